@@ -1,0 +1,39 @@
+# Shared compile settings and target helpers of the framework and its deliverables.
+
+# Several value types pin exact floating-point results: no fused multiply-add contraction anywhere.
+add_compile_options(-ffp-contract=off)
+
+set(ZOR_WARNINGS -Wall -Wextra)
+
+if(ZOR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZOR_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# zor_add_module(<name> SOURCES ... [DEPENDS ...] [LIBS ...])
+# One static library per framework module, position independent so the plug-ins can embed it.
+function(zor_add_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${ZOR_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
+endfunction()
+
+# zor_add_test_program(<name> SOURCES ... DEPENDS ...)
+# One GoogleTest program per module, its cases discovered by CTest.
+function(zor_add_test_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${ZOR_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gmock GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${name} PRIVATE ZOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+find_package(Threads REQUIRED)

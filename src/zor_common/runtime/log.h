@@ -1,0 +1,43 @@
+// The framework logger's entry point and the assertion check. Every module reports through
+// zor_printLog under its own module name; ZOR_MODULE_NAME is set per module by the build.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+
+namespace zor {
+
+enum class LogLevelEnum : int32_t { NONE = 0, ERROR = 1, WARN = 2, INFO = 3, DEBUG = 4, TRACE = 5 };
+
+}  // namespace zor
+
+// Writes one log line (or, without application data, "<tag>: <message>" on standard output).
+void zor_printLog(const char* p_module, zor::bool_t p_echo, zor::LogLevelEnum p_level, const char* p_function,
+                  const char* p_format, ...) __attribute__((format(printf, 5, 6)));
+
+// The five-character level tag ("WARN " ...), "NONE" for levels outside 1 to 5.
+const char* zor_getLogLevelTag(zor::LogLevelEnum p_level);
+
+// Logs the failed condition and ends the process with a failure status.
+[[noreturn]] void zor_failAssertion(const char* p_module, const char* p_function, const char* p_condition);
+
+#ifndef ZOR_MODULE_NAME
+#define ZOR_MODULE_NAME "common"
+#endif
+
+#define ZOR_LOG(p_level, p_echo, ...) zor_printLog(ZOR_MODULE_NAME, (p_echo), (p_level), ZOR_FUNCTION, __VA_ARGS__)
+#define ZOR_LOG_ERROR(...) ZOR_LOG(zor::LogLevelEnum::ERROR, FALSE, __VA_ARGS__)
+#define ZOR_LOG_WARN(...) ZOR_LOG(zor::LogLevelEnum::WARN, FALSE, __VA_ARGS__)
+#define ZOR_LOG_INFO(...) ZOR_LOG(zor::LogLevelEnum::INFO, FALSE, __VA_ARGS__)
+#define ZOR_LOG_DEBUG(...) ZOR_LOG(zor::LogLevelEnum::DEBUG, FALSE, __VA_ARGS__)
+#define ZOR_LOG_TRACE(...) ZOR_LOG(zor::LogLevelEnum::TRACE, FALSE, __VA_ARGS__)
+
+// Checked in every build. A failure logs "assert(<condition text>)" at ERROR with echo and
+// aborts.
+#define ZOR_ASSERT(p_condition)                                       \
+  do {                                                                \
+    if (!(p_condition)) {                                             \
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, #p_condition); \
+    }                                                                 \
+  } while (0)
