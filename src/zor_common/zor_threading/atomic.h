@@ -2,9 +2,11 @@
 // sequentially consistent read-modify-write; unsigned values wrap.
 #pragma once
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+
+#include "zor_common/runtime/log.h"
 
 #define ZOR_INTERLOCKED_FAMILY(Name, Type)                                                         \
   inline Type zor_interlockedIncrement##Name(volatile Type* p_value) {                            \
@@ -39,48 +41,34 @@ ZOR_INTERLOCKED_FAMILY(Int64, int64_t)
 namespace zor {
 
 namespace detail {
+// Picks the interlocked family by the size and signedness of T, so that Atomic works over every
+// integer type of 32 or 64 bits (unsigned int, unsigned long, long ...).
 template <typename T, int Size = sizeof(T), bool Signed = (T(-1) < T(0))>
 struct AtomicOps;
-template <typename T>
-struct AtomicOps<T, 4, false> {
-  static T increment(volatile T* p) { return (T)zor_interlockedIncrementUInt32((volatile uint32_t*)p); }
-  static T decrement(volatile T* p) { return (T)zor_interlockedDecrementUInt32((volatile uint32_t*)p); }
-  static T add(volatile T* p, T v) { return (T)zor_interlockedAddUInt32((volatile uint32_t*)p, (uint32_t)v); }
-  static T subtract(volatile T* p, T v) { return (T)zor_interlockedSubtractUInt32((volatile uint32_t*)p, (uint32_t)v); }
-  static T exchangeAdd(volatile T* p, T v) { return (T)zor_interlockedExchangeAddUInt32((volatile uint32_t*)p, (uint32_t)v); }
-  static T exchangeSubtract(volatile T* p, T v) { return (T)zor_interlockedExchangeSubtractUInt32((volatile uint32_t*)p, (uint32_t)v); }
-  static T exchange(volatile T* p, T v) { return (T)zor_interlockedExchangeUInt32((volatile uint32_t*)p, (uint32_t)v); }
-};
-template <typename T>
-struct AtomicOps<T, 4, true> {
-  static T increment(volatile T* p) { return (T)zor_interlockedIncrementInt32((volatile int32_t*)p); }
-  static T decrement(volatile T* p) { return (T)zor_interlockedDecrementInt32((volatile int32_t*)p); }
-  static T add(volatile T* p, T v) { return (T)zor_interlockedAddInt32((volatile int32_t*)p, (int32_t)v); }
-  static T subtract(volatile T* p, T v) { return (T)zor_interlockedSubtractInt32((volatile int32_t*)p, (int32_t)v); }
-  static T exchangeAdd(volatile T* p, T v) { return (T)zor_interlockedExchangeAddInt32((volatile int32_t*)p, (int32_t)v); }
-  static T exchangeSubtract(volatile T* p, T v) { return (T)zor_interlockedExchangeSubtractInt32((volatile int32_t*)p, (int32_t)v); }
-  static T exchange(volatile T* p, T v) { return (T)zor_interlockedExchangeInt32((volatile int32_t*)p, (int32_t)v); }
-};
-template <typename T>
-struct AtomicOps<T, 8, false> {
-  static T increment(volatile T* p) { return (T)zor_interlockedIncrementUInt64((volatile uint64_t*)p); }
-  static T decrement(volatile T* p) { return (T)zor_interlockedDecrementUInt64((volatile uint64_t*)p); }
-  static T add(volatile T* p, T v) { return (T)zor_interlockedAddUInt64((volatile uint64_t*)p, (uint64_t)v); }
-  static T subtract(volatile T* p, T v) { return (T)zor_interlockedSubtractUInt64((volatile uint64_t*)p, (uint64_t)v); }
-  static T exchangeAdd(volatile T* p, T v) { return (T)zor_interlockedExchangeAddUInt64((volatile uint64_t*)p, (uint64_t)v); }
-  static T exchangeSubtract(volatile T* p, T v) { return (T)zor_interlockedExchangeSubtractUInt64((volatile uint64_t*)p, (uint64_t)v); }
-  static T exchange(volatile T* p, T v) { return (T)zor_interlockedExchangeUInt64((volatile uint64_t*)p, (uint64_t)v); }
-};
-template <typename T>
-struct AtomicOps<T, 8, true> {
-  static T increment(volatile T* p) { return (T)zor_interlockedIncrementInt64((volatile int64_t*)p); }
-  static T decrement(volatile T* p) { return (T)zor_interlockedDecrementInt64((volatile int64_t*)p); }
-  static T add(volatile T* p, T v) { return (T)zor_interlockedAddInt64((volatile int64_t*)p, (int64_t)v); }
-  static T subtract(volatile T* p, T v) { return (T)zor_interlockedSubtractInt64((volatile int64_t*)p, (int64_t)v); }
-  static T exchangeAdd(volatile T* p, T v) { return (T)zor_interlockedExchangeAddInt64((volatile int64_t*)p, (int64_t)v); }
-  static T exchangeSubtract(volatile T* p, T v) { return (T)zor_interlockedExchangeSubtractInt64((volatile int64_t*)p, (int64_t)v); }
-  static T exchange(volatile T* p, T v) { return (T)zor_interlockedExchangeInt64((volatile int64_t*)p, (int64_t)v); }
-};
+
+#define ZOR_ATOMIC_OPS(Size, Signed, Name, Native)                                                            \
+  template <typename T>                                                                                       \
+  struct AtomicOps<T, Size, Signed> {                                                                         \
+    typedef volatile Native* Pointer;                                                                         \
+    static T increment(volatile T* p) { return T(zor_interlockedIncrement##Name(Pointer(p))); }               \
+    static T decrement(volatile T* p) { return T(zor_interlockedDecrement##Name(Pointer(p))); }               \
+    static T add(volatile T* p, T v) { return T(zor_interlockedAdd##Name(Pointer(p), Native(v))); }           \
+    static T subtract(volatile T* p, T v) { return T(zor_interlockedSubtract##Name(Pointer(p), Native(v))); } \
+    static T exchangeAdd(volatile T* p, T v) {                                                                \
+      return T(zor_interlockedExchangeAdd##Name(Pointer(p), Native(v)));                                      \
+    }                                                                                                         \
+    static T exchangeSubtract(volatile T* p, T v) {                                                           \
+      return T(zor_interlockedExchangeSubtract##Name(Pointer(p), Native(v)));                                 \
+    }                                                                                                         \
+    static T exchange(volatile T* p, T v) { return T(zor_interlockedExchange##Name(Pointer(p), Native(v))); } \
+  };
+
+ZOR_ATOMIC_OPS(4, false, UInt32, uint32_t)
+ZOR_ATOMIC_OPS(4, true, Int32, int32_t)
+ZOR_ATOMIC_OPS(8, false, UInt64, uint64_t)
+ZOR_ATOMIC_OPS(8, true, Int64, int64_t)
+
+#undef ZOR_ATOMIC_OPS
 }  // namespace detail
 
 // An integer value shared between threads. The value lives in a block of its own from the C
@@ -92,11 +80,7 @@ class Atomic {
   Atomic() : Atomic(T(0)) {}
   explicit Atomic(T p_value) {
     m_value = static_cast<volatile T*>(malloc(sizeof(T)));
-    // Checked in every build: a counter without storage cannot be used.
-    if (m_value == nullptr) {
-      fprintf(stderr, "%s: Assertion `m_value != __null' failed.\n", __PRETTY_FUNCTION__);
-      abort();
-    }
+    ZOR_ASSERT(m_value != nullptr);
     m_freeFunction = free;
     *m_value = p_value;
   }

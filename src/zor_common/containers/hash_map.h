@@ -1,0 +1,603 @@
+// The framework's hash map with unique keys: the registries of the application data, the name
+// tables of the enumerations and the attribute maps of the element trees are built on it.
+//
+// Every entry is reachable two ways: through its bucket (a List of entry pointers chosen by the
+// key's hash) for lookup, and through one doubly linked chain of all entries for iteration, so a
+// map is walked in the order its entries were placed, never in hash order.
+//
+// Representation, which every operation relies on:
+//   empty         m_head null, m_tail null, no bucket array (m_buckets null, m_bucketCount 0)
+//   one entry     m_head the entry, m_tail null
+//   two or more   m_head the first, m_tail the last (different from m_head)
+// The last entry is therefore m_tail when set, else m_head. The bucket array is built with the
+// first entry (8 buckets), doubled before an insertion would take the map past seven tenths of
+// its bucket count, never shrunk while entries remain, and given back with the last entry.
+//
+// Entries never move: each stores its key's hash, so growth re-files pointers without hashing a
+// key again, and addresses of keys and values stay valid until their entry is removed.
+//
+// Every operation but reorderBuckets is virtual, and the composites (find, count, insert, the
+// positional removals, copy) reach the primitives through the table of operations, so a derived
+// map that replaces a primitive changes the composites with it. The destructors free everything
+// themselves. Positions are plain triples (map, entry, entry before it); the end position is
+// (map, null, last entry), and no operation updates a position passed to it.
+//
+// The map owns its entries, the copies of keys and values in them and its bucket lists, never
+// what a pointer value points to. It takes no lock: owners guard a map that several threads reach.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+#include "zor_common/base/ref_counted_data.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/allocator.h"
+#include "zor_common/containers/hash.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/runtime/log.h"
+
+namespace zor {
+
+// The sizing rule shared by the hash containers.
+struct HashTableSizing {
+  static constexpr uint64_t INITIAL_BUCKET_COUNT = 8;
+
+  // True when one more entry would exceed seven tenths of the bucket count (integer arithmetic:
+  // 5 entries fit 8 buckets, 11 fit 16, 22 fit 32).
+  static bool_t isGrowthDue(uint64_t p_size, uint64_t p_bucketCount) {
+    return (p_size + 1 > (p_bucketCount * 7) / 10) ? TRUE : FALSE;
+  }
+};
+
+template <typename K, typename V, typename H, typename E>
+class HashMapBase : public RefCountedData {
+ public:
+  // One allocation per key, never moved while in the map.
+  struct HashMapEntry {
+    K m_first;
+    V m_second;
+    uint32_t m_hash;
+    HashMapEntry* m_prev;
+    HashMapEntry* m_next;
+  };
+  static_assert(alignof(HashMapEntry) <= alignof(std::max_align_t), "entries come from plain heap blocks");
+
+  typedef List<HashMapEntry*> BucketList;
+
+  class iterator {
+   public:
+    iterator() : m_map(nullptr), m_entry(nullptr), m_prevEntry(nullptr) {}
+    iterator(HashMapBase* p_map, HashMapEntry* p_entry, HashMapEntry* p_prevEntry)
+        : m_map(p_map), m_entry(p_entry), m_prevEntry(p_prevEntry) {}
+
+    HashMapEntry& operator*() const { return *m_entry; }
+    HashMapEntry* operator->() const { return m_entry; }
+
+    // At the end position advancing changes nothing.
+    iterator& operator++() {
+      if (m_entry != nullptr) {
+        m_prevEntry = m_entry;
+        m_entry = m_entry->m_next;
+      }
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    // From the end position this reaches the last entry; at the head it changes nothing.
+    iterator& operator--() {
+      if (m_prevEntry != nullptr) {
+        m_entry = m_prevEntry;
+        m_prevEntry = m_prevEntry->m_prev;
+      }
+      return *this;
+    }
+    iterator operator--(int) {
+      iterator before = *this;
+      --*this;
+      return before;
+    }
+
+    bool operator==(const iterator& p_other) const {
+      return m_map == p_other.m_map && m_entry == p_other.m_entry && m_prevEntry == p_other.m_prevEntry;
+    }
+    bool operator!=(const iterator& p_other) const { return !(*this == p_other); }
+
+    HashMapBase* m_map;
+    HashMapEntry* m_entry;
+    HashMapEntry* m_prevEntry;
+  };
+
+  class const_iterator {
+   public:
+    const_iterator() : m_map(nullptr), m_entry(nullptr), m_prevEntry(nullptr) {}
+    const_iterator(const HashMapBase* p_map, const HashMapEntry* p_entry, const HashMapEntry* p_prevEntry)
+        : m_map(p_map), m_entry(p_entry), m_prevEntry(p_prevEntry) {}
+    const_iterator(const iterator& p_position)
+        : m_map(p_position.m_map), m_entry(p_position.m_entry), m_prevEntry(p_position.m_prevEntry) {}
+
+    const HashMapEntry& operator*() const { return *m_entry; }
+    const HashMapEntry* operator->() const { return m_entry; }
+
+    const_iterator& operator++() {
+      if (m_entry != nullptr) {
+        m_prevEntry = m_entry;
+        m_entry = m_entry->m_next;
+      }
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++*this;
+      return before;
+    }
+    const_iterator& operator--() {
+      if (m_prevEntry != nullptr) {
+        m_entry = m_prevEntry;
+        m_prevEntry = m_prevEntry->m_prev;
+      }
+      return *this;
+    }
+    const_iterator operator--(int) {
+      const_iterator before = *this;
+      --*this;
+      return before;
+    }
+
+    bool operator==(const const_iterator& p_other) const {
+      return m_map == p_other.m_map && m_entry == p_other.m_entry && m_prevEntry == p_other.m_prevEntry;
+    }
+    bool operator!=(const const_iterator& p_other) const { return !(*this == p_other); }
+
+    const HashMapBase* m_map;
+    const HashMapEntry* m_entry;
+    const HashMapEntry* m_prevEntry;
+  };
+
+  HashMapBase()
+      : m_head(nullptr),
+        m_tail(nullptr),
+        m_size(0),
+        m_buckets(nullptr),
+        m_bucketCount(0),
+        m_hasher(),
+        m_equalTo(),
+        m_allocator(getAllocator()) {}
+  // A copy gets its own count and the default allocator, not the source's.
+  HashMapBase(const HashMapBase& p_source) : HashMapBase() { copy(p_source); }
+  // Same as copy(): the target keeps its allocator.
+  HashMapBase& operator=(const HashMapBase& p_source) {
+    copy(p_source);
+    return *this;
+  }
+  ~HashMapBase() override { freeAll(); }
+
+  // Only replaces the pointer: entries and buckets already in the map go back to the new
+  // allocator, so this is called on empty maps. Bucket arrays built later hand it to their lists.
+  virtual void setAllocatorUnsafe(Allocator* p_allocator) { m_allocator = p_allocator; }
+
+  virtual iterator begin() { return iterator(this, m_head, m_head != nullptr ? m_head->m_prev : nullptr); }
+  virtual const_iterator beginConst() const {
+    return const_iterator(this, m_head, m_head != nullptr ? m_head->m_prev : nullptr);
+  }
+  virtual iterator end() { return iterator(this, nullptr, lastEntry()); }
+  virtual const_iterator endConst() const { return const_iterator(this, nullptr, lastEntry()); }
+
+  virtual bool_t isEmpty() const { return m_size == 0 ? TRUE : FALSE; }
+  virtual uint64_t getSize() const { return m_size; }
+
+  // On an empty map the accessors return a default value instead of failing. The writable forms
+  // hand out a value reset to the default on every such call, one per thread, so nothing a caller
+  // wrote through an earlier reference shows up later or in another thread; the read-only forms
+  // share one default that nobody can write.
+  virtual V& front() {
+    if (m_head != nullptr) {
+      return m_head->m_second;
+    }
+    thread_local V dummyT{};
+    dummyT = V{};
+    return dummyT;
+  }
+  virtual const V& frontConst() const {
+    if (m_head != nullptr) {
+      return m_head->m_second;
+    }
+    static const V dummyT{};
+    return dummyT;
+  }
+  virtual V& back() {
+    if (m_head != nullptr) {
+      return lastEntry()->m_second;
+    }
+    thread_local V dummyT{};
+    dummyT = V{};
+    return dummyT;
+  }
+  virtual const V& backConst() const {
+    if (m_head != nullptr) {
+      return lastEntry()->m_second;
+    }
+    static const V dummyT{};
+    return dummyT;
+  }
+
+  // The insertions return TRUE when they added an entry. A key already present is never
+  // replaced: they return FALSE and, when p_existing is given, store the present value's address
+  // in it (it is left untouched when an entry is added).
+  virtual bool_t pushFront(const K& p_key, const V& p_value, V** p_existing) {
+    if (!HashKeyCheck<K>::isUsable(p_key)) {
+      ZOR_LOG_WARN("Unable to insert a NaN key into the hash map, it could never be found again");
+      return FALSE;
+    }
+    HashMapEntry* entry = createEntry(p_key, p_value, p_existing);
+    if (entry == nullptr) {
+      return FALSE;
+    }
+    if (m_head != nullptr) {
+      entry->m_next = m_head;
+      m_head->m_prev = entry;
+      if (m_tail == nullptr) {
+        m_tail = m_head;
+      }
+    }
+    m_head = entry;
+    fileEntry(entry);
+    return TRUE;
+  }
+
+  virtual void popFront() {
+    iterator first = begin();
+    removeByPosition(first);
+  }
+
+  virtual bool_t pushBack(const K& p_key, const V& p_value, V** p_existing) {
+    if (!HashKeyCheck<K>::isUsable(p_key)) {
+      ZOR_LOG_WARN("Unable to insert a NaN key into the hash map, it could never be found again");
+      return FALSE;
+    }
+    HashMapEntry* entry = createEntry(p_key, p_value, p_existing);
+    if (entry == nullptr) {
+      return FALSE;
+    }
+    if (m_head == nullptr) {
+      m_head = entry;
+    } else {
+      HashMapEntry* last = lastEntry();
+      entry->m_prev = last;
+      last->m_next = entry;
+      m_tail = entry;
+    }
+    fileEntry(entry);
+    return TRUE;
+  }
+
+  // Puts the entry before the position's entry (p_after zero) or behind it (non-zero); at the end
+  // position, and behind the last entry, it appends. The position is left as it was.
+  virtual bool_t insert(const K& p_key, iterator& p_position, unsigned char p_after, const V& p_value,
+                        V** p_existing) {
+    if (p_after != 0) {
+      iterator next = p_position;
+      ++next;
+      return insert(p_key, next, 0, p_value, p_existing);
+    }
+    if (p_position == end()) {
+      return pushBack(p_key, p_value, p_existing);
+    }
+    HashMapEntry* successor = p_position.m_entry;
+    if (successor == nullptr) {
+      // A position without an entry that is not this map's end (a stale end, another map's end)
+      // names no place to insert at.
+      ZOR_LOG_WARN("Unable to insert at NULL entry of the hash map");
+      return FALSE;
+    }
+    if (!HashKeyCheck<K>::isUsable(p_key)) {
+      ZOR_LOG_WARN("Unable to insert a NaN key into the hash map, it could never be found again");
+      return FALSE;
+    }
+    HashMapEntry* entry = createEntry(p_key, p_value, p_existing);
+    if (entry == nullptr) {
+      return FALSE;
+    }
+    // Linked through the successor's own links, never through the position's m_prevEntry.
+    if (successor == m_head) {
+      if (m_tail == nullptr) {
+        m_tail = successor;
+      }
+      m_head = entry;
+    } else {
+      entry->m_prev = successor->m_prev;
+      successor->m_prev->m_next = entry;
+    }
+    entry->m_next = successor;
+    successor->m_prev = entry;
+    fileEntry(entry);
+    return TRUE;
+  }
+
+  virtual void popBack() {
+    iterator last = end();
+    --last;
+    removeByPosition(last);
+  }
+
+  // Removes the position's entry by its key; a position without an entry (the end) removes
+  // nothing. The position is left as it was and names a freed entry afterwards.
+  virtual void removeByPosition(iterator& p_position) {
+    if (p_position.m_entry == nullptr) {
+      return;
+    }
+    remove(p_position.m_entry->m_first);
+  }
+
+  // p_key may be the removed entry's own key: it is not read after the entry is destroyed.
+  virtual bool_t remove(const K& p_key) {
+    if (m_size == 0) {
+      return FALSE;
+    }
+    BucketList& bucket = m_buckets[bucketIndex(m_hasher(p_key))];
+    typename BucketList::iterator position = bucket.begin();
+    HashMapEntry* entry = nullptr;
+    for (; position != bucket.end(); ++position) {
+      if (m_equalTo(p_key, (*position)->m_first)) {
+        entry = *position;
+        break;
+      }
+    }
+    if (entry == nullptr) {
+      return FALSE;
+    }
+    if (entry == m_head) {
+      m_head = entry->m_next;
+    }
+    if (entry == m_tail) {
+      m_tail = entry->m_prev;
+    }
+    // Restores the one-entry rule when two entries become one.
+    if (m_head == m_tail) {
+      m_tail = nullptr;
+    }
+    if (entry->m_prev != nullptr) {
+      entry->m_prev->m_next = entry->m_next;
+    }
+    if (entry->m_next != nullptr) {
+      entry->m_next->m_prev = entry->m_prev;
+    }
+    --m_size;
+    dropEntry(entry);
+    bucket.remove(position);
+    if (m_size == 0) {
+      freeBuckets();
+    }
+    return TRUE;
+  }
+
+  // Removes from p_first to p_last, both included, in chain order. A p_last that the walk never
+  // meets (one before p_first, of another map, or stale) stops it at the end position.
+  virtual void removeRange(iterator& p_first, iterator& p_last) {
+    iterator current = p_first;
+    for (;;) {
+      // Read before anything is removed.
+      iterator next = current;
+      ++next;
+      if (current == p_last) {
+        removeByPosition(current);
+        return;
+      }
+      if (current.m_entry == nullptr) {
+        ZOR_LOG_WARN("The last position of the range was not met, removal stopped at the end of the hash map");
+        return;
+      }
+      removeByPosition(current);
+      current = next;
+    }
+  }
+
+  // Entries and buckets change owner together with the allocator that made them; reference
+  // counts stay.
+  virtual void swap(HashMapBase& p_other) {
+    exchange(m_head, p_other.m_head);
+    exchange(m_tail, p_other.m_tail);
+    exchange(m_buckets, p_other.m_buckets);
+    exchange(m_size, p_other.m_size);
+    exchange(m_bucketCount, p_other.m_bucketCount);
+    exchange(m_allocator, p_other.m_allocator);
+  }
+
+  // Empties this map, then appends copies of the source's entries in the source's order from
+  // this map's own allocator; the bucket count follows from the insertions, not from the source.
+  // A copy onto itself changes nothing.
+  virtual void copy(const HashMapBase& p_source) {
+    if (&p_source == this) {
+      return;
+    }
+    clear();
+    for (const_iterator position = p_source.beginConst(); position != p_source.endConst(); ++position) {
+      pushBack(position->m_first, position->m_second, nullptr);
+    }
+  }
+
+  // Entries are destroyed in chain order; the allocator stays.
+  virtual void clear() { freeAll(); }
+
+  virtual iterator find(const K& p_key) {
+    if (m_size == 0) {
+      return end();
+    }
+    BucketList& bucket = m_buckets[bucketIndex(m_hasher(p_key))];
+    for (typename BucketList::iterator position = bucket.begin(); position != bucket.end(); ++position) {
+      HashMapEntry* entry = *position;
+      if (m_equalTo(p_key, entry->m_first)) {
+        // A chain position: advancing it goes on in insertion order, not in bucket order.
+        return iterator(this, entry, entry->m_prev);
+      }
+    }
+    return end();
+  }
+
+  virtual const_iterator findConst(const K& p_key) const {
+    if (m_size == 0) {
+      return endConst();
+    }
+    const BucketList& bucket = m_buckets[bucketIndex(m_hasher(p_key))];
+    for (typename BucketList::const_iterator position = bucket.beginConst(); position != bucket.endConst();
+         ++position) {
+      const HashMapEntry* entry = *position;
+      if (m_equalTo(p_key, entry->m_first)) {
+        return const_iterator(this, entry, entry->m_prev);
+      }
+    }
+    return endConst();
+  }
+
+  // Keys are unique: 1 when present, else 0.
+  virtual uint64_t count(const K& p_key) const { return findConst(p_key) != endConst() ? 1 : 0; }
+
+  // Files every entry of the chain into the current bucket array, which must be freshly built.
+  void reorderBuckets() {
+    for (iterator position = begin(); position != end(); ++position) {
+      m_buckets[bucketIndex(position.m_entry->m_hash)].pushBack(position.m_entry);
+    }
+  }
+
+ protected:
+  HashMapEntry* lastEntry() const { return m_tail != nullptr ? m_tail : m_head; }
+
+  uint64_t bucketIndex(uint32_t p_hash) const { return static_cast<uint64_t>(p_hash) % m_bucketCount; }
+
+  // Steps 1 to 5 of every insertion: hashes the key, builds the first bucket array or looks for
+  // the key and grows, then makes the unlinked entry. Null when the key is present.
+  HashMapEntry* createEntry(const K& p_key, const V& p_value, V** p_existing) {
+    const uint32_t hash = m_hasher(p_key);
+    if (m_size == 0) {
+      buildBuckets(HashTableSizing::INITIAL_BUCKET_COUNT);
+    } else {
+      BucketList& bucket = m_buckets[bucketIndex(hash)];
+      for (typename BucketList::iterator position = bucket.begin(); position != bucket.end(); ++position) {
+        HashMapEntry* present = *position;
+        if (m_equalTo(p_key, present->m_first)) {
+          if (p_existing != nullptr) {
+            *p_existing = &present->m_second;
+          }
+          return nullptr;
+        }
+      }
+      if (HashTableSizing::isGrowthDue(m_size, m_bucketCount)) {
+        grow();
+      }
+    }
+    HashMapEntry* entry = static_cast<HashMapEntry*>(allocArray(m_allocator, sizeof(HashMapEntry)));
+    try {
+      new (&entry->m_first) K(p_key);
+      try {
+        new (&entry->m_second) V(p_value);
+      } catch (...) {
+        entry->m_first.~K();
+        throw;
+      }
+    } catch (...) {
+      freeArray(m_allocator, entry);
+      if (m_size == 0) {
+        freeBuckets();
+      }
+      throw;
+    }
+    entry->m_hash = hash;
+    entry->m_prev = nullptr;
+    entry->m_next = nullptr;
+    return entry;
+  }
+
+  // Steps 7 and 8: the entry goes to the back of its bucket whatever its place in the chain.
+  void fileEntry(HashMapEntry* p_entry) {
+    m_buckets[bucketIndex(p_entry->m_hash)].pushBack(p_entry);
+    ++m_size;
+  }
+
+  void dropEntry(HashMapEntry* p_entry) {
+    p_entry->m_second.~V();
+    p_entry->m_first.~K();
+    freeArray(m_allocator, p_entry);
+  }
+
+  void buildBuckets(uint64_t p_count) {
+    m_buckets = static_cast<BucketList*>(allocArray(m_allocator, p_count * sizeof(BucketList)));
+    m_bucketCount = p_count;
+    for (uint64_t i = 0; i < p_count; ++i) {
+      new (&m_buckets[i]) BucketList();
+    }
+    for (uint64_t i = 0; i < p_count; ++i) {
+      m_buckets[i].setAllocatorUnsafe(m_allocator);
+    }
+  }
+
+  // The bucket lists free their own nodes; the entries they point to are not touched.
+  void freeBuckets() {
+    for (uint64_t i = 0; i < m_bucketCount; ++i) {
+      m_buckets[i].~BucketList();
+    }
+    freeArray(m_allocator, m_buckets);
+    m_buckets = nullptr;
+    m_bucketCount = 0;
+  }
+
+  // Doubles the bucket array and re-files every entry by its stored hash; the entry being added
+  // is not in the map yet and is filed afterwards.
+  void grow() {
+    const uint64_t count = m_bucketCount * 2;
+    freeBuckets();
+    buildBuckets(count);
+    reorderBuckets();
+  }
+
+  // clear() and the destructors: one pass over the chain, one over the buckets.
+  void freeAll() {
+    if (m_head == nullptr) {
+      return;
+    }
+    HashMapEntry* entry = m_head;
+    while (entry != nullptr) {
+      HashMapEntry* next = entry->m_next;
+      dropEntry(entry);
+      entry = next;
+    }
+    freeBuckets();
+    m_head = nullptr;
+    m_tail = nullptr;
+    m_size = 0;
+  }
+
+  template <typename T>
+  static void exchange(T& p_left, T& p_right) {
+    T kept = p_left;
+    p_left = p_right;
+    p_right = kept;
+  }
+
+  HashMapEntry* m_head;
+  HashMapEntry* m_tail;
+  uint64_t m_size;
+  BucketList* m_buckets;
+  uint64_t m_bucketCount;
+  H m_hasher;
+  E m_equalTo;
+  Allocator* m_allocator;
+};
+
+// The map the system declares and creates: the base with the key type's own hashing and
+// equality, and nothing added.
+template <typename K, typename V>
+class HashMap : public HashMapBase<K, V, Hash<K>, EqualTo<K>> {
+ public:
+  HashMap() {}
+  HashMap(const HashMap& p_source) : HashMapBase<K, V, Hash<K>, EqualTo<K>>(p_source) {}
+  HashMap& operator=(const HashMap& p_source) {
+    this->copy(p_source);
+    return *this;
+  }
+  ~HashMap() override {}
+};
+
+}  // namespace zor

@@ -1,0 +1,38 @@
+#include "zor_common/os/time.h"
+
+#include <sched.h>
+
+#include <cerrno>
+#include <ctime>
+
+namespace {
+
+timespec toTimespec(unsigned int p_microseconds) {
+  timespec duration;
+  duration.tv_sec = p_microseconds / 1000000;
+  duration.tv_nsec = static_cast<long>(p_microseconds % 1000000) * 1000;
+  return duration;
+}
+
+}  // namespace
+
+int64_t zor_getCurrentTime() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+void zor_sleep(unsigned int p_microseconds) {
+  const timespec duration = toTimespec(p_microseconds);
+  nanosleep(&duration, nullptr);
+}
+
+void zor_sleepAccurate(unsigned int p_microseconds) {
+  timespec duration = toTimespec(p_microseconds);
+  timespec remaining;
+  while (nanosleep(&duration, &remaining) != 0 && errno == EINTR) {
+    duration = remaining;
+  }
+}
+
+zor::bool_t zor_switchToThread() { return sched_yield() == 0 ? TRUE : FALSE; }

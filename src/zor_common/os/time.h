@@ -1,0 +1,18 @@
+// The process's clock and the ways a thread gives up the processor: the monotonic time that
+// durations and rates are measured on, sleeping, and yielding to other threads.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+
+// Nanoseconds of the monotonic clock (seconds * 1000000000 + nanoseconds).
+int64_t zor_getCurrentTime();
+
+// One sleep of the given microseconds; a signal ends it early.
+void zor_sleep(unsigned int p_microseconds);
+// The same sleep, resumed with the remaining time for as long as signals interrupt it.
+void zor_sleepAccurate(unsigned int p_microseconds);
+
+// Yields the processor; true when the system accepted the call.
+zor::bool_t zor_switchToThread();

@@ -1,0 +1,343 @@
+// Byte and text search, replacement, splitting, bracket contents, ranges and "*" patterns: the
+// pieces that the framework's small parsers are built on. All positions are byte offsets.
+#include <cstdlib>
+#include <cstring>
+
+#include "zor_common/base/pair.h"
+#include "zor_common/runtime/log.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+namespace {
+
+// Marks an open end of a range ("..5" or "3..").
+const unsigned int OPEN_RANGE_END = 0xFFFFFFFEu;
+
+bool isOpeningBracket(char p_byte) { return p_byte == '(' || p_byte == '[' || p_byte == '{'; }
+bool isClosingBracket(char p_byte) { return p_byte == ')' || p_byte == ']' || p_byte == '}'; }
+
+// A copy of p_length bytes; the constructor would read a length of 0 as "up to the NUL".
+String subString(const char* p_bytes, size_t p_length) {
+  String result;
+  result.assignUTF8SubString(p_bytes, p_length);
+  return result;
+}
+
+// strtol in base 10 of the String's text, taken as unsigned 32 bits.
+unsigned int parseDecimal(const String& p_text) {
+  return static_cast<unsigned int>(strtol(p_text.getData(), nullptr, 10));
+}
+
+// Locates the first outermost pair of p_open/p_close; the contents are [p_start, p_end).
+bool findBracketPair(const String& p_text, char p_open, char p_close, size_t& p_start, size_t& p_end) {
+  const char* data = p_text.getData();
+  const size_t length = p_text.getLength();
+  size_t depth = 0;
+  for (size_t i = 0; i < length && data[i] != 0; ++i) {
+    // The opening bracket is tested first, so a pair of equal bytes always opens.
+    if (data[i] == p_open) {
+      if (depth == 0) {
+        p_start = i + 1;
+      }
+      ++depth;
+    } else if (data[i] == p_close && depth > 0) {
+      if (depth == 1) {
+        p_end = i;
+        return true;
+      }
+      --depth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool_t String::searchCharacter(char p_character, bool_t p_fromEnd, bool_t p_skipBrackets, size_t& p_position) const {
+  const size_t length = getLength();
+  const char* data = getData();
+  if (length == 0 || data == nullptr) {
+    return FALSE;
+  }
+  if (!p_fromEnd) {
+    size_t depth = 0;
+    for (size_t i = 0; i < length && data[i] != 0; ++i) {
+      const char byte = data[i];
+      if (p_skipBrackets) {
+        if (isOpeningBracket(byte)) {
+          ++depth;
+          continue;
+        }
+        if (isClosingBracket(byte) && depth > 0) {
+          --depth;
+          if (byte == p_character && depth == 0) {
+            p_position = i;
+            return TRUE;
+          }
+          continue;
+        }
+      }
+      if (byte == p_character && depth == 0) {
+        p_position = i;
+        return TRUE;
+      }
+    }
+    return FALSE;
+  }
+  // From the end the first byte is examined too, so a separator at offset 0 is found.
+  size_t depth = 0;
+  for (size_t i = length; i-- > 0;) {
+    const char byte = data[i];
+    if (p_skipBrackets) {
+      if (isClosingBracket(byte)) {
+        ++depth;
+        continue;
+      }
+      if (isOpeningBracket(byte) && depth > 0) {
+        --depth;
+        if (byte == p_character && depth == 0) {
+          p_position = i;
+          return TRUE;
+        }
+        continue;
+      }
+    }
+    if (byte == p_character && depth == 0) {
+      p_position = i;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+bool_t String::replaceCharacter(char p_character, char p_replacement, bool_t p_fromEnd, bool_t p_skipBrackets) {
+  char* searchData = getMutableData();
+  ZOR_ASSERT(searchData != NULL);
+  size_t position = 0;
+  if (!searchCharacter(p_character, p_fromEnd, p_skipBrackets, position)) {
+    return FALSE;
+  }
+  searchData[position] = p_replacement;
+  return TRUE;
+}
+
+bool_t String::searchString(const String& p_text, bool_t p_fromEnd, size_t& p_position) const {
+  const size_t length = getLength();
+  const size_t patternLength = p_text.getLength();
+  if (length < patternLength) {
+    return FALSE;
+  }
+  const char* data = getData();
+  if (!p_fromEnd) {
+    const char* found = strstr(data, p_text.getData());
+    if (found == nullptr) {
+      return FALSE;
+    }
+    p_position = static_cast<size_t>(found - data);
+    return TRUE;
+  }
+  if (patternLength == 0) {
+    p_position = length;
+    return TRUE;
+  }
+  for (size_t start = length - patternLength;; --start) {
+    if (memcmp(data + start, p_text.getData(), patternLength) == 0) {
+      p_position = start;
+      return TRUE;
+    }
+    if (start == 0) {
+      return FALSE;
+    }
+  }
+}
+
+bool_t String::replaceString(const String& p_text, const String& p_replacement, bool_t p_fromEnd) {
+  String left;
+  String right;
+  if (!getSeparatedStrings(p_text, &left, &right, p_fromEnd)) {
+    return FALSE;
+  }
+  // Built aside first: the replacement may be this String itself.
+  String result(left);
+  result += p_replacement;
+  result += right;
+  *this = result;
+  return TRUE;
+}
+
+bool_t String::getSeparatedStrings(char p_character, String* p_left, String* p_right, bool_t p_fromEnd,
+                                   bool_t p_skipBrackets) const {
+  size_t position = 0;
+  if (!searchCharacter(p_character, p_fromEnd, p_skipBrackets, position)) {
+    return FALSE;
+  }
+  // Both parts are taken before either output is written: an output may be this String.
+  String left = subString(getData(), position);
+  String right = subString(getData() + position + 1, getLength() - position - 1);
+  if (p_left != nullptr) {
+    *p_left = left;
+  }
+  if (p_right != nullptr) {
+    *p_right = right;
+  }
+  return TRUE;
+}
+
+bool_t String::getSeparatedStrings(const String& p_separator, String* p_left, String* p_right, bool_t p_fromEnd) const {
+  size_t position = 0;
+  if (!searchString(p_separator, p_fromEnd, position)) {
+    return FALSE;
+  }
+  const size_t rightStart = position + p_separator.getLength();
+  String left = subString(getData(), position);
+  String right = subString(getData() + rightStart, getLength() - rightStart);
+  if (p_left != nullptr) {
+    *p_left = left;
+  }
+  if (p_right != nullptr) {
+    *p_right = right;
+  }
+  return TRUE;
+}
+
+String String::getSeparatedStringLeft(char p_character, String* p_right, bool_t p_fromEnd,
+                                      bool_t p_skipBrackets) const {
+  String left;
+  getSeparatedStrings(p_character, &left, p_right, p_fromEnd, p_skipBrackets);
+  return left;
+}
+
+String String::getSeparatedStringRight(char p_character, String* p_left, bool_t p_fromEnd,
+                                       bool_t p_skipBrackets) const {
+  String right;
+  getSeparatedStrings(p_character, p_left, &right, p_fromEnd, p_skipBrackets);
+  return right;
+}
+
+void String::getLeftAndRight(size_t p_index, String* p_left, String* p_right, bool_t p_fromEnd) const {
+  size_t position = getCharacterPositionInBytes(p_index, p_fromEnd);
+  if (position > getLength()) {
+    position = getLength();
+  }
+  String left = subString(getData(), position);
+  String right = subString(getData() + position, getLength() - position);
+  if (p_left != nullptr) {
+    *p_left = left;
+  }
+  if (p_right != nullptr) {
+    *p_right = right;
+  }
+}
+
+String String::parseBracketsString(char p_open, char p_close, String* p_before) const {
+  size_t start = 0;
+  size_t end = 0;
+  if (!findBracketPair(*this, p_open, p_close, start, end) || end == start) {
+    return String();
+  }
+  String contents = subString(getData() + start, end - start);
+  if (p_before != nullptr) {
+    *p_before = subString(getData(), start - 1);
+  }
+  return contents;
+}
+
+unsigned int String::parseBracketsUInt32(char p_open, char p_close) const {
+  size_t start = 0;
+  size_t end = 0;
+  if (!findBracketPair(*this, p_open, p_close, start, end)) {
+    return 0;
+  }
+  // Read from a copy of the contents so that the number cannot run on past the closing bracket.
+  return parseDecimal(subString(getData() + start, end - start));
+}
+
+Pair<unsigned int, unsigned int> String::parseRangeUInt32() const {
+  String left;
+  String right;
+  if (!getSeparatedStrings(String(".."), &left, &right, FALSE)) {
+    const unsigned int value = parseDecimal(*this);
+    return Pair<unsigned int, unsigned int>(value, value);
+  }
+  return Pair<unsigned int, unsigned int>(left.getLength() == 0 ? OPEN_RANGE_END : parseDecimal(left),
+                                          right.getLength() == 0 ? OPEN_RANGE_END : parseDecimal(right));
+}
+
+String String::parseBracketsStringAndIndexRange(const String& p_name, char p_open, char p_close,
+                                                Pair<unsigned int, unsigned int>* p_range) const {
+  String before;
+  String contents = parseBracketsString(p_open, p_close, &before);
+  if (contents.getLength() == 0 || before != p_name) {
+    return String();
+  }
+  String key;
+  String rangeText;
+  if (contents.getSeparatedStrings(',', &key, &rangeText, FALSE, FALSE)) {
+    if (rangeText.getLength() != 0 && p_range != nullptr) {
+      *p_range = rangeText.parseRangeUInt32();
+    }
+    return key;
+  }
+  if (p_range != nullptr) {
+    *p_range = Pair<unsigned int, unsigned int>(OPEN_RANGE_END, OPEN_RANGE_END);
+  }
+  return contents;
+}
+
+bool_t String::compareTruncatedString(const String& p_pattern) const {
+  if (*this == p_pattern) {
+    return TRUE;
+  }
+  String piece;
+  String pattern;
+  if (!p_pattern.getSeparatedStrings('*', &piece, &pattern, FALSE, FALSE)) {
+    return FALSE;
+  }
+  String remaining;
+  if (piece.getLength() != 0) {
+    const bool startsWithPiece =
+        getLength() >= piece.getLength() && memcmp(getData(), piece.getData(), piece.getLength()) == 0;
+    if (!startsWithPiece) {
+      return FALSE;
+    }
+    if (pattern.getLength() == 0) {
+      return TRUE;
+    }
+    remaining = subString(getData() + piece.getLength(), getLength() - piece.getLength());
+  } else {
+    if (pattern.getLength() == 0) {
+      return TRUE;
+    }
+    remaining = *this;
+  }
+  String after;
+  while (pattern.getSeparatedStrings('*', &piece, &after, FALSE, FALSE)) {
+    size_t position = 0;
+    if (!remaining.searchString(piece, FALSE, position)) {
+      return FALSE;
+    }
+    const size_t next = position + piece.getLength();
+    remaining = subString(remaining.getData() + next, remaining.getLength() - next);
+    if (after.getLength() == 0) {
+      return TRUE;
+    }
+    pattern = after;
+  }
+  size_t position = 0;
+  return remaining.searchString(pattern, TRUE, position) && position + pattern.getLength() == remaining.getLength()
+             ? TRUE
+             : FALSE;
+}
+
+void String::getStringPathRoot(const String& p_path, String& p_root, String& p_rest) {
+  String root;
+  String rest;
+  if (!p_path.getSeparatedStrings('.', &root, &rest, FALSE, FALSE)) {
+    root = p_path;
+  }
+  p_root = root;
+  p_rest = rest;
+}
+
+}  // namespace zor

@@ -1,0 +1,255 @@
+#include "zor_common/text/text_conversion.h"
+
+#include <sys/time.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+
+#include "zor_common/containers/array.h"
+#include "zor_common/text/string.h"
+
+void zor_convertUnicode32ToUTF8(int p_codePoint, unsigned char* p_out) {
+  if (p_out == nullptr) {
+    return;
+  }
+  p_out[0] = p_out[1] = p_out[2] = p_out[3] = 0;
+  if (p_codePoint < 0 || p_codePoint > 0x10FFFF) {
+    return;
+  }
+  const uint32_t c = static_cast<uint32_t>(p_codePoint);
+  if (c <= 0x7F) {
+    p_out[0] = static_cast<unsigned char>(c);
+  } else if (c <= 0x7FF) {
+    p_out[0] = static_cast<unsigned char>(0xC0 + (c >> 6));
+    p_out[1] = static_cast<unsigned char>(0x80 + (c & 0x3F));
+  } else if (c <= 0xFFFF) {
+    p_out[0] = static_cast<unsigned char>(0xE0 + (c >> 12));
+    p_out[1] = static_cast<unsigned char>(0x80 + ((c >> 6) & 0x3F));
+    p_out[2] = static_cast<unsigned char>(0x80 + (c & 0x3F));
+  } else {
+    p_out[0] = static_cast<unsigned char>(0xF0 + (c >> 18));
+    p_out[1] = static_cast<unsigned char>(0x80 + ((c >> 12) & 0x3F));
+    p_out[2] = static_cast<unsigned char>(0x80 + ((c >> 6) & 0x3F));
+    p_out[3] = static_cast<unsigned char>(0x80 + (c & 0x3F));
+  }
+}
+
+void zor_convertUTF8ToUnicode32(const unsigned char* p_in, int* p_codePoint) {
+  if (p_in == nullptr || p_codePoint == nullptr) {
+    return;
+  }
+  const unsigned char lead = p_in[0];
+  int continuationCount;
+  int value;
+  if (lead < 0x80) {
+    *p_codePoint = lead;
+    return;
+  } else if ((lead & 0xE0) == 0xC0) {
+    continuationCount = 1;
+    value = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    continuationCount = 2;
+    value = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    continuationCount = 3;
+    value = lead & 0x07;
+  } else {
+    return;
+  }
+  // Continuation bytes are taken as they come, but a NUL ends the text: stepping over it would
+  // read past the caller's buffer.
+  for (int i = 1; i <= continuationCount; ++i) {
+    if (p_in[i] == 0) {
+      return;
+    }
+    value = (value << 6) | (p_in[i] & 0x3F);
+  }
+  *p_codePoint = value;
+}
+
+double zor_convertStringToDouble(const char* p_text) {
+  if (p_text == nullptr) {
+    return 0.0;
+  }
+  const unsigned char* c = reinterpret_cast<const unsigned char*>(p_text);
+  while (*c == ' ' || *c == '\t') {
+    ++c;
+  }
+  double sign = 1.0;
+  if (*c == '+') {
+    ++c;
+  } else if (*c == '-') {
+    sign = -1.0;
+    ++c;
+  }
+  double value = 0.0;
+  while (*c >= '0' && *c <= '9') {
+    value = value * 10.0 + (*c - '0');
+    ++c;
+  }
+  if (*c == '.') {
+    ++c;
+    double divisor = 10.0;
+    while (*c >= '0' && *c <= '9') {
+      value += (*c - '0') / divisor;
+      divisor *= 10.0;
+      ++c;
+    }
+  }
+  if (*c == 'e' || *c == 'E') {
+    const unsigned char* e = c + 1;
+    bool negativeExponent = false;
+    if (*e == '+') {
+      ++e;
+    } else if (*e == '-') {
+      negativeExponent = true;
+      ++e;
+    }
+    if (*e >= '0' && *e <= '9') {
+      unsigned int exponent = 0;
+      while (*e >= '0' && *e <= '9') {
+        // Clamped while reading so that a long run of digits cannot overflow.
+        exponent = exponent * 10 + (*e - '0');
+        if (exponent > 308) {
+          exponent = 308;
+        }
+        ++e;
+      }
+      double scale = 1.0;
+      for (; exponent >= 50; exponent -= 50) {
+        scale *= 1e50;
+      }
+      for (; exponent >= 8; exponent -= 8) {
+        scale *= 1e8;
+      }
+      for (; exponent > 0; --exponent) {
+        scale *= 10.0;
+      }
+      value = negativeExponent ? value / scale : value * scale;
+    }
+  }
+  return sign * value;
+}
+
+void zor_convertDoubleToCharacters(char* p_buffer, size_t p_bufferSize, double p_value, unsigned int p_precision) {
+  if (p_buffer == nullptr || p_bufferSize == 0) {
+    return;
+  }
+  static const uint32_t s_powersOfTen[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+  char text[64];
+  if (p_value == 0.0) {
+    snprintf(text, sizeof(text), "0");
+  } else if (std::isnan(p_value)) {
+    snprintf(text, sizeof(text), "nan");
+  } else {
+    const unsigned int precision = p_precision > 9 ? 9 : p_precision;
+    const double magnitude = std::fabs(p_value);
+    if (magnitude > 2147483647.0) {
+      // Checked before any truncation: the whole part must fit 32 bits.
+      snprintf(text, sizeof(text), "%e", p_value);
+    } else {
+      const uint32_t scale = s_powersOfTen[precision];
+      uint64_t whole = static_cast<uint32_t>(magnitude);
+      const double scaled = (magnitude - static_cast<double>(whole)) * scale;
+      uint32_t fraction = static_cast<uint32_t>(scaled);
+      const double rest = scaled - fraction;
+      if (precision > 0) {
+        if (rest > 0.5 || (rest == 0.5 && (fraction == 0 || (fraction & 1) != 0))) {
+          ++fraction;
+          if (fraction >= scale) {
+            fraction = 0;
+            ++whole;
+          }
+        }
+      } else {
+        const double remainder = magnitude - static_cast<double>(whole);
+        if (remainder > 0.5 || (remainder == 0.5 && (whole & 1) != 0)) {
+          ++whole;
+        }
+      }
+      const bool hasFraction = precision > 0 && magnitude != static_cast<double>(static_cast<int64_t>(magnitude));
+      int length =
+          snprintf(text, sizeof(text), "%s%llu", p_value < 0.0 ? "-" : "", static_cast<unsigned long long>(whole));
+      if (hasFraction) {
+        snprintf(text + length, sizeof(text) - length, ".%0*u", static_cast<int>(precision), fraction);
+      }
+    }
+  }
+  snprintf(p_buffer, p_bufferSize, "%s", text);
+}
+
+void zor_convertDoubleToString(double p_value, zor::String& p_out) {
+  zor_convertDoubleToStringPrec(p_value, p_out, 10);
+}
+
+void zor_convertDoubleToStringPrec(double p_value, zor::String& p_out, unsigned int p_precision) {
+  char buffer[72] = {};
+  zor_convertDoubleToCharacters(buffer, sizeof(buffer), p_value, p_precision);
+  p_out.assignUTF8String(buffer);
+}
+
+namespace {
+
+// The realtime clock broken down as UTC. A clock that cannot be broken down gives all fields 0,
+// which no real time stamp has (month and day are never 0).
+void getUtcTime(struct tm& p_calendar, unsigned int& p_microseconds) {
+  struct timeval now = {};
+  gettimeofday(&now, nullptr);
+  time_t seconds = now.tv_sec;
+  if (gmtime_r(&seconds, &p_calendar) == nullptr) {
+    p_calendar = {};
+    p_calendar.tm_year = -1900;
+    p_calendar.tm_mon = -1;
+    p_microseconds = 0;
+    return;
+  }
+  p_microseconds = static_cast<unsigned int>(now.tv_usec);
+}
+
+}  // namespace
+
+void zor_getCurrentTimeString(zor::String& p_out) {
+  struct tm calendar;
+  unsigned int microseconds;
+  getUtcTime(calendar, microseconds);
+  char text[64];
+  snprintf(text, sizeof(text), "%04u-%02u-%02u %02u:%02u:%02u.%06u", static_cast<unsigned int>(calendar.tm_year + 1900),
+           static_cast<unsigned int>(calendar.tm_mon + 1), static_cast<unsigned int>(calendar.tm_mday),
+           static_cast<unsigned int>(calendar.tm_hour), static_cast<unsigned int>(calendar.tm_min),
+           static_cast<unsigned int>(calendar.tm_sec), microseconds);
+  p_out.assignUTF8String(text);
+}
+
+void zor_getCurrentTimeStringDigest(zor::String& p_out) {
+  struct tm calendar;
+  unsigned int microseconds;
+  getUtcTime(calendar, microseconds);
+  char text[64];
+  snprintf(text, sizeof(text), "_%04u-%02u-%02u_%02u%02u%02u%03u", static_cast<unsigned int>(calendar.tm_year + 1900),
+           static_cast<unsigned int>(calendar.tm_mon + 1), static_cast<unsigned int>(calendar.tm_mday),
+           static_cast<unsigned int>(calendar.tm_hour), static_cast<unsigned int>(calendar.tm_min),
+           static_cast<unsigned int>(calendar.tm_sec), microseconds / 1000);
+  p_out.assignUTF8String(text);
+}
+
+void zor_getVersionString(unsigned long p_version, zor::String& p_out) {
+  // The same split as the version-word accessors: major bits 40-63, minor 16-39, patch 0-15.
+  char text[48];
+  snprintf(text, sizeof(text), "%u.%u.%u", static_cast<unsigned int>(p_version >> 40),
+           static_cast<unsigned int>((p_version >> 16) & 0xFFFFFF), static_cast<unsigned int>(p_version & 0xFFFF));
+  p_out.pushBackUTF8String(text);
+}
+
+void zor_getArrayOfStrings(int p_count, char** p_texts, zor::Array<zor::String>& p_out) {
+  for (int i = 0; p_texts != nullptr && i < p_count; ++i) {
+    p_out.pushBack(zor::String(p_texts[i]));
+  }
+}
+
+void zor_getArrayOfStrings(int p_count, zor::char32** p_texts, zor::Array<zor::String>& p_out) {
+  for (int i = 0; p_texts != nullptr && i < p_count; ++i) {
+    p_out.pushBack(zor::String(p_texts[i]));
+  }
+}

@@ -1,0 +1,162 @@
+#include "zor_common/text/wrapped_string.h"
+
+#include <cstring>
+
+#include "zor_common/containers/array.h"
+#include "zor_common/memory/heap.h"
+#include "zor_common/text/string.h"
+
+namespace {
+
+// What stands in for bytes that form no character: the text is never validated on entry.
+constexpr uint32_t REPLACEMENT_CHARACTER = 0xFFFD;
+
+// Decodes the character at p_data[p_position] into p_codePoint and returns its byte count. The top
+// bits of continuation bytes are not looked at. A byte that starts no character, or a sequence
+// cut short by the end of the view, is one byte standing for the replacement character.
+size_t decodeUTF8(const unsigned char* p_data, size_t p_position, size_t p_length, uint32_t& p_codePoint) {
+  const unsigned char* bytes = p_data + p_position;
+  size_t available = p_length - p_position;
+  if (bytes[0] < 0x80) {
+    p_codePoint = bytes[0];
+    return 1;
+  }
+  if (bytes[0] >= 0xC0 && bytes[0] <= 0xDF && available >= 2) {
+    p_codePoint = (static_cast<uint32_t>(bytes[0] & 0x1F) << 6) | (bytes[1] & 0x3F);
+    return 2;
+  }
+  if (bytes[0] >= 0xE0 && bytes[0] <= 0xEF && available >= 3) {
+    p_codePoint = (static_cast<uint32_t>(bytes[0] & 0x0F) << 12) | (static_cast<uint32_t>(bytes[1] & 0x3F) << 6) |
+                  (bytes[2] & 0x3F);
+    return 3;
+  }
+  if (bytes[0] >= 0xF0 && bytes[0] <= 0xF7 && available >= 4) {
+    p_codePoint = (static_cast<uint32_t>(bytes[0] & 0x07) << 18) | (static_cast<uint32_t>(bytes[1] & 0x3F) << 12) |
+                  (static_cast<uint32_t>(bytes[2] & 0x3F) << 6) | (bytes[3] & 0x3F);
+    return 4;
+  }
+  p_codePoint = REPLACEMENT_CHARACTER;
+  return 1;
+}
+
+// Code points above U+FFFF take a surrogate pair; one beyond U+10FFFF has no UTF-16 form.
+size_t getUnicode16UnitCount(uint32_t p_codePoint) {
+  return p_codePoint >= 0x10000 && p_codePoint <= 0x10FFFF ? 2 : 1;
+}
+
+}  // namespace
+
+namespace zor {
+
+WrappedString::WrappedString(const char* p_data, size_t p_length) : m_data(p_data), m_length(p_length) {
+  if (p_data == nullptr) {
+    m_length = 0;
+  } else if (p_length == 0) {
+    m_length = strlen(p_data);
+  }
+}
+
+WrappedString& WrappedString::operator=(const char* p_text) {
+  m_data = p_text;
+  m_length = p_text == nullptr ? 0 : strlen(p_text);
+  return *this;
+}
+
+char16* WrappedString::convertToUnicode16(Array<char16>& p_units) const {
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_data);
+  // Sized once by the units the characters produce, then written.
+  size_t units = 0;
+  uint32_t codePoint = 0;
+  for (size_t position = 0; position < m_length;) {
+    position += decodeUTF8(bytes, position, m_length, codePoint);
+    units += getUnicode16UnitCount(codePoint);
+  }
+  if (!p_units.resize(units + 1)) {
+    return nullptr;
+  }
+  char16* out = p_units.getData();
+  for (size_t position = 0; position < m_length;) {
+    position += decodeUTF8(bytes, position, m_length, codePoint);
+    if (codePoint > 0x10FFFF) {
+      *out++ = static_cast<char16>(REPLACEMENT_CHARACTER);
+    } else if (codePoint >= 0x10000) {
+      codePoint -= 0x10000;
+      *out++ = static_cast<char16>(0xD800 + (codePoint >> 10));
+      *out++ = static_cast<char16>(0xDC00 + (codePoint & 0x3FF));
+    } else {
+      *out++ = static_cast<char16>(codePoint);
+    }
+  }
+  *out = 0;
+  return p_units.getData();
+}
+
+char32* WrappedString::convertToUnicode32(Array<char32>& p_codePoints) const {
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_data);
+  size_t characters = 0;
+  uint32_t codePoint = 0;
+  for (size_t position = 0; position < m_length; characters++) {
+    position += decodeUTF8(bytes, position, m_length, codePoint);
+  }
+  if (!p_codePoints.resize(characters + 1)) {
+    return nullptr;
+  }
+  char32* out = p_codePoints.getData();
+  for (size_t position = 0; position < m_length;) {
+    position += decodeUTF8(bytes, position, m_length, codePoint);
+    *out++ = static_cast<char32>(codePoint);
+  }
+  *out = 0;
+  return p_codePoints.getData();
+}
+
+int32_t WrappedString::compare(const char* p_bytes, size_t p_length) const {
+  return zor_memcmp(m_data, m_length, p_bytes, p_length);
+}
+
+int32_t WrappedString::compareUnicode16(const char16* p_units) const {
+  String text(p_units);
+  return compare(text.getData(), text.getLength());
+}
+
+int32_t WrappedString::compareUnicode32(const char32* p_units) const {
+  String text(p_units);
+  return compare(text.getData(), text.getLength());
+}
+
+// A null text pointer compares as the empty text.
+#define ZOR_WRAPPED_COMPARISON(op)                                                                          \
+  bool_t WrappedString::operator op(const WrappedString& p_other) const {                                  \
+    return compare(p_other.m_data, p_other.m_length) op 0;                                                  \
+  }                                                                                                         \
+  bool_t WrappedString::operator op(const char* p_text) const {                                            \
+    return compare(p_text, p_text == nullptr ? 0 : strlen(p_text)) op 0;                                    \
+  }                                                                                                         \
+  bool_t WrappedString::operator op(const char16* p_units) const { return compareUnicode16(p_units) op 0; } \
+  bool_t WrappedString::operator op(const char32* p_units) const { return compareUnicode32(p_units) op 0; }
+
+ZOR_WRAPPED_COMPARISON(==)
+ZOR_WRAPPED_COMPARISON(!=)
+ZOR_WRAPPED_COMPARISON(<)
+ZOR_WRAPPED_COMPARISON(<=)
+ZOR_WRAPPED_COMPARISON(>)
+ZOR_WRAPPED_COMPARISON(>=)
+
+#undef ZOR_WRAPPED_COMPARISON
+
+// Text on the left: the operands swap and the mirrored member answers.
+#define ZOR_WRAPPED_MIRRORED_COMPARISON(op, mirrored)                                                          \
+  bool_t operator op(const char* p_left, const WrappedString& p_right) { return p_right mirrored p_left; }   \
+  bool_t operator op(const char16* p_left, const WrappedString& p_right) { return p_right mirrored p_left; } \
+  bool_t operator op(const char32* p_left, const WrappedString& p_right) { return p_right mirrored p_left; }
+
+ZOR_WRAPPED_MIRRORED_COMPARISON(==, ==)
+ZOR_WRAPPED_MIRRORED_COMPARISON(!=, !=)
+ZOR_WRAPPED_MIRRORED_COMPARISON(<, >)
+ZOR_WRAPPED_MIRRORED_COMPARISON(<=, >=)
+ZOR_WRAPPED_MIRRORED_COMPARISON(>, <)
+ZOR_WRAPPED_MIRRORED_COMPARISON(>=, <=)
+
+#undef ZOR_WRAPPED_MIRRORED_COMPARISON
+
+}  // namespace zor
