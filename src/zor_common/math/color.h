@@ -1,0 +1,257 @@
+// Colour values with floating-point components: RGB, RGBA (alpha treated exactly like the
+// colour channels) and the RGBA colour stop of a gradient. No operation clamps or normalises a
+// component; the default RGBA colour is transparent black. Two free functions pack an RGBA
+// colour into a 32-bit word and back, in one of four byte orders.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "zor_common/base/types.h"
+#include "zor_common/math/value_arithmetic.h"
+#include "zor_common/math/value_type_names.h"
+#include "zor_common/picture/pixel_format_enum.h"
+
+namespace zor {
+
+template <typename T>
+class ColorRGB {
+  typedef ValueArithmetic<T> Arithmetic;
+
+ public:
+  ColorRGB() { init_This(); }
+  ColorRGB(T p_r, T p_g, T p_b) : r(p_r), g(p_g), b(p_b) {}
+  ColorRGB(const ColorRGB& p_other) { copy_This(p_other); }
+
+  void init_This() {
+    r = 0;
+    g = 0;
+    b = 0;
+  }
+  void clear() { init_This(); }
+  void copy_This(const ColorRGB& p_other) {
+    r = p_other.r;
+    g = p_other.g;
+    b = p_other.b;
+  }
+  ColorRGB& operator=(const ColorRGB& p_other) {
+    if (this != &p_other) {
+      clear();
+      copy_This(p_other);
+    }
+    return *this;
+  }
+
+  ColorRGB operator+(const ColorRGB& p_other) const {
+    return ColorRGB(Arithmetic::add(r, p_other.r), Arithmetic::add(g, p_other.g), Arithmetic::add(b, p_other.b));
+  }
+  ColorRGB operator-(const ColorRGB& p_other) const {
+    return ColorRGB(Arithmetic::subtract(r, p_other.r), Arithmetic::subtract(g, p_other.g),
+                    Arithmetic::subtract(b, p_other.b));
+  }
+  ColorRGB operator*(const ColorRGB& p_other) const {
+    return ColorRGB(Arithmetic::multiply(r, p_other.r), Arithmetic::multiply(g, p_other.g),
+                    Arithmetic::multiply(b, p_other.b));
+  }
+  ColorRGB operator/(const ColorRGB& p_other) const {
+    return ColorRGB(Arithmetic::divide(r, p_other.r), Arithmetic::divide(g, p_other.g),
+                    Arithmetic::divide(b, p_other.b));
+  }
+  ColorRGB operator+(T p_value) const {
+    return ColorRGB(Arithmetic::add(p_value, r), Arithmetic::add(p_value, g), Arithmetic::add(p_value, b));
+  }
+  ColorRGB operator-(T p_value) const {
+    return ColorRGB(Arithmetic::subtract(r, p_value), Arithmetic::subtract(g, p_value),
+                    Arithmetic::subtract(b, p_value));
+  }
+  ColorRGB operator*(T p_value) const {
+    return ColorRGB(Arithmetic::multiply(p_value, r), Arithmetic::multiply(p_value, g),
+                    Arithmetic::multiply(p_value, b));
+  }
+  ColorRGB operator/(T p_value) const {
+    return ColorRGB(Arithmetic::divide(r, p_value), Arithmetic::divide(g, p_value), Arithmetic::divide(b, p_value));
+  }
+
+  void operator+=(const ColorRGB& p_other) { *this = *this + p_other; }
+  void operator-=(const ColorRGB& p_other) { *this = *this - p_other; }
+  void operator*=(const ColorRGB& p_other) { *this = *this * p_other; }
+  void operator*=(T p_value) { *this = *this * p_value; }
+  void operator/=(T p_value) {
+    if (p_value == static_cast<T>(0)) {
+      return;
+    }
+    *this = *this / p_value;
+  }
+  // A component whose divisor is zero keeps its value; a NaN divisor divides.
+  void operator/=(const ColorRGB& p_other) {
+    r = Arithmetic::divideUnlessZero(r, p_other.r);
+    g = Arithmetic::divideUnlessZero(g, p_other.g);
+    b = Arithmetic::divideUnlessZero(b, p_other.b);
+  }
+
+  bool_t operator==(const ColorRGB& p_other) const {
+    if (!(r == p_other.r) || !(g == p_other.g)) {
+      return FALSE;
+    }
+    return b == p_other.b ? TRUE : FALSE;
+  }
+  bool_t operator!=(const ColorRGB& p_other) const { return *this == p_other ? FALSE : TRUE; }
+
+  ColorRGB operator-() const { return ColorRGB(Arithmetic::negate(r), Arithmetic::negate(g), Arithmetic::negate(b)); }
+  ColorRGB operator+() const { return *this; }
+
+  const String& getClassName() const { return zor_getNameAssociatedToType<ColorRGB<T>>(); }
+
+  T r;
+  T g;
+  T b;
+};
+
+template <typename T>
+class ColorRGBA {
+  typedef ValueArithmetic<T> Arithmetic;
+
+ public:
+  ColorRGBA() { init_This(); }
+  ColorRGBA(T p_r, T p_g, T p_b, T p_a) : r(p_r), g(p_g), b(p_b), a(p_a) {}
+  ColorRGBA(const ColorRGBA& p_other) { copy_This(p_other); }
+
+  void init_This() {
+    r = 0;
+    g = 0;
+    b = 0;
+    a = 0;
+  }
+  void clear() { init_This(); }
+  void copy_This(const ColorRGBA& p_other) {
+    r = p_other.r;
+    g = p_other.g;
+    b = p_other.b;
+    a = p_other.a;
+  }
+  ColorRGBA& operator=(const ColorRGBA& p_other) {
+    if (this != &p_other) {
+      clear();
+      copy_This(p_other);
+    }
+    return *this;
+  }
+
+  ColorRGBA operator+(const ColorRGBA& p_other) const {
+    return ColorRGBA(Arithmetic::add(r, p_other.r), Arithmetic::add(g, p_other.g), Arithmetic::add(b, p_other.b),
+                     Arithmetic::add(a, p_other.a));
+  }
+  ColorRGBA operator-(const ColorRGBA& p_other) const {
+    return ColorRGBA(Arithmetic::subtract(r, p_other.r), Arithmetic::subtract(g, p_other.g),
+                     Arithmetic::subtract(b, p_other.b), Arithmetic::subtract(a, p_other.a));
+  }
+  ColorRGBA operator*(const ColorRGBA& p_other) const {
+    return ColorRGBA(Arithmetic::multiply(r, p_other.r), Arithmetic::multiply(g, p_other.g),
+                     Arithmetic::multiply(b, p_other.b), Arithmetic::multiply(a, p_other.a));
+  }
+  ColorRGBA operator/(const ColorRGBA& p_other) const {
+    return ColorRGBA(Arithmetic::divide(r, p_other.r), Arithmetic::divide(g, p_other.g),
+                     Arithmetic::divide(b, p_other.b), Arithmetic::divide(a, p_other.a));
+  }
+  ColorRGBA operator+(T p_value) const {
+    return ColorRGBA(Arithmetic::add(p_value, r), Arithmetic::add(p_value, g), Arithmetic::add(p_value, b),
+                     Arithmetic::add(p_value, a));
+  }
+  ColorRGBA operator-(T p_value) const {
+    return ColorRGBA(Arithmetic::subtract(r, p_value), Arithmetic::subtract(g, p_value),
+                     Arithmetic::subtract(b, p_value), Arithmetic::subtract(a, p_value));
+  }
+  ColorRGBA operator*(T p_value) const {
+    return ColorRGBA(Arithmetic::multiply(p_value, r), Arithmetic::multiply(p_value, g),
+                     Arithmetic::multiply(p_value, b), Arithmetic::multiply(p_value, a));
+  }
+  ColorRGBA operator/(T p_value) const {
+    return ColorRGBA(Arithmetic::divide(r, p_value), Arithmetic::divide(g, p_value), Arithmetic::divide(b, p_value),
+                     Arithmetic::divide(a, p_value));
+  }
+
+  void operator+=(const ColorRGBA& p_other) { *this = *this + p_other; }
+  void operator-=(const ColorRGBA& p_other) { *this = *this - p_other; }
+  void operator*=(const ColorRGBA& p_other) { *this = *this * p_other; }
+  void operator*=(T p_value) { *this = *this * p_value; }
+  void operator/=(T p_value) {
+    if (p_value == static_cast<T>(0)) {
+      return;
+    }
+    *this = *this / p_value;
+  }
+  // A component whose divisor is zero keeps its value; a NaN divisor divides.
+  void operator/=(const ColorRGBA& p_other) {
+    r = Arithmetic::divideUnlessZero(r, p_other.r);
+    g = Arithmetic::divideUnlessZero(g, p_other.g);
+    b = Arithmetic::divideUnlessZero(b, p_other.b);
+    a = Arithmetic::divideUnlessZero(a, p_other.a);
+  }
+
+  bool_t operator==(const ColorRGBA& p_other) const {
+    if (!(r == p_other.r) || !(g == p_other.g) || !(b == p_other.b)) {
+      return FALSE;
+    }
+    return a == p_other.a ? TRUE : FALSE;
+  }
+  bool_t operator!=(const ColorRGBA& p_other) const { return *this == p_other ? FALSE : TRUE; }
+
+  ColorRGBA operator-() const {
+    return ColorRGBA(Arithmetic::negate(r), Arithmetic::negate(g), Arithmetic::negate(b), Arithmetic::negate(a));
+  }
+  ColorRGBA operator+() const { return *this; }
+
+  const String& getClassName() const { return zor_getNameAssociatedToType<ColorRGBA<T>>(); }
+
+  T r;
+  T g;
+  T b;
+  T a;
+};
+
+// An RGBA colour placed at an offset along a gradient. A stop is only stored, copied and
+// serialized: it has no comparison, no arithmetic and no clear.
+template <typename T>
+class ColorRGBAStop {
+ public:
+  ColorRGBAStop() : offset(0) {}
+  ColorRGBAStop(const ColorRGBA<T>& p_color, T p_offset) : color(p_color), offset(p_offset) {}
+  ColorRGBAStop(const ColorRGBAStop& p_other) { copy_This(p_other); }
+
+  void copy_This(const ColorRGBAStop& p_other) {
+    color = p_other.color;
+    offset = p_other.offset;
+  }
+  ColorRGBAStop& operator=(const ColorRGBAStop& p_other) {
+    copy_This(p_other);
+    return *this;
+  }
+
+  const String& getClassName() const { return zor_getNameAssociatedToType<ColorRGBAStop<T>>(); }
+
+  ColorRGBA<T> color;
+  T offset;
+};
+
+}  // namespace zor
+
+ZOR_DEFINE_MATH_TYPE_NAME(zor::ColorRGB<float>, "ColorRGB{float}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::ColorRGB<double>, "ColorRGB{double}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::ColorRGBA<float>, "ColorRGBA{float}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::ColorRGBA<double>, "ColorRGBA{double}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::ColorRGBAStop<float>, "ColorRGBAStop{float}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::ColorRGBAStop<double>, "ColorRGBAStop{double}")
+
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::ColorRGB<float>, ZOR_VARIABLE_COLOR_RGB_FLOAT)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::ColorRGB<double>, ZOR_VARIABLE_COLOR_RGB_DOUBLE)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::ColorRGBA<float>, ZOR_VARIABLE_COLOR_RGBA_FLOAT)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::ColorRGBA<double>, ZOR_VARIABLE_COLOR_RGBA_DOUBLE)
+
+// The colour as one 32-bit pixel of the order's format (bits 0-7 hold the order's first channel):
+// each channel byte is the component times 65535 in float, truncated and shifted right by 8, so
+// 1 gives 255 and 0.5 gives 127. A component below 0 or NaN gives 0 and one above 1 gives 255.
+// An order outside RGBA, ARGB, BGRA and ABGR gives 0.
+uint32_t zor_convertColorRGBAToUInt32(zor::ColorOrderEnum p_order, const zor::ColorRGBA<float>& p_color);
+// Each byte of the word divided by 255 and assigned by the order; an order outside the four
+// gives (0, 0, 0, 0). Unpacking a word and packing it again in the same order gives it back.
+zor::ColorRGBA<float> zor_convertUInt32ToColorRGBA(zor::ColorOrderEnum p_order, uint32_t p_value);

@@ -1,0 +1,191 @@
+// The two-component vector value: a point or a direction in a plane, over 32- and 64-bit
+// unsigned and signed integers, float and double. Arithmetic is component-wise (a product of
+// two vectors is not a dot product); angles are in degrees, measured from +x towards +y.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/math/value_arithmetic.h"
+#include "zor_common/math/value_type_names.h"
+
+namespace zor {
+
+template <typename T>
+class Vector2 {
+  typedef ValueArithmetic<T> Arithmetic;
+
+ public:
+  Vector2() { init_This(); }
+  Vector2(T p_x, T p_y) : x(p_x), y(p_y) {}
+  Vector2(const Vector2& p_other) { copy_This(p_other); }
+
+  void init_This() {
+    x = 0;
+    y = 0;
+  }
+  void clear() { init_This(); }
+  void copy_This(const Vector2& p_other) {
+    x = p_other.x;
+    y = p_other.y;
+  }
+  Vector2& operator=(const Vector2& p_other) {
+    if (this != &p_other) {
+      clear();
+      copy_This(p_other);
+    }
+    return *this;
+  }
+
+  Vector2 operator+(const Vector2& p_other) const {
+    return Vector2(Arithmetic::add(x, p_other.x), Arithmetic::add(y, p_other.y));
+  }
+  Vector2 operator-(const Vector2& p_other) const {
+    return Vector2(Arithmetic::subtract(x, p_other.x), Arithmetic::subtract(y, p_other.y));
+  }
+  Vector2 operator*(const Vector2& p_other) const {
+    return Vector2(Arithmetic::multiply(x, p_other.x), Arithmetic::multiply(y, p_other.y));
+  }
+  Vector2 operator/(const Vector2& p_other) const {
+    return Vector2(Arithmetic::divide(x, p_other.x), Arithmetic::divide(y, p_other.y));
+  }
+  Vector2 operator+(T p_value) const { return Vector2(Arithmetic::add(x, p_value), Arithmetic::add(y, p_value)); }
+  Vector2 operator-(T p_value) const {
+    return Vector2(Arithmetic::subtract(x, p_value), Arithmetic::subtract(y, p_value));
+  }
+  Vector2 operator*(T p_value) const {
+    return Vector2(Arithmetic::multiply(x, p_value), Arithmetic::multiply(y, p_value));
+  }
+  Vector2 operator/(T p_value) const { return Vector2(Arithmetic::divide(x, p_value), Arithmetic::divide(y, p_value)); }
+
+  void operator+=(const Vector2& p_other) { *this = *this + p_other; }
+  void operator-=(const Vector2& p_other) { *this = *this - p_other; }
+  void operator*=(const Vector2& p_other) { *this = *this * p_other; }
+  // A component whose divisor is zero keeps its value.
+  void operator/=(const Vector2& p_other) {
+    x = Arithmetic::divideUnlessZero(x, p_other.x);
+    y = Arithmetic::divideUnlessZero(y, p_other.y);
+  }
+  void operator*=(T p_value) { *this = *this * p_value; }
+  void operator/=(T p_value) {
+    if (p_value == static_cast<T>(0)) {
+      return;
+    }
+    *this = *this / p_value;
+  }
+
+  Vector2 operator+() const { return *this; }
+  Vector2 operator-() const { return Vector2(Arithmetic::negate(x), Arithmetic::negate(y)); }
+
+  bool_t operator==(const Vector2& p_other) const {
+    if (!(x == p_other.x)) {
+      return FALSE;
+    }
+    return y == p_other.y ? TRUE : FALSE;
+  }
+  bool_t operator!=(const Vector2& p_other) const { return *this == p_other ? FALSE : TRUE; }
+
+  T getModuleSquare() const { return Arithmetic::add(Arithmetic::multiply(x, x), Arithmetic::multiply(y, y)); }
+  T dotProduct(const Vector2& p_other) const {
+    return Arithmetic::add(Arithmetic::multiply(x, p_other.x), Arithmetic::multiply(y, p_other.y));
+  }
+
+  // The module, the distance and the angle are computed for floating components only; the
+  // integer instances answer 0, so normalize leaves an integer vector as it is.
+  T getModule() const {
+    if constexpr (Arithmetic::IS_FLOATING) {
+      return std::sqrt(x * x + y * y);
+    } else {
+      return static_cast<T>(0);
+    }
+  }
+
+  T distance(const Vector2& p_other) const {
+    if constexpr (Arithmetic::IS_FLOATING) {
+      const T dx = x - p_other.x;
+      const T dy = y - p_other.y;
+      return std::sqrt(dx * dx + dy * dy);
+    } else {
+      return static_cast<T>(0);
+    }
+  }
+
+  // Degrees in [0, 360); the zero vector gives 270.
+  T getAngle() const {
+    if constexpr (Arithmetic::IS_FLOATING) {
+      if (x == static_cast<T>(0)) {
+        return y > static_cast<T>(0) ? static_cast<T>(90) : static_cast<T>(270);
+      }
+      const T angle = std::atan(y / x) * static_cast<T>(180) / static_cast<T>(ZOR_MATH_PI);
+      if (x < static_cast<T>(0)) {
+        return angle + static_cast<T>(180);
+      }
+      if (y < static_cast<T>(0)) {
+        return angle + static_cast<T>(360);
+      }
+      return angle;
+    } else {
+      return static_cast<T>(0);
+    }
+  }
+
+  // Multiplies by the reciprocal of the module; a module of exactly 1 or 0 leaves the vector.
+  void normalize() {
+    const T module = getModule();
+    if (module == static_cast<T>(1) || module == static_cast<T>(0)) {
+      return;
+    }
+    const T factor = static_cast<T>(1) / module;
+    x = x * factor;
+    y = y * factor;
+  }
+
+  // Turns the vector about the origin, positive from +x towards +y. Integer instances get a sine
+  // and cosine truncated to -1, 0 or 1.
+  void rotate(T p_angle) {
+    if (p_angle == static_cast<T>(0)) {
+      return;
+    }
+    T cosine;
+    T sine;
+    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
+    const T newX = Arithmetic::subtract(Arithmetic::multiply(x, cosine), Arithmetic::multiply(y, sine));
+    const T newY = Arithmetic::add(Arithmetic::multiply(x, sine), Arithmetic::multiply(y, cosine));
+    x = newX;
+    y = newY;
+  }
+
+  // Whether squares of half-size tolerance around the two points overlap; strict comparisons
+  // formed in T, so a tolerance of 0 never holds and unsigned sides may wrap.
+  bool_t boxCompare(const Vector2& p_other, T p_tolerance) const {
+    return (overlaps(x, p_other.x, p_tolerance) && overlaps(y, p_other.y, p_tolerance)) ? TRUE : FALSE;
+  }
+
+  const String& getClassName() const { return zor_getNameAssociatedToType<Vector2<T>>(); }
+
+  T x;
+  T y;
+
+ private:
+  static bool overlaps(T p_a, T p_b, T p_tolerance) {
+    return Arithmetic::add(p_a, p_tolerance) > Arithmetic::subtract(p_b, p_tolerance) &&
+           Arithmetic::subtract(p_a, p_tolerance) < Arithmetic::add(p_b, p_tolerance);
+  }
+};
+
+}  // namespace zor
+
+ZOR_DEFINE_MATH_TYPE_NAME(zor::Vector2<uint32_t>, "Vector2{uint32}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::Vector2<int32_t>, "Vector2{int32}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::Vector2<uint64_t>, "Vector2{uint64}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::Vector2<int64_t>, "Vector2{int64}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::Vector2<float>, "Vector2{float}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::Vector2<double>, "Vector2{double}")
+
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::Vector2<uint32_t>, ZOR_VARIABLE_VECTOR2_UINT32)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::Vector2<int32_t>, ZOR_VARIABLE_VECTOR2_INT32)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::Vector2<uint64_t>, ZOR_VARIABLE_VECTOR2_UINT64)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::Vector2<int64_t>, ZOR_VARIABLE_VECTOR2_INT64)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::Vector2<float>, ZOR_VARIABLE_VECTOR2_FLOAT)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::Vector2<double>, ZOR_VARIABLE_VECTOR2_DOUBLE)

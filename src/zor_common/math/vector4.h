@@ -1,0 +1,284 @@
+// The four-component vector value: a point or direction in homogeneous coordinates, a packed
+// record of four numbers, and a rotation quaternion with (x, y, z) the vector part and w the
+// scalar part (the identity rotation is (0, 0, 0, 1)). It is exactly its four components, so an
+// array of them is a packed table. Arithmetic is component-wise; there is no quaternion product.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include "zor_common/base/types.h"
+#include "zor_common/math/value_arithmetic.h"
+#include "zor_common/math/value_type_names.h"
+#include "zor_common/math/vector3.h"
+
+namespace zor {
+
+template <typename T>
+class Vector4 {
+  typedef ValueArithmetic<T> Arithmetic;
+
+ public:
+  Vector4() { init_This(); }
+  Vector4(T p_x, T p_y, T p_z, T p_w) : x(p_x), y(p_y), z(p_z), w(p_w) {}
+  Vector4(const Vector4& p_other) { copy_This(p_other); }
+
+  void init_This() {
+    x = 0;
+    y = 0;
+    z = 0;
+    w = 0;
+  }
+  void clear() { init_This(); }
+  void copy_This(const Vector4& p_other) {
+    x = p_other.x;
+    y = p_other.y;
+    z = p_other.z;
+    w = p_other.w;
+  }
+  Vector4& operator=(const Vector4& p_other) {
+    if (this != &p_other) {
+      clear();
+      copy_This(p_other);
+    }
+    return *this;
+  }
+
+  Vector4 operator+(const Vector4& p_other) const {
+    return Vector4(Arithmetic::add(x, p_other.x), Arithmetic::add(y, p_other.y), Arithmetic::add(z, p_other.z),
+                   Arithmetic::add(w, p_other.w));
+  }
+  Vector4 operator+(T p_value) const {
+    return Vector4(Arithmetic::add(x, p_value), Arithmetic::add(y, p_value), Arithmetic::add(z, p_value),
+                   Arithmetic::add(w, p_value));
+  }
+  Vector4 operator-(const Vector4& p_other) const {
+    return Vector4(Arithmetic::subtract(x, p_other.x), Arithmetic::subtract(y, p_other.y),
+                   Arithmetic::subtract(z, p_other.z), Arithmetic::subtract(w, p_other.w));
+  }
+  Vector4 operator-(T p_value) const {
+    return Vector4(Arithmetic::subtract(x, p_value), Arithmetic::subtract(y, p_value), Arithmetic::subtract(z, p_value),
+                   Arithmetic::subtract(w, p_value));
+  }
+  Vector4 operator*(T p_value) const {
+    return Vector4(Arithmetic::multiply(x, p_value), Arithmetic::multiply(y, p_value), Arithmetic::multiply(z, p_value),
+                   Arithmetic::multiply(w, p_value));
+  }
+  Vector4 operator*(const Vector4& p_other) const {
+    return Vector4(Arithmetic::multiply(x, p_other.x), Arithmetic::multiply(y, p_other.y),
+                   Arithmetic::multiply(z, p_other.z), Arithmetic::multiply(w, p_other.w));
+  }
+  Vector4 operator/(T p_value) const {
+    return Vector4(Arithmetic::divide(x, p_value), Arithmetic::divide(y, p_value), Arithmetic::divide(z, p_value),
+                   Arithmetic::divide(w, p_value));
+  }
+  Vector4 operator/(const Vector4& p_other) const {
+    return Vector4(Arithmetic::divide(x, p_other.x), Arithmetic::divide(y, p_other.y), Arithmetic::divide(z, p_other.z),
+                   Arithmetic::divide(w, p_other.w));
+  }
+  Vector4 operator+() const { return *this; }
+  Vector4 operator-() const {
+    return Vector4(Arithmetic::negate(x), Arithmetic::negate(y), Arithmetic::negate(z), Arithmetic::negate(w));
+  }
+
+  void operator+=(const Vector4& p_other) { *this = *this + p_other; }
+  void operator-=(const Vector4& p_other) { *this = *this - p_other; }
+  void operator*=(const Vector4& p_other) { *this = *this * p_other; }
+  void operator*=(T p_value) { *this = *this * p_value; }
+  void operator/=(T p_value) {
+    if (p_value == static_cast<T>(0)) {
+      return;
+    }
+    *this = *this / p_value;
+  }
+  // A component whose divisor is zero keeps its value.
+  void operator/=(const Vector4& p_other) {
+    x = Arithmetic::divideUnlessZero(x, p_other.x);
+    y = Arithmetic::divideUnlessZero(y, p_other.y);
+    z = Arithmetic::divideUnlessZero(z, p_other.z);
+    w = Arithmetic::divideUnlessZero(w, p_other.w);
+  }
+
+  bool_t operator==(const Vector4& p_other) const {
+    if (!(x == p_other.x) || !(y == p_other.y) || !(z == p_other.z)) {
+      return FALSE;
+    }
+    return w == p_other.w ? TRUE : FALSE;
+  }
+  bool_t operator!=(const Vector4& p_other) const { return *this == p_other ? FALSE : TRUE; }
+
+  T dotProduct(const Vector4& p_other) const {
+    return Arithmetic::add(
+        Arithmetic::add(Arithmetic::add(Arithmetic::multiply(x, p_other.x), Arithmetic::multiply(y, p_other.y)),
+                        Arithmetic::multiply(z, p_other.z)),
+        Arithmetic::multiply(w, p_other.w));
+  }
+  T getModuleSquare() const { return dotProduct(*this); }
+  T getModule() const { return Arithmetic::squareRoot(getModuleSquare()); }
+  T distance(const Vector4& p_other) const { return (*this - p_other).getModule(); }
+
+  // Degrees; the arc cosine is always taken, so a vector of module 0 gives NaN (0 for integers).
+  T getAngle(const Vector4& p_other) const {
+    const T modules = Arithmetic::multiply(p_other.getModule(), getModule());
+    const double cosine = static_cast<double>(dotProduct(p_other)) / static_cast<double>(modules);
+    return Arithmetic::fromDouble(std::acos(cosine) * 180.0 / ZOR_MATH_PI);
+  }
+
+  // Whether cubes of half-size e around the two points overlap; w takes no part.
+  bool_t boxCompare(const Vector4& p_other, T p_tolerance) const {
+    return (overlaps(x, p_other.x, p_tolerance) && overlaps(y, p_other.y, p_tolerance) &&
+            overlaps(z, p_other.z, p_tolerance))
+               ? TRUE
+               : FALSE;
+  }
+
+  // Divides each component by the module; a zero module leaves the value.
+  void normalize() {
+    const T module = getModule();
+    if (module == static_cast<T>(0)) {
+      return;
+    }
+    x = Arithmetic::divide(x, module);
+    y = Arithmetic::divide(y, module);
+    z = Arithmetic::divide(z, module);
+    w = Arithmetic::divide(w, module);
+  }
+
+  // Right-handed rotations of (x, y, z); w is left alone.
+  void rotateX(T p_angle) {
+    T cosine;
+    T sine;
+    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
+    const T newY = Arithmetic::subtract(Arithmetic::multiply(y, cosine), Arithmetic::multiply(z, sine));
+    const T newZ = Arithmetic::add(Arithmetic::multiply(y, sine), Arithmetic::multiply(z, cosine));
+    y = newY;
+    z = newZ;
+  }
+  void rotateY(T p_angle) {
+    T cosine;
+    T sine;
+    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
+    const T newX = Arithmetic::add(Arithmetic::multiply(x, cosine), Arithmetic::multiply(z, sine));
+    const T newZ = Arithmetic::subtract(Arithmetic::multiply(z, cosine), Arithmetic::multiply(x, sine));
+    x = newX;
+    z = newZ;
+  }
+  void rotateZ(T p_angle) {
+    T cosine;
+    T sine;
+    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
+    const T newX = Arithmetic::subtract(Arithmetic::multiply(x, cosine), Arithmetic::multiply(y, sine));
+    const T newY = Arithmetic::add(Arithmetic::multiply(x, sine), Arithmetic::multiply(y, cosine));
+    x = newX;
+    y = newY;
+  }
+
+  // Rotates (x, y, z) about the axis (normalised on a copy) by the right-hand rule; w is left
+  // alone. The angle becomes radians as angle / 180 x pi here, unlike the axis rotations.
+  void rotateAxis(T p_angle, const Vector3<T>& p_axis) {
+    const double radians = static_cast<double>(p_angle) / 180.0 * ZOR_MATH_PI;
+    const T cosine = Arithmetic::fromDouble(std::cos(radians));
+    const T sine = Arithmetic::fromDouble(std::sin(radians));
+    Vector3<T> unit(p_axis);
+    unit.normalize();
+    const T ax = unit.x;
+    const T ay = unit.y;
+    const T az = unit.z;
+    const T k = Arithmetic::subtract(static_cast<T>(1), cosine);
+    const T r11 = Arithmetic::add(triple(k, ax, ax), cosine);
+    const T r12 = Arithmetic::subtract(triple(k, ax, ay), Arithmetic::multiply(az, sine));
+    const T r13 = Arithmetic::add(triple(k, ax, az), Arithmetic::multiply(ay, sine));
+    const T r21 = Arithmetic::add(triple(k, ax, ay), Arithmetic::multiply(az, sine));
+    const T r22 = Arithmetic::add(triple(k, ay, ay), cosine);
+    const T r23 = Arithmetic::subtract(triple(k, ay, az), Arithmetic::multiply(ax, sine));
+    const T r31 = Arithmetic::subtract(triple(k, ax, az), Arithmetic::multiply(ay, sine));
+    const T r32 = Arithmetic::add(triple(k, ay, az), Arithmetic::multiply(ax, sine));
+    const T r33 = Arithmetic::add(triple(k, az, az), cosine);
+    const T newX = row(r11, r12, r13);
+    const T newY = row(r21, r22, r23);
+    const T newZ = row(r31, r32, r33);
+    x = newX;
+    y = newY;
+    z = newZ;
+  }
+
+  // Spherical interpolation of two quaternions, t = 0 giving a and t = 1 giving b (or -b when
+  // the two lie more than a half turn apart). Close quaternions blend linearly; neither the
+  // inputs nor the result are normalised.
+  static Vector4 slerp(const Vector4& p_a, const Vector4& p_b, T p_t) {
+    if (p_a == p_b) {
+      return p_a;
+    }
+    Vector4 q(p_b);
+    T d = Arithmetic::add(
+        Arithmetic::add(Arithmetic::add(Arithmetic::multiply(q.x, p_a.x), Arithmetic::multiply(q.y, p_a.y)),
+                        Arithmetic::multiply(q.z, p_a.z)),
+        Arithmetic::multiply(q.w, p_a.w));
+    if (d < static_cast<T>(0)) {
+      q = -q;
+      d = Arithmetic::negate(d);
+    }
+    const T oneMinusD = Arithmetic::subtract(static_cast<T>(1), d);
+    bool spherical;
+    if constexpr (std::is_same_v<T, float>) {
+      spherical = oneMinusD > 0.1f;
+    } else {
+      spherical = static_cast<double>(oneMinusD) > 0.1;
+    }
+    T k0;
+    T k1;
+    if (spherical) {
+      const double theta = std::acos(static_cast<double>(d));
+      const double sigma = std::sin(theta);
+      const double t = static_cast<double>(p_t);
+      k0 = Arithmetic::fromDouble(std::sin((1.0 - t) * theta) / sigma);
+      k1 = Arithmetic::fromDouble(std::sin(t * theta) / sigma);
+    } else {
+      k0 = Arithmetic::subtract(static_cast<T>(1), p_t);
+      k1 = p_t;
+    }
+    return Vector4(blend(k0, k1, p_a.x, q.x), blend(k0, k1, p_a.y, q.y), blend(k0, k1, p_a.z, q.z),
+                   blend(k0, k1, p_a.w, q.w));
+  }
+
+  const String& getClassName() const { return zor_getNameAssociatedToType<Vector4<T>>(); }
+
+  T x;
+  T y;
+  T z;
+  T w;
+
+ private:
+  static T triple(T p_k, T p_a, T p_b) { return Arithmetic::multiply(Arithmetic::multiply(p_k, p_a), p_b); }
+
+  T row(T p_r1, T p_r2, T p_r3) const {
+    return Arithmetic::add(Arithmetic::add(Arithmetic::multiply(p_r1, x), Arithmetic::multiply(p_r2, y)),
+                           Arithmetic::multiply(p_r3, z));
+  }
+
+  static T blend(T p_k0, T p_k1, T p_a, T p_q) {
+    return Arithmetic::add(Arithmetic::multiply(p_k1, p_q), Arithmetic::multiply(p_k0, p_a));
+  }
+
+  static bool overlaps(T p_a, T p_b, T p_tolerance) {
+    return Arithmetic::add(p_a, p_tolerance) > Arithmetic::subtract(p_b, p_tolerance) &&
+           Arithmetic::add(p_b, p_tolerance) > Arithmetic::subtract(p_a, p_tolerance);
+  }
+};
+
+}  // namespace zor
+
+ZOR_DEFINE_MATH_TYPE_NAME(zor::Vector4<uint32_t>, "Vector4{uint32}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::Vector4<int32_t>, "Vector4{int32}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::Vector4<uint64_t>, "Vector4{uint64}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::Vector4<int64_t>, "Vector4{int64}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::Vector4<float>, "Vector4{float}")
+ZOR_DEFINE_MATH_TYPE_NAME(zor::Vector4<double>, "Vector4{double}")
+
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::Vector4<uint32_t>, ZOR_VARIABLE_VECTOR4_UINT32)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::Vector4<int32_t>, ZOR_VARIABLE_VECTOR4_INT32)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::Vector4<uint64_t>, ZOR_VARIABLE_VECTOR4_UINT64)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::Vector4<int64_t>, ZOR_VARIABLE_VECTOR4_INT64)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::Vector4<float>, ZOR_VARIABLE_VECTOR4_FLOAT)
+ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::Vector4<double>, ZOR_VARIABLE_VECTOR4_DOUBLE)
