@@ -1,0 +1,255 @@
+#include "zor_common/zor_threading/thread_pool.h"
+
+#include <cstddef>
+
+#include "zor_common/runtime/log.h"
+
+namespace zor {
+
+namespace {
+
+const uint32_t DRAIN_BUSY = 0;
+const uint32_t DRAIN_SIGNALLED = 1;
+const uint32_t DRAIN_TAKEN = 2;
+
+}  // namespace
+
+ThreadTask::ThreadTask(ThreadTaskFunction p_function, ThreadData* p_data, bool_t p_capacityReserved)
+    : m_function(p_function), m_data(p_data), m_capacityReserved(p_capacityReserved) {
+  // A worker calls the function without looking: refuse the task where the mistake is made.
+  ZOR_ASSERT(p_function != NULL);
+  if (m_data != nullptr) {
+    m_data->addRef();
+  }
+}
+
+ThreadTask::~ThreadTask() {
+  if (m_data != nullptr) {
+    m_data->release();
+  }
+}
+
+WorkingThreadData::WorkingThreadData(ThreadPool* p_threadPool, Thread* p_thread)
+    : m_task(nullptr), m_threadPool(p_threadPool), m_thread(p_thread), m_stop(0), m_wakeUp(0) {}
+
+ThreadPool::ThreadPool(uint32_t p_count)
+    : m_dispatcher(nullptr),
+      m_stop(0),
+      m_taskSemaphore(0),
+      m_capacitySemaphore(0),
+      m_drainState(DRAIN_BUSY),
+      m_drainedSemaphore(0) {
+  for (uint32_t index = 0; index < p_count; ++index) {
+    Thread* thread = new Thread();
+    WorkingThreadData* worker = new WorkingThreadData(this, thread);
+    thread->start(threadFunction, worker, FALSE);
+    m_capacitySemaphore.signal();
+    m_workers.pushBack(worker);
+  }
+}
+
+ThreadPool::~ThreadPool() {
+  if (m_dispatcher != nullptr) {
+    m_stop.exchange(1);
+    m_taskSemaphore.signal();
+    m_dispatcher->join(nullptr);
+    delete m_dispatcher;
+    m_dispatcher = nullptr;
+  }
+
+  for (List<WorkingThreadData*>::iterator it = m_workers.begin(); it != m_workers.end(); ++it) {
+    ZOR_ASSERT(*it != NULL);
+    WorkingThreadData* worker = *it;
+    worker->m_stop.exchange(1);
+    worker->m_wakeUp.signal();
+    worker->m_thread->join(nullptr);
+    delete worker->m_thread;
+    delete worker;
+  }
+  m_workers.clear();
+
+  m_queueMutex.lock();
+  for (List<ThreadTask*>::iterator it2 = m_tasks.begin(); it2 != m_tasks.end(); ++it2) {
+    ZOR_ASSERT(*it2 != NULL);
+    (*it2)->release();
+  }
+  m_tasks.clear();
+  m_queueMutex.unlock();
+}
+
+void ThreadPool::pushBack(ThreadTask* p_task) {
+  ZOR_ASSERT(p_task != NULL);
+  // The drain state is reset while the queue mutex is held, as a finishing worker holds it while
+  // it looks at the queue: no worker can then see the queue empty with the state already reset
+  // and report a drain that this task has not taken part in.
+  m_queueMutex.lock();
+  p_task->addRef();
+  m_tasks.pushBack(p_task);
+  m_stateMutex.lock();
+  if (m_drainState == DRAIN_SIGNALLED) {
+    m_drainedSemaphore.tryWait(0);
+  }
+  m_drainState = DRAIN_BUSY;
+  m_stateMutex.unlock();
+  m_taskSemaphore.signal();
+  m_queueMutex.unlock();
+}
+
+void ThreadPool::pushBackNewTask(ThreadTask::ThreadTaskFunction p_function, ThreadData* p_data,
+                                 bool_t p_capacityReserved) {
+  ThreadTask* task = new ThreadTask(p_function, p_data, p_capacityReserved);
+  pushBack(task);
+  task->release();
+}
+
+bool_t ThreadPool::start() {
+  if (m_dispatcher != nullptr) {
+    ZOR_LOG_WARN("ThreadPool is already started");
+    return FALSE;
+  }
+  // The stop flag stays set, and a dispatcher started now would return at once and leave every
+  // task queued.
+  if (m_stop.get() != 0) {
+    ZOR_LOG_WARN("ThreadPool was stopped and cannot be started again");
+    return FALSE;
+  }
+  m_dispatcher = new Thread();
+  m_dispatcher->start(mainThreadFunction, this, FALSE);
+  return TRUE;
+}
+
+bool_t ThreadPool::stop() {
+  if (m_dispatcher == nullptr) {
+    ZOR_LOG_WARN("ThreadPool is not started yet");
+    return FALSE;
+  }
+  m_stop.exchange(1);
+  m_taskSemaphore.signal();
+  m_dispatcher->join(nullptr);
+  delete m_dispatcher;
+  m_dispatcher = nullptr;
+
+  m_stateMutex.lock();
+  if (m_drainState == DRAIN_SIGNALLED) {
+    m_drainedSemaphore.tryWait(0);
+  }
+  m_drainState = DRAIN_BUSY;
+  m_stateMutex.unlock();
+  return TRUE;
+}
+
+bool_t ThreadPool::wait(uint32_t p_milliseconds, bool_t p_stopAfter) {
+  if (m_dispatcher == nullptr) {
+    ZOR_LOG_WARN("ThreadPool is not started yet");
+    return FALSE;
+  }
+  m_stateMutex.lock();
+  const uint32_t state = m_drainState;
+  m_stateMutex.unlock();
+  if (state != DRAIN_TAKEN) {
+    if (!m_drainedSemaphore.tryWait(p_milliseconds)) {
+      return FALSE;
+    }
+    m_stateMutex.lock();
+    if (m_drainState == DRAIN_SIGNALLED) {
+      m_drainState = DRAIN_TAKEN;
+    }
+    m_stateMutex.unlock();
+  }
+  if (p_stopAfter) {
+    stop();
+  }
+  return TRUE;
+}
+
+bool_t ThreadPool::waitForCapacity(uint32_t p_milliseconds) {
+  if (m_dispatcher == nullptr) {
+    ZOR_LOG_WARN("ThreadPool is not started yet");
+    return FALSE;
+  }
+  return m_capacitySemaphore.tryWait(p_milliseconds);
+}
+
+uint32_t ThreadPool::threadFunction(void* p_arg) {
+  ZOR_ASSERT(p_arg != NULL);
+  WorkingThreadData* data = static_cast<WorkingThreadData*>(p_arg);
+  ZOR_ASSERT(data->m_threadPool != NULL);
+  ZOR_ASSERT(data->m_thread != NULL);
+  ThreadPool* pool = data->m_threadPool;
+  // No early return on the stop flag: the dispatcher hands tasks to a worker's record whether or
+  // not its thread has begun, and the stop brings a wake-up count of its own.
+  while (true) {
+    data->m_wakeUp.wait();
+    // A task already handed over is run even when the stop came with it: the dispatcher has
+    // taken it off the queue, and a drain may already have been reported to a waiter that is now
+    // destroying the pool. Only tasks still queued are released unrun when the pool goes.
+    data->m_mutex.lock();
+    ThreadTask* task = data->m_task;
+    if (task == nullptr) {
+      if (data->m_stop.get() != 0) {
+        data->m_mutex.unlock();
+        return 1;
+      }
+      ZOR_ASSERT(data->m_task != NULL);
+    }
+    data->m_mutex.unlock();
+
+    task->m_function(task->m_data, pool);
+
+    data->m_mutex.lock();
+    data->m_task = nullptr;
+    data->m_mutex.unlock();
+    // Released outside the worker's mutex, so a payload whose destructor queues work cannot
+    // deadlock against the dispatcher, which takes the queue mutex before a worker's.
+    task->release();
+
+    pool->m_queueMutex.lock();
+    pool->m_stateMutex.lock();
+    if (pool->m_tasks.isEmpty() && pool->m_drainState == DRAIN_BUSY) {
+      pool->m_drainState = DRAIN_SIGNALLED;
+      pool->m_drainedSemaphore.signal();
+    }
+    pool->m_stateMutex.unlock();
+    pool->m_queueMutex.unlock();
+
+    pool->m_capacitySemaphore.signal();
+    // No return on the stop flag here: the dispatcher may have handed this worker its next task
+    // since m_task was cleared, and its wake-up count is still to be taken. A stop always brings
+    // a count of its own, so the wait at the top ends the loop.
+  }
+}
+
+uint32_t ThreadPool::mainThreadFunction(void* p_arg) {
+  ZOR_ASSERT(p_arg != NULL);
+  ThreadPool* pool = static_cast<ThreadPool*>(p_arg);
+  if (pool->m_stop.get() != 0) {
+    return 1;
+  }
+  do {
+    pool->m_taskSemaphore.wait();
+    if (pool->m_stop.get() != 0) {
+      return 1;
+    }
+    pool->m_queueMutex.lock();
+    for (List<WorkingThreadData*>::iterator it = pool->m_workers.begin(); it != pool->m_workers.end(); ++it) {
+      ZOR_ASSERT(*it != NULL);
+      WorkingThreadData* worker = *it;
+      worker->m_mutex.lock();
+      if (worker->m_task == nullptr && !pool->m_tasks.isEmpty()) {
+        ThreadTask* task = pool->m_tasks.front();
+        ZOR_ASSERT(task != NULL);
+        if (!task->m_capacityReserved && !pool->m_capacitySemaphore.tryWait(0)) {
+          ZOR_LOG_WARN("Blocked semaphore with available threads. It should never happen");
+        }
+        pool->m_tasks.popFront();
+        worker->m_task = task;
+        worker->m_wakeUp.signal();
+      }
+      worker->m_mutex.unlock();
+    }
+    pool->m_queueMutex.unlock();
+  } while (pool->m_stop.get() == 0);
+  return 1;
+}
+
+}  // namespace zor
