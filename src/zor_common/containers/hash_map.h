@@ -19,8 +19,8 @@
 // Every operation but reorderBuckets is virtual, and the composites (find, count, insert, the
 // positional removals, copy) reach the primitives through the table of operations, so a derived
 // map that replaces a primitive changes the composites with it. The destructors free everything
-// themselves. Positions are plain triples (map, entry, entry before it); the end position is
-// (map, null, last entry), and no operation updates a position passed to it.
+// themselves. Positions are plain triples (map, entry, entry before it; see LinkedPosition); the
+// end position is (map, null, last entry), and no operation updates a position passed to it.
 //
 // The map owns its entries, the copies of keys and values in them and its bucket lists, never
 // what a pointer value points to. It takes no lock: owners guard a map that several threads reach.
@@ -34,6 +34,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/allocator.h"
 #include "zor_common/containers/hash.h"
+#include "zor_common/containers/linked_position.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/runtime/log.h"
 
@@ -65,97 +66,8 @@ class HashMapBase : public RefCountedData {
 
   typedef List<HashMapEntry*> BucketList;
 
-  class iterator {
-   public:
-    iterator() : m_map(nullptr), m_entry(nullptr), m_prevEntry(nullptr) {}
-    iterator(HashMapBase* p_map, HashMapEntry* p_entry, HashMapEntry* p_prevEntry)
-        : m_map(p_map), m_entry(p_entry), m_prevEntry(p_prevEntry) {}
-
-    HashMapEntry& operator*() const { return *m_entry; }
-    HashMapEntry* operator->() const { return m_entry; }
-
-    // At the end position advancing changes nothing.
-    iterator& operator++() {
-      if (m_entry != nullptr) {
-        m_prevEntry = m_entry;
-        m_entry = m_entry->m_next;
-      }
-      return *this;
-    }
-    iterator operator++(int) {
-      iterator before = *this;
-      ++*this;
-      return before;
-    }
-    // From the end position this reaches the last entry; at the head it changes nothing.
-    iterator& operator--() {
-      if (m_prevEntry != nullptr) {
-        m_entry = m_prevEntry;
-        m_prevEntry = m_prevEntry->m_prev;
-      }
-      return *this;
-    }
-    iterator operator--(int) {
-      iterator before = *this;
-      --*this;
-      return before;
-    }
-
-    bool operator==(const iterator& p_other) const {
-      return m_map == p_other.m_map && m_entry == p_other.m_entry && m_prevEntry == p_other.m_prevEntry;
-    }
-    bool operator!=(const iterator& p_other) const { return !(*this == p_other); }
-
-    HashMapBase* m_map;
-    HashMapEntry* m_entry;
-    HashMapEntry* m_prevEntry;
-  };
-
-  class const_iterator {
-   public:
-    const_iterator() : m_map(nullptr), m_entry(nullptr), m_prevEntry(nullptr) {}
-    const_iterator(const HashMapBase* p_map, const HashMapEntry* p_entry, const HashMapEntry* p_prevEntry)
-        : m_map(p_map), m_entry(p_entry), m_prevEntry(p_prevEntry) {}
-    const_iterator(const iterator& p_position)
-        : m_map(p_position.m_map), m_entry(p_position.m_entry), m_prevEntry(p_position.m_prevEntry) {}
-
-    const HashMapEntry& operator*() const { return *m_entry; }
-    const HashMapEntry* operator->() const { return m_entry; }
-
-    const_iterator& operator++() {
-      if (m_entry != nullptr) {
-        m_prevEntry = m_entry;
-        m_entry = m_entry->m_next;
-      }
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator before = *this;
-      ++*this;
-      return before;
-    }
-    const_iterator& operator--() {
-      if (m_prevEntry != nullptr) {
-        m_entry = m_prevEntry;
-        m_prevEntry = m_prevEntry->m_prev;
-      }
-      return *this;
-    }
-    const_iterator operator--(int) {
-      const_iterator before = *this;
-      --*this;
-      return before;
-    }
-
-    bool operator==(const const_iterator& p_other) const {
-      return m_map == p_other.m_map && m_entry == p_other.m_entry && m_prevEntry == p_other.m_prevEntry;
-    }
-    bool operator!=(const const_iterator& p_other) const { return !(*this == p_other); }
-
-    const HashMapBase* m_map;
-    const HashMapEntry* m_entry;
-    const HashMapEntry* m_prevEntry;
-  };
+  typedef LinkedPosition<HashMapBase, LinkedNodeAccess<HashMapEntry>, false> iterator;
+  typedef LinkedPosition<HashMapBase, LinkedNodeAccess<HashMapEntry>, true> const_iterator;
 
   HashMapBase()
       : m_head(nullptr),
@@ -286,7 +198,7 @@ class HashMapBase : public RefCountedData {
     if (p_position == end()) {
       return pushBack(p_key, p_value, p_existing);
     }
-    HashMapEntry* successor = p_position.m_entry;
+    HashMapEntry* successor = p_position.m_current;
     if (successor == nullptr) {
       // A position without an entry that is not this map's end (a stale end, another map's end)
       // names no place to insert at.
@@ -301,7 +213,7 @@ class HashMapBase : public RefCountedData {
     if (entry == nullptr) {
       return FALSE;
     }
-    // Linked through the successor's own links, never through the position's m_prevEntry.
+    // Linked through the successor's own links, never through the position's m_previous.
     if (successor == m_head) {
       if (m_tail == nullptr) {
         m_tail = successor;
@@ -326,10 +238,10 @@ class HashMapBase : public RefCountedData {
   // Removes the position's entry by its key; a position without an entry (the end) removes
   // nothing. The position is left as it was and names a freed entry afterwards.
   virtual void removeByPosition(iterator& p_position) {
-    if (p_position.m_entry == nullptr) {
+    if (p_position.m_current == nullptr) {
       return;
     }
-    remove(p_position.m_entry->m_first);
+    remove(p_position.m_current->m_first);
   }
 
   // p_key may be the removed entry's own key: it is not read after the entry is destroyed.
@@ -386,7 +298,7 @@ class HashMapBase : public RefCountedData {
         removeByPosition(current);
         return;
       }
-      if (current.m_entry == nullptr) {
+      if (current.m_current == nullptr) {
         ZOR_LOG_WARN("The last position of the range was not met, removal stopped at the end of the hash map");
         return;
       }
@@ -458,7 +370,7 @@ class HashMapBase : public RefCountedData {
   // Files every entry of the chain into the current bucket array, which must be freshly built.
   void reorderBuckets() {
     for (iterator position = begin(); position != end(); ++position) {
-      m_buckets[bucketIndex(position.m_entry->m_hash)].pushBack(position.m_entry);
+      m_buckets[bucketIndex(position.m_current->m_hash)].pushBack(position.m_current);
     }
   }
 

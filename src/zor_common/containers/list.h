@@ -13,8 +13,8 @@
 // that replaces a primitive changes the composites with it. The destructor and clear free the
 // nodes themselves.
 //
-// Positions are plain triples (list, node, node before it). The end position is not a sentinel:
-// it is (list, null, last node), so an end position taken before the last node changed no longer
+// Positions are plain triples (list, node, node before it; see LinkedPosition). The end position
+// is (list, null, last node), so an end position taken before the last node changed no longer
 // equals end(). No operation updates a position passed to it.
 //
 // The list owns its nodes and the copies of its elements, never what a pointer element points to.
@@ -27,6 +27,7 @@
 #include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/allocator.h"
+#include "zor_common/containers/linked_position.h"
 #include "zor_common/runtime/log.h"
 
 namespace zor {
@@ -41,98 +42,8 @@ class List : public RefCountedData {
     ListNode* m_next;
   };
 
-  class iterator {
-   public:
-    iterator() : m_list(nullptr), m_node(nullptr), m_prevNode(nullptr) {}
-    iterator(List<T>* p_list, ListNode* p_node, ListNode* p_prevNode)
-        : m_list(p_list), m_node(p_node), m_prevNode(p_prevNode) {}
-
-    T& operator*() const { return m_node->m_value; }
-    T* operator->() const { return &m_node->m_value; }
-
-    // At the end position advancing changes nothing.
-    iterator& operator++() {
-      if (m_node != nullptr) {
-        m_prevNode = m_node;
-        m_node = m_node->m_next;
-      }
-      return *this;
-    }
-    iterator operator++(int) {
-      iterator before = *this;
-      ++*this;
-      return before;
-    }
-    // From the end position this reaches the last element; at the head (or on an empty list's
-    // end) it changes nothing.
-    iterator& operator--() {
-      if (m_prevNode != nullptr) {
-        m_node = m_prevNode;
-        m_prevNode = m_prevNode->m_prev;
-      }
-      return *this;
-    }
-    iterator operator--(int) {
-      iterator before = *this;
-      --*this;
-      return before;
-    }
-
-    bool operator==(const iterator& p_other) const {
-      return m_list == p_other.m_list && m_node == p_other.m_node && m_prevNode == p_other.m_prevNode;
-    }
-    bool operator!=(const iterator& p_other) const { return !(*this == p_other); }
-
-    List<T>* m_list;
-    ListNode* m_node;
-    ListNode* m_prevNode;
-  };
-
-  class const_iterator {
-   public:
-    const_iterator() : m_list(nullptr), m_node(nullptr), m_prevNode(nullptr) {}
-    const_iterator(const List<T>* p_list, const ListNode* p_node, const ListNode* p_prevNode)
-        : m_list(p_list), m_node(p_node), m_prevNode(p_prevNode) {}
-    const_iterator(const iterator& p_position)
-        : m_list(p_position.m_list), m_node(p_position.m_node), m_prevNode(p_position.m_prevNode) {}
-
-    const T& operator*() const { return m_node->m_value; }
-    const T* operator->() const { return &m_node->m_value; }
-
-    const_iterator& operator++() {
-      if (m_node != nullptr) {
-        m_prevNode = m_node;
-        m_node = m_node->m_next;
-      }
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator before = *this;
-      ++*this;
-      return before;
-    }
-    const_iterator& operator--() {
-      if (m_prevNode != nullptr) {
-        m_node = m_prevNode;
-        m_prevNode = m_prevNode->m_prev;
-      }
-      return *this;
-    }
-    const_iterator operator--(int) {
-      const_iterator before = *this;
-      --*this;
-      return before;
-    }
-
-    bool operator==(const const_iterator& p_other) const {
-      return m_list == p_other.m_list && m_node == p_other.m_node && m_prevNode == p_other.m_prevNode;
-    }
-    bool operator!=(const const_iterator& p_other) const { return !(*this == p_other); }
-
-    const List<T>* m_list;
-    const ListNode* m_node;
-    const ListNode* m_prevNode;
-  };
+  typedef LinkedPosition<List<T>, LinkedMemberAccess<ListNode, T, &ListNode::m_value>, false> iterator;
+  typedef LinkedPosition<List<T>, LinkedMemberAccess<ListNode, T, &ListNode::m_value>, true> const_iterator;
 
   List() : m_head(nullptr), m_tail(nullptr), m_allocator(getAllocator()) {}
   // A copy gets its own count and the default allocator, not the source's.
@@ -259,7 +170,7 @@ class List : public RefCountedData {
       pushBack(p_value);
       return;
     }
-    ListNode* successor = p_position.m_node;
+    ListNode* successor = p_position.m_current;
     if (successor == nullptr) {
       // A position without an element that is not this list's end (a stale end, another list's
       // end) names no place to insert at.
@@ -267,7 +178,7 @@ class List : public RefCountedData {
       return;
     }
     ListNode* node = makeNode(p_value);
-    // Linked through the successor's own links, never through the position's m_prevNode.
+    // Linked through the successor's own links, never through the position's m_previous.
     if (successor == m_head) {
       if (m_tail == nullptr) {
         m_tail = successor;
@@ -286,7 +197,7 @@ class List : public RefCountedData {
     if (m_head == nullptr && m_tail == nullptr) {
       return;
     }
-    ListNode* node = p_position.m_node;
+    ListNode* node = p_position.m_current;
     if (node == nullptr) {
       ZOR_LOG_WARN("Unable to remove NULL entry from the list");
       return;
@@ -316,7 +227,7 @@ class List : public RefCountedData {
   // logs the NULL-entry warning.
   virtual void removeRange(iterator& p_first, iterator& p_last) {
     iterator current = p_first;
-    while (current != p_last && current.m_node != nullptr) {
+    while (current != p_last && current.m_current != nullptr) {
       iterator next = current;
       ++next;
       remove(current);

@@ -165,9 +165,9 @@ TEST(HashMapLookup, NewMapIsEmptyAndOwnsNothing) {
   EXPECT_EQ(map.m_allocator, zor::getAllocator());
   NameMap::iterator begin = map.begin();
   EXPECT_TRUE(begin == map.end());
-  EXPECT_EQ(begin.m_map, &map);
-  EXPECT_EQ(begin.m_entry, nullptr);
-  EXPECT_EQ(begin.m_prevEntry, nullptr);
+  EXPECT_EQ(begin.m_container, &map);
+  EXPECT_EQ(begin.m_current, nullptr);
+  EXPECT_EQ(begin.m_previous, nullptr);
   EXPECT_TRUE(map.find(String("a")) == map.end());
   EXPECT_TRUE(map.findConst(String("a")) == map.endConst());
   EXPECT_EQ(map.count(String("a")), 0u);
@@ -206,11 +206,11 @@ TEST(HashMapLookup, OneEntryIsTheHeadAloneAndIteratesOnce) {
   EXPECT_FALSE(map.isEmpty());
 
   NameMap::iterator position = map.begin();
-  EXPECT_EQ(position.m_entry, entry);
-  EXPECT_EQ(position.m_prevEntry, nullptr);
+  EXPECT_EQ(position.m_current, entry);
+  EXPECT_EQ(position.m_previous, nullptr);
   NameMap::iterator end = map.end();
-  EXPECT_EQ(end.m_entry, nullptr);
-  EXPECT_EQ(end.m_prevEntry, entry);
+  EXPECT_EQ(end.m_current, nullptr);
+  EXPECT_EQ(end.m_previous, entry);
   EXPECT_EQ(map.front(), 4u);
   EXPECT_EQ(map.back(), 4u);
   EXPECT_EQ(&map.front(), &entry->m_second);
@@ -219,7 +219,7 @@ TEST(HashMapLookup, OneEntryIsTheHeadAloneAndIteratesOnce) {
   ++position;  // advancing the end changes nothing
   EXPECT_TRUE(position == end);
   --position;
-  EXPECT_EQ(position.m_entry, entry);
+  EXPECT_EQ(position.m_current, entry);
 }
 
 TEST(HashMapLookup, IterationFollowsInsertionOrderAcrossGrowth) {
@@ -239,14 +239,14 @@ TEST(HashMapLookup, IterationFollowsInsertionOrderAcrossGrowth) {
   EXPECT_EQ(namesOf(map), expected);
   for (size_t i = 0; i < expected.size(); ++i) {
     NameMap::iterator found = map.find(String(expected[i].c_str()));
-    ASSERT_NE(found.m_entry, nullptr) << expected[i];
+    ASSERT_NE(found.m_current, nullptr) << expected[i];
     EXPECT_EQ(found->m_second, i);
     EXPECT_EQ(map.count(String(expected[i].c_str())), 1u);
   }
   // Walking back from the end visits the same entries in reverse.
   std::vector<std::string> backwards;
   NameMap::iterator position = map.end();
-  while (position.m_entry != map.m_head) {
+  while (position.m_current != map.m_head) {
     --position;
     backwards.push_back(position->m_first.getData());
   }
@@ -277,14 +277,14 @@ TEST(HashMapLookup, FoundPositionIsAChainPosition) {
   ASSERT_TRUE(map.pushBack(2, 20, nullptr));
   ASSERT_TRUE(map.pushBack(9, 90, nullptr));
   IntMap::iterator found = map.find(2);
-  EXPECT_EQ(found.m_entry->m_first, 2);
-  EXPECT_EQ(found.m_prevEntry, map.m_head);
+  EXPECT_EQ(found.m_current->m_first, 2);
+  EXPECT_EQ(found.m_previous, map.m_head);
   ++found;
   EXPECT_EQ(found->m_first, 9);
   ++found;
   EXPECT_TRUE(found == map.end());
   IntMap::const_iterator constFound = map.findConst(9);
-  EXPECT_EQ(constFound.m_prevEntry->m_first, 2);
+  EXPECT_EQ(constFound.m_previous->m_first, 2);
   EXPECT_TRUE(map.findConst(17) == map.endConst());  // bucket 1 walked to its end
 }
 
@@ -322,7 +322,7 @@ TEST(HashMapLookup, ViewKeysFindTheirText) {
   ASSERT_TRUE(attributes.pushBack(WrappedString(text, 4), WrappedString(text + 5, 5), nullptr));
   ASSERT_TRUE(attributes.pushBack(WrappedString(text + 11, 5), WrappedString(text + 17, 5), nullptr));
   auto found = attributes.find(WrappedString("other", 5));
-  ASSERT_NE(found.m_entry, nullptr);
+  ASSERT_NE(found.m_current, nullptr);
   EXPECT_EQ(found->m_second.getData(), text + 17);
   EXPECT_EQ(attributes.count(WrappedString("nam", 3)), 0u);
 }
@@ -717,7 +717,7 @@ TEST(HashMapCopy, ClearReturnsToNoBucketArrayAndKeepsTheAllocator) {
   map.clear();
   EXPECT_EQ(Counting::live(), 0);
   EXPECT_TRUE(map.begin() == map.end());
-  EXPECT_EQ(map.begin().m_prevEntry, nullptr);
+  EXPECT_EQ(map.begin().m_previous, nullptr);
   EXPECT_EQ(map.m_bucketCount, 0u);
   EXPECT_EQ(map.m_allocator, Counting::get());
 

@@ -439,9 +439,9 @@ TEST(ListShape, NewListIsEmptyWithTheDefaultAllocator) {
   EXPECT_EQ(list.getSize(), 0u);
   List<int>::iterator begin = list.begin();
   EXPECT_EQ(begin, list.end());
-  EXPECT_EQ(begin.m_list, &list);
-  EXPECT_EQ(begin.m_node, nullptr);
-  EXPECT_EQ(begin.m_prevNode, nullptr);
+  EXPECT_EQ(begin.m_container, &list);
+  EXPECT_EQ(begin.m_current, nullptr);
+  EXPECT_EQ(begin.m_previous, nullptr);
   EXPECT_EQ(list.beginConst(), list.endConst());
 }
 
@@ -457,8 +457,8 @@ TEST(ListShape, OneElementLivesInHeadOnly) {
   EXPECT_EQ(list.back(), 7);
   // The end position names the single element as the one before it.
   List<int>::iterator end = list.end();
-  EXPECT_EQ(end.m_node, nullptr);
-  EXPECT_EQ(end.m_prevNode, list.head());
+  EXPECT_EQ(end.m_current, nullptr);
+  EXPECT_EQ(end.m_previous, list.head());
   // The node's address is its element's.
   EXPECT_EQ(static_cast<void*>(&list.front()), static_cast<void*>(list.head()));
 }
@@ -511,18 +511,18 @@ TEST(ListPosition, WalkRecordsThePreviousNodeAndEndsAtEnd) {
   ListProbe<int> list;
   fill(list, {1, 2, 3});
   List<int>::iterator it = list.begin();
-  EXPECT_EQ(it.m_list, &list);
-  EXPECT_EQ(it.m_node, list.head());
-  EXPECT_EQ(it.m_prevNode, nullptr);
+  EXPECT_EQ(it.m_container, &list);
+  EXPECT_EQ(it.m_current, list.head());
+  EXPECT_EQ(it.m_previous, nullptr);
   List<int>::ListNode* previous = nullptr;
   for (int expected = 1; expected <= 3; ++expected) {
     EXPECT_EQ(*it, expected);
-    EXPECT_EQ(it.m_prevNode, previous);
-    previous = it.m_node;
+    EXPECT_EQ(it.m_previous, previous);
+    previous = it.m_current;
     ++it;
   }
   EXPECT_EQ(it, list.end());
-  EXPECT_EQ(it.m_prevNode, list.tail());
+  EXPECT_EQ(it.m_previous, list.tail());
   // Advancing the end position changes nothing.
   List<int>::iterator past = it;
   ++past;
@@ -534,8 +534,8 @@ TEST(ListPosition, StepBackFromEndReachesLastAndStopsAtHead) {
   fill(list, {1, 2});
   List<int>::iterator it = list.end();
   --it;
-  EXPECT_EQ(it.m_node, list.tail());
-  EXPECT_EQ(it.m_prevNode, list.head());
+  EXPECT_EQ(it.m_current, list.tail());
+  EXPECT_EQ(it.m_previous, list.head());
   --it;
   EXPECT_EQ(it, list.begin());
   --it;
@@ -596,7 +596,7 @@ TEST(ListPosition, InsertLeavesTheCallersPositionAsItWas) {
   list.insert(at3, 0, 2);
   EXPECT_EQ(at3, copy) << "no field of the position changes";
   EXPECT_EQ(*at3, 3) << "it still designates its old element";
-  EXPECT_NE(at3, positionAt(list, 2)) << "but its m_prevNode still names the former predecessor";
+  EXPECT_NE(at3, positionAt(list, 2)) << "but its m_previous still names the former predecessor";
   EXPECT_EQ(forwardValues<int>(list), (std::vector<int>{1, 2, 3}));
 
   List<int>::iterator at1 = list.begin();

@@ -1,0 +1,7 @@
+#include "zor_common/containers/tree_node_hash_map.h"
+
+namespace zor {
+
+template class TreeNodeHashMap<WrappedString>;
+
+}  // namespace zor

@@ -1,0 +1,16 @@
+// The wrapper of the root interface: the base of classes of other modules that extend the root
+// object (a class derived from WObject wraps an inner IObject, creates it in its constructor with
+// initObjectInterface and overrides what it changes).
+#pragma once
+
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/w_object_t.h"
+
+namespace zor {
+
+typedef WObjectT<IObject> WObject;
+
+// Compiled once, in the common module.
+extern template class WObjectT<IObject>;
+
+}  // namespace zor

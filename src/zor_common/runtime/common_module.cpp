@@ -1,0 +1,69 @@
+#include "zor_common/runtime/common_module.h"
+
+#include <csignal>
+
+#include "zor_common/runtime/application_data.h"
+#include "zor_common/runtime/log.h"
+#include "zor_common/runtime/version.h"
+#include "zor_common/text/string.h"
+#include "zor_common/text/text_conversion.h"
+#include "zor_common/zor_threading/thread_id.h"
+
+namespace zor {
+
+bool_t commonInitialize(ApplicationData* p_applicationData) {
+  if (p_applicationData == nullptr) {
+    ZOR_LOG_WARN("Application data is NULL, cannot initialize component module: common");
+    return FALSE;
+  }
+  zor_setMainThreadId(zor_getCurrentThreadId());
+  zor_setApplicationData(p_applicationData);
+  // Writing to a closed socket then fails with an error the caller reports, instead of ending the
+  // process.
+  signal(SIGPIPE, SIG_IGN);
+  p_applicationData->m_deinitializeFunctions.pushFront(&commonDeinitialize);
+  return TRUE;
+}
+
+void commonDeinitialize() {
+  if (zor_getApplicationData() == nullptr) {
+    ZOR_LOG_WARN("Application data is NULL, cannot deinitialize module: common");
+  }
+}
+
+}  // namespace zor
+
+zor::bool_t zor_isFrameworkVersionCompatible(uint64_t p_applicationVersion, uint64_t p_moduleVersion) {
+  if (zor_getMajorVersion64(p_applicationVersion) != zor_getMajorVersion64(p_moduleVersion)) {
+    return FALSE;
+  }
+  return zor_getMinorVersion64(p_applicationVersion) == zor_getMinorVersion64(p_moduleVersion) ? TRUE : FALSE;
+}
+
+namespace {
+zor::bool_t checkVersion(const zor::ApplicationData* p_applicationData, uint64_t p_moduleVersion,
+                         const char* p_moduleName, const char* p_function, const char* p_kind) {
+  if (zor_isFrameworkVersionCompatible(p_applicationData->m_frameworkVersion, p_moduleVersion)) {
+    return TRUE;
+  }
+  zor::String applicationText;
+  zor::String moduleText;
+  zor_getVersionString(p_applicationData->m_frameworkVersion, applicationText);
+  zor_getVersionString(p_moduleVersion, moduleText);
+  zor_printLog(p_moduleName, FALSE, zor::LogLevelEnum::WARN, p_function,
+               "Application framework version:%s is incompatible with module framework version:%s. Cannot "
+               "initialize %s module: %s",
+               applicationText.getData(), moduleText.getData(), p_kind, p_moduleName);
+  return FALSE;
+}
+}  // namespace
+
+zor::bool_t zor_checkComponentModuleVersion(const zor::ApplicationData* p_applicationData, uint64_t p_moduleVersion,
+                                            const char* p_moduleName, const char* p_function) {
+  return checkVersion(p_applicationData, p_moduleVersion, p_moduleName, p_function, "component");
+}
+
+zor::bool_t zor_checkPluginModuleVersion(const zor::ApplicationData* p_applicationData, uint64_t p_moduleVersion,
+                                         const char* p_moduleName, const char* p_function) {
+  return checkVersion(p_applicationData, p_moduleVersion, p_moduleName, p_function, "plugin");
+}

@@ -1,0 +1,311 @@
+// How every part of the system creates framework objects without knowing the module that
+// implements them: allocators registered by class name and by (class GUID, template type name)
+// in the application data, creation by interface through the module function tables, and the
+// registry of plain variables of class types by type name. A plug-in adopts the host's
+// application data, so what it registers is created by the host through the same calls.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/types.h"
+#include "zor_common/runtime/application_data.h"
+#include "zor_common/runtime/log.h"
+#include "zor_common/runtime/module_function_table.h"
+#include "zor_common/text/string.h"
+#include "zor_common/text/type_names.h"
+
+namespace zor {
+
+class IObject;
+class WrappedString;
+class IListOfObjects;
+
+}  // namespace zor
+
+// ---- Allocators ----
+
+// A new default-constructed T handed out as IObject (counter 0, owned by the caller).
+template <typename T>
+zor::IObject* zor_objectAllocator() {
+  return new T();
+}
+
+// A new default-constructed value of T; the caller deletes it.
+template <typename T>
+void* zor_unknownVariableAllocator() {
+  return new T();
+}
+
+// The entry a module stores in its table for interface I: a new implementation object T handed
+// out as I.
+template <typename I, typename T>
+I* zor_interfaceAllocator() {
+  return new T();
+}
+
+// ---- Object accessors: direct calls of the object's own operations, argument unchecked ----
+
+const zor::String& zor_getClassName(const zor::IObject* p_object);
+const zor::GUID_t& zor_getClassGUID(const zor::IObject* p_object);
+const zor::String& zor_getClassTemplateTypeName(const zor::IObject* p_object);
+void zor_releaseObject(zor::IObject* p_object);
+
+// ---- Registration ----
+
+// Enters p_allocator under p_sample's class name and under its (class GUID, template type name),
+// each unless present, under the objects lock. The non-template half of zor_addObjectAllocator.
+void zor_registerObjectAllocator(zor::ApplicationData* p_applicationData, const zor::IObject* p_sample,
+                                 zor::ObjectAllocator_FUNC p_allocator);
+// Enters p_allocator under p_typeName unless present, under the variables lock.
+void zor_registerUnknownVariableAllocator(zor::ApplicationData* p_applicationData, const zor::String& p_typeName,
+                                          zor::VariableAllocator_FUNC p_allocator);
+
+// Registers T by its class name and by its (class GUID, template type name), found on a
+// temporary instance. A key already present keeps its first allocator, silently. Expanded in the
+// registering module, whose name its log line carries.
+template <typename T>
+void zor_addObjectAllocator() {
+  zor::IObject* instance = zor_objectAllocator<T>();
+  zor::ApplicationData* appData = zor_getApplicationData();
+  if (appData == nullptr) {
+    ZOR_LOG_WARN("Application data is NULL, cannot create object from name %s", zor_getClassName(instance).getData());
+    zor_releaseObject(instance);
+    return;
+  }
+  zor_registerObjectAllocator(appData, instance, &zor_objectAllocator<T>);
+  zor_releaseObject(instance);
+}
+
+// Registers T under zor_getNameAssociatedToType<T>() ("Path2DCommand{float}").
+template <typename T>
+void zor_addUnknownVariableAllocator() {
+  const zor::String& typeName = zor_getNameAssociatedToType<T>();
+  zor::ApplicationData* appData = zor_getApplicationData();
+  if (appData == nullptr) {
+    ZOR_LOG_WARN("Application data is NULL, cannot allocate variable from name %s", typeName.getData());
+    return;
+  }
+  zor_registerUnknownVariableAllocator(appData, typeName, &zor_unknownVariableAllocator<T>);
+}
+
+// ---- Creation by name, by GUID and type name, by parent ----
+
+// A new object of the class registered under p_className, or null (no line logged) when none is.
+zor::IObject* zor_createObjectFromName(const zor::String& p_className);
+// A new object of the class registered under (p_classGUID, p_typeName), the type name compared
+// exactly (empty for a class that is no template), or null.
+zor::IObject* zor_createObjectFromGUIDAndTypeName(const zor::GUID_t& p_classGUID, const zor::String& p_typeName);
+// A new value of the type registered under p_typeName, or null.
+void* zor_createUnknownVariableFromName(const zor::String& p_typeName);
+
+// The framework's two names of sub-data identifiers: "NONE" for 0xFFFFFFFE and "MAX" for
+// 0xFFFFFFFF. With p_toValue true *p_name is looked up and its value stored in *p_value;
+// otherwise *p_value is looked up and its name stored in *p_name. False when the name or value is
+// not one of the two.
+zor::bool_t zor_convertSubDataIdName(zor::String* p_name, unsigned int* p_value, zor::bool_t p_toValue);
+
+// ---- Creation by interface ----
+
+namespace zor {
+
+// Where zor_createObject<I> finds the allocator of interface I: the module table, the slot and
+// the name its messages use. The primary template is left undefined, so creating an interface
+// that has no slot does not compile. Each module's interfaces get their specialisation with the
+// module's slots.
+template <typename I>
+struct InterfaceSlot;
+
+// The slot of a collection member within its family: the key types in the order every keyed
+// family lists them. Families without GUID_t keys skip that row.
+template <typename K>
+struct CollectionKey;
+
+#define ZOR_DEFINE_COLLECTION_KEY(p_key, p_index, p_label) \
+  template <>                                              \
+  struct CollectionKey<p_key> {                            \
+    static constexpr uint32_t INDEX = p_index;             \
+    static const char* getLabel() { return p_label; }      \
+  };
+
+ZOR_DEFINE_COLLECTION_KEY(int, 0, "int32")
+ZOR_DEFINE_COLLECTION_KEY(long, 1, "int64")
+ZOR_DEFINE_COLLECTION_KEY(unsigned int, 2, "uint32")
+ZOR_DEFINE_COLLECTION_KEY(unsigned long, 3, "uint64")
+ZOR_DEFINE_COLLECTION_KEY(float, 4, "float")
+ZOR_DEFINE_COLLECTION_KEY(double, 5, "double")
+ZOR_DEFINE_COLLECTION_KEY(String, 6, "String")
+ZOR_DEFINE_COLLECTION_KEY(WrappedString, 7, "WrappedString")
+ZOR_DEFINE_COLLECTION_KEY(GUID_t, 8, "guid")
+ZOR_DEFINE_COLLECTION_KEY(unsigned char*, 9, "uint8Ptr")
+ZOR_DEFINE_COLLECTION_KEY(String*, 10, "StringPtr")
+ZOR_DEFINE_COLLECTION_KEY(IObject*, 11, "ObjectPtr")
+
+#undef ZOR_DEFINE_COLLECTION_KEY
+
+// The parts shared by the specialisations of one table.
+struct CoreInterfaceSlot {
+  typedef CoreModuleFunctionTable Table;
+  static Table* getTable(ApplicationData* p_applicationData) { return p_applicationData->m_core; }
+  static const char* getTableAssertion() { return "appData->m_core != NULL"; }
+};
+
+struct AudioInterfaceSlot {
+  typedef AudioModuleFunctionTable Table;
+  static Table* getTable(ApplicationData* p_applicationData) { return p_applicationData->m_audio; }
+  static const char* getTableAssertion() { return "appData->m_audio != NULL"; }
+};
+
+// The label of a non-keyed interface is its type name; a keyed collection member's is the family
+// name, "_", the key label, "_" ("HashMapOfObjects_int32_").
+template <typename K, uint32_t FIRST_SLOT, bool_t HAS_GUID_KEY>
+struct CoreCollectionSlot : CoreInterfaceSlot {
+  static_assert(HAS_GUID_KEY || CollectionKey<K>::INDEX != CollectionKey<GUID_t>::INDEX,
+                "this collection family has no GUID_t keys");
+  static constexpr uint32_t SLOT =
+      FIRST_SLOT + ((HAS_GUID_KEY || CollectionKey<K>::INDEX < CollectionKey<GUID_t>::INDEX)
+                        ? CollectionKey<K>::INDEX
+                        : CollectionKey<K>::INDEX - 1);
+  static const char* getKeyLabel() { return CollectionKey<K>::getLabel(); }
+};
+
+}  // namespace zor
+
+// Declares interface p_interface (in namespace zor) and gives it slot p_slot of the table
+// described by p_tableSlot, with the label p_label.
+#define ZOR_DEFINE_INTERFACE_SLOT(p_interface, p_tableSlot, p_slot, p_label) \
+  namespace zor {                                                            \
+  class p_interface;                                                         \
+  template <>                                                                \
+  struct InterfaceSlot<p_interface> : p_tableSlot {                          \
+    static constexpr uint32_t SLOT = static_cast<uint32_t>(p_slot);          \
+    static const char* getFamily() { return p_label; }                       \
+    static const char* getKeyLabel() { return nullptr; }                     \
+  };                                                                         \
+  }
+
+#define ZOR_DEFINE_COLLECTION_SLOT(p_interface, p_firstSlot, p_hasGUIDKey)                              \
+  namespace zor {                                                                                       \
+  template <typename K>                                                                                 \
+  class p_interface;                                                                                    \
+  template <typename K>                                                                                 \
+  struct InterfaceSlot<p_interface<K>>                                                                  \
+      : CoreCollectionSlot<K, static_cast<uint32_t>(CoreModuleSlotEnum::p_firstSlot), p_hasGUIDKey> { \
+    static const char* getFamily() { return #p_interface + 1; }                                         \
+  };                                                                                                    \
+  }
+
+ZOR_DEFINE_INTERFACE_SLOT(IObject, CoreInterfaceSlot, CoreModuleSlotEnum::OBJECT, "Object")
+ZOR_DEFINE_INTERFACE_SLOT(IDeferredFileObject, CoreInterfaceSlot, CoreModuleSlotEnum::DEFERRED_FILE_OBJECT,
+                          "DeferredFileObject")
+ZOR_DEFINE_INTERFACE_SLOT(IDataFormatInfo, CoreInterfaceSlot, CoreModuleSlotEnum::DATA_FORMAT_INFO, "DataFormatInfo")
+ZOR_DEFINE_INTERFACE_SLOT(INativeFormatInfo, CoreInterfaceSlot, CoreModuleSlotEnum::NATIVE_FORMAT_INFO,
+                          "NativeFormatInfo")
+ZOR_DEFINE_INTERFACE_SLOT(ICompressionInfo, CoreInterfaceSlot, CoreModuleSlotEnum::COMPRESSION_INFO, "CompressionInfo")
+ZOR_DEFINE_INTERFACE_SLOT(ILz4CompressionInfo, CoreInterfaceSlot, CoreModuleSlotEnum::LZ4_COMPRESSION_INFO,
+                          "Lz4CompressionInfo")
+ZOR_DEFINE_INTERFACE_SLOT(IZipCompressionInfo, CoreInterfaceSlot, CoreModuleSlotEnum::ZIP_COMPRESSION_INFO,
+                          "ZipCompressionInfo")
+ZOR_DEFINE_INTERFACE_SLOT(ICompressedObject, CoreInterfaceSlot, CoreModuleSlotEnum::COMPRESSED_OBJECT,
+                          "CompressedObject")
+ZOR_DEFINE_INTERFACE_SLOT(IArrayOfObjects, CoreInterfaceSlot, CoreModuleSlotEnum::ARRAY_OF_OBJECTS, "ArrayOfObjects")
+ZOR_DEFINE_INTERFACE_SLOT(ITreeNodeArrayOfObjects, CoreInterfaceSlot, CoreModuleSlotEnum::TREE_NODE_ARRAY_OF_OBJECTS,
+                          "TreeNodeArrayOfObjects")
+ZOR_DEFINE_INTERFACE_SLOT(IListOfObjects, CoreInterfaceSlot, CoreModuleSlotEnum::LIST_OF_OBJECTS, "ListOfObjects")
+ZOR_DEFINE_INTERFACE_SLOT(ITreeNodeListOfObjects, CoreInterfaceSlot, CoreModuleSlotEnum::TREE_NODE_LIST_OF_OBJECTS,
+                          "TreeNodeListOfObjects")
+ZOR_DEFINE_COLLECTION_SLOT(IHashMapOfObjects, HASH_MAP_OF_OBJECTS_FIRST, TRUE)
+ZOR_DEFINE_COLLECTION_SLOT(ITreeNodeHashMapOfObjects, TREE_NODE_HASH_MAP_OF_OBJECTS_FIRST, FALSE)
+ZOR_DEFINE_COLLECTION_SLOT(IHashMultiMapOfObjects, HASH_MULTI_MAP_OF_OBJECTS_FIRST, FALSE)
+ZOR_DEFINE_COLLECTION_SLOT(ITreeNodeHashMultiMapOfObjects, TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_FIRST, FALSE)
+ZOR_DEFINE_COLLECTION_SLOT(ISortedMapOfObjects, SORTED_MAP_OF_OBJECTS_FIRST, TRUE)
+ZOR_DEFINE_COLLECTION_SLOT(ITreeNodeSortedMapOfObjects, TREE_NODE_SORTED_MAP_OF_OBJECTS_FIRST, FALSE)
+ZOR_DEFINE_INTERFACE_SLOT(ITransport, CoreInterfaceSlot, CoreModuleSlotEnum::TRANSPORT, "Transport")
+ZOR_DEFINE_INTERFACE_SLOT(IServerTransport, CoreInterfaceSlot, CoreModuleSlotEnum::SERVER_TRANSPORT, "ServerTransport")
+ZOR_DEFINE_INTERFACE_SLOT(IClientTransport, CoreInterfaceSlot, CoreModuleSlotEnum::CLIENT_TRANSPORT, "ClientTransport")
+ZOR_DEFINE_INTERFACE_SLOT(ICertificatesHandler, CoreInterfaceSlot, CoreModuleSlotEnum::CERTIFICATES_HANDLER,
+                          "CertificatesHandler")
+ZOR_DEFINE_INTERFACE_SLOT(IAgentDescription, CoreInterfaceSlot, CoreModuleSlotEnum::AGENT_DESCRIPTION,
+                          "AgentDescription")
+ZOR_DEFINE_INTERFACE_SLOT(IInputStream, CoreInterfaceSlot, CoreModuleSlotEnum::INPUT_STREAM, "InputStream")
+ZOR_DEFINE_INTERFACE_SLOT(IOutputStream, CoreInterfaceSlot, CoreModuleSlotEnum::OUTPUT_STREAM, "OutputStream")
+ZOR_DEFINE_INTERFACE_SLOT(IIOStream, CoreInterfaceSlot, CoreModuleSlotEnum::IO_STREAM, "IOStream")
+ZOR_DEFINE_INTERFACE_SLOT(IIOStreamJoin, CoreInterfaceSlot, CoreModuleSlotEnum::IO_STREAM_JOIN, "IOStreamJoin")
+ZOR_DEFINE_INTERFACE_SLOT(IFileStream, CoreInterfaceSlot, CoreModuleSlotEnum::FILE_STREAM, "FileStream")
+ZOR_DEFINE_INTERFACE_SLOT(IInputStreamFile, CoreInterfaceSlot, CoreModuleSlotEnum::INPUT_STREAM_FILE, "InputStreamFile")
+ZOR_DEFINE_INTERFACE_SLOT(IOutputStreamFile, CoreInterfaceSlot, CoreModuleSlotEnum::OUTPUT_STREAM_FILE,
+                          "OutputStreamFile")
+ZOR_DEFINE_INTERFACE_SLOT(IIOStreamFile, CoreInterfaceSlot, CoreModuleSlotEnum::IO_STREAM_FILE, "IOStreamFile")
+ZOR_DEFINE_INTERFACE_SLOT(IMemoryStream, CoreInterfaceSlot, CoreModuleSlotEnum::MEMORY_STREAM, "MemoryStream")
+ZOR_DEFINE_INTERFACE_SLOT(IInputStreamMemory, CoreInterfaceSlot, CoreModuleSlotEnum::INPUT_STREAM_MEMORY,
+                          "InputStreamMemory")
+ZOR_DEFINE_INTERFACE_SLOT(IOutputStreamMemory, CoreInterfaceSlot, CoreModuleSlotEnum::OUTPUT_STREAM_MEMORY,
+                          "OutputStreamMemory")
+ZOR_DEFINE_INTERFACE_SLOT(IIOStreamMemory, CoreInterfaceSlot, CoreModuleSlotEnum::IO_STREAM_MEMORY, "IOStreamMemory")
+ZOR_DEFINE_INTERFACE_SLOT(ILexer, CoreInterfaceSlot, CoreModuleSlotEnum::LEXER, "Lexer")
+ZOR_DEFINE_INTERFACE_SLOT(IReader, CoreInterfaceSlot, CoreModuleSlotEnum::READER, "Reader")
+ZOR_DEFINE_INTERFACE_SLOT(IBinaryReader, CoreInterfaceSlot, CoreModuleSlotEnum::BINARY_READER, "BinaryReader")
+ZOR_DEFINE_INTERFACE_SLOT(ITextParser, CoreInterfaceSlot, CoreModuleSlotEnum::TEXT_PARSER, "TextParser")
+ZOR_DEFINE_INTERFACE_SLOT(IWriter, CoreInterfaceSlot, CoreModuleSlotEnum::WRITER, "Writer")
+ZOR_DEFINE_INTERFACE_SLOT(IBinaryWriter, CoreInterfaceSlot, CoreModuleSlotEnum::BINARY_WRITER, "BinaryWriter")
+ZOR_DEFINE_INTERFACE_SLOT(ITextWriter, CoreInterfaceSlot, CoreModuleSlotEnum::TEXT_WRITER, "TextWriter")
+ZOR_DEFINE_INTERFACE_SLOT(IConfigParser, CoreInterfaceSlot, CoreModuleSlotEnum::CONFIG_PARSER, "ConfigParser")
+ZOR_DEFINE_INTERFACE_SLOT(ISettingsHandler, CoreInterfaceSlot, CoreModuleSlotEnum::SETTINGS_HANDLER, "SettingsHandler")
+ZOR_DEFINE_INTERFACE_SLOT(IJsonParser, CoreInterfaceSlot, CoreModuleSlotEnum::JSON_PARSER, "JsonParser")
+ZOR_DEFINE_INTERFACE_SLOT(IJsonWriter, CoreInterfaceSlot, CoreModuleSlotEnum::JSON_WRITER, "JsonWriter")
+ZOR_DEFINE_INTERFACE_SLOT(IXmlParser, CoreInterfaceSlot, CoreModuleSlotEnum::XML_PARSER, "XmlParser")
+ZOR_DEFINE_INTERFACE_SLOT(IXmlWriter, CoreInterfaceSlot, CoreModuleSlotEnum::XML_WRITER, "XmlWriter")
+ZOR_DEFINE_INTERFACE_SLOT(IResource, CoreInterfaceSlot, CoreModuleSlotEnum::RESOURCE, "Resource")
+ZOR_DEFINE_INTERFACE_SLOT(IDynamicResource, CoreInterfaceSlot, CoreModuleSlotEnum::DYNAMIC_RESOURCE, "DynamicResource")
+ZOR_DEFINE_INTERFACE_SLOT(IResourcesCategory, CoreInterfaceSlot, CoreModuleSlotEnum::RESOURCES_CATEGORY,
+                          "ResourcesCategory")
+ZOR_DEFINE_INTERFACE_SLOT(IResourcesPack, CoreInterfaceSlot, CoreModuleSlotEnum::RESOURCES_PACK, "ResourcesPack")
+ZOR_DEFINE_INTERFACE_SLOT(IPluginModule, CoreInterfaceSlot, CoreModuleSlotEnum::PLUGIN_MODULE, "PluginModule")
+ZOR_DEFINE_INTERFACE_SLOT(IPluginModulesHandler, CoreInterfaceSlot, CoreModuleSlotEnum::PLUGIN_MODULES_HANDLER,
+                          "PluginModulesHandler")
+ZOR_DEFINE_INTERFACE_SLOT(IAudioContext, AudioInterfaceSlot, AudioModuleSlotEnum::AUDIO_CONTEXT, "AudioContext")
+ZOR_DEFINE_INTERFACE_SLOT(IAudioDevice, AudioInterfaceSlot, AudioModuleSlotEnum::AUDIO_DEVICE, "AudioDevice")
+ZOR_DEFINE_INTERFACE_SLOT(ISound, AudioInterfaceSlot, AudioModuleSlotEnum::SOUND, "Sound")
+ZOR_DEFINE_INTERFACE_SLOT(IDeviceSound, AudioInterfaceSlot, AudioModuleSlotEnum::DEVICE_SOUND, "DeviceSound")
+
+// Logs, from module "common", the line of a creation that found no application data or an empty
+// slot. p_family and p_keyLabel form the interface's label.
+void zor_logCreateObjectFailure(const char* p_function, zor::bool_t p_noApplicationData, const char* p_family,
+                                const char* p_keyLabel);
+
+// Creates the implementation object of interface T through its module's function table: the
+// slot is read under the table's read lock and its allocator called after the lock is released;
+// the result is returned unchanged. Null without application data, or when the slot is still
+// empty because the owning module was never initialised.
+template <typename T>
+T* zor_createObject() {
+  typedef zor::InterfaceSlot<T> Slot;
+  zor::ApplicationData* appData = zor_getApplicationData();
+  if (appData == nullptr) {
+    zor_logCreateObjectFailure(ZOR_FUNCTION, TRUE, Slot::getFamily(), Slot::getKeyLabel());
+    return nullptr;
+  }
+  typename Slot::Table* table = Slot::getTable(appData);
+  if (table == nullptr) {
+    zor_failAssertion("common", ZOR_FUNCTION, Slot::getTableAssertion());
+  }
+  T* (*allocator)() = zor_getModuleFunction<T* (*)()>(table, Slot::SLOT);
+  if (allocator == nullptr) {
+    zor_logCreateObjectFailure(ZOR_FUNCTION, FALSE, Slot::getFamily(), Slot::getKeyLabel());
+    return nullptr;
+  }
+  return allocator();
+}
+
+// Stores the allocator of interface I in its slot, under the table's write lock. Called by the
+// owning module's initialise function.
+template <typename I>
+void zor_setInterfaceAllocator(zor::ApplicationData* p_applicationData, I* (*p_allocator)()) {
+  typedef zor::InterfaceSlot<I> Slot;
+  typename Slot::Table* table = Slot::getTable(p_applicationData);
+  if (table == nullptr) {
+    zor_failAssertion("common", ZOR_FUNCTION, Slot::getTableAssertion());
+  }
+  zor_setModuleFunction(table, Slot::SLOT, p_allocator);
+}

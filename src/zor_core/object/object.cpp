@@ -1,0 +1,273 @@
+#include "zor_core/object/object.h"
+
+#include <cstddef>
+
+#include "zor_common/crypto/guid_generator.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/variant/variable_reference.h"
+
+namespace zor {
+
+template class ObjectT<IObject>;
+
+namespace {
+
+// An ICompressionInfo is handed out unchanged as the IObject it derives from (single inheritance
+// along the interface chain), so the two pointers have the same address.
+IObject* asObject(ICompressionInfo* p_compressionInfo) { return reinterpret_cast<IObject*>(p_compressionInfo); }
+
+ICompressionInfo* asCompressionInfo(IObject* p_object) { return reinterpret_cast<ICompressionInfo*>(p_object); }
+
+const String& getGUIDFieldName() {
+  static const String s_name("guid");
+  return s_name;
+}
+
+}  // namespace
+
+// ---- ObjectRootReserved ----
+
+ObjectRootReserved::ObjectRootReserved(ObjectRootLevel* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
+
+ObjectRootReserved::~ObjectRootReserved() {}
+
+void ObjectRootReserved::init_This() {
+  ZOR_ASSERT(m_object != NULL);
+  m_object->init_This();
+}
+
+void ObjectRootReserved::release_This() {
+  ZOR_ASSERT(m_object != NULL);
+  m_object->release_This();
+}
+
+void ObjectRootReserved::copy_This(const IObject* p_src) {
+  ZOR_ASSERT(m_object != NULL);
+  m_object->copy_This(p_src);
+}
+
+bool_t ObjectRootReserved::readSerialized_This(IDeserializer* p_deserializer) {
+  ZOR_ASSERT(m_object != NULL);
+  return m_object->readSerialized_This(p_deserializer);
+}
+
+bool_t ObjectRootReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
+                                                bool_t p_structurePass, bool_t& p_flag) {
+  ZOR_ASSERT(m_object != NULL);
+  return m_object->writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
+}
+
+void ObjectRootReserved::destroy() { delete this; }
+
+// ---- ObjectRootLevel ----
+
+ObjectRootLevel::ObjectRootLevel(IObject* p_owner)
+    : m_compressionInfo(nullptr),
+      m_objectReserved(new ObjectRootReserved(this)),
+      m_guid(),
+      m_deferredFile(nullptr),
+      m_deferredFileReadOnly(FALSE),
+      m_refCount(0),
+      m_dirty(TRUE),
+      m_deletePending(FALSE),
+      m_tli(p_owner) {
+  init_This();
+}
+
+ObjectRootLevel::~ObjectRootLevel() {
+  release_This();
+  m_objectReserved->destroy();
+}
+
+const ObjectRootLevel* ObjectRootLevel::getRootLevel(const IObject* p_object) {
+  return static_cast<const ObjectRootReserved*>(p_object->getObjectReserved())->getObject();
+}
+
+void ObjectRootLevel::init_This() {
+  m_deferredFile = nullptr;
+  m_deferredFileReadOnly = FALSE;
+  m_compressionInfo = nullptr;
+  m_dirty = TRUE;
+}
+
+// The fields are emptied as they are given back: a wrapper may run this level's release_This
+// before the object's own destructor runs it again.
+void ObjectRootLevel::release_This() {
+  if (m_deferredFile != nullptr) {
+    m_deferredFile->release();
+    m_deferredFile = nullptr;
+  }
+  if (m_compressionInfo != nullptr) {
+    asObject(m_compressionInfo)->release();
+    m_compressionInfo = nullptr;
+  }
+}
+
+void ObjectRootLevel::copy_This(const IObject* p_src) {
+  ZOR_ASSERT(p_src != NULL);
+  const ObjectRootLevel* source = getRootLevel(p_src);
+  if (m_guid.isNull() && !source->m_guid.isNull()) {
+    m_guid = source->m_guid;
+  }
+  // Each copy is made before the value it replaces is given back, so copying an object onto
+  // itself keeps what it has.
+  String* path = source->m_deferredFile != nullptr ? new String(*source->m_deferredFile) : nullptr;
+  if (m_deferredFile != nullptr) {
+    m_deferredFile->release();
+  }
+  m_deferredFile = path;
+  m_deferredFileReadOnly = source->m_deferredFileReadOnly;
+  if (source->m_compressionInfo != nullptr) {
+    ICompressionInfo* settings = asCompressionInfo(asObject(source->m_compressionInfo)->clone());
+    if (m_compressionInfo != nullptr) {
+      asObject(m_compressionInfo)->release();
+    }
+    m_compressionInfo = settings;
+  }
+  m_dirty = TRUE;
+}
+
+bool_t ObjectRootLevel::readSerialized_This(IDeserializer* p_deserializer) {
+  String text;
+  bool_t found = FALSE;
+  if (!p_deserializer->readSingleStringVariable(getGUIDFieldName(), found, text, nullptr)) {
+    return FALSE;
+  }
+  // A missing or empty field leaves the GUID as it is.
+  if (text.getLength() != 0) {
+    m_guid.fromString(text.getData());
+  }
+  return TRUE;
+}
+
+bool_t ObjectRootLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                             bool_t& p_flag) {
+  // Writing never assigns a GUID.
+  const String text = m_guid.isNull() ? String() : String::newFromGUID(m_guid);
+  if (p_structurePass) {
+    return p_serializer->writeHeaderSingleStringVariable(getGUIDFieldName(), text, p_flag);
+  }
+  if (p_attributePass || p_serializer->isBinary()) {
+    return p_serializer->writeSingleStringVariable(getGUIDFieldName(), text, TRUE, nullptr);
+  }
+  return TRUE;
+}
+
+void ObjectRootLevel::copy(const IObject* p_src) const {
+  const IObject* srcTLIObject = p_src != nullptr ? p_src->getTLIObject() : nullptr;
+  ZOR_ASSERT(srcTLIObject != NULL);
+  // The part of this object that implements the source's class, seen from this object's TLI
+  // object; an object of another class is not copied.
+  IObject* part = queryInterfaceObject(srcTLIObject->getClassGUID(), nullptr);
+  if (part != nullptr) {
+    part->copyUnsafe(srcTLIObject);
+  }
+}
+
+bool_t ObjectRootLevel::writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) {
+  if (p_serializer->isBinary()) {
+    return writeSerialized_This(p_serializer, FALSE, p_structurePass, p_flag);
+  }
+  if (!writeSerialized_This(p_serializer, TRUE, p_structurePass, p_flag)) {
+    return FALSE;
+  }
+  return writeSerialized_This(p_serializer, FALSE, p_structurePass, p_flag);
+}
+
+void ObjectRootLevel::collectGUIDsWhereAvailable(List<GUID_t>& p_out) const {
+  if (!m_guid.isNull()) {
+    p_out.pushBack(m_guid);
+  }
+}
+
+void ObjectRootLevel::replaceGUIDsWhereAvailable(const HashMap<GUID_t, GUID_t>& p_map) {
+  if (m_guid.isNull()) {
+    return;
+  }
+  HashMap<GUID_t, GUID_t>::const_iterator position = p_map.findConst(m_guid);
+  if (position != p_map.endConst()) {
+    m_guid = position->m_second;
+  }
+}
+
+bool_t ObjectRootLevel::setVariableValue(const String& p_name, VariableValue* p_value) const {
+  if (m_tli->setVariableValueByPath(p_name, p_value)) {
+    return TRUE;
+  }
+  VariableReference* reference = m_tli->getVariableReference(p_name);
+  if (reference == nullptr) {
+    return FALSE;
+  }
+  // Copying a variant value into a reference belongs to the variant values, which this build
+  // does not have yet: refuse rather than report a value as set.
+  reference->release();
+  ZOR_LOG_WARN("Unable to set variable %s: variant values cannot be copied into fields", p_name.getData());
+  return FALSE;
+}
+
+void ObjectRootLevel::regenerateGUIDsWhereAvailable(bool_t p_recursive, bool_t p_fakeCounter) const {
+  List<GUID_t> collected;
+  m_tli->collectGUIDsWhereAvailable(p_recursive, collected);
+  HashMap<GUID_t, GUID_t> replacements;
+  uint64_t number = 0;
+  for (List<GUID_t>::const_iterator position = collected.beginConst(); position != collected.endConst(); ++position) {
+    // Repeated GUIDs are numbered too, so the counter values depend only on the collection order.
+    ++number;
+    if (replacements.count(*position) != 0) {
+      continue;
+    }
+    GUID_t replacement = GUID_t();
+    if (p_fakeCounter) {
+      for (size_t i = 0; i < 8; ++i) {
+        replacement.m_bytes[i] = static_cast<uint8_t>(number >> (8 * i));
+      }
+    } else {
+      zor_generateGUID(replacement);
+    }
+    replacements.pushBack(*position, replacement, nullptr);
+  }
+  m_tli->replaceGUIDsWhereAvailable(p_recursive, replacements);
+}
+
+const GUID_t& ObjectRootLevel::getGUID() const {
+  if (m_guid.isNull()) {
+    zor_generateGUID(m_guid);
+  }
+  return m_guid;
+}
+
+void ObjectRootLevel::setDeferredFile(const String& p_path) {
+  String* path = p_path.getLength() != 0 ? new String(p_path) : nullptr;
+  if (m_deferredFile != nullptr) {
+    m_deferredFile->release();
+  }
+  m_deferredFile = path;
+}
+
+ICompressionInfo* ObjectRootLevel::getCompressionInfo(bool_t p_addRef) const {
+  if (p_addRef && m_compressionInfo != nullptr) {
+    asObject(m_compressionInfo)->addRef();
+  }
+  return m_compressionInfo;
+}
+
+void ObjectRootLevel::setCompressionInfo(ICompressionInfo* p_compressionInfo) {
+  if (p_compressionInfo != nullptr) {
+    asObject(p_compressionInfo)->addRef();
+  }
+  if (m_compressionInfo != nullptr) {
+    asObject(m_compressionInfo)->release();
+  }
+  m_compressionInfo = p_compressionInfo;
+}
+
+IObject* ObjectRootLevel::queryInterfaceObject(const GUID_t& p_classGUID, IObject** p_tliObject) const {
+  ZOR_ASSERT(m_tli != NULL);
+  if (p_tliObject != nullptr) {
+    *p_tliObject = m_tli;
+  }
+  return m_tli->findInterfaceObjectByClassGUID(p_classGUID);
+}
+
+}  // namespace zor

@@ -1,0 +1,132 @@
+// The program side of the plug-in boundary: the probe library carries its own copy of the common
+// module and reaches this program's application data, registries and module tables only through
+// the object its entry point is given, so every field, operation and slot it touches must sit
+// where this program put it.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zor_common/runtime/application_data.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/factory_test_object.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/version.h"
+
+namespace {
+
+using zor::ApplicationData;
+
+typedef zor::bool_t (*PluginInitialize_FUNC)(ApplicationData*);
+
+const zor::GUID_t PROBE_GUID = zor_test::makeTestGUID("3e0f6a92-7b1d-4c58-a2e4-91d0c6b7f3a5");
+
+class HostObject : public zor_test::FactoryTestObject {
+ public:
+  HostObject() : FactoryTestObject("HostObject", ZOR_OBJECT_CLASS_GUID, "", nullptr) {}
+};
+
+int g_coreInitializations = 0;
+
+// The program's core module as far as the probe needs it: the root object in slot 0.
+zor::bool_t hostCoreInitialize(ApplicationData* p_applicationData) {
+  ++g_coreInitializations;
+  zor_setInterfaceAllocator<zor::IObject>(p_applicationData, &zor_interfaceAllocator<zor::IObject, HostObject>);
+  return TRUE;
+}
+
+// The probe is loaded once and stays loaded, as plug-ins stay until the program ends: its copy of
+// the framework keeps the application data it adopted, so it is only ever given one (a refused
+// initialisation installs nothing). Everything the probe made is dropped by deinitialize.
+class PluginBoundary : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_library = dlopen(ZOR_PLUGIN_ABI_PROBE_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (s_library != nullptr) {
+      s_initialize = reinterpret_cast<PluginInitialize_FUNC>(dlsym(s_library, "zor_plugin_initialize"));
+    }
+    if (s_appData == nullptr) {
+      s_appData = new ApplicationData(TRUE, FALSE);
+      s_appData->m_logFileOpened = TRUE;
+      zor_setApplicationData(s_appData);
+    }
+  }
+  // The object stays installed for the probe's sake until the process ends.
+  static void TearDownTestSuite() { s_appData->deinitialize(); }
+  void SetUp() override {
+    ASSERT_NE(s_library, nullptr) << dlerror();
+    ASSERT_NE(s_initialize, nullptr);
+    g_coreInitializations = 0;
+    // Log lines in full form on standard output, none folded into an earlier test's.
+    s_appData->m_logStream = stdout;
+    s_appData->m_logLastLine = "";
+  }
+
+  static void* s_library;
+  static PluginInitialize_FUNC s_initialize;
+  static ApplicationData* s_appData;
+};
+
+void* PluginBoundary::s_library = nullptr;
+PluginInitialize_FUNC PluginBoundary::s_initialize = nullptr;
+ApplicationData* PluginBoundary::s_appData = nullptr;
+
+TEST_F(PluginBoundary, OnlyTheEntryPointIsExported) {
+  EXPECT_EQ(dlsym(s_library, "zor_getApplicationData"), nullptr);
+  EXPECT_EQ(dlsym(s_library, "zor_setApplicationData"), nullptr);
+  EXPECT_EQ(dlsym(s_library, "zor_createObjectFromName"), nullptr);
+}
+
+TEST_F(PluginBoundary, TheProbeAdoptsTheProgramsApplicationDataAndRegistersItsClassThere) {
+  ApplicationData* appData = s_appData;
+  ASSERT_EQ(appData->commonInitialize(), TRUE);
+  appData->m_coreInitializeFunction = hostCoreInitialize;
+
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(s_initialize(appData), TRUE);
+  const std::string log = testing::internal::GetCapturedStdout();
+
+  // The probe ran this program's module operation on this object and read its core table.
+  EXPECT_EQ(g_coreInitializations, 1);
+  EXPECT_EQ(appData->m_coreState, 1u);
+  // Its own logger wrote through this object's log operations.
+  EXPECT_NE(log.find(" INFO  abiprobe zor::bool_t zor_plugin_initialize(zor::ApplicationData*) - Host root object: "
+                     "HostObject\n"),
+            std::string::npos)
+      << log;
+
+  ASSERT_EQ(appData->m_objectAllocatorsByName.getSize(), 1u);
+  zor::IObject* byName = zor_createObjectFromName("PluginProbe");
+  ASSERT_NE(byName, nullptr);
+  EXPECT_EQ(std::string(byName->getClassName().getData()), "PluginProbe");
+  EXPECT_EQ(byName->findClassGUID(PROBE_GUID), TRUE);
+  EXPECT_EQ(byName->findClassGUID(ZOR_OBJECT_CLASS_GUID), FALSE);
+  EXPECT_EQ(byName->addRef(), byName);
+  EXPECT_EQ(byName->getRefCount(), 1u);
+  byName->release();
+  byName->release();
+
+  zor::IObject* byGUID = zor_createObjectFromGUIDAndTypeName(PROBE_GUID, "");
+  ASSERT_NE(byGUID, nullptr);
+  EXPECT_TRUE(byGUID->getClassGUID() == PROBE_GUID);
+  zor_releaseObject(byGUID);
+}
+
+TEST_F(PluginBoundary, AProbeOfAnotherMinorVersionIsRefusedBeforeItTouchesAnything) {
+  ApplicationData newer(TRUE, FALSE);
+  newer.m_frameworkVersion = zor_encodeVersion64(1, 6, 0);
+  newer.m_coreInitializeFunction = hostCoreInitialize;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(s_initialize(&newer), FALSE);
+  // The line goes to standard output in short form, or through the object the probe adopted in
+  // an earlier test.
+  EXPECT_NE(testing::internal::GetCapturedStdout().find(
+                "Application framework version:1.6.0 is incompatible with module framework version:1.5.0. Cannot "
+                "initialize plugin module: abiprobe\n"),
+            std::string::npos);
+  EXPECT_EQ(g_coreInitializations, 0);
+  EXPECT_EQ(newer.m_coreState, 0u);
+  EXPECT_TRUE(newer.m_objectAllocatorsByName.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "zor_common/runtime/class_guids.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "zor_common/text/string.h"
+
+namespace {
+
+std::string textOf(const zor::GUID_t& p_guid) {
+  const zor::String text = zor::String::newFromGUID(p_guid);
+  return std::string(text.getData(), text.getLength());
+}
+
+TEST(ClassGUIDs, TheTableHoldsEveryClassOnceWithAValueOfItsOwn) {
+  size_t count = 0;
+  const zor::ClassGUIDEntry* table = zor_getClassGUIDTable(&count);
+  ASSERT_EQ(count, 401u);
+  std::set<std::string> names;
+  std::set<std::string> values;
+  for (size_t i = 0; i < count; ++i) {
+    SCOPED_TRACE(table[i].m_className);
+    EXPECT_TRUE(names.insert(table[i].m_className).second) << "class listed twice";
+    EXPECT_TRUE(values.insert(table[i].m_text).second) << "GUID shared with another class";
+    // The text is the canonical form, and the constant holds exactly its bytes.
+    EXPECT_EQ(textOf(*table[i].m_guid), table[i].m_text);
+    EXPECT_FALSE(table[i].m_guid->isNull());
+  }
+}
+
+TEST(ClassGUIDs, TheTableKeepsTheFrameworkClassOrder) {
+  size_t count = 0;
+  const zor::ClassGUIDEntry* table = zor_getClassGUIDTable(&count);
+  ASSERT_EQ(count, 401u);
+  EXPECT_STREQ(table[0].m_className, "Object");
+  EXPECT_STREQ(table[7].m_className, "CompressedObject");
+  EXPECT_STREQ(table[8].m_className, "ArrayOfObjects");
+  EXPECT_STREQ(table[59].m_className, "PluginModulesHandler");
+  EXPECT_STREQ(table[400].m_className, "Slicer");
+}
+
+struct PinnedGUID {
+  const zor::GUID_t* m_guid;
+  const char* m_text;
+};
+
+TEST(ClassGUIDs, ValuesThatOtherPartsOfTheSystemRelyOnArePinned) {
+  const PinnedGUID pinned[] = {
+      {&ZOR_OBJECT_CLASS_GUID, "98880ce6-8e7d-4d88-89a8-8a97997c03b1"},
+      {&ZOR_DEFERRED_FILE_OBJECT_CLASS_GUID, "a03b5026-7714-4049-a21b-f4d78362fd25"},
+      {&ZOR_COMPRESSED_OBJECT_CLASS_GUID, "83582bd1-560c-4772-b68e-12b81a8d53cf"},
+      {&ZOR_ZBF_SERIALIZER_CLASS_GUID, "cab05351-91f0-434c-936e-1c0f042b2e6a"},
+      {&ZOR_RAW_SERIALIZER_CLASS_GUID, "916b5dd2-3bec-45de-ac73-5ae0f55b8f2c"},
+      {&ZOR_LIST_OF_OBJECTS_CLASS_GUID, "5deface1-0c16-47c9-b72a-cb416064089a"},
+      {&ZOR_HASH_MAP_OF_OBJECTS_CLASS_GUID, "764de12e-a712-4ddd-98d9-2e1a820519ef"},
+      {&ZOR_PLUGIN_MODULES_HANDLER_CLASS_GUID, "615bb565-60d4-49d6-9587-fcb8f78045ed"},
+      {&ZOR_ELEMENT_CLASS_GUID, "4c6f09e9-49c1-4876-b18f-a4925847008a"},
+      {&ZOR_WIDGET_CLASS_GUID, "2800dc9c-6e00-4831-b5bf-1d2e4e584357"},
+      {&ZOR_MESH_GRAPHICS_ATTRIBUTE_CLASS_GUID, "13327496-2aa0-488f-a014-fb5e12bfe70d"},
+      {&ZOR_RAW_FORMAT_GUID, "98880ce6-8e7d-4d88-89a8-8a97997c03b1"},
+      {&ZOR_ZBF_FORMAT_GUID, "b136dd6d-3d1d-45e6-81ab-6897c140739b"},
+  };
+  for (const PinnedGUID& entry : pinned) {
+    EXPECT_EQ(textOf(*entry.m_guid), entry.m_text);
+  }
+  // Raw data files name their format with the 16 bytes of Object's class GUID.
+  EXPECT_TRUE(ZOR_RAW_FORMAT_GUID == ZOR_OBJECT_CLASS_GUID);
+  // The device drawable must not answer to the mesh graphics attribute's GUID.
+  EXPECT_FALSE(ZOR_DEVICE_DRAWABLE_CLASS_GUID == ZOR_MESH_GRAPHICS_ATTRIBUTE_CLASS_GUID);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "zor_core/runtime/core_module.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+#include "zor_common/object/i_object.h"
+#include "zor_common/runtime/application_data.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/common_module.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/version.h"
+#include "zor_common/text/string.h"
+#include "zor_core/core_test_support.h"
+
+namespace {
+
+using zor::ApplicationData;
+using zor::IObject;
+using zor::String;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+
+class CoreModuleTest : public zor_core_test::InstalledApplicationData {};
+
+bool isObjectRegistered() {
+  IObject* object = zor_createObjectFromName(String("Object"));
+  if (object == nullptr) {
+    return false;
+  }
+  object->release();
+  return true;
+}
+
+TEST(CoreModuleWithoutApplicationData, RefusesANullApplicationData) {
+  const std::string log = captureStdout([] { EXPECT_EQ(zor::coreInitialize(nullptr), FALSE); });
+  EXPECT_EQ(log, "WARN : Application data is NULL, cannot initialize component module: core\n");
+  EXPECT_EQ(captureStdout([] { zor::coreDeinitialize(); }),
+            "WARN : Application data is NULL, cannot deinitialize module: core\n");
+}
+
+TEST_F(CoreModuleTest, InitialisesCommonRegistersObjectAndFillsItsTableSlot) {
+  EXPECT_EQ(m_appData->m_core->m_slots[0], nullptr);
+  EXPECT_FALSE(isObjectRegistered());
+
+  std::string log = captureStdout([this] { EXPECT_EQ(m_appData->coreInitialize(), TRUE); });
+  EXPECT_EQ(log, "");
+  EXPECT_EQ(m_appData->m_coreState, zor::ZOR_MODULE_STATE_INITIALIZED);
+  EXPECT_EQ(m_appData->m_commonState, zor::ZOR_MODULE_STATE_INITIALIZED);
+  EXPECT_NE(m_appData->m_core->m_slots[0], nullptr);
+  EXPECT_TRUE(isObjectRegistered());
+
+  // Deinitialised in the reverse order: core first, then common.
+  ASSERT_EQ(m_appData->m_deinitializeFunctions.getSize(), 2u);
+  auto position = m_appData->m_deinitializeFunctions.beginConst();
+  EXPECT_EQ(*position, &zor::coreDeinitialize);
+  ++position;
+  EXPECT_EQ(*position, &zor::commonDeinitialize);
+
+  // With the application data installed the deinitialise function leaves everything in place.
+  log = captureStdout([] { zor::coreDeinitialize(); });
+  EXPECT_EQ(log, "");
+  EXPECT_TRUE(isObjectRegistered());
+  IObject* object = zor_createObject<IObject>();
+  ASSERT_NE(object, nullptr);
+  object->release();
+}
+
+TEST_F(CoreModuleTest, RunningTwiceKeepsTheRegistrationsAndListsTheDeinitialiseFunctionTwice) {
+  EXPECT_EQ(zor::coreInitialize(m_appData), TRUE);
+  EXPECT_EQ(zor::coreInitialize(m_appData), TRUE);
+  EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize(), 1u);
+  EXPECT_EQ(m_appData->m_objectAllocatorsByGUID.getSize(), 1u);
+  ASSERT_EQ(m_appData->m_deinitializeFunctions.getSize(), 3u);
+  EXPECT_EQ(m_appData->m_deinitializeFunctions.frontConst(), &zor::coreDeinitialize);
+}
+
+struct VersionCase {
+  unsigned int m_major;
+  unsigned int m_minor;
+  unsigned int m_patch;
+  bool m_accepted;
+};
+
+// The module is 1.5.0: only the patch part may differ.
+const VersionCase VERSION_CASES[] = {
+    {1, 5, 0, true}, {1, 5, 7, true}, {1, 6, 0, false}, {1, 4, 9, false}, {2, 5, 0, false}, {0, 5, 0, false},
+};
+
+TEST_F(CoreModuleTest, ModulesOfAnotherMajorOrMinorVersionAreRefused) {
+  for (const VersionCase& c : VERSION_CASES) {
+    const std::string version =
+        std::to_string(c.m_major) + "." + std::to_string(c.m_minor) + "." + std::to_string(c.m_patch);
+    SCOPED_TRACE(version);
+    // Another application data than the installed one: a refusal must not install it.
+    ApplicationData* other = new ApplicationData(TRUE, FALSE);
+    other->m_frameworkVersion = zor_encodeVersion64(c.m_major, c.m_minor, c.m_patch);
+    m_appData->m_frameworkVersion = other->m_frameworkVersion;
+    zor::bool_t result = FALSE;
+    const std::string log = captureStdout([&] { result = zor::coreInitialize(other); });
+    if (c.m_accepted) {
+      EXPECT_EQ(result, TRUE);
+      EXPECT_EQ(zor_getApplicationData(), other);
+      EXPECT_TRUE(isObjectRegistered());
+      // Back to a fresh installed object for the next case.
+      SetUp();
+      continue;
+    }
+    EXPECT_EQ(result, FALSE);
+    EXPECT_EQ(zor_getApplicationData(), m_appData);
+    EXPECT_TRUE(contains(
+        log,
+        " WARN  core zor::bool_t zor::coreInitialize(ApplicationData*) - Application framework version:" + version +
+            " is incompatible with module framework version:1.5.0. Cannot initialize component "
+            "module: core\n"))
+        << log;
+    EXPECT_TRUE(other->m_objectAllocatorsByName.isEmpty());
+    EXPECT_TRUE(other->m_deinitializeFunctions.isEmpty());
+    EXPECT_EQ(other->m_core->m_slots[0], nullptr);
+    delete other;
+  }
+}
+
+TEST_F(CoreModuleTest, AFailedCommonModuleFailsTheCoreModuleWithoutASecondAttempt) {
+  m_appData->m_commonState = zor::ZOR_MODULE_STATE_FAILED;
+  const std::string log = captureStdout([this] { EXPECT_EQ(m_appData->coreInitialize(), FALSE); });
+  EXPECT_TRUE(contains(log,
+                       " WARN  core zor::bool_t zor::coreInitialize(ApplicationData*) - Unable to initialize "
+                       "component module dependency: common\n"))
+      << log;
+  EXPECT_EQ(m_appData->m_coreState, zor::ZOR_MODULE_STATE_FAILED);
+  EXPECT_EQ(m_appData->m_commonState, zor::ZOR_MODULE_STATE_FAILED);
+  EXPECT_FALSE(isObjectRegistered());
+  EXPECT_TRUE(m_appData->m_deinitializeFunctions.isEmpty());
+  EXPECT_EQ(m_appData->m_core->m_slots[0], nullptr);
+}
+
+TEST_F(CoreModuleTest, AMissingCoreTableEndsTheProcessWithAFailureStatus) {
+  EXPECT_EXIT(
+      {
+        m_appData->m_core = nullptr;
+        zor::coreInitialize(m_appData);
+      },
+      testing::KilledBySignal(SIGABRT), "");
+  // The assertion line itself, read back from standard output of a second child.
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        m_appData->m_core = nullptr;
+        zor::coreInitialize(m_appData);
+      },
+      testing::KilledBySignal(SIGABRT), "assert\\(p_appData->m_core != NULL\\)");
+}
+
+}  // namespace
