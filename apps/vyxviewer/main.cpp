@@ -1,9 +1,59 @@
-// The remote-desktop viewer's program entry.
+// The remote-desktop viewer's program entry: brings the framework up in its fixed order and
+// takes it down again in reverse.
 #include <cstdio>
+#include <cstdlib>
 
+#include "viewer_fatal.h"
+#include "zor_common/os/file_system.h"
+#include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/log.h"
+#include "zor_common/runtime/version.h"
+#include "zor_common/text/string.h"
+#include "zor_core/runtime/core_module.h"
+
+using namespace zor;
+
+#define VIEWER_INFO(...) zor_printLog("vyxviewer", FALSE, LogLevelEnum::INFO, ZOR_FUNCTION, __VA_ARGS__)
 
 int main(int, char**) {
-  ZOR_LOG_INFO("vyxviewer starting");
+  // 1. The process-wide application data, with the user data below the user's configuration
+  //    directory rather than beside the program.
+  ApplicationData* appData = new ApplicationData(TRUE, FALSE);
+  zor_setApplicationData(appData);
+
+  // 2. Directories. The log directory is private to the user whatever permission is asked for.
+  appData->prepareAndSetEssentialDirectories();
+  appData->prepareAndSetUserDataDirectory("", "Orvantis/VYX", "Viewer", DirectoryPermissionTypeEnum::OWNER_ONLY);
+  appData->prepareAndSetLogDirectory("", "Orvantis/VYX", "Viewer", DirectoryPermissionTypeEnum::EVERYONE_WRITE);
+
+  // 3. Start-up lines are logged before the configured level is known.
+  appData->setLogLevel(LogLevelEnum::INFO);
+
+  // 4. The common module.
+  if (!appData->commonInitialize()) {
+    VIEWER_FATAL("Unable to initialize common module");
+  }
+
+  // 5. The banner.
+  VIEWER_INFO("Version: VYX Viewer 2026.1.0");
+  VIEWER_INFO("Features: OpenGL; Cairo; Vulkan; ShaderC; OpenAL; OggVorbis; OpenSSL");
+  VIEWER_INFO("Compiler: %s", zor_getCompilerInfo());
+  VIEWER_INFO("Orvantis Framework: v%s", zor_getFrameworkVersionString());
+  VIEWER_INFO("Operating System: %s", "Linux");
+  VIEWER_INFO("CPU Architecture: %s", "x86_64");
+  VIEWER_INFO("Platform Target: 64 bit");
+
+  // 6. The core module.
+  VIEWER_INFO("Initialize component module:core");
+  if (appData->m_coreInitializeFunction == nullptr) {
+    appData->m_coreInitializeFunction = &coreInitialize;
+  }
+  if (!appData->coreInitialize()) {
+    VIEWER_FATAL("Unable to initialize component module:core");
+  }
+
+  // Shutdown: the application data takes the modules down in reverse order.
+  appData->deinitialize();
+  zor_setApplicationData(nullptr);
   return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <csignal>
 
+#include "zor_common/compression/compression.h"
 #include "zor_common/runtime/application_data.h"
+#include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/log.h"
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
@@ -11,6 +13,23 @@
 
 namespace zor {
 
+namespace {
+// The common module's own "lz4" and "zip" callbacks. Each copy of the common code (the program's
+// and every plug-in's) registers its own, so a name always reaches code that is still loaded.
+size_t compressLZ4(const void* p_src, size_t p_size, Array<unsigned char>& p_out, bool_t p_shrink) {
+  return zor_compressLZ4(p_src, p_size, p_out, p_shrink);
+}
+size_t decompressLZ4(const void* p_src, size_t p_size, void* p_dst, size_t p_dstSize) {
+  return zor_decompressLZ4(p_src, p_size, p_dst, p_dstSize);
+}
+size_t compressZIP(const void* p_src, size_t p_size, Array<unsigned char>& p_out, bool_t p_shrink) {
+  return zor_compressZIP(p_src, p_size, p_out, p_shrink);
+}
+size_t decompressZIP(const void* p_src, size_t p_size, void* p_dst, size_t p_dstSize) {
+  return zor_decompressZIP(p_src, p_size, p_dst, p_dstSize);
+}
+}  // namespace
+
 bool_t commonInitialize(ApplicationData* p_applicationData) {
   if (p_applicationData == nullptr) {
     ZOR_LOG_WARN("Application data is NULL, cannot initialize component module: common");
@@ -18,6 +37,10 @@ bool_t commonInitialize(ApplicationData* p_applicationData) {
   }
   zor_setMainThreadId(zor_getCurrentThreadId());
   zor_setApplicationData(p_applicationData);
+  zor_addCompressDataCallback("lz4", &compressLZ4);
+  zor_addDecompressDataCallback("lz4", &decompressLZ4);
+  zor_addCompressDataCallback("zip", &compressZIP);
+  zor_addDecompressDataCallback("zip", &decompressZIP);
   // Writing to a closed socket then fails with an error the caller reports, instead of ending the
   // process.
   signal(SIGPIPE, SIG_IGN);

@@ -7,102 +7,16 @@
 
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/log.h"
+#include "zor_common/text/string.h"
+#include "zor_common/variant/variable_value_kinds.h"
 
 namespace zor {
 
 namespace {
 
-// Type-name texts of the tags, indexed by tag; tags without a text of their own are "Unknown".
-const char* const s_typeNames[] = {
-    "Unknown",                     // 0
-    "bool_t",                      // 1
-    "int8_t",                      // 2
-    "uint8_t",                     // 3
-    "int16_t",                     // 4
-    "uint16_t",                    // 5
-    "int32_t",                     // 6
-    "uint32_t",                    // 7
-    "int64_t",                     // 8
-    "uint64_t",                    // 9
-    "float",                       // 10
-    "double",                      // 11
-    "String",                      // 12
-    "Unknown",                     // 13
-    "Vector2<int32_t>",            // 14
-    "Unknown",                     // 15
-    "Vector2<int64_t>",            // 16
-    "Vector2<float>",              // 17
-    "Vector2<double>",             // 18
-    "Unknown",                     // 19
-    "Unknown",                     // 20
-    "Unknown",                     // 21
-    "Unknown",                     // 22
-    "Vector3<float>",              // 23
-    "Vector3<double>",             // 24
-    "Unknown",                     // 25
-    "Unknown",                     // 26
-    "Unknown",                     // 27
-    "Unknown",                     // 28
-    "Vector4<float>",              // 29
-    "Vector4<double>",             // 30
-    "Matrix3x3<float>",            // 31
-    "Matrix3x3<double>",           // 32
-    "Matrix4x4<float>",            // 33
-    "Matrix4x4<double>",           // 34
-    "ExtPositionX<float>",         // 35
-    "ExtPositionX<double>",        // 36
-    "ExtPositionY<float>",         // 37
-    "ExtPositionY<double>",        // 38
-    "ExtPositionZ<float>",         // 39
-    "ExtPositionZ<double>",        // 40
-    "ExtDimensionWidth<float>",    // 41
-    "ExtDimensionWidth<double>",   // 42
-    "ExtDimensionHeight<float>",   // 43
-    "ExtDimensionHeight<double>",  // 44
-    "ExtDimensionDepth<float>",    // 45
-    "ExtDimensionDepth<double>",   // 46
-    "ExtVector2<int32_t>",         // 47
-    "ExtVector2<int64_t>",         // 48
-    "ExtVector2<float>",           // 49
-    "ExtVector2<double>",          // 50
-    "ExtVector3<float>",           // 51
-    "ExtVector3<double>",          // 52
-    "RectSize<int32_t>",           // 53
-    "RectSize<int64_t>",           // 54
-    "RectSize<float>",             // 55
-    "RectSize<double>",            // 56
-    "Rect<int32_t>",               // 57
-    "Rect<int64_t>",               // 58
-    "Rect<float>",                 // 59
-    "Rect<double>",                // 60
-    "BoxSize<float>",              // 61
-    "BoxSize<double>",             // 62
-    "Box<float>",                  // 63
-    "Box<double>",                 // 64
-    "ExtRect<int32_t>",            // 65
-    "ExtRect<int64_t>",            // 66
-    "ExtRect<float>",              // 67
-    "ExtRect<double>",             // 68
-    "ExtBox<float>",               // 69
-    "ExtBox<double>",              // 70
-    "ColorRGB<float>",             // 71
-    "ColorRGB<double>",            // 72
-    "ColorRGBA<float>",            // 73
-    "ColorRGBA<double>",           // 74
-    "GUID_t",                      // 75
-    "ObjectGUIDReference",         // 76
-};
-
-const char* getTypeNameText(int32_t p_type) {
-  if (p_type < 0 || static_cast<size_t>(p_type) >= sizeof(s_typeNames) / sizeof(s_typeNames[0])) {
-    return "Unknown";
-  }
-  return s_typeNames[p_type];
-}
-
 bool_t refuse(const char* p_function, const char* p_sourceText, int32_t p_type) {
   zor_printLog("common", FALSE, LogLevelEnum::WARN, p_function, "Unable to convert %s to type:%s", p_sourceText,
-               getTypeNameText(p_type));
+               zor_getVariableTypeName(static_cast<VariableTypeEnum>(p_type)));
   return FALSE;
 }
 
@@ -206,6 +120,77 @@ bool_t writeScalar(int32_t p_type, void* p_pointer, S p_value, bool p_isBool) {
   }
 }
 
+// Writes a value of one of the types that take no conversion: only a target of exactly its type.
+template <typename V>
+bool_t assignValue(const char* p_function, const char* p_sourceText, VariableTypeEnum p_accepted, int32_t p_type,
+                   void* p_pointer, const V& p_value) {
+  if (p_type != static_cast<int32_t>(p_accepted)) {
+    return refuse(p_function, p_sourceText, p_type);
+  }
+  *static_cast<V*>(p_pointer) = p_value;
+  return TRUE;
+}
+
+template <typename C>
+struct ColorTraits;
+template <typename T>
+struct ColorTraits<ColorRGB<T>> {
+  static constexpr bool hasAlpha = false;
+};
+template <typename T>
+struct ColorTraits<ColorRGBA<T>> {
+  static constexpr bool hasAlpha = true;
+};
+
+// Component-wise conversion between two colour types, red to blue (and alpha) in order.
+template <typename D, typename S>
+void convertColor(D& p_target, const S& p_source) {
+  if constexpr (std::is_same_v<D, S>) {
+    p_target = p_source;
+  } else {
+    typedef decltype(p_target.r) T;
+    p_target.r = static_cast<T>(p_source.r);
+    p_target.g = static_cast<T>(p_source.g);
+    p_target.b = static_cast<T>(p_source.b);
+    if constexpr (ColorTraits<D>::hasAlpha) {
+      if constexpr (ColorTraits<S>::hasAlpha) {
+        p_target.a = static_cast<T>(p_source.a);
+      } else {
+        p_target.a = static_cast<T>(1);
+      }
+    }
+  }
+}
+
+template <typename S>
+bool_t writeColor(const char* p_function, const char* p_sourceText, int32_t p_type, void* p_pointer, const S& p_value) {
+  switch (static_cast<VariableTypeEnum>(p_type)) {
+    case VariableTypeEnum::ZOR_VARIABLE_COLOR_RGB_FLOAT:
+      convertColor(*static_cast<ColorRGB<float>*>(p_pointer), p_value);
+      return TRUE;
+    case VariableTypeEnum::ZOR_VARIABLE_COLOR_RGB_DOUBLE:
+      convertColor(*static_cast<ColorRGB<double>*>(p_pointer), p_value);
+      return TRUE;
+    case VariableTypeEnum::ZOR_VARIABLE_COLOR_RGBA_FLOAT:
+      convertColor(*static_cast<ColorRGBA<float>*>(p_pointer), p_value);
+      return TRUE;
+    case VariableTypeEnum::ZOR_VARIABLE_COLOR_RGBA_DOUBLE:
+      convertColor(*static_cast<ColorRGBA<double>*>(p_pointer), p_value);
+      return TRUE;
+    default:
+      return refuse(p_function, p_sourceText, p_type);
+  }
+}
+
+// The source text of a refusal: the type-name text of the operation's own type, except for the
+// anchored x position in float, whose line has always carried a blank after the type.
+const char* sourceText(VariableTypeEnum p_type) {
+  if (p_type == VariableTypeEnum::ZOR_VARIABLE_EXT_POSITION_X_FLOAT) {
+    return "ExtPositionX<float> ";
+  }
+  return zor_getVariableTypeName(p_type);
+}
+
 }  // namespace
 
 VariableReference::VariableReference(VariableTypeEnum p_type, void* p_pointer)
@@ -214,7 +199,8 @@ VariableReference::VariableReference(VariableTypeEnum p_type, void* p_pointer)
 bool_t VariableReference::hasStorage(const char* p_function) const {
   if (m_pointer == nullptr) {
     zor_printLog("common", FALSE, LogLevelEnum::WARN, p_function,
-                 "Unable to change variable of type:%s through a reference without address", getTypeNameText(m_type));
+                 "Unable to change variable of type:%s through a reference without address",
+                 zor_getVariableTypeName(static_cast<VariableTypeEnum>(m_type)));
     return FALSE;
   }
   return TRUE;
@@ -254,6 +240,27 @@ bool_t VariableReference::changeValueString(const String& p_value) {
   return TRUE;
 }
 
+#define ZOR_CHANGE_VALUE_TYPE(p_suffix, p_type, p_tag)                                                                \
+  bool_t VariableReference::changeValue##p_suffix(const p_type& p_value) {                                            \
+    if (!hasStorage(ZOR_FUNCTION)) {                                                                                  \
+      return FALSE;                                                                                                   \
+    }                                                                                                                 \
+    return assignValue(ZOR_FUNCTION, sourceText(VariableTypeEnum::p_tag), VariableTypeEnum::p_tag, m_type, m_pointer, \
+                       p_value);                                                                                      \
+  }
+ZOR_VARIANT_VALUE_TYPE_KINDS(ZOR_CHANGE_VALUE_TYPE)
+#undef ZOR_CHANGE_VALUE_TYPE
+
+#define ZOR_CHANGE_COLOR(p_suffix, p_type, p_tag)                                                     \
+  bool_t VariableReference::changeValue##p_suffix(const p_type& p_value) {                            \
+    if (!hasStorage(ZOR_FUNCTION)) {                                                                  \
+      return FALSE;                                                                                   \
+    }                                                                                                 \
+    return writeColor(ZOR_FUNCTION, sourceText(VariableTypeEnum::p_tag), m_type, m_pointer, p_value); \
+  }
+ZOR_VARIANT_COLOR_KINDS(ZOR_CHANGE_COLOR)
+#undef ZOR_CHANGE_COLOR
+
 bool_t VariableReference::changeValueGUID(const GUID_t& p_value) {
   if (!hasStorage(ZOR_FUNCTION)) {
     return FALSE;
@@ -262,6 +269,24 @@ bool_t VariableReference::changeValueGUID(const GUID_t& p_value) {
     return refuse(ZOR_FUNCTION, "GUID_t", m_type);
   }
   memcpy(static_cast<GUID_t*>(m_pointer)->m_bytes, p_value.m_bytes, sizeof(p_value.m_bytes));
+  return TRUE;
+}
+
+bool_t VariableReference::changeValueStringReference(String* p_value) {
+  if (!hasStorage(ZOR_FUNCTION)) {
+    return FALSE;
+  }
+  if (m_type != static_cast<int32_t>(VariableTypeEnum::ZOR_VARIABLE_STRING_REFERENCE)) {
+    return refuse(ZOR_FUNCTION, "String *", m_type);
+  }
+  String** variable = static_cast<String**>(m_pointer);
+  if (p_value != nullptr) {
+    p_value->addRef();
+  }
+  if (*variable != nullptr) {
+    (*variable)->release();
+  }
+  *variable = p_value;
   return TRUE;
 }
 

@@ -542,7 +542,8 @@ TEST_F(ModuleTable, ModulesInitialiseTheirDependenciesAndDeinitialiseInReverseOr
   zor_releaseObject(byName);
 
   // Entries that deinitialize must keep or drop.
-  m_appData->m_compressCallbacks.pushBack("lz4", new zor::List<zor::compressData_FUNC>(), nullptr);
+  // The common module registered "lz4" and "zip" already.
+  m_appData->m_compressCallbacks.pushBack("test", new zor::List<zor::compressData_FUNC>(), nullptr);
   m_appData->m_serializerFileFormats.pushBack("zgp", "zbf", nullptr);
   m_appData->m_importFromDataCallbacks.pushBack(zor::Pair<zor::GUID_t, String>(zor::GUID_t{}, "bmp"),
                                                 new zor::List<zor::importFromData_FUNC>(), nullptr);
@@ -560,7 +561,7 @@ TEST_F(ModuleTable, ModulesInitialiseTheirDependenciesAndDeinitialiseInReverseOr
   EXPECT_TRUE(m_appData->m_objectAllocatorsByGUID.isEmpty());
   EXPECT_TRUE(m_appData->m_variableAllocators.isEmpty());
   EXPECT_TRUE(m_appData->m_importFromDataCallbacks.isEmpty());
-  EXPECT_EQ(m_appData->m_compressCallbacks.getSize(), 1u);
+  EXPECT_EQ(m_appData->m_compressCallbacks.getSize(), 3u);
   EXPECT_EQ(m_appData->m_serializerFileFormats.getSize(), 1u);
   EXPECT_EQ(zor_createObjectFromName("TestCoreClass"), nullptr);
 

@@ -1,0 +1,105 @@
+// The three-dimensional counterpart of the rectangle: a position and an extent along x, y and z,
+// over float and double. Anchored boxes derive from it and resolve into it; as the parent of an
+// anchored value its extents are the parent's size and its position serves only "ABSOLUTE".
+#pragma once
+
+#include <type_traits>
+
+#include "zor_common/base/types.h"
+#include "zor_common/layout/layout_type_names.h"
+#include "zor_common/layout/layout_value_services.h"
+
+namespace zor {
+
+template <typename T>
+class Box {
+  static_assert(std::is_floating_point_v<T>, "boxes exist for float and double");
+
+ public:
+  Box() { init_This(); }
+  Box(T p_x, T p_y, T p_z, T p_width, T p_height, T p_depth)
+      : x(p_x), y(p_y), z(p_z), width(p_width), height(p_height), depth(p_depth) {}
+  Box(const Box& p_other) { copy_This(p_other); }
+
+  void init_This() {
+    x = 0;
+    y = 0;
+    z = 0;
+    width = 0;
+    height = 0;
+    depth = 0;
+  }
+  void clear() { init_This(); }
+  void copy_This(const Box& p_other) {
+    x = p_other.x;
+    y = p_other.y;
+    z = p_other.z;
+    width = p_other.width;
+    height = p_other.height;
+    depth = p_other.depth;
+  }
+  Box& operator=(const Box& p_other) {
+    if (this != &p_other) {
+      clear();
+      copy_This(p_other);
+    }
+    return *this;
+  }
+
+  // Exact IEEE equality field by field: a NaN is unequal even to itself.
+  bool_t compare_This(const Box& p_other) const {
+    if (!(x == p_other.x) || !(y == p_other.y) || !(z == p_other.z) || !(width == p_other.width) ||
+        !(height == p_other.height)) {
+      return FALSE;
+    }
+    return depth == p_other.depth ? TRUE : FALSE;
+  }
+  bool_t operator==(const Box& p_other) const { return compare_This(p_other); }
+  bool_t operator!=(const Box& p_other) const { return compare_This(p_other) ? FALSE : TRUE; }
+
+  const String& getClassName() const { return zor_getNameAssociatedToType<Box<T>>(); }
+
+  // Reflection names are the keys: "x", "y", "z", "width", "height", "depth".
+  VariableReference* getVariableReferenceByPath(const String& p_path) {
+    T* const fields[] = {&x, &y, &z, &width, &height, &depth};
+    return LayoutSerialization::referNumberFields(getFieldNames(), p_path, fields, 6);
+  }
+
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    T* const fields[] = {&x, &y, &z, &width, &height, &depth};
+    return LayoutSerialization::readNumberFields(p_deserializer, getFieldNames(), 0, fields, 6);
+  }
+  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag) const {
+    const T* const fields[] = {&x, &y, &z, &width, &height, &depth};
+    return LayoutSerialization::writeNumberFields(p_serializer, p_firstPass, p_header, p_flag, getFieldNames(), 0,
+                                                  fields, 6);
+  }
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return LayoutSerialization::writeInPasses(p_serializer, [&](bool_t p_firstPass) {
+      return writeSerialized_This(p_serializer, p_firstPass, p_header, p_flag);
+    });
+  }
+
+  T x;
+  T y;
+  T z;
+  T width;
+  T height;
+  T depth;
+
+ private:
+  static const LayoutFieldNames<6>& getFieldNames() {
+    static const char* s_names[] = {"x", "y", "z", "width", "height", "depth"};
+    static const LayoutFieldNames<6>* const s_fieldNames = new LayoutFieldNames<6>(s_names);
+    return *s_fieldNames;
+  }
+};
+
+}  // namespace zor
+
+ZOR_DEFINE_LAYOUT_TYPE_NAME(zor::Box<float>, "Box{float}")
+ZOR_DEFINE_LAYOUT_TYPE_NAME(zor::Box<double>, "Box{double}")
+
+ZOR_DEFINE_LAYOUT_VARIABLE_TYPE_ENUM(zor::Box<float>, ZOR_VARIABLE_BOX_FLOAT)
+ZOR_DEFINE_LAYOUT_VARIABLE_TYPE_ENUM(zor::Box<double>, ZOR_VARIABLE_BOX_DOUBLE)

@@ -1,0 +1,75 @@
+#include "zor_common/layout/enum_text_converter.h"
+
+namespace zor {
+
+EnumTextConverter::EnumTextConverter(const char* const* p_names, unsigned int p_nameCount,
+                                     const char* const* p_separatorNames)
+    : m_names(p_names), m_nameCount(p_nameCount), m_separatorNames(p_separatorNames), m_filled(0) {}
+
+void EnumTextConverter::fillOnce() {
+  if (__atomic_load_n(&m_filled, __ATOMIC_ACQUIRE) != 0) {
+    return;
+  }
+  m_textToValueLock.writeLock();
+  m_valueToTextLock.writeLock();
+  if (__atomic_load_n(&m_filled, __ATOMIC_RELAXED) == 0) {
+    for (unsigned int i = 0; i < m_nameCount; ++i) {
+      const String text(m_names[i]);
+      const uint8_t value = static_cast<uint8_t>(i);
+      m_textToValue.pushBack(text, value, nullptr);
+      m_valueToText.pushBack(value, text, nullptr);
+    }
+    if (m_separatorNames != nullptr) {
+      for (unsigned int i = 0; i < SEPARATOR_COUNT; ++i) {
+        const String text(m_separatorNames[i]);
+        const uint8_t value = static_cast<uint8_t>(FIRST_SEPARATOR_VALUE + i);
+        m_textToValue.pushBack(text, value, nullptr);
+        m_valueToText.pushBack(value, text, nullptr);
+      }
+    }
+    __atomic_store_n(&m_filled, 1, __ATOMIC_RELEASE);
+  }
+  m_valueToTextLock.unlock();
+  m_textToValueLock.unlock();
+}
+
+bool_t EnumTextConverter::convert(String& p_text, uint8_t& p_value, bool_t p_textToValue) {
+  fillOnce();
+  bool_t converted = FALSE;
+  if (p_textToValue) {
+    m_textToValueLock.readLock();
+    HashMap<String, uint8_t>::const_iterator found = m_textToValue.findConst(p_text);
+    if (found != m_textToValue.endConst()) {
+      p_value = found->m_second;
+      converted = TRUE;
+    }
+    m_textToValueLock.unlock();
+  } else {
+    m_valueToTextLock.readLock();
+    HashMap<uint8_t, String>::const_iterator found = m_valueToText.findConst(p_value);
+    if (found != m_valueToText.endConst()) {
+      p_text = found->m_second;
+      converted = TRUE;
+    }
+    m_valueToTextLock.unlock();
+  }
+  return converted;
+}
+
+uint64_t EnumTextConverter::getTextCount() {
+  fillOnce();
+  m_textToValueLock.readLock();
+  const uint64_t count = m_textToValue.getSize();
+  m_textToValueLock.unlock();
+  return count;
+}
+
+uint64_t EnumTextConverter::getValueCount() {
+  fillOnce();
+  m_valueToTextLock.readLock();
+  const uint64_t count = m_valueToText.getSize();
+  m_valueToTextLock.unlock();
+  return count;
+}
+
+}  // namespace zor

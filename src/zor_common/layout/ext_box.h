@@ -1,0 +1,339 @@
+// The anchored box, the 3D counterpart of the anchored rectangle over float and double: a Box
+// whose six numbers are instructions, each with an anchor, the resolved sizes held between limits,
+// and an anchored origin that travels with it. A box knows no neighbours, content or separators:
+// solveBox resolves it against its parent alone, and only the first members of each anchor enum
+// mean something to it.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "zor_common/base/types.h"
+#include "zor_common/layout/box.h"
+#include "zor_common/layout/ext_vector3.h"
+#include "zor_common/layout/layout_enums.h"
+#include "zor_common/layout/layout_type_names.h"
+#include "zor_common/layout/layout_value_services.h"
+
+namespace zor {
+
+template <typename T>
+class ExtBox : public Box<T> {
+  static_assert(std::is_floating_point_v<T>, "anchored boxes exist for float and double");
+
+ public:
+  // 65535, unlike the anchored rectangle's 65536.
+  static constexpr T DEFAULT_MAX_SIZE = static_cast<T>(65535);
+
+  ExtBox() : Box<T>(), origin() { init_This(); }
+  // Stores everything as passed: nothing is clamped and the limits may be inverted.
+  ExtBox(const Box<T>& p_box, unsigned char p_xAnchor, unsigned char p_yAnchor, unsigned char p_zAnchor,
+         unsigned char p_widthAnchor, unsigned char p_heightAnchor, unsigned char p_depthAnchor, T p_minWidth,
+         T p_maxWidth, T p_minHeight, T p_maxHeight, T p_minDepth, T p_maxDepth, const ExtVector3<T>& p_origin)
+      : Box<T>(p_box),
+        xAnchor(p_xAnchor),
+        yAnchor(p_yAnchor),
+        zAnchor(p_zAnchor),
+        widthAnchor(p_widthAnchor),
+        heightAnchor(p_heightAnchor),
+        depthAnchor(p_depthAnchor),
+        minWidth(p_minWidth),
+        maxWidth(p_maxWidth),
+        minHeight(p_minHeight),
+        maxHeight(p_maxHeight),
+        minDepth(p_minDepth),
+        maxDepth(p_maxDepth),
+        origin(p_origin) {}
+  ExtBox(const ExtBox& p_other) : Box<T>(), origin() { copy_Backwards(p_other); }
+
+  // The anchors and limits only; the base box and the origin are left alone.
+  void init_This() {
+    xAnchor = 0;
+    yAnchor = 0;
+    zAnchor = 0;
+    widthAnchor = 0;
+    heightAnchor = 0;
+    depthAnchor = 0;
+    minWidth = 0;
+    maxWidth = DEFAULT_MAX_SIZE;
+    minHeight = 0;
+    maxHeight = DEFAULT_MAX_SIZE;
+    minDepth = 0;
+    maxDepth = DEFAULT_MAX_SIZE;
+  }
+  void release_This() { origin.clear(); }
+  void clear() {
+    release_This();
+    Box<T>::clear();
+    init_This();
+  }
+  void copy_Backwards(const ExtBox& p_other) {
+    Box<T>::copy_This(p_other);
+    for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
+      *anchorField(i) = *p_other.anchorField(i);
+    }
+    for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
+      *limitField(i) = *p_other.limitField(i);
+    }
+    origin = p_other.origin;
+  }
+  ExtBox& operator=(const ExtBox& p_other) {
+    if (this != &p_other) {
+      clear();
+      copy_Backwards(p_other);
+    }
+    return *this;
+  }
+
+  // Exact, field by field: a NaN anywhere makes a value unequal even to itself.
+  bool_t compare_Backwards(const ExtBox& p_other) const {
+    if (!Box<T>::compare_This(p_other)) {
+      return FALSE;
+    }
+    for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
+      if (*anchorField(i) != *p_other.anchorField(i)) {
+        return FALSE;
+      }
+    }
+    for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
+      if (!(*limitField(i) == *p_other.limitField(i))) {
+        return FALSE;
+      }
+    }
+    return origin == p_other.origin;
+  }
+  bool_t operator==(const ExtBox& p_other) const { return compare_Backwards(p_other); }
+  bool_t operator!=(const ExtBox& p_other) const { return compare_Backwards(p_other) ? FALSE : TRUE; }
+
+  const String& getClassName() const { return zor_getNameAssociatedToType<ExtBox<T>>(); }
+
+  // Fills p_result, in the parent's frame: width, height and depth first, then x, y and z, then
+  // the far-edge sizes minus their positions, then the limits. An anchor the box does not resolve
+  // ends the call with FALSE, the fields written before it keeping their values. p_result must be
+  // another object than p_parent. Divisions are not guarded: zero proportions give infinities or
+  // NaN as IEEE makes them.
+  bool_t solveBox(Box<T>& p_result, const Box<T>& p_parent) const {
+    T* const sizes[AXIS_COUNT] = {&p_result.width, &p_result.height, &p_result.depth};
+    T* const positions[AXIS_COUNT] = {&p_result.x, &p_result.y, &p_result.z};
+    const T ownSizes[AXIS_COUNT] = {this->width, this->height, this->depth};
+    const T ownPositions[AXIS_COUNT] = {this->x, this->y, this->z};
+    const T parentSizes[AXIS_COUNT] = {p_parent.width, p_parent.height, p_parent.depth};
+    const T parentPositions[AXIS_COUNT] = {p_parent.x, p_parent.y, p_parent.z};
+    const uint8_t sizeAnchors[AXIS_COUNT] = {widthAnchor, heightAnchor, depthAnchor};
+    const uint8_t positionAnchors[AXIS_COUNT] = {xAnchor, yAnchor, zAnchor};
+    const T hundred = static_cast<T>(100);
+
+    for (unsigned int axis = 0; axis < AXIS_COUNT; ++axis) {
+      switch (sizeAnchors[axis]) {
+        case 0:
+          *sizes[axis] = ownSizes[axis];
+          break;
+        case 1:
+        case FAR_EDGE_ANCHOR:
+          *sizes[axis] = parentSizes[axis] + ownSizes[axis];
+          break;
+        case 2:
+          *sizes[axis] = (parentSizes[axis] * ownSizes[axis]) / hundred;
+          break;
+        case 3:
+        case 4:
+          *sizes[axis] = fitProportions(p_parent, axis);
+          break;
+        default:
+          return FALSE;
+      }
+    }
+    for (unsigned int axis = 0; axis < AXIS_COUNT; ++axis) {
+      switch (positionAnchors[axis]) {
+        case 0:
+          *positions[axis] = ownPositions[axis];
+          break;
+        case 1:
+          *positions[axis] = parentSizes[axis] + ownPositions[axis];
+          break;
+        case 2:
+          *positions[axis] = (static_cast<T>(0.5) * parentSizes[axis]) + ownPositions[axis];
+          break;
+        case 3:
+          *positions[axis] = (parentSizes[axis] * ownPositions[axis]) / hundred;
+          break;
+        case 4:
+          *positions[axis] = parentPositions[axis] + ownPositions[axis];
+          break;
+        default:
+          return FALSE;
+      }
+    }
+    for (unsigned int axis = 0; axis < AXIS_COUNT; ++axis) {
+      if (sizeAnchors[axis] == FAR_EDGE_ANCHOR) {
+        *sizes[axis] = *sizes[axis] - *positions[axis];
+      }
+    }
+    for (unsigned int axis = 0; axis < AXIS_COUNT; ++axis) {
+      const T minimum = *limitField(2 * axis);
+      const T maximum = *limitField(2 * axis + 1);
+      if (minimum > *sizes[axis]) {
+        *sizes[axis] = minimum;
+      } else if (*sizes[axis] > maximum) {
+        *sizes[axis] = maximum;
+      }
+    }
+    return TRUE;
+  }
+
+  // Names: the anchors, the limits and "origin" (whose deeper paths go to the origin); every
+  // other path goes whole to the base box.
+  VariableReference* getVariableReferenceByPath(const String& p_path) {
+    String rest;
+    const unsigned int fieldCase = getFieldNames().findCase(p_path, rest);
+    if (fieldCase < ANCHOR_COUNT) {
+      return LayoutSerialization::referField(*anchorField(fieldCase), rest);
+    }
+    if (fieldCase < ANCHOR_COUNT + LIMIT_COUNT) {
+      return LayoutSerialization::referField(*limitField(fieldCase - ANCHOR_COUNT), rest);
+    }
+    if (fieldCase == ORIGIN_CASE) {
+      return LayoutSerialization::referMember(origin, rest);
+    }
+    return Box<T>::getVariableReferenceByPath(p_path);
+  }
+
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    if (!Box<T>::readSerialized_This(p_deserializer)) {
+      return FALSE;
+    }
+    const LayoutFieldNames<FIELD_COUNT>& names = getFieldNames();
+    for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
+      if (!LayoutSerialization::readEnumField(p_deserializer, names.getKey(i), *anchorField(i), getConverter(i))) {
+        return FALSE;
+      }
+    }
+    for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
+      if (!LayoutSerialization::readField(p_deserializer, names.getKey(ANCHOR_COUNT + i), *limitField(i))) {
+        return FALSE;
+      }
+    }
+    return LayoutSerialization::readMember(p_deserializer, names.getKey(ORIGIN_CASE), origin);
+  }
+  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_Backwards(p_deserializer); }
+
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                   bool_t& p_flag) const {
+    if (!Box<T>::writeSerialized_This(p_serializer, p_firstPass, p_header, p_flag)) {
+      return FALSE;
+    }
+    const LayoutFieldNames<FIELD_COUNT>& names = getFieldNames();
+    if (p_header) {
+      for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
+        if (!LayoutSerialization::writeHeaderEnumField(p_serializer, names.getKey(i), *anchorField(i), p_flag)) {
+          return FALSE;
+        }
+      }
+      for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
+        if (!LayoutSerialization::writeHeaderField(p_serializer, names.getKey(ANCHOR_COUNT + i), *limitField(i),
+                                                   p_flag)) {
+          return FALSE;
+        }
+      }
+      return LayoutSerialization::writeHeaderMember(p_serializer, names.getKey(ORIGIN_CASE), origin, p_flag);
+    }
+    if (LayoutSerialization::writesPlainFields(p_serializer, p_firstPass)) {
+      for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
+        if (!LayoutSerialization::writeEnumField(p_serializer, names.getKey(i), *anchorField(i), getConverter(i))) {
+          return FALSE;
+        }
+      }
+      for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
+        if (!LayoutSerialization::writeField(p_serializer, names.getKey(ANCHOR_COUNT + i), *limitField(i))) {
+          return FALSE;
+        }
+      }
+    }
+    if (LayoutSerialization::writesNestedMembers(p_serializer, p_firstPass)) {
+      return LayoutSerialization::writeMember(p_serializer, names.getKey(ORIGIN_CASE), origin);
+    }
+    return TRUE;
+  }
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return LayoutSerialization::writeInPasses(p_serializer, [&](bool_t p_firstPass) {
+      return writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_flag);
+    });
+  }
+
+  uint8_t xAnchor;
+  uint8_t yAnchor;
+  uint8_t zAnchor;
+  uint8_t widthAnchor;
+  uint8_t heightAnchor;
+  uint8_t depthAnchor;
+  T minWidth;
+  T maxWidth;
+  T minHeight;
+  T maxHeight;
+  T minDepth;
+  T maxDepth;
+  ExtVector3<T> origin;
+
+ private:
+  static constexpr unsigned int AXIS_COUNT = 3;
+  static constexpr unsigned int ANCHOR_COUNT = 6;
+  static constexpr unsigned int LIMIT_COUNT = 6;
+  static constexpr unsigned int ORIGIN_CASE = ANCHOR_COUNT + LIMIT_COUNT;
+  static constexpr unsigned int FIELD_COUNT = ORIGIN_CASE + 1;
+  // "RIGHT", "BOTTOM", "FAR": the size is an edge coordinate until the position is known.
+  static constexpr uint8_t FAR_EDGE_ANCHOR = 8;
+
+  // The axis's value of the largest box of the own proportions inside the parent; every ratio
+  // axis takes the same decision. Strict tests: a tie or a NaN falls through to the next case.
+  T fitProportions(const Box<T>& p_parent, unsigned int p_axis) const {
+    const T ew = this->width;
+    const T eh = this->height;
+    const T ed = this->depth;
+    const T pw = p_parent.width;
+    const T ph = p_parent.height;
+    const T pd = p_parent.depth;
+    if (pw * eh > ew * ph && eh * pd > ph * ed) {
+      const T values[AXIS_COUNT] = {(ew * ph) / eh, ph, (ph * ed) / eh};
+      return values[p_axis];
+    }
+    if (pw * ed > ew * pd && ph * ed > eh * pd) {
+      const T values[AXIS_COUNT] = {(ew * pd) / ed, (eh * pd) / ed, pd};
+      return values[p_axis];
+    }
+    const T values[AXIS_COUNT] = {pw, (pw * eh) / ew, (pw * ed) / ew};
+    return values[p_axis];
+  }
+
+  static const LayoutFieldNames<FIELD_COUNT>& getFieldNames() {
+    static const char* s_names[] = {"xAnchor",     "yAnchor",  "zAnchor",  "widthAnchor", "heightAnchor",
+                                    "depthAnchor", "minWidth", "maxWidth", "minHeight",   "maxHeight",
+                                    "minDepth",    "maxDepth", "origin"};
+    static const LayoutFieldNames<FIELD_COUNT>* const s_fieldNames = new LayoutFieldNames<FIELD_COUNT>(s_names);
+    return *s_fieldNames;
+  }
+  static SerializationConverter_FUNC<uint8_t> getConverter(unsigned int p_anchor) {
+    static const SerializationConverter_FUNC<uint8_t> s_converters[ANCHOR_COUNT] = {
+        zor_convertPositionXAnchorEnum, zor_convertPositionYAnchorEnum,  zor_convertPositionZAnchorEnum,
+        zor_convertSizeWidthAnchorEnum, zor_convertSizeHeightAnchorEnum, zor_convertSizeDepthAnchorEnum};
+    return s_converters[p_anchor];
+  }
+  // The anchors and the limits in key order.
+  uint8_t* anchorField(unsigned int p_anchor) {
+    uint8_t* const anchors[ANCHOR_COUNT] = {&xAnchor, &yAnchor, &zAnchor, &widthAnchor, &heightAnchor, &depthAnchor};
+    return anchors[p_anchor];
+  }
+  const uint8_t* anchorField(unsigned int p_anchor) const { return const_cast<ExtBox*>(this)->anchorField(p_anchor); }
+  T* limitField(unsigned int p_limit) {
+    T* const limits[LIMIT_COUNT] = {&minWidth, &maxWidth, &minHeight, &maxHeight, &minDepth, &maxDepth};
+    return limits[p_limit];
+  }
+  const T* limitField(unsigned int p_limit) const { return const_cast<ExtBox*>(this)->limitField(p_limit); }
+};
+
+}  // namespace zor
+
+ZOR_DEFINE_LAYOUT_TYPE_NAME(zor::ExtBox<float>, "ExtBox{float}")
+ZOR_DEFINE_LAYOUT_TYPE_NAME(zor::ExtBox<double>, "ExtBox{double}")
+
+ZOR_DEFINE_LAYOUT_VARIABLE_TYPE_ENUM(zor::ExtBox<float>, ZOR_VARIABLE_EXT_BOX_FLOAT)
+ZOR_DEFINE_LAYOUT_VARIABLE_TYPE_ENUM(zor::ExtBox<double>, ZOR_VARIABLE_EXT_BOX_DOUBLE)

@@ -1,0 +1,117 @@
+// Starts vyxviewer as an ordinary user with its own configuration directory and checks what
+// its start-up leaves behind: the private log directory and the banner lines of the log file.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+class ViewerStartup : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vyx-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_root = pattern;
+    m_config = m_root + "/config";
+    ASSERT_EQ(mkdir(m_config.c_str(), 0700), 0);
+    if (geteuid() == 0) {
+      // The run below drops to an ordinary user: it must own its configuration directory.
+      ASSERT_EQ(chmod(m_root.c_str(), 0755), 0);
+      ASSERT_EQ(chown(m_config.c_str(), kNobody, kNobody), 0);
+    }
+  }
+  void TearDown() override { ASSERT_EQ(system(("rm -rf '" + m_root + "'").c_str()), 0); }
+
+  // Runs the viewer with the given arguments; returns its exit status (or -1 for a signal).
+  int runViewer() {
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+        _exit(120);
+      }
+      setenv("XDG_CONFIG_HOME", m_config.c_str(), 1);
+      execl(VYXVIEWER_PATH, "vyxviewer", static_cast<char*>(nullptr));
+      _exit(121);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::vector<std::string> logFiles(const std::string& p_directory) {
+    std::vector<std::string> names;
+    DIR* dir = opendir(p_directory.c_str());
+    if (dir == nullptr) return names;
+    while (dirent* entry = readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+    return names;
+  }
+
+  std::string m_root;
+  std::string m_config;
+};
+
+TEST_F(ViewerStartup, WritesTheBannerToAPrivateLogFile) {
+  ASSERT_EQ(runViewer(), 0);
+
+  const std::string userData = m_config + "/Orvantis/VYX/Viewer";
+  const std::string logDirectory = userData + "/log";
+  struct stat info;
+  ASSERT_EQ(stat(userData.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  ASSERT_EQ(stat(logDirectory.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+  std::vector<std::string> files = logFiles(logDirectory);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_TRUE(std::regex_match(files[0], std::regex(R"(vyxviewer_\d{4}-\d{2}-\d{2}_\d{9}\.log)"))) << files[0];
+  const std::string path = logDirectory + "/" + files[0];
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  std::ifstream in(path);
+  std::vector<std::string> messages;
+  const std::regex line(
+      R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{6} \[ *\d+:\d+ *\] INFO  vyxviewer int main\(int, char\*\*\) - (.*))");
+  for (std::string text; std::getline(in, text);) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(text, match, line)) << text;
+    messages.push_back(match[1]);
+  }
+  const std::vector<std::string> expected = {
+      "Version: VYX Viewer 2026.1.0",
+      "Features: OpenGL; Cairo; Vulkan; ShaderC; OpenAL; OggVorbis; OpenSSL",
+      "Compiler: GCC " + std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) + "." +
+          std::to_string(__GNUC_PATCHLEVEL__),
+      "Orvantis Framework: v1.5.0",
+      "Operating System: Linux",
+      "CPU Architecture: x86_64",
+      "Platform Target: 64 bit",
+      "Initialize component module:core",
+  };
+  EXPECT_EQ(messages, expected);
+}
+
+TEST_F(ViewerStartup, StartsWithoutALogFileWhenTheConfigurationDirectoryIsUnwritable) {
+  // An unwritable configuration directory leaves the viewer without a log file: it logs to
+  // standard output instead and still starts.
+  ASSERT_EQ(chmod(m_config.c_str(), 0500), 0);
+  EXPECT_EQ(runViewer(), 0);
+  EXPECT_TRUE(logFiles(m_config).empty());
+}
+
+}  // namespace
