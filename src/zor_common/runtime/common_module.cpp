@@ -3,9 +3,11 @@
 #include <csignal>
 
 #include "zor_common/compression/compression.h"
+#include "zor_common/shape2d/path2d_command.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/log.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
@@ -14,6 +16,13 @@
 namespace zor {
 
 namespace {
+// Each command over float, then over double.
+template <template <typename> class Command>
+void registerPathCommandAllocators() {
+  zor_addUnknownVariableAllocator<Command<float>>();
+  zor_addUnknownVariableAllocator<Command<double>>();
+}
+
 // The common module's own "lz4" and "zip" callbacks. Each copy of the common code (the program's
 // and every plug-in's) registers its own, so a name always reaches code that is still loaded.
 size_t compressLZ4(const void* p_src, size_t p_size, Array<unsigned char>& p_out, bool_t p_shrink) {
@@ -37,6 +46,16 @@ bool_t commonInitialize(ApplicationData* p_applicationData) {
   }
   zor_setMainThreadId(zor_getCurrentThreadId());
   zor_setApplicationData(p_applicationData);
+  // Paths and hulls recreate their commands by type name when they are read back.
+  registerPathCommandAllocators<Path2DCommand>();
+  registerPathCommandAllocators<MoveToPath2DCommand>();
+  registerPathCommandAllocators<LineToPath2DCommand>();
+  registerPathCommandAllocators<CurveToPath2DCommand>();
+  registerPathCommandAllocators<SmoothPath2DCommand>();
+  registerPathCommandAllocators<QuadCurveToPath2DCommand>();
+  registerPathCommandAllocators<QuadSmoothPath2DCommand>();
+  registerPathCommandAllocators<ArcPath2DCommand>();
+  registerPathCommandAllocators<ClosePath2DCommand>();
   zor_addCompressDataCallback("lz4", &compressLZ4);
   zor_addDecompressDataCallback("lz4", &decompressLZ4);
   zor_addCompressDataCallback("zip", &compressZIP);
