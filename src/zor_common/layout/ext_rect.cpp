@@ -56,7 +56,7 @@ class RectSolver {
     return heightLimits ? p_parent.height : Arithmetic::divide(Arithmetic::multiply(p_b, p_parent.width), p_a);
   }
 
-  // Step 1 or 2: the size of one axis, and whether the anchor named an edge whose coordinate the
+  // The size of one axis, and whether the anchor named an edge whose coordinate the
   // size now holds. FALSE for an anchor outside the size enums.
   static bool solveSize(uint8_t p_anchor, const RectAxisInputs<T>& p_axis, const ExtRect<T>& p_rect,
                         const Rect<T>& p_parent, const RectSize<T>& p_content, double p_displayScale, bool p_widthAxis,
@@ -158,8 +158,8 @@ class RectSolver {
     }
   }
 
-  // Step 3 or 4: the position of one axis; p_size is the size as step 1 or 2 left it. The two
-  // percentage forms that need the final size give 0 here and are resolved in step 8.
+  // The position of one axis; p_size is the size as its anchor gave it, before edges, inset and
+  // limits. The two percentage forms that need the final size give 0 here and are resolved last.
   static bool solvePosition(uint8_t p_anchor, const RectAxisInputs<T>& p_axis, T p_size, T& p_position) {
     const T own = p_axis.ownPosition;
     switch (p_anchor) {
@@ -218,7 +218,7 @@ class RectSolver {
     }
   }
 
-  // Step 6 on one axis: a side away from the parent's edge gives up half the thickness, a side
+  // The separator inset of one axis: a side away from the parent's edge gives up half the thickness, a side
   // at the edge keeps a border of the whole thickness.
   static void insetAxis(T& p_position, T& p_size, T p_parentSize, T p_thickness) {
     const T half = Arithmetic::half(p_thickness);
@@ -230,7 +230,7 @@ class RectSolver {
     p_size = Arithmetic::subtract(newFar, newPosition);
   }
 
-  // Step 7: the lower limit is tested first, so an inverted pair ends at the lower limit.
+  // The lower limit is tested first, so an inverted pair ends at the lower limit.
   static void limit(T& p_size, T p_minimum, T p_maximum) {
     if (p_minimum > p_size) {
       p_size = p_minimum;
@@ -239,8 +239,8 @@ class RectSolver {
     }
   }
 
-  // Step 8 for the anchors 14 and 15; "the free size plus one" of 15 is what page files are laid
-  // out against.
+  // The positions of the anchors 14 and 15 from the final size; "the free size plus one" of 15 is what page files are
+  // laid out against.
   static void solveLatePosition(uint8_t p_anchor, T p_parentSize, T p_own, T p_size, T& p_position) {
     if (p_anchor == 14) {
       p_position = Arithmetic::subtract(Arithmetic::percent(p_parentSize, p_own), p_size);

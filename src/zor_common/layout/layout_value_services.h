@@ -50,9 +50,9 @@ class LayoutFieldNames {
   HashMap<String, unsigned int>* m_cases;
 };
 
-// The field-level services of the math vectors, which the layout values nest or derive from: keys
-// and reflection names "x", "y" (and "z"), each a number of T's kind. Any other member type brings
-// its own services.
+// How a layout value reaches the services of a value it nests or derives from: that value's own
+// members, except for the math vectors, whose field level (keys and reflection names "x", "y" and
+// "z", each a number of T's kind) is given at the end of this header.
 template <typename M>
 struct LayoutMemberServices {
   static VariableReference* getVariableReferenceByPath(M& p_member, const String& p_path) {
@@ -263,6 +263,7 @@ struct LayoutSerialization {
   }
 };
 
+// The math vectors' field level.
 template <typename T>
 struct LayoutMemberServices<Vector2<T>> {
   static const LayoutFieldNames<2>& getFieldNames() {
