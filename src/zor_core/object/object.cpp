@@ -6,6 +6,7 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/variant/variable_reference.h"
+#include "zor_common/variant/variable_value.h"
 
 namespace zor {
 
@@ -199,11 +200,9 @@ bool_t ObjectRootLevel::setVariableValue(const String& p_name, VariableValue* p_
   if (reference == nullptr) {
     return FALSE;
   }
-  // Copying a variant value into a reference belongs to the variant values, which this build
-  // does not have yet: refuse rather than report a value as set.
+  const bool_t copied = p_value != nullptr && p_value->copyValueToVariableReference(reference);
   reference->release();
-  ZOR_LOG_WARN("Unable to set variable %s: variant values cannot be copied into fields", p_name.getData());
-  return FALSE;
+  return copied;
 }
 
 void ObjectRootLevel::regenerateGUIDsWhereAvailable(bool_t p_recursive, bool_t p_fakeCounter) const {

@@ -1,6 +1,8 @@
 #include "zor_core/object/object.h"
 
 #include <gtest/gtest.h>
+
+#include "zor_common/variant/variable_value.h"
 #include <unistd.h>
 
 #include <csignal>
@@ -139,6 +141,18 @@ TEST(CoreObjectTest, GetGUIDAssignsOnceAndClearGUIDForgets) {
   object.clearGUID(FALSE);
   EXPECT_TRUE(storedGUID(&object).isNull());
   EXPECT_NE(object.getGUID(), first);
+}
+
+TEST(CoreObjectTest, SetVariableValueCopiesAValueIntoTheNamedField) {
+  ProbeObject object;
+  zor::VariableValue value(zor::VariableTypeEnum::ZOR_VARIABLE_DOUBLE);
+  value.setValueDouble(41.75);
+  // The double converts by the field's type, as every copy into a reference does.
+  EXPECT_EQ(object.setVariableValue(String("field"), &value), TRUE);
+  EXPECT_EQ(object.m_field, 41);
+  EXPECT_EQ(object.setVariableValue(String("unknown"), &value), FALSE);
+  EXPECT_EQ(object.setVariableValue(String("field"), nullptr), FALSE);
+  EXPECT_EQ(object.m_field, 41);
 }
 
 TEST(CoreObjectTest, TLIObjectRoutesReflectionAndInterfaceQueries) {
