@@ -9,6 +9,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/math/value_arithmetic.h"
+#include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
 #include "zor_common/picture/pixel_format_enum.h"
 
@@ -102,9 +103,35 @@ class ColorRGB {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<ColorRGB<T>>(); }
 
+  // Serialized and reached by path as "r", "g" then "b".
+  VariableReference* getVariableReferenceByPath(const String& p_path) {
+    T* const fields[] = {&r, &g, &b};
+    return ValueServices::referFields(getFieldNames(), p_path, fields);
+  }
+  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    T* const fields[] = {&r, &g, &b};
+    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
+  }
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
+                              bool_t& p_flag) const {
+    const T* const fields[] = {&r, &g, &b};
+    return ValueServices::writeFields(p_serializer, p_attributePass, p_header, p_flag, getFieldNames(), fields);
+  }
+
   T r;
   T g;
   T b;
+
+ private:
+  static const ValueFieldNames<3>& getFieldNames() {
+    static const char* s_names[] = {"r", "g", "b"};
+    static const ValueFieldNames<3> s_fieldNames(s_names);
+    return s_fieldNames;
+  }
 };
 
 template <typename T>
@@ -203,10 +230,36 @@ class ColorRGBA {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<ColorRGBA<T>>(); }
 
+  // Serialized and reached by path as "r", "g", "b" then "a".
+  VariableReference* getVariableReferenceByPath(const String& p_path) {
+    T* const fields[] = {&r, &g, &b, &a};
+    return ValueServices::referFields(getFieldNames(), p_path, fields);
+  }
+  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    T* const fields[] = {&r, &g, &b, &a};
+    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
+  }
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
+                              bool_t& p_flag) const {
+    const T* const fields[] = {&r, &g, &b, &a};
+    return ValueServices::writeFields(p_serializer, p_attributePass, p_header, p_flag, getFieldNames(), fields);
+  }
+
   T r;
   T g;
   T b;
   T a;
+
+ private:
+  static const ValueFieldNames<4>& getFieldNames() {
+    static const char* s_names[] = {"r", "g", "b", "a"};
+    static const ValueFieldNames<4> s_fieldNames(s_names);
+    return s_fieldNames;
+  }
 };
 
 // An RGBA colour placed at an offset along a gradient. A stop is only stored, copied and
@@ -229,8 +282,96 @@ class ColorRGBAStop {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<ColorRGBAStop<T>>(); }
 
+  // "color" is the whole colour, and "color." followed by a path goes on into the colour;
+  // "offset" is the offset and ends the path.
+  VariableReference* getVariableReferenceByPath(const String& p_path) {
+    String rest;
+    unsigned int elementIndex = 0;
+    switch (getFieldNames().findCase(p_path, elementIndex, rest)) {
+      case COLOR_CASE:
+        if (rest.getLength() != 0) {
+          return color.getVariableReferenceByPath(rest);
+        }
+        return new VariableReference(zor_getVariableTypeEnum<ColorRGBA<T>>(), &color);
+      case OFFSET_CASE:
+        if (rest.getLength() != 0) {
+          return nullptr;
+        }
+        return new VariableReference(zor_getVariableTypeEnum<T>(), &offset);
+      default:
+        return nullptr;
+    }
+  }
+
+  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  // An absent colour stays as it was; the offset is read either way.
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    const ValueFieldNames<2>& names = getFieldNames();
+    bool_t present = FALSE;
+    if (!p_deserializer->beginReadSingleVariable(names.getKey(COLOR_CASE), present)) {
+      return FALSE;
+    }
+    if (present) {
+      if (!color.readSerialized(p_deserializer)) {
+        return FALSE;
+      }
+      p_deserializer->endReadSingleVariable();
+    }
+    return ValueServices::readField(p_deserializer, names.getKey(OFFSET_CASE), offset);
+  }
+
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
+  }
+  // The colour is a nested structure (a child element in text formats, so it comes in the second
+  // pass); the offset is a plain field (an attribute, in the first pass). Declaring the stop
+  // describes the colour's structure first when the serializer asks for it; how that description
+  // went is the serializer's business, only the field declarations decide the result.
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
+                              bool_t& p_flag) const {
+    const ValueFieldNames<2>& names = getFieldNames();
+    if (p_header) {
+      const String& colorTypeName = zor_getNameAssociatedToType<ColorRGBA<T>>();
+      if (p_serializer->beginWriteHeaderStructure(colorTypeName)) {
+        color.writeSerialized(p_serializer, TRUE, p_flag);
+        p_serializer->endWriteHeaderStructure();
+      }
+      if (!p_serializer->writeHeaderVariable(names.getKey(COLOR_CASE), STRUCTURE_KIND, 0, colorTypeName)) {
+        return FALSE;
+      }
+      return ValueServices::writeHeaderField(p_serializer, names.getKey(OFFSET_CASE), offset, p_flag);
+    }
+    if (p_serializer->isBinary() || !p_attributePass) {
+      if (!p_serializer->beginWriteSingleVariable(names.getKey(COLOR_CASE), FALSE)) {
+        return FALSE;
+      }
+      bool_t colorFlag = FALSE;
+      const bool_t written = color.writeSerialized(p_serializer, FALSE, colorFlag);
+      p_serializer->endWriteSingleVariable();
+      if (!written) {
+        return FALSE;
+      }
+    }
+    if (p_serializer->isBinary() || p_attributePass) {
+      return ValueServices::writeField(p_serializer, names.getKey(OFFSET_CASE), offset);
+    }
+    return TRUE;
+  }
+
   ColorRGBA<T> color;
   T offset;
+
+ private:
+  static constexpr unsigned int COLOR_CASE = 0;
+  static constexpr unsigned int OFFSET_CASE = 1;
+  // The serializers' kind code of a field that is itself a structure.
+  static constexpr uint8_t STRUCTURE_KIND = 254;
+
+  static const ValueFieldNames<2>& getFieldNames() {
+    static const char* s_names[] = {"color", "offset"};
+    static const ValueFieldNames<2> s_fieldNames(s_names);
+    return s_fieldNames;
+  }
 };
 
 }  // namespace zor

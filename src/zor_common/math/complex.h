@@ -9,6 +9,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/math/value_arithmetic.h"
+#include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
 
 namespace zor {
@@ -160,8 +161,34 @@ class Complex {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<Complex<T>>(); }
 
+  // Serialized and reached by path as "r" (real part) then "i" (imaginary part).
+  VariableReference* getVariableReferenceByPath(const String& p_path) {
+    T* const fields[] = {&m_real, &m_imaginary};
+    return ValueServices::referFields(getFieldNames(), p_path, fields);
+  }
+  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    T* const fields[] = {&m_real, &m_imaginary};
+    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
+  }
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
+                              bool_t& p_flag) const {
+    const T* const fields[] = {&m_real, &m_imaginary};
+    return ValueServices::writeFields(p_serializer, p_attributePass, p_header, p_flag, getFieldNames(), fields);
+  }
+
   T m_real;
   T m_imaginary;
+
+ private:
+  static const ValueFieldNames<2>& getFieldNames() {
+    static const char* s_names[] = {"r", "i"};
+    static const ValueFieldNames<2> s_fieldNames(s_names);
+    return s_fieldNames;
+  }
 };
 
 }  // namespace zor

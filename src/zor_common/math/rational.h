@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
 
 namespace zor {
@@ -46,8 +47,34 @@ class Rational {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<Rational<T>>(); }
 
+  // Serialized and reached by path as "n" (numerator) then "d" (denominator).
+  VariableReference* getVariableReferenceByPath(const String& p_path) {
+    T* const fields[] = {&m_numerator, &m_denominator};
+    return ValueServices::referFields(getFieldNames(), p_path, fields);
+  }
+  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    T* const fields[] = {&m_numerator, &m_denominator};
+    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
+  }
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
+                              bool_t& p_flag) const {
+    const T* const fields[] = {&m_numerator, &m_denominator};
+    return ValueServices::writeFields(p_serializer, p_attributePass, p_header, p_flag, getFieldNames(), fields);
+  }
+
   T m_numerator;
   T m_denominator;
+
+ private:
+  static const ValueFieldNames<2>& getFieldNames() {
+    static const char* s_names[] = {"n", "d"};
+    static const ValueFieldNames<2> s_fieldNames(s_names);
+    return s_fieldNames;
+  }
 };
 
 }  // namespace zor

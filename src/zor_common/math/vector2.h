@@ -8,6 +8,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/math/value_arithmetic.h"
+#include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
 
 namespace zor {
@@ -164,10 +165,35 @@ class Vector2 {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<Vector2<T>>(); }
 
+  // Serialized and reached by path as "x" then "y".
+  VariableReference* getVariableReferenceByPath(const String& p_path) {
+    T* const fields[] = {&x, &y};
+    return ValueServices::referFields(getFieldNames(), p_path, fields);
+  }
+  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    T* const fields[] = {&x, &y};
+    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
+  }
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
+                              bool_t& p_flag) const {
+    const T* const fields[] = {&x, &y};
+    return ValueServices::writeFields(p_serializer, p_attributePass, p_header, p_flag, getFieldNames(), fields);
+  }
+
   T x;
   T y;
 
  private:
+  static const ValueFieldNames<2>& getFieldNames() {
+    static const char* s_names[] = {"x", "y"};
+    static const ValueFieldNames<2> s_fieldNames(s_names);
+    return s_fieldNames;
+  }
+
   static bool overlaps(T p_a, T p_b, T p_tolerance) {
     return Arithmetic::add(p_a, p_tolerance) > Arithmetic::subtract(p_b, p_tolerance) &&
            Arithmetic::subtract(p_a, p_tolerance) < Arithmetic::add(p_b, p_tolerance);

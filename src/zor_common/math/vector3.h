@@ -10,6 +10,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/math/value_arithmetic.h"
+#include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
 
 namespace zor {
@@ -213,11 +214,36 @@ class Vector3 {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<Vector3<T>>(); }
 
+  // Serialized and reached by path as "x", "y" then "z".
+  VariableReference* getVariableReferenceByPath(const String& p_path) {
+    T* const fields[] = {&x, &y, &z};
+    return ValueServices::referFields(getFieldNames(), p_path, fields);
+  }
+  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    T* const fields[] = {&x, &y, &z};
+    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
+  }
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
+                              bool_t& p_flag) const {
+    const T* const fields[] = {&x, &y, &z};
+    return ValueServices::writeFields(p_serializer, p_attributePass, p_header, p_flag, getFieldNames(), fields);
+  }
+
   T x;
   T y;
   T z;
 
  private:
+  static const ValueFieldNames<3>& getFieldNames() {
+    static const char* s_names[] = {"x", "y", "z"};
+    static const ValueFieldNames<3> s_fieldNames(s_names);
+    return s_fieldNames;
+  }
+
   static T triple(T p_k, T p_a, T p_b) { return Arithmetic::multiply(Arithmetic::multiply(p_k, p_a), p_b); }
 
   // One row of the rotation applied to the old components: (x r1 + y r2) + z r3.

@@ -10,6 +10,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/math/value_arithmetic.h"
+#include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
 #include "zor_common/math/vector3.h"
 
@@ -244,12 +245,37 @@ class Vector4 {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<Vector4<T>>(); }
 
+  // Serialized and reached by path as "x", "y", "z" then "w".
+  VariableReference* getVariableReferenceByPath(const String& p_path) {
+    T* const fields[] = {&x, &y, &z, &w};
+    return ValueServices::referFields(getFieldNames(), p_path, fields);
+  }
+  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    T* const fields[] = {&x, &y, &z, &w};
+    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
+  }
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
+                              bool_t& p_flag) const {
+    const T* const fields[] = {&x, &y, &z, &w};
+    return ValueServices::writeFields(p_serializer, p_attributePass, p_header, p_flag, getFieldNames(), fields);
+  }
+
   T x;
   T y;
   T z;
   T w;
 
  private:
+  static const ValueFieldNames<4>& getFieldNames() {
+    static const char* s_names[] = {"x", "y", "z", "w"};
+    static const ValueFieldNames<4> s_fieldNames(s_names);
+    return s_fieldNames;
+  }
+
   static T triple(T p_k, T p_a, T p_b) { return Arithmetic::multiply(Arithmetic::multiply(p_k, p_a), p_b); }
 
   T row(T p_r1, T p_r2, T p_r3) const {
