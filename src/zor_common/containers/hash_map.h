@@ -24,6 +24,7 @@
 //
 // The map owns its entries, the copies of keys and values in them and its bucket lists, never
 // what a pointer value points to. It takes no lock: owners guard a map that several threads reach.
+// The bucket and chain mechanics are the ones the multi-map and the set use (HashTableMechanics).
 #pragma once
 
 #include <cstddef>
@@ -34,22 +35,12 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/allocator.h"
 #include "zor_common/containers/hash.h"
+#include "zor_common/containers/hash_table_mechanics.h"
 #include "zor_common/containers/linked_position.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/runtime/log.h"
 
 namespace zor {
-
-// The sizing rule shared by the hash containers.
-struct HashTableSizing {
-  static constexpr uint64_t INITIAL_BUCKET_COUNT = 8;
-
-  // True when one more entry would exceed seven tenths of the bucket count (integer arithmetic:
-  // 5 entries fit 8 buckets, 11 fit 16, 22 fit 32).
-  static bool_t isGrowthDue(uint64_t p_size, uint64_t p_bucketCount) {
-    return (p_size + 1 > (p_bucketCount * 7) / 10) ? TRUE : FALSE;
-  }
-};
 
 template <typename K, typename V, typename H, typename E>
 class HashMapBase : public RefCountedData {
@@ -85,7 +76,7 @@ class HashMapBase : public RefCountedData {
     copy(p_source);
     return *this;
   }
-  ~HashMapBase() override { freeAll(); }
+  ~HashMapBase() override { Mechanics::clear(*this); }
 
   // Only replaces the pointer: entries and buckets already in the map go back to the new
   // allocator, so this is called on empty maps. Bucket arrays built later hand it to their lists.
@@ -144,46 +135,17 @@ class HashMapBase : public RefCountedData {
       ZOR_LOG_WARN("Unable to insert a NaN key into the hash map, it could never be found again");
       return FALSE;
     }
-    HashMapEntry* entry = createEntry(p_key, p_value, p_existing);
-    if (entry == nullptr) {
-      return FALSE;
-    }
-    if (m_head != nullptr) {
-      entry->m_next = m_head;
-      m_head->m_prev = entry;
-      if (m_tail == nullptr) {
-        m_tail = m_head;
-      }
-    }
-    m_head = entry;
-    fileEntry(entry);
-    return TRUE;
+    return Mechanics::addFront(*this, createEntry(p_key, p_value, p_existing));
   }
 
-  virtual void popFront() {
-    iterator first = begin();
-    removeByPosition(first);
-  }
+  virtual void popFront() { Mechanics::popFront(*this); }
 
   virtual bool_t pushBack(const K& p_key, const V& p_value, V** p_existing) {
     if (!HashKeyCheck<K>::isUsable(p_key)) {
       ZOR_LOG_WARN("Unable to insert a NaN key into the hash map, it could never be found again");
       return FALSE;
     }
-    HashMapEntry* entry = createEntry(p_key, p_value, p_existing);
-    if (entry == nullptr) {
-      return FALSE;
-    }
-    if (m_head == nullptr) {
-      m_head = entry;
-    } else {
-      HashMapEntry* last = lastEntry();
-      entry->m_prev = last;
-      last->m_next = entry;
-      m_tail = entry;
-    }
-    fileEntry(entry);
-    return TRUE;
+    return Mechanics::addBack(*this, createEntry(p_key, p_value, p_existing));
   }
 
   // Puts the entry before the position's entry (p_after zero) or behind it (non-zero); at the end
@@ -209,283 +171,65 @@ class HashMapBase : public RefCountedData {
       ZOR_LOG_WARN("Unable to insert a NaN key into the hash map, it could never be found again");
       return FALSE;
     }
-    HashMapEntry* entry = createEntry(p_key, p_value, p_existing);
-    if (entry == nullptr) {
-      return FALSE;
-    }
-    // Linked through the successor's own links, never through the position's m_previous.
-    if (successor == m_head) {
-      if (m_tail == nullptr) {
-        m_tail = successor;
-      }
-      m_head = entry;
-    } else {
-      entry->m_prev = successor->m_prev;
-      successor->m_prev->m_next = entry;
-    }
-    entry->m_next = successor;
-    successor->m_prev = entry;
-    fileEntry(entry);
-    return TRUE;
+    return Mechanics::add(*this, successor, createEntry(p_key, p_value, p_existing));
   }
 
-  virtual void popBack() {
-    iterator last = end();
-    --last;
-    removeByPosition(last);
-  }
+  virtual void popBack() { Mechanics::popBack(*this); }
 
   // Removes the position's entry by its key; a position without an entry (the end) removes
   // nothing. The position is left as it was and names a freed entry afterwards.
-  virtual void removeByPosition(iterator& p_position) {
-    if (p_position.m_current == nullptr) {
-      return;
-    }
-    remove(p_position.m_current->m_first);
-  }
+  virtual void removeByPosition(iterator& p_position) { Mechanics::removeByPosition(*this, p_position); }
 
   // p_key may be the removed entry's own key: it is not read after the entry is destroyed.
-  virtual bool_t remove(const K& p_key) {
-    if (m_size == 0) {
-      return FALSE;
-    }
-    BucketList& bucket = m_buckets[bucketIndex(m_hasher(p_key))];
-    typename BucketList::iterator position = bucket.begin();
-    HashMapEntry* entry = nullptr;
-    for (; position != bucket.end(); ++position) {
-      if (m_equalTo(p_key, (*position)->m_first)) {
-        entry = *position;
-        break;
-      }
-    }
-    if (entry == nullptr) {
-      return FALSE;
-    }
-    if (entry == m_head) {
-      m_head = entry->m_next;
-    }
-    if (entry == m_tail) {
-      m_tail = entry->m_prev;
-    }
-    // Restores the one-entry rule when two entries become one.
-    if (m_head == m_tail) {
-      m_tail = nullptr;
-    }
-    if (entry->m_prev != nullptr) {
-      entry->m_prev->m_next = entry->m_next;
-    }
-    if (entry->m_next != nullptr) {
-      entry->m_next->m_prev = entry->m_prev;
-    }
-    --m_size;
-    dropEntry(entry);
-    bucket.remove(position);
-    if (m_size == 0) {
-      freeBuckets();
-    }
-    return TRUE;
-  }
+  virtual bool_t remove(const K& p_key) { return Mechanics::remove(*this, p_key); }
 
   // Removes from p_first to p_last, both included, in chain order. A p_last that the walk never
   // meets (one before p_first, of another map, or stale) stops it at the end position.
   virtual void removeRange(iterator& p_first, iterator& p_last) {
-    iterator current = p_first;
-    for (;;) {
-      // Read before anything is removed.
-      iterator next = current;
-      ++next;
-      if (current == p_last) {
-        removeByPosition(current);
-        return;
-      }
-      if (current.m_current == nullptr) {
-        ZOR_LOG_WARN("The last position of the range was not met, removal stopped at the end of the hash map");
-        return;
-      }
-      removeByPosition(current);
-      current = next;
+    if (!Mechanics::removeRange(*this, p_first, p_last)) {
+      ZOR_LOG_WARN("The last position of the range was not met, removal stopped at the end of the hash map");
     }
   }
 
   // Entries and buckets change owner together with the allocator that made them; reference
   // counts stay.
-  virtual void swap(HashMapBase& p_other) {
-    exchange(m_head, p_other.m_head);
-    exchange(m_tail, p_other.m_tail);
-    exchange(m_buckets, p_other.m_buckets);
-    exchange(m_size, p_other.m_size);
-    exchange(m_bucketCount, p_other.m_bucketCount);
-    exchange(m_allocator, p_other.m_allocator);
-  }
+  virtual void swap(HashMapBase& p_other) { Mechanics::swap(*this, p_other); }
 
   // Empties this map, then appends copies of the source's entries in the source's order from
   // this map's own allocator; the bucket count follows from the insertions, not from the source.
   // A copy onto itself changes nothing.
   virtual void copy(const HashMapBase& p_source) {
-    if (&p_source == this) {
-      return;
-    }
-    clear();
-    for (const_iterator position = p_source.beginConst(); position != p_source.endConst(); ++position) {
-      pushBack(position->m_first, position->m_second, nullptr);
-    }
+    Mechanics::copy(*this, p_source,
+                    [this](const HashMapEntry& p_entry) { pushBack(p_entry.m_first, p_entry.m_second, nullptr); });
   }
 
   // Entries are destroyed in chain order; the allocator stays.
-  virtual void clear() { freeAll(); }
+  virtual void clear() { Mechanics::clear(*this); }
 
-  virtual iterator find(const K& p_key) {
-    if (m_size == 0) {
-      return end();
-    }
-    BucketList& bucket = m_buckets[bucketIndex(m_hasher(p_key))];
-    for (typename BucketList::iterator position = bucket.begin(); position != bucket.end(); ++position) {
-      HashMapEntry* entry = *position;
-      if (m_equalTo(p_key, entry->m_first)) {
-        // A chain position: advancing it goes on in insertion order, not in bucket order.
-        return iterator(this, entry, entry->m_prev);
-      }
-    }
-    return end();
-  }
-
-  virtual const_iterator findConst(const K& p_key) const {
-    if (m_size == 0) {
-      return endConst();
-    }
-    const BucketList& bucket = m_buckets[bucketIndex(m_hasher(p_key))];
-    for (typename BucketList::const_iterator position = bucket.beginConst(); position != bucket.endConst();
-         ++position) {
-      const HashMapEntry* entry = *position;
-      if (m_equalTo(p_key, entry->m_first)) {
-        return const_iterator(this, entry, entry->m_prev);
-      }
-    }
-    return endConst();
-  }
+  virtual iterator find(const K& p_key) { return Mechanics::find(*this, p_key); }
+  virtual const_iterator findConst(const K& p_key) const { return Mechanics::findConst(*this, p_key); }
 
   // Keys are unique: 1 when present, else 0.
   virtual uint64_t count(const K& p_key) const { return findConst(p_key) != endConst() ? 1 : 0; }
 
   // Files every entry of the chain into the current bucket array, which must be freshly built.
-  void reorderBuckets() {
-    for (iterator position = begin(); position != end(); ++position) {
-      m_buckets[bucketIndex(position.m_current->m_hash)].pushBack(position.m_current);
-    }
-  }
+  void reorderBuckets() { Mechanics::reorderBuckets(*this); }
 
  protected:
-  HashMapEntry* lastEntry() const { return m_tail != nullptr ? m_tail : m_head; }
+  typedef HashMapTableAccess<HashMapBase, HashMapEntry> TableAccess;
+  typedef HashTableMechanics<HashMapBase, HashMapEntry, K, TableAccess> Mechanics;
+  friend Mechanics;
+  friend TableAccess;
 
-  uint64_t bucketIndex(uint32_t p_hash) const { return static_cast<uint64_t>(p_hash) % m_bucketCount; }
+  HashMapEntry* lastEntry() const { return Mechanics::lastEntry(*this); }
 
-  // Steps 1 to 5 of every insertion: hashes the key, builds the first bucket array or looks for
-  // the key and grows, then makes the unlinked entry. Null when the key is present.
+  // Everything of an insertion up to linking (hashing, the first bucket array or the search for
+  // the key and growth, the unlinked entry). Null when the key is present.
   HashMapEntry* createEntry(const K& p_key, const V& p_value, V** p_existing) {
-    const uint32_t hash = m_hasher(p_key);
-    if (m_size == 0) {
-      buildBuckets(HashTableSizing::INITIAL_BUCKET_COUNT);
-    } else {
-      BucketList& bucket = m_buckets[bucketIndex(hash)];
-      for (typename BucketList::iterator position = bucket.begin(); position != bucket.end(); ++position) {
-        HashMapEntry* present = *position;
-        if (m_equalTo(p_key, present->m_first)) {
-          if (p_existing != nullptr) {
-            *p_existing = &present->m_second;
-          }
-          return nullptr;
-        }
-      }
-      if (HashTableSizing::isGrowthDue(m_size, m_bucketCount)) {
-        grow();
-      }
-    }
-    HashMapEntry* entry = static_cast<HashMapEntry*>(allocArray(m_allocator, sizeof(HashMapEntry)));
-    try {
-      new (&entry->m_first) K(p_key);
-      try {
-        new (&entry->m_second) V(p_value);
-      } catch (...) {
-        entry->m_first.~K();
-        throw;
-      }
-    } catch (...) {
-      freeArray(m_allocator, entry);
-      if (m_size == 0) {
-        freeBuckets();
-      }
-      throw;
-    }
-    entry->m_hash = hash;
-    entry->m_prev = nullptr;
-    entry->m_next = nullptr;
-    return entry;
-  }
-
-  // Steps 7 and 8: the entry goes to the back of its bucket whatever its place in the chain.
-  void fileEntry(HashMapEntry* p_entry) {
-    m_buckets[bucketIndex(p_entry->m_hash)].pushBack(p_entry);
-    ++m_size;
-  }
-
-  void dropEntry(HashMapEntry* p_entry) {
-    p_entry->m_second.~V();
-    p_entry->m_first.~K();
-    freeArray(m_allocator, p_entry);
-  }
-
-  void buildBuckets(uint64_t p_count) {
-    m_buckets = static_cast<BucketList*>(allocArray(m_allocator, p_count * sizeof(BucketList)));
-    m_bucketCount = p_count;
-    for (uint64_t i = 0; i < p_count; ++i) {
-      new (&m_buckets[i]) BucketList();
-    }
-    for (uint64_t i = 0; i < p_count; ++i) {
-      m_buckets[i].setAllocatorUnsafe(m_allocator);
-    }
-  }
-
-  // The bucket lists free their own nodes; the entries they point to are not touched.
-  void freeBuckets() {
-    for (uint64_t i = 0; i < m_bucketCount; ++i) {
-      m_buckets[i].~BucketList();
-    }
-    freeArray(m_allocator, m_buckets);
-    m_buckets = nullptr;
-    m_bucketCount = 0;
-  }
-
-  // Doubles the bucket array and re-files every entry by its stored hash; the entry being added
-  // is not in the map yet and is filed afterwards.
-  void grow() {
-    const uint64_t count = m_bucketCount * 2;
-    freeBuckets();
-    buildBuckets(count);
-    reorderBuckets();
-  }
-
-  // clear() and the destructors: one pass over the chain, one over the buckets.
-  void freeAll() {
-    if (m_head == nullptr) {
-      return;
-    }
-    HashMapEntry* entry = m_head;
-    while (entry != nullptr) {
-      HashMapEntry* next = entry->m_next;
-      dropEntry(entry);
-      entry = next;
-    }
-    freeBuckets();
-    m_head = nullptr;
-    m_tail = nullptr;
-    m_size = 0;
-  }
-
-  template <typename T>
-  static void exchange(T& p_left, T& p_right) {
-    T kept = p_left;
-    p_left = p_right;
-    p_right = kept;
+    return Mechanics::createUniqueEntry(*this, p_key, p_existing, &HashMapEntry::m_second,
+                                        [&](void* p_block, uint32_t p_hash) {
+                                          return new (p_block) HashMapEntry{p_key, p_value, p_hash, nullptr, nullptr};
+                                        });
   }
 
   HashMapEntry* m_head;

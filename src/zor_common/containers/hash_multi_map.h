@@ -29,6 +29,7 @@
 //
 // The map owns its entries, their key copies and value arrays, never what a pointer value points
 // to. It takes no lock; even the insertions' lookups write m_lastInsertedEntry.
+// The bucket and chain mechanics are the ones the hash map uses (HashTableMechanics).
 #pragma once
 
 #include <cstddef>
@@ -40,7 +41,7 @@
 #include "zor_common/containers/allocator.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash.h"
-#include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/hash_table_mechanics.h"
 #include "zor_common/containers/linked_position.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/runtime/log.h"
@@ -112,75 +113,29 @@ class HashMultiMapBase : public RefCountedData {
     return add(p_key, p_value, p_existed, TRUE);
   }
 
-  virtual void popFront() {
-    iterator first = begin();
-    removeByPosition(first);
-  }
+  virtual void popFront() { Mechanics::popFront(*this); }
 
   // As pushFront, but a new key's entry goes last in the chain.
   virtual Array<V>* pushBack(const K& p_key, const V& p_value, unsigned char* p_existed) {
     return add(p_key, p_value, p_existed, FALSE);
   }
 
-  virtual void popBack() {
-    iterator last = end();
-    --last;
-    removeByPosition(last);
-  }
+  virtual void popBack() { Mechanics::popBack(*this); }
 
   // Removes the position's key with all its values; a position without an entry (the end)
   // removes nothing. The position is left as it was and names a freed entry afterwards.
-  virtual void removeByPosition(iterator& p_position) {
-    if (p_position.m_current == nullptr) {
-      return;
-    }
-    remove(p_position.m_current->m_first);
-  }
+  virtual void removeByPosition(iterator& p_position) { Mechanics::removeByPosition(*this, p_position); }
 
   // Removes the key with all its values and returns how many values went; 0 when the key was
   // absent. p_key may be the removed entry's own key: it is not read after the entry is gone.
   virtual uint64_t remove(const K& p_key) {
-    if (m_size == 0) {
-      return 0;
-    }
-    BucketList& bucket = m_buckets[bucketIndex(m_hasher(p_key))];
-    typename BucketList::iterator position = bucket.begin();
-    HashMultiMapEntry* entry = nullptr;
-    for (; position != bucket.end(); ++position) {
-      if (m_equalTo(p_key, (*position)->m_first)) {
-        entry = *position;
-        break;
+    uint64_t removed = 0;
+    Mechanics::remove(*this, p_key, [&](HashMultiMapEntry* p_entry) {
+      if (m_lastInsertedEntry == p_entry) {
+        m_lastInsertedEntry = nullptr;
       }
-    }
-    if (entry == nullptr) {
-      return 0;
-    }
-    if (entry == m_head) {
-      m_head = entry->m_next;
-    }
-    if (entry == m_tail) {
-      m_tail = entry->m_prev;
-    }
-    // Restores the one-entry rule when two entries become one.
-    if (m_head == m_tail) {
-      m_tail = nullptr;
-    }
-    if (entry->m_prev != nullptr) {
-      entry->m_prev->m_next = entry->m_next;
-    }
-    if (entry->m_next != nullptr) {
-      entry->m_next->m_prev = entry->m_prev;
-    }
-    --m_size;
-    if (m_lastInsertedEntry == entry) {
-      m_lastInsertedEntry = nullptr;
-    }
-    const uint64_t removed = entry->m_second.getSize();
-    dropEntry(entry);
-    bucket.remove(position);
-    if (m_size == 0) {
-      freeBuckets();
-    }
+      removed = p_entry->m_second.getSize();
+    });
     return removed;
   }
 
@@ -188,65 +143,35 @@ class HashMultiMapBase : public RefCountedData {
   // whole key. A p_last that the walk never meets (one before p_first, of another map, or stale)
   // stops it at the end position.
   virtual void removeRange(iterator& p_first, iterator& p_last) {
-    iterator current = p_first;
-    for (;;) {
-      // Read before anything is removed.
-      iterator next = current;
-      ++next;
-      if (current == p_last) {
-        removeByPosition(current);
-        return;
-      }
-      if (current.m_current == nullptr) {
-        ZOR_LOG_WARN("The last position of the range was not met, removal stopped at the end of the hash multi-map");
-        return;
-      }
-      removeByPosition(current);
-      current = next;
+    if (!Mechanics::removeRange(*this, p_first, p_last)) {
+      ZOR_LOG_WARN("The last position of the range was not met, removal stopped at the end of the hash multi-map");
     }
   }
 
   // Whole contents change places, the remembered entries and allocators with them; reference
   // counts stay.
   virtual void swap(HashMultiMapBase& p_other) {
-    exchange(m_head, p_other.m_head);
-    exchange(m_tail, p_other.m_tail);
-    exchange(m_buckets, p_other.m_buckets);
-    exchange(m_size, p_other.m_size);
-    exchange(m_bucketCount, p_other.m_bucketCount);
-    exchange(m_lastInsertedEntry, p_other.m_lastInsertedEntry);
-    exchange(m_allocator, p_other.m_allocator);
+    Mechanics::swap(*this, p_other);
+    Mechanics::exchange(m_lastInsertedEntry, p_other.m_lastInsertedEntry);
   }
 
   // Empties this map, then appends the source's keys in the source's chain order, each with its
   // values in their order, from this map's own allocator; pointer values are shared, not
   // duplicated. A copy onto itself changes nothing.
   virtual void copy(const HashMultiMapBase& p_source) {
-    if (&p_source == this) {
-      return;
-    }
-    clear();
-    for (const_iterator position = p_source.beginConst(); position != p_source.endConst(); ++position) {
-      const Array<V>& values = position->m_second;
-      for (size_t i = 0; i < values.getSize(); ++i) {
-        pushBack(position->m_first, values[i], nullptr);
+    Mechanics::copy(*this, p_source, [this](const HashMultiMapEntry& p_entry) {
+      for (size_t i = 0; i < p_entry.m_second.getSize(); ++i) {
+        pushBack(p_entry.m_first, p_entry.m_second[i], nullptr);
       }
-    }
+    });
   }
 
   // Entries are destroyed in chain order; the allocator stays.
   virtual void clear() { freeAll(); }
 
   // Lookups neither read nor change the remembered entry.
-  virtual iterator find(const K& p_key) {
-    HashMultiMapEntry* entry = lookUp(p_key);
-    return entry != nullptr ? iterator(this, entry, entry->m_prev) : end();
-  }
-
-  virtual const_iterator findConst(const K& p_key) const {
-    const HashMultiMapEntry* entry = lookUp(p_key);
-    return entry != nullptr ? const_iterator(this, entry, entry->m_prev) : endConst();
-  }
+  virtual iterator find(const K& p_key) { return Mechanics::find(*this, p_key); }
+  virtual const_iterator findConst(const K& p_key) const { return Mechanics::findConst(*this, p_key); }
 
   // The number of values stored under the key; 0 when it is absent.
   virtual uint64_t count(const K& p_key) const {
@@ -255,30 +180,15 @@ class HashMultiMapBase : public RefCountedData {
   }
 
   // Files every entry of the chain into the current bucket array, which must be freshly built.
-  void reorderBuckets() {
-    for (iterator position = begin(); position != end(); ++position) {
-      m_buckets[bucketIndex(position.m_current->m_hash)].pushBack(position.m_current);
-    }
-  }
+  void reorderBuckets() { Mechanics::reorderBuckets(*this); }
 
  protected:
-  HashMultiMapEntry* lastEntry() const { return m_tail != nullptr ? m_tail : m_head; }
+  typedef HashMapTableAccess<HashMultiMapBase, HashMultiMapEntry> TableAccess;
+  typedef HashTableMechanics<HashMultiMapBase, HashMultiMapEntry, K, TableAccess> Mechanics;
+  friend Mechanics;
+  friend TableAccess;
 
-  uint64_t bucketIndex(uint32_t p_hash) const { return static_cast<uint64_t>(p_hash) % m_bucketCount; }
-
-  HashMultiMapEntry* lookUp(const K& p_key) const {
-    if (m_size == 0) {
-      return nullptr;
-    }
-    const BucketList& bucket = m_buckets[bucketIndex(m_hasher(p_key))];
-    for (typename BucketList::const_iterator position = bucket.beginConst(); position != bucket.endConst();
-         ++position) {
-      if (m_equalTo(p_key, (*position)->m_first)) {
-        return *position;
-      }
-    }
-    return nullptr;
-  }
+  HashMultiMapEntry* lastEntry() const { return Mechanics::lastEntry(*this); }
 
   Array<V>* add(const K& p_key, const V& p_value, unsigned char* p_existed, bool_t p_atFront) {
     if (!HashKeyCheck<K>::isUsable(p_key)) {
@@ -289,41 +199,16 @@ class HashMultiMapBase : public RefCountedData {
     if (m_lastInsertedEntry != nullptr && m_equalTo(p_key, m_lastInsertedEntry->m_first)) {
       return appendTo(m_lastInsertedEntry, p_value, p_existed);
     }
-    const uint32_t hash = m_hasher(p_key);
-    if (m_size == 0) {
-      buildBuckets(HashTableSizing::INITIAL_BUCKET_COUNT);
-    } else {
-      BucketList& bucket = m_buckets[bucketIndex(hash)];
-      for (typename BucketList::iterator position = bucket.begin(); position != bucket.end(); ++position) {
-        HashMultiMapEntry* present = *position;
-        if (m_equalTo(p_key, present->m_first)) {
-          m_lastInsertedEntry = present;
-          return appendTo(present, p_value, p_existed);
-        }
-      }
-      if (HashTableSizing::isGrowthDue(m_size, m_bucketCount)) {
-        grow();
-      }
-    }
-    HashMultiMapEntry* entry = createEntry(p_key, p_value, hash);
-    if (m_head == nullptr) {
-      m_head = entry;
-    } else if (p_atFront) {
-      entry->m_next = m_head;
-      m_head->m_prev = entry;
-      if (m_tail == nullptr) {
-        m_tail = m_head;
-      }
-      m_head = entry;
-    } else {
-      HashMultiMapEntry* last = lastEntry();
-      entry->m_prev = last;
-      last->m_next = entry;
-      m_tail = entry;
+    HashMultiMapEntry* present = nullptr;
+    HashMultiMapEntry* entry = Mechanics::createEntry(*this, p_key, present, [&](void* p_block, uint32_t p_hash) {
+      return createEntry(p_block, p_key, p_value, p_hash);
+    });
+    if (present != nullptr) {
+      m_lastInsertedEntry = present;
+      return appendTo(present, p_value, p_existed);
     }
     // Front or back, the entry goes to the back of its bucket.
-    m_buckets[bucketIndex(hash)].pushBack(entry);
-    ++m_size;
+    Mechanics::add(*this, p_atFront ? m_head : nullptr, entry);
     if (p_existed != nullptr) {
       *p_existed = 0;
     }
@@ -339,95 +224,22 @@ class HashMultiMapBase : public RefCountedData {
     return &p_entry->m_second;
   }
 
-  // An unlinked entry holding the key and the first value; the bucket array must exist.
-  HashMultiMapEntry* createEntry(const K& p_key, const V& p_value, uint32_t p_hash) {
-    HashMultiMapEntry* entry = static_cast<HashMultiMapEntry*>(allocArray(m_allocator, sizeof(HashMultiMapEntry)));
+  // The unlinked entry in p_block, holding the key and the first value.
+  static HashMultiMapEntry* createEntry(void* p_block, const K& p_key, const V& p_value, uint32_t p_hash) {
+    HashMultiMapEntry* entry = new (p_block) HashMultiMapEntry{p_key, Array<V>(), p_hash, nullptr, nullptr};
     try {
-      new (&entry->m_first) K(p_key);
-      try {
-        new (&entry->m_second) Array<V>();
-        try {
-          entry->m_second.pushBack(p_value);
-        } catch (...) {
-          entry->m_second.~Array<V>();
-          throw;
-        }
-      } catch (...) {
-        entry->m_first.~K();
-        throw;
-      }
+      entry->m_second.pushBack(p_value);
     } catch (...) {
-      freeArray(m_allocator, entry);
-      if (m_size == 0) {
-        freeBuckets();
-      }
+      entry->~HashMultiMapEntry();
       throw;
     }
-    entry->m_hash = p_hash;
-    entry->m_prev = nullptr;
-    entry->m_next = nullptr;
     return entry;
   }
 
-  void dropEntry(HashMultiMapEntry* p_entry) {
-    p_entry->m_second.~Array<V>();
-    p_entry->m_first.~K();
-    freeArray(m_allocator, p_entry);
-  }
-
-  void buildBuckets(uint64_t p_count) {
-    m_buckets = static_cast<BucketList*>(allocArray(m_allocator, p_count * sizeof(BucketList)));
-    m_bucketCount = p_count;
-    for (uint64_t i = 0; i < p_count; ++i) {
-      new (&m_buckets[i]) BucketList();
-    }
-    for (uint64_t i = 0; i < p_count; ++i) {
-      m_buckets[i].setAllocatorUnsafe(m_allocator);
-    }
-  }
-
-  // The bucket lists free their own nodes; the entries they point to are not touched.
-  void freeBuckets() {
-    for (uint64_t i = 0; i < m_bucketCount; ++i) {
-      m_buckets[i].~BucketList();
-    }
-    freeArray(m_allocator, m_buckets);
-    m_buckets = nullptr;
-    m_bucketCount = 0;
-  }
-
-  // Doubles the bucket array and re-files every entry by its stored hash; the entry being added
-  // is not in the map yet and is filed afterwards.
-  void grow() {
-    const uint64_t count = m_bucketCount * 2;
-    freeBuckets();
-    buildBuckets(count);
-    reorderBuckets();
-  }
-
-  // clear() and the destructors: one pass over the chain, one over the buckets.
+  // clear() and the destructors.
   void freeAll() {
-    if (m_head == nullptr) {
-      return;
-    }
-    HashMultiMapEntry* entry = m_head;
-    while (entry != nullptr) {
-      HashMultiMapEntry* next = entry->m_next;
-      dropEntry(entry);
-      entry = next;
-    }
-    freeBuckets();
-    m_head = nullptr;
-    m_tail = nullptr;
-    m_size = 0;
+    Mechanics::clear(*this);
     m_lastInsertedEntry = nullptr;
-  }
-
-  template <typename T>
-  static void exchange(T& p_left, T& p_right) {
-    T kept = p_left;
-    p_left = p_right;
-    p_right = kept;
   }
 
   HashMultiMapEntry* m_head;

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "container_test_support.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/wrapped_string.h"
@@ -70,33 +71,7 @@ void fillInts(IntMap& p_map, int p_count) {
   }
 }
 
-// Allocation counts of one allocator record; N tells records apart.
-template <int N>
-struct CountingAllocator {
-  static inline int64_t s_allocations = 0;
-  static inline int64_t s_frees = 0;
-
-  static void* allocate(uint64_t p_size) {
-    ++s_allocations;
-    return zor_malloc(p_size);
-  }
-  static void* reallocate(void* p_block, uint64_t p_size) { return zor_realloc(p_block, p_size); }
-  static void release(void* p_block) {
-    if (p_block != nullptr) {
-      ++s_frees;
-    }
-    zor_free(p_block);
-  }
-  static Allocator* get() {
-    static Allocator record{allocate, reallocate, release};
-    return &record;
-  }
-  static void reset() {
-    s_allocations = 0;
-    s_frees = 0;
-  }
-  static int64_t live() { return s_allocations - s_frees; }
-};
+using zor_container_test::CountingAllocator;
 
 // Records the destruction order of keys and values and counts the live ones.
 std::vector<std::string> g_events;

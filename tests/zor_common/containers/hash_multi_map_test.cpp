@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "container_test_support.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/wrapped_string.h"
@@ -86,26 +87,7 @@ std::vector<std::string> texts(const Array<String>* p_values) {
   return result;
 }
 
-// Allocation counts of one allocator record.
-struct CountingAllocator {
-  static inline int64_t s_allocations = 0;
-  static inline int64_t s_frees = 0;
-  static void* allocate(uint64_t p_size) {
-    ++s_allocations;
-    return zor_malloc(p_size);
-  }
-  static void* reallocate(void* p_block, uint64_t p_size) { return zor_realloc(p_block, p_size); }
-  static void release(void* p_block) {
-    if (p_block != nullptr) {
-      ++s_frees;
-    }
-    zor_free(p_block);
-  }
-  static Allocator* get() {
-    static Allocator record{allocate, reallocate, release};
-    return &record;
-  }
-};
+typedef zor_container_test::CountingAllocator<1> CountingAllocator;
 
 // ---- Adding values --------------------------------------------------------------------------
 
