@@ -7,7 +7,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/layout/layout_type_names.h"
-#include "zor_common/layout/layout_value_services.h"
+#include "zor_common/math/value_services.h"
 
 namespace zor {
 
@@ -62,23 +62,20 @@ class Box {
   // Reflection names are the keys: "x", "y", "z", "width", "height", "depth".
   VariableReference* getVariableReferenceByPath(const String& p_path) {
     T* const fields[] = {&x, &y, &z, &width, &height, &depth};
-    return LayoutSerialization::referNumberFields(getFieldNames(), p_path, fields, 6);
+    return ValueServices::referFields(getFieldNames(), p_path, fields);
   }
 
   bool_t readSerialized_This(IDeserializer* p_deserializer) {
     T* const fields[] = {&x, &y, &z, &width, &height, &depth};
-    return LayoutSerialization::readNumberFields(p_deserializer, getFieldNames(), 0, fields, 6);
+    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
   }
   bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
   bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag) const {
     const T* const fields[] = {&x, &y, &z, &width, &height, &depth};
-    return LayoutSerialization::writeNumberFields(p_serializer, p_firstPass, p_header, p_flag, getFieldNames(), 0,
-                                                  fields, 6);
+    return ValueServices::writeFields(p_serializer, p_firstPass, p_header, p_flag, getFieldNames(), fields);
   }
   bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return LayoutSerialization::writeInPasses(p_serializer, [&](bool_t p_firstPass) {
-      return writeSerialized_This(p_serializer, p_firstPass, p_header, p_flag);
-    });
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
   }
 
   T x;
@@ -89,9 +86,9 @@ class Box {
   T depth;
 
  private:
-  static const LayoutFieldNames<6>& getFieldNames() {
+  static const ValueFieldNames<6>& getFieldNames() {
     static const char* s_names[] = {"x", "y", "z", "width", "height", "depth"};
-    static const LayoutFieldNames<6>* const s_fieldNames = new LayoutFieldNames<6>(s_names);
+    static const ValueFieldNames<6>* const s_fieldNames = new ValueFieldNames<6>(s_names);
     return *s_fieldNames;
   }
 };

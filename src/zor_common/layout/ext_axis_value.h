@@ -53,9 +53,9 @@
     String rest;                                                                                                      \
     switch (getFieldNames().findCase(p_path, rest)) {                                                                 \
       case 0:                                                                                                         \
-        return LayoutSerialization::referField(p_number, rest);                                                       \
+        return ValueServices::referField(p_number, rest);                                                             \
       case 1:                                                                                                         \
-        return LayoutSerialization::referField(p_anchor, rest);                                                       \
+        return ValueServices::referField(p_anchor, rest);                                                             \
       default:                                                                                                        \
         return nullptr;                                                                                               \
     }                                                                                                                 \
@@ -63,16 +63,16 @@
                                                                                                                       \
   /* A missing number keeps its value; a missing anchor becomes 0, not the default. */                                \
   bool_t readSerialized_This(IDeserializer* p_deserializer) {                                                         \
-    if (!LayoutSerialization::readField(p_deserializer, getFieldNames().getKey(0), p_number)) {                       \
+    if (!ValueServices::readField(p_deserializer, getFieldNames().getKey(0), p_number)) {                             \
       return FALSE;                                                                                                   \
     }                                                                                                                 \
     return LayoutSerialization::readEnumField(p_deserializer, getFieldNames().getKey(1), p_anchor, p_converter);      \
   }                                                                                                                   \
   bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }                \
   bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag) const { \
-    const LayoutFieldNames<2>& names = getFieldNames();                                                               \
+    const ValueFieldNames<2>& names = getFieldNames();                                                                \
     if (p_header) {                                                                                                   \
-      return (LayoutSerialization::writeHeaderField(p_serializer, names.getKey(0), p_number, p_flag) &&               \
+      return (ValueServices::writeHeaderField(p_serializer, names.getKey(0), p_number, p_flag) &&                     \
               LayoutSerialization::writeHeaderEnumField(p_serializer, names.getKey(1), p_anchor, p_flag))             \
                  ? TRUE                                                                                               \
                  : FALSE;                                                                                             \
@@ -80,21 +80,19 @@
     if (!LayoutSerialization::writesPlainFields(p_serializer, p_firstPass)) {                                         \
       return TRUE;                                                                                                    \
     }                                                                                                                 \
-    return (LayoutSerialization::writeField(p_serializer, names.getKey(0), p_number) &&                               \
+    return (ValueServices::writeField(p_serializer, names.getKey(0), p_number) &&                                     \
             LayoutSerialization::writeEnumField(p_serializer, names.getKey(1), p_anchor, p_converter))                \
                ? TRUE                                                                                                 \
                : FALSE;                                                                                               \
   }                                                                                                                   \
   bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {                          \
-    return LayoutSerialization::writeInPasses(p_serializer, [&](bool_t p_firstPass) {                                 \
-      return writeSerialized_This(p_serializer, p_firstPass, p_header, p_flag);                                       \
-    });                                                                                                               \
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);                                       \
   }                                                                                                                   \
                                                                                                                       \
  private:                                                                                                             \
-  static const LayoutFieldNames<2>& getFieldNames() {                                                                 \
+  static const ValueFieldNames<2>& getFieldNames() {                                                                  \
     static const char* s_names[] = {#p_number, #p_anchor};                                                            \
-    static const LayoutFieldNames<2>* const s_fieldNames = new LayoutFieldNames<2>(s_names);                          \
+    static const ValueFieldNames<2>* const s_fieldNames = new ValueFieldNames<2>(s_names);                            \
     return *s_fieldNames;                                                                                             \
   }                                                                                                                   \
                                                                                                                       \

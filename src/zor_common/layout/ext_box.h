@@ -9,7 +9,9 @@
 #include <type_traits>
 
 #include "zor_common/base/types.h"
+#include "zor_common/layout/anchored_extent_level.h"
 #include "zor_common/layout/box.h"
+#include "zor_common/layout/ext_axis_solver.h"
 #include "zor_common/layout/ext_vector3.h"
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/layout/layout_type_names.h"
@@ -47,63 +49,15 @@ class ExtBox : public Box<T> {
   ExtBox(const ExtBox& p_other) : Box<T>(), origin() { copy_Backwards(p_other); }
 
   // The anchors and limits only; the base box and the origin are left alone.
-  void init_This() {
-    xAnchor = 0;
-    yAnchor = 0;
-    zAnchor = 0;
-    widthAnchor = 0;
-    heightAnchor = 0;
-    depthAnchor = 0;
-    minWidth = 0;
-    maxWidth = DEFAULT_MAX_SIZE;
-    minHeight = 0;
-    maxHeight = DEFAULT_MAX_SIZE;
-    minDepth = 0;
-    maxDepth = DEFAULT_MAX_SIZE;
-  }
+  void init_This() { Level::init(levelFields(), DEFAULT_MAX_SIZE); }
   void release_This() { origin.clear(); }
   void clear() {
     release_This();
     Box<T>::clear();
     init_This();
   }
-  void copy_Backwards(const ExtBox& p_other) {
-    Box<T>::copy_This(p_other);
-    for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
-      *anchorField(i) = *p_other.anchorField(i);
-    }
-    for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
-      *limitField(i) = *p_other.limitField(i);
-    }
-    origin = p_other.origin;
-  }
-  ExtBox& operator=(const ExtBox& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_Backwards(p_other);
-    }
-    return *this;
-  }
 
-  // Exact, field by field: a NaN anywhere makes a value unequal even to itself.
-  bool_t compare_Backwards(const ExtBox& p_other) const {
-    if (!Box<T>::compare_This(p_other)) {
-      return FALSE;
-    }
-    for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
-      if (*anchorField(i) != *p_other.anchorField(i)) {
-        return FALSE;
-      }
-    }
-    for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
-      if (!(*limitField(i) == *p_other.limitField(i))) {
-        return FALSE;
-      }
-    }
-    return origin == p_other.origin;
-  }
-  bool_t operator==(const ExtBox& p_other) const { return compare_Backwards(p_other); }
-  bool_t operator!=(const ExtBox& p_other) const { return compare_Backwards(p_other) ? FALSE : TRUE; }
+  ZOR_DERIVED_LAYOUT_VALUE_SERVICES(ExtBox, Box<T>)
 
   const String& getClassName() const { return zor_getNameAssociatedToType<ExtBox<T>>(); }
 
@@ -144,24 +98,9 @@ class ExtBox : public Box<T> {
       }
     }
     for (unsigned int axis = 0; axis < AXIS_COUNT; ++axis) {
-      switch (positionAnchors[axis]) {
-        case 0:
-          *positions[axis] = ownPositions[axis];
-          break;
-        case 1:
-          *positions[axis] = parentSizes[axis] + ownPositions[axis];
-          break;
-        case 2:
-          *positions[axis] = (static_cast<T>(0.5) * parentSizes[axis]) + ownPositions[axis];
-          break;
-        case 3:
-          *positions[axis] = (parentSizes[axis] * ownPositions[axis]) / hundred;
-          break;
-        case 4:
-          *positions[axis] = parentPositions[axis] + ownPositions[axis];
-          break;
-        default:
-          return FALSE;
+      if (!ExtAxisSolver<T>::solveAgainstParent(ownPositions[axis], positionAnchors[axis], parentPositions[axis],
+                                                parentSizes[axis], *positions[axis])) {
+        return FALSE;
       }
     }
     for (unsigned int axis = 0; axis < AXIS_COUNT; ++axis) {
@@ -169,95 +108,11 @@ class ExtBox : public Box<T> {
         *sizes[axis] = *sizes[axis] - *positions[axis];
       }
     }
+    const T* const limits[2 * AXIS_COUNT] = {&minWidth, &maxWidth, &minHeight, &maxHeight, &minDepth, &maxDepth};
     for (unsigned int axis = 0; axis < AXIS_COUNT; ++axis) {
-      const T minimum = *limitField(2 * axis);
-      const T maximum = *limitField(2 * axis + 1);
-      if (minimum > *sizes[axis]) {
-        *sizes[axis] = minimum;
-      } else if (*sizes[axis] > maximum) {
-        *sizes[axis] = maximum;
-      }
+      Level::limit(*sizes[axis], *limits[2 * axis], *limits[2 * axis + 1]);
     }
     return TRUE;
-  }
-
-  // Names: the anchors, the limits and "origin" (whose deeper paths go to the origin); every
-  // other path goes whole to the base box.
-  VariableReference* getVariableReferenceByPath(const String& p_path) {
-    String rest;
-    const unsigned int fieldCase = getFieldNames().findCase(p_path, rest);
-    if (fieldCase < ANCHOR_COUNT) {
-      return LayoutSerialization::referField(*anchorField(fieldCase), rest);
-    }
-    if (fieldCase < ANCHOR_COUNT + LIMIT_COUNT) {
-      return LayoutSerialization::referField(*limitField(fieldCase - ANCHOR_COUNT), rest);
-    }
-    if (fieldCase == ORIGIN_CASE) {
-      return LayoutSerialization::referMember(origin, rest);
-    }
-    return Box<T>::getVariableReferenceByPath(p_path);
-  }
-
-  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
-    if (!Box<T>::readSerialized_This(p_deserializer)) {
-      return FALSE;
-    }
-    const LayoutFieldNames<FIELD_COUNT>& names = getFieldNames();
-    for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
-      if (!LayoutSerialization::readEnumField(p_deserializer, names.getKey(i), *anchorField(i), getConverter(i))) {
-        return FALSE;
-      }
-    }
-    for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
-      if (!LayoutSerialization::readField(p_deserializer, names.getKey(ANCHOR_COUNT + i), *limitField(i))) {
-        return FALSE;
-      }
-    }
-    return LayoutSerialization::readMember(p_deserializer, names.getKey(ORIGIN_CASE), origin);
-  }
-  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_Backwards(p_deserializer); }
-
-  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                   bool_t& p_flag) const {
-    if (!Box<T>::writeSerialized_This(p_serializer, p_firstPass, p_header, p_flag)) {
-      return FALSE;
-    }
-    const LayoutFieldNames<FIELD_COUNT>& names = getFieldNames();
-    if (p_header) {
-      for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
-        if (!LayoutSerialization::writeHeaderEnumField(p_serializer, names.getKey(i), *anchorField(i), p_flag)) {
-          return FALSE;
-        }
-      }
-      for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
-        if (!LayoutSerialization::writeHeaderField(p_serializer, names.getKey(ANCHOR_COUNT + i), *limitField(i),
-                                                   p_flag)) {
-          return FALSE;
-        }
-      }
-      return LayoutSerialization::writeHeaderMember(p_serializer, names.getKey(ORIGIN_CASE), origin, p_flag);
-    }
-    if (LayoutSerialization::writesPlainFields(p_serializer, p_firstPass)) {
-      for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
-        if (!LayoutSerialization::writeEnumField(p_serializer, names.getKey(i), *anchorField(i), getConverter(i))) {
-          return FALSE;
-        }
-      }
-      for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
-        if (!LayoutSerialization::writeField(p_serializer, names.getKey(ANCHOR_COUNT + i), *limitField(i))) {
-          return FALSE;
-        }
-      }
-    }
-    if (LayoutSerialization::writesNestedMembers(p_serializer, p_firstPass)) {
-      return LayoutSerialization::writeMember(p_serializer, names.getKey(ORIGIN_CASE), origin);
-    }
-    return TRUE;
-  }
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return LayoutSerialization::writeInPasses(p_serializer, [&](bool_t p_firstPass) {
-      return writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_flag);
-    });
   }
 
   uint8_t xAnchor;
@@ -276,10 +131,10 @@ class ExtBox : public Box<T> {
 
  private:
   static constexpr unsigned int AXIS_COUNT = 3;
-  static constexpr unsigned int ANCHOR_COUNT = 6;
-  static constexpr unsigned int LIMIT_COUNT = 6;
-  static constexpr unsigned int ORIGIN_CASE = ANCHOR_COUNT + LIMIT_COUNT;
-  static constexpr unsigned int FIELD_COUNT = ORIGIN_CASE + 1;
+  typedef AnchoredExtentLevel<T, ExtVector3<T>, 2 * AXIS_COUNT, 2 * AXIS_COUNT> Level;
+  static constexpr SerializationConverter_FUNC<uint8_t> CONVERTERS[2 * AXIS_COUNT] = {
+      zor_convertPositionXAnchorEnum, zor_convertPositionYAnchorEnum,  zor_convertPositionZAnchorEnum,
+      zor_convertSizeWidthAnchorEnum, zor_convertSizeHeightAnchorEnum, zor_convertSizeDepthAnchorEnum};
   // "RIGHT", "BOTTOM", "FAR": the size is an edge coordinate until the position is known.
   static constexpr uint8_t FAR_EDGE_ANCHOR = 8;
 
@@ -304,30 +159,20 @@ class ExtBox : public Box<T> {
     return values[p_axis];
   }
 
-  static const LayoutFieldNames<FIELD_COUNT>& getFieldNames() {
+  static const typename Level::FieldNames& getFieldNames() {
     static const char* s_names[] = {"xAnchor",     "yAnchor",  "zAnchor",  "widthAnchor", "heightAnchor",
                                     "depthAnchor", "minWidth", "maxWidth", "minHeight",   "maxHeight",
                                     "minDepth",    "maxDepth", "origin"};
-    static const LayoutFieldNames<FIELD_COUNT>* const s_fieldNames = new LayoutFieldNames<FIELD_COUNT>(s_names);
+    static const typename Level::FieldNames* const s_fieldNames = new typename Level::FieldNames(s_names);
     return *s_fieldNames;
   }
-  static SerializationConverter_FUNC<uint8_t> getConverter(unsigned int p_anchor) {
-    static const SerializationConverter_FUNC<uint8_t> s_converters[ANCHOR_COUNT] = {
-        zor_convertPositionXAnchorEnum, zor_convertPositionYAnchorEnum,  zor_convertPositionZAnchorEnum,
-        zor_convertSizeWidthAnchorEnum, zor_convertSizeHeightAnchorEnum, zor_convertSizeDepthAnchorEnum};
-    return s_converters[p_anchor];
+  typename Level::Fields levelFields() {
+    return {{&xAnchor, &yAnchor, &zAnchor, &widthAnchor, &heightAnchor, &depthAnchor},
+            {&minWidth, &maxWidth, &minHeight, &maxHeight, &minDepth, &maxDepth},
+            &origin};
   }
-  // The anchors and the limits in key order.
-  uint8_t* anchorField(unsigned int p_anchor) {
-    uint8_t* const anchors[ANCHOR_COUNT] = {&xAnchor, &yAnchor, &zAnchor, &widthAnchor, &heightAnchor, &depthAnchor};
-    return anchors[p_anchor];
-  }
-  const uint8_t* anchorField(unsigned int p_anchor) const { return const_cast<ExtBox*>(this)->anchorField(p_anchor); }
-  T* limitField(unsigned int p_limit) {
-    T* const limits[LIMIT_COUNT] = {&minWidth, &maxWidth, &minHeight, &maxHeight, &minDepth, &maxDepth};
-    return limits[p_limit];
-  }
-  const T* limitField(unsigned int p_limit) const { return const_cast<ExtBox*>(this)->limitField(p_limit); }
+  // Only read through.
+  typename Level::Fields levelFields() const { return const_cast<ExtBox*>(this)->levelFields(); }
 };
 
 }  // namespace zor

@@ -6,39 +6,13 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/layout/ext_axis_solver.h"
 #include "zor_common/layout/ext_axis_value.h"
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/layout/layout_type_names.h"
 #include "zor_common/layout/rect.h"
 
 namespace zor {
-
-// The anchors that a lone position can resolve; the neighbour, far-edge-minus and separator
-// anchors need context that only rectangle solving has.
-template <typename T>
-struct ExtPositionSolver {
-  static bool_t solve(T p_number, uint8_t p_anchor, T p_origin, T p_extent, T& p_out) {
-    switch (p_anchor) {
-      case 0:
-        p_out = p_number;
-        return TRUE;
-      case 1:
-        p_out = p_extent + p_number;
-        return TRUE;
-      case 2:
-        p_out = static_cast<T>(0.5) * p_extent + p_number;
-        return TRUE;
-      case 3:
-        p_out = (p_extent * p_number) / static_cast<T>(100);
-        return TRUE;
-      case 4:
-        p_out = p_origin + p_number;
-        return TRUE;
-      default:
-        return FALSE;
-    }
-  }
-};
 
 template <typename T>
 class ExtPositionX {
@@ -47,7 +21,7 @@ class ExtPositionX {
   // Measured from the rectangle's left edge; only "ABSOLUTE" adds its x. An anchor it does not
   // resolve leaves p_out as it was and gives FALSE.
   bool_t solvePosition(T& p_out, const Rect<T>& p_rect) const {
-    return ExtPositionSolver<T>::solve(x, xAnchor, p_rect.x, p_rect.width, p_out);
+    return ExtAxisSolver<T>::solveAgainstParent(x, xAnchor, p_rect.x, p_rect.width, p_out);
   }
 
   T x;
@@ -60,7 +34,7 @@ class ExtPositionY {
 
   // Measured from the rectangle's top edge; only "ABSOLUTE" adds its y.
   bool_t solvePosition(T& p_out, const Rect<T>& p_rect) const {
-    return ExtPositionSolver<T>::solve(y, yAnchor, p_rect.y, p_rect.height, p_out);
+    return ExtAxisSolver<T>::solveAgainstParent(y, yAnchor, p_rect.y, p_rect.height, p_out);
   }
 
   T y;

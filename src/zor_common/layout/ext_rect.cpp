@@ -230,15 +230,6 @@ class RectSolver {
     p_size = Arithmetic::subtract(newFar, newPosition);
   }
 
-  // The lower limit is tested first, so an inverted pair ends at the lower limit.
-  static void limit(T& p_size, T p_minimum, T p_maximum) {
-    if (p_minimum > p_size) {
-      p_size = p_minimum;
-    } else if (p_size > p_maximum) {
-      p_size = p_maximum;
-    }
-  }
-
   // The positions of the anchors 14 and 15 from the final size; "the free size plus one" of 15 is what page files are
   // laid out against.
   static void solveLatePosition(uint8_t p_anchor, T p_parentSize, T p_own, T p_size, T& p_position) {
@@ -299,8 +290,8 @@ bool_t ExtRect<T>::solveRect(Rect<T>& p_rect, const Rect<T>& p_parentRect, const
     Solver::insetAxis(p_rect.y, p_rect.height, p_parentRect.height, p_thickness);
   }
 
-  Solver::limit(p_rect.width, minWidth, maxWidth);
-  Solver::limit(p_rect.height, minHeight, maxHeight);
+  Level::limit(p_rect.width, minWidth, maxWidth);
+  Level::limit(p_rect.height, minHeight, maxHeight);
 
   Solver::solveLatePosition(xAnchor, p_parentRect.width, this->x, p_rect.width, p_rect.x);
   Solver::solveLatePosition(yAnchor, p_parentRect.height, this->y, p_rect.height, p_rect.y);

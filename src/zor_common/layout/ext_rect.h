@@ -9,6 +9,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/layout/anchored_extent_level.h"
 #include "zor_common/layout/ext_vector2.h"
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/layout/layout_type_names.h"
@@ -42,59 +43,15 @@ class ExtRect : public Rect<T> {
   ExtRect(const ExtRect& p_other) : Rect<T>(), origin() { copy_Backwards(p_other); }
 
   // The anchors and limits only; the base rectangle and the origin are left alone.
-  void init_This() {
-    xAnchor = 0;
-    yAnchor = 0;
-    widthAnchor = 0;
-    heightAnchor = 0;
-    minWidth = 0;
-    maxWidth = DEFAULT_MAX_SIZE;
-    minHeight = 0;
-    maxHeight = DEFAULT_MAX_SIZE;
-  }
+  void init_This() { Level::init(levelFields(), DEFAULT_MAX_SIZE); }
   void release_This() { origin.clear(); }
   void clear() {
     release_This();
     Rect<T>::clear();
     init_This();
   }
-  void copy_Backwards(const ExtRect& p_other) {
-    Rect<T>::copy_This(p_other);
-    xAnchor = p_other.xAnchor;
-    yAnchor = p_other.yAnchor;
-    widthAnchor = p_other.widthAnchor;
-    heightAnchor = p_other.heightAnchor;
-    minWidth = p_other.minWidth;
-    maxWidth = p_other.maxWidth;
-    minHeight = p_other.minHeight;
-    maxHeight = p_other.maxHeight;
-    origin = p_other.origin;
-  }
-  ExtRect& operator=(const ExtRect& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_Backwards(p_other);
-    }
-    return *this;
-  }
 
-  // Exact, field by field: a NaN anywhere makes a value unequal even to itself.
-  bool_t compare_Backwards(const ExtRect& p_other) const {
-    if (!Rect<T>::compare_This(p_other)) {
-      return FALSE;
-    }
-    if (xAnchor != p_other.xAnchor || yAnchor != p_other.yAnchor || widthAnchor != p_other.widthAnchor ||
-        heightAnchor != p_other.heightAnchor) {
-      return FALSE;
-    }
-    if (!(minWidth == p_other.minWidth) || !(maxWidth == p_other.maxWidth) || !(minHeight == p_other.minHeight) ||
-        !(maxHeight == p_other.maxHeight)) {
-      return FALSE;
-    }
-    return origin == p_other.origin;
-  }
-  bool_t operator==(const ExtRect& p_other) const { return compare_Backwards(p_other); }
-  bool_t operator!=(const ExtRect& p_other) const { return compare_Backwards(p_other) ? FALSE : TRUE; }
+  ZOR_DERIVED_LAYOUT_VALUE_SERVICES(ExtRect, Rect<T>)
 
   const String& getClassName() const { return zor_getNameAssociatedToType<ExtRect<T>>(); }
 
@@ -107,85 +64,6 @@ class ExtRect : public Rect<T> {
                    const RectSize<T>& p_contentSize, double p_displayScale, const Array<T>* p_hSeparators,
                    const Array<T>* p_vSeparators, T p_thickness) const;
 
-  // Names: the anchors, the limits and "origin" (whose deeper paths go to the origin); every
-  // other path goes whole to the base rectangle.
-  VariableReference* getVariableReferenceByPath(const String& p_path) {
-    String rest;
-    const unsigned int fieldCase = getFieldNames().findCase(p_path, rest);
-    if (fieldCase < ANCHOR_COUNT) {
-      return LayoutSerialization::referField(*anchorField(fieldCase), rest);
-    }
-    if (fieldCase < ANCHOR_COUNT + LIMIT_COUNT) {
-      return LayoutSerialization::referField(*limitField(fieldCase - ANCHOR_COUNT), rest);
-    }
-    if (fieldCase == ORIGIN_CASE) {
-      return LayoutSerialization::referMember(origin, rest);
-    }
-    return Rect<T>::getVariableReferenceByPath(p_path);
-  }
-
-  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
-    if (!Rect<T>::readSerialized_This(p_deserializer)) {
-      return FALSE;
-    }
-    const LayoutFieldNames<FIELD_COUNT>& names = getFieldNames();
-    for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
-      if (!LayoutSerialization::readEnumField(p_deserializer, names.getKey(i), *anchorField(i), getConverter(i))) {
-        return FALSE;
-      }
-    }
-    for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
-      if (!LayoutSerialization::readField(p_deserializer, names.getKey(ANCHOR_COUNT + i), *limitField(i))) {
-        return FALSE;
-      }
-    }
-    return LayoutSerialization::readMember(p_deserializer, names.getKey(ORIGIN_CASE), origin);
-  }
-  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_Backwards(p_deserializer); }
-
-  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                   bool_t& p_flag) const {
-    if (!Rect<T>::writeSerialized_This(p_serializer, p_firstPass, p_header, p_flag)) {
-      return FALSE;
-    }
-    const LayoutFieldNames<FIELD_COUNT>& names = getFieldNames();
-    if (p_header) {
-      for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
-        if (!LayoutSerialization::writeHeaderEnumField(p_serializer, names.getKey(i), *anchorField(i), p_flag)) {
-          return FALSE;
-        }
-      }
-      for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
-        if (!LayoutSerialization::writeHeaderField(p_serializer, names.getKey(ANCHOR_COUNT + i), *limitField(i),
-                                                   p_flag)) {
-          return FALSE;
-        }
-      }
-      return LayoutSerialization::writeHeaderMember(p_serializer, names.getKey(ORIGIN_CASE), origin, p_flag);
-    }
-    if (LayoutSerialization::writesPlainFields(p_serializer, p_firstPass)) {
-      for (unsigned int i = 0; i < ANCHOR_COUNT; ++i) {
-        if (!LayoutSerialization::writeEnumField(p_serializer, names.getKey(i), *anchorField(i), getConverter(i))) {
-          return FALSE;
-        }
-      }
-      for (unsigned int i = 0; i < LIMIT_COUNT; ++i) {
-        if (!LayoutSerialization::writeField(p_serializer, names.getKey(ANCHOR_COUNT + i), *limitField(i))) {
-          return FALSE;
-        }
-      }
-    }
-    if (LayoutSerialization::writesNestedMembers(p_serializer, p_firstPass)) {
-      return LayoutSerialization::writeMember(p_serializer, names.getKey(ORIGIN_CASE), origin);
-    }
-    return TRUE;
-  }
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return LayoutSerialization::writeInPasses(p_serializer, [&](bool_t p_firstPass) {
-      return writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_flag);
-    });
-  }
-
   uint8_t xAnchor;
   uint8_t yAnchor;
   uint8_t widthAnchor;
@@ -197,34 +75,22 @@ class ExtRect : public Rect<T> {
   ExtVector2<T> origin;
 
  private:
-  static constexpr unsigned int ANCHOR_COUNT = 4;
-  static constexpr unsigned int LIMIT_COUNT = 4;
-  static constexpr unsigned int ORIGIN_CASE = ANCHOR_COUNT + LIMIT_COUNT;
-  static constexpr unsigned int FIELD_COUNT = ORIGIN_CASE + 1;
+  typedef AnchoredExtentLevel<T, ExtVector2<T>, 4, 4> Level;
+  static constexpr SerializationConverter_FUNC<uint8_t> CONVERTERS[4] = {
+      zor_convertPositionXAnchorEnum, zor_convertPositionYAnchorEnum, zor_convertSizeWidthAnchorEnum,
+      zor_convertSizeHeightAnchorEnum};
 
-  static const LayoutFieldNames<FIELD_COUNT>& getFieldNames() {
+  static const typename Level::FieldNames& getFieldNames() {
     static const char* s_names[] = {"xAnchor",  "yAnchor",   "widthAnchor", "heightAnchor", "minWidth",
                                     "maxWidth", "minHeight", "maxHeight",   "origin"};
-    static const LayoutFieldNames<FIELD_COUNT>* const s_fieldNames = new LayoutFieldNames<FIELD_COUNT>(s_names);
+    static const typename Level::FieldNames* const s_fieldNames = new typename Level::FieldNames(s_names);
     return *s_fieldNames;
   }
-  static SerializationConverter_FUNC<uint8_t> getConverter(unsigned int p_anchor) {
-    static const SerializationConverter_FUNC<uint8_t> s_converters[ANCHOR_COUNT] = {
-        zor_convertPositionXAnchorEnum, zor_convertPositionYAnchorEnum, zor_convertSizeWidthAnchorEnum,
-        zor_convertSizeHeightAnchorEnum};
-    return s_converters[p_anchor];
+  typename Level::Fields levelFields() {
+    return {{&xAnchor, &yAnchor, &widthAnchor, &heightAnchor}, {&minWidth, &maxWidth, &minHeight, &maxHeight}, &origin};
   }
-  // The anchors and the limits in key order.
-  uint8_t* anchorField(unsigned int p_anchor) {
-    uint8_t* const anchors[ANCHOR_COUNT] = {&xAnchor, &yAnchor, &widthAnchor, &heightAnchor};
-    return anchors[p_anchor];
-  }
-  const uint8_t* anchorField(unsigned int p_anchor) const { return const_cast<ExtRect*>(this)->anchorField(p_anchor); }
-  T* limitField(unsigned int p_limit) {
-    T* const limits[LIMIT_COUNT] = {&minWidth, &maxWidth, &minHeight, &maxHeight};
-    return limits[p_limit];
-  }
-  const T* limitField(unsigned int p_limit) const { return const_cast<ExtRect*>(this)->limitField(p_limit); }
+  // Only read through.
+  typename Level::Fields levelFields() const { return const_cast<ExtRect*>(this)->levelFields(); }
 };
 
 }  // namespace zor

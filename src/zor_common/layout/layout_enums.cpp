@@ -7,40 +7,37 @@ using zor::String;
 
 const char* const UNKNOWN_NAME = "Unknown";
 
-const char* const POSITION_X_NAMES[] = {"LEFT",
-                                        "RIGHT",
-                                        "CENTER",
-                                        "PARENT_WIDTH_PERCENT",
-                                        "ABSOLUTE",
-                                        "PREV_LEFT",
-                                        "PREV_RIGHT",
-                                        "PREV_CENTER",
-                                        "PREV_LEFT_PLUS_WIDTH_PERCENT",
-                                        "NEXT_LEFT",
-                                        "NEXT_RIGHT",
-                                        "NEXT_CENTER",
-                                        "NEXT_LEFT_PLUS_WIDTH_PERCENT",
-                                        "RIGHT_MINUS_WIDTH",
-                                        "PARENT_WIDTH_PERCENT_MINUS_WIDTH",
-                                        "PARENT_WIDTH_PERCENT_WITHOUT_WIDTH"};
+constexpr const char* POSITION_X_NAMES[] = {"LEFT",
+                                            "RIGHT",
+                                            "CENTER",
+                                            "PARENT_WIDTH_PERCENT",
+                                            "ABSOLUTE",
+                                            "PREV_LEFT",
+                                            "PREV_RIGHT",
+                                            "PREV_CENTER",
+                                            "PREV_LEFT_PLUS_WIDTH_PERCENT",
+                                            "NEXT_LEFT",
+                                            "NEXT_RIGHT",
+                                            "NEXT_CENTER",
+                                            "NEXT_LEFT_PLUS_WIDTH_PERCENT",
+                                            "RIGHT_MINUS_WIDTH",
+                                            "PARENT_WIDTH_PERCENT_MINUS_WIDTH",
+                                            "PARENT_WIDTH_PERCENT_WITHOUT_WIDTH"};
 
-// Data files store the x anchor 13 under the name it had before it was renamed.
-const char* const POSITION_X_CONVERTER_NAMES[] = {"LEFT",
-                                                  "RIGHT",
-                                                  "CENTER",
-                                                  "PARENT_WIDTH_PERCENT",
-                                                  "ABSOLUTE",
-                                                  "PREV_LEFT",
-                                                  "PREV_RIGHT",
-                                                  "PREV_CENTER",
-                                                  "PREV_LEFT_PLUS_WIDTH_PERCENT",
-                                                  "NEXT_LEFT",
-                                                  "NEXT_RIGHT",
-                                                  "NEXT_CENTER",
-                                                  "NEXT_LEFT_PLUS_WIDTH_PERCENT",
-                                                  "RIGHT_MINUS_SIZE",
-                                                  "PARENT_WIDTH_PERCENT_MINUS_WIDTH",
-                                                  "PARENT_WIDTH_PERCENT_WITHOUT_WIDTH"};
+// Data files store the x anchor 13 under the name it had before it was renamed; the converter
+// takes the name list with that one name changed.
+struct PositionXConverterNames {
+  const char* m_names[16];
+};
+constexpr PositionXConverterNames makePositionXConverterNames() {
+  PositionXConverterNames table{};
+  for (unsigned int i = 0; i < 16; ++i) {
+    table.m_names[i] = POSITION_X_NAMES[i];
+  }
+  table.m_names[13] = "RIGHT_MINUS_SIZE";
+  return table;
+}
+constexpr PositionXConverterNames POSITION_X_CONVERTER_NAMES = makePositionXConverterNames();
 
 const char* const POSITION_Y_NAMES[] = {"TOP",
                                         "BOTTOM",
@@ -147,20 +144,11 @@ const char* const SIZE_DEPTH_NAMES[] = {"DEPTH",
                                         "DEPTH_NEWLINE",
                                         "CONTENT_DEPTH"};
 
-const char* const V_SEPARATOR_NAMES[] = {"V_SEPARATOR_1",  "V_SEPARATOR_2",  "V_SEPARATOR_3",  "V_SEPARATOR_4",
-                                         "V_SEPARATOR_5",  "V_SEPARATOR_6",  "V_SEPARATOR_7",  "V_SEPARATOR_8",
-                                         "V_SEPARATOR_9",  "V_SEPARATOR_10", "V_SEPARATOR_11", "V_SEPARATOR_12",
-                                         "V_SEPARATOR_13", "V_SEPARATOR_14", "V_SEPARATOR_15", "V_SEPARATOR_16"};
-
-const char* const H_SEPARATOR_NAMES[] = {"H_SEPARATOR_1",  "H_SEPARATOR_2",  "H_SEPARATOR_3",  "H_SEPARATOR_4",
-                                         "H_SEPARATOR_5",  "H_SEPARATOR_6",  "H_SEPARATOR_7",  "H_SEPARATOR_8",
-                                         "H_SEPARATOR_9",  "H_SEPARATOR_10", "H_SEPARATOR_11", "H_SEPARATOR_12",
-                                         "H_SEPARATOR_13", "H_SEPARATOR_14", "H_SEPARATOR_15", "H_SEPARATOR_16"};
-
-const char* const D_SEPARATOR_NAMES[] = {"D_SEPARATOR_1",  "D_SEPARATOR_2",  "D_SEPARATOR_3",  "D_SEPARATOR_4",
-                                         "D_SEPARATOR_5",  "D_SEPARATOR_6",  "D_SEPARATOR_7",  "D_SEPARATOR_8",
-                                         "D_SEPARATOR_9",  "D_SEPARATOR_10", "D_SEPARATOR_11", "D_SEPARATOR_12",
-                                         "D_SEPARATOR_13", "D_SEPARATOR_14", "D_SEPARATOR_15", "D_SEPARATOR_16"};
+#define SEPARATOR_NAME(p_prefix, p_number) #p_prefix "_SEPARATOR_" #p_number,
+const char* const V_SEPARATOR_NAMES[] = {ZOR_LAYOUT_SEPARATORS(SEPARATOR_NAME, V)};
+const char* const H_SEPARATOR_NAMES[] = {ZOR_LAYOUT_SEPARATORS(SEPARATOR_NAME, H)};
+const char* const D_SEPARATOR_NAMES[] = {ZOR_LAYOUT_SEPARATORS(SEPARATOR_NAME, D)};
+#undef SEPARATOR_NAME
 
 const char* const HORIZONTAL_PLACEMENT_NAMES[] = {"LEFT", "RIGHT", "CENTER"};
 const char* const VERTICAL_PLACEMENT_NAMES[] = {"TOP", "BOTTOM", "CENTER"};
@@ -178,7 +166,7 @@ constexpr unsigned int countOf(const char* const (&)[N]) {
   return N;
 }
 
-static_assert(countOf(POSITION_X_NAMES) == 16 && countOf(POSITION_X_CONVERTER_NAMES) == 16 &&
+static_assert(countOf(POSITION_X_NAMES) == 16 && countOf(POSITION_X_CONVERTER_NAMES.m_names) == 16 &&
                   countOf(POSITION_Y_NAMES) == 16 && countOf(POSITION_Z_NAMES) == 16,
               "position anchors are 0 to 15");
 static_assert(countOf(SIZE_WIDTH_NAMES) == 23 && countOf(SIZE_HEIGHT_NAMES) == 23 && countOf(SIZE_DEPTH_NAMES) == 22,
@@ -242,7 +230,7 @@ void appendSmallEnumNames(zor::List<String>& p_names, const char* const* p_enumN
     return s_converter->convert(p_text, p_value, p_textToValue);                                                  \
   }
 
-ZOR_DEFINE_ENUM_TEXT_CONVERTER(zor_convertPositionXAnchorEnum, POSITION_X_CONVERTER_NAMES, V_SEPARATOR_NAMES)
+ZOR_DEFINE_ENUM_TEXT_CONVERTER(zor_convertPositionXAnchorEnum, POSITION_X_CONVERTER_NAMES.m_names, V_SEPARATOR_NAMES)
 ZOR_DEFINE_ENUM_TEXT_CONVERTER(zor_convertPositionYAnchorEnum, POSITION_Y_NAMES, H_SEPARATOR_NAMES)
 ZOR_DEFINE_ENUM_TEXT_CONVERTER(zor_convertPositionZAnchorEnum, POSITION_Z_NAMES, D_SEPARATOR_NAMES)
 ZOR_DEFINE_ENUM_TEXT_CONVERTER(zor_convertSizeWidthAnchorEnum, SIZE_WIDTH_NAMES, V_SEPARATOR_NAMES)

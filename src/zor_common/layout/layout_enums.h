@@ -12,6 +12,18 @@
 #include "zor_common/layout/enum_text_converter.h"
 #include "zor_common/text/string.h"
 
+// Every axis's anchors end in sixteen separator members, 128 to 143: "V_SEPARATOR_1" to
+// "V_SEPARATOR_16" for x and width, "H_" for y and height, "D_" for z and depth. p_item(p_prefix,
+// n) is given each separator number n in turn.
+// clang-format off
+#define ZOR_LAYOUT_SEPARATORS(p_item, p_prefix)                                           \
+  p_item(p_prefix, 1)  p_item(p_prefix, 2)  p_item(p_prefix, 3)  p_item(p_prefix, 4)      \
+  p_item(p_prefix, 5)  p_item(p_prefix, 6)  p_item(p_prefix, 7)  p_item(p_prefix, 8)      \
+  p_item(p_prefix, 9)  p_item(p_prefix, 10) p_item(p_prefix, 11) p_item(p_prefix, 12)     \
+  p_item(p_prefix, 13) p_item(p_prefix, 14) p_item(p_prefix, 15) p_item(p_prefix, 16)
+// clang-format on
+#define ZOR_LAYOUT_SEPARATOR_MEMBER(p_prefix, p_number) p_prefix##_SEPARATOR_##p_number = 127 + p_number,
+
 namespace zor {
 
 enum class PositionXAnchorEnum : uint8_t {
@@ -31,22 +43,7 @@ enum class PositionXAnchorEnum : uint8_t {
   RIGHT_MINUS_WIDTH = 13,
   PARENT_WIDTH_PERCENT_MINUS_WIDTH = 14,
   PARENT_WIDTH_PERCENT_WITHOUT_WIDTH = 15,
-  V_SEPARATOR_1 = 128,
-  V_SEPARATOR_2 = 129,
-  V_SEPARATOR_3 = 130,
-  V_SEPARATOR_4 = 131,
-  V_SEPARATOR_5 = 132,
-  V_SEPARATOR_6 = 133,
-  V_SEPARATOR_7 = 134,
-  V_SEPARATOR_8 = 135,
-  V_SEPARATOR_9 = 136,
-  V_SEPARATOR_10 = 137,
-  V_SEPARATOR_11 = 138,
-  V_SEPARATOR_12 = 139,
-  V_SEPARATOR_13 = 140,
-  V_SEPARATOR_14 = 141,
-  V_SEPARATOR_15 = 142,
-  V_SEPARATOR_16 = 143,
+  ZOR_LAYOUT_SEPARATORS(ZOR_LAYOUT_SEPARATOR_MEMBER, V)
 };
 
 enum class PositionYAnchorEnum : uint8_t {
@@ -66,22 +63,7 @@ enum class PositionYAnchorEnum : uint8_t {
   BOTTOM_MINUS_HEIGHT = 13,
   PARENT_HEIGHT_PERCENT_MINUS_HEIGHT = 14,
   PARENT_HEIGHT_PERCENT_WITHOUT_HEIGHT = 15,
-  H_SEPARATOR_1 = 128,
-  H_SEPARATOR_2 = 129,
-  H_SEPARATOR_3 = 130,
-  H_SEPARATOR_4 = 131,
-  H_SEPARATOR_5 = 132,
-  H_SEPARATOR_6 = 133,
-  H_SEPARATOR_7 = 134,
-  H_SEPARATOR_8 = 135,
-  H_SEPARATOR_9 = 136,
-  H_SEPARATOR_10 = 137,
-  H_SEPARATOR_11 = 138,
-  H_SEPARATOR_12 = 139,
-  H_SEPARATOR_13 = 140,
-  H_SEPARATOR_14 = 141,
-  H_SEPARATOR_15 = 142,
-  H_SEPARATOR_16 = 143,
+  ZOR_LAYOUT_SEPARATORS(ZOR_LAYOUT_SEPARATOR_MEMBER, H)
 };
 
 enum class PositionZAnchorEnum : uint8_t {
@@ -101,22 +83,7 @@ enum class PositionZAnchorEnum : uint8_t {
   FAR_MINUS_DEPTH = 13,
   PARENT_DEPTH_PERCENT_MINUS_DEPTH = 14,
   PARENT_DEPTH_PERCENT_WITHOUT_DEPTH = 15,
-  D_SEPARATOR_1 = 128,
-  D_SEPARATOR_2 = 129,
-  D_SEPARATOR_3 = 130,
-  D_SEPARATOR_4 = 131,
-  D_SEPARATOR_5 = 132,
-  D_SEPARATOR_6 = 133,
-  D_SEPARATOR_7 = 134,
-  D_SEPARATOR_8 = 135,
-  D_SEPARATOR_9 = 136,
-  D_SEPARATOR_10 = 137,
-  D_SEPARATOR_11 = 138,
-  D_SEPARATOR_12 = 139,
-  D_SEPARATOR_13 = 140,
-  D_SEPARATOR_14 = 141,
-  D_SEPARATOR_15 = 142,
-  D_SEPARATOR_16 = 143,
+  ZOR_LAYOUT_SEPARATORS(ZOR_LAYOUT_SEPARATOR_MEMBER, D)
 };
 
 enum class SizeWidthAnchorEnum : uint8_t {
@@ -143,22 +110,7 @@ enum class SizeWidthAnchorEnum : uint8_t {
   WIDTH_NEWLINE = 20,
   CONTENT_WIDTH = 21,
   CONTENT_WIDTH_NO_DS = 22,
-  V_SEPARATOR_1 = 128,
-  V_SEPARATOR_2 = 129,
-  V_SEPARATOR_3 = 130,
-  V_SEPARATOR_4 = 131,
-  V_SEPARATOR_5 = 132,
-  V_SEPARATOR_6 = 133,
-  V_SEPARATOR_7 = 134,
-  V_SEPARATOR_8 = 135,
-  V_SEPARATOR_9 = 136,
-  V_SEPARATOR_10 = 137,
-  V_SEPARATOR_11 = 138,
-  V_SEPARATOR_12 = 139,
-  V_SEPARATOR_13 = 140,
-  V_SEPARATOR_14 = 141,
-  V_SEPARATOR_15 = 142,
-  V_SEPARATOR_16 = 143,
+  ZOR_LAYOUT_SEPARATORS(ZOR_LAYOUT_SEPARATOR_MEMBER, V)
 };
 
 enum class SizeHeightAnchorEnum : uint8_t {
@@ -185,22 +137,7 @@ enum class SizeHeightAnchorEnum : uint8_t {
   HEIGHT_NEWLINE = 20,
   CONTENT_HEIGHT = 21,
   CONTENT_HEIGHT_NO_DS = 22,
-  H_SEPARATOR_1 = 128,
-  H_SEPARATOR_2 = 129,
-  H_SEPARATOR_3 = 130,
-  H_SEPARATOR_4 = 131,
-  H_SEPARATOR_5 = 132,
-  H_SEPARATOR_6 = 133,
-  H_SEPARATOR_7 = 134,
-  H_SEPARATOR_8 = 135,
-  H_SEPARATOR_9 = 136,
-  H_SEPARATOR_10 = 137,
-  H_SEPARATOR_11 = 138,
-  H_SEPARATOR_12 = 139,
-  H_SEPARATOR_13 = 140,
-  H_SEPARATOR_14 = 141,
-  H_SEPARATOR_15 = 142,
-  H_SEPARATOR_16 = 143,
+  ZOR_LAYOUT_SEPARATORS(ZOR_LAYOUT_SEPARATOR_MEMBER, H)
 };
 
 // Depth has no second content form: 22 is not a member.
@@ -227,22 +164,7 @@ enum class SizeDepthAnchorEnum : uint8_t {
   NEXT_DEPTH_PERCENT = 19,
   DEPTH_NEWLINE = 20,
   CONTENT_DEPTH = 21,
-  D_SEPARATOR_1 = 128,
-  D_SEPARATOR_2 = 129,
-  D_SEPARATOR_3 = 130,
-  D_SEPARATOR_4 = 131,
-  D_SEPARATOR_5 = 132,
-  D_SEPARATOR_6 = 133,
-  D_SEPARATOR_7 = 134,
-  D_SEPARATOR_8 = 135,
-  D_SEPARATOR_9 = 136,
-  D_SEPARATOR_10 = 137,
-  D_SEPARATOR_11 = 138,
-  D_SEPARATOR_12 = 139,
-  D_SEPARATOR_13 = 140,
-  D_SEPARATOR_14 = 141,
-  D_SEPARATOR_15 = 142,
-  D_SEPARATOR_16 = 143,
+  ZOR_LAYOUT_SEPARATORS(ZOR_LAYOUT_SEPARATOR_MEMBER, D)
 };
 
 // The placements and the axis are held as full 32-bit numbers by their owners; they travel as one

@@ -57,56 +57,33 @@ class Orientation3D {
 
   // A field by name, or one of its components below it.
   VariableReference* getVariableReferenceByPath(const String& p_path) {
-    String rest;
-    switch (getFieldNames().findCase(p_path, rest)) {
-      case 0:
-        return LayoutSerialization::referMember(at, rest);
-      case 1:
-        return LayoutSerialization::referMember(up, rest);
-      default:
-        return nullptr;
-    }
+    return LayoutSerialization::referMembers(getFieldNames(), p_path, *this, FIELDS);
   }
 
   // A missing key leaves its field as it was.
   bool_t readSerialized_This(IDeserializer* p_deserializer) {
-    const LayoutFieldNames<2>& names = getFieldNames();
-    if (!LayoutSerialization::readMember(p_deserializer, names.getKey(0), at)) {
-      return FALSE;
-    }
-    return LayoutSerialization::readMember(p_deserializer, names.getKey(1), up);
+    return LayoutSerialization::readMembers(p_deserializer, getFieldNames(), *this, FIELDS);
   }
   bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
   // Both fields are nested: the text formats get them in the second pass.
   bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag) const {
-    const LayoutFieldNames<2>& names = getFieldNames();
-    if (p_header) {
-      return (LayoutSerialization::writeHeaderMember(p_serializer, names.getKey(0), at, p_flag) &&
-              LayoutSerialization::writeHeaderMember(p_serializer, names.getKey(1), up, p_flag))
-                 ? TRUE
-                 : FALSE;
-    }
-    if (!LayoutSerialization::writesNestedMembers(p_serializer, p_firstPass)) {
-      return TRUE;
-    }
-    return (LayoutSerialization::writeMember(p_serializer, names.getKey(0), at) &&
-            LayoutSerialization::writeMember(p_serializer, names.getKey(1), up))
-               ? TRUE
-               : FALSE;
+    return LayoutSerialization::writeMembers(p_serializer, p_firstPass, p_header, p_flag, getFieldNames(), *this,
+                                             FIELDS);
   }
   bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return LayoutSerialization::writeInPasses(p_serializer, [&](bool_t p_firstPass) {
-      return writeSerialized_This(p_serializer, p_firstPass, p_header, p_flag);
-    });
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
   }
 
   Vector3<T> at;
   Vector3<T> up;
 
  private:
-  static const LayoutFieldNames<2>& getFieldNames() {
+  // The fields in key order.
+  static constexpr Vector3<T> Orientation3D::*FIELDS[] = {&Orientation3D::at, &Orientation3D::up};
+
+  static const ValueFieldNames<2>& getFieldNames() {
     static const char* s_names[] = {"at", "up"};
-    static const LayoutFieldNames<2>* const s_fieldNames = new LayoutFieldNames<2>(s_names);
+    static const ValueFieldNames<2>* const s_fieldNames = new ValueFieldNames<2>(s_names);
     return *s_fieldNames;
   }
 };

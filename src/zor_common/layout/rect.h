@@ -10,8 +10,8 @@
 #include "zor_common/base/types.h"
 #include "zor_common/layout/layout_arithmetic.h"
 #include "zor_common/layout/layout_type_names.h"
-#include "zor_common/layout/layout_value_services.h"
 #include "zor_common/math/matrix3x3.h"
+#include "zor_common/math/value_services.h"
 #include "zor_common/math/vector2.h"
 #include "zor_common/math/vector3.h"
 
@@ -72,23 +72,20 @@ class Rect {
   // Reflection names are the keys: "x", "y", "width", "height".
   VariableReference* getVariableReferenceByPath(const String& p_path) {
     T* const fields[] = {&x, &y, &width, &height};
-    return LayoutSerialization::referNumberFields(getFieldNames(), p_path, fields, 4);
+    return ValueServices::referFields(getFieldNames(), p_path, fields);
   }
 
   bool_t readSerialized_This(IDeserializer* p_deserializer) {
     T* const fields[] = {&x, &y, &width, &height};
-    return LayoutSerialization::readNumberFields(p_deserializer, getFieldNames(), 0, fields, 4);
+    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
   }
   bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
   bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag) const {
     const T* const fields[] = {&x, &y, &width, &height};
-    return LayoutSerialization::writeNumberFields(p_serializer, p_firstPass, p_header, p_flag, getFieldNames(), 0,
-                                                  fields, 4);
+    return ValueServices::writeFields(p_serializer, p_firstPass, p_header, p_flag, getFieldNames(), fields);
   }
   bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return LayoutSerialization::writeInPasses(p_serializer, [&](bool_t p_firstPass) {
-      return writeSerialized_This(p_serializer, p_firstPass, p_header, p_flag);
-    });
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
   }
 
   // Rectangles that only touch along an edge or at a corner intersect; a NaN anywhere makes every
@@ -215,9 +212,9 @@ class Rect {
   T height;
 
  private:
-  static const LayoutFieldNames<4>& getFieldNames() {
+  static const ValueFieldNames<4>& getFieldNames() {
     static const char* s_names[] = {"x", "y", "width", "height"};
-    static const LayoutFieldNames<4>* const s_fieldNames = new LayoutFieldNames<4>(s_names);
+    static const ValueFieldNames<4>* const s_fieldNames = new ValueFieldNames<4>(s_names);
     return *s_fieldNames;
   }
   static T minimum(T p_a, T p_b) { return p_a < p_b ? p_a : p_b; }

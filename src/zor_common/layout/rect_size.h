@@ -4,7 +4,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/layout/layout_type_names.h"
-#include "zor_common/layout/layout_value_services.h"
+#include "zor_common/math/value_services.h"
 
 namespace zor {
 
@@ -47,32 +47,29 @@ class RectSize {
   // Reflection names are the keys: "width", "height".
   VariableReference* getVariableReferenceByPath(const String& p_path) {
     T* const fields[] = {&width, &height};
-    return LayoutSerialization::referNumberFields(getFieldNames(), p_path, fields, 2);
+    return ValueServices::referFields(getFieldNames(), p_path, fields);
   }
 
   bool_t readSerialized_This(IDeserializer* p_deserializer) {
     T* const fields[] = {&width, &height};
-    return LayoutSerialization::readNumberFields(p_deserializer, getFieldNames(), 0, fields, 2);
+    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
   }
   bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
   bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag) const {
     const T* const fields[] = {&width, &height};
-    return LayoutSerialization::writeNumberFields(p_serializer, p_firstPass, p_header, p_flag, getFieldNames(), 0,
-                                                  fields, 2);
+    return ValueServices::writeFields(p_serializer, p_firstPass, p_header, p_flag, getFieldNames(), fields);
   }
   bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return LayoutSerialization::writeInPasses(p_serializer, [&](bool_t p_firstPass) {
-      return writeSerialized_This(p_serializer, p_firstPass, p_header, p_flag);
-    });
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
   }
 
   T width;
   T height;
 
  private:
-  static const LayoutFieldNames<2>& getFieldNames() {
+  static const ValueFieldNames<2>& getFieldNames() {
     static const char* s_names[] = {"width", "height"};
-    static const LayoutFieldNames<2>* const s_fieldNames = new LayoutFieldNames<2>(s_names);
+    static const ValueFieldNames<2>* const s_fieldNames = new ValueFieldNames<2>(s_names);
     return *s_fieldNames;
   }
 };

@@ -30,8 +30,8 @@ class ShapeTransform3D {
     postScale = Vector3<T>(static_cast<T>(1), static_cast<T>(1), static_cast<T>(1));
   }
   void release_This() {
-    for (unsigned int i = 0; i < FIELD_COUNT; ++i) {
-      field(i)->clear();
+    for (Vector3<T> ShapeTransform3D::*field : FIELDS) {
+      (this->*field).clear();
     }
   }
   void clear() {
@@ -39,8 +39,8 @@ class ShapeTransform3D {
     init_This();
   }
   void copy_This(const ShapeTransform3D& p_other) {
-    for (unsigned int i = 0; i < FIELD_COUNT; ++i) {
-      *field(i) = *p_other.field(i);
+    for (Vector3<T> ShapeTransform3D::*field : FIELDS) {
+      this->*field = p_other.*field;
     }
   }
   ShapeTransform3D& operator=(const ShapeTransform3D& p_other) {
@@ -53,8 +53,8 @@ class ShapeTransform3D {
 
   // Exact, the skews included: a NaN anywhere makes a value unequal even to itself.
   bool_t compare_This(const ShapeTransform3D& p_other) const {
-    for (unsigned int i = 0; i < FIELD_COUNT; ++i) {
-      if (!(*field(i) == *p_other.field(i))) {
+    for (Vector3<T> ShapeTransform3D::*field : FIELDS) {
+      if (!(this->*field == p_other.*field)) {
         return FALSE;
       }
     }
@@ -102,45 +102,21 @@ class ShapeTransform3D {
 
   // A field by name, or one of its components below it.
   VariableReference* getVariableReferenceByPath(const String& p_path) {
-    String rest;
-    const unsigned int fieldCase = getFieldNames().findCase(p_path, rest);
-    if (fieldCase >= FIELD_COUNT) {
-      return nullptr;
-    }
-    return LayoutSerialization::referMember(*field(fieldCase), rest);
+    return LayoutSerialization::referMembers(getFieldNames(), p_path, *this, FIELDS);
   }
 
   // A missing key leaves its field as it was.
   bool_t readSerialized_This(IDeserializer* p_deserializer) {
-    const LayoutFieldNames<FIELD_COUNT>& names = getFieldNames();
-    for (unsigned int i = 0; i < FIELD_COUNT; ++i) {
-      if (!LayoutSerialization::readMember(p_deserializer, names.getKey(i), *field(i))) {
-        return FALSE;
-      }
-    }
-    return TRUE;
+    return LayoutSerialization::readMembers(p_deserializer, getFieldNames(), *this, FIELDS);
   }
   bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
   // Every field is nested: the text formats get them all in the second pass.
   bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag) const {
-    const LayoutFieldNames<FIELD_COUNT>& names = getFieldNames();
-    for (unsigned int i = 0; i < FIELD_COUNT; ++i) {
-      if (p_header) {
-        if (!LayoutSerialization::writeHeaderMember(p_serializer, names.getKey(i), *field(i), p_flag)) {
-          return FALSE;
-        }
-      } else if (LayoutSerialization::writesNestedMembers(p_serializer, p_firstPass)) {
-        if (!LayoutSerialization::writeMember(p_serializer, names.getKey(i), *field(i))) {
-          return FALSE;
-        }
-      }
-    }
-    return TRUE;
+    return LayoutSerialization::writeMembers(p_serializer, p_firstPass, p_header, p_flag, getFieldNames(), *this,
+                                             FIELDS);
   }
   bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return LayoutSerialization::writeInPasses(p_serializer, [&](bool_t p_firstPass) {
-      return writeSerialized_This(p_serializer, p_firstPass, p_header, p_flag);
-    });
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
   }
 
   Vector3<T> position;
@@ -153,19 +129,18 @@ class ShapeTransform3D {
   Vector3<T> postSkew;
 
  private:
-  static const LayoutFieldNames<FIELD_COUNT>& getFieldNames() {
+  // The fields in key order.
+  static constexpr Vector3<T> ShapeTransform3D::*FIELDS[FIELD_COUNT] = {
+      &ShapeTransform3D::position,      &ShapeTransform3D::offset,  &ShapeTransform3D::eulerRotation,
+      &ShapeTransform3D::slerpRotation, &ShapeTransform3D::scale,   &ShapeTransform3D::postScale,
+      &ShapeTransform3D::skew,          &ShapeTransform3D::postSkew};
+
+  static const ValueFieldNames<FIELD_COUNT>& getFieldNames() {
     static const char* s_names[] = {"position", "offset",    "eulerRotation", "slerpRotation",
                                     "scale",    "postScale", "skew",          "postSkew"};
-    static const LayoutFieldNames<FIELD_COUNT>* const s_fieldNames = new LayoutFieldNames<FIELD_COUNT>(s_names);
+    static const ValueFieldNames<FIELD_COUNT>* const s_fieldNames = new ValueFieldNames<FIELD_COUNT>(s_names);
     return *s_fieldNames;
   }
-  // The fields in key order.
-  Vector3<T>* field(unsigned int p_index) {
-    Vector3<T>* const fields[FIELD_COUNT] = {&position, &offset,    &eulerRotation, &slerpRotation,
-                                             &scale,    &postScale, &skew,          &postSkew};
-    return fields[p_index];
-  }
-  const Vector3<T>* field(unsigned int p_index) const { return const_cast<ShapeTransform3D*>(this)->field(p_index); }
 
   Vector4<T> getSlerpQuaternion() const {
     Matrix4x4<T> rotation;

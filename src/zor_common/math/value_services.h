@@ -1,6 +1,7 @@
-// What the reflection and serialization services of the math and colour values share: a type's
-// field-name table (the keys of its serialized fields, which are also the names its field paths
-// use) and the per-field rules for reading, writing and declaring fields of a number type.
+// What the reflection and serialization services of the math, colour and layout values share: a
+// type's field-name table (the keys of its serialized fields, which are also the names its field
+// paths use), the per-field rules for reading, writing and declaring fields of a number type, and
+// the driver of the passes.
 //
 // Text formats (XML, JSON) get a value in two passes: every number field in the attribute pass and
 // nested content in the second, so all attributes of an element come before its children. Raw and
@@ -20,8 +21,10 @@
 
 namespace zor {
 
-// A value type keeps one table, built on first use and read-only afterwards; the keys are
-// destroyed at exit, the map of cases is never freed and lives until the process ends.
+// A value type keeps one table, built on first use and read-only afterwards. The map of cases is
+// never freed and lives until the process ends; the keys live as long as the table, which the
+// math values hold as a function-local static and the layout values make with new and never
+// destroy, so that they serve until the very end of the process.
 template <unsigned int N>
 class ValueFieldNames {
  public:
@@ -48,6 +51,11 @@ class ValueFieldNames {
   unsigned int findCase(const String& p_path, unsigned int& p_elementIndex, String& p_rest, String& p_root) const {
     String::getStringPathRoot(p_path, p_root, p_rest);
     return String::getCaseFromString(p_root, p_elementIndex, *m_cases);
+  }
+  // For tables without indexed names.
+  unsigned int findCase(const String& p_path, String& p_rest) const {
+    unsigned int elementIndex = 0;
+    return findCase(p_path, elementIndex, p_rest);
   }
 
  private:
@@ -154,37 +162,50 @@ struct ValueServices {
     return p_serializer->writeHeaderMultipleDoubleVariables(p_key, p_count, p_field, p_flag);
   }
 
-  // ---- A value made of number fields of one type, keyed by the table's cases 0 to N-1. ----
+  // ---- A run of M number fields of one type, keyed by the table's cases from p_firstCase on;
+  // the forms without a first case take the whole table. ----
 
   // Stops at the first failed read: the fields before it keep what was read, the rest their old
   // contents.
-  template <typename T, unsigned int N>
-  static bool_t readFields(IDeserializer* p_deserializer, const ValueFieldNames<N>& p_names, T* const (&p_fields)[N]) {
-    for (unsigned int i = 0; i < N; ++i) {
-      if (!readField(p_deserializer, p_names.getKey(i), *p_fields[i])) {
+  template <typename T, unsigned int N, unsigned int M>
+  static bool_t readFields(IDeserializer* p_deserializer, const ValueFieldNames<N>& p_names, unsigned int p_firstCase,
+                           T* const (&p_fields)[M]) {
+    for (unsigned int i = 0; i < M; ++i) {
+      if (!readField(p_deserializer, p_names.getKey(p_firstCase + i), *p_fields[i])) {
         return FALSE;
       }
     }
     return TRUE;
   }
+  template <typename T, unsigned int N>
+  static bool_t readFields(IDeserializer* p_deserializer, const ValueFieldNames<N>& p_names, T* const (&p_fields)[N]) {
+    return readFields(p_deserializer, p_names, 0, p_fields);
+  }
 
   // One pass: every field declared in header mode; in value mode a field goes out when the format
   // is binary or this is the attribute pass.
-  template <typename T, unsigned int N>
+  template <typename T, unsigned int N, unsigned int M>
   static bool_t writeFields(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header, bool_t& p_flag,
-                            const ValueFieldNames<N>& p_names, const T* const (&p_fields)[N]) {
-    for (unsigned int i = 0; i < N; ++i) {
+                            const ValueFieldNames<N>& p_names, unsigned int p_firstCase,
+                            const T* const (&p_fields)[M]) {
+    for (unsigned int i = 0; i < M; ++i) {
+      const String& key = p_names.getKey(p_firstCase + i);
       if (p_header) {
-        if (!writeHeaderField(p_serializer, p_names.getKey(i), *p_fields[i], p_flag)) {
+        if (!writeHeaderField(p_serializer, key, *p_fields[i], p_flag)) {
           return FALSE;
         }
       } else if (p_serializer->isBinary() || p_attributePass) {
-        if (!writeField(p_serializer, p_names.getKey(i), *p_fields[i])) {
+        if (!writeField(p_serializer, key, *p_fields[i])) {
           return FALSE;
         }
       }
     }
     return TRUE;
+  }
+  template <typename T, unsigned int N>
+  static bool_t writeFields(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header, bool_t& p_flag,
+                            const ValueFieldNames<N>& p_names, const T* const (&p_fields)[N]) {
+    return writeFields(p_serializer, p_attributePass, p_header, p_flag, p_names, 0, p_fields);
   }
 
   // A field is a leaf: its name with nothing after it (but an optional trailing '.') gives a new
@@ -193,12 +214,19 @@ struct ValueServices {
   static VariableReference* referFields(const ValueFieldNames<N>& p_names, const String& p_path,
                                         T* const (&p_fields)[N]) {
     String rest;
-    unsigned int elementIndex = 0;
-    const unsigned int fieldCase = p_names.findCase(p_path, elementIndex, rest);
-    if (fieldCase >= N || rest.getLength() != 0) {
+    const unsigned int fieldCase = p_names.findCase(p_path, rest);
+    if (fieldCase >= N) {
       return nullptr;
     }
-    return new VariableReference(zor_getVariableTypeEnum<T>(), p_fields[fieldCase]);
+    return referField(*p_fields[fieldCase], rest);
+  }
+  // The leaf rule for one field whose name matched, given what followed the name.
+  template <typename F>
+  static VariableReference* referField(F& p_field, const String& p_rest) {
+    if (p_rest.getLength() != 0) {
+      return nullptr;
+    }
+    return new VariableReference(zor_getVariableTypeEnum<F>(), &p_field);
   }
 
   // ---- A value made of one array field of C floating elements (the matrices' "v"), whose table
@@ -263,16 +291,23 @@ struct ValueServices {
     return writeArrayField(p_serializer, p_key, C, p_array, p_valuesPerLine);
   }
 
-  // The passes of writeSerialized: the attribute pass then the second pass for text formats (the
-  // second is skipped when the first fails), one non-attribute pass for binary ones.
-  template <typename V>
-  static bool_t writeInPasses(const V& p_value, ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) {
+  // The passes of writeSerialized: p_level(attributePass) with TRUE then FALSE for text formats
+  // (the second is skipped when the first fails), once with FALSE for binary ones.
+  template <typename F>
+  static bool_t writeInPasses(ISerializer* p_serializer, F p_level) {
     if (!p_serializer->isBinary()) {
-      if (!p_value.writeSerialized_This(p_serializer, TRUE, p_header, p_flag)) {
+      if (!p_level(TRUE)) {
         return FALSE;
       }
     }
-    return p_value.writeSerialized_This(p_serializer, FALSE, p_header, p_flag);
+    return p_level(FALSE);
+  }
+  // The same over a value's own level, writeSerialized_This.
+  template <typename V>
+  static bool_t writeInPasses(const V& p_value, ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) {
+    return writeInPasses(p_serializer, [&](bool_t p_attributePass) {
+      return p_value.writeSerialized_This(p_serializer, p_attributePass, p_header, p_flag);
+    });
   }
 };
 

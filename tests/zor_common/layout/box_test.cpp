@@ -7,15 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "../support/expect_paths.h"
+#include "../support/recording_deserializer.h"
+#include "../support/recording_serializer.h"
 #include "zor_common/layout/box_size.h"
-#include "zor_common/layout/layout_test_support.h"
 
 namespace {
 
 using namespace zor;
-using zor_layout_test::Document;
-using zor_layout_test::RecordingDeserializer;
-using zor_layout_test::RecordingSerializer;
+using zor_test::expectPaths;
+using zor_test::RecordedNode;
+using zor_test::RecordingDeserializer;
+using zor_test::RecordingFormatEnum;
+using zor_test::RecordingSerializer;
+using zor_test::recordWrite;
 
 TEST(BoxTest, ConstructsClearsCopiesAndCompares) {
   const Box<float> box(1, 2, 3, 4, 5, 6);
@@ -52,59 +57,46 @@ TEST(BoxTest, ConstructsClearsCopiesAndCompares) {
 
 TEST(BoxTest, FieldsByPath) {
   Box<double> box(1, 2, 3, 4, 5, 6);
-  VariableReference* z = box.getVariableReferenceByPath(String("z"));
-  ASSERT_NE(z, nullptr);
-  EXPECT_EQ(static_cast<int>(z->getType()), 11);
-  EXPECT_EQ(z->getPointer(), &box.z);
-  z->release();
-  VariableReference* depth = box.getVariableReferenceByPath(String("depth"));
-  ASSERT_NE(depth, nullptr);
-  EXPECT_EQ(depth->getPointer(), &box.depth);
-  depth->release();
-  for (const char* path : {"Z", "z.x", "origin", ""}) {
-    EXPECT_EQ(box.getVariableReferenceByPath(String(path)), nullptr) << path;
-  }
+  expectPaths(box, {{"z", 11, &box.z}, {"depth", 11, &box.depth}}, {"Z", "z.x", "origin", ""});
   BoxSize<float> size;
-  VariableReference* height = size.getVariableReferenceByPath(String("height"));
-  ASSERT_NE(height, nullptr);
-  EXPECT_EQ(static_cast<int>(height->getType()), 10);
-  EXPECT_EQ(height->getPointer(), &size.height);
-  height->release();
-  EXPECT_EQ(size.getVariableReferenceByPath(String("x")), nullptr);
+  expectPaths(size, {{"height", 10, &size.height}}, {"x"});
 }
 
 TEST(BoxTest, WritesAndReadsItsSixNumbersInKeyOrder) {
   const Box<float> box(1, 2, 3, 4, 5, 6);
-  for (bool binary : {false, true}) {
-    RecordingSerializer serializer(binary);
-    bool_t flag = FALSE;
-    EXPECT_TRUE(box.writeSerialized(&serializer, FALSE, flag));
-    EXPECT_EQ(serializer.m_calls, (std::vector<std::string>{"float x=1", "float y=2", "float z=3", "float width=4",
-                                                            "float height=5", "float depth=6"}));
+  for (RecordingFormatEnum format : {RecordingFormatEnum::TEXT, RecordingFormatEnum::RAW}) {
+    EXPECT_EQ(recordWrite(box, format),
+              (std::vector<std::string>{
+                  "writeSingleFloatVariable x=1 attribute", "writeSingleFloatVariable y=2 attribute",
+                  "writeSingleFloatVariable z=3 attribute", "writeSingleFloatVariable width=4 attribute",
+                  "writeSingleFloatVariable height=5 attribute", "writeSingleFloatVariable depth=6 attribute"}));
   }
-  RecordingSerializer header(true, true);
   bool_t flag = FALSE;
-  EXPECT_TRUE(BoxSize<double>(1, 2, 3).writeSerialized(&header, TRUE, flag));
-  EXPECT_EQ(header.m_calls,
-            (std::vector<std::string>{"header double width", "header double height", "header double depth"}));
+  EXPECT_EQ(recordWrite(BoxSize<double>(1, 2, 3), RecordingFormatEnum::ZBF, TRUE),
+            (std::vector<std::string>{"writeHeaderSingleDoubleVariable width", "writeHeaderSingleDoubleVariable height",
+                                      "writeHeaderSingleDoubleVariable depth"}));
 
-  RecordingSerializer refusing(false);
-  refusing.m_refusedKey = "y";
+  RecordingSerializer refusing(RecordingFormatEnum::TEXT);
+  refusing.m_refusedName = "y";
   EXPECT_FALSE(box.writeSerialized(&refusing, FALSE, flag));
-  EXPECT_EQ(refusing.m_calls, (std::vector<std::string>{"float x=1", "refused y"}));
+  EXPECT_EQ(refusing.m_calls, (std::vector<std::string>{"writeSingleFloatVariable x=1 attribute",
+                                                        "writeSingleFloatVariable y=2 attribute => FALSE"}));
 
-  Document document;
-  document.set("width", "9");
+  RecordedNode document;
+  document.addValue("Double", "width", "9");
   Box<double> read(1, 2, 3, 4, 5, 6);
-  RecordingDeserializer deserializer(document);
+  RecordingDeserializer deserializer(document, RecordingFormatEnum::TEXT);
   EXPECT_TRUE(read.readSerialized(&deserializer));
   EXPECT_EQ(read, Box<double>(1, 2, 3, 9, 5, 6));
 
-  Document full;
-  full.set("x", "1").set("y", "2").set("z", "3").set("width", "4").set("height", "5").set("depth", "6");
+  RecordedNode full;
+  const char* const keys[] = {"x", "y", "z", "width", "height", "depth"};
+  for (int i = 0; i < 6; ++i) {
+    full.addValue("Float", keys[i], std::to_string(i + 1));
+  }
   Box<float> failing;
-  RecordingDeserializer failingReader(full);
-  failingReader.m_failingKey = "z";
+  RecordingDeserializer failingReader(full, RecordingFormatEnum::TEXT);
+  failingReader.m_refusedName = "z";
   EXPECT_FALSE(failing.readSerialized(&failingReader));
   EXPECT_EQ(failing, Box<float>(1, 2, 0, 0, 0, 0));
 }

@@ -9,14 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "zor_common/layout/layout_test_support.h"
+#include "../support/expect_paths.h"
+#include "../support/recording_deserializer.h"
+#include "../support/recording_serializer.h"
 
 namespace {
 
 using namespace zor;
-using zor_layout_test::Document;
-using zor_layout_test::RecordingDeserializer;
-using zor_layout_test::RecordingSerializer;
+using zor_test::expectPaths;
+using zor_test::RecordedNode;
+using zor_test::RecordingDeserializer;
+using zor_test::RecordingFormatEnum;
+using zor_test::RecordingSerializer;
+using zor_test::recordWrite;
 
 TEST(ExtBoxTest, DefaultsClearAndComparison) {
   const ExtBox<float> box;
@@ -58,81 +63,69 @@ TEST(ExtBoxTest, DefaultsClearAndComparison) {
 
 TEST(ExtBoxTest, FieldsByPath) {
   ExtBox<float> box;
-  struct Case {
-    const char* m_path;
-    int m_code;
-    const void* m_field;
-  };
-  const Case cases[] = {
-      {"depthAnchor", 3, &box.depthAnchor},       {"zAnchor", 3, &box.zAnchor}, {"maxDepth", 10, &box.maxDepth},
-      {"minHeight", 10, &box.minHeight},          {"origin", 51, &box.origin},  {"origin.z", 10, &box.origin.z},
-      {"origin.zAnchor", 3, &box.origin.zAnchor}, {"depth", 10, &box.depth},    {"x", 10, &box.x},
-  };
-  for (const Case& testCase : cases) {
-    VariableReference* reference = box.getVariableReferenceByPath(String(testCase.m_path));
-    ASSERT_NE(reference, nullptr) << testCase.m_path;
-    EXPECT_EQ(static_cast<int>(reference->getType()), testCase.m_code) << testCase.m_path;
-    EXPECT_EQ(reference->getPointer(), testCase.m_field) << testCase.m_path;
-    reference->release();
-  }
-  for (const char* path : {"maxDepth.x", "depthAnchor.y", "", "Origin", "origin.w", "w"}) {
-    EXPECT_EQ(box.getVariableReferenceByPath(String(path)), nullptr) << path;
-  }
+  expectPaths(box,
+              {{"depthAnchor", 3, &box.depthAnchor},
+               {"zAnchor", 3, &box.zAnchor},
+               {"maxDepth", 10, &box.maxDepth},
+               {"minHeight", 10, &box.minHeight},
+               {"origin", 51, &box.origin},
+               {"origin.z", 10, &box.origin.z},
+               {"origin.zAnchor", 3, &box.origin.zAnchor},
+               {"depth", 10, &box.depth},
+               {"x", 10, &box.x}},
+              {"maxDepth.x", "depthAnchor.y", "", "Origin", "origin.w", "w"});
   ExtBox<double> doubleBox;
-  VariableReference* origin = doubleBox.getVariableReferenceByPath(String("origin"));
-  ASSERT_NE(origin, nullptr);
-  EXPECT_EQ(static_cast<int>(origin->getType()), 52);
-  origin->release();
+  expectPaths(doubleBox, {{"origin", 52, &doubleBox.origin}}, {});
 }
 
 TEST(ExtBoxTest, SerializedForm) {
   const ExtBox<double> box(Box<double>(1, 2, 3, 4, 5, 6), 2, 1, 3, 128, 20, 21, 7, 8, 9, 10, 11, 12,
                            ExtVector3<double>(Vector3<double>(0, 0, 1), 0, 0, 1));
-  const std::vector<std::string> text = {"double x=1",
-                                         "double y=2",
-                                         "double z=3",
-                                         "double width=4",
-                                         "double height=5",
-                                         "double depth=6",
-                                         "uint8 xAnchor=CENTER",
-                                         "uint8 yAnchor=BOTTOM",
-                                         "uint8 zAnchor=PARENT_DEPTH_PERCENT",
-                                         "uint8 widthAnchor=V_SEPARATOR_1",
-                                         "uint8 heightAnchor=HEIGHT_NEWLINE",
-                                         "uint8 depthAnchor=CONTENT_DEPTH",
-                                         "double minWidth=7",
-                                         "double maxWidth=8",
-                                         "double minHeight=9",
-                                         "double maxHeight=10",
-                                         "double minDepth=11",
-                                         "double maxDepth=12",
-                                         "begin origin",
-                                         "double x=0",
-                                         "double y=0",
-                                         "double z=1",
-                                         "uint8 xAnchor=LEFT",
-                                         "uint8 yAnchor=TOP",
-                                         "uint8 zAnchor=FAR",
-                                         "end"};
-  RecordingSerializer serializer(false);
+  const std::vector<std::string> text = {"writeSingleDoubleVariable x=1 attribute",
+                                         "writeSingleDoubleVariable y=2 attribute",
+                                         "writeSingleDoubleVariable z=3 attribute",
+                                         "writeSingleDoubleVariable width=4 attribute",
+                                         "writeSingleDoubleVariable height=5 attribute",
+                                         "writeSingleDoubleVariable depth=6 attribute",
+                                         "writeSingleUInt8Variable xAnchor=CENTER attribute converter",
+                                         "writeSingleUInt8Variable yAnchor=BOTTOM attribute converter",
+                                         "writeSingleUInt8Variable zAnchor=PARENT_DEPTH_PERCENT attribute converter",
+                                         "writeSingleUInt8Variable widthAnchor=V_SEPARATOR_1 attribute converter",
+                                         "writeSingleUInt8Variable heightAnchor=HEIGHT_NEWLINE attribute converter",
+                                         "writeSingleUInt8Variable depthAnchor=CONTENT_DEPTH attribute converter",
+                                         "writeSingleDoubleVariable minWidth=7 attribute",
+                                         "writeSingleDoubleVariable maxWidth=8 attribute",
+                                         "writeSingleDoubleVariable minHeight=9 attribute",
+                                         "writeSingleDoubleVariable maxHeight=10 attribute",
+                                         "writeSingleDoubleVariable minDepth=11 attribute",
+                                         "writeSingleDoubleVariable maxDepth=12 attribute",
+                                         "beginWriteSingleVariable origin",
+                                         "writeSingleDoubleVariable x=0 attribute",
+                                         "writeSingleDoubleVariable y=0 attribute",
+                                         "writeSingleDoubleVariable z=1 attribute",
+                                         "writeSingleUInt8Variable xAnchor=LEFT attribute converter",
+                                         "writeSingleUInt8Variable yAnchor=TOP attribute converter",
+                                         "writeSingleUInt8Variable zAnchor=FAR attribute converter",
+                                         "endWriteSingleVariable"};
   bool_t flag = FALSE;
-  EXPECT_TRUE(box.writeSerialized(&serializer, FALSE, flag));
-  EXPECT_EQ(serializer.m_calls, text);
+  EXPECT_EQ(recordWrite(box, RecordingFormatEnum::TEXT), text);
 
-  RecordingSerializer binary(true);
+  RecordingSerializer binary(RecordingFormatEnum::RAW);
   EXPECT_TRUE(box.writeSerialized(&binary, FALSE, flag));
-  EXPECT_EQ(binary.m_calls[9], "uint8 widthAnchor=128");
+  EXPECT_EQ(binary.m_calls[9], "writeSingleUInt8Variable widthAnchor=128 attribute converter");
   EXPECT_EQ(binary.m_calls.size(), text.size());
 
-  RecordingSerializer header(true, true);
+  RecordingSerializer header(RecordingFormatEnum::ZBF);
+  header.m_describesOnce = true;
   EXPECT_TRUE(box.writeSerialized(&header, TRUE, flag));
-  EXPECT_EQ(header.m_calls[6], "header uint8 xAnchor");
-  EXPECT_EQ(header.m_calls[17], "header double maxDepth");
-  EXPECT_EQ(header.m_calls[18], "describe ExtVector3{double}");
-  EXPECT_EQ(header.m_calls.back(), "header origin 254 0 ExtVector3{double}");
+  EXPECT_EQ(header.m_calls[6], "writeHeaderSingleUInt8Variable xAnchor");
+  EXPECT_EQ(header.m_calls[17], "writeHeaderSingleDoubleVariable maxDepth");
+  EXPECT_EQ(header.m_calls[18], "beginWriteHeaderStructure ExtVector3{double}");
+  EXPECT_EQ(header.m_calls.back(), "writeHeaderVariable origin 254 0 ExtVector3{double}");
 
   ExtBox<double> read(box);
-  RecordingDeserializer deserializer(Document().set("width", "40").set("zAnchor", "FAR"));
+  RecordingDeserializer deserializer(
+      RecordedNode().addValue("Double", "width", "40").addValue("UInt8", "zAnchor", "FAR"), RecordingFormatEnum::TEXT);
   EXPECT_TRUE(read.readSerialized(&deserializer));
   EXPECT_EQ(read.width, 40);
   EXPECT_EQ(read.zAnchor, 1);

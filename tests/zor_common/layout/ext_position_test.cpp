@@ -8,15 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "../support/expect_paths.h"
+#include "../support/recording_deserializer.h"
+#include "../support/recording_serializer.h"
 #include "zor_common/layout/ext_dimension.h"
-#include "zor_common/layout/layout_test_support.h"
 
 namespace {
 
 using namespace zor;
-using zor_layout_test::Document;
-using zor_layout_test::RecordingDeserializer;
-using zor_layout_test::RecordingSerializer;
+using zor_test::expectPaths;
+using zor_test::RecordedNode;
+using zor_test::RecordingDeserializer;
+using zor_test::RecordingFormatEnum;
+using zor_test::RecordingSerializer;
+using zor_test::recordWrite;
+
+typedef std::vector<std::string> Calls;
 
 TEST(ExtAxisValueTest, DefaultsAndClear) {
   const ExtDimensionHeight<float> height;
@@ -100,95 +107,80 @@ TYPED_TEST(ExtPositionSolveTest, ResolvesAgainstTheRectangle) {
 
 TEST(ExtAxisValueTest, FieldsByPath) {
   ExtDimensionDepth<double> depth(1, 2);
-  VariableReference* number = depth.getVariableReferenceByPath(String("depth"));
-  ASSERT_NE(number, nullptr);
-  EXPECT_EQ(static_cast<int>(number->getType()), 11);
-  EXPECT_EQ(number->getPointer(), &depth.depth);
-  number->release();
-  VariableReference* anchor = depth.getVariableReferenceByPath(String("depthAnchor"));
-  ASSERT_NE(anchor, nullptr);
-  EXPECT_EQ(static_cast<int>(anchor->getType()), 3);
-  EXPECT_EQ(anchor->getPointer(), &depth.depthAnchor);
-  anchor->release();
-  for (const char* path : {"width", "depth.x", "DEPTH", "Depth", "", "depthAnchor.x"}) {
-    EXPECT_EQ(depth.getVariableReferenceByPath(String(path)), nullptr) << path;
-  }
+  expectPaths(depth, {{"depth", 11, &depth.depth}, {"depthAnchor", 3, &depth.depthAnchor}},
+              {"width", "depth.x", "DEPTH", "Depth", "", "depthAnchor.x"});
   ExtPositionX<float> x;
-  VariableReference* floatNumber = x.getVariableReferenceByPath(String("x"));
-  ASSERT_NE(floatNumber, nullptr);
-  EXPECT_EQ(static_cast<int>(floatNumber->getType()), 10);
-  floatNumber->release();
-  EXPECT_EQ(x.getVariableReferenceByPath(String("y")), nullptr);
+  expectPaths(x, {{"x", 10, &x.x}}, {"y"});
 }
 
 TEST(ExtAxisValueTest, TextFormatsStoreTheAnchorNameAndBinaryFormatsTheByte) {
   const ExtPositionY<float> y(2.5f, 1);
-  RecordingSerializer text(false);
   bool_t flag = FALSE;
-  EXPECT_TRUE(y.writeSerialized(&text, FALSE, flag));
-  EXPECT_EQ(text.m_calls, (std::vector<std::string>{"float y=2.5", "uint8 yAnchor=BOTTOM"}));
-  RecordingSerializer binary(true);
-  EXPECT_TRUE(y.writeSerialized(&binary, FALSE, flag));
-  EXPECT_EQ(binary.m_calls, (std::vector<std::string>{"float y=2.5", "uint8 yAnchor=1"}));
+  EXPECT_EQ(recordWrite(y, RecordingFormatEnum::TEXT),
+            (Calls{"writeSingleFloatVariable y=2.5 attribute",
+                   "writeSingleUInt8Variable yAnchor=BOTTOM attribute converter"}));
+  EXPECT_EQ(
+      recordWrite(y, RecordingFormatEnum::RAW),
+      (Calls{"writeSingleFloatVariable y=2.5 attribute", "writeSingleUInt8Variable yAnchor=1 attribute converter"}));
 
-  RecordingSerializer renamed(false);
+  RecordingSerializer renamed(RecordingFormatEnum::TEXT);
   EXPECT_TRUE(ExtPositionX<float>(0, 13).writeSerialized(&renamed, FALSE, flag));
-  EXPECT_EQ(renamed.m_calls[1], "uint8 xAnchor=RIGHT_MINUS_SIZE");
-  RecordingSerializer nameless(false);
-  EXPECT_TRUE(ExtPositionX<double>(0, 20).writeSerialized(&nameless, FALSE, flag));
-  EXPECT_EQ(nameless.m_calls, (std::vector<std::string>{"double x=0", "uint8 xAnchor=20"}));
-  RecordingSerializer depth(false);
-  EXPECT_TRUE(ExtDimensionDepth<double>(4, 22).writeSerialized(&depth, FALSE, flag));
-  EXPECT_EQ(depth.m_calls, (std::vector<std::string>{"double depth=4", "uint8 depthAnchor=22"}));
+  EXPECT_EQ(renamed.m_calls[1], "writeSingleUInt8Variable xAnchor=RIGHT_MINUS_SIZE attribute converter");
+  EXPECT_EQ(
+      recordWrite(ExtPositionX<double>(0, 20), RecordingFormatEnum::TEXT),
+      (Calls{"writeSingleDoubleVariable x=0 attribute", "writeSingleUInt8Variable xAnchor=20 attribute converter"}));
+  EXPECT_EQ(recordWrite(ExtDimensionDepth<double>(4, 22), RecordingFormatEnum::TEXT),
+            (Calls{"writeSingleDoubleVariable depth=4 attribute",
+                   "writeSingleUInt8Variable depthAnchor=22 attribute converter"}));
 
-  RecordingSerializer header(true, true);
-  EXPECT_TRUE(ExtDimensionWidth<double>().writeSerialized(&header, TRUE, flag));
-  EXPECT_EQ(header.m_calls, (std::vector<std::string>{"header double width", "header uint8 widthAnchor"}));
+  EXPECT_EQ(recordWrite(ExtDimensionWidth<double>(), RecordingFormatEnum::ZBF, TRUE),
+            (Calls{"writeHeaderSingleDoubleVariable width", "writeHeaderSingleUInt8Variable widthAnchor"}));
 
-  RecordingSerializer refusing(false);
-  refusing.m_refusedKey = "y";
+  RecordingSerializer refusing(RecordingFormatEnum::TEXT);
+  refusing.m_refusedName = "y";
   EXPECT_FALSE(y.writeSerialized(&refusing, FALSE, flag));
-  EXPECT_EQ(refusing.m_calls, (std::vector<std::string>{"refused y"}));
+  EXPECT_EQ(refusing.m_calls, (Calls{"writeSingleFloatVariable y=2.5 attribute => FALSE"}));
 }
 
 TEST(ExtAxisValueTest, ReadingAnchorsByNameAndMissingAnchorsAsZero) {
   struct Case {
-    Document m_document;
+    RecordedNode m_document;
     float m_width;
     uint8_t m_anchor;
   };
   const Case cases[] = {
-      {Document().set("width", "9").set("widthAnchor", "CENTER"), 9, 9},
-      {Document().set("width", "9"), 9, 0},
-      {Document(), 3, 0},
+      {RecordedNode().addValue("Float", "width", "9").addValue("UInt8", "widthAnchor", "CENTER"), 9, 9},
+      {RecordedNode().addValue("Float", "width", "9"), 9, 0},
+      {RecordedNode(), 3, 0},
       // A name the converter lacks reads as a number: 0.
-      {Document().set("widthAnchor", "TOP"), 3, 0},
-      {Document().set("widthAnchor", "22"), 3, 22},
-      {Document().set("widthAnchor", "V_SEPARATOR_2"), 3, 129},
+      {RecordedNode().addValue("UInt8", "widthAnchor", "TOP"), 3, 0},
+      {RecordedNode().addValue("UInt8", "widthAnchor", "22"), 3, 22},
+      {RecordedNode().addValue("UInt8", "widthAnchor", "V_SEPARATOR_2"), 3, 129},
   };
   for (const Case& testCase : cases) {
     ExtDimensionWidth<float> width(3, 8);
-    RecordingDeserializer deserializer(testCase.m_document);
+    RecordingDeserializer deserializer(testCase.m_document, RecordingFormatEnum::TEXT);
     EXPECT_TRUE(width.readSerialized(&deserializer));
     EXPECT_EQ(width.width, testCase.m_width);
     EXPECT_EQ(width.widthAnchor, testCase.m_anchor);
   }
 
-  Document renamed;
-  renamed.set("xAnchor", "RIGHT_MINUS_SIZE");
+  RecordedNode renamed;
+  renamed.addValue("UInt8", "xAnchor", "RIGHT_MINUS_SIZE");
   ExtPositionX<float> x;
-  RecordingDeserializer renamedReader(renamed);
+  RecordingDeserializer renamedReader(renamed, RecordingFormatEnum::TEXT);
   EXPECT_TRUE(x.readSerialized(&renamedReader));
   EXPECT_EQ(x.xAnchor, 13);
-  Document oldName;
-  oldName.set("xAnchor", "RIGHT_MINUS_WIDTH");
-  RecordingDeserializer oldNameReader(oldName);
+  RecordedNode oldName;
+  oldName.addValue("UInt8", "xAnchor", "RIGHT_MINUS_WIDTH");
+  RecordingDeserializer oldNameReader(oldName, RecordingFormatEnum::TEXT);
   EXPECT_TRUE(x.readSerialized(&oldNameReader));
   EXPECT_EQ(x.xAnchor, 0);
 
   ExtPositionY<double> failing(1, 5);
-  RecordingDeserializer failingReader(Document().set("y", "2").set("yAnchor", "TOP"));
-  failingReader.m_failingKey = "yAnchor";
+  RecordingDeserializer failingReader(RecordedNode().addValue("Double", "y", "2").addValue("UInt8", "yAnchor", "TOP"),
+                                      RecordingFormatEnum::TEXT);
+  failingReader.m_refusedName = "yAnchor";
   EXPECT_FALSE(failing.readSerialized(&failingReader));
   EXPECT_EQ(failing, ExtPositionY<double>(2, 5));
 }

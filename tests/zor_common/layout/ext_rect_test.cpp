@@ -9,15 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "../support/expect_paths.h"
+#include "../support/recording_deserializer.h"
+#include "../support/recording_serializer.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/layout/layout_test_support.h"
 
 namespace {
 
 using namespace zor;
-using zor_layout_test::Document;
-using zor_layout_test::RecordingDeserializer;
-using zor_layout_test::RecordingSerializer;
+using zor_test::expectPaths;
+using zor_test::RecordedNode;
+using zor_test::RecordingDeserializer;
+using zor_test::RecordingFormatEnum;
+using zor_test::RecordingSerializer;
+using zor_test::recordWrite;
 
 TEST(ExtRectTest, DefaultsAndClear) {
   const ExtRect<int> integral;
@@ -77,135 +82,114 @@ TEST(ExtRectTest, ComparesEveryLevel) {
 
 TEST(ExtRectTest, FieldsByPath) {
   ExtRect<double> rect;
-  struct Case {
-    const char* m_path;
-    int m_code;
-    const void* m_field;
-  };
-  const Case cases[] = {
-      {"heightAnchor", 3, &rect.heightAnchor},
-      {"xAnchor", 3, &rect.xAnchor},
-      {"maxHeight", 11, &rect.maxHeight},
-      {"minWidth", 11, &rect.minWidth},
-      {"origin", 50, &rect.origin},
-      {"origin.x", 11, &rect.origin.x},
-      {"origin.yAnchor", 3, &rect.origin.yAnchor},
-      {"width", 11, &rect.width},
-      {"x", 11, &rect.x},
-  };
-  for (const Case& testCase : cases) {
-    VariableReference* reference = rect.getVariableReferenceByPath(String(testCase.m_path));
-    ASSERT_NE(reference, nullptr) << testCase.m_path;
-    EXPECT_EQ(static_cast<int>(reference->getType()), testCase.m_code) << testCase.m_path;
-    EXPECT_EQ(reference->getPointer(), testCase.m_field) << testCase.m_path;
-    reference->release();
-  }
-  for (const char* path : {"minWidth.x", "xAnchor.y", "depth", "", "origin.z", "Origin", "origin.x.y"}) {
-    EXPECT_EQ(rect.getVariableReferenceByPath(String(path)), nullptr) << path;
-  }
+  expectPaths(rect,
+              {{"heightAnchor", 3, &rect.heightAnchor},
+               {"xAnchor", 3, &rect.xAnchor},
+               {"maxHeight", 11, &rect.maxHeight},
+               {"minWidth", 11, &rect.minWidth},
+               {"origin", 50, &rect.origin},
+               {"origin.x", 11, &rect.origin.x},
+               {"origin.yAnchor", 3, &rect.origin.yAnchor},
+               {"width", 11, &rect.width},
+               {"x", 11, &rect.x}},
+              {"minWidth.x", "xAnchor.y", "depth", "", "origin.z", "Origin", "origin.x.y"});
   ExtRect<int> integral;
-  VariableReference* limit = integral.getVariableReferenceByPath(String("maxWidth"));
-  ASSERT_NE(limit, nullptr);
-  EXPECT_EQ(static_cast<int>(limit->getType()), 6);
-  limit->release();
-  VariableReference* origin = integral.getVariableReferenceByPath(String("origin"));
-  ASSERT_NE(origin, nullptr);
-  EXPECT_EQ(static_cast<int>(origin->getType()), 47);
-  origin->release();
+  expectPaths(integral, {{"maxWidth", 6, &integral.maxWidth}, {"origin", 47, &integral.origin}}, {});
 }
 
 TEST(ExtRectTest, TextFormatsWriteAnchorNamesFirstAndTheOriginInTheSecondPass) {
   const ExtRect<float> rect(Rect<float>(1, 2, 3, 4), 3, 1, 128, 22, 5, 6, 7, 8,
                             ExtVector2<float>(Vector2<float>(9, 10), 2, 5));
-  const std::vector<std::string> text = {"float x=1",
-                                         "float y=2",
-                                         "float width=3",
-                                         "float height=4",
-                                         "uint8 xAnchor=PARENT_WIDTH_PERCENT",
-                                         "uint8 yAnchor=BOTTOM",
-                                         "uint8 widthAnchor=V_SEPARATOR_1",
-                                         "uint8 heightAnchor=CONTENT_HEIGHT_NO_DS",
-                                         "float minWidth=5",
-                                         "float maxWidth=6",
-                                         "float minHeight=7",
-                                         "float maxHeight=8",
-                                         "begin origin",
-                                         "float x=9",
-                                         "float y=10",
-                                         "uint8 xAnchor=CENTER",
-                                         "uint8 yAnchor=PREV_TOP",
-                                         "end"};
-  RecordingSerializer textSerializer(false);
+  const std::vector<std::string> text = {
+      "writeSingleFloatVariable x=1 attribute",
+      "writeSingleFloatVariable y=2 attribute",
+      "writeSingleFloatVariable width=3 attribute",
+      "writeSingleFloatVariable height=4 attribute",
+      "writeSingleUInt8Variable xAnchor=PARENT_WIDTH_PERCENT attribute converter",
+      "writeSingleUInt8Variable yAnchor=BOTTOM attribute converter",
+      "writeSingleUInt8Variable widthAnchor=V_SEPARATOR_1 attribute converter",
+      "writeSingleUInt8Variable heightAnchor=CONTENT_HEIGHT_NO_DS attribute converter",
+      "writeSingleFloatVariable minWidth=5 attribute",
+      "writeSingleFloatVariable maxWidth=6 attribute",
+      "writeSingleFloatVariable minHeight=7 attribute",
+      "writeSingleFloatVariable maxHeight=8 attribute",
+      "beginWriteSingleVariable origin",
+      "writeSingleFloatVariable x=9 attribute",
+      "writeSingleFloatVariable y=10 attribute",
+      "writeSingleUInt8Variable xAnchor=CENTER attribute converter",
+      "writeSingleUInt8Variable yAnchor=PREV_TOP attribute converter",
+      "endWriteSingleVariable"};
   bool_t flag = FALSE;
-  EXPECT_TRUE(rect.writeSerialized(&textSerializer, FALSE, flag));
-  EXPECT_EQ(textSerializer.m_calls, text);
+  EXPECT_EQ(recordWrite(rect, RecordingFormatEnum::TEXT), text);
 
-  const std::vector<std::string> binary = {"float x=1",
-                                           "float y=2",
-                                           "float width=3",
-                                           "float height=4",
-                                           "uint8 xAnchor=3",
-                                           "uint8 yAnchor=1",
-                                           "uint8 widthAnchor=128",
-                                           "uint8 heightAnchor=22",
-                                           "float minWidth=5",
-                                           "float maxWidth=6",
-                                           "float minHeight=7",
-                                           "float maxHeight=8",
-                                           "begin origin",
-                                           "float x=9",
-                                           "float y=10",
-                                           "uint8 xAnchor=2",
-                                           "uint8 yAnchor=5",
-                                           "end"};
-  RecordingSerializer binarySerializer(true);
-  EXPECT_TRUE(rect.writeSerialized(&binarySerializer, FALSE, flag));
-  EXPECT_EQ(binarySerializer.m_calls, binary);
+  const std::vector<std::string> binary = {"writeSingleFloatVariable x=1 attribute",
+                                           "writeSingleFloatVariable y=2 attribute",
+                                           "writeSingleFloatVariable width=3 attribute",
+                                           "writeSingleFloatVariable height=4 attribute",
+                                           "writeSingleUInt8Variable xAnchor=3 attribute converter",
+                                           "writeSingleUInt8Variable yAnchor=1 attribute converter",
+                                           "writeSingleUInt8Variable widthAnchor=128 attribute converter",
+                                           "writeSingleUInt8Variable heightAnchor=22 attribute converter",
+                                           "writeSingleFloatVariable minWidth=5 attribute",
+                                           "writeSingleFloatVariable maxWidth=6 attribute",
+                                           "writeSingleFloatVariable minHeight=7 attribute",
+                                           "writeSingleFloatVariable maxHeight=8 attribute",
+                                           "beginWriteSingleVariable origin",
+                                           "writeSingleFloatVariable x=9 attribute",
+                                           "writeSingleFloatVariable y=10 attribute",
+                                           "writeSingleUInt8Variable xAnchor=2 attribute converter",
+                                           "writeSingleUInt8Variable yAnchor=5 attribute converter",
+                                           "endWriteSingleVariable"};
+  EXPECT_EQ(recordWrite(rect, RecordingFormatEnum::RAW), binary);
 
   // A refused origin closes nothing it did not open and ends the write.
-  RecordingSerializer refusing(false);
-  refusing.m_refusedKey = "origin";
+  RecordingSerializer refusing(RecordingFormatEnum::TEXT);
+  refusing.m_refusedName = "origin";
   EXPECT_FALSE(rect.writeSerialized(&refusing, FALSE, flag));
-  EXPECT_EQ(refusing.m_calls.back(), "refused origin");
+  EXPECT_EQ(refusing.m_calls.back(), "beginWriteSingleVariable origin => FALSE");
   EXPECT_EQ(refusing.m_calls.size(), 13u);
 }
 
 TEST(ExtRectTest, DescribesItsStructureWithTheOriginAsANestedType) {
-  const std::vector<std::string> expected = {"header float x",
-                                             "header float y",
-                                             "header float width",
-                                             "header float height",
-                                             "header uint8 xAnchor",
-                                             "header uint8 yAnchor",
-                                             "header uint8 widthAnchor",
-                                             "header uint8 heightAnchor",
-                                             "header float minWidth",
-                                             "header float maxWidth",
-                                             "header float minHeight",
-                                             "header float maxHeight",
-                                             "describe ExtVector2{float}",
-                                             "header float x",
-                                             "header float y",
-                                             "header uint8 xAnchor",
-                                             "header uint8 yAnchor",
-                                             "described",
-                                             "header origin 254 0 ExtVector2{float}"};
-  RecordingSerializer serializer(true, true);
+  const std::vector<std::string> expected = {"writeHeaderSingleFloatVariable x",
+                                             "writeHeaderSingleFloatVariable y",
+                                             "writeHeaderSingleFloatVariable width",
+                                             "writeHeaderSingleFloatVariable height",
+                                             "writeHeaderSingleUInt8Variable xAnchor",
+                                             "writeHeaderSingleUInt8Variable yAnchor",
+                                             "writeHeaderSingleUInt8Variable widthAnchor",
+                                             "writeHeaderSingleUInt8Variable heightAnchor",
+                                             "writeHeaderSingleFloatVariable minWidth",
+                                             "writeHeaderSingleFloatVariable maxWidth",
+                                             "writeHeaderSingleFloatVariable minHeight",
+                                             "writeHeaderSingleFloatVariable maxHeight",
+                                             "beginWriteHeaderStructure ExtVector2{float}",
+                                             "writeHeaderSingleFloatVariable x",
+                                             "writeHeaderSingleFloatVariable y",
+                                             "writeHeaderSingleUInt8Variable xAnchor",
+                                             "writeHeaderSingleUInt8Variable yAnchor",
+                                             "endWriteHeaderStructure",
+                                             "writeHeaderVariable origin 254 0 ExtVector2{float}"};
+  RecordingSerializer serializer(RecordingFormatEnum::ZBF);
+  serializer.m_describesOnce = true;
   bool_t flag = FALSE;
   EXPECT_TRUE(ExtRect<float>().writeSerialized(&serializer, TRUE, flag));
   EXPECT_EQ(serializer.m_calls, expected);
   // A type already described is only named.
   serializer.m_calls.clear();
   EXPECT_TRUE(ExtRect<float>().writeSerialized(&serializer, TRUE, flag));
-  EXPECT_EQ(serializer.m_calls[12], "known ExtVector2{float}");
-  EXPECT_EQ(serializer.m_calls[13], "header origin 254 0 ExtVector2{float}");
+  EXPECT_EQ(serializer.m_calls[12], "beginWriteHeaderStructure ExtVector2{float} (known)");
+  EXPECT_EQ(serializer.m_calls[13], "writeHeaderVariable origin 254 0 ExtVector2{float}");
 }
 
 TEST(ExtRectTest, ReadingZeroesMissingAnchorsAndKeepsMissingLimitsAndOrigin) {
   ExtRect<float> rect(Rect<float>(1, 2, 3, 4), 8, 8, 8, 8, 5, 6, 7, 8, ExtVector2<float>(Vector2<float>(9, 10), 2, 5));
   const ExtVector2<float> origin = rect.origin;
-  RecordingDeserializer deserializer(
-      Document().set("x", "11").set("xAnchor", "PARENT_WIDTH_PERCENT").set("widthAnchor", "V_SEPARATOR_1"));
+  RecordingDeserializer deserializer(RecordedNode()
+                                         .addValue("Float", "x", "11")
+                                         .addValue("UInt8", "xAnchor", "PARENT_WIDTH_PERCENT")
+                                         .addValue("UInt8", "widthAnchor", "V_SEPARATOR_1"),
+                                     RecordingFormatEnum::TEXT);
   EXPECT_TRUE(rect.readSerialized(&deserializer));
   EXPECT_EQ(static_cast<Rect<float>>(rect), Rect<float>(11, 2, 3, 4));
   EXPECT_EQ(rect.xAnchor, 3);
@@ -215,20 +199,26 @@ TEST(ExtRectTest, ReadingZeroesMissingAnchorsAndKeepsMissingLimitsAndOrigin) {
   EXPECT_EQ(rect.maxWidth, 6);
   EXPECT_EQ(rect.origin, origin);
 
-  Document document;
-  document.child("origin").set("x", "-1").set("yAnchor", "BOTTOM");
-  document.set("maxHeight", "99");
-  RecordingDeserializer nested(document);
+  RecordedNode document;
+  document.addNode("variable", "origin").addValue("Float", "x", "-1").addValue("UInt8", "yAnchor", "BOTTOM");
+  document.addValue("Float", "maxHeight", "99");
+  RecordingDeserializer nested(document, RecordingFormatEnum::TEXT);
   EXPECT_TRUE(rect.readSerialized(&nested));
   EXPECT_EQ(rect.maxHeight, 99);
   EXPECT_EQ(rect.origin, ExtVector2<float>(Vector2<float>(-1, 10), 0, 1));
-  EXPECT_EQ(nested.m_calls.back(), "end");
+  const std::vector<std::string> originReads = {
+      "beginReadSingleVariable origin",     "readSingleFloatVariable x",
+      "readSingleFloatVariable y (absent)", "readSingleUInt8Variable xAnchor (absent)",
+      "readSingleUInt8Variable yAnchor",    "endReadSingleVariable"};
+  ASSERT_EQ(nested.m_calls.size(), 12u + originReads.size());
+  EXPECT_EQ(std::vector<std::string>(nested.m_calls.begin() + 12, nested.m_calls.end()), originReads);
 
   // A failing member read leaves the variable open: no end call.
-  RecordingDeserializer failing(document);
-  failing.m_failingKey = "yAnchor";
+  RecordingDeserializer failing(document, RecordingFormatEnum::TEXT);
+  failing.m_failAtCall = static_cast<int>(nested.m_calls.size()) - 2;
   EXPECT_FALSE(rect.readSerialized(&failing));
-  EXPECT_EQ(failing.m_calls.back(), "read yAnchor");
+  EXPECT_EQ(failing.m_calls.back(), "readSingleUInt8Variable yAnchor => FALSE");
+  EXPECT_EQ(failing.m_calls.size(), nested.m_calls.size() - 1);
 }
 
 // ---- Resolution. ----

@@ -6,16 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "../support/expect_paths.h"
+#include "../support/recording_deserializer.h"
+#include "../support/recording_serializer.h"
 #include "zor_common/layout/ext_vector2.h"
 #include "zor_common/layout/ext_vector3.h"
-#include "zor_common/layout/layout_test_support.h"
 
 namespace {
 
 using namespace zor;
-using zor_layout_test::Document;
-using zor_layout_test::RecordingDeserializer;
-using zor_layout_test::RecordingSerializer;
+using zor_test::expectPaths;
+using zor_test::RecordedNode;
+using zor_test::RecordingDeserializer;
+using zor_test::RecordingFormatEnum;
+using zor_test::RecordingSerializer;
+using zor_test::recordWrite;
+
+typedef std::vector<std::string> Calls;
 
 template <typename T>
 class ExtVector2SolveTest : public testing::Test {};
@@ -142,88 +149,73 @@ TEST(ExtVectorTest, ServicesCoverComponentsAndAnchors) {
 
 TEST(ExtVectorTest, FieldsByPath) {
   ExtVector2<long> vector(Vector2<long>(1, 2), 3, 4);
-  VariableReference* anchor = vector.getVariableReferenceByPath(String("xAnchor"));
-  ASSERT_NE(anchor, nullptr);
-  EXPECT_EQ(static_cast<int>(anchor->getType()), 3);
-  EXPECT_EQ(anchor->getPointer(), &vector.xAnchor);
-  anchor->release();
-  VariableReference* y = vector.getVariableReferenceByPath(String("y"));
-  ASSERT_NE(y, nullptr);
-  EXPECT_EQ(static_cast<int>(y->getType()), 8);
-  EXPECT_EQ(y->getPointer(), &vector.y);
-  y->release();
-  for (const char* path : {"zAnchor", "xAnchor.x", "XAnchor", "", "z", "y.x"}) {
-    EXPECT_EQ(vector.getVariableReferenceByPath(String(path)), nullptr) << path;
-  }
+  expectPaths(vector, {{"xAnchor", 3, &vector.xAnchor}, {"y", 8, &vector.y}},
+              {"zAnchor", "xAnchor.x", "XAnchor", "", "z", "y.x"});
   ExtVector3<float> vector3;
-  VariableReference* z = vector3.getVariableReferenceByPath(String("z"));
-  ASSERT_NE(z, nullptr);
-  EXPECT_EQ(static_cast<int>(z->getType()), 10);
-  EXPECT_EQ(z->getPointer(), &vector3.z);
-  z->release();
-  VariableReference* zAnchor = vector3.getVariableReferenceByPath(String("zAnchor"));
-  ASSERT_NE(zAnchor, nullptr);
-  EXPECT_EQ(static_cast<int>(zAnchor->getType()), 3);
-  EXPECT_EQ(zAnchor->getPointer(), &vector3.zAnchor);
-  zAnchor->release();
+  expectPaths(vector3, {{"z", 10, &vector3.z}, {"zAnchor", 3, &vector3.zAnchor}}, {});
   ExtVector2<int> integral;
-  VariableReference* x = integral.getVariableReferenceByPath(String("x"));
-  ASSERT_NE(x, nullptr);
-  EXPECT_EQ(static_cast<int>(x->getType()), 6);
-  x->release();
+  expectPaths(integral, {{"x", 6, &integral.x}}, {});
 }
 
 TEST(ExtVectorTest, WritesComponentsThenAnchors) {
   const ExtVector2<float> vector(Vector2<float>(2.5f, 4), 2, 5);
-  RecordingSerializer text(false);
   bool_t flag = FALSE;
-  EXPECT_TRUE(vector.writeSerialized(&text, FALSE, flag));
-  EXPECT_EQ(text.m_calls,
-            (std::vector<std::string>{"float x=2.5", "float y=4", "uint8 xAnchor=CENTER", "uint8 yAnchor=PREV_TOP"}));
-  RecordingSerializer binary(true);
-  EXPECT_TRUE(vector.writeSerialized(&binary, FALSE, flag));
-  EXPECT_EQ(binary.m_calls,
-            (std::vector<std::string>{"float x=2.5", "float y=4", "uint8 xAnchor=2", "uint8 yAnchor=5"}));
+  EXPECT_EQ(recordWrite(vector, RecordingFormatEnum::TEXT),
+            (Calls{"writeSingleFloatVariable x=2.5 attribute", "writeSingleFloatVariable y=4 attribute",
+                   "writeSingleUInt8Variable xAnchor=CENTER attribute converter",
+                   "writeSingleUInt8Variable yAnchor=PREV_TOP attribute converter"}));
+  EXPECT_EQ(recordWrite(vector, RecordingFormatEnum::RAW),
+            (Calls{"writeSingleFloatVariable x=2.5 attribute", "writeSingleFloatVariable y=4 attribute",
+                   "writeSingleUInt8Variable xAnchor=2 attribute converter",
+                   "writeSingleUInt8Variable yAnchor=5 attribute converter"}));
 
-  RecordingSerializer integral(false);
-  EXPECT_TRUE(ExtVector2<int>(Vector2<int>(-3, 4), 4, 20).writeSerialized(&integral, FALSE, flag));
-  EXPECT_EQ(integral.m_calls,
-            (std::vector<std::string>{"int32 x=-3", "int32 y=4", "uint8 xAnchor=ABSOLUTE", "uint8 yAnchor=20"}));
+  EXPECT_EQ(recordWrite(ExtVector2<int>(Vector2<int>(-3, 4), 4, 20), RecordingFormatEnum::TEXT),
+            (Calls{"writeSingleInt32Variable x=-3 attribute", "writeSingleInt32Variable y=4 attribute",
+                   "writeSingleUInt8Variable xAnchor=ABSOLUTE attribute converter",
+                   "writeSingleUInt8Variable yAnchor=20 attribute converter"}));
 
-  RecordingSerializer header(true, true);
-  EXPECT_TRUE(ExtVector3<double>().writeSerialized(&header, TRUE, flag));
-  EXPECT_EQ(header.m_calls,
-            (std::vector<std::string>{"header double x", "header double y", "header double z", "header uint8 xAnchor",
-                                      "header uint8 yAnchor", "header uint8 zAnchor"}));
+  EXPECT_EQ(recordWrite(ExtVector3<double>(), RecordingFormatEnum::ZBF, TRUE),
+            (Calls{"writeHeaderSingleDoubleVariable x", "writeHeaderSingleDoubleVariable y",
+                   "writeHeaderSingleDoubleVariable z", "writeHeaderSingleUInt8Variable xAnchor",
+                   "writeHeaderSingleUInt8Variable yAnchor", "writeHeaderSingleUInt8Variable zAnchor"}));
 
-  RecordingSerializer text3(false);
-  EXPECT_TRUE(ExtVector3<float>(Vector3<float>(1, 2, 3), 1, 2, 128).writeSerialized(&text3, FALSE, flag));
-  EXPECT_EQ(text3.m_calls, (std::vector<std::string>{"float x=1", "float y=2", "float z=3", "uint8 xAnchor=RIGHT",
-                                                     "uint8 yAnchor=CENTER", "uint8 zAnchor=D_SEPARATOR_1"}));
+  EXPECT_EQ(
+      recordWrite(ExtVector3<float>(Vector3<float>(1, 2, 3), 1, 2, 128), RecordingFormatEnum::TEXT),
+      (Calls{"writeSingleFloatVariable x=1 attribute", "writeSingleFloatVariable y=2 attribute",
+             "writeSingleFloatVariable z=3 attribute", "writeSingleUInt8Variable xAnchor=RIGHT attribute converter",
+             "writeSingleUInt8Variable yAnchor=CENTER attribute converter",
+             "writeSingleUInt8Variable zAnchor=D_SEPARATOR_1 attribute converter"}));
 
-  RecordingSerializer refusing(false);
-  refusing.m_refusedKey = "y";
+  RecordingSerializer refusing(RecordingFormatEnum::TEXT);
+  refusing.m_refusedName = "y";
   EXPECT_FALSE(vector.writeSerialized(&refusing, FALSE, flag));
-  EXPECT_EQ(refusing.m_calls, (std::vector<std::string>{"float x=2.5", "refused y"}));
+  EXPECT_EQ(refusing.m_calls,
+            (Calls{"writeSingleFloatVariable x=2.5 attribute", "writeSingleFloatVariable y=4 attribute => FALSE"}));
 }
 
 TEST(ExtVectorTest, ReadingKeepsMissingComponentsAndZeroesMissingAnchors) {
   ExtVector2<float> vector(Vector2<float>(1, 2), 1, 1);
-  RecordingDeserializer deserializer(Document().set("x", "9").set("xAnchor", "CENTER"));
+  RecordingDeserializer deserializer(RecordedNode().addValue("Float", "x", "9").addValue("UInt8", "xAnchor", "CENTER"),
+                                     RecordingFormatEnum::TEXT);
   EXPECT_TRUE(vector.readSerialized(&deserializer));
   EXPECT_EQ(vector, ExtVector2<float>(Vector2<float>(9, 2), 2, 0));
-  EXPECT_EQ(deserializer.m_calls, (std::vector<std::string>{"read x", "read y", "read xAnchor", "read yAnchor"}));
+  EXPECT_EQ(deserializer.m_calls,
+            (Calls{"readSingleFloatVariable x", "readSingleFloatVariable y (absent)", "readSingleUInt8Variable xAnchor",
+                   "readSingleUInt8Variable yAnchor (absent)"}));
 
   ExtVector3<double> vector3(Vector3<double>(1, 2, 3), 4, 4, 4);
-  RecordingDeserializer failing(Document().set("zAnchor", "FAR").set("xAnchor", "PREV_NEAR"));
-  failing.m_failingKey = "yAnchor";
+  RecordingDeserializer failing(
+      RecordedNode().addValue("UInt8", "zAnchor", "FAR").addValue("UInt8", "xAnchor", "PREV_NEAR"),
+      RecordingFormatEnum::TEXT);
+  failing.m_refusedName = "yAnchor";
   EXPECT_FALSE(vector3.readSerialized(&failing));
   EXPECT_EQ(vector3, ExtVector3<double>(Vector3<double>(1, 2, 3), 0, 4, 4));
 
-  RecordingDeserializer names(Document()
-                                  .set("xAnchor", "PREV_LEFT")
-                                  .set("yAnchor", "H_SEPARATOR_16")
-                                  .set("zAnchor", "NEXT_NEAR_PLUS_DEPTH_PERCENT"));
+  RecordingDeserializer names(RecordedNode()
+                                  .addValue("UInt8", "xAnchor", "PREV_LEFT")
+                                  .addValue("UInt8", "yAnchor", "H_SEPARATOR_16")
+                                  .addValue("UInt8", "zAnchor", "NEXT_NEAR_PLUS_DEPTH_PERCENT"),
+                              RecordingFormatEnum::TEXT);
   EXPECT_TRUE(vector3.readSerialized(&names));
   EXPECT_EQ(vector3, ExtVector3<double>(Vector3<double>(1, 2, 3), 5, 143, 12));
 }

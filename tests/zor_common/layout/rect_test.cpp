@@ -9,29 +9,37 @@
 #include <string>
 #include <vector>
 
-#include "zor_common/layout/layout_test_support.h"
+#include "../support/expect_paths.h"
+#include "../support/recording_deserializer.h"
+#include "../support/recording_serializer.h"
 #include "zor_common/layout/rect_size.h"
 
 namespace {
 
 using namespace zor;
-using zor_layout_test::Document;
-using zor_layout_test::RecordingDeserializer;
-using zor_layout_test::RecordingSerializer;
+using zor_test::expectPaths;
+using zor_test::RecordedNode;
+using zor_test::RecordingDeserializer;
+using zor_test::RecordingFormatEnum;
+using zor_test::RecordingSerializer;
+using zor_test::recordWrite;
 
 template <typename T>
 class RectInstanceTest : public testing::Test {};
 typedef testing::Types<int, long, float, double> RectInstances;
 TYPED_TEST_SUITE(RectInstanceTest, RectInstances);
 
+// The serializer operations' name of T's kind.
 template <typename T>
 std::string kindOf() {
   if constexpr (std::is_same_v<T, int>) {
-    return "int32";
+    return "Int32";
   } else if constexpr (std::is_same_v<T, long>) {
-    return "int64";
+    return "Int64";
+  } else if constexpr (std::is_same_v<T, float>) {
+    return "Float";
   } else {
-    return zor_getNameAssociatedToType<T>().getData();
+    return "Double";
   }
 }
 
@@ -188,101 +196,85 @@ TEST(RectTest, IntegerSumsNearTheLimitsWrapWithoutTrapping) {
 TYPED_TEST(RectInstanceTest, FieldsByPath) {
   typedef TypeParam T;
   Rect<T> rect(1, 2, 3, 4);
-  const VariableTypeEnum code = zor_getVariableTypeEnum<T>();
-  const char* names[] = {"x", "y", "width", "height"};
-  T* fields[] = {&rect.x, &rect.y, &rect.width, &rect.height};
-  for (int i = 0; i < 4; ++i) {
-    VariableReference* reference = rect.getVariableReferenceByPath(String(names[i]));
-    ASSERT_NE(reference, nullptr) << names[i];
-    EXPECT_EQ(reference->getType(), code);
-    EXPECT_EQ(reference->getPointer(), fields[i]);
-    reference->release();
-  }
-  for (const char* path : {"height.x", "Height", "", "depth", " x"}) {
-    EXPECT_EQ(rect.getVariableReferenceByPath(String(path)), nullptr) << path;
-  }
+  const int code = static_cast<int>(zor_getVariableTypeEnum<T>());
+  expectPaths(
+      rect, {{"x", code, &rect.x}, {"y", code, &rect.y}, {"width", code, &rect.width}, {"height", code, &rect.height}},
+      {"height.x", "Height", "", "depth", " x"});
   RectSize<T> size(5, 6);
-  VariableReference* reference = size.getVariableReferenceByPath(String("height"));
-  ASSERT_NE(reference, nullptr);
-  EXPECT_EQ(reference->getType(), code);
-  EXPECT_EQ(reference->getPointer(), &size.height);
-  reference->release();
-  EXPECT_EQ(size.getVariableReferenceByPath(String("x")), nullptr);
+  expectPaths(size, {{"height", code, &size.height}}, {"x"});
 }
 
 TEST(RectTest, HeightOfADoubleRectangleHasTheDoubleCode) {
   Rect<double> rect;
-  VariableReference* reference = rect.getVariableReferenceByPath(String("height"));
-  ASSERT_NE(reference, nullptr);
-  EXPECT_EQ(static_cast<int>(reference->getType()), 11);
-  reference->release();
+  expectPaths(rect, {{"height", 11, &rect.height}}, {});
 }
 
 TYPED_TEST(RectInstanceTest, WritesItsNumbersOnceInEitherKindOfFormat) {
   typedef TypeParam T;
-  const std::string kind = kindOf<T>();
-  const std::vector<std::string> values = {kind + " x=1", kind + " y=2", kind + " width=3", kind + " height=4"};
+  const std::string write = "writeSingle" + kindOf<T>() + "Variable ";
+  const std::vector<std::string> values = {write + "x=1 attribute", write + "y=2 attribute",
+                                           write + "width=3 attribute", write + "height=4 attribute"};
   const Rect<T> rect(1, 2, 3, 4);
-  for (bool binary : {false, true}) {
-    RecordingSerializer serializer(binary);
-    bool_t flag = FALSE;
-    EXPECT_TRUE(rect.writeSerialized(&serializer, FALSE, flag));
-    EXPECT_EQ(serializer.m_calls, values) << binary;
+  for (RecordingFormatEnum format : {RecordingFormatEnum::TEXT, RecordingFormatEnum::RAW}) {
+    EXPECT_EQ(recordWrite(rect, format), values) << static_cast<int>(format);
   }
   RectSize<T> size(7, 8);
-  RecordingSerializer serializer(false);
-  bool_t flag = FALSE;
-  EXPECT_TRUE(size.writeSerialized(&serializer, FALSE, flag));
-  EXPECT_EQ(serializer.m_calls, (std::vector<std::string>{kind + " width=7", kind + " height=8"}));
+  EXPECT_EQ(recordWrite(size, RecordingFormatEnum::TEXT),
+            (std::vector<std::string>{write + "width=7 attribute", write + "height=8 attribute"}));
 }
 
 TEST(RectTest, TextFormatsRunTwoPassesAndBinaryFormatsOne) {
   // The description is given whatever the pass, so the passes show in header mode.
-  const std::vector<std::string> description = {"header float x", "header float y", "header float width",
-                                                "header float height"};
+  const std::vector<std::string> description = {"writeHeaderSingleFloatVariable x", "writeHeaderSingleFloatVariable y",
+                                                "writeHeaderSingleFloatVariable width",
+                                                "writeHeaderSingleFloatVariable height"};
   const Rect<float> rect(1, 2, 3, 4);
-  RecordingSerializer text(false);
+  RecordingSerializer text(RecordingFormatEnum::TEXT);
   bool_t flag = FALSE;
   EXPECT_TRUE(rect.writeSerialized(&text, TRUE, flag));
   std::vector<std::string> twice = description;
   twice.insert(twice.end(), description.begin(), description.end());
   EXPECT_EQ(text.m_calls, twice);
 
-  RecordingSerializer binary(true, true);
-  EXPECT_TRUE(rect.writeSerialized(&binary, TRUE, flag));
-  EXPECT_EQ(binary.m_calls, description);
+  EXPECT_EQ(recordWrite(rect, RecordingFormatEnum::ZBF, TRUE), description);
 }
 
 TEST(RectTest, ARefusedFieldEndsTheWriteWithoutASecondPass) {
   const Rect<double> rect(1, 2, 3, 4);
-  RecordingSerializer serializer(false);
-  serializer.m_refusedKey = "y";
+  RecordingSerializer serializer(RecordingFormatEnum::TEXT);
+  serializer.m_refusedName = "y";
   bool_t flag = FALSE;
   EXPECT_FALSE(rect.writeSerialized(&serializer, FALSE, flag));
-  EXPECT_EQ(serializer.m_calls, (std::vector<std::string>{"double x=1", "refused y"}));
+  EXPECT_EQ(serializer.m_calls, (std::vector<std::string>{"writeSingleDoubleVariable x=1 attribute",
+                                                          "writeSingleDoubleVariable y=2 attribute => FALSE"}));
 }
 
 TEST(RectTest, ReadingKeepsTheFieldsWhoseKeysAreMissing) {
-  Document document;
-  document.set("width", "9");
+  RecordedNode document;
+  document.addValue("Float", "width", "9");
   Rect<float> rect(1, 2, 3, 4);
-  RecordingDeserializer deserializer(document);
+  RecordingDeserializer deserializer(document, RecordingFormatEnum::TEXT);
   EXPECT_TRUE(rect.readSerialized(&deserializer));
   EXPECT_EQ(rect, Rect<float>(1, 2, 9, 4));
-  EXPECT_EQ(deserializer.m_calls, (std::vector<std::string>{"read x", "read y", "read width", "read height"}));
+  EXPECT_EQ(deserializer.m_calls,
+            (std::vector<std::string>{"readSingleFloatVariable x (absent)", "readSingleFloatVariable y (absent)",
+                                      "readSingleFloatVariable width", "readSingleFloatVariable height (absent)"}));
 
-  Document full;
-  full.set("x", "-5").set("y", "6").set("width", "70").set("height", "80");
+  RecordedNode full;
+  full.addValue("Int64", "x", "-5")
+      .addValue("Int64", "y", "6")
+      .addValue("Int64", "width", "70")
+      .addValue("Int64", "height", "80");
   Rect<long> integral;
-  RecordingDeserializer fullReader(full);
+  RecordingDeserializer fullReader(full, RecordingFormatEnum::TEXT);
   EXPECT_TRUE(integral.readSerialized(&fullReader));
   EXPECT_EQ(integral, Rect<long>(-5, 6, 70, 80));
 
   RectSize<int> size(1, 2);
-  Document sizes;
-  sizes.set("width", "3").set("height", "4");
-  RecordingDeserializer sizeReader(sizes);
-  sizeReader.m_failingKey = "height";
+  RecordedNode sizes;
+  sizes.addValue("Int32", "width", "3").addValue("Int32", "height", "4");
+  RecordingDeserializer sizeReader(sizes, RecordingFormatEnum::TEXT);
+  sizeReader.m_refusedName = "height";
   EXPECT_FALSE(size.readSerialized(&sizeReader));
   EXPECT_EQ(size, RectSize<int>(3, 2));
 }

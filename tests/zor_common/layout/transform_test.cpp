@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "zor_common/layout/layout_test_support.h"
+#include "../support/expect_paths.h"
+#include "../support/recording_deserializer.h"
+#include "../support/recording_serializer.h"
 #include "zor_common/layout/orientation3d.h"
 #include "zor_common/layout/shape_transform3d.h"
 #include "zor_common/layout/transform2d.h"
@@ -16,29 +18,14 @@
 namespace {
 
 using namespace zor;
-using zor_layout_test::Document;
-using zor_layout_test::RecordingDeserializer;
-using zor_layout_test::RecordingSerializer;
+using zor_test::expectPaths;
+using zor_test::RecordedNode;
+using zor_test::RecordingDeserializer;
+using zor_test::RecordingFormatEnum;
+using zor_test::RecordingSerializer;
+using zor_test::recordWrite;
 
-struct PathCase {
-  const char* m_path;
-  int m_code;
-  const void* m_field;
-};
-
-template <typename V>
-void expectPaths(V& p_value, const std::vector<PathCase>& p_found, const std::vector<const char*>& p_missing) {
-  for (const PathCase& testCase : p_found) {
-    VariableReference* reference = p_value.getVariableReferenceByPath(String(testCase.m_path));
-    ASSERT_NE(reference, nullptr) << testCase.m_path;
-    EXPECT_EQ(static_cast<int>(reference->getType()), testCase.m_code) << testCase.m_path;
-    EXPECT_EQ(reference->getPointer(), testCase.m_field) << testCase.m_path;
-    reference->release();
-  }
-  for (const char* path : p_missing) {
-    EXPECT_EQ(p_value.getVariableReferenceByPath(String(path)), nullptr) << path;
-  }
-}
+typedef std::vector<std::string> Calls;
 
 TEST(Transform2DTest, DefaultsComparisonAndPaths) {
   Transform2D<float> transform;
@@ -72,10 +59,12 @@ TEST(Transform2DTest, DefaultsComparisonAndPaths) {
   expectPaths(value,
               {{"rotation", 11, &value.rotation},
                {"baseMatrix", 32, &value.baseMatrix},
+               {"baseMatrix.v", 11, &value.baseMatrix.v[0]},
+               {"baseMatrix.v[8]", 11, &value.baseMatrix.v[8]},
                {"position", 18, &value.position},
                {"scale.y", 11, &value.scale.y},
                {"skew", 18, &value.skew}},
-              {"rotation.x", "Rotation", "", "baseMatrix.x", "position.z", "translation"});
+              {"rotation.x", "Rotation", "", "baseMatrix.x", "baseMatrix.v[9]", "position.z", "translation"});
 }
 
 TEST(Transform3DTest, DefaultsComparisonAndPaths) {
@@ -99,9 +88,191 @@ TEST(Transform3DTest, DefaultsComparisonAndPaths) {
               {{"rotation", 23, &value.rotation},
                {"rotation.x", 10, &value.rotation.x},
                {"baseMatrix", 33, &value.baseMatrix},
+               {"baseMatrix.v[15]", 10, &value.baseMatrix.v[15]},
                {"skew.z", 10, &value.skew.z},
                {"position", 23, &value.position}},
-              {"BaseMatrix", "", "rotation.w", "scale.x.y"});
+              {"BaseMatrix", "", "rotation.w", "scale.x.y", "baseMatrix.v[16]", "baseMatrix.v[3].x"});
+  Transform3D<double> doubles;
+  expectPaths(doubles, {{"baseMatrix", 34, &doubles.baseMatrix}, {"scale", 24, &doubles.scale}}, {});
+}
+
+// A 2D transform with every field changed, and its text-format fields in the second pass.
+Transform2D<float> changedTransform2D() {
+  Transform2D<float> transform;
+  transform.baseMatrix.setValue(6, 4);
+  transform.position = Vector2<float>(1, 2);
+  transform.rotation = 30;
+  transform.scale = Vector2<float>(3, 0.5f);
+  transform.skew = Vector2<float>(1, 0);
+  return transform;
+}
+const Calls CHANGED_TRANSFORM2D_CALLS = {"beginWriteSingleVariable baseMatrix",
+                                         "writeMultipleFloatVariables v[9]={1,0,0,0,1,0,4,0,1} perLine=3",
+                                         "endWriteSingleVariable",
+                                         "beginWriteSingleVariable position",
+                                         "writeSingleFloatVariable x=1 attribute",
+                                         "writeSingleFloatVariable y=2 attribute",
+                                         "endWriteSingleVariable",
+                                         "writeSingleFloatVariable rotation=30 element",
+                                         "beginWriteSingleVariable scale",
+                                         "writeSingleFloatVariable x=3 attribute",
+                                         "writeSingleFloatVariable y=0.5 attribute",
+                                         "endWriteSingleVariable",
+                                         "beginWriteSingleVariable skew",
+                                         "writeSingleFloatVariable x=1 attribute",
+                                         "writeSingleFloatVariable y=0 attribute",
+                                         "endWriteSingleVariable"};
+
+TEST(Transform2DTest, WritesEveryFieldInTheSecondPassTheRotationAsAChildValue) {
+  const Transform2D<float> transform = changedTransform2D();
+  RecordingSerializer firstPass(RecordingFormatEnum::TEXT);
+  bool_t flag = FALSE;
+  EXPECT_TRUE(transform.writeSerialized_This(&firstPass, TRUE, FALSE, flag));
+  EXPECT_EQ(firstPass.m_calls, Calls{});
+  RecordingSerializer secondPass(RecordingFormatEnum::TEXT);
+  EXPECT_TRUE(transform.writeSerialized_This(&secondPass, FALSE, FALSE, flag));
+  EXPECT_EQ(secondPass.m_calls, CHANGED_TRANSFORM2D_CALLS);
+
+  for (RecordingFormatEnum format : {RecordingFormatEnum::TEXT, RecordingFormatEnum::RAW, RecordingFormatEnum::ZBF}) {
+    EXPECT_EQ(recordWrite(transform, format), CHANGED_TRANSFORM2D_CALLS) << static_cast<int>(format);
+  }
+
+  // The write stops at the first refused call.
+  RecordingSerializer refusing(RecordingFormatEnum::TEXT);
+  refusing.m_refusedName = "rotation";
+  EXPECT_FALSE(transform.writeSerialized(&refusing, FALSE, flag));
+  Calls cut(CHANGED_TRANSFORM2D_CALLS.begin(), CHANGED_TRANSFORM2D_CALLS.begin() + 8);
+  cut.back() += " => FALSE";
+  EXPECT_EQ(refusing.m_calls, cut);
+}
+
+TEST(Transform2DTest, DescribesTheNestedTypesAndTheRotationAsANumber) {
+  RecordingSerializer serializer(RecordingFormatEnum::ZBF);
+  serializer.m_describesOnce = true;
+  bool_t flag = TRUE;
+  EXPECT_TRUE(Transform2D<float>().writeSerialized(&serializer, TRUE, flag));
+  EXPECT_EQ(
+      serializer.m_calls,
+      (Calls{"beginWriteHeaderStructure Matrix3x3{float}", "writeHeaderMultipleFloatVariables v[9] flag",
+             "endWriteHeaderStructure", "writeHeaderVariable baseMatrix 254 0 Matrix3x3{float}",
+             "beginWriteHeaderStructure Vector2{float}", "writeHeaderSingleFloatVariable x flag",
+             "writeHeaderSingleFloatVariable y flag", "endWriteHeaderStructure",
+             "writeHeaderVariable position 254 0 Vector2{float}", "writeHeaderSingleFloatVariable rotation flag",
+             "beginWriteHeaderStructure Vector2{float} (known)", "writeHeaderVariable scale 254 0 Vector2{float}",
+             "beginWriteHeaderStructure Vector2{float} (known)", "writeHeaderVariable skew 254 0 Vector2{float}"}));
+  RecordingSerializer doubles(RecordingFormatEnum::TEXT);
+  EXPECT_TRUE(Transform2D<double>().writeSerialized(&doubles, TRUE, flag));
+  EXPECT_EQ(doubles.m_calls[4], "writeHeaderSingleDoubleVariable rotation flag");
+}
+
+TEST(Transform3DTest, WritesFiveNestedValues) {
+  Transform3D<double> transform;
+  transform.rotation = Vector3<double>(0, 90, 0);
+  transform.baseMatrix.setValue(12, 5);
+  const auto vector = [](const char* p_key, const char* p_x, const char* p_y, const char* p_z) {
+    return Calls{std::string("beginWriteSingleVariable ") + p_key,
+                 std::string("writeSingleDoubleVariable x=") + p_x + " attribute",
+                 std::string("writeSingleDoubleVariable y=") + p_y + " attribute",
+                 std::string("writeSingleDoubleVariable z=") + p_z + " attribute", "endWriteSingleVariable"};
+  };
+  Calls expected = {"beginWriteSingleVariable baseMatrix",
+                    "writeMultipleDoubleVariables v[16]={1,0,0,0,0,1,0,0,0,0,1,0,5,0,0,1} perLine=4",
+                    "endWriteSingleVariable"};
+  for (const Calls& field : {vector("position", "0", "0", "0"), vector("rotation", "0", "90", "0"),
+                             vector("scale", "1", "1", "1"), vector("skew", "0", "0", "0")}) {
+    expected.insert(expected.end(), field.begin(), field.end());
+  }
+  for (RecordingFormatEnum format : {RecordingFormatEnum::TEXT, RecordingFormatEnum::RAW}) {
+    EXPECT_EQ(recordWrite(transform, format), expected) << static_cast<int>(format);
+  }
+
+  RecordingSerializer header(RecordingFormatEnum::ZBF);
+  header.m_describesOnce = true;
+  bool_t flag = FALSE;
+  EXPECT_TRUE(transform.writeSerialized(&header, TRUE, flag));
+  ASSERT_EQ(header.m_calls.size(), 4u + 6u + 3u * 2u);
+  EXPECT_EQ(header.m_calls[0], "beginWriteHeaderStructure Matrix4x4{double}");
+  EXPECT_EQ(header.m_calls[1], "writeHeaderMultipleDoubleVariables v[16]");
+  EXPECT_EQ(header.m_calls[4], "beginWriteHeaderStructure Vector3{double}");
+  EXPECT_EQ(header.m_calls[10], "beginWriteHeaderStructure Vector3{double} (known)");
+  EXPECT_EQ(header.m_calls[11], "writeHeaderVariable rotation 254 0 Vector3{double}");
+}
+
+TEST(TransformTest, ReadingAKeyReplacesOnlyItsField) {
+  Transform2D<float> transform = changedTransform2D();
+  RecordedNode document;
+  document.addNode("variable", "scale").addValue("Float", "x", "5").addValue("Float", "y", "7");
+  RecordingDeserializer deserializer(document, RecordingFormatEnum::TEXT);
+  EXPECT_TRUE(transform.readSerialized(&deserializer));
+  Transform2D<float> expected = changedTransform2D();
+  expected.scale = Vector2<float>(5, 7);
+  EXPECT_EQ(transform, expected);
+  EXPECT_EQ(
+      deserializer.m_calls,
+      (Calls{"beginReadSingleVariable baseMatrix (absent)", "beginReadSingleVariable position (absent)",
+             "readSingleFloatVariable rotation (absent)", "beginReadSingleVariable scale", "readSingleFloatVariable x",
+             "readSingleFloatVariable y", "endReadSingleVariable", "beginReadSingleVariable skew (absent)"}));
+
+  Transform3D<double> transform3;
+  document.remove("scale");
+  document.addNode("variable", "rotation").addValue("Double", "z", "45");
+  RecordingDeserializer rotationReader(document, RecordingFormatEnum::TEXT);
+  EXPECT_TRUE(transform3.readSerialized(&rotationReader));
+  EXPECT_EQ(transform3.rotation, Vector3<double>(0, 0, 45));
+  EXPECT_EQ(transform3.scale, Vector3<double>(1, 1, 1));
+}
+
+// Raw reads strictly in write order, so a replay proves that both sides take the same order.
+template <typename X>
+void expectRoundTrips(const X& p_value) {
+  for (RecordingFormatEnum format : {RecordingFormatEnum::RAW, RecordingFormatEnum::ZBF, RecordingFormatEnum::TEXT}) {
+    RecordingSerializer serializer(format);
+    bool_t flag = FALSE;
+    ASSERT_TRUE(p_value.writeSerialized(&serializer, FALSE, flag));
+    RecordingDeserializer deserializer(serializer.m_document, format);
+    X read;
+    EXPECT_TRUE(read.readSerialized(&deserializer));
+    EXPECT_EQ(read, p_value) << static_cast<int>(format);
+  }
+}
+
+TEST(TransformTest, EveryFieldComesBackFromEveryFormat) {
+  Transform3D<float> transform3;
+  transform3.baseMatrix.setValue(13, -2.5f);
+  transform3.position = Vector3<float>(1, 2, 3);
+  transform3.rotation = Vector3<float>(10, 20, 30);
+  transform3.scale = Vector3<float>(2, 2, 2);
+  transform3.skew = Vector3<float>(0, 0.25f, 0);
+  expectRoundTrips(transform3);
+  Transform2D<double> transform2;
+  transform2.baseMatrix.setValue(7, 0.1);
+  transform2.rotation = -45;
+  transform2.skew = Vector2<double>(0.5, 0);
+  expectRoundTrips(transform2);
+  expectRoundTrips(changedTransform2D());
+}
+
+TEST(TransformTest, AFailedReadStopsAndKeepsTheLaterFields) {
+  const Transform2D<float> source = changedTransform2D();
+  RecordingSerializer serializer(RecordingFormatEnum::TEXT);
+  bool_t flag = FALSE;
+  ASSERT_TRUE(source.writeSerialized(&serializer, FALSE, flag));
+  RecordingDeserializer deserializer(serializer.m_document, RecordingFormatEnum::TEXT);
+  deserializer.m_refusedName = "rotation";
+  Transform2D<float> read;
+  EXPECT_FALSE(read.readSerialized(&deserializer));
+  EXPECT_EQ(read.baseMatrix, source.baseMatrix);
+  EXPECT_EQ(read.position, source.position);
+  EXPECT_EQ(read.rotation, 0);
+  EXPECT_EQ(read.scale, Vector2<float>(1, 1));
+  EXPECT_EQ(deserializer.m_calls.back(), "readSingleFloatVariable rotation => FALSE");
+
+  // A failed element read inside the matrix ends the read without leaving its variable.
+  RecordingDeserializer matrixReader(serializer.m_document, RecordingFormatEnum::TEXT);
+  matrixReader.m_refusedName = "v";
+  EXPECT_FALSE(read.readSerialized(&matrixReader));
+  EXPECT_EQ(matrixReader.m_calls,
+            (Calls{"beginReadSingleVariable baseMatrix", "readMultipleFloatVariables v[9] => FALSE"}));
 }
 
 Vector4<float> transformPoint(const Matrix4x4<float>& p_matrix, float p_x, float p_y, float p_z) {
@@ -211,44 +382,42 @@ TEST(ShapeTransform3DTest, ServicesAndPaths) {
 TEST(ShapeTransform3DTest, EveryFieldIsANestedVectorOfTheSecondPass) {
   ShapeTransform3D<float> transform;
   transform.position = Vector3<float>(1, 2, 3);
-  std::vector<std::string> expected;
+  Calls expected;
   const char* keys[] = {"position", "offset",    "eulerRotation", "slerpRotation",
                         "scale",    "postScale", "skew",          "postSkew"};
   for (const char* key : keys) {
     const std::string name = key;
     const bool one = name == "scale" || name == "postScale";
     const bool position = name == "position";
-    expected.push_back("begin " + name);
-    expected.push_back(std::string("float x=") + (position ? "1" : one ? "1" : "0"));
-    expected.push_back(std::string("float y=") + (position ? "2" : one ? "1" : "0"));
-    expected.push_back(std::string("float z=") + (position ? "3" : one ? "1" : "0"));
-    expected.push_back("end");
+    expected.push_back("beginWriteSingleVariable " + name);
+    expected.push_back(std::string("writeSingleFloatVariable x=") + (position ? "1" : one ? "1" : "0") + " attribute");
+    expected.push_back(std::string("writeSingleFloatVariable y=") + (position ? "2" : one ? "1" : "0") + " attribute");
+    expected.push_back(std::string("writeSingleFloatVariable z=") + (position ? "3" : one ? "1" : "0") + " attribute");
+    expected.push_back("endWriteSingleVariable");
   }
-  for (bool binary : {false, true}) {
-    RecordingSerializer serializer(binary);
-    bool_t flag = FALSE;
-    EXPECT_TRUE(transform.writeSerialized(&serializer, FALSE, flag));
-    EXPECT_EQ(serializer.m_calls, expected) << binary;
+  for (RecordingFormatEnum format : {RecordingFormatEnum::TEXT, RecordingFormatEnum::RAW}) {
+    EXPECT_EQ(recordWrite(transform, format), expected) << static_cast<int>(format);
   }
-  RecordingSerializer header(true, true);
+  RecordingSerializer header(RecordingFormatEnum::ZBF);
+  header.m_describesOnce = true;
   bool_t flag = FALSE;
   EXPECT_TRUE(transform.writeSerialized(&header, TRUE, flag));
   // The vector type is described once; each later field only names it.
   ASSERT_EQ(header.m_calls.size(), 6u + 7u * 2u);
-  EXPECT_EQ(header.m_calls[0], "describe Vector3{float}");
-  EXPECT_EQ(header.m_calls[5], "header position 254 0 Vector3{float}");
-  EXPECT_EQ(header.m_calls[6], "known Vector3{float}");
-  EXPECT_EQ(header.m_calls.back(), "header postSkew 254 0 Vector3{float}");
+  EXPECT_EQ(header.m_calls[0], "beginWriteHeaderStructure Vector3{float}");
+  EXPECT_EQ(header.m_calls[5], "writeHeaderVariable position 254 0 Vector3{float}");
+  EXPECT_EQ(header.m_calls[6], "beginWriteHeaderStructure Vector3{float} (known)");
+  EXPECT_EQ(header.m_calls.back(), "writeHeaderVariable postSkew 254 0 Vector3{float}");
 
-  RecordingSerializer refusing(false);
-  refusing.m_refusedKey = "scale";
+  RecordingSerializer refusing(RecordingFormatEnum::TEXT);
+  refusing.m_refusedName = "scale";
   EXPECT_FALSE(transform.writeSerialized(&refusing, FALSE, flag));
-  EXPECT_EQ(refusing.m_calls.back(), "refused scale");
+  EXPECT_EQ(refusing.m_calls.back(), "beginWriteSingleVariable scale => FALSE");
 
-  Document document;
-  document.child("scale").set("x", "5").set("z", "7");
+  RecordedNode document;
+  document.addNode("variable", "scale").addValue("Float", "x", "5").addValue("Float", "z", "7");
   ShapeTransform3D<float> read(transform);
-  RecordingDeserializer deserializer(document);
+  RecordingDeserializer deserializer(document, RecordingFormatEnum::TEXT);
   EXPECT_TRUE(read.readSerialized(&deserializer));
   EXPECT_EQ(read.scale, Vector3<float>(5, 1, 7));
   EXPECT_EQ(read.position, Vector3<float>(1, 2, 3));
@@ -272,16 +441,16 @@ TEST(Orientation3DTest, DefaultsServicesPathsAndSerializedForm) {
   Orientation3D<double> value;
   expectPaths(value, {{"at", 24, &value.at}, {"up.y", 11, &value.up.y}}, {"At", "", "down"});
 
-  RecordingSerializer serializer(false);
-  bool_t flag = FALSE;
-  EXPECT_TRUE(value.writeSerialized(&serializer, FALSE, flag));
-  EXPECT_EQ(serializer.m_calls,
-            (std::vector<std::string>{"begin at", "double x=0", "double y=0", "double z=-1", "end", "begin up",
-                                      "double x=0", "double y=1", "double z=0", "end"}));
+  EXPECT_EQ(recordWrite(value, RecordingFormatEnum::TEXT),
+            (Calls{"beginWriteSingleVariable at", "writeSingleDoubleVariable x=0 attribute",
+                   "writeSingleDoubleVariable y=0 attribute", "writeSingleDoubleVariable z=-1 attribute",
+                   "endWriteSingleVariable", "beginWriteSingleVariable up", "writeSingleDoubleVariable x=0 attribute",
+                   "writeSingleDoubleVariable y=1 attribute", "writeSingleDoubleVariable z=0 attribute",
+                   "endWriteSingleVariable"}));
 
-  Document document;
-  document.child("up").set("z", "1");
-  RecordingDeserializer deserializer(document);
+  RecordedNode document;
+  document.addNode("variable", "up").addValue("Double", "z", "1");
+  RecordingDeserializer deserializer(document, RecordingFormatEnum::TEXT);
   EXPECT_TRUE(value.readSerialized(&deserializer));
   EXPECT_EQ(value.at, Vector3<double>(0, 0, -1));
   EXPECT_EQ(value.up, Vector3<double>(0, 1, 1));

@@ -6,7 +6,11 @@
 //
 // As zbf, XML and JSON do, the zbf and text formats look fields up by name: a missing field reports
 // found false and succeeds, leaving the destination alone, and a stored value of another number
-// kind is converted. The raw format reads positionally and strictly: the next entry must have the
+// kind is converted. The text format takes a single value's text as XML and JSON do: the
+// converter first, when one is given; otherwise integers with automatic base ("0x" hexadecimal, a
+// leading 0 octal) cut to the field's width, floating text beginning with "0x" as a hexadecimal
+// integer, other floating text as a decimal number, and text that is no number as 0, never a
+// failure. The raw format reads positionally and strictly: the next entry must have the
 // kind and the name asked for, otherwise the read fails ("mismatch" in the line), so a reader that
 // asks in another order than the writer wrote is caught. Arrays read into a caller's buffer fail
 // when the stored count differs from the one asked for, and leave the buffer untouched.
@@ -15,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../object/minimal_object.h"
@@ -263,7 +269,28 @@ class RecordingDeserializer : public MinimalObjectT<zor::IDeserializer> {
         return true;
       }
     }
+    if (m_format == RecordingFormatEnum::TEXT) {
+      return parseAsText(p_text, p_value);
+    }
     return parseRecordedText(p_text, p_value);
+  }
+  template <typename T>
+  static bool parseAsText(const std::string& p_text, T& p_value) {
+    const char* text = p_text.c_str();
+    if constexpr (std::is_same_v<T, zor::String>) {
+      p_value = zor::String(text);
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+      p_value = static_cast<T>(std::strtoll(text, nullptr, 0));
+    } else if constexpr (std::is_integral_v<T>) {
+      p_value = static_cast<T>(std::strtoull(text, nullptr, 0));
+    } else if (p_text.rfind("0x", 0) == 0 || p_text.rfind("0X", 0) == 0) {
+      p_value = static_cast<T>(std::strtoll(text, nullptr, 16));
+    } else if constexpr (std::is_same_v<T, float>) {
+      p_value = std::strtof(text, nullptr);
+    } else {
+      p_value = static_cast<T>(std::strtod(text, nullptr));
+    }
+    return true;
   }
 
   template <typename T>

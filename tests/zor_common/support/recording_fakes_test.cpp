@@ -1,6 +1,6 @@
 // The shared serializer fakes themselves: what other tests rely on beyond plain fields (nested
-// objects and arrays of structures replayed, converters in the text format, the strict order of
-// the raw format, exact floating texts).
+// objects and arrays of structures replayed, converters and number texts in the text format, the
+// strict order of the raw format, exact floating texts, zbf's structure descriptions).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -124,6 +124,56 @@ TEST(RecordingFakes, ArraysOfTheWrongLengthAreRefusedWithoutTouchingTheBuffer) {
   EXPECT_EQ(deserializer.readMultipleFloatVariables(String("v"), found, array, nullptr), TRUE);
   ASSERT_EQ(array.getSize(), 3u);
   EXPECT_EQ(array[2], 3.0f);
+}
+
+// The text format reads single values as XML and JSON do, never failing on the text itself.
+TEST(RecordingFakes, TextReadsNumbersAsTheTextReadersDo) {
+  RecordedNode document;
+  document.addValue("UInt8", "named", "RED")
+      .addValue("UInt8", "unnamed", "BLUE")
+      .addValue("UInt8", "hex", "0x1F")
+      .addValue("UInt8", "wide", "257")
+      .addValue("Int32", "octal", "010")
+      .addValue("Float", "hexFloat", "0x10")
+      .addValue("Double", "decimal", "2.5e1");
+  RecordingDeserializer deserializer(document, RecordingFormatEnum::TEXT);
+  bool_t found = FALSE;
+  uint8_t bytes[4] = {9, 9, 9, 9};
+  const char* const byteNames[] = {"named", "unnamed", "hex", "wide"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(deserializer.readSingleUInt8Variable(String(byteNames[i]), found, bytes[i], convertColour), TRUE);
+  }
+  EXPECT_EQ(bytes[0], 1);
+  EXPECT_EQ(bytes[1], 0);
+  EXPECT_EQ(bytes[2], 31);
+  EXPECT_EQ(bytes[3], 1);
+  int32_t octal = 0;
+  float hexFloat = 0;
+  double decimal = 0;
+  EXPECT_EQ(deserializer.readSingleInt32Variable(String("octal"), found, octal, nullptr), TRUE);
+  EXPECT_EQ(deserializer.readSingleFloatVariable(String("hexFloat"), found, hexFloat, nullptr), TRUE);
+  EXPECT_EQ(deserializer.readSingleDoubleVariable(String("decimal"), found, decimal, nullptr), TRUE);
+  EXPECT_EQ(octal, 8);
+  EXPECT_EQ(hexFloat, 16.0f);
+  EXPECT_EQ(decimal, 25.0);
+
+  // zbf converts stored texts strictly: a name is unreadable there.
+  RecordingDeserializer binary(document, RecordingFormatEnum::ZBF);
+  uint8_t byte = 0;
+  EXPECT_EQ(binary.readSingleUInt8Variable(String("named"), found, byte, convertColour), FALSE);
+}
+
+TEST(RecordingFakes, ADescribeOnceZbfDescribesEachTypeTheFirstTimeOnly) {
+  RecordingSerializer serializer(RecordingFormatEnum::ZBF);
+  serializer.m_describesOnce = true;
+  EXPECT_EQ(serializer.beginWriteHeaderStructure(String("A")), TRUE);
+  EXPECT_EQ(serializer.beginWriteHeaderStructure(String("B")), TRUE);
+  EXPECT_EQ(serializer.beginWriteHeaderStructure(String("A")), FALSE);
+  EXPECT_EQ(serializer.m_calls, (Calls{"beginWriteHeaderStructure A", "beginWriteHeaderStructure B",
+                                       "beginWriteHeaderStructure A (known)"}));
+  RecordingSerializer everyTime(RecordingFormatEnum::ZBF);
+  EXPECT_EQ(everyTime.beginWriteHeaderStructure(String("A")), TRUE);
+  EXPECT_EQ(everyTime.beginWriteHeaderStructure(String("A")), TRUE);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // records every call it receives, in order, as one text line, and keeps the values it is given as
 // a document tree that RecordingDeserializer (recording_deserializer.h) replays. It plays one of
 // three formats: raw (binary, one value pass), zbf (binary, and it wants every structure described
-// in the header pass) or text (XML and JSON: not binary, describes nothing).
+// in the header pass, or with m_describesOnce only the first time a type is offered, as the real
+// one does) or text (XML and JSON: not binary, describes nothing).
 //
 // Lines name the operation and its arguments:
 //   "writeSingleInt32Variable n=3 attribute"  (" hex" when asked for, " element" when not an
@@ -10,7 +11,9 @@
 //   "writeMultipleFloatVariables v[9]={1,0,0,0,1,0,0,0,1} perLine=3"
 //   "writeHeaderSingleFloatVariable x"        (" flag" when the pass-through flag is true)
 //   "writeHeaderMultipleFloatVariables v[9]", "writeHeaderVariable color 254 0 ColorRGBA{float}"
-//   "beginWriteHeaderStructure ColorRGBA{float}", "beginWriteSingleVariable color",
+//   "beginWriteHeaderStructure ColorRGBA{float}" (" (known)" when a describe-once zbf has
+//                                             described that type before),
+//   "beginWriteSingleVariable color",
 //   "endWriteSingleVariable", ...
 // Header-pass operations are only recorded; value writes are also stored in the document. A
 // refused call is recorded with " => FALSE" after it. isBinary questions are counted, not
@@ -24,6 +27,7 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -171,18 +175,21 @@ class RecordingSerializer : public MinimalObjectT<zor::ISerializer> {
   // type), answer false.
   int m_failAtCall = -1;
   std::string m_refusedName;
+  bool m_describesOnce = false;
 
   zor::bool_t begin() override { return record("begin", ""); }
   zor::bool_t end() override { return record("end", ""); }
 
   zor::bool_t beginWriteHeader() override { return record("beginWriteHeader", ""); }
   void endWriteHeader() override { m_calls.push_back("endWriteHeader"); }
-  // zbf wants every structure described, every time it is offered.
+  // zbf wants every structure described, every time it is offered, or once with m_describesOnce.
   zor::bool_t beginWriteHeaderStructure(const zor::String& p_typeName) override {
-    if (!record("beginWriteHeaderStructure " + text(p_typeName), text(p_typeName))) {
+    const bool known =
+        m_describesOnce && m_format == RecordingFormatEnum::ZBF && !m_describedTypes.insert(text(p_typeName)).second;
+    if (!record("beginWriteHeaderStructure " + text(p_typeName) + (known ? " (known)" : ""), text(p_typeName))) {
       return FALSE;
     }
-    return m_format == RecordingFormatEnum::ZBF ? TRUE : FALSE;
+    return (m_format == RecordingFormatEnum::ZBF && !known) ? TRUE : FALSE;
   }
   void endWriteHeaderStructure() override { m_calls.push_back("endWriteHeaderStructure"); }
   zor::bool_t writeHeaderVariable(const zor::String& p_name, uint8_t p_type, uint8_t p_itemType,
@@ -429,11 +436,23 @@ class RecordingSerializer : public MinimalObjectT<zor::ISerializer> {
   }
 
   RecordingFormatEnum m_format;
+  std::set<std::string> m_describedTypes;
   std::vector<RecordedNode*> m_stack;
   zor::String m_currentClassName;
   zor::String m_currentClassGUID;
   zor::String m_workingDirectory;
   zor::bool_t m_saveDeferredFiles = TRUE;
 };
+
+// The calls of one writeSerialized of p_value (a description with p_header), which must succeed;
+// a zbf serializer describes each structure type once, as the real one does.
+template <typename V>
+std::vector<std::string> recordWrite(const V& p_value, RecordingFormatEnum p_format, zor::bool_t p_header = FALSE) {
+  RecordingSerializer serializer(p_format);
+  serializer.m_describesOnce = true;
+  zor::bool_t flag = FALSE;
+  EXPECT_EQ(p_value.writeSerialized(&serializer, p_header, flag), TRUE);
+  return serializer.m_calls;
+}
 
 }  // namespace zor_test
