@@ -8,6 +8,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/math/matrix_product.h"
+#include "zor_common/math/square_matrix_operators.h"
 #include "zor_common/math/value_arithmetic.h"
 #include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
@@ -17,7 +18,8 @@
 namespace zor {
 
 template <typename T>
-class Matrix3x3 {
+class Matrix3x3 : public SquareMatrixOperators<Matrix3x3<T>, T, 3> {
+  typedef SquareMatrixOperators<Matrix3x3<T>, T, 3> Operators;
   static_assert(std::is_floating_point_v<T>, "3x3 matrices exist for float and double");
   typedef ValueArithmetic<T> Arithmetic;
 
@@ -140,63 +142,9 @@ class Matrix3x3 {
     *this = *this * transform;
   }
 
-  Matrix3x3 operator+(const Matrix3x3& p_other) const {
-    Matrix3x3 result;
-    for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
-      result.v[i] = v[i] + p_other.v[i];
-    }
-    return result;
-  }
-  Matrix3x3 operator-(const Matrix3x3& p_other) const {
-    Matrix3x3 result;
-    for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
-      result.v[i] = v[i] - p_other.v[i];
-    }
-    return result;
-  }
-  Matrix3x3 operator*(const Matrix3x3& p_other) const {
-    Matrix3x3 result;
-    zor_multiplySquareMatrices<T, 3>(v, p_other.v, result.v);
-    return result;
-  }
-  Matrix3x3 operator*(T p_value) const {
-    Matrix3x3 result;
-    for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
-      result.v[i] = v[i] * p_value;
-    }
-    return result;
-  }
-  // Multiplies by the reciprocal; a divisor of exactly 0 or 1 gives an unchanged copy.
-  Matrix3x3 operator/(T p_value) const {
-    if (p_value == static_cast<T>(0) || p_value == static_cast<T>(1)) {
-      return *this;
-    }
-    return *this * (static_cast<T>(1) / p_value);
-  }
-  Matrix3x3 operator-() const {
-    Matrix3x3 result;
-    for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
-      result.v[i] = -v[i];
-    }
-    return result;
-  }
-
-  // The compound forms compute into a temporary first, so the operand may be this matrix.
-  void operator+=(const Matrix3x3& p_other) { *this = *this + p_other; }
-  void operator-=(const Matrix3x3& p_other) { *this = *this - p_other; }
-  void operator*=(const Matrix3x3& p_other) { *this = *this * p_other; }
-  void operator*=(T p_value) { *this = *this * p_value; }
-  void operator/=(T p_value) { *this = *this / p_value; }
-
-  bool_t operator==(const Matrix3x3& p_other) const {
-    for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
-      if (!(v[i] == p_other.v[i])) {
-        return FALSE;
-      }
-    }
-    return TRUE;
-  }
-  bool_t operator!=(const Matrix3x3& p_other) const { return *this == p_other ? FALSE : TRUE; }
+  // Element-wise arithmetic, the matrix product and the comparisons come from the shared base;
+  // the products with points below would otherwise hide its operator*.
+  using Operators::operator*;
 
   Vector3<T> operator*(const Vector3<T>& p_point) const {
     Vector3<T> result;

@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/math/matrix3x3.h"
 #include "zor_common/math/matrix_product.h"
+#include "zor_common/math/square_matrix_operators.h"
 #include "zor_common/math/value_arithmetic.h"
 #include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
@@ -21,7 +22,8 @@
 namespace zor {
 
 template <typename T>
-class Matrix4x4 {
+class Matrix4x4 : public SquareMatrixOperators<Matrix4x4<T>, T, 4> {
+  typedef SquareMatrixOperators<Matrix4x4<T>, T, 4> Operators;
   static_assert(std::is_floating_point_v<T>, "4x4 matrices exist for float and double");
   typedef ValueArithmetic<T> Arithmetic;
 
@@ -311,63 +313,9 @@ class Matrix4x4 {
     return Vector4<T>((v[2] + v[8]) / r, (v[9] + v[6]) / r, r * quarter, (v[4] - v[1]) / r);
   }
 
-  Matrix4x4 operator+(const Matrix4x4& p_other) const {
-    Matrix4x4 result;
-    for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
-      result.v[i] = v[i] + p_other.v[i];
-    }
-    return result;
-  }
-  Matrix4x4 operator-(const Matrix4x4& p_other) const {
-    Matrix4x4 result;
-    for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
-      result.v[i] = v[i] - p_other.v[i];
-    }
-    return result;
-  }
-  Matrix4x4 operator*(const Matrix4x4& p_other) const {
-    Matrix4x4 result;
-    zor_multiplySquareMatrices<T, 4>(v, p_other.v, result.v);
-    return result;
-  }
-  Matrix4x4 operator*(T p_value) const {
-    Matrix4x4 result;
-    for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
-      result.v[i] = v[i] * p_value;
-    }
-    return result;
-  }
-  // Multiplies by the reciprocal; a divisor of exactly 0 or 1 gives an unchanged copy.
-  Matrix4x4 operator/(T p_value) const {
-    if (p_value == static_cast<T>(0) || p_value == static_cast<T>(1)) {
-      return *this;
-    }
-    return *this * (static_cast<T>(1) / p_value);
-  }
-  Matrix4x4 operator-() const {
-    Matrix4x4 result;
-    for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
-      result.v[i] = -v[i];
-    }
-    return result;
-  }
-
-  // The compound forms compute into a temporary first, so the operand may be this matrix.
-  void operator+=(const Matrix4x4& p_other) { *this = *this + p_other; }
-  void operator-=(const Matrix4x4& p_other) { *this = *this - p_other; }
-  void operator*=(const Matrix4x4& p_other) { *this = *this * p_other; }
-  void operator*=(T p_value) { *this = *this * p_value; }
-  void operator/=(T p_value) { *this = *this / p_value; }
-
-  bool_t operator==(const Matrix4x4& p_other) const {
-    for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
-      if (!(v[i] == p_other.v[i])) {
-        return FALSE;
-      }
-    }
-    return TRUE;
-  }
-  bool_t operator!=(const Matrix4x4& p_other) const { return *this == p_other ? FALSE : TRUE; }
+  // Element-wise arithmetic, the matrix product and the comparisons come from the shared base;
+  // the products with points below would otherwise hide its operator*.
+  using Operators::operator*;
 
   Vector4<T> operator*(const Vector4<T>& p_point) const {
     Vector4<T> result;

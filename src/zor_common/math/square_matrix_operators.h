@@ -1,0 +1,73 @@
+// The element-wise arithmetic, products and comparisons that the 3x3 and 4x4 matrices share.
+// A matrix derives from it with itself as M; the base has no fields, so the matrix keeps its
+// layout (the N x N elements v, column by column).
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/math/matrix_product.h"
+
+namespace zor {
+
+template <typename M, typename T, unsigned int N>
+class SquareMatrixOperators {
+ public:
+  M operator+(const M& p_other) const { return combine(p_other, [](T a, T b) { return a + b; }); }
+  M operator-(const M& p_other) const { return combine(p_other, [](T a, T b) { return a - b; }); }
+  M operator*(const M& p_other) const {
+    M result;
+    zor_multiplySquareMatrices<T, N>(self().v, p_other.v, result.v);
+    return result;
+  }
+  M operator*(T p_value) const {
+    M result;
+    for (unsigned int i = 0; i < N * N; ++i) {
+      result.v[i] = self().v[i] * p_value;
+    }
+    return result;
+  }
+  // Multiplies by the reciprocal; a divisor of exactly 0 or 1 gives an unchanged copy.
+  M operator/(T p_value) const {
+    if (p_value == static_cast<T>(0) || p_value == static_cast<T>(1)) {
+      return self();
+    }
+    return *this * (static_cast<T>(1) / p_value);
+  }
+  M operator-() const {
+    M result;
+    for (unsigned int i = 0; i < N * N; ++i) {
+      result.v[i] = -self().v[i];
+    }
+    return result;
+  }
+
+  // The compound forms compute into a temporary first, so the operand may be this matrix.
+  void operator+=(const M& p_other) { mutableSelf() = *this + p_other; }
+  void operator-=(const M& p_other) { mutableSelf() = *this - p_other; }
+  void operator*=(const M& p_other) { mutableSelf() = *this * p_other; }
+  void operator*=(T p_value) { mutableSelf() = *this * p_value; }
+  void operator/=(T p_value) { mutableSelf() = *this / p_value; }
+
+  bool_t operator==(const M& p_other) const {
+    for (unsigned int i = 0; i < N * N; ++i) {
+      if (!(self().v[i] == p_other.v[i])) {
+        return FALSE;
+      }
+    }
+    return TRUE;
+  }
+  bool_t operator!=(const M& p_other) const { return *this == p_other ? FALSE : TRUE; }
+
+ private:
+  const M& self() const { return static_cast<const M&>(*this); }
+  M& mutableSelf() { return static_cast<M&>(*this); }
+  template <typename F>
+  M combine(const M& p_other, F p_operation) const {
+    M result;
+    for (unsigned int i = 0; i < N * N; ++i) {
+      result.v[i] = p_operation(self().v[i], p_other.v[i]);
+    }
+    return result;
+  }
+};
+
+}  // namespace zor
