@@ -3,6 +3,7 @@
 // other operation answers a neutral value.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <type_traits>
 
@@ -79,7 +80,7 @@ class MinimalObjectT : public I {
   zor::String m_className{"Minimal"};
   zor::String m_templateTypeName;
   zor::GUID_t m_guid{};
-  uint32_t m_refCount = 0;
+  std::atomic<uint32_t> m_refCount{0};
   zor::IObject* m_tli = this;
 };
 
