@@ -11,7 +11,7 @@
 
 namespace zor_test {
 
-inline int g_liveMinimalObjects = 0;
+inline std::atomic<int> g_liveMinimalObjects{0};
 
 template <typename I = zor::IObject>
 class MinimalObjectT : public I {
