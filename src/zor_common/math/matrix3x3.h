@@ -8,7 +8,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/math/matrix_product.h"
-#include "zor_common/math/square_matrix_operators.h"
+#include "zor_common/math/square_matrix_base.h"
 #include "zor_common/math/value_arithmetic.h"
 #include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
@@ -18,8 +18,8 @@
 namespace zor {
 
 template <typename T>
-class Matrix3x3 : public SquareMatrixOperators<Matrix3x3<T>, T, 3> {
-  typedef SquareMatrixOperators<Matrix3x3<T>, T, 3> Operators;
+class Matrix3x3 : public SquareMatrixBase<Matrix3x3<T>, T, 3> {
+  typedef SquareMatrixBase<Matrix3x3<T>, T, 3> Base;
   static_assert(std::is_floating_point_v<T>, "3x3 matrices exist for float and double");
   typedef ValueArithmetic<T> Arithmetic;
 
@@ -144,7 +144,7 @@ class Matrix3x3 : public SquareMatrixOperators<Matrix3x3<T>, T, 3> {
 
   // Element-wise arithmetic, the matrix product and the comparisons come from the shared base;
   // the products with points below would otherwise hide its operator*.
-  using Operators::operator*;
+  using Base::operator*;
 
   Vector3<T> operator*(const Vector3<T>& p_point) const {
     Vector3<T> result;
@@ -221,33 +221,9 @@ class Matrix3x3 : public SquareMatrixOperators<Matrix3x3<T>, T, 3> {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<Matrix3x3<T>>(); }
 
-  // Serialized as the array "v" of the nine elements in index order (3 to a line in text
-  // formats); reached by path as "v" (element 0) or "v[i]" (element i).
-  VariableReference* getVariableReferenceByPath(const String& p_path) {
-    return ValueServices::referArray(getFieldNames(), p_path, v);
-  }
-  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
-  // Elements that the read does not fill keep their values.
-  bool_t readSerialized_This(IDeserializer* p_deserializer) {
-    return ValueServices::readArrayField(p_deserializer, getFieldNames().getKey(0), ELEMENT_COUNT, v);
-  }
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
-  }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
-                              bool_t& p_flag) const {
-    return ValueServices::writeArray(p_serializer, p_attributePass, p_header, p_flag, getFieldNames().getKey(0), v, 3);
-  }
-
   T v[ELEMENT_COUNT];
 
  private:
-  static const ValueFieldNames<2>& getFieldNames() {
-    static const char* s_names[] = {"v", "v[i]"};
-    static const ValueFieldNames<2> s_fieldNames(s_names);
-    return s_fieldNames;
-  }
-
   // a(r, c) of this matrix.
   T at(unsigned int p_row, unsigned int p_column) const { return v[3 * p_column + p_row]; }
 

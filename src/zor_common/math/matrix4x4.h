@@ -11,7 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/math/matrix3x3.h"
 #include "zor_common/math/matrix_product.h"
-#include "zor_common/math/square_matrix_operators.h"
+#include "zor_common/math/square_matrix_base.h"
 #include "zor_common/math/value_arithmetic.h"
 #include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
@@ -22,8 +22,8 @@
 namespace zor {
 
 template <typename T>
-class Matrix4x4 : public SquareMatrixOperators<Matrix4x4<T>, T, 4> {
-  typedef SquareMatrixOperators<Matrix4x4<T>, T, 4> Operators;
+class Matrix4x4 : public SquareMatrixBase<Matrix4x4<T>, T, 4> {
+  typedef SquareMatrixBase<Matrix4x4<T>, T, 4> Base;
   static_assert(std::is_floating_point_v<T>, "4x4 matrices exist for float and double");
   typedef ValueArithmetic<T> Arithmetic;
 
@@ -315,7 +315,7 @@ class Matrix4x4 : public SquareMatrixOperators<Matrix4x4<T>, T, 4> {
 
   // Element-wise arithmetic, the matrix product and the comparisons come from the shared base;
   // the products with points below would otherwise hide its operator*.
-  using Operators::operator*;
+  using Base::operator*;
 
   Vector4<T> operator*(const Vector4<T>& p_point) const {
     Vector4<T> result;
@@ -474,33 +474,9 @@ class Matrix4x4 : public SquareMatrixOperators<Matrix4x4<T>, T, 4> {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<Matrix4x4<T>>(); }
 
-  // Serialized as the array "v" of the sixteen elements in index order (4 to a line in text
-  // formats); reached by path as "v" (element 0) or "v[i]" (element i).
-  VariableReference* getVariableReferenceByPath(const String& p_path) {
-    return ValueServices::referArray(getFieldNames(), p_path, v);
-  }
-  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
-  // Elements that the read does not fill keep their values.
-  bool_t readSerialized_This(IDeserializer* p_deserializer) {
-    return ValueServices::readArrayField(p_deserializer, getFieldNames().getKey(0), ELEMENT_COUNT, v);
-  }
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
-  }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
-                              bool_t& p_flag) const {
-    return ValueServices::writeArray(p_serializer, p_attributePass, p_header, p_flag, getFieldNames().getKey(0), v, 4);
-  }
-
   T v[ELEMENT_COUNT];
 
  private:
-  static const ValueFieldNames<2>& getFieldNames() {
-    static const char* s_names[] = {"v", "v[i]"};
-    static const ValueFieldNames<2> s_fieldNames(s_names);
-    return s_fieldNames;
-  }
-
   void embed(const Matrix3x3<T>& p_other) {
     const T zero = static_cast<T>(0);
     const T one = static_cast<T>(1);

@@ -1,15 +1,17 @@
-// The element-wise arithmetic, products and comparisons that the 3x3 and 4x4 matrices share.
+// The element-wise arithmetic, products, comparisons, field paths and serialization that the 3x3
+// and 4x4 matrices share.
 // A matrix derives from it with itself as M; the base has no fields, so the matrix keeps its
 // layout (the N x N elements v, column by column).
 #pragma once
 
 #include "zor_common/base/types.h"
 #include "zor_common/math/matrix_product.h"
+#include "zor_common/math/value_services.h"
 
 namespace zor {
 
 template <typename M, typename T, unsigned int N>
-class SquareMatrixOperators {
+class SquareMatrixBase {
  public:
   M operator+(const M& p_other) const { return combine(p_other, [](T a, T b) { return a + b; }); }
   M operator-(const M& p_other) const { return combine(p_other, [](T a, T b) { return a - b; }); }
@@ -57,7 +59,32 @@ class SquareMatrixOperators {
   }
   bool_t operator!=(const M& p_other) const { return *this == p_other ? FALSE : TRUE; }
 
+  // Serialized as the array "v" of the N x N elements in index order (N to a line in text
+  // formats); reached by path as "v" (element 0) or "v[i]" (element i).
+  VariableReference* getVariableReferenceByPath(const String& p_path) {
+    return ValueServices::referArray(getFieldNames(), p_path, mutableSelf().v);
+  }
+  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  // Elements that the read does not fill keep their values.
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    return ValueServices::readArrayField(p_deserializer, getFieldNames().getKey(0), N * N, mutableSelf().v);
+  }
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
+                              bool_t& p_flag) const {
+    return ValueServices::writeArray(p_serializer, p_attributePass, p_header, p_flag, getFieldNames().getKey(0),
+                                     self().v, N);
+  }
+
  private:
+  static const ValueFieldNames<2>& getFieldNames() {
+    static const char* s_names[] = {"v", "v[i]"};
+    static const ValueFieldNames<2> s_fieldNames(s_names);
+    return s_fieldNames;
+  }
+
   const M& self() const { return static_cast<const M&>(*this); }
   M& mutableSelf() { return static_cast<M&>(*this); }
   template <typename F>
