@@ -146,6 +146,17 @@ struct ValueArithmetic {
     p_cos = fromDouble(std::cos(radians));
     p_sin = fromDouble(std::sin(radians));
   }
+  // Rotates the pair (a, b) by the angle in degrees, counter-clockwise from a towards b:
+  // a' = a cos - b sin, b' = a sin + b cos. A zero angle is not skipped.
+  static void rotateInPlane(T& p_a, T& p_b, T p_angle) {
+    T cosine;
+    T sine;
+    getCosSinOfDegrees(p_angle, cosine, sine);
+    const T newA = subtract(multiply(p_a, cosine), multiply(p_b, sine));
+    const T newB = add(multiply(p_a, sine), multiply(p_b, cosine));
+    p_a = newA;
+    p_b = newB;
+  }
 };
 
 }  // namespace zor

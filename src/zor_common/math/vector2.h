@@ -148,13 +148,7 @@ class Vector2 {
     if (p_angle == static_cast<T>(0)) {
       return;
     }
-    T cosine;
-    T sine;
-    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
-    const T newX = Arithmetic::subtract(Arithmetic::multiply(x, cosine), Arithmetic::multiply(y, sine));
-    const T newY = Arithmetic::add(Arithmetic::multiply(x, sine), Arithmetic::multiply(y, cosine));
-    x = newX;
-    y = newY;
+    Arithmetic::rotateInPlane(x, y, p_angle);
   }
 
   // Whether squares of half-size tolerance around the two points overlap; strict comparisons

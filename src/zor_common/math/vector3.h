@@ -146,33 +146,10 @@ class Vector3 {
 
   // Rotations about the coordinate axes, counter-clockwise when the axis points at the viewer.
   // A zero angle is not skipped: an infinite component meets the zero sine and gives NaN.
-  void rotateX(T p_angle) {
-    T cosine;
-    T sine;
-    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
-    const T newY = Arithmetic::subtract(Arithmetic::multiply(y, cosine), Arithmetic::multiply(z, sine));
-    const T newZ = Arithmetic::add(Arithmetic::multiply(y, sine), Arithmetic::multiply(z, cosine));
-    y = newY;
-    z = newZ;
-  }
-  void rotateY(T p_angle) {
-    T cosine;
-    T sine;
-    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
-    const T newX = Arithmetic::add(Arithmetic::multiply(x, cosine), Arithmetic::multiply(z, sine));
-    const T newZ = Arithmetic::subtract(Arithmetic::multiply(z, cosine), Arithmetic::multiply(x, sine));
-    x = newX;
-    z = newZ;
-  }
-  void rotateZ(T p_angle) {
-    T cosine;
-    T sine;
-    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
-    const T newX = Arithmetic::subtract(Arithmetic::multiply(x, cosine), Arithmetic::multiply(y, sine));
-    const T newY = Arithmetic::add(Arithmetic::multiply(x, sine), Arithmetic::multiply(y, cosine));
-    x = newX;
-    y = newY;
-  }
+  void rotateX(T p_angle) { Arithmetic::rotateInPlane(y, z, p_angle); }
+  // x' = x cos + z sin and z' = z cos - x sin, the plane (z, x).
+  void rotateY(T p_angle) { Arithmetic::rotateInPlane(z, x, p_angle); }
+  void rotateZ(T p_angle) { Arithmetic::rotateInPlane(x, y, p_angle); }
 
   // Right-handed rotation about a direction (Rodrigues); the axis is normalised on a copy and a
   // zero axis stays zero.
@@ -180,6 +157,12 @@ class Vector3 {
     T cosine;
     T sine;
     Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
+    rotateAxisBy(cosine, sine, p_axis);
+  }
+  // The same rotation from the angle's cosine and sine, for callers that derive them their own way.
+  void rotateAxisBy(T p_cosine, T p_sine, const Vector3& p_axis) {
+    const T cosine = p_cosine;
+    const T sine = p_sine;
     const T k = Arithmetic::subtract(static_cast<T>(1), cosine);
     Vector3 unit(p_axis);
     unit.normalize();

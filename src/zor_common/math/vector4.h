@@ -147,33 +147,10 @@ class Vector4 {
   }
 
   // Right-handed rotations of (x, y, z); w is left alone.
-  void rotateX(T p_angle) {
-    T cosine;
-    T sine;
-    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
-    const T newY = Arithmetic::subtract(Arithmetic::multiply(y, cosine), Arithmetic::multiply(z, sine));
-    const T newZ = Arithmetic::add(Arithmetic::multiply(y, sine), Arithmetic::multiply(z, cosine));
-    y = newY;
-    z = newZ;
-  }
-  void rotateY(T p_angle) {
-    T cosine;
-    T sine;
-    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
-    const T newX = Arithmetic::add(Arithmetic::multiply(x, cosine), Arithmetic::multiply(z, sine));
-    const T newZ = Arithmetic::subtract(Arithmetic::multiply(z, cosine), Arithmetic::multiply(x, sine));
-    x = newX;
-    z = newZ;
-  }
-  void rotateZ(T p_angle) {
-    T cosine;
-    T sine;
-    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
-    const T newX = Arithmetic::subtract(Arithmetic::multiply(x, cosine), Arithmetic::multiply(y, sine));
-    const T newY = Arithmetic::add(Arithmetic::multiply(x, sine), Arithmetic::multiply(y, cosine));
-    x = newX;
-    y = newY;
-  }
+  void rotateX(T p_angle) { Arithmetic::rotateInPlane(y, z, p_angle); }
+  // x' = x cos + z sin and z' = z cos - x sin, the plane (z, x).
+  void rotateY(T p_angle) { Arithmetic::rotateInPlane(z, x, p_angle); }
+  void rotateZ(T p_angle) { Arithmetic::rotateInPlane(x, y, p_angle); }
 
   // Rotates (x, y, z) about the axis (normalised on a copy) by the right-hand rule; w is left
   // alone. The angle becomes radians as angle / 180 x pi here, unlike the axis rotations.
@@ -181,27 +158,11 @@ class Vector4 {
     const double radians = static_cast<double>(p_angle) / 180.0 * ZOR_MATH_PI;
     const T cosine = Arithmetic::fromDouble(std::cos(radians));
     const T sine = Arithmetic::fromDouble(std::sin(radians));
-    Vector3<T> unit(p_axis);
-    unit.normalize();
-    const T ax = unit.x;
-    const T ay = unit.y;
-    const T az = unit.z;
-    const T k = Arithmetic::subtract(static_cast<T>(1), cosine);
-    const T r11 = Arithmetic::add(triple(k, ax, ax), cosine);
-    const T r12 = Arithmetic::subtract(triple(k, ax, ay), Arithmetic::multiply(az, sine));
-    const T r13 = Arithmetic::add(triple(k, ax, az), Arithmetic::multiply(ay, sine));
-    const T r21 = Arithmetic::add(triple(k, ax, ay), Arithmetic::multiply(az, sine));
-    const T r22 = Arithmetic::add(triple(k, ay, ay), cosine);
-    const T r23 = Arithmetic::subtract(triple(k, ay, az), Arithmetic::multiply(ax, sine));
-    const T r31 = Arithmetic::subtract(triple(k, ax, az), Arithmetic::multiply(ay, sine));
-    const T r32 = Arithmetic::add(triple(k, ay, az), Arithmetic::multiply(ax, sine));
-    const T r33 = Arithmetic::add(triple(k, az, az), cosine);
-    const T newX = row(r11, r12, r13);
-    const T newY = row(r21, r22, r23);
-    const T newZ = row(r31, r32, r33);
-    x = newX;
-    y = newY;
-    z = newZ;
+    Vector3<T> xyz(x, y, z);
+    xyz.rotateAxisBy(cosine, sine, p_axis);
+    x = xyz.x;
+    y = xyz.y;
+    z = xyz.z;
   }
 
   // Spherical interpolation of two quaternions, t = 0 giving a and t = 1 giving b (or -b when
@@ -274,13 +235,6 @@ class Vector4 {
     static const char* s_names[] = {"x", "y", "z", "w"};
     static const ValueFieldNames<4> s_fieldNames(s_names);
     return s_fieldNames;
-  }
-
-  static T triple(T p_k, T p_a, T p_b) { return Arithmetic::multiply(Arithmetic::multiply(p_k, p_a), p_b); }
-
-  T row(T p_r1, T p_r2, T p_r3) const {
-    return Arithmetic::add(Arithmetic::add(Arithmetic::multiply(p_r1, x), Arithmetic::multiply(p_r2, y)),
-                           Arithmetic::multiply(p_r3, z));
   }
 
   static T blend(T p_k0, T p_k1, T p_a, T p_q) {
