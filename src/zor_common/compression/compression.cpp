@@ -34,6 +34,28 @@ uInt takeChunk(size_t& p_left) {
   return static_cast<uInt>(chunk);
 }
 
+// Runs a whole deflate or inflate over a stream prepared for the input, handing both sides over
+// in chunks zlib can count, until zlib stops answering Z_OK. p_finalFlush is the flush mode once
+// the last input chunk is handed over (deflate has to be told to finish; inflate finds the end in
+// the data). Gives the last status.
+int driveZlibStream(z_stream& p_stream, Bytef* p_out, size_t p_inputSize, size_t p_outputSize,
+                    int (*p_step)(z_streamp, int), int p_finalFlush) {
+  p_stream.next_out = p_out;
+  size_t inputLeft = p_inputSize;
+  size_t outputLeft = p_outputSize;
+  int status = Z_OK;
+  do {
+    if (p_stream.avail_out == 0) {
+      p_stream.avail_out = takeChunk(outputLeft);
+    }
+    if (p_stream.avail_in == 0) {
+      p_stream.avail_in = takeChunk(inputLeft);
+    }
+    status = p_step(&p_stream, inputLeft != 0 ? Z_NO_FLUSH : p_finalFlush);
+  } while (status == Z_OK);
+  return status;
+}
+
 // Sizes p_out to p_bound bytes; false with a WARN line when the array cannot take that size.
 bool resizeOutput(zor::Array<unsigned char>& p_out, size_t p_bound, const char* p_format) {
   if (p_out.resize(p_bound)) {
@@ -108,19 +130,7 @@ size_t zor_compressZIP(const void* p_src, size_t p_size, zor::Array<unsigned cha
     ZOR_LOG_WARN("Unable to compress %zu bytes with zip: the compressor cannot start", p_size);
     return 0;
   }
-  stream.next_out = p_out.getData();
-  size_t inputLeft = p_size;
-  size_t outputLeft = static_cast<size_t>(bound);
-  int status = Z_OK;
-  do {
-    if (stream.avail_out == 0) {
-      stream.avail_out = takeChunk(outputLeft);
-    }
-    if (stream.avail_in == 0) {
-      stream.avail_in = takeChunk(inputLeft);
-    }
-    status = deflate(&stream, inputLeft != 0 ? Z_NO_FLUSH : Z_FINISH);
-  } while (status == Z_OK);
+  const int status = driveZlibStream(stream, p_out.getData(), p_size, static_cast<size_t>(bound), &deflate, Z_FINISH);
   const size_t written = static_cast<size_t>(stream.total_out);
   deflateEnd(&stream);
   if (status != Z_STREAM_END) {
@@ -143,23 +153,11 @@ size_t zor_decompressZIP(const void* p_src, size_t p_size, void* p_dst, size_t p
     ZOR_LOG_WARN("Unable to decompress %zu bytes of zip data: the decompressor cannot start", p_size);
     return 0;
   }
-  stream.next_out = static_cast<Bytef*>(p_dst);
-  size_t inputLeft = p_size;
-  size_t outputLeft = p_dstSize;
-  int status = Z_OK;
-  do {
-    if (stream.avail_out == 0) {
-      stream.avail_out = takeChunk(outputLeft);
-    }
-    if (stream.avail_in == 0) {
-      stream.avail_in = takeChunk(inputLeft);
-    }
-    status = inflate(&stream, Z_NO_FLUSH);
-  } while (status == Z_OK);
+  const int status = driveZlibStream(stream, static_cast<Bytef*>(p_dst), p_size, p_dstSize, &inflate, Z_NO_FLUSH);
   const size_t written = static_cast<size_t>(stream.total_out);
   // Without progress zlib answers Z_BUF_ERROR: either the input ran out before the stream's end or
   // the output buffer is full.
-  const bool inputExhausted = inputLeft == 0 && stream.avail_in == 0;
+  const bool inputExhausted = static_cast<size_t>(stream.total_in) == p_size;
   inflateEnd(&stream);
   if (status == Z_STREAM_END) {
     return written;

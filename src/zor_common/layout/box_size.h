@@ -5,73 +5,34 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/layout/layout_type_names.h"
+#include "zor_common/math/component_fields.h"
 #include "zor_common/math/value_services.h"
 
 namespace zor {
 
 template <typename T>
-class BoxSize {
+class BoxSize : public ComponentFields<BoxSize<T>, T, 3> {
+  friend class ComponentFields<BoxSize<T>, T, 3>;
+
   static_assert(std::is_floating_point_v<T>, "box sizes exist for float and double");
 
  public:
-  BoxSize() { init_This(); }
+  BoxSize() { this->init_This(); }
   BoxSize(T p_width, T p_height, T p_depth) : width(p_width), height(p_height), depth(p_depth) {}
-  BoxSize(const BoxSize& p_other) { copy_This(p_other); }
 
-  void init_This() {
-    width = 0;
-    height = 0;
-    depth = 0;
-  }
-  void clear() { init_This(); }
-  void copy_This(const BoxSize& p_other) {
-    width = p_other.width;
-    height = p_other.height;
-    depth = p_other.depth;
-  }
-  BoxSize& operator=(const BoxSize& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_This(p_other);
-    }
-    return *this;
-  }
-
-  bool_t compare_This(const BoxSize& p_other) const {
-    if (!(width == p_other.width) || !(height == p_other.height)) {
-      return FALSE;
-    }
-    return depth == p_other.depth ? TRUE : FALSE;
-  }
-  bool_t operator==(const BoxSize& p_other) const { return compare_This(p_other); }
-  bool_t operator!=(const BoxSize& p_other) const { return compare_This(p_other) ? FALSE : TRUE; }
+  // Exact: floating fields by IEEE equality, so a NaN is unequal even to itself.
+  bool_t compare_This(const BoxSize& p_other) const { return *this == p_other; }
 
   const String& getClassName() const { return zor_getNameAssociatedToType<BoxSize<T>>(); }
-
-  // Reflection names are the keys: "width", "height", "depth".
-  VariableReference* getVariableReferenceByPath(const String& p_path) {
-    T* const fields[] = {&width, &height, &depth};
-    return ValueServices::referFields(getFieldNames(), p_path, fields);
-  }
-
-  bool_t readSerialized_This(IDeserializer* p_deserializer) {
-    T* const fields[] = {&width, &height, &depth};
-    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
-  }
-  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag) const {
-    const T* const fields[] = {&width, &height, &depth};
-    return ValueServices::writeFields(p_serializer, p_firstPass, p_header, p_flag, getFieldNames(), fields);
-  }
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
-  }
 
   T width;
   T height;
   T depth;
 
  private:
+  // The fields in key order.
+  static constexpr T BoxSize::*FIELDS[3] = {&BoxSize::width, &BoxSize::height, &BoxSize::depth};
+
   static const ValueFieldNames<3>& getFieldNames() {
     static const char* s_names[] = {"width", "height", "depth"};
     static const ValueFieldNames<3>* const s_fieldNames = new ValueFieldNames<3>(s_names);

@@ -199,38 +199,22 @@ struct LayoutSerialization {
     }
     return p_member.getVariableReferenceByPath(p_rest);
   }
+};
 
-  // A level of the value X made of C nested members of one type, keyed by the table's cases 0 to
-  // C-1 in the order of p_members.
-  template <typename X, typename M, unsigned int C>
-  static bool_t writeMembers(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag,
-                             const ValueFieldNames<C>& p_names, const X& p_value, M X::*const (&p_members)[C]) {
-    for (unsigned int i = 0; i < C; ++i) {
-      if (!writeMemberField(p_serializer, p_firstPass, p_header, p_flag, p_names.getKey(i), p_value.*p_members[i])) {
-        return FALSE;
-      }
-    }
-    return TRUE;
+// How a value's nested members are read, written and reached by path (see ComponentFields).
+struct MemberFieldRules {
+  template <typename M>
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, M& p_member) {
+    return LayoutSerialization::readMember(p_deserializer, p_key, p_member);
   }
-  template <typename X, typename M, unsigned int C>
-  static bool_t readMembers(IDeserializer* p_deserializer, const ValueFieldNames<C>& p_names, X& p_value,
-                            M X::*const (&p_members)[C]) {
-    for (unsigned int i = 0; i < C; ++i) {
-      if (!readMember(p_deserializer, p_names.getKey(i), p_value.*p_members[i])) {
-        return FALSE;
-      }
-    }
-    return TRUE;
+  template <typename M>
+  static bool_t write(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag,
+                      const String& p_key, const M& p_member) {
+    return LayoutSerialization::writeMemberField(p_serializer, p_firstPass, p_header, p_flag, p_key, p_member);
   }
-  template <typename X, typename M, unsigned int C>
-  static VariableReference* referMembers(const ValueFieldNames<C>& p_names, const String& p_path, X& p_value,
-                                         M X::*const (&p_members)[C]) {
-    String rest;
-    const unsigned int fieldCase = p_names.findCase(p_path, rest);
-    if (fieldCase >= C) {
-      return nullptr;
-    }
-    return referMember(p_value.*p_members[fieldCase], rest);
+  template <typename M>
+  static VariableReference* refer(M& p_member, const String& p_rest) {
+    return LayoutSerialization::referMember(p_member, p_rest);
   }
 };
 

@@ -10,6 +10,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/layout/layout_type_names.h"
 #include "zor_common/layout/layout_value_services.h"
+#include "zor_common/math/component_fields.h"
 #include "zor_common/math/matrix4x4.h"
 #include "zor_common/math/vector3.h"
 #include "zor_common/math/vector4.h"
@@ -17,51 +18,23 @@
 namespace zor {
 
 template <typename T>
-class ShapeTransform3D {
+class ShapeTransform3D : public ComponentFields<ShapeTransform3D<T>, Vector3<T>, 8, MemberFieldRules> {
+  friend class ComponentFields<ShapeTransform3D<T>, Vector3<T>, 8, MemberFieldRules>;
+
   static_assert(std::is_floating_point_v<T>, "shape transforms exist for float and double");
   static constexpr unsigned int FIELD_COUNT = 8;
 
  public:
   ShapeTransform3D() { init_This(); }
-  ShapeTransform3D(const ShapeTransform3D& p_other) { copy_This(p_other); }
 
+  // Unit scales, everything else zero.
   void init_This() {
     scale = Vector3<T>(static_cast<T>(1), static_cast<T>(1), static_cast<T>(1));
     postScale = Vector3<T>(static_cast<T>(1), static_cast<T>(1), static_cast<T>(1));
   }
-  void release_This() {
-    for (Vector3<T> ShapeTransform3D::*field : FIELDS) {
-      (this->*field).clear();
-    }
-  }
-  void clear() {
-    release_This();
-    init_This();
-  }
-  void copy_This(const ShapeTransform3D& p_other) {
-    for (Vector3<T> ShapeTransform3D::*field : FIELDS) {
-      this->*field = p_other.*field;
-    }
-  }
-  ShapeTransform3D& operator=(const ShapeTransform3D& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_This(p_other);
-    }
-    return *this;
-  }
 
   // Exact, the skews included: a NaN anywhere makes a value unequal even to itself.
-  bool_t compare_This(const ShapeTransform3D& p_other) const {
-    for (Vector3<T> ShapeTransform3D::*field : FIELDS) {
-      if (!(this->*field == p_other.*field)) {
-        return FALSE;
-      }
-    }
-    return TRUE;
-  }
-  bool_t operator==(const ShapeTransform3D& p_other) const { return compare_This(p_other); }
-  bool_t operator!=(const ShapeTransform3D& p_other) const { return compare_This(p_other) ? FALSE : TRUE; }
+  bool_t compare_This(const ShapeTransform3D& p_other) const { return *this == p_other; }
 
   const String& getClassName() const { return zor_getNameAssociatedToType<ShapeTransform3D<T>>(); }
 
@@ -100,25 +73,6 @@ class ShapeTransform3D {
     return matrix;
   }
 
-  // A field by name, or one of its components below it.
-  VariableReference* getVariableReferenceByPath(const String& p_path) {
-    return LayoutSerialization::referMembers(getFieldNames(), p_path, *this, FIELDS);
-  }
-
-  // A missing key leaves its field as it was.
-  bool_t readSerialized_This(IDeserializer* p_deserializer) {
-    return LayoutSerialization::readMembers(p_deserializer, getFieldNames(), *this, FIELDS);
-  }
-  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
-  // Every field is nested: the text formats get them all in the second pass.
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag) const {
-    return LayoutSerialization::writeMembers(p_serializer, p_firstPass, p_header, p_flag, getFieldNames(), *this,
-                                             FIELDS);
-  }
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
-  }
-
   Vector3<T> position;
   Vector3<T> offset;
   Vector3<T> eulerRotation;
@@ -129,7 +83,8 @@ class ShapeTransform3D {
   Vector3<T> postSkew;
 
  private:
-  // The fields in key order.
+  // The fields in key order, each reached by its key and then by the vector's own paths. They
+  // are nested values: the text formats get them in the second pass.
   static constexpr Vector3<T> ShapeTransform3D::*FIELDS[FIELD_COUNT] = {
       &ShapeTransform3D::position,      &ShapeTransform3D::offset,  &ShapeTransform3D::eulerRotation,
       &ShapeTransform3D::slerpRotation, &ShapeTransform3D::scale,   &ShapeTransform3D::postScale,

@@ -189,16 +189,23 @@ struct ValueServices {
                             const ValueFieldNames<N>& p_names, unsigned int p_firstCase,
                             const T* const (&p_fields)[M]) {
     for (unsigned int i = 0; i < M; ++i) {
-      const String& key = p_names.getKey(p_firstCase + i);
-      if (p_header) {
-        if (!writeHeaderField(p_serializer, key, *p_fields[i], p_flag)) {
-          return FALSE;
-        }
-      } else if (p_serializer->isBinary() || p_attributePass) {
-        if (!writeField(p_serializer, key, *p_fields[i])) {
-          return FALSE;
-        }
+      if (!writeNumberField(p_serializer, p_attributePass, p_header, p_flag, p_names.getKey(p_firstCase + i),
+                            *p_fields[i])) {
+        return FALSE;
       }
+    }
+    return TRUE;
+  }
+  // The pass rule of one number field: declared in header mode; in value mode written when the
+  // format is binary or this is the attribute pass.
+  template <typename T>
+  static bool_t writeNumberField(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header, bool_t& p_flag,
+                                 const String& p_key, const T& p_field) {
+    if (p_header) {
+      return writeHeaderField(p_serializer, p_key, p_field, p_flag);
+    }
+    if (p_serializer->isBinary() || p_attributePass) {
+      return writeField(p_serializer, p_key, p_field);
     }
     return TRUE;
   }
@@ -308,6 +315,23 @@ struct ValueServices {
     return writeInPasses(p_serializer, [&](bool_t p_attributePass) {
       return p_value.writeSerialized_This(p_serializer, p_attributePass, p_header, p_flag);
     });
+  }
+};
+
+// How a value's number fields are read, written and reached by path (see ComponentFields).
+struct NumberFieldRules {
+  template <typename T>
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, T& p_field) {
+    return ValueServices::readField(p_deserializer, p_key, p_field);
+  }
+  template <typename T>
+  static bool_t write(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header, bool_t& p_flag,
+                      const String& p_key, const T& p_field) {
+    return ValueServices::writeNumberField(p_serializer, p_attributePass, p_header, p_flag, p_key, p_field);
+  }
+  template <typename T>
+  static VariableReference* refer(T& p_field, const String& p_rest) {
+    return ValueServices::referField(p_field, p_rest);
   }
 };
 

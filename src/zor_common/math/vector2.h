@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/math/component_fields.h"
 #include "zor_common/math/value_arithmetic.h"
 #include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
@@ -14,78 +15,13 @@
 namespace zor {
 
 template <typename T>
-class Vector2 {
+class Vector2 : public ComponentWise<Vector2<T>, T, 2> {
   typedef ValueArithmetic<T> Arithmetic;
+  friend class ComponentFields<Vector2<T>, T, 2>;
 
  public:
-  Vector2() { init_This(); }
+  Vector2() { this->init_This(); }
   Vector2(T p_x, T p_y) : x(p_x), y(p_y) {}
-  Vector2(const Vector2& p_other) { copy_This(p_other); }
-
-  void init_This() {
-    x = 0;
-    y = 0;
-  }
-  void clear() { init_This(); }
-  void copy_This(const Vector2& p_other) {
-    x = p_other.x;
-    y = p_other.y;
-  }
-  Vector2& operator=(const Vector2& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_This(p_other);
-    }
-    return *this;
-  }
-
-  Vector2 operator+(const Vector2& p_other) const {
-    return Vector2(Arithmetic::add(x, p_other.x), Arithmetic::add(y, p_other.y));
-  }
-  Vector2 operator-(const Vector2& p_other) const {
-    return Vector2(Arithmetic::subtract(x, p_other.x), Arithmetic::subtract(y, p_other.y));
-  }
-  Vector2 operator*(const Vector2& p_other) const {
-    return Vector2(Arithmetic::multiply(x, p_other.x), Arithmetic::multiply(y, p_other.y));
-  }
-  Vector2 operator/(const Vector2& p_other) const {
-    return Vector2(Arithmetic::divide(x, p_other.x), Arithmetic::divide(y, p_other.y));
-  }
-  Vector2 operator+(T p_value) const { return Vector2(Arithmetic::add(x, p_value), Arithmetic::add(y, p_value)); }
-  Vector2 operator-(T p_value) const {
-    return Vector2(Arithmetic::subtract(x, p_value), Arithmetic::subtract(y, p_value));
-  }
-  Vector2 operator*(T p_value) const {
-    return Vector2(Arithmetic::multiply(x, p_value), Arithmetic::multiply(y, p_value));
-  }
-  Vector2 operator/(T p_value) const { return Vector2(Arithmetic::divide(x, p_value), Arithmetic::divide(y, p_value)); }
-
-  void operator+=(const Vector2& p_other) { *this = *this + p_other; }
-  void operator-=(const Vector2& p_other) { *this = *this - p_other; }
-  void operator*=(const Vector2& p_other) { *this = *this * p_other; }
-  // A component whose divisor is zero keeps its value.
-  void operator/=(const Vector2& p_other) {
-    x = Arithmetic::divideUnlessZero(x, p_other.x);
-    y = Arithmetic::divideUnlessZero(y, p_other.y);
-  }
-  void operator*=(T p_value) { *this = *this * p_value; }
-  void operator/=(T p_value) {
-    if (p_value == static_cast<T>(0)) {
-      return;
-    }
-    *this = *this / p_value;
-  }
-
-  Vector2 operator+() const { return *this; }
-  Vector2 operator-() const { return Vector2(Arithmetic::negate(x), Arithmetic::negate(y)); }
-
-  bool_t operator==(const Vector2& p_other) const {
-    if (!(x == p_other.x)) {
-      return FALSE;
-    }
-    return y == p_other.y ? TRUE : FALSE;
-  }
-  bool_t operator!=(const Vector2& p_other) const { return *this == p_other ? FALSE : TRUE; }
 
   T getModuleSquare() const { return Arithmetic::add(Arithmetic::multiply(x, x), Arithmetic::multiply(y, y)); }
   T dotProduct(const Vector2& p_other) const {
@@ -159,29 +95,14 @@ class Vector2 {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<Vector2<T>>(); }
 
-  // Serialized and reached by path as "x" then "y".
-  VariableReference* getVariableReferenceByPath(const String& p_path) {
-    T* const fields[] = {&x, &y};
-    return ValueServices::referFields(getFieldNames(), p_path, fields);
-  }
-  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
-  bool_t readSerialized_This(IDeserializer* p_deserializer) {
-    T* const fields[] = {&x, &y};
-    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
-  }
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
-  }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
-                              bool_t& p_flag) const {
-    const T* const fields[] = {&x, &y};
-    return ValueServices::writeFields(p_serializer, p_attributePass, p_header, p_flag, getFieldNames(), fields);
-  }
 
   T x;
   T y;
 
  private:
+  // The fields in key order.
+  static constexpr T Vector2::*FIELDS[2] = {&Vector2::x, &Vector2::y};
+
   static const ValueFieldNames<2>& getFieldNames() {
     static const char* s_names[] = {"x", "y"};
     static const ValueFieldNames<2> s_fieldNames(s_names);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/math/component_fields.h"
 #include "zor_common/math/value_arithmetic.h"
 #include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
@@ -16,90 +17,13 @@
 namespace zor {
 
 template <typename T>
-class Vector3 {
+class Vector3 : public ComponentWise<Vector3<T>, T, 3> {
   typedef ValueArithmetic<T> Arithmetic;
+  friend class ComponentFields<Vector3<T>, T, 3>;
 
  public:
-  Vector3() { init_This(); }
+  Vector3() { this->init_This(); }
   Vector3(T p_x, T p_y, T p_z) : x(p_x), y(p_y), z(p_z) {}
-  Vector3(const Vector3& p_other) { copy_This(p_other); }
-
-  void init_This() {
-    x = 0;
-    y = 0;
-    z = 0;
-  }
-  void clear() { init_This(); }
-  void copy_This(const Vector3& p_other) {
-    x = p_other.x;
-    y = p_other.y;
-    z = p_other.z;
-  }
-  Vector3& operator=(const Vector3& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_This(p_other);
-    }
-    return *this;
-  }
-
-  Vector3 operator+(const Vector3& p_other) const {
-    return Vector3(Arithmetic::add(x, p_other.x), Arithmetic::add(y, p_other.y), Arithmetic::add(z, p_other.z));
-  }
-  Vector3 operator-(const Vector3& p_other) const {
-    return Vector3(Arithmetic::subtract(x, p_other.x), Arithmetic::subtract(y, p_other.y),
-                   Arithmetic::subtract(z, p_other.z));
-  }
-  Vector3 operator*(const Vector3& p_other) const {
-    return Vector3(Arithmetic::multiply(x, p_other.x), Arithmetic::multiply(y, p_other.y),
-                   Arithmetic::multiply(z, p_other.z));
-  }
-  Vector3 operator/(const Vector3& p_other) const {
-    return Vector3(Arithmetic::divide(x, p_other.x), Arithmetic::divide(y, p_other.y),
-                   Arithmetic::divide(z, p_other.z));
-  }
-  Vector3 operator+(T p_value) const {
-    return Vector3(Arithmetic::add(x, p_value), Arithmetic::add(y, p_value), Arithmetic::add(z, p_value));
-  }
-  Vector3 operator-(T p_value) const {
-    return Vector3(Arithmetic::subtract(x, p_value), Arithmetic::subtract(y, p_value),
-                   Arithmetic::subtract(z, p_value));
-  }
-  Vector3 operator*(T p_value) const {
-    return Vector3(Arithmetic::multiply(x, p_value), Arithmetic::multiply(y, p_value),
-                   Arithmetic::multiply(z, p_value));
-  }
-  Vector3 operator/(T p_value) const {
-    return Vector3(Arithmetic::divide(x, p_value), Arithmetic::divide(y, p_value), Arithmetic::divide(z, p_value));
-  }
-
-  void operator+=(const Vector3& p_other) { *this = *this + p_other; }
-  void operator-=(const Vector3& p_other) { *this = *this - p_other; }
-  void operator*=(const Vector3& p_other) { *this = *this * p_other; }
-  // A component whose divisor is zero keeps its value.
-  void operator/=(const Vector3& p_other) {
-    x = Arithmetic::divideUnlessZero(x, p_other.x);
-    y = Arithmetic::divideUnlessZero(y, p_other.y);
-    z = Arithmetic::divideUnlessZero(z, p_other.z);
-  }
-  void operator*=(T p_value) { *this = *this * p_value; }
-  void operator/=(T p_value) {
-    if (p_value == static_cast<T>(0)) {
-      return;
-    }
-    *this = *this / p_value;
-  }
-
-  Vector3 operator+() const { return *this; }
-  Vector3 operator-() const { return Vector3(Arithmetic::negate(x), Arithmetic::negate(y), Arithmetic::negate(z)); }
-
-  bool_t operator==(const Vector3& p_other) const {
-    if (!(x == p_other.x) || !(y == p_other.y)) {
-      return FALSE;
-    }
-    return z == p_other.z ? TRUE : FALSE;
-  }
-  bool_t operator!=(const Vector3& p_other) const { return *this == p_other ? FALSE : TRUE; }
 
   T dotProduct(const Vector3& p_other) const {
     return Arithmetic::add(Arithmetic::add(Arithmetic::multiply(x, p_other.x), Arithmetic::multiply(y, p_other.y)),
@@ -197,30 +121,15 @@ class Vector3 {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<Vector3<T>>(); }
 
-  // Serialized and reached by path as "x", "y" then "z".
-  VariableReference* getVariableReferenceByPath(const String& p_path) {
-    T* const fields[] = {&x, &y, &z};
-    return ValueServices::referFields(getFieldNames(), p_path, fields);
-  }
-  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
-  bool_t readSerialized_This(IDeserializer* p_deserializer) {
-    T* const fields[] = {&x, &y, &z};
-    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
-  }
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
-  }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
-                              bool_t& p_flag) const {
-    const T* const fields[] = {&x, &y, &z};
-    return ValueServices::writeFields(p_serializer, p_attributePass, p_header, p_flag, getFieldNames(), fields);
-  }
 
   T x;
   T y;
   T z;
 
  private:
+  // The fields in key order.
+  static constexpr T Vector3::*FIELDS[3] = {&Vector3::x, &Vector3::y, &Vector3::z};
+
   static const ValueFieldNames<3>& getFieldNames() {
     static const char* s_names[] = {"x", "y", "z"};
     static const ValueFieldNames<3> s_fieldNames(s_names);

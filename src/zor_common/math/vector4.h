@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "zor_common/base/types.h"
+#include "zor_common/math/component_fields.h"
 #include "zor_common/math/value_arithmetic.h"
 #include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
@@ -17,97 +18,13 @@
 namespace zor {
 
 template <typename T>
-class Vector4 {
+class Vector4 : public ComponentWise<Vector4<T>, T, 4> {
   typedef ValueArithmetic<T> Arithmetic;
+  friend class ComponentFields<Vector4<T>, T, 4>;
 
  public:
-  Vector4() { init_This(); }
+  Vector4() { this->init_This(); }
   Vector4(T p_x, T p_y, T p_z, T p_w) : x(p_x), y(p_y), z(p_z), w(p_w) {}
-  Vector4(const Vector4& p_other) { copy_This(p_other); }
-
-  void init_This() {
-    x = 0;
-    y = 0;
-    z = 0;
-    w = 0;
-  }
-  void clear() { init_This(); }
-  void copy_This(const Vector4& p_other) {
-    x = p_other.x;
-    y = p_other.y;
-    z = p_other.z;
-    w = p_other.w;
-  }
-  Vector4& operator=(const Vector4& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_This(p_other);
-    }
-    return *this;
-  }
-
-  Vector4 operator+(const Vector4& p_other) const {
-    return Vector4(Arithmetic::add(x, p_other.x), Arithmetic::add(y, p_other.y), Arithmetic::add(z, p_other.z),
-                   Arithmetic::add(w, p_other.w));
-  }
-  Vector4 operator+(T p_value) const {
-    return Vector4(Arithmetic::add(x, p_value), Arithmetic::add(y, p_value), Arithmetic::add(z, p_value),
-                   Arithmetic::add(w, p_value));
-  }
-  Vector4 operator-(const Vector4& p_other) const {
-    return Vector4(Arithmetic::subtract(x, p_other.x), Arithmetic::subtract(y, p_other.y),
-                   Arithmetic::subtract(z, p_other.z), Arithmetic::subtract(w, p_other.w));
-  }
-  Vector4 operator-(T p_value) const {
-    return Vector4(Arithmetic::subtract(x, p_value), Arithmetic::subtract(y, p_value), Arithmetic::subtract(z, p_value),
-                   Arithmetic::subtract(w, p_value));
-  }
-  Vector4 operator*(T p_value) const {
-    return Vector4(Arithmetic::multiply(x, p_value), Arithmetic::multiply(y, p_value), Arithmetic::multiply(z, p_value),
-                   Arithmetic::multiply(w, p_value));
-  }
-  Vector4 operator*(const Vector4& p_other) const {
-    return Vector4(Arithmetic::multiply(x, p_other.x), Arithmetic::multiply(y, p_other.y),
-                   Arithmetic::multiply(z, p_other.z), Arithmetic::multiply(w, p_other.w));
-  }
-  Vector4 operator/(T p_value) const {
-    return Vector4(Arithmetic::divide(x, p_value), Arithmetic::divide(y, p_value), Arithmetic::divide(z, p_value),
-                   Arithmetic::divide(w, p_value));
-  }
-  Vector4 operator/(const Vector4& p_other) const {
-    return Vector4(Arithmetic::divide(x, p_other.x), Arithmetic::divide(y, p_other.y), Arithmetic::divide(z, p_other.z),
-                   Arithmetic::divide(w, p_other.w));
-  }
-  Vector4 operator+() const { return *this; }
-  Vector4 operator-() const {
-    return Vector4(Arithmetic::negate(x), Arithmetic::negate(y), Arithmetic::negate(z), Arithmetic::negate(w));
-  }
-
-  void operator+=(const Vector4& p_other) { *this = *this + p_other; }
-  void operator-=(const Vector4& p_other) { *this = *this - p_other; }
-  void operator*=(const Vector4& p_other) { *this = *this * p_other; }
-  void operator*=(T p_value) { *this = *this * p_value; }
-  void operator/=(T p_value) {
-    if (p_value == static_cast<T>(0)) {
-      return;
-    }
-    *this = *this / p_value;
-  }
-  // A component whose divisor is zero keeps its value.
-  void operator/=(const Vector4& p_other) {
-    x = Arithmetic::divideUnlessZero(x, p_other.x);
-    y = Arithmetic::divideUnlessZero(y, p_other.y);
-    z = Arithmetic::divideUnlessZero(z, p_other.z);
-    w = Arithmetic::divideUnlessZero(w, p_other.w);
-  }
-
-  bool_t operator==(const Vector4& p_other) const {
-    if (!(x == p_other.x) || !(y == p_other.y) || !(z == p_other.z)) {
-      return FALSE;
-    }
-    return w == p_other.w ? TRUE : FALSE;
-  }
-  bool_t operator!=(const Vector4& p_other) const { return *this == p_other ? FALSE : TRUE; }
 
   T dotProduct(const Vector4& p_other) const {
     return Arithmetic::add(
@@ -206,24 +123,6 @@ class Vector4 {
 
   const String& getClassName() const { return zor_getNameAssociatedToType<Vector4<T>>(); }
 
-  // Serialized and reached by path as "x", "y", "z" then "w".
-  VariableReference* getVariableReferenceByPath(const String& p_path) {
-    T* const fields[] = {&x, &y, &z, &w};
-    return ValueServices::referFields(getFieldNames(), p_path, fields);
-  }
-  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
-  bool_t readSerialized_This(IDeserializer* p_deserializer) {
-    T* const fields[] = {&x, &y, &z, &w};
-    return ValueServices::readFields(p_deserializer, getFieldNames(), fields);
-  }
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-    return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
-  }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
-                              bool_t& p_flag) const {
-    const T* const fields[] = {&x, &y, &z, &w};
-    return ValueServices::writeFields(p_serializer, p_attributePass, p_header, p_flag, getFieldNames(), fields);
-  }
 
   T x;
   T y;
@@ -231,6 +130,9 @@ class Vector4 {
   T w;
 
  private:
+  // The fields in key order.
+  static constexpr T Vector4::*FIELDS[4] = {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
+
   static const ValueFieldNames<4>& getFieldNames() {
     static const char* s_names[] = {"x", "y", "z", "w"};
     static const ValueFieldNames<4> s_fieldNames(s_names);
