@@ -19,7 +19,6 @@ class Box {
   Box() { init_This(); }
   Box(T p_x, T p_y, T p_z, T p_width, T p_height, T p_depth)
       : x(p_x), y(p_y), z(p_z), width(p_width), height(p_height), depth(p_depth) {}
-  Box(const Box& p_other) { copy_This(p_other); }
 
   void init_This() {
     x = 0;
@@ -37,13 +36,6 @@ class Box {
     width = p_other.width;
     height = p_other.height;
     depth = p_other.depth;
-  }
-  Box& operator=(const Box& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_This(p_other);
-    }
-    return *this;
   }
 
   // Exact IEEE equality field by field: a NaN is unequal even to itself.

@@ -18,7 +18,6 @@
  public:                                                                                                              \
   p_class() { init_This(); }                                                                                          \
   p_class(T p_value, unsigned char p_anchorValue) : p_number(p_value), p_anchor(p_anchorValue) {}                     \
-  p_class(const p_class& p_other) { copy_This(p_other); }                                                             \
                                                                                                                       \
   void init_This() {                                                                                                  \
     p_number = 0;                                                                                                     \
@@ -28,13 +27,6 @@
   void copy_This(const p_class& p_other) {                                                                            \
     p_number = p_other.p_number;                                                                                      \
     p_anchor = p_other.p_anchor;                                                                                      \
-  }                                                                                                                   \
-  p_class& operator=(const p_class& p_other) {                                                                        \
-    if (this != &p_other) {                                                                                           \
-      clear();                                                                                                        \
-      copy_This(p_other);                                                                                             \
-    }                                                                                                                 \
-    return *this;                                                                                                     \
   }                                                                                                                   \
                                                                                                                       \
   /* Exact: the number by IEEE equality (a NaN is unequal even to itself), the anchor by byte. */                     \

@@ -46,7 +46,6 @@ class ExtBox : public Box<T> {
         minDepth(p_minDepth),
         maxDepth(p_maxDepth),
         origin(p_origin) {}
-  ExtBox(const ExtBox& p_other) : Box<T>(), origin() { copy_Backwards(p_other); }
 
   // The anchors and limits only; the base box and the origin are left alone.
   void init_This() { Level::init(levelFields(), DEFAULT_MAX_SIZE); }

@@ -40,7 +40,6 @@ class ExtRect : public Rect<T> {
         minHeight(p_minHeight),
         maxHeight(p_maxHeight),
         origin(p_origin) {}
-  ExtRect(const ExtRect& p_other) : Rect<T>(), origin() { copy_Backwards(p_other); }
 
   // The anchors and limits only; the base rectangle and the origin are left alone.
   void init_This() { Level::init(levelFields(), DEFAULT_MAX_SIZE); }

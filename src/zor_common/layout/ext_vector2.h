@@ -24,7 +24,6 @@ class ExtVector2 : public Vector2<T> {
   ExtVector2() : Vector2<T>() { init_This(); }
   ExtVector2(const Vector2<T>& p_vector, unsigned char p_xAnchor, unsigned char p_yAnchor)
       : Vector2<T>(p_vector), xAnchor(p_xAnchor), yAnchor(p_yAnchor) {}
-  ExtVector2(const ExtVector2& p_other) : Vector2<T>() { copy_Backwards(p_other); }
 
   // The components belong to the vector level and are left alone.
   void init_This() { Level::init(levelFields()); }

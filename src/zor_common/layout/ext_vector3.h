@@ -25,7 +25,6 @@ class ExtVector3 : public Vector3<T> {
   ExtVector3() : Vector3<T>() { init_This(); }
   ExtVector3(const Vector3<T>& p_vector, unsigned char p_xAnchor, unsigned char p_yAnchor, unsigned char p_zAnchor)
       : Vector3<T>(p_vector), xAnchor(p_xAnchor), yAnchor(p_yAnchor), zAnchor(p_zAnchor) {}
-  ExtVector3(const ExtVector3& p_other) : Vector3<T>() { copy_Backwards(p_other); }
 
   // The components belong to the vector level and are left alone.
   void init_This() { Level::init(levelFields()); }

@@ -25,13 +25,6 @@
     p_base::copy_This(p_other);                                                                                    \
     Level::copy(levelFields(), p_other.levelFields());                                                             \
   }                                                                                                                \
-  p_class& operator=(const p_class& p_other) {                                                                     \
-    if (this != &p_other) {                                                                                        \
-      clear();                                                                                                     \
-      copy_Backwards(p_other);                                                                                     \
-    }                                                                                                              \
-    return *this;                                                                                                  \
-  }                                                                                                                \
                                                                                                                    \
   /* Exact: a NaN anywhere makes a value unequal even to itself. */                                                \
   bool_t compare_Backwards(const p_class& p_other) const {                                                         \

@@ -34,7 +34,6 @@ class Rect {
  public:
   Rect() { init_This(); }
   Rect(T p_x, T p_y, T p_width, T p_height) : x(p_x), y(p_y), width(p_width), height(p_height) {}
-  Rect(const Rect& p_other) { copy_This(p_other); }
 
   void init_This() {
     x = 0;
@@ -48,13 +47,6 @@ class Rect {
     y = p_other.y;
     width = p_other.width;
     height = p_other.height;
-  }
-  Rect& operator=(const Rect& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_This(p_other);
-    }
-    return *this;
   }
 
   // Exact: floating fields by IEEE equality, so a NaN is unequal even to itself.

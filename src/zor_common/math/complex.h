@@ -21,7 +21,6 @@ class Complex {
  public:
   Complex() { init_This(); }
   Complex(T p_real, T p_imaginary) : m_real(p_real), m_imaginary(p_imaginary) {}
-  Complex(const Complex& p_other) { copy_This(p_other); }
 
   void init_This() {
     m_real = 0;
@@ -31,13 +30,6 @@ class Complex {
   void copy_This(const Complex& p_other) {
     m_real = p_other.m_real;
     m_imaginary = p_other.m_imaginary;
-  }
-  Complex& operator=(const Complex& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_This(p_other);
-    }
-    return *this;
   }
 
   Complex operator+(const Complex& p_other) const {

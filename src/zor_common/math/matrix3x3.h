@@ -30,7 +30,6 @@ class Matrix3x3 : public SquareMatrixBase<Matrix3x3<T>, T, 3> {
   // The nine elements in index order, column by column.
   Matrix3x3(T p_e0, T p_e1, T p_e2, T p_e3, T p_e4, T p_e5, T p_e6, T p_e7, T p_e8)
       : v{p_e0, p_e1, p_e2, p_e3, p_e4, p_e5, p_e6, p_e7, p_e8} {}
-  Matrix3x3(const Matrix3x3& p_other) { copy_This(p_other); }
 
   void init_This() { setIdentity(); }
   void clear() { init_This(); }
@@ -38,13 +37,6 @@ class Matrix3x3 : public SquareMatrixBase<Matrix3x3<T>, T, 3> {
     for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
       v[i] = p_other.v[i];
     }
-  }
-  Matrix3x3& operator=(const Matrix3x3& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_This(p_other);
-    }
-    return *this;
   }
 
   void setValue(unsigned int p_index, T p_value) {

@@ -35,7 +35,6 @@ class Matrix4x4 : public SquareMatrixBase<Matrix4x4<T>, T, 4> {
   Matrix4x4(T p_e0, T p_e1, T p_e2, T p_e3, T p_e4, T p_e5, T p_e6, T p_e7, T p_e8, T p_e9, T p_e10, T p_e11, T p_e12,
             T p_e13, T p_e14, T p_e15)
       : v{p_e0, p_e1, p_e2, p_e3, p_e4, p_e5, p_e6, p_e7, p_e8, p_e9, p_e10, p_e11, p_e12, p_e13, p_e14, p_e15} {}
-  Matrix4x4(const Matrix4x4& p_other) { copy_This(p_other); }
   // A plane transform as a transform of space that leaves z alone; the 3x3 bottom row is unused.
   explicit Matrix4x4(const Matrix3x3<T>& p_other) { embed(p_other); }
 
@@ -45,13 +44,6 @@ class Matrix4x4 : public SquareMatrixBase<Matrix4x4<T>, T, 4> {
     for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
       v[i] = p_other.v[i];
     }
-  }
-  Matrix4x4& operator=(const Matrix4x4& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_This(p_other);
-    }
-    return *this;
   }
   Matrix4x4& operator=(const Matrix3x3<T>& p_other) {
     embed(p_other);

@@ -17,7 +17,6 @@ class Rational {
   Rational() { init_This(); }
   // Both terms stored as given; a zero denominator is accepted.
   Rational(T p_numerator, T p_denominator) : m_numerator(p_numerator), m_denominator(p_denominator) {}
-  Rational(const Rational& p_other) { copy_This(p_other); }
 
   void init_This() {
     m_numerator = 0;
@@ -27,13 +26,6 @@ class Rational {
   void copy_This(const Rational& p_other) {
     m_numerator = p_other.m_numerator;
     m_denominator = p_other.m_denominator;
-  }
-  Rational& operator=(const Rational& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_This(p_other);
-    }
-    return *this;
   }
 
   // Term-wise: true only when both numerators and both denominators are equal.

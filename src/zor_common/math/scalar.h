@@ -19,18 +19,10 @@ class Scalar {
  public:
   Scalar() { init_This(); }
   explicit Scalar(T p_value) : m_value(p_value) {}
-  Scalar(const Scalar& p_other) { copy_This(p_other); }
 
   void init_This() { m_value = 0; }
   void clear() { init_This(); }
   void copy_This(const Scalar& p_other) { m_value = p_other.m_value; }
-  Scalar& operator=(const Scalar& p_other) {
-    if (this != &p_other) {
-      clear();
-      copy_This(p_other);
-    }
-    return *this;
-  }
 
   Scalar operator+(const Scalar& p_other) const { return Scalar(Arithmetic::add(m_value, p_other.m_value)); }
   Scalar operator+(T p_value) const { return Scalar(Arithmetic::add(m_value, p_value)); }

@@ -268,6 +268,7 @@ bool_t VariableReference::changeValueGUID(const GUID_t& p_value) {
   if (m_type != static_cast<int32_t>(VariableTypeEnum::ZOR_VARIABLE_GUID)) {
     return refuse(ZOR_FUNCTION, "GUID_t", m_type);
   }
+  static_assert(std::is_trivially_copyable_v<GUID_t>, "a GUID is written as its bytes");
   memcpy(static_cast<GUID_t*>(m_pointer)->m_bytes, p_value.m_bytes, sizeof(p_value.m_bytes));
   return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "zor_common/variant/variable_value.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/log.h"
@@ -87,8 +88,21 @@ bool_t isHeapKind(VariableTypeEnum p_type) {
   }
 }
 
+// copyValueToData hands out these kinds as their bytes, so each must be exactly its bytes.
+#define ZOR_ASSERT_COPIED_AS_BYTES(p_suffix, p_type, p_tag) \
+  static_assert(std::is_trivially_copyable_v<p_type>, #p_type " is copied as bytes");
+ZOR_VARIANT_VALUE_TYPE_KINDS(ZOR_ASSERT_COPIED_AS_BYTES)
+ZOR_VARIANT_COLOR_KINDS(ZOR_ASSERT_COPIED_AS_BYTES)
+ZOR_ASSERT_COPIED_AS_BYTES(GUID, GUID_t, ZOR_VARIABLE_GUID)
+#define ZOR_ASSERT_SCALAR_COPIED_AS_BYTES(p_suffix, p_type, p_member, p_tag, p_otherTag) \
+  ZOR_ASSERT_COPIED_AS_BYTES(p_suffix, p_type, p_tag)
+ZOR_SCALAR_KINDS(ZOR_ASSERT_SCALAR_COPIED_AS_BYTES)
+#undef ZOR_ASSERT_SCALAR_COPIED_AS_BYTES
+#undef ZOR_ASSERT_COPIED_AS_BYTES
+
 template <typename T>
 uint32_t copyBytes(void* p_data, const T* p_datum, uint32_t p_size) {
+  static_assert(std::is_trivially_copyable_v<T>, "only values that are exactly their bytes are copied as bytes");
   // The table's size never exceeds the type's in-memory size; the bound keeps the copy inside
   // the object even if a type's layout shrinks.
   const uint32_t count = p_size < sizeof(T) ? p_size : static_cast<uint32_t>(sizeof(T));
