@@ -125,6 +125,17 @@ class ComponentWise : public ComponentFields<D, T, N> {
     return result;
   }
 
+ protected:
+  // The sum of the component products, added up in component order; public only in the values
+  // that have a dot product (the vectors).
+  T dotProduct(const D& p_other) const {
+    T sum = Arithmetic::multiply(Fields::field(Fields::self(), 0), Fields::field(p_other, 0));
+    for (unsigned int i = 1; i < N; ++i) {
+      sum = Arithmetic::add(sum, Arithmetic::multiply(Fields::field(Fields::self(), i), Fields::field(p_other, i)));
+    }
+    return sum;
+  }
+
  private:
   typedef T (*Operation)(T, T);
 

@@ -64,28 +64,40 @@ int32_t getNextIndex(int32_t p_index, uint32_t p_step) {
   return static_cast<int32_t>(static_cast<uint32_t>(p_index) + p_step);
 }
 
+// The values of the C lattice points from the one at or below p_x on, and p_x's weight between
+// the first two; false where p_x has no lattice position.
+template <typename F, unsigned int C>
+bool getLatticeValues(F p_x, int32_t p_seed, int32_t p_period, F (&p_values)[C], F& p_weight) {
+  int32_t index;
+  if (!getLatticePosition(p_x, index, p_weight)) {
+    return false;
+  }
+  for (unsigned int i = 0; i < C; ++i) {
+    p_values[i] = getPointValue<F>(getNextIndex(index, i), p_seed, p_period);
+  }
+  return true;
+}
+
 template <typename F>
 F computeNoiseFirst(F p_x, int32_t p_seed, int32_t p_period) {
-  int32_t index;
+  F l[2];
   F t;
-  if (!getLatticePosition(p_x, index, t)) {
+  if (!getLatticeValues(p_x, p_seed, p_period, l, t)) {
     return static_cast<F>(0);
   }
-  const F l0 = getPointValue<F>(index, p_seed, p_period);
-  const F l1 = getPointValue<F>(getNextIndex(index, 1), p_seed, p_period);
-  return (l1 - l0) * t + l0;
+  return (l[1] - l[0]) * t + l[0];
 }
 
 template <typename F>
 F computeNoiseSecond(F p_x, int32_t p_seed, int32_t p_period) {
-  int32_t index;
+  F l[3];
   F t;
-  if (!getLatticePosition(p_x, index, t)) {
+  if (!getLatticeValues(p_x, p_seed, p_period, l, t)) {
     return static_cast<F>(0);
   }
-  const F l0 = getPointValue<F>(index, p_seed, p_period);
-  const F l1 = getPointValue<F>(getNextIndex(index, 1), p_seed, p_period);
-  const F l2 = getPointValue<F>(getNextIndex(index, 2), p_seed, p_period);
+  const F l0 = l[0];
+  const F l1 = l[1];
+  const F l2 = l[2];
   const F half = static_cast<F>(0.5);
   const F one = static_cast<F>(1);
   const F a = (l1 + l0) * half;

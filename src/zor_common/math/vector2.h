@@ -23,10 +23,8 @@ class Vector2 : public ComponentWise<Vector2<T>, T, 2> {
   Vector2() { this->init_This(); }
   Vector2(T p_x, T p_y) : x(p_x), y(p_y) {}
 
-  T getModuleSquare() const { return Arithmetic::add(Arithmetic::multiply(x, x), Arithmetic::multiply(y, y)); }
-  T dotProduct(const Vector2& p_other) const {
-    return Arithmetic::add(Arithmetic::multiply(x, p_other.x), Arithmetic::multiply(y, p_other.y));
-  }
+  using ComponentWise<Vector2<T>, T, 2>::dotProduct;
+  T getModuleSquare() const { return this->dotProduct(*this); }
 
   // The module, the distance and the angle are computed for floating components only; the
   // integer instances answer 0, so normalize leaves an integer vector as it is.

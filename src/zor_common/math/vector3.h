@@ -25,11 +25,6 @@ class Vector3 : public ComponentWise<Vector3<T>, T, 3> {
   Vector3() { this->init_This(); }
   Vector3(T p_x, T p_y, T p_z) : x(p_x), y(p_y), z(p_z) {}
 
-  T dotProduct(const Vector3& p_other) const {
-    return Arithmetic::add(Arithmetic::add(Arithmetic::multiply(x, p_other.x), Arithmetic::multiply(y, p_other.y)),
-                           Arithmetic::multiply(z, p_other.z));
-  }
-
   // Right-handed: (1, 0, 0) x (0, 1, 0) is (0, 0, 1).
   Vector3 crossProduct(const Vector3& p_other) const {
     return Vector3(Arithmetic::subtract(Arithmetic::multiply(y, p_other.z), Arithmetic::multiply(z, p_other.y)),
@@ -37,7 +32,8 @@ class Vector3 : public ComponentWise<Vector3<T>, T, 3> {
                    Arithmetic::subtract(Arithmetic::multiply(x, p_other.y), Arithmetic::multiply(y, p_other.x)));
   }
 
-  T getModuleSquare() const { return dotProduct(*this); }
+  using ComponentWise<Vector3<T>, T, 3>::dotProduct;
+  T getModuleSquare() const { return this->dotProduct(*this); }
 
   T getModule() const { return Arithmetic::squareRoot(getModuleSquare()); }
 
@@ -50,7 +46,7 @@ class Vector3 : public ComponentWise<Vector3<T>, T, 3> {
     if (distanceToOther < static_cast<T>(0.001)) {
       return static_cast<T>(0);
     }
-    const T product = dotProduct(p_other);
+    const T product = this->dotProduct(p_other);
     const T modules = Arithmetic::multiply(p_other.getModule(), getModule());
     const double cosine = static_cast<double>(product) / static_cast<double>(modules);
     return Arithmetic::fromDouble(std::acos(cosine) * 180.0 / ZOR_MATH_PI);
@@ -63,9 +59,7 @@ class Vector3 : public ComponentWise<Vector3<T>, T, 3> {
     if (module == static_cast<T>(0)) {
       return;
     }
-    x = Arithmetic::divide(x, module);
-    y = Arithmetic::divide(y, module);
-    z = Arithmetic::divide(z, module);
+    *this = *this / module;
   }
 
   // Rotations about the coordinate axes, counter-clockwise when the axis points at the viewer.

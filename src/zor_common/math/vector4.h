@@ -26,20 +26,15 @@ class Vector4 : public ComponentWise<Vector4<T>, T, 4> {
   Vector4() { this->init_This(); }
   Vector4(T p_x, T p_y, T p_z, T p_w) : x(p_x), y(p_y), z(p_z), w(p_w) {}
 
-  T dotProduct(const Vector4& p_other) const {
-    return Arithmetic::add(
-        Arithmetic::add(Arithmetic::add(Arithmetic::multiply(x, p_other.x), Arithmetic::multiply(y, p_other.y)),
-                        Arithmetic::multiply(z, p_other.z)),
-        Arithmetic::multiply(w, p_other.w));
-  }
-  T getModuleSquare() const { return dotProduct(*this); }
+  using ComponentWise<Vector4<T>, T, 4>::dotProduct;
+  T getModuleSquare() const { return this->dotProduct(*this); }
   T getModule() const { return Arithmetic::squareRoot(getModuleSquare()); }
   T distance(const Vector4& p_other) const { return (*this - p_other).getModule(); }
 
   // Degrees; the arc cosine is always taken, so a vector of module 0 gives NaN (0 for integers).
   T getAngle(const Vector4& p_other) const {
     const T modules = Arithmetic::multiply(p_other.getModule(), getModule());
-    const double cosine = static_cast<double>(dotProduct(p_other)) / static_cast<double>(modules);
+    const double cosine = static_cast<double>(this->dotProduct(p_other)) / static_cast<double>(modules);
     return Arithmetic::fromDouble(std::acos(cosine) * 180.0 / ZOR_MATH_PI);
   }
 
@@ -57,10 +52,7 @@ class Vector4 : public ComponentWise<Vector4<T>, T, 4> {
     if (module == static_cast<T>(0)) {
       return;
     }
-    x = Arithmetic::divide(x, module);
-    y = Arithmetic::divide(y, module);
-    z = Arithmetic::divide(z, module);
-    w = Arithmetic::divide(w, module);
+    *this = *this / module;
   }
 
   // Right-handed rotations of (x, y, z); w is left alone.
@@ -90,10 +82,7 @@ class Vector4 : public ComponentWise<Vector4<T>, T, 4> {
       return p_a;
     }
     Vector4 q(p_b);
-    T d = Arithmetic::add(
-        Arithmetic::add(Arithmetic::add(Arithmetic::multiply(q.x, p_a.x), Arithmetic::multiply(q.y, p_a.y)),
-                        Arithmetic::multiply(q.z, p_a.z)),
-        Arithmetic::multiply(q.w, p_a.w));
+    T d = q.dotProduct(p_a);
     if (d < static_cast<T>(0)) {
       q = -q;
       d = Arithmetic::negate(d);
