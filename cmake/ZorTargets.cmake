@@ -3,11 +3,22 @@
 # Several value types pin exact floating-point results: no fused multiply-add contraction anywhere.
 add_compile_options(-ffp-contract=off)
 
-set(ZOR_WARNINGS -Wall -Wextra)
+set(ZOR_WARNINGS -Wall -Wextra -Wsuggest-override -Woverloaded-virtual -Wnon-virtual-dtor)
+
+if(ZOR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ZOR_FUZZ needs clang for libFuzzer; configure with the fuzz preset")
+  endif()
+  # Every object file is instrumented for coverage; only the fuzz programs link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(ZOR_SANITIZE ON)
+endif()
 
 if(ZOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Blocks of exactly the requested size, so that AddressSanitizer sees a one-byte overrun.
+  add_compile_definitions(ZOR_HEAP_EXACT_SIZE)
 endif()
 if(ZOR_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
@@ -35,5 +46,3 @@ function(zor_add_test_program name)
   target_compile_definitions(${name} PRIVATE ZOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
-
-find_package(Threads REQUIRED)

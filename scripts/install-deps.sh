@@ -7,6 +7,8 @@ packages=(
   # toolchain and test frameworks
   build-essential cmake ninja-build pkg-config git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # clang and libFuzzer's runtime, for the clang and fuzz presets
+  clang libclang-rt-14-dev
   # framework runtime
   libxxhash-dev liblz4-dev zlib1g-dev
 )
@@ -22,10 +24,11 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-sudo=""
+# The non-interactive setting goes through env so that sudo, which resets the environment, keeps it.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
 if [ "$(id -u)" -ne 0 ]; then
-  sudo="sudo"
+  as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
 fi
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,104 +1,121 @@
 #include "zor_common/memory/heap.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
+#ifdef ZOR_HEAP_EXACT_SIZE
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
-// Rounds a request up to a multiple of 8; false when the rounded size plus the header would not
-// fit a 64-bit count.
-bool roundSize(size_t p_size, size_t& p_rounded) {
+#ifdef ZOR_HEAP_EXACT_SIZE
+// The rest of the header is slack that no caller may touch.
+void poisonHeader(void* p_raw) { ASAN_POISON_MEMORY_REGION(p_raw, ZOR_HEAP_HEADER_SIZE); }
+// The C library's realloc may copy the header itself, and in-place growth must not leave the
+// old header poisoned under the new one.
+void unpoisonHeader(void* p_raw) { ASAN_UNPOISON_MEMORY_REGION(p_raw, ZOR_HEAP_HEADER_SIZE); }
+
+// The same bound as the rounding form, so both builds refuse the same requests.
+bool blockSize(size_t p_size, size_t& p_stored) {
   if (p_size > SIZE_MAX - 7 - ZOR_HEAP_HEADER_SIZE) {
     return false;
   }
-  p_rounded = (p_size + 7) & ~static_cast<size_t>(7);
+  p_stored = p_size;
   return true;
 }
+#else
+void poisonHeader(void*) {}
+void unpoisonHeader(void*) {}
 
-void* finishBlock(void* p_raw, size_t p_rounded) {
+// Rounds a request up to a multiple of 8; false when the rounded size plus the header would not
+// fit a 64-bit count.
+bool blockSize(size_t p_size, size_t& p_stored) {
+  if (p_size > SIZE_MAX - 7 - ZOR_HEAP_HEADER_SIZE) {
+    return false;
+  }
+  p_stored = (p_size + 7) & ~static_cast<size_t>(7);
+  return true;
+}
+#endif
+
+void* header(const void* p_block) {
+  return const_cast<unsigned char*>(static_cast<const unsigned char*>(p_block)) - ZOR_HEAP_HEADER_SIZE;
+}
+
+// Reads the poisoned header without tripping the sanitizer and without unpoisoning it, so that
+// concurrent readers of one block never see each other's window.
+__attribute__((no_sanitize("address"))) uint64_t readSize(const void* p_raw) {
+  uint64_t size;
+  const volatile unsigned char* source = static_cast<const volatile unsigned char*>(p_raw);
+  unsigned char* target = reinterpret_cast<unsigned char*>(&size);
+  for (size_t i = 0; i < sizeof(size); ++i) {
+    target[i] = source[i];
+  }
+  return size;
+}
+
+void* finishBlock(void* p_raw, size_t p_stored) {
   if (p_raw == nullptr) {
     return nullptr;
   }
-  *static_cast<uint64_t*>(p_raw) = p_rounded;
+  *static_cast<uint64_t*>(p_raw) = p_stored;
+  poisonHeader(p_raw);
   return static_cast<unsigned char*>(p_raw) + ZOR_HEAP_HEADER_SIZE;
 }
 
-void* header(void* p_block) { return static_cast<unsigned char*>(p_block) - ZOR_HEAP_HEADER_SIZE; }
-
-void* reallocate(void* p_block, size_t p_size, void* (*p_alloc)(size_t)) {
+void* reallocate(void* p_block, size_t p_size, bool p_zeroGrowth) {
   if (p_block == nullptr) {
-    return p_alloc(p_size);
+    return p_zeroGrowth ? zor_tryMalloc0(p_size) : zor_tryMalloc(p_size);
   }
   if (p_size == 0) {
     zor_free(p_block);
     return nullptr;
   }
-  // Never in place: allocate, copy the kept bytes, then release the old block. When the new
-  // block cannot be had the old one stays valid, so the caller loses nothing.
-  uint64_t oldSize = zor_getBlockSize(p_block);
-  void* fresh = p_alloc(p_size);
-  if (fresh == nullptr) {
+  size_t stored;
+  if (!blockSize(p_size, stored)) {
     return nullptr;
   }
-  memcpy(fresh, p_block, p_size < oldSize ? p_size : oldSize);
-  zor_free(p_block);
-  return fresh;
-}
-
-// The process-ending forms treat a zero-byte request as a one-byte one, so every caller gets a
-// block it can hand back to zor_free.
-size_t atLeastOne(size_t p_size) { return p_size == 0 ? 1 : p_size; }
-
-void* orAbort(void* p_block) {
-  if (p_block == nullptr) {
-    abort();
+  void* raw = header(p_block);
+  uint64_t oldSize = readSize(raw);
+  unpoisonHeader(raw);
+  // The C library keeps the old block valid when it cannot grow, so the caller loses nothing.
+  void* grown = realloc(raw, stored + ZOR_HEAP_HEADER_SIZE);
+  if (grown == nullptr) {
+    poisonHeader(raw);
+    return nullptr;
   }
-  return p_block;
+  void* block = finishBlock(grown, stored);
+  size_t kept = p_size < oldSize ? p_size : oldSize;
+  if (p_zeroGrowth && stored > kept) {
+    memset(static_cast<unsigned char*>(block) + kept, 0, stored - kept);
+  }
+  return block;
 }
 
 }  // namespace
 
 void* zor_tryMalloc(size_t p_size) {
-  size_t rounded;
-  if (p_size == 0 || !roundSize(p_size, rounded)) {
+  size_t stored;
+  if (p_size == 0 || !blockSize(p_size, stored)) {
     return nullptr;
   }
-  return finishBlock(malloc(rounded + ZOR_HEAP_HEADER_SIZE), rounded);
+  return finishBlock(malloc(stored + ZOR_HEAP_HEADER_SIZE), stored);
 }
 
 void* zor_tryMalloc0(size_t p_size) {
-  size_t rounded;
-  if (p_size == 0 || !roundSize(p_size, rounded)) {
+  size_t stored;
+  if (p_size == 0 || !blockSize(p_size, stored)) {
     return nullptr;
   }
-  return finishBlock(calloc(1, rounded + ZOR_HEAP_HEADER_SIZE), rounded);
+  return finishBlock(calloc(1, stored + ZOR_HEAP_HEADER_SIZE), stored);
 }
 
-void* zor_tryRealloc(void* p_block, size_t p_size) { return reallocate(p_block, p_size, zor_tryMalloc); }
+void* zor_tryRealloc(void* p_block, size_t p_size) { return reallocate(p_block, p_size, false); }
 
-void* zor_tryRealloc0(void* p_block, size_t p_size) { return reallocate(p_block, p_size, zor_tryMalloc0); }
+void* zor_tryRealloc0(void* p_block, size_t p_size) { return reallocate(p_block, p_size, true); }
 
-void* zor_malloc(size_t p_size) { return orAbort(zor_tryMalloc(atLeastOne(p_size))); }
-
-void* zor_malloc0(size_t p_size) { return orAbort(zor_tryMalloc0(atLeastOne(p_size))); }
-
-void* zor_realloc(void* p_block, size_t p_size) {
-  // A size of 0 yields a minimal block instead of a failure.
-  return orAbort(zor_tryRealloc(p_block, atLeastOne(p_size)));
-}
-
-void* zor_realloc0(void* p_block, size_t p_size) { return orAbort(zor_tryRealloc0(p_block, atLeastOne(p_size))); }
-
-void zor_free(void* p_block) {
-  if (p_block != nullptr) {
-    free(header(p_block));
-  }
-}
-
-uint64_t zor_getBlockSize(const void* p_block) {
-  return *reinterpret_cast<const uint64_t*>(static_cast<const unsigned char*>(p_block) - ZOR_HEAP_HEADER_SIZE);
-}
+uint64_t zor_getBlockSize(const void* p_block) { return readSize(header(p_block)); }
 
 int32_t zor_memcmp(const void* p_first, size_t p_firstLength, const void* p_second, size_t p_secondLength) {
   if (p_firstLength > p_secondLength) {

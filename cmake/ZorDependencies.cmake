@@ -1,0 +1,15 @@
+# Third-party libraries of the framework, found once at configure time so that a missing package
+# stops the configuration with its name instead of failing at link time.
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(ZLIB REQUIRED)
+pkg_check_modules(ZOR_XXHASH REQUIRED IMPORTED_TARGET libxxhash)
+pkg_check_modules(ZOR_LZ4 REQUIRED IMPORTED_TARGET liblz4)
+
+if(ZOR_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(ZOR_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,113 @@
+// The small text parsers of the reflection layer over any text: csv pieces, bracket contents,
+// index ranges and "*" patterns, each checked against a plain reference on std::string.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "fuzz_text.h"
+#include "zor_common/base/pair.h"
+#include "zor_common/containers/list.h"
+
+namespace {
+
+std::string bytesOf(const zor::String& p_text) {
+  return p_text.getLength() == 0 ? std::string() : std::string(p_text.getData(), p_text.getLength());
+}
+
+std::string withoutNul(std::string p_text) {
+  std::replace(p_text.begin(), p_text.end(), '\0', '\x01');
+  return p_text;
+}
+
+// Whole-text match where each "*" stands for any run of bytes.
+bool globMatch(const std::string& p_text, const std::string& p_pattern) {
+  std::vector<bool> row(p_text.size() + 1, false);
+  row[0] = true;
+  for (char symbol : p_pattern) {
+    std::vector<bool> next(p_text.size() + 1, false);
+    for (size_t i = 0; i <= p_text.size(); ++i) {
+      if (symbol == '*') {
+        next[i] = row[i] || (i > 0 && next[i - 1]);
+      } else {
+        next[i] = i > 0 && row[i - 1] && p_text[i - 1] == symbol;
+      }
+    }
+    row.swap(next);
+  }
+  return row[p_text.size()];
+}
+
+void checkCsv(const std::string& p_text, char p_separator) {
+  zor::List<zor::String> pieces;
+  toString(p_text).parseCsvString(p_separator, pieces);
+  std::vector<std::string> expected;
+  if (p_text.find(p_separator) == std::string::npos) {
+    expected.push_back(p_text);
+  } else {
+    size_t start = 0;
+    for (size_t i = 0; i < p_text.size(); ++i) {
+      if (p_text[i] != p_separator) continue;
+      if (i > start) expected.push_back(p_text.substr(start, i - start));
+      start = i + 1;
+      if (start < p_text.size() && p_text[start] == ' ') {
+        ++start;
+        ++i;
+      }
+    }
+    if (start < p_text.size()) expected.push_back(p_text.substr(start));
+  }
+  ZOR_FUZZ_CHECK(pieces.getSize() == expected.size());
+  size_t index = 0;
+  for (auto it = pieces.begin(); it != pieces.end(); ++it, ++index) {
+    ZOR_FUZZ_CHECK(bytesOf(*it) == expected[index]);
+  }
+}
+
+void checkBrackets(const std::string& p_text, char p_open, char p_close) {
+  const zor::String text = toString(p_text);
+  zor::String before;
+  const zor::String contents = text.parseBracketsString(p_open, p_close, &before);
+  if (contents.getLength() == 0) return;
+  // before, the opening bracket, the contents and the closing bracket start the text.
+  const std::string rebuilt = bytesOf(before) + p_open + bytesOf(contents) + p_close;
+  ZOR_FUZZ_CHECK(p_text.compare(0, rebuilt.size(), rebuilt) == 0);
+  ZOR_FUZZ_CHECK(bytesOf(before).find(p_open) == std::string::npos);
+  ZOR_FUZZ_CHECK(text.parseBracketsUInt32(p_open, p_close) ==
+                 static_cast<unsigned int>(strtol(bytesOf(contents).c_str(), nullptr, 10)));
+}
+
+void checkRange(const std::string& p_text) {
+  const zor::Pair<unsigned int, unsigned int> range = toString(p_text).parseRangeUInt32();
+  auto decimal = [](const std::string& p_part) {
+    return p_part.empty() ? 0xFFFFFFFEu : static_cast<unsigned int>(strtol(p_part.c_str(), nullptr, 10));
+  };
+  const size_t dots = p_text.find("..");
+  if (dots == std::string::npos) {
+    const unsigned int value = static_cast<unsigned int>(strtol(p_text.c_str(), nullptr, 10));
+    ZOR_FUZZ_CHECK(range.m_first == value && range.m_second == value);
+  } else {
+    ZOR_FUZZ_CHECK(range.m_first == decimal(p_text.substr(0, dots)));
+    ZOR_FUZZ_CHECK(range.m_second == decimal(p_text.substr(dots + 2)));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
+  FuzzedDataProvider provider(p_data, p_size);
+  const char separator = static_cast<char>(provider.ConsumeIntegralInRange<int>(1, 255));
+  static const char* const PAIRS[] = {"()", "[]", "{}", "<>", "||"};
+  const char* pair = PAIRS[provider.ConsumeIntegralInRange<int>(0, 4)];
+  const std::string pattern = withoutNul(provider.ConsumeRandomLengthString(32));
+  const std::string text = withoutNul(provider.ConsumeRemainingBytesAsString());
+
+  checkCsv(text, separator);
+  checkBrackets(text, pair[0], pair[1]);
+  checkRange(text);
+  ZOR_FUZZ_CHECK(bool(toString(text).compareTruncatedString(toString(pattern))) == globMatch(text, pattern));
+  return 0;
+}
