@@ -203,6 +203,11 @@ uint32_t ThreadPool::threadFunction(void* p_arg) {
     // follows that pointer, the dispatcher only tells idle workers from busy ones by it.
     task->release();
 
+    // The unit goes back before the worker shows as idle, so a dispatcher that finds an idle
+    // worker also finds the unit that a task without a reservation takes. A caller that reserves
+    // it and pushes at once meets a busy worker, its task stays queued, and the drain check below
+    // sees it.
+    pool->m_capacitySemaphore.signal();
     {
       MutexGuard queueGuard(pool->m_queueMutex);
       {
@@ -212,9 +217,6 @@ uint32_t ThreadPool::threadFunction(void* p_arg) {
           pool->m_drainedSemaphore.signal();
         }
       }
-      // The unit goes back before the worker shows as idle, so a dispatcher that finds an idle
-      // worker also finds the unit that a task without a reservation takes.
-      pool->m_capacitySemaphore.signal();
       {
         MutexGuard workerGuard(data->m_mutex);
         data->m_task = nullptr;
