@@ -1,6 +1,18 @@
+// The task queue and the thread pool side by side with what a program would write without them
+// (a mutex and a deque; std::thread workers fed through a condition variable), in one run. After
+// the table it prints, for each pair, the framework's time divided by the standard one.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "zor_common/zor_threading/task_queue.h"
 #include "zor_common/zor_threading/thread_pool.h"
@@ -12,6 +24,146 @@ const uint32_t NO_LIMIT = 4294967295u;
 void doNothing(zor::ThreadData*, zor::ThreadPool*) {}
 
 void doNothingQueued(zor::AsyncData*, zor::TaskQueue*) {}
+
+// What the task queue does for tasks run on the owner's thread: posts from any thread, and the
+// owner takes everything ready at once and runs it in posting order.
+class DequeQueue {
+ public:
+  typedef void (*Callback)(void* p_data);
+
+  void post(Callback p_callback, void* p_data) {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_tasks.push_back(Entry{p_callback, p_data});
+  }
+
+  void flush() {
+    m_batch.clear();
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      m_batch.swap(m_tasks);
+    }
+    for (const Entry& entry : m_batch) {
+      entry.m_callback(entry.m_data);
+    }
+  }
+
+ private:
+  struct Entry {
+    Callback m_callback;
+    void* m_data;
+  };
+
+  std::mutex m_mutex;
+  std::deque<Entry> m_tasks;
+  std::deque<Entry> m_batch;
+};
+
+void doNothingPlain(void*) {}
+
+// A pool bounded like the framework's: a caller reserves one of the workers before each push,
+// and the worker gives it back when the task ends.
+class PlainPool {
+ public:
+  typedef void (*Function)(void* p_data);
+
+  explicit PlainPool(uint32_t p_count) : m_free(p_count), m_running(0), m_stop(false) {
+    for (uint32_t index = 0; index < p_count; ++index) {
+      m_workers.emplace_back([this] { work(); });
+    }
+  }
+
+  ~PlainPool() {
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      m_stop = true;
+    }
+    m_taskReady.notify_all();
+    for (std::thread& worker : m_workers) {
+      worker.join();
+    }
+  }
+
+  void reserve() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_unitFree.wait(lock, [this] { return m_free > 0; });
+    --m_free;
+  }
+
+  void push(Function p_function, void* p_data) {
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      m_tasks.push_back(Entry{p_function, p_data});
+    }
+    m_taskReady.notify_one();
+  }
+
+  void drain() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_unitFree.wait(lock, [this] { return m_tasks.empty() && m_running == 0; });
+  }
+
+ private:
+  struct Entry {
+    Function m_function;
+    void* m_data;
+  };
+
+  void work() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (true) {
+      m_taskReady.wait(lock, [this] { return m_stop || !m_tasks.empty(); });
+      if (m_tasks.empty()) {
+        return;
+      }
+      Entry entry = m_tasks.front();
+      m_tasks.pop_front();
+      ++m_running;
+      lock.unlock();
+      entry.m_function(entry.m_data);
+      lock.lock();
+      --m_running;
+      ++m_free;
+      // Both the reserving callers and a draining one wait on this condition.
+      m_unitFree.notify_all();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_taskReady;
+  std::condition_variable m_unitFree;
+  std::deque<Entry> m_tasks;
+  uint32_t m_free;
+  uint32_t m_running;
+  bool m_stop;
+  std::vector<std::thread> m_workers;
+};
+
+// Posting a batch and draining it on the same thread, as the main loop does once per turn.
+void BM_TaskQueuePostAndFlush(benchmark::State& p_state) {
+  const int64_t batch = p_state.range(0);
+  zor::TaskQueue queue;
+  for (auto _ : p_state) {
+    for (int64_t index = 0; index < batch; ++index) {
+      queue.pushBackNewTask(doNothingQueued, nullptr, FALSE, 0);
+    }
+    queue.flushAll(0);
+  }
+  p_state.SetItemsProcessed(p_state.iterations() * batch);
+}
+BENCHMARK(BM_TaskQueuePostAndFlush)->Arg(64);
+
+void BM_DequeQueuePostAndFlush(benchmark::State& p_state) {
+  const int64_t batch = p_state.range(0);
+  DequeQueue queue;
+  for (auto _ : p_state) {
+    for (int64_t index = 0; index < batch; ++index) {
+      queue.post(doNothingPlain, nullptr);
+    }
+    queue.flush();
+  }
+  p_state.SetItemsProcessed(p_state.iterations() * batch);
+}
+BENCHMARK(BM_DequeQueuePostAndFlush)->Arg(64);
 
 // Tasks through a pool in the calling order of its users: reserve, then push.
 void BM_ThreadPoolReservedTasks(benchmark::State& p_state) {
@@ -26,18 +178,73 @@ void BM_ThreadPoolReservedTasks(benchmark::State& p_state) {
 }
 BENCHMARK(BM_ThreadPoolReservedTasks)->Arg(1)->Arg(4)->UseRealTime();
 
-// Posting a batch and draining it on the same thread, as the main loop does once per turn.
-void BM_TaskQueuePostAndFlush(benchmark::State& p_state) {
-  const int64_t batch = p_state.range(0);
-  zor::TaskQueue queue;
+void BM_PlainPoolReservedTasks(benchmark::State& p_state) {
+  PlainPool pool(static_cast<uint32_t>(p_state.range(0)));
   for (auto _ : p_state) {
-    for (int64_t index = 0; index < batch; ++index) {
-      queue.pushBackNewTask(doNothingQueued, nullptr, FALSE, 0);
-    }
-    queue.flushAll(0);
+    pool.reserve();
+    pool.push(doNothingPlain, nullptr);
   }
-  p_state.SetItemsProcessed(p_state.iterations() * batch);
+  pool.drain();
+  p_state.SetItemsProcessed(p_state.iterations());
 }
-BENCHMARK(BM_TaskQueuePostAndFlush)->Arg(1)->Arg(64);
+BENCHMARK(BM_PlainPoolReservedTasks)->Arg(1)->Arg(4)->UseRealTime();
+
+// Keeps the real time per item of every run, so the pairs can be set against each other once
+// the table is out. With repetitions the median of a benchmark's runs counts.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& p_runs) override {
+    ConsoleReporter::ReportRuns(p_runs);
+    for (const Run& run : p_runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        m_times[run.run_name.str()].push_back(run.GetAdjustedRealTime());
+      }
+    }
+  }
+
+  // Zero when the benchmark did not run (filtered out, or failed).
+  double median(const std::string& p_name) {
+    std::map<std::string, std::vector<double>>::iterator found = m_times.find(p_name);
+    if (found == m_times.end() || found->second.empty()) {
+      return 0.0;
+    }
+    std::vector<double> times = found->second;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+  }
+
+ private:
+  std::map<std::string, std::vector<double>> m_times;
+};
+
+struct Pair {
+  const char* ours;
+  const char* standard;
+};
+
+const Pair PAIRS[] = {
+    {"BM_TaskQueuePostAndFlush/64", "BM_DequeQueuePostAndFlush/64"},
+    {"BM_ThreadPoolReservedTasks/1/real_time", "BM_PlainPoolReservedTasks/1/real_time"},
+    {"BM_ThreadPoolReservedTasks/4/real_time", "BM_PlainPoolReservedTasks/4/real_time"},
+};
 
 }  // namespace
+
+int main(int p_argc, char** p_argv) {
+  benchmark::Initialize(&p_argc, p_argv);
+  if (benchmark::ReportUnrecognizedArguments(p_argc, p_argv)) {
+    return 1;
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  std::printf("\nratio (framework time / standard time):\n");
+  for (const Pair& pair : PAIRS) {
+    const double ours = reporter.median(pair.ours);
+    const double standard = reporter.median(pair.standard);
+    if (ours > 0.0 && standard > 0.0) {
+      std::printf("%s: %.2f\n", pair.ours, ours / standard);
+    }
+  }
+  return 0;
+}

@@ -51,6 +51,20 @@ bool_t Semaphore::tryWait(uint32_t p_milliseconds) {
   return TRUE;
 }
 
+uint32_t Semaphore::tryTake(uint32_t p_count) {
+  // sem_trywait takes a count with one atomic step when there is one and never enters the
+  // kernel, where a timed wait would read the clock first.
+  uint32_t taken = 0;
+  while (taken < p_count) {
+    if (sem_trywait(m_semaphore) == 0) {
+      ++taken;
+    } else if (errno != EINTR) {
+      break;
+    }
+  }
+  return taken;
+}
+
 void Semaphore::signal() { sem_post(m_semaphore); }
 
 }  // namespace zor

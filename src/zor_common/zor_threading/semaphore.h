@@ -24,6 +24,8 @@ class Semaphore {
   // Waits at most p_milliseconds (0 polls, 4294967295 is no practical limit); true only when a
   // count was taken.
   bool_t tryWait(uint32_t p_milliseconds);
+  // Takes up to p_count counts without waiting and returns how many it took.
+  uint32_t tryTake(uint32_t p_count);
   void signal();
 
  private:

@@ -4,6 +4,7 @@
 
 #include "zor_common/os/time.h"
 #include "zor_common/runtime/log.h"
+#include "zor_common/zor_threading/mutex_guard.h"
 
 namespace zor {
 
@@ -61,11 +62,12 @@ void TaskQueue::pushBack(AsyncTask* p_task) {
     m_delayedListMutex.unlock();
     return;
   }
-  m_readyMutex.lock();
   p_task->addRef();
+  // Signalled under the mutex, so that a flush, which counts the list under it, never finds a task
+  // whose count is still to come.
+  MutexGuard readyGuard(m_readyMutex);
   m_readyTasks.pushBack(p_task);
   m_readySemaphore.signal();
-  m_readyMutex.unlock();
 }
 
 void TaskQueue::pushBackNewTask(AsyncTask::AsyncCallback p_callback, AsyncData* p_data, bool_t p_runOnOwnThread,
@@ -79,15 +81,16 @@ bool_t TaskQueue::iterate(uint32_t p_milliseconds) {
   if (!m_readySemaphore.tryWait(p_milliseconds)) {
     return TRUE;
   }
-  m_readyMutex.lock();
-  if (m_readyTasks.isEmpty()) {
-    m_readyMutex.unlock();
-    ZOR_LOG_WARN("Task queue is empty, it should never happen");
-    return FALSE;
+  AsyncTask* task;
+  {
+    MutexGuard readyGuard(m_readyMutex);
+    if (m_readyTasks.isEmpty()) {
+      ZOR_LOG_WARN("Task queue is empty, it should never happen");
+      return FALSE;
+    }
+    task = m_readyTasks.front();
+    m_readyTasks.popFront();
   }
-  AsyncTask* task = m_readyTasks.front();
-  m_readyTasks.popFront();
-  m_readyMutex.unlock();
 
   updatePendingThreads();
   ZOR_ASSERT(task != NULL);
@@ -101,19 +104,35 @@ bool_t TaskQueue::flushAll(uint32_t p_milliseconds) {
   }
   bool_t result = TRUE;
   List<AsyncTask*> batch;
-  m_readyMutex.lock();
-  bool_t paidFor = TRUE;
-  while (!m_readyTasks.isEmpty()) {
-    if (!paidFor && !m_readySemaphore.tryWait(0)) {
+  {
+    MutexGuard readyGuard(m_readyMutex);
+    // The whole ready list changes hands at once, its nodes with it; the wait above paid for the
+    // first task and one take pays for the others.
+    batch.swap(m_readyTasks);
+    uint32_t unpaid = 0;
+    for (List<AsyncTask*>::iterator it = batch.begin(); it != batch.end(); ++it) {
+      ++unpaid;
+    }
+    if (unpaid > 0) {
+      --unpaid;
+    }
+    const uint32_t paid = m_readySemaphore.tryTake(unpaid);
+    if (paid < unpaid) {
       ZOR_LOG_WARN("Not enough signals for task queue, it should never happen");
       result = FALSE;
-      break;
+      // The tasks that found no count stay ready, in their order, for a later call.
+      uint32_t kept = 0;
+      for (List<AsyncTask*>::iterator it = batch.begin(); it != batch.end(); ++it) {
+        if (kept > paid) {
+          m_readyTasks.pushBack(*it);
+        }
+        ++kept;
+      }
+      for (uint32_t index = paid; index < unpaid; ++index) {
+        batch.popBack();
+      }
     }
-    paidFor = FALSE;
-    batch.pushBack(m_readyTasks.front());
-    m_readyTasks.popFront();
   }
-  m_readyMutex.unlock();
 
   if (batch.isEmpty()) {
     ZOR_LOG_WARN("Task queue is empty, it should never happen");

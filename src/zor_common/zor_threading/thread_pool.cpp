@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "zor_common/runtime/log.h"
+#include "zor_common/zor_threading/mutex_guard.h"
 
 namespace zor {
 
@@ -183,36 +184,49 @@ uint32_t ThreadPool::threadFunction(void* p_arg) {
     // A task already handed over is run even when the stop came with it: the dispatcher has
     // taken it off the queue, and a drain may already have been reported to a waiter that is now
     // destroying the pool. Only tasks still queued are released unrun when the pool goes.
-    data->m_mutex.lock();
-    ThreadTask* task = data->m_task;
-    if (task == nullptr) {
-      if (data->m_stop.get() != 0) {
-        data->m_mutex.unlock();
-        return 1;
+    ThreadTask* task;
+    {
+      MutexGuard workerGuard(data->m_mutex);
+      task = data->m_task;
+      if (task == nullptr) {
+        if (data->m_stop.get() != 0) {
+          return 1;
+        }
+        ZOR_ASSERT(data->m_task != NULL);
       }
-      ZOR_ASSERT(data->m_task != NULL);
     }
-    data->m_mutex.unlock();
 
     task->m_function(task->m_data, pool);
 
-    data->m_mutex.lock();
-    data->m_task = nullptr;
-    data->m_mutex.unlock();
-    // Released outside the worker's mutex, so a payload whose destructor queues work cannot
-    // deadlock against the dispatcher, which takes the queue mutex before a worker's.
+    // Released outside every lock, so a payload whose destructor queues work cannot deadlock
+    // against the dispatcher. m_task keeps naming the task until the worker is idle below; nobody
+    // follows that pointer, the dispatcher only tells idle workers from busy ones by it.
     task->release();
 
-    pool->m_queueMutex.lock();
-    pool->m_stateMutex.lock();
-    if (pool->m_tasks.isEmpty() && pool->m_drainState == DRAIN_BUSY) {
-      pool->m_drainState = DRAIN_SIGNALLED;
-      pool->m_drainedSemaphore.signal();
-    }
-    pool->m_stateMutex.unlock();
-    pool->m_queueMutex.unlock();
-
+    // The unit goes back before the worker shows as idle, so a dispatcher that finds an idle
+    // worker also finds the unit that a task without a reservation takes. A caller that reserves
+    // it and pushes at once meets a busy worker, its task stays queued, and the drain check below
+    // sees it.
     pool->m_capacitySemaphore.signal();
+    {
+      MutexGuard queueGuard(pool->m_queueMutex);
+      {
+        MutexGuard stateGuard(pool->m_stateMutex);
+        if (pool->m_tasks.isEmpty() && pool->m_drainState == DRAIN_BUSY) {
+          pool->m_drainState = DRAIN_SIGNALLED;
+          pool->m_drainedSemaphore.signal();
+        }
+      }
+      {
+        MutexGuard workerGuard(data->m_mutex);
+        data->m_task = nullptr;
+      }
+      // Tasks pushed while every worker was busy were left queued by the dispatcher's pass for
+      // their push; nothing else would bring it back for them.
+      if (!pool->m_tasks.isEmpty()) {
+        pool->m_taskSemaphore.signal();
+      }
+    }
     // No return on the stop flag here: the dispatcher may have handed this worker its next task
     // since m_task was cleared, and its wake-up count is still to be taken. A stop always brings
     // a count of its own, so the wait at the top ends the loop.
@@ -230,24 +244,28 @@ uint32_t ThreadPool::mainThreadFunction(void* p_arg) {
     if (pool->m_stop.get() != 0) {
       return 1;
     }
-    pool->m_queueMutex.lock();
-    for (List<WorkingThreadData*>::iterator it = pool->m_workers.begin(); it != pool->m_workers.end(); ++it) {
+    MutexGuard queueGuard(pool->m_queueMutex);
+    for (List<WorkingThreadData*>::iterator it = pool->m_workers.begin();
+         it != pool->m_workers.end() && !pool->m_tasks.isEmpty(); ++it) {
       ZOR_ASSERT(*it != NULL);
       WorkingThreadData* worker = *it;
-      worker->m_mutex.lock();
-      if (worker->m_task == nullptr && !pool->m_tasks.isEmpty()) {
-        ThreadTask* task = pool->m_tasks.front();
-        ZOR_ASSERT(task != NULL);
-        if (!task->m_capacityReserved && !pool->m_capacitySemaphore.tryWait(0)) {
-          ZOR_LOG_WARN("Blocked semaphore with available threads. It should never happen");
-        }
-        pool->m_tasks.popFront();
-        worker->m_task = task;
-        worker->m_wakeUp.signal();
+      // A worker's m_task is written only under the queue mutex, which this pass holds, so the
+      // busy ones are passed over without taking their locks.
+      if (worker->m_task != nullptr) {
+        continue;
       }
-      worker->m_mutex.unlock();
+      ThreadTask* task = pool->m_tasks.front();
+      ZOR_ASSERT(task != NULL);
+      if (!task->m_capacityReserved && !pool->m_capacitySemaphore.tryWait(0)) {
+        ZOR_LOG_WARN("Blocked semaphore with available threads. It should never happen");
+      }
+      pool->m_tasks.popFront();
+      {
+        MutexGuard workerGuard(worker->m_mutex);
+        worker->m_task = task;
+      }
+      worker->m_wakeUp.signal();
     }
-    pool->m_queueMutex.unlock();
   } while (pool->m_stop.get() == 0);
   return 1;
 }

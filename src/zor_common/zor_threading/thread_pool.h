@@ -44,7 +44,8 @@ class ThreadTask : public RefCountedData {
 };
 
 // The state of one worker. m_task passes from the dispatcher to the worker under m_mutex, and the
-// wake-up semaphore gets one count per task handed over and one to stop.
+// wake-up semaphore gets one count per task handed over and one to stop. Every write of m_task
+// also holds the pool's queue mutex, so the dispatcher reads it under that mutex alone.
 class WorkingThreadData {
  public:
   WorkingThreadData(ThreadPool* p_threadPool, Thread* p_thread);
@@ -97,7 +98,8 @@ class ThreadPool : public RefCountedData {
   // Never cleared once set: it also tells start that this pool was stopped.
   Atomic<unsigned int> m_stop;
   List<ThreadTask*> m_tasks;
-  // One count per queued task and one per stop request.
+  // One count per queued task, one per stop request, and one each time a worker comes free while
+  // tasks are queued.
   Semaphore m_taskSemaphore;
   // Guards m_tasks; the dispatcher holds it while it walks the workers.
   Mutex m_queueMutex;

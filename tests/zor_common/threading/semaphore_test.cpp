@@ -33,6 +33,16 @@ TEST(Semaphore, InitialCountIsTakenWithoutSignal) {
   EXPECT_FALSE(semaphore.tryWait(0));
 }
 
+TEST(Semaphore, TakeOfManyTakesWhatIsThereUpToTheAskedCount) {
+  zor::Semaphore semaphore(5);
+  EXPECT_EQ(semaphore.tryTake(0), 0u);
+  EXPECT_EQ(semaphore.tryTake(3), 3u);
+  EXPECT_EQ(semaphore.tryTake(3), 2u);
+  EXPECT_EQ(semaphore.tryTake(1), 0u);
+  semaphore.signal();
+  EXPECT_TRUE(semaphore.tryWait(0));
+}
+
 TEST(Semaphore, TimedWaitGivesUpAtTheDeadline) {
   zor::Semaphore semaphore(0);
   const long long start = monotonicMilliseconds();

@@ -119,6 +119,25 @@ class SignalData : public ThreadData {
 
 void signalRun(ThreadData* p_data, ThreadPool*) { static_cast<SignalData*>(p_data)->m_ran.signal(); }
 
+// Shared by every task of a run: the last one to finish says so.
+class CountdownData : public ThreadData {
+ public:
+  explicit CountdownData(uint32_t p_total) : m_total(p_total) {}
+
+  uint32_t m_total;
+  Atomic<uint32_t> m_runs;
+  Event m_allRan;
+};
+
+void countDown(ThreadData* p_data, ThreadPool*) {
+  CountdownData* countdown = static_cast<CountdownData*>(p_data);
+  // Keeps the workers busy now and then, so that pushes meet a pool with no idle worker.
+  zor_switchToThread();
+  if (countdown->m_runs.increment() == countdown->m_total) {
+    countdown->m_allRan.signal();
+  }
+}
+
 TEST(ThreadPool, OneWorkerRunsReservedTasksInQueueOrderOneAtATime) {
   Journal journal;
   {
@@ -300,6 +319,29 @@ TEST(ThreadPool, TaskWithoutReservationOnAFullPoolWarnsAndStillRuns) {
   // The worker gave a unit back all the same.
   EXPECT_TRUE(pool.waitForCapacity(0));
   EXPECT_FALSE(pool.waitForCapacity(0));
+}
+
+// Without reservations most pushes find every worker busy, and their tasks stay queued: a worker
+// that comes free has to get the next one without waiting for a further push, and as its unit of
+// capacity is back by then, no task may be reported as dispatched beyond the capacity.
+TEST(ThreadPool, UnreservedTasksOnFewWorkersAllRunWithoutCapacityWarnings) {
+  const uint32_t TASKS = 20000;
+  CountdownData countdown(TASKS);
+  {
+    ThreadPool pool(2);
+    ASSERT_TRUE(pool.start());
+    testing::internal::CaptureStdout();
+    for (uint32_t index = 0; index < TASKS; ++index) {
+      pool.pushBackNewTask(countDown, &countdown, FALSE);
+    }
+    const zor::bool_t allRan = countdown.m_allRan.tryWait(GENEROUS_MS);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(allRan);
+    EXPECT_EQ(countdown.m_runs.get(), TASKS);
+    EXPECT_EQ(output.find("Blocked semaphore"), std::string::npos) << output.substr(0, 200);
+    EXPECT_TRUE(pool.wait(GENEROUS_MS, FALSE));
+  }
+  EXPECT_EQ(countdown.getRefCount(), 0u);
 }
 
 TEST(ThreadPool, DestructionFinishesTheRunningTaskAndReleasesQueuedOnesUnrun) {
