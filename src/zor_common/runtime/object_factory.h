@@ -55,15 +55,18 @@ void zor_releaseObject(zor::IObject* p_object);
 // ---- Registration ----
 
 // Enters p_allocator under p_sample's class name and under its (class GUID, template type name),
-// each unless present, under the objects lock. The non-template half of zor_addObjectAllocator.
+// each unless present, under the objects lock. A key already taken by another allocator keeps its
+// first one and logs a WARN line. The non-template half of zor_addObjectAllocator.
 void zor_registerObjectAllocator(zor::ApplicationData* p_applicationData, const zor::IObject* p_sample,
                                  zor::ObjectAllocator_FUNC p_allocator);
-// Enters p_allocator under p_typeName unless present, under the variables lock.
+// Enters p_allocator under p_typeName unless present, under the variables lock; a name already taken
+// by another allocator keeps its first one and logs a WARN line.
 void zor_registerUnknownVariableAllocator(zor::ApplicationData* p_applicationData, const zor::String& p_typeName,
                                           zor::VariableAllocator_FUNC p_allocator);
 
 // Registers T by its class name and by its (class GUID, template type name), found on a
-// temporary instance. A key already present keeps its first allocator, silently. Expanded in the
+// temporary instance. A key already present keeps its first allocator (see
+// zor_registerObjectAllocator). Expanded in the
 // registering module, whose name its log line carries.
 template <typename T>
 void zor_addObjectAllocator() {
@@ -192,7 +195,7 @@ struct CoreCollectionSlot : CoreInterfaceSlot {
   template <typename K>                                                                                 \
   struct InterfaceSlot<p_interface<K>>                                                                  \
       : CoreCollectionSlot<K, static_cast<uint32_t>(CoreModuleSlotEnum::p_firstSlot), p_hasGUIDKey> { \
-    static const char* getFamily() { return #p_interface + 1; }                                         \
+    static const char* getFamily() { return &#p_interface[1]; }                                         \
   };                                                                                                    \
   }
 

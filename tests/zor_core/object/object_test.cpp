@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/object/i_compression_info.h"
 #include "zor_common/object/w_object.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
@@ -37,10 +38,15 @@ GUID_t guidFrom(const char* p_text) {
 // The stored GUID, read without getGUID (which would assign one).
 const GUID_t& storedGUID(const IObject* p_object) { return zor::ObjectRootLevel::getRootLevel(p_object)->m_guid; }
 
-// Compression settings are themselves objects; an Object stands in for them here, which is all
-// the root level relies on.
-ICompressionInfo* asInfo(IObject* p_object) { return reinterpret_cast<ICompressionInfo*>(p_object); }
-IObject* asObject(ICompressionInfo* p_info) { return reinterpret_cast<IObject*>(p_info); }
+// Compression settings with nothing but the root level, which is all the root level relies on.
+class TestSettings : public zor::ObjectT<ICompressionInfo> {
+ public:
+  IObject* clone() const override {
+    TestSettings* copy = new TestSettings();
+    copy->copyUnsafe(this);
+    return copy;
+  }
+};
 
 // Records its destruction and what reflection and the GUID services asked of it as TLI object.
 class ProbeObject : public Object {
@@ -220,8 +226,8 @@ TEST(CoreObjectTest, CloneIsAnIndependentCopyWithTheSameGUID) {
   Object* source = new Object();
   const GUID_t guid = source->getGUID();
   source->setDeferredFile(String("a/b"));
-  Object* settings = new Object();
-  source->setCompressionInfo(asInfo(settings));
+  TestSettings* settings = new TestSettings();
+  source->setCompressionInfo(settings);
 
   IObject* clone = source->clone();
   ASSERT_NE(clone, nullptr);
@@ -234,8 +240,8 @@ TEST(CoreObjectTest, CloneIsAnIndependentCopyWithTheSameGUID) {
   // The clone holds settings of its own, a copy of the source's.
   ICompressionInfo* cloneSettings = clone->getCompressionInfo(FALSE);
   ASSERT_NE(cloneSettings, nullptr);
-  EXPECT_NE(asObject(cloneSettings), settings);
-  EXPECT_EQ(asObject(cloneSettings)->getRefCount(), 0u);
+  EXPECT_NE(cloneSettings, settings);
+  EXPECT_EQ(cloneSettings->getRefCount(), 0u);
   EXPECT_EQ(settings->getRefCount(), 1u);
 
   clone->release();
@@ -245,30 +251,30 @@ TEST(CoreObjectTest, CloneIsAnIndependentCopyWithTheSameGUID) {
 }
 
 TEST(CoreObjectTest, CompressionInfoReferences) {
-  Object* first = new Object();
-  Object* second = new Object();
+  TestSettings* first = new TestSettings();
+  TestSettings* second = new TestSettings();
   Object* object = new Object();
 
-  object->setCompressionInfo(asInfo(first));
+  object->setCompressionInfo(first);
   EXPECT_EQ(first->getRefCount(), 1u);
-  EXPECT_EQ(object->getCompressionInfo(FALSE), asInfo(first));
+  EXPECT_EQ(object->getCompressionInfo(FALSE), first);
   EXPECT_EQ(first->getRefCount(), 1u);
-  EXPECT_EQ(object->getCompressionInfo(TRUE), asInfo(first));
+  EXPECT_EQ(object->getCompressionInfo(TRUE), first);
   EXPECT_EQ(first->getRefCount(), 2u);
   first->release();
 
   // The settings held already survive being set again.
-  object->setCompressionInfo(asInfo(first));
+  object->setCompressionInfo(first);
   EXPECT_EQ(first->getRefCount(), 1u);
 
-  object->setCompressionInfo(asInfo(second));
+  object->setCompressionInfo(second);
   EXPECT_EQ(first->getRefCount(), 0u);
   EXPECT_EQ(second->getRefCount(), 1u);
   object->clear();
   EXPECT_EQ(object->getCompressionInfo(FALSE), nullptr);
   EXPECT_EQ(second->getRefCount(), 0u);
 
-  object->setCompressionInfo(asInfo(second));
+  object->setCompressionInfo(second);
   object->release();
   EXPECT_EQ(second->getRefCount(), 0u);
   first->release();
@@ -359,8 +365,8 @@ TEST(CoreObjectTest, CompanionRunsTheRootLevelSteps) {
 
   // A wrapper may release the level before the object's destructor does: nothing is given back
   // twice.
-  Object* settings = new Object();
-  target.setCompressionInfo(asInfo(settings));
+  TestSettings* settings = new TestSettings();
+  target.setCompressionInfo(settings);
   companion->release_This();
   EXPECT_EQ(settings->getRefCount(), 0u);
   companion->init_This();
