@@ -95,6 +95,8 @@ struct ClassGUIDEntry {
   const GUID_t* m_guid;
 };
 
+static_assert(sizeof(ClassGUIDEntry) == 3 * sizeof(void*), "a row is three addresses");
+
 }  // namespace zor
 
 // The rows of the table in its order; *p_count receives their number.

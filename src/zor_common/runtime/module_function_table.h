@@ -32,6 +32,11 @@ struct ModuleFunctionTable {
   RWLock m_lock;
 };
 
+// A table crosses the plug-in boundary as it is: its slots, then the lock, with nothing between.
+static_assert(sizeof(ModuleFunction_FUNC) == sizeof(void*), "a slot is one code address");
+static_assert(sizeof(RWLock) == 2 * sizeof(void*), "a lock is its native block and its release function");
+static_assert(sizeof(ModuleFunctionTable<4>) == 4 * sizeof(void*) + sizeof(RWLock), "a table is its slots and lock");
+
 typedef ModuleFunctionTable<124> CoreModuleFunctionTable;
 typedef ModuleFunctionTable<4> AudioModuleFunctionTable;
 typedef ModuleFunctionTable<71> GraphicsModuleFunctionTable;

@@ -16,6 +16,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/variant/variable_reference.h"
 #include "zor_core/core_test_support.h"
+#include "zor_core/object/object_level.h"
 
 namespace {
 
@@ -82,17 +83,27 @@ class ProbeObject : public Object {
   std::vector<std::pair<GUID_t, GUID_t>> m_replacements;
 };
 
-// A class of its own (another class GUID) that an Object does not implement.
-class OtherClassObject : public Object {
+// A class of its own (another class GUID) that an Object does not implement, written with the
+// level helper: a level without fields still gives its five steps.
+constexpr GUID_t OTHER_CLASS_GUID = zor_makeGUID("0a0b0c0d-0000-4000-8000-000000000001");
+
+struct OtherClassLevel {
+  ZOR_CLASS_IDENTITY("OtherClass", OTHER_CLASS_GUID)
+  void init_This() {}
+  void release_This() {}
+  void copy_This(const OtherClassLevel&) {}
+  zor::bool_t readSerialized_This(zor::IDeserializer*) { return TRUE; }
+  zor::bool_t writeSerialized_This(zor::ISerializer*, zor::bool_t, zor::bool_t, zor::bool_t&) { return TRUE; }
+};
+
+class OtherClassObject : public zor::ObjectLevelT<OtherClassObject, zor::ObjectT<IObject>, OtherClassLevel> {
  public:
-  const GUID_t& getClassGUID() const override { return s_guid; }
-  zor::bool_t findClassGUID(const GUID_t& p_guid) const override {
-    return p_guid == s_guid || Object::findClassGUID(p_guid);
+  IObject* clone() const override {
+    OtherClassObject* copy = new OtherClassObject();
+    copy->copyUnsafe(this);
+    return copy;
   }
-  IObject* findInterfaceObjectByClassGUID(const GUID_t& p_guid) const override {
-    return p_guid == s_guid ? const_cast<OtherClassObject*>(this) : Object::findInterfaceObjectByClassGUID(p_guid);
-  }
-  static inline const GUID_t s_guid = guidFrom("0a0b0c0d-0000-4000-8000-000000000001");
+  static constexpr const GUID_t& s_guid = OTHER_CLASS_GUID;
 };
 
 TEST(CoreObjectTest, NewObjectState) {
