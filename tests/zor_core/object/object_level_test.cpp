@@ -230,6 +230,53 @@ TEST(ObjectLevelTest, WritingAndReadingRunTheLevelsBaseFirst) {
   polygon->release();
 }
 
+// A class template's instance: its name and template identity come from its parameter.
+constexpr GUID_t BOX_GUID = zor_makeGUID("5e0c3a71-1d2b-4f6e-9a8c-0b1d2e3f4a53");
+
+template <typename T>
+struct BoxLevel {
+  ZOR_CLASS_TEMPLATE_IDENTITY("Box", BOX_GUID, T)
+  T m_value{};
+  void init_This() { m_value = T(); }
+  void release_This() {}
+  void copy_This(const BoxLevel& p_src) { m_value = p_src.m_value; }
+  bool_t readSerialized_This(zor::IDeserializer*) { return TRUE; }
+  bool_t writeSerialized_This(zor::ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
+};
+
+template <typename T>
+class Box : public zor::ObjectLevelT<Box<T>, zor::ObjectT<IObject>, BoxLevel<T>> {
+ public:
+  IObject* clone() const override {
+    Box* copy = new Box();
+    copy->copyUnsafe(this);
+    return copy;
+  }
+};
+
+TEST(ObjectLevelTest, ATemplateInstanceNamesItsParameter) {
+  struct Case {
+    IObject* object;
+    const char* name;
+    const char* typeName;
+    zor::VariableTypeEnum type;
+    uint32_t size;
+  };
+  const Case cases[] = {
+      {new Box<float>(), "Box{float}", "float", zor::VariableTypeEnum::ZOR_VARIABLE_FLOAT, 4},
+      {new Box<double>(), "Box{double}", "double", zor::VariableTypeEnum::ZOR_VARIABLE_DOUBLE, 8},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(text(c.object->getClassName()), c.name);
+    EXPECT_EQ(text(c.object->getClassTemplateTypeName()), c.typeName);
+    EXPECT_EQ(c.object->getClassTemplateTypeEnum(), c.type);
+    EXPECT_EQ(c.object->getClassTemplateTypeSize(), c.size);
+    // Every instance shares the family's class GUID.
+    EXPECT_EQ(c.object->getClassGUID(), BOX_GUID);
+    c.object->release();
+  }
+}
+
 TEST(ObjectLevelDeathTest, TheCompanionRefusesASourceOfAnotherClass) {
   EXPECT_EXIT(
       {
