@@ -11,7 +11,7 @@
 // steps. The level state is a member, so its fields exist before the helper's constructor
 // initialises them and after its destructor releases them.
 //
-// What XLevel must give (a missing piece does not compile):
+// What XLevel must give (a class that lacks any of it does not compile):
 //   ZOR_CLASS_IDENTITY(name, class-GUID constant)   or ZOR_CLASS_TEMPLATE_IDENTITY
 //   void init_This();                               X's fields to their initial values
 //   void release_This();                            gives back what X's fields hold
