@@ -1,7 +1,10 @@
 // A probe plug-in: its entry point checks the framework version, adopts the host's application
 // data, initialises the core module it depends on through the host's module table, creates the
-// host's root object through the core table, and registers its own class in the host's
-// registries.
+// host's root object through the core table, and registers its own classes in the host's
+// registries: a plain one, and a wrapper around the host's core root object. A second entry point
+// reports the application data's layout as the plug-in compiles it.
+#include "abi_layout.h"
+#include "zor_common/object/w_object.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/log.h"
@@ -18,7 +21,33 @@ class PluginProbe : public zor_test::FactoryTestObject {
                           nullptr) {}
 };
 
+const zor::GUID_t WRAPPED_GUID = zor_test::makeTestGUID("3e0f6a92-7b1d-4c58-a2e4-91d0c6b7f3a6");
+
+// A class of the plug-in that extends the host's root object: everything but its identity is the
+// host's core object inside.
+class PluginWrapped : public zor::WObject {
+ public:
+  PluginWrapped() { initObjectInterface(); }
+  const zor::String& getClassName() const override {
+    static const zor::String s_name("PluginWrapped");
+    return s_name;
+  }
+  const zor::GUID_t& getClassGUID() const override { return WRAPPED_GUID; }
+  zor::bool_t findClassGUID(const zor::GUID_t& p_classGUID) const override {
+    return p_classGUID == WRAPPED_GUID || zor::WObject::findClassGUID(p_classGUID);
+  }
+  zor::IObject* findInterfaceObjectByClassGUID(const zor::GUID_t& p_classGUID) const override {
+    return p_classGUID == WRAPPED_GUID ? const_cast<PluginWrapped*>(this)
+                                       : zor::WObject::findInterfaceObjectByClassGUID(p_classGUID);
+  }
+};
+
 }  // namespace
+
+extern "C" __attribute__((visibility("default"))) void zor_plugin_reportLayout(
+    const zor::ApplicationData* p_applicationData, zor_abi_test::LayoutReport* p_report) {
+  zor_abi_test::fillLayoutReport(p_applicationData, *p_report);
+}
 
 extern "C" __attribute__((visibility("default"))) zor::bool_t zor_plugin_initialize(
     zor::ApplicationData* p_applicationData) {
@@ -40,5 +69,6 @@ extern "C" __attribute__((visibility("default"))) zor::bool_t zor_plugin_initial
   ZOR_LOG_INFO("Host root object: %s", hostObject->getClassName().getData());
   hostObject->release();
   zor_addObjectAllocator<PluginProbe>();
+  zor_addObjectAllocator<PluginWrapped>();
   return TRUE;
 }

@@ -5,34 +5,34 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "abi_layout.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/factory_test_object.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/version.h"
+#include "zor_core/object/object.h"
+#include "zor_core/runtime/core_module.h"
 
 namespace {
 
 using zor::ApplicationData;
 
 typedef zor::bool_t (*PluginInitialize_FUNC)(ApplicationData*);
+typedef void (*PluginReportLayout_FUNC)(const ApplicationData*, zor_abi_test::LayoutReport*);
 
 const zor::GUID_t PROBE_GUID = zor_test::makeTestGUID("3e0f6a92-7b1d-4c58-a2e4-91d0c6b7f3a5");
-
-class HostObject : public zor_test::FactoryTestObject {
- public:
-  HostObject() : FactoryTestObject("HostObject", ZOR_OBJECT_CLASS_GUID, "", nullptr) {}
-};
+const zor::GUID_t WRAPPED_GUID = zor_test::makeTestGUID("3e0f6a92-7b1d-4c58-a2e4-91d0c6b7f3a6");
 
 int g_coreInitializations = 0;
 
-// The program's core module as far as the probe needs it: the root object in slot 0.
+// The program's core module, counted.
 zor::bool_t hostCoreInitialize(ApplicationData* p_applicationData) {
   ++g_coreInitializations;
-  zor_setInterfaceAllocator<zor::IObject>(p_applicationData, &zor_interfaceAllocator<zor::IObject, HostObject>);
-  return TRUE;
+  return zor::coreInitialize(p_applicationData);
 }
 
 // The probe is loaded once and stays loaded, as plug-ins stay until the program ends: its copy of
@@ -44,6 +44,7 @@ class PluginBoundary : public testing::Test {
     s_library = dlopen(ZOR_PLUGIN_ABI_PROBE_PATH, RTLD_NOW | RTLD_LOCAL);
     if (s_library != nullptr) {
       s_initialize = reinterpret_cast<PluginInitialize_FUNC>(dlsym(s_library, "zor_plugin_initialize"));
+      s_reportLayout = reinterpret_cast<PluginReportLayout_FUNC>(dlsym(s_library, "zor_plugin_reportLayout"));
     }
     if (s_appData == nullptr) {
       s_appData = new ApplicationData(TRUE, FALSE);
@@ -64,11 +65,13 @@ class PluginBoundary : public testing::Test {
 
   static void* s_library;
   static PluginInitialize_FUNC s_initialize;
+  static PluginReportLayout_FUNC s_reportLayout;
   static ApplicationData* s_appData;
 };
 
 void* PluginBoundary::s_library = nullptr;
 PluginInitialize_FUNC PluginBoundary::s_initialize = nullptr;
+PluginReportLayout_FUNC PluginBoundary::s_reportLayout = nullptr;
 ApplicationData* PluginBoundary::s_appData = nullptr;
 
 TEST_F(PluginBoundary, OnlyTheEntryPointIsExported) {
@@ -91,11 +94,12 @@ TEST_F(PluginBoundary, TheProbeAdoptsTheProgramsApplicationDataAndRegistersItsCl
   EXPECT_EQ(appData->m_coreState, 1u);
   // Its own logger wrote through this object's log operations.
   EXPECT_NE(log.find(" INFO  abiprobe zor::bool_t zor_plugin_initialize(zor::ApplicationData*) - Host root object: "
-                     "HostObject\n"),
+                     "Object\n"),
             std::string::npos)
       << log;
 
-  ASSERT_EQ(appData->m_objectAllocatorsByName.getSize(), 1u);
+  // The program's root object and the probe's two classes.
+  ASSERT_EQ(appData->m_objectAllocatorsByName.getSize(), 3u);
   zor::IObject* byName = zor_createObjectFromName("PluginProbe");
   ASSERT_NE(byName, nullptr);
   EXPECT_EQ(std::string(byName->getClassName().getData()), "PluginProbe");
@@ -110,6 +114,68 @@ TEST_F(PluginBoundary, TheProbeAdoptsTheProgramsApplicationDataAndRegistersItsCl
   ASSERT_NE(byGUID, nullptr);
   EXPECT_TRUE(byGUID->getClassGUID() == PROBE_GUID);
   zor_releaseObject(byGUID);
+}
+
+// The field names in declaration order, for the messages.
+const char* const FIELD_NAMES[] = {
+#define ZOR_ABI_NAME(p_name) #p_name,
+    ZOR_ABI_APPLICATION_DATA_FIELDS(ZOR_ABI_NAME)
+#undef ZOR_ABI_NAME
+};
+
+TEST_F(PluginBoundary, TheProbeSeesTheApplicationDataLaidOutAsTheProgramDoes) {
+  ASSERT_NE(s_reportLayout, nullptr);
+  zor_abi_test::LayoutReport program;
+  zor_abi_test::LayoutReport probe;
+  memset(&program, 0xff, sizeof(program));
+  memset(&probe, 0xff, sizeof(probe));
+  zor_abi_test::fillLayoutReport(s_appData, program);
+  s_reportLayout(s_appData, &probe);
+  EXPECT_EQ(probe.m_objectSize, program.m_objectSize);
+  for (size_t i = 0; i < zor_abi_test::FIELD_COUNT; ++i) {
+    EXPECT_EQ(probe.m_fieldOffsets[i], program.m_fieldOffsets[i]) << FIELD_NAMES[i];
+    // Declaration order is layout order.
+    if (i > 0) {
+      EXPECT_GT(program.m_fieldOffsets[i], program.m_fieldOffsets[i - 1]) << FIELD_NAMES[i];
+    }
+  }
+  // The operations sit in the frozen slots after the two destructors, on both sides.
+  for (size_t i = 0; i < zor_abi_test::OPERATION_COUNT; ++i) {
+    EXPECT_EQ(program.m_operationSlots[i], i + 2) << "operation " << i;
+    EXPECT_EQ(probe.m_operationSlots[i], i + 2) << "operation " << i;
+  }
+}
+
+TEST_F(PluginBoundary, TheProgramCreatesCopiesAndReleasesThePlugInsWrapperOfItsRootObject) {
+  s_appData->m_coreInitializeFunction = hostCoreInitialize;
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(s_initialize(s_appData), TRUE);
+  testing::internal::GetCapturedStdout();
+
+  zor::IObject* first = zor_createObjectFromName("PluginWrapped");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(std::string(first->getClassName().getData()), "PluginWrapped");
+  EXPECT_EQ(first->findClassGUID(WRAPPED_GUID), TRUE);
+  EXPECT_EQ(first->findClassGUID(ZOR_OBJECT_CLASS_GUID), TRUE);
+  // Inside is this program's core object: its companion is this program's root companion, and
+  // the wrapper is its TLI object.
+  EXPECT_NE(dynamic_cast<zor::ObjectRootReserved*>(first->getObjectReserved()), nullptr);
+  EXPECT_EQ(first->getTLIObject(), first);
+
+  first->setDeferredFile(zor::String("plugin/part.bin"));
+  const zor::GUID_t guid = first->getGUID();
+  zor::IObject* second = zor_createObjectFromGUIDAndTypeName(WRAPPED_GUID, "");
+  ASSERT_NE(second, nullptr);
+  second->copy(first);
+  EXPECT_TRUE(second->getGUID() == guid);
+  ASSERT_NE(second->getDeferredFile(), nullptr);
+  EXPECT_EQ(std::string(second->getDeferredFile()->getData()), "plugin/part.bin");
+
+  EXPECT_EQ(first->addRef(), first);
+  EXPECT_EQ(first->getRefCount(), 1u);
+  first->release();
+  first->release();
+  second->release();
 }
 
 TEST_F(PluginBoundary, AProbeOfAnotherMinorVersionIsRefusedBeforeItTouchesAnything) {

@@ -128,6 +128,9 @@ class IObject {
 
 inline IObject::~IObject() {}
 
+// An interface is its dispatch table alone: objects cross library boundaries as that pointer.
+static_assert(sizeof(IObject) == sizeof(void*), "an interface holds no data");
+
 }  // namespace zor
 
 // The root's type name and tag. Each text is a function-local constant built on first call.

@@ -34,4 +34,6 @@ class ObjectReserved {
 
 inline ObjectReserved::~ObjectReserved() {}
 
+static_assert(sizeof(ObjectReserved) == sizeof(void*), "the companion's interface holds no data");
+
 }  // namespace zor

@@ -1,15 +1,19 @@
-// The root of the forwarding wrappers, as a template over the interface that the wrapper stands
-// for. A wrapper lets a class of one module (or one plug-in) extend a class implemented in another
-// without linking against it: it owns one instance of the implementation, created by interface
-// through the application data's module tables, and forwards every operation to it.
+// The root of the forwarding wrappers, as a template over the interface that the wrapper is handed
+// out as and the interface of the class it wraps. A wrapper lets a class of one module (or one
+// plug-in) extend a class implemented in another without linking against it: it owns one instance
+// of the implementation, created by interface through the application data's module tables, and
+// forwards every operation to it.
 //
-// WObjectT<I> derives from I, so a wrapper's dispatch table is I's, in I's order, by construction:
-// the wrapper is handed out as an I pointer without any reinterpretation. Each further wrapper
-// level is a template over the same parameter that derives from the level below
-// (WResourceT<I> from WObjectT<I>, WDynamicResourceT<I> from WResourceT<I>), and the wrapper of an
-// interface is that template instantiated with it (WResource is WResourceT<IResource>).
+// WObjectT<I, B> derives from I, so a wrapper's dispatch table is I's, in I's order, by
+// construction: the wrapper is handed out as an I pointer without any reinterpretation. It creates
+// and holds a B, the interface of the wrapped class, which I derives from: a class of another
+// module that adds operations of its own is handed out as its own interface I and still wraps the
+// implementation behind B (a message handed out as IRemoteMessage wraps an Object:
+// WObjectT<IRemoteMessage, IObject>). B defaults to I for the wrapper of an interface itself.
+// Each further wrapper level is a template over the same two parameters that derives from the
+// level below (WResourceT<I, B> from WObjectT<I, B>), forwarding its own operations to the held B.
 //
-// A class D that extends the class behind I derives from the wrapper and calls
+// A class D that extends the class behind B derives from the wrapper and calls
 // initObjectInterface once from its constructor; that creates the inner object and makes D its
 // TLI object, so D's overrides take effect for calls that start inside the inner object. The
 // forwarding operations neither check nor create the inner object.
@@ -32,9 +36,10 @@
 
 namespace zor {
 
-template <typename I>
+template <typename I, typename B = I>
 class WObjectT : public I {
-  static_assert(std::is_base_of_v<IObject, I>, "a wrapper stands for an interface derived from IObject");
+  static_assert(std::is_base_of_v<IObject, B>, "a wrapper holds an object of an interface derived from IObject");
+  static_assert(std::is_base_of_v<B, I>, "a wrapper is handed out as an interface derived from the one it wraps");
 
  public:
   // Creates no inner object: the constructor of the class derived from the wrapper calls
@@ -137,13 +142,13 @@ class WObjectT : public I {
   }
   ObjectReserved* getObjectReserved() const override { return m_interfaceObject->getObjectReserved(); }
 
-  // Creates the inner object once, by interface I, and makes this object its TLI object. A
+  // Creates the inner object once, by interface B, and makes this object its TLI object. A
   // second call keeps the first inner object.
   void initObjectInterface() {
     if (m_interfaceObject != nullptr) {
       return;
     }
-    if constexpr (std::is_same_v<I, IObject>) {
+    if constexpr (std::is_same_v<B, IObject>) {
       m_interfaceObject = zor_createObject<IObject>();
       if (m_interfaceObject == nullptr) {
         zor_failAssertion("common", ZOR_FUNCTION, "m_interfaceObject != NULL");
@@ -151,10 +156,10 @@ class WObjectT : public I {
       m_interfaceObject->setTLIObject(this);
     } else {
       // The inner object is stored only once it knows its TLI object.
-      I* created = zor_createObject<I>();
+      B* created = zor_createObject<B>();
       if (created == nullptr) {
         String condition("interface");
-        condition += zor_getNameAssociatedToType<I>();
+        condition += zor_getNameAssociatedToType<B>();
         condition += " != NULL";
         zor_failAssertion("common", ZOR_FUNCTION, condition.getData());
       }
@@ -184,9 +189,9 @@ class WObjectT : public I {
   }
 
  protected:
-  // The inner object, seen as the interface the wrapper stands for; null until
-  // initObjectInterface runs.
-  I* m_interfaceObject;
+  // The inner object, seen as the interface of the wrapped class; null until initObjectInterface
+  // runs.
+  B* m_interfaceObject;
   Atomic<uint32_t> m_refCount;
 };
 

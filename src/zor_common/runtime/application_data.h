@@ -57,6 +57,11 @@ typedef bool_t (*exportToFile_FUNC)(IObject* p_object, const String& p_path, con
 typedef bool_t (*ModuleInitialize_FUNC)(ApplicationData* p_applicationData);
 typedef void (*ModuleDeinitialize_FUNC)();
 
+// The locks of the registries cross the plug-in boundary inside this object: each is its native
+// block and the function that releases it, whichever deliverable destroys it.
+static_assert(sizeof(Mutex) == 2 * sizeof(void*), "the log mutex is a native block and its release function");
+static_assert(sizeof(RWLock) == 2 * sizeof(void*), "a registry lock is a native block and its release function");
+
 // Module states.
 constexpr uint32_t ZOR_MODULE_STATE_NOT_INITIALIZED = 0;
 constexpr uint32_t ZOR_MODULE_STATE_INITIALIZED = 1;

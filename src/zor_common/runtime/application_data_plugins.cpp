@@ -1,4 +1,4 @@
-#include "zor_common/object/i_object.h"
+#include "zor_common/object/i_plugin_modules_handler.h"
 #include "zor_common/runtime/application_data.h"
 
 namespace zor {
@@ -13,9 +13,7 @@ IListOfObjects* ApplicationData::getPluginModules(bool_t p_retain) const {
 
 void ApplicationData::releasePluginModulesHandler() {
   if (m_pluginModulesHandler != nullptr) {
-    // Every interface pointer is also the object's IObject pointer: the dispatch tables of all
-    // interfaces start with IObject's operations at the same address.
-    reinterpret_cast<IObject*>(m_pluginModulesHandler)->release();
+    m_pluginModulesHandler->release();
     m_pluginModulesHandler = nullptr;
   }
 }

@@ -4,6 +4,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/runtime/log.h"
 #include "zor_common/zor_threading/rw_lock.h"
+#include "zor_common/zor_threading/rw_lock_guard.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void addCallback(zor::ApplicationData* p_applicationData, zor::HashMap<zor::Stri
                  const zor::String& p_names, F p_callback) {
   zor::List<zor::String> names;
   p_names.parseCsvString(',', names);
-  p_applicationData->m_callbacksLock.writeLock();
+  zor::RWLockWriteGuard guard(p_applicationData->m_callbacksLock);
   for (auto name = names.begin(); name != names.end(); ++name) {
     auto it = p_callbacks.find(*name);
     zor::List<F>* callbacks = nullptr;
@@ -29,7 +30,6 @@ void addCallback(zor::ApplicationData* p_applicationData, zor::HashMap<zor::Stri
     }
     callbacks->pushFront(p_callback);
   }
-  p_applicationData->m_callbacksLock.unlock();
 }
 
 // The newest callback of p_name, or null when the name has none. Only the look-up holds the read
@@ -39,13 +39,14 @@ F findNewestCallback(zor::ApplicationData* p_applicationData, zor::HashMap<zor::
                      const zor::String& p_name, zor::bool_t& p_found) {
   p_found = FALSE;
   F callback = nullptr;
-  p_applicationData->m_callbacksLock.readLock();
-  auto it = p_callbacks.find(p_name);
-  if (it != p_callbacks.end() && it->m_second != nullptr && !it->m_second->isEmpty()) {
-    callback = it->m_second->front();
-    p_found = TRUE;
+  {
+    zor::RWLockReadGuard guard(p_applicationData->m_callbacksLock);
+    auto it = p_callbacks.find(p_name);
+    if (it != p_callbacks.end() && it->m_second != nullptr && !it->m_second->isEmpty()) {
+      callback = it->m_second->front();
+      p_found = TRUE;
+    }
   }
-  p_applicationData->m_callbacksLock.unlock();
   return callback;
 }
 

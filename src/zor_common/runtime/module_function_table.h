@@ -10,6 +10,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/runtime/log.h"
 #include "zor_common/zor_threading/rw_lock.h"
+#include "zor_common/zor_threading/rw_lock_guard.h"
 
 namespace zor {
 
@@ -30,6 +31,11 @@ struct ModuleFunctionTable {
   ModuleFunction_FUNC m_slots[N];
   RWLock m_lock;
 };
+
+// A table crosses the plug-in boundary as it is: its slots, then the lock, with nothing between.
+static_assert(sizeof(ModuleFunction_FUNC) == sizeof(void*), "a slot is one code address");
+static_assert(sizeof(RWLock) == 2 * sizeof(void*), "a lock is its native block and its release function");
+static_assert(sizeof(ModuleFunctionTable<4>) == 4 * sizeof(void*) + sizeof(RWLock), "a table is its slots and lock");
 
 typedef ModuleFunctionTable<124> CoreModuleFunctionTable;
 typedef ModuleFunctionTable<4> AudioModuleFunctionTable;
@@ -120,9 +126,8 @@ template <typename F, uint32_t N>
 void zor_setModuleFunction(zor::ModuleFunctionTable<N>* p_table, uint32_t p_slot, F p_function) {
   static_assert(sizeof(F) == sizeof(zor::ModuleFunction_FUNC), "a slot holds one plain function pointer");
   ZOR_ASSERT(p_slot < N);
-  p_table->m_lock.writeLock();
+  zor::RWLockWriteGuard guard(p_table->m_lock);
   p_table->m_slots[p_slot] = reinterpret_cast<zor::ModuleFunction_FUNC>(p_function);
-  p_table->m_lock.unlock();
 }
 
 // Reads one slot under the table's read lock, as the function type it was written with. The lock
@@ -131,9 +136,11 @@ template <typename F, uint32_t N>
 F zor_getModuleFunction(zor::ModuleFunctionTable<N>* p_table, uint32_t p_slot) {
   static_assert(sizeof(F) == sizeof(zor::ModuleFunction_FUNC), "a slot holds one plain function pointer");
   ZOR_ASSERT(p_slot < N);
-  p_table->m_lock.readLock();
-  zor::ModuleFunction_FUNC function = p_table->m_slots[p_slot];
-  p_table->m_lock.unlock();
+  zor::ModuleFunction_FUNC function;
+  {
+    zor::RWLockReadGuard guard(p_table->m_lock);
+    function = p_table->m_slots[p_slot];
+  }
   return reinterpret_cast<F>(function);
 }
 

@@ -4,6 +4,7 @@
 
 #include "zor_common/object/i_object.h"
 #include "zor_common/zor_threading/rw_lock.h"
+#include "zor_common/zor_threading/rw_lock_guard.h"
 
 const zor::String& zor_getClassName(const zor::IObject* p_object) { return p_object->getClassName(); }
 
@@ -15,20 +16,60 @@ const zor::String& zor_getClassTemplateTypeName(const zor::IObject* p_object) {
 
 void zor_releaseObject(zor::IObject* p_object) { p_object->release(); }
 
+namespace {
+
+// Enters the allocator under the key unless the key is taken. True when a different allocator
+// already holds the key: it is kept, and the caller reports the registration that was lost.
+template <typename K, typename F>
+zor::bool_t registerAllocator(zor::HashMap<K, F>& p_registry, const K& p_key, F p_allocator) {
+  F* existing = nullptr;
+  return !p_registry.pushBack(p_key, p_allocator, &existing) && existing != nullptr && *existing != p_allocator;
+}
+
+// The allocator registered under the key, or null, read under the registry's read lock: the one
+// lookup of the three registries. The caller calls the allocator once the lock is given back, so
+// an allocator may itself register or create objects.
+template <typename K, typename F>
+F findAllocator(zor::RWLock& p_lock, zor::HashMap<K, F>& p_registry, const K& p_key) {
+  zor::RWLockReadGuard guard(p_lock);
+  typename zor::HashMap<K, F>::iterator it = p_registry.find(p_key);
+  if (it == p_registry.end()) {
+    return nullptr;
+  }
+  ZOR_ASSERT(it->m_second != NULL);
+  return it->m_second;
+}
+
+}  // namespace
+
 void zor_registerObjectAllocator(zor::ApplicationData* p_applicationData, const zor::IObject* p_sample,
                                  zor::ObjectAllocator_FUNC p_allocator) {
+  const zor::String& className = zor_getClassName(p_sample);
   const zor::Pair<zor::GUID_t, zor::String> key(zor_getClassGUID(p_sample), zor_getClassTemplateTypeName(p_sample));
-  p_applicationData->m_objectsLock.writeLock();
-  p_applicationData->m_objectAllocatorsByName.pushBack(zor_getClassName(p_sample), p_allocator, nullptr);
-  p_applicationData->m_objectAllocatorsByGUID.pushBack(key, p_allocator, nullptr);
-  p_applicationData->m_objectsLock.unlock();
+  zor::bool_t taken = FALSE;
+  {
+    zor::RWLockWriteGuard guard(p_applicationData->m_objectsLock);
+    taken = registerAllocator(p_applicationData->m_objectAllocatorsByName, className, p_allocator);
+    taken = registerAllocator(p_applicationData->m_objectAllocatorsByGUID, key, p_allocator) || taken;
+  }
+  // Logged once the lock is given back: the logger may itself create objects.
+  if (taken) {
+    ZOR_LOG_WARN("Another object allocator is already registered for class %s, keeping the first one",
+                 className.getData());
+  }
 }
 
 void zor_registerUnknownVariableAllocator(zor::ApplicationData* p_applicationData, const zor::String& p_typeName,
                                           zor::VariableAllocator_FUNC p_allocator) {
-  p_applicationData->m_variablesLock.writeLock();
-  p_applicationData->m_variableAllocators.pushBack(p_typeName, p_allocator, nullptr);
-  p_applicationData->m_variablesLock.unlock();
+  zor::bool_t taken = FALSE;
+  {
+    zor::RWLockWriteGuard guard(p_applicationData->m_variablesLock);
+    taken = registerAllocator(p_applicationData->m_variableAllocators, p_typeName, p_allocator);
+  }
+  if (taken) {
+    ZOR_LOG_WARN("Another variable allocator is already registered for type %s, keeping the first one",
+                 p_typeName.getData());
+  }
 }
 
 zor::IObject* zor_createObjectFromName(const zor::String& p_className) {
@@ -37,17 +78,13 @@ zor::IObject* zor_createObjectFromName(const zor::String& p_className) {
     ZOR_LOG_WARN("Application data is NULL, cannot create object from name %s. Return NULL", p_className.getData());
     return nullptr;
   }
-  appData->m_objectsLock.readLock();
-  zor::HashMap<zor::String, zor::ObjectAllocator_FUNC>::iterator it = appData->m_objectAllocatorsByName.find(p_className);
-  if (it == appData->m_objectAllocatorsByName.end()) {
-    appData->m_objectsLock.unlock();
+  zor::ObjectAllocator_FUNC allocator =
+      findAllocator(appData->m_objectsLock, appData->m_objectAllocatorsByName, p_className);
+  if (allocator == nullptr) {
     return nullptr;
   }
-  ZOR_ASSERT(it->m_second != NULL);
-  // The allocator runs under the read lock, so it must not register allocators itself.
-  zor::IObject* rtnObject = it->m_second();
+  zor::IObject* rtnObject = allocator();
   ZOR_ASSERT(rtnObject != NULL);
-  appData->m_objectsLock.unlock();
   return rtnObject;
 }
 
@@ -63,17 +100,12 @@ zor::IObject* zor_createObjectFromGUIDAndTypeName(const zor::GUID_t& p_classGUID
     return nullptr;
   }
   const zor::Pair<zor::GUID_t, zor::String> key(p_classGUID, p_typeName);
-  appData->m_objectsLock.readLock();
-  zor::HashMap<zor::Pair<zor::GUID_t, zor::String>, zor::ObjectAllocator_FUNC>::iterator it =
-      appData->m_objectAllocatorsByGUID.find(key);
-  if (it == appData->m_objectAllocatorsByGUID.end()) {
-    appData->m_objectsLock.unlock();
+  zor::ObjectAllocator_FUNC allocator = findAllocator(appData->m_objectsLock, appData->m_objectAllocatorsByGUID, key);
+  if (allocator == nullptr) {
     return nullptr;
   }
-  ZOR_ASSERT(it->m_second != NULL);
-  zor::IObject* rtnObject = it->m_second();
+  zor::IObject* rtnObject = allocator();
   ZOR_ASSERT(rtnObject != NULL);
-  appData->m_objectsLock.unlock();
   return rtnObject;
 }
 
@@ -83,16 +115,13 @@ void* zor_createUnknownVariableFromName(const zor::String& p_typeName) {
     ZOR_LOG_WARN("Application data is NULL, cannot create variable from name %s. Return NULL", p_typeName.getData());
     return nullptr;
   }
-  appData->m_variablesLock.readLock();
-  zor::HashMap<zor::String, zor::VariableAllocator_FUNC>::iterator it = appData->m_variableAllocators.find(p_typeName);
-  if (it == appData->m_variableAllocators.end()) {
-    appData->m_variablesLock.unlock();
+  zor::VariableAllocator_FUNC allocator =
+      findAllocator(appData->m_variablesLock, appData->m_variableAllocators, p_typeName);
+  if (allocator == nullptr) {
     return nullptr;
   }
-  ZOR_ASSERT(it->m_second != NULL);
-  void* rtnVar = it->m_second();
+  void* rtnVar = allocator();
   ZOR_ASSERT(rtnVar != NULL);
-  appData->m_variablesLock.unlock();
   return rtnVar;
 }
 
@@ -108,14 +137,12 @@ struct SubDataIdNames {
 
 SubDataIdNames* createSubDataIdNames() {
   SubDataIdNames* names = new SubDataIdNames();
-  names->m_valuesByNameLock.writeLock();
-  names->m_namesByValueLock.writeLock();
+  zor::RWLockWriteGuard valuesGuard(names->m_valuesByNameLock);
+  zor::RWLockWriteGuard namesGuard(names->m_namesByValueLock);
   names->m_valuesByName.pushBack(zor::String("NONE"), 0xFFFFFFFEu, nullptr);
   names->m_valuesByName.pushBack(zor::String("MAX"), 0xFFFFFFFFu, nullptr);
   names->m_namesByValue.pushBack(0xFFFFFFFEu, zor::String("NONE"), nullptr);
   names->m_namesByValue.pushBack(0xFFFFFFFFu, zor::String("MAX"), nullptr);
-  names->m_namesByValueLock.unlock();
-  names->m_valuesByNameLock.unlock();
   return names;
 }
 
@@ -132,21 +159,19 @@ zor::bool_t zor_convertSubDataIdName(zor::String* p_name, unsigned int* p_value,
   SubDataIdNames& names = getSubDataIdNames();
   zor::bool_t found = FALSE;
   if (p_toValue) {
-    names.m_valuesByNameLock.readLock();
+    zor::RWLockReadGuard guard(names.m_valuesByNameLock);
     zor::HashMap<zor::String, unsigned int>::iterator it = names.m_valuesByName.find(*p_name);
     if (it != names.m_valuesByName.end()) {
       *p_value = it->m_second;
       found = TRUE;
     }
-    names.m_valuesByNameLock.unlock();
   } else {
-    names.m_namesByValueLock.readLock();
+    zor::RWLockReadGuard guard(names.m_namesByValueLock);
     zor::HashMap<unsigned int, zor::String>::iterator it = names.m_namesByValue.find(*p_value);
     if (it != names.m_namesByValue.end()) {
       *p_name = it->m_second;
       found = TRUE;
     }
-    names.m_namesByValueLock.unlock();
   }
   return found;
 }

@@ -55,15 +55,18 @@ void zor_releaseObject(zor::IObject* p_object);
 // ---- Registration ----
 
 // Enters p_allocator under p_sample's class name and under its (class GUID, template type name),
-// each unless present, under the objects lock. The non-template half of zor_addObjectAllocator.
+// each unless present, under the objects lock. A key already taken by another allocator keeps its
+// first one and logs a WARN line. The non-template half of zor_addObjectAllocator.
 void zor_registerObjectAllocator(zor::ApplicationData* p_applicationData, const zor::IObject* p_sample,
                                  zor::ObjectAllocator_FUNC p_allocator);
-// Enters p_allocator under p_typeName unless present, under the variables lock.
+// Enters p_allocator under p_typeName unless present, under the variables lock; a name already taken
+// by another allocator keeps its first one and logs a WARN line.
 void zor_registerUnknownVariableAllocator(zor::ApplicationData* p_applicationData, const zor::String& p_typeName,
                                           zor::VariableAllocator_FUNC p_allocator);
 
 // Registers T by its class name and by its (class GUID, template type name), found on a
-// temporary instance. A key already present keeps its first allocator, silently. Expanded in the
+// temporary instance. A key already present keeps its first allocator (see
+// zor_registerObjectAllocator). Expanded in the
 // registering module, whose name its log line carries.
 template <typename T>
 void zor_addObjectAllocator() {
@@ -192,82 +195,13 @@ struct CoreCollectionSlot : CoreInterfaceSlot {
   template <typename K>                                                                                 \
   struct InterfaceSlot<p_interface<K>>                                                                  \
       : CoreCollectionSlot<K, static_cast<uint32_t>(CoreModuleSlotEnum::p_firstSlot), p_hasGUIDKey> { \
-    static const char* getFamily() { return #p_interface + 1; }                                         \
+    static const char* getFamily() { return &#p_interface[1]; }                                         \
   };                                                                                                    \
   }
 
-ZOR_DEFINE_INTERFACE_SLOT(IObject, CoreInterfaceSlot, CoreModuleSlotEnum::OBJECT, "Object")
-ZOR_DEFINE_INTERFACE_SLOT(IDeferredFileObject, CoreInterfaceSlot, CoreModuleSlotEnum::DEFERRED_FILE_OBJECT,
-                          "DeferredFileObject")
-ZOR_DEFINE_INTERFACE_SLOT(IDataFormatInfo, CoreInterfaceSlot, CoreModuleSlotEnum::DATA_FORMAT_INFO, "DataFormatInfo")
-ZOR_DEFINE_INTERFACE_SLOT(INativeFormatInfo, CoreInterfaceSlot, CoreModuleSlotEnum::NATIVE_FORMAT_INFO,
-                          "NativeFormatInfo")
-ZOR_DEFINE_INTERFACE_SLOT(ICompressionInfo, CoreInterfaceSlot, CoreModuleSlotEnum::COMPRESSION_INFO, "CompressionInfo")
-ZOR_DEFINE_INTERFACE_SLOT(ILz4CompressionInfo, CoreInterfaceSlot, CoreModuleSlotEnum::LZ4_COMPRESSION_INFO,
-                          "Lz4CompressionInfo")
-ZOR_DEFINE_INTERFACE_SLOT(IZipCompressionInfo, CoreInterfaceSlot, CoreModuleSlotEnum::ZIP_COMPRESSION_INFO,
-                          "ZipCompressionInfo")
-ZOR_DEFINE_INTERFACE_SLOT(ICompressedObject, CoreInterfaceSlot, CoreModuleSlotEnum::COMPRESSED_OBJECT,
-                          "CompressedObject")
-ZOR_DEFINE_INTERFACE_SLOT(IArrayOfObjects, CoreInterfaceSlot, CoreModuleSlotEnum::ARRAY_OF_OBJECTS, "ArrayOfObjects")
-ZOR_DEFINE_INTERFACE_SLOT(ITreeNodeArrayOfObjects, CoreInterfaceSlot, CoreModuleSlotEnum::TREE_NODE_ARRAY_OF_OBJECTS,
-                          "TreeNodeArrayOfObjects")
-ZOR_DEFINE_INTERFACE_SLOT(IListOfObjects, CoreInterfaceSlot, CoreModuleSlotEnum::LIST_OF_OBJECTS, "ListOfObjects")
-ZOR_DEFINE_INTERFACE_SLOT(ITreeNodeListOfObjects, CoreInterfaceSlot, CoreModuleSlotEnum::TREE_NODE_LIST_OF_OBJECTS,
-                          "TreeNodeListOfObjects")
-ZOR_DEFINE_COLLECTION_SLOT(IHashMapOfObjects, HASH_MAP_OF_OBJECTS_FIRST, TRUE)
-ZOR_DEFINE_COLLECTION_SLOT(ITreeNodeHashMapOfObjects, TREE_NODE_HASH_MAP_OF_OBJECTS_FIRST, FALSE)
-ZOR_DEFINE_COLLECTION_SLOT(IHashMultiMapOfObjects, HASH_MULTI_MAP_OF_OBJECTS_FIRST, FALSE)
-ZOR_DEFINE_COLLECTION_SLOT(ITreeNodeHashMultiMapOfObjects, TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_FIRST, FALSE)
-ZOR_DEFINE_COLLECTION_SLOT(ISortedMapOfObjects, SORTED_MAP_OF_OBJECTS_FIRST, TRUE)
-ZOR_DEFINE_COLLECTION_SLOT(ITreeNodeSortedMapOfObjects, TREE_NODE_SORTED_MAP_OF_OBJECTS_FIRST, FALSE)
-ZOR_DEFINE_INTERFACE_SLOT(ITransport, CoreInterfaceSlot, CoreModuleSlotEnum::TRANSPORT, "Transport")
-ZOR_DEFINE_INTERFACE_SLOT(IServerTransport, CoreInterfaceSlot, CoreModuleSlotEnum::SERVER_TRANSPORT, "ServerTransport")
-ZOR_DEFINE_INTERFACE_SLOT(IClientTransport, CoreInterfaceSlot, CoreModuleSlotEnum::CLIENT_TRANSPORT, "ClientTransport")
-ZOR_DEFINE_INTERFACE_SLOT(ICertificatesHandler, CoreInterfaceSlot, CoreModuleSlotEnum::CERTIFICATES_HANDLER,
-                          "CertificatesHandler")
-ZOR_DEFINE_INTERFACE_SLOT(IAgentDescription, CoreInterfaceSlot, CoreModuleSlotEnum::AGENT_DESCRIPTION,
-                          "AgentDescription")
-ZOR_DEFINE_INTERFACE_SLOT(IInputStream, CoreInterfaceSlot, CoreModuleSlotEnum::INPUT_STREAM, "InputStream")
-ZOR_DEFINE_INTERFACE_SLOT(IOutputStream, CoreInterfaceSlot, CoreModuleSlotEnum::OUTPUT_STREAM, "OutputStream")
-ZOR_DEFINE_INTERFACE_SLOT(IIOStream, CoreInterfaceSlot, CoreModuleSlotEnum::IO_STREAM, "IOStream")
-ZOR_DEFINE_INTERFACE_SLOT(IIOStreamJoin, CoreInterfaceSlot, CoreModuleSlotEnum::IO_STREAM_JOIN, "IOStreamJoin")
-ZOR_DEFINE_INTERFACE_SLOT(IFileStream, CoreInterfaceSlot, CoreModuleSlotEnum::FILE_STREAM, "FileStream")
-ZOR_DEFINE_INTERFACE_SLOT(IInputStreamFile, CoreInterfaceSlot, CoreModuleSlotEnum::INPUT_STREAM_FILE, "InputStreamFile")
-ZOR_DEFINE_INTERFACE_SLOT(IOutputStreamFile, CoreInterfaceSlot, CoreModuleSlotEnum::OUTPUT_STREAM_FILE,
-                          "OutputStreamFile")
-ZOR_DEFINE_INTERFACE_SLOT(IIOStreamFile, CoreInterfaceSlot, CoreModuleSlotEnum::IO_STREAM_FILE, "IOStreamFile")
-ZOR_DEFINE_INTERFACE_SLOT(IMemoryStream, CoreInterfaceSlot, CoreModuleSlotEnum::MEMORY_STREAM, "MemoryStream")
-ZOR_DEFINE_INTERFACE_SLOT(IInputStreamMemory, CoreInterfaceSlot, CoreModuleSlotEnum::INPUT_STREAM_MEMORY,
-                          "InputStreamMemory")
-ZOR_DEFINE_INTERFACE_SLOT(IOutputStreamMemory, CoreInterfaceSlot, CoreModuleSlotEnum::OUTPUT_STREAM_MEMORY,
-                          "OutputStreamMemory")
-ZOR_DEFINE_INTERFACE_SLOT(IIOStreamMemory, CoreInterfaceSlot, CoreModuleSlotEnum::IO_STREAM_MEMORY, "IOStreamMemory")
-ZOR_DEFINE_INTERFACE_SLOT(ILexer, CoreInterfaceSlot, CoreModuleSlotEnum::LEXER, "Lexer")
-ZOR_DEFINE_INTERFACE_SLOT(IReader, CoreInterfaceSlot, CoreModuleSlotEnum::READER, "Reader")
-ZOR_DEFINE_INTERFACE_SLOT(IBinaryReader, CoreInterfaceSlot, CoreModuleSlotEnum::BINARY_READER, "BinaryReader")
-ZOR_DEFINE_INTERFACE_SLOT(ITextParser, CoreInterfaceSlot, CoreModuleSlotEnum::TEXT_PARSER, "TextParser")
-ZOR_DEFINE_INTERFACE_SLOT(IWriter, CoreInterfaceSlot, CoreModuleSlotEnum::WRITER, "Writer")
-ZOR_DEFINE_INTERFACE_SLOT(IBinaryWriter, CoreInterfaceSlot, CoreModuleSlotEnum::BINARY_WRITER, "BinaryWriter")
-ZOR_DEFINE_INTERFACE_SLOT(ITextWriter, CoreInterfaceSlot, CoreModuleSlotEnum::TEXT_WRITER, "TextWriter")
-ZOR_DEFINE_INTERFACE_SLOT(IConfigParser, CoreInterfaceSlot, CoreModuleSlotEnum::CONFIG_PARSER, "ConfigParser")
-ZOR_DEFINE_INTERFACE_SLOT(ISettingsHandler, CoreInterfaceSlot, CoreModuleSlotEnum::SETTINGS_HANDLER, "SettingsHandler")
-ZOR_DEFINE_INTERFACE_SLOT(IJsonParser, CoreInterfaceSlot, CoreModuleSlotEnum::JSON_PARSER, "JsonParser")
-ZOR_DEFINE_INTERFACE_SLOT(IJsonWriter, CoreInterfaceSlot, CoreModuleSlotEnum::JSON_WRITER, "JsonWriter")
-ZOR_DEFINE_INTERFACE_SLOT(IXmlParser, CoreInterfaceSlot, CoreModuleSlotEnum::XML_PARSER, "XmlParser")
-ZOR_DEFINE_INTERFACE_SLOT(IXmlWriter, CoreInterfaceSlot, CoreModuleSlotEnum::XML_WRITER, "XmlWriter")
-ZOR_DEFINE_INTERFACE_SLOT(IResource, CoreInterfaceSlot, CoreModuleSlotEnum::RESOURCE, "Resource")
-ZOR_DEFINE_INTERFACE_SLOT(IDynamicResource, CoreInterfaceSlot, CoreModuleSlotEnum::DYNAMIC_RESOURCE, "DynamicResource")
-ZOR_DEFINE_INTERFACE_SLOT(IResourcesCategory, CoreInterfaceSlot, CoreModuleSlotEnum::RESOURCES_CATEGORY,
-                          "ResourcesCategory")
-ZOR_DEFINE_INTERFACE_SLOT(IResourcesPack, CoreInterfaceSlot, CoreModuleSlotEnum::RESOURCES_PACK, "ResourcesPack")
-ZOR_DEFINE_INTERFACE_SLOT(IPluginModule, CoreInterfaceSlot, CoreModuleSlotEnum::PLUGIN_MODULE, "PluginModule")
-ZOR_DEFINE_INTERFACE_SLOT(IPluginModulesHandler, CoreInterfaceSlot, CoreModuleSlotEnum::PLUGIN_MODULES_HANDLER,
-                          "PluginModulesHandler")
-ZOR_DEFINE_INTERFACE_SLOT(IAudioContext, AudioInterfaceSlot, AudioModuleSlotEnum::AUDIO_CONTEXT, "AudioContext")
-ZOR_DEFINE_INTERFACE_SLOT(IAudioDevice, AudioInterfaceSlot, AudioModuleSlotEnum::AUDIO_DEVICE, "AudioDevice")
-ZOR_DEFINE_INTERFACE_SLOT(ISound, AudioInterfaceSlot, AudioModuleSlotEnum::SOUND, "Sound")
-ZOR_DEFINE_INTERFACE_SLOT(IDeviceSound, AudioInterfaceSlot, AudioModuleSlotEnum::DEVICE_SOUND, "DeviceSound")
+// Each module's interfaces and their slots, one header per module.
+#include "zor_common/runtime/object_factory_slots_audio.h"
+#include "zor_common/runtime/object_factory_slots_core.h"
 
 // Logs, from module "common", the line of a creation that found no application data or an empty
 // slot. p_family and p_keyLabel form the interface's label.

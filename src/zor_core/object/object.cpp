@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "zor_common/crypto/guid_generator.h"
+#include "zor_common/object/i_compression_info.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/variant/variable_reference.h"
@@ -12,13 +13,22 @@ namespace zor {
 
 template class ObjectT<IObject>;
 
+IObject* Object::clone() const {
+  Object* copy = new Object();
+  copy->copyUnsafe(this);
+  return copy;
+}
+
 namespace {
 
-// An ICompressionInfo is handed out unchanged as the IObject it derives from (single inheritance
-// along the interface chain), so the two pointers have the same address.
-IObject* asObject(ICompressionInfo* p_compressionInfo) { return reinterpret_cast<IObject*>(p_compressionInfo); }
-
-ICompressionInfo* asCompressionInfo(IObject* p_object) { return reinterpret_cast<ICompressionInfo*>(p_object); }
+// A clone of compression settings is of the same class, so it is compression settings too; a
+// clone that is not breaks the class's clone.
+ICompressionInfo* cloneCompressionInfo(const ICompressionInfo* p_compressionInfo) {
+  IObject* clone = p_compressionInfo->clone();
+  ICompressionInfo* settings = dynamic_cast<ICompressionInfo*>(clone);
+  ZOR_ASSERT(settings != NULL);
+  return settings;
+}
 
 const String& getGUIDFieldName() {
   static const String s_name("guid");
@@ -82,7 +92,9 @@ ObjectRootLevel::~ObjectRootLevel() {
 }
 
 const ObjectRootLevel* ObjectRootLevel::getRootLevel(const IObject* p_object) {
-  return static_cast<const ObjectRootReserved*>(p_object->getObjectReserved())->getObject();
+  const ObjectRootReserved* reserved = dynamic_cast<const ObjectRootReserved*>(p_object->getObjectReserved());
+  ZOR_ASSERT(reserved != NULL);
+  return reserved->getObject();
 }
 
 void ObjectRootLevel::init_This() {
@@ -100,14 +112,18 @@ void ObjectRootLevel::release_This() {
     m_deferredFile = nullptr;
   }
   if (m_compressionInfo != nullptr) {
-    asObject(m_compressionInfo)->release();
+    m_compressionInfo->release();
     m_compressionInfo = nullptr;
   }
 }
 
 void ObjectRootLevel::copy_This(const IObject* p_src) {
   ZOR_ASSERT(p_src != NULL);
-  const ObjectRootLevel* source = getRootLevel(p_src);
+  copy_This(*getRootLevel(p_src));
+}
+
+void ObjectRootLevel::copy_This(const ObjectRootLevel& p_src) {
+  const ObjectRootLevel* source = &p_src;
   if (m_guid.isNull() && !source->m_guid.isNull()) {
     m_guid = source->m_guid;
   }
@@ -120,9 +136,9 @@ void ObjectRootLevel::copy_This(const IObject* p_src) {
   m_deferredFile = path;
   m_deferredFileReadOnly = source->m_deferredFileReadOnly;
   if (source->m_compressionInfo != nullptr) {
-    ICompressionInfo* settings = asCompressionInfo(asObject(source->m_compressionInfo)->clone());
+    ICompressionInfo* settings = cloneCompressionInfo(source->m_compressionInfo);
     if (m_compressionInfo != nullptr) {
-      asObject(m_compressionInfo)->release();
+      m_compressionInfo->release();
     }
     m_compressionInfo = settings;
   }
@@ -164,16 +180,6 @@ void ObjectRootLevel::copy(const IObject* p_src) const {
   if (part != nullptr) {
     part->copyUnsafe(srcTLIObject);
   }
-}
-
-bool_t ObjectRootLevel::writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) {
-  if (p_serializer->isBinary()) {
-    return writeSerialized_This(p_serializer, FALSE, p_structurePass, p_flag);
-  }
-  if (!writeSerialized_This(p_serializer, TRUE, p_structurePass, p_flag)) {
-    return FALSE;
-  }
-  return writeSerialized_This(p_serializer, FALSE, p_structurePass, p_flag);
 }
 
 void ObjectRootLevel::collectGUIDsWhereAvailable(List<GUID_t>& p_out) const {
@@ -246,17 +252,17 @@ void ObjectRootLevel::setDeferredFile(const String& p_path) {
 
 ICompressionInfo* ObjectRootLevel::getCompressionInfo(bool_t p_addRef) const {
   if (p_addRef && m_compressionInfo != nullptr) {
-    asObject(m_compressionInfo)->addRef();
+    m_compressionInfo->addRef();
   }
   return m_compressionInfo;
 }
 
 void ObjectRootLevel::setCompressionInfo(ICompressionInfo* p_compressionInfo) {
   if (p_compressionInfo != nullptr) {
-    asObject(p_compressionInfo)->addRef();
+    p_compressionInfo->addRef();
   }
   if (m_compressionInfo != nullptr) {
-    asObject(m_compressionInfo)->release();
+    m_compressionInfo->release();
   }
   m_compressionInfo = p_compressionInfo;
 }

@@ -6,10 +6,11 @@
 //
 // ObjectT<I> implements IObject's operations on top of any interface I derived from IObject, so a
 // core class is handed out as its interface pointer unchanged and its dispatch table follows I's
-// order by construction (Object is ObjectT<IObject>; a core class X with base B is a template
-// XT<I> deriving from BT<I>, and X is XT<IX>). The root level's state and steps do not depend on I
-// and live in ObjectRootLevel, compiled once; its companion ObjectRootReserved is what
-// getObjectReserved hands to wrappers.
+// order by construction. It is the end of every class's chain of levels: each further level is
+// written with ObjectLevelT (object_level.h) over it. ObjectT<I> makes no clone, so a class that
+// forgets its own does not compile; Object, the root class itself, is ObjectT<IObject> with its
+// clone. The root level's state and steps do not depend on I and live in ObjectRootLevel,
+// compiled once; its companion ObjectRootReserved is what getObjectReserved hands to wrappers.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +23,12 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/serialized_passes.h"
 #include "zor_common/runtime/log.h"
 #include "zor_common/text/string.h"
 #include "zor_common/variant/variable_type_enum.h"
+#include "zor_common/serialization/i_serializer.h"
 #include "zor_common/zor_threading/atomic.h"
 
 namespace zor {
@@ -67,8 +71,11 @@ class ObjectRootLevel {
   ObjectRootLevel& operator=(const ObjectRootLevel&) = delete;
 
   // The root level of any framework object, found through its companion: every object's root
-  // implementation is a core Object, so its companion is an ObjectRootReserved.
+  // implementation is a core Object, so its companion is an ObjectRootReserved. A companion of
+  // another kind fails the assertion "reserved != NULL".
   static const ObjectRootLevel* getRootLevel(const IObject* p_object);
+
+  ZOR_CLASS_IDENTITY("Object", ZOR_OBJECT_CLASS_GUID)
 
   // No deferred file, not read-only, no compression settings, dirty. The GUID, the flag of
   // pending deletion, the counter and the TLI object are left as they are.
@@ -77,6 +84,8 @@ class ObjectRootLevel {
   void release_This();
   // Takes the source's GUID when this object has none, a copy of its deferred-file path and
   // read-only flag, a clone of its compression settings when it has any; marks this object dirty.
+  void copy_This(const ObjectRootLevel& p_src);
+  // The same, from the root level of an object seen only as IObject.
   void copy_This(const IObject* p_src);
   // The field "guid": its text, or the empty text while no GUID is assigned.
   bool_t readSerialized_This(IDeserializer* p_deserializer);
@@ -85,8 +94,6 @@ class ObjectRootLevel {
 
   // The bodies of IObject's operations that need nothing of the owner but its root level.
   void copy(const IObject* p_src) const;
-  // Both passes of a text format (attributes, then composite fields), or the one of a binary format.
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag);
   void collectGUIDsWhereAvailable(List<GUID_t>& p_out) const;
   void replaceGUIDsWhereAvailable(const HashMap<GUID_t, GUID_t>& p_map);
   bool_t setVariableValue(const String& p_name, VariableValue* p_value) const;
@@ -130,32 +137,21 @@ class ObjectT : public I {
     clear();
     m_root.copy_This(p_src);
   }
-  // For a level below a derived interface (I other than IObject) the class is abstract: every
-  // class derived from Object makes its own clone.
-  IObject* clone() const override {
-    if constexpr (std::is_same_v<I, IObject>) {
-      ObjectT* copy = new ObjectT();
-      copy->copyUnsafe(this);
-      return copy;
-    } else {
-      zor_failAssertion("core", ZOR_FUNCTION, "clone overridden by the derived class");
-    }
-  }
+  // clone stays pure: each class makes its own, of its own class.
   void clear() override {
     m_root.release_This();
     m_root.init_This();
   }
 
   // "Object"; the identity texts are constants built on first use.
-  const String& getClassName() const override { return zor_getNameAssociatedToType<IObject>(); }
-  const String& getClassTemplateTypeName() const override {
-    static const String s_empty;
-    return s_empty;
+  const String& getClassName() const override { return ObjectRootLevel::getLevelClassName(); }
+  const String& getClassTemplateTypeName() const override { return ObjectRootLevel::getLevelTemplateTypeName(); }
+  VariableTypeEnum getClassTemplateTypeEnum() const override { return ObjectRootLevel::getLevelTemplateTypeEnum(); }
+  uint32_t getClassTemplateTypeSize() const override { return ObjectRootLevel::getLevelTemplateTypeSize(); }
+  const GUID_t& getClassGUID() const override { return ObjectRootLevel::getLevelClassGUID(); }
+  bool_t findClassGUID(const GUID_t& p_classGUID) const override {
+    return p_classGUID == ObjectRootLevel::getLevelClassGUID();
   }
-  VariableTypeEnum getClassTemplateTypeEnum() const override { return VariableTypeEnum::ZOR_VARIABLE_NONE; }
-  uint32_t getClassTemplateTypeSize() const override { return 0; }
-  const GUID_t& getClassGUID() const override { return ZOR_OBJECT_CLASS_GUID; }
-  bool_t findClassGUID(const GUID_t& p_classGUID) const override { return p_classGUID == ZOR_OBJECT_CLASS_GUID; }
   IObject* findInterfaceObjectByClassGUID(const GUID_t& p_classGUID) const override {
     return findClassGUID(p_classGUID) ? const_cast<ObjectT*>(this) : nullptr;
   }
@@ -182,10 +178,12 @@ class ObjectT : public I {
 
   bool_t readSerialized(IDeserializer* p_deserializer) override {
     clear();
-    return m_root.readSerialized_This(p_deserializer);
+    return readSerialized_Backwards(p_deserializer);
   }
   bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) override {
-    return m_root.writeSerialized(p_serializer, p_structurePass, p_flag);
+    return zor_writeSerializedPasses(p_serializer, [&](bool_t p_attributePass) {
+      return writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag);
+    });
   }
 
   void clearGUID(bool_t) override { m_root.m_guid = GUID_t(); }
@@ -234,13 +232,26 @@ class ObjectT : public I {
 
   ObjectReserved* getObjectReserved() const override { return m_root.m_objectReserved; }
 
+  // The end of every level chain: the steps of the root level, which each level above runs
+  // before its own.
+  void copy_Backwards(const IObject* p_src) { m_root.copy_This(p_src); }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) { return m_root.readSerialized_This(p_deserializer); }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return m_root.writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
+  }
+
  protected:
   ObjectRootLevel m_root;
 };
 
-typedef ObjectT<IObject> Object;
-
 // Compiled once, in the core module.
 extern template class ObjectT<IObject>;
+
+// The root class.
+class Object : public ObjectT<IObject> {
+ public:
+  IObject* clone() const override;
+};
 
 }  // namespace zor

@@ -30,8 +30,8 @@ class IGadget : public IObject {
 inline IGadget::~IGadget() {}
 
 // The wrapper level of IGadget, as every further level is written.
-template <typename I>
-class WGadgetT : public WObjectT<I> {
+template <typename I, typename B = I>
+class WGadgetT : public WObjectT<I, B> {
  public:
   int32_t turn(int32_t p_times) override { return this->m_interfaceObject->turn(p_times); }
   const String& getLabel() const override { return this->m_interfaceObject->getLabel(); }

@@ -72,3 +72,21 @@ TEST(ClassGUIDs, ValuesThatOtherPartsOfTheSystemRelyOnArePinned) {
 }
 
 }  // namespace
+
+namespace {
+
+// The constants exist while compiling, byte i from the i-th digit pair of the text.
+static_assert(ZOR_OBJECT_CLASS_GUID.m_bytes[0] == 0x98 && ZOR_OBJECT_CLASS_GUID.m_bytes[15] == 0xb1);
+static_assert(zor_makeGUID("98880CE6-8E7D-4D88-89A8-8A97997C03B1").m_bytes[4] == 0x8e);
+
+TEST(ClassGUIDs, CompileTimeConstantsMatchTheRuntimeParser) {
+  size_t count = 0;
+  const zor::ClassGUIDEntry* table = zor_getClassGUIDTable(&count);
+  for (size_t i = 0; i < count; ++i) {
+    zor::GUID_t parsed = {};
+    parsed.fromString(table[i].m_text);
+    EXPECT_TRUE(parsed == *table[i].m_guid) << table[i].m_className;
+  }
+}
+
+}  // namespace

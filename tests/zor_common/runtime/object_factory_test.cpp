@@ -114,12 +114,20 @@ TEST_F(ObjectFactory, ARegisteredClassIsCreatedByNameAndByItsGUIDWithAnEmptyType
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
-TEST_F(ObjectFactory, TheFirstRegistrationOfAKeyStaysAndASecondIsIgnoredSilently) {
+TEST_F(ObjectFactory, TheFirstRegistrationOfAKeyStaysAndAnotherAllocatorForItIsReported) {
   zor_addObjectAllocator<Alpha>();
+  // Registering the same class again is no conflict.
   testing::internal::CaptureStdout();
-  zor_addObjectAllocator<AlphaImpostor>();
   zor_addObjectAllocator<Alpha>();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  testing::internal::CaptureStdout();
+  zor_addObjectAllocator<AlphaImpostor>();
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find(" WARN  common void zor_registerObjectAllocator(zor::ApplicationData*, const zor::IObject*, "
+                     "zor::ObjectAllocator_FUNC) - Another object allocator is already registered for class Alpha, "
+                     "keeping the first one\n"),
+            std::string::npos)
+      << log;
   EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize(), 1u);
 
   zor::IObject* byName = zor_createObjectFromName("Alpha");
@@ -128,6 +136,27 @@ TEST_F(ObjectFactory, TheFirstRegistrationOfAKeyStaysAndASecondIsIgnoredSilently
   EXPECT_NE(dynamic_cast<Alpha*>(byGUID), nullptr);
   zor_releaseObject(byName);
   zor_releaseObject(byGUID);
+}
+
+// An allocator that registers a class and creates another object itself, as a composite's
+// allocator does: it runs with no registry lock held, so neither call waits on the lock.
+zor::IObject* allocateComposite() {
+  zor_addObjectAllocator<Beta>();
+  zor::IObject* part = zor_createObjectFromName("Beta");
+  EXPECT_NE(part, nullptr);
+  zor_releaseObject(part);
+  return new Alpha();
+}
+
+TEST_F(ObjectFactory, AnAllocatorRunsWithoutTheRegistryLock) {
+  Alpha sample;
+  zor_registerObjectAllocator(m_appData, &sample, &allocateComposite);
+  for (zor::IObject* created :
+       {zor_createObjectFromName("Alpha"), zor_createObjectFromGUIDAndTypeName(ALPHA_GUID, "")}) {
+    ASSERT_NE(created, nullptr);
+    EXPECT_NE(dynamic_cast<Alpha*>(created), nullptr);
+    zor_releaseObject(created);
+  }
 }
 
 TEST_F(ObjectFactory, TemplateInstancesAreToldApartByTheirExactTypeName) {

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/object/i_compression_info.h"
 #include "zor_common/object/w_object.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/variant/variable_reference.h"
 #include "zor_core/core_test_support.h"
+#include "zor_core/object/object_level.h"
 
 namespace {
 
@@ -37,10 +39,15 @@ GUID_t guidFrom(const char* p_text) {
 // The stored GUID, read without getGUID (which would assign one).
 const GUID_t& storedGUID(const IObject* p_object) { return zor::ObjectRootLevel::getRootLevel(p_object)->m_guid; }
 
-// Compression settings are themselves objects; an Object stands in for them here, which is all
-// the root level relies on.
-ICompressionInfo* asInfo(IObject* p_object) { return reinterpret_cast<ICompressionInfo*>(p_object); }
-IObject* asObject(ICompressionInfo* p_info) { return reinterpret_cast<IObject*>(p_info); }
+// Compression settings with nothing but the root level, which is all the root level relies on.
+class TestSettings : public zor::ObjectT<ICompressionInfo> {
+ public:
+  IObject* clone() const override {
+    TestSettings* copy = new TestSettings();
+    copy->copyUnsafe(this);
+    return copy;
+  }
+};
 
 // Records its destruction and what reflection and the GUID services asked of it as TLI object.
 class ProbeObject : public Object {
@@ -76,17 +83,27 @@ class ProbeObject : public Object {
   std::vector<std::pair<GUID_t, GUID_t>> m_replacements;
 };
 
-// A class of its own (another class GUID) that an Object does not implement.
-class OtherClassObject : public Object {
+// A class of its own (another class GUID) that an Object does not implement, written with the
+// level helper: a level without fields still gives its five steps.
+constexpr GUID_t OTHER_CLASS_GUID = zor_makeGUID("0a0b0c0d-0000-4000-8000-000000000001");
+
+struct OtherClassLevel {
+  ZOR_CLASS_IDENTITY("OtherClass", OTHER_CLASS_GUID)
+  void init_This() {}
+  void release_This() {}
+  void copy_This(const OtherClassLevel&) {}
+  zor::bool_t readSerialized_This(zor::IDeserializer*) { return TRUE; }
+  zor::bool_t writeSerialized_This(zor::ISerializer*, zor::bool_t, zor::bool_t, zor::bool_t&) { return TRUE; }
+};
+
+class OtherClassObject : public zor::ObjectLevelT<OtherClassObject, zor::ObjectT<IObject>, OtherClassLevel> {
  public:
-  const GUID_t& getClassGUID() const override { return s_guid; }
-  zor::bool_t findClassGUID(const GUID_t& p_guid) const override {
-    return p_guid == s_guid || Object::findClassGUID(p_guid);
+  IObject* clone() const override {
+    OtherClassObject* copy = new OtherClassObject();
+    copy->copyUnsafe(this);
+    return copy;
   }
-  IObject* findInterfaceObjectByClassGUID(const GUID_t& p_guid) const override {
-    return p_guid == s_guid ? const_cast<OtherClassObject*>(this) : Object::findInterfaceObjectByClassGUID(p_guid);
-  }
-  static inline const GUID_t s_guid = guidFrom("0a0b0c0d-0000-4000-8000-000000000001");
+  static constexpr const GUID_t& s_guid = OTHER_CLASS_GUID;
 };
 
 TEST(CoreObjectTest, NewObjectState) {
@@ -220,8 +237,8 @@ TEST(CoreObjectTest, CloneIsAnIndependentCopyWithTheSameGUID) {
   Object* source = new Object();
   const GUID_t guid = source->getGUID();
   source->setDeferredFile(String("a/b"));
-  Object* settings = new Object();
-  source->setCompressionInfo(asInfo(settings));
+  TestSettings* settings = new TestSettings();
+  source->setCompressionInfo(settings);
 
   IObject* clone = source->clone();
   ASSERT_NE(clone, nullptr);
@@ -234,8 +251,8 @@ TEST(CoreObjectTest, CloneIsAnIndependentCopyWithTheSameGUID) {
   // The clone holds settings of its own, a copy of the source's.
   ICompressionInfo* cloneSettings = clone->getCompressionInfo(FALSE);
   ASSERT_NE(cloneSettings, nullptr);
-  EXPECT_NE(asObject(cloneSettings), settings);
-  EXPECT_EQ(asObject(cloneSettings)->getRefCount(), 0u);
+  EXPECT_NE(cloneSettings, settings);
+  EXPECT_EQ(cloneSettings->getRefCount(), 0u);
   EXPECT_EQ(settings->getRefCount(), 1u);
 
   clone->release();
@@ -245,30 +262,30 @@ TEST(CoreObjectTest, CloneIsAnIndependentCopyWithTheSameGUID) {
 }
 
 TEST(CoreObjectTest, CompressionInfoReferences) {
-  Object* first = new Object();
-  Object* second = new Object();
+  TestSettings* first = new TestSettings();
+  TestSettings* second = new TestSettings();
   Object* object = new Object();
 
-  object->setCompressionInfo(asInfo(first));
+  object->setCompressionInfo(first);
   EXPECT_EQ(first->getRefCount(), 1u);
-  EXPECT_EQ(object->getCompressionInfo(FALSE), asInfo(first));
+  EXPECT_EQ(object->getCompressionInfo(FALSE), first);
   EXPECT_EQ(first->getRefCount(), 1u);
-  EXPECT_EQ(object->getCompressionInfo(TRUE), asInfo(first));
+  EXPECT_EQ(object->getCompressionInfo(TRUE), first);
   EXPECT_EQ(first->getRefCount(), 2u);
   first->release();
 
   // The settings held already survive being set again.
-  object->setCompressionInfo(asInfo(first));
+  object->setCompressionInfo(first);
   EXPECT_EQ(first->getRefCount(), 1u);
 
-  object->setCompressionInfo(asInfo(second));
+  object->setCompressionInfo(second);
   EXPECT_EQ(first->getRefCount(), 0u);
   EXPECT_EQ(second->getRefCount(), 1u);
   object->clear();
   EXPECT_EQ(object->getCompressionInfo(FALSE), nullptr);
   EXPECT_EQ(second->getRefCount(), 0u);
 
-  object->setCompressionInfo(asInfo(second));
+  object->setCompressionInfo(second);
   object->release();
   EXPECT_EQ(second->getRefCount(), 0u);
   first->release();
@@ -359,8 +376,8 @@ TEST(CoreObjectTest, CompanionRunsTheRootLevelSteps) {
 
   // A wrapper may release the level before the object's destructor does: nothing is given back
   // twice.
-  Object* settings = new Object();
-  target.setCompressionInfo(asInfo(settings));
+  TestSettings* settings = new TestSettings();
+  target.setCompressionInfo(settings);
   companion->release_This();
   EXPECT_EQ(settings->getRefCount(), 0u);
   companion->init_This();

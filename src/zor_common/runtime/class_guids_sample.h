@@ -1,0 +1,14 @@
+// The class-GUID rows of the sample module's classes: class name, constant name (ZOR_<name>_CLASS_GUID) and
+// text, in the framework's class order. A value once given never changes; a new class of the
+// module is appended with a value of its own. Included through class_guids.h only.
+#pragma once
+
+#define ZOR_CLASS_GUID_ROWS_SAMPLE(p_entry) \
+  p_entry(OggVorbisFormatInfo, OGG_VORBIS_FORMAT_INFO, "9cbcf5b5-50f4-4e39-8822-cc297f804d4c") \
+  p_entry(AudioTrack, AUDIO_TRACK, "a62f4c55-69e9-43e2-b8b2-58ad93d12265") \
+  p_entry(PackedAudioData, PACKED_AUDIO_DATA, "6c99b6a6-341e-49e7-a300-b2ef0e9cdf35") \
+  p_entry(AudioDecoder, AUDIO_DECODER, "b9bf39e5-8f31-41c0-9718-42d1062bf894") \
+  p_entry(AudioDecoderContext, AUDIO_DECODER_CONTEXT, "18558f1a-d994-4e05-bb01-92b679a4b36c") \
+  p_entry(AudioEncoder, AUDIO_ENCODER, "df8c8670-78ef-469c-a2dd-d89aa851f040") \
+  p_entry(AudioEncoderContext, AUDIO_ENCODER_CONTEXT, "c97dbb20-a5ad-4836-816d-c50a1e9d16b8") \
+  p_entry(AudioCapture, AUDIO_CAPTURE, "19ff0666-3144-4884-9dbb-09726d9da4f2")

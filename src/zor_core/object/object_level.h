@@ -1,0 +1,184 @@
+// The helper every core class level is written with. A class X with base class B (Object's
+// ObjectT<I> or another level) is
+//
+//   class XT : public ObjectLevelT<XT, B, XLevel> { the interface's own operations, clone };
+//
+// where XLevel holds X's own fields and steps and names X once with ZOR_CLASS_IDENTITY. From them
+// the helper builds, the same way for every class: the identity operations, the findClassGUID and
+// findInterfaceObjectByClassGUID chains (X's own GUID, else B's answer, down to Object), clear
+// (X's level released, B cleared, X's level initialised), copyUnsafe, readSerialized and
+// writeSerialized over the base-first steps, and X's companion, through which a wrapper runs X's
+// steps. The level state is a member, so its fields exist before the helper's constructor
+// initialises them and after its destructor releases them.
+//
+// What XLevel must give (a class that lacks any of it does not compile):
+//   ZOR_CLASS_IDENTITY(name, class-GUID constant)   or ZOR_CLASS_TEMPLATE_IDENTITY
+//   void init_This();                               X's fields to their initial values
+//   void release_This();                            gives back what X's fields hold
+//   void copy_This(const XLevel& p_src);            copies X's fields
+//   bool_t readSerialized_This(IDeserializer*);     reads X's fields in declaration order
+//   bool_t writeSerialized_This(ISerializer*, bool_t attributesPass, bool_t header, bool_t& out);
+// and the class itself its clone (IObject::clone stays pure below the root).
+#pragma once
+
+#include <type_traits>
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/runtime/log.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/text/string.h"
+#include "zor_core/object/object.h"
+#include "zor_core/object/serialized_passes.h"
+
+namespace zor {
+
+// Where a level's state lives within the object: a base of its own beside the class chain, so the
+// state of this level in another object is found from that object's IObject pointer alone,
+// whatever interface that object is handed out as.
+template <typename Level>
+class ObjectLevelStateT {
+ public:
+  virtual ~ObjectLevelStateT() {}
+
+  const Level& getLevelState() const { return m_level; }
+
+ protected:
+  Level m_level;
+};
+
+template <typename Derived, typename Base, typename Level>
+class ObjectLevelT;
+
+// The companion of one class level: one field, the owner, and the owner's steps. init_This and
+// release_This act on the owner's own level; copy, read and write take in every level from
+// Object up.
+template <typename Owner>
+class ObjectLevelReservedT final : public ObjectReserved {
+ public:
+  // The owner must exist: a companion without one fails the assertion "m_object != NULL".
+  explicit ObjectLevelReservedT(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
+  ~ObjectLevelReservedT() override {}
+  ObjectLevelReservedT(const ObjectLevelReservedT&) = delete;
+  ObjectLevelReservedT& operator=(const ObjectLevelReservedT&) = delete;
+
+  void init_This() override { m_object->getLevel().init_This(); }
+  void release_This() override { m_object->getLevel().release_This(); }
+  // p_src is an object of the owner's class, or an object that forwards to one.
+  void copy_This(const IObject* p_src) override { m_object->copy_Backwards(p_src); }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) override {
+    return m_object->readSerialized_Backwards(p_deserializer);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                              bool_t& p_flag) override {
+    return m_object->writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag);
+  }
+  void destroy() override { delete this; }
+
+ private:
+  // The owner's own level, which exists from before the companion is made to after it is
+  // destroyed.
+  Owner* m_object;
+};
+
+template <typename Derived, typename Base, typename Level>
+class ObjectLevelT : public Base, public ObjectLevelStateT<Level> {
+  typedef ObjectLevelStateT<Level> State;
+
+ public:
+  // Base's constructor, the level's fields, the companion, then the level's init_This.
+  ObjectLevelT() : m_levelReserved(new ObjectLevelReservedT<ObjectLevelT>(this)) {
+    State::m_level.init_This();
+  }
+  // The level's release_This, the companion's destroy, the level's fields, Base's destructor.
+  ~ObjectLevelT() override {
+    State::m_level.release_This();
+    m_levelReserved->destroy();
+  }
+  ObjectLevelT(const ObjectLevelT&) = delete;
+  ObjectLevelT& operator=(const ObjectLevelT&) = delete;
+
+  const String& getClassName() const override { return Level::getLevelClassName(); }
+  const String& getClassTemplateTypeName() const override { return Level::getLevelTemplateTypeName(); }
+  VariableTypeEnum getClassTemplateTypeEnum() const override { return Level::getLevelTemplateTypeEnum(); }
+  uint32_t getClassTemplateTypeSize() const override { return Level::getLevelTemplateTypeSize(); }
+  const GUID_t& getClassGUID() const override { return Level::getLevelClassGUID(); }
+  bool_t findClassGUID(const GUID_t& p_classGUID) const override {
+    return p_classGUID == Level::getLevelClassGUID() || Base::findClassGUID(p_classGUID);
+  }
+  IObject* findInterfaceObjectByClassGUID(const GUID_t& p_classGUID) const override {
+    if (p_classGUID == Level::getLevelClassGUID()) {
+      return const_cast<Derived*>(static_cast<const Derived*>(this));
+    }
+    return Base::findInterfaceObjectByClassGUID(p_classGUID);
+  }
+
+  // Levels are released from the most derived class down and initialised from Object up.
+  void clear() override {
+    State::m_level.release_This();
+    Base::clear();
+    State::m_level.init_This();
+  }
+  // A source of a base class only (none of this level) is copied at its own class's level.
+  void copyUnsafe(const IObject* p_src) override {
+    ZOR_ASSERT(p_src != NULL);
+    if (findLevelState(p_src) == nullptr) {
+      Base::copyUnsafe(p_src);
+      return;
+    }
+    // This class's levels only: when the copy is of a base class's level, the levels above it
+    // keep their state.
+    ObjectLevelT::clear();
+    copy_Backwards(p_src);
+  }
+  bool_t readSerialized(IDeserializer* p_deserializer) override {
+    clear();
+    return readSerialized_Backwards(p_deserializer);
+  }
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) override {
+    return zor_writeSerializedPasses(p_serializer, [&](bool_t p_attributePass) {
+      return writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag);
+    });
+  }
+
+  // Every level from Object up, base level first. p_src must be of this class (or forward to an
+  // object of it): a source without this level fails the assertion "source != NULL".
+  void copy_Backwards(const IObject* p_src) {
+    ZOR_ASSERT(p_src != NULL);
+    const Level* source = findLevelState(p_src);
+    ZOR_ASSERT(source != NULL);
+    Base::copy_Backwards(p_src);
+    State::m_level.copy_This(*source);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return Base::readSerialized_Backwards(p_deserializer) && State::m_level.readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return Base::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag) &&
+           State::m_level.writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
+  }
+
+  // The companion of this level, which the interface's companion getter hands out.
+  ObjectReserved* getLevelReserved() const { return m_levelReserved; }
+
+  // This level's own fields.
+  Level& getLevel() { return State::m_level; }
+  const Level& getLevel() const { return State::m_level; }
+
+ private:
+  // This level's state in the object of this class behind p_src (p_src itself, or the object a
+  // wrapper forwards to), found by the class GUID and checked; null for an object of another class.
+  static const Level* findLevelState(const IObject* p_src) {
+    const IObject* part = p_src->findInterfaceObjectByClassGUID(Level::getLevelClassGUID());
+    const State* state = part != nullptr ? dynamic_cast<const State*>(part) : nullptr;
+    return state != nullptr ? &state->getLevelState() : nullptr;
+  }
+
+  ObjectLevelReservedT<ObjectLevelT>* m_levelReserved;
+};
+
+}  // namespace zor
