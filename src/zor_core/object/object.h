@@ -138,7 +138,7 @@ class ObjectT : public I {
       copy->copyUnsafe(this);
       return copy;
     } else {
-      zor_failAssertion("core", ZOR_FUNCTION, "clone overridden by the derived class");
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "clone overridden by the derived class");
     }
   }
   void clear() override {
