@@ -2,9 +2,9 @@
 // (so it also reaches the terminal) and the process ends with a failure status.
 #pragma once
 
-#define VIEWER_FATAL(...)                                                         \
-  do {                                                                            \
-    zor_printLog("vyxviewer", TRUE, zor::LogLevelEnum::ERROR, ZOR_FUNCTION, __VA_ARGS__); \
-    fflush(nullptr);                                                              \
-    abort();                                                                      \
+#define VIEWER_FATAL(...)                                                                     \
+  do {                                                                                        \
+    zor_printLog(ZOR_MODULE_NAME, TRUE, zor::LogLevelEnum::ERROR, ZOR_FUNCTION, __VA_ARGS__); \
+    fflush(nullptr);                                                                          \
+    abort();                                                                                  \
   } while (0)

@@ -1,6 +1,10 @@
 // Starts vyxviewer as an ordinary user with its own configuration directory and checks what
 // its start-up leaves behind: the private log directory and the banner lines of the log file.
+// The checkout may sit below a directory that user cannot enter (a home of mode 0700), so the
+// viewer runs from a copy in the test's temporary directory; it links our libraries statically
+// and needs nothing else from the build tree.
 #include <dirent.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,6 +34,14 @@ class ViewerStartup : public testing::Test {
       ASSERT_EQ(chmod(m_root.c_str(), 0755), 0);
       ASSERT_EQ(chown(m_config.c_str(), kNobody, kNobody), 0);
     }
+    m_viewer = m_root + "/vyxviewer";
+    {
+      std::ifstream source(VYXVIEWER_PATH, std::ios::binary);
+      std::ofstream copy(m_viewer, std::ios::binary);
+      copy << source.rdbuf();
+      ASSERT_TRUE(source.good() && copy.good()) << "copying " << VYXVIEWER_PATH;
+    }
+    ASSERT_EQ(chmod(m_viewer.c_str(), 0755), 0);
   }
   void TearDown() override { ASSERT_EQ(system(("rm -rf '" + m_root + "'").c_str()), 0); }
 
@@ -37,11 +49,16 @@ class ViewerStartup : public testing::Test {
   int runViewer() {
     pid_t pid = fork();
     if (pid == 0) {
-      if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+      // The supplementary groups go too: root's group would still open group-readable trees.
+      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
         _exit(120);
       }
+      // The working directory inherited from the test run may be out of that user's reach.
+      if (chdir(m_root.c_str()) != 0) {
+        _exit(122);
+      }
       setenv("XDG_CONFIG_HOME", m_config.c_str(), 1);
-      execl(VYXVIEWER_PATH, "vyxviewer", static_cast<char*>(nullptr));
+      execl(m_viewer.c_str(), "vyxviewer", static_cast<char*>(nullptr));
       _exit(121);
     }
     int status = 0;
@@ -63,6 +80,7 @@ class ViewerStartup : public testing::Test {
 
   std::string m_root;
   std::string m_config;
+  std::string m_viewer;
 };
 
 TEST_F(ViewerStartup, WritesTheBannerToAPrivateLogFile) {

@@ -48,7 +48,7 @@ class WObjectT : public I {
   // Releases the inner object once; a wrapper is never destroyed before its inner object exists.
   ~WObjectT() override {
     if (m_interfaceObject == nullptr) {
-      zor_failAssertion("common", ZOR_FUNCTION, "m_interfaceObject != NULL");
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_interfaceObject != NULL");
     }
     m_interfaceObject->release();
   }
@@ -151,7 +151,7 @@ class WObjectT : public I {
     if constexpr (std::is_same_v<B, IObject>) {
       m_interfaceObject = zor_createObject<IObject>();
       if (m_interfaceObject == nullptr) {
-        zor_failAssertion("common", ZOR_FUNCTION, "m_interfaceObject != NULL");
+        zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_interfaceObject != NULL");
       }
       m_interfaceObject->setTLIObject(this);
     } else {
@@ -161,7 +161,7 @@ class WObjectT : public I {
         String condition("interface");
         condition += zor_getNameAssociatedToType<B>();
         condition += " != NULL";
-        zor_failAssertion("common", ZOR_FUNCTION, condition.getData());
+        zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, condition.getData());
       }
       created->setTLIObject(this);
       m_interfaceObject = created;
@@ -175,7 +175,7 @@ class WObjectT : public I {
   void release_This() { m_interfaceObject->getObjectReserved()->release_This(); }
   void copy_This(const WObjectT* p_src) {
     if (p_src == nullptr) {
-      zor_failAssertion("common", ZOR_FUNCTION, "p_src != NULL");
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
     }
     m_interfaceObject->getObjectReserved()->copy_This(p_src->m_interfaceObject);
   }

@@ -1,7 +1,6 @@
 #include "zor_common/os/environment.h"
 
 #include <cerrno>
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -82,16 +81,52 @@ bool isWholeNumber(const char* p_text) {
   return *c == '\0';
 }
 
-bool parseDouble(const char* p_text, double p_limit, double& p_value) {
+bool parseValue(const char* p_text, uint32_t& p_value) {
+  uint64_t value = 0;
+  if (!parseUnsigned(p_text, UINT32_MAX, value)) {
+    return false;
+  }
+  p_value = static_cast<uint32_t>(value);
+  return true;
+}
+
+bool parseValue(const char* p_text, uint64_t& p_value) { return parseUnsigned(p_text, UINT64_MAX, p_value); }
+
+// Narrowed before the range check: a text a little above the largest float (its usual spelling
+// 3.4028235e38 among them) still rounds to that float.
+template <typename T>
+bool parseFloatingPoint(const char* p_text, T& p_value) {
   if (!isWholeNumber(p_text)) {
     return false;
   }
-  const double value = zor_convertStringToDouble(p_text);
-  if (!std::isfinite(value) || std::fabs(value) > p_limit) {
+  const T value = static_cast<T>(zor_convertStringToDouble(p_text));
+  if (!std::isfinite(value)) {
     return false;
   }
   p_value = value;
   return true;
+}
+
+bool parseValue(const char* p_text, float& p_value) { return parseFloatingPoint(p_text, p_value); }
+
+bool parseValue(const char* p_text, double& p_value) { return parseFloatingPoint(p_text, p_value); }
+
+bool parseValue(const char* p_text, zor::String& p_value) {
+  p_value = p_text;
+  return true;
+}
+
+template <typename T>
+zor::bool_t getVariable(const zor::String& p_name, T& p_value, const char* p_type) {
+  const char* text = getenv(p_name.getData());
+  if (text == nullptr) {
+    return FALSE;
+  }
+  if (!parseValue(text, p_value)) {
+    warnInvalid(p_name, text, p_type);
+    return FALSE;
+  }
+  return TRUE;
 }
 
 zor::bool_t setVariable(const zor::String& p_name, const char* p_text, zor::bool_t p_overwrite) {
@@ -105,68 +140,23 @@ zor::bool_t setVariable(const zor::String& p_name, const char* p_text, zor::bool
 }  // namespace
 
 zor::bool_t zor_getEnvironmentVariableUInt32(const zor::String& p_name, uint32_t& p_value) {
-  const char* text = getenv(p_name.getData());
-  if (text == nullptr) {
-    return FALSE;
-  }
-  uint64_t value = 0;
-  if (!parseUnsigned(text, UINT32_MAX, value)) {
-    warnInvalid(p_name, text, "uint32");
-    return FALSE;
-  }
-  p_value = static_cast<uint32_t>(value);
-  return TRUE;
+  return getVariable(p_name, p_value, "uint32");
 }
 
 zor::bool_t zor_getEnvironmentVariableUInt64(const zor::String& p_name, uint64_t& p_value) {
-  const char* text = getenv(p_name.getData());
-  if (text == nullptr) {
-    return FALSE;
-  }
-  uint64_t value = 0;
-  if (!parseUnsigned(text, UINT64_MAX, value)) {
-    warnInvalid(p_name, text, "uint64");
-    return FALSE;
-  }
-  p_value = value;
-  return TRUE;
+  return getVariable(p_name, p_value, "uint64");
 }
 
 zor::bool_t zor_getEnvironmentVariableFloat(const zor::String& p_name, float& p_value) {
-  const char* text = getenv(p_name.getData());
-  if (text == nullptr) {
-    return FALSE;
-  }
-  double value = 0.0;
-  if (!parseDouble(text, FLT_MAX, value)) {
-    warnInvalid(p_name, text, "float");
-    return FALSE;
-  }
-  p_value = static_cast<float>(value);
-  return TRUE;
+  return getVariable(p_name, p_value, "float");
 }
 
 zor::bool_t zor_getEnvironmentVariableDouble(const zor::String& p_name, double& p_value) {
-  const char* text = getenv(p_name.getData());
-  if (text == nullptr) {
-    return FALSE;
-  }
-  double value = 0.0;
-  if (!parseDouble(text, DBL_MAX, value)) {
-    warnInvalid(p_name, text, "double");
-    return FALSE;
-  }
-  p_value = value;
-  return TRUE;
+  return getVariable(p_name, p_value, "double");
 }
 
 zor::bool_t zor_getEnvironmentVariableString(const zor::String& p_name, zor::String& p_value) {
-  const char* text = getenv(p_name.getData());
-  if (text == nullptr) {
-    return FALSE;
-  }
-  p_value = text;
-  return TRUE;
+  return getVariable(p_name, p_value, "text");
 }
 
 zor::bool_t zor_setEnvironmentVariableUInt32(const zor::String& p_name, uint32_t p_value, zor::bool_t p_overwrite) {

@@ -18,7 +18,7 @@ zor::bool_t zor_getEnvironmentVariableUInt32(const zor::String& p_name, uint32_t
 // Decimal digits, an optional leading "+", at most 18446744073709551615.
 zor::bool_t zor_getEnvironmentVariableUInt64(const zor::String& p_name, uint64_t& p_value);
 // The framework's number form: a sign, digits, a fraction after ".", an exponent of at most 308
-// after "e" or "E"; the value must be finite in the getter's type.
+// after "e" or "E"; the value, rounded to the getter's type, must be finite there.
 zor::bool_t zor_getEnvironmentVariableFloat(const zor::String& p_name, float& p_value);
 zor::bool_t zor_getEnvironmentVariableDouble(const zor::String& p_name, double& p_value);
 // The text unchanged.

@@ -38,6 +38,7 @@ namespace zor {
 
 InterprocessMutex::InterprocessMutex(const String& p_name) : m_valid(FALSE), m_locked(FALSE), m_descriptor(-1) {
   if (!isValidName(p_name)) {
+    ZOR_LOG_WARN("Interprocess mutex name is not valid: %s", p_name.getData());
     return;
   }
   const String path = String("/tmp/") + p_name + ".lock";
@@ -69,7 +70,21 @@ InterprocessMutex::InterprocessMutex(const String& p_name) : m_valid(FALSE), m_l
     return;
   }
   struct stat status;
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (fstat(descriptor, &status) != 0) {
+    ZOR_LOG_WARN("Unable to examine interprocess mutex %s: %s", path.getData(), strerror(errno));
+    close(descriptor);
+    return;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ZOR_LOG_WARN("Interprocess mutex %s is not a regular file", path.getData());
+    close(descriptor);
+    return;
+  }
+  // Another user could hold the lock for ever or hand the file over: only this user's own file
+  // counts.
+  if (status.st_uid != geteuid()) {
+    ZOR_LOG_WARN("Interprocess mutex %s belongs to another user (uid %u)", path.getData(),
+                 static_cast<unsigned int>(status.st_uid));
     close(descriptor);
     return;
   }
@@ -96,8 +111,14 @@ void InterprocessMutex::unlock() {
   m_locked = FALSE;
 }
 
+// An invalid object has logged its reason when it was made; a lock held elsewhere is the answer
+// tryLock exists for, not a fault.
 bool_t InterprocessMutex::acquire(int p_operation) {
-  if (!m_valid || m_locked) {
+  if (!m_valid) {
+    return FALSE;
+  }
+  if (m_locked) {
+    ZOR_LOG_WARN("Interprocess mutex is already locked by this object");
     return FALSE;
   }
   int result;
@@ -105,6 +126,9 @@ bool_t InterprocessMutex::acquire(int p_operation) {
     result = flock(m_descriptor, p_operation);
   } while (result != 0 && errno == EINTR);
   if (result != 0) {
+    if (errno != EWOULDBLOCK) {
+      ZOR_LOG_WARN("Unable to lock interprocess mutex: %s", strerror(errno));
+    }
     return FALSE;
   }
   m_locked = TRUE;

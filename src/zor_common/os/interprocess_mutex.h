@@ -13,7 +13,8 @@ class String;
 class InterprocessMutex {
  public:
   // The name must be non-empty, of ASCII letters, digits, "-", "." and "_", and without "..";
-  // any other name leaves the object invalid and touches no file.
+  // any other name leaves the object invalid and touches no file. A lock file that is not a
+  // regular file of this user is refused too. Every refusal logs its reason.
   explicit InterprocessMutex(const String& p_name);
   // Unlocks when locked and closes the file.
   ~InterprocessMutex();
@@ -21,7 +22,7 @@ class InterprocessMutex {
   InterprocessMutex& operator=(const InterprocessMutex&) = delete;
 
   bool_t isValid() const { return m_valid; }
-  // Blocks until the lock is taken. False when invalid or already held by this object.
+  // Blocks until the lock is taken. False when invalid or already held by this object (logged).
   bool_t lock();
   // As lock, but false at once when another holder has it.
   bool_t tryLock();

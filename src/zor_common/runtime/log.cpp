@@ -102,8 +102,6 @@ void zor_printLog(const char* p_module, zor::bool_t p_echo, zor::LogLevelEnum p_
 
   const uint32_t processId = zor_getCurrentProcessId();
   const uint32_t threadId = zor_getCurrentThreadId();
-  zor::String timeText;
-  zor_getCurrentTimeString(timeText);
 
   if (p_echo && applicationData->isLogFileStdout()) {
     printShortLine(stdout, tag, message);
@@ -115,25 +113,27 @@ void zor_printLog(const char* p_module, zor::bool_t p_echo, zor::LogLevelEnum p_
   line += message;
   line += "\n";
 
+  // Stamped, folded and written under one hold of the mutex: released in between, another
+  // thread's line could land before a run's summary or carry an older time than the line above it.
   // Lines are compared without their time stamps. A counter at its limit ends the run, so the
   // count it reports stays exact.
+  zor::LogMutexGuard guard(*applicationData);
+  zor::String timeText;
+  zor_getCurrentTimeString(timeText);
   zor::String output;
-  {
-    zor::LogMutexGuard guard(*applicationData);
-    if (line == applicationData->m_logLastLine && applicationData->m_logRepeatCount < UINT32_MAX) {
-      ++applicationData->m_logRepeatCount;
-    } else {
-      zor_appendLogRepeatSummary(*applicationData, output);
-      applicationData->m_logLastLine = line;
-      applicationData->m_logRepeatCount = 0;
-      output += timeText;
-      output += " ";
-      output += line;
-    }
-    applicationData->m_logLastLineTime = timeText;
+  if (line == applicationData->m_logLastLine && applicationData->m_logRepeatCount < UINT32_MAX) {
+    ++applicationData->m_logRepeatCount;
+  } else {
+    zor_appendLogRepeatSummary(*applicationData, output);
+    applicationData->m_logLastLine = line;
+    applicationData->m_logRepeatCount = 0;
+    output += timeText;
+    output += " ";
+    output += line;
   }
+  applicationData->m_logLastLineTime = timeText;
   if (output.getLength() != 0) {
-    applicationData->printStringOnLogFile(output);
+    zor_writeLogText(*applicationData, output);
   }
 }
 

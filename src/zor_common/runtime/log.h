@@ -1,5 +1,5 @@
 // The framework logger's entry point, its settings and the assertion check. Every module reports
-// through zor_printLog under its own module name; ZOR_MODULE_NAME is set per module by the build.
+// through zor_printLog under its own module name; ZOR_MODULE_NAME is set per target by the build.
 // The settings and the log file live in the installed ApplicationData; without one every line goes
 // to standard output, unfiltered.
 #pragma once
@@ -42,8 +42,10 @@ void zor_closeLogFile(zor::ApplicationData* p_applicationData);
 // Logs the failed condition and ends the process with a failure status.
 [[noreturn]] void zor_failAssertion(const char* p_module, const char* p_function, const char* p_condition);
 
+// Every build target names its module (see the CMake lists): a line must say which module wrote
+// it, templates included, so there is no default that would put another module's name on it.
 #ifndef ZOR_MODULE_NAME
-#define ZOR_MODULE_NAME "common"
+#error "ZOR_MODULE_NAME must be defined by the build target"
 #endif
 
 #define ZOR_LOG(p_level, p_echo, ...) zor_printLog(ZOR_MODULE_NAME, (p_echo), (p_level), ZOR_FUNCTION, __VA_ARGS__)

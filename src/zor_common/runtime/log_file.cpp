@@ -36,25 +36,6 @@ zor::String resolveLogDirectory(const zor::ApplicationData& p_applicationData) {
   return p_applicationData.m_resourcesDirectory + p_applicationData.m_logDirectory;
 }
 
-// Creates, private to the user, every missing directory on the way to the file at p_path.
-// Failures are left to the open that follows, which reports them.
-void createParentDirectories(const zor::String& p_path) {
-  zor::String prefix = p_path;
-  char* data = prefix.getMutableData();
-  const size_t length = prefix.getLength();
-  for (size_t i = 1; i < length; ++i) {
-    if (data[i] != '/') {
-      continue;
-    }
-    data[i] = '\0';
-    const bool created = mkdir(data, 0700) == 0 || errno == EEXIST;
-    data[i] = '/';
-    if (!created) {
-      return;
-    }
-  }
-}
-
 // Opens the file for writing, truncated, created with mode 0600. A symbolic link in the last
 // component is refused, and anything but a regular file is refused without blocking on it (a FIFO
 // with no reader would otherwise hang the open with the log mutex held). Sets errno on failure.
@@ -196,7 +177,8 @@ void ApplicationData::openLogFile(const String& p_name, const String& p_fileBase
 
   closeLogStream(*this);
 
-  createParentDirectories(fullPath);
+  // The directory is the application data's to prepare (it knows the permissions each level
+  // wants); a missing one is an open failure like any other.
   FILE* stream = openPrivateFile(fullPath);
   if (stream == nullptr) {
     perror("fopen() failed");
@@ -229,22 +211,7 @@ bool_t ApplicationData::isLogFileStdout() {
 
 void ApplicationData::printStringOnLogFile(const String& p_text) {
   LogMutexGuard guard(*this);
-  if (m_logStream == nullptr) {
-    // Once the log has been closed a line still has somewhere to go; before the first open there
-    // is nothing to write to.
-    if (m_logFileOpened) {
-      fwrite(p_text.getData(), 1, p_text.getLength(), stderr);
-      fflush(stderr);
-    }
-    return;
-  }
-  fwrite(p_text.getData(), 1, p_text.getLength(), m_logStream);
-  fflush(m_logStream);
-  const int64_t now = zor_getCurrentTime();
-  if (now - m_logLastSyncTime > SYNC_INTERVAL_NS) {
-    fsync(fileno(m_logStream));
-    m_logLastSyncTime = now;
-  }
+  zor_writeLogText(*this, p_text);
 }
 
 void ApplicationData::applyLogRotation() {
@@ -288,6 +255,26 @@ void ApplicationData::applyLogRotation() {
 }
 
 }  // namespace zor
+
+void zor_writeLogText(zor::ApplicationData& p_applicationData, const zor::String& p_text) {
+  FILE* stream = p_applicationData.m_logStream;
+  if (stream == nullptr) {
+    // Once the log has been closed a line still has somewhere to go; before the first open there
+    // is nothing to write to.
+    if (p_applicationData.m_logFileOpened) {
+      fwrite(p_text.getData(), 1, p_text.getLength(), stderr);
+      fflush(stderr);
+    }
+    return;
+  }
+  fwrite(p_text.getData(), 1, p_text.getLength(), stream);
+  fflush(stream);
+  const int64_t now = zor_getCurrentTime();
+  if (now - p_applicationData.m_logLastSyncTime > SYNC_INTERVAL_NS) {
+    fsync(fileno(stream));
+    p_applicationData.m_logLastSyncTime = now;
+  }
+}
 
 void zor_appendLogRepeatSummary(zor::ApplicationData& p_applicationData, zor::String& p_output) {
   if (p_applicationData.m_logRepeatCount == 0) {

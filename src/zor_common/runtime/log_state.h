@@ -1,5 +1,6 @@
 // What the logger and the log file share beyond the application data's fields: the guard that
-// holds the log mutex, and the report of a finished run of repeated lines.
+// holds the log mutex, the write to the log stream, and the report of a finished run of repeated
+// lines.
 #pragma once
 
 #include "zor_common/base/types.h"
@@ -29,3 +30,8 @@ class LogMutexGuard {
 // "<time> ... repeated <count> times\n" and the last line again after that time, so the file shows
 // when the run ended, and starts a new run (the counter goes back to 0).
 void zor_appendLogRepeatSummary(zor::ApplicationData& p_applicationData, zor::String& p_output);
+
+// Called with the log mutex held. Writes the text to the log stream, flushed, and syncs it to the
+// storage device at most four times a second; before the first open there is nowhere to write,
+// after the close the text goes to standard error.
+void zor_writeLogText(zor::ApplicationData& p_applicationData, const zor::String& p_text);

@@ -222,7 +222,7 @@ T* zor_createObject() {
   }
   typename Slot::Table* table = Slot::getTable(appData);
   if (table == nullptr) {
-    zor_failAssertion("common", ZOR_FUNCTION, Slot::getTableAssertion());
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, Slot::getTableAssertion());
   }
   T* (*allocator)() = zor_getModuleFunction<T* (*)()>(table, Slot::SLOT);
   if (allocator == nullptr) {
@@ -239,7 +239,7 @@ void zor_setInterfaceAllocator(zor::ApplicationData* p_applicationData, I* (*p_a
   typedef zor::InterfaceSlot<I> Slot;
   typename Slot::Table* table = Slot::getTable(p_applicationData);
   if (table == nullptr) {
-    zor_failAssertion("common", ZOR_FUNCTION, Slot::getTableAssertion());
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, Slot::getTableAssertion());
   }
   zor_setModuleFunction(table, Slot::SLOT, p_allocator);
 }

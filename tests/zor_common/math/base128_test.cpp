@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -180,6 +181,57 @@ TEST(MathBase128Test, MalformedAndTruncatedInputIsReported) {
   consumed = 9;
   EXPECT_EQ(zor_readUInt64Base128Bytes(tooLong64, sizeof(tooLong64), &consumed), 0u);
   EXPECT_EQ(consumed, 0);
+}
+
+// A last byte may only carry the bits the type still has room for; the signed forms also refuse
+// a mapped value that names no value of their type. Each refused text sits next to the largest
+// one that is accepted.
+TEST(MathBase128Test, LastByteBeyondTheTypeIsMalformed) {
+  struct Case {
+    const char* m_reader;
+    Bytes m_bytes;
+    bool m_accepted;
+  };
+  const Bytes nineContinuations(9, 0x80);
+  const auto sixtyFour = [&](uint8_t p_first, uint8_t p_last) {
+    Bytes bytes = nineContinuations;
+    bytes[0] = p_first;
+    bytes.push_back(p_last);
+    return bytes;
+  };
+  const Case cases[] = {
+      {"uint32", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, true},
+      {"uint32", {0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, false},
+      {"uint32", {0x80, 0x80, 0x80, 0x80, 0x10}, false},
+      {"int32", {0x81, 0x80, 0x80, 0x80, 0x10}, true},
+      {"int32", {0x80, 0x80, 0x80, 0x80, 0x10}, false},  // +2^31
+      {"int32", {0x83, 0x80, 0x80, 0x80, 0x10}, false},  // -(2^31 + 1)
+      {"int32", {0x80, 0x80, 0x80, 0x80, 0x20}, false},
+      {"uint64", sixtyFour(0xFF, 0x01), true},
+      {"uint64", sixtyFour(0x80, 0x02), false},
+      {"uint64", sixtyFour(0x80, 0x7F), false},
+      {"int64", sixtyFour(0x81, 0x02), true},
+      {"int64", sixtyFour(0x80, 0x02), false},  // +2^63
+      {"int64", sixtyFour(0x83, 0x02), false},  // -(2^63 + 1)
+      {"int64", sixtyFour(0x80, 0x04), false},
+  };
+  for (const Case& c : cases) {
+    const std::string reader = c.m_reader;
+    uint8_t consumed = 9;
+    bool zero = false;
+    if (reader == "uint32") {
+      zero = zor_readUInt32Base128Bytes(c.m_bytes.data(), c.m_bytes.size(), &consumed) == 0;
+    } else if (reader == "int32") {
+      zero = zor_readInt32Base128Bytes(c.m_bytes.data(), c.m_bytes.size(), &consumed) == 0;
+    } else if (reader == "uint64") {
+      zero = zor_readUInt64Base128Bytes(c.m_bytes.data(), c.m_bytes.size(), &consumed) == 0;
+    } else {
+      zero = zor_readInt64Base128Bytes(c.m_bytes.data(), c.m_bytes.size(), &consumed) == 0;
+    }
+    const size_t index = static_cast<size_t>(&c - cases);
+    EXPECT_EQ(consumed, c.m_accepted ? c.m_bytes.size() : 0u) << "case " << index << " " << reader;
+    EXPECT_EQ(zero, !c.m_accepted) << "case " << index << " " << reader;
+  }
 }
 
 // Each reader is given exactly the bytes it may read in a heap block, so reading past them

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdlib>
 #include <string>
 
@@ -91,7 +92,16 @@ TEST_F(EnvironmentVariables, FloatingPointAcceptsOnlyWholeFiniteNumbers) {
     checkReading<double>(zor_getEnvironmentVariableDouble, "double", c.m_text, c.m_accepted, c.m_value);
   }
   const Case floats[] = {
-      {"1.5", true, 1.5}, {"-0.75", true, -0.75}, {"1e39", false, 0}, {"3,5", false, 0},
+      {"1.5", true, 1.5},
+      {"-0.75", true, -0.75},
+      {"1e39", false, 0},
+      {"3,5", false, 0},
+      // The largest float's usual text lies above it and rounds to it; beyond half a step it
+      // rounds to infinity.
+      {"3.4028235e38", true, FLT_MAX},
+      {"-3.4028235e38", true, -FLT_MAX},
+      {"3.4028236e38", false, 0},
+      {"1e-50", true, 0.0},
   };
   for (const Case& c : floats) {
     checkReading<float>(zor_getEnvironmentVariableFloat, "float", c.m_text, c.m_accepted,

@@ -42,16 +42,18 @@ class InterprocessMutexTest : public testing::Test {
 
 TEST_F(InterprocessMutexTest, RefusedNamesTouchNoFile) {
   const char* names[] = {"", "a/b", "..", "a..b", "with space", "semi;colon", "caf\xC3\xA9", "../etc/x"};
-  testing::internal::CaptureStdout();
   for (const char* refused : names) {
+    testing::internal::CaptureStdout();
     InterprocessMutex mutex{String(refused)};
     EXPECT_EQ(mutex.isValid(), FALSE) << refused;
     EXPECT_EQ(mutex.lock(), FALSE) << refused;
     EXPECT_EQ(mutex.tryLock(), FALSE) << refused;
     mutex.unlock();
     EXPECT_NE(access((std::string("/tmp/") + refused + ".lock").c_str(), F_OK), 0) << refused;
+    // The reason is given once, when the object is made.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string("WARN : Interprocess mutex name is not valid: ") + refused + "\n");
   }
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(InterprocessMutexTest, CreatesPrivateLockFileThatOutlivesTheObject) {
@@ -78,9 +80,16 @@ TEST_F(InterprocessMutexTest, SeparateObjectsInOneProcessExcludeEachOther) {
   ASSERT_EQ(first.isValid(), TRUE);
   ASSERT_EQ(second.isValid(), TRUE);
   EXPECT_EQ(first.lock(), TRUE);
+  testing::internal::CaptureStdout();
   EXPECT_EQ(first.lock(), FALSE);
   EXPECT_EQ(first.tryLock(), FALSE);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "WARN : Interprocess mutex is already locked by this object\n"
+            "WARN : Interprocess mutex is already locked by this object\n");
+  // Held by another object: an answer, not a fault, so nothing is logged.
+  testing::internal::CaptureStdout();
   EXPECT_EQ(second.tryLock(), FALSE);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   first.unlock();
   EXPECT_EQ(second.tryLock(), TRUE);
   EXPECT_EQ(first.tryLock(), FALSE);
@@ -198,14 +207,41 @@ TEST_F(InterprocessMutexTest, PlantedLinkOrFifoIsNotUsed) {
   unlink(m_lockPath.c_str());
   unlink(pattern);
 
-  // A FIFO opens without blocking and is then refused silently: it is not a regular file.
+  // A FIFO opens without blocking and is then refused: it is not a regular file.
   ASSERT_EQ(mkfifo(m_lockPath.c_str(), 0600), 0);
   testing::internal::CaptureStdout();
   {
     InterprocessMutex mutex(name());
     EXPECT_EQ(mutex.isValid(), FALSE);
   }
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "WARN : Interprocess mutex " + m_lockPath + " is not a regular file\n");
+}
+
+// A file that another user planted under the name would let that user hold the lock for ever.
+TEST_F(InterprocessMutexTest, LockFileOfAnotherUserIsRefused) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "needs the superuser to give the file to a second user";
+  }
+  const int planted = open(m_lockPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  ASSERT_GE(planted, 0);
+  ASSERT_EQ(fchown(planted, zor_test::UNPRIVILEGED_ID, zor_test::UNPRIVILEGED_ID), 0);
+  ASSERT_EQ(fchmod(planted, 0666), 0);
+  close(planted);
+  testing::internal::CaptureStdout();
+  {
+    InterprocessMutex mutex(name());
+    EXPECT_EQ(mutex.isValid(), FALSE);
+    EXPECT_EQ(mutex.lock(), FALSE);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "WARN : Interprocess mutex " + m_lockPath +
+                                                        " belongs to another user (uid 65534)\n");
+  // The same file serves the user it belongs to.
+  EXPECT_EQ(zor_test::runAsUnprivilegedChild([this]() {
+              InterprocessMutex mutex(name());
+              return mutex.isValid() == TRUE && mutex.tryLock() == TRUE ? 0 : 1;
+            }),
+            0);
 }
 
 // The file is private to the user who made it: another user's process cannot open it, so it

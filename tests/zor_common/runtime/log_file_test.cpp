@@ -75,13 +75,13 @@ TEST_F(LogFile, SettingsStartAtTheirDefaultsAndKeepWhatIsSet) {
   EXPECT_EQ(m_applicationData.getLogMaxNumOfFiles(), 3u);
 }
 
-TEST_F(LogFile, RelativeDirectoryLiesBelowTheResourcesDirectoryAndIsCreatedPrivate) {
+TEST_F(LogFile, RelativeDirectoryLiesBelowTheResourcesDirectory) {
   m_applicationData.m_resourcesDirectory = zor::String((path() + "/res/").c_str());
+  ASSERT_EQ(mkdir((path() + "/res").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((path() + "/res/log").c_str(), 0700), 0);
   open("viewer", "viewer_2024-01-02_030405006");
   const std::string file = path() + "/res/log/viewer_2024-01-02_030405006.log";
   ASSERT_TRUE(exists(file));
-  EXPECT_EQ(modeOf(path() + "/res"), 0700u);
-  EXPECT_EQ(modeOf(path() + "/res/log"), 0700u);
   EXPECT_EQ(modeOf(file), 0600u);
   // The path handed out keeps the directory as configured, without the extension.
   EXPECT_EQ(logFilePath(), "log/viewer_2024-01-02_030405006");
@@ -90,6 +90,23 @@ TEST_F(LogFile, RelativeDirectoryLiesBelowTheResourcesDirectoryAndIsCreatedPriva
   print("one\n");
   print("two\n");
   EXPECT_EQ(readFile(file), "one\ntwo\n");
+}
+
+// Preparing the directories belongs to the application data, which knows the permission each
+// level wants; the log file's open creates none and fails like any other open.
+TEST_F(LogFile, MissingDirectoryIsAnOpenFailureAndCreatesNothing) {
+  m_applicationData.m_resourcesDirectory = zor::String((path() + "/res/").c_str());
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  open("viewer", "base");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "fopen() failed: No such file or directory\n");
+  EXPECT_EQ(out, "ERROR: Cannot open " + path() + "/res/log/base.log file for writing. Use stdout instead\n");
+  EXPECT_EQ(m_applicationData.m_logStream, stdout);
+  EXPECT_FALSE(exists(path() + "/res"));
+  testing::internal::CaptureStdout();
+  print("then here\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "then here\n");
 }
 
 TEST_F(LogFile, AbsoluteDirectoryIsJoinedToTheFileBaseAsItStands) {

@@ -13,6 +13,7 @@
 
 #include "log_test_support.h"
 #include "zor_common/runtime/application_data.h"
+#include "zor_common/runtime/log_state.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/thread.h"
 #include "zor_common/zor_threading/thread_id.h"
@@ -136,8 +137,8 @@ TEST_F(LogToFile, LevelFilterDropsLinesAboveTheConfiguredLevelAndTagsTheRest) {
     EXPECT_EQ(static_cast<int>(zor_getLogLevel()), testCase.configured);
     zor_printLog("common", FALSE, static_cast<LogLevelEnum>(testCase.level), "f", "m");
     if (testCase.tag == nullptr) {
-      // Nothing was opened: not even the log directory exists.
-      EXPECT_FALSE(zor_test::exists(logDirectory()));
+      // Nothing was opened.
+      EXPECT_TRUE(zor_test::listNames(logDirectory()).empty());
       continue;
     }
     EXPECT_TRUE(std::regex_match(readFile(onlyLogFile()), std::regex(std::string(TIME_PATTERN) + " " + idsPattern() +
@@ -151,7 +152,7 @@ TEST_F(LogToFile, LevelFilterDropsLinesAboveTheConfiguredLevelAndTagsTheRest) {
 TEST_F(LogToFile, FirstLineThatPassesTheFilterOpensTheFile) {
   zor_setLogLevel(LogLevelEnum::INFO);
   zor_printLog("common", FALSE, LogLevelEnum::DEBUG, "f", "hidden");
-  EXPECT_FALSE(zor_test::exists(logDirectory()));
+  EXPECT_TRUE(zor_test::listNames(logDirectory()).empty());
   zor_printLog("common", FALSE, LogLevelEnum::INFO, "f", "shown");
   EXPECT_EQ(messagesOf(readFile(onlyLogFile())), std::vector<std::string>{"shown"});
 }
@@ -271,6 +272,22 @@ TEST_F(LogToFile, LinesAfterTheLogClosedGoToStandardErrorAndNoFileIsReopened) {
   EXPECT_EQ(zor_test::listNames(logDirectory()).size(), 1u);
 }
 
+// The log mutex is not recursive: a line logged by code that runs under it (an assertion failing
+// during the open) must neither hang nor reach the file, and still be seen.
+TEST_F(LogToFile, LineLoggedWhileTheThreadHoldsTheLogMutexGoesToStandardError) {
+  zor_printLog("common", FALSE, LogLevelEnum::INFO, "f", "before");
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  {
+    zor::LogMutexGuard guard(*m_applicationData);
+    zor_printLog("common", TRUE, LogLevelEnum::WARN, "f", "under the mutex %d", 3);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "WARN : under the mutex 3\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  zor_printLog("common", FALSE, LogLevelEnum::INFO, "f", "after");
+  EXPECT_EQ(messagesOf(readFile(onlyLogFile())), (std::vector<std::string>{"before", "after"}));
+}
+
 TEST_F(LogToFile, SettingsGoThroughTheInstalledApplicationData) {
   zor_setLogLevel(LogLevelEnum::ERROR);
   EXPECT_EQ(m_applicationData->getLogLevel(), LogLevelEnum::ERROR);
@@ -329,6 +346,56 @@ TEST_F(LogToFile, LinesFromManyThreadsAreEachWrittenWhole) {
     ++count;
   }
   EXPECT_EQ(count, static_cast<size_t>(WORKERS * LINES_PER_WORKER));
+}
+
+uint32_t logEveryLineTwice(void* p_argument) {
+  const unsigned int index = *static_cast<unsigned int*>(p_argument);
+  for (unsigned int line = 0; line < LINES_PER_WORKER; ++line) {
+    for (int copy = 0; copy < 2; ++copy) {
+      zor_printLog("common", FALSE, LogLevelEnum::INFO, "f", "thread %u line %u", index, line);
+    }
+  }
+  return 0;
+}
+
+// Many threads whose lines each repeat once: every run's summary and the copy of its line follow
+// the line they report, with nothing of another thread in between, no time stamp is older than
+// the one above it, and every line that arrived is either written or counted.
+TEST_F(LogToFile, RepeatSummariesFollowTheirLineAndTimeStampsNeverGoBack) {
+  unsigned int indices[WORKERS];
+  zor::Thread threads[WORKERS];
+  for (unsigned int i = 0; i < WORKERS; ++i) {
+    indices[i] = i;
+    threads[i].start(logEveryLineTwice, &indices[i], FALSE);
+  }
+  for (zor::Thread& thread : threads) {
+    ASSERT_TRUE(thread.join(nullptr));
+  }
+  zor_closeLogFile(m_applicationData);
+
+  const std::regex summary(R"(^\.\.\. repeated (\d+) times$)");
+  const std::vector<std::string> lines = splitLines(readFile(onlyLogFile()));
+  const size_t stampLength = 26;
+  unsigned long arrived = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_GT(lines[i].size(), stampLength) << i;
+    if (i > 0) {
+      EXPECT_LE(lines[i - 1].substr(0, stampLength), lines[i].substr(0, stampLength)) << "line " << i;
+    }
+    std::smatch match;
+    const std::string text = lines[i].substr(stampLength + 1);
+    if (!std::regex_match(text, match, summary)) {
+      ++arrived;
+      continue;
+    }
+    ASSERT_GT(i, 0u);
+    ASSERT_LT(i + 1, lines.size());
+    EXPECT_EQ(lines[i - 1].substr(stampLength), lines[i + 1].substr(stampLength)) << "summary at " << i;
+    EXPECT_EQ(lines[i].substr(0, stampLength), lines[i + 1].substr(0, stampLength)) << "summary at " << i;
+    // The copy after the summary is not a line that arrived; the summary counts the ones that did.
+    arrived += std::stoul(match[1]) - 1;
+  }
+  EXPECT_EQ(arrived, static_cast<unsigned long>(WORKERS * LINES_PER_WORKER * 2));
 }
 
 }  // namespace

@@ -127,9 +127,11 @@ class InstalledLogFixture : public testing::Test {
     zor_setApplicationData(nullptr);
   }
 
-  // Replaces the installed object by a fresh one (the log not yet opened).
+  // Replaces the installed object by a fresh one (the log not yet opened), its log directory
+  // prepared as the application data's start-up prepares it.
   void install() {
     zor_closeLogFile(zor_getApplicationData());
+    mkdir(logDirectory().c_str(), 0700);
     m_applicationData = new zor::ApplicationData(TRUE, FALSE);
     m_applicationData->setLogDirectory(zor::String((logDirectory() + "/").c_str()));
     zor_setApplicationData(m_applicationData);
