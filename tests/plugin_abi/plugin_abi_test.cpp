@@ -93,7 +93,7 @@ TEST_F(PluginBoundary, TheProbeAdoptsTheProgramsApplicationDataAndRegistersItsCl
   EXPECT_EQ(g_coreInitializations, 1);
   EXPECT_EQ(appData->m_coreState, 1u);
   // Its own logger wrote through this object's log operations.
-  EXPECT_NE(log.find(" INFO  abiprobe zor::bool_t zor_plugin_initialize(zor::ApplicationData*) - Host root object: "
+  EXPECT_NE(log.find(" INFO  abiprobe bool_t zor_plugin_initialize(zor::ApplicationData*) - Host root object: "
                      "Object\n"),
             std::string::npos)
       << log;

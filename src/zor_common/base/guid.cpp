@@ -17,7 +17,7 @@ bool isSpace(char p_c) {
 
 }  // namespace
 
-void zor::GUID_t::fromString(const char* p_text) {
+void GUID_t::fromString(const char* p_text) {
   if (p_text == nullptr) {
     memset(m_bytes, 0, sizeof(m_bytes));
     return;

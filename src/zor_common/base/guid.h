@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-namespace zor {
-
+// Declared at global scope, as bool_t is, so that function texts of log lines spell it "GUID_t";
+// the framework's code names it through zor.
 struct GUID_t {
   uint8_t m_bytes[16];
 
@@ -37,5 +37,9 @@ struct GUID_t {
 };
 
 static_assert(sizeof(GUID_t) == 16, "GUID_t is exactly 16 bytes");
+
+namespace zor {
+
+using ::GUID_t;
 
 }  // namespace zor

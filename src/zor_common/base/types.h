@@ -5,11 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
+// Unsigned 8-bit truth value; interfaces return it instead of bool so its size is fixed across
+// the program and its plug-ins. It is declared at global scope because the function texts of log
+// lines spell it "bool_t", never "zor::bool_t"; the framework's code names it through zor.
+typedef unsigned char bool_t;
+
 namespace zor {
 
-// Unsigned 8-bit truth value; interfaces return it instead of bool so its size is fixed across
-// the program and its plug-ins.
-typedef unsigned char bool_t;
+using ::bool_t;
 
 // One UTF-16 code unit.
 typedef uint16_t char16;

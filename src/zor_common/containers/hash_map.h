@@ -57,8 +57,15 @@ class HashMapBase : public RefCountedData {
 
   typedef List<HashMapEntry*> BucketList;
 
-  typedef LinkedPosition<HashMapBase, LinkedNodeAccess<HashMapEntry>, false> iterator;
-  typedef LinkedPosition<HashMapBase, LinkedNodeAccess<HashMapEntry>, true> const_iterator;
+  // Classes of their own rather than aliases, so function texts name them plainly.
+  class iterator : public NamedLinkedPosition<iterator, LinkedPosition<HashMapBase, LinkedNodeAccess<HashMapEntry>, false>> {
+   public:
+    using NamedLinkedPosition<iterator, LinkedPosition<HashMapBase, LinkedNodeAccess<HashMapEntry>, false>>::NamedLinkedPosition;
+  };
+  class const_iterator : public NamedLinkedPosition<const_iterator, LinkedPosition<HashMapBase, LinkedNodeAccess<HashMapEntry>, true>> {
+   public:
+    using NamedLinkedPosition<const_iterator, LinkedPosition<HashMapBase, LinkedNodeAccess<HashMapEntry>, true>>::NamedLinkedPosition;
+  };
 
   HashMapBase()
       : m_head(nullptr),

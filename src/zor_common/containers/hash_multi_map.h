@@ -62,8 +62,15 @@ class HashMultiMapBase : public RefCountedData {
   static_assert(alignof(HashMultiMapEntry) <= alignof(std::max_align_t), "entries come from plain heap blocks");
 
   typedef List<HashMultiMapEntry*> BucketList;
-  typedef LinkedPosition<HashMultiMapBase, LinkedNodeAccess<HashMultiMapEntry>, false> iterator;
-  typedef LinkedPosition<HashMultiMapBase, LinkedNodeAccess<HashMultiMapEntry>, true> const_iterator;
+  // Classes of their own rather than aliases, so function texts name them plainly.
+  class iterator : public NamedLinkedPosition<iterator, LinkedPosition<HashMultiMapBase, LinkedNodeAccess<HashMultiMapEntry>, false>> {
+   public:
+    using NamedLinkedPosition<iterator, LinkedPosition<HashMultiMapBase, LinkedNodeAccess<HashMultiMapEntry>, false>>::NamedLinkedPosition;
+  };
+  class const_iterator : public NamedLinkedPosition<const_iterator, LinkedPosition<HashMultiMapBase, LinkedNodeAccess<HashMultiMapEntry>, true>> {
+   public:
+    using NamedLinkedPosition<const_iterator, LinkedPosition<HashMultiMapBase, LinkedNodeAccess<HashMultiMapEntry>, true>>::NamedLinkedPosition;
+  };
 
   HashMultiMapBase()
       : m_head(nullptr),

@@ -58,8 +58,15 @@ class HashSetBase : public RefCountedData {
   };
 
   typedef List<HashSetEntry*> BucketList;
-  typedef LinkedPosition<HashSetBase, EntryAccess, false> iterator;
-  typedef LinkedPosition<HashSetBase, EntryAccess, true> const_iterator;
+  // Classes of their own rather than aliases, so function texts name them plainly.
+  class iterator : public NamedLinkedPosition<iterator, LinkedPosition<HashSetBase, EntryAccess, false>> {
+   public:
+    using NamedLinkedPosition<iterator, LinkedPosition<HashSetBase, EntryAccess, false>>::NamedLinkedPosition;
+  };
+  class const_iterator : public NamedLinkedPosition<const_iterator, LinkedPosition<HashSetBase, EntryAccess, true>> {
+   public:
+    using NamedLinkedPosition<const_iterator, LinkedPosition<HashSetBase, EntryAccess, true>>::NamedLinkedPosition;
+  };
 
   HashSetBase()
       : m_first(nullptr),

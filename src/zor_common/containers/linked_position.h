@@ -96,4 +96,34 @@ class LinkedPosition {
   Node* m_previous;
 };
 
+// The steps of a position with the result type of a class derived from it. A container declares
+// its positions as classes of its own over this rather than as aliases of LinkedPosition, so the
+// function texts of its log lines name them plainly, with no binding of an alias after them.
+template <typename SELF, typename POSITION>
+class NamedLinkedPosition : public POSITION {
+ public:
+  using POSITION::POSITION;
+  NamedLinkedPosition() = default;
+  NamedLinkedPosition(const POSITION& p_position) : POSITION(p_position) {}
+
+  SELF& operator++() {
+    POSITION::operator++();
+    return static_cast<SELF&>(*this);
+  }
+  SELF operator++(int) {
+    SELF before = static_cast<SELF&>(*this);
+    POSITION::operator++();
+    return before;
+  }
+  SELF& operator--() {
+    POSITION::operator--();
+    return static_cast<SELF&>(*this);
+  }
+  SELF operator--(int) {
+    SELF before = static_cast<SELF&>(*this);
+    POSITION::operator--();
+    return before;
+  }
+};
+
 }  // namespace zor

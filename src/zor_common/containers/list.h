@@ -42,8 +42,16 @@ class List : public RefCountedData {
     ListNode* m_next;
   };
 
-  typedef LinkedPosition<List<T>, LinkedMemberAccess<ListNode, T, &ListNode::m_value>, false> iterator;
-  typedef LinkedPosition<List<T>, LinkedMemberAccess<ListNode, T, &ListNode::m_value>, true> const_iterator;
+  typedef LinkedMemberAccess<ListNode, T, &ListNode::m_value> NodeAccess;
+
+  class iterator : public NamedLinkedPosition<iterator, LinkedPosition<List<T>, NodeAccess, false>> {
+   public:
+    using NamedLinkedPosition<iterator, LinkedPosition<List<T>, NodeAccess, false>>::NamedLinkedPosition;
+  };
+  class const_iterator : public NamedLinkedPosition<const_iterator, LinkedPosition<List<T>, NodeAccess, true>> {
+   public:
+    using NamedLinkedPosition<const_iterator, LinkedPosition<List<T>, NodeAccess, true>>::NamedLinkedPosition;
+  };
 
   List() : m_head(nullptr), m_tail(nullptr), m_allocator(getAllocator()) {}
   // A copy gets its own count and the default allocator, not the source's.

@@ -73,15 +73,16 @@ class TreeNodeHashMap : public TreeNodeBase<TreeNodeHashMap<K>> {
   }
 
   // Store the child under the key, a new key first (pushFront) or last (pushBack) in the
-  // children's order, and return TRUE. A key already present stores nothing and returns FALSE.
-  // A null child is a broken invariant and ends the process (after the map has been made).
-  virtual bool_t pushFront(const K& p_key, TreeNodeHashMap* p_node) {
+  // children's order. A key already present stores nothing, and the child gets neither this node
+  // as parent nor a reference from it (findNode tells which child the key holds). A null child is
+  // a broken invariant and ends the process (after the map has been made).
+  virtual void pushFront(const K& p_key, TreeNodeHashMap* p_node) {
     prepareChild(p_node, ZOR_FUNCTION);
-    return adoptChild(m_nodes->pushFront(p_key, p_node, nullptr), p_node);
+    adoptChild(m_nodes->pushFront(p_key, p_node, nullptr), p_node);
   }
-  virtual bool_t pushBack(const K& p_key, TreeNodeHashMap* p_node) {
+  virtual void pushBack(const K& p_key, TreeNodeHashMap* p_node) {
     prepareChild(p_node, ZOR_FUNCTION);
-    return adoptChild(m_nodes->pushBack(p_key, p_node, nullptr), p_node);
+    adoptChild(m_nodes->pushBack(p_key, p_node, nullptr), p_node);
   }
 
   // The child stored under the key, or null.
@@ -135,13 +136,12 @@ class TreeNodeHashMap : public TreeNodeBase<TreeNodeHashMap<K>> {
   }
 
   // Only a stored child gets its parent and this node's reference.
-  bool_t adoptChild(bool_t p_stored, TreeNodeHashMap* p_node) {
+  void adoptChild(bool_t p_stored, TreeNodeHashMap* p_node) {
     if (!p_stored) {
-      return FALSE;
+      return;
     }
     p_node->m_parent = this;
     p_node->addRef();
-    return TRUE;
   }
 
   // A null child is a broken invariant; the failed assertion names p_function.

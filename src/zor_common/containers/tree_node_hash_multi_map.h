@@ -83,11 +83,12 @@ class TreeNodeHashMultiMap : public TreeNodeBase<TreeNodeHashMultiMap<K>> {
   // Store the child at the end of the key's children and return them all. A new key goes first
   // (pushFront) or last (pushBack) in the order of the keys. A null child is a broken invariant
   // and ends the process (after the map has been made).
-  virtual NodeArray* pushFront(const K& p_key, TreeNodeHashMultiMap* p_node) {
+  // The result type is written out: function texts then name it as it is, not as an alias.
+  virtual Array<TreeNodeHashMultiMap<K>*>* pushFront(const K& p_key, TreeNodeHashMultiMap* p_node) {
     prepareChild(p_node, ZOR_FUNCTION);
     return adoptChild(m_nodes->pushFront(p_key, p_node, nullptr), p_node);
   }
-  virtual NodeArray* pushBack(const K& p_key, TreeNodeHashMultiMap* p_node) {
+  virtual Array<TreeNodeHashMultiMap<K>*>* pushBack(const K& p_key, TreeNodeHashMultiMap* p_node) {
     prepareChild(p_node, ZOR_FUNCTION);
     return adoptChild(m_nodes->pushBack(p_key, p_node, nullptr), p_node);
   }

@@ -14,6 +14,8 @@
 #include "zor_common/base/types.h"
 #include "zor_common/text/wrapped_string.h"
 
+struct GUID_t;
+
 namespace zor {
 
 template <typename T>
@@ -166,7 +168,7 @@ class String : public RefCountedData {
   static String newFormatted(const char32* p_format, ...);
   // The 36-character text form: lower-case hexadecimal of the bytes in memory order, in groups of
   // 4, 2, 2, 2 and 6 bytes, no braces.
-  static String newFromGUID(const struct GUID_t& p_guid);
+  static String newFromGUID(const GUID_t& p_guid);
   // Writes the text unchanged to standard output; it is never taken as a format.
   static void print(const String& p_text);
   // ---- END text formatting and conversions members ----

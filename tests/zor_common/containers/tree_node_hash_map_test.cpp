@@ -84,7 +84,7 @@ TEST_F(TreeNodeHashMapTest, NewNodeIsARootWithoutChildren) {
 TEST_F(TreeNodeHashMapTest, PushTakesAReferenceAndNamesTheParent) {
   MapNode parent;
   TrackedMapNode* child = new TrackedMapNode();
-  EXPECT_TRUE(parent.pushBack(key("c"), child));
+  parent.pushBack(key("c"), child);
   ASSERT_NE(parent.getNodes(), nullptr);
   EXPECT_EQ(child->getParent(), &parent);
   EXPECT_EQ(child->getRefCount(), 1u);
@@ -117,9 +117,9 @@ TEST_F(TreeNodeHashMapTest, PresentKeyLeavesTheNewChildUntouched) {
   MapNode* second = new MapNode();
   MapNode other;
   second->setParent(&other);
-  EXPECT_TRUE(parent.pushBack(key("k"), first));
-  EXPECT_FALSE(parent.pushBack(key("k"), second));
-  EXPECT_FALSE(parent.pushFront(key("k"), second));
+  parent.pushBack(key("k"), first);
+  parent.pushBack(key("k"), second);
+  parent.pushFront(key("k"), second);
   EXPECT_EQ(second->getParent(), &other) << "no parent is set";
   EXPECT_EQ(second->getRefCount(), 0u) << "no reference is taken";
   EXPECT_EQ(parent.findNode(key("k")), first);

@@ -396,7 +396,7 @@ TEST_F(InstalledApplicationData, BeforePrepareLineComesFromCommonWithTheOperatio
   testing::internal::CaptureStdout();
   EXPECT_EQ(m_appData->remoteInitialize(), FALSE);
   const std::string line = testing::internal::GetCapturedStdout();
-  EXPECT_NE(line.find("] WARN  common zor::bool_t zor::ApplicationData::remoteInitialize() - Cannot initialize "
+  EXPECT_NE(line.find("] WARN  common bool_t zor::ApplicationData::remoteInitialize() - Cannot initialize "
                       "module:remote before prepare call\n"),
             std::string::npos)
       << line;
@@ -577,7 +577,7 @@ TEST_F(ModuleTable, ADependencyThatWasNotPreparedFailsTheDependentModule) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(m_appData->geometryInitialize(), FALSE);
   EXPECT_NE(testing::internal::GetCapturedStdout().find(
-                "WARN  common zor::bool_t zor::ApplicationData::coreInitialize() - Cannot initialize module:core "
+                "WARN  common bool_t zor::ApplicationData::coreInitialize() - Cannot initialize module:core "
                 "before prepare call\n"),
             std::string::npos);
   EXPECT_EQ(m_appData->m_coreState, 0u);
@@ -591,7 +591,7 @@ TEST_F(ModuleTable, AModuleOfAnotherMinorVersionRefusesBeforeRegisteringAnything
   testing::internal::CaptureStdout();
   EXPECT_EQ(m_appData->coreInitialize(), FALSE);
   EXPECT_NE(testing::internal::GetCapturedStdout().find(
-                " WARN  core zor::bool_t {anonymous}::testCoreInitialize(zor::ApplicationData*) - Application "
+                " WARN  core bool_t {anonymous}::testCoreInitialize(zor::ApplicationData*) - Application "
                 "framework version:1.5.0 is incompatible with module framework version:1.6.0. Cannot initialize "
                 "component module: core\n"),
             std::string::npos);

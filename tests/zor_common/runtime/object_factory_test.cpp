@@ -391,7 +391,7 @@ TEST_F(ObjectFactory, ACrossModuleStubLogsAnEmptySlotAndOtherwiseForwards) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(zor_picture_convertRGBToYUVForTest(5), FALSE);
   EXPECT_NE(testing::internal::GetCapturedStdout().find(
-                " WARN  common zor::bool_t {anonymous}::zor_picture_convertRGBToYUVForTest(int) - Function pointer "
+                " WARN  common bool_t {anonymous}::zor_picture_convertRGBToYUVForTest(int) - Function pointer "
                 "convertRGBToYUV is NULL, unable to execute. Return FALSE\n"),
             std::string::npos);
   zor_setModuleFunction(m_appData->m_picture, 0, &convertPositive);

@@ -507,7 +507,7 @@ TEST_F(VariableReferenceLogTest, RefusalLineCarriesModuleAndSignature) {
   EXPECT_EQ(reference->changeValueRectInt64(zor::Rect<int64_t>()), FALSE);
   reference->release();
   const std::string expected =
-      " WARN  common virtual zor::bool_t zor::VariableReference::changeValueRectInt64(const zor::Rect<long int>&) - "
+      " WARN  common virtual bool_t zor::VariableReference::changeValueRectInt64(const zor::Rect<long int>&) - "
       "Unable to convert Rect<int64_t> to type:Rect<int32_t>\n";
   const std::string log = zor_test::readFile(onlyLogFile());
   EXPECT_NE(log.find(expected), std::string::npos) << log;

@@ -663,7 +663,7 @@ TEST_F(VariableValueLogTest, RefusalLineCarriesModuleAndSignature) {
   VariableValue text(VariableTypeEnum::ZOR_VARIABLE_STRING);
   EXPECT_EQ(text.getValueBool(), 0);
   const std::string expected =
-      " WARN  common virtual zor::bool_t zor::VariableValue::getValueBool() const - "
+      " WARN  common virtual bool_t zor::VariableValue::getValueBool() const - "
       "Value is not a bool_t\n";
   const std::string log = zor_test::readFile(onlyLogFile());
   EXPECT_NE(log.find(expected), std::string::npos) << log;

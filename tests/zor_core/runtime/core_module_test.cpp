@@ -112,7 +112,7 @@ TEST_F(CoreModuleTest, ModulesOfAnotherMajorOrMinorVersionAreRefused) {
     EXPECT_EQ(zor_getApplicationData(), m_appData);
     EXPECT_TRUE(contains(
         log,
-        " WARN  core zor::bool_t zor::coreInitialize(ApplicationData*) - Application framework version:" + version +
+        " WARN  core bool_t zor::coreInitialize(ApplicationData*) - Application framework version:" + version +
             " is incompatible with module framework version:1.5.0. Cannot initialize component "
             "module: core\n"))
         << log;
@@ -127,7 +127,7 @@ TEST_F(CoreModuleTest, AFailedCommonModuleFailsTheCoreModuleWithoutASecondAttemp
   m_appData->m_commonState = zor::ZOR_MODULE_STATE_FAILED;
   const std::string log = captureStdout([this] { EXPECT_EQ(m_appData->coreInitialize(), FALSE); });
   EXPECT_TRUE(contains(log,
-                       " WARN  core zor::bool_t zor::coreInitialize(ApplicationData*) - Unable to initialize "
+                       " WARN  core bool_t zor::coreInitialize(ApplicationData*) - Unable to initialize "
                        "component module dependency: common\n"))
       << log;
   EXPECT_EQ(m_appData->m_coreState, zor::ZOR_MODULE_STATE_FAILED);
