@@ -421,6 +421,7 @@ TEST(StringTest, DeleteCharacterByLeadByte) {
       {"past the end changes nothing", "ab", 7, "ab"},
       {"a sequence cut short changes nothing", "a\xE2\x82", 1, "a\xE2\x82"},
       {"a byte 0xF8 changes nothing", "\xF8z", 0, "\xF8z"},
+      {"a broken sequence keeps the byte that broke it", "\xC3" "Az", 0, "\xC3" "Az"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -505,6 +506,8 @@ TEST(StringTest, CharacterCountsAndCharacters) {
       {"\xF0\x9F\x98\x80", 0, true, 4, "\xF0\x9F\x98\x80"},
       {"\xF8", 0, true, 0, ""},
       {"a\xE2\x82", 1, true, 0, ""},
+      {"\xC3" "A", 0, true, 0, ""},
+      {"\xC3" "A", 1, true, 1, "A"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.position) + " in " + c.text);
