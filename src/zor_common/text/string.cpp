@@ -699,6 +699,12 @@ String operator+(const char32* p_left, const String& p_right) {
   return result;
 }
 
+String String::newFromBytes(const char* p_bytes, size_t p_length) {
+  String result;
+  result.assignUTF8SubString(p_bytes, p_length);
+  return result;
+}
+
 const String& String::getConstEmpty() {
   static const String empty;
   return empty;

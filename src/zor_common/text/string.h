@@ -31,7 +31,8 @@ class String : public RefCountedData {
   static constexpr size_t STATIC_BUFFER_SIZE = 64;
 
   String();
-  // A length of 0 takes the text up to its first NUL; null gives the empty string.
+  // A length of 0 takes the text up to its first NUL; null gives the empty string. A byte range
+  // that may be empty is copied with newFromBytes.
   String(const char* p_text, size_t p_length = 0);
   String(const String& p_other);
   String(const std::string& p_text);
@@ -144,6 +145,10 @@ class String : public RefCountedData {
   bool_t operator<=(const char32* p_units) const;
   bool_t operator>(const char32* p_units) const;
   bool_t operator>=(const char32* p_units) const;
+
+  // Exactly p_length bytes, embedded NULs kept: a length of 0 (or null bytes) gives the empty
+  // string.
+  static String newFromBytes(const char* p_bytes, size_t p_length);
 
   // Shared constants, built on first use and alive until exit.
   static const String& getConstEmpty();
