@@ -1,5 +1,6 @@
 #include "zor_common/text/string.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -68,23 +69,32 @@ size_t getUnicode32Count(const zor::char32* p_units) {
   return count;
 }
 
-// A size the storage cannot be doubled for is an allocation no heap can serve: the process ends
-// as the heap's process-ending forms end it.
+// A String that cannot get the storage it needs cannot go on: the reason is logged (echoed to
+// standard output) before the process ends, as the heap's process-ending forms end it.
+[[noreturn]] void failAllocation(const char* p_function, const char* p_reason, size_t p_first, size_t p_second) {
+  zor_printLog(ZOR_MODULE_NAME, TRUE, zor::LogLevelEnum::ERROR, p_function, p_reason, p_first, p_second);
+  fflush(nullptr);
+  abort();
+}
+
 size_t doubleSize(size_t p_size) {
   if (p_size > SIZE_MAX / 2) {
-    abort();
+    failAllocation(ZOR_FUNCTION, "String storage of %zu bytes cannot be doubled (%zu bytes at most)", p_size,
+                   SIZE_MAX / 2);
   }
   return p_size * 2;
 }
 
 size_t addSizes(size_t p_first, size_t p_second) {
   if (p_second > SIZE_MAX - p_first) {
-    abort();
+    failAllocation(ZOR_FUNCTION, "String size of %zu plus %zu bytes overflows", p_first, p_second);
   }
   return p_first + p_second;
 }
 
 }  // namespace
+
+namespace zor {
 
 char* _strupr(char* p_text) {
   // Locale-free on purpose: only ASCII letters change, every byte from 0x80 up stays.
@@ -104,8 +114,6 @@ char* _strlwr(char* p_text) {
   }
   return p_text;
 }
-
-namespace zor {
 
 String::String() : m_data(m_staticBuffer), m_size(1), m_allocatedSize(STATIC_BUFFER_SIZE) { m_staticBuffer[0] = 0; }
 
@@ -184,10 +192,21 @@ void String::resize(size_t p_newSize) {
   m_size = p_newSize;
 }
 
-char* String::allocateBuffer(size_t p_bytes) { return static_cast<char*>(zor_malloc(p_bytes)); }
+char* String::allocateBuffer(size_t p_bytes) {
+  char* block = static_cast<char*>(zor_tryMalloc(p_bytes));
+  if (block == nullptr) {
+    failAllocation(ZOR_FUNCTION, "String cannot allocate %zu bytes", p_bytes, 0);
+  }
+  return block;
+}
 
 char* String::reallocateBuffer(char* p_buffer, size_t p_newBytes) {
-  return static_cast<char*>(zor_realloc(p_buffer, p_newBytes));
+  char* block = static_cast<char*>(zor_tryRealloc(p_buffer, p_newBytes));
+  if (block == nullptr) {
+    failAllocation(ZOR_FUNCTION, "String cannot grow its block to %zu bytes from %zu", p_newBytes,
+                   static_cast<size_t>(m_allocatedSize));
+  }
+  return block;
 }
 
 void String::freeBuffer(char* p_buffer) { zor_free(p_buffer); }

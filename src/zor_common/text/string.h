@@ -42,7 +42,11 @@ class String : public RefCountedData {
   String(const char32* p_units, size_t p_count = 0);
   ~String() override;
 
-  // Heap work and storage; every operation reaches them through the virtual table.
+  // Heap work and storage; every operation reaches them through the virtual table, except the
+  // constructors and the destructor, which can reach only String's own. So a derived class that
+  // brings its own allocator starts every constructor, its copy constructor included, from
+  // String() and sets the text in its body, and calls clear() in its destructor: its blocks then
+  // come from and go back to its own allocator alone.
   virtual void clear();
   // Sets the size (NUL included) growing the storage when needed; writes no NUL, never shrinks.
   virtual void resize(size_t p_newSize);
@@ -275,8 +279,9 @@ bool_t operator<=(const char32* p_left, const String& p_right);
 bool_t operator>(const char32* p_left, const String& p_right);
 bool_t operator>=(const char32* p_left, const String& p_right);
 
-}  // namespace zor
-
-// In-place ASCII case maps of a NUL-terminated text, returning it; bytes from 0x80 up stay.
+// In-place ASCII case maps of a NUL-terminated text, returning it; bytes from 0x80 up stay. They
+// live in the namespace: a name that starts with an underscore is reserved at global scope.
 char* _strupr(char* p_text);
 char* _strlwr(char* p_text);
+
+}  // namespace zor
