@@ -92,6 +92,35 @@ size_t addSizes(size_t p_first, size_t p_second) {
   return p_first + p_second;
 }
 
+// What a unit reader returns for a unit that has no UTF-8 form and is left out.
+constexpr uint32_t SKIPPED_UNIT = 0xFFFFFFFFu;
+
+// Appends the UTF-8 form of p_count units that p_read decodes one code point at a time (setting
+// how many units it took). The text is sized once for all of them, then written in place.
+template <typename Read>
+void appendCodePoints(zor::String& p_text, size_t p_count, Read p_read) {
+  size_t bytes = 0;
+  for (size_t index = 0, taken = 0; index < p_count; index += taken) {
+    uint32_t codePoint = p_read(index, taken);
+    if (codePoint != SKIPPED_UNIT) {
+      bytes = addSizes(bytes, zor_getUTF8ByteCount(codePoint));
+    }
+  }
+  if (bytes == 0) {
+    return;
+  }
+  size_t oldSize = p_text.getSize() == 0 ? 1 : p_text.getSize();
+  p_text.resize(addSizes(oldSize, bytes));
+  char* out = p_text.getMutableData() + oldSize - 1;
+  for (size_t index = 0, taken = 0; index < p_count; index += taken) {
+    uint32_t codePoint = p_read(index, taken);
+    if (codePoint != SKIPPED_UNIT) {
+      out += zor_writeUTF8Character(codePoint, out);
+    }
+  }
+  *out = 0;
+}
+
 }  // namespace
 
 namespace zor {
@@ -366,25 +395,12 @@ void String::pushBackUnicode16String(const char16* p_units) {
 }
 
 void String::pushBackUnicode16SubString(const char16* p_units, size_t p_count) {
-  if (p_units == nullptr || p_count == 0) {
+  if (p_units == nullptr) {
     return;
   }
-  // Sized once for all units, then written in place.
-  size_t bytes = 0;
-  for (size_t index = 0; index < p_count;) {
-    size_t taken;
-    bytes = addSizes(bytes, zor_getUTF8ByteCount(readUnicode16(p_units, index, p_count, taken)));
-    index += taken;
-  }
-  size_t oldSize = m_size == 0 ? 1 : m_size;
-  resize(addSizes(oldSize, bytes));
-  char* out = m_data + oldSize - 1;
-  for (size_t index = 0; index < p_count;) {
-    size_t taken;
-    out += zor_writeUTF8Character(readUnicode16(p_units, index, p_count, taken), out);
-    index += taken;
-  }
-  *out = 0;
+  appendCodePoints(*this, p_count, [p_units, p_count](size_t p_index, size_t& p_taken) {
+    return readUnicode16(p_units, p_index, p_count, p_taken);
+  });
 }
 
 void String::pushBackUnicode32String(const char32* p_units) {
@@ -395,27 +411,13 @@ void String::pushBackUnicode32String(const char32* p_units) {
 }
 
 void String::pushBackUnicode32SubString(const char32* p_units, size_t p_count) {
-  if (p_units == nullptr || p_count == 0) {
+  if (p_units == nullptr) {
     return;
   }
-  size_t bytes = 0;
-  for (size_t index = 0; index < p_count; index++) {
-    if (isValidCodePoint(p_units[index])) {
-      bytes = addSizes(bytes, zor_getUTF8ByteCount(static_cast<uint32_t>(p_units[index])));
-    }
-  }
-  if (bytes == 0) {
-    return;
-  }
-  size_t oldSize = m_size == 0 ? 1 : m_size;
-  resize(addSizes(oldSize, bytes));
-  char* out = m_data + oldSize - 1;
-  for (size_t index = 0; index < p_count; index++) {
-    if (isValidCodePoint(p_units[index])) {
-      out += zor_writeUTF8Character(static_cast<uint32_t>(p_units[index]), out);
-    }
-  }
-  *out = 0;
+  appendCodePoints(*this, p_count, [p_units](size_t p_index, size_t& p_taken) {
+    p_taken = 1;
+    return isValidCodePoint(p_units[p_index]) ? static_cast<uint32_t>(p_units[p_index]) : SKIPPED_UNIT;
+  });
 }
 
 String& String::operator+=(const String& p_other) {
