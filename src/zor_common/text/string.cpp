@@ -1,39 +1,28 @@
 #include "zor_common/text/string.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "zor_common/containers/array.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/runtime/log.h"
+#include "zor_common/text/utf8_character.h"
 
 namespace {
 
-// Byte count of the character a lead byte starts; 0 for a byte that cannot start one.
-size_t getLeadByteCount(unsigned char p_byte) {
-  if (p_byte < 0x80) {
-    return 1;
-  }
-  if (p_byte >= 0xC0 && p_byte <= 0xDF) {
-    return 2;
-  }
-  if (p_byte >= 0xE0 && p_byte <= 0xEF) {
-    return 3;
-  }
-  if (p_byte >= 0xF0 && p_byte <= 0xF7) {
-    return 4;
-  }
-  return 0;
+// The step of every forward character walk: an invalid character is one byte, so the walk stays
+// inside the text and never swallows the byte that broke a sequence.
+size_t getStep(const char* p_data, size_t p_position, size_t p_length) {
+  return zor_readUTF8Character(p_data + p_position, p_length - p_position).m_byteCount;
 }
 
-// The step of every character walk: text is never validated, so a byte that starts no character,
-// or a sequence cut short by the end, counts as a one-byte character and the walk stays inside.
-size_t getStep(const char* p_data, size_t p_position, size_t p_length) {
-  size_t count = getLeadByteCount(static_cast<unsigned char>(p_data[p_position]));
-  if (count == 0 || count > p_length - p_position) {
-    return 1;
-  }
-  return count;
+// The byte count of the character at p_position for getCharacter and deleteCharacter: 1 for any
+// byte below 0x80 (a NUL inside the text too), the sequence's bytes for a well-formed one, and 0
+// for a byte that starts no well-formed character.
+size_t getCharacterByteCount(const char* p_data, size_t p_position, size_t p_length) {
+  zor::UTF8Character character = zor_readUTF8Character(p_data + p_position, p_length - p_position);
+  return character.m_valid ? character.m_byteCount : 0;
 }
 
 // Whether p_bytes points into a String's storage, which an edit may release or move.
@@ -43,37 +32,9 @@ bool isInside(const char* p_bytes, const char* p_storage, size_t p_storageSize) 
   return bytes >= storage && bytes - storage < p_storageSize;
 }
 
-bool isContinuationByte(unsigned char p_byte) { return p_byte >= 0x80 && p_byte <= 0xBF; }
+bool isContinuationByte(unsigned char p_byte) { return (p_byte & 0xC0) == 0x80; }
 
 bool isLineBreak(char p_byte) { return p_byte == '\n' || p_byte == '\r'; }
-
-// Writes the UTF-8 form of a code point (up to 0x10FFFF) and returns its byte count.
-size_t encodeUTF8(uint32_t p_codePoint, char* p_out) {
-  if (p_codePoint < 0x80) {
-    p_out[0] = static_cast<char>(p_codePoint);
-    return 1;
-  }
-  if (p_codePoint < 0x800) {
-    p_out[0] = static_cast<char>(0xC0 + (p_codePoint >> 6));
-    p_out[1] = static_cast<char>(0x80 + (p_codePoint & 0x3F));
-    return 2;
-  }
-  if (p_codePoint < 0x10000) {
-    p_out[0] = static_cast<char>(0xE0 + (p_codePoint >> 12));
-    p_out[1] = static_cast<char>(0x80 + ((p_codePoint >> 6) & 0x3F));
-    p_out[2] = static_cast<char>(0x80 + (p_codePoint & 0x3F));
-    return 3;
-  }
-  p_out[0] = static_cast<char>(0xF0 + (p_codePoint >> 18));
-  p_out[1] = static_cast<char>(0x80 + ((p_codePoint >> 12) & 0x3F));
-  p_out[2] = static_cast<char>(0x80 + ((p_codePoint >> 6) & 0x3F));
-  p_out[3] = static_cast<char>(0x80 + (p_codePoint & 0x3F));
-  return 4;
-}
-
-size_t getUTF8ByteCount(uint32_t p_codePoint) {
-  return p_codePoint < 0x80 ? 1 : p_codePoint < 0x800 ? 2 : p_codePoint < 0x10000 ? 3 : 4;
-}
 
 bool isValidCodePoint(zor::char32 p_codePoint) { return static_cast<uint32_t>(p_codePoint) <= 0x10FFFF; }
 
@@ -108,23 +69,61 @@ size_t getUnicode32Count(const zor::char32* p_units) {
   return count;
 }
 
-// A size the storage cannot be doubled for is an allocation no heap can serve: the process ends
-// as the heap's process-ending forms end it.
+// A String that cannot get the storage it needs cannot go on: the reason is logged (echoed to
+// standard output) before the process ends, as the heap's process-ending forms end it.
+[[noreturn]] void failAllocation(const char* p_function, const char* p_reason, size_t p_first, size_t p_second) {
+  zor_printLog(ZOR_MODULE_NAME, TRUE, zor::LogLevelEnum::ERROR, p_function, p_reason, p_first, p_second);
+  fflush(nullptr);
+  abort();
+}
+
 size_t doubleSize(size_t p_size) {
   if (p_size > SIZE_MAX / 2) {
-    abort();
+    failAllocation(ZOR_FUNCTION, "String storage of %zu bytes cannot be doubled (%zu bytes at most)", p_size,
+                   SIZE_MAX / 2);
   }
   return p_size * 2;
 }
 
 size_t addSizes(size_t p_first, size_t p_second) {
   if (p_second > SIZE_MAX - p_first) {
-    abort();
+    failAllocation(ZOR_FUNCTION, "String size of %zu plus %zu bytes overflows", p_first, p_second);
   }
   return p_first + p_second;
 }
 
+// What a unit reader returns for a unit that has no UTF-8 form and is left out.
+constexpr uint32_t SKIPPED_UNIT = 0xFFFFFFFFu;
+
+// Appends the UTF-8 form of p_count units that p_read decodes one code point at a time (setting
+// how many units it took). The text is sized once for all of them, then written in place.
+template <typename Read>
+void appendCodePoints(zor::String& p_text, size_t p_count, Read p_read) {
+  size_t bytes = 0;
+  for (size_t index = 0, taken = 0; index < p_count; index += taken) {
+    uint32_t codePoint = p_read(index, taken);
+    if (codePoint != SKIPPED_UNIT) {
+      bytes = addSizes(bytes, zor_getUTF8ByteCount(codePoint));
+    }
+  }
+  if (bytes == 0) {
+    return;
+  }
+  size_t oldSize = p_text.getSize() == 0 ? 1 : p_text.getSize();
+  p_text.resize(addSizes(oldSize, bytes));
+  char* out = p_text.getMutableData() + oldSize - 1;
+  for (size_t index = 0, taken = 0; index < p_count; index += taken) {
+    uint32_t codePoint = p_read(index, taken);
+    if (codePoint != SKIPPED_UNIT) {
+      out += zor_writeUTF8Character(codePoint, out);
+    }
+  }
+  *out = 0;
+}
+
 }  // namespace
+
+namespace zor {
 
 char* _strupr(char* p_text) {
   // Locale-free on purpose: only ASCII letters change, every byte from 0x80 up stays.
@@ -144,8 +143,6 @@ char* _strlwr(char* p_text) {
   }
   return p_text;
 }
-
-namespace zor {
 
 String::String() : m_data(m_staticBuffer), m_size(1), m_allocatedSize(STATIC_BUFFER_SIZE) { m_staticBuffer[0] = 0; }
 
@@ -224,10 +221,21 @@ void String::resize(size_t p_newSize) {
   m_size = p_newSize;
 }
 
-char* String::allocateBuffer(size_t p_bytes) { return static_cast<char*>(zor_malloc(p_bytes)); }
+char* String::allocateBuffer(size_t p_bytes) {
+  char* block = static_cast<char*>(zor_tryMalloc(p_bytes));
+  if (block == nullptr) {
+    failAllocation(ZOR_FUNCTION, "String cannot allocate %zu bytes", p_bytes, 0);
+  }
+  return block;
+}
 
 char* String::reallocateBuffer(char* p_buffer, size_t p_newBytes) {
-  return static_cast<char*>(zor_realloc(p_buffer, p_newBytes));
+  char* block = static_cast<char*>(zor_tryRealloc(p_buffer, p_newBytes));
+  if (block == nullptr) {
+    failAllocation(ZOR_FUNCTION, "String cannot grow its block to %zu bytes from %zu", p_newBytes,
+                   static_cast<size_t>(m_allocatedSize));
+  }
+  return block;
 }
 
 void String::freeBuffer(char* p_buffer) { zor_free(p_buffer); }
@@ -348,7 +356,7 @@ void String::pushBackAsciiCharacter(char p_character) {
 
 void String::pushBackUnicode16Character(char16 p_unit) {
   char bytes[4];
-  size_t count = encodeUTF8(p_unit, bytes);
+  size_t count = zor_writeUTF8Character(p_unit, bytes);
   ZOR_ASSERT(m_size != 0);
   appendBytes(bytes, count);
 }
@@ -358,7 +366,7 @@ void String::pushBackUnicode32Character(char32 p_codePoint) {
     return;
   }
   char bytes[4];
-  size_t count = encodeUTF8(static_cast<uint32_t>(p_codePoint), bytes);
+  size_t count = zor_writeUTF8Character(static_cast<uint32_t>(p_codePoint), bytes);
   ZOR_ASSERT(m_size != 0);
   appendBytes(bytes, count);
 }
@@ -387,25 +395,12 @@ void String::pushBackUnicode16String(const char16* p_units) {
 }
 
 void String::pushBackUnicode16SubString(const char16* p_units, size_t p_count) {
-  if (p_units == nullptr || p_count == 0) {
+  if (p_units == nullptr) {
     return;
   }
-  // Sized once for all units, then written in place.
-  size_t bytes = 0;
-  for (size_t index = 0; index < p_count;) {
-    size_t taken;
-    bytes = addSizes(bytes, getUTF8ByteCount(readUnicode16(p_units, index, p_count, taken)));
-    index += taken;
-  }
-  size_t oldSize = m_size == 0 ? 1 : m_size;
-  resize(addSizes(oldSize, bytes));
-  char* out = m_data + oldSize - 1;
-  for (size_t index = 0; index < p_count;) {
-    size_t taken;
-    out += encodeUTF8(readUnicode16(p_units, index, p_count, taken), out);
-    index += taken;
-  }
-  *out = 0;
+  appendCodePoints(*this, p_count, [p_units, p_count](size_t p_index, size_t& p_taken) {
+    return readUnicode16(p_units, p_index, p_count, p_taken);
+  });
 }
 
 void String::pushBackUnicode32String(const char32* p_units) {
@@ -416,27 +411,13 @@ void String::pushBackUnicode32String(const char32* p_units) {
 }
 
 void String::pushBackUnicode32SubString(const char32* p_units, size_t p_count) {
-  if (p_units == nullptr || p_count == 0) {
+  if (p_units == nullptr) {
     return;
   }
-  size_t bytes = 0;
-  for (size_t index = 0; index < p_count; index++) {
-    if (isValidCodePoint(p_units[index])) {
-      bytes = addSizes(bytes, getUTF8ByteCount(static_cast<uint32_t>(p_units[index])));
-    }
-  }
-  if (bytes == 0) {
-    return;
-  }
-  size_t oldSize = m_size == 0 ? 1 : m_size;
-  resize(addSizes(oldSize, bytes));
-  char* out = m_data + oldSize - 1;
-  for (size_t index = 0; index < p_count; index++) {
-    if (isValidCodePoint(p_units[index])) {
-      out += encodeUTF8(static_cast<uint32_t>(p_units[index]), out);
-    }
-  }
-  *out = 0;
+  appendCodePoints(*this, p_count, [p_units](size_t p_index, size_t& p_taken) {
+    p_taken = 1;
+    return isValidCodePoint(p_units[p_index]) ? static_cast<uint32_t>(p_units[p_index]) : SKIPPED_UNIT;
+  });
 }
 
 String& String::operator+=(const String& p_other) {
@@ -505,7 +486,7 @@ void String::insertAsciiCharacter(char p_character, size_t p_position) { insertB
 
 void String::insertUnicode16Character(char16 p_unit, size_t p_position) {
   char bytes[4];
-  size_t count = encodeUTF8(p_unit, bytes);
+  size_t count = zor_writeUTF8Character(p_unit, bytes);
   insertBytes(bytes, count, p_position);
 }
 
@@ -514,7 +495,7 @@ void String::insertUnicode32Character(char32 p_codePoint, size_t p_position) {
     return;
   }
   char bytes[4];
-  size_t count = encodeUTF8(static_cast<uint32_t>(p_codePoint), bytes);
+  size_t count = zor_writeUTF8Character(static_cast<uint32_t>(p_codePoint), bytes);
   insertBytes(bytes, count, p_position);
 }
 
@@ -528,8 +509,8 @@ void String::deleteCharacter(size_t p_position) {
   if (p_position >= length) {
     return;
   }
-  size_t count = getLeadByteCount(static_cast<unsigned char>(m_data[p_position]));
-  if (count == 0 || count > length - p_position) {
+  size_t count = getCharacterByteCount(m_data, p_position, length);
+  if (count == 0) {
     return;
   }
   deleteRange(p_position, count);
@@ -557,13 +538,12 @@ void String::deleteRange(size_t p_position, size_t p_count) {
 }
 
 size_t String::getLengthInCharacters(bool_t p_skipLineBreaks) const {
-  size_t length = getLength();
+  size_t length = zor_getUTF8WalkLength(m_data, getLength());
   size_t characters = 0;
-  for (size_t position = 0; position < length && m_data[position] != 0;) {
+  for (size_t position = 0; position < length; position += getStep(m_data, position, length)) {
     if (!p_skipLineBreaks || !isLineBreak(m_data[position])) {
       characters++;
     }
-    position += getStep(m_data, position, length);
   }
   return characters;
 }
@@ -573,15 +553,8 @@ const char* String::getCharacter(size_t p_position, size_t& p_count) const {
   if (p_position > length) {
     return nullptr;
   }
-  if (p_position == length) {
-    p_count = 1;
-  } else {
-    // A sequence cut short by the end is no character either: its count would reach past it.
-    p_count = getLeadByteCount(static_cast<unsigned char>(m_data[p_position]));
-    if (p_count > length - p_position) {
-      p_count = 0;
-    }
-  }
+  // The terminating NUL counts as a one-byte character.
+  p_count = p_position == length ? 1 : getCharacterByteCount(m_data, p_position, length);
   return m_data + p_position;
 }
 
@@ -612,32 +585,30 @@ size_t String::getPrevCharacterPositionInBytes(size_t p_position) const {
     return 0;
   }
   size_t before = p_position - 1;
-  if (!isContinuationByte(static_cast<unsigned char>(m_data[before]))) {
-    return before;
-  }
   size_t lead = before;
   while (lead > 0 && isContinuationByte(static_cast<unsigned char>(m_data[lead])) && p_position - lead < 4) {
     lead--;
   }
-  // Only a lead byte whose character ends exactly at the position is taken; anything else is
-  // invalid text, stepped over one byte at a time.
-  if (getLeadByteCount(static_cast<unsigned char>(m_data[lead])) == p_position - lead) {
+  // Only a well-formed character that ends exactly at the position is stepped over whole; any
+  // other byte is an invalid one-byte character, as the forward walk reads it.
+  UTF8Character character = zor_readUTF8Character(m_data + lead, length - lead);
+  if (character.m_valid && character.m_byteCount == p_position - lead) {
     return lead;
   }
   return before;
 }
 
 size_t String::getCharacterPositionInBytes(size_t p_index, bool_t p_fromEnd) const {
-  size_t length = getLength();
   if (p_fromEnd) {
-    size_t position = length;
+    size_t position = getLength();
     for (size_t step = 0; step < p_index && position > 0; step++) {
       position = getPrevCharacterPositionInBytes(position);
     }
     return position;
   }
+  size_t length = zor_getUTF8WalkLength(m_data, getLength());
   size_t position = 0;
-  for (size_t step = 0; step < p_index && position < length && m_data[position] != 0; step++) {
+  for (size_t step = 0; step < p_index && position < length; step++) {
     position += getStep(m_data, position, length);
   }
   return position;
@@ -677,13 +648,11 @@ size_t String::getLineEndInBytes(size_t p_position) const {
   return length;
 }
 
-char16* String::convertToUnicode16(Array<char16>& p_units) const {
-  // The characters are those up to the first NUL, as getLengthInCharacters counts them.
-  return WrappedString(m_data, strnlen(m_data, getLength())).convertToUnicode16(p_units);
-}
+// The view walks the same characters as getLengthInCharacters counts: up to the first NUL.
+char16* String::convertToUnicode16(Array<char16>& p_units) const { return getWrapped().convertToUnicode16(p_units); }
 
 char32* String::convertToUnicode32(Array<char32>& p_codePoints) const {
-  return WrappedString(m_data, strnlen(m_data, getLength())).convertToUnicode32(p_codePoints);
+  return getWrapped().convertToUnicode32(p_codePoints);
 }
 
 void String::convertToUpperCase() { _strupr(m_data); }
@@ -748,6 +717,12 @@ String operator+(const char16* p_left, const String& p_right) {
 String operator+(const char32* p_left, const String& p_right) {
   String result(p_left);
   result += p_right;
+  return result;
+}
+
+String String::newFromBytes(const char* p_bytes, size_t p_length) {
+  String result;
+  result.assignUTF8SubString(p_bytes, p_length);
   return result;
 }
 

@@ -33,7 +33,8 @@ class String : public RefCountedData {
   static constexpr size_t STATIC_BUFFER_SIZE = 64;
 
   String();
-  // A length of 0 takes the text up to its first NUL; null gives the empty string.
+  // A length of 0 takes the text up to its first NUL; null gives the empty string. A byte range
+  // that may be empty is copied with newFromBytes.
   String(const char* p_text, size_t p_length = 0);
   String(const String& p_other);
   String(const std::string& p_text);
@@ -43,7 +44,11 @@ class String : public RefCountedData {
   String(const char32* p_units, size_t p_count = 0);
   ~String() override;
 
-  // Heap work and storage; every operation reaches them through the virtual table.
+  // Heap work and storage; every operation reaches them through the virtual table, except the
+  // constructors and the destructor, which can reach only String's own. So a derived class that
+  // brings its own allocator starts every constructor, its copy constructor included, from
+  // String() and sets the text in its body, and calls clear() in its destructor: its blocks then
+  // come from and go back to its own allocator alone.
   virtual void clear();
   // Sets the size (NUL included) growing the storage when needed; writes no NUL, never shrinks.
   virtual void resize(size_t p_newSize);
@@ -146,6 +151,10 @@ class String : public RefCountedData {
   bool_t operator<=(const char32* p_units) const;
   bool_t operator>(const char32* p_units) const;
   bool_t operator>=(const char32* p_units) const;
+
+  // Exactly p_length bytes, embedded NULs kept: a length of 0 (or null bytes) gives the empty
+  // string.
+  static String newFromBytes(const char* p_bytes, size_t p_length);
 
   // Shared constants, built on first use and alive until exit.
   static const String& getConstEmpty();
@@ -272,8 +281,9 @@ bool_t operator<=(const char32* p_left, const String& p_right);
 bool_t operator>(const char32* p_left, const String& p_right);
 bool_t operator>=(const char32* p_left, const String& p_right);
 
-}  // namespace zor
-
-// In-place ASCII case maps of a NUL-terminated text, returning it; bytes from 0x80 up stay.
+// In-place ASCII case maps of a NUL-terminated text, returning it; bytes from 0x80 up stay. They
+// live in the namespace: a name that starts with an underscore is reserved at global scope.
 char* _strupr(char* p_text);
 char* _strlwr(char* p_text);
+
+}  // namespace zor

@@ -13,12 +13,6 @@ namespace {
 // The number returned for a name that is not a case.
 const unsigned int UNKNOWN_CASE = 0xFFFFFFFFu;
 
-String subString(const char* p_bytes, size_t p_length) {
-  String result;
-  result.assignUTF8SubString(p_bytes, p_length);
-  return result;
-}
-
 // A parent that is only the root separator has no directory name above it.
 bool isRootSeparator(const String& p_path) {
   return p_path.getLength() == 1 && (p_path.getData()[0] == '/' || p_path.getData()[0] == '\\');
@@ -40,7 +34,7 @@ void String::parseCsvString(char p_separator, List<String>& p_out) const {
       continue;
     }
     if (i > pieceStart) {
-      p_out.pushBack(subString(data + pieceStart, i - pieceStart));
+      p_out.pushBack(newFromBytes(data + pieceStart, i - pieceStart));
     }
     pieceStart = i + 1;
     // One blank directly after a separator belongs to the separator, not to the next piece.
@@ -50,7 +44,7 @@ void String::parseCsvString(char p_separator, List<String>& p_out) const {
     }
   }
   if (pieceStart < length) {
-    p_out.pushBack(subString(data + pieceStart, length - pieceStart));
+    p_out.pushBack(newFromBytes(data + pieceStart, length - pieceStart));
   }
 }
 
@@ -86,11 +80,11 @@ unsigned int String::getCaseFromString(const String& p_name, unsigned int& p_ind
   if (!p_name.searchCharacter('[', FALSE, FALSE, open)) {
     return UNKNOWN_CASE;
   }
-  String afterOpen = subString(p_name.getData() + open + 1, p_name.getLength() - open - 1);
+  String afterOpen = newFromBytes(p_name.getData() + open + 1, p_name.getLength() - open - 1);
   if (!afterOpen.searchCharacter(']', FALSE, FALSE, close)) {
     return UNKNOWN_CASE;
   }
-  String indexedName = subString(p_name.getData(), open);
+  String indexedName = newFromBytes(p_name.getData(), open);
   indexedName += "[i]";
   found = p_cases.findConst(indexedName);
   if (found == p_cases.endConst()) {

@@ -34,28 +34,6 @@ void String::newArgList(String& p_out, const char* p_format, va_list p_arguments
   delete[] block;
 }
 
-String String::newArgList(const char* p_format, va_list p_arguments) {
-  String result;
-  newArgList(result, p_format, p_arguments);
-  return result;
-}
-
-void String::newFormatted(String& p_out, const char* p_format, ...) {
-  va_list arguments;
-  va_start(arguments, p_format);
-  newArgList(p_out, p_format, arguments);
-  va_end(arguments);
-}
-
-String String::newFormatted(const char* p_format, ...) {
-  String result;
-  va_list arguments;
-  va_start(arguments, p_format);
-  newArgList(result, p_format, arguments);
-  va_end(arguments);
-  return result;
-}
-
 void String::newArgList(String& p_out, const char32* p_format, va_list p_arguments) {
   if (p_format == nullptr) {
     return;
@@ -78,27 +56,33 @@ void String::newArgList(String& p_out, const char32* p_format, va_list p_argumen
   }
 }
 
-String String::newArgList(const char32* p_format, va_list p_arguments) {
-  String result;
-  newArgList(result, p_format, p_arguments);
-  return result;
-}
+// The forms around newArgList(String&, ...) read alike for narrow and wide formats; a variadic
+// function cannot hand its arguments on, so each form is written out once here for both.
+#define ZOR_STRING_FORMATTING_FORMS(p_character)                                  \
+  String String::newArgList(const p_character* p_format, va_list p_arguments) {   \
+    String result;                                                                \
+    newArgList(result, p_format, p_arguments);                                    \
+    return result;                                                                \
+  }                                                                               \
+  void String::newFormatted(String& p_out, const p_character* p_format, ...) {    \
+    va_list arguments;                                                            \
+    va_start(arguments, p_format);                                                \
+    newArgList(p_out, p_format, arguments);                                       \
+    va_end(arguments);                                                            \
+  }                                                                               \
+  String String::newFormatted(const p_character* p_format, ...) {                 \
+    String result;                                                                \
+    va_list arguments;                                                            \
+    va_start(arguments, p_format);                                                \
+    newArgList(result, p_format, arguments);                                      \
+    va_end(arguments);                                                            \
+    return result;                                                                \
+  }
 
-void String::newFormatted(String& p_out, const char32* p_format, ...) {
-  va_list arguments;
-  va_start(arguments, p_format);
-  newArgList(p_out, p_format, arguments);
-  va_end(arguments);
-}
+ZOR_STRING_FORMATTING_FORMS(char)
+ZOR_STRING_FORMATTING_FORMS(char32)
 
-String String::newFormatted(const char32* p_format, ...) {
-  String result;
-  va_list arguments;
-  va_start(arguments, p_format);
-  newArgList(result, p_format, arguments);
-  va_end(arguments);
-  return result;
-}
+#undef ZOR_STRING_FORMATTING_FORMS
 
 String String::newFromGUID(const GUID_t& p_guid) {
   const uint8_t* b = p_guid.m_bytes;

@@ -14,12 +14,6 @@ bool_t findLastSeparator(const String& p_path, size_t& p_position) {
   return p_path.searchCharacter('/', TRUE, FALSE, p_position);
 }
 
-String subString(const char* p_bytes, size_t p_length) {
-  String result;
-  result.assignUTF8SubString(p_bytes, p_length);
-  return result;
-}
-
 }  // namespace
 
 String String::getDirectoryPath() const {
@@ -27,7 +21,7 @@ String String::getDirectoryPath() const {
   if (!findLastSeparator(*this, position)) {
     return String();
   }
-  return subString(getData(), position + 1);
+  return newFromBytes(getData(), position + 1);
 }
 
 String String::getFileName(String* p_directory) const {
@@ -35,9 +29,9 @@ String String::getFileName(String* p_directory) const {
   if (!findLastSeparator(*this, position)) {
     return *this;
   }
-  String name = subString(getData() + position + 1, getLength() - position - 1);
+  String name = newFromBytes(getData() + position + 1, getLength() - position - 1);
   if (p_directory != nullptr) {
-    *p_directory = subString(getData(), position + 1);
+    *p_directory = newFromBytes(getData(), position + 1);
   }
   return name;
 }
@@ -47,7 +41,7 @@ String String::getDirectoryName(String* p_parent) const {
   if (!findLastSeparator(*this, position)) {
     return String();
   }
-  return subString(getData(), position).getFileName(p_parent);
+  return newFromBytes(getData(), position).getFileName(p_parent);
 }
 
 bool_t String::isAbsolutePath() const { return getLength() != 0 && getData()[0] == '/' ? TRUE : FALSE; }

@@ -17,13 +17,6 @@ const unsigned int OPEN_RANGE_END = 0xFFFFFFFEu;
 bool isOpeningBracket(char p_byte) { return p_byte == '(' || p_byte == '[' || p_byte == '{'; }
 bool isClosingBracket(char p_byte) { return p_byte == ')' || p_byte == ']' || p_byte == '}'; }
 
-// A copy of p_length bytes; the constructor would read a length of 0 as "up to the NUL".
-String subString(const char* p_bytes, size_t p_length) {
-  String result;
-  result.assignUTF8SubString(p_bytes, p_length);
-  return result;
-}
-
 // strtol in base 10 of the String's text, taken as unsigned 32 bits.
 unsigned int parseDecimal(const String& p_text) {
   return static_cast<unsigned int>(strtol(p_text.getData(), nullptr, 10));
@@ -60,41 +53,20 @@ bool_t String::searchCharacter(char p_character, bool_t p_fromEnd, bool_t p_skip
   if (length == 0 || data == nullptr) {
     return FALSE;
   }
-  if (!p_fromEnd) {
-    size_t depth = 0;
-    for (size_t i = 0; i < length && data[i] != 0; ++i) {
-      const char byte = data[i];
-      if (p_skipBrackets) {
-        if (isOpeningBracket(byte)) {
-          ++depth;
-          continue;
-        }
-        if (isClosingBracket(byte) && depth > 0) {
-          --depth;
-          if (byte == p_character && depth == 0) {
-            p_position = i;
-            return TRUE;
-          }
-          continue;
-        }
-      }
-      if (byte == p_character && depth == 0) {
-        p_position = i;
-        return TRUE;
-      }
-    }
-    return FALSE;
-  }
-  // From the end the first byte is examined too, so a separator at offset 0 is found.
+  // One scan serves both directions. Forward it ends at the first NUL; from the end it examines
+  // the first byte too, so a separator at offset 0 is found. Walking back, closing brackets
+  // enter a bracketed part and opening ones leave it.
+  const size_t count = p_fromEnd ? length : strnlen(data, length);
   size_t depth = 0;
-  for (size_t i = length; i-- > 0;) {
+  for (size_t step = 0; step < count; ++step) {
+    const size_t i = p_fromEnd ? length - 1 - step : step;
     const char byte = data[i];
     if (p_skipBrackets) {
-      if (isClosingBracket(byte)) {
+      if (p_fromEnd ? isClosingBracket(byte) : isOpeningBracket(byte)) {
         ++depth;
         continue;
       }
-      if (isOpeningBracket(byte) && depth > 0) {
+      if ((p_fromEnd ? isOpeningBracket(byte) : isClosingBracket(byte)) && depth > 0) {
         --depth;
         if (byte == p_character && depth == 0) {
           p_position = i;
@@ -129,20 +101,31 @@ bool_t String::searchString(const String& p_text, bool_t p_fromEnd, size_t& p_po
     return FALSE;
   }
   const char* data = getData();
+  const char* pattern = p_text.getData();
   if (!p_fromEnd) {
-    const char* found = strstr(data, p_text.getData());
-    if (found == nullptr) {
-      return FALSE;
+    // Both texts end at their first NUL for the scan, yet a pattern holding a NUL must occur
+    // whole: a match whose separator does not fit, or whose bytes after the NUL differ, is none.
+    for (const char* found = strstr(data, pattern); found != nullptr; found = strstr(found + 1, pattern)) {
+      const size_t position = static_cast<size_t>(found - data);
+      if (patternLength > length - position) {
+        return FALSE;
+      }
+      if (memcmp(found, pattern, patternLength) == 0) {
+        p_position = position;
+        return TRUE;
+      }
+      if (*found == 0) {
+        return FALSE;
+      }
     }
-    p_position = static_cast<size_t>(found - data);
-    return TRUE;
+    return FALSE;
   }
   if (patternLength == 0) {
     p_position = length;
     return TRUE;
   }
   for (size_t start = length - patternLength;; --start) {
-    if (memcmp(data + start, p_text.getData(), patternLength) == 0) {
+    if (memcmp(data + start, pattern, patternLength) == 0) {
       p_position = start;
       return TRUE;
     }
@@ -173,8 +156,8 @@ bool_t String::getSeparatedStrings(char p_character, String* p_left, String* p_r
     return FALSE;
   }
   // Both parts are taken before either output is written: an output may be this String.
-  String left = subString(getData(), position);
-  String right = subString(getData() + position + 1, getLength() - position - 1);
+  String left = newFromBytes(getData(), position);
+  String right = newFromBytes(getData() + position + 1, getLength() - position - 1);
   if (p_left != nullptr) {
     *p_left = left;
   }
@@ -190,8 +173,8 @@ bool_t String::getSeparatedStrings(const String& p_separator, String* p_left, St
     return FALSE;
   }
   const size_t rightStart = position + p_separator.getLength();
-  String left = subString(getData(), position);
-  String right = subString(getData() + rightStart, getLength() - rightStart);
+  String left = newFromBytes(getData(), position);
+  String right = newFromBytes(getData() + rightStart, getLength() - rightStart);
   if (p_left != nullptr) {
     *p_left = left;
   }
@@ -220,8 +203,8 @@ void String::getLeftAndRight(size_t p_index, String* p_left, String* p_right, bo
   if (position > getLength()) {
     position = getLength();
   }
-  String left = subString(getData(), position);
-  String right = subString(getData() + position, getLength() - position);
+  String left = newFromBytes(getData(), position);
+  String right = newFromBytes(getData() + position, getLength() - position);
   if (p_left != nullptr) {
     *p_left = left;
   }
@@ -236,9 +219,9 @@ String String::parseBracketsString(char p_open, char p_close, String* p_before) 
   if (!findBracketPair(*this, p_open, p_close, start, end) || end == start) {
     return String();
   }
-  String contents = subString(getData() + start, end - start);
+  String contents = newFromBytes(getData() + start, end - start);
   if (p_before != nullptr) {
-    *p_before = subString(getData(), start - 1);
+    *p_before = newFromBytes(getData(), start - 1);
   }
   return contents;
 }
@@ -250,7 +233,7 @@ unsigned int String::parseBracketsUInt32(char p_open, char p_close) const {
     return 0;
   }
   // Read from a copy of the contents so that the number cannot run on past the closing bracket.
-  return parseDecimal(subString(getData() + start, end - start));
+  return parseDecimal(newFromBytes(getData() + start, end - start));
 }
 
 Pair<unsigned int, unsigned int> String::parseRangeUInt32() const {
@@ -304,7 +287,7 @@ bool_t String::compareTruncatedString(const String& p_pattern) const {
     if (pattern.getLength() == 0) {
       return TRUE;
     }
-    remaining = subString(getData() + piece.getLength(), getLength() - piece.getLength());
+    remaining = newFromBytes(getData() + piece.getLength(), getLength() - piece.getLength());
   } else {
     if (pattern.getLength() == 0) {
       return TRUE;
@@ -318,7 +301,7 @@ bool_t String::compareTruncatedString(const String& p_pattern) const {
       return FALSE;
     }
     const size_t next = position + piece.getLength();
-    remaining = subString(remaining.getData() + next, remaining.getLength() - next);
+    remaining = newFromBytes(remaining.getData() + next, remaining.getLength() - next);
     if (after.getLength() == 0) {
       return TRUE;
     }

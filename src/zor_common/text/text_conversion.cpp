@@ -9,6 +9,7 @@
 
 #include "zor_common/containers/array.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/utf8_character.h"
 
 void zor_convertUnicode32ToUTF8(int p_codePoint, unsigned char* p_out) {
   if (p_out == nullptr) {
@@ -18,55 +19,19 @@ void zor_convertUnicode32ToUTF8(int p_codePoint, unsigned char* p_out) {
   if (p_codePoint < 0 || p_codePoint > 0x10FFFF) {
     return;
   }
-  const uint32_t c = static_cast<uint32_t>(p_codePoint);
-  if (c <= 0x7F) {
-    p_out[0] = static_cast<unsigned char>(c);
-  } else if (c <= 0x7FF) {
-    p_out[0] = static_cast<unsigned char>(0xC0 + (c >> 6));
-    p_out[1] = static_cast<unsigned char>(0x80 + (c & 0x3F));
-  } else if (c <= 0xFFFF) {
-    p_out[0] = static_cast<unsigned char>(0xE0 + (c >> 12));
-    p_out[1] = static_cast<unsigned char>(0x80 + ((c >> 6) & 0x3F));
-    p_out[2] = static_cast<unsigned char>(0x80 + (c & 0x3F));
-  } else {
-    p_out[0] = static_cast<unsigned char>(0xF0 + (c >> 18));
-    p_out[1] = static_cast<unsigned char>(0x80 + ((c >> 12) & 0x3F));
-    p_out[2] = static_cast<unsigned char>(0x80 + ((c >> 6) & 0x3F));
-    p_out[3] = static_cast<unsigned char>(0x80 + (c & 0x3F));
-  }
+  zor_writeUTF8Character(static_cast<uint32_t>(p_codePoint), reinterpret_cast<char*>(p_out));
 }
 
 void zor_convertUTF8ToUnicode32(const unsigned char* p_in, int* p_codePoint) {
   if (p_in == nullptr || p_codePoint == nullptr) {
     return;
   }
-  const unsigned char lead = p_in[0];
-  int continuationCount;
-  int value;
-  if (lead < 0x80) {
-    *p_codePoint = lead;
-    return;
-  } else if ((lead & 0xE0) == 0xC0) {
-    continuationCount = 1;
-    value = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    continuationCount = 2;
-    value = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    continuationCount = 3;
-    value = lead & 0x07;
-  } else {
-    return;
+  // At most one sequence is read, and never past the text's NUL.
+  const char* bytes = reinterpret_cast<const char*>(p_in);
+  zor::UTF8Character character = zor_readUTF8Character(bytes, zor_getUTF8WalkLength(bytes, 4));
+  if (character.m_valid) {
+    *p_codePoint = static_cast<int>(character.m_codePoint);
   }
-  // Continuation bytes are taken as they come, but a NUL ends the text: stepping over it would
-  // read past the caller's buffer.
-  for (int i = 1; i <= continuationCount; ++i) {
-    if (p_in[i] == 0) {
-      return;
-    }
-    value = (value << 6) | (p_in[i] & 0x3F);
-  }
-  *p_codePoint = value;
 }
 
 double zor_convertStringToDouble(const char* p_text) {

@@ -18,8 +18,10 @@ class Array;
 void zor_convertUnicode32ToUTF8(int p_codePoint, unsigned char* p_out);
 
 // Decodes the one sequence that starts at p_in into *p_codePoint. An invalid lead byte, or a
-// sequence cut short by the terminating NUL, leaves *p_codePoint unchanged; the caller steps by the
-// lead byte itself. Never reads past a NUL.
+// sequence cut short by the terminating NUL or broken by a byte not of the form 10xxxxxx, leaves
+// *p_codePoint unchanged. It reports no length: a caller steps by the lead byte after a decoded
+// value and by one byte after an unchanged one, so the byte that broke a sequence is read next.
+// Never reads past a NUL.
 void zor_convertUTF8ToUnicode32(const unsigned char* p_in, int* p_codePoint);
 
 // Locale-free: blanks and tabs, a sign, digits, an optional fraction after ".", and an optional

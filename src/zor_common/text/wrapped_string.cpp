@@ -5,39 +5,9 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/utf8_character.h"
 
 namespace {
-
-// What stands in for bytes that form no character: the text is never validated on entry.
-constexpr uint32_t REPLACEMENT_CHARACTER = 0xFFFD;
-
-// Decodes the character at p_data[p_position] into p_codePoint and returns its byte count. The top
-// bits of continuation bytes are not looked at. A byte that starts no character, or a sequence
-// cut short by the end of the view, is one byte standing for the replacement character.
-size_t decodeUTF8(const unsigned char* p_data, size_t p_position, size_t p_length, uint32_t& p_codePoint) {
-  const unsigned char* bytes = p_data + p_position;
-  size_t available = p_length - p_position;
-  if (bytes[0] < 0x80) {
-    p_codePoint = bytes[0];
-    return 1;
-  }
-  if (bytes[0] >= 0xC0 && bytes[0] <= 0xDF && available >= 2) {
-    p_codePoint = (static_cast<uint32_t>(bytes[0] & 0x1F) << 6) | (bytes[1] & 0x3F);
-    return 2;
-  }
-  if (bytes[0] >= 0xE0 && bytes[0] <= 0xEF && available >= 3) {
-    p_codePoint = (static_cast<uint32_t>(bytes[0] & 0x0F) << 12) | (static_cast<uint32_t>(bytes[1] & 0x3F) << 6) |
-                  (bytes[2] & 0x3F);
-    return 3;
-  }
-  if (bytes[0] >= 0xF0 && bytes[0] <= 0xF7 && available >= 4) {
-    p_codePoint = (static_cast<uint32_t>(bytes[0] & 0x07) << 18) | (static_cast<uint32_t>(bytes[1] & 0x3F) << 12) |
-                  (static_cast<uint32_t>(bytes[2] & 0x3F) << 6) | (bytes[3] & 0x3F);
-    return 4;
-  }
-  p_codePoint = REPLACEMENT_CHARACTER;
-  return 1;
-}
 
 // Code points above U+FFFF take a surrogate pair; one beyond U+10FFFF has no UTF-16 form.
 size_t getUnicode16UnitCount(uint32_t p_codePoint) {
@@ -63,22 +33,23 @@ WrappedString& WrappedString::operator=(const char* p_text) {
 }
 
 char16* WrappedString::convertToUnicode16(Array<char16>& p_units) const {
-  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_data);
+  const size_t length = zor_getUTF8WalkLength(m_data, m_length);
   // Sized once by the units the characters produce, then written.
   size_t units = 0;
-  uint32_t codePoint = 0;
-  for (size_t position = 0; position < m_length;) {
-    position += decodeUTF8(bytes, position, m_length, codePoint);
-    units += getUnicode16UnitCount(codePoint);
+  for (size_t position = 0; position < length;) {
+    UTF8Character character = zor_readUTF8Character(m_data + position, length - position);
+    units += getUnicode16UnitCount(character.m_codePoint);
+    position += character.m_byteCount;
   }
   if (!p_units.resize(units + 1)) {
     return nullptr;
   }
   char16* out = p_units.getData();
-  for (size_t position = 0; position < m_length;) {
-    position += decodeUTF8(bytes, position, m_length, codePoint);
+  for (size_t position = 0; position < length;) {
+    UTF8Character character = zor_readUTF8Character(m_data + position, length - position);
+    uint32_t codePoint = character.m_codePoint;
     if (codePoint > 0x10FFFF) {
-      *out++ = static_cast<char16>(REPLACEMENT_CHARACTER);
+      *out++ = static_cast<char16>(UTF8_REPLACEMENT_CHARACTER);
     } else if (codePoint >= 0x10000) {
       codePoint -= 0x10000;
       *out++ = static_cast<char16>(0xD800 + (codePoint >> 10));
@@ -86,25 +57,26 @@ char16* WrappedString::convertToUnicode16(Array<char16>& p_units) const {
     } else {
       *out++ = static_cast<char16>(codePoint);
     }
+    position += character.m_byteCount;
   }
   *out = 0;
   return p_units.getData();
 }
 
 char32* WrappedString::convertToUnicode32(Array<char32>& p_codePoints) const {
-  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_data);
+  const size_t length = zor_getUTF8WalkLength(m_data, m_length);
   size_t characters = 0;
-  uint32_t codePoint = 0;
-  for (size_t position = 0; position < m_length; characters++) {
-    position += decodeUTF8(bytes, position, m_length, codePoint);
+  for (size_t position = 0; position < length; characters++) {
+    position += zor_readUTF8Character(m_data + position, length - position).m_byteCount;
   }
   if (!p_codePoints.resize(characters + 1)) {
     return nullptr;
   }
   char32* out = p_codePoints.getData();
-  for (size_t position = 0; position < m_length;) {
-    position += decodeUTF8(bytes, position, m_length, codePoint);
-    *out++ = static_cast<char32>(codePoint);
+  for (size_t position = 0; position < length;) {
+    UTF8Character character = zor_readUTF8Character(m_data + position, length - position);
+    *out++ = static_cast<char32>(character.m_codePoint);
+    position += character.m_byteCount;
   }
   *out = 0;
   return p_codePoints.getData();

@@ -33,8 +33,8 @@ class WrappedString {
   const char* getData() const { return m_data; }
   size_t getLength() const { return m_length; }
 
-  // One unit (code point) per character of the viewed bytes and a final 0; the view's length
-  // bounds the walk. Returns the array's data.
+  // One unit (code point) per character of the viewed bytes and a final 0; the walk ends at the
+  // view's length or at its first NUL, whichever comes first. Returns the array's data.
   char16* convertToUnicode16(Array<char16>& p_units) const;
   char32* convertToUnicode32(Array<char32>& p_codePoints) const;
 

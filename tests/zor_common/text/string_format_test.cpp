@@ -139,8 +139,9 @@ TEST(CodePointConversion, DecodesOneSequence) {
       {"\xC3\xA9", 0xE9},
       {"\xE2\x82\xAC", 0x20AC},
       {"\xF0\x9F\x98\x80", 0x1F600},
-      // Continuation bits are taken as they come.
-      {"\xC3\x29", (0x03 << 6) | 0x29},
+      // A byte not of the form 10xxxxxx breaks the sequence: nothing is decoded.
+      {"\xC3\x29", -7},
+      {"\xE2\x82\x2F", -7},
       // A continuation byte or a byte from 0xF8 up is no lead byte: the value stays.
       {"\x80", -7},
       {"\xF8\x80\x80\x80", -7},

@@ -101,6 +101,50 @@ TEST(StringSearch, SearchStringTable) {
   }
 }
 
+// A separator holding a NUL is scanned only up to that NUL; a match counts only where the whole
+// separator fits and equals the text. Such a split once asked for about 2^64 bytes and aborted.
+TEST(StringSearch, SeparatorsHoldingANulMatchOnlyWhole) {
+  struct Case {
+    const char* m_name;
+    std::string m_text;
+    std::string m_separator;
+    bool m_fromEnd;
+    bool m_found;
+    size_t m_position;
+    std::string m_left;
+    std::string m_right;
+  };
+  const Case cases[] = {
+      {"the part before the NUL matches at the end", "ab", std::string("b\0", 2), false, false, 0, "", ""},
+      {"it fits but the byte after the NUL differs", "abxyz", std::string("b\0c", 3), false, false, 0, "", ""},
+      {"a later occurrence is whole", std::string("abxab\0c", 7), std::string("b\0c", 3), false, true, 4, "abxa",
+       ""},
+      {"the whole separator inside the text", std::string("ab\0cd", 5), std::string("b\0c", 3), false, true, 1,
+       "a", "d"},
+      {"from the end", std::string("ab\0cd", 5), std::string("b\0c", 3), true, true, 1, "a", "d"},
+      {"from the end, too long to fit", "ab", std::string("b\0", 2), true, false, 0, "", ""},
+      {"only a NUL", "ab", std::string(1, '\0'), false, false, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    const String text(c.m_text);
+    const String separator(c.m_separator);
+    size_t position = 12345;
+    EXPECT_EQ(text.searchString(separator, c.m_fromEnd, position), c.m_found ? TRUE : FALSE);
+    EXPECT_EQ(position, c.m_found ? c.m_position : 12345);
+
+    String left("untouched");
+    String right("untouched");
+    EXPECT_EQ(text.getSeparatedStrings(separator, &left, &right, c.m_fromEnd), c.m_found ? TRUE : FALSE);
+    EXPECT_EQ(bytesOf(left), c.m_found ? c.m_left : "untouched");
+    EXPECT_EQ(bytesOf(right), c.m_found ? c.m_right : "untouched");
+
+    String replaced(c.m_text);
+    EXPECT_EQ(replaced.replaceString(separator, String("-"), c.m_fromEnd), c.m_found ? TRUE : FALSE);
+    EXPECT_EQ(bytesOf(replaced), c.m_found ? c.m_left + "-" + c.m_right : c.m_text);
+  }
+}
+
 TEST(StringSearch, ReplaceCharacterOneAtATime) {
   String text("a\\b\\c");
   EXPECT_TRUE(text.replaceCharacter('\\', '/', TRUE, FALSE));

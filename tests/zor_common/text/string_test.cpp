@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,6 +47,49 @@ class RecordingString : public ProbeString {
     String::freeBuffer(p_buffer);
   }
   std::vector<std::string> m_calls;
+};
+
+// Brings its own allocator, built the way a derived allocator must be: every block it holds is
+// tagged as its own, and any foreign block reaching its slots is recorded.
+class OwnHeapString : public String {
+ public:
+  explicit OwnHeapString(const char* p_text) { assignUTF8String(p_text); }
+  OwnHeapString(const OwnHeapString& p_other) : String() { *this = p_other; }
+  OwnHeapString& operator=(const OwnHeapString& p_other) {
+    String::operator=(p_other);
+    return *this;
+  }
+  using String::operator=;
+  ~OwnHeapString() override { clear(); }
+
+  char* allocateBuffer(size_t p_bytes) override {
+    char* block = static_cast<char*>(malloc(p_bytes + 1)) + 1;
+    block[-1] = TAG;
+    m_blocks++;
+    return block;
+  }
+  char* reallocateBuffer(char* p_buffer, size_t p_newBytes) override {
+    checkOwn(p_buffer);
+    char* block = static_cast<char*>(realloc(p_buffer - 1, p_newBytes + 1)) + 1;
+    return block;
+  }
+  void freeBuffer(char* p_buffer) override {
+    checkOwn(p_buffer);
+    free(p_buffer - 1);
+    m_blocks--;
+  }
+
+  // Blocks taken and not yet given back, shared by every instance.
+  static inline int m_blocks = 0;
+  static inline int m_foreignBlocks = 0;
+
+ private:
+  static constexpr char TAG = 0x5A;
+  static void checkOwn(const char* p_buffer) {
+    if (p_buffer[-1] != TAG) {
+      m_foreignBlocks++;
+    }
+  }
 };
 
 // The framework's UTF-16 unit is a plain 16-bit integer; literals are char16_t.
@@ -164,6 +210,26 @@ TEST(StringTest, HeapRequestsGoThroughTheVirtualSlots) {
   text.m_calls.clear();
   text = "short";
   EXPECT_EQ(text.m_calls, (std::vector<std::string>{"free"}));
+}
+
+TEST(StringTest, ADerivedAllocatorServesEveryBlockOfItsString) {
+  const std::string longText(100, 'l');
+  {
+    OwnHeapString text(longText.c_str());
+    EXPECT_EQ(OwnHeapString::m_blocks, 1);
+    OwnHeapString copy(text);
+    text += text;
+    text.insertString(text, 3);
+    text.pushBackUTF8String(std::string(500, 'g').c_str());
+    EXPECT_TRUE(text.replaceString(String("lll"), String(std::string(300, 'r').c_str()), FALSE));
+    copy = text;
+    text = "short";
+    text.deleteRange(0, 2);
+    EXPECT_EQ(bytesOf(text), "ort");
+    EXPECT_EQ(copy.getLength(), 4 * 100 + 500 - 3 + 300u);
+  }
+  EXPECT_EQ(OwnHeapString::m_foreignBlocks, 0);
+  EXPECT_EQ(OwnHeapString::m_blocks, 0);
 }
 
 TEST(StringTest, AssignmentStorageRule) {
@@ -421,6 +487,7 @@ TEST(StringTest, DeleteCharacterByLeadByte) {
       {"past the end changes nothing", "ab", 7, "ab"},
       {"a sequence cut short changes nothing", "a\xE2\x82", 1, "a\xE2\x82"},
       {"a byte 0xF8 changes nothing", "\xF8z", 0, "\xF8z"},
+      {"a broken sequence keeps the byte that broke it", "\xC3" "Az", 0, "\xC3" "Az"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -505,6 +572,8 @@ TEST(StringTest, CharacterCountsAndCharacters) {
       {"\xF0\x9F\x98\x80", 0, true, 4, "\xF0\x9F\x98\x80"},
       {"\xF8", 0, true, 0, ""},
       {"a\xE2\x82", 1, true, 0, ""},
+      {"\xC3" "A", 0, true, 0, ""},
+      {"\xC3" "A", 1, true, 1, "A"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.position) + " in " + c.text);
@@ -647,9 +716,9 @@ TEST(StringTest, CaseMapsChangeOnlyAsciiLetters) {
     EXPECT_EQ(bytesOf(lower), c.lower);
   }
   char buffer[] = "MiXeD";
-  EXPECT_EQ(_strlwr(buffer), buffer);
+  EXPECT_EQ(zor::_strlwr(buffer), buffer);
   EXPECT_STREQ(buffer, "mixed");
-  EXPECT_STREQ(_strupr(buffer), "MIXED");
+  EXPECT_STREQ(zor::_strupr(buffer), "MIXED");
 }
 
 // ---- comparison ----
@@ -764,19 +833,30 @@ TEST(StringDeathTest, EditsOfASizeZeroStringFailTheAssertion) {
   }
 }
 
-TEST(StringDeathTest, ASizeThatCannotBeDoubledEndsTheProcess) {
+// Standard output carries the log line; the child sends it where the death test reads.
+TEST(StringDeathTest, StorageThatCannotBeHadIsLoggedBeforeTheProcessEnds) {
   EXPECT_EXIT(
       {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
         String text;
         text.resize(SIZE_MAX / 2 + 1);
       },
-      testing::KilledBySignal(SIGABRT), "");
+      testing::KilledBySignal(SIGABRT), "ERROR: String storage of [0-9]+ bytes cannot be doubled");
   EXPECT_EXIT(
       {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
         String text("abc");
         text.pushBackUTF8SubString("x", SIZE_MAX);
       },
-      testing::KilledBySignal(SIGABRT), "");
+      testing::KilledBySignal(SIGABRT), "ERROR: String size of 4 plus [0-9]+ bytes overflows");
+  // A block no heap can give: the request is refused before it reaches the C library.
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        String text;
+        text.allocateBuffer(SIZE_MAX);
+      },
+      testing::KilledBySignal(SIGABRT), "ERROR: String cannot allocate [0-9]+ bytes");
 }
 
 }  // namespace

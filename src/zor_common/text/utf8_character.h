@@ -1,0 +1,42 @@
+// How every UTF-8 walk of the framework reads and writes one character, so that the character
+// counts, the character positions and the conversions to UTF-16 and UTF-32 always describe the
+// same characters. Text is never validated on entry: bytes that form no character are read as
+// one-byte invalid characters and the walk goes on at the next byte.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+
+namespace zor {
+
+// Stands in, in the UTF-16 and UTF-32 forms, for bytes that form no character.
+constexpr uint32_t UTF8_REPLACEMENT_CHARACTER = 0xFFFD;
+
+// One character as a walk reads it.
+struct UTF8Character {
+  // The decoded value; the replacement character when the bytes form no character.
+  uint32_t m_codePoint;
+  // Bytes the walk steps over: the whole sequence, or 1 for an invalid character.
+  uint32_t m_byteCount;
+  bool_t m_valid;
+};
+
+}  // namespace zor
+
+// Reads the character at p_bytes, of which p_available bytes (at least 1) may be read. A lead byte
+// 0xC0-0xDF, 0xE0-0xEF or 0xF0-0xF7 must be followed by 1, 2 or 3 bytes of the form 10xxxxxx;
+// a byte below 0x80 is a character of its own. Anything else (a byte that leads nothing, a
+// sequence cut short by the end, or one broken by a byte of another form, a NUL among them) is
+// an invalid character of one byte, so the byte that broke the sequence starts the next one.
+zor::UTF8Character zor_readUTF8Character(const char* p_bytes, size_t p_available);
+
+// The bytes a walk covers: up to the first NUL, or all p_length bytes when there is none.
+size_t zor_getUTF8WalkLength(const char* p_data, size_t p_length);
+
+// Bytes of the UTF-8 form of a code point up to 0x10FFFF (1 to 4).
+size_t zor_getUTF8ByteCount(uint32_t p_codePoint);
+
+// Writes the UTF-8 form of a code point up to 0x10FFFF and returns its byte count.
+size_t zor_writeUTF8Character(uint32_t p_codePoint, char* p_out);
