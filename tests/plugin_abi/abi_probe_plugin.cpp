@@ -2,12 +2,12 @@
 // data, initialises the core module it depends on through the host's module table, creates the
 // host's root object through the core table, and registers its own class in the host's
 // registries.
+#include "zor_common/base/log.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/common_module.h"
-#include "zor_common/runtime/log.h"
+#include "zor_common/runtime/factory_test_object.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/version.h"
-#include "zor_common/runtime/factory_test_object.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 // No operation locks: only the reference counts are atomic.
 #pragma once
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/tree_node_base.h"
-#include "zor_common/runtime/log.h"
 #include "zor_common/text/wrapped_string.h"
 
 namespace zor {

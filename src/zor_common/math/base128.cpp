@@ -1,6 +1,6 @@
 #include "zor_common/math/base128.h"
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/memory/heap.h"
-#include "zor_common/runtime/log.h"
 
 namespace {
 

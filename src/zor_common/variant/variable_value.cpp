@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "zor_common/base/log.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/log.h"
 
 namespace zor {
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
-#include "zor_common/runtime/log.h"
 
 namespace zor {
 

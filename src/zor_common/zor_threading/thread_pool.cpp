@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 
 namespace zor {
 
