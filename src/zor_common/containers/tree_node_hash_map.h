@@ -17,7 +17,6 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/tree_node_base.h"
-#include "zor_common/text/wrapped_string.h"
 
 namespace zor {
 
@@ -158,8 +157,5 @@ class TreeNodeHashMap : public TreeNodeBase<TreeNodeHashMap<K>> {
     m_nodes->release();
   }
 };
-
-// The system's one instance, compiled once in the common module.
-extern template class TreeNodeHashMap<WrappedString>;
 
 }  // namespace zor

@@ -18,7 +18,6 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_multi_map.h"
 #include "zor_common/containers/tree_node_base.h"
-#include "zor_common/text/wrapped_string.h"
 
 namespace zor {
 
@@ -181,8 +180,5 @@ class TreeNodeHashMultiMap : public TreeNodeBase<TreeNodeHashMultiMap<K>> {
     m_nodes->release();
   }
 };
-
-// The system's one instance, compiled once in the common module.
-extern template class TreeNodeHashMultiMap<WrappedString>;
 
 }  // namespace zor
