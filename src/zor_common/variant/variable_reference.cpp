@@ -1,4 +1,4 @@
-#include "zor_common/variant/variable_reference.h"
+#include "zor_common/reflection/variable_reference.h"
 
 #include <cmath>
 #include <cstring>

@@ -23,9 +23,9 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/text/string.h"
-#include "zor_common/variant/variable_type_enum.h"
 
 namespace zor {
 
