@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "zor_common/object/w_object.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_object.h"
 #include "zor_core/core_test_support.h"
 
 namespace {
