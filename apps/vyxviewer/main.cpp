@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "viewer_fatal.h"
+#include "zor_common/base/log.h"
 #include "zor_common/os/file_system.h"
 #include "zor_common/runtime/application_data.h"
-#include "zor_common/runtime/log.h"
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"

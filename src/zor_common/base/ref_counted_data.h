@@ -4,8 +4,8 @@
 // destroys the object.
 #pragma once
 
+#include "zor_common/base/atomic.h"
 #include "zor_common/base/types.h"
-#include "zor_common/zor_threading/atomic.h"
 
 namespace zor {
 

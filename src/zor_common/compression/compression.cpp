@@ -6,8 +6,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
-#include "zor_common/runtime/log.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 
 namespace zor {
 

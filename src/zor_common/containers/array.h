@@ -26,11 +26,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/allocator.h"
 #include "zor_common/containers/typed_buffer.h"
-#include "zor_common/runtime/log.h"
 
 namespace zor {
 

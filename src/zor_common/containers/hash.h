@@ -18,9 +18,6 @@ uint32_t zor_hashBytes(const void* p_data, uint64_t p_length, uint32_t p_hash = 
 
 namespace zor {
 
-class String;
-class WrappedString;
-
 // By default a key hashes by its stored bytes in memory order (least significant first for
 // numbers): enumerations, 64-bit integers, pointers and plain records such as Vector2<int>. A
 // type whose bytes include padding or that owns memory needs a rule of its own, because its
@@ -76,25 +73,6 @@ struct Hash<GUID_t> {
   uint32_t operator()(const GUID_t& p_key) const;
 };
 
-// The text without its terminating NUL; the empty text hashes to 0.
-template <>
-struct Hash<String> {
-  uint32_t operator()(const String& p_key) const;
-};
-
-// All bytes of the view: a view and a String over the same text hash alike.
-template <>
-struct Hash<WrappedString> {
-  uint32_t operator()(const WrappedString& p_key) const;
-};
-
-// The registries' key: the GUID's hash plus the name's hash, two separate sums rather than one
-// polynomial running on from the GUID into the name.
-template <>
-struct Hash<Pair<GUID_t, String>> {
-  uint32_t operator()(const Pair<GUID_t, String>& p_key) const;
-};
-
 // Other pairs of plain values hash as one record: one polynomial over the first member's bytes,
 // then the second's (so Pair<ITexture*, unsigned int> is one hash over 12 bytes), padding left
 // out.
@@ -117,23 +95,6 @@ struct EqualTo {
 template <>
 struct EqualTo<GUID_t> {
   bool_t operator()(const GUID_t& p_left, const GUID_t& p_right) const;
-};
-
-// Same length and same bytes; case and capacity play no part.
-template <>
-struct EqualTo<String> {
-  bool_t operator()(const String& p_left, const String& p_right) const;
-};
-
-template <>
-struct EqualTo<WrappedString> {
-  bool_t operator()(const WrappedString& p_left, const WrappedString& p_right) const;
-};
-
-// The names are compared only when the GUIDs match.
-template <>
-struct EqualTo<Pair<GUID_t, String>> {
-  bool_t operator()(const Pair<GUID_t, String>& p_left, const Pair<GUID_t, String>& p_right) const;
 };
 
 // Whether a key may be stored at all. A key that equals nothing, not even itself (a NaN), could

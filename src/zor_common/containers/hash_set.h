@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <new>
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/allocator.h"
@@ -31,7 +32,6 @@
 #include "zor_common/containers/hash_table_mechanics.h"
 #include "zor_common/containers/linked_position.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/log.h"
 
 namespace zor {
 

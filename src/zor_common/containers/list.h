@@ -24,11 +24,11 @@
 #include <cstdint>
 #include <new>
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/allocator.h"
 #include "zor_common/containers/linked_position.h"
-#include "zor_common/runtime/log.h"
 
 namespace zor {
 

@@ -28,12 +28,12 @@
 #include <new>
 #include <type_traits>
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/allocator.h"
 #include "zor_common/containers/hash.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/log.h"
 
 namespace zor {
 

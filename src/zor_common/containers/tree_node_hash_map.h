@@ -13,11 +13,10 @@
 // No operation locks: only the reference counts are atomic.
 #pragma once
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/tree_node_base.h"
-#include "zor_common/runtime/log.h"
-#include "zor_common/text/wrapped_string.h"
 
 namespace zor {
 
@@ -158,8 +157,5 @@ class TreeNodeHashMap : public TreeNodeBase<TreeNodeHashMap<K>> {
     m_nodes->release();
   }
 };
-
-// The system's one instance, compiled once in the common module.
-extern template class TreeNodeHashMap<WrappedString>;
 
 }  // namespace zor

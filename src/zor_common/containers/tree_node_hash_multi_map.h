@@ -13,12 +13,11 @@
 
 #include <cstddef>
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_multi_map.h"
 #include "zor_common/containers/tree_node_base.h"
-#include "zor_common/runtime/log.h"
-#include "zor_common/text/wrapped_string.h"
 
 namespace zor {
 
@@ -182,8 +181,5 @@ class TreeNodeHashMultiMap : public TreeNodeBase<TreeNodeHashMultiMap<K>> {
     m_nodes->release();
   }
 };
-
-// The system's one instance, compiled once in the common module.
-extern template class TreeNodeHashMultiMap<WrappedString>;
 
 }  // namespace zor

@@ -1,6 +1,6 @@
 #include "zor_common/containers/tree_node_list.h"
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 
 namespace zor {
 

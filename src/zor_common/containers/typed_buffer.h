@@ -7,8 +7,8 @@
 #include <new>
 #include <type_traits>
 
+#include "zor_common/base/log.h"
 #include "zor_common/containers/allocator.h"
-#include "zor_common/runtime/log.h"
 
 namespace zor {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zor_common/base/log.h"
 #include "zor_common/crypto/sha1.h"
-#include "zor_common/runtime/log.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "zor_common/layout/anchor_level.h"
 #include "zor_common/layout/layout_value_services.h"
 #include "zor_common/math/value_services.h"
+#include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
-#include "zor_common/variant/variable_reference.h"
 
 namespace zor {
 

@@ -1,7 +1,7 @@
 #include "zor_common/layout/ext_rect.h"
 
+#include "zor_common/base/log.h"
 #include "zor_common/layout/layout_arithmetic.h"
-#include "zor_common/runtime/log.h"
 
 namespace zor {
 

@@ -9,11 +9,11 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/math/value_services.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
-#include "zor_common/text/type_names.h"
-#include "zor_common/variant/variable_reference.h"
 
 // The services of a value derived from another (an anchored vector from its vector, an anchored
 // rectangle or box from its plain one): the base's level first in every service, then the own

@@ -2,7 +2,8 @@
 
 #include <type_traits>
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
+#include "zor_common/base/log.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // Colour values with floating-point components: RGB, RGBA (alpha treated exactly like the
 // colour channels) and the RGBA colour stop of a gradient. No operation clamps or normalises a
-// component; the default RGBA colour is transparent black. Two free functions pack an RGBA
-// colour into a 32-bit word and back, in one of four byte orders.
+// component; the default RGBA colour is transparent black.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +11,6 @@
 #include "zor_common/math/value_arithmetic.h"
 #include "zor_common/math/value_services.h"
 #include "zor_common/math/value_type_names.h"
-#include "zor_common/picture/pixel_format_enum.h"
 
 namespace zor {
 
@@ -187,12 +185,3 @@ ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::ColorRGB<float>, ZOR_VARIABLE_COLOR_RGB_
 ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::ColorRGB<double>, ZOR_VARIABLE_COLOR_RGB_DOUBLE)
 ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::ColorRGBA<float>, ZOR_VARIABLE_COLOR_RGBA_FLOAT)
 ZOR_DEFINE_MATH_VARIABLE_TYPE_ENUM(zor::ColorRGBA<double>, ZOR_VARIABLE_COLOR_RGBA_DOUBLE)
-
-// The colour as one 32-bit pixel of the order's format (bits 0-7 hold the order's first channel):
-// each channel byte is the component times 65535 in float, truncated and shifted right by 8, so
-// 1 gives 255 and 0.5 gives 127. A component below 0 or NaN gives 0 and one above 1 gives 255.
-// An order outside RGBA, ARGB, BGRA and ABGR gives 0.
-uint32_t zor_convertColorRGBAToUInt32(zor::ColorOrderEnum p_order, const zor::ColorRGBA<float>& p_color);
-// Each byte of the word divided by 255 and assigned by the order; an order outside the four
-// gives (0, 0, 0, 0). Unpacking a word and packing it again in the same order gives it back.
-zor::ColorRGBA<float> zor_convertUInt32ToColorRGBA(zor::ColorOrderEnum p_order, uint32_t p_value);

@@ -13,11 +13,11 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
-#include "zor_common/text/type_names.h"
-#include "zor_common/variant/variable_reference.h"
 
 namespace zor {
 

@@ -3,9 +3,9 @@
 // value of that type in a variant. Each value header names its own instances with these macros.
 #pragma once
 
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/text/string.h"
-#include "zor_common/text/type_names.h"
-#include "zor_common/variant/variable_type_enum.h"
 
 // One function-local String per instance, built once on first use (thread-safe) and kept until
 // exit; every call returns that same object.

@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 #include "zor_common/text/string.h"
 
 void* zor_loadLibrary(const zor::String& p_path, zor::bool_t p_lazy, zor::bool_t p_global, zor::bool_t p_flag,

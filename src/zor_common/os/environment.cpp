@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/log.h"
 
 namespace {
 

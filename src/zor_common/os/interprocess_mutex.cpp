@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 #include "zor_common/text/string.h"
 
 namespace {

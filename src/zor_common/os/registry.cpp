@@ -1,6 +1,6 @@
 #include "zor_common/os/registry.h"
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 
 // Every function ignores its arguments: there is nothing to read or change.
 #define ZOR_REGISTRY_UNSUPPORTED()                                 \

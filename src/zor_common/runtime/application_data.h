@@ -15,16 +15,16 @@
 #include <cstdio>
 
 #include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
 #include "zor_common/base/pair.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/os/file_system.h"
-#include "zor_common/runtime/log.h"
+#include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/runtime/module_function_table.h"
 #include "zor_common/text/string.h"
-#include "zor_common/variant/variable_type_enum.h"
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/rw_lock.h"
 

@@ -2,13 +2,13 @@
 
 #include <csignal>
 
+#include "zor_common/base/log.h"
 #include "zor_common/compression/compression.h"
-#include "zor_common/shape2d/path2d_command.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/compression_registry.h"
-#include "zor_common/runtime/log.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/version.h"
+#include "zor_common/shape2d/path2d_command.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_common/zor_threading/thread_id.h"

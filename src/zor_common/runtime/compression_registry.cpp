@@ -1,8 +1,8 @@
 #include "zor_common/runtime/compression_registry.h"
 
+#include "zor_common/base/log.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/log.h"
 #include "zor_common/zor_threading/rw_lock.h"
 #include "zor_common/zor_threading/rw_lock_guard.h"
 

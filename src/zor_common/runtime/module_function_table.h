@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/log.h"
 #include "zor_common/zor_threading/rw_lock.h"
 #include "zor_common/zor_threading/rw_lock_guard.h"
 

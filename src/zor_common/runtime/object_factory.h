@@ -9,12 +9,12 @@
 #include <cstdint>
 
 #include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
+#include "zor_common/reflection/type_names.h"
 #include "zor_common/runtime/application_data.h"
-#include "zor_common/runtime/log.h"
 #include "zor_common/runtime/module_function_table.h"
 #include "zor_common/text/string.h"
-#include "zor_common/text/type_names.h"
 
 namespace zor {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "zor_common/base/ref_counted_data.h"
-#include "zor_common/layout/shape_type_names.h"
+#include "zor_common/shape2d/shape_type_names.h"
 
 namespace zor {
 

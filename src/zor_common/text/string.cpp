@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/memory/heap.h"
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 #include "zor_common/text/utf8_character.h"
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
+#include "zor_common/text/string_hash.h"
 #include "zor_common/text/wrapped_string.h"
 
 struct GUID_t;

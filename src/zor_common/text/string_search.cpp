@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/pair.h"
-#include "zor_common/runtime/log.h"
 #include "zor_common/text/string.h"
 
 namespace zor {

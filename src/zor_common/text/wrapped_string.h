@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/text/string_hash.h"
 
 namespace zor {
 

@@ -8,9 +8,9 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/text/string.h"
-#include "zor_common/text/type_names.h"
-#include "zor_common/variant/variable_type_enum.h"
 
 namespace zor {
 

@@ -1,12 +1,12 @@
-#include "zor_common/variant/variable_reference.h"
+#include "zor_common/reflection/variable_reference.h"
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <type_traits>
 
+#include "zor_common/base/log.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/log.h"
 #include "zor_common/text/string.h"
 #include "zor_common/variant/variable_value_kinds.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "zor_common/base/log.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/log.h"
 
 namespace zor {
 

@@ -21,10 +21,10 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
+#include "zor_common/reflection/variable_reference.h"
+#include "zor_common/reflection/variable_type_enum.h"
+#include "zor_common/reflection/variable_types.h"
 #include "zor_common/text/string.h"
-#include "zor_common/variant/variable_reference.h"
-#include "zor_common/variant/variable_type_enum.h"
-#include "zor_common/variant/variable_types.h"
 #include "zor_common/variant/variable_value_kinds.h"
 
 namespace zor {

@@ -23,9 +23,9 @@
 #include "zor_common/math/vector2.h"
 #include "zor_common/math/vector3.h"
 #include "zor_common/math/vector4.h"
+#include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/text/string.h"
 #include "zor_common/variant/object_guid_reference.h"
-#include "zor_common/variant/variable_type_enum.h"
 
 // The vector, matrix and layout values: no conversion reaches them from another type.
 #define ZOR_VARIANT_VALUE_TYPE_KINDS(X)                                                             \

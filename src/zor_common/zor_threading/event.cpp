@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 #include "zor_common/zor_threading/wait_deadline.h"
 
 namespace zor {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 
 namespace zor {
 

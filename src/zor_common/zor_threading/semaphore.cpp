@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 #include "zor_common/zor_threading/wait_deadline.h"
 
 #if defined(__SANITIZE_THREAD__)

@@ -2,8 +2,9 @@
 
 #include <cstddef>
 
+#include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 
 namespace zor {

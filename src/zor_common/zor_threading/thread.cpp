@@ -1,8 +1,8 @@
 #include "zor_common/zor_threading/thread.h"
 
+#include "zor_common/base/atomic.h"
+#include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
-#include "zor_common/runtime/log.h"
-#include "zor_common/zor_threading/atomic.h"
 
 namespace zor {
 

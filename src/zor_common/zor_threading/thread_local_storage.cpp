@@ -1,6 +1,6 @@
 #include "zor_common/zor_threading/thread_local_storage.h"
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 
 namespace zor {
 

@@ -10,10 +10,10 @@
 
 #include <cstdint>
 
+#include "zor_common/base/atomic.h"
 #include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/zor_threading/atomic.h"
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/semaphore.h"
 #include "zor_common/zor_threading/thread.h"

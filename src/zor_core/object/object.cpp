@@ -4,9 +4,9 @@
 
 #include "zor_common/crypto/guid_generator.h"
 #include "zor_common/object/i_compression_info.h"
+#include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
-#include "zor_common/variant/variable_reference.h"
 #include "zor_common/variant/variable_value.h"
 
 namespace zor {

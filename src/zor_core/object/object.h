@@ -16,20 +16,23 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "zor_common/base/atomic.h"
 #include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/serialized_passes.h"
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 #include "zor_common/text/string.h"
-#include "zor_common/variant/variable_type_enum.h"
+#include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/serialization/i_serializer.h"
-#include "zor_common/zor_threading/atomic.h"
+#include "zor_common/base/atomic.h"
 
 namespace zor {
 

@@ -8,8 +8,8 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/text/string.h"
-#include "zor_common/text/type_names.h"
-#include "zor_common/variant/variable_type_enum.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/reflection/variable_type_enum.h"
 
 // A class that is no template: p_name is its class name, p_classGUID its class-GUID constant.
 #define ZOR_CLASS_IDENTITY(p_name, p_classGUID)                                                          \

@@ -27,7 +27,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
+#include "zor_common/base/log.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/common_module.h"
-#include "zor_common/runtime/log.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"

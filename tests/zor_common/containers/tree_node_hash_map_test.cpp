@@ -9,6 +9,7 @@
 
 #include "zor_common/containers/tree_node_hash_multi_map.h"
 #include "zor_common/text/wrapped_string.h"
+#include "zor_common/text/wrapped_string_tree_node_maps.h"
 
 namespace {
 

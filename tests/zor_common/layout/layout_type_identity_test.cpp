@@ -16,9 +16,9 @@
 #include "zor_common/layout/rect.h"
 #include "zor_common/layout/rect_size.h"
 #include "zor_common/layout/shape_transform3d.h"
-#include "zor_common/layout/shape_type_names.h"
 #include "zor_common/layout/transform2d.h"
 #include "zor_common/layout/transform3d.h"
+#include "zor_common/shape2d/shape_type_names.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "zor_common/math/vector2.h"
 #include "zor_common/math/vector3.h"
 #include "zor_common/math/vector4.h"
-#include "zor_common/variant/variable_reference.h"
+#include "zor_common/reflection/variable_reference.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/base/log.h"
 #include "zor_common/os/process_info.h"
 #include "zor_common/runtime/application_data.h"
-#include "zor_common/runtime/log.h"
 #include "zor_common/text/string.h"
 
 namespace zor_test {

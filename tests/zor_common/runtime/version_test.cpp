@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 #include "zor_common/runtime/request_type_enum.h"
 #include "zor_common/runtime/version.h"
 

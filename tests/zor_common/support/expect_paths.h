@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "zor_common/reflection/variable_reference.h"
 #include "zor_common/text/string.h"
-#include "zor_common/variant/variable_reference.h"
 
 namespace zor_test {
 

@@ -10,9 +10,9 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
-#include "zor_common/text/type_names.h"
 
 namespace {
 

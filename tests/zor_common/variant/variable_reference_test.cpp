@@ -1,7 +1,7 @@
 // Typed references: the scalar conversion table, the value-type and colour changes, the text,
 // GUID, shared-string and object changes, their refusals with the WARN line, and the refusal of a
 // reference without address.
-#include "zor_common/variant/variable_reference.h"
+#include "zor_common/reflection/variable_reference.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 #include "../object/minimal_object.h"
 #include "../runtime/log_test_support.h"
 #include "variant_test_support.h"
+#include "zor_common/reflection/variable_reference.h"
 #include "zor_common/variant/object_guid_reference.h"
-#include "zor_common/variant/variable_reference.h"
 
 using zor::bool_t;
 using zor::String;

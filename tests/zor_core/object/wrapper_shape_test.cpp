@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "zor_common/object/w_object.h"
+#include "zor_common/wrappers/w_object.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"

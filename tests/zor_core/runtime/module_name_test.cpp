@@ -8,7 +8,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 
 namespace {
 

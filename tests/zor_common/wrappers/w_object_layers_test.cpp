@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "../object/minimal_object.h"
 #include "../runtime/log_test_support.h"
-#include "minimal_object.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
-#include "zor_common/object/w_object.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_object.h"
 
 // A slot that no creation function of the framework reads.
 ZOR_DEFINE_INTERFACE_SLOT(IGadget, CoreInterfaceSlot, CoreModuleSlotEnum::CORE_RESERVED_FIRST, "Gadget")

@@ -1,6 +1,6 @@
 // The texts and sizes of the type tags, the category names and the class names of the variant
 // classes.
-#include "zor_common/variant/variable_types.h"
+#include "zor_common/reflection/variable_types.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/reflection/variable_category_enum.h"
+#include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/text/string.h"
-#include "zor_common/text/type_names.h"
-#include "zor_common/variant/variable_category_enum.h"
-#include "zor_common/variant/variable_type_enum.h"
 
 namespace zor {
 

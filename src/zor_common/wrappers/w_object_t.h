@@ -25,14 +25,14 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "zor_common/base/atomic.h"
 #include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
-#include "zor_common/runtime/log.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
-#include "zor_common/zor_threading/atomic.h"
 
 namespace zor {
 

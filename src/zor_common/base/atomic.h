@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "zor_common/runtime/log.h"
+#include "zor_common/base/log.h"
 
 #define ZOR_INTERLOCKED_FAMILY(Name, Type)                                                         \
   inline Type zor_interlockedIncrement##Name(volatile Type* p_value) {                            \

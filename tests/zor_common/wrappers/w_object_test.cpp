@@ -1,7 +1,7 @@
 // The root wrapper against a recording implementation registered in the core table's IObject slot:
 // the frozen dispatch order, forwarding of every operation, the wrapper's own reference counting,
 // creation of the inner object and the root-level object services.
-#include "zor_common/object/w_object.h"
+#include "zor_common/wrappers/w_object.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

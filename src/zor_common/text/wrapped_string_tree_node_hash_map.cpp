@@ -1,4 +1,4 @@
-#include "zor_common/containers/tree_node_hash_map.h"
+#include "zor_common/text/wrapped_string_tree_node_maps.h"
 
 namespace zor {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "zor_common/base/atomic.h"
 #include "zor_common/os/time.h"
-#include "zor_common/zor_threading/atomic.h"
 #include "zor_common/zor_threading/event.h"
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/thread.h"

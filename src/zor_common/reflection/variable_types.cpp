@@ -1,4 +1,4 @@
-#include "zor_common/variant/variable_types.h"
+#include "zor_common/reflection/variable_types.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "zor_common/zor_threading/atomic.h"
+#include "zor_common/base/atomic.h"
 #include "zor_common/zor_threading/thread.h"
 
 namespace {

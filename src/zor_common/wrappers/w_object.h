@@ -5,7 +5,7 @@
 #pragma once
 
 #include "zor_common/object/i_object.h"
-#include "zor_common/object/w_object_t.h"
+#include "zor_common/wrappers/w_object_t.h"
 
 namespace zor {
 

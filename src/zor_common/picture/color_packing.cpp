@@ -1,4 +1,4 @@
-#include "zor_common/math/color.h"
+#include "zor_common/picture/color_packing.h"
 
 namespace {
 

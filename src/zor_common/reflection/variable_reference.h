@@ -18,8 +18,8 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
-#include "zor_common/variant/variable_type_enum.h"
-#include "zor_common/variant/variable_types.h"
+#include "zor_common/reflection/variable_type_enum.h"
+#include "zor_common/reflection/variable_types.h"
 
 namespace zor {
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "zor_common/base/guid.h"
+#include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/text/string.h"
-#include "zor_common/variant/variable_type_enum.h"
 
 template <typename T>
 const zor::String& zor_getNameAssociatedToType(const T* p_selector = nullptr);

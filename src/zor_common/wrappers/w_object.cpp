@@ -1,4 +1,4 @@
-#include "zor_common/object/w_object.h"
+#include "zor_common/wrappers/w_object.h"
 
 namespace zor {
 
