@@ -41,6 +41,10 @@ function(zor_add_test_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${ZOR_WARNINGS})
+  # The test frameworks' headers are the largest part of every test file's parse. Only they are
+  # precompiled: the framework's own headers are still included file by file, so a missing include
+  # in a test still fails to compile.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE ZOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
