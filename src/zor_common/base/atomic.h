@@ -2,11 +2,27 @@
 // sequentially consistent read-modify-write; unsigned values wrap.
 #pragma once
 
+#include <assert.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "zor_common/base/log.h"
+
+#ifdef NDEBUG
+// The C library declares its assertion handler only where assert is kept; the counter cell's
+// check below is kept in every build.
+extern "C" [[noreturn]] void __assert_fail(const char* p_assertion, const char* p_file, unsigned int p_line,
+                                           const char* p_function) noexcept;
+#endif
+
+#define ZOR_C_ASSERT_TEXT(p_condition) #p_condition
+// The C library's assertion, checked in every build. The condition is reported after macro
+// expansion ("m_value != __null"): the counter sits below the framework log, which counts on it.
+#define ZOR_C_ASSERT_IN(p_condition, p_function) \
+  ((p_condition) ? void(0) : __assert_fail(ZOR_C_ASSERT_TEXT(p_condition), __FILE__, __LINE__, (p_function)))
 
 #define ZOR_INTERLOCKED_FAMILY(Name, Type)                                                         \
   inline Type zor_interlockedIncrement##Name(volatile Type* p_value) {                            \
@@ -69,24 +85,20 @@ ZOR_ATOMIC_OPS(8, false, UInt64, uint64_t)
 ZOR_ATOMIC_OPS(8, true, Int64, int64_t)
 
 #undef ZOR_ATOMIC_OPS
+
+// Where the counter cells come from: the C heap's malloc. Tests replace it for one call to reach
+// the failed-allocation path, which the C heap does not take on demand.
+inline void* (*g_atomicCellAllocate)(size_t) = malloc;
 }  // namespace detail
 
-// An integer value shared between threads. The value lives in a block of its own from the C
-// heap, released through the function recorded at construction, so an Atomic made by one
-// deliverable is released correctly by whichever deliverable destroys its owner.
+// Everything of Atomic<T> but its construction, which Atomic<T> and its unsigned 32-bit form
+// each define.
 template <typename T>
-class Atomic {
+class AtomicValue {
  public:
-  Atomic() : Atomic(T(0)) {}
-  explicit Atomic(T p_value) {
-    m_value = static_cast<volatile T*>(malloc(sizeof(T)));
-    ZOR_ASSERT(m_value != nullptr);
-    m_freeFunction = free;
-    *m_value = p_value;
-  }
-  ~Atomic() { m_freeFunction(const_cast<T*>(m_value)); }
-  Atomic(const Atomic&) = delete;
-  Atomic& operator=(const Atomic&) = delete;
+  ~AtomicValue() { m_freeFunction(const_cast<T*>(m_value)); }
+  AtomicValue(const AtomicValue&) = delete;
+  AtomicValue& operator=(const AtomicValue&) = delete;
 
   T increment() { return detail::AtomicOps<T>::increment(m_value); }
   T decrement() { return detail::AtomicOps<T>::decrement(m_value); }
@@ -99,9 +111,38 @@ class Atomic {
   T get() const { return __atomic_load_n(m_value, __ATOMIC_SEQ_CST); }
   volatile T* getPointer() { return m_value; }
 
+ protected:
+  // Allocates the cell and stores p_value; a failed allocation ends the process through the C
+  // library's assertion, raised in p_function, the constructor that asked.
+  AtomicValue(T p_value, const char* p_function) {
+    m_value = static_cast<volatile T*>(detail::g_atomicCellAllocate(sizeof(T)));
+    ZOR_C_ASSERT_IN(m_value != NULL, p_function);
+    m_freeFunction = free;
+    *m_value = p_value;
+  }
+
  private:
   volatile T* m_value;
   void (*m_freeFunction)(void*);
+};
+
+// An integer value shared between threads. The value lives in a block of its own from the C
+// heap, released through the function recorded at construction, so an Atomic made by one
+// deliverable is released correctly by whichever deliverable destroys its owner.
+template <typename T>
+class Atomic : public AtomicValue<T> {
+ public:
+  Atomic() : Atomic(T(0)) {}
+  explicit Atomic(T p_value) : AtomicValue<T>(p_value, ZOR_FUNCTION) {}
+};
+
+// The reference counter of every counted value. A class of its own, so that a failed allocation
+// names its constructor "zor::Atomic<unsigned int>::Atomic(uint32_t)" rather than the template's.
+template <>
+class Atomic<uint32_t> : public AtomicValue<uint32_t> {
+ public:
+  Atomic() : Atomic(0) {}
+  explicit Atomic(uint32_t p_value) : AtomicValue<uint32_t>(p_value, ZOR_FUNCTION) {}
 };
 
 }  // namespace zor

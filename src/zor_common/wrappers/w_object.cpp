@@ -4,4 +4,12 @@ namespace zor {
 
 template class WObjectT<IObject>;
 
+// The level below releases the inner object; the check comes first so that the failure names
+// the root wrapper.
+WObject::~WObject() {
+  if (m_interfaceObject == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_interfaceObject != NULL");
+  }
+}
+
 }  // namespace zor

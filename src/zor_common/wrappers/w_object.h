@@ -9,9 +9,15 @@
 
 namespace zor {
 
-typedef WObjectT<IObject> WObject;
-
 // Compiled once, in the common module.
 extern template class WObjectT<IObject>;
+
+class WObject : public WObjectT<IObject> {
+ public:
+  WObject() = default;
+  // Compiled in the common module, so that a wrapper destroyed without an inner object is
+  // reported under this class and that module, whichever module derives from it.
+  ~WObject() override;
+};
 
 }  // namespace zor

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/base/atomic.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/containers/tree_node_array.h"
 #include "zor_common/containers/tree_node_hash_map.h"
@@ -25,6 +26,7 @@
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/variant/variable_value.h"
+#include "zor_common/wrappers/w_object.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/runtime/core_module.h"
 
@@ -266,7 +268,11 @@ zor::TreeNodeList* listWithNullChild() {
   return node;
 }
 
+// A class of another module over the root wrapper that never creates its inner object.
+class BareWrapper : public zor::WObject {};
+
 const AssertionCase ASSERTION_CASES[] = {
+    {"virtual zor::WObject::~WObject()", "m_interfaceObject != NULL", [] { (new BareWrapper())->release(); }},
     {"virtual void zor::TreeNodeList::pushBack(zor::TreeNodeList*)", "p_node != NULL",
      [] { zor::TreeNodeList().pushBack(nullptr); }},
     {"virtual void zor::TreeNodeList::pushFront(zor::TreeNodeList*)", "p_node != NULL",
@@ -314,6 +320,30 @@ TEST_F(FunctionTextTest, FailedAssertionsCarryTheirFixedTexts) {
           row.m_trigger();
         },
         "ERROR [a-z]+" + line);
+  }
+}
+
+// The counter cell of every reference-counted value comes from the C heap, and its failure is the
+// C library's assertion: "<program>: <file>:<line>: <function>: Assertion `<condition>' failed."
+// Every cell allocation of the dying child fails; the first is that of a new string's counter.
+void* failingCellAllocate(size_t) {
+  return nullptr;
+}
+
+const AssertionCase C_ASSERTION_CASES[] = {
+    {"zor::Atomic<unsigned int>::Atomic(uint32_t)", "m_value != __null",
+     [] {
+       zor::detail::g_atomicCellAllocate = &failingCellAllocate;
+       String text;
+     }},
+};
+
+TEST(FunctionTextCTest, FailedCLibraryAssertionsCarryTheirFixedTexts) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const AssertionCase& row : C_ASSERTION_CASES) {
+    SCOPED_TRACE(row.m_function);
+    EXPECT_DEATH(row.m_trigger(), ":[0-9]+: " + escapeRegex(row.m_function) + ": Assertion `" +
+                                      escapeRegex(row.m_condition) + "' failed\\.\n");
   }
 }
 
