@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ const FuzzTarget TARGETS[] = {
 #include "fuzz_replay_targets.inc"
 #undef ZOR_FUZZ_TARGET
 };
+
+// A failing case names its target, not the bytes of the record.
+void PrintTo(const FuzzTarget& p_target, std::ostream* p_out) { *p_out << p_target.m_name; }
 
 // Unwinds out of the target once its broken property is recorded.
 struct BrokenProperty {};
