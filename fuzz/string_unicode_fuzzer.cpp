@@ -1,6 +1,7 @@
 // UTF-8, UTF-16 and UTF-32 input to String: the character count, the character positions and
-// the conversions describe the same characters, NUL or bad sequences included; well-formed text
-// decodes as the reference decoder says and survives every round trip.
+// the conversions read the characters of the reference walk (which ends at a NUL and reads a
+// broken sequence's lead as one U+FFFD); well-formed text decodes as the strict reference decoder
+// says and survives every round trip.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstring>
@@ -21,14 +22,20 @@ void checkUTF8(const std::string& p_bytes) {
   zor::Array<zor::char16> units;
   ZOR_FUZZ_CHECK(text.convertToUnicode16(units) != nullptr);
 
-  // Character positions step forward one character at a time and stop where the count stops.
-  size_t previous = 0;
-  for (size_t index = 1; index <= count; ++index) {
-    const size_t position = text.getCharacterPositionInBytes(index, FALSE);
-    ZOR_FUZZ_CHECK(position > previous && position <= text.getLength());
-    previous = position;
+  // Count, positions and both conversions read the characters of the reference walk.
+  std::vector<size_t> ends;
+  const std::vector<char32_t> walked = decodeLenientUTF8(p_bytes, &ends);
+  ZOR_FUZZ_CHECK(count == walked.size());
+  for (size_t i = 0; i < count; ++i) {
+    ZOR_FUZZ_CHECK(static_cast<char32_t>(codePoints.getData()[i]) == walked[i]);
+    ZOR_FUZZ_CHECK(text.getCharacterPositionInBytes(i + 1, FALSE) == ends[i]);
   }
   ZOR_FUZZ_CHECK(text.getCharacterPositionInBytes(count, FALSE) == strnlen(text.getData(), text.getLength()));
+  const std::vector<char16_t> walkedUnits = encodeLenientUTF16(walked);
+  ZOR_FUZZ_CHECK(units.getSize() == walkedUnits.size() + 1);
+  for (size_t i = 0; i < walkedUnits.size(); ++i) {
+    ZOR_FUZZ_CHECK(static_cast<char16_t>(units.getData()[i]) == walkedUnits[i]);
+  }
 
   std::vector<char32_t> expected;
   if (p_bytes.find('\0') == std::string::npos && decodeStrictUTF8(p_bytes, expected)) {

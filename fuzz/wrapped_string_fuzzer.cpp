@@ -1,6 +1,6 @@
 // Bytes viewed through WrappedString: the view compares like a String holding the same bytes
-// (length first, then bytes), and its conversions walk exactly the viewed length, agreeing with
-// the reference decoder on well-formed text.
+// (length first, then bytes), and its conversions read the characters of the reference walk over
+// the viewed bytes (up to a NUL), agreeing with the strict reference decoder on well-formed text.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstring>
@@ -40,9 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   zor::Array<zor::char16> units;
   ZOR_FUZZ_CHECK(a.convertToUnicode16(units) != nullptr);
   ZOR_FUZZ_CHECK(codePoints.getSize() >= 1 && codePoints.getData()[codePoints.getSize() - 1] == 0);
-  ZOR_FUZZ_CHECK(units.getSize() >= codePoints.getSize());
+  ZOR_FUZZ_CHECK(units.getSize() >= codePoints.getSize() && units.getData()[units.getSize() - 1] == 0);
+  const std::vector<char32_t> walked = decodeLenientUTF8(first);
+  ZOR_FUZZ_CHECK(codePoints.getSize() == walked.size() + 1);
+  for (size_t i = 0; i < walked.size(); ++i) {
+    ZOR_FUZZ_CHECK(static_cast<char32_t>(codePoints.getData()[i]) == walked[i]);
+  }
+  const std::vector<char16_t> walkedUnits = encodeLenientUTF16(walked);
+  ZOR_FUZZ_CHECK(units.getSize() == walkedUnits.size() + 1);
+  for (size_t i = 0; i < walkedUnits.size(); ++i) {
+    ZOR_FUZZ_CHECK(static_cast<char16_t>(units.getData()[i]) == walkedUnits[i]);
+  }
   std::vector<char32_t> expectedPoints;
-  if (decodeStrictUTF8(first, expectedPoints)) {
+  if (first.find('\0') == std::string::npos && decodeStrictUTF8(first, expectedPoints)) {
     ZOR_FUZZ_CHECK(codePoints.getSize() == expectedPoints.size() + 1);
     for (size_t i = 0; i < expectedPoints.size(); ++i) {
       ZOR_FUZZ_CHECK(static_cast<char32_t>(codePoints.getData()[i]) == expectedPoints[i]);

@@ -1,0 +1,19 @@
+# The fuzz targets, one fuzz/<name>_fuzzer.cpp each, and the libraries a target's reference needs.
+# Both the libFuzzer programs and the replay tests are built from this one list.
+set(ZOR_FUZZ_TARGETS
+    lz4_decompress
+    zip_decompress
+    base128
+    guid_text
+    number_text
+    version_text
+    string_unicode
+    wrapped_string
+    string_cursor
+    string_search
+    string_parse
+    string_path
+    command_line
+    environment)
+set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
+set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
