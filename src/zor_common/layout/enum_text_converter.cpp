@@ -1,5 +1,7 @@
 #include "zor_common/layout/enum_text_converter.h"
 
+#include "zor_common/zor_threading/rw_lock_guard.h"
+
 namespace zor {
 
 EnumTextConverter::EnumTextConverter(const char* const* p_names, unsigned int p_nameCount,
@@ -10,8 +12,8 @@ void EnumTextConverter::fillOnce() {
   if (__atomic_load_n(&m_filled, __ATOMIC_ACQUIRE) != 0) {
     return;
   }
-  m_textToValueLock.writeLock();
-  m_valueToTextLock.writeLock();
+  RWLockWriteGuard textToValueGuard(m_textToValueLock);
+  RWLockWriteGuard valueToTextGuard(m_valueToTextLock);
   if (__atomic_load_n(&m_filled, __ATOMIC_RELAXED) == 0) {
     for (unsigned int i = 0; i < m_nameCount; ++i) {
       const String text(m_names[i]);
@@ -29,47 +31,39 @@ void EnumTextConverter::fillOnce() {
     }
     __atomic_store_n(&m_filled, 1, __ATOMIC_RELEASE);
   }
-  m_valueToTextLock.unlock();
-  m_textToValueLock.unlock();
 }
 
 bool_t EnumTextConverter::convert(String& p_text, uint8_t& p_value, bool_t p_textToValue) {
   fillOnce();
   bool_t converted = FALSE;
   if (p_textToValue) {
-    m_textToValueLock.readLock();
+    RWLockReadGuard guard(m_textToValueLock);
     HashMap<String, uint8_t>::const_iterator found = m_textToValue.findConst(p_text);
     if (found != m_textToValue.endConst()) {
       p_value = found->m_second;
       converted = TRUE;
     }
-    m_textToValueLock.unlock();
   } else {
-    m_valueToTextLock.readLock();
+    RWLockReadGuard guard(m_valueToTextLock);
     HashMap<uint8_t, String>::const_iterator found = m_valueToText.findConst(p_value);
     if (found != m_valueToText.endConst()) {
       p_text = found->m_second;
       converted = TRUE;
     }
-    m_valueToTextLock.unlock();
   }
   return converted;
 }
 
 uint64_t EnumTextConverter::getTextCount() {
   fillOnce();
-  m_textToValueLock.readLock();
-  const uint64_t count = m_textToValue.getSize();
-  m_textToValueLock.unlock();
-  return count;
+  RWLockReadGuard guard(m_textToValueLock);
+  return m_textToValue.getSize();
 }
 
 uint64_t EnumTextConverter::getValueCount() {
   fillOnce();
-  m_valueToTextLock.readLock();
-  const uint64_t count = m_valueToText.getSize();
-  m_valueToTextLock.unlock();
-  return count;
+  RWLockReadGuard guard(m_valueToTextLock);
+  return m_valueToText.getSize();
 }
 
 }  // namespace zor

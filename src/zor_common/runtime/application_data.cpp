@@ -49,7 +49,7 @@ zor::bool_t copyDirectory(zor::String zor::ApplicationData::*p_field, const char
                           zor::String& p_out) {
   zor::ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {
-    zor_printLog("common", FALSE, zor::LogLevelEnum::WARN, p_function, "Application data is NULL, cannot get %s directory",
+    zor_printLog(ZOR_MODULE_NAME, FALSE, zor::LogLevelEnum::WARN, p_function, "Application data is NULL, cannot get %s directory",
                  p_what);
     return FALSE;
   }
@@ -239,7 +239,7 @@ void ApplicationData::prepareAndSetLogDirectory(const String& p_base, const Stri
 bool_t ApplicationData::initializeModule(ModuleInitialize_FUNC p_function, uint32_t& p_state,
                                          const char* p_moduleName, const char* p_operation) {
   if (p_function == nullptr) {
-    zor_printLog("common", FALSE, LogLevelEnum::WARN, p_operation, "Cannot initialize %s before prepare call",
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_operation, "Cannot initialize %s before prepare call",
                  p_moduleName);
     return FALSE;
   }

@@ -185,10 +185,10 @@ void zor_logCreateObjectFailure(const char* p_function, zor::bool_t p_noApplicat
     snprintf(label, sizeof(label), "%s_%s_", p_family, p_keyLabel);
   }
   if (p_noApplicationData) {
-    zor_printLog("common", FALSE, zor::LogLevelEnum::WARN, p_function,
+    zor_printLog(ZOR_MODULE_NAME, FALSE, zor::LogLevelEnum::WARN, p_function,
                  "Application data is NULL, cannot create object from name %s. Return NULL", label);
   } else {
-    zor_printLog("common", FALSE, zor::LogLevelEnum::WARN, p_function,
+    zor_printLog(ZOR_MODULE_NAME, FALSE, zor::LogLevelEnum::WARN, p_function,
                  "Object allocator of %s is NULL, its module is not initialized. Return NULL", label);
   }
 }

@@ -15,7 +15,7 @@ namespace zor {
 namespace {
 
 bool_t refuse(const char* p_function, const char* p_sourceText, int32_t p_type) {
-  zor_printLog("common", FALSE, LogLevelEnum::WARN, p_function, "Unable to convert %s to type:%s", p_sourceText,
+  zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Unable to convert %s to type:%s", p_sourceText,
                zor_getVariableTypeName(static_cast<VariableTypeEnum>(p_type)));
   return FALSE;
 }
@@ -198,7 +198,7 @@ VariableReference::VariableReference(VariableTypeEnum p_type, void* p_pointer)
 
 bool_t VariableReference::hasStorage(const char* p_function) const {
   if (m_pointer == nullptr) {
-    zor_printLog("common", FALSE, LogLevelEnum::WARN, p_function,
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
                  "Unable to change variable of type:%s through a reference without address",
                  zor_getVariableTypeName(static_cast<VariableTypeEnum>(m_type)));
     return FALSE;

@@ -34,7 +34,7 @@ namespace {
   X(ObjectGUIDReference, ObjectGUIDReference, ZOR_VARIABLE_GUID_OBJECT_REFERENCE)
 
 void refuseAccess(const char* p_function, const char* p_typeText) {
-  zor_printLog("common", FALSE, LogLevelEnum::WARN, p_function, "Value is not a %s", p_typeText);
+  zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Value is not a %s", p_typeText);
 }
 
 // The refusal text of a compound getter: the type-name text, except for the int32_t rectangle,

@@ -4,7 +4,6 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/zor_threading/mutex_guard.h"
-#include "zor_common/base/log.h"
 
 namespace zor {
 
@@ -70,13 +69,12 @@ ThreadPool::~ThreadPool() {
   }
   m_workers.clear();
 
-  m_queueMutex.lock();
+  MutexGuard queueGuard(m_queueMutex);
   for (List<ThreadTask*>::iterator it2 = m_tasks.begin(); it2 != m_tasks.end(); ++it2) {
     ZOR_ASSERT(*it2 != NULL);
     (*it2)->release();
   }
   m_tasks.clear();
-  m_queueMutex.unlock();
 }
 
 void ThreadPool::pushBack(ThreadTask* p_task) {
@@ -84,17 +82,11 @@ void ThreadPool::pushBack(ThreadTask* p_task) {
   // The drain state is reset while the queue mutex is held, as a finishing worker holds it while
   // it looks at the queue: no worker can then see the queue empty with the state already reset
   // and report a drain that this task has not taken part in.
-  m_queueMutex.lock();
+  MutexGuard queueGuard(m_queueMutex);
   p_task->addRef();
   m_tasks.pushBack(p_task);
-  m_stateMutex.lock();
-  if (m_drainState == DRAIN_SIGNALLED) {
-    m_drainedSemaphore.tryWait(0);
-  }
-  m_drainState = DRAIN_BUSY;
-  m_stateMutex.unlock();
+  resetDrainState();
   m_taskSemaphore.signal();
-  m_queueMutex.unlock();
 }
 
 void ThreadPool::pushBackNewTask(ThreadTask::ThreadTaskFunction p_function, ThreadData* p_data,
@@ -131,13 +123,17 @@ bool_t ThreadPool::stop() {
   delete m_dispatcher;
   m_dispatcher = nullptr;
 
-  m_stateMutex.lock();
+  resetDrainState();
+  return TRUE;
+}
+
+// A drain signalled and not yet taken is withdrawn: the pool has work (or has restarted) again.
+void ThreadPool::resetDrainState() {
+  MutexGuard stateGuard(m_stateMutex);
   if (m_drainState == DRAIN_SIGNALLED) {
     m_drainedSemaphore.tryWait(0);
   }
   m_drainState = DRAIN_BUSY;
-  m_stateMutex.unlock();
-  return TRUE;
 }
 
 bool_t ThreadPool::wait(uint32_t p_milliseconds, bool_t p_stopAfter) {
@@ -145,18 +141,19 @@ bool_t ThreadPool::wait(uint32_t p_milliseconds, bool_t p_stopAfter) {
     ZOR_LOG_WARN("ThreadPool is not started yet");
     return FALSE;
   }
-  m_stateMutex.lock();
-  const uint32_t state = m_drainState;
-  m_stateMutex.unlock();
+  uint32_t state;
+  {
+    MutexGuard stateGuard(m_stateMutex);
+    state = m_drainState;
+  }
   if (state != DRAIN_TAKEN) {
     if (!m_drainedSemaphore.tryWait(p_milliseconds)) {
       return FALSE;
     }
-    m_stateMutex.lock();
+    MutexGuard stateGuard(m_stateMutex);
     if (m_drainState == DRAIN_SIGNALLED) {
       m_drainState = DRAIN_TAKEN;
     }
-    m_stateMutex.unlock();
   }
   if (p_stopAfter) {
     stop();

@@ -93,6 +93,9 @@ class ThreadPool : public RefCountedData {
   static uint32_t mainThreadFunction(void* p_arg);
 
  private:
+  // Back to busy, taking back a drain signal that no waiter has taken yet.
+  void resetDrainState();
+
   // Null until start and again after stop.
   Thread* m_dispatcher;
   // Never cleared once set: it also tells start that this pool was stopped.
