@@ -97,24 +97,19 @@ ReadyTaskList::Chain ReadyTaskList::takeAll() {
 
 void ReadyTaskList::giveBackAfter(Chain& p_chain, uint32_t p_kept) {
   ZOR_ASSERT(m_head == NULL);
+  ZOR_ASSERT(p_kept > 0);
   if (p_kept >= p_chain.m_count) {
     return;
   }
-  if (p_kept == 0) {
-    m_head = p_chain.m_first;
-    p_chain.m_first = nullptr;
-    p_chain.m_last = nullptr;
-  } else {
-    ListNode* last = p_chain.m_first;
-    for (uint32_t index = 1; index < p_kept; ++index) {
-      last = last->m_next;
-    }
-    m_head = last->m_next;
-    last->m_next = nullptr;
-    p_chain.m_last = last;
+  ListNode* last = p_chain.m_first;
+  for (uint32_t index = 1; index < p_kept; ++index) {
+    last = last->m_next;
   }
+  m_head = last->m_next;
   m_head->m_prev = nullptr;
+  last->m_next = nullptr;
   m_tail = p_chain.m_count - p_kept > 1 ? p_chain.m_last : nullptr;
+  p_chain.m_last = last;
   p_chain.m_count = p_kept;
 }
 

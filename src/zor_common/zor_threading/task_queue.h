@@ -93,7 +93,7 @@ class ReadyTaskList : public List<AsyncTask*> {
   // Hands every node over, oldest first, and leaves the list empty.
   Chain takeAll();
   // Gives the nodes after the first p_kept of p_chain back to the list, in their order, and
-  // shortens p_chain to those p_kept. The list must be empty.
+  // shortens p_chain to those p_kept. The list must be empty and p_kept at least 1.
   void giveBackAfter(Chain& p_chain, uint32_t p_kept);
   // Stocks the nodes of p_chain up to the bound and returns the surplus, to be freed with
   // freeChain outside the owner's lock.
