@@ -71,7 +71,7 @@ class ReadyTaskList : public List<AsyncTask*> {
  public:
   // Enough for the tasks of a busy turn of an owner's loop; beyond that nodes go back to the
   // allocator.
-  static const uint32_t MAX_SPARE_NODES = 256;
+  static constexpr uint32_t MAX_SPARE_NODES = 256;
 
   // Tasks handed out at once, oldest first, linked through m_next; m_count nodes, m_last the
   // last of them.
