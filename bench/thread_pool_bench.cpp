@@ -165,6 +165,25 @@ void BM_DequeQueuePostAndFlush(benchmark::State& p_state) {
 }
 BENCHMARK(BM_DequeQueuePostAndFlush)->Arg(64);
 
+// The floor the task record sets for any queue built on it: as many records made and dropped,
+// in the same order, as one post-and-flush batch, with no list, lock or count. Set against the
+// deque queue it shows how much of the queue's ratio the record itself (its block and its
+// counter's block) accounts for.
+void BM_TaskRecordsAlone(benchmark::State& p_state) {
+  const int64_t batch = p_state.range(0);
+  std::vector<zor::AsyncTask*> tasks(static_cast<size_t>(batch));
+  for (auto _ : p_state) {
+    for (zor::AsyncTask*& task : tasks) {
+      task = new zor::AsyncTask(doNothingQueued, nullptr, FALSE, 0);
+    }
+    for (zor::AsyncTask* task : tasks) {
+      task->release();
+    }
+  }
+  p_state.SetItemsProcessed(p_state.iterations() * batch);
+}
+BENCHMARK(BM_TaskRecordsAlone)->Arg(64);
+
 // Tasks through a pool in the calling order of its users: reserve, then push.
 void BM_ThreadPoolReservedTasks(benchmark::State& p_state) {
   zor::ThreadPool pool(static_cast<uint32_t>(p_state.range(0)));
@@ -224,6 +243,7 @@ struct Pair {
 
 const Pair PAIRS[] = {
     {"BM_TaskQueuePostAndFlush/64", "BM_DequeQueuePostAndFlush/64"},
+    {"BM_TaskRecordsAlone/64", "BM_DequeQueuePostAndFlush/64"},
     {"BM_ThreadPoolReservedTasks/1/real_time", "BM_PlainPoolReservedTasks/1/real_time"},
     {"BM_ThreadPoolReservedTasks/4/real_time", "BM_PlainPoolReservedTasks/4/real_time"},
 };

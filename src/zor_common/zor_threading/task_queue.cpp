@@ -39,6 +39,124 @@ ThreadTaskData::~ThreadTaskData() {
   delete m_thread;
 }
 
+ReadyTaskList::ReadyTaskList() : m_spareNodes(nullptr), m_spareCount(0) {}
+
+ReadyTaskList::~ReadyTaskList() { releaseSpareNodes(); }
+
+void ReadyTaskList::pushBackReusing(AsyncTask* p_task) {
+  ListNode* node = m_spareNodes;
+  if (node == nullptr) {
+    node = makeNode(p_task);
+  } else {
+    m_spareNodes = node->m_next;
+    --m_spareCount;
+    node->m_value = p_task;
+    node->m_prev = nullptr;
+    node->m_next = nullptr;
+  }
+  // Linked as List::pushBack links, keeping the one-element rule.
+  if (m_head == nullptr) {
+    m_head = node;
+    return;
+  }
+  ListNode* last = lastNode();
+  node->m_prev = last;
+  last->m_next = node;
+  m_tail = node;
+}
+
+AsyncTask* ReadyTaskList::popFrontReusing() {
+  ListNode* node = m_head;
+  ZOR_ASSERT(node != NULL);
+  m_head = node->m_next;
+  if (m_head != nullptr) {
+    m_head->m_prev = nullptr;
+  }
+  if (m_head == m_tail) {
+    m_tail = nullptr;
+  }
+  AsyncTask* task = node->m_value;
+  if (m_spareCount < MAX_SPARE_NODES) {
+    node->m_next = m_spareNodes;
+    m_spareNodes = node;
+    ++m_spareCount;
+  } else {
+    dropNode(node);
+  }
+  return task;
+}
+
+ReadyTaskList::Chain ReadyTaskList::takeAll() {
+  Chain chain = {m_head, lastNode(), 0};
+  for (ListNode* node = m_head; node != nullptr; node = node->m_next) {
+    ++chain.m_count;
+  }
+  m_head = nullptr;
+  m_tail = nullptr;
+  return chain;
+}
+
+void ReadyTaskList::giveBackAfter(Chain& p_chain, uint32_t p_kept) {
+  ZOR_ASSERT(m_head == NULL);
+  ZOR_ASSERT(p_kept > 0);
+  if (p_kept >= p_chain.m_count) {
+    return;
+  }
+  ListNode* last = p_chain.m_first;
+  for (uint32_t index = 1; index < p_kept; ++index) {
+    last = last->m_next;
+  }
+  m_head = last->m_next;
+  m_head->m_prev = nullptr;
+  last->m_next = nullptr;
+  m_tail = p_chain.m_count - p_kept > 1 ? p_chain.m_last : nullptr;
+  p_chain.m_last = last;
+  p_chain.m_count = p_kept;
+}
+
+ReadyTaskList::Chain ReadyTaskList::stock(const Chain& p_chain) {
+  Chain surplus = {nullptr, nullptr, 0};
+  if (p_chain.m_count == 0) {
+    return surplus;
+  }
+  const uint32_t room = MAX_SPARE_NODES - m_spareCount;
+  if (room == 0) {
+    return p_chain;
+  }
+  ListNode* last = p_chain.m_last;
+  uint32_t taken = p_chain.m_count;
+  if (p_chain.m_count > room) {
+    last = p_chain.m_first;
+    for (uint32_t index = 1; index < room; ++index) {
+      last = last->m_next;
+    }
+    surplus = {last->m_next, p_chain.m_last, p_chain.m_count - room};
+    taken = room;
+  }
+  last->m_next = m_spareNodes;
+  m_spareNodes = p_chain.m_first;
+  m_spareCount += taken;
+  return surplus;
+}
+
+void ReadyTaskList::freeChain(const Chain& p_chain) {
+  ListNode* node = p_chain.m_first;
+  for (uint32_t index = 0; index < p_chain.m_count; ++index) {
+    ListNode* next = node->m_next;
+    dropNode(node);
+    node = next;
+  }
+}
+
+void ReadyTaskList::releaseSpareNodes() {
+  while (m_spareNodes != nullptr) {
+    ListNode* next = m_spareNodes->m_next;
+    dropNode(m_spareNodes);
+    m_spareNodes = next;
+  }
+  m_spareCount = 0;
+}
+
 TaskQueue::TaskQueue() : m_readySemaphore(0), m_delayedThreadStop(0), m_delayedThread(nullptr) {}
 
 TaskQueue::~TaskQueue() { clear(); }
@@ -67,7 +185,7 @@ void TaskQueue::pushBack(AsyncTask* p_task) {
   // Signalled under the mutex, so that a flush, which counts the list under it, never finds a task
   // whose count is still to come.
   MutexGuard readyGuard(m_readyMutex);
-  m_readyTasks.pushBack(p_task);
+  m_readyTasks.pushBackReusing(p_task);
   m_readySemaphore.signal();
 }
 
@@ -89,8 +207,7 @@ bool_t TaskQueue::iterate(uint32_t p_milliseconds) {
       ZOR_LOG_WARN("Task queue is empty, it should never happen");
       return FALSE;
     }
-    task = m_readyTasks.front();
-    m_readyTasks.popFront();
+    task = m_readyTasks.popFrontReusing();
   }
 
   updatePendingThreads();
@@ -104,46 +221,40 @@ bool_t TaskQueue::flushAll(uint32_t p_milliseconds) {
     return TRUE;
   }
   bool_t result = TRUE;
-  List<AsyncTask*> batch;
+  ReadyTaskList::Chain batch;
   {
     MutexGuard readyGuard(m_readyMutex);
     // The whole ready list changes hands at once, its nodes with it; the wait above paid for the
     // first task and one take pays for the others.
-    batch.swap(m_readyTasks);
-    uint32_t unpaid = 0;
-    for (List<AsyncTask*>::iterator it = batch.begin(); it != batch.end(); ++it) {
-      ++unpaid;
-    }
-    if (unpaid > 0) {
-      --unpaid;
-    }
+    batch = m_readyTasks.takeAll();
+    const uint32_t unpaid = batch.m_count > 0 ? batch.m_count - 1 : 0;
     const uint32_t paid = m_readySemaphore.tryTake(unpaid);
     if (paid < unpaid) {
       ZOR_LOG_WARN("Not enough signals for task queue, it should never happen");
       result = FALSE;
       // The tasks that found no count stay ready, in their order, for a later call.
-      uint32_t kept = 0;
-      for (List<AsyncTask*>::iterator it = batch.begin(); it != batch.end(); ++it) {
-        if (kept > paid) {
-          m_readyTasks.pushBack(*it);
-        }
-        ++kept;
-      }
-      for (uint32_t index = paid; index < unpaid; ++index) {
-        batch.popBack();
-      }
+      m_readyTasks.giveBackAfter(batch, paid + 1);
     }
   }
 
-  if (batch.isEmpty()) {
+  if (batch.m_count == 0) {
     ZOR_LOG_WARN("Task queue is empty, it should never happen");
     return FALSE;
   }
   updatePendingThreads();
-  for (List<AsyncTask*>::iterator it = batch.begin(); it != batch.end(); ++it) {
-    ZOR_ASSERT(*it != NULL);
-    runTask(*it);
+  ReadyTaskList::ListNode* node = batch.m_first;
+  for (uint32_t index = 0; index < batch.m_count; ++index) {
+    ZOR_ASSERT(node->m_value != NULL);
+    runTask(node->m_value);
+    node = node->m_next;
   }
+  // The nodes go back in one step; those the stock has no room for are freed outside the lock.
+  ReadyTaskList::Chain surplus;
+  {
+    MutexGuard readyGuard(m_readyMutex);
+    surplus = m_readyTasks.stock(batch);
+  }
+  m_readyTasks.freeChain(surplus);
   return result;
 }
 
@@ -184,6 +295,7 @@ void TaskQueue::clear() {
     m_readySemaphore.tryWait(0);
   }
   m_readyTasks.clear();
+  m_readyTasks.releaseSpareNodes();
   m_readyMutex.unlock();
 }
 

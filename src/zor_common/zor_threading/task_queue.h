@@ -62,6 +62,53 @@ class ThreadTaskData {
   Atomic<unsigned int> m_finished;
 };
 
+// The queue's ready list. It stays a plain List<AsyncTask*> to every list operation, and adds a
+// stock of the nodes of tasks already taken, which the next posts reuse: a task would otherwise
+// cost its node's allocation on the posting thread and its release on the owner's. The stock is
+// bounded, so a burst leaves no more than that behind, and is guarded by the owner's lock, as
+// the list is.
+class ReadyTaskList : public List<AsyncTask*> {
+ public:
+  // Enough for the tasks of a busy turn of an owner's loop; beyond that nodes go back to the
+  // allocator.
+  static constexpr uint32_t MAX_SPARE_NODES = 256;
+
+  // Tasks handed out at once, oldest first, linked through m_next; m_count nodes, m_last the
+  // last of them.
+  struct Chain {
+    ListNode* m_first;
+    ListNode* m_last;
+    uint32_t m_count;
+  };
+
+  ReadyTaskList();
+  ~ReadyTaskList() override;
+  ReadyTaskList(const ReadyTaskList&) = delete;
+  ReadyTaskList& operator=(const ReadyTaskList&) = delete;
+
+  // pushBack, in a stock node when there is one.
+  void pushBackReusing(AsyncTask* p_task);
+  // Takes the first task off and stocks its node. The list must not be empty.
+  AsyncTask* popFrontReusing();
+  // Hands every node over, oldest first, and leaves the list empty.
+  Chain takeAll();
+  // Gives the nodes after the first p_kept of p_chain back to the list, in their order, and
+  // shortens p_chain to those p_kept. The list must be empty and p_kept at least 1.
+  void giveBackAfter(Chain& p_chain, uint32_t p_kept);
+  // Stocks the nodes of p_chain up to the bound and returns the surplus, to be freed with
+  // freeChain outside the owner's lock.
+  Chain stock(const Chain& p_chain);
+  // Frees the nodes of p_chain through the list's allocator.
+  void freeChain(const Chain& p_chain);
+  // Frees the stock.
+  void releaseSpareNodes();
+
+ private:
+  // Linked through m_next.
+  ListNode* m_spareNodes;
+  uint32_t m_spareCount;
+};
+
 class TaskQueue : public RefCountedData {
  public:
   TaskQueue();
@@ -95,7 +142,7 @@ class TaskQueue : public RefCountedData {
   void runTask(AsyncTask* p_task);
 
   // Oldest first.
-  List<AsyncTask*> m_readyTasks;
+  ReadyTaskList m_readyTasks;
   Mutex m_readyMutex;
   // One count per task on the ready list.
   Semaphore m_readySemaphore;

@@ -130,6 +130,50 @@ TEST(TaskQueue, IterateRunsOneTaskACall) {
   EXPECT_EQ(journal.order.size(), 2u);
 }
 
+// One turn of an owner's loop: post so many tasks, then drain them with flushAll or with one
+// iterate a task.
+struct DrainRound {
+  int posts;
+  bool byIterate;
+};
+
+// The nodes of run tasks serve the next posts, and the queue keeps only so many of them: rounds
+// larger than that stock, rounds that leave it part-used and single takes must all still run
+// every task once, in posting order.
+TEST(TaskQueue, LaterPostsReuseTheNodesOfRunTasksInPostingOrder) {
+  const int MORE_THAN_KEPT = static_cast<int>(zor::ReadyTaskList::MAX_SPARE_NODES) + 44;
+  const DrainRound rounds[] = {
+      {MORE_THAN_KEPT, false}, {MORE_THAN_KEPT, false}, {3, true}, {1, false},
+      {7, true},               {MORE_THAN_KEPT, true},  {2, false}, {MORE_THAN_KEPT, false},
+  };
+  Journal journal;
+  Atomic<uint32_t> destroyed;
+  {
+    TaskQueue queue;
+    std::vector<int> expected;
+    int id = 0;
+    for (const DrainRound& round : rounds) {
+      for (int index = 0; index < round.posts; ++index) {
+        post(queue, journal, id, 0, &destroyed);
+        expected.push_back(id);
+        ++id;
+      }
+      if (round.byIterate) {
+        for (int index = 0; index < round.posts; ++index) {
+          ASSERT_TRUE(queue.iterate(0));
+        }
+      } else {
+        ASSERT_TRUE(queue.flushAll(0));
+      }
+      ASSERT_EQ(journal.order, expected) << "after " << round.posts << " posts";
+    }
+    // Nothing left over: neither a task nor a count.
+    ASSERT_TRUE(queue.flushAll(0));
+    EXPECT_EQ(journal.order, expected);
+    EXPECT_EQ(destroyed.get(), static_cast<uint32_t>(id));
+  }
+}
+
 struct Producer {
   TaskQueue* queue;
   Journal* journal;
