@@ -164,21 +164,23 @@ TaskQueue::~TaskQueue() { clear(); }
 void TaskQueue::pushBack(AsyncTask* p_task) {
   ZOR_ASSERT(p_task != NULL);
   if (p_task->m_delay != 0) {
-    m_delayedThreadMutex.lock();
-    if (m_delayedThread == nullptr) {
-      m_delayedThread = new Thread();
-      m_delayedThread->start(delayedThreadFunction, this, FALSE);
+    {
+      MutexGuard delayedThreadGuard(m_delayedThreadMutex);
+      if (m_delayedThread == nullptr) {
+        m_delayedThread = new Thread();
+        m_delayedThread->start(delayedThreadFunction, this, FALSE);
+      }
     }
-    m_delayedThreadMutex.unlock();
 
-    m_delayedListMutex.lock();
-    // Stamped under the list's mutex: the delayed-task thread reads the clock under it too, so
-    // it never sees a stamp later than its own time, which would wrap the elapsed time and make
-    // the task due at once.
-    p_task->m_delayedTime = static_cast<uint64_t>(zor_getCurrentTime());
-    p_task->addRef();
-    m_delayedTasks.pushBack(p_task);
-    m_delayedListMutex.unlock();
+    {
+      MutexGuard delayedListGuard(m_delayedListMutex);
+      // Stamped under the list's mutex: the delayed-task thread reads the clock under it too, so
+      // it never sees a stamp later than its own time, which would wrap the elapsed time and make
+      // the task due at once.
+      p_task->m_delayedTime = static_cast<uint64_t>(zor_getCurrentTime());
+      p_task->addRef();
+      m_delayedTasks.pushBack(p_task);
+    }
     return;
   }
   p_task->addRef();
@@ -261,42 +263,44 @@ bool_t TaskQueue::flushAll(uint32_t p_milliseconds) {
 void TaskQueue::clear() {
   // Own-thread tasks go first: their callbacks may still post, delayed tasks included, and what
   // they post must meet the steps below rather than restart a delayed-task thread behind them.
-  m_threadsMutex.lock();
-  for (List<ThreadTaskData*>::iterator it2 = m_runningThreads.begin(); it2 != m_runningThreads.end(); ++it2) {
-    ZOR_ASSERT(*it2 != NULL);
-    ThreadTaskData* threadData = *it2;
-    ZOR_ASSERT(threadData->m_thread != NULL);
-    threadData->m_thread->join(nullptr);
-    delete threadData;
+  {
+    MutexGuard threadsGuard(m_threadsMutex);
+    for (List<ThreadTaskData*>::iterator it2 = m_runningThreads.begin(); it2 != m_runningThreads.end(); ++it2) {
+      ZOR_ASSERT(*it2 != NULL);
+      ThreadTaskData* threadData = *it2;
+      ZOR_ASSERT(threadData->m_thread != NULL);
+      threadData->m_thread->join(nullptr);
+      delete threadData;
+    }
+    m_runningThreads.clear();
   }
-  m_runningThreads.clear();
-  m_threadsMutex.unlock();
 
-  m_delayedThreadMutex.lock();
-  if (m_delayedThread != nullptr) {
-    m_delayedThreadStop.exchange(1);
-    m_delayedThread->join(nullptr);
-    m_delayedThreadStop.exchange(0);
-    delete m_delayedThread;
-    m_delayedThread = nullptr;
+  {
+    MutexGuard delayedThreadGuard(m_delayedThreadMutex);
+    if (m_delayedThread != nullptr) {
+      m_delayedThreadStop.exchange(1);
+      m_delayedThread->join(nullptr);
+      m_delayedThreadStop.exchange(0);
+      delete m_delayedThread;
+      m_delayedThread = nullptr;
+    }
   }
-  m_delayedThreadMutex.unlock();
 
-  m_delayedListMutex.lock();
-  for (List<AsyncTask*>::iterator it = m_delayedTasks.begin(); it != m_delayedTasks.end(); ++it) {
-    (*it)->release();
+  {
+    MutexGuard delayedListGuard(m_delayedListMutex);
+    for (List<AsyncTask*>::iterator it = m_delayedTasks.begin(); it != m_delayedTasks.end(); ++it) {
+      (*it)->release();
+    }
+    m_delayedTasks.clear();
   }
-  m_delayedTasks.clear();
-  m_delayedListMutex.unlock();
 
-  m_readyMutex.lock();
+  MutexGuard readyGuard(m_readyMutex);
   for (List<AsyncTask*>::iterator it = m_readyTasks.begin(); it != m_readyTasks.end(); ++it) {
     (*it)->release();
     m_readySemaphore.tryWait(0);
   }
   m_readyTasks.clear();
   m_readyTasks.releaseSpareNodes();
-  m_readyMutex.unlock();
 }
 
 uint32_t TaskQueue::threadFunction(void* p_arg) {
@@ -318,34 +322,35 @@ uint32_t TaskQueue::delayedThreadFunction(void* p_arg) {
     return 1;
   }
   do {
-    queue->m_delayedListMutex.lock();
-    const uint64_t now = static_cast<uint64_t>(zor_getCurrentTime());
-    List<List<AsyncTask*>::iterator> due;
-    for (List<AsyncTask*>::iterator it = queue->m_delayedTasks.begin(); it != queue->m_delayedTasks.end(); ++it) {
-      ZOR_ASSERT(*it != NULL);
-      AsyncTask* task = *it;
-      if ((now - task->m_delayedTime) / 1000 >= task->m_delay) {
-        task->m_delay = 0;
-        due.pushBack(it);
+    {
+      MutexGuard delayedListGuard(queue->m_delayedListMutex);
+      const uint64_t now = static_cast<uint64_t>(zor_getCurrentTime());
+      List<List<AsyncTask*>::iterator> due;
+      for (List<AsyncTask*>::iterator it = queue->m_delayedTasks.begin(); it != queue->m_delayedTasks.end(); ++it) {
+        ZOR_ASSERT(*it != NULL);
+        AsyncTask* task = *it;
+        if ((now - task->m_delayedTime) / 1000 >= task->m_delay) {
+          task->m_delay = 0;
+          due.pushBack(it);
+        }
+      }
+      // Removal goes by each node's own links, so the positions collected above stay usable while
+      // their neighbours go.
+      for (List<List<AsyncTask*>::iterator>::iterator it2 = due.begin(); it2 != due.end(); ++it2) {
+        ZOR_ASSERT(*(*it2) != NULL);
+        AsyncTask* task = *(*it2);
+        queue->m_delayedTasks.remove(*it2);
+        queue->pushBack(task);
+        task->release();
       }
     }
-    // Removal goes by each node's own links, so the positions collected above stay usable while
-    // their neighbours go.
-    for (List<List<AsyncTask*>::iterator>::iterator it2 = due.begin(); it2 != due.end(); ++it2) {
-      ZOR_ASSERT(*(*it2) != NULL);
-      AsyncTask* task = *(*it2);
-      queue->m_delayedTasks.remove(*it2);
-      queue->pushBack(task);
-      task->release();
-    }
-    queue->m_delayedListMutex.unlock();
     zor_sleep(1000);
   } while (queue->m_delayedThreadStop.get() == 0);
   return 1;
 }
 
 void TaskQueue::updatePendingThreads() {
-  m_threadsMutex.lock();
+  MutexGuard threadsGuard(m_threadsMutex);
   List<List<ThreadTaskData*>::iterator> finished;
   for (List<ThreadTaskData*>::iterator it2 = m_runningThreads.begin(); it2 != m_runningThreads.end(); ++it2) {
     ZOR_ASSERT(*it2 != NULL);
@@ -361,7 +366,6 @@ void TaskQueue::updatePendingThreads() {
     threadData->m_thread->join(nullptr);
     delete threadData;
   }
-  m_threadsMutex.unlock();
 }
 
 void TaskQueue::runTask(AsyncTask* p_task) {
@@ -372,9 +376,8 @@ void TaskQueue::runTask(AsyncTask* p_task) {
       Thread* thread = new Thread();
       ThreadTaskData* threadData = new ThreadTaskData(p_task, this, thread);
       thread->start(threadFunction, threadData, FALSE);
-      m_threadsMutex.lock();
+      MutexGuard threadsGuard(m_threadsMutex);
       m_runningThreads.pushBack(threadData);
-      m_threadsMutex.unlock();
     }
   }
   p_task->release();
