@@ -85,6 +85,14 @@ unsigned long long readUnsigned(LengthEnum p_length, va_list& p_arguments) {
   return va_arg(p_arguments, unsigned int);
 }
 
+// The digits of p_value in base 10 or 16; 32-bit values take the shorter division chain.
+size_t writeDigits(char* p_out, unsigned long long p_value, int p_base) {
+  std::to_chars_result written = p_value <= UINT32_MAX
+                                     ? std::to_chars(p_out, p_out + 24, static_cast<uint32_t>(p_value), p_base)
+                                     : std::to_chars(p_out, p_out + 24, p_value, p_base);
+  return static_cast<size_t>(written.ptr - p_out);
+}
+
 // Wider than any width the buffers of the callers hold, so a larger one always goes to the
 // library, and small enough that the width arithmetic cannot overflow.
 constexpr size_t WIDTH_LIMIT = 1u << 20;
@@ -105,20 +113,20 @@ int zor_formatPlainConversions(char* p_buffer, size_t p_capacity, const char* p_
   int result = -1;
   const char* format = p_format;
   while (true) {
-    const char* percent = strchrnul(format, '%');
-    const size_t literal = static_cast<size_t>(percent - format);
-    if (literal > room) {
-      break;
+    // Formats are short: a byte loop beats a library scan and copy of a few bytes.
+    while (*format != '%' && *format != 0 && room != 0) {
+      *out++ = *format++;
+      room--;
     }
-    memcpy(out, format, literal);
-    out += literal;
-    room -= literal;
-    if (*percent == 0) {
+    if (*format == 0) {
       *out = 0;
       result = static_cast<int>(out - p_buffer);
       break;
     }
-    format = percent + 1;
+    if (*format != '%') {
+      break;
+    }
+    format++;
     bool left = false;
     bool zero = false;
     for (;; format++) {
@@ -145,16 +153,32 @@ int zor_formatPlainConversions(char* p_buffer, size_t p_capacity, const char* p_
     const char* text = digits;
     size_t count = 0;
     bool negative = false;
+    // Bare digits with room to spare go straight to the output.
+    const bool direct = width == 0 && room >= sizeof(digits);
+    if (direct && (conversion == 'd' || conversion == 'i' || conversion == 'u')) {
+      if (conversion == 'u') {
+        count = writeDigits(out, readUnsigned(length, arguments), 10);
+      } else {
+        const long long value = readSigned(length, arguments);
+        if (value < 0) {
+          *out++ = '-';
+          room--;
+        }
+        count = writeDigits(out, value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value), 10);
+      }
+      out += count;
+      room -= count;
+      continue;
+    }
     if (conversion == 'd' || conversion == 'i') {
       const long long value = readSigned(length, arguments);
       const unsigned long long magnitude =
           value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
       negative = value < 0;
-      count = static_cast<size_t>(std::to_chars(digits, digits + sizeof(digits), magnitude).ptr - digits);
+      count = writeDigits(digits, magnitude, 10);
     } else if (conversion == 'u' || conversion == 'x' || conversion == 'X') {
-      const unsigned long long value = readUnsigned(length, arguments);
-      count = static_cast<size_t>(
-          std::to_chars(digits, digits + sizeof(digits), value, conversion == 'u' ? 10 : 16).ptr - digits);
+      count = writeDigits(digits, readUnsigned(length, arguments), conversion == 'u' ? 10 : 16);
       if (conversion == 'X') {
         for (size_t index = 0; index < count; index++) {
           if (digits[index] >= 'a') {
@@ -171,6 +195,10 @@ int zor_formatPlainConversions(char* p_buffer, size_t p_capacity, const char* p_
         count = strlen(text);
       } else {
         digits[0] = static_cast<char>(static_cast<unsigned char>(va_arg(arguments, int)));
+        // A NUL ends the String's text; the library's path finds where.
+        if (digits[0] == 0) {
+          break;
+        }
         count = 1;
       }
     } else if (conversion == '%' && length == LengthEnum::NONE && width == 0 && !left && !zero) {
@@ -184,20 +212,22 @@ int zor_formatPlainConversions(char* p_buffer, size_t p_capacity, const char* p_
     if (body + padding > room) {
       break;
     }
-    if (!left && !zero) {
+    if (padding != 0 && !left && !zero) {
       memset(out, ' ', padding);
       out += padding;
     }
     if (negative) {
       *out++ = '-';
     }
-    if (zero) {
+    if (padding != 0 && zero) {
       memset(out, '0', padding);
       out += padding;
     }
-    memcpy(out, text, count);
+    for (size_t index = 0; index < count; index++) {
+      out[index] = text[index];
+    }
     out += count;
-    if (left) {
+    if (padding != 0 && left) {
       memset(out, ' ', padding);
       out += padding;
     }

@@ -31,18 +31,12 @@ constexpr size_t STACK_TEXT_BYTES = 512;
 // Wide characters of the first buffer of the wide forms, which is on the stack as well.
 constexpr size_t STACK_WIDE_CHARACTERS = 1024;
 
-// Formats a copy of p_arguments into p_buffer, by the plain conversions where they cover the
-// format, else by the library. The length of the whole text, or -1 when the library refuses.
-int formatNarrow(char* p_buffer, size_t p_capacity, const char* p_format, va_list p_arguments) {
+// Formats a copy of p_arguments into p_buffer with the library: the length of the whole text,
+// or -1 when the library refuses.
+int formatWithLibrary(char* p_buffer, size_t p_capacity, const char* p_format, va_list p_arguments) {
   va_list copy;
   va_copy(copy, p_arguments);
-  int length = zor_formatPlainConversions(p_buffer, p_capacity, p_format, copy);
-  va_end(copy);
-  if (length >= 0) {
-    return length;
-  }
-  va_copy(copy, p_arguments);
-  length = vsnprintf(p_buffer, p_capacity, p_format, copy);
+  const int length = vsnprintf(p_buffer, p_capacity, p_format, copy);
   va_end(copy);
   return length < 0 ? -1 : length;
 }
@@ -53,10 +47,18 @@ void String::newArgList(String& p_out, const char* p_format, va_list p_arguments
   if (p_format == nullptr) {
     return;
   }
-  // Formatted apart from p_out, which may be one of the arguments. The text ends at its first
-  // NUL (a "%c" of 0).
+  // Formatted apart from p_out, which may be one of the arguments.
   char text[STACK_TEXT_BYTES];
-  const int length = formatNarrow(text, sizeof(text), p_format, p_arguments);
+  va_list copy;
+  va_copy(copy, p_arguments);
+  const int plainLength = zor_formatPlainConversions(text, sizeof(text), p_format, copy);
+  va_end(copy);
+  if (plainLength >= 0) {
+    p_out.assignUTF8SubString(text, static_cast<size_t>(plainLength));
+    return;
+  }
+  // The library's text ends at its first NUL (a "%c" of 0).
+  const int length = formatWithLibrary(text, sizeof(text), p_format, p_arguments);
   if (length < 0) {
     return;
   }
@@ -66,7 +68,7 @@ void String::newArgList(String& p_out, const char* p_format, va_list p_arguments
   }
   const size_t blockSize = static_cast<size_t>(length) + 1;
   char* block = static_cast<char*>(zor_malloc(blockSize));
-  if (formatNarrow(block, blockSize, p_format, p_arguments) >= 0) {
+  if (formatWithLibrary(block, blockSize, p_format, p_arguments) >= 0) {
     p_out.assignUTF8SubString(block, strnlen(block, static_cast<size_t>(length)));
   }
   zor_free(block);
