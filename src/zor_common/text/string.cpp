@@ -7,7 +7,6 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/memory/heap.h"
-#include "zor_common/base/log.h"
 #include "zor_common/text/utf8_character.h"
 
 namespace {
@@ -145,26 +144,6 @@ char* _strlwr(char* p_text) {
   return p_text;
 }
 
-String::String() : m_data(m_staticBuffer), m_size(1), m_allocatedSize(STATIC_BUFFER_SIZE) { m_staticBuffer[0] = 0; }
-
-String::String(const char* p_text, size_t p_length) : String() {
-  if (p_text == nullptr) {
-    return;
-  }
-  if (p_length == 0) {
-    p_length = strlen(p_text);
-  }
-  assignBytes(p_text, p_length);
-}
-
-String::String(const String& p_other) : String() {
-  if (p_other.m_data != nullptr && p_other.m_size != 0) {
-    assignBytes(p_other.m_data, p_other.m_size - 1);
-  }
-}
-
-String::String(const std::string& p_text) : String() { assignBytes(p_text.data(), p_text.size()); }
-
 String::String(const WrappedString& p_text) : String() { assignUTF8SubString(p_text.getData(), p_text.getLength()); }
 
 String::String(const char16* p_units, size_t p_count) : String() {
@@ -186,12 +165,6 @@ String::String(const char32* p_units, size_t p_count) : String() {
     assignUnicode32String(p_units);
   } else {
     assignUnicode32SubString(p_units, p_count);
-  }
-}
-
-String::~String() {
-  if (m_allocatedSize > STATIC_BUFFER_SIZE) {
-    String::freeBuffer(m_data);
   }
 }
 
@@ -334,8 +307,18 @@ void String::assignUnicode32SubString(const char32* p_units, size_t p_count) {
   pushBackUnicode32SubString(p_units, p_count);
 }
 
+void String::appendChecked(const char* p_bytes, size_t p_count, const char* p_function) {
+  if (m_size == 0) {
+    zor_failAssertion(ZOR_MODULE_NAME, p_function, "m_size != 0");
+  }
+  if (p_bytes == nullptr) {
+    return;
+  }
+  appendBytes(p_bytes, p_count);
+}
+
 void String::appendBytes(const char* p_bytes, size_t p_count) {
-  if (p_count == 0) {
+  if (p_count == 0 || appendInPlace(p_bytes, p_count)) {
     return;
   }
   // Appending a piece of this String itself: the storage may move under the source.
@@ -348,11 +331,6 @@ void String::appendBytes(const char* p_bytes, size_t p_count) {
   resize(addSizes(oldSize, p_count));
   memcpy(m_data + oldSize - 1, p_bytes, p_count);
   m_data[oldSize - 1 + p_count] = 0;
-}
-
-void String::pushBackAsciiCharacter(char p_character) {
-  ZOR_ASSERT(m_size != 0);
-  appendBytes(&p_character, 1);
 }
 
 void String::pushBackUnicode16Character(char16 p_unit) {
@@ -370,22 +348,6 @@ void String::pushBackUnicode32Character(char32 p_codePoint) {
   size_t count = zor_writeUTF8Character(static_cast<uint32_t>(p_codePoint), bytes);
   ZOR_ASSERT(m_size != 0);
   appendBytes(bytes, count);
-}
-
-void String::pushBackUTF8String(const char* p_text) {
-  ZOR_ASSERT(m_size != 0);
-  if (p_text == nullptr) {
-    return;
-  }
-  appendBytes(p_text, strlen(p_text));
-}
-
-void String::pushBackUTF8SubString(const char* p_text, size_t p_length) {
-  ZOR_ASSERT(m_size != 0);
-  if (p_text == nullptr) {
-    return;
-  }
-  appendBytes(p_text, p_length);
 }
 
 void String::pushBackUnicode16String(const char16* p_units) {
@@ -419,16 +381,6 @@ void String::pushBackUnicode32SubString(const char32* p_units, size_t p_count) {
     p_taken = 1;
     return isValidCodePoint(p_units[p_index]) ? static_cast<uint32_t>(p_units[p_index]) : SKIPPED_UNIT;
   });
-}
-
-String& String::operator+=(const String& p_other) {
-  pushBackUTF8SubString(p_other.m_data, p_other.getLength());
-  return *this;
-}
-
-String& String::operator+=(const char* p_text) {
-  pushBackUTF8String(p_text);
-  return *this;
 }
 
 String& String::operator+=(const char16* p_units) {

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "zor_common/base/ref_counted_data.h"
@@ -33,20 +34,35 @@ class String : public RefCountedData {
   // Bytes of the inline buffer; an allocated size equal to it means the inline buffer is in use.
   static constexpr size_t STATIC_BUFFER_SIZE = 64;
 
-  String();
+  // The constructors that copy bytes are inline so a text that fits the inline buffer is one
+  // copy with no call; longer texts take the assignment path.
+  String() : m_data(m_staticBuffer), m_size(1), m_allocatedSize(STATIC_BUFFER_SIZE) { m_staticBuffer[0] = 0; }
   // A length of 0 takes the text up to its first NUL; null gives the empty string. A byte range
   // that may be empty is copied with newFromBytes.
-  String(const char* p_text, size_t p_length = 0);
-  String(const String& p_other);
-  String(const std::string& p_text);
+  String(const char* p_text, size_t p_length = 0) : String() {
+    if (p_text != nullptr) {
+      constructFromBytes(p_text, p_length == 0 ? strlen(p_text) : p_length);
+    }
+  }
+  String(const String& p_other) : String() {
+    if (p_other.m_data != nullptr && p_other.m_size != 0) {
+      constructFromBytes(p_other.m_data, p_other.m_size - 1);
+    }
+  }
+  String(const std::string& p_text) : String() { constructFromBytes(p_text.data(), p_text.size()); }
   String(const WrappedString& p_text);
   // A count of 0 takes the units up to the first 0 unit.
   String(const char16* p_units, size_t p_count = 0);
   String(const char32* p_units, size_t p_count = 0);
-  ~String() override;
+  ~String() override {
+    if (m_allocatedSize > STATIC_BUFFER_SIZE) {
+      String::freeBuffer(m_data);
+    }
+  }
 
-  // Heap work and storage; every operation reaches them through the virtual table, except the
-  // constructors and the destructor, which can reach only String's own. So a derived class that
+  // Heap work and storage; every operation that needs them reaches them through the virtual table
+  // (an append that fits the storage needs none), except the constructors and the destructor,
+  // which can reach only String's own. So a derived class that
   // brings its own allocator starts every constructor, its copy constructor included, from
   // String() and sets the text in its body, and calls clear() in its destructor: its blocks then
   // come from and go back to its own allocator alone.
@@ -82,18 +98,43 @@ class String : public RefCountedData {
   void assignUnicode32String(const char32* p_units);
   void assignUnicode32SubString(const char32* p_units, size_t p_count);
 
-  // Appending.
-  void pushBackAsciiCharacter(char p_character);
+  // Appending. The byte forms are inline: an append that fits the storage writes in place and
+  // reaches none of the virtual operations; the rest take the out-of-line path, which grows the
+  // storage and copies a source that lies inside it first.
+  void pushBackAsciiCharacter(char p_character) {
+    if (m_size != 0 && m_size < m_allocatedSize) {
+      m_data[m_size - 1] = p_character;
+      m_data[m_size] = 0;
+      m_size++;
+      return;
+    }
+    appendChecked(&p_character, 1, ZOR_FUNCTION);
+  }
   void pushBackUnicode16Character(char16 p_unit);
   void pushBackUnicode32Character(char32 p_codePoint);
-  void pushBackUTF8String(const char* p_text);
-  void pushBackUTF8SubString(const char* p_text, size_t p_length);
+  void pushBackUTF8String(const char* p_text) {
+    const size_t length = p_text == nullptr ? 0 : strlen(p_text);
+    if (!appendInPlace(p_text, length)) {
+      appendChecked(p_text, length, ZOR_FUNCTION);
+    }
+  }
+  void pushBackUTF8SubString(const char* p_text, size_t p_length) {
+    if (!appendInPlace(p_text, p_length)) {
+      appendChecked(p_text, p_length, ZOR_FUNCTION);
+    }
+  }
   void pushBackUnicode16String(const char16* p_units);
   void pushBackUnicode16SubString(const char16* p_units, size_t p_count);
   void pushBackUnicode32String(const char32* p_units);
   void pushBackUnicode32SubString(const char32* p_units, size_t p_count);
-  String& operator+=(const String& p_other);
-  String& operator+=(const char* p_text);
+  String& operator+=(const String& p_other) {
+    pushBackUTF8SubString(p_other.m_data, p_other.getLength());
+    return *this;
+  }
+  String& operator+=(const char* p_text) {
+    pushBackUTF8String(p_text);
+    return *this;
+  }
   String& operator+=(const char16* p_units);
   String& operator+=(const char32* p_units);
   String operator+(const String& p_other) const;
@@ -250,6 +291,33 @@ class String : public RefCountedData {
   char m_staticBuffer[STATIC_BUFFER_SIZE];
 
  private:
+  // Sets the text of a String just made empty: a text that fits stays in the inline buffer.
+  void constructFromBytes(const char* p_bytes, size_t p_length) {
+    if (p_length < STATIC_BUFFER_SIZE) {
+      memcpy(m_staticBuffer, p_bytes, p_length);
+      m_staticBuffer[p_length] = 0;
+      m_size = p_length + 1;
+      return;
+    }
+    assignBytes(p_bytes, p_length);
+  }
+  // Appends when the bytes fit the current storage, which then does not move: a source inside it
+  // stays valid, and memmove copies it correctly even where it overlaps the end. False (nothing
+  // done) for a broken String, null bytes or bytes that do not fit.
+  bool appendInPlace(const char* p_bytes, size_t p_count) {
+    if (m_size == 0 || p_bytes == nullptr || p_count > m_allocatedSize - m_size) {
+      return false;
+    }
+    if (p_count != 0) {
+      memmove(m_data + m_size - 1, p_bytes, p_count);
+      m_size += p_count;
+      m_data[m_size - 1] = 0;
+    }
+    return true;
+  }
+  // The out-of-line append: asserts a constructed String in the name of p_function (the public
+  // operation), ignores null bytes, then grows the storage.
+  void appendChecked(const char* p_bytes, size_t p_count, const char* p_function);
   // Replaces the text with p_length bytes under the assignment storage rule.
   void assignBytes(const char* p_text, size_t p_length);
   // Inserts p_count bytes before p_position (p_position up to the length).

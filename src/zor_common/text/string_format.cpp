@@ -6,6 +6,8 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/memory/heap.h"
+#include "zor_common/text/plain_format.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -22,16 +24,54 @@ int String::_vscprintf(const char* p_format, va_list p_arguments) {
   return length < 0 ? -1 : length;
 }
 
+namespace {
+
+// Bytes formatted on the stack; only a longer text takes a heap block and a second pass.
+constexpr size_t STACK_TEXT_BYTES = 512;
+// Wide characters of the first buffer of the wide forms, which is on the stack as well.
+constexpr size_t STACK_WIDE_CHARACTERS = 1024;
+
+// Formats a copy of p_arguments into p_buffer with the library: the length of the whole text,
+// or -1 when the library refuses.
+int formatWithLibrary(char* p_buffer, size_t p_capacity, const char* p_format, va_list p_arguments) {
+  va_list copy;
+  va_copy(copy, p_arguments);
+  const int length = vsnprintf(p_buffer, p_capacity, p_format, copy);
+  va_end(copy);
+  return length < 0 ? -1 : length;
+}
+
+}  // namespace
+
 void String::newArgList(String& p_out, const char* p_format, va_list p_arguments) {
-  const int length = _vscprintf(p_format, p_arguments);
+  if (p_format == nullptr) {
+    return;
+  }
+  // Formatted apart from p_out, which may be one of the arguments.
+  char text[STACK_TEXT_BYTES];
+  va_list copy;
+  va_copy(copy, p_arguments);
+  const int plainLength = zor_formatPlainConversions(text, sizeof(text), p_format, copy);
+  va_end(copy);
+  if (plainLength >= 0) {
+    p_out.assignUTF8SubString(text, static_cast<size_t>(plainLength));
+    return;
+  }
+  // The library's text ends at its first NUL (a "%c" of 0).
+  const int length = formatWithLibrary(text, sizeof(text), p_format, p_arguments);
   if (length < 0) {
     return;
   }
+  if (static_cast<size_t>(length) < sizeof(text)) {
+    p_out.assignUTF8SubString(text, strnlen(text, static_cast<size_t>(length)));
+    return;
+  }
   const size_t blockSize = static_cast<size_t>(length) + 1;
-  char* block = new char[blockSize]();
-  vsnprintf(block, blockSize, p_format, p_arguments);
-  p_out.assignUTF8String(block);
-  delete[] block;
+  char* block = static_cast<char*>(zor_malloc(blockSize));
+  if (formatWithLibrary(block, blockSize, p_format, p_arguments) >= 0) {
+    p_out.assignUTF8SubString(block, strnlen(block, static_cast<size_t>(length)));
+  }
+  zor_free(block);
 }
 
 void String::newArgList(String& p_out, const char32* p_format, va_list p_arguments) {
@@ -39,20 +79,24 @@ void String::newArgList(String& p_out, const char32* p_format, va_list p_argumen
     return;
   }
   // The wide functions report only failure, not the length needed, so the buffer doubles until
-  // the text fits: 1024 wide characters up to 524288 over 10 attempts.
-  size_t capacity = 1024;
+  // the text fits: 1024 wide characters (on the stack) up to 524288 over 10 attempts.
+  char32 first[STACK_WIDE_CHARACTERS];
+  size_t capacity = STACK_WIDE_CHARACTERS;
   for (int attempt = 0; attempt < 10; ++attempt, capacity *= 2) {
-    char32* buffer = new char32[capacity];
+    char32* buffer = attempt == 0 ? first : static_cast<char32*>(zor_malloc(capacity * sizeof(char32)));
     va_list copy;
     va_copy(copy, p_arguments);
     const int written = vswprintf(buffer, capacity, p_format, copy);
     va_end(copy);
     if (written >= 0) {
       p_out.assignUnicode32String(buffer);
-      delete[] buffer;
+    }
+    if (buffer != first) {
+      zor_free(buffer);
+    }
+    if (written >= 0) {
       return;
     }
-    delete[] buffer;
   }
 }
 
@@ -85,12 +129,18 @@ ZOR_STRING_FORMATTING_FORMS(char32)
 #undef ZOR_STRING_FORMATTING_FORMS
 
 String String::newFromGUID(const GUID_t& p_guid) {
-  const uint8_t* b = p_guid.m_bytes;
+  static const char s_digits[] = "0123456789abcdef";
   char text[40];
-  snprintf(text, sizeof(text),
-           "%02hhx%02hhx%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx%02hhx%02hhx%02hhx%02hhx", b[0],
-           b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
-  return String(text);
+  char* out = text;
+  for (int index = 0; index < 16; index++) {
+    // A dash closes the groups of 4, 2, 2 and 2 bytes.
+    if (index == 4 || index == 6 || index == 8 || index == 10) {
+      *out++ = '-';
+    }
+    *out++ = s_digits[p_guid.m_bytes[index] >> 4];
+    *out++ = s_digits[p_guid.m_bytes[index] & 0x0F];
+  }
+  return String(text, static_cast<size_t>(out - text));
 }
 
 void String::print(const String& p_text) {

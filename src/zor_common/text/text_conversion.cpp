@@ -2,9 +2,11 @@
 
 #include <sys/time.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "zor_common/containers/array.h"
@@ -98,22 +100,40 @@ double zor_convertStringToDouble(const char* p_text) {
   return sign * value;
 }
 
+namespace {
+
+// Writes p_value in decimal, zeros in front up to p_width digits: the "%0*u" form.
+char* writePadded(char* p_out, unsigned long long p_value, size_t p_width) {
+  char digits[24];
+  const size_t count = static_cast<size_t>(std::to_chars(digits, digits + sizeof(digits), p_value).ptr - digits);
+  for (size_t index = count; index < p_width; index++) {
+    *p_out++ = '0';
+  }
+  memcpy(p_out, digits, count);
+  return p_out + count;
+}
+
+}  // namespace
+
 void zor_convertDoubleToCharacters(char* p_buffer, size_t p_bufferSize, double p_value, unsigned int p_precision) {
   if (p_buffer == nullptr || p_bufferSize == 0) {
     return;
   }
   static const uint32_t s_powersOfTen[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
   char text[64];
+  size_t length = 0;
   if (p_value == 0.0) {
-    snprintf(text, sizeof(text), "0");
+    text[length++] = '0';
   } else if (std::isnan(p_value)) {
-    snprintf(text, sizeof(text), "nan");
+    memcpy(text, "nan", 3);
+    length = 3;
   } else {
     const unsigned int precision = p_precision > 9 ? 9 : p_precision;
     const double magnitude = std::fabs(p_value);
     if (magnitude > 2147483647.0) {
       // Checked before any truncation: the whole part must fit 32 bits.
-      snprintf(text, sizeof(text), "%e", p_value);
+      const int written = snprintf(text, sizeof(text), "%e", p_value);
+      length = written < 0 ? 0 : static_cast<size_t>(written);
     } else {
       const uint32_t scale = s_powersOfTen[precision];
       uint64_t whole = static_cast<uint32_t>(magnitude);
@@ -135,14 +155,25 @@ void zor_convertDoubleToCharacters(char* p_buffer, size_t p_bufferSize, double p
         }
       }
       const bool hasFraction = precision > 0 && magnitude != static_cast<double>(static_cast<int64_t>(magnitude));
-      int length =
-          snprintf(text, sizeof(text), "%s%llu", p_value < 0.0 ? "-" : "", static_cast<unsigned long long>(whole));
-      if (hasFraction) {
-        snprintf(text + length, sizeof(text) - length, ".%0*u", static_cast<int>(precision), fraction);
+      // Integer digits are the same text from std::to_chars as from printf, without its parsing.
+      char* out = text;
+      if (p_value < 0.0) {
+        *out++ = '-';
       }
+      out = writePadded(out, whole, 0);
+      if (hasFraction) {
+        *out++ = '.';
+        out = writePadded(out, fraction, precision);
+      }
+      length = static_cast<size_t>(out - text);
     }
   }
-  snprintf(p_buffer, p_bufferSize, "%s", text);
+  // Cut to the buffer, as a bounded copy of the text would cut it.
+  if (length > p_bufferSize - 1) {
+    length = p_bufferSize - 1;
+  }
+  memcpy(p_buffer, text, length);
+  p_buffer[length] = 0;
 }
 
 void zor_convertDoubleToString(double p_value, zor::String& p_out) {
@@ -179,31 +210,53 @@ void zor_getCurrentTimeString(zor::String& p_out) {
   struct tm calendar;
   unsigned int microseconds;
   getUtcTime(calendar, microseconds);
-  char text[64];
-  snprintf(text, sizeof(text), "%04u-%02u-%02u %02u:%02u:%02u.%06u", static_cast<unsigned int>(calendar.tm_year + 1900),
-           static_cast<unsigned int>(calendar.tm_mon + 1), static_cast<unsigned int>(calendar.tm_mday),
-           static_cast<unsigned int>(calendar.tm_hour), static_cast<unsigned int>(calendar.tm_min),
-           static_cast<unsigned int>(calendar.tm_sec), microseconds);
-  p_out.assignUTF8String(text);
+  // Every field as "%0Nu" writes it; the text is at most 10 digits a field, well inside.
+  char text[96];
+  char* out = writePadded(text, static_cast<unsigned int>(calendar.tm_year + 1900), 4);
+  *out++ = '-';
+  out = writePadded(out, static_cast<unsigned int>(calendar.tm_mon + 1), 2);
+  *out++ = '-';
+  out = writePadded(out, static_cast<unsigned int>(calendar.tm_mday), 2);
+  *out++ = ' ';
+  out = writePadded(out, static_cast<unsigned int>(calendar.tm_hour), 2);
+  *out++ = ':';
+  out = writePadded(out, static_cast<unsigned int>(calendar.tm_min), 2);
+  *out++ = ':';
+  out = writePadded(out, static_cast<unsigned int>(calendar.tm_sec), 2);
+  *out++ = '.';
+  out = writePadded(out, microseconds, 6);
+  p_out.assignUTF8SubString(text, static_cast<size_t>(out - text));
 }
 
 void zor_getCurrentTimeStringDigest(zor::String& p_out) {
   struct tm calendar;
   unsigned int microseconds;
   getUtcTime(calendar, microseconds);
-  char text[64];
-  snprintf(text, sizeof(text), "_%04u-%02u-%02u_%02u%02u%02u%03u", static_cast<unsigned int>(calendar.tm_year + 1900),
-           static_cast<unsigned int>(calendar.tm_mon + 1), static_cast<unsigned int>(calendar.tm_mday),
-           static_cast<unsigned int>(calendar.tm_hour), static_cast<unsigned int>(calendar.tm_min),
-           static_cast<unsigned int>(calendar.tm_sec), microseconds / 1000);
-  p_out.assignUTF8String(text);
+  char text[96];
+  char* out = text;
+  *out++ = '_';
+  out = writePadded(out, static_cast<unsigned int>(calendar.tm_year + 1900), 4);
+  *out++ = '-';
+  out = writePadded(out, static_cast<unsigned int>(calendar.tm_mon + 1), 2);
+  *out++ = '-';
+  out = writePadded(out, static_cast<unsigned int>(calendar.tm_mday), 2);
+  *out++ = '_';
+  out = writePadded(out, static_cast<unsigned int>(calendar.tm_hour), 2);
+  out = writePadded(out, static_cast<unsigned int>(calendar.tm_min), 2);
+  out = writePadded(out, static_cast<unsigned int>(calendar.tm_sec), 2);
+  out = writePadded(out, microseconds / 1000, 3);
+  p_out.assignUTF8SubString(text, static_cast<size_t>(out - text));
 }
 
 void zor_getVersionString(unsigned long p_version, zor::String& p_out) {
   // The same split as the version-word accessors: major bits 40-63, minor 16-39, patch 0-15.
   char text[48];
-  snprintf(text, sizeof(text), "%u.%u.%u", static_cast<unsigned int>(p_version >> 40),
-           static_cast<unsigned int>((p_version >> 16) & 0xFFFFFF), static_cast<unsigned int>(p_version & 0xFFFF));
+  char* out = writePadded(text, static_cast<unsigned int>(p_version >> 40), 0);
+  *out++ = '.';
+  out = writePadded(out, static_cast<unsigned int>((p_version >> 16) & 0xFFFFFF), 0);
+  *out++ = '.';
+  out = writePadded(out, static_cast<unsigned int>(p_version & 0xFFFF), 0);
+  *out = 0;
   p_out.pushBackUTF8String(text);
 }
 

@@ -14,6 +14,47 @@ size_t getUnicode16UnitCount(uint32_t p_codePoint) {
   return p_codePoint >= 0x10000 && p_codePoint <= 0x10FFFF ? 2 : 1;
 }
 
+// Units of the UTF-16 form of p_length bytes without a NUL, for when no scratch block can be had.
+size_t countUnicode16Units(const char* p_data, size_t p_length) {
+  size_t units = 0;
+  for (size_t position = 0; position < p_length;) {
+    zor::UTF8Character character = zor_readUTF8Character(p_data + position, p_length - position);
+    units += getUnicode16UnitCount(character.m_codePoint);
+    position += character.m_byteCount;
+  }
+  return units;
+}
+
+// Writes the UTF-16 form of p_length bytes without a NUL and returns its units. No character
+// takes more units than bytes (a surrogate pair comes from four), so p_length units suffice.
+size_t writeUnicode16(const char* p_data, size_t p_length, zor::char16* p_out) {
+  zor::char16* out = p_out;
+  for (size_t position = 0; position < p_length;) {
+    const unsigned char lead = static_cast<unsigned char>(p_data[position]);
+    if (lead < 0x80) {
+      *out++ = static_cast<zor::char16>(lead);
+      position++;
+      continue;
+    }
+    zor::UTF8Character character = zor_readUTF8Character(p_data + position, p_length - position);
+    uint32_t codePoint = character.m_codePoint;
+    if (codePoint > 0x10FFFF) {
+      *out++ = static_cast<zor::char16>(zor::UTF8_REPLACEMENT_CHARACTER);
+    } else if (codePoint >= 0x10000) {
+      codePoint -= 0x10000;
+      *out++ = static_cast<zor::char16>(0xD800 + (codePoint >> 10));
+      *out++ = static_cast<zor::char16>(0xDC00 + (codePoint & 0x3FF));
+    } else {
+      *out++ = static_cast<zor::char16>(codePoint);
+    }
+    position += character.m_byteCount;
+  }
+  return static_cast<size_t>(out - p_out);
+}
+
+// Units decoded on the stack; a longer text decodes into a heap block of its byte count.
+constexpr size_t STACK_UNICODE16_UNITS = 512;
+
 }  // namespace
 
 namespace zor {
@@ -34,33 +75,32 @@ WrappedString& WrappedString::operator=(const char* p_text) {
 
 char16* WrappedString::convertToUnicode16(Array<char16>& p_units) const {
   const size_t length = zor_getUTF8WalkLength(m_data, m_length);
-  // Sized once by the units the characters produce, then written.
-  size_t units = 0;
-  for (size_t position = 0; position < length;) {
-    UTF8Character character = zor_readUTF8Character(m_data + position, length - position);
-    units += getUnicode16UnitCount(character.m_codePoint);
-    position += character.m_byteCount;
+  // Decoded once into scratch storage, then the array is sized once to the units and filled.
+  char16 stackUnits[STACK_UNICODE16_UNITS];
+  char16* scratch = stackUnits;
+  if (length > STACK_UNICODE16_UNITS) {
+    scratch = static_cast<char16*>(zor_tryMalloc(length * sizeof(char16)));
   }
-  if (!p_units.resize(units + 1)) {
-    return nullptr;
-  }
-  char16* out = p_units.getData();
-  for (size_t position = 0; position < length;) {
-    UTF8Character character = zor_readUTF8Character(m_data + position, length - position);
-    uint32_t codePoint = character.m_codePoint;
-    if (codePoint > 0x10FFFF) {
-      *out++ = static_cast<char16>(UTF8_REPLACEMENT_CHARACTER);
-    } else if (codePoint >= 0x10000) {
-      codePoint -= 0x10000;
-      *out++ = static_cast<char16>(0xD800 + (codePoint >> 10));
-      *out++ = static_cast<char16>(0xDC00 + (codePoint & 0x3FF));
-    } else {
-      *out++ = static_cast<char16>(codePoint);
+  if (scratch == nullptr) {
+    // No scratch block: the array itself takes the units, counted first.
+    if (!p_units.resize(countUnicode16Units(m_data, length) + 1)) {
+      return nullptr;
     }
-    position += character.m_byteCount;
+    char16* out = p_units.getData();
+    out[writeUnicode16(m_data, length, out)] = 0;
+    return out;
   }
-  *out = 0;
-  return p_units.getData();
+  const size_t units = writeUnicode16(m_data, length, scratch);
+  char16* result = nullptr;
+  if (p_units.resize(units + 1)) {
+    result = p_units.getData();
+    memcpy(result, scratch, units * sizeof(char16));
+    result[units] = 0;
+  }
+  if (scratch != stackUnits) {
+    zor_free(scratch);
+  }
+  return result;
 }
 
 char32* WrappedString::convertToUnicode32(Array<char32>& p_codePoints) const {

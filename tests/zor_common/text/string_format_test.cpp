@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
+#include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <ctime>
 #include <limits>
 #include <regex>
@@ -43,6 +49,61 @@ TEST(StringFormat, UnformattableTextLeavesTheOutputUnchanged) {
   String::newFormatted(out, "%ls", euro);
   EXPECT_EQ(bytesOf(out), "keep");
   EXPECT_EQ(bytesOf(String::newFormatted("%ls", euro)), "");
+}
+
+// The library's own text for the same format and arguments, cut at its first NUL as a String is.
+template <typename... Arguments>
+std::string libraryText(const char* p_format, Arguments... p_arguments) {
+  const int length = snprintf(nullptr, 0, p_format, p_arguments...);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  snprintf(text.data(), text.size(), p_format, p_arguments...);
+  return std::string(text.c_str());
+}
+
+template <typename... Arguments>
+void expectLibraryText(const char* p_format, Arguments... p_arguments) {
+  SCOPED_TRACE(p_format);
+  const std::string expected = libraryText(p_format, p_arguments...);
+  EXPECT_EQ(bytesOf(String::newFormatted(p_format, p_arguments...)), expected);
+  String out("previous text");
+  String::newFormatted(out, p_format, p_arguments...);
+  EXPECT_EQ(bytesOf(out), expected);
+}
+
+TEST(StringFormat, TextsAreTheLibrarysForEveryConversion) {
+  // Integers, texts and characters with widths and the "-" and "0" flags.
+  expectLibraryText("%d|%d|%d|%d", 0, -1, INT_MIN, INT_MAX);
+  expectLibraryText("%i|%5d|%-5d|%05d|%05d|%1d", 7, -42, -42, -42, 42, -123);
+  expectLibraryText("%u|%x|%X|%08X|%-8x|", UINT_MAX, 0xDEADBEEFu, 0xDEADBEEFu, 0xBEEFu, 0xBEEFu);
+  expectLibraryText("%hhd|%hhu|%hd|%hu|%hhx", 200, 300, 70000, -1, 0x1FF);
+  expectLibraryText("%ld|%lu|%lld|%llu|%llx", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX, 0x123456789ABCull);
+  expectLibraryText("%zu|%zd|%zx|%jd|%ju|%td", SIZE_MAX, static_cast<ssize_t>(-5), size_t{255}, INTMAX_MIN, UINTMAX_MAX,
+                    static_cast<ptrdiff_t>(-3));
+  expectLibraryText("%s|%-8s|%8s|%s|%s", "text", "left", "right", "\xE2\x82\xAC", "");
+  expectLibraryText("%c|%3c|%-3c|100%%|%%d", 'A', 'b', 'c');
+  expectLibraryText("[%6d:%-6d] %s %s %s - ", 1234, 56, "INFO", "common", "void f()");
+  // Left to the library: other flags, precisions, "*", positions, floating point and pointers.
+  expectLibraryText("%+d|% d|%#x|%#o|%o|%.3d|%*d|%-*d|", 5, 5, 255u, 8u, 8u, 5, 4, 5, 4, 5);
+  expectLibraryText("%2$s %1$s", "world", "hello");
+  expectLibraryText("%f|%5.2f|%e|%g|%a", 1.5, 3.14159, 1e10, 0.1, 1.0);
+  expectLibraryText("%p|%5s|%.2s|%lc", static_cast<void*>(nullptr), "ab", "abc", static_cast<wint_t>('w'));
+  const char* volatile missing = nullptr;
+  expectLibraryText("%s|%d", static_cast<const char*>(missing), 3);
+  // A "%c" of 0 ends the text; texts around and beyond the stack buffer.
+  expectLibraryText("a%cb", 0);
+  expectLibraryText("%0511d", 1);
+  expectLibraryText("%0512d", 2);
+  expectLibraryText("%s%d", std::string(600, 'x').c_str(), 9);
+  expectLibraryText("%-600s|", "y");
+}
+
+TEST(StringFormat, TheOutputMayBeAnArgument) {
+  String out("abc");
+  String::newFormatted(out, "%s-%s", out.getData(), out.getData());
+  EXPECT_EQ(bytesOf(out), "abc-abc");
+  String longer(std::string(300, 'l').c_str());
+  String::newFormatted(longer, "%s%s", longer.getData(), longer.getData());
+  EXPECT_EQ(bytesOf(longer), std::string(600, 'l'));
 }
 
 int lengthThenFormat(String& p_out, const char* p_format, ...) {

@@ -423,6 +423,45 @@ TEST(StringTest, ConcatenationOperators) {
   EXPECT_EQ(bytesOf(joined), std::string("<a\0b", 4));
 }
 
+TEST(StringTest, AppendingAPieceOfItsOwnText) {
+  struct Case {
+    const char* name;
+    size_t length;
+    size_t from;
+    size_t count;
+  };
+  // Pieces that fit the storage are copied in place, the others before the storage moves; a
+  // piece may reach up to the NUL.
+  const Case cases[] = {
+      {"inline, from the start", 6, 0, 3},
+      {"inline, the last bytes", 6, 4, 2},
+      {"inline, the whole text up to the last free byte", 31, 0, 31},
+      {"inline, leaving the inline buffer", 40, 10, 30},
+      {"heap, in place", 100, 50, 20},
+      {"heap, moving the block", 100, 0, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes;
+    for (size_t index = 0; index < c.length; index++) {
+      bytes.push_back(static_cast<char>('a' + index % 26));
+    }
+    ProbeString text(bytes.c_str());
+    text.pushBackUTF8SubString(text.getData() + c.from, c.count);
+    EXPECT_EQ(bytesOf(text), bytes + bytes.substr(c.from, c.count));
+    EXPECT_EQ(text.getData()[text.getLength()], 0);
+  }
+  // One character at a time up to the inline buffer's last byte, then onto the heap.
+  ProbeString text;
+  for (int index = 0; index < 63; index++) {
+    text.pushBackAsciiCharacter(static_cast<char>('0' + index % 10));
+  }
+  EXPECT_TRUE(text.isInline());
+  text.pushBackUTF8String(text.getData() + 60);
+  EXPECT_FALSE(text.isInline());
+  EXPECT_EQ(bytesOf(text).substr(60), "012012");
+}
+
 // ---- editing ----
 
 TEST(StringTest, Insertions) {

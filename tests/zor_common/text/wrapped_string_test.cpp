@@ -167,6 +167,34 @@ TEST(WrappedStringTest, ConversionsStayWithinTheView) {
   EXPECT_EQ(units.getData()[0], 0);
 }
 
+TEST(WrappedStringTest, LongTextsConvertToUnicode16) {
+  // One of each kind of character: ASCII, three bytes, a pair, and an invalid byte.
+  const std::string piece = "a\xE2\x82\xAC\xF0\x9F\x98\x80\xFF";
+  const std::vector<char16> pieceUnits = {'a', 0x20AC, 0xD83D, 0xDE00, 0xFFFD};
+  // Around the bytes decoded on the stack (512), and far beyond.
+  for (size_t pieces : {56u, 57u, 58u, 1000u}) {
+    SCOPED_TRACE(pieces);
+    std::string bytes;
+    std::vector<char16> expected;
+    for (size_t index = 0; index < pieces; index++) {
+      bytes += piece;
+      expected.insert(expected.end(), pieceUnits.begin(), pieceUnits.end());
+    }
+    expected.push_back(0);
+    zor::Array<char16> units;
+    char16* unitData = WrappedString(bytes.c_str(), bytes.size()).convertToUnicode16(units);
+    ASSERT_NE(unitData, nullptr);
+    EXPECT_EQ(std::vector<char16>(unitData, unitData + units.getSize()), expected);
+  }
+  const std::string ascii(513, 'q');
+  zor::Array<char16> units;
+  char16* unitData = WrappedString(ascii.c_str(), ascii.size()).convertToUnicode16(units);
+  ASSERT_NE(unitData, nullptr);
+  std::vector<char16> expected(513, 'q');
+  expected.push_back(0);
+  EXPECT_EQ(std::vector<char16>(unitData, unitData + units.getSize()), expected);
+}
+
 // ---- StringCursor ----
 
 // Lines "ab", "cd" and "ef"; the end is one past the last byte.
