@@ -26,14 +26,18 @@ std::vector<uint64_t> scatteredKeys(int64_t p_count) {
   return keys;
 }
 
-// Distinct scattered keys of the key type: a key that comes twice would be refused by one map
-// and counted by the other as the same work.
+// Distinct keys of the key type whose every bit is mixed: the low bits of a linear congruential
+// sequence follow short cycles, which would walk the buckets of an identity hash in a regular
+// order. A key that came twice would be refused by one map and counted by the other as work.
 template <typename K>
 std::vector<K> distinctKeys(int64_t p_count) {
   std::vector<K> keys;
   keys.reserve(static_cast<size_t>(p_count));
   std::unordered_map<K, bool> seen;
   for (uint64_t key : scatteredKeys(p_count * 2)) {
+    key ^= key >> 31;
+    key *= 0xBF58476D1CE4E5B9ull;
+    key ^= key >> 29;
     const K narrowed = static_cast<K>(key);
     if (seen.emplace(narrowed, true).second) {
       keys.push_back(narrowed);
