@@ -19,10 +19,14 @@
 //
 // Every operation is virtual and the composite ones (copy, insert, replace, remove, the pushes and
 // pops) change the size only through resize and empty the array only through clear, both reached
-// through the table of operations. Nothing is logged: each operation reports through its result.
+// through the table of operations, with one exception: a single-element pushBack or popBack that
+// keeps the buffer under the grow-only or the power-of-two model moves the size itself, because
+// that is the step every append loop takes. It ends exactly where resize would. Nothing is
+// logged: each operation reports through its result.
 // The array owns its elements' copies, never what a pointer element points to, and takes no lock.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -58,6 +62,19 @@ class ArrayBase : public RefCountedData {
   bool_t canChangeSize() const;
   // Whether a size change to p_size needs a new buffer, and of which capacity.
   ArrayBufferPlanEnum planBuffer(uint64_t p_size, uint64_t& p_capacity) const;
+  // TRUE when a size change to p_size certainly keeps the buffer: the grow-only model within the
+  // capacity, or the power-of-two model whose capacity for p_size is the current one. FALSE
+  // leaves the decision to planBuffer, which covers every model.
+  bool_t keepsBuffer(uint64_t p_size) const {
+    if (m_allocCondition == ALLOC_CONDITION_GROW_ONLY) {
+      return p_size <= m_allocatedSize;
+    }
+    if (m_allocCondition != ALLOC_CONDITION_FOLLOW_SIZE || (m_allocStep & 0xF0000000u) != ALLOC_STEP_POWER_OF_TWO ||
+        p_size >= (uint64_t(1) << 63)) {
+      return FALSE;
+    }
+    return (uint64_t(1) << std::bit_width(p_size)) == m_allocatedSize;
+  }
   // No buffer, no elements, condition 1, the power-of-two step and the default allocator.
   void enterDefaultState();
   void swapFields(ArrayBase& p_other);
@@ -259,8 +276,17 @@ class Array : public ArrayBase {
     }
   }
 
-  // The value may be an element of this array.
-  virtual void pushBack(const T& p_value) { pushBackRange(&p_value, 1); }
+  // The value may be an element of this array: when the buffer stays, it stays where it is, and
+  // when it is replaced the full way copies it aside first.
+  virtual void pushBack(const T& p_value) {
+    if (keepsBuffer(m_size + 1)) {
+      // The size first, as resize does before the copy.
+      ++m_size;
+      items()[m_size - 1] = p_value;
+      return;
+    }
+    pushBackRange(&p_value, 1);
+  }
 
   // Removes the last min(p_count, size) elements, copying them in their order to p_destination
   // when it is not null. Returns the number removed.
@@ -279,6 +305,10 @@ class Array : public ArrayBase {
 
   // A default value when nothing could be removed (empty, or a size that cannot change).
   virtual T popBack() {
+    if (m_size != 0 && keepsBuffer(m_size - 1)) {
+      --m_size;
+      return items()[m_size];
+    }
     T value{};
     popBackRange(&value, 1);
     return value;
@@ -399,5 +429,17 @@ class Array : public ArrayBase {
     }
   }
 };
+
+// The element types most code uses are compiled once, in the array's own source file.
+extern template class Array<char>;
+extern template class Array<unsigned char>;
+extern template class Array<char16>;
+extern template class Array<char32>;
+extern template class Array<int>;
+extern template class Array<unsigned int>;
+extern template class Array<int64_t>;
+extern template class Array<uint64_t>;
+extern template class Array<float>;
+extern template class Array<double>;
 
 }  // namespace zor

@@ -1,5 +1,7 @@
 #include "zor_common/containers/array.h"
 
+#include <bit>
+
 namespace zor {
 
 ArrayBase::ArrayBase() { enterDefaultState(); }
@@ -17,11 +19,7 @@ bool_t ArrayBase::computeCapacity(uint64_t p_size, unsigned int p_step, uint64_t
       if (p_size >= (uint64_t(1) << 63)) {
         return FALSE;
       }
-      uint64_t capacity = 1;
-      while (capacity <= p_size) {
-        capacity <<= 1;
-      }
-      p_capacity = capacity;
+      p_capacity = uint64_t(1) << std::bit_width(p_size);
       return TRUE;
     }
     default:
@@ -91,5 +89,16 @@ void ArrayBase::swapFields(ArrayBase& p_other) {
   p_other.m_allocStep = step;
   p_other.m_allocator = allocator;
 }
+
+template class Array<char>;
+template class Array<unsigned char>;
+template class Array<char16>;
+template class Array<char32>;
+template class Array<int>;
+template class Array<unsigned int>;
+template class Array<int64_t>;
+template class Array<uint64_t>;
+template class Array<float>;
+template class Array<double>;
 
 }  // namespace zor

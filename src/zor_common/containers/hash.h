@@ -18,6 +18,46 @@ uint32_t zor_hashBytes(const void* p_data, uint64_t p_length, uint32_t p_hash = 
 
 namespace zor {
 
+namespace detail {
+
+// zor_hashBytes over a length known at compile time, written out as the sum of each byte times
+// its power of 101, so that the multiplications do not wait on one another: the same value,
+// without the call and the chain of dependent steps. Longer keys take the call.
+template <uint64_t LENGTH>
+struct FixedLengthHash {
+  static constexpr uint64_t MAX_INLINE_LENGTH = 16;
+
+  struct Powers {
+    uint32_t m_values[LENGTH > 0 ? LENGTH : 1];
+  };
+  // m_values[i] is 101 to the power LENGTH - 1 - i, modulo 2^32.
+  static constexpr Powers powers() {
+    Powers result{};
+    uint32_t power = 1;
+    for (uint64_t i = LENGTH; i > 0; --i) {
+      result.m_values[i - 1] = power;
+      power *= 101u;
+    }
+    return result;
+  }
+
+  static uint32_t of(const void* p_data) {
+    if constexpr (LENGTH > MAX_INLINE_LENGTH) {
+      return zor_hashBytes(p_data, LENGTH);
+    } else {
+      static constexpr Powers POWERS = powers();
+      const unsigned char* bytes = static_cast<const unsigned char*>(p_data);
+      uint32_t hash = 0;
+      for (uint64_t i = 0; i < LENGTH; ++i) {
+        hash += bytes[i] * POWERS.m_values[i];
+      }
+      return hash;
+    }
+  }
+};
+
+}  // namespace detail
+
 // By default a key hashes by its stored bytes in memory order (least significant first for
 // numbers): enumerations, 64-bit integers, pointers and plain records such as Vector2<int>. A
 // type whose bytes include padding or that owns memory needs a rule of its own, because its
@@ -26,13 +66,13 @@ template <typename K>
 struct Hash {
   static_assert(std::has_unique_object_representations_v<K>,
                 "this key type needs its own Hash: its stored bytes do not decide its equality");
-  uint32_t operator()(const K& p_key) const { return zor_hashBytes(&p_key, sizeof(K)); }
+  uint32_t operator()(const K& p_key) const { return detail::FixedLengthHash<sizeof(K)>::of(&p_key); }
 };
 
 // A pointer key stands for the object's identity: the address is hashed, never the pointee.
 template <typename T>
 struct Hash<T*> {
-  uint32_t operator()(T* const& p_key) const { return zor_hashBytes(&p_key, sizeof(p_key)); }
+  uint32_t operator()(T* const& p_key) const { return detail::FixedLengthHash<sizeof(p_key)>::of(&p_key); }
 };
 
 // Integers of 32 bits or fewer hash to their value, the signed ones sign-extended: -1 gives

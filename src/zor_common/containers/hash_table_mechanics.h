@@ -12,6 +12,11 @@
 // pushBack) calls them through the container's table of operations, so a derived container that
 // replaces one changes these steps with it.
 //
+// The bucket lists are always plain List<ENTRY*> objects built here, so the mechanics call their
+// operations directly rather than through their table of operations, and walk their nodes
+// themselves. A lookup compares an entry's stored hash before its key: keys that are equal hash
+// alike, so a different hash settles the comparison without the key's equality.
+//
 // A container is reached through an access policy for what it names its own way: its chain ends,
 // an entry's key and backward link (the set's m_first, m_last, m_key, m_previous are the maps'
 // m_head, m_tail, m_first, m_prev), and hashing and equality (the maps keep m_hasher and
@@ -81,6 +86,7 @@ struct HashMapTableAccess : HashTableNames<&C::m_head, &C::m_tail, &ENTRY::m_pre
 template <typename C, typename ENTRY, typename K, typename ACCESS>
 struct HashTableMechanics {
   typedef List<ENTRY*> BucketList;
+  typedef typename BucketList::ListNode BucketNode;
   typedef typename C::iterator iterator;
   typedef typename C::const_iterator const_iterator;
 
@@ -88,9 +94,12 @@ struct HashTableMechanics {
     return ACCESS::last(p_table) != nullptr ? ACCESS::last(p_table) : ACCESS::first(p_table);
   }
 
-  // The full remainder of the hash by the bucket count, which is a multiple of 8: no mask.
+  // The full remainder of the hash by the bucket count. The count the tables build is 8 times a
+  // power of two, so the remainder is a mask of its low bits; the division stays for any other.
   static BucketList& bucketOf(const C& p_table, uint32_t p_hash) {
-    return p_table.m_buckets[static_cast<uint64_t>(p_hash) % p_table.m_bucketCount];
+    const uint64_t count = p_table.m_bucketCount;
+    const uint64_t hash = p_hash;
+    return p_table.m_buckets[(count & (count - 1)) == 0 ? hash & (count - 1) : hash % count];
   }
 
   // ---- The chain ----------------------------------------------------------------------------
@@ -155,7 +164,7 @@ struct HashTableMechanics {
       new (&p_table.m_buckets[i]) BucketList();
     }
     for (uint64_t i = 0; i < p_count; ++i) {
-      p_table.m_buckets[i].setAllocatorUnsafe(p_table.m_allocator);
+      p_table.m_buckets[i].BucketList::setAllocatorUnsafe(p_table.m_allocator);
     }
   }
 
@@ -170,28 +179,52 @@ struct HashTableMechanics {
   }
 
   // Files every entry of the chain into the current bucket array, which must be freshly built.
-  static void reorderBuckets(C& p_table) {
+  static void reorderBuckets(C& p_table) { refileEntries(p_table, nullptr); }
+
+  // As reorderBuckets, taking the bucket nodes from p_spare (detached nodes of this table's
+  // allocator) while it lasts; nodes left over are freed.
+  static void refileEntries(C& p_table, BucketNode* p_spare) {
     for (iterator position = p_table.begin(); position != p_table.end(); ++position) {
-      bucketOf(p_table, position.m_current->m_hash).pushBack(position.m_current);
+      BucketList& bucket = bucketOf(p_table, position.m_current->m_hash);
+      if (p_spare != nullptr) {
+        BucketNode* node = p_spare;
+        p_spare = p_spare->m_next;
+        bucket.adoptBack(node, position.m_current);
+      } else {
+        bucket.BucketList::pushBack(position.m_current);
+      }
+    }
+    if (p_spare != nullptr) {
+      p_table.m_buckets[0].releaseDetached(p_spare);
     }
   }
 
-  // Doubles the bucket array and re-files every entry by its stored hash; the entry being added
-  // is not in the table yet and is filed afterwards.
+  // Doubles the bucket array and re-files every entry by its stored hash, in chain order, into
+  // the nodes the old buckets held; the entry being added is not in the table yet and is filed
+  // afterwards.
   static void grow(C& p_table) {
     const uint64_t count = p_table.m_bucketCount * 2;
+    BucketNode* spare = nullptr;
+    for (uint64_t i = p_table.m_bucketCount; i > 0; --i) {
+      spare = p_table.m_buckets[i - 1].detachNodes(spare);
+    }
     freeBuckets(p_table);
     buildBuckets(p_table, count);
-    reorderBuckets(p_table);
+    refileEntries(p_table, spare);
   }
 
   // ---- Lookup, insertion, removal -----------------------------------------------------------
 
-  // The first position of p_bucket whose entry holds p_key, walking from begin() to end(); the
-  // bucket's end when there is none.
-  static typename BucketList::iterator search(const C& p_table, BucketList& p_bucket, const K& p_key) {
-    typename BucketList::iterator position = p_bucket.begin();
-    while (position != p_bucket.end() && !ACCESS::isEqual(p_table, p_key, ACCESS::key(**position))) {
+  static bool_t holds(const C& p_table, const ENTRY* p_entry, uint32_t p_hash, const K& p_key) {
+    return p_entry->m_hash == p_hash && ACCESS::isEqual(p_table, p_key, ACCESS::key(*p_entry));
+  }
+
+  // The first position of p_bucket whose entry holds p_key (whose hash is p_hash), walking from
+  // the first node; a position without a node (the bucket's end) when there is none.
+  static typename BucketList::iterator search(const C& p_table, BucketList& p_bucket, uint32_t p_hash,
+                                              const K& p_key) {
+    typename BucketList::iterator position = p_bucket.BucketList::begin();
+    while (position.m_current != nullptr && !holds(p_table, position.m_current->m_value, p_hash, p_key)) {
       ++position;
     }
     return position;
@@ -201,11 +234,11 @@ struct HashTableMechanics {
     if (p_table.m_size == 0) {
       return nullptr;
     }
-    const BucketList& bucket = bucketOf(p_table, ACCESS::hash(p_table, p_key));
-    for (typename BucketList::const_iterator position = bucket.beginConst(); position != bucket.endConst();
-         ++position) {
-      if (ACCESS::isEqual(p_table, p_key, ACCESS::key(**position))) {
-        return *position;
+    const uint32_t hash = ACCESS::hash(p_table, p_key);
+    for (const BucketNode* node = bucketOf(p_table, hash).BucketList::beginConst().m_current; node != nullptr;
+         node = node->m_next) {
+      if (holds(p_table, node->m_value, hash, p_key)) {
+        return node->m_value;
       }
     }
     return nullptr;
@@ -234,8 +267,8 @@ struct HashTableMechanics {
       buildBuckets(p_table, HashTableSizing::INITIAL_BUCKET_COUNT);
     } else {
       BucketList& bucket = bucketOf(p_table, hash);
-      typename BucketList::iterator position = search(p_table, bucket, p_key);
-      if (position != bucket.end()) {
+      typename BucketList::iterator position = search(p_table, bucket, hash, p_key);
+      if (position.m_current != nullptr) {
         p_present = *position;
         return nullptr;
       }
@@ -281,7 +314,7 @@ struct HashTableMechanics {
   static bool_t addBack(C& p_table, ENTRY* p_entry) { return add(p_table, nullptr, p_entry); }
 
   static void fileEntry(C& p_table, ENTRY* p_entry) {
-    bucketOf(p_table, p_entry->m_hash).pushBack(p_entry);
+    bucketOf(p_table, p_entry->m_hash).BucketList::pushBack(p_entry);
     ++p_table.m_size;
   }
 
@@ -299,9 +332,10 @@ struct HashTableMechanics {
     if (p_table.m_size == 0) {
       return FALSE;
     }
-    BucketList& bucket = bucketOf(p_table, ACCESS::hash(p_table, p_key));
-    typename BucketList::iterator position = search(p_table, bucket, p_key);
-    if (position == bucket.end()) {
+    const uint32_t hash = ACCESS::hash(p_table, p_key);
+    BucketList& bucket = bucketOf(p_table, hash);
+    typename BucketList::iterator position = search(p_table, bucket, hash, p_key);
+    if (position.m_current == nullptr) {
       return FALSE;
     }
     ENTRY* entry = *position;
@@ -309,7 +343,7 @@ struct HashTableMechanics {
     --p_table.m_size;
     p_detached(entry);
     dropEntry(p_table, entry);
-    bucket.remove(position);
+    bucket.BucketList::remove(position);
     if (p_table.m_size == 0) {
       freeBuckets(p_table);
     }

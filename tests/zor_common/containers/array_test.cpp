@@ -198,6 +198,100 @@ TEST_F(ArrayTest, CapacityFollowsTheSizeUnderTheDefaultModel) {
   runSteps(array, {{Step::RESIZE, 0, 0, 1}, {Step::RESIZE, 9, 9, 16}, {Step::REMOVE_FRONT, 2, 7, 8}});
 }
 
+// Single pushes and pops take a short way when the buffer stays; pushBackRange and popBackRange
+// of one element always go the full way through resize. Both must end in the same size, capacity
+// and contents after every step, under every model and across every growth and shrink point.
+TEST_F(ArrayTest, SinglePushesAndPopsEndWhereTheFullWayEnds) {
+  struct Model {
+    const char* name;
+    unsigned int condition;
+    unsigned int step;
+    size_t initialCount;  // adopted through bindInitialData first, so the capacity is no power of two
+    size_t overridePosition;  // SIZE_MAX for none
+  };
+  const Model models[] = {
+      {"default", FOLLOW, POWER_OF_TWO, 0, SIZE_MAX},
+      {"power of two with low bits", FOLLOW, POWER_OF_TWO | 5, 0, SIZE_MAX},
+      {"grow only", GROW_ONLY, POWER_OF_TWO, 0, SIZE_MAX},
+      {"rounding", FOLLOW, 3, 0, SIZE_MAX},
+      {"grow only doubling", GROW_ONLY, DOUBLE, 0, SIZE_MAX},
+      {"doubling refuses", FOLLOW, DOUBLE, 0, SIZE_MAX},
+      {"adopted buffer", FOLLOW, POWER_OF_TWO, 5, SIZE_MAX},
+      {"override position", FOLLOW, POWER_OF_TWO, 0, 2},
+  };
+  for (const Model& model : models) {
+    Array<int> shortWay;
+    Array<int> fullWay;
+    Array<int>* arrays[] = {&shortWay, &fullWay};
+    for (Array<int>* array : arrays) {
+      if (model.initialCount != 0) {
+        int* block = zor::allocNewArray<int>(nullptr, model.initialCount);
+        for (size_t i = 0; i < model.initialCount; ++i) {
+          block[i] = 100 + static_cast<int>(i);
+        }
+        array->bindInitialData(block, model.initialCount);
+      }
+      ASSERT_TRUE(array->setAllocationModel(model.condition, model.step)) << model.name;
+      if (model.overridePosition != SIZE_MAX) {
+        array->resize(7);
+        array->setOverridePosition(model.overridePosition);
+      }
+    }
+    // Up past two growth points, down past the empty array, up again.
+    std::vector<char> script(40, '+');
+    script.insert(script.end(), 45, '-');
+    script.insert(script.end(), 9, '+');
+    int next = 0;
+    for (size_t i = 0; i < script.size(); ++i) {
+      if (script[i] == '+') {
+        shortWay.pushBack(next);
+        fullWay.pushBackRange(&next, 1);
+        ++next;
+      } else {
+        int popped = -1;
+        const size_t count = fullWay.popBackRange(&popped, 1);
+        const int shortPopped = shortWay.popBack();
+        EXPECT_EQ(shortPopped, count == 1 ? popped : 0) << model.name << ", step " << i;
+      }
+      ASSERT_EQ(shortWay.getSize(), fullWay.getSize()) << model.name << ", step " << i;
+      ASSERT_EQ(shortWay.getAllocatedSize(), fullWay.getAllocatedSize()) << model.name << ", step " << i;
+      ASSERT_EQ(shortWay.getAllocCondition(), fullWay.getAllocCondition()) << model.name << ", step " << i;
+      for (size_t k = 0; k < shortWay.getSize(); ++k) {
+        ASSERT_EQ(shortWay[k], fullWay[k]) << model.name << ", step " << i << ", element " << k;
+      }
+    }
+  }
+}
+
+TEST_F(ArrayTest, PushingAnOwnElementOnTheShortWay) {
+  Array<int> array;
+  for (int i = 0; i < 5; ++i) {
+    array.pushBack(i * 10);
+  }
+  ASSERT_EQ(array.getAllocatedSize(), 8u);
+  const int* buffer = array.getData();
+  array.pushBack(array[4]);
+  array.pushBack(array[0]);
+  EXPECT_EQ(array.getData(), buffer) << "the buffer stayed";
+  array.pushBack(array[5]);  // the eighth element needs a buffer of 16
+  EXPECT_NE(array.getData(), buffer);
+  const std::vector<int> expected = {0, 10, 20, 30, 40, 40, 0, 40};
+  ASSERT_EQ(array.getSize(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(array[i], expected[i]) << i;
+  }
+}
+
+TEST_F(ArrayTest, ShortWayLeavesFixedSizeDataAlone) {
+  int buffer[4] = {1, 2, 3, 4};
+  Array<int> array;
+  array.bindFixedSizeData(buffer, 3);
+  array.pushBack(9);
+  EXPECT_EQ(array.popBack(), 0);
+  EXPECT_EQ(array.getSize(), 3u);
+  EXPECT_EQ(buffer[3], 4);
+}
+
 TEST_F(ArrayTest, GrowOnlyModelKeepsTheBufferWhenShrinking) {
   Array<int> array;
   ASSERT_TRUE(array.setAllocationModel(GROW_ONLY, POWER_OF_TWO));

@@ -275,6 +275,37 @@ TEST(HashMapLookup, KeysWithEqualHashesStayDistinct) {
   EXPECT_EQ(map.bucket(9895 % 8).size(), 2u);
 }
 
+// Hashes each key to itself and counts the key comparisons.
+struct IdentityHash {
+  uint32_t operator()(const int& p_key) const { return static_cast<uint32_t>(p_key); }
+};
+struct CountedEquality {
+  static inline int s_calls = 0;
+  bool operator()(const int& p_left, const int& p_right) const {
+    ++s_calls;
+    return p_left == p_right;
+  }
+};
+
+TEST(HashMapLookup, StoredHashesAreComparedBeforeTheKeys) {
+  zor::HashMapBase<int, int, IdentityHash, CountedEquality> map;
+  // One bucket of 8 holds 1, 9 and 17; 25 would join them.
+  for (int key : {1, 9, 17}) {
+    ASSERT_TRUE(map.pushBack(key, key * 10, nullptr));
+  }
+  CountedEquality::s_calls = 0;
+  EXPECT_EQ(map.find(17)->m_second, 170);
+  EXPECT_EQ(CountedEquality::s_calls, 1);
+  EXPECT_TRUE(map.find(25) == map.end());
+  EXPECT_TRUE(map.pushBack(25, 250, nullptr));
+  int* existing = nullptr;
+  EXPECT_FALSE(map.pushBack(9, 0, &existing));
+  EXPECT_EQ(*existing, 90);
+  EXPECT_TRUE(map.remove(1));
+  EXPECT_EQ(CountedEquality::s_calls, 3) << "the present 17 and 9, the removed 1";
+  EXPECT_EQ(map.getSize(), 3u);
+}
+
 TEST(HashMapLookup, RegistryKeysOfGuidAndName) {
   HashMap<Pair<GUID_t, String>, int> registry;
   GUID_t guid;
@@ -365,6 +396,27 @@ TEST(HashMapInsertion, GrowthRefilesInChainOrderAndKeepsAddresses) {
   EXPECT_EQ(keysOf(map), (std::vector<int>{19, 3, 1, 2, 4, 35}));
   EXPECT_EQ(value, &map.find(3)->m_second);
   EXPECT_EQ(*value, 30);
+}
+
+TEST(HashMapInsertion, GrowthMovesTheBucketNodesInsteadOfMakingThemAgain) {
+  typedef CountingAllocator<7> Counting;
+  Counting::reset();
+  {
+    IntMap map;
+    map.setAllocatorUnsafe(Counting::get());
+    fillInts(map, 5);
+    ASSERT_EQ(Counting::s_allocations, 11);  // the array, then an entry and a node per key
+    ASSERT_TRUE(map.pushBack(6, 60, nullptr));
+    ASSERT_EQ(map.m_bucketCount, 16u);
+    EXPECT_EQ(Counting::s_allocations, 14) << "only the new array, the entry and its node";
+    EXPECT_EQ(Counting::s_frees, 1) << "only the old array";
+    for (int key = 1; key <= 6; ++key) {
+      const std::vector<const IntMap::Entry*> bucket = map.bucket(static_cast<uint64_t>(key));
+      ASSERT_EQ(bucket.size(), 1u) << key;
+      EXPECT_EQ(bucket[0]->m_first, key);
+    }
+  }
+  EXPECT_EQ(Counting::live(), 0);
 }
 
 TEST(HashMapInsertion, PresentKeyKeepsFirstRegistration) {

@@ -110,6 +110,40 @@ TEST(HashFunctions, IntegersEnumerationsAndPointers) {
   EXPECT_EQ(Hash<int*>()(&value), before);
 }
 
+// Records of N bytes, so every key length the inline form covers, and the first lengths beyond
+// it, meet the byte polynomial.
+template <size_t N>
+struct ByteRecord {
+  unsigned char m_bytes[N];
+};
+
+template <size_t N>
+void expectRecordHashIsThePolynomial() {
+  ByteRecord<N> record;
+  for (unsigned int seed = 0; seed < 4; ++seed) {
+    for (size_t i = 0; i < N; ++i) {
+      record.m_bytes[i] = static_cast<unsigned char>(0xFF - i * 37 - seed * 91);
+    }
+    EXPECT_EQ(Hash<ByteRecord<N>>()(record), zor_hashBytes(record.m_bytes, N)) << N << " bytes, seed " << seed;
+  }
+}
+
+TEST(HashFunctions, FixedLengthKeysGiveTheBytePolynomial) {
+  expectRecordHashIsThePolynomial<1>();
+  expectRecordHashIsThePolynomial<2>();
+  expectRecordHashIsThePolynomial<3>();
+  expectRecordHashIsThePolynomial<7>();
+  expectRecordHashIsThePolynomial<8>();
+  expectRecordHashIsThePolynomial<12>();
+  expectRecordHashIsThePolynomial<16>();
+  expectRecordHashIsThePolynomial<17>();
+  expectRecordHashIsThePolynomial<40>();
+  const uint64_t wide = 0xFEDCBA9876543210ull;
+  EXPECT_EQ(Hash<uint64_t>()(wide), zor_hashBytes(&wide, sizeof(wide)));
+  const void* pointer = &wide;
+  EXPECT_EQ(Hash<const void*>()(pointer), zor_hashBytes(&pointer, sizeof(pointer)));
+}
+
 TEST(HashFunctions, PlainRecordsAndPairsOfPlainValuesHashAsOneRecord) {
   // Two 4-byte members: one polynomial over 8 bytes.
   EXPECT_EQ(Hash<IntPoint>()(IntPoint{1, 2}), 2563628551u);
