@@ -45,6 +45,18 @@ function(zor_add_test_program name)
   # precompiled: the framework's own headers are still included file by file, so a missing include
   # in a test still fails to compile.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  # Test files are compiled a few to a unit: the framework templates they share are then
+  # instantiated once per unit instead of once per file. A file whose file-local names clash with a
+  # neighbour's is listed in tests/unity_excluded.txt and compiled on its own.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/tests/unity_excluded.txt excluded)
+  foreach(file IN LISTS excluded)
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+  # Every test case runs in a process of its own: a position-dependent program starts without the
+  # millions of load-time relocations that the sanitizers' metadata gives a position-independent one.
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_link_options(${name} PRIVATE -no-pie)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE ZOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
