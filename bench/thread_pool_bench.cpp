@@ -1,19 +1,15 @@
 // The task queue and the thread pool side by side with what a program would write without them
-// (a mutex and a deque; std::thread workers fed through a condition variable), in one run. After
-// the table it prints, for each pair, the framework's time divided by the standard one.
+// (a mutex and a deque; std::thread workers fed through a condition variable), in one run.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdio>
 #include <deque>
-#include <map>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
+#include "bench_pairs.h"
 #include "zor_common/zor_threading/task_queue.h"
 #include "zor_common/zor_threading/thread_pool.h"
 
@@ -139,7 +135,7 @@ class PlainPool {
 };
 
 // Posting a batch and draining it on the same thread, as the main loop does once per turn.
-void BM_TaskQueuePostAndFlush(benchmark::State& p_state) {
+void oursTaskQueuePostAndFlush(benchmark::State& p_state) {
   const int64_t batch = p_state.range(0);
   zor::TaskQueue queue;
   for (auto _ : p_state) {
@@ -150,9 +146,8 @@ void BM_TaskQueuePostAndFlush(benchmark::State& p_state) {
   }
   p_state.SetItemsProcessed(p_state.iterations() * batch);
 }
-BENCHMARK(BM_TaskQueuePostAndFlush)->Arg(64);
 
-void BM_DequeQueuePostAndFlush(benchmark::State& p_state) {
+void stdQueuePostAndFlush(benchmark::State& p_state) {
   const int64_t batch = p_state.range(0);
   DequeQueue queue;
   for (auto _ : p_state) {
@@ -163,13 +158,12 @@ void BM_DequeQueuePostAndFlush(benchmark::State& p_state) {
   }
   p_state.SetItemsProcessed(p_state.iterations() * batch);
 }
-BENCHMARK(BM_DequeQueuePostAndFlush)->Arg(64);
 
 // The floor the task record sets for any queue built on it: as many records made and dropped,
 // in the same order, as one post-and-flush batch, with no list, lock or count. Set against the
 // deque queue it shows how much of the queue's ratio the record itself (its block and its
 // counter's block) accounts for.
-void BM_TaskRecordsAlone(benchmark::State& p_state) {
+void oursTaskRecordsAlone(benchmark::State& p_state) {
   const int64_t batch = p_state.range(0);
   std::vector<zor::AsyncTask*> tasks(static_cast<size_t>(batch));
   for (auto _ : p_state) {
@@ -182,10 +176,9 @@ void BM_TaskRecordsAlone(benchmark::State& p_state) {
   }
   p_state.SetItemsProcessed(p_state.iterations() * batch);
 }
-BENCHMARK(BM_TaskRecordsAlone)->Arg(64);
 
 // Tasks through a pool in the calling order of its users: reserve, then push.
-void BM_ThreadPoolReservedTasks(benchmark::State& p_state) {
+void oursPoolReservedTasks(benchmark::State& p_state) {
   zor::ThreadPool pool(static_cast<uint32_t>(p_state.range(0)));
   pool.start();
   for (auto _ : p_state) {
@@ -195,9 +188,8 @@ void BM_ThreadPoolReservedTasks(benchmark::State& p_state) {
   pool.wait(NO_LIMIT, FALSE);
   p_state.SetItemsProcessed(p_state.iterations());
 }
-BENCHMARK(BM_ThreadPoolReservedTasks)->Arg(1)->Arg(4)->UseRealTime();
 
-void BM_PlainPoolReservedTasks(benchmark::State& p_state) {
+void stdPoolReservedTasks(benchmark::State& p_state) {
   PlainPool pool(static_cast<uint32_t>(p_state.range(0)));
   for (auto _ : p_state) {
     pool.reserve();
@@ -206,65 +198,17 @@ void BM_PlainPoolReservedTasks(benchmark::State& p_state) {
   pool.drain();
   p_state.SetItemsProcessed(p_state.iterations());
 }
-BENCHMARK(BM_PlainPoolReservedTasks)->Arg(1)->Arg(4)->UseRealTime();
 
-// Keeps the real time per item of every run, so the pairs can be set against each other once
-// the table is out. With repetitions the median of a benchmark's runs counts.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& p_runs) override {
-    ConsoleReporter::ReportRuns(p_runs);
-    for (const Run& run : p_runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        m_times[run.run_name.str()].push_back(run.GetAdjustedRealTime());
-      }
-    }
-  }
+void batchOf64(benchmark::internal::Benchmark* p_bench) { p_bench->Arg(64); }
 
-  // Zero when the benchmark did not run (filtered out, or failed).
-  double median(const std::string& p_name) {
-    std::map<std::string, std::vector<double>>::iterator found = m_times.find(p_name);
-    if (found == m_times.end() || found->second.empty()) {
-      return 0.0;
-    }
-    std::vector<double> times = found->second;
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-  }
+void oneAndFourWorkers(benchmark::internal::Benchmark* p_bench) { p_bench->Arg(1)->Arg(4)->UseRealTime(); }
 
- private:
-  std::map<std::string, std::vector<double>> m_times;
-};
-
-struct Pair {
-  const char* ours;
-  const char* standard;
-};
-
-const Pair PAIRS[] = {
-    {"BM_TaskQueuePostAndFlush/64", "BM_DequeQueuePostAndFlush/64"},
-    {"BM_TaskRecordsAlone/64", "BM_DequeQueuePostAndFlush/64"},
-    {"BM_ThreadPoolReservedTasks/1/real_time", "BM_PlainPoolReservedTasks/1/real_time"},
-    {"BM_ThreadPoolReservedTasks/4/real_time", "BM_PlainPoolReservedTasks/4/real_time"},
-};
+const zor_bench::BenchPair TASK_QUEUE_POST_AND_FLUSH("TaskQueuePostAndFlush", oursTaskQueuePostAndFlush,
+                                                     stdQueuePostAndFlush, batchOf64);
+// The deque queue again, now against the records alone.
+const zor_bench::BenchPair TASK_RECORDS_ALONE("TaskRecordsAlone", oursTaskRecordsAlone, stdQueuePostAndFlush,
+                                              batchOf64);
+const zor_bench::BenchPair POOL_RESERVED_TASKS("PoolReservedTasks", oursPoolReservedTasks, stdPoolReservedTasks,
+                                               oneAndFourWorkers);
 
 }  // namespace
-
-int main(int p_argc, char** p_argv) {
-  benchmark::Initialize(&p_argc, p_argv);
-  if (benchmark::ReportUnrecognizedArguments(p_argc, p_argv)) {
-    return 1;
-  }
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  std::printf("\nratio (framework time / standard time):\n");
-  for (const Pair& pair : PAIRS) {
-    const double ours = reporter.median(pair.ours);
-    const double standard = reporter.median(pair.standard);
-    if (ours > 0.0 && standard > 0.0) {
-      std::printf("%s: %.2f\n", pair.ours, ours / standard);
-    }
-  }
-  return 0;
-}
