@@ -55,14 +55,7 @@ void ReadyTaskList::pushBackReusing(AsyncTask* p_task) {
     node->m_next = nullptr;
   }
   // Linked as List::pushBack links, keeping the one-element rule.
-  if (m_head == nullptr) {
-    m_head = node;
-    return;
-  }
-  ListNode* last = lastNode();
-  node->m_prev = last;
-  last->m_next = node;
-  m_tail = node;
+  linkBack(node);
 }
 
 AsyncTask* ReadyTaskList::popFrontReusing() {

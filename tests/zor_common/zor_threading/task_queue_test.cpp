@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "thread_function_cases.h"
 #include "zor_common/base/atomic.h"
 #include "zor_common/os/time.h"
 #include "zor_common/zor_threading/event.h"
@@ -357,25 +358,11 @@ TEST(TaskQueue, DestructionReleasesEveryTask) {
   EXPECT_TRUE(journal.order.empty());
 }
 
-struct ThreadFunctionCase {
-  const char* name;
-  uint32_t (*function)(void*);
-};
-
 TEST(TaskQueueDeathTest, ThreadFunctionsRefuseANullArgument) {
-  const ThreadFunctionCase cases[] = {
+  zor_test::expectThreadFunctionsRefuseANullArgument({
       {"own thread", TaskQueue::threadFunction},
       {"delayed tasks", TaskQueue::delayedThreadFunction},
-  };
-  for (const ThreadFunctionCase& testCase : cases) {
-    EXPECT_EXIT(
-        {
-          dup2(STDERR_FILENO, STDOUT_FILENO);
-          testCase.function(nullptr);
-        },
-        testing::KilledBySignal(SIGABRT), "ERROR: assert\\(p_arg != NULL\\)")
-        << testCase.name;
-  }
+  });
   EXPECT_EXIT(
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);

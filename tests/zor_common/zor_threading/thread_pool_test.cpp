@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "thread_function_cases.h"
 #include "zor_common/base/atomic.h"
 #include "zor_common/os/time.h"
 #include "zor_common/zor_threading/event.h"
@@ -371,25 +372,11 @@ TEST(ThreadPool, DestructionFinishesTheRunningTaskAndReleasesQueuedOnesUnrun) {
   EXPECT_EQ(destroyed.get(), 1u);
 }
 
-struct ThreadFunctionCase {
-  const char* name;
-  uint32_t (*function)(void*);
-};
-
 TEST(ThreadPoolDeathTest, ThreadFunctionsRefuseANullArgument) {
-  const ThreadFunctionCase cases[] = {
+  zor_test::expectThreadFunctionsRefuseANullArgument({
       {"worker", ThreadPool::threadFunction},
       {"dispatcher", ThreadPool::mainThreadFunction},
-  };
-  for (const ThreadFunctionCase& testCase : cases) {
-    EXPECT_EXIT(
-        {
-          dup2(STDERR_FILENO, STDOUT_FILENO);
-          testCase.function(nullptr);
-        },
-        testing::KilledBySignal(SIGABRT), "ERROR: assert\\(p_arg != NULL\\)")
-        << testCase.name;
-  }
+  });
   EXPECT_EXIT(
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);
