@@ -17,6 +17,17 @@ inline zor::String toString(const std::string& p_bytes) {
   return text;
 }
 
+// A String's bytes, NULs included.
+inline std::string bytesOf(const zor::String& p_text) {
+  return p_text.getLength() == 0 ? std::string() : std::string(p_text.getData(), p_text.getLength());
+}
+
+// The bytes with every NUL made 0x01, for the references that stop at a NUL.
+inline std::string withoutNul(std::string p_text) {
+  std::replace(p_text.begin(), p_text.end(), '\0', '\x01');
+  return p_text;
+}
+
 // False for any ill-formed sequence: a bad lead or continuation byte, an overlong form, a
 // surrogate, a value above U+10FFFF or a cut-off sequence.
 inline bool decodeStrictUTF8(const std::string& p_bytes, std::vector<char32_t>& p_codePoints) {

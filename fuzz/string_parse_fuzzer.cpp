@@ -14,15 +14,6 @@
 
 namespace {
 
-std::string bytesOf(const zor::String& p_text) {
-  return p_text.getLength() == 0 ? std::string() : std::string(p_text.getData(), p_text.getLength());
-}
-
-std::string withoutNul(std::string p_text) {
-  std::replace(p_text.begin(), p_text.end(), '\0', '\x01');
-  return p_text;
-}
-
 // Whole-text match where each "*" stands for any run of bytes.
 bool globMatch(const std::string& p_text, const std::string& p_pattern) {
   std::vector<bool> row(p_text.size() + 1, false);

@@ -9,10 +9,6 @@
 
 namespace {
 
-std::string bytesOf(const zor::String& p_text) {
-  return p_text.getLength() == 0 ? std::string() : std::string(p_text.getData(), p_text.getLength());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {

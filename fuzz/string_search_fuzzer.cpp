@@ -11,15 +11,6 @@
 
 namespace {
 
-std::string bytesOf(const zor::String& p_text) {
-  return p_text.getLength() == 0 ? std::string() : std::string(p_text.getData(), p_text.getLength());
-}
-
-std::string withoutNul(std::string p_text) {
-  std::replace(p_text.begin(), p_text.end(), '\0', '\x01');
-  return p_text;
-}
-
 void checkCharacterSplit(const std::string& p_text, char p_character, bool p_fromEnd) {
   const zor::String text = toString(p_text);
   const size_t expected = p_fromEnd ? p_text.rfind(p_character) : p_text.find(p_character);
