@@ -48,7 +48,7 @@ function(zor_add_test_program name)
   # Test files are compiled a few to a unit: the framework templates they share are then
   # instantiated once per unit instead of once per file. A file whose file-local names clash with a
   # neighbour's is listed in tests/unity_excluded.txt and compiled on its own.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${ZOR_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 4)
   file(STRINGS ${CMAKE_SOURCE_DIR}/tests/unity_excluded.txt excluded)
   foreach(file IN LISTS excluded)
     set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -28,7 +28,7 @@
                                                                                                                    \
   /* Exact: a NaN anywhere makes a value unequal even to itself. */                                                \
   bool_t compare_Backwards(const p_class& p_other) const {                                                         \
-    if (!p_base::operator==(p_other)) {                                                                            \
+    if (!(static_cast<const p_base&>(*this) == static_cast<const p_base&>(p_other))) {                           \
       return FALSE;                                                                                                \
     }                                                                                                              \
     return Level::compare(levelFields(), p_other.levelFields());                                                   \

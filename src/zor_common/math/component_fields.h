@@ -35,15 +35,17 @@ class ComponentFields {
   }
 
   // Exact, field by field in key order: a NaN anywhere makes a value unequal even to itself.
-  bool_t operator==(const D& p_other) const {
+  // Hidden friends taking the value on both sides, so that C++20's reversed candidates are the same
+  // function and no comparison is ambiguous.
+  friend bool_t operator==(const D& p_left, const D& p_right) {
     for (unsigned int i = 0; i < N; ++i) {
-      if (!(field(self(), i) == field(p_other, i))) {
+      if (!(field(p_left, i) == field(p_right, i))) {
         return FALSE;
       }
     }
     return TRUE;
   }
-  bool_t operator!=(const D& p_other) const { return *this == p_other ? FALSE : TRUE; }
+  friend bool_t operator!=(const D& p_left, const D& p_right) { return p_left == p_right ? FALSE : TRUE; }
 
   // A path is a field's key, and for a nested field what follows it goes on into that field.
   VariableReference* getVariableReferenceByPath(const String& p_path) {

@@ -49,15 +49,17 @@ class SquareMatrixBase {
   void operator*=(T p_value) { mutableSelf() = *this * p_value; }
   void operator/=(T p_value) { mutableSelf() = *this / p_value; }
 
-  bool_t operator==(const M& p_other) const {
+  // Hidden friends taking the matrix on both sides, so that C++20's reversed candidates are the
+  // same function and no comparison is ambiguous.
+  friend bool_t operator==(const M& p_left, const M& p_right) {
     for (unsigned int i = 0; i < N * N; ++i) {
-      if (!(self().v[i] == p_other.v[i])) {
+      if (!(p_left.v[i] == p_right.v[i])) {
         return FALSE;
       }
     }
     return TRUE;
   }
-  bool_t operator!=(const M& p_other) const { return *this == p_other ? FALSE : TRUE; }
+  friend bool_t operator!=(const M& p_left, const M& p_right) { return p_left == p_right ? FALSE : TRUE; }
 
   // Serialized as the array "v" of the N x N elements in index order (N to a line in text
   // formats); reached by path as "v" (element 0) or "v[i]" (element i).

@@ -507,7 +507,9 @@ TEST(SortedMapLifetimeTest, AssignmentDuplicatesTheTreeAndClonesTheComparator) {
   EXPECT_EQ(target.find(3), 30);
   EXPECT_TRUE(target.containsKey(5));
 
-  target = target;
+  // Through a reference, as aliasing code would reach it.
+  const IntMap& self = target;
+  target = self;
   EXPECT_EQ(keysOf(target), (std::vector<int>{1, 2, 3, 4, 5}));
 
   const IntMap copied(target);

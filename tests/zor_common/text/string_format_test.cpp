@@ -36,10 +36,18 @@ TEST(StringFormat, NarrowFormatsReplaceTheText) {
   // Long enough to leave the inline buffer.
   String::newFormatted(out, "%0100d", 5);
   EXPECT_EQ(bytesOf(out), std::string(99, '0') + "5");
+  // An empty format: a literal one draws g++'s zero-length warning, a variable one clang's.
   const char* emptyFormat = "";
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat-security"
+#endif
   String::newFormatted(out, emptyFormat);
   EXPECT_EQ(out.getSize(), 1u);
   EXPECT_EQ(bytesOf(String::newFormatted(emptyFormat)), "");
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 }
 
 TEST(StringFormat, UnformattableTextLeavesTheOutputUnchanged) {

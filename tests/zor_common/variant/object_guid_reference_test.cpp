@@ -55,7 +55,8 @@ TEST(ObjectGUIDReferenceTest, BindingHoldsOneCountAndFollowsTheGUIDRules) {
     assigned = reference;
     EXPECT_EQ(assigned.getObject(), nullptr);
     EXPECT_EQ(object->getRefCount(), 1u);
-    assigned = assigned;
+    const zor::ObjectGUIDReference& self = assigned;
+    assigned = self;
     EXPECT_TRUE(assigned.getGUID() == makeGUID(1));
 
     // setGUID leaves the binding; a null object unbinds and stores even a zero GUID.
