@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cfloat>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -52,8 +53,17 @@ double zor_convertStringToDouble(const char* p_text) {
     ++c;
   }
   double value = 0.0;
+  // Integer digits past the point where the value would overflow count as powers of ten instead,
+  // so that an exponent that brings the number back into range still finds it finite.
+  int overflowDigits = 0;
   while (*c >= '0' && *c <= '9') {
-    value = value * 10.0 + (*c - '0');
+    if (overflowDigits > 0 || value > (DBL_MAX - 9.0) / 10.0) {
+      if (overflowDigits < 1000) {
+        ++overflowDigits;
+      }
+    } else {
+      value = value * 10.0 + (*c - '0');
+    }
     ++c;
   }
   if (*c == '.') {
@@ -84,18 +94,26 @@ double zor_convertStringToDouble(const char* p_text) {
         }
         ++e;
       }
+      int net = negativeExponent ? overflowDigits - static_cast<int>(exponent) : overflowDigits + static_cast<int>(exponent);
+      overflowDigits = 0;
+      const bool shrinks = net < 0;
+      unsigned int steps = static_cast<unsigned int>(shrinks ? -net : net);
       double scale = 1.0;
-      for (; exponent >= 50; exponent -= 50) {
+      for (; steps >= 50; steps -= 50) {
         scale *= 1e50;
       }
-      for (; exponent >= 8; exponent -= 8) {
+      for (; steps >= 8; steps -= 8) {
         scale *= 1e8;
       }
-      for (; exponent > 0; --exponent) {
+      for (; steps > 0; --steps) {
         scale *= 10.0;
       }
-      value = negativeExponent ? value / scale : value * scale;
+      value = shrinks ? value / scale : value * scale;
     }
+  }
+  // Without an exponent the dropped digits still make the number that much larger.
+  for (; overflowDigits > 0; --overflowDigits) {
+    value *= 10.0;
   }
   return sign * value;
 }

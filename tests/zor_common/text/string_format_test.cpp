@@ -255,6 +255,18 @@ TEST(NumberParser, ClampsTheExponentAndKeepsTheSignOfZero) {
   EXPECT_TRUE(std::signbit(zor_convertStringToDouble("-abc")));
 }
 
+// More integer digits than a double can hold, brought back into range by the exponent: the value
+// is finite (it was infinite once the digits overflowed), and without an exponent it is infinite.
+TEST(NumberParser, ALongMantissaStaysFiniteWhenTheExponentBringsItBack) {
+  const std::string digits(400, '2');
+  const double value = zor_convertStringToDouble((digits + "e-300").c_str());
+  EXPECT_TRUE(std::isfinite(value));
+  EXPECT_NEAR(value / 2.2222222222222222e99, 1.0, 1e-12);
+  EXPECT_TRUE(std::isinf(zor_convertStringToDouble(digits.c_str())));
+  EXPECT_TRUE(std::isinf(zor_convertStringToDouble((digits + "e5").c_str())));
+  EXPECT_TRUE(std::isinf(zor_convertStringToDouble((std::string(2000, '9') + "e-308").c_str())));
+}
+
 TEST(NumberWriter, WritesFixedPrecisionTexts) {
   struct Case {
     double m_value;
