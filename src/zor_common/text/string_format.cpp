@@ -49,10 +49,9 @@ void String::newArgList(String& p_out, const char* p_format, va_list p_arguments
   }
   // Formatted apart from p_out, which may be one of the arguments.
   char text[STACK_TEXT_BYTES];
-  va_list copy;
-  va_copy(copy, p_arguments);
-  const int plainLength = zor_formatPlainConversions(text, sizeof(text), p_format, copy);
-  va_end(copy);
+  // The plain formatter reads its own copy of the list, so p_arguments stays whole for the
+  // library's passes below.
+  const int plainLength = zor_formatPlainConversions(text, sizeof(text), p_format, p_arguments);
   if (plainLength >= 0) {
     p_out.assignUTF8SubString(text, static_cast<size_t>(plainLength));
     return;
