@@ -85,11 +85,13 @@ unsigned long long readUnsigned(LengthEnum p_length, va_list& p_arguments) {
   return va_arg(p_arguments, unsigned int);
 }
 
-// The digits of p_value in base 10 or 16; 32-bit values take the shorter division chain.
-size_t writeDigits(char* p_out, unsigned long long p_value, int p_base) {
+// The digits of p_value in base 10 or 16; 32-bit values take the shorter division chain. The base
+// is a constant so that the library's fixed-base digit loop is the one compiled in.
+template <int t_base>
+inline size_t writeDigits(char* p_out, unsigned long long p_value) {
   std::to_chars_result written = p_value <= UINT32_MAX
-                                     ? std::to_chars(p_out, p_out + 24, static_cast<uint32_t>(p_value), p_base)
-                                     : std::to_chars(p_out, p_out + 24, p_value, p_base);
+                                     ? std::to_chars(p_out, p_out + 24, static_cast<uint32_t>(p_value), t_base)
+                                     : std::to_chars(p_out, p_out + 24, p_value, t_base);
   return static_cast<size_t>(written.ptr - p_out);
 }
 
@@ -102,6 +104,24 @@ constexpr size_t WIDTH_LIMIT = 1u << 20;
 int zor_formatPlainConversions(char* p_buffer, size_t p_capacity, const char* p_format, va_list p_arguments) {
   if (p_buffer == nullptr || p_capacity == 0 || p_format == nullptr) {
     return -1;
+  }
+  // A bare "%d", "%i" or "%u", the most common format of all (indices, counts, identifiers), with
+  // room for any int: no parse.
+  if (p_format[0] == '%' && p_format[1] != 0 && p_format[2] == 0 && p_capacity > 12) {
+    const char conversion = p_format[1];
+    if (conversion == 'd' || conversion == 'i' || conversion == 'u') {
+      va_list arguments;
+      va_copy(arguments, p_arguments);
+      char* end = p_buffer;
+      if (conversion == 'u') {
+        end = std::to_chars(p_buffer, p_buffer + 12, va_arg(arguments, unsigned int)).ptr;
+      } else {
+        end = std::to_chars(p_buffer, p_buffer + 12, va_arg(arguments, int)).ptr;
+      }
+      va_end(arguments);
+      *end = 0;
+      return static_cast<int>(end - p_buffer);
+    }
   }
   char* out = p_buffer;
   // Room for the text; the NUL goes after it.
@@ -157,15 +177,15 @@ int zor_formatPlainConversions(char* p_buffer, size_t p_capacity, const char* p_
     const bool direct = width == 0 && room >= sizeof(digits);
     if (direct && (conversion == 'd' || conversion == 'i' || conversion == 'u')) {
       if (conversion == 'u') {
-        count = writeDigits(out, readUnsigned(length, arguments), 10);
+        count = writeDigits<10>(out, readUnsigned(length, arguments));
       } else {
         const long long value = readSigned(length, arguments);
         if (value < 0) {
           *out++ = '-';
           room--;
         }
-        count = writeDigits(out, value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                           : static_cast<unsigned long long>(value), 10);
+        count = writeDigits<10>(out, value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                               : static_cast<unsigned long long>(value));
       }
       out += count;
       room -= count;
@@ -176,9 +196,10 @@ int zor_formatPlainConversions(char* p_buffer, size_t p_capacity, const char* p_
       const unsigned long long magnitude =
           value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
       negative = value < 0;
-      count = writeDigits(digits, magnitude, 10);
+      count = writeDigits<10>(digits, magnitude);
     } else if (conversion == 'u' || conversion == 'x' || conversion == 'X') {
-      count = writeDigits(digits, readUnsigned(length, arguments), conversion == 'u' ? 10 : 16);
+      count = conversion == 'u' ? writeDigits<10>(digits, readUnsigned(length, arguments))
+                                : writeDigits<16>(digits, readUnsigned(length, arguments));
       if (conversion == 'X') {
         for (size_t index = 0; index < count; index++) {
           if (digits[index] >= 'a') {

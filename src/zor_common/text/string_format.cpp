@@ -30,6 +30,9 @@ namespace {
 constexpr size_t STACK_TEXT_BYTES = 512;
 // Wide characters of the first buffer of the wide forms, which is on the stack as well.
 constexpr size_t STACK_WIDE_CHARACTERS = 1024;
+// Texts shorter than this are copied out of the stack buffer as one block of this size.
+constexpr size_t SHORT_TEXT_BYTES = 32;
+static_assert(SHORT_TEXT_BYTES <= STACK_TEXT_BYTES && SHORT_TEXT_BYTES <= String::STATIC_BUFFER_SIZE);
 
 // Formats a copy of p_arguments into p_buffer with the library: the length of the whole text,
 // or -1 when the library refuses.
@@ -53,7 +56,20 @@ void String::newArgList(String& p_out, const char* p_format, va_list p_arguments
   // library's passes below.
   const int plainLength = zor_formatPlainConversions(text, sizeof(text), p_format, p_arguments);
   if (plainLength >= 0) {
-    p_out.assignUTF8SubString(text, static_cast<size_t>(plainLength));
+    const size_t length = static_cast<size_t>(plainLength);
+    // The common case, a short text into a String on its inline buffer, which the assignment rule
+    // keeps: the text and its NUL are copied straight in, a short one as one fixed-size block
+    // (the stack buffer and the inline buffer both hold SHORT_TEXT_BYTES).
+    if (length != 0 && length < STATIC_BUFFER_SIZE && p_out.m_data == p_out.m_staticBuffer) {
+      if (length < SHORT_TEXT_BYTES) {
+        memcpy(p_out.m_staticBuffer, text, SHORT_TEXT_BYTES);
+      } else {
+        memcpy(p_out.m_staticBuffer, text, length + 1);
+      }
+      p_out.m_size = length + 1;
+      return;
+    }
+    p_out.assignUTF8SubString(text, length);
     return;
   }
   // The library's text ends at its first NUL (a "%c" of 0).

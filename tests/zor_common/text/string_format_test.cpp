@@ -81,6 +81,13 @@ void expectLibraryText(const char* p_format, Arguments... p_arguments) {
 TEST(StringFormat, TextsAreTheLibrarysForEveryConversion) {
   // Integers, texts and characters with widths and the "-" and "0" flags.
   expectLibraryText("%d|%d|%d|%d", 0, -1, INT_MIN, INT_MAX);
+  // A bare conversion takes a path of its own.
+  expectLibraryText("%d", INT_MIN);
+  expectLibraryText("%i", INT_MAX);
+  expectLibraryText("%u", UINT_MAX);
+  expectLibraryText("%d", 0);
+  expectLibraryText("%x", 0xABCu);
+  expectLibraryText("%c", 'z');
   expectLibraryText("%i|%5d|%-5d|%05d|%05d|%1d", 7, -42, -42, -42, 42, -123);
   expectLibraryText("%u|%x|%X|%08X|%-8x|", UINT_MAX, 0xDEADBEEFu, 0xDEADBEEFu, 0xBEEFu, 0xBEEFu);
   expectLibraryText("%hhd|%hhu|%hd|%hu|%hhx", 200, 300, 70000, -1, 0x1FF);
@@ -103,6 +110,22 @@ TEST(StringFormat, TextsAreTheLibrarysForEveryConversion) {
   expectLibraryText("%0512d", 2);
   expectLibraryText("%s%d", std::string(600, 'x').c_str(), 9);
   expectLibraryText("%-600s|", "y");
+}
+
+TEST(StringFormat, AShortTextIntoALongStringFollowsTheAssignmentRule) {
+  String out(std::string(200, 'h').c_str());
+  String::newFormatted(out, "%d", -17);
+  EXPECT_EQ(bytesOf(out), "-17");
+  EXPECT_EQ(out.getSize(), 4u);
+  // Back on the inline buffer, as any short assignment leaves it; texts of every short length.
+  const char* object = reinterpret_cast<const char*>(&out);
+  EXPECT_TRUE(out.getData() >= object && out.getData() < object + sizeof(String));
+  for (size_t length = 1; length < String::STATIC_BUFFER_SIZE; length += 7) {
+    const std::string text(length, 'q');
+    String::newFormatted(out, "%s", text.c_str());
+    EXPECT_EQ(bytesOf(out), text);
+    EXPECT_EQ(out.getSize(), length + 1);
+  }
 }
 
 TEST(StringFormat, TheOutputMayBeAnArgument) {
