@@ -13,7 +13,7 @@
 #include "zor_common/serialization/bytes_stream_writer.h"
 #include "zor_common/serialization/raw_type_enum.h"
 
-namespace {
+namespace zor_bytes_stream_test {
 
 using zor::Array;
 using zor::bool_t;
@@ -499,4 +499,4 @@ TEST(BytesStreamBlocksTest, TheStreamsHoldTheirArrayByReference) {
   array->release();
 }
 
-}  // namespace
+}  // namespace zor_bytes_stream_test
