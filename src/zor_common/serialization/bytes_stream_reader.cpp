@@ -97,24 +97,25 @@ uint64_t BytesStreamReader::getRangeEnd() const {
   return m_ranged && m_rangeEnd < size ? m_rangeEnd : size;
 }
 
-bool_t BytesStreamReader::canRead(size_t p_size) {
+bool_t BytesStreamReader::canRead(size_t p_size, const char* p_function) {
   if (m_data == nullptr) {
-    ZOR_LOG_WARN("Unable to read bytes, internal data is NULL");
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Unable to read bytes, internal data is NULL");
     return FALSE;
   }
   const uint64_t end = getRangeEnd();
   if (m_position < 0 || static_cast<uint64_t>(m_position) < getRangeBegin() ||
       static_cast<uint64_t>(m_position) > end || p_size > end - static_cast<uint64_t>(m_position)) {
-    ZOR_LOG_DEBUG("Unable to read bytes, current position: %llu plus reading size: %llu greater than data size: %llu",
-                  static_cast<unsigned long long>(m_position), static_cast<unsigned long long>(p_size),
-                  static_cast<unsigned long long>(end));
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::DEBUG, p_function,
+                 "Unable to read bytes, current position: %llu plus reading size: %llu greater than data size: %llu",
+                 static_cast<unsigned long long>(m_position), static_cast<unsigned long long>(p_size),
+                 static_cast<unsigned long long>(end));
     return FALSE;
   }
   return TRUE;
 }
 
 bool_t BytesStreamReader::readBytes(void* p_dst, size_t p_size) {
-  if (!canRead(p_size)) {
+  if (!canRead(p_size, ZOR_FUNCTION)) {
     return FALSE;
   }
   if (p_size != 0) {
@@ -125,7 +126,7 @@ bool_t BytesStreamReader::readBytes(void* p_dst, size_t p_size) {
 }
 
 bool_t BytesStreamReader::readBytesBackwards(void* p_dst, size_t p_size) {
-  if (!canRead(p_size)) {
+  if (!canRead(p_size, ZOR_FUNCTION)) {
     return FALSE;
   }
   if (p_size != 0) {
@@ -172,7 +173,7 @@ size_t BytesStreamReader::takeBase128Bytes(uint8_t* p_bytes, size_t p_maximum, b
 }
 
 template <typename V>
-bool_t BytesStreamReader::readBase128(V& p_value, bool_t p_backwards) {
+bool_t BytesStreamReader::readBase128(V& p_value, bool_t p_backwards, const char* p_function) {
   typedef Base128Decoder<V> Decoder;
   uint8_t bytes[Decoder::MAXIMUM_BYTES];
   const size_t count = takeBase128Bytes(bytes, Decoder::MAXIMUM_BYTES, p_backwards);
@@ -185,7 +186,8 @@ bool_t BytesStreamReader::readBase128(V& p_value, bool_t p_backwards) {
     // A value cut short by the end of the input was reported by the byte read; what remains is
     // too long or too large for its width.
     if ((bytes[count - 1] & 0x80) == 0 || count == Decoder::MAXIMUM_BYTES) {
-      ZOR_LOG_WARN("Unable to read base128 value, its %zu bytes are malformed", count);
+      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
+                   "Unable to read base128 value, its %zu bytes are malformed", count);
     }
     return FALSE;
   }
@@ -195,7 +197,7 @@ bool_t BytesStreamReader::readBase128(V& p_value, bool_t p_backwards) {
 
 bool_t BytesStreamReader::readSingleBooleanBase128(bool_t& p_value, bool_t p_backwards) {
   uint32_t value = 0;
-  if (!readBase128(value, p_backwards)) {
+  if (!readBase128(value, p_backwards, ZOR_FUNCTION)) {
     return FALSE;
   }
   p_value = value != 0 ? 1 : 0;
@@ -203,7 +205,7 @@ bool_t BytesStreamReader::readSingleBooleanBase128(bool_t& p_value, bool_t p_bac
 }
 bool_t BytesStreamReader::readSingleInt8Base128(int8_t& p_value, bool_t p_backwards) {
   int32_t value = 0;
-  if (!readBase128(value, p_backwards)) {
+  if (!readBase128(value, p_backwards, ZOR_FUNCTION)) {
     return FALSE;
   }
   p_value = static_cast<int8_t>(value);
@@ -211,7 +213,7 @@ bool_t BytesStreamReader::readSingleInt8Base128(int8_t& p_value, bool_t p_backwa
 }
 bool_t BytesStreamReader::readSingleUInt8Base128(uint8_t& p_value, bool_t p_backwards) {
   uint32_t value = 0;
-  if (!readBase128(value, p_backwards)) {
+  if (!readBase128(value, p_backwards, ZOR_FUNCTION)) {
     return FALSE;
   }
   p_value = static_cast<uint8_t>(value);
@@ -219,7 +221,7 @@ bool_t BytesStreamReader::readSingleUInt8Base128(uint8_t& p_value, bool_t p_back
 }
 bool_t BytesStreamReader::readSingleInt16Base128(int16_t& p_value, bool_t p_backwards) {
   int32_t value = 0;
-  if (!readBase128(value, p_backwards)) {
+  if (!readBase128(value, p_backwards, ZOR_FUNCTION)) {
     return FALSE;
   }
   p_value = static_cast<int16_t>(value);
@@ -227,27 +229,27 @@ bool_t BytesStreamReader::readSingleInt16Base128(int16_t& p_value, bool_t p_back
 }
 bool_t BytesStreamReader::readSingleUInt16Base128(uint16_t& p_value, bool_t p_backwards) {
   uint32_t value = 0;
-  if (!readBase128(value, p_backwards)) {
+  if (!readBase128(value, p_backwards, ZOR_FUNCTION)) {
     return FALSE;
   }
   p_value = static_cast<uint16_t>(value);
   return TRUE;
 }
 bool_t BytesStreamReader::readSingleInt32Base128(int32_t& p_value, bool_t p_backwards) {
-  return readBase128(p_value, p_backwards);
+  return readBase128(p_value, p_backwards, ZOR_FUNCTION);
 }
 bool_t BytesStreamReader::readSingleUInt32Base128(uint32_t& p_value, bool_t p_backwards) {
-  return readBase128(p_value, p_backwards);
+  return readBase128(p_value, p_backwards, ZOR_FUNCTION);
 }
 bool_t BytesStreamReader::readSingleInt64Base128(int64_t& p_value, bool_t p_backwards) {
-  return readBase128(p_value, p_backwards);
+  return readBase128(p_value, p_backwards, ZOR_FUNCTION);
 }
 bool_t BytesStreamReader::readSingleUInt64Base128(uint64_t& p_value, bool_t p_backwards) {
-  return readBase128(p_value, p_backwards);
+  return readBase128(p_value, p_backwards, ZOR_FUNCTION);
 }
 bool_t BytesStreamReader::readSingleFloatBase128(float& p_value, bool_t p_backwards) {
   int32_t value = 0;
-  if (!readBase128(value, p_backwards)) {
+  if (!readBase128(value, p_backwards, ZOR_FUNCTION)) {
     return FALSE;
   }
   p_value = static_cast<float>(value);
@@ -255,7 +257,7 @@ bool_t BytesStreamReader::readSingleFloatBase128(float& p_value, bool_t p_backwa
 }
 bool_t BytesStreamReader::readSingleDoubleBase128(double& p_value, bool_t p_backwards) {
   int64_t value = 0;
-  if (!readBase128(value, p_backwards)) {
+  if (!readBase128(value, p_backwards, ZOR_FUNCTION)) {
     return FALSE;
   }
   p_value = static_cast<double>(value);

@@ -127,13 +127,14 @@ class BytesStreamReader {
   // The readable range: the item chosen last, else the whole input (empty without an array).
   uint64_t getRangeBegin() const;
   uint64_t getRangeEnd() const;
-  // The checks of both byte reads; logs the reason of a refusal.
-  bool_t canRead(size_t p_size);
+  // The checks of both byte reads; logs the reason of a refusal in the name of p_function.
+  bool_t canRead(size_t p_size, const char* p_function);
   // The bytes of one Base128 value into p_bytes (at most p_maximum), first byte first, moving the
   // position past them; returns their count (0 when no byte could be read).
   size_t takeBase128Bytes(uint8_t* p_bytes, size_t p_maximum, bool_t p_backwards);
+  // Logs in the name of p_function, the public operation.
   template <typename V>
-  bool_t readBase128(V& p_value, bool_t p_backwards);
+  bool_t readBase128(V& p_value, bool_t p_backwards, const char* p_function);
 
   Array<unsigned char>* m_data;
   // The next byte to read; -1 before the first byte.
