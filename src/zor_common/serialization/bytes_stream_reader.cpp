@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "zor_common/base/log.h"
-#include "zor_common/math/base128.h"
+#include "zor_common/serialization/base128.h"
 
 static_assert(std::endian::native == std::endian::little,
               "fixed-width values are read in memory order, which must be the little-endian order of the formats");

@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "zor_common/base/log.h"
-#include "zor_common/math/base128.h"
+#include "zor_common/serialization/base128.h"
 
 static_assert(std::endian::native == std::endian::little,
               "fixed-width values are stored in memory order, which must be the little-endian order of the formats");
