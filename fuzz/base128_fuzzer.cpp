@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "zor_common/math/base128.h"
+#include "zor_common/serialization/base128.h"
 
 namespace {
 

@@ -10,6 +10,11 @@
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/object/object.h"
+#include "zor_core/serialization/binary_reader.h"
+#include "zor_core/serialization/binary_writer.h"
+#include "zor_core/serialization/reader.h"
+#include "zor_core/serialization/text_writer.h"
+#include "zor_core/serialization/writer.h"
 
 namespace zor {
 
@@ -33,6 +38,18 @@ bool_t coreInitialize(ApplicationData* p_appData) {
 
   ZOR_ASSERT(p_appData->m_core != NULL);
   zor_setInterfaceAllocator<IObject>(p_appData, &zor_interfaceAllocator<IObject, Object>);
+
+  // The readers and writers over byte arrays, by class name, class GUID and interface.
+  zor_addObjectAllocator<Reader>();
+  zor_addObjectAllocator<BinaryReader>();
+  zor_addObjectAllocator<Writer>();
+  zor_addObjectAllocator<BinaryWriter>();
+  zor_addObjectAllocator<TextWriter>();
+  zor_setInterfaceAllocator<IReader>(p_appData, &zor_interfaceAllocator<IReader, Reader>);
+  zor_setInterfaceAllocator<IBinaryReader>(p_appData, &zor_interfaceAllocator<IBinaryReader, BinaryReader>);
+  zor_setInterfaceAllocator<IWriter>(p_appData, &zor_interfaceAllocator<IWriter, Writer>);
+  zor_setInterfaceAllocator<IBinaryWriter>(p_appData, &zor_interfaceAllocator<IBinaryWriter, BinaryWriter>);
+  zor_setInterfaceAllocator<ITextWriter>(p_appData, &zor_interfaceAllocator<ITextWriter, TextWriter>);
   return TRUE;
 }
 

@@ -1,4 +1,4 @@
-#include "zor_common/math/base128.h"
+#include "zor_common/serialization/base128.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

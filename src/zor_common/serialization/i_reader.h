@@ -1,0 +1,34 @@
+// A reader over an input byte array, as a framework object: the base of the binary reader and of
+// the text parsers. The array is shared by reference, so the caller may keep using it.
+//
+// The operations follow IObject's and their order is the dispatch-table layout shared by the
+// program and every plug-in: it is frozen, like IObject's.
+#pragma once
+
+#include "zor_common/containers/array.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/object_reserved.h"
+
+namespace zor {
+
+class IReader : public IObject {
+ public:
+  ~IReader() override = 0;
+
+  // Not retained for the caller; null when the reader has no input.
+  virtual Array<unsigned char>* getInputData() const = 0;
+  // Retains p_data and releases the array held before; null leaves the reader without input.
+  virtual void setInputData(Array<unsigned char>* p_data) = 0;
+  // The companion of the reader level.
+  virtual ObjectReserved* getReaderReserved() const = 0;
+};
+
+inline IReader::~IReader() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IReader>(const zor::IReader*) {
+  static const zor::String s_name("Reader");
+  return s_name;
+}

@@ -1,0 +1,28 @@
+// The common base of the text writers (XML, JSON): they write their text into the output array of
+// the writer part.
+//
+// The operations follow IWriter's and their order is frozen, like IObject's.
+#pragma once
+
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/serialization/i_writer.h"
+
+namespace zor {
+
+class ITextWriter : public IWriter {
+ public:
+  ~ITextWriter() override = 0;
+
+  // The companion of the text writer level.
+  virtual ObjectReserved* getTextWriterReserved() const = 0;
+};
+
+inline ITextWriter::~ITextWriter() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::ITextWriter>(const zor::ITextWriter*) {
+  static const zor::String s_name("TextWriter");
+  return s_name;
+}

@@ -1,0 +1,36 @@
+// A writer into an output byte array, as a framework object: the base of the binary writer and of
+// the text writers. The array is shared by reference, so it outlives the writer while the caller
+// holds it.
+//
+// The operations follow IObject's and their order is the dispatch-table layout shared by the
+// program and every plug-in: it is frozen, like IObject's.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/object_reserved.h"
+
+namespace zor {
+
+class IWriter : public IObject {
+ public:
+  ~IWriter() override = 0;
+
+  // Retained for the caller when p_addRef is true and there is an array.
+  virtual Array<unsigned char>* getOutputData(bool_t p_addRef) const = 0;
+  // Retains p_data and releases the array held before; null leaves the writer without output.
+  virtual void setOutputData(Array<unsigned char>* p_data) = 0;
+  // The companion of the writer level.
+  virtual ObjectReserved* getWriterReserved() const = 0;
+};
+
+inline IWriter::~IWriter() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IWriter>(const zor::IWriter*) {
+  static const zor::String s_name("Writer");
+  return s_name;
+}

@@ -1,0 +1,26 @@
+// The forwarding wrapper of IReader, for classes of other modules that extend the reader: the
+// reader operations go to the inner reader, created through the core module's table.
+#pragma once
+
+#include <type_traits>
+
+#include "zor_common/containers/array.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/serialization/i_reader.h"
+#include "zor_common/wrappers/w_object_t.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WReaderT : public WObjectT<I, B> {
+  static_assert(std::is_base_of_v<IReader, B>, "a reader wrapper holds a reader");
+
+ public:
+  Array<unsigned char>* getInputData() const override { return this->m_interfaceObject->getInputData(); }
+  void setInputData(Array<unsigned char>* p_data) override { this->m_interfaceObject->setInputData(p_data); }
+  ObjectReserved* getReaderReserved() const override { return this->m_interfaceObject->getReaderReserved(); }
+};
+
+typedef WReaderT<IReader> WReader;
+
+}  // namespace zor

@@ -1,0 +1,29 @@
+// The forwarding wrapper of IWriter, for classes of other modules that extend the writer: the
+// writer operations go to the inner writer, created through the core module's table.
+#pragma once
+
+#include <type_traits>
+
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/serialization/i_writer.h"
+#include "zor_common/wrappers/w_object_t.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WWriterT : public WObjectT<I, B> {
+  static_assert(std::is_base_of_v<IWriter, B>, "a writer wrapper holds a writer");
+
+ public:
+  Array<unsigned char>* getOutputData(bool_t p_addRef) const override {
+    return this->m_interfaceObject->getOutputData(p_addRef);
+  }
+  void setOutputData(Array<unsigned char>* p_data) override { this->m_interfaceObject->setOutputData(p_data); }
+  ObjectReserved* getWriterReserved() const override { return this->m_interfaceObject->getWriterReserved(); }
+};
+
+typedef WWriterT<IWriter> WWriter;
+
+}  // namespace zor

@@ -1,0 +1,111 @@
+// Base64 of string bytes: the test vectors of RFC 4648, the strict decoding rules, and bytes that
+// hold 0.
+#include "zor_common/serialization/base64.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zor_common/text/string.h"
+
+namespace zor_base64_test {
+
+using zor::String;
+
+std::string text(const String& p_string) { return std::string(p_string.getData(), p_string.getLength()); }
+
+TEST(Base64Test, TheVectorsOfTheStandardRoundTrip) {
+  struct Case {
+    const char* bytes;
+    const char* text;
+  };
+  const Case cases[] = {{"", ""},
+                        {"f", "Zg=="},
+                        {"fo", "Zm8="},
+                        {"foo", "Zm9v"},
+                        {"foob", "Zm9vYg=="},
+                        {"fooba", "Zm9vYmE="},
+                        {"foobar", "Zm9vYmFy"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    String encoded("stale");
+    zor_encodeStringBase64(String(c.bytes), encoded);
+    EXPECT_EQ(text(encoded), c.text);
+    String decoded("stale");
+    ASSERT_TRUE(zor_decodeStringBase64(String(c.text), decoded));
+    EXPECT_EQ(text(decoded), c.bytes);
+  }
+}
+
+TEST(Base64Test, EveryByteValueRoundTrips) {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) {
+    bytes.push_back(static_cast<char>(255 - i));
+  }
+  String encoded;
+  zor_encodeStringBase64(String(bytes), encoded);
+  EXPECT_EQ(encoded.getLength(), 344u);
+  String decoded;
+  ASSERT_TRUE(zor_decodeStringBase64(encoded, decoded));
+  EXPECT_EQ(text(decoded), bytes);
+}
+
+TEST(Base64Test, ADecodedZeroByteStaysInTheValue) {
+  String decoded;
+  // "a", 0, "b"
+  ASSERT_TRUE(zor_decodeStringBase64(String("YQBi"), decoded));
+  EXPECT_EQ(decoded.getLength(), 3u);
+  EXPECT_EQ(text(decoded), std::string("a\0b", 3));
+  String encoded;
+  zor_encodeStringBase64(decoded, encoded);
+  EXPECT_EQ(text(encoded), "YQBi");
+}
+
+TEST(Base64Test, TextThatDoesNotDecodeFailsAndLeavesTheDestination) {
+  const char* cases[] = {
+      "Zm9",         // not a multiple of four
+      "Zm9vY",       // nor this
+      "Zm 9",        // a space
+      "Zm9v\nYmFy",  // a line break
+      "Zm\xC3\xA9",  // bytes above 0x7F
+      "=m9v",        // padding where a value belongs
+      "Zm9v=A==",    // padding in the first two places of the last group
+      "Zg==Zm8=",    // padding before the last group
+      "Zm=v",        // padding inside the last group
+      "==",
+  };
+  for (const char* c : cases) {
+    SCOPED_TRACE(c);
+    String decoded("kept");
+    EXPECT_FALSE(zor_decodeStringBase64(String(c), decoded));
+    EXPECT_EQ(text(decoded), "kept");
+  }
+  // Decoded into itself, a failure keeps the base64 text.
+  String same("Zm9");
+  EXPECT_FALSE(zor_decodeStringBase64(same, same));
+  EXPECT_EQ(text(same), "Zm9");
+  String decodedInPlace("Zm9vYmFy");
+  ASSERT_TRUE(zor_decodeStringBase64(decodedInPlace, decodedInPlace));
+  EXPECT_EQ(text(decodedInPlace), "foobar");
+}
+
+TEST(Base64Test, LongPaddingAndNonCanonicalLastCharacters) {
+  struct Case {
+    const char* text;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"Zg===", "f"},  // a run beyond two "=" is cut after the first two
+      {"Zg=====", "f"},
+      {"Zh==", "f"},  // bits below the decoded byte are ignored
+      {"Zm9=", "fo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    String decoded;
+    ASSERT_TRUE(zor_decodeStringBase64(String(c.text), decoded));
+    EXPECT_EQ(text(decoded), c.bytes);
+  }
+}
+
+}  // namespace zor_base64_test
