@@ -1,7 +1,11 @@
 #include "zor_common/serialization/base64.h"
 
 #include <cstddef>
+#include <climits>
 #include <cstdint>
+#include <cstring>
+
+#include "zor_common/memory/heap.h"
 
 #include "zor_common/text/string.h"
 
@@ -28,74 +32,148 @@ constexpr DecodingTable TABLE;
 
 uint8_t decodeCharacter(char p_character) { return TABLE.m_values[static_cast<unsigned char>(p_character)]; }
 
-}  // namespace
+size_t encodedLength(size_t p_size) { return (p_size + 2) / 3 * 4; }
 
-void zor_encodeStringBase64(const zor::String& p_src, zor::String& p_dst) {
-  const unsigned char* src = reinterpret_cast<const unsigned char*>(p_src.getData());
-  const size_t size = p_src.getLength();
-  const size_t length = (size + 2) / 3 * 4;
-  zor::String text;
-  text.resize(length + 1);
-  char* out = text.getMutableData();
+// Writes the text of p_size bytes and its NUL; p_out holds encodedLength(p_size) + 1 characters.
+void encodeInto(char* p_out, const unsigned char* p_src, size_t p_size) {
   size_t o = 0;
-  for (size_t i = 0; i < size; i += 3) {
-    const size_t remaining = size - i;
-    const uint32_t group = (uint32_t{src[i]} << 16) | (remaining > 1 ? uint32_t{src[i + 1]} << 8 : 0) |
-                           (remaining > 2 ? uint32_t{src[i + 2]} : 0);
-    out[o++] = ALPHABET[(group >> 18) & 0x3F];
-    out[o++] = ALPHABET[(group >> 12) & 0x3F];
-    out[o++] = remaining > 1 ? ALPHABET[(group >> 6) & 0x3F] : '=';
-    out[o++] = remaining > 2 ? ALPHABET[group & 0x3F] : '=';
+  for (size_t i = 0; i < p_size; i += 3) {
+    const size_t remaining = p_size - i;
+    const uint32_t group = (uint32_t{p_src[i]} << 16) | (remaining > 1 ? uint32_t{p_src[i + 1]} << 8 : 0) |
+                           (remaining > 2 ? uint32_t{p_src[i + 2]} : 0);
+    p_out[o++] = ALPHABET[(group >> 18) & 0x3F];
+    p_out[o++] = ALPHABET[(group >> 12) & 0x3F];
+    p_out[o++] = remaining > 1 ? ALPHABET[(group >> 6) & 0x3F] : '=';
+    p_out[o++] = remaining > 2 ? ALPHABET[group & 0x3F] : '=';
   }
-  out[o] = 0;
-  p_dst = text;
+  p_out[o] = 0;
 }
 
-zor::bool_t zor_decodeStringBase64(const zor::String& p_src, zor::String& p_dst) {
-  const char* text = p_src.getData();
-  size_t length = p_src.getLength();
+// The shape of a text to decode: its groups of four and the "=" of its last group.
+struct DecodingPlan {
+  size_t m_groups;
+  size_t m_padding;
+  size_t decodedSize() const { return m_groups * 3 - m_padding; }
+};
+
+// False for a text whose length (after a run of more than two final "=" is cut to two) is not a
+// multiple of four.
+bool planDecoding(const char* p_text, size_t p_length, DecodingPlan& p_plan) {
   size_t padding = 0;
-  while (padding < length && text[length - 1 - padding] == '=') {
+  while (padding < p_length && p_text[p_length - 1 - padding] == '=') {
     ++padding;
   }
   // A longer run of "=" is read as if the text ended after its first two.
   if (padding > 2) {
-    length -= padding - 2;
+    p_length -= padding - 2;
     padding = 2;
   }
-  if (length % 4 != 0) {
-    return FALSE;
+  if (p_length % 4 != 0) {
+    return false;
   }
-  const size_t groups = length / 4;
-  const size_t size = groups * 3 - padding;
-  zor::String bytes;
-  bytes.resize(size + 1);
-  char* out = bytes.getMutableData();
+  p_plan.m_groups = p_length / 4;
+  p_plan.m_padding = padding;
+  return true;
+}
+
+// Decodes the planned text into p_out (room for the decoded size and a NUL, written after the
+// bytes). False at the first character outside the alphabet; p_out may then hold part of the bytes.
+bool decodeInto(char* p_out, const char* p_text, const DecodingPlan& p_plan) {
   size_t o = 0;
-  for (size_t g = 0; g < groups; ++g) {
-    const char* group = text + g * 4;
+  for (size_t g = 0; g < p_plan.m_groups; ++g) {
+    const char* group = p_text + g * 4;
     // Only the last group may end in padding.
-    const size_t characters = g + 1 == groups ? 4 - padding : 4;
+    const size_t characters = g + 1 == p_plan.m_groups ? 4 - p_plan.m_padding : 4;
     uint32_t bits = 0;
     for (size_t c = 0; c < 4; ++c) {
       uint8_t value = 0;
       if (c < characters) {
         value = decodeCharacter(group[c]);
         if (value == INVALID) {
-          return FALSE;
+          return false;
         }
       }
       bits = (bits << 6) | value;
     }
-    out[o++] = static_cast<char>(bits >> 16);
+    p_out[o++] = static_cast<char>(bits >> 16);
     if (characters > 2) {
-      out[o++] = static_cast<char>(bits >> 8);
+      p_out[o++] = static_cast<char>(bits >> 8);
     }
     if (characters > 3) {
-      out[o++] = static_cast<char>(bits);
+      p_out[o++] = static_cast<char>(bits);
     }
   }
-  out[o] = 0;
+  p_out[o] = 0;
+  return true;
+}
+
+}  // namespace
+
+int zor_encodeBase64(char* p_dst, size_t p_dstSize, const void* p_src, size_t p_srcSize) {
+  const size_t length = encodedLength(p_srcSize);
+  if (p_dst == nullptr || p_src == nullptr || p_dstSize < length + 1 || length > INT_MAX) {
+    return -1;
+  }
+  encodeInto(p_dst, static_cast<const unsigned char*>(p_src), p_srcSize);
+  return static_cast<int>(length);
+}
+
+char* zor_encodeBase64Alloc(const void* p_src, size_t p_srcSize) {
+  const size_t size = encodedLength(p_srcSize) + 1;
+  char* text = static_cast<char*>(zor_malloc(size));
+  if (zor_encodeBase64(text, size, p_src, p_srcSize) < 0) {
+    zor_free(text);
+    return nullptr;
+  }
+  return text;
+}
+
+int zor_decodeBase64(char* p_dst, size_t p_dstSize, const char* p_text) {
+  if (p_dst == nullptr || p_text == nullptr) {
+    return -1;
+  }
+  DecodingPlan plan;
+  if (!planDecoding(p_text, strlen(p_text), plan) || p_dstSize < plan.decodedSize() + 1 ||
+      plan.decodedSize() > INT_MAX || !decodeInto(p_dst, p_text, plan)) {
+    return -1;
+  }
+  return static_cast<int>(plan.decodedSize());
+}
+
+char* zor_decodeBase64Alloc(const char* p_text) {
+  if (p_text == nullptr) {
+    return nullptr;
+  }
+  DecodingPlan plan;
+  if (!planDecoding(p_text, strlen(p_text), plan)) {
+    return nullptr;
+  }
+  char* bytes = static_cast<char*>(zor_malloc(plan.decodedSize() + 1));
+  if (!decodeInto(bytes, p_text, plan)) {
+    zor_free(bytes);
+    return nullptr;
+  }
+  return bytes;
+}
+
+void zor_encodeStringBase64(const zor::String& p_src, zor::String& p_dst) {
+  const size_t size = p_src.getLength();
+  zor::String text;
+  text.resize(encodedLength(size) + 1);
+  encodeInto(text.getMutableData(), reinterpret_cast<const unsigned char*>(p_src.getData()), size);
+  p_dst = text;
+}
+
+zor::bool_t zor_decodeStringBase64(const zor::String& p_src, zor::String& p_dst) {
+  DecodingPlan plan;
+  if (!planDecoding(p_src.getData(), p_src.getLength(), plan)) {
+    return FALSE;
+  }
+  zor::String bytes;
+  bytes.resize(plan.decodedSize() + 1);
+  if (!decodeInto(bytes.getMutableData(), p_src.getData(), plan)) {
+    return FALSE;
+  }
   p_dst = bytes;
   return TRUE;
 }

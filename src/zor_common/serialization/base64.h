@@ -2,6 +2,8 @@
 // breaks): the stored form of every string and name of the binary object formats.
 #pragma once
 
+#include <cstddef>
+
 #include "zor_common/base/types.h"
 
 namespace zor {
@@ -9,6 +11,20 @@ namespace zor {
 class String;
 
 }  // namespace zor
+
+// Writes the base64 text of p_srcSize bytes and a NUL into p_dst; the text's length, or -1 (nothing
+// written) for a null pointer or a p_dstSize without room for the text and its NUL.
+int zor_encodeBase64(char* p_dst, size_t p_dstSize, const void* p_src, size_t p_srcSize);
+// The same into a block of exactly that size from zor_malloc, which the caller frees with zor_free;
+// null on failure.
+char* zor_encodeBase64Alloc(const void* p_src, size_t p_srcSize);
+// Decodes the NUL-terminated p_text into p_dst under the strict rules below and writes a NUL after
+// the bytes; their number, or -1 when the text does not decode or p_dst has no room for the bytes
+// and the NUL (checked before anything is written).
+int zor_decodeBase64(char* p_dst, size_t p_dstSize, const char* p_text);
+// The same into a block of exactly the decoded size and a NUL from zor_malloc; null for a null
+// text or one that does not decode.
+char* zor_decodeBase64Alloc(const char* p_text);
 
 // Replaces p_dst by the base64 text of p_src's bytes (without its terminating NUL).
 void zor_encodeStringBase64(const zor::String& p_src, zor::String& p_dst);

@@ -1,10 +1,12 @@
 // Base64 of string bytes: the test vectors of RFC 4648, the strict decoding rules, and bytes that
 // hold 0.
+#include "zor_common/memory/heap.h"
 #include "zor_common/serialization/base64.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "zor_common/text/string.h"
 
@@ -106,6 +108,49 @@ TEST(Base64Test, LongPaddingAndNonCanonicalLastCharacters) {
     ASSERT_TRUE(zor_decodeStringBase64(String(c.text), decoded));
     EXPECT_EQ(text(decoded), c.bytes);
   }
+}
+
+TEST(Base64Test, BufferAndAllocatingFormsAgreeWithTheStringForms) {
+  const std::string inputs[] = {"", "f", "fo", "foo", "foob", "fooba", "foobar", std::string("a\0b", 3)};
+  for (const std::string& input : inputs) {
+    SCOPED_TRACE(input);
+    String expected;
+    zor_encodeStringBase64(String(input.data(), input.size()), expected);
+    const size_t length = expected.getLength();
+    // Exactly the text and its NUL fit; one byte less is refused and nothing is written.
+    std::vector<char> buffer(length + 1, 'x');
+    ASSERT_EQ(zor_encodeBase64(buffer.data(), buffer.size(), input.data(), input.size()), static_cast<int>(length));
+    EXPECT_STREQ(buffer.data(), expected.getData());
+    std::vector<char> tooSmall(length, 'x');
+    EXPECT_EQ(zor_encodeBase64(tooSmall.data(), tooSmall.size(), input.data(), input.size()), -1);
+    EXPECT_EQ(std::string(tooSmall.data(), tooSmall.size()), std::string(length, 'x'));
+    char* allocated = zor_encodeBase64Alloc(input.data(), input.size());
+    ASSERT_NE(allocated, nullptr);
+    EXPECT_STREQ(allocated, expected.getData());
+    zor_free(allocated);
+
+    // Decoding back: the bytes, a NUL after them, and the room checked first.
+    std::vector<char> decoded(input.size() + 1, 'x');
+    ASSERT_EQ(zor_decodeBase64(decoded.data(), decoded.size(), expected.getData()), static_cast<int>(input.size()));
+    EXPECT_EQ(std::string(decoded.data(), input.size()), input);
+    EXPECT_EQ(decoded[input.size()], 0);
+    std::vector<char> noRoom(input.size(), 'x');
+    EXPECT_EQ(zor_decodeBase64(noRoom.data(), noRoom.size(), expected.getData()), -1);
+    EXPECT_EQ(std::string(noRoom.data(), noRoom.size()), std::string(input.size(), 'x'));
+    char* bytes = zor_decodeBase64Alloc(expected.getData());
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(std::string(bytes, input.size()), input);
+    zor_free(bytes);
+  }
+  char buffer[8];
+  EXPECT_EQ(zor_encodeBase64(nullptr, 8, "a", 1), -1);
+  EXPECT_EQ(zor_encodeBase64(buffer, 8, nullptr, 1), -1);
+  EXPECT_EQ(zor_decodeBase64(buffer, sizeof(buffer), "Zm9"), -1);
+  EXPECT_EQ(zor_decodeBase64(buffer, sizeof(buffer), "Zm 9"), -1);
+  EXPECT_EQ(zor_decodeBase64(nullptr, 8, "Zm9v"), -1);
+  EXPECT_EQ(zor_decodeBase64(buffer, 0, ""), -1);
+  EXPECT_EQ(zor_decodeBase64Alloc(nullptr), nullptr);
+  EXPECT_EQ(zor_decodeBase64Alloc("Z==="), nullptr);
 }
 
 }  // namespace zor_base64_test
