@@ -71,8 +71,9 @@ TEST_F(CoreModuleTest, InitialisesCommonRegistersObjectAndFillsItsTableSlot) {
 TEST_F(CoreModuleTest, RunningTwiceKeepsTheRegistrationsAndListsTheDeinitialiseFunctionTwice) {
   EXPECT_EQ(zor::coreInitialize(m_appData), TRUE);
   EXPECT_EQ(zor::coreInitialize(m_appData), TRUE);
-  EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize(), 1u);
-  EXPECT_EQ(m_appData->m_objectAllocatorsByGUID.getSize(), 1u);
+  // Object and the eight stream classes that have a name and a class GUID of their own.
+  EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize(), 9u);
+  EXPECT_EQ(m_appData->m_objectAllocatorsByGUID.getSize(), 9u);
   ASSERT_EQ(m_appData->m_deinitializeFunctions.getSize(), 3u);
   EXPECT_EQ(m_appData->m_deinitializeFunctions.frontConst(), &zor::coreDeinitialize);
 }
