@@ -155,7 +155,8 @@ bool_t FileStreamLevel::loadPositionBlock() {
     return FALSE;
   }
   m_bufferLoaded = FALSE;
-  const uint64_t length = m_size > blockStart ? (m_size - blockStart < BLOCK_SIZE ? m_size - blockStart : BLOCK_SIZE) : 0;
+  const uint64_t length =
+      m_size > blockStart ? (m_size - blockStart < BLOCK_SIZE ? m_size - blockStart : BLOCK_SIZE) : 0;
   if (length == 0) {
     return FALSE;
   }

@@ -99,32 +99,30 @@ class RecordingReserved : public ObjectReserved {
 
 RecordingReserved g_reserved;
 
-#define ZOR_RECORDED_RESERVED(p_getter, p_type)           \
-  zor::p_type* p_getter() const override {                \
-    record(#p_getter);                                    \
-    return &g_reserved;                                   \
+#define ZOR_RECORDED_RESERVED(p_getter, p_type) \
+  zor::p_type* p_getter() const override {      \
+    record(#p_getter);                          \
+    return &g_reserved;                         \
   }
 
 // The operations the three stream shapes share, each answering a value of its own.
-#define ZOR_RECORDED_READS                                                              \
-  uint64_t readBytes(void* p_destination, uint64_t p_count) override {                 \
-    return record("readBytes", p_destination, p_count), 101;                           \
-  }                                                                                     \
-  bool_t readString(String& p_text, uint64_t p_count) override {                        \
-    return record("readString", &p_text, p_count), 102;                                 \
-  }
-#define ZOR_RECORDED_WRITES                                                             \
-  uint64_t writeBytes(const void* p_source, uint64_t p_count) override {               \
-    return record("writeBytes", p_source, p_count), 104;                               \
-  }                                                                                     \
+#define ZOR_RECORDED_READS                                             \
+  uint64_t readBytes(void* p_destination, uint64_t p_count) override { \
+    return record("readBytes", p_destination, p_count), 101;           \
+  }                                                                    \
+  bool_t readString(String& p_text, uint64_t p_count) override { return record("readString", &p_text, p_count), 102; }
+#define ZOR_RECORDED_WRITES                                              \
+  uint64_t writeBytes(const void* p_source, uint64_t p_count) override { \
+    return record("writeBytes", p_source, p_count), 104;                 \
+  }                                                                      \
   bool_t writeString(const String& p_text) override { return record("writeString", &p_text), 105; }
-#define ZOR_RECORDED_POSITION                                         \
-  uint64_t tell() override { return record("tell"), 107; }           \
-  bool_t seek(int64_t p_distance, int p_origin) override {           \
-    record("seek");                                                   \
-    g_journal.distance = p_distance;                                  \
-    g_journal.origin = p_origin;                                      \
-    return 108;                                                       \
+#define ZOR_RECORDED_POSITION                              \
+  uint64_t tell() override { return record("tell"), 107; } \
+  bool_t seek(int64_t p_distance, int p_origin) override { \
+    record("seek");                                        \
+    g_journal.distance = p_distance;                       \
+    g_journal.origin = p_origin;                           \
+    return 108;                                            \
   }
 
 template <typename I>
@@ -403,17 +401,21 @@ class StreamWrappersTest : public zor_test::InstalledLogFixture {
 };
 
 TEST_F(StreamWrappersTest, BaseStreamWrappersForwardEveryOperation) {
-  expectForwarding<zor::WInputStream, IInputStream>(
-      join<IInputStream>({inputCases<IInputStream>(), lineCases<IInputStream>(),
-                          {reservedCase<IInputStream>("getInputStreamReserved", &IInputStream::getInputStreamReserved)}}));
+  expectForwarding<zor::WInputStream, IInputStream>(join<IInputStream>(
+      {inputCases<IInputStream>(),
+       lineCases<IInputStream>(),
+       {reservedCase<IInputStream>("getInputStreamReserved", &IInputStream::getInputStreamReserved)}}));
   expectForwarding<zor::WOutputStream, IOutputStream>(join<IOutputStream>(
-      {outputCases<IOutputStream>(), writeLineCases<IOutputStream>(),
+      {outputCases<IOutputStream>(),
+       writeLineCases<IOutputStream>(),
        {{"tell", [](IOutputStream* s) { EXPECT_EQ(s->tell(), 107u); }},
         {"seek", [](IOutputStream* s) { EXPECT_EQ(s->seek(3, 1), 108); }},
         {"isSeekAvailable", [](IOutputStream* s) { EXPECT_EQ(s->isSeekAvailable(), 109); }},
         reservedCase<IOutputStream>("getOutputStreamReserved", &IOutputStream::getOutputStreamReserved)}}));
   const std::vector<ForwardCase<IIOStreamJoin>> ioCases = join<IIOStreamJoin>(
-      {inputCases<IIOStreamJoin>(), lineCases<IIOStreamJoin>(), outputCases<IIOStreamJoin>(),
+      {inputCases<IIOStreamJoin>(),
+       lineCases<IIOStreamJoin>(),
+       outputCases<IIOStreamJoin>(),
        writeLineCases<IIOStreamJoin>(),
        {{"getInputStream", [](IIOStreamJoin* s) { EXPECT_EQ(s->getInputStream(), marker<IInputStream>(0)); }},
         {"getOutputStream", [](IIOStreamJoin* s) { EXPECT_EQ(s->getOutputStream(), marker<IOutputStream>(1)); }},
@@ -431,7 +433,8 @@ TEST_F(StreamWrappersTest, BaseStreamWrappersForwardEveryOperation) {
 
 TEST_F(StreamWrappersTest, CarrierWrappersForwardEveryOperation) {
   expectForwarding<zor::WFileStream, IFileStream>(join<IFileStream>(
-      {inputCases<IFileStream>(), outputCases<IFileStream>(),
+      {inputCases<IFileStream>(),
+       outputCases<IFileStream>(),
        {{"open",
          [](IFileStream* s) {
            EXPECT_EQ(s->open(g_text, AccessEnum::ZOR_ACCESS_READ_WRITE, TRUE), 111);
@@ -447,7 +450,8 @@ TEST_F(StreamWrappersTest, CarrierWrappersForwardEveryOperation) {
   expectLevelServices<zor::WFileStream>("getFileStreamReserved");
 
   expectForwarding<zor::WMemoryStream, IMemoryStream>(join<IMemoryStream>(
-      {inputCases<IMemoryStream>(), outputCases<IMemoryStream>(),
+      {inputCases<IMemoryStream>(),
+       outputCases<IMemoryStream>(),
        {{"open",
          [](IMemoryStream* s) {
            EXPECT_EQ(s->open(&g_bytes, AccessEnum::ZOR_ACCESS_WRITE), 113);
@@ -470,19 +474,22 @@ TEST_F(StreamWrappersTest, FileStreamWrappersForwardEveryOperation) {
     EXPECT_EQ(g_journal.pointer, marker<IFileStream>(6));
   };
   expectForwarding<zor::WInputStreamFile, IInputStreamFile>(join<IInputStreamFile>(
-      {inputCases<IInputStreamFile>(), lineCases<IInputStreamFile>(),
+      {inputCases<IInputStreamFile>(),
+       lineCases<IInputStreamFile>(),
        {{"open", openPath},
         {"getFileSize", [](IInputStreamFile* s) { EXPECT_EQ(s->getFileSize(), 115u); }},
         {"setFileStream", setFile},
         reservedCase<IInputStreamFile>("getInputStreamFileReserved", &IInputStreamFile::getInputStreamFileReserved)}}));
-  expectForwarding<zor::WOutputStreamFile, IOutputStreamFile>(join<IOutputStreamFile>(
-      {outputCases<IOutputStreamFile>(), writeLineCases<IOutputStreamFile>(),
-       {{"open", openPath},
-        {"setFileStream", setFile},
-        reservedCase<IOutputStreamFile>("getOutputStreamFileReserved",
-                                        &IOutputStreamFile::getOutputStreamFileReserved)}}));
+  expectForwarding<zor::WOutputStreamFile, IOutputStreamFile>(
+      join<IOutputStreamFile>({outputCases<IOutputStreamFile>(),
+                               writeLineCases<IOutputStreamFile>(),
+                               {{"open", openPath},
+                                {"setFileStream", setFile},
+                                reservedCase<IOutputStreamFile>("getOutputStreamFileReserved",
+                                                                &IOutputStreamFile::getOutputStreamFileReserved)}}));
   expectForwarding<zor::WIOStreamFile, IIOStreamFile>(join<IIOStreamFile>(
-      {inputCases<IIOStreamFile>(), outputCases<IIOStreamFile>(),
+      {inputCases<IIOStreamFile>(),
+       outputCases<IIOStreamFile>(),
        {{"open",
          [](IIOStreamFile* s) {
            EXPECT_EQ(s->open(g_text, TRUE), 114);
@@ -518,7 +525,8 @@ TEST_F(StreamWrappersTest, MemoryStreamWrappersForwardEveryOperation) {
         reservedCase<IOutputStreamMemory>("getOutputStreamMemoryReserved",
                                           &IOutputStreamMemory::getOutputStreamMemoryReserved)}}));
   expectForwarding<zor::WIOStreamMemory, IIOStreamMemory>(join<IIOStreamMemory>(
-      {lineCases<IIOStreamMemory>(), writeLineCases<IIOStreamMemory>(),
+      {lineCases<IIOStreamMemory>(),
+       writeLineCases<IIOStreamMemory>(),
        {{"open", openArray},
         {"setMemoryStream", setMemory},
         reservedCase<IIOStreamMemory>("getIOStreamMemoryReserved", &IIOStreamMemory::getIOStreamMemoryReserved)}}));
@@ -550,8 +558,8 @@ size_t slotOf(M p_member) {
   return (words[0] - 1) / sizeof(void*);
 }
 
-// Each interface's own operations follow IObject's 43 slots (and a specialised stream's follow
-// its base stream's companion getter), in their declared order.
+// Each interface's own operations follow IObject's 43 slots (those of a stream over a file or
+// memory follow its base stream's companion getter), in their declared order.
 TEST(StreamInterfaceLayoutTest, OwnOperationsKeepTheirSlots) {
   const std::vector<std::pair<size_t, size_t>> slots = {
       {slotOf(&IInputStream::readBytes), 43},

@@ -1,5 +1,5 @@
 // The file streams over real files in a temporary directory: the open modes, files larger than
-// one 256 KiB block read and written in one call and in pieces, the read-write blocks whose
+// one 256 KiB block read and written in one call and in parts, the read-write blocks whose
 // untouched bytes survive a write, relative paths under the working directory, text and lines,
 // and write failures reported by the count.
 #include <gtest/gtest.h>
@@ -125,7 +125,7 @@ TEST_F(FileStreamTest, OpenModesNeedOrEmptyTheFile) {
   stream->release();
 }
 
-TEST_F(FileStreamTest, ReadsAFileLargerThanABlockWholeAndInPieces) {
+TEST_F(FileStreamTest, ReadsAFileLargerThanABlockWholeAndInParts) {
   const std::string content = pattern(BLOCK + 1);
   writeFile("big.bin", content);
   IInputStreamFile* input = zor_createObject<IInputStreamFile>();
@@ -136,7 +136,7 @@ TEST_F(FileStreamTest, ReadsAFileLargerThanABlockWholeAndInPieces) {
   EXPECT_EQ(out.substr(0, BLOCK + 1), content);
   EXPECT_EQ(input->readBytes(out.data(), 1), 0u);
 
-  // Pieces that cross the block boundary, a skip, and a seek back into the first block.
+  // Parts that cross the block boundary, a skip, and a seek back into the first block.
   ASSERT_TRUE(input->seek(BLOCK - 3, 0));
   EXPECT_EQ(input->readBytes(out.data(), 2), 2u);
   EXPECT_EQ(input->readBytes(nullptr, 1), 1u);
@@ -144,9 +144,9 @@ TEST_F(FileStreamTest, ReadsAFileLargerThanABlockWholeAndInPieces) {
   EXPECT_EQ(out[0], content[BLOCK]);
   ASSERT_TRUE(input->seek(10, 0));
   std::string collected;
-  char piece[1000];
-  for (uint64_t got; (got = input->readBytes(piece, sizeof(piece))) != 0;) {
-    collected.append(piece, got);
+  char chunk[1000];
+  for (uint64_t got; (got = input->readBytes(chunk, sizeof(chunk))) != 0;) {
+    collected.append(chunk, got);
   }
   EXPECT_EQ(collected, content.substr(10));
   EXPECT_FALSE(input->seek(-1, 0));

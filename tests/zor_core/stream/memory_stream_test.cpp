@@ -78,9 +78,9 @@ TEST_F(MemoryStreamTest, SeeksWithinTheArrayAndRefusesBeforeTheStart) {
     uint64_t to;
   };
   const std::vector<Case> cases = {
-      {2, 4, 0, true, 4},  {2, 9, 0, true, 6},  {2, 3, 1, true, 5},  {2, -2, 1, true, 0},
-      {0, -1, 1, false, 0}, {3, -4, 1, false, 3}, {2, -1, 2, true, 5}, {2, 5, 2, true, 6},
-      {2, -7, 2, false, 2}, {2, 1, 7, true, 2},  {2, INT64_MAX, 1, true, 6}, {2, INT64_MIN, 1, false, 2},
+      {2, 4, 0, true, 4},   {2, 9, 0, true, 6},   {2, 3, 1, true, 5},         {2, -2, 1, true, 0},
+      {0, -1, 1, false, 0}, {3, -4, 1, false, 3}, {2, -1, 2, true, 5},        {2, 5, 2, true, 6},
+      {2, -7, 2, false, 2}, {2, 1, 7, true, 2},   {2, INT64_MAX, 1, true, 6}, {2, INT64_MIN, 1, false, 2},
   };
   for (const Case& c : cases) {
     IMemoryStream* stream = openOver("012345", AccessEnum::ZOR_ACCESS_READ_WRITE);
@@ -153,10 +153,10 @@ TEST_F(MemoryStreamTest, ReadStringTakesWholeCharactersAndAlwaysAdvances) {
       {"all", "hello", 0, "hello"},
       {"two-byte", "\xC3\xA9t\xC3\xA9", 2, "\xC3\xA9t"},
       {"three and four bytes", "\xE2\x82\xAC\xF0\x9F\x98\x80z", 2, "\xE2\x82\xAC\xF0\x9F\x98\x80"},
-      {"stray continuation", "\x80" "ab", 2, "\x80" "a"},
-      {"byte above F7", "\xF8" "ab", 1, "\xF8"},
+      {"stray continuation", std::string("\x80") + "ab", 2, std::string("\x80") + "a"},
+      {"byte above F7", std::string("\xF8") + "ab", 1, "\xF8"},
       {"ends inside a character", "a\xE2\x82", 2, "a\xE2"},
-      {"lead without continuation", "\xC3" "a", 1, "\xC3"},
+      {"lead without continuation", std::string("\xC3") + "a", 1, "\xC3"},
       {"more asked than there is", "ab", 9, "ab"},
   };
   for (const Case& c : cases) {
@@ -183,7 +183,9 @@ TEST_F(MemoryStreamTest, ReadLineDeliversEveryLineAndTheLastWithoutANewline) {
       {"two lines", "ab\ncd", {"ab\n", "cd"}},
       {"carriage return kept", "x\r\ny\n", {"x\r\n", "y\n"}},
       {"empty lines", "\n\nq", {"\n", "\n", "q"}},
-      {"multi-byte characters", "\xC3\xA9\xE2\x82\xAC\n\xF0\x9F\x98\x80", {"\xC3\xA9\xE2\x82\xAC\n", "\xF0\x9F\x98\x80"}},
+      {"multi-byte characters",
+       "\xC3\xA9\xE2\x82\xAC\n\xF0\x9F\x98\x80",
+       {"\xC3\xA9\xE2\x82\xAC\n", "\xF0\x9F\x98\x80"}},
       {"invalid bytes", "\x80\xFF\n\xC3", {"\x80\xFF\n", "\xC3"}},
       {"long line", std::string(5000, 'L') + "\nend", {std::string(5000, 'L') + "\n", "end"}},
       {"nothing", "", {}},
