@@ -15,6 +15,18 @@
 #include "zor_core/serialization/reader.h"
 #include "zor_core/serialization/text_writer.h"
 #include "zor_core/serialization/writer.h"
+#include "zor_core/stream/file_stream.h"
+#include "zor_core/stream/input_stream.h"
+#include "zor_core/stream/input_stream_file.h"
+#include "zor_core/stream/input_stream_memory.h"
+#include "zor_core/stream/io_stream.h"
+#include "zor_core/stream/io_stream_file.h"
+#include "zor_core/stream/io_stream_join.h"
+#include "zor_core/stream/io_stream_memory.h"
+#include "zor_core/stream/memory_stream.h"
+#include "zor_core/stream/output_stream.h"
+#include "zor_core/stream/output_stream_file.h"
+#include "zor_core/stream/output_stream_memory.h"
 
 namespace zor {
 
@@ -50,6 +62,32 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_setInterfaceAllocator<IWriter>(p_appData, &zor_interfaceAllocator<IWriter, Writer>);
   zor_setInterfaceAllocator<IBinaryWriter>(p_appData, &zor_interfaceAllocator<IBinaryWriter, BinaryWriter>);
   zor_setInterfaceAllocator<ITextWriter>(p_appData, &zor_interfaceAllocator<ITextWriter, TextWriter>);
+
+  // Streams. The four base classes answer with Object's name and class GUID, keys that Object
+  // holds already, so they are created through their interfaces only.
+  zor_setInterfaceAllocator<IInputStream>(p_appData, &zor_interfaceAllocator<IInputStream, InputStream>);
+  zor_setInterfaceAllocator<IOutputStream>(p_appData, &zor_interfaceAllocator<IOutputStream, OutputStream>);
+  zor_setInterfaceAllocator<IIOStream>(p_appData, &zor_interfaceAllocator<IIOStream, IOStream>);
+  zor_setInterfaceAllocator<IIOStreamJoin>(p_appData, &zor_interfaceAllocator<IIOStreamJoin, IOStreamJoin>);
+  zor_addObjectAllocator<FileStream>();
+  zor_addObjectAllocator<InputStreamFile>();
+  zor_addObjectAllocator<OutputStreamFile>();
+  zor_addObjectAllocator<IOStreamFile>();
+  zor_addObjectAllocator<MemoryStream>();
+  zor_addObjectAllocator<InputStreamMemory>();
+  zor_addObjectAllocator<OutputStreamMemory>();
+  zor_addObjectAllocator<IOStreamMemory>();
+  zor_setInterfaceAllocator<IFileStream>(p_appData, &zor_interfaceAllocator<IFileStream, FileStream>);
+  zor_setInterfaceAllocator<IInputStreamFile>(p_appData, &zor_interfaceAllocator<IInputStreamFile, InputStreamFile>);
+  zor_setInterfaceAllocator<IOutputStreamFile>(p_appData,
+                                               &zor_interfaceAllocator<IOutputStreamFile, OutputStreamFile>);
+  zor_setInterfaceAllocator<IIOStreamFile>(p_appData, &zor_interfaceAllocator<IIOStreamFile, IOStreamFile>);
+  zor_setInterfaceAllocator<IMemoryStream>(p_appData, &zor_interfaceAllocator<IMemoryStream, MemoryStream>);
+  zor_setInterfaceAllocator<IInputStreamMemory>(p_appData,
+                                                &zor_interfaceAllocator<IInputStreamMemory, InputStreamMemory>);
+  zor_setInterfaceAllocator<IOutputStreamMemory>(p_appData,
+                                                 &zor_interfaceAllocator<IOutputStreamMemory, OutputStreamMemory>);
+  zor_setInterfaceAllocator<IIOStreamMemory>(p_appData, &zor_interfaceAllocator<IIOStreamMemory, IOStreamMemory>);
   return TRUE;
 }
 

@@ -1,0 +1,45 @@
+// The interface of every stream that bytes and text are read from: files, memory arrays and the
+// input half of a combined stream. Serializers, parsers and resources read through it.
+//
+// Positions are unsigned byte counts; a seek takes a signed distance and an origin (0 the start,
+// 1 the current position, 2 the end). Text is UTF-8. The order of the operations is the dispatch
+// layout shared with plug-ins and is frozen.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/stream/stream_reserved.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class IInputStream : public IObject {
+ public:
+  ~IInputStream() override = 0;
+
+  // Copies up to p_count bytes from the position to p_destination (skipped when null) and
+  // advances by the count returned; a count of 0 asks for everything that remains.
+  virtual uint64_t readBytes(void* p_destination, uint64_t p_count) = 0;
+  // Appends up to p_count UTF-8 characters (0: all that remain); false when no byte was read.
+  virtual bool_t readString(String& p_text, uint64_t p_count) = 0;
+  // Appends the next line, its newline included; false when nothing was appended.
+  virtual bool_t readLine(String& p_line) = 0;
+  virtual uint64_t tell() = 0;
+  virtual bool_t seek(int64_t p_distance, int p_origin) = 0;
+  virtual bool_t isSeekAvailable() const = 0;
+  virtual InputStreamReserved* getInputStreamReserved() const = 0;
+};
+
+inline IInputStream::~IInputStream() {}
+
+}  // namespace zor
+
+// The interface's type name, a function-local constant built on first call.
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IInputStream>(const zor::IInputStream*) {
+  static const zor::String s_name("InputStream");
+  return s_name;
+}

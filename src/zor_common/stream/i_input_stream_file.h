@@ -1,0 +1,40 @@
+// The interface of the input stream over a file: data files, configuration files, certificates
+// and received transfers are read through it. Its own operations follow IInputStream's; their
+// order is the dispatch layout shared with plug-ins and is frozen.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/stream/i_file_stream.h"
+#include "zor_common/stream/i_input_stream.h"
+#include "zor_common/stream/stream_reserved.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class IInputStreamFile : public IInputStream {
+ public:
+  ~IInputStreamFile() override = 0;
+
+  // Opens an existing file for reading; refused once a file stream is set, even by a failed open.
+  virtual bool_t open(const String& p_path) = 0;
+  // The file's size, 0 without a file stream.
+  virtual uint64_t getFileSize() const = 0;
+  // Reads through p_stream from now on, with a reference of its own; the one held before is
+  // given back.
+  virtual void setFileStream(IFileStream* p_stream) = 0;
+  virtual InputStreamFileReserved* getInputStreamFileReserved() const = 0;
+};
+
+inline IInputStreamFile::~IInputStreamFile() {}
+
+}  // namespace zor
+
+// The interface's type name, a function-local constant built on first call.
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IInputStreamFile>(const zor::IInputStreamFile*) {
+  static const zor::String s_name("InputStreamFile");
+  return s_name;
+}

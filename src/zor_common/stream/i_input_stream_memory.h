@@ -1,0 +1,36 @@
+// The interface of the input stream over a byte array: encoded images, audio data and serialized
+// objects are read from memory through it. Its own operations follow IInputStream's; their order
+// is the dispatch layout shared with plug-ins and is frozen.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/stream/i_input_stream.h"
+#include "zor_common/stream/i_memory_stream.h"
+#include "zor_common/stream/stream_reserved.h"
+
+namespace zor {
+
+class IInputStreamMemory : public IInputStream {
+ public:
+  ~IInputStreamMemory() override = 0;
+
+  // Reads the array from its start; refused once a memory stream is set, even by a failed open.
+  virtual bool_t open(Array<unsigned char>* p_array) = 0;
+  // Reads through p_stream from now on, with a reference of its own; the one held before is
+  // given back.
+  virtual void setMemoryStream(IMemoryStream* p_stream) = 0;
+  virtual InputStreamMemoryReserved* getInputStreamMemoryReserved() const = 0;
+};
+
+inline IInputStreamMemory::~IInputStreamMemory() {}
+
+}  // namespace zor
+
+// The interface's type name, a function-local constant built on first call.
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IInputStreamMemory>(const zor::IInputStreamMemory*) {
+  static const zor::String s_name("InputStreamMemory");
+  return s_name;
+}

@@ -1,0 +1,36 @@
+// The interface of the combined stream over one file opened for reading and writing: its input
+// and output views share the file's one position and block buffer. Its own operations follow
+// IIOStream's; their order is the dispatch layout shared with plug-ins and is frozen.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/stream/i_file_stream.h"
+#include "zor_common/stream/i_io_stream.h"
+#include "zor_common/stream/stream_reserved.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class IIOStreamFile : public IIOStream {
+ public:
+  ~IIOStreamFile() override = 0;
+
+  // Opens the file for reading and writing (emptied or created with p_truncate, else it must
+  // exist) and makes the two views over it; refused once a file stream is set.
+  virtual bool_t open(const String& p_path, bool_t p_truncate) = 0;
+  // Holds p_stream, with a reference of its own, in place of the one held before; makes no views.
+  virtual void setFileStream(IFileStream* p_stream) = 0;
+  virtual IOStreamFileReserved* getIOStreamFileReserved() const = 0;
+};
+
+inline IIOStreamFile::~IIOStreamFile() {}
+
+}  // namespace zor
+
+// The interface's type name, a function-local constant built on first call.
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IIOStreamFile>(const zor::IIOStreamFile*) {
+  static const zor::String s_name("IOStreamFile");
+  return s_name;
+}

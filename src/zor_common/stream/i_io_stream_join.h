@@ -1,0 +1,31 @@
+// The interface of a combined stream made of any input stream and any output stream given to it
+// once. The order of the operations is the dispatch layout shared with plug-ins and is frozen.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/stream/i_io_stream.h"
+#include "zor_common/stream/stream_reserved.h"
+
+namespace zor {
+
+class IIOStreamJoin : public IIOStream {
+ public:
+  ~IIOStreamJoin() override = 0;
+
+  // Takes a reference on each; refused when streams are already held, when either is null, or
+  // when one can seek and the other cannot.
+  virtual bool_t setInputOutputStreams(IInputStream* p_input, IOutputStream* p_output) = 0;
+  virtual IOStreamJoinReserved* getIOStreamJoinReserved() const = 0;
+};
+
+inline IIOStreamJoin::~IIOStreamJoin() {}
+
+}  // namespace zor
+
+// The interface's type name, a function-local constant built on first call.
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IIOStreamJoin>(const zor::IIOStreamJoin*) {
+  static const zor::String s_name("IOStreamJoin");
+  return s_name;
+}

@@ -1,0 +1,36 @@
+// The interface of the combined stream over one byte array: its input and output views share one
+// position. Its own operations follow IIOStream's; their order is the dispatch layout shared with
+// plug-ins and is frozen.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/stream/i_io_stream.h"
+#include "zor_common/stream/i_memory_stream.h"
+#include "zor_common/stream/stream_reserved.h"
+
+namespace zor {
+
+class IIOStreamMemory : public IIOStream {
+ public:
+  ~IIOStreamMemory() override = 0;
+
+  // Reads and writes the array from its start through two views; refused once a memory stream is
+  // set (a failed open sets none).
+  virtual bool_t open(Array<unsigned char>* p_array) = 0;
+  // Holds p_stream, with a reference of its own, in place of the one held before; makes no views.
+  virtual void setMemoryStream(IMemoryStream* p_stream) = 0;
+  virtual IOStreamMemoryReserved* getIOStreamMemoryReserved() const = 0;
+};
+
+inline IIOStreamMemory::~IIOStreamMemory() {}
+
+}  // namespace zor
+
+// The interface's type name, a function-local constant built on first call.
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IIOStreamMemory>(const zor::IIOStreamMemory*) {
+  static const zor::String s_name("IOStreamMemory");
+  return s_name;
+}

@@ -1,0 +1,37 @@
+// The interface of the output stream over a file: saved data files and received transfers are
+// written through it. Its own operations follow IOutputStream's; their order is the dispatch
+// layout shared with plug-ins and is frozen.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/stream/i_file_stream.h"
+#include "zor_common/stream/i_output_stream.h"
+#include "zor_common/stream/stream_reserved.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class IOutputStreamFile : public IOutputStream {
+ public:
+  ~IOutputStreamFile() override = 0;
+
+  // Creates or empties the file for writing; refused once a file stream is set, even by a failed
+  // open.
+  virtual bool_t open(const String& p_path) = 0;
+  // Writes through p_stream from now on, with a reference of its own; the one held before is
+  // given back.
+  virtual void setFileStream(IFileStream* p_stream) = 0;
+  virtual OutputStreamFileReserved* getOutputStreamFileReserved() const = 0;
+};
+
+inline IOutputStreamFile::~IOutputStreamFile() {}
+
+}  // namespace zor
+
+// The interface's type name, a function-local constant built on first call.
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IOutputStreamFile>(const zor::IOutputStreamFile*) {
+  static const zor::String s_name("OutputStreamFile");
+  return s_name;
+}

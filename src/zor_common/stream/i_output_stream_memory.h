@@ -1,0 +1,37 @@
+// The interface of the output stream over a byte array: encoded images, audio data and serialized
+// objects are produced into memory through it. Its own operations follow IOutputStream's; their
+// order is the dispatch layout shared with plug-ins and is frozen.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/stream/i_memory_stream.h"
+#include "zor_common/stream/i_output_stream.h"
+#include "zor_common/stream/stream_reserved.h"
+
+namespace zor {
+
+class IOutputStreamMemory : public IOutputStream {
+ public:
+  ~IOutputStreamMemory() override = 0;
+
+  // Writes into the array from its start; refused once a memory stream is set, even by a failed
+  // open.
+  virtual bool_t open(Array<unsigned char>* p_array) = 0;
+  // Writes through p_stream from now on, with a reference of its own; the one held before is
+  // given back.
+  virtual void setMemoryStream(IMemoryStream* p_stream) = 0;
+  virtual OutputStreamMemoryReserved* getOutputStreamMemoryReserved() const = 0;
+};
+
+inline IOutputStreamMemory::~IOutputStreamMemory() {}
+
+}  // namespace zor
+
+// The interface's type name, a function-local constant built on first call.
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IOutputStreamMemory>(const zor::IOutputStreamMemory*) {
+  static const zor::String s_name("OutputStreamMemory");
+  return s_name;
+}

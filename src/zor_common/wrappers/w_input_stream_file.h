@@ -1,0 +1,37 @@
+// The wrapper level of IInputStreamFile, for classes of other modules that extend the input stream
+// over a file: each own operation forwards to the inner object, seen as an IInputStreamFile, with
+// the same arguments and returns its result unchanged; nothing is checked. WInputStreamFileT<I, B>
+// is that level for a class handed out as I that wraps a B; WInputStreamFile wraps and is handed
+// out as IInputStreamFile itself.
+//
+// Its level services run on the inner object's companion for InputStreamFile: init_This and
+// release_This act on that level only. Streams are neither copied nor serialized, so it has no
+// copy, read or write forms.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/stream/i_input_stream_file.h"
+#include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_input_stream.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WInputStreamFileT : public WInputStreamT<I, B> {
+ public:
+  bool_t open(const String& p_path) override { return this->m_interfaceObject->open(p_path); }
+  uint64_t getFileSize() const override { return this->m_interfaceObject->getFileSize(); }
+  void setFileStream(IFileStream* p_stream) override { this->m_interfaceObject->setFileStream(p_stream); }
+  InputStreamFileReserved* getInputStreamFileReserved() const override {
+    return this->m_interfaceObject->getInputStreamFileReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getInputStreamFileReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getInputStreamFileReserved()->release_This(); }
+};
+
+typedef WInputStreamFileT<IInputStreamFile> WInputStreamFile;
+
+}  // namespace zor

@@ -1,0 +1,36 @@
+// The wrapper level of IInputStreamMemory, for classes of other modules that extend the input
+// stream over a byte array: each own operation forwards to the inner object, seen as an
+// IInputStreamMemory, with the same arguments and returns its result unchanged; nothing is checked.
+// WInputStreamMemoryT<I, B> is that level for a class handed out as I that wraps a B;
+// WInputStreamMemory wraps and is handed out as IInputStreamMemory itself.
+//
+// Its level services run on the inner object's companion for InputStreamMemory: init_This and
+// release_This act on that level only. Streams are neither copied nor serialized, so it has no
+// copy, read or write forms.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/stream/i_input_stream_memory.h"
+#include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_input_stream.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WInputStreamMemoryT : public WInputStreamT<I, B> {
+ public:
+  bool_t open(Array<unsigned char>* p_array) override { return this->m_interfaceObject->open(p_array); }
+  void setMemoryStream(IMemoryStream* p_stream) override { this->m_interfaceObject->setMemoryStream(p_stream); }
+  InputStreamMemoryReserved* getInputStreamMemoryReserved() const override {
+    return this->m_interfaceObject->getInputStreamMemoryReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getInputStreamMemoryReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getInputStreamMemoryReserved()->release_This(); }
+};
+
+typedef WInputStreamMemoryT<IInputStreamMemory> WInputStreamMemory;
+
+}  // namespace zor

@@ -1,0 +1,32 @@
+// The wrapper level of IIOStreamJoin, for classes of other modules that extend the join of an input
+// and an output stream: each own operation forwards to the inner object, seen as an IIOStreamJoin,
+// with the same arguments and returns its result unchanged; nothing is checked. WIOStreamJoinT<I,
+// B> is that level for a class handed out as I that wraps a B; WIOStreamJoin wraps and is handed
+// out as IIOStreamJoin itself.
+//
+// The level holds nothing of its own, so it adds no level services.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/stream/i_io_stream_join.h"
+#include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_io_stream.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WIOStreamJoinT : public WIOStreamT<I, B> {
+ public:
+  bool_t setInputOutputStreams(IInputStream* p_input, IOutputStream* p_output) override {
+    return this->m_interfaceObject->setInputOutputStreams(p_input, p_output);
+  }
+  IOStreamJoinReserved* getIOStreamJoinReserved() const override {
+    return this->m_interfaceObject->getIOStreamJoinReserved();
+  }
+};
+
+typedef WIOStreamJoinT<IIOStreamJoin> WIOStreamJoin;
+
+}  // namespace zor

@@ -1,0 +1,36 @@
+// The wrapper level of IOutputStreamMemory, for classes of other modules that extend the output
+// stream over a byte array: each own operation forwards to the inner object, seen as an
+// IOutputStreamMemory, with the same arguments and returns its result unchanged; nothing is
+// checked. WOutputStreamMemoryT<I, B> is that level for a class handed out as I that wraps a B;
+// WOutputStreamMemory wraps and is handed out as IOutputStreamMemory itself.
+//
+// Its level services run on the inner object's companion for OutputStreamMemory: init_This and
+// release_This act on that level only. Streams are neither copied nor serialized, so it has no
+// copy, read or write forms.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/stream/i_output_stream_memory.h"
+#include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_output_stream.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WOutputStreamMemoryT : public WOutputStreamT<I, B> {
+ public:
+  bool_t open(Array<unsigned char>* p_array) override { return this->m_interfaceObject->open(p_array); }
+  void setMemoryStream(IMemoryStream* p_stream) override { this->m_interfaceObject->setMemoryStream(p_stream); }
+  OutputStreamMemoryReserved* getOutputStreamMemoryReserved() const override {
+    return this->m_interfaceObject->getOutputStreamMemoryReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getOutputStreamMemoryReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getOutputStreamMemoryReserved()->release_This(); }
+};
+
+typedef WOutputStreamMemoryT<IOutputStreamMemory> WOutputStreamMemory;
+
+}  // namespace zor
