@@ -1,5 +1,5 @@
-// A reference to a resource, or to one piece of its data: the resource's GUID and a sub-data id,
-// the attributes "guidRef" and "subDataID". The id has two names, "NONE" (0xFFFFFFFE, no piece:
+// A reference to a resource, or to one item of its data: the resource's GUID and a sub-data id,
+// the attributes "guidRef" and "subDataID". The id has two names, "NONE" (0xFFFFFFFE, no item:
 // the whole resource) and "MAX" (0xFFFFFFFF), which text formats store in place of the numbers.
 #pragma once
 
