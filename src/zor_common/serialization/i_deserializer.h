@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
@@ -159,8 +160,76 @@ class IDeserializer : public IObject {
                                              SerializationConverter_FUNC<String> p_converter) = 0;
 
   virtual DeserializerReserved* getDeserializerReserved() const = 0;
+
+  // A structure-type field (a plain value type that reads itself). An absent field reports found
+  // false and leaves the value alone. p_converter is accepted and not used.
+  template <typename T>
+  bool_t readSingleStructureTypeVariable(const String& p_name, bool_t& p_found, T& p_value,
+                                         std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
+  // An array of structures: p_values ends up holding one element per stored item, an item the
+  // format reports absent at its default value. The array grows as items are read, so a stored
+  // count larger than the items really there allocates nothing for the missing ones.
+  template <typename T>
+  bool_t readMultipleStructureTypeVariables(const String& p_name, bool_t& p_found, Array<T>& p_values,
+                                            std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
 };
 
 inline IDeserializer::~IDeserializer() {}
+
+template <typename T>
+bool_t IDeserializer::readSingleStructureTypeVariable(const String& p_name, bool_t& p_found, T& p_value,
+                                                      std::type_identity_t<SerializationConverter_FUNC<T>>) {
+  bool_t present = FALSE;
+  if (!beginReadSingleVariable(p_name, present)) {
+    return FALSE;
+  }
+  if (!present) {
+    p_found = FALSE;
+    return TRUE;
+  }
+  if (!p_value.readSerialized(this)) {
+    return FALSE;
+  }
+  endReadSingleVariable();
+  p_found = TRUE;
+  return TRUE;
+}
+
+template <typename T>
+bool_t IDeserializer::readMultipleStructureTypeVariables(const String& p_name, bool_t& p_found, Array<T>& p_values,
+                                                         std::type_identity_t<SerializationConverter_FUNC<T>>) {
+  bool_t present = FALSE;
+  if (!beginReadMultipleVariables(p_name, present, nullptr)) {
+    return FALSE;
+  }
+  if (!present) {
+    p_found = FALSE;
+    return TRUE;
+  }
+  const uint32_t count = getNumberOfItems();
+  bool_t succeeded = p_values.resize(0);
+  for (uint32_t i = 0; succeeded && i < count; ++i) {
+    if (!p_values.resize(i + 1)) {
+      succeeded = FALSE;
+      break;
+    }
+    p_values[i] = T();
+    bool_t itemPresent = FALSE;
+    if (!beginReadSingleVariableItem(i, itemPresent)) {
+      p_values.resize(i);
+      succeeded = FALSE;
+      break;
+    }
+    if (itemPresent) {
+      succeeded = p_values[i].readSerialized(this);
+      endReadSingleVariableItem();
+    }
+  }
+  endReadMultipleVariables(254);
+  if (succeeded) {
+    p_found = TRUE;
+  }
+  return succeeded;
+}
 
 }  // namespace zor

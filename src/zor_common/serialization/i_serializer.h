@@ -8,9 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/reflection/type_names.h"
 #include "zor_common/serialization/serialization_converter.h"
 #include "zor_common/text/string.h"
 
@@ -225,8 +227,92 @@ class ISerializer : public IObject {
   virtual bool_t writeEmptyVariable() = 0;
 
   virtual SerializerReserved* getSerializerReserved() const = 0;
+
+  // Structure-type fields: plain value types that write themselves (Rect, Vector3 ...) and are
+  // stored under their type name, zor_getNameAssociatedToType<T>(). A structure is described once
+  // for each value offered when the format asks for it (zbf); the field is then declared with
+  // code 254.
+  template <typename T>
+  bool_t writeHeaderSingleStructureTypeVariable(const String& p_name, const T* p_value, bool_t& p_flag);
+  // The value's own passes inside a single variable, which is closed whatever they answer.
+  template <typename T>
+  bool_t writeSingleStructureTypeVariable(const String& p_name, const T& p_value);
+  // Declared as an array (253) of structures (254); each element is offered for description.
+  template <typename T>
+  bool_t writeHeaderMultipleStructureTypeVariables(const String& p_name, uint32_t p_count, const T* p_values,
+                                                    bool_t& p_flag);
+  // A null p_values is written as an empty array whatever p_count says. p_valuesPerLine and
+  // p_converter are accepted for symmetry with the value families and not used.
+  template <typename T>
+  bool_t writeMultipleStructureTypeVariables(const String& p_name, uint32_t p_count, const T* p_values,
+                                             uint32_t p_valuesPerLine,
+                                             std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
 };
 
 inline ISerializer::~ISerializer() {}
+
+template <typename T>
+bool_t ISerializer::writeHeaderSingleStructureTypeVariable(const String& p_name, const T* p_value, bool_t& p_flag) {
+  const String& typeName = zor_getNameAssociatedToType<T>();
+  if (p_value != nullptr && beginWriteHeaderStructure(typeName)) {
+    p_value->writeSerialized(this, TRUE, p_flag);
+    endWriteHeaderStructure();
+  }
+  return writeHeaderVariable(p_name, 254, 0, typeName);
+}
+
+template <typename T>
+bool_t ISerializer::writeSingleStructureTypeVariable(const String& p_name, const T& p_value) {
+  if (!beginWriteSingleVariable(p_name, FALSE)) {
+    return FALSE;
+  }
+  bool_t flag = FALSE;
+  const bool_t written = p_value.writeSerialized(this, FALSE, flag);
+  endWriteSingleVariable();
+  return written;
+}
+
+template <typename T>
+bool_t ISerializer::writeHeaderMultipleStructureTypeVariables(const String& p_name, uint32_t p_count,
+                                                              const T* p_values, bool_t& p_flag) {
+  const String& typeName = zor_getNameAssociatedToType<T>();
+  for (uint32_t i = 0; p_values != nullptr && i < p_count; ++i) {
+    if (beginWriteHeaderStructure(typeName)) {
+      p_values[i].writeSerialized(this, TRUE, p_flag);
+      endWriteHeaderStructure();
+    }
+  }
+  return writeHeaderVariable(p_name, 253, 254, typeName);
+}
+
+template <typename T>
+bool_t ISerializer::writeMultipleStructureTypeVariables(const String& p_name, uint32_t p_count, const T* p_values,
+                                                        uint32_t, std::type_identity_t<SerializationConverter_FUNC<T>>) {
+  if (p_values == nullptr) {
+    if (!beginWriteMultipleVariables(p_name, 0, 254)) {
+      return FALSE;
+    }
+    endWriteMultipleVariables();
+    return TRUE;
+  }
+  if (!beginWriteMultipleVariables(p_name, p_count, 254)) {
+    return FALSE;
+  }
+  for (uint32_t i = 0; i < p_count; ++i) {
+    if (!beginWriteSingleVariableItem(i)) {
+      endWriteMultipleVariables();
+      return FALSE;
+    }
+    bool_t flag = FALSE;
+    const bool_t written = p_values[i].writeSerialized(this, FALSE, flag);
+    endWriteSingleVariableItem();
+    if (!written) {
+      endWriteMultipleVariables();
+      return FALSE;
+    }
+  }
+  endWriteMultipleVariables();
+  return TRUE;
+}
 
 }  // namespace zor

@@ -12,7 +12,8 @@
 // integer, other floating text as a decimal number, and text that is no number as 0, never a
 // failure. The raw format reads positionally and strictly: the next entry must have the
 // kind and the name asked for, otherwise the read fails ("mismatch" in the line), so a reader that
-// asks in another order than the writer wrote is caught. Arrays read into a caller's buffer fail
+// asks in another order than the writer wrote is caught; an object read over a null object
+// (writeNullObject) takes it and reports the object absent. Arrays read into a caller's buffer fail
 // when the stored count differs from the one asked for, and leave the buffer untouched.
 #pragma once
 
@@ -63,7 +64,7 @@ class RecordingDeserializer : public MinimalObjectT<zor::IDeserializer> {
   void endReadSingleVariable() override { leave("endReadSingleVariable"); }
   zor::bool_t beginReadSingleObject(const zor::String& p_name, zor::bool_t& p_found) override {
     const RecordedEntry* entry = nullptr;
-    const zor::bool_t answer = enter("beginReadSingleObject", text(p_name), p_found, entry);
+    const zor::bool_t answer = enter("beginReadSingleObject", text(p_name), p_found, entry, true);
     takeClass(entry);
     return answer;
   }
@@ -97,7 +98,7 @@ class RecordingDeserializer : public MinimalObjectT<zor::IDeserializer> {
   void endReadSingleVariableItem() override { leave("endReadSingleVariableItem"); }
   zor::bool_t beginReadSingleObjectItem(uint32_t p_index, zor::bool_t& p_found) override {
     const RecordedEntry* entry = nullptr;
-    const zor::bool_t answer = enter("beginReadSingleObjectItem", std::to_string(p_index), p_found, entry);
+    const zor::bool_t answer = enter("beginReadSingleObjectItem", std::to_string(p_index), p_found, entry, true);
     takeClass(entry);
     return answer;
   }
@@ -185,8 +186,10 @@ class RecordingDeserializer : public MinimalObjectT<zor::IDeserializer> {
 
   // Records the call and finds the entry to read: by name, or the next one in raw order. False for
   // a failed read; a missing field leaves p_entry null with a true answer.
+  // p_objectOrNull: an object read, which in raw order also takes a null object (writeNullObject)
+  // and reports it absent, as the raw format does.
   bool lookUp(const std::string& p_call, const std::string& p_kind, const std::string& p_name, bool p_node,
-              const RecordedEntry*& p_entry) {
+              const RecordedEntry*& p_entry, bool p_objectOrNull = false) {
     p_entry = nullptr;
     if (!record(p_call, p_name)) {
       return false;
@@ -199,6 +202,11 @@ class RecordingDeserializer : public MinimalObjectT<zor::IDeserializer> {
         return fail();
       }
       const RecordedEntry& next = entries[level.m_next];
+      if (p_objectOrNull && next.m_kind == "null") {
+        ++level.m_next;
+        m_calls.back() += " (null)";
+        return true;
+      }
       const bool sameKind = p_node ? next.m_node != nullptr : next.m_kind == p_kind;
       if (!sameKind || next.m_name != p_name) {
         m_calls.back() += " (mismatch: " + next.m_kind + " " + next.m_name + ")";
@@ -233,8 +241,8 @@ class RecordingDeserializer : public MinimalObjectT<zor::IDeserializer> {
 
   // Enters a nested node when it is there.
   zor::bool_t enter(const std::string& p_operation, const std::string& p_name, zor::bool_t& p_found,
-                    const RecordedEntry*& p_entry) {
-    if (!lookUp(p_operation + " " + p_name, "", p_name, true, p_entry)) {
+                    const RecordedEntry*& p_entry, bool p_objectOrNull = false) {
+    if (!lookUp(p_operation + " " + p_name, "", p_name, true, p_entry, p_objectOrNull)) {
       return FALSE;
     }
     p_found = p_entry != nullptr ? TRUE : FALSE;
@@ -376,21 +384,15 @@ class RecordingDeserializer : public MinimalObjectT<zor::IDeserializer> {
       p_found = FALSE;
       return TRUE;
     }
-    if constexpr (std::is_same_v<T, zor::String>) {
-      // The array template holds plain records only: it neither constructs nor destroys elements.
-      ADD_FAILURE() << "an Array<String> cannot hold strings";
+    std::vector<T> values;
+    if (!parseAll(*entry, values) || !p_values.resize(values.size())) {
       return fail();
-    } else {
-      std::vector<T> values;
-      if (!parseAll(*entry, values) || !p_values.resize(values.size())) {
-        return fail();
-      }
-      for (size_t i = 0; i < values.size(); ++i) {
-        p_values[i] = values[i];
-      }
-      p_found = TRUE;
-      return TRUE;
     }
+    for (size_t i = 0; i < values.size(); ++i) {
+      p_values[i] = values[i];
+    }
+    p_found = TRUE;
+    return TRUE;
   }
 
   RecordedNode m_document;

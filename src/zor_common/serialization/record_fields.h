@@ -1,0 +1,65 @@
+// How the framework's plain value records (file headers, references by name or GUID, resource ids)
+// hand their fields to a serializer: a field is declared in the structure pass, written as an
+// attribute or as an element in the value passes, and read back by name. A GUID is stored as its
+// 8-4-4-4-12 text, the all-zero GUID as the empty text; a stored text that is not a whole GUID
+// fails the read rather than leaving a partly parsed GUID behind.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/types.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/serialization_converter.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+// Where a record's field goes in the value passes.
+enum class RecordFieldRoleEnum { ATTRIBUTE, ELEMENT };
+
+struct RecordFields {
+  // A binary format gets every field in one value pass; a text format gets the attributes in the
+  // first pass and the elements in the second. p_writePass runs the record's fields for one pass,
+  // told whether it is the attribute pass. A failed pass ends the write.
+  template <typename F>
+  static bool_t writeInPasses(ISerializer* p_serializer, F p_writePass) {
+    if (p_serializer->isBinary()) {
+      return p_writePass(FALSE);
+    }
+    return p_writePass(TRUE) && p_writePass(FALSE);
+  }
+
+  // Whether a field of that role is written in this value pass.
+  static bool_t isWrittenInPass(ISerializer* p_serializer, RecordFieldRoleEnum p_role, bool_t p_attributePass);
+
+  // In a structure pass the field is declared; in a value pass it is written when its role belongs
+  // to the pass, and otherwise skipped with TRUE.
+  static bool_t writeString(ISerializer* p_serializer, const String& p_key, const String& p_value,
+                            RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  static bool_t writeGUID(ISerializer* p_serializer, const String& p_key, const GUID_t& p_value,
+                          RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  static bool_t writeUInt32(ISerializer* p_serializer, const String& p_key, const uint32_t& p_value,
+                            SerializationConverter_FUNC<uint32_t> p_converter, RecordFieldRoleEnum p_role,
+                            bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  static bool_t writeInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,
+                           RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+
+  // An absent field keeps the value; only a failed read answers FALSE.
+  static bool_t readString(IDeserializer* p_deserializer, const String& p_key, String& p_value);
+  // An absent or empty text keeps the GUID; a text that is not a whole GUID fails the read and
+  // keeps it too.
+  static bool_t readGUID(IDeserializer* p_deserializer, const String& p_key, GUID_t& p_value);
+  static bool_t readUInt32(IDeserializer* p_deserializer, const String& p_key, uint32_t& p_value,
+                           SerializationConverter_FUNC<uint32_t> p_converter);
+  static bool_t readInt32(IDeserializer* p_deserializer, const String& p_key, int32_t& p_value);
+
+  // The text of p_value, empty for the all-zero GUID.
+  static String toText(const GUID_t& p_value);
+  // TRUE when p_text is exactly 8-4-4-4-12 hexadecimal digits (either case); p_value is set
+  // only then.
+  static bool_t parseText(const String& p_text, GUID_t& p_value);
+};
+
+}  // namespace zor
