@@ -26,13 +26,10 @@
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/serialized_passes.h"
-#include "zor_common/base/log.h"
-#include "zor_common/text/string.h"
-#include "zor_common/reflection/variable_type_enum.h"
-#include "zor_common/serialization/i_serializer.h"
-#include "zor_common/base/atomic.h"
 
 namespace zor {
 
