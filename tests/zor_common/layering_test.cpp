@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 // Bottom to top. Every other module sits above all of them.
 const std::vector<std::string> kLayers = {
     "base",   "memory", "containers", "text",    "os",      "zor_threading", "crypto",  "compression", "reflection",
-    "object", "serialization", "math", "picture", "layout", "shape2d", "variant", "runtime", "wrappers",
+    "object", "serialization", "language", "parsing", "math", "picture", "layout", "shape2d", "variant",
+    "runtime", "wrappers",
 };
 
 const std::string kArrow = " \xE2\x86\x92 ";

@@ -10,6 +10,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/object/object.h"
+#include "zor_core/parsing/lexer.h"
 
 namespace zor {
 
@@ -33,6 +34,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
 
   ZOR_ASSERT(p_appData->m_core != NULL);
   zor_setInterfaceAllocator<IObject>(p_appData, &zor_interfaceAllocator<IObject, Object>);
+
+  // The lexer.
+  zor_addObjectAllocator<Lexer>();
+  zor_setInterfaceAllocator<ILexer>(p_appData, &zor_interfaceAllocator<ILexer, Lexer>);
   return TRUE;
 }
 
