@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zor_common/containers/array.h"
@@ -90,6 +91,9 @@ inline std::vector<zor::Token> readAll(zor::ILexer* p_lexer, size_t p_limit = 10
   }
   return tokens;
 }
+
+// Input texts and the tokens each is read into.
+typedef std::vector<std::pair<std::string, std::vector<std::string>>> TokensCaseList;
 
 inline std::vector<std::string> describeAll(const std::vector<zor::Token>& p_tokens) {
   std::vector<std::string> texts;
