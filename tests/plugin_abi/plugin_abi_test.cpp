@@ -98,8 +98,8 @@ TEST_F(PluginBoundary, TheProbeAdoptsTheProgramsApplicationDataAndRegistersItsCl
             std::string::npos)
       << log;
 
-  // The program's root object and the probe's two classes.
-  ASSERT_EQ(appData->m_objectAllocatorsByName.getSize(), 3u);
+  // The program's root object and lexer, and the probe's two classes.
+  ASSERT_EQ(appData->m_objectAllocatorsByName.getSize(), 4u);
   zor::IObject* byName = zor_createObjectFromName("PluginProbe");
   ASSERT_NE(byName, nullptr);
   EXPECT_EQ(std::string(byName->getClassName().getData()), "PluginProbe");

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <string>
 
 #include "zor_common/object/i_object.h"
@@ -70,9 +71,13 @@ TEST_F(CoreModuleTest, InitialisesCommonRegistersObjectAndFillsItsTableSlot) {
 
 TEST_F(CoreModuleTest, RunningTwiceKeepsTheRegistrationsAndListsTheDeinitialiseFunctionTwice) {
   EXPECT_EQ(zor::coreInitialize(m_appData), TRUE);
+  const uint64_t byName = m_appData->m_objectAllocatorsByName.getSize();
+  const uint64_t byGUID = m_appData->m_objectAllocatorsByGUID.getSize();
+  EXPECT_GE(byName, 1u);
+  EXPECT_EQ(byGUID, byName);
   EXPECT_EQ(zor::coreInitialize(m_appData), TRUE);
-  EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize(), 1u);
-  EXPECT_EQ(m_appData->m_objectAllocatorsByGUID.getSize(), 1u);
+  EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize(), byName);
+  EXPECT_EQ(m_appData->m_objectAllocatorsByGUID.getSize(), byGUID);
   ASSERT_EQ(m_appData->m_deinitializeFunctions.getSize(), 3u);
   EXPECT_EQ(m_appData->m_deinitializeFunctions.frontConst(), &zor::coreDeinitialize);
 }
