@@ -30,9 +30,14 @@ const zor::GUID_t WRAPPED_GUID = zor_test::makeTestGUID("3e0f6a92-7b1d-4c58-a2e4
 int g_coreInitializations = 0;
 
 // The program's core module, counted.
+// The classes the program's core module registered, counted when it has run.
+uint64_t g_coreClassCount = 0;
+
 zor::bool_t hostCoreInitialize(ApplicationData* p_applicationData) {
   ++g_coreInitializations;
-  return zor::coreInitialize(p_applicationData);
+  const zor::bool_t initialized = zor::coreInitialize(p_applicationData);
+  g_coreClassCount = p_applicationData->m_objectAllocatorsByName.getSize();
+  return initialized;
 }
 
 // The probe is loaded once and stays loaded, as plug-ins stay until the program ends: its copy of
@@ -98,9 +103,8 @@ TEST_F(PluginBoundary, TheProbeAdoptsTheProgramsApplicationDataAndRegistersItsCl
             std::string::npos)
       << log;
 
-  // The program's root object, its five readers and writers, its eight named stream classes and
-  // the probe's two classes.
-  ASSERT_EQ(appData->m_objectAllocatorsByName.getSize(), 16u);
+  // The program's own classes, registered by its core module, and the probe's two classes.
+  ASSERT_EQ(appData->m_objectAllocatorsByName.getSize(), g_coreClassCount + 2);
   zor::IObject* byName = zor_createObjectFromName("PluginProbe");
   ASSERT_NE(byName, nullptr);
   EXPECT_EQ(std::string(byName->getClassName().getData()), "PluginProbe");

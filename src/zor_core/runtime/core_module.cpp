@@ -10,6 +10,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/object/object.h"
+#include "zor_core/parsing/lexer.h"
 #include "zor_core/serialization/binary_reader.h"
 #include "zor_core/serialization/binary_writer.h"
 #include "zor_core/serialization/reader.h"
@@ -88,6 +89,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_setInterfaceAllocator<IOutputStreamMemory>(p_appData,
                                                  &zor_interfaceAllocator<IOutputStreamMemory, OutputStreamMemory>);
   zor_setInterfaceAllocator<IIOStreamMemory>(p_appData, &zor_interfaceAllocator<IIOStreamMemory, IOStreamMemory>);
+
+  // The lexer.
+  zor_addObjectAllocator<Lexer>();
+  zor_setInterfaceAllocator<ILexer>(p_appData, &zor_interfaceAllocator<ILexer, Lexer>);
   return TRUE;
 }
 
