@@ -1,0 +1,451 @@
+#include "zor_core/serialization/zbf_serializer.h"
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
+#include "zor_common/serialization/base64.h"
+
+namespace zor {
+
+namespace {
+
+// A name's text carries a UInt16 length.
+constexpr size_t MAX_NAME_TEXT_LENGTH = 0xFFFF;
+
+// The stored codes of the integer widths: 16 bits and more are all one variable-length form.
+uint8_t getStoredTypeCode(uint8_t p_type) { return p_type >= 4 && p_type <= 9 ? 16 : p_type; }
+
+const String& getMainHeaderName() {
+  static const String s_name(ZOR_ZBF_MAIN_HEADER_NAME);
+  return s_name;
+}
+
+// Whether the text of p_name fits the UInt16 length of a name; the refusal is logged.
+bool_t fitsNameLength(const String& p_name) {
+  // Four characters for every three bytes, the last group padded.
+  const size_t length = (p_name.getLength() + 2) / 3 * 4;
+  if (length > MAX_NAME_TEXT_LENGTH) {
+    ZOR_LOG_WARN("Name is too large (length: %llu characters > %llu characters), cannot write it",
+                 static_cast<unsigned long long>(length), static_cast<unsigned long long>(MAX_NAME_TEXT_LENGTH));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+void ZbfSerializerLevel::release_This() {
+  if (m_binaryWriter != nullptr) {
+    m_binaryWriter->release();
+    m_binaryWriter = nullptr;
+  }
+  for (size_t i = 0; i < m_structuresById.getSize(); ++i) {
+    delete m_structuresById[i];
+  }
+  m_structuresById.clear();
+  // Only structures of a header pass that never ended are still here; endWriteHeader moved the
+  // others into the array, so none is in both.
+  for (HashMap<String, ZbfStructureReadingKey*>::iterator it = m_structureRegistry.begin();
+       it != m_structureRegistry.end(); ++it) {
+    delete it->m_second;
+  }
+  m_structureRegistry.clear();
+  m_structureStack.clear();
+}
+
+IObject* ZbfSerializer::clone() const {
+  ZbfSerializer* copy = new ZbfSerializer();
+  copy->copyUnsafe(this);
+  return copy;
+}
+
+bool_t ZbfSerializer::begin() {
+  ZbfSerializerLevel& level = getLevel();
+  if (level.m_binaryWriter != nullptr) {
+    return FALSE;
+  }
+  level.m_binaryWriter = new BinaryWriter();
+  Array<unsigned char>* output = new Array<unsigned char>();
+  level.m_binaryWriter->setOutputData(output);
+  // The writer holds its own references.
+  output->release();
+  return TRUE;
+}
+
+bool_t ZbfSerializer::end() {
+  if (getLevel().m_binaryWriter == nullptr) {
+    return FALSE;
+  }
+  clear();
+  return TRUE;
+}
+
+bool_t ZbfSerializer::beginWriteHeader() {
+  ZbfSerializerLevel& level = getLevel();
+  ZbfStructureReadingKey* structure = new ZbfStructureReadingKey();
+  structure->m_name = getMainHeaderName();
+  if (!level.m_structureRegistry.pushBack(structure->m_name, structure, nullptr)) {
+    delete structure;
+    return FALSE;
+  }
+  level.m_structureStack.pushBack(Pair<ZbfStructureReadingKey*, uint32_t>(structure, 0));
+  return TRUE;
+}
+
+void ZbfSerializer::endWriteHeader() {
+  getLevel().m_structureStack.popBack();
+  assignStructureIds();
+  writeStructureTable();
+  getLevel().m_structureRegistry.clear();
+}
+
+bool_t ZbfSerializer::beginWriteHeaderStructure(const String& p_typeName) {
+  if (!fitsNameLength(p_typeName)) {
+    return FALSE;
+  }
+  ZbfSerializerLevel& level = getLevel();
+  ZbfStructureReadingKey* structure = nullptr;
+  HashMap<String, ZbfStructureReadingKey*>::iterator found = level.m_structureRegistry.find(p_typeName);
+  if (found != level.m_structureRegistry.end()) {
+    structure = found->m_second;
+  } else {
+    structure = new ZbfStructureReadingKey();
+    structure->m_name = p_typeName;
+    level.m_structureRegistry.pushBack(structure->m_name, structure, nullptr);
+  }
+  level.m_structureStack.pushBack(Pair<ZbfStructureReadingKey*, uint32_t>(structure, 0));
+  return TRUE;
+}
+
+void ZbfSerializer::endWriteHeaderStructure() { getLevel().m_structureStack.popBack(); }
+
+bool_t ZbfSerializer::writeHeaderVariable(const String& p_name, uint8_t p_type, uint8_t p_itemType,
+                                          const String& p_typeName) {
+  ZbfSerializerLevel& level = getLevel();
+  if (level.m_structureStack.isEmpty()) {
+    return FALSE;
+  }
+  // A structure name that the table cannot hold was never described, so a field of it could
+  // not be read either.
+  if (!fitsNameLength(p_name) || !fitsNameLength(p_typeName)) {
+    return FALSE;
+  }
+  Pair<ZbfStructureReadingKey*, uint32_t>& top = level.m_structureStack.back();
+  ZbfStructureReadingKey* structure = top.m_first;
+  // The counter counts repeated declarations too, so every description of a structure gives its
+  // k-th field the index k; the first declaration of a name stands.
+  const uint32_t fieldIndex = top.m_second++;
+  if (structure->m_fieldsByName.find(p_name) != structure->m_fieldsByName.end()) {
+    return TRUE;
+  }
+  ZbfStructureField* field = new ZbfStructureField();
+  field->m_name = p_name;
+  field->m_type = getStoredTypeCode(p_type);
+  field->m_itemType = getStoredTypeCode(p_itemType);
+  field->m_typeName = p_typeName;
+  field->m_fieldIndex = fieldIndex;
+  structure->m_fieldsByName.pushBack(field->m_name, field, nullptr);
+  return TRUE;
+}
+
+void ZbfSerializer::assignStructureIds() {
+  ZbfSerializerLevel& level = getLevel();
+  uint32_t nextId = 1;
+  HashMap<String, ZbfStructureReadingKey*>::iterator mainHeader = level.m_structureRegistry.find(getMainHeaderName());
+  if (mainHeader != level.m_structureRegistry.end()) {
+    mainHeader->m_second->m_id = nextId++;
+    level.m_structuresById.pushBack(mainHeader->m_second);
+  }
+  for (HashMap<String, ZbfStructureReadingKey*>::iterator it = level.m_structureRegistry.begin();
+       it != level.m_structureRegistry.end(); ++it) {
+    if (it->m_second->m_name == getMainHeaderName()) {
+      continue;
+    }
+    it->m_second->m_id = nextId++;
+    level.m_structuresById.pushBack(it->m_second);
+  }
+}
+
+// The table's writes are not checked one by one: a writer that fails here fails the value writes
+// that follow, which the caller sees.
+void ZbfSerializer::writeStructureTable() {
+  ZbfSerializerLevel& level = getLevel();
+  BinaryWriter* writer = level.m_binaryWriter;
+  if (writer == nullptr) {
+    return;
+  }
+  writer->writeSingleUInt32Base128(static_cast<uint32_t>(level.m_structuresById.getSize()), FALSE);
+  for (size_t i = 0; i < level.m_structuresById.getSize(); ++i) {
+    ZbfStructureReadingKey* structure = level.m_structuresById[i];
+    writer->writeSingleUInt32Base128(structure->m_id, FALSE);
+    writeText(structure->m_name, TRUE);
+    writer->writeSingleUInt32Base128(static_cast<uint32_t>(structure->m_fieldsByName.getSize()), FALSE);
+    for (HashMap<String, ZbfStructureField*>::iterator it = structure->m_fieldsByName.begin();
+         it != structure->m_fieldsByName.end(); ++it) {
+      ZbfStructureField* field = it->m_second;
+      // Only structures described in this document have an id; any other type name keeps 0.
+      if (field->m_typeName.getLength() != 0) {
+        HashMap<String, ZbfStructureReadingKey*>::iterator typed = level.m_structureRegistry.find(field->m_typeName);
+        if (typed != level.m_structureRegistry.end()) {
+          field->m_structureId = typed->m_second->m_id;
+        }
+      }
+      writeText(field->m_name, TRUE);
+      writer->writeSingleUInt16Base128(field->m_type, FALSE);
+      writer->writeSingleUInt16Base128(field->m_itemType, FALSE);
+      writer->writeSingleUInt32Base128(field->m_fieldIndex, FALSE);
+      writer->writeSingleUInt32Base128(field->m_structureId, FALSE);
+    }
+  }
+}
+
+bool_t ZbfSerializer::writeText(const String& p_value, bool_t p_name) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  if (writer == nullptr) {
+    return FALSE;
+  }
+  String text;
+  zor_encodeStringBase64(p_value, text);
+  const size_t length = text.getLength();
+  if (p_name) {
+    if (!fitsNameLength(p_value) || !writer->writeSingleUInt16Base128(static_cast<uint16_t>(length), FALSE)) {
+      return FALSE;
+    }
+  } else if (!writer->writeSingleUInt32Base128(static_cast<uint32_t>(length), FALSE)) {
+    return FALSE;
+  }
+  return writer->writeBytes(text.getData(), length);
+}
+
+bool_t ZbfSerializer::beginObjectBlock(const String& p_className, const String& p_classGUID) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  if (writer == nullptr || !writer->beginBlock()) {
+    return FALSE;
+  }
+  // The bytes that the text does not give, all 16 for an empty text, stay 0.
+  GUID_t guid{};
+  guid.fromString(p_classGUID.getData());
+  const uint8_t flag = 0;
+  return writeText(p_className, TRUE) && writer->writeBytes(guid.m_bytes, sizeof(guid.m_bytes)) &&
+         writer->writeSingleUInt8(flag);
+}
+
+bool_t ZbfSerializer::beginTypedBlock(const String& p_typeName) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  if (writer == nullptr || !writer->beginBlock()) {
+    return FALSE;
+  }
+  return writeText(p_typeName, TRUE);
+}
+
+void ZbfSerializer::closeBlock() {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  if (writer != nullptr) {
+    writer->endBlock();
+  }
+}
+
+bool_t ZbfSerializer::beginWriteSingleVariable(const String&, bool_t) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  return writer != nullptr && writer->beginBlock();
+}
+
+bool_t ZbfSerializer::beginWriteUnknownSingleVariable(const String&, const String& p_typeName, bool_t) {
+  return beginTypedBlock(p_typeName);
+}
+
+void ZbfSerializer::endWriteSingleVariable() { closeBlock(); }
+
+bool_t ZbfSerializer::beginWriteSingleObject(const String&, const String& p_className, const String& p_classGUID) {
+  return beginObjectBlock(p_className, p_classGUID);
+}
+
+void ZbfSerializer::endWriteSingleObject() { closeBlock(); }
+
+bool_t ZbfSerializer::beginWriteMultipleVariables(const String&, uint32_t p_count, uint8_t) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  return writer != nullptr && writer->beginBlock() && writer->writeSingleUInt32Base128(p_count, FALSE);
+}
+
+void ZbfSerializer::endWriteMultipleVariables() { closeBlock(); }
+
+bool_t ZbfSerializer::beginWriteSingleVariableItem(uint32_t) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  return writer != nullptr && writer->beginBlock();
+}
+
+bool_t ZbfSerializer::beginWriteUnknownSingleVariableItem(uint32_t, const String& p_typeName) {
+  return beginTypedBlock(p_typeName);
+}
+
+void ZbfSerializer::endWriteSingleVariableItem() { closeBlock(); }
+
+bool_t ZbfSerializer::beginWriteSingleObjectItem(uint32_t, const String& p_className, const String& p_classGUID) {
+  return beginObjectBlock(p_className, p_classGUID);
+}
+
+void ZbfSerializer::endWriteSingleObjectItem() { closeBlock(); }
+
+bool_t ZbfSerializer::writeNumberOfItems(const uint32_t& p_count) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  return writer != nullptr && writer->writeSingleUInt32Base128(p_count, FALSE);
+}
+
+const uint8_t* ZbfSerializer::getOutputData() const {
+  const BinaryWriter* writer = getLevel().m_binaryWriter;
+  const Array<unsigned char>* output = writer != nullptr ? writer->getOutputData(FALSE) : nullptr;
+  return output != nullptr ? output->getData() : nullptr;
+}
+
+size_t ZbfSerializer::getOutputDataSize() const {
+  const BinaryWriter* writer = getLevel().m_binaryWriter;
+  const Array<unsigned char>* output = writer != nullptr ? writer->getOutputData(FALSE) : nullptr;
+  return output != nullptr ? output->getSize() : 0;
+}
+
+bool_t ZbfSerializer::writeSingleString(const String& p_value) { return writeText(p_value, FALSE); }
+
+bool_t ZbfSerializer::writeSingleBooleanVariable(const String&, const bool_t& p_value, bool_t,
+                                                 SerializationConverter_FUNC<bool_t>) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  return writer != nullptr && writer->writeSingleBoolean(p_value);
+}
+
+bool_t ZbfSerializer::writeSingleInt8Variable(const String&, const int8_t& p_value, bool_t, bool_t,
+                                              SerializationConverter_FUNC<int8_t>) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  return writer != nullptr && writer->writeSingleInt8(p_value);
+}
+
+bool_t ZbfSerializer::writeSingleUInt8Variable(const String&, const uint8_t& p_value, bool_t, bool_t,
+                                               SerializationConverter_FUNC<uint8_t>) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  return writer != nullptr && writer->writeSingleUInt8(p_value);
+}
+
+// The wider integers go backwards, so that a reader stepping back from the end of the enclosing
+// value meets the last byte of the value first.
+#define ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(p_kind, p_type)                                              \
+  bool_t ZbfSerializer::writeSingle##p_kind##Variable(const String&, const p_type& p_value, bool_t, bool_t,    \
+                                                      SerializationConverter_FUNC<p_type>) {                   \
+    BinaryWriter* writer = getLevel().m_binaryWriter;                                                          \
+    return writer != nullptr && writer->writeSingle##p_kind##Base128(p_value, TRUE);                           \
+  }
+ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(Int16, int16_t)
+ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(UInt16, uint16_t)
+ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(Int32, int32_t)
+ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(UInt32, uint32_t)
+ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(Int64, int64_t)
+ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(UInt64, uint64_t)
+#undef ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH
+
+bool_t ZbfSerializer::writeSingleFloatVariable(const String&, const float& p_value, bool_t,
+                                               SerializationConverter_FUNC<float>) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  return writer != nullptr && writer->writeSingleFloat(p_value);
+}
+
+bool_t ZbfSerializer::writeSingleDoubleVariable(const String&, const double& p_value, bool_t,
+                                                SerializationConverter_FUNC<double>) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  return writer != nullptr && writer->writeSingleDouble(p_value);
+}
+
+bool_t ZbfSerializer::writeSingleStringVariable(const String&, const String& p_value, bool_t,
+                                                SerializationConverter_FUNC<String>) {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  if (writer == nullptr || !writer->beginBlock()) {
+    return FALSE;
+  }
+  const bool_t written = writeText(p_value, FALSE);
+  return writer->endBlock() && written;
+}
+
+template <typename T, typename W>
+bool_t ZbfSerializer::writeMultipleValues(const String& p_name, uint32_t p_count, const T* p_values,
+                                          uint8_t p_itemType, W p_write) {
+  // Without values there is nothing to write after a count, and a count without its values
+  // would make the reader take what follows for them.
+  const uint32_t count = p_values != nullptr ? p_count : 0;
+  if (!beginWriteMultipleVariables(p_name, count, p_itemType)) {
+    return FALSE;
+  }
+  const bool_t written = count == 0 || p_write(getLevel().m_binaryWriter, count, p_values);
+  const bool_t closed = getLevel().m_binaryWriter->endBlock();
+  return written && closed;
+}
+
+bool_t ZbfSerializer::writeMultipleBooleanVariables(const String& p_name, uint32_t p_count, const bool_t* p_values,
+                                                    uint32_t) {
+  return writeMultipleValues(p_name, p_count, p_values, 1,
+                             [](BinaryWriter* p_writer, uint32_t p_n, const bool_t* p_items) {
+                               return p_writer->writeMultipleBooleans(p_n, p_items);
+                             });
+}
+
+#define ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(p_kind, p_type, p_code, p_write)                                 \
+  bool_t ZbfSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                    \
+                                                         const p_type* p_values, uint32_t, bool_t) {                \
+    return writeMultipleValues(p_name, p_count, p_values, p_code,                                                   \
+                               [](BinaryWriter* p_writer, uint32_t p_n, const p_type* p_items) {                    \
+                                 return p_writer->p_write(p_n, p_items);                                            \
+                               });                                                                                  \
+  }
+ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(Int8, int8_t, 2, writeMultipleInt8)
+ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(UInt8, uint8_t, 3, writeMultipleUInt8)
+ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(Int16, int16_t, 4, writeMultipleInt16Base128)
+ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(UInt16, uint16_t, 5, writeMultipleUInt16Base128)
+ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(Int32, int32_t, 6, writeMultipleInt32Base128)
+ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(UInt32, uint32_t, 7, writeMultipleUInt32Base128)
+ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(Int64, int64_t, 8, writeMultipleInt64Base128)
+ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(UInt64, uint64_t, 9, writeMultipleUInt64Base128)
+#undef ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER
+
+bool_t ZbfSerializer::writeMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,
+                                                  uint32_t) {
+  return writeMultipleValues(p_name, p_count, p_values, 11,
+                             [](BinaryWriter* p_writer, uint32_t p_n, const float* p_items) {
+                               return p_writer->writeMultipleFloat(p_n, p_items);
+                             });
+}
+
+bool_t ZbfSerializer::writeMultipleDoubleVariables(const String& p_name, uint32_t p_count, const double* p_values,
+                                                   uint32_t) {
+  return writeMultipleValues(p_name, p_count, p_values, 12,
+                             [](BinaryWriter* p_writer, uint32_t p_n, const double* p_items) {
+                               return p_writer->writeMultipleDouble(p_n, p_items);
+                             });
+}
+
+bool_t ZbfSerializer::writeMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
+                                                   uint32_t) {
+  // Items of a string array are not blocks: each is its length and text.
+  return writeMultipleValues(p_name, p_count, p_values, 15,
+                             [this](BinaryWriter*, uint32_t p_n, const String* p_items) {
+                               for (uint32_t i = 0; i < p_n; ++i) {
+                                 if (!writeText(p_items[i], FALSE)) {
+                                   return FALSE;
+                                 }
+                               }
+                               return TRUE;
+                             });
+}
+
+bool_t ZbfSerializer::writeNullObject() {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  if (writer == nullptr || !writer->beginBlock()) {
+    return FALSE;
+  }
+  const uint16_t emptyClassName = 0;
+  const bool_t written = writer->writeSingleUInt16Base128(emptyClassName, FALSE);
+  return writer->endBlock() && written;
+}
+
+bool_t ZbfSerializer::writeEmptyVariable() {
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  if (writer == nullptr || !writer->beginBlock()) {
+    return FALSE;
+  }
+  return writer->endBlock();
+}
+
+}  // namespace zor
