@@ -12,8 +12,7 @@
 // the first count. One thread at a time.
 //
 // The order of the operations below is a dispatch-table layout shared with the plug-ins: it is
-// frozen. The serialized-form operations take their slots between getVariableReference and
-// createVariableReference.
+// frozen.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +23,8 @@
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/reflection/variable_types.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
 #include "zor_common/variant/variable_value_kinds.h"
 
@@ -56,6 +57,16 @@ class VariableValue : public RefCountedData {
   // A new reference over the datum, owned by the caller, valid while the value lives; null for a
   // blank, for the kinds without storage, the shared kinds and enumerations.
   virtual VariableReference* getVariableReference();
+  // Replaces the name, kind and datum with the record that the deserializer is positioned in
+  // (the structure variable "VariableValue" that the owner opened). A held String* or IObject*
+  // is given back first. FALSE when the record cannot be read, names no kind or holds a GUID
+  // text that is not one; the value is then blank (no name, no kind, no storage).
+  virtual bool_t readSerialized(IDeserializer* p_deserializer);
+  // Writes the record into the structure variable that the owner opened: "name", "type" and the
+  // value field of the kind, in one pass for the binary formats and in an attribute pass and an
+  // element pass for the text formats; p_header declares the fields instead. p_flag is handed on
+  // to the declarations unchanged.
+  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const;
   // A new reference in the form that field writers use: as getVariableReference, and also over
   // an enumeration's number (tagged as an enumeration), over the GUID inside an
   // ObjectGUIDReference (tagged GUID_t), and over the String* or IObject* variable of the shared
@@ -284,6 +295,10 @@ class VariableValue : public RefCountedData {
   // "VariableValue".
   const String& getClassName() const;
 
+  bool_t readSerialized_This(IDeserializer* p_deserializer);
+  // One writing pass; p_attributePass is TRUE only in the first pass on a text format.
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header, bool_t& p_flag) const;
+
  private:
   // Gives a value without storage the heap object of its kind (zeroed for a GUID_t).
   void allocateValueType();
@@ -295,6 +310,14 @@ class VariableValue : public RefCountedData {
   void release_This();
   // Copies name, kind, flag and datum from a value of the same kind; a shared target is shared.
   void copy_This(const VariableValue& p_src);
+  // The value field of the kind, in each pass.
+  bool_t writeHeaderDatum(ISerializer* p_serializer, bool_t& p_flag) const;
+  bool_t writeDatum(ISerializer* p_serializer, bool_t p_attributePass) const;
+  bool_t readDatum(IDeserializer* p_deserializer);
+  // Gives back a held reference and frees the storage, leaving no kind and no storage.
+  void dropDatum();
+  // As dropDatum, and empties the name: the state of a value made blank.
+  void becomeBlank();
 
   union Storage {
     bool_t m_bool;
