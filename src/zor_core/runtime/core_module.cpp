@@ -15,6 +15,7 @@
 #include "zor_core/serialization/reader.h"
 #include "zor_core/serialization/text_writer.h"
 #include "zor_core/serialization/writer.h"
+#include "zor_core/serialization/zbf_deserializer.h"
 #include "zor_core/stream/file_stream.h"
 #include "zor_core/stream/input_stream.h"
 #include "zor_core/stream/input_stream_file.h"
@@ -62,6 +63,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_setInterfaceAllocator<IWriter>(p_appData, &zor_interfaceAllocator<IWriter, Writer>);
   zor_setInterfaceAllocator<IBinaryWriter>(p_appData, &zor_interfaceAllocator<IBinaryWriter, BinaryWriter>);
   zor_setInterfaceAllocator<ITextWriter>(p_appData, &zor_interfaceAllocator<ITextWriter, TextWriter>);
+
+  // The object formats, by class name and class GUID only: no format is the default of its
+  // interface.
+  zor_addObjectAllocator<ZbfDeserializer>();
 
   // Streams. The four base classes answer with Object's name and class GUID, keys that Object
   // holds already, so they are created through their interfaces only.

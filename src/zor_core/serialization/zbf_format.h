@@ -1,0 +1,57 @@
+// The zbf structure table in memory, shared by the zbf writer and reader: one reading key for each
+// structure of a document (the class of an object or a structure type, or "main_header", the top
+// level) and one field descriptor for each of its fields. The writer builds them while the header
+// pass describes the structures; the reader builds them from the table at the head of a document.
+//
+// The fields-by-index array and the fields-by-name map hold plain pointers; the key itself owns
+// every field descriptor reachable through either of them and deletes each exactly once. A key,
+// in turn, belongs to the serializer or deserializer that created it.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/containers/array.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+// The name of the top-level structure: its fields are the document's top-level variables, and a
+// document without it cannot be read.
+#define ZOR_ZBF_MAIN_HEADER_NAME "main_header"
+
+// One field of a structure entry.
+struct ZbfStructureField {
+  String m_name;
+  // A RawTypeEnum value as stored in the table: the six integer widths of 16 bits and more are all
+  // stored as 16 (reversed Base128).
+  uint8_t m_type = 0;
+  // The type of the items for an array (253), 0 otherwise.
+  uint8_t m_itemType = 0;
+  // The structure or class name given with the declaration. Only the writer knows it (the table
+  // stores the structure id instead); the reader leaves it empty.
+  String m_typeName;
+  // The position of the field's value within every value of its structure.
+  uint32_t m_fieldIndex = 0;
+  // The id of the structure a structure-type field (or an array of them) holds, 0 when none.
+  uint32_t m_structureId = 0;
+};
+
+// One structure entry of the table.
+struct ZbfStructureReadingKey {
+  ZbfStructureReadingKey() {}
+  // Deletes the field descriptors.
+  ~ZbfStructureReadingKey();
+  ZbfStructureReadingKey(const ZbfStructureReadingKey&) = delete;
+  ZbfStructureReadingKey& operator=(const ZbfStructureReadingKey&) = delete;
+
+  // Element i is the field with field index i; null where no field has that index. The reader
+  // fills it; the writer leaves it empty.
+  Array<ZbfStructureField*> m_fieldsByIndex;
+  HashMap<String, ZbfStructureField*> m_fieldsByName;
+  String m_name;
+  // 1 to the structure count; 0 until the writer assigns one.
+  uint32_t m_id = 0;
+};
+
+}  // namespace zor
