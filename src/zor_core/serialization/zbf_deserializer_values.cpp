@@ -111,35 +111,43 @@ bool_t readFixed(IBinaryReader* p_reader, uint8_t p_code, StoredScalar& p_stored
     }
     case 2: {
       int8_t value = 0;
-      return takeSigned(p_reader->readSingleInt8(value), value, p_stored);
+      const bool_t read = p_reader->readSingleInt8(value);
+      return takeSigned(read, value, p_stored);
     }
     case 3: {
       uint8_t value = 0;
-      return takeUnsigned(p_reader->readSingleUInt8(value), value, p_stored);
+      const bool_t read = p_reader->readSingleUInt8(value);
+      return takeUnsigned(read, value, p_stored);
     }
     case 4: {
       int16_t value = 0;
-      return takeSigned(p_reader->readSingleInt16(value), value, p_stored);
+      const bool_t read = p_reader->readSingleInt16(value);
+      return takeSigned(read, value, p_stored);
     }
     case 5: {
       uint16_t value = 0;
-      return takeUnsigned(p_reader->readSingleUInt16(value), value, p_stored);
+      const bool_t read = p_reader->readSingleUInt16(value);
+      return takeUnsigned(read, value, p_stored);
     }
     case 6: {
       int32_t value = 0;
-      return takeSigned(p_reader->readSingleInt32(value), value, p_stored);
+      const bool_t read = p_reader->readSingleInt32(value);
+      return takeSigned(read, value, p_stored);
     }
     case 7: {
       uint32_t value = 0;
-      return takeUnsigned(p_reader->readSingleUInt32(value), value, p_stored);
+      const bool_t read = p_reader->readSingleUInt32(value);
+      return takeUnsigned(read, value, p_stored);
     }
     case 8: {
       int64_t value = 0;
-      return takeSigned(p_reader->readSingleInt64(value), value, p_stored);
+      const bool_t read = p_reader->readSingleInt64(value);
+      return takeSigned(read, value, p_stored);
     }
     case 9: {
       uint64_t value = 0;
-      return takeUnsigned(p_reader->readSingleUInt64(value), value, p_stored);
+      const bool_t read = p_reader->readSingleUInt64(value);
+      return takeUnsigned(read, value, p_stored);
     }
     case 11: {
       float value = 0;
@@ -163,10 +171,12 @@ template <typename R>
 bool_t readVariableLength(IBinaryReader* p_reader, bool_t p_backwards, StoredScalar& p_stored) {
   if constexpr (R::isSigned || R::isFloating) {
     int64_t value = 0;
-    return takeSigned(p_reader->readSingleInt64Base128(value, p_backwards), value, p_stored);
+    const bool_t read = p_reader->readSingleInt64Base128(value, p_backwards);
+      return takeSigned(read, value, p_stored);
   } else {
     uint64_t value = 0;
-    return takeUnsigned(p_reader->readSingleUInt64Base128(value, p_backwards), value, p_stored);
+    const bool_t read = p_reader->readSingleUInt64Base128(value, p_backwards);
+      return takeUnsigned(read, value, p_stored);
   }
 }
 
