@@ -16,6 +16,7 @@
 #include "zor_core/serialization/reader.h"
 #include "zor_core/serialization/text_writer.h"
 #include "zor_core/serialization/writer.h"
+#include "zor_core/serialization/zbf_deserializer.h"
 #include "zor_core/serialization/zbf_serializer.h"
 #include "zor_core/stream/file_stream.h"
 #include "zor_core/stream/input_stream.h"
@@ -68,6 +69,7 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The object formats, by class name and class GUID only: no format is the default of its
   // interface.
   zor_addObjectAllocator<ZbfSerializer>();
+  zor_addObjectAllocator<ZbfDeserializer>();
 
   // Streams. The four base classes answer with Object's name and class GUID, keys that Object
   // holds already, so they are created through their interfaces only.
