@@ -46,6 +46,9 @@ struct Base128Decoder<int64_t> {
   }
 };
 
+// The longest variable-length code: ten bytes carry 64 bits and the sign bit of the signed form.
+constexpr size_t MAXIMUM_BASE128_CODE_BYTES = 10;
+
 }  // namespace
 
 BytesStreamReader::BytesStreamReader()
@@ -417,8 +420,16 @@ bool_t BytesStreamReader::pushBlock(RawTypeEnum p_type) {
       }
       break;
     case RawTypeEnum::ZOR_RAW_TYPE_REVERSED_BASE128: {
-      uint64_t value = 0;
-      if (!readSingleUInt64Base128(value, TRUE)) {
+      // Only the item's extent is needed here: any code of up to ten bytes, whose first byte
+      // (read last) ends it. The signed code of the most negative 64-bit value is wider than any
+      // unsigned 64-bit value, so an unsigned read could not locate it; the value's own reader
+      // checks the code when it is read.
+      uint8_t code[MAXIMUM_BASE128_CODE_BYTES];
+      const size_t count = takeBase128Bytes(code, sizeof(code), TRUE);
+      if (count == 0 || (code[count - 1] & 0x80) != 0) {
+        if (count != 0) {
+          ZOR_LOG_WARN("Unable to read base128 value, its %zu bytes are malformed", count);
+        }
         m_position = last;
         return FALSE;
       }

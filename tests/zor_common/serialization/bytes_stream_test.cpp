@@ -445,6 +445,38 @@ TEST(BytesStreamBlocksTest, ASizeLargerThanItsRegionIsRefused) {
   }
 }
 
+TEST(BytesStreamBlocksTest, EveryVariableLengthCodeIsLocated) {
+  // The widest codes: the signed code of the most negative value needs ten bytes and more than 64
+  // bits, the unsigned maximum ten bytes.
+  Array<unsigned char>* array = new Array<unsigned char>();
+  BytesStreamWriter writer;
+  writer.setOutputData(array);
+  ASSERT_TRUE(writer.writeSingleInt64Base128(INT64_MIN, TRUE));
+  ASSERT_TRUE(writer.writeSingleUInt64Base128(UINT64_MAX, TRUE));
+  ASSERT_TRUE(writer.writeSingleInt64Base128(INT64_MAX, TRUE));
+  BytesStreamReader reader;
+  reader.setInputData(array);
+  ASSERT_TRUE(reader.beginGroupOfBlocks());
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(reader.pushBlock(RawTypeEnum::ZOR_RAW_TYPE_REVERSED_BASE128));
+  }
+  reader.endGroupOfBlocks();
+  int64_t smallest = 0;
+  int64_t largest = 0;
+  uint64_t maximum = 0;
+  // Items are numbered in the order they were written.
+  ASSERT_TRUE(reader.readFromBlockIndex(0));
+  ASSERT_TRUE(reader.readSingleInt64Base128(smallest, TRUE));
+  ASSERT_TRUE(reader.readFromBlockIndex(1));
+  ASSERT_TRUE(reader.readSingleUInt64Base128(maximum, TRUE));
+  ASSERT_TRUE(reader.readFromBlockIndex(2));
+  ASSERT_TRUE(reader.readSingleInt64Base128(largest, TRUE));
+  EXPECT_EQ(smallest, INT64_MIN);
+  EXPECT_EQ(maximum, UINT64_MAX);
+  EXPECT_EQ(largest, INT64_MAX);
+  array->release();
+}
+
 TEST(BytesStreamBlocksTest, ReversedBase128ItemsAndUnknownTypes) {
   // A reversed 300 (02 AC) after a one-byte value.
   Array<unsigned char>* array = newArray({0x2A, 0x02, 0xAC});
