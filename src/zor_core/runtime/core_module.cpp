@@ -12,6 +12,8 @@
 #include "zor_core/object/object.h"
 #include "zor_core/serialization/binary_reader.h"
 #include "zor_core/serialization/binary_writer.h"
+#include "zor_core/serialization/raw_deserializer.h"
+#include "zor_core/serialization/raw_serializer.h"
 #include "zor_core/serialization/reader.h"
 #include "zor_core/serialization/text_writer.h"
 #include "zor_core/serialization/writer.h"
@@ -62,6 +64,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_setInterfaceAllocator<IWriter>(p_appData, &zor_interfaceAllocator<IWriter, Writer>);
   zor_setInterfaceAllocator<IBinaryWriter>(p_appData, &zor_interfaceAllocator<IBinaryWriter, BinaryWriter>);
   zor_setInterfaceAllocator<ITextWriter>(p_appData, &zor_interfaceAllocator<ITextWriter, TextWriter>);
+
+  // The object formats, by class name and class GUID.
+  zor_addObjectAllocator<RawSerializer>();
+  zor_addObjectAllocator<RawDeserializer>();
 
   // Streams. The four base classes answer with Object's name and class GUID, keys that Object
   // holds already, so they are created through their interfaces only.
