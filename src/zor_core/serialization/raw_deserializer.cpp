@@ -78,8 +78,7 @@ bool_t RawDeserializer::checkCount(uint32_t p_count, size_t p_itemSize, const ch
   return TRUE;
 }
 
-bool_t RawDeserializer::readText(IBinaryReader* p_reader, uint32_t p_length, String& p_value,
-                                 const char* p_function) {
+bool_t RawDeserializer::readText(IBinaryReader* p_reader, uint32_t p_length, String& p_value, const char* p_function) {
   if (!checkCount(p_length, 1, p_function)) {
     return FALSE;
   }
@@ -223,8 +222,8 @@ bool_t RawDeserializer::readSingleStringVariable(const String&, bool_t& p_found,
   return TRUE;
 }
 
-bool_t RawDeserializer::readMultipleStringVariables(const String&, bool_t& p_found, uint32_t p_count,
-                                                    String* p_values, SerializationConverter_FUNC<String>) {
+bool_t RawDeserializer::readMultipleStringVariables(const String&, bool_t& p_found, uint32_t p_count, String* p_values,
+                                                    SerializationConverter_FUNC<String>) {
   IBinaryReader* reader = getRunReader(ZOR_FUNCTION);
   uint32_t count = 0;
   if (reader == nullptr || !readCount(reader, count) || count != p_count) {
@@ -263,42 +262,42 @@ bool_t RawDeserializer::readMultipleStringVariables(const String&, bool_t& p_fou
 }
 
 // The values' width in the stream, which for Boolean is one byte whatever bool_t's size.
-#define ZOR_RAW_DESERIALIZER_DEFINE(p_kind, p_type, p_width, p_streamMultiple)                                      \
+#define ZOR_RAW_DESERIALIZER_DEFINE(p_kind, p_type, p_width, p_streamMultiple)                                     \
   bool_t RawDeserializer::readSingle##p_kind##Variable(const String&, bool_t& p_found, p_type& p_value,            \
-                                                       SerializationConverter_FUNC<p_type>) {                       \
-    IBinaryReader* reader = getRunReader(ZOR_FUNCTION);                                                             \
-    if (reader == nullptr) {                                                                                        \
-      return FALSE;                                                                                                 \
-    }                                                                                                               \
-    p_found = TRUE;                                                                                                 \
-    return reader->readSingle##p_kind(p_value);                                                                     \
-  }                                                                                                                 \
+                                                       SerializationConverter_FUNC<p_type>) {                      \
+    IBinaryReader* reader = getRunReader(ZOR_FUNCTION);                                                            \
+    if (reader == nullptr) {                                                                                       \
+      return FALSE;                                                                                                \
+    }                                                                                                              \
+    p_found = TRUE;                                                                                                \
+    return reader->readSingle##p_kind(p_value);                                                                    \
+  }                                                                                                                \
   bool_t RawDeserializer::readMultiple##p_kind##Variables(const String&, bool_t& p_found, uint32_t p_count,        \
-                                                          p_type* p_values, SerializationConverter_FUNC<p_type>) {  \
-    IBinaryReader* reader = getRunReader(ZOR_FUNCTION);                                                             \
-    uint32_t count = 0;                                                                                             \
-    if (reader == nullptr || !readCount(reader, count) || count != p_count) {                                       \
-      return FALSE;                                                                                                 \
-    }                                                                                                               \
-    if (count != 0 && !reader->p_streamMultiple(count, p_values)) {                                                 \
-      return FALSE;                                                                                                 \
-    }                                                                                                               \
-    p_found = TRUE;                                                                                                 \
-    return TRUE;                                                                                                    \
-  }                                                                                                                 \
+                                                          p_type* p_values, SerializationConverter_FUNC<p_type>) { \
+    IBinaryReader* reader = getRunReader(ZOR_FUNCTION);                                                            \
+    uint32_t count = 0;                                                                                            \
+    if (reader == nullptr || !readCount(reader, count) || count != p_count) {                                      \
+      return FALSE;                                                                                                \
+    }                                                                                                              \
+    if (count != 0 && !reader->p_streamMultiple(count, p_values)) {                                                \
+      return FALSE;                                                                                                \
+    }                                                                                                              \
+    p_found = TRUE;                                                                                                \
+    return TRUE;                                                                                                   \
+  }                                                                                                                \
   bool_t RawDeserializer::readMultiple##p_kind##Variables(const String&, bool_t& p_found, Array<p_type>& p_values, \
-                                                          SerializationConverter_FUNC<p_type>) {                    \
-    IBinaryReader* reader = getRunReader(ZOR_FUNCTION);                                                             \
-    uint32_t count = 0;                                                                                             \
-    if (reader == nullptr || !readCount(reader, count) || !checkCount(count, p_width, ZOR_FUNCTION) ||              \
-        !p_values.resize(count)) {                                                                                  \
-      return FALSE;                                                                                                 \
-    }                                                                                                               \
-    if (count != 0 && !reader->p_streamMultiple(count, p_values.getData())) {                                       \
-      return FALSE;                                                                                                 \
-    }                                                                                                               \
-    p_found = TRUE;                                                                                                 \
-    return TRUE;                                                                                                    \
+                                                          SerializationConverter_FUNC<p_type>) {                   \
+    IBinaryReader* reader = getRunReader(ZOR_FUNCTION);                                                            \
+    uint32_t count = 0;                                                                                            \
+    if (reader == nullptr || !readCount(reader, count) || !checkCount(count, p_width, ZOR_FUNCTION) ||             \
+        !p_values.resize(count)) {                                                                                 \
+      return FALSE;                                                                                                \
+    }                                                                                                              \
+    if (count != 0 && !reader->p_streamMultiple(count, p_values.getData())) {                                      \
+      return FALSE;                                                                                                \
+    }                                                                                                              \
+    p_found = TRUE;                                                                                                \
+    return TRUE;                                                                                                   \
   }
 ZOR_RAW_DESERIALIZER_DEFINE(Boolean, bool_t, 1, readMultipleBooleans)
 ZOR_RAW_DESERIALIZER_DEFINE(Int8, int8_t, 1, readMultipleInt8)

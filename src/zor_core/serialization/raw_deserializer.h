@@ -74,13 +74,12 @@ class RawDeserializer : public ObjectLevelT<RawDeserializer, Deserializer, RawDe
 
   // The caller-sized forms fail, found unchanged, when the stored count is not p_count. The array
   // forms end holding exactly the stored values (none for a stored count of 0).
-#define ZOR_RAW_DESERIALIZER_DECLARE(p_kind, p_type, p_code)                                                   \
-  bool_t readSingle##p_kind##Variable(const String& p_name, bool_t& p_found, p_type& p_value,                  \
-                                      SerializationConverter_FUNC<p_type> p_converter) override;               \
-  bool_t readMultiple##p_kind##Variables(const String& p_name, bool_t& p_found, uint32_t p_count,              \
-                                         p_type* p_values, SerializationConverter_FUNC<p_type> p_converter)    \
-      override;                                                                                                \
-  bool_t readMultiple##p_kind##Variables(const String& p_name, bool_t& p_found, Array<p_type>& p_values,       \
+#define ZOR_RAW_DESERIALIZER_DECLARE(p_kind, p_type, p_code)                                                        \
+  bool_t readSingle##p_kind##Variable(const String& p_name, bool_t& p_found, p_type& p_value,                       \
+                                      SerializationConverter_FUNC<p_type> p_converter) override;                    \
+  bool_t readMultiple##p_kind##Variables(const String& p_name, bool_t& p_found, uint32_t p_count, p_type* p_values, \
+                                         SerializationConverter_FUNC<p_type> p_converter) override;                 \
+  bool_t readMultiple##p_kind##Variables(const String& p_name, bool_t& p_found, Array<p_type>& p_values,            \
                                          SerializationConverter_FUNC<p_type> p_converter) override;
   ZOR_SERIALIZER_ALL_TYPES(ZOR_RAW_DESERIALIZER_DECLARE)
 #undef ZOR_RAW_DESERIALIZER_DECLARE

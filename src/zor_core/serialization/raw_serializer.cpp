@@ -68,21 +68,21 @@ bool_t RawSerializer::writeString(IBinaryWriter* p_writer, const String& p_value
   return p_writer->writeSingleUInt32Base128(length, FALSE) && p_writer->writeBytes(text.getData(), length);
 }
 
-bool_t RawSerializer::writeName(IBinaryWriter* p_writer, const String& p_name, const char* p_message) {
+bool_t RawSerializer::writeName(IBinaryWriter* p_writer, const String& p_name, const char* p_message,
+                                const char* p_function) {
   String text;
   zor_encodeStringBase64(p_name, text);
   const size_t length = text.getLength();
   if (length > RAW_MAXIMUM_NAME_TEXT_LENGTH) {
-    ZOR_LOG_WARN(p_message, static_cast<int>(length > INT32_MAX ? INT32_MAX : length));
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, p_message,
+                 static_cast<int>(length > INT32_MAX ? INT32_MAX : length));
     return FALSE;
   }
   const uint16_t storedLength = static_cast<uint16_t>(length);
-  return p_writer->writeSingleUInt16Base128(storedLength, FALSE) &&
-         p_writer->writeBytes(text.getData(), storedLength);
+  return p_writer->writeSingleUInt16Base128(storedLength, FALSE) && p_writer->writeBytes(text.getData(), storedLength);
 }
 
-bool_t RawSerializer::writeObjectHeader(const String& p_className, const String& p_classGUID,
-                                        const char* p_function) {
+bool_t RawSerializer::writeObjectHeader(const String& p_className, const String& p_classGUID, const char* p_function) {
   IBinaryWriter* writer = getRunWriter(p_function);
   if (writer == nullptr) {
     return FALSE;
@@ -96,23 +96,23 @@ bool_t RawSerializer::writeObjectHeader(const String& p_className, const String&
   // A partly parsed text would store some other class's GUID.
   GUID_t classGUID = GUID_t();
   if (p_classGUID.getLength() != 0 && !RecordFields::parseText(p_classGUID, classGUID)) {
-    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
-                 "Class GUID text is not a whole GUID: %s", p_classGUID.getData());
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Class GUID text is not a whole GUID: %s",
+                 p_classGUID.getData());
     return FALSE;
   }
   const uint8_t terminator = 0;
-  return writeName(writer, p_className, ZOR_RAW_CLASS_NAME_TOO_LARGE_MESSAGE) &&
+  return writeName(writer, p_className, ZOR_RAW_CLASS_NAME_TOO_LARGE_MESSAGE, p_function) &&
          writer->writeBytes(classGUID.m_bytes, sizeof(classGUID.m_bytes)) && writer->writeSingleUInt8(terminator);
 }
 
 bool_t RawSerializer::beginWriteUnknownSingleVariable(const String&, const String& p_typeName, bool_t) {
   IBinaryWriter* writer = getRunWriter(ZOR_FUNCTION);
-  return writer != nullptr && writeName(writer, p_typeName, ZOR_RAW_CLASS_NAME_TOO_LARGE_MESSAGE);
+  return writer != nullptr && writeName(writer, p_typeName, ZOR_RAW_CLASS_NAME_TOO_LARGE_MESSAGE, ZOR_FUNCTION);
 }
 
 bool_t RawSerializer::beginWriteUnknownSingleVariableItem(uint32_t, const String& p_typeName) {
   IBinaryWriter* writer = getRunWriter(ZOR_FUNCTION);
-  return writer != nullptr && writeName(writer, p_typeName, ZOR_RAW_TYPE_NAME_TOO_LARGE_MESSAGE);
+  return writer != nullptr && writeName(writer, p_typeName, ZOR_RAW_TYPE_NAME_TOO_LARGE_MESSAGE, ZOR_FUNCTION);
 }
 
 bool_t RawSerializer::beginWriteSingleObject(const String&, const String& p_className, const String& p_classGUID) {
@@ -187,41 +187,41 @@ bool_t RawSerializer::writeNullObject() {
 
 // A null array of a non-zero count is refused: the stream would append that many bytes of
 // nothing in particular.
-#define ZOR_RAW_SERIALIZER_WRITE_MULTIPLE_BODY(p_streamMultiple)                     \
-  IBinaryWriter* writer = getRunWriter(ZOR_FUNCTION);                                \
-  if (writer == nullptr) {                                                           \
-    return FALSE;                                                                    \
-  }                                                                                  \
-  if (p_values == nullptr && p_count != 0) {                                         \
-    ZOR_LOG_WARN("Unable to write %u values, values are NULL", p_count);             \
-    return FALSE;                                                                    \
-  }                                                                                  \
-  return writer->writeSingleUInt32Base128(p_count, FALSE) &&                         \
+#define ZOR_RAW_SERIALIZER_WRITE_MULTIPLE_BODY(p_streamMultiple)         \
+  IBinaryWriter* writer = getRunWriter(ZOR_FUNCTION);                    \
+  if (writer == nullptr) {                                               \
+    return FALSE;                                                        \
+  }                                                                      \
+  if (p_values == nullptr && p_count != 0) {                             \
+    ZOR_LOG_WARN("Unable to write %u values, values are NULL", p_count); \
+    return FALSE;                                                        \
+  }                                                                      \
+  return writer->writeSingleUInt32Base128(p_count, FALSE) &&             \
          (p_count == 0 || writer->p_streamMultiple(p_count, p_values));
 
-#define ZOR_RAW_SERIALIZER_DEFINE_INTEGER(p_kind, p_type, p_code)                                                  \
-  bool_t RawSerializer::writeSingle##p_kind##Variable(const String&, const p_type& p_value, bool_t, bool_t,        \
-                                                      SerializationConverter_FUNC<p_type>) {                       \
-    IBinaryWriter* writer = getRunWriter(ZOR_FUNCTION);                                                            \
-    return writer != nullptr && writer->writeSingle##p_kind(p_value);                                              \
-  }                                                                                                                \
+#define ZOR_RAW_SERIALIZER_DEFINE_INTEGER(p_kind, p_type, p_code)                                                 \
+  bool_t RawSerializer::writeSingle##p_kind##Variable(const String&, const p_type& p_value, bool_t, bool_t,       \
+                                                      SerializationConverter_FUNC<p_type>) {                      \
+    IBinaryWriter* writer = getRunWriter(ZOR_FUNCTION);                                                           \
+    return writer != nullptr && writer->writeSingle##p_kind(p_value);                                             \
+  }                                                                                                               \
   bool_t RawSerializer::writeMultiple##p_kind##Variables(const String&, uint32_t p_count, const p_type* p_values, \
-                                                         uint32_t, bool_t) {                                       \
-    ZOR_RAW_SERIALIZER_WRITE_MULTIPLE_BODY(writeMultiple##p_kind)                                                  \
+                                                         uint32_t, bool_t) {                                      \
+    ZOR_RAW_SERIALIZER_WRITE_MULTIPLE_BODY(writeMultiple##p_kind)                                                 \
   }
 ZOR_SERIALIZER_INTEGER_TYPES(ZOR_RAW_SERIALIZER_DEFINE_INTEGER)
 #undef ZOR_RAW_SERIALIZER_DEFINE_INTEGER
 
 // The stream's names of these families differ from the variables' (writeMultipleBooleans).
-#define ZOR_RAW_SERIALIZER_DEFINE_PLAIN(p_kind, p_type, p_streamMultiple)                                          \
-  bool_t RawSerializer::writeSingle##p_kind##Variable(const String&, const p_type& p_value, bool_t,                \
-                                                      SerializationConverter_FUNC<p_type>) {                       \
-    IBinaryWriter* writer = getRunWriter(ZOR_FUNCTION);                                                            \
-    return writer != nullptr && writer->writeSingle##p_kind(p_value);                                              \
-  }                                                                                                                \
+#define ZOR_RAW_SERIALIZER_DEFINE_PLAIN(p_kind, p_type, p_streamMultiple)                                         \
+  bool_t RawSerializer::writeSingle##p_kind##Variable(const String&, const p_type& p_value, bool_t,               \
+                                                      SerializationConverter_FUNC<p_type>) {                      \
+    IBinaryWriter* writer = getRunWriter(ZOR_FUNCTION);                                                           \
+    return writer != nullptr && writer->writeSingle##p_kind(p_value);                                             \
+  }                                                                                                               \
   bool_t RawSerializer::writeMultiple##p_kind##Variables(const String&, uint32_t p_count, const p_type* p_values, \
-                                                         uint32_t) {                                               \
-    ZOR_RAW_SERIALIZER_WRITE_MULTIPLE_BODY(p_streamMultiple)                                                       \
+                                                         uint32_t) {                                              \
+    ZOR_RAW_SERIALIZER_WRITE_MULTIPLE_BODY(p_streamMultiple)                                                      \
   }
 ZOR_RAW_SERIALIZER_DEFINE_PLAIN(Boolean, bool_t, writeMultipleBooleans)
 ZOR_RAW_SERIALIZER_DEFINE_PLAIN(Float, float, writeMultipleFloat)

@@ -26,8 +26,10 @@ namespace zor {
 // The longest class or type name text (base64) a raw reader takes, and what both sides log when a
 // name is longer: a writer refuses what no reader would read back.
 constexpr uint32_t RAW_MAXIMUM_NAME_TEXT_LENGTH = 1024;
-#define ZOR_RAW_CLASS_NAME_TOO_LARGE_MESSAGE "Variable className is too large (length: %d bytes > 1024 bytes). Invalid format"
-#define ZOR_RAW_TYPE_NAME_TOO_LARGE_MESSAGE "Variable typeName is too large (length: %d bytes > 1024 bytes). Invalid format"
+#define ZOR_RAW_CLASS_NAME_TOO_LARGE_MESSAGE \
+  "Variable className is too large (length: %d bytes > 1024 bytes). Invalid format"
+#define ZOR_RAW_TYPE_NAME_TOO_LARGE_MESSAGE \
+  "Variable typeName is too large (length: %d bytes > 1024 bytes). Invalid format"
 
 // The raw serializer level: the writer of the current run.
 struct RawSerializerLevel {
@@ -60,8 +62,7 @@ class RawSerializer : public ObjectLevelT<RawSerializer, Serializer, RawSerializ
 
   bool_t beginWriteSingleVariable(const String&, bool_t) override { return TRUE; }
   // The type name is stored; one whose text is longer than a reader takes is refused.
-  bool_t beginWriteUnknownSingleVariable(const String& p_name, const String& p_typeName,
-                                         bool_t p_declaration) override;
+  bool_t beginWriteUnknownSingleVariable(const String& p_name, const String& p_typeName, bool_t p_declaration) override;
   void endWriteSingleVariable() override {}
   // The object header: class name, the 16 bytes of the class GUID and a 0. An empty GUID text is
   // the all-zero GUID; any other text must be a whole GUID.
@@ -84,18 +85,17 @@ class RawSerializer : public ObjectLevelT<RawSerializer, Serializer, RawSerializ
   bool_t writeSingleString(const String& p_value) override;
 
   // Names, hexadecimal and attribute flags and converters have no place in the format.
-#define ZOR_RAW_SERIALIZER_DECLARE_INTEGER(p_kind, p_type, p_code)                                             \
-  bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_hexadecimal,      \
-                                       bool_t p_attribute, SerializationConverter_FUNC<p_type> p_converter)    \
-      override;                                                                                                \
-  bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values,      \
+#define ZOR_RAW_SERIALIZER_DECLARE_INTEGER(p_kind, p_type, p_code)                                                    \
+  bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_hexadecimal,             \
+                                       bool_t p_attribute, SerializationConverter_FUNC<p_type> p_converter) override; \
+  bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values,             \
                                           uint32_t p_valuesPerLine, bool_t p_hexadecimal) override;
   ZOR_SERIALIZER_INTEGER_TYPES(ZOR_RAW_SERIALIZER_DECLARE_INTEGER)
 #undef ZOR_RAW_SERIALIZER_DECLARE_INTEGER
-#define ZOR_RAW_SERIALIZER_DECLARE_PLAIN(p_kind, p_type, p_code)                                               \
-  bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_attribute,        \
-                                       SerializationConverter_FUNC<p_type> p_converter) override;              \
-  bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values,      \
+#define ZOR_RAW_SERIALIZER_DECLARE_PLAIN(p_kind, p_type, p_code)                                          \
+  bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_attribute,   \
+                                       SerializationConverter_FUNC<p_type> p_converter) override;         \
+  bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values, \
                                           uint32_t p_valuesPerLine) override;
   ZOR_SERIALIZER_PLAIN_TYPES(ZOR_RAW_SERIALIZER_DECLARE_PLAIN)
 #undef ZOR_RAW_SERIALIZER_DECLARE_PLAIN
@@ -109,9 +109,9 @@ class RawSerializer : public ObjectLevelT<RawSerializer, Serializer, RawSerializ
   IBinaryWriter* getRunWriter(const char* p_function);
   // Base64 text, its length as a Base128 integer (32-bit rules), then the text.
   bool_t writeString(IBinaryWriter* p_writer, const String& p_value);
-  // A class or type name: refused with p_message (the reader's) when its text is longer than a
-  // reader takes.
-  bool_t writeName(IBinaryWriter* p_writer, const String& p_name, const char* p_message);
+  // A class or type name: refused with p_message (the reader's), logged in the name of
+  // p_function, when its text is longer than a reader takes.
+  bool_t writeName(IBinaryWriter* p_writer, const String& p_name, const char* p_message, const char* p_function);
   bool_t writeObjectHeader(const String& p_className, const String& p_classGUID, const char* p_function);
 };
 

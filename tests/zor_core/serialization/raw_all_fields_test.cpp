@@ -44,10 +44,11 @@ Bytes concat(std::initializer_list<Bytes> p_parts) {
 
 // "AllFieldsObject" as base64, its length first, the class GUID 6a1f0c3e-2b4d-4e5f-8a9b-0c1d2e3f4a5b
 // in textual order, and the closing 0.
-const Bytes OBJECT_HEADER = concat({{20}, ascii("QWxsRmllbGRzT2JqZWN0"),
-                                    {0x6a, 0x1f, 0x0c, 0x3e, 0x2b, 0x4d, 0x4e, 0x5f, 0x8a, 0x9b, 0x0c, 0x1d, 0x2e,
-                                     0x3f, 0x4a, 0x5b},
-                                    {0}});
+const Bytes OBJECT_HEADER =
+    concat({{20},
+            ascii("QWxsRmllbGRzT2JqZWN0"),
+            {0x6a, 0x1f, 0x0c, 0x3e, 0x2b, 0x4d, 0x4e, 0x5f, 0x8a, 0x9b, 0x0c, 0x1d, 0x2e, 0x3f, 0x4a, 0x5b},
+            {0}});
 
 // The document of makeFilled, run by run in the order the fields are written.
 std::vector<ByteRun> getFilledLayout() {
