@@ -13,6 +13,8 @@
 #include "zor_core/parsing/lexer.h"
 #include "zor_core/serialization/binary_reader.h"
 #include "zor_core/serialization/binary_writer.h"
+#include "zor_core/serialization/raw_deserializer.h"
+#include "zor_core/serialization/raw_serializer.h"
 #include "zor_core/serialization/reader.h"
 #include "zor_core/serialization/text_writer.h"
 #include "zor_core/serialization/writer.h"
@@ -70,6 +72,8 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // interface.
   zor_addObjectAllocator<ZbfSerializer>();
   zor_addObjectAllocator<ZbfDeserializer>();
+  zor_addObjectAllocator<RawSerializer>();
+  zor_addObjectAllocator<RawDeserializer>();
 
   // Streams. The four base classes answer with Object's name and class GUID, keys that Object
   // holds already, so they are created through their interfaces only.

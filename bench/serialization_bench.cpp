@@ -1,0 +1,331 @@
+// The raw object format side by side with memcpy of the same bytes, in one run: an object with one
+// 8 MB byte-array field, and an object holding 10,000 small objects, each written to a new
+// document and read back into a new copy. The memcpy half makes the same new copy of the
+// document's bytes (a fresh buffer, the copy, the buffer given back), which is the least any
+// format can do.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "bench_pairs.h"
+#include "zor_common/base/guid.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/runtime/application_data.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/text/string.h"
+#include "zor_core/object/object.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/runtime/core_module.h"
+#include "zor_core/serialization/raw_deserializer.h"
+#include "zor_core/serialization/raw_serializer.h"
+
+namespace {
+
+using zor::Array;
+using zor::bool_t;
+using zor::IDeserializer;
+using zor::ISerializer;
+using zor::String;
+
+constexpr zor::GUID_t BYTES_OBJECT_GUID = zor_makeGUID("2f4c8a10-5d3e-4b71-9c26-7e0a1b3d5f01");
+constexpr zor::GUID_t ITEM_OBJECT_GUID = zor_makeGUID("2f4c8a10-5d3e-4b71-9c26-7e0a1b3d5f02");
+constexpr zor::GUID_t ITEMS_OBJECT_GUID = zor_makeGUID("2f4c8a10-5d3e-4b71-9c26-7e0a1b3d5f03");
+
+const size_t BYTE_ARRAY_SIZE = 8 * 1024 * 1024;
+
+// The field names, made once, as the framework's objects keep theirs.
+struct Keys {
+  String m_bytes{"bytes"}, m_id{"id"}, m_value{"value"}, m_name{"name"}, m_items{"items"};
+};
+
+const Keys& getKeys() {
+  static const Keys s_keys;
+  return s_keys;
+}
+
+const uint32_t ITEM_COUNT = 10000;
+
+// The core modules are set up once for the whole run, as a program does.
+void installCore() {
+  static const bool s_installed = [] {
+    zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
+    appData->m_logStream = stderr;
+    appData->m_logFileOpened = TRUE;
+    appData->m_coreInitializeFunction = &zor::coreInitialize;
+    zor_setApplicationData(appData);
+    return appData->coreInitialize() != FALSE;
+  }();
+  if (!s_installed) {
+    std::abort();
+  }
+}
+
+// One byte-array field.
+struct BytesLevel {
+  ZOR_CLASS_IDENTITY("BenchBytesObject", BYTES_OBJECT_GUID)
+
+  Array<uint8_t> m_bytes;
+
+  void init_This() {}
+  void release_This() { m_bytes.clear(); }
+  void copy_This(const BytesLevel& p_src) { m_bytes.copy(&p_src.m_bytes); }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    bool_t found = FALSE;
+    return p_deserializer->readMultipleUInt8Variables(getKeys().m_bytes, found, m_bytes, nullptr);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t, bool_t, bool_t&) {
+    return p_serializer->writeMultipleUInt8Variables(getKeys().m_bytes, static_cast<uint32_t>(m_bytes.getSize()),
+                                                     m_bytes.getData(), 0, FALSE);
+  }
+};
+
+class BytesObject : public zor::ObjectLevelT<BytesObject, zor::ObjectT<zor::IObject>, BytesLevel> {
+ public:
+  zor::IObject* clone() const override {
+    BytesObject* copy = new BytesObject();
+    copy->copyUnsafe(this);
+    return copy;
+  }
+  Array<uint8_t>& bytes() { return getLevel().m_bytes; }
+};
+
+// A small object as a collection holds many of: a number, a measure and a name.
+struct ItemLevel {
+  ZOR_CLASS_IDENTITY("BenchItemObject", ITEM_OBJECT_GUID)
+
+  int32_t m_id = 0;
+  double m_value = 0;
+  String m_name;
+
+  void init_This() {
+    m_id = 0;
+    m_value = 0;
+  }
+  void release_This() { m_name = ""; }
+  void copy_This(const ItemLevel& p_src) {
+    m_id = p_src.m_id;
+    m_value = p_src.m_value;
+    m_name = p_src.m_name;
+  }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    bool_t found = FALSE;
+    return p_deserializer->readSingleInt32Variable(getKeys().m_id, found, m_id, nullptr) &&
+           p_deserializer->readSingleDoubleVariable(getKeys().m_value, found, m_value, nullptr) &&
+           p_deserializer->readSingleStringVariable(getKeys().m_name, found, m_name, nullptr);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t, bool_t, bool_t&) {
+    return p_serializer->writeSingleInt32Variable(getKeys().m_id, m_id, FALSE, FALSE, nullptr) &&
+           p_serializer->writeSingleDoubleVariable(getKeys().m_value, m_value, FALSE, nullptr) &&
+           p_serializer->writeSingleStringVariable(getKeys().m_name, m_name, FALSE, nullptr);
+  }
+};
+
+class ItemObject : public zor::ObjectLevelT<ItemObject, zor::ObjectT<zor::IObject>, ItemLevel> {
+ public:
+  zor::IObject* clone() const override {
+    ItemObject* copy = new ItemObject();
+    copy->copyUnsafe(this);
+    return copy;
+  }
+  ItemLevel& fields() { return getLevel(); }
+};
+
+// An array of objects, each with its header, as the object collections write their members.
+struct ItemsLevel {
+  ZOR_CLASS_IDENTITY("BenchItemsObject", ITEMS_OBJECT_GUID)
+
+  Array<ItemObject*> m_items;
+
+  void init_This() {}
+  void release_This() {
+    for (size_t i = 0; i < m_items.getSize(); ++i) {
+      m_items[i]->release();
+    }
+    m_items.clear();
+  }
+  void copy_This(const ItemsLevel&) {}
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    bool_t found = FALSE;
+    if (!p_deserializer->beginReadMultipleVariables(getKeys().m_items, found, nullptr)) {
+      return FALSE;
+    }
+    const uint32_t count = p_deserializer->getNumberOfItems();
+    for (uint32_t i = 0; i < count; ++i) {
+      bool_t present = FALSE;
+      if (!p_deserializer->beginReadSingleObjectItem(i, present) || !present) {
+        return FALSE;
+      }
+      ItemObject* item = new ItemObject();
+      m_items.pushBack(item);
+      if (!item->readSerialized(p_deserializer)) {
+        return FALSE;
+      }
+      p_deserializer->endReadSingleObjectItem();
+    }
+    p_deserializer->endReadMultipleVariables(255);
+    return TRUE;
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t, bool_t, bool_t& p_flag) {
+    const uint32_t count = static_cast<uint32_t>(m_items.getSize());
+    if (!p_serializer->beginWriteMultipleVariables(getKeys().m_items, count, 255)) {
+      return FALSE;
+    }
+    const String& className = ItemLevel::getLevelClassName();
+    const String classGUID = String::newFromGUID(ItemLevel::getLevelClassGUID());
+    for (uint32_t i = 0; i < count; ++i) {
+      if (!p_serializer->beginWriteSingleObjectItem(i, className, classGUID) ||
+          !m_items[i]->writeSerialized(p_serializer, FALSE, p_flag)) {
+        return FALSE;
+      }
+      p_serializer->endWriteSingleObjectItem();
+    }
+    p_serializer->endWriteMultipleVariables();
+    return TRUE;
+  }
+};
+
+class ItemsObject : public zor::ObjectLevelT<ItemsObject, zor::ObjectT<zor::IObject>, ItemsLevel> {
+ public:
+  zor::IObject* clone() const override {
+    ItemsObject* copy = new ItemsObject();
+    copy->copyUnsafe(this);
+    return copy;
+  }
+  Array<ItemObject*>& items() { return getLevel().m_items; }
+};
+
+BytesObject* makeBytesObject() {
+  BytesObject* object = new BytesObject();
+  object->bytes().resize(BYTE_ARRAY_SIZE);
+  for (size_t i = 0; i < BYTE_ARRAY_SIZE; ++i) {
+    object->bytes()[i] = static_cast<uint8_t>(i * 131 + 7);
+  }
+  return object;
+}
+
+ItemsObject* makeItemsObject() {
+  ItemsObject* object = new ItemsObject();
+  for (uint32_t i = 0; i < ITEM_COUNT; ++i) {
+    ItemObject* item = new ItemObject();
+    item->fields().m_id = static_cast<int32_t>(i);
+    item->fields().m_value = i * 0.5;
+    item->fields().m_name = String::newFormatted("item %u", i);
+    object->items().pushBack(item);
+  }
+  return object;
+}
+
+// The document of p_object: the bytes a write produces, which the read side reads and the
+// memcpy side copies.
+std::vector<uint8_t> writeDocument(zor::IObject* p_object) {
+  zor::RawSerializer* serializer = new zor::RawSerializer();
+  bool_t flag = FALSE;
+  if (!serializer->begin() || !p_object->writeSerialized(serializer, FALSE, flag)) {
+    std::abort();
+  }
+  std::vector<uint8_t> document(serializer->getOutputData(),
+                                serializer->getOutputData() + serializer->getOutputDataSize());
+  serializer->end();
+  serializer->release();
+  return document;
+}
+
+void writeRaw(benchmark::State& p_state, zor::IObject* p_object) {
+  zor::RawSerializer* serializer = new zor::RawSerializer();
+  size_t size = 0;
+  for (auto _ : p_state) {
+    bool_t flag = FALSE;
+    if (!serializer->begin() || !p_object->writeSerialized(serializer, FALSE, flag)) {
+      p_state.SkipWithError("write failed");
+      break;
+    }
+    benchmark::DoNotOptimize(serializer->getOutputData());
+    size = serializer->getOutputDataSize();
+    serializer->end();
+  }
+  serializer->release();
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(size));
+}
+
+void readRaw(benchmark::State& p_state, const std::vector<uint8_t>& p_document, zor::IObject* p_object) {
+  zor::RawDeserializer* deserializer = new zor::RawDeserializer();
+  for (auto _ : p_state) {
+    if (!deserializer->begin(p_document.data(), p_document.size()) || !p_object->readSerialized(deserializer)) {
+      p_state.SkipWithError("read failed");
+      break;
+    }
+    deserializer->end();
+    benchmark::DoNotOptimize(p_object);
+    // The object gives back what it read, as a new copy would when dropped.
+    p_object->clear();
+  }
+  deserializer->release();
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(p_document.size()));
+}
+
+void copyBytes(benchmark::State& p_state, const std::vector<uint8_t>& p_document) {
+  for (auto _ : p_state) {
+    void* copy = std::malloc(p_document.size());
+    std::memcpy(copy, p_document.data(), p_document.size());
+    benchmark::DoNotOptimize(copy);
+    benchmark::ClobberMemory();
+    std::free(copy);
+  }
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(p_document.size()));
+}
+
+struct ByteArrayFixture {
+  ByteArrayFixture() : m_object((installCore(), makeBytesObject())), m_document(writeDocument(m_object)) {}
+  BytesObject* m_object;
+  std::vector<uint8_t> m_document;
+};
+
+struct ObjectArrayFixture {
+  ObjectArrayFixture() : m_object((installCore(), makeItemsObject())), m_document(writeDocument(m_object)) {}
+  ItemsObject* m_object;
+  std::vector<uint8_t> m_document;
+};
+
+// Made on first use and kept for the run.
+const ByteArrayFixture& getByteArray() {
+  static const ByteArrayFixture* s_fixture = new ByteArrayFixture();
+  return *s_fixture;
+}
+
+const ObjectArrayFixture& getObjectArray() {
+  static const ObjectArrayFixture* s_fixture = new ObjectArrayFixture();
+  return *s_fixture;
+}
+
+void oursRawByteArrayWrite(benchmark::State& p_state) { writeRaw(p_state, getByteArray().m_object); }
+void stdRawByteArrayWrite(benchmark::State& p_state) { copyBytes(p_state, getByteArray().m_document); }
+
+void oursRawByteArrayRead(benchmark::State& p_state) {
+  BytesObject* target = new BytesObject();
+  readRaw(p_state, getByteArray().m_document, target);
+  target->release();
+}
+void stdRawByteArrayRead(benchmark::State& p_state) { copyBytes(p_state, getByteArray().m_document); }
+
+void oursRawObjectArrayWrite(benchmark::State& p_state) { writeRaw(p_state, getObjectArray().m_object); }
+void stdRawObjectArrayWrite(benchmark::State& p_state) { copyBytes(p_state, getObjectArray().m_document); }
+
+void oursRawObjectArrayRead(benchmark::State& p_state) {
+  ItemsObject* target = new ItemsObject();
+  readRaw(p_state, getObjectArray().m_document, target);
+  target->release();
+}
+void stdRawObjectArrayRead(benchmark::State& p_state) { copyBytes(p_state, getObjectArray().m_document); }
+
+const zor_bench::BenchPair RAW_BYTE_ARRAY_WRITE("RawByteArrayWrite", oursRawByteArrayWrite, stdRawByteArrayWrite);
+const zor_bench::BenchPair RAW_BYTE_ARRAY_READ("RawByteArrayRead", oursRawByteArrayRead, stdRawByteArrayRead);
+const zor_bench::BenchPair RAW_OBJECT_ARRAY_WRITE("RawObjectArrayWrite", oursRawObjectArrayWrite,
+                                                  stdRawObjectArrayWrite);
+const zor_bench::BenchPair RAW_OBJECT_ARRAY_READ("RawObjectArrayRead", oursRawObjectArrayRead, stdRawObjectArrayRead);
+
+}  // namespace
