@@ -243,3 +243,11 @@ void zor_setInterfaceAllocator(zor::ApplicationData* p_applicationData, I* (*p_a
   }
   zor_setModuleFunction(table, Slot::SLOT, p_allocator);
 }
+
+// The usual registration of a class T that is the implementation behind interface I: by class
+// name and class GUID, and in I's slot of the module's table.
+template <typename I, typename T>
+void zor_addClassAllocators(zor::ApplicationData* p_applicationData) {
+  zor_addObjectAllocator<T>();
+  zor_setInterfaceAllocator<I>(p_applicationData, &zor_interfaceAllocator<I, T>);
+}

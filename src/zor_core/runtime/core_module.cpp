@@ -57,16 +57,11 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_setInterfaceAllocator<IObject>(p_appData, &zor_interfaceAllocator<IObject, Object>);
 
   // The readers and writers over byte arrays, by class name, class GUID and interface.
-  zor_addObjectAllocator<Reader>();
-  zor_addObjectAllocator<BinaryReader>();
-  zor_addObjectAllocator<Writer>();
-  zor_addObjectAllocator<BinaryWriter>();
-  zor_addObjectAllocator<TextWriter>();
-  zor_setInterfaceAllocator<IReader>(p_appData, &zor_interfaceAllocator<IReader, Reader>);
-  zor_setInterfaceAllocator<IBinaryReader>(p_appData, &zor_interfaceAllocator<IBinaryReader, BinaryReader>);
-  zor_setInterfaceAllocator<IWriter>(p_appData, &zor_interfaceAllocator<IWriter, Writer>);
-  zor_setInterfaceAllocator<IBinaryWriter>(p_appData, &zor_interfaceAllocator<IBinaryWriter, BinaryWriter>);
-  zor_setInterfaceAllocator<ITextWriter>(p_appData, &zor_interfaceAllocator<ITextWriter, TextWriter>);
+  zor_addClassAllocators<IReader, Reader>(p_appData);
+  zor_addClassAllocators<IBinaryReader, BinaryReader>(p_appData);
+  zor_addClassAllocators<IWriter, Writer>(p_appData);
+  zor_addClassAllocators<IBinaryWriter, BinaryWriter>(p_appData);
+  zor_addClassAllocators<ITextWriter, TextWriter>(p_appData);
 
   // The object formats, by class name and class GUID only: no format is the default of its
   // interface.
@@ -81,29 +76,17 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_setInterfaceAllocator<IOutputStream>(p_appData, &zor_interfaceAllocator<IOutputStream, OutputStream>);
   zor_setInterfaceAllocator<IIOStream>(p_appData, &zor_interfaceAllocator<IIOStream, IOStream>);
   zor_setInterfaceAllocator<IIOStreamJoin>(p_appData, &zor_interfaceAllocator<IIOStreamJoin, IOStreamJoin>);
-  zor_addObjectAllocator<FileStream>();
-  zor_addObjectAllocator<InputStreamFile>();
-  zor_addObjectAllocator<OutputStreamFile>();
-  zor_addObjectAllocator<IOStreamFile>();
-  zor_addObjectAllocator<MemoryStream>();
-  zor_addObjectAllocator<InputStreamMemory>();
-  zor_addObjectAllocator<OutputStreamMemory>();
-  zor_addObjectAllocator<IOStreamMemory>();
-  zor_setInterfaceAllocator<IFileStream>(p_appData, &zor_interfaceAllocator<IFileStream, FileStream>);
-  zor_setInterfaceAllocator<IInputStreamFile>(p_appData, &zor_interfaceAllocator<IInputStreamFile, InputStreamFile>);
-  zor_setInterfaceAllocator<IOutputStreamFile>(p_appData,
-                                               &zor_interfaceAllocator<IOutputStreamFile, OutputStreamFile>);
-  zor_setInterfaceAllocator<IIOStreamFile>(p_appData, &zor_interfaceAllocator<IIOStreamFile, IOStreamFile>);
-  zor_setInterfaceAllocator<IMemoryStream>(p_appData, &zor_interfaceAllocator<IMemoryStream, MemoryStream>);
-  zor_setInterfaceAllocator<IInputStreamMemory>(p_appData,
-                                                &zor_interfaceAllocator<IInputStreamMemory, InputStreamMemory>);
-  zor_setInterfaceAllocator<IOutputStreamMemory>(p_appData,
-                                                 &zor_interfaceAllocator<IOutputStreamMemory, OutputStreamMemory>);
-  zor_setInterfaceAllocator<IIOStreamMemory>(p_appData, &zor_interfaceAllocator<IIOStreamMemory, IOStreamMemory>);
+  zor_addClassAllocators<IFileStream, FileStream>(p_appData);
+  zor_addClassAllocators<IInputStreamFile, InputStreamFile>(p_appData);
+  zor_addClassAllocators<IOutputStreamFile, OutputStreamFile>(p_appData);
+  zor_addClassAllocators<IIOStreamFile, IOStreamFile>(p_appData);
+  zor_addClassAllocators<IMemoryStream, MemoryStream>(p_appData);
+  zor_addClassAllocators<IInputStreamMemory, InputStreamMemory>(p_appData);
+  zor_addClassAllocators<IOutputStreamMemory, OutputStreamMemory>(p_appData);
+  zor_addClassAllocators<IIOStreamMemory, IOStreamMemory>(p_appData);
 
   // The lexer.
-  zor_addObjectAllocator<Lexer>();
-  zor_setInterfaceAllocator<ILexer>(p_appData, &zor_interfaceAllocator<ILexer, Lexer>);
+  zor_addClassAllocators<ILexer, Lexer>(p_appData);
   return TRUE;
 }
 
