@@ -16,8 +16,10 @@ set(ZOR_FUZZ_TARGETS
     command_line
     environment
     lexer
-    zbf_reader)
+    zbf_reader
+    config_parser)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
 set(ZOR_FUZZ_LIBS_zbf_reader zor_core)
+set(ZOR_FUZZ_LIBS_config_parser zor_core)

@@ -10,7 +10,9 @@
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/object/object.h"
+#include "zor_core/parsing/config_parser.h"
 #include "zor_core/parsing/lexer.h"
+#include "zor_core/parsing/text_parser.h"
 #include "zor_core/serialization/binary_reader.h"
 #include "zor_core/serialization/binary_writer.h"
 #include "zor_core/serialization/raw_deserializer.h"
@@ -20,6 +22,7 @@
 #include "zor_core/serialization/writer.h"
 #include "zor_core/serialization/zbf_deserializer.h"
 #include "zor_core/serialization/zbf_serializer.h"
+#include "zor_core/settings/settings_handler.h"
 #include "zor_core/stream/file_stream.h"
 #include "zor_core/stream/input_stream.h"
 #include "zor_core/stream/input_stream_file.h"
@@ -87,6 +90,11 @@ bool_t coreInitialize(ApplicationData* p_appData) {
 
   // The lexer.
   zor_addClassAllocators<ILexer, Lexer>(p_appData);
+
+  // The text parsers and the settings handler that reads configuration files with them.
+  zor_addClassAllocators<ITextParser, TextParser>(p_appData);
+  zor_addClassAllocators<IConfigParser, ConfigParser>(p_appData);
+  zor_addClassAllocators<ISettingsHandler, SettingsHandler>(p_appData);
   return TRUE;
 }
 
