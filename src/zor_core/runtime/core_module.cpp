@@ -28,6 +28,7 @@
 #include "zor_core/stream/output_stream.h"
 #include "zor_core/stream/output_stream_file.h"
 #include "zor_core/stream/output_stream_memory.h"
+#include "zor_core/xml/xml_writer.h"
 
 namespace zor {
 
@@ -93,6 +94,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The lexer.
   zor_addObjectAllocator<Lexer>();
   zor_setInterfaceAllocator<ILexer>(p_appData, &zor_interfaceAllocator<ILexer, Lexer>);
+
+  // The XML text layer.
+  zor_addObjectAllocator<XmlWriter>();
+  zor_setInterfaceAllocator<IXmlWriter>(p_appData, &zor_interfaceAllocator<IXmlWriter, XmlWriter>);
   return TRUE;
 }
 
