@@ -30,6 +30,7 @@
 #include "zor_core/stream/output_stream.h"
 #include "zor_core/stream/output_stream_file.h"
 #include "zor_core/stream/output_stream_memory.h"
+#include "zor_core/xml/xml_parser.h"
 #include "zor_core/xml/xml_writer.h"
 
 namespace zor {
@@ -104,7 +105,9 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_setInterfaceAllocator<IConfigParser>(p_appData, &zor_interfaceAllocator<IConfigParser, ConfigParser>);
 
   // The XML text layer.
+  zor_addObjectAllocator<XmlParser>();
   zor_addObjectAllocator<XmlWriter>();
+  zor_setInterfaceAllocator<IXmlParser>(p_appData, &zor_interfaceAllocator<IXmlParser, XmlParser>);
   zor_setInterfaceAllocator<IXmlWriter>(p_appData, &zor_interfaceAllocator<IXmlWriter, XmlWriter>);
   return TRUE;
 }
