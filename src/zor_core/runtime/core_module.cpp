@@ -35,6 +35,8 @@
 #include "zor_core/stream/output_stream.h"
 #include "zor_core/stream/output_stream_file.h"
 #include "zor_core/stream/output_stream_memory.h"
+#include "zor_core/xml/xml_parser.h"
+#include "zor_core/xml/xml_writer.h"
 
 namespace zor {
 
@@ -95,6 +97,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addClassAllocators<ITextParser, TextParser>(p_appData);
   zor_addClassAllocators<IConfigParser, ConfigParser>(p_appData);
   zor_addClassAllocators<ISettingsHandler, SettingsHandler>(p_appData);
+
+  // The XML text layer.
+  zor_addClassAllocators<IXmlParser, XmlParser>(p_appData);
+  zor_addClassAllocators<IXmlWriter, XmlWriter>(p_appData);
   return TRUE;
 }
 
