@@ -98,9 +98,9 @@ TEST_F(PluginBoundary, TheProbeAdoptsTheProgramsApplicationDataAndRegistersItsCl
             std::string::npos)
       << log;
 
-  // The program's root object, its five readers and writers, its eight named stream classes and
-  // the probe's two classes.
-  ASSERT_EQ(appData->m_objectAllocatorsByName.getSize(), 16u);
+  // The program's root object, its five readers and writers, its eight named stream classes, its
+  // seven deferred-file, format and compression classes and the probe's two classes.
+  ASSERT_EQ(appData->m_objectAllocatorsByName.getSize(), 23u);
   zor::IObject* byName = zor_createObjectFromName("PluginProbe");
   ASSERT_NE(byName, nullptr);
   EXPECT_EQ(std::string(byName->getClassName().getData()), "PluginProbe");

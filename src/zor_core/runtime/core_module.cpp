@@ -9,6 +9,13 @@
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
+#include "zor_core/format_info/compressed_object.h"
+#include "zor_core/format_info/compression_info.h"
+#include "zor_core/format_info/data_format_info.h"
+#include "zor_core/format_info/deferred_file_object.h"
+#include "zor_core/format_info/lz4_compression_info.h"
+#include "zor_core/format_info/native_format_info.h"
+#include "zor_core/format_info/zip_compression_info.h"
 #include "zor_core/object/object.h"
 #include "zor_core/serialization/binary_reader.h"
 #include "zor_core/serialization/binary_writer.h"
@@ -88,6 +95,27 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_setInterfaceAllocator<IOutputStreamMemory>(p_appData,
                                                  &zor_interfaceAllocator<IOutputStreamMemory, OutputStreamMemory>);
   zor_setInterfaceAllocator<IIOStreamMemory>(p_appData, &zor_interfaceAllocator<IIOStreamMemory, IOStreamMemory>);
+
+  // Deferred files, data-format descriptions, compression settings and compressed objects.
+  zor_addObjectAllocator<DeferredFileObject>();
+  zor_addObjectAllocator<DataFormatInfo>();
+  zor_addObjectAllocator<NativeFormatInfo>();
+  zor_addObjectAllocator<CompressionInfo>();
+  zor_addObjectAllocator<Lz4CompressionInfo>();
+  zor_addObjectAllocator<ZipCompressionInfo>();
+  zor_addObjectAllocator<CompressedObject>();
+  zor_setInterfaceAllocator<IDeferredFileObject>(p_appData,
+                                                 &zor_interfaceAllocator<IDeferredFileObject, DeferredFileObject>);
+  zor_setInterfaceAllocator<IDataFormatInfo>(p_appData, &zor_interfaceAllocator<IDataFormatInfo, DataFormatInfo>);
+  zor_setInterfaceAllocator<INativeFormatInfo>(p_appData,
+                                               &zor_interfaceAllocator<INativeFormatInfo, NativeFormatInfo>);
+  zor_setInterfaceAllocator<ICompressionInfo>(p_appData, &zor_interfaceAllocator<ICompressionInfo, CompressionInfo>);
+  zor_setInterfaceAllocator<ILz4CompressionInfo>(p_appData,
+                                                 &zor_interfaceAllocator<ILz4CompressionInfo, Lz4CompressionInfo>);
+  zor_setInterfaceAllocator<IZipCompressionInfo>(p_appData,
+                                                 &zor_interfaceAllocator<IZipCompressionInfo, ZipCompressionInfo>);
+  zor_setInterfaceAllocator<ICompressedObject>(p_appData,
+                                               &zor_interfaceAllocator<ICompressedObject, CompressedObject>);
   return TRUE;
 }
 
