@@ -183,12 +183,14 @@ bool_t checkContainer(const uint8_t* p_bytes, size_t p_size, IDeserializer* p_de
   return TRUE;
 }
 
-// Reads the object of a document held in p_bytes with a trusted deserializer at p_depth.
+// Reads the object of a document held in p_bytes with a trusted deserializer at p_depth; p_path
+// is the file it was read from, empty for data held in memory.
 IObject* deserializeDocument(IDeserializer* p_deserializer, const uint8_t* p_bytes, size_t p_size, const String& p_key,
-                             bool_t p_checkFormat, const String& p_directory, uint32_t p_depth, bool_t p_fromFile) {
+                             bool_t p_checkFormat, const String& p_directory, uint32_t p_depth, const String& p_path) {
+  const bool_t fromFile = p_path.getLength() != 0;
   const uint8_t* payload = p_bytes;
   size_t payloadSize = p_size;
-  const String source = p_fromFile ? String("file: ") + p_directory : String("data");
+  const String source = fromFile ? String("file: ") + p_path : String("data");
   if (p_deserializer->isBinary()) {
     if (!checkContainer(p_bytes, p_size, p_deserializer, source, payloadSize)) {
       return nullptr;
@@ -196,7 +198,7 @@ IObject* deserializeDocument(IDeserializer* p_deserializer, const uint8_t* p_byt
     payload += CONTAINER_HEADER_SIZE;
   }
   if (!p_deserializer->begin(payload, payloadSize)) {
-    ZOR_LOG_WARN(p_fromFile ? "The deserializer cannot be initialized from loaded data: bad data content"
+    ZOR_LOG_WARN(fromFile ? "The deserializer cannot be initialized from loaded data: bad data content"
                             : "The deserializer cannot be initialized from data: bad data content");
     return nullptr;
   }
@@ -213,7 +215,7 @@ IObject* deserializeDocument(IDeserializer* p_deserializer, const uint8_t* p_byt
                  p_key.getData());
   } else if (!p_deserializer->readSingleObject<IObject>(String("fileObject"), found, &object, String()) || !found ||
              object == nullptr) {
-    ZOR_LOG_WARN(p_fromFile ? "The object cannot be deserialized from loaded data: bad data format"
+    ZOR_LOG_WARN(fromFile ? "The object cannot be deserialized from loaded data: bad data format"
                             : "The object cannot be deserialized from data: bad data format");
     if (object != nullptr) {
       object->release();
@@ -329,7 +331,7 @@ IObject* zor_loadFromFileAtDepth(const String& p_path, const String& p_fileForma
   IObject* object = nullptr;
   if (readWholeFile(path, bytes)) {
     object = deserializeDocument(deserializer, bytes.getData(), bytes.getSize(), key, checkFormat,
-                                 getBaseDirectory(p_directory), p_depth, TRUE);
+                                 getBaseDirectory(p_directory), p_depth, path);
   }
   deserializer->release();
   return object;
@@ -349,7 +351,7 @@ IObject* zor_loadFromDataAtDepth(const Array<unsigned char>& p_data, const Strin
     return nullptr;
   }
   IObject* object = deserializeDocument(deserializer, p_data.getData(), p_data.getSize(), p_fileFormat, TRUE,
-                                        getBaseDirectory(p_directory), p_depth, FALSE);
+                                        getBaseDirectory(p_directory), p_depth, String());
   deserializer->release();
   return object;
 }
