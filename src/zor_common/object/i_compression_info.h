@@ -1,17 +1,36 @@
-// The interface of the compression settings an object carries (IObject::getCompressionInfo). It
-// derives from IDataFormatInfo, so every holder converts it to IObject without reinterpretation;
-// its own operations follow IDataFormatInfo's once the class that implements them is added.
+// The interface of the compression settings an object carries (IObject::getCompressionInfo): the
+// compressor's registered name as format name, and the size of the uncompressed bytes, which the
+// decompressing side needs since the block formats carry no size of their own. Set on an object,
+// it makes the serializers store that object compressed.
+//
+// The operations follow IDataFormatInfo's and their order is frozen.
 #pragma once
 
+#include <cstdint>
+
+#include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_data_format_info.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
 
 namespace zor {
 
 class ICompressionInfo : public IDataFormatInfo {
  public:
   ~ICompressionInfo() override = 0;
+
+  virtual uint64_t getDecompressSize() const = 0;
+  // Stored unchecked.
+  virtual void setDecompressSize(uint64_t p_size) = 0;
+  virtual CompressionInfoReserved* getCompressionInfoReserved() const = 0;
 };
 
 inline ICompressionInfo::~ICompressionInfo() {}
 
 }  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::ICompressionInfo>(const zor::ICompressionInfo*) {
+  static const zor::String s_name("CompressionInfo");
+  return s_name;
+}

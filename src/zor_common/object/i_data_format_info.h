@@ -1,18 +1,33 @@
-// The interface of the settings that describe how an object's data is stored (its format, and for
-// compression settings the compression applied). Declared ahead of its implementation so that the
-// interfaces built on it, and the objects that hold them, convert to IObject by derivation; its
-// own operations follow IObject's once the class that implements them is added.
+// The interface of the settings that describe how an object's data is stored: a format name (a
+// file-format name for native formats, a compressor name for compression settings). The native
+// format description and the compression settings derive from it.
+//
+// The operations follow IObject's and their order is the dispatch-table layout shared with
+// plug-ins: it is frozen.
 #pragma once
 
+#include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
 
 namespace zor {
 
 class IDataFormatInfo : public IObject {
  public:
   ~IDataFormatInfo() override = 0;
+
+  virtual const String& getFormatName() const = 0;
+  virtual void setFormatName(const String& p_formatName) = 0;
+  virtual DataFormatInfoReserved* getDataFormatInfoReserved() const = 0;
 };
 
 inline IDataFormatInfo::~IDataFormatInfo() {}
 
 }  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IDataFormatInfo>(const zor::IDataFormatInfo*) {
+  static const zor::String s_name("DataFormatInfo");
+  return s_name;
+}

@@ -10,15 +10,18 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/serialization/object_entries.h"
 #include "zor_common/serialization/serialization_converter.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
 class DeserializerReserved;
+class FileFormatHeader;
 
 class IDeserializer : public IObject {
  public:
@@ -172,9 +175,109 @@ class IDeserializer : public IObject {
   template <typename T>
   bool_t readMultipleStructureTypeVariables(const String& p_name, bool_t& p_found, Array<T>& p_values,
                                             std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
+
+  // A nested object held through the static type T of the member. On TRUE, found tells whether
+  // the field was present and *p_object receives a new object that is a T (the caller owns it),
+  // or null. The object is created by its stored class GUID and template type, else by its class
+  // name, else by p_defaultClassName (may be empty); one that is no T is released and treated as
+  // absent. A deferred-file or compressed placeholder is replaced by the object it stands for,
+  // when this deserializer is trusted; a placeholder that cannot be followed fails the read with
+  // found FALSE and a null object. When the object's own read fails, *p_object keeps it for the
+  // caller to release.
+  template <typename T>
+  bool_t readSingleObject(const String& p_name, bool_t& p_found, T** p_object, const String& p_defaultClassName);
+  // On TRUE with found TRUE, *p_count is the number of stored items and *p_objects a new array of
+  // that many entries (null for none), allocated with new[]: the caller deletes it with delete[]
+  // and owns one reference to every non-null entry. An item that is absent, null, of no class
+  // that may be created, or a placeholder that cannot be followed is a null entry. On FALSE
+  // *p_count is the number of entries settled before the failing item, which *p_objects holds in
+  // the same way; the failing item's object is released.
+  template <typename T>
+  bool_t readMultipleObjects(const String& p_name, bool_t& p_found, uint32_t* p_count, T*** p_objects,
+                             const String& p_defaultClassName);
+  // The XML declaration record (XML only: its absence fails) and the header record "fileHeader";
+  // found FALSE when the document holds none.
+  bool_t readHeaderFromFile(bool_t& p_found, FileFormatHeader& p_header);
 };
 
 inline IDeserializer::~IDeserializer() {}
+
+// The object seen as a T, or null (the object released) when it is none.
+template <typename T>
+T* zor_castObjectEntry(IObject* p_object) {
+  if constexpr (std::is_same_v<T, IObject>) {
+    return p_object;
+  } else {
+    if (p_object == nullptr) {
+      return nullptr;
+    }
+    T* typed = dynamic_cast<T*>(p_object);
+    if (typed == nullptr) {
+      p_object->release();
+    }
+    return typed;
+  }
+}
+
+template <typename T>
+bool_t IDeserializer::readSingleObject(const String& p_name, bool_t& p_found, T** p_object,
+                                       const String& p_defaultClassName) {
+  const ObjectEntryContext context = {ZOR_MODULE_NAME, ZOR_FUNCTION, &InterfaceClassGUID<T>::get()};
+  IObject* object = nullptr;
+  bool_t present = FALSE;
+  bool_t found = FALSE;
+  const bool_t read = zor_readObjectEntry(this, p_name, present, found, &object, p_defaultClassName, context);
+  // An absent field, or a document that could not be entered, leaves the caller's pointer alone.
+  if (!present) {
+    if (read) {
+      p_found = FALSE;
+    }
+    return read;
+  }
+  *p_object = zor_castObjectEntry<T>(object);
+  p_found = (found && *p_object != nullptr) ? TRUE : FALSE;
+  return read;
+}
+
+template <typename T>
+bool_t IDeserializer::readMultipleObjects(const String& p_name, bool_t& p_found, uint32_t* p_count, T*** p_objects,
+                                          const String& p_defaultClassName) {
+  const ObjectEntryContext context = {ZOR_MODULE_NAME, ZOR_FUNCTION, &InterfaceClassGUID<T>::get()};
+  IDeserializer* tli = zor_getEntryDeserializer(this);
+  bool_t present = FALSE;
+  if (!tli->beginReadMultipleVariables(p_name, present, nullptr)) {
+    return FALSE;
+  }
+  if (!present) {
+    p_found = FALSE;
+    return TRUE;
+  }
+  const uint32_t count = tli->getNumberOfItems();
+  // The entries grow as items are read, so a stored count larger than the items really there
+  // allocates nothing for the missing ones.
+  Array<IObject*> entries;
+  bool_t read = TRUE;
+  for (uint32_t i = 0; i < count; ++i) {
+    IObject* object = nullptr;
+    if (!zor_readObjectItem(this, i, &object, p_defaultClassName, context)) {
+      read = FALSE;
+      break;
+    }
+    entries.pushBack(object);
+  }
+  tli->endReadMultipleVariables(255);
+  const uint32_t settled = static_cast<uint32_t>(entries.getSize());
+  T** objects = settled != 0 ? new T*[settled] : nullptr;
+  for (uint32_t i = 0; i < settled; ++i) {
+    objects[i] = zor_castObjectEntry<T>(entries[i]);
+  }
+  *p_count = settled;
+  *p_objects = objects;
+  if (read) {
+    p_found = TRUE;
+  }
+  return read;
+}
 
 template <typename T>
 bool_t IDeserializer::readSingleStructureTypeVariable(const String& p_name, bool_t& p_found, T& p_value,

@@ -10,14 +10,17 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/serialization/object_entries.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/serialization/serialization_converter.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
+class FileFormatHeader;
 class SerializerReserved;
 
 class ISerializer : public IObject {
@@ -247,9 +250,74 @@ class ISerializer : public IObject {
   bool_t writeMultipleStructureTypeVariables(const String& p_name, uint32_t p_count, const T* p_values,
                                              uint32_t p_valuesPerLine,
                                              std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
+
+  // Nested objects, held through the static type T of the member (an interface derived from
+  // IObject). The header pass describes the object's structure, or that of the placeholder
+  // written in its place, and declares the field as an object (255).
+  template <typename T>
+  bool_t writeHeaderSingleObject(const String& p_name, T* p_object, bool_t& p_flag);
+  // The object's class name and class GUID text, then its own fields. An object with a
+  // deferred-file path is written as a DeferredFileObject naming the file and, unless this
+  // serializer does not save deferred files or the file is read-only, saved to that file (a
+  // relative path below the working directory); an object with compression settings as a
+  // CompressedObject holding a compressed nested document of it in this serializer's format. A
+  // null object writes the null object body.
+  template <typename T>
+  bool_t writeSingleObject(const String& p_name, T* p_object);
+  // Each non-null entry is described as writeHeaderSingleObject describes it; the field is
+  // declared as an array (253) of objects (255).
+  template <typename T>
+  bool_t writeHeaderMultipleObjects(const String& p_name, uint32_t p_count, T** p_objects, bool_t& p_flag);
+  // p_count entries, null entries included; a null p_objects is written as an empty array.
+  template <typename T>
+  bool_t writeMultipleObjects(const String& p_name, uint32_t p_count, T** p_objects);
+  // A whole data document: the header pass when the format wants one, the XML declaration record
+  // for XML, the header record "fileHeader" and the object "fileObject". False for a null object,
+  // with nothing written.
+  bool_t writeHeaderAndObjectToFile(FileFormatHeader& p_header, IObject* p_object);
 };
 
 inline ISerializer::~ISerializer() {}
+
+template <typename T>
+bool_t ISerializer::writeHeaderSingleObject(const String& p_name, T* p_object, bool_t& p_flag) {
+  const ObjectEntryContext context = {ZOR_MODULE_NAME, ZOR_FUNCTION, nullptr};
+  zor_describeObjectEntry(this, p_object, p_flag, context);
+  return writeHeaderVariable(p_name, 255, 0, String());
+}
+
+template <typename T>
+bool_t ISerializer::writeSingleObject(const String& p_name, T* p_object) {
+  const ObjectEntryContext context = {ZOR_MODULE_NAME, ZOR_FUNCTION, nullptr};
+  return zor_writeObjectEntry(this, p_name, p_object, context);
+}
+
+template <typename T>
+bool_t ISerializer::writeHeaderMultipleObjects(const String& p_name, uint32_t p_count, T** p_objects,
+                                               bool_t& p_flag) {
+  const ObjectEntryContext context = {ZOR_MODULE_NAME, ZOR_FUNCTION, nullptr};
+  for (uint32_t i = 0; p_objects != nullptr && i < p_count; ++i) {
+    zor_describeObjectEntry(this, p_objects[i], p_flag, context);
+  }
+  return writeHeaderVariable(p_name, 253, 255, String());
+}
+
+template <typename T>
+bool_t ISerializer::writeMultipleObjects(const String& p_name, uint32_t p_count, T** p_objects) {
+  const ObjectEntryContext context = {ZOR_MODULE_NAME, ZOR_FUNCTION, nullptr};
+  ISerializer* tli = zor_getEntrySerializer(this);
+  if (!tli->beginWriteMultipleVariables(p_name, p_objects != nullptr ? p_count : 0, 255)) {
+    return FALSE;
+  }
+  for (uint32_t i = 0; p_objects != nullptr && i < p_count; ++i) {
+    if (!zor_writeObjectItem(this, i, p_objects[i], context)) {
+      tli->endWriteMultipleVariables();
+      return FALSE;
+    }
+  }
+  tli->endWriteMultipleVariables();
+  return TRUE;
+}
 
 template <typename T>
 bool_t ISerializer::writeHeaderSingleStructureTypeVariable(const String& p_name, const T* p_value, bool_t& p_flag) {

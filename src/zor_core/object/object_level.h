@@ -51,7 +51,7 @@ class ObjectLevelStateT {
 };
 
 template <typename Derived, typename Base, typename Level>
-class ObjectLevelT;
+class ObjectLevelCoreT;
 
 // The companion of one class level: one field, the owner, and the owner's steps. init_This and
 // release_This act on the owner's own level; copy, read and write take in every level from
@@ -65,8 +65,8 @@ class ObjectLevelReservedT final : public ObjectReserved {
   ObjectLevelReservedT(const ObjectLevelReservedT&) = delete;
   ObjectLevelReservedT& operator=(const ObjectLevelReservedT&) = delete;
 
-  void init_This() override { m_object->getLevel().init_This(); }
-  void release_This() override { m_object->getLevel().release_This(); }
+  void init_This() override { m_object->getOwnLevel().init_This(); }
+  void release_This() override { m_object->getOwnLevel().release_This(); }
   // p_src is an object of the owner's class, or an object that forwards to one.
   void copy_This(const IObject* p_src) override { m_object->copy_Backwards(p_src); }
   bool_t readSerialized_This(IDeserializer* p_deserializer) override {
@@ -84,22 +84,25 @@ class ObjectLevelReservedT final : public ObjectReserved {
   Owner* m_object;
 };
 
+// Everything of the helper but the getLevel accessors, for a class whose interface has an
+// operation of that name itself (the zip compression settings' getLevel): such a class reaches its
+// level state through getOwnLevel.
 template <typename Derived, typename Base, typename Level>
-class ObjectLevelT : public Base, public ObjectLevelStateT<Level> {
+class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
   typedef ObjectLevelStateT<Level> State;
 
  public:
   // Base's constructor, the level's fields, the companion, then the level's init_This.
-  ObjectLevelT() : m_levelReserved(new ObjectLevelReservedT<ObjectLevelT>(this)) {
+  ObjectLevelCoreT() : m_levelReserved(new ObjectLevelReservedT<ObjectLevelCoreT>(this)) {
     State::m_level.init_This();
   }
   // The level's release_This, the companion's destroy, the level's fields, Base's destructor.
-  ~ObjectLevelT() override {
+  ~ObjectLevelCoreT() override {
     State::m_level.release_This();
     m_levelReserved->destroy();
   }
-  ObjectLevelT(const ObjectLevelT&) = delete;
-  ObjectLevelT& operator=(const ObjectLevelT&) = delete;
+  ObjectLevelCoreT(const ObjectLevelCoreT&) = delete;
+  ObjectLevelCoreT& operator=(const ObjectLevelCoreT&) = delete;
 
   const String& getClassName() const override { return Level::getLevelClassName(); }
   const String& getClassTemplateTypeName() const override { return Level::getLevelTemplateTypeName(); }
@@ -131,7 +134,7 @@ class ObjectLevelT : public Base, public ObjectLevelStateT<Level> {
     }
     // This class's levels only: when the copy is of a base class's level, the levels above it
     // keep their state.
-    ObjectLevelT::clear();
+    ObjectLevelCoreT::clear();
     copy_Backwards(p_src);
   }
   bool_t readSerialized(IDeserializer* p_deserializer) override {
@@ -166,8 +169,8 @@ class ObjectLevelT : public Base, public ObjectLevelStateT<Level> {
   ObjectReserved* getLevelReserved() const { return m_levelReserved; }
 
   // This level's own fields.
-  Level& getLevel() { return State::m_level; }
-  const Level& getLevel() const { return State::m_level; }
+  Level& getOwnLevel() { return State::m_level; }
+  const Level& getOwnLevel() const { return State::m_level; }
 
  private:
   // This level's state in the object of this class behind p_src (p_src itself, or the object a
@@ -178,7 +181,15 @@ class ObjectLevelT : public Base, public ObjectLevelStateT<Level> {
     return state != nullptr ? &state->getLevelState() : nullptr;
   }
 
-  ObjectLevelReservedT<ObjectLevelT>* m_levelReserved;
+  ObjectLevelReservedT<ObjectLevelCoreT>* m_levelReserved;
+};
+
+template <typename Derived, typename Base, typename Level>
+class ObjectLevelT : public ObjectLevelCoreT<Derived, Base, Level> {
+ public:
+  // This level's own fields.
+  Level& getLevel() { return this->getOwnLevel(); }
+  const Level& getLevel() const { return this->getOwnLevel(); }
 };
 
 }  // namespace zor

@@ -9,6 +9,13 @@
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
+#include "zor_core/format_info/compressed_object.h"
+#include "zor_core/format_info/compression_info.h"
+#include "zor_core/format_info/data_format_info.h"
+#include "zor_core/format_info/deferred_file_object.h"
+#include "zor_core/format_info/lz4_compression_info.h"
+#include "zor_core/format_info/native_format_info.h"
+#include "zor_core/format_info/zip_compression_info.h"
 #include "zor_core/object/object.h"
 #include "zor_core/parsing/config_parser.h"
 #include "zor_core/parsing/lexer.h"
@@ -101,6 +108,15 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The XML text layer.
   zor_addClassAllocators<IXmlParser, XmlParser>(p_appData);
   zor_addClassAllocators<IXmlWriter, XmlWriter>(p_appData);
+
+  // Deferred files, data-format descriptions, compression settings and compressed objects.
+  zor_addClassAllocators<IDeferredFileObject, DeferredFileObject>(p_appData);
+  zor_addClassAllocators<IDataFormatInfo, DataFormatInfo>(p_appData);
+  zor_addClassAllocators<INativeFormatInfo, NativeFormatInfo>(p_appData);
+  zor_addClassAllocators<ICompressionInfo, CompressionInfo>(p_appData);
+  zor_addClassAllocators<ILz4CompressionInfo, Lz4CompressionInfo>(p_appData);
+  zor_addClassAllocators<IZipCompressionInfo, ZipCompressionInfo>(p_appData);
+  zor_addClassAllocators<ICompressedObject, CompressedObject>(p_appData);
   return TRUE;
 }
 

@@ -16,17 +16,17 @@ String getExistName(const String& p_name) {
 
 }  // namespace
 
-DeserializerReserved::DeserializerReserved(Deserializer* p_object) : m_object(p_object) {
+DeserializerLevelReserved::DeserializerLevelReserved(Deserializer* p_object) : m_object(p_object) {
   ZOR_ASSERT(m_object != NULL);
 }
 
-DeserializerReserved::~DeserializerReserved() {}
+DeserializerLevelReserved::~DeserializerLevelReserved() {}
 
-void DeserializerReserved::init_This() { m_object->getLevel().init_This(); }
+void DeserializerLevelReserved::init_This() { m_object->getLevel().init_This(); }
 
-void DeserializerReserved::release_This() { m_object->getLevel().release_This(); }
+void DeserializerLevelReserved::release_This() { m_object->getLevel().release_This(); }
 
-void DeserializerReserved::destroy() { delete this; }
+void DeserializerLevelReserved::destroy() { delete this; }
 
 void DeserializerLevel::init_This() {
   m_currentClassName = "";
@@ -47,7 +47,7 @@ void DeserializerLevel::copy_This(const DeserializerLevel& p_src) {
   m_workingDirectory = p_src.m_workingDirectory;
 }
 
-Deserializer::Deserializer() : m_reserved(new DeserializerReserved(this)) {}
+Deserializer::Deserializer() : m_reserved(new DeserializerLevelReserved(this)) {}
 
 Deserializer::~Deserializer() { m_reserved->destroy(); }
 

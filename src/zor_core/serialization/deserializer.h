@@ -6,14 +6,16 @@
 // protected setters and overrides only isBinary, isHeaderRequired and readSingleString among the
 // operations given here.
 //
-// DeserializerReserved is its companion: one field, the owner, through which a wrapper runs this
-// level's initialisation and release.
+// DeserializerLevelReserved is its companion (handed out as DeserializerReserved,
+// deserializer_reserved.h): the owner, through which a
+// wrapper runs this level's initialisation and release, and the trust its creator gave it.
 #pragma once
 
 #include <cstdint>
 
 #include "zor_common/base/types.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/serialization/deserializer_reserved.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/serialization_converter.h"
 #include "zor_common/text/string.h"
@@ -26,18 +28,15 @@ namespace zor {
 
 class Deserializer;
 
-class DeserializerReserved {
+class DeserializerLevelReserved final : public DeserializerReserved {
  public:
   // The owner must exist: a companion without one fails the assertion "m_object != NULL".
-  explicit DeserializerReserved(Deserializer* p_object);
-  virtual ~DeserializerReserved();
-  DeserializerReserved(const DeserializerReserved&) = delete;
-  DeserializerReserved& operator=(const DeserializerReserved&) = delete;
+  explicit DeserializerLevelReserved(Deserializer* p_object);
+  ~DeserializerLevelReserved() override;
 
-  virtual void init_This();
-  virtual void release_This();
-  // Deletes the companion.
-  virtual void destroy();
+  void init_This() override;
+  void release_This() override;
+  void destroy() override;
 
  private:
   Deserializer* m_object;

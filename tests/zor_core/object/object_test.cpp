@@ -43,11 +43,20 @@ const GUID_t& storedGUID(const IObject* p_object) { return zor::ObjectRootLevel:
 // Compression settings with nothing but the root level, which is all the root level relies on.
 class TestSettings : public zor::ObjectT<ICompressionInfo> {
  public:
+  const String& getFormatName() const override { return m_formatName; }
+  void setFormatName(const String& p_formatName) override { m_formatName = p_formatName; }
+  zor::DataFormatInfoReserved* getDataFormatInfoReserved() const override { return nullptr; }
+  uint64_t getDecompressSize() const override { return 0; }
+  void setDecompressSize(uint64_t) override {}
+  zor::CompressionInfoReserved* getCompressionInfoReserved() const override { return nullptr; }
   IObject* clone() const override {
     TestSettings* copy = new TestSettings();
     copy->copyUnsafe(this);
     return copy;
   }
+
+ private:
+  String m_formatName;
 };
 
 // Records its destruction and what reflection and the GUID services asked of it as TLI object.

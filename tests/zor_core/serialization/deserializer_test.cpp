@@ -238,7 +238,7 @@ TEST(DeserializerDeathTest, ACompanionWithoutOwnerEndsTheProcess) {
   EXPECT_EXIT(
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);
-        zor::DeserializerReserved companion(nullptr);
+        zor::DeserializerLevelReserved companion(nullptr);
       },
       testing::KilledBySignal(SIGABRT), "ERROR: assert\\(m_object != NULL\\)");
 }

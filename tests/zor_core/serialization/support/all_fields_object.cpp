@@ -36,30 +36,15 @@ void replaceObject(AllFieldsObject*& p_field, AllFieldsObject* p_value) {
   p_field = p_value;
 }
 
-// An object field as the object templates write it: its class and GUID text, then its own
-// passes; a null object as the format's null body. In the header pass the class is described
-// where the format asks for it.
+// An object field through the object templates; in the header pass the field first sets the
+// pass-through flag, as every nested object field does.
 bool_t writeObjectField(ISerializer* p_serializer, const String& p_name, AllFieldsObject* p_object, bool_t p_header,
                         bool_t& p_flag) {
   if (p_header) {
     p_flag = TRUE;
-    if (p_object != nullptr && p_serializer->beginWriteHeaderStructure(p_object->getClassName())) {
-      p_object->writeSerialized(p_serializer, TRUE, p_flag);
-      p_serializer->endWriteHeaderStructure();
-    }
-    return p_serializer->writeHeaderVariable(p_name, 255, 0, String());
+    return p_serializer->writeHeaderSingleObject<zor::IObject>(p_name, p_object, p_flag);
   }
-  if (p_object == nullptr) {
-    return p_serializer->writeNullObject();
-  }
-  if (!p_serializer->beginWriteSingleObject(p_name, p_object->getClassName(),
-                                            String::newFromGUID(p_object->getClassGUID()))) {
-    return FALSE;
-  }
-  bool_t flag = FALSE;
-  const bool_t written = p_object->writeSerialized(p_serializer, FALSE, flag);
-  p_serializer->endWriteSingleObject();
-  return written;
+  return p_serializer->writeSingleObject<zor::IObject>(p_name, p_object);
 }
 
 // Only this class is read back: a stored object of any other class fails the read.

@@ -1,0 +1,33 @@
+// The interface of the LZ4 compression settings: an acceleration value that is stored, copied and
+// serialized with the settings. The compressor itself always runs at the library's default.
+//
+// The operations follow ICompressionInfo's and their order is frozen.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/object/format_info_reserved.h"
+#include "zor_common/object/i_compression_info.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class ILz4CompressionInfo : public ICompressionInfo {
+ public:
+  ~ILz4CompressionInfo() override = 0;
+
+  virtual uint32_t getAcceleration() const = 0;
+  virtual void setAcceleration(uint32_t p_acceleration) = 0;
+  virtual Lz4CompressionInfoReserved* getLz4CompressionInfoReserved() const = 0;
+};
+
+inline ILz4CompressionInfo::~ILz4CompressionInfo() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::ILz4CompressionInfo>(const zor::ILz4CompressionInfo*) {
+  static const zor::String s_name("Lz4CompressionInfo");
+  return s_name;
+}

@@ -1,0 +1,42 @@
+// The data files: one framework object written to a file or a byte array and read back, in the
+// serializer format that a file-format key names ("raw", "zbf", "xml", "json"). The binary formats
+// are framed in a 32-byte container header (format GUID, XXH64 of the payload with the format's
+// seed, payload length); the text formats are written as they are. The payload holds the file
+// header record and the object, written by the object templates.
+//
+// The loaders mark their deserializers trusted: a data file is the application's own, so its
+// placeholders (deferred files, compressed nested documents) are followed.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class IObject;
+
+}  // namespace zor
+
+// p_directory is the base directory (the current working directory when empty): a relative path
+// is joined to it, and the serializer resolves relative deferred-file paths against it. An empty
+// p_fileFormat takes the key from the path's extension. Failures are logged at WARN.
+zor::bool_t zor_saveToFile(zor::IObject* p_object, const zor::String& p_path, const zor::String& p_fileFormat,
+                           zor::bool_t p_saveDeferredFiles, const zor::String& p_directory);
+// Appends the document to p_out; the format key is required.
+zor::bool_t zor_saveToData(zor::IObject* p_object, zor::Array<unsigned char>& p_out, const zor::String& p_fileFormat,
+                           zor::bool_t p_saveDeferredFiles, const zor::String& p_directory);
+// A new object owned by the caller, or null. Without a format key and extension the key is "zbf".
+zor::IObject* zor_loadFromFile(const zor::String& p_path, const zor::String& p_fileFormat,
+                               const zor::String& p_directory);
+zor::IObject* zor_loadFromData(const zor::Array<unsigned char>& p_data, const zor::String& p_fileFormat,
+                               const zor::String& p_directory);
+
+// The same loads for a document reached through p_depth placeholders, so that nesting stays
+// bounded.
+zor::IObject* zor_loadFromFileAtDepth(const zor::String& p_path, const zor::String& p_fileFormat,
+                                      const zor::String& p_directory, uint32_t p_depth);
+zor::IObject* zor_loadFromDataAtDepth(const zor::Array<unsigned char>& p_data, const zor::String& p_fileFormat,
+                                      const zor::String& p_directory, uint32_t p_depth);

@@ -1,0 +1,42 @@
+// DeserializerReserved, the companion of the deserializer level: the owner, through which a
+// wrapper runs that level's initialisation and release, and the trust the deserializer's creator
+// gave it. Trust lives here, not among the interface's operations, so the frozen operation order
+// stays; the object templates read it to decide whether a document may name files to load or
+// carry compressed nested documents. The core module's companion derives from this class and
+// implements the operations; the state and its accessors are here, so every module's templates
+// read it inline.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+
+namespace zor {
+
+class DeserializerReserved {
+ public:
+  DeserializerReserved() {}
+  virtual ~DeserializerReserved() {}
+  DeserializerReserved(const DeserializerReserved&) = delete;
+  DeserializerReserved& operator=(const DeserializerReserved&) = delete;
+
+  virtual void init_This() = 0;
+  virtual void release_This() = 0;
+  // Deletes the companion.
+  virtual void destroy() = 0;
+
+  // Untrusted from construction; initialisation and release leave it alone, since it belongs to
+  // whoever created the deserializer, not to the document read.
+  bool_t isTrusted() const { return m_trusted; }
+  void setTrusted(bool_t p_trusted) { m_trusted = p_trusted; }
+  // How many placeholders were followed to reach the document this deserializer reads: 0 for a
+  // document opened directly.
+  uint32_t getPlaceholderDepth() const { return m_placeholderDepth; }
+  void setPlaceholderDepth(uint32_t p_depth) { m_placeholderDepth = p_depth; }
+
+ private:
+  bool_t m_trusted = FALSE;
+  uint32_t m_placeholderDepth = 0;
+};
+
+}  // namespace zor

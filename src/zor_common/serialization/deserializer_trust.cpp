@@ -1,0 +1,36 @@
+#include "zor_common/serialization/deserializer_trust.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/serialization/deserializer_reserved.h"
+#include "zor_common/serialization/i_deserializer.h"
+
+zor::bool_t zor_isDeserializerTrusted(const zor::IDeserializer* p_deserializer) {
+  const zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  return reserved != nullptr ? reserved->isTrusted() : FALSE;
+}
+
+zor::bool_t zor_setDeserializerTrusted(zor::IDeserializer* p_deserializer, zor::bool_t p_trusted) {
+  zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved == nullptr) {
+    ZOR_LOG_WARN("The deserializer %s has no companion to keep its trust", p_deserializer->getClassName().getData());
+    return FALSE;
+  }
+  reserved->setTrusted(p_trusted);
+  return TRUE;
+}
+
+uint32_t zor_getDeserializerPlaceholderDepth(const zor::IDeserializer* p_deserializer) {
+  const zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  return reserved != nullptr ? reserved->getPlaceholderDepth() : 0;
+}
+
+zor::bool_t zor_setDeserializerPlaceholderDepth(zor::IDeserializer* p_deserializer, uint32_t p_depth) {
+  zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved == nullptr) {
+    ZOR_LOG_WARN("The deserializer %s has no companion to keep its placeholder depth",
+                 p_deserializer->getClassName().getData());
+    return FALSE;
+  }
+  reserved->setPlaceholderDepth(p_depth);
+  return TRUE;
+}

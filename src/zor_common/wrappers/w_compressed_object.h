@@ -1,0 +1,53 @@
+// The wrapper level of ICompressedObject, for classes of other modules that extend the
+// compressed-object record: each own operation forwards to the inner object with the same arguments
+// and returns its result unchanged. WCompressedObjectT<I, B> is that level for a class handed
+// out as I that wraps a B; WCompressedObject wraps and is handed out as ICompressedObject.
+//
+// Its level services run on the inner object's companion for CompressedObject: init_This and
+// release_This act on that level only, the copy, read and write forms on every level of the inner
+// object up to it, base level first.
+#pragma once
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/object/i_compressed_object.h"
+#include "zor_common/wrappers/w_object_t.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WCompressedObjectT : public WObjectT<I, B> {
+ public:
+  const Array<unsigned char>& getCompressedData() const override {
+    return this->m_interfaceObject->getCompressedData();
+  }
+  Array<unsigned char>& getMutableCompressedData() override { return this->m_interfaceObject->getMutableCompressedData(); }
+  void setCompressedData(const Array<unsigned char>& p_data) override {
+    this->m_interfaceObject->setCompressedData(p_data);
+  }
+  CompressedObjectReserved* getCompressedObjectReserved() const override {
+    return this->m_interfaceObject->getCompressedObjectReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getCompressedObjectReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getCompressedObjectReserved()->release_This(); }
+  void copy_Backwards(const WCompressedObjectT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getCompressedObjectReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getCompressedObjectReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getCompressedObjectReserved()->writeSerialized_This(
+        p_serializer, p_attributePass, p_structurePass, p_flag);
+  }
+};
+
+typedef WCompressedObjectT<ICompressedObject> WCompressedObject;
+
+}  // namespace zor

@@ -1,0 +1,49 @@
+// The wrapper level of ICompressionInfo, for classes of other modules that extend the compression
+// settings: each own operation forwards to the inner object with the same arguments and returns
+// its result unchanged. WCompressionInfoT<I, B> is that level for a class handed out as I that
+// wraps a B; WCompressionInfo wraps and is handed out as ICompressionInfo itself.
+//
+// Its level services run on the inner object's companion for CompressionInfo: init_This and
+// release_This act on that level only, the copy, read and write forms on every level of the inner
+// object up to it, base level first.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_compression_info.h"
+#include "zor_common/wrappers/w_data_format_info.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WCompressionInfoT : public WDataFormatInfoT<I, B> {
+ public:
+  uint64_t getDecompressSize() const override { return this->m_interfaceObject->getDecompressSize(); }
+  void setDecompressSize(uint64_t p_size) override { this->m_interfaceObject->setDecompressSize(p_size); }
+  CompressionInfoReserved* getCompressionInfoReserved() const override {
+    return this->m_interfaceObject->getCompressionInfoReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getCompressionInfoReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getCompressionInfoReserved()->release_This(); }
+  void copy_Backwards(const WCompressionInfoT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getCompressionInfoReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getCompressionInfoReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getCompressionInfoReserved()->writeSerialized_This(p_serializer, p_attributePass,
+                                                                                       p_structurePass, p_flag);
+  }
+};
+
+typedef WCompressionInfoT<ICompressionInfo> WCompressionInfo;
+
+}  // namespace zor

@@ -1,0 +1,48 @@
+// The wrapper level of IDataFormatInfo, for classes of other modules that extend the data-format
+// settings: each own operation forwards to the inner object with the same arguments and returns
+// its result unchanged. WDataFormatInfoT<I, B> is that level for a class handed out as I that
+// wraps a B; WDataFormatInfo wraps and is handed out as IDataFormatInfo itself.
+//
+// Its level services run on the inner object's companion for DataFormatInfo: init_This and
+// release_This act on that level only, the copy, read and write forms on every level of the inner
+// object up to it, base level first.
+#pragma once
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_data_format_info.h"
+#include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_object_t.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WDataFormatInfoT : public WObjectT<I, B> {
+ public:
+  const String& getFormatName() const override { return this->m_interfaceObject->getFormatName(); }
+  void setFormatName(const String& p_formatName) override { this->m_interfaceObject->setFormatName(p_formatName); }
+  DataFormatInfoReserved* getDataFormatInfoReserved() const override {
+    return this->m_interfaceObject->getDataFormatInfoReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getDataFormatInfoReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getDataFormatInfoReserved()->release_This(); }
+  void copy_Backwards(const WDataFormatInfoT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getDataFormatInfoReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getDataFormatInfoReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getDataFormatInfoReserved()->writeSerialized_This(p_serializer, p_attributePass,
+                                                                                      p_structurePass, p_flag);
+  }
+};
+
+typedef WDataFormatInfoT<IDataFormatInfo> WDataFormatInfo;
+
+}  // namespace zor

@@ -1,0 +1,50 @@
+// The wrapper level of IDeferredFileObject, for classes of other modules that extend the
+// deferred-file record: each own operation forwards to the inner object with the same arguments
+// and returns its result unchanged. WDeferredFileObjectT<I, B> is that level for a class handed
+// out as I that wraps a B; WDeferredFileObject wraps and is handed out as IDeferredFileObject.
+//
+// Its level services run on the inner object's companion for DeferredFileObject: init_This and
+// release_This act on that level only, the copy, read and write forms on every level of the inner
+// object up to it, base level first.
+#pragma once
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_deferred_file_object.h"
+#include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_object_t.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WDeferredFileObjectT : public WObjectT<I, B> {
+ public:
+  const String& getFilePath() const override { return this->m_interfaceObject->getFilePath(); }
+  void setFilePath(const String& p_path) override { this->m_interfaceObject->setFilePath(p_path); }
+  bool_t isReadOnly() const override { return this->m_interfaceObject->isReadOnly(); }
+  void setReadOnly(bool_t p_readOnly) override { this->m_interfaceObject->setReadOnly(p_readOnly); }
+  DeferredFileObjectReserved* getDeferredFileObjectReserved() const override {
+    return this->m_interfaceObject->getDeferredFileObjectReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getDeferredFileObjectReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getDeferredFileObjectReserved()->release_This(); }
+  void copy_Backwards(const WDeferredFileObjectT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getDeferredFileObjectReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getDeferredFileObjectReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getDeferredFileObjectReserved()->writeSerialized_This(
+        p_serializer, p_attributePass, p_structurePass, p_flag);
+  }
+};
+
+typedef WDeferredFileObjectT<IDeferredFileObject> WDeferredFileObject;
+
+}  // namespace zor

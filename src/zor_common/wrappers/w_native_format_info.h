@@ -1,0 +1,61 @@
+// The wrapper level of INativeFormatInfo, from which other modules derive their per-format option
+// classes (image and audio file options): each own operation forwards to the inner object with the
+// same arguments and returns its result unchanged. WNativeFormatInfoT<I, B> is that level for a
+// class handed out as I that wraps a B; WNativeFormatInfo wraps and is handed out as
+// INativeFormatInfo itself.
+//
+// Its level services run on the inner object's companion for NativeFormatInfo: init_This and
+// release_This act on that level only, the copy, read and write forms on every level of the inner
+// object up to it, base level first.
+#pragma once
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/object/i_native_format_info.h"
+#include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_data_format_info.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WNativeFormatInfoT : public WDataFormatInfoT<I, B> {
+ public:
+  NativeFormatAccessTypeEnum getAccessType() const override { return this->m_interfaceObject->getAccessType(); }
+  void setAccessType(NativeFormatAccessTypeEnum p_accessType) override {
+    this->m_interfaceObject->setAccessType(p_accessType);
+  }
+  const String& getFilePath() const override { return this->m_interfaceObject->getFilePath(); }
+  void setFilePath(const String& p_path) override { this->m_interfaceObject->setFilePath(p_path); }
+  bool_t isReadOnly() const override { return this->m_interfaceObject->isReadOnly(); }
+  void setReadOnly(bool_t p_readOnly) override { this->m_interfaceObject->setReadOnly(p_readOnly); }
+  const Array<unsigned char>& getOriginalFile() const override { return this->m_interfaceObject->getOriginalFile(); }
+  Array<unsigned char>& getMutableOriginalFile() override { return this->m_interfaceObject->getMutableOriginalFile(); }
+  void setOriginalFile(const Array<unsigned char>& p_bytes) override {
+    this->m_interfaceObject->setOriginalFile(p_bytes);
+  }
+  NativeFormatInfoReserved* getNativeFormatInfoReserved() const override {
+    return this->m_interfaceObject->getNativeFormatInfoReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getNativeFormatInfoReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getNativeFormatInfoReserved()->release_This(); }
+  void copy_Backwards(const WNativeFormatInfoT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getNativeFormatInfoReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getNativeFormatInfoReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getNativeFormatInfoReserved()->writeSerialized_This(p_serializer, p_attributePass,
+                                                                                        p_structurePass, p_flag);
+  }
+};
+
+typedef WNativeFormatInfoT<INativeFormatInfo> WNativeFormatInfo;
+
+}  // namespace zor

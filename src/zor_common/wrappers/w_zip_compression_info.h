@@ -1,0 +1,49 @@
+// The wrapper level of IZipCompressionInfo, for classes of other modules that extend the
+// zip compression settings: each own operation forwards to the inner object with the same arguments and
+// returns its result unchanged. WZipCompressionInfoT<I, B> is that level for a class handed out as I
+// that wraps a B; WZipCompressionInfo wraps and is handed out as IZipCompressionInfo itself.
+//
+// Its level services run on the inner object's companion for ZipCompressionInfo: init_This and
+// release_This act on that level only, the copy, read and write forms on every level of the inner
+// object up to it, base level first.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_zip_compression_info.h"
+#include "zor_common/wrappers/w_compression_info.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WZipCompressionInfoT : public WCompressionInfoT<I, B> {
+ public:
+  uint32_t getLevel() const override { return this->m_interfaceObject->getLevel(); }
+  void setLevel(uint32_t p_level) override { this->m_interfaceObject->setLevel(p_level); }
+  ZipCompressionInfoReserved* getZipCompressionInfoReserved() const override {
+    return this->m_interfaceObject->getZipCompressionInfoReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getZipCompressionInfoReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getZipCompressionInfoReserved()->release_This(); }
+  void copy_Backwards(const WZipCompressionInfoT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getZipCompressionInfoReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getZipCompressionInfoReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getZipCompressionInfoReserved()->writeSerialized_This(
+        p_serializer, p_attributePass, p_structurePass, p_flag);
+  }
+};
+
+typedef WZipCompressionInfoT<IZipCompressionInfo> WZipCompressionInfo;
+
+}  // namespace zor

@@ -1,0 +1,41 @@
+// Lz4CompressionInfo, the LZ4 compression settings: an acceleration value, stored, copied and serialized only; the
+// compressor always runs at the library's default.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_lz4_compression_info.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_core/format_info/compression_info.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+
+namespace zor {
+
+struct Lz4CompressionInfoLevel {
+  ZOR_CLASS_IDENTITY("Lz4CompressionInfo", ZOR_LZ4_COMPRESSION_INFO_CLASS_GUID)
+
+  void init_This() { m_acceleration = 0; }
+  void release_This() {}
+  void copy_This(const Lz4CompressionInfoLevel& p_src) { m_acceleration = p_src.m_acceleration; }
+  // "acceleration".
+  bool_t readSerialized_This(IDeserializer* p_deserializer);
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                              bool_t& p_flag);
+
+  uint32_t m_acceleration = 0;
+};
+
+class Lz4CompressionInfo : public ObjectLevelT<Lz4CompressionInfo, CompressionInfoT<ILz4CompressionInfo>,
+                                               Lz4CompressionInfoLevel> {
+ public:
+  uint32_t getAcceleration() const override { return getLevel().m_acceleration; }
+  void setAcceleration(uint32_t p_acceleration) override { getLevel().m_acceleration = p_acceleration; }
+  Lz4CompressionInfoReserved* getLz4CompressionInfoReserved() const override { return getLevelReserved(); }
+  IObject* clone() const override;
+};
+
+}  // namespace zor

@@ -1,0 +1,42 @@
+// ZipCompressionInfo, the zip compression settings: a level, stored, copied and serialized only; the compressor
+// always runs at the library's default level.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_zip_compression_info.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_core/format_info/compression_info.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+
+namespace zor {
+
+struct ZipCompressionInfoLevel {
+  ZOR_CLASS_IDENTITY("ZipCompressionInfo", ZOR_ZIP_COMPRESSION_INFO_CLASS_GUID)
+
+  void init_This() { m_level = 0; }
+  void release_This() {}
+  void copy_This(const ZipCompressionInfoLevel& p_src) { m_level = p_src.m_level; }
+  // "level".
+  bool_t readSerialized_This(IDeserializer* p_deserializer);
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                              bool_t& p_flag);
+
+  uint32_t m_level = 0;
+};
+
+// Built on the level helper's core: the settings' own getLevel takes the helper's accessor name.
+class ZipCompressionInfo : public ObjectLevelCoreT<ZipCompressionInfo, CompressionInfoT<IZipCompressionInfo>,
+                                               ZipCompressionInfoLevel> {
+ public:
+  uint32_t getLevel() const override { return getOwnLevel().m_level; }
+  void setLevel(uint32_t p_level) override { getOwnLevel().m_level = p_level; }
+  ZipCompressionInfoReserved* getZipCompressionInfoReserved() const override { return getLevelReserved(); }
+  IObject* clone() const override;
+};
+
+}  // namespace zor

@@ -1,0 +1,131 @@
+// The data-file loaders over stand-in deserializers registered under the format classes' names:
+// the container checks of the binary formats, and the trust the loaders give their readers, which
+// lets a document's deferred-file placeholder be followed below the document's directory.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "zor_common/records/file_format_header.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/data_file.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_core/serialization/object_templates_support.h"
+
+namespace object_templates_test {
+namespace {
+
+using zor::GUID_t;
+using zor::IObject;
+using zor::String;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+using zor_test::RecordedNode;
+using zor_test::RecordingFormatEnum;
+using zor_test::RecordingSerializer;
+
+// What the stand-in readers replay, whatever bytes they are given.
+RecordedNode g_replayed;
+
+template <RecordingFormatEnum FORMAT>
+class StandInDeserializer : public CompanionRecordingDeserializer {
+ public:
+  StandInDeserializer() : CompanionRecordingDeserializer(g_replayed, FORMAT) {
+    m_className = FORMAT == RecordingFormatEnum::TEXT ? "XmlDeserializer" : "RawDeserializer";
+    // Distinct class GUIDs, so both register without taking each other's key.
+    m_guid = FORMAT == RecordingFormatEnum::TEXT ? zor_makeGUID("5e1f0c3e-0000-4000-8000-000000000001")
+                                                 : zor_makeGUID("5e1f0c3e-0000-4000-8000-000000000002");
+  }
+};
+
+class DataFileTest : public ObjectTemplatesTest {
+ protected:
+  void SetUp() override {
+    ObjectTemplatesTest::SetUp();
+    zor_addObjectAllocator<StandInDeserializer<RecordingFormatEnum::RAW>>();
+    zor_addObjectAllocator<StandInDeserializer<RecordingFormatEnum::TEXT>>();
+  }
+};
+
+std::string loadLog(const zor::Array<unsigned char>& p_data, const char* p_format, IObject** p_object) {
+  return captureStdout([&] { *p_object = zor_loadFromData(p_data, String(p_format), String("/data")); });
+}
+
+TEST_F(DataFileTest, ABinaryContainerIsCheckedBeforeItsPayloadIsRead) {
+  struct ContainerCase {
+    const char* m_name;
+    const GUID_t* m_identifier;
+    size_t m_size;
+    const char* m_message;
+  };
+  const ContainerCase cases[] = {
+      {"too short for the identifier", &ZOR_RAW_FORMAT_GUID, 10, "Unable to deserialize data. Not enough data"},
+      {"no known identifier", nullptr, 40, "Unable to deserialize data. Corrupted header identifier"},
+      {"a zbf container", &ZOR_ZBF_FORMAT_GUID, 40, "Unable to deserialize raw format because file format is zbf"},
+      {"too short for checksum and length", &ZOR_RAW_FORMAT_GUID, 20, "Unable to deserialize data. Not enough data"},
+      {"a checksum that does not match", &ZOR_RAW_FORMAT_GUID, 40, "Unable to deserialize data. Corrupted data"},
+      {"an empty payload", &ZOR_RAW_FORMAT_GUID, 32, "Unable to deserialize data. Not enough data"},
+  };
+  for (const ContainerCase& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    zor::Array<unsigned char> data;
+    ASSERT_TRUE(data.resize(c.m_size));
+    memset(data.getData(), 0x5a, c.m_size);
+    if (c.m_identifier != nullptr) {
+      memcpy(data.getData(), c.m_identifier->m_bytes, c.m_size < 16 ? c.m_size : 16);
+    }
+    if (c.m_size >= 32) {
+      // The stored payload length: everything after the header.
+      const uint64_t length = c.m_size - 32;
+      for (int i = 0; i < 8; ++i) {
+        data[24 + i] = static_cast<unsigned char>(length >> (8 * i));
+      }
+    }
+    IObject* object = nullptr;
+    const std::string log = loadLog(data, "raw", &object);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_TRUE(contains(log, c.m_message)) << log;
+  }
+  IObject* object = nullptr;
+  const std::string log = loadLog(zor::Array<unsigned char>(), "nosuch", &object);
+  EXPECT_EQ(object, nullptr);
+  EXPECT_TRUE(contains(log, "Unable to find deserializer for format: nosuch")) << log;
+}
+
+TEST_F(DataFileTest, TheLoaderTrustsItsReaderSoADeferredFileBelowTheDocumentIsFollowed) {
+  // A document as a text format holds it: the declaration, the file header and a placeholder.
+  IObject* object = zor_createObject<IObject>();
+  object->setDeferredFile(String("images/a.xml"));
+  RecordingSerializer serializer(RecordingFormatEnum::TEXT);
+  serializer.m_className = "XmlSerializer";
+  serializer.setSaveDeferredFiles(FALSE);
+  zor::FileFormatHeader header;
+  header.m_format = "xml";
+  ASSERT_TRUE(serializer.writeHeaderAndObjectToFile(header, object));
+  object->release();
+  g_replayed = serializer.m_document;
+
+  IObject* loaded = reinterpret_cast<IObject*>(0x10);
+  const std::string log = loadLog(zor::Array<unsigned char>(), "xml", &loaded);
+  EXPECT_EQ(loaded, nullptr);
+  // The placeholder was followed to its file, below the document's directory, which is missing.
+  EXPECT_TRUE(contains(log, "Unable to open file: /data/images/a.xml for reading")) << log;
+  EXPECT_TRUE(contains(log, "The object cannot be deserialized from data: bad data format")) << log;
+  EXPECT_FALSE(contains(log, "only accepted from trusted data")) << log;
+
+  // The header's format must be the one asked for.
+  header.m_format = "zgp";
+  RecordingSerializer other(RecordingFormatEnum::TEXT);
+  other.m_className = "XmlSerializer";
+  IObject* plain = zor_createObject<IObject>();
+  ASSERT_TRUE(other.writeHeaderAndObjectToFile(header, plain));
+  plain->release();
+  g_replayed = other.m_document;
+  const std::string wrongFormat = loadLog(zor::Array<unsigned char>(), "xml", &loaded);
+  EXPECT_EQ(loaded, nullptr);
+  EXPECT_TRUE(contains(wrongFormat, "The file format: zgp doesn't match the requested format: xml")) << wrongFormat;
+  g_replayed = RecordedNode();
+}
+
+}  // namespace
+}  // namespace object_templates_test
