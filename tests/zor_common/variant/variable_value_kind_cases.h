@@ -15,18 +15,18 @@
 
 namespace zor_test {
 
-struct KindCase {
+struct StoredKindCase {
   std::string name;
   zor::VariableTypeEnum tag;
   std::function<void(zor::VariableValue*)> set;
   std::function<bool(const zor::VariableValue*)> holds;
 };
 
-inline std::vector<KindCase> everyStorableKind() {
+inline std::vector<StoredKindCase> everyStorableKind() {
   // The kind lists name the value types as the framework does, without their namespace.
   using namespace zor;
   using T = zor::VariableTypeEnum;
-  std::vector<KindCase> cases = {
+  std::vector<StoredKindCase> cases = {
       {"Bool", T::ZOR_VARIABLE_BOOL, [](auto v) { v->setValueBool(1); }, [](auto v) { return v->getValueBool() == 1; }},
       {"Int8", T::ZOR_VARIABLE_INT8, [](auto v) { v->setValueInt8(-128); },
        [](auto v) { return v->getValueInt8() == -128; }},

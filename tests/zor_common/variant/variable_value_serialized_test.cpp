@@ -23,7 +23,7 @@ namespace {
 
 using namespace zor;
 using zor_test::everyStorableKind;
-using zor_test::KindCase;
+using zor_test::StoredKindCase;
 using zor_test::patternedValue;
 using zor_test::RecordedNode;
 using zor_test::RecordingDeserializer;
@@ -195,7 +195,7 @@ TEST(VariableValueSerializedTest, WriteStopsAtTheFirstRefusal) {
 // Each kind read over a value of another kind with a name of its own: the record's name, kind
 // and datum replace everything.
 TEST(VariableValueSerializedTest, EveryKindRoundTripsInEveryFormat) {
-  for (const KindCase& c : everyStorableKind()) {
+  for (const StoredKindCase& c : everyStorableKind()) {
     VariableValue source(c.tag);
     source.setName(String("field"));
     c.set(&source);

@@ -77,7 +77,7 @@ class VariableValueFormatsTest : public zor_core_test::InstalledApplicationData 
 };
 
 TEST_F(VariableValueFormatsTest, EveryKindRoundTripsThroughRawAndZbf) {
-  for (const zor_test::KindCase& c : zor_test::everyStorableKind()) {
+  for (const zor_test::StoredKindCase& c : zor_test::everyStorableKind()) {
     VariableValue source(c.tag);
     source.setName(String("field"));
     c.set(&source);
