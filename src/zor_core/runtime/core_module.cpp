@@ -9,6 +9,7 @@
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
+#include "zor_core/json/json_writer.h"
 #include "zor_core/object/object.h"
 #include "zor_core/parsing/lexer.h"
 #include "zor_core/serialization/binary_reader.h"
@@ -93,6 +94,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The lexer.
   zor_addObjectAllocator<Lexer>();
   zor_setInterfaceAllocator<ILexer>(p_appData, &zor_interfaceAllocator<ILexer, Lexer>);
+
+  // The JSON text layer.
+  zor_addObjectAllocator<JsonWriter>();
+  zor_setInterfaceAllocator<IJsonWriter>(p_appData, &zor_interfaceAllocator<IJsonWriter, JsonWriter>);
   return TRUE;
 }
 
