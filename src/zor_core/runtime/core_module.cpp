@@ -11,7 +11,9 @@
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/json/json_writer.h"
 #include "zor_core/object/object.h"
+#include "zor_core/parsing/config_parser.h"
 #include "zor_core/parsing/lexer.h"
+#include "zor_core/parsing/text_parser.h"
 #include "zor_core/serialization/binary_reader.h"
 #include "zor_core/serialization/binary_writer.h"
 #include "zor_core/serialization/reader.h"
@@ -94,6 +96,12 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The lexer.
   zor_addObjectAllocator<Lexer>();
   zor_setInterfaceAllocator<ILexer>(p_appData, &zor_interfaceAllocator<ILexer, Lexer>);
+
+  // The text parsers and the settings handler that reads configuration files with them.
+  zor_addObjectAllocator<TextParser>();
+  zor_addObjectAllocator<ConfigParser>();
+  zor_setInterfaceAllocator<ITextParser>(p_appData, &zor_interfaceAllocator<ITextParser, TextParser>);
+  zor_setInterfaceAllocator<IConfigParser>(p_appData, &zor_interfaceAllocator<IConfigParser, ConfigParser>);
 
   // The JSON text layer.
   zor_addObjectAllocator<JsonWriter>();

@@ -1,0 +1,36 @@
+// The interface of the configuration-file parser: a text parser whose parse reads section headers
+// in square brackets, key = value entries and "#" comments into a list of sections, in the order
+// they were read.
+//
+// The operations follow ITextParser's in this order, which is part of the dispatch-table layout
+// shared by the program and its plug-ins: never reorder, insert or remove one.
+#pragma once
+
+#include "zor_common/containers/list.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/parsing/config_section.h"
+#include "zor_common/parsing/i_text_parser.h"
+
+namespace zor {
+
+// The configuration parser level's companion is reached through the companion interface alone.
+typedef ObjectReserved ConfigParserReserved;
+
+class IConfigParser : public ITextParser {
+ public:
+  ~IConfigParser() override = 0;
+
+  // Each section held by one reference of the parser until it is deinitialized or cleared.
+  virtual const List<ConfigSection*>& getSections() const = 0;
+  virtual ConfigParserReserved* getConfigParserReserved() const = 0;
+};
+
+inline IConfigParser::~IConfigParser() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IConfigParser>(const zor::IConfigParser*) {
+  static const zor::String s_name("ConfigParser");
+  return s_name;
+}

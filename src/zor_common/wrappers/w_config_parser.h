@@ -1,0 +1,49 @@
+// The forwarding wrapper of the configuration-file parser, for classes of other modules that
+// extend it: every operation goes to the inner parser, created through the core module's table by
+// a class derived from it, which calls initObjectInterface from its constructor.
+#pragma once
+
+#include <type_traits>
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/parsing/i_config_parser.h"
+#include "zor_common/wrappers/w_text_parser.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WConfigParserT : public WTextParserT<I, B> {
+  static_assert(std::is_base_of_v<IConfigParser, B>, "the configuration parser wrapper holds one");
+
+ public:
+  WConfigParserT() {}
+  ~WConfigParserT() override {}
+
+  bool_t parse() override { return this->m_interfaceObject->parse(); }
+  bool_t initialize() override { return this->m_interfaceObject->initialize(); }
+  bool_t deinitialize() override { return this->m_interfaceObject->deinitialize(); }
+  const List<ConfigSection*>& getSections() const override { return this->m_interfaceObject->getSections(); }
+  ConfigParserReserved* getConfigParserReserved() const override {
+    return this->m_interfaceObject->getConfigParserReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getConfigParserReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getConfigParserReserved()->release_This(); }
+  void copy_Backwards(const WConfigParserT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getConfigParserReserved()->copy_This(p_src->m_interfaceObject);
+  }
+};
+
+extern template class WConfigParserT<IConfigParser>;
+
+class WConfigParser : public WConfigParserT<IConfigParser> {
+ public:
+  WConfigParser() = default;
+  ~WConfigParser() override;
+};
+
+}  // namespace zor
