@@ -9,6 +9,7 @@
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
+#include "zor_core/json/json_parser.h"
 #include "zor_core/json/json_writer.h"
 #include "zor_core/object/object.h"
 #include "zor_core/parsing/config_parser.h"
@@ -104,7 +105,9 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_setInterfaceAllocator<IConfigParser>(p_appData, &zor_interfaceAllocator<IConfigParser, ConfigParser>);
 
   // The JSON text layer.
+  zor_addObjectAllocator<JsonParser>();
   zor_addObjectAllocator<JsonWriter>();
+  zor_setInterfaceAllocator<IJsonParser>(p_appData, &zor_interfaceAllocator<IJsonParser, JsonParser>);
   zor_setInterfaceAllocator<IJsonWriter>(p_appData, &zor_interfaceAllocator<IJsonWriter, JsonWriter>);
   return TRUE;
 }

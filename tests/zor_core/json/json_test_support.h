@@ -1,5 +1,6 @@
 // Shared by the JSON tests: a writer call sequence as data, a fixture that drives a JSON writer
-// created through the core module into an array of its own, and the output as text.
+// created through the core module into an array of its own, the output as text, a fixture with a
+// JSON parser, and a parsed tree written as one line.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "zor_common/containers/array.h"
+#include "zor_common/parsing/i_json_parser.h"
+#include "zor_common/parsing/json_element.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/i_json_writer.h"
 #include "zor_common/text/string.h"
@@ -17,6 +20,45 @@ namespace zor_json_test {
 
 inline std::string text(const zor::Array<unsigned char>& p_bytes) {
   return std::string(reinterpret_cast<const char*>(p_bytes.getData()), p_bytes.getSize());
+}
+
+inline std::string text(const zor::WrappedString& p_view) {
+  return p_view.getLength() == 0 ? std::string() : std::string(p_view.getData(), p_view.getLength());
+}
+
+// An element as "{name=<value> child:{...} #<content> [item] ...}": attributes, then children,
+// then the content, then the items, each in document order.
+inline std::string describe(const zor::JsonElement* p_element) {
+  std::string out = "{";
+  auto separate = [&out] {
+    if (out.size() > 1) {
+      out += " ";
+    }
+  };
+  const zor::HashMap<zor::WrappedString, zor::WrappedString>& attributes = p_element->getAttributes();
+  for (auto it = attributes.beginConst(); it != attributes.endConst(); ++it) {
+    separate();
+    out += text(it->m_first) + "=<" + text(it->m_second) + ">";
+  }
+  if (p_element->getNodes() != nullptr) {
+    for (auto it = p_element->getNodes()->beginConst(); it != p_element->getNodes()->endConst(); ++it) {
+      separate();
+      const zor::JsonElement* child = static_cast<const zor::JsonElement*>(it->m_second);
+      EXPECT_EQ(text(child->getName()), text(it->m_first));
+      EXPECT_EQ(child->getParent(), p_element);
+      out += text(it->m_first) + ":" + describe(child);
+    }
+  }
+  if (p_element->getContent().getLength() != 0) {
+    separate();
+    out += "#<" + text(p_element->getContent()) + ">";
+  }
+  for (unsigned int i = 0; i < p_element->getNumOfItems(); ++i) {
+    separate();
+    EXPECT_EQ(p_element->getItem(i)->getParent(), p_element);
+    out += "[" + describe(p_element->getItem(i)) + "]";
+  }
+  return out + "}";
 }
 
 // One call of IJsonWriter with its arguments.
@@ -99,6 +141,47 @@ class JsonWriterFixture : public zor_core_test::InstalledApplicationData {
 
   zor::IJsonWriter* m_writer = nullptr;
   zor::Array<unsigned char>* m_out = nullptr;
+};
+
+// A JSON parser from the core module's table over an input array of the fixture's.
+class JsonParserFixture : public zor_core_test::InstalledApplicationData {
+ protected:
+  void SetUp() override {
+    InstalledApplicationData::SetUp();
+    ASSERT_TRUE(m_appData->coreInitialize());
+    m_parser = zor_createObject<zor::IJsonParser>();
+    ASSERT_NE(m_parser, nullptr);
+  }
+  void TearDown() override {
+    if (m_parser != nullptr) {
+      m_parser->release();
+    }
+    if (m_input != nullptr) {
+      m_input->release();
+    }
+    InstalledApplicationData::TearDown();
+  }
+
+  // Parses p_text as the parser's new input; the tree, or null.
+  const zor::JsonElement* parse(const std::string& p_text, bool p_expected = true) {
+    if (m_input != nullptr) {
+      m_input->release();
+    }
+    m_input = new zor::Array<unsigned char>();
+    m_input->pushBackRange(reinterpret_cast<const unsigned char*>(p_text.data()), p_text.size());
+    m_parser->setInputData(m_input);
+    EXPECT_EQ(m_parser->parse(), p_expected ? TRUE : FALSE);
+    return m_parser->getElementTree();
+  }
+
+  // The tree of p_text as one line.
+  std::string parsed(const std::string& p_text) {
+    const zor::JsonElement* tree = parse(p_text);
+    return tree != nullptr ? describe(tree) : "null";
+  }
+
+  zor::IJsonParser* m_parser = nullptr;
+  zor::Array<unsigned char>* m_input = nullptr;
 };
 
 }  // namespace zor_json_test
