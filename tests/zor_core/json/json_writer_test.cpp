@@ -9,6 +9,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/parsing/i_json_parser.h"
 #include "zor_common/serialization/i_json_writer.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/json/json_test_support.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using zor::Array;
+using zor::IJsonParser;
 using zor::IJsonWriter;
 using zor::IObject;
 using zor::String;
@@ -115,6 +117,29 @@ TEST_F(JsonWriterTest, AStringValueWithLineBreaksIsWrittenAsAnArrayOfAlignedLine
   EXPECT_EQ(run({C::begin("o", false), C::begin("p", false), C::property("name", "x\ny", false, true),
                  C::end(false), C::end(false)}),
             "\"o\":{\n    \"p\":{\n        \"name\":[\"x\",\n                \"y\"]}\n}");
+}
+
+TEST_F(JsonWriterTest, TheParserReadsBackWhatTheWriterWrote) {
+  run({C::begin("fileHeader", false), C::property("version", "3", true, false),
+       C::property("name", "a \"quoted\", {braced} text", false, false), C::end(false),
+       C::begin("fileObject", false), C::property("className", "Thing", false, false),
+       C::property("flag", "TRUE", true, true), C::property("path", "C:\\dir\tx", false, true),
+       C::property("lines", "one\ntwo", false, true), C::begin("items", true), C::begin("item", false),
+       C::property("v", "-1.5", true, false), C::end(false), C::begin("item", false), C::end(false), C::end(true),
+       C::begin("values", true), C::content("1, 2, 3", false), C::end(true), C::end(false)});
+  IJsonParser* parser = zor_createObject<IJsonParser>();
+  ASSERT_NE(parser, nullptr);
+  parser->setInputData(m_out);
+  ASSERT_TRUE(parser->parse());
+  // Values keep their escapes: the object formats unescape them. The text of an array of
+  // objects is only the bytes that joined it (the line breaks and indentation between items),
+  // and that of an array of scalars runs up to its closing bracket.
+  EXPECT_EQ(zor_json_test::describe(parser->getElementTree()),
+            "{fileHeader:{version=<3> name=<a \\\"quoted\\\", {braced} text>} "
+            "fileObject:{className=<Thing> flag=<TRUE> path=<C:\\\\dir\\tx> "
+            "lines:{#<\"one\",\n             \"two\">} items:{#<\n        {\"v\":-1.5}> [{v=<-1.5>}] [{}]} "
+            "values:{#<1, 2, 3\n    >}}}");
+  parser->release();
 }
 
 TEST_F(JsonWriterTest, CallsOutOfOrderAreRefusedAndWriteNothing) {
