@@ -15,7 +15,9 @@ set(ZOR_FUZZ_TARGETS
     string_path
     command_line
     environment
-    lexer)
+    lexer
+    xml_parser)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
+set(ZOR_FUZZ_LIBS_xml_parser zor_core)

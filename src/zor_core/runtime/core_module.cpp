@@ -32,6 +32,8 @@
 #include "zor_core/stream/output_stream.h"
 #include "zor_core/stream/output_stream_file.h"
 #include "zor_core/stream/output_stream_memory.h"
+#include "zor_core/xml/xml_parser.h"
+#include "zor_core/xml/xml_writer.h"
 
 namespace zor {
 
@@ -109,6 +111,12 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addObjectAllocator<JsonWriter>();
   zor_setInterfaceAllocator<IJsonParser>(p_appData, &zor_interfaceAllocator<IJsonParser, JsonParser>);
   zor_setInterfaceAllocator<IJsonWriter>(p_appData, &zor_interfaceAllocator<IJsonWriter, JsonWriter>);
+
+  // The XML text layer.
+  zor_addObjectAllocator<XmlParser>();
+  zor_addObjectAllocator<XmlWriter>();
+  zor_setInterfaceAllocator<IXmlParser>(p_appData, &zor_interfaceAllocator<IXmlParser, XmlParser>);
+  zor_setInterfaceAllocator<IXmlWriter>(p_appData, &zor_interfaceAllocator<IXmlWriter, XmlWriter>);
   return TRUE;
 }
 

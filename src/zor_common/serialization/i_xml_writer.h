@@ -1,0 +1,54 @@
+// The XML writer: appends XML text to the output array of the writer part through a few calls
+// (open a tag, add attributes, add content, close the tag). It keeps the open elements and their
+// indentation of four spaces a level, closes a start tag only once it knows whether content or
+// a child follows (">") or the element stays empty (" />"), and escapes names, attribute values
+// and string content. Calls that need an open element or an open start tag, and every call
+// without an output array, return false and write nothing.
+//
+// The operations follow ITextWriter's in this order, which is part of the dispatch-table layout
+// shared by the program and its plug-ins: never reorder, insert or remove one.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/serialization/i_text_writer.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+// The XML writer level's companion is reached through the companion interface alone.
+typedef ObjectReserved XmlWriterReserved;
+
+class IXmlWriter : public ITextWriter {
+ public:
+  ~IXmlWriter() override = 0;
+
+  // Starts a line (after any earlier output) with "<" and the name, or "<?" and the name for a
+  // processing instruction such as the XML declaration. The start tag stays open for attributes.
+  virtual bool_t beginTag(const String& p_name, bool_t p_processingInstruction) = 0;
+  // A space, the name, "=", and the value in double quotes; only while a start tag is open.
+  virtual bool_t addProperty(const String& p_name, const String& p_value) = 0;
+  // The content as it is, without escaping, after the indentation when p_indent is true.
+  virtual bool_t addNumberContent(const String& p_content, bool_t p_indent) = 0;
+  // The escaped content in double quotes. With a first break (a pointer to the first line feed
+  // of the content, or to its first carriage return when it has none) the content is written as
+  // one quoted line per line, each after the indentation when p_indent is true; the carriage
+  // return of a carriage return and line feed pair is left out.
+  virtual bool_t addStringContent(const String& p_content, bool_t p_indent, const char* p_firstBreak) = 0;
+  // The text as it is; needs no open element.
+  virtual bool_t addSpecialCharacters(const String& p_text) = 0;
+  // Closes the innermost element: " />" (or "?>") while its start tag is still open, otherwise
+  // its end tag, on a new line at its indentation when p_newLine is true.
+  virtual bool_t endTag(bool_t p_newLine) = 0;
+  virtual XmlWriterReserved* getXmlWriterReserved() const = 0;
+};
+
+inline IXmlWriter::~IXmlWriter() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IXmlWriter>(const zor::IXmlWriter*) {
+  static const zor::String s_name("XmlWriter");
+  return s_name;
+}

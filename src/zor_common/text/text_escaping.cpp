@@ -1,0 +1,103 @@
+#include "zor_common/text/text_escaping.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "zor_common/text/string.h"
+
+namespace {
+
+// One escape of a format: the byte it stands for and its text.
+struct Escape {
+  char m_byte;
+  const char* m_text;
+  size_t m_length;
+};
+
+// In the order the references are compared when unescaping.
+const Escape XML_ESCAPES[] = {
+    {'&', "&amp;", 5}, {'<', "&lt;", 4}, {'>', "&gt;", 4}, {'"', "&quot;", 6}, {'\'', "&apos;", 6},
+};
+
+const Escape JSON_ESCAPES[] = {
+    {'\b', "\\b", 2}, {'\f', "\\f", 2}, {'\n', "\\n", 2}, {'\r', "\\r", 2},
+    {'\t', "\\t", 2}, {'"', "\\\"", 2}, {'\\', "\\\\", 2},
+};
+
+template <size_t N>
+const Escape* findByByte(const Escape (&p_table)[N], char p_byte) {
+  for (const Escape& escape : p_table) {
+    if (escape.m_byte == p_byte) {
+      return &escape;
+    }
+  }
+  return nullptr;
+}
+
+// The escape whose text starts at p_at and lies wholly before p_end.
+template <size_t N>
+const Escape* findByText(const Escape (&p_table)[N], const char* p_at, const char* p_end) {
+  const size_t left = static_cast<size_t>(p_end - p_at);
+  for (const Escape& escape : p_table) {
+    if (escape.m_length <= left && memcmp(p_at, escape.m_text, escape.m_length) == 0) {
+      return &escape;
+    }
+  }
+  return nullptr;
+}
+
+// The source is copied first, so p_dst may be p_src itself. Unchanged bytes are appended in runs.
+template <size_t N>
+void escapeText(const Escape (&p_table)[N], const zor::String& p_src, zor::String& p_dst) {
+  const zor::String source(p_src);
+  p_dst.clear();
+  const char* at = source.getData();
+  const char* end = at + source.getLength();
+  const char* run = at;
+  for (; at < end; ++at) {
+    const Escape* escape = findByByte(p_table, *at);
+    if (escape == nullptr) {
+      continue;
+    }
+    p_dst.pushBackUTF8SubString(run, static_cast<size_t>(at - run));
+    p_dst.pushBackUTF8SubString(escape->m_text, escape->m_length);
+    run = at + 1;
+  }
+  p_dst.pushBackUTF8SubString(run, static_cast<size_t>(end - run));
+}
+
+// Decoded output is never scanned again: scanning goes on right after a decoded escape.
+template <size_t N>
+void unescapeText(const Escape (&p_table)[N], char p_introducer, const zor::String& p_src, zor::String& p_dst) {
+  const zor::String source(p_src);
+  p_dst.clear();
+  const char* at = source.getData();
+  const char* end = at + source.getLength();
+  const char* run = at;
+  while (at < end) {
+    const Escape* escape = *at == p_introducer ? findByText(p_table, at, end) : nullptr;
+    if (escape == nullptr) {
+      ++at;
+      continue;
+    }
+    p_dst.pushBackUTF8SubString(run, static_cast<size_t>(at - run));
+    p_dst.pushBackAsciiCharacter(escape->m_byte);
+    at += escape->m_length;
+    run = at;
+  }
+  p_dst.pushBackUTF8SubString(run, static_cast<size_t>(end - run));
+}
+
+}  // namespace
+
+void zor_escapeXmlText(const zor::String& p_src, zor::String& p_dst) { escapeText(XML_ESCAPES, p_src, p_dst); }
+
+void zor_unescapeXmlText(const zor::String& p_src, zor::String& p_dst) {
+  unescapeText(XML_ESCAPES, '&', p_src, p_dst);
+}
+
+void zor_escapeJsonText(const zor::String& p_src, zor::String& p_dst) { escapeText(JSON_ESCAPES, p_src, p_dst); }
+
+void zor_unescapeJsonText(const zor::String& p_src, zor::String& p_dst) {
+  unescapeText(JSON_ESCAPES, '\\', p_src, p_dst);
+}

@@ -1,0 +1,68 @@
+// The forwarding wrapper of the XML writer: the base of classes of other modules that extend the
+// core's XML writer. It owns one writer created through the core module's table (by a class
+// derived from it, which calls initObjectInterface from its constructor) and forwards every
+// operation to it unchanged. WXmlWriterT<I, B> is the level over any interface I derived from
+// IXmlWriter.
+#pragma once
+
+#include <type_traits>
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/serialization/i_xml_writer.h"
+#include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_text_writer.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WXmlWriterT : public WTextWriterT<I, B> {
+  static_assert(std::is_base_of_v<IXmlWriter, B>, "the XML writer wrapper holds an XML writer");
+
+ public:
+  WXmlWriterT() {}
+  ~WXmlWriterT() override {}
+
+  bool_t beginTag(const String& p_name, bool_t p_processingInstruction) override {
+    return this->m_interfaceObject->beginTag(p_name, p_processingInstruction);
+  }
+  bool_t addProperty(const String& p_name, const String& p_value) override {
+    return this->m_interfaceObject->addProperty(p_name, p_value);
+  }
+  bool_t addNumberContent(const String& p_content, bool_t p_indent) override {
+    return this->m_interfaceObject->addNumberContent(p_content, p_indent);
+  }
+  bool_t addStringContent(const String& p_content, bool_t p_indent, const char* p_firstBreak) override {
+    return this->m_interfaceObject->addStringContent(p_content, p_indent, p_firstBreak);
+  }
+  bool_t addSpecialCharacters(const String& p_text) override {
+    return this->m_interfaceObject->addSpecialCharacters(p_text);
+  }
+  bool_t endTag(bool_t p_newLine) override { return this->m_interfaceObject->endTag(p_newLine); }
+  XmlWriterReserved* getXmlWriterReserved() const override { return this->m_interfaceObject->getXmlWriterReserved(); }
+
+  // The XML writer level's own state, run on the inner writer's companion; these hide the root
+  // level's forms, which a derived class reaches through copy_Backwards.
+  void init_This() { this->m_interfaceObject->getXmlWriterReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getXmlWriterReserved()->release_This(); }
+  // Every level of the inner writer, base level first, from p_src's inner writer.
+  void copy_Backwards(const WXmlWriterT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getXmlWriterReserved()->copy_This(p_src->m_interfaceObject);
+  }
+};
+
+// Compiled once, in the common module.
+extern template class WXmlWriterT<IXmlWriter>;
+
+class WXmlWriter : public WXmlWriterT<IXmlWriter> {
+ public:
+  WXmlWriter() = default;
+  // Compiled in the common module, so that a wrapper destroyed without an inner writer is
+  // reported under this class and that module, whichever module derives from it.
+  ~WXmlWriter() override;
+};
+
+}  // namespace zor

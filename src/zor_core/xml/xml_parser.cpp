@@ -1,0 +1,296 @@
+#include "zor_core/xml/xml_parser.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/text/wrapped_string.h"
+
+namespace zor {
+
+namespace {
+
+const char* const INVALID_UTF8 = "Not a valid utf-8 format. Unable to parse xml";
+
+// The width of the character that starts with p_first, or 0 for a byte that starts none.
+size_t characterWidth(unsigned char p_first) {
+  if (p_first < 0x80) {
+    return 1;
+  }
+  if (p_first >= 0xC0 && p_first <= 0xDF) {
+    return 2;
+  }
+  if (p_first >= 0xE0 && p_first <= 0xEF) {
+    return 3;
+  }
+  if (p_first >= 0xF0 && p_first <= 0xF7) {
+    return 4;
+  }
+  return 0;
+}
+
+// A run of characters: where it starts and how many bytes it has.
+struct Run {
+  const char* m_start = nullptr;
+  size_t m_length = 0;
+
+  void restartAt(const char* p_at) {
+    m_start = p_at;
+    m_length = 0;
+  }
+  void join(const char* p_at, size_t p_width) {
+    if (m_length == 0) {
+      m_start = p_at;
+    }
+    m_length += p_width;
+  }
+  bool_t isEmpty() const { return m_length == 0; }
+  WrappedString take() const {
+    WrappedString view;
+    view.bindData(m_start, m_length);
+    return view;
+  }
+};
+
+enum class TagStateEnum { TAG_NAME, ATTRIBUTE_NAME, VALUE_WAIT, QUOTED_VALUE, SELF_CLOSE, END_OF_START_TAG };
+
+}  // namespace
+
+void XmlParserLevel::init_This() {
+  m_elementTree = nullptr;
+  m_depth = 0;
+  m_tooDeep = FALSE;
+}
+
+void XmlParserLevel::release_This() {
+  if (m_elementTree != nullptr) {
+    m_elementTree->release();
+    m_elementTree = nullptr;
+  }
+}
+
+XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bool_t& p_endOfData,
+                                    XmlElement* p_parent) {
+  // The width of the character at the cursor, cut to the bytes left so that no run reaches past
+  // the input; 0 for invalid UTF-8, which ends the parse (logged here, so that the line names
+  // this function).
+  auto widthAtCursor = [&]() -> size_t {
+    const size_t width = characterWidth(static_cast<unsigned char>(*p_cursor));
+    if (width == 0) {
+      p_endOfData = TRUE;
+      return 0;
+    }
+    const size_t left = static_cast<size_t>(p_end - p_cursor);
+    return width < left ? width : left;
+  };
+
+  // Text up to the next "<".
+  const char* const textStart = p_cursor;
+  while (TRUE) {
+    if (p_cursor >= p_end) {
+      p_endOfData = TRUE;
+      return nullptr;
+    }
+    const size_t width = widthAtCursor();
+    if (width == 0) {
+      ZOR_LOG_WARN("%s", INVALID_UTF8);
+      return nullptr;
+    }
+    if (*p_cursor == '<') {
+      break;
+    }
+    p_cursor += width;
+  }
+  if (p_parent != nullptr && p_cursor != textStart) {
+    WrappedString text;
+    text.bindData(textStart, static_cast<size_t>(p_cursor - textStart));
+    p_parent->setContent(text);
+  }
+  XmlElement* element = new XmlElement();
+  ++p_cursor;
+
+  TagStateEnum state = TagStateEnum::TAG_NAME;
+  Run run;
+  run.restartAt(p_cursor);
+  WrappedString pendingName;
+  while (state != TagStateEnum::SELF_CLOSE && state != TagStateEnum::END_OF_START_TAG) {
+    if (p_cursor >= p_end) {
+      // The element as far as it was built; a name or value being collected is lost.
+      p_endOfData = TRUE;
+      return element;
+    }
+    const size_t width = widthAtCursor();
+    if (width == 0) {
+      ZOR_LOG_WARN("%s", INVALID_UTF8);
+      element->release();
+      return nullptr;
+    }
+    const char character = *p_cursor;
+    const char closing = element->isProcessingInstruction() ? '?' : '/';
+    switch (state) {
+      case TagStateEnum::TAG_NAME:
+        if (character == '?') {
+          element->setProcessingInstruction(TRUE);
+          run.restartAt(p_cursor + width);
+        } else if (character == '/' && closing == '/') {
+          if (!run.isEmpty()) {
+            element->setName(run.take());
+          }
+          if (element->getName().getLength() != 0) {
+            state = TagStateEnum::SELF_CLOSE;
+            continue;
+          }
+          element->setEndTag(TRUE);
+          run.restartAt(p_cursor + width);
+        } else if (character == '>') {
+          if (!run.isEmpty()) {
+            element->setName(run.take());
+          }
+          state = TagStateEnum::END_OF_START_TAG;
+          continue;
+        } else if (character == ' ') {
+          if (!run.isEmpty()) {
+            element->setName(run.take());
+          }
+          run.restartAt(p_cursor + width);
+          state = TagStateEnum::ATTRIBUTE_NAME;
+        } else {
+          run.join(p_cursor, width);
+        }
+        break;
+      case TagStateEnum::ATTRIBUTE_NAME:
+        if (character == '=') {
+          if (!run.isEmpty()) {
+            pendingName = run.take();
+          }
+          state = TagStateEnum::VALUE_WAIT;
+        } else if (character == '>') {
+          state = TagStateEnum::END_OF_START_TAG;
+          continue;
+        } else if (character == closing) {
+          state = TagStateEnum::SELF_CLOSE;
+          continue;
+        } else if (character == ' ') {
+          if (!run.isEmpty()) {
+            pendingName = run.take();
+          }
+          run.restartAt(p_cursor + width);
+        } else {
+          run.join(p_cursor, width);
+        }
+        break;
+      case TagStateEnum::VALUE_WAIT:
+        if (character == '"') {
+          run.restartAt(p_cursor + width);
+          state = TagStateEnum::QUOTED_VALUE;
+        } else if (character == '>') {
+          state = TagStateEnum::END_OF_START_TAG;
+          continue;
+        } else if (character == closing) {
+          state = TagStateEnum::SELF_CLOSE;
+          continue;
+        }
+        break;
+      case TagStateEnum::QUOTED_VALUE:
+        // Only the closing quote ends a value: a "/" or ">" inside it (a path, a URL) is text.
+        if (character == '"') {
+          element->getMutableAttributes().pushBack(pendingName, run.take(), nullptr);
+          pendingName = WrappedString();
+          run.restartAt(p_cursor + width);
+          state = TagStateEnum::ATTRIBUTE_NAME;
+        } else {
+          run.join(p_cursor, width);
+        }
+        break;
+      case TagStateEnum::SELF_CLOSE:
+      case TagStateEnum::END_OF_START_TAG:
+        break;
+    }
+    p_cursor += width;
+  }
+
+  if (state == TagStateEnum::SELF_CLOSE) {
+    // Past the closing character and the one after it, normally ">".
+    const bool_t closingWasLast = p_cursor + 1 >= p_end;
+    p_cursor += widthAtCursor();
+    if (p_cursor < p_end) {
+      const size_t width = widthAtCursor();
+      if (width == 0) {
+        ZOR_LOG_WARN("%s", INVALID_UTF8);
+        element->release();
+        return nullptr;
+      }
+      p_cursor += width;
+    }
+    if (p_cursor >= p_end || closingWasLast) {
+      p_endOfData = TRUE;
+    }
+    return element;
+  }
+
+  ++p_cursor;
+  if (p_cursor >= p_end) {
+    p_endOfData = TRUE;
+  }
+  if (element->getEndTag() || p_endOfData) {
+    return element;
+  }
+  if (getLevel().m_depth >= MAX_DEPTH) {
+    ZOR_LOG_WARN("Elements nested deeper than %zu levels. Unable to parse xml", MAX_DEPTH);
+    getLevel().m_tooDeep = TRUE;
+    p_endOfData = TRUE;
+    element->release();
+    return nullptr;
+  }
+  ++getLevel().m_depth;
+  while (TRUE) {
+    XmlElement* child = parseElement(p_cursor, p_end, p_endOfData, element);
+    if (child != nullptr) {
+      if (child->getEndTag() && child->getName() == element->getName()) {
+        child->release();
+        break;
+      }
+      element->pushBack(child->getName(), child);
+      child->release();
+    }
+    if (p_endOfData) {
+      break;
+    }
+  }
+  --getLevel().m_depth;
+  return element;
+}
+
+bool_t XmlParser::parse() {
+  XmlParserLevel& level = getLevel();
+  level.release_This();
+  const Array<unsigned char>* input = getInputData();
+  if (input == nullptr) {
+    ZOR_LOG_WARN("Unable to parse. Input data is NULL");
+    return FALSE;
+  }
+  level.m_elementTree = new XmlElement();
+  level.m_depth = 0;
+  level.m_tooDeep = FALSE;
+  const char* cursor = reinterpret_cast<const char*>(input->getData());
+  const char* const end = cursor + input->getSize();
+  bool_t endOfData = FALSE;
+  while (!endOfData) {
+    XmlElement* element = parseElement(cursor, end, endOfData, nullptr);
+    if (element != nullptr) {
+      level.m_elementTree->pushBack(element->getName(), element);
+      element->release();
+    }
+  }
+  if (level.m_tooDeep) {
+    level.release_This();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+IObject* XmlParser::clone() const {
+  XmlParser* copy = new XmlParser();
+  copy->copyUnsafe(this);
+  return copy;
+}
+
+}  // namespace zor

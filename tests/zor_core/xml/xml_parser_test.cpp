@@ -1,0 +1,268 @@
+// The XML parser: the element trees it builds from the writer's subset and its tolerance of
+// everything else (as one table of documents and their trees), the nesting limit, its two
+// diagnostics, the tree's life with the parser, and the parser as a framework object.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zor_common/parsing/i_xml_parser.h"
+#include "zor_common/parsing/xml_element.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/string.h"
+#include "zor_core/xml/xml_parser.h"
+#include "zor_core/xml/xml_test_support.h"
+
+namespace {
+
+using zor::IObject;
+using zor::IXmlParser;
+using zor::WrappedString;
+using zor::XmlElement;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+using zor_xml_test::makeBytes;
+
+std::string textOf(const WrappedString& p_text) { return std::string(p_text.getData(), p_text.getLength()); }
+
+// An element as "?" (processing instruction), "/" (end tag), its name ("#" when empty), its
+// attributes in brackets, its content in braces and its children in parentheses; the children
+// are listed by name in the order the names first appeared, and each name's in document order.
+std::string describe(const XmlElement* p_element);
+
+std::string describeChildren(const XmlElement* p_element) {
+  std::string text;
+  const XmlElement::NodeMap* children = p_element->getNodes();
+  if (children == nullptr) {
+    return text;
+  }
+  for (XmlElement::NodeMap::const_iterator it = children->beginConst(); it != children->endConst(); ++it) {
+    for (size_t i = 0; i < it->m_second.getSize(); ++i) {
+      text += text.empty() ? "" : " ";
+      text += describe(dynamic_cast<const XmlElement*>(it->m_second[i]));
+    }
+  }
+  return text;
+}
+
+std::string describe(const XmlElement* p_element) {
+  if (p_element == nullptr) {
+    return "<not an XmlElement>";
+  }
+  std::string text = p_element->isProcessingInstruction() ? "?" : "";
+  text += p_element->getEndTag() ? "/" : "";
+  text += p_element->getName().getLength() == 0 ? "#" : textOf(p_element->getName());
+  const zor::HashMap<WrappedString, WrappedString>& attributes = p_element->getAttributes();
+  if (!attributes.isEmpty()) {
+    std::string list;
+    for (zor::HashMap<WrappedString, WrappedString>::const_iterator it = attributes.beginConst();
+         it != attributes.endConst(); ++it) {
+      list += (list.empty() ? "" : ",") + textOf(it->m_first) + "=" + textOf(it->m_second);
+    }
+    text += "[" + list + "]";
+  }
+  if (p_element->getContent().getLength() != 0) {
+    text += "{" + textOf(p_element->getContent()) + "}";
+  }
+  const std::string children = describeChildren(p_element);
+  if (!children.empty()) {
+    text += "(" + children + ")";
+  }
+  return text;
+}
+
+class XmlParserTest : public zor_xml_test::CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    m_parser = zor_createObject<IXmlParser>();
+    ASSERT_NE(m_parser, nullptr);
+  }
+  void TearDown() override {
+    m_parser->release();
+    CoreFixture::TearDown();
+  }
+  // Parses p_document (the parser keeps the input) and describes the root's children.
+  std::string parse(const std::string& p_document, bool_t p_expected = TRUE) {
+    zor::Array<uint8_t>* input = makeBytes(p_document);
+    m_parser->setInputData(input);
+    input->release();
+    EXPECT_EQ(m_parser->parse(), p_expected);
+    const XmlElement* root = m_parser->getElementTree();
+    if (root == nullptr) {
+      return "<no tree>";
+    }
+    EXPECT_EQ(root->getName().getLength(), 0u);
+    return describeChildren(root);
+  }
+
+  IXmlParser* m_parser = nullptr;
+};
+
+TEST_F(XmlParserTest, DocumentsGiveTheirElementTrees) {
+  struct Case {
+    const char* name;
+    std::string document;
+    std::string tree;
+  };
+  const Case cases[] = {
+      {"declaration and element", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<a k=\"v\">t</a>",
+       "?xml[version=1.0,encoding=utf-8] a[k=v]{t}"},
+      {"children of one name keep their order", "<a><b x=\"1\"/><c/><b x=\"2\"/></a>", "a(b[x=1] b[x=2] c)"},
+      {"the first of two values stays", "<a x=\"1\" x=\"2\"/>", "a[x=1]"},
+      {"apostrophes give no attribute", "<a x='1'/>", "a"},
+      {"an unquoted value gives no attribute", "<a x=1/>", "a"},
+      {"a slash inside quotes is text", "<r><a x=\"p/q\"/><b/></r>", "r(a[x=p/q] b)"},
+      {"a greater-than inside quotes is text", "<a u=\"http://h/x?y>z\" v=\"\"/>", "a[u=http://h/x?y>z,v=]"},
+      {"attributes without a space between", "<a b=\"1\"c=\"2\">", "a[b=1,c=2]"},
+      {"spaces around the equals sign", "<a k = \"v\"/>", "a[k=v]"},
+      {"a name without a value adds nothing", "<a flag k=\"v\"/>", "a[k=v]"},
+      {"references stay undecoded", "<a>x &amp; y</a>", "a{x &amp; y}"},
+      {"the last text before a tag is the content", "<a>\n    <b/>\n</a>", "a{\n}(b)"},
+      {"an unclosed element takes the end tag of its parent", "<a><b></a>", "a(b(/a))"},
+      {"an end tag at the top level", "</x>", "/x"},
+      {"a tab is part of the name", "<a\tk=\"v\"/>", "a\tk=\"v\""},
+      {"a comment is an unclosed element", "<!-- note --><b/>", "!--(b)"},
+      {"a second question mark restarts the name", "<?pi?><b/>", "?#(b)"},
+      {"a slash joins the name of a processing instruction", "<?a/b?>", "?#"},
+      {"multi-byte characters stay whole", "<\xc3\xa9 a=\"\xc3\xbc\">\xc3\xb6</\xc3\xa9>",
+       "\xc3\xa9[a=\xc3\xbc]{\xc3\xb6}"},
+      {"input ending in a start tag", "<abc", "#"},
+      {"input ending after a self-closing slash", "<a/", "a"},
+      {"top-level text is skipped", "text<a/>more", "a"},
+      {"a character cut short by the end", "<a>\xe2\x86", "a"},
+      {"empty input", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(parse(c.document), c.tree);
+  }
+}
+
+TEST_F(XmlParserTest, WhatTheWriterWritesIsReadBack) {
+  EXPECT_EQ(parse("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                  "<fileHeader version=\"1\" />\n"
+                  "<fileObject class=\"C\">\n"
+                  "    <n>12</n>\n"
+                  "    <s> \"one\"\n    \"two\" </s>\n"
+                  "    <e />\n"
+                  "</fileObject>"),
+            "?xml[version=1.0,encoding=utf-8] fileHeader[version=1] "
+            "fileObject[class=C]{\n}(n{12} s{ \"one\"\n    \"two\" } e)");
+}
+
+TEST_F(XmlParserTest, InvalidUtf8LogsOnceAndKeepsWhatWasComplete) {
+  std::string tree;
+  const std::string log = captureStdout([&] { tree = parse("<r><a k=\"v\"/><b>x\xffy</b><c/></r>"); });
+  EXPECT_EQ(tree, "r(a[k=v] b)");
+  EXPECT_TRUE(contains(log, "WARN "));
+  EXPECT_TRUE(contains(log, " core zor::XmlElement* zor::XmlParser::parseElement(const char*&, const char*, bool_t&, "
+                            "zor::XmlElement*) - Not a valid utf-8 format. Unable to parse xml"))
+      << log;
+  EXPECT_EQ(log.find("Not a valid"), log.rfind("Not a valid"));
+  // A stray continuation byte inside a tag drops the element being read.
+  EXPECT_EQ(parse("<r><a k=\"\x80\"/></r>"), "r");
+}
+
+TEST_F(XmlParserTest, NoInputDataFailsWithoutATree) {
+  std::string log = captureStdout([&] { EXPECT_FALSE(m_parser->parse()); });
+  EXPECT_TRUE(contains(log, "WARN  core virtual bool_t zor::XmlParser::parse() - Unable to parse. Input data is NULL"))
+      << log;
+  EXPECT_EQ(m_parser->getElementTree(), nullptr);
+}
+
+TEST_F(XmlParserTest, NestingIsLimitedToTwoHundredFiftySixOpenElements) {
+  auto nested = [](size_t p_depth) {
+    std::string text;
+    for (size_t i = 0; i < p_depth; ++i) text += "<e>";
+    text += "<leaf/>";
+    for (size_t i = 0; i < p_depth; ++i) text += "</e>";
+    return text;
+  };
+  EXPECT_NE(parse(nested(zor::XmlParser::MAX_DEPTH)), "<no tree>");
+  const XmlElement* element = m_parser->getElementTree();
+  for (size_t i = 0; i < zor::XmlParser::MAX_DEPTH && element != nullptr; ++i) {
+    element = dynamic_cast<const XmlElement*>(element->findNode(WrappedString("e", 1), 0));
+  }
+  ASSERT_NE(element, nullptr);
+  EXPECT_NE(element->findNode(WrappedString("leaf", 4), 0), nullptr);
+
+  const std::string log = captureStdout([&] { EXPECT_EQ(parse(nested(zor::XmlParser::MAX_DEPTH + 1), FALSE), "<no tree>"); });
+  EXPECT_TRUE(contains(log, "WARN  core zor::XmlElement* zor::XmlParser::parseElement(")) << log;
+  EXPECT_TRUE(contains(log, "Elements nested deeper than 256 levels. Unable to parse xml")) << log;
+  // Far deeper input fails the same way instead of exhausting the stack.
+  captureStdout([&] {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<a>";
+    EXPECT_EQ(parse(deep, FALSE), "<no tree>");
+  });
+}
+
+TEST_F(XmlParserTest, ANewParseReplacesTheTreeAndGetItemsListsTheItems) {
+  EXPECT_EQ(parse("<list><item>1</item><other/><item>2</item><item>3</item></list>"),
+            "list(item{1} item{2} item{3} other)");
+  XmlElement* root = m_parser->getElementTree();
+  root->addRef();
+  const XmlElement* list = dynamic_cast<const XmlElement*>(root->findNode(WrappedString("list", 4), 0));
+  ASSERT_NE(list, nullptr);
+  zor::Array<XmlElement::Node*>* items = list->getItems();
+  ASSERT_NE(items, nullptr);
+  ASSERT_EQ(items->getSize(), 3u);
+  EXPECT_EQ(textOf(dynamic_cast<XmlElement*>((*items)[2])->getContent()), "3");
+  EXPECT_EQ(list->getItems(), items);
+  EXPECT_EQ(dynamic_cast<const XmlElement*>(list->findNode(WrappedString("other", 5), 0))->getItems(), nullptr);
+
+  EXPECT_EQ(parse("<b/>"), "b");
+  EXPECT_NE(m_parser->getElementTree(), root);
+  // The parser gave its reference to the first tree back: this one is the last.
+  EXPECT_EQ(root->getRefCount(), 0u);
+  root->release();
+}
+
+TEST(XmlElementTest, AttributesAreReplacedInOrderAndClearingForgetsTheItems) {
+  XmlElement* element = new XmlElement();
+  EXPECT_EQ(std::string(element->getClassName().getData()), "XmlElement");
+  zor::HashMap<WrappedString, WrappedString> attributes;
+  attributes.pushBack(WrappedString("b", 1), WrappedString("2", 1), nullptr);
+  attributes.pushBack(WrappedString("a", 1), WrappedString("1", 1), nullptr);
+  element->getMutableAttributes().pushBack(WrappedString("old", 3), WrappedString("x", 1), nullptr);
+  element->setAttributes(attributes);
+  EXPECT_EQ(describe(element), "#[b=2,a=1]");
+
+  XmlElement* item = new XmlElement();
+  element->pushBack(WrappedString("item", 4), item);
+  item->release();
+  ASSERT_NE(element->getItems(), nullptr);
+  element->clearNodes();
+  EXPECT_EQ(element->getItems(), nullptr);
+  element->release();
+}
+
+TEST_F(XmlParserTest, AsAnObjectItIsNamedAndClearedAndItsClonesHaveNoTree) {
+  EXPECT_EQ(std::string(m_parser->getClassName().getData()), "XmlParser");
+  EXPECT_EQ(m_parser->getClassGUID(), zor_makeGUID("34b06e35-893b-42db-98c5-45fef36456b2"));
+  EXPECT_TRUE(m_parser->findClassGUID(ZOR_TEXT_PARSER_CLASS_GUID));
+  EXPECT_TRUE(m_parser->findClassGUID(ZOR_READER_CLASS_GUID));
+  EXPECT_EQ(m_parser->findInterfaceObjectByClassGUID(ZOR_XML_PARSER_CLASS_GUID), static_cast<IObject*>(m_parser));
+  EXPECT_NE(m_parser->getXmlParserReserved(), nullptr);
+  IObject* byName = zor_createObjectFromName(zor::String("XmlParser"));
+  ASSERT_NE(byName, nullptr);
+  EXPECT_NE(dynamic_cast<IXmlParser*>(byName), nullptr);
+  byName->release();
+
+  EXPECT_EQ(parse("<a/>"), "a");
+  // It reads the bytes itself: no tokens are made.
+  EXPECT_TRUE(m_parser->getTokens().isEmpty());
+  IXmlParser* copy = dynamic_cast<IXmlParser*>(m_parser->clone());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->getElementTree(), nullptr);
+  EXPECT_TRUE(copy->parse());
+  EXPECT_EQ(describeChildren(copy->getElementTree()), "a");
+  copy->release();
+
+  m_parser->clear();
+  EXPECT_EQ(m_parser->getElementTree(), nullptr);
+}
+
+}  // namespace
