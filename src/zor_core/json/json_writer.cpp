@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "zor_core/json/json_escape_standin.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
