@@ -20,6 +20,7 @@
 #include "zor_core/serialization/reader.h"
 #include "zor_core/serialization/text_writer.h"
 #include "zor_core/serialization/writer.h"
+#include "zor_core/settings/settings_handler.h"
 #include "zor_core/stream/file_stream.h"
 #include "zor_core/stream/input_stream.h"
 #include "zor_core/stream/input_stream_file.h"
@@ -105,6 +106,8 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addObjectAllocator<ConfigParser>();
   zor_setInterfaceAllocator<ITextParser>(p_appData, &zor_interfaceAllocator<ITextParser, TextParser>);
   zor_setInterfaceAllocator<IConfigParser>(p_appData, &zor_interfaceAllocator<IConfigParser, ConfigParser>);
+  zor_addObjectAllocator<SettingsHandler>();
+  zor_setInterfaceAllocator<ISettingsHandler>(p_appData, &zor_interfaceAllocator<ISettingsHandler, SettingsHandler>);
 
   // The JSON text layer.
   zor_addObjectAllocator<JsonParser>();

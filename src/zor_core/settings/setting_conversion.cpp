@@ -1,0 +1,252 @@
+#include "zor_core/settings/setting_conversion.h"
+
+#include <strings.h>
+
+#include <cstdint>
+#include <type_traits>
+
+#include "zor_common/base/log.h"
+#include "zor_common/reflection/variable_type_enum.h"
+#include "zor_common/text/text_conversion.h"
+
+namespace zor {
+
+namespace {
+
+typedef __int128 WideInteger;
+
+// Past every 64-bit value, so a longer run of digits still compares beyond both ends.
+constexpr WideInteger WIDE_LIMIT = static_cast<WideInteger>(1) << 70;
+
+bool_t isBlank(char p_character) {
+  return p_character == ' ' || p_character == '\t' || p_character == '\n' || p_character == '\r' ||
+         p_character == '\v' || p_character == '\f';
+}
+
+// Leading blanks, an optional sign, decimal digits up to the first other byte; no digits gives 0.
+// p_hasDigits tells whether any digit was read.
+WideInteger parseWideInteger(const char* p_text, bool_t& p_hasDigits) {
+  const char* at = p_text;
+  while (isBlank(*at)) {
+    ++at;
+  }
+  bool_t negative = FALSE;
+  if (*at == '+' || *at == '-') {
+    negative = *at == '-';
+    ++at;
+  }
+  WideInteger magnitude = 0;
+  p_hasDigits = FALSE;
+  for (; *at >= '0' && *at <= '9'; ++at) {
+    p_hasDigits = TRUE;
+    if (magnitude < WIDE_LIMIT) {
+      magnitude = magnitude * 10 + (*at - '0');
+    }
+  }
+  return negative ? -magnitude : magnitude;
+}
+
+String formatWide(WideInteger p_value) {
+  if (p_value < 0) {
+    return String::newFormatted("%lld", static_cast<long long>(p_value));
+  }
+  return String::newFormatted("%llu", static_cast<unsigned long long>(p_value));
+}
+
+void warnClamped(const String& p_origin, const String& p_text, const String& p_clamped) {
+  ZOR_LOG_WARN("Setting %s: value %s is out of range, clamped to %s", p_origin.getData(), p_text.getData(),
+               p_clamped.getData());
+}
+
+// The smaller of the value and the maximum, then the larger of that and the minimum, so a minimum
+// above the maximum wins.
+template <typename V>
+V clampValue(V p_value, V p_minimum, V p_maximum) {
+  V value = p_value < p_maximum ? p_value : p_maximum;
+  return value > p_minimum ? value : p_minimum;
+}
+
+template <typename T>
+void applyInteger(T* p_variable, T p_minimum, T p_maximum, const String& p_text, const String& p_origin) {
+  bool_t hasDigits = FALSE;
+  const WideInteger parsed = parseWideInteger(p_text.getData(), hasDigits);
+  const WideInteger clamped =
+      clampValue<WideInteger>(parsed, static_cast<WideInteger>(p_minimum), static_cast<WideInteger>(p_maximum));
+  if (clamped != parsed) {
+    warnClamped(p_origin, p_text, formatWide(clamped));
+  }
+  *p_variable = static_cast<T>(clamped);
+}
+
+template <typename T>
+void applyFloating(T* p_variable, T p_minimum, T p_maximum, const String& p_text, const String& p_origin) {
+  const double parsed = zor_convertStringToDouble(p_text.getData());
+  const double clamped = clampValue<double>(parsed, static_cast<double>(p_minimum), static_cast<double>(p_maximum));
+  if (clamped != parsed) {
+    warnClamped(p_origin, p_text, String::newFormatted("%.17g", clamped));
+  }
+  *p_variable = static_cast<T>(clamped);
+}
+
+template <typename T, typename G>
+void applyNumber(G p_get, const String& p_text, const String& p_origin) {
+  T value = 0;
+  T minimum = 0;
+  T maximum = 0;
+  T* variable = p_get(value, minimum, maximum);
+  if (variable == nullptr) {
+    return;
+  }
+  if constexpr (std::is_floating_point_v<T>) {
+    applyFloating<T>(variable, minimum, maximum, p_text, p_origin);
+  } else {
+    applyInteger<T>(variable, minimum, maximum, p_text, p_origin);
+  }
+}
+
+// True for a number (its value non-zero) or one of the six words; false, with p_known false,
+// for any other text.
+bool_t readFlag(const String& p_text, bool_t& p_known) {
+  p_known = TRUE;
+  const char* text = p_text.getData();
+  bool_t hasDigits = FALSE;
+  const WideInteger number = parseWideInteger(text, hasDigits);
+  if (hasDigits) {
+    return number != 0 ? TRUE : FALSE;
+  }
+  for (const char* word : {"true", "yes", "on"}) {
+    if (strcasecmp(text, word) == 0) {
+      return TRUE;
+    }
+  }
+  for (const char* word : {"false", "no", "off"}) {
+    if (strcasecmp(text, word) == 0) {
+      return FALSE;
+    }
+  }
+  p_known = FALSE;
+  return FALSE;
+}
+
+// The converter knows names in upper case. The variable is written only for a name it knows, so
+// a converter that touches its value on a refusal changes nothing.
+bool_t applyEnumName(int32_t* p_variable, SettingEnumConverter p_converter, const String& p_name) {
+  String name(p_name);
+  name.convertToUpperCase();
+  int32_t value = *p_variable;
+  if (!p_converter(name, value, TRUE)) {
+    return FALSE;
+  }
+  *p_variable = value;
+  return TRUE;
+}
+
+}  // namespace
+
+void zor_applySettingDefault(const SettingValue& p_setting) {
+  switch (p_setting.getType()) {
+    case VariableTypeEnum::ZOR_VARIABLE_BOOL: {
+      bool_t value = FALSE;
+      bool_t* variable = p_setting.getReferenceBool(value);
+      *variable = value;
+      break;
+    }
+#define ZOR_APPLY_DEFAULT(p_code, p_name, p_type)                               \
+  case VariableTypeEnum::p_code: {                                              \
+    p_type value = 0;                                                           \
+    p_type minimum = 0;                                                         \
+    p_type maximum = 0;                                                         \
+    p_type* variable = p_setting.getReference##p_name(value, minimum, maximum); \
+    *variable = value;                                                          \
+    break;                                                                      \
+  }
+      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_INT8, Int8, int8_t)
+      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_UINT8, UInt8, uint8_t)
+      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_INT16, Int16, int16_t)
+      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_UINT16, UInt16, uint16_t)
+      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_INT32, Int32, int32_t)
+      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_UINT32, UInt32, uint32_t)
+      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_INT64, Int64, int64_t)
+      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_UINT64, UInt64, uint64_t)
+      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_FLOAT, Float, float)
+      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_DOUBLE, Double, double)
+#undef ZOR_APPLY_DEFAULT
+    case VariableTypeEnum::ZOR_VARIABLE_STRING: {
+      String value;
+      String* variable = p_setting.getReferenceString(value);
+      *variable = value;
+      break;
+    }
+    case VariableTypeEnum::ZOR_VARIABLE_ENUM: {
+      String name;
+      SettingEnumConverter converter = nullptr;
+      int32_t* variable = p_setting.getReferenceEnum(name, converter);
+      if (converter != nullptr) {
+        applyEnumName(variable, converter, name);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void zor_applySettingText(const SettingValue& p_setting, const String& p_text, const String& p_origin) {
+  switch (p_setting.getType()) {
+    case VariableTypeEnum::ZOR_VARIABLE_BOOL: {
+      bool_t value = FALSE;
+      bool_t* variable = p_setting.getReferenceBool(value);
+      bool_t known = FALSE;
+      const bool_t flag = readFlag(p_text, known);
+      if (!known) {
+        ZOR_LOG_WARN("Setting %s: value %s is not a Boolean, the setting keeps its value", p_origin.getData(),
+                     p_text.getData());
+        return;
+      }
+      *variable = flag;
+      break;
+    }
+#define ZOR_APPLY_TEXT(p_code, p_name, p_type)                                  \
+  case VariableTypeEnum::p_code:                                                \
+    applyNumber<p_type>(                                                        \
+        [&](p_type& p_value, p_type& p_minimum, p_type& p_maximum) {            \
+          return p_setting.getReference##p_name(p_value, p_minimum, p_maximum); \
+        },                                                                      \
+        p_text, p_origin);                                                      \
+    break;
+      ZOR_APPLY_TEXT(ZOR_VARIABLE_INT8, Int8, int8_t)
+      ZOR_APPLY_TEXT(ZOR_VARIABLE_UINT8, UInt8, uint8_t)
+      ZOR_APPLY_TEXT(ZOR_VARIABLE_INT16, Int16, int16_t)
+      ZOR_APPLY_TEXT(ZOR_VARIABLE_UINT16, UInt16, uint16_t)
+      ZOR_APPLY_TEXT(ZOR_VARIABLE_INT32, Int32, int32_t)
+      ZOR_APPLY_TEXT(ZOR_VARIABLE_UINT32, UInt32, uint32_t)
+      ZOR_APPLY_TEXT(ZOR_VARIABLE_INT64, Int64, int64_t)
+      ZOR_APPLY_TEXT(ZOR_VARIABLE_UINT64, UInt64, uint64_t)
+      ZOR_APPLY_TEXT(ZOR_VARIABLE_FLOAT, Float, float)
+      ZOR_APPLY_TEXT(ZOR_VARIABLE_DOUBLE, Double, double)
+#undef ZOR_APPLY_TEXT
+    case VariableTypeEnum::ZOR_VARIABLE_STRING: {
+      String value;
+      String* variable = p_setting.getReferenceString(value);
+      *variable = p_text;
+      break;
+    }
+    case VariableTypeEnum::ZOR_VARIABLE_ENUM: {
+      String name;
+      SettingEnumConverter converter = nullptr;
+      int32_t* variable = p_setting.getReferenceEnum(name, converter);
+      if (converter == nullptr) {
+        return;
+      }
+      if (!applyEnumName(variable, converter, p_text)) {
+        ZOR_LOG_WARN("Setting %s: value %s is not a known name, the setting keeps its value", p_origin.getData(),
+                     p_text.getData());
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace zor

@@ -1,0 +1,158 @@
+// The settings handler's sources other than the command line: defaults, configuration files and
+// the environment, applied in that order of precedence.
+#include <cstdint>
+
+#include "zor_common/base/log.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/os/environment.h"
+#include "zor_common/parsing/config_pair.h"
+#include "zor_common/parsing/config_section.h"
+#include "zor_common/parsing/i_config_parser.h"
+#include "zor_common/reflection/variable_type_enum.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/stream/i_input_stream_file.h"
+#include "zor_core/settings/setting_conversion.h"
+#include "zor_core/settings/settings_handler.h"
+
+namespace zor {
+
+namespace {
+
+// A configuration file is a few kilobytes; anything far larger is not one, and is refused before
+// it is read into memory.
+constexpr uint64_t MAX_CONF_FILE_SIZE = 16u * 1024u * 1024u;
+
+// A number written with a sign is read as a word by the parser; a number setting takes it all the
+// same, so that a negative value is not lost.
+bool_t isSignedNumberText(const String& p_text) {
+  const char* text = p_text.getData();
+  if (text[0] != '-' && text[0] != '+') {
+    return FALSE;
+  }
+  return (text[1] >= '0' && text[1] <= '9') || text[1] == '.' ? TRUE : FALSE;
+}
+
+// Whether a value of the pair's kind suits the setting: numbers take numeric values, texts and
+// enumerations non-numeric ones, and a flag either (a number or a word).
+bool_t isPairOfSuitableKind(VariableTypeEnum p_type, const ConfigPair& p_pair) {
+  switch (p_type) {
+    case VariableTypeEnum::ZOR_VARIABLE_BOOL:
+      return TRUE;
+    case VariableTypeEnum::ZOR_VARIABLE_STRING:
+    case VariableTypeEnum::ZOR_VARIABLE_ENUM:
+      return p_pair.isNumeric() ? FALSE : TRUE;
+    default:
+      return p_pair.isNumeric() || isSignedNumberText(p_pair.getValue()) ? TRUE : FALSE;
+  }
+}
+
+// Reads the whole file; null, logged, when it cannot be opened or read.
+Array<unsigned char>* readConfFile(const String& p_path) {
+  IInputStreamFile* inputStreamFile = zor_createObject<IInputStreamFile>();
+  ZOR_ASSERT(inputStreamFile != NULL);
+  if (!inputStreamFile->open(p_path)) {
+    ZOR_LOG_DEBUG("Unable to open conf file %s for reading", p_path.getData());
+    inputStreamFile->release();
+    return nullptr;
+  }
+  const uint64_t size = inputStreamFile->getFileSize();
+  if (size > MAX_CONF_FILE_SIZE) {
+    ZOR_LOG_WARN("Unable to read conf file %s: it is too large (%llu bytes)", p_path.getData(),
+                 static_cast<unsigned long long>(size));
+    inputStreamFile->release();
+    return nullptr;
+  }
+  Array<unsigned char>* bytes = new Array<unsigned char>();
+  bytes->resize(static_cast<size_t>(size));
+  const uint64_t read = size == 0 ? 0 : inputStreamFile->readBytes(bytes->getData(), size);
+  inputStreamFile->release();
+  if (read != size) {
+    ZOR_LOG_WARN("Unable to read conf file %s", p_path.getData());
+    bytes->release();
+    return nullptr;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+bool_t SettingsHandlerLevel::transfer(const String& p_systemConfPath, bool_t p_environment,
+                                      const String& p_localConfPath) const {
+  for (List<SettingValue*>::const_iterator it = m_settings.beginConst(); it != m_settings.endConst(); ++it) {
+    ZOR_ASSERT(*it != NULL);
+    zor_applySettingDefault(**it);
+  }
+  if (p_systemConfPath.getLength() != 0) {
+    transferFromConf(p_systemConfPath);
+  }
+  if (p_environment) {
+    for (List<SettingValue*>::const_iterator it = m_settings.beginConst(); it != m_settings.endConst(); ++it) {
+      ZOR_ASSERT(*it != NULL);
+      const String& name = (*it)->getEnvName();
+      String text;
+      if (name.getLength() != 0 && zor_getEnvironmentVariableString(name, text)) {
+        zor_applySettingText(**it, text, name);
+      }
+    }
+  }
+  if (p_localConfPath.getLength() != 0) {
+    transferFromConf(p_localConfPath);
+  }
+  return TRUE;
+}
+
+bool_t SettingsHandlerLevel::transferFromConf(const String& p_path) const {
+  String path(p_path);
+  path.setCoherentPathSlashes();
+  Array<unsigned char>* bytes = readConfFile(path);
+  if (bytes == nullptr) {
+    return FALSE;
+  }
+  IConfigParser* configParser = zor_createObject<IConfigParser>();
+  ZOR_ASSERT(configParser != NULL);
+  configParser->setInputData(bytes);
+  bytes->release();
+  if (!configParser->initialize()) {
+    ZOR_LOG_WARN("Unable to initialize config parser for %s", path.getData());
+    configParser->release();
+    return FALSE;
+  }
+  if (!configParser->parse()) {
+    ZOR_LOG_WARN("Unable to parse config %s", path.getData());
+    configParser->release();
+    return FALSE;
+  }
+
+  // The first occurrence of a section and key wins.
+  HashMap<String, ConfigPair*> pairs;
+  const List<ConfigSection*>& sections = configParser->getSections();
+  for (List<ConfigSection*>::const_iterator it2 = sections.beginConst(); it2 != sections.endConst(); ++it2) {
+    ZOR_ASSERT(*it2 != NULL);
+    const List<ConfigPair*>& sectionPairs = (*it2)->getPairs();
+    for (List<ConfigPair*>::const_iterator it3 = sectionPairs.beginConst(); it3 != sectionPairs.endConst(); ++it3) {
+      ZOR_ASSERT(*it3 != NULL);
+      pairs.pushBack((*it2)->getName() + "." + (*it3)->getName(), *it3, nullptr);
+    }
+  }
+
+  for (List<SettingValue*>::const_iterator it = m_settings.beginConst(); it != m_settings.endConst(); ++it) {
+    ZOR_ASSERT(*it != NULL);
+    const SettingValue& setting = **it;
+    if (setting.getConfName().getLength() == 0 || setting.getConfSection().getLength() == 0) {
+      continue;
+    }
+    const String key = setting.getConfSection() + "." + setting.getConfName();
+    HashMap<String, ConfigPair*>::iterator it4 = pairs.find(key);
+    if (it4 == pairs.end()) {
+      continue;
+    }
+    ZOR_ASSERT(it4->m_second != NULL);
+    if (isPairOfSuitableKind(setting.getType(), *it4->m_second)) {
+      zor_applySettingText(setting, it4->m_second->getValue(), key);
+    }
+  }
+  configParser->release();
+  return TRUE;
+}
+
+}  // namespace zor
