@@ -18,10 +18,12 @@ set(ZOR_FUZZ_TARGETS
     lexer
     zbf_reader
     config_parser
-    xml_parser)
+    xml_parser
+    json_parser)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
 set(ZOR_FUZZ_LIBS_zbf_reader zor_core)
 set(ZOR_FUZZ_LIBS_config_parser zor_core)
 set(ZOR_FUZZ_LIBS_xml_parser zor_core)
+set(ZOR_FUZZ_LIBS_json_parser zor_core)

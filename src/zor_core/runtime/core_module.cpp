@@ -16,6 +16,8 @@
 #include "zor_core/format_info/lz4_compression_info.h"
 #include "zor_core/format_info/native_format_info.h"
 #include "zor_core/format_info/zip_compression_info.h"
+#include "zor_core/json/json_parser.h"
+#include "zor_core/json/json_writer.h"
 #include "zor_core/object/object.h"
 #include "zor_core/parsing/config_parser.h"
 #include "zor_core/parsing/lexer.h"
@@ -117,6 +119,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addClassAllocators<ILz4CompressionInfo, Lz4CompressionInfo>(p_appData);
   zor_addClassAllocators<IZipCompressionInfo, ZipCompressionInfo>(p_appData);
   zor_addClassAllocators<ICompressedObject, CompressedObject>(p_appData);
+
+  // The JSON text layer.
+  zor_addClassAllocators<IJsonParser, JsonParser>(p_appData);
+  zor_addClassAllocators<IJsonWriter, JsonWriter>(p_appData);
   return TRUE;
 }
 
