@@ -18,10 +18,14 @@ set(ZOR_FUZZ_TARGETS
     lexer
     zbf_reader
     config_parser
-    xml_parser)
+    xml_parser
+    raw_reader
+    load_from_data)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
 set(ZOR_FUZZ_LIBS_zbf_reader zor_core)
 set(ZOR_FUZZ_LIBS_config_parser zor_core)
 set(ZOR_FUZZ_LIBS_xml_parser zor_core)
+set(ZOR_FUZZ_LIBS_raw_reader zor_core)
+set(ZOR_FUZZ_LIBS_load_from_data zor_core)
