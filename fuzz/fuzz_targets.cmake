@@ -19,7 +19,9 @@ set(ZOR_FUZZ_TARGETS
     zbf_reader
     config_parser
     xml_parser
-    json_parser)
+    json_parser
+    raw_reader
+    load_from_data)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -27,3 +29,5 @@ set(ZOR_FUZZ_LIBS_zbf_reader zor_core)
 set(ZOR_FUZZ_LIBS_config_parser zor_core)
 set(ZOR_FUZZ_LIBS_xml_parser zor_core)
 set(ZOR_FUZZ_LIBS_json_parser zor_core)
+set(ZOR_FUZZ_LIBS_raw_reader zor_core)
+set(ZOR_FUZZ_LIBS_load_from_data zor_core)

@@ -1,24 +1,28 @@
 #include "zor_common/runtime/data_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include <unistd.h>
-
 #include "zor_common/base/guid.h"
 #include "zor_common/base/log.h"
+#include "zor_common/crypto/guid_generator.h"
 #include "zor_common/crypto/xxhash.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/os/process_info.h"
 #include "zor_common/records/file_format_header.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/data_path.h"
 #include "zor_common/runtime/interface_class_guid.h"
-#include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
-#include "zor_common/zor_threading/rw_lock_guard.h"
+#include "zor_common/serialization/object_entries.h"
 
 namespace {
 
@@ -36,75 +40,13 @@ constexpr size_t CONTAINER_HEADER_SIZE = 32;
 constexpr uint64_t ZBF_CHECKSUM_SEED = 0x7a62661dc0de5eedull;
 constexpr uint64_t RAW_CHECKSUM_SEED = 0x72617721c0de5eedull;
 
-const char* const FORMAT_NAMES[] = {"raw", "zbf", "xml", "json"};
-const char* const SERIALIZER_CLASSES[] = {"RawSerializer", "ZbfSerializer", "XmlSerializer", "JsonSerializer"};
-const char* const DESERIALIZER_CLASSES[] = {"RawDeserializer", "ZbfDeserializer", "XmlDeserializer",
-                                            "JsonDeserializer"};
-
-// The base directory, or the current working directory when it is empty.
-String getBaseDirectory(const String& p_directory) {
-  if (p_directory.getLength() != 0) {
-    return p_directory;
-  }
-  String current;
-  zor_getCurrentWorkingDirectory(current);
-  return current;
-}
-
-String resolvePath(const String& p_path, const String& p_directory) {
-  String resolved = p_path;
-  if (!p_path.isAbsolutePath()) {
-    const String base = getBaseDirectory(p_directory);
-    const size_t length = base.getLength();
-    const bool_t separated = length == 0 || base.getData()[length - 1] == '/' || base.getData()[length - 1] == '\\';
-    resolved = separated ? base + p_path : base + "/" + p_path;
-  }
-  resolved.setCoherentPathSlashes();
-  return resolved;
-}
-
-// The text after the last "." of the path's file name; empty without one.
-String getExtension(const String& p_path) {
-  const String name = p_path.getFileName(nullptr);
-  const char* dot = strrchr(name.getData(), '.');
-  return dot != nullptr ? String(dot + 1) : String();
-}
-
-// The index of the serializer format a file-format key names: a key registered for a format, or
-// the format's own name. -1 when it names none.
-int getFormatIndex(zor::ApplicationData* p_appData, const String& p_key) {
-  String format = p_key;
-  {
-    zor::RWLockReadGuard guard(p_appData->m_callbacksLock);
-    auto found = p_appData->m_serializerFileFormats.findConst(p_key);
-    if (found != p_appData->m_serializerFileFormats.endConst()) {
-      format = found->m_second;
-    }
-  }
-  for (int i = 0; i < 4; ++i) {
-    if (format == FORMAT_NAMES[i]) {
-      return i;
-    }
-  }
-  return -1;
-}
-
-template <typename I>
-I* createByClassName(const char* p_className) {
-  IObject* object = zor_createObjectFromName(String(p_className));
-  I* typed = object != nullptr ? dynamic_cast<I*>(object) : nullptr;
-  if (object != nullptr && typed == nullptr) {
-    object->release();
-  }
-  return typed;
-}
-
-bool_t isZbf(int p_formatIndex) { return p_formatIndex == 1; }
+// The binary formats are told apart by their class, as a wrapper keeps the class name.
+bool_t isZbf(const IObject* p_serializer) { return zor_getObjectFormatName(p_serializer->getClassName()) == "zbf"; }
 
 // Writes the document of p_object into p_out after its existing bytes: the container header for
 // the binary formats, then the serializer's output.
 bool_t serializeDocument(ISerializer* p_serializer, IObject* p_object, const String& p_key, bool_t p_saveDeferredFiles,
-                         const String& p_directory, int p_formatIndex, Array<unsigned char>& p_out) {
+                         const String& p_directory, Array<unsigned char>& p_out) {
   if (!p_serializer->begin()) {
     ZOR_LOG_WARN("The serializer cannot be initialized: bad internal state");
     return FALSE;
@@ -121,9 +63,9 @@ bool_t serializeDocument(ISerializer* p_serializer, IObject* p_object, const Str
   const uint8_t* output = p_serializer->getOutputData();
   const uint64_t size = p_serializer->getOutputDataSize();
   if (p_serializer->isBinary()) {
-    const GUID_t& identifier = isZbf(p_formatIndex) ? ZOR_ZBF_FORMAT_GUID : ZOR_RAW_FORMAT_GUID;
-    const uint64_t checksum =
-        zor_xxHash64(output, static_cast<size_t>(size), isZbf(p_formatIndex) ? ZBF_CHECKSUM_SEED : RAW_CHECKSUM_SEED);
+    const bool_t zbf = isZbf(p_serializer);
+    const GUID_t& identifier = zbf ? ZOR_ZBF_FORMAT_GUID : ZOR_RAW_FORMAT_GUID;
+    const uint64_t checksum = zor_xxHash64(output, static_cast<size_t>(size), zbf ? ZBF_CHECKSUM_SEED : RAW_CHECKSUM_SEED);
     uint8_t container[CONTAINER_HEADER_SIZE];
     memcpy(container, identifier.m_bytes, 16);
     for (int i = 0; i < 8; ++i) {
@@ -169,6 +111,7 @@ bool_t checkContainer(const uint8_t* p_bytes, size_t p_size, IDeserializer* p_de
     checksum = (checksum << 8) | p_bytes[16 + i];
     length = (length << 8) | p_bytes[24 + i];
   }
+  // A stored length beyond the bytes there is cut to them; the checksum then decides.
   const uint64_t available = p_size - CONTAINER_HEADER_SIZE;
   p_payloadSize = static_cast<size_t>(length < available ? length : available);
   if (p_payloadSize == 0) {
@@ -183,8 +126,9 @@ bool_t checkContainer(const uint8_t* p_bytes, size_t p_size, IDeserializer* p_de
   return TRUE;
 }
 
-// Reads the object of a document held in p_bytes with a trusted deserializer at p_depth; p_path
-// is the file it was read from, empty for data held in memory.
+// Reads the object of a document held in p_bytes with a trusted deserializer at p_depth; the
+// deserializer resolves deferred files against p_directory. p_path is the file the bytes were
+// read from, empty for data held in memory.
 IObject* deserializeDocument(IDeserializer* p_deserializer, const uint8_t* p_bytes, size_t p_size, const String& p_key,
                              bool_t p_checkFormat, const String& p_directory, uint32_t p_depth, const String& p_path) {
   const bool_t fromFile = p_path.getLength() != 0;
@@ -199,10 +143,11 @@ IObject* deserializeDocument(IDeserializer* p_deserializer, const uint8_t* p_byt
   }
   if (!p_deserializer->begin(payload, payloadSize)) {
     ZOR_LOG_WARN(fromFile ? "The deserializer cannot be initialized from loaded data: bad data content"
-                            : "The deserializer cannot be initialized from data: bad data content");
+                          : "The deserializer cannot be initialized from data: bad data content");
     return nullptr;
   }
   p_deserializer->setWorkingDirectory(p_directory);
+  // A data file is the application's own: its placeholders are followed, within their limits.
   zor_setDeserializerTrusted(p_deserializer, TRUE);
   zor_setDeserializerPlaceholderDepth(p_deserializer, p_depth);
   zor::FileFormatHeader header;
@@ -216,7 +161,7 @@ IObject* deserializeDocument(IDeserializer* p_deserializer, const uint8_t* p_byt
   } else if (!p_deserializer->readSingleObject<IObject>(String("fileObject"), found, &object, String()) || !found ||
              object == nullptr) {
     ZOR_LOG_WARN(fromFile ? "The object cannot be deserialized from loaded data: bad data format"
-                            : "The object cannot be deserialized from data: bad data format");
+                          : "The object cannot be deserialized from data: bad data format");
     if (object != nullptr) {
       object->release();
       object = nullptr;
@@ -226,37 +171,75 @@ IObject* deserializeDocument(IDeserializer* p_deserializer, const uint8_t* p_byt
   return object;
 }
 
-// Writes p_bytes to a temporary file beside p_path and renames it over p_path only when every
-// write and the close succeeded, so a failed save leaves the old file as it was.
+// All of p_size bytes, through short writes and interruptions.
+bool_t writeAll(int p_file, const unsigned char* p_bytes, size_t p_size) {
+  while (p_size != 0) {
+    const ssize_t written = write(p_file, p_bytes, p_size);
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return FALSE;
+    }
+    p_bytes += written;
+    p_size -= static_cast<size_t>(written);
+  }
+  return TRUE;
+}
+
+// Writes p_bytes to a new temporary file beside p_path and renames it over p_path only when every
+// write, the sync and the close succeeded, so a failed save leaves the old file as it was. The
+// temporary name is unique and created exclusively, so two saves never share it and no existing
+// file or link is written through; a file that is replaced keeps its permissions.
 bool_t writeFileAtomically(const String& p_path, const Array<unsigned char>& p_bytes) {
-  const String temporary = p_path + String::newFormatted(".%u.tmp", static_cast<unsigned>(getpid()));
-  FILE* file = fopen(temporary.getData(), "wb");
-  if (file == nullptr) {
+  GUID_t unique;
+  zor_generateGUID(unique);
+  const String temporary = p_path + "." + String::newFromGUID(unique) + ".tmp";
+  const int file = open(temporary.getData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (file < 0) {
     ZOR_LOG_WARN("Unable to open file: %s for writing", p_path.getData());
     return FALSE;
   }
-  const size_t size = p_bytes.getSize();
-  const bool_t written = size == 0 || fwrite(p_bytes.getData(), 1, size, file) == size;
-  const bool_t closed = fclose(file) == 0;
+  struct stat existing;
+  bool_t written = TRUE;
+  if (stat(p_path.getData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    written = fchmod(file, existing.st_mode & 07777) == 0;
+  }
+  written = written && writeAll(file, p_bytes.getData(), p_bytes.getSize()) && fsync(file) == 0;
+  const bool_t closed = close(file) == 0;
   if (!written || !closed || rename(temporary.getData(), p_path.getData()) != 0) {
     ZOR_LOG_WARN("Unable to write file: %s", p_path.getData());
-    remove(temporary.getData());
+    unlink(temporary.getData());
     return FALSE;
   }
   return TRUE;
 }
 
 bool_t readWholeFile(const String& p_path, Array<unsigned char>& p_bytes) {
-  FILE* file = fopen(p_path.getData(), "rb");
-  if (file == nullptr) {
+  const int file = open(p_path.getData(), O_RDONLY | O_CLOEXEC);
+  struct stat status;
+  if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (file >= 0) {
+      close(file);
+    }
     ZOR_LOG_WARN("Unable to open file: %s for reading", p_path.getData());
     return FALSE;
   }
-  bool_t read = fseek(file, 0, SEEK_END) == 0;
-  const long size = read ? ftell(file) : -1;
-  read = read && size >= 0 && fseek(file, 0, SEEK_SET) == 0 && p_bytes.resize(static_cast<size_t>(size)) &&
-         (size == 0 || fread(p_bytes.getData(), 1, static_cast<size_t>(size), file) == static_cast<size_t>(size));
-  fclose(file);
+  const size_t size = static_cast<size_t>(status.st_size);
+  bool_t read = p_bytes.resize(size);
+  size_t done = 0;
+  while (read && done < size) {
+    const ssize_t count = ::read(file, p_bytes.getData() + done, size - done);
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count <= 0) {
+      read = FALSE;
+      break;
+    }
+    done += static_cast<size_t>(count);
+  }
+  close(file);
   if (!read) {
     ZOR_LOG_WARN("Unable to read file: %s", p_path.getData());
   }
@@ -267,62 +250,59 @@ bool_t readWholeFile(const String& p_path, Array<unsigned char>& p_bytes) {
 
 bool_t zor_saveToData(IObject* p_object, Array<unsigned char>& p_out, const String& p_fileFormat,
                       bool_t p_saveDeferredFiles, const String& p_directory) {
-  zor::ApplicationData* appData = zor_getApplicationData();
-  if (appData == nullptr) {
+  if (zor_getApplicationData() == nullptr) {
     ZOR_LOG_WARN("Application data is NULL, cannot save file format %s to data", p_fileFormat.getData());
     return FALSE;
   }
-  const int index = getFormatIndex(appData, p_fileFormat);
-  ISerializer* serializer = index >= 0 ? createByClassName<ISerializer>(SERIALIZER_CLASSES[index]) : nullptr;
+  ISerializer* serializer = zor_getSerializerFromFileFormat(p_fileFormat);
   if (serializer == nullptr) {
     ZOR_LOG_WARN("Unable to find serializer for format: %s", p_fileFormat.getData());
     return FALSE;
   }
   const bool_t saved = serializeDocument(serializer, p_object, p_fileFormat, p_saveDeferredFiles,
-                                         getBaseDirectory(p_directory), index, p_out);
+                                         zor_getDataBaseDirectory(p_directory), p_out);
   serializer->release();
   return saved;
 }
 
 bool_t zor_saveToFile(IObject* p_object, const String& p_path, const String& p_fileFormat, bool_t p_saveDeferredFiles,
                       const String& p_directory) {
-  const String path = resolvePath(p_path, p_directory);
-  zor::ApplicationData* appData = zor_getApplicationData();
-  if (appData == nullptr) {
+  const String path = zor_resolveDataPath(p_path, p_directory);
+  if (zor_getApplicationData() == nullptr) {
     ZOR_LOG_WARN("Application data is NULL, cannot export file format %s to file %s", p_fileFormat.getData(),
                  path.getData());
     return FALSE;
   }
-  const String key = p_fileFormat.getLength() != 0 ? p_fileFormat : getExtension(path);
-  const int index = getFormatIndex(appData, key);
-  ISerializer* serializer = index >= 0 ? createByClassName<ISerializer>(SERIALIZER_CLASSES[index]) : nullptr;
+  const String key = p_fileFormat.getLength() != 0 ? p_fileFormat : zor_getPathExtension(path);
+  ISerializer* serializer = zor_getSerializerFromFileFormat(key);
   if (serializer == nullptr) {
     ZOR_LOG_WARN("Unable to find serializer for format: %s", key.getData());
     return FALSE;
   }
+  // Deferred files are written relative to the file's own directory, where its loader looks for
+  // them.
   Array<unsigned char> bytes;
-  bool_t saved =
-      serializeDocument(serializer, p_object, key, p_saveDeferredFiles, getBaseDirectory(p_directory), index, bytes);
+  const bool_t saved =
+      serializeDocument(serializer, p_object, key, p_saveDeferredFiles, path.getDirectoryPath(), bytes);
   serializer->release();
   return saved && writeFileAtomically(path, bytes);
 }
 
 IObject* zor_loadFromFileAtDepth(const String& p_path, const String& p_fileFormat, const String& p_directory,
                                  uint32_t p_depth) {
-  const String path = resolvePath(p_path, p_directory);
-  zor::ApplicationData* appData = zor_getApplicationData();
-  if (appData == nullptr) {
+  const String path = zor_resolveDataPath(p_path, p_directory);
+  if (zor_getApplicationData() == nullptr) {
     ZOR_LOG_WARN("Application data is NULL, cannot import file format %s from file %s", p_fileFormat.getData(),
                  path.getData());
     return nullptr;
   }
-  String key = p_fileFormat.getLength() != 0 ? p_fileFormat : getExtension(path);
+  String key = p_fileFormat.getLength() != 0 ? p_fileFormat : zor_getPathExtension(path);
+  // Without a key of its own the file is taken for zbf, and its header's format is not compared.
   const bool_t checkFormat = key.getLength() != 0;
   if (!checkFormat) {
     key = "zbf";
   }
-  const int index = getFormatIndex(appData, key);
-  IDeserializer* deserializer = index >= 0 ? createByClassName<IDeserializer>(DESERIALIZER_CLASSES[index]) : nullptr;
+  IDeserializer* deserializer = zor_getDeserializerFromFileFormat(key);
   if (deserializer == nullptr) {
     ZOR_LOG_WARN("Unable to find deserializer for format: %s", key.getData());
     return nullptr;
@@ -331,7 +311,7 @@ IObject* zor_loadFromFileAtDepth(const String& p_path, const String& p_fileForma
   IObject* object = nullptr;
   if (readWholeFile(path, bytes)) {
     object = deserializeDocument(deserializer, bytes.getData(), bytes.getSize(), key, checkFormat,
-                                 getBaseDirectory(p_directory), p_depth, path);
+                                 path.getDirectoryPath(), p_depth, path);
   }
   deserializer->release();
   return object;
@@ -339,19 +319,17 @@ IObject* zor_loadFromFileAtDepth(const String& p_path, const String& p_fileForma
 
 IObject* zor_loadFromDataAtDepth(const Array<unsigned char>& p_data, const String& p_fileFormat,
                                  const String& p_directory, uint32_t p_depth) {
-  zor::ApplicationData* appData = zor_getApplicationData();
-  if (appData == nullptr) {
+  if (zor_getApplicationData() == nullptr) {
     ZOR_LOG_WARN("Application data is NULL, cannot load file format %s from data", p_fileFormat.getData());
     return nullptr;
   }
-  const int index = getFormatIndex(appData, p_fileFormat);
-  IDeserializer* deserializer = index >= 0 ? createByClassName<IDeserializer>(DESERIALIZER_CLASSES[index]) : nullptr;
+  IDeserializer* deserializer = zor_getDeserializerFromFileFormat(p_fileFormat);
   if (deserializer == nullptr) {
     ZOR_LOG_WARN("Unable to find deserializer for format: %s", p_fileFormat.getData());
     return nullptr;
   }
   IObject* object = deserializeDocument(deserializer, p_data.getData(), p_data.getSize(), p_fileFormat, TRUE,
-                                        getBaseDirectory(p_directory), p_depth, String());
+                                        zor_getDataBaseDirectory(p_directory), p_depth, String());
   deserializer->release();
   return object;
 }

@@ -4,8 +4,13 @@
 // seed, payload length); the text formats are written as they are. The payload holds the file
 // header record and the object, written by the object templates.
 //
-// The loaders mark their deserializers trusted: a data file is the application's own, so its
-// placeholders (deferred files, compressed nested documents) are followed.
+// The format key is looked up in the serializer-format registry. The loaders mark their
+// deserializers trusted: a data file is the application's own, so its placeholders (deferred
+// files, compressed nested documents) are followed. Deferred files are resolved against the
+// directory of the file being saved or loaded, and for data in memory against the base directory.
+//
+// A file is written to a temporary file beside it and renamed over it only once every write and
+// the close succeeded: a failed save leaves the old file as it was.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
@@ -83,6 +84,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addObjectAllocator<ZbfDeserializer>();
   zor_addObjectAllocator<RawSerializer>();
   zor_addObjectAllocator<RawDeserializer>();
+  // Each format under its own name; the text formats "xml" and "json" join these once their
+  // serializers are registered.
+  zor_addSerializerFileFormat(String("raw"), String("raw"));
+  zor_addSerializerFileFormat(String("zbf"), String("zbf"));
 
   // Streams. The four base classes answer with Object's name and class GUID, keys that Object
   // holds already, so they are created through their interfaces only.

@@ -10,6 +10,7 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_core/serialization/object_templates_support.h"
 
 namespace object_templates_test {
@@ -44,6 +45,8 @@ class DataFileTest : public ObjectTemplatesTest {
     ObjectTemplatesTest::SetUp();
     zor_addObjectAllocator<StandInDeserializer<RecordingFormatEnum::RAW>>();
     zor_addObjectAllocator<StandInDeserializer<RecordingFormatEnum::TEXT>>();
+    // The text format's key, which its own module registers once it exists.
+    zor_addSerializerFileFormat(String("xml"), String("xml"));
   }
 };
 

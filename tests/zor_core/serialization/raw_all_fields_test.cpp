@@ -85,11 +85,10 @@ std::vector<ByteRun> getFilledLayout() {
   };
 }
 
-class RawAllFieldsTest : public zor_core_test::InstalledApplicationData {
+class RawAllFieldsTest : public zor_core_test::AllFieldsApplicationData {
  protected:
   void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
+    AllFieldsApplicationData::SetUp();
     m_serializer = dynamic_cast<ISerializer*>(zor_createObjectFromName(String("RawSerializer")));
     m_deserializer = dynamic_cast<IDeserializer*>(zor_createObjectFromName(String("RawDeserializer")));
     ASSERT_NE(m_serializer, nullptr);

@@ -34,7 +34,10 @@ const char* formatName(RecordingFormatEnum p_format) {
   return p_format == RecordingFormatEnum::RAW ? "raw" : p_format == RecordingFormatEnum::ZBF ? "zbf" : "text";
 }
 
-TEST(AllFieldsObjectTest, RoundTripsThroughEveryRecordingFormat) {
+// The nested objects are read back through the registry.
+class AllFieldsObjectTest : public zor_core_test::AllFieldsApplicationData {};
+
+TEST_F(AllFieldsObjectTest, RoundTripsThroughEveryRecordingFormat) {
   AllFieldsObject* written = AllFieldsObject::makeFilled();
   for (RecordingFormatEnum format : FORMATS) {
     zor_test::RecordingSerializer serializer(format);
@@ -51,7 +54,7 @@ TEST(AllFieldsObjectTest, RoundTripsThroughEveryRecordingFormat) {
   written->release();
 }
 
-TEST(AllFieldsObjectTest, RoundTripsThroughTheBaseClassesWithTheirExistFlags) {
+TEST_F(AllFieldsObjectTest, RoundTripsThroughTheBaseClassesWithTheirExistFlags) {
   AllFieldsObject* written = AllFieldsObject::makeFilled();
   for (RecordingFormatEnum format : FORMATS) {
     zor_core_test::RecordedSerializer serializer(format);
@@ -72,7 +75,7 @@ TEST(AllFieldsObjectTest, RoundTripsThroughTheBaseClassesWithTheirExistFlags) {
   written->release();
 }
 
-TEST(AllFieldsObjectTest, FindsEveryDifferenceAndCopiesCompareEqual) {
+TEST_F(AllFieldsObjectTest, FindsEveryDifferenceAndCopiesCompareEqual) {
   AllFieldsObject* filled = AllFieldsObject::makeFilled();
   AllFieldsObject* copy = static_cast<AllFieldsObject*>(filled->clone());
   EXPECT_EQ(copy->findDifferences(*filled), std::vector<std::string>());
@@ -89,7 +92,7 @@ TEST(AllFieldsObjectTest, FindsEveryDifferenceAndCopiesCompareEqual) {
 
 // A binary format gets every field in declaration order; a text format the simple fields of every
 // level (the root level's "guid" first) in the attribute pass and the rest in the element pass.
-TEST(AllFieldsObjectTest, WritesItsFieldsByTheConvention) {
+TEST_F(AllFieldsObjectTest, WritesItsFieldsByTheConvention) {
   AllFieldsObject* object = AllFieldsObject::makeFilled();
   const Calls raw = recordWrite(object, RecordingFormatEnum::RAW);
   ASSERT_GE(raw.size(), 4u);

@@ -47,22 +47,17 @@ bool_t writeObjectField(ISerializer* p_serializer, const String& p_name, AllFiel
   return p_serializer->writeSingleObject<zor::IObject>(p_name, p_object);
 }
 
-// Only this class is read back: a stored object of any other class fails the read.
+// Through the object templates: the stored class is created from the registry (register the
+// class first), and an object that is no AllFieldsObject is released and read as absent.
 bool_t readObjectField(IDeserializer* p_deserializer, const String& p_name, AllFieldsObject*& p_object) {
-  bool_t present = FALSE;
-  if (!p_deserializer->beginReadSingleObject(p_name, present)) {
-    return FALSE;
+  bool_t found = FALSE;
+  AllFieldsObject* object = nullptr;
+  const bool_t read = p_deserializer->readSingleObject<AllFieldsObject>(p_name, found, &object, String());
+  if (read && found) {
+    replaceObject(p_object, object);
+  } else if (object != nullptr) {
+    object->release();
   }
-  if (!present) {
-    return TRUE;
-  }
-  if (p_deserializer->getCurrentClassName() != AllFieldsLevel::getLevelClassName()) {
-    return FALSE;
-  }
-  AllFieldsObject* object = new AllFieldsObject();
-  const bool_t read = object->readSerialized(p_deserializer);
-  p_deserializer->endReadSingleObject();
-  replaceObject(p_object, object);
   return read;
 }
 

@@ -14,7 +14,10 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/layout/rect.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/object_entries.h"
 #include "zor_common/text/string.h"
+#include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
@@ -75,4 +78,21 @@ class AllFieldsObject : public zor::ObjectLevelT<AllFieldsObject, zor::ObjectT<z
   std::vector<std::string> findDifferences(const AllFieldsObject& p_other) const;
 };
 
+// An installed application data with the core module initialised and the test object's class
+// registered, so its nested objects are created through the registry as every object is.
+class AllFieldsApplicationData : public InstalledApplicationData {
+ protected:
+  void SetUp() override {
+    InstalledApplicationData::SetUp();
+    ASSERT_TRUE(m_appData->coreInitialize());
+    zor_addObjectAllocator<AllFieldsObject>();
+  }
+};
+
 }  // namespace zor_core_test
+
+// What the object templates check a created object against when a field holds an AllFieldsObject.
+template <>
+struct zor::InterfaceClassGUID<zor_core_test::AllFieldsObject> {
+  static const zor::GUID_t& get() { return zor_core_test::ALL_FIELDS_OBJECT_GUID; }
+};
