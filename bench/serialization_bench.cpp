@@ -1,6 +1,6 @@
-// The raw object format side by side with memcpy of the same bytes, in one run: an object with one
-// 8 MB byte-array field, and an object holding 10,000 small objects, each written to a new
-// document and read back into a new copy. The memcpy half makes the same new copy of the
+// The raw and zbf object formats side by side with memcpy of the same bytes, in one run: an object
+// with one 8 MB byte-array field, and an object holding 10,000 small objects, each written to a
+// new document and read back into a new copy; the object document also zbf against raw. The memcpy half makes the same new copy of the
 // document's bytes (a fresh buffer, the copy, the buffer given back), which is the least any
 // format can do.
 #include <benchmark/benchmark.h>
@@ -23,6 +23,8 @@
 #include "zor_core/runtime/core_module.h"
 #include "zor_core/serialization/raw_deserializer.h"
 #include "zor_core/serialization/raw_serializer.h"
+#include "zor_core/serialization/zbf_deserializer.h"
+#include "zor_core/serialization/zbf_serializer.h"
 
 namespace {
 
@@ -78,9 +80,12 @@ struct BytesLevel {
     bool_t found = FALSE;
     return p_deserializer->readMultipleUInt8Variables(getKeys().m_bytes, found, m_bytes, nullptr);
   }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t, bool_t, bool_t&) {
-    return p_serializer->writeMultipleUInt8Variables(getKeys().m_bytes, static_cast<uint32_t>(m_bytes.getSize()),
-                                                     m_bytes.getData(), 0, FALSE);
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t, bool_t p_header, bool_t& p_flag) {
+    const uint32_t count = static_cast<uint32_t>(m_bytes.getSize());
+    if (p_header) {
+      return p_serializer->writeHeaderMultipleUInt8Variables(getKeys().m_bytes, count, m_bytes.getData(), p_flag);
+    }
+    return p_serializer->writeMultipleUInt8Variables(getKeys().m_bytes, count, m_bytes.getData(), 0, FALSE);
   }
 };
 
@@ -118,7 +123,12 @@ struct ItemLevel {
            p_deserializer->readSingleDoubleVariable(getKeys().m_value, found, m_value, nullptr) &&
            p_deserializer->readSingleStringVariable(getKeys().m_name, found, m_name, nullptr);
   }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t, bool_t, bool_t&) {
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t, bool_t p_header, bool_t& p_flag) {
+    if (p_header) {
+      return p_serializer->writeHeaderSingleInt32Variable(getKeys().m_id, m_id, p_flag) &&
+             p_serializer->writeHeaderSingleDoubleVariable(getKeys().m_value, m_value, p_flag) &&
+             p_serializer->writeHeaderSingleStringVariable(getKeys().m_name, m_name, p_flag);
+    }
     return p_serializer->writeSingleInt32Variable(getKeys().m_id, m_id, FALSE, FALSE, nullptr) &&
            p_serializer->writeSingleDoubleVariable(getKeys().m_value, m_value, FALSE, nullptr) &&
            p_serializer->writeSingleStringVariable(getKeys().m_name, m_name, FALSE, nullptr);
@@ -170,8 +180,11 @@ struct ItemsLevel {
     p_deserializer->endReadMultipleVariables(255);
     return TRUE;
   }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t, bool_t, bool_t& p_flag) {
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t, bool_t p_header, bool_t& p_flag) {
     const uint32_t count = static_cast<uint32_t>(m_items.getSize());
+    if (p_header) {
+      return p_serializer->writeHeaderMultipleObjects<ItemObject>(getKeys().m_items, count, m_items.getData(), p_flag);
+    }
     if (!p_serializer->beginWriteMultipleVariables(getKeys().m_items, count, 255)) {
       return FALSE;
     }
@@ -220,12 +233,29 @@ ItemsObject* makeItemsObject() {
   return object;
 }
 
+// One document of p_object in the format of serializer S: the header pass first when the format
+// asks for one (zbf describes every structure before any value), then the values.
+template <typename S>
+bool_t writeOnce(S* p_serializer, zor::IObject* p_object) {
+  bool_t flag = FALSE;
+  if (!p_serializer->begin()) {
+    return FALSE;
+  }
+  if (p_serializer->isHeaderRequired()) {
+    if (!p_serializer->beginWriteHeader() || !p_object->writeSerialized(p_serializer, TRUE, flag)) {
+      return FALSE;
+    }
+    p_serializer->endWriteHeader();
+  }
+  return p_object->writeSerialized(p_serializer, FALSE, flag);
+}
+
 // The document of p_object: the bytes a write produces, which the read side reads and the
 // memcpy side copies.
+template <typename S>
 std::vector<uint8_t> writeDocument(zor::IObject* p_object) {
-  zor::RawSerializer* serializer = new zor::RawSerializer();
-  bool_t flag = FALSE;
-  if (!serializer->begin() || !p_object->writeSerialized(serializer, FALSE, flag)) {
+  S* serializer = new S();
+  if (!writeOnce(serializer, p_object)) {
     std::abort();
   }
   std::vector<uint8_t> document(serializer->getOutputData(),
@@ -235,12 +265,12 @@ std::vector<uint8_t> writeDocument(zor::IObject* p_object) {
   return document;
 }
 
-void writeRaw(benchmark::State& p_state, zor::IObject* p_object) {
-  zor::RawSerializer* serializer = new zor::RawSerializer();
+template <typename S>
+void writeFormat(benchmark::State& p_state, zor::IObject* p_object) {
+  S* serializer = new S();
   size_t size = 0;
   for (auto _ : p_state) {
-    bool_t flag = FALSE;
-    if (!serializer->begin() || !p_object->writeSerialized(serializer, FALSE, flag)) {
+    if (!writeOnce(serializer, p_object)) {
       p_state.SkipWithError("write failed");
       break;
     }
@@ -252,8 +282,9 @@ void writeRaw(benchmark::State& p_state, zor::IObject* p_object) {
   p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(size));
 }
 
-void readRaw(benchmark::State& p_state, const std::vector<uint8_t>& p_document, zor::IObject* p_object) {
-  zor::RawDeserializer* deserializer = new zor::RawDeserializer();
+template <typename D>
+void readFormat(benchmark::State& p_state, const std::vector<uint8_t>& p_document, zor::IObject* p_object) {
+  D* deserializer = new D();
   for (auto _ : p_state) {
     if (!deserializer->begin(p_document.data(), p_document.size()) || !p_object->readSerialized(deserializer)) {
       p_state.SkipWithError("read failed");
@@ -279,16 +310,25 @@ void copyBytes(benchmark::State& p_state, const std::vector<uint8_t>& p_document
   p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(p_document.size()));
 }
 
+// The object and its document in both formats.
 struct ByteArrayFixture {
-  ByteArrayFixture() : m_object((installCore(), makeBytesObject())), m_document(writeDocument(m_object)) {}
+  ByteArrayFixture()
+      : m_object((installCore(), makeBytesObject())),
+        m_raw(writeDocument<zor::RawSerializer>(m_object)),
+        m_zbf(writeDocument<zor::ZbfSerializer>(m_object)) {}
   BytesObject* m_object;
-  std::vector<uint8_t> m_document;
+  std::vector<uint8_t> m_raw;
+  std::vector<uint8_t> m_zbf;
 };
 
 struct ObjectArrayFixture {
-  ObjectArrayFixture() : m_object((installCore(), makeItemsObject())), m_document(writeDocument(m_object)) {}
+  ObjectArrayFixture()
+      : m_object((installCore(), makeItemsObject())),
+        m_raw(writeDocument<zor::RawSerializer>(m_object)),
+        m_zbf(writeDocument<zor::ZbfSerializer>(m_object)) {}
   ItemsObject* m_object;
-  std::vector<uint8_t> m_document;
+  std::vector<uint8_t> m_raw;
+  std::vector<uint8_t> m_zbf;
 };
 
 // Made on first use and kept for the run.
@@ -302,30 +342,66 @@ const ObjectArrayFixture& getObjectArray() {
   return *s_fixture;
 }
 
-void oursRawByteArrayWrite(benchmark::State& p_state) { writeRaw(p_state, getByteArray().m_object); }
-void stdRawByteArrayWrite(benchmark::State& p_state) { copyBytes(p_state, getByteArray().m_document); }
+void oursRawByteArrayWrite(benchmark::State& p_state) {
+  writeFormat<zor::RawSerializer>(p_state, getByteArray().m_object);
+}
+void stdRawByteArrayWrite(benchmark::State& p_state) { copyBytes(p_state, getByteArray().m_raw); }
 
 void oursRawByteArrayRead(benchmark::State& p_state) {
   BytesObject* target = new BytesObject();
-  readRaw(p_state, getByteArray().m_document, target);
+  readFormat<zor::RawDeserializer>(p_state, getByteArray().m_raw, target);
   target->release();
 }
-void stdRawByteArrayRead(benchmark::State& p_state) { copyBytes(p_state, getByteArray().m_document); }
+void stdRawByteArrayRead(benchmark::State& p_state) { copyBytes(p_state, getByteArray().m_raw); }
 
-void oursRawObjectArrayWrite(benchmark::State& p_state) { writeRaw(p_state, getObjectArray().m_object); }
-void stdRawObjectArrayWrite(benchmark::State& p_state) { copyBytes(p_state, getObjectArray().m_document); }
+void oursRawObjectArrayWrite(benchmark::State& p_state) {
+  writeFormat<zor::RawSerializer>(p_state, getObjectArray().m_object);
+}
+void stdRawObjectArrayWrite(benchmark::State& p_state) { copyBytes(p_state, getObjectArray().m_raw); }
 
 void oursRawObjectArrayRead(benchmark::State& p_state) {
   ItemsObject* target = new ItemsObject();
-  readRaw(p_state, getObjectArray().m_document, target);
+  readFormat<zor::RawDeserializer>(p_state, getObjectArray().m_raw, target);
   target->release();
 }
-void stdRawObjectArrayRead(benchmark::State& p_state) { copyBytes(p_state, getObjectArray().m_document); }
+void stdRawObjectArrayRead(benchmark::State& p_state) { copyBytes(p_state, getObjectArray().m_raw); }
+
+// zbf: a message with the byte-array field against memcpy of its bytes, and the object document
+// against the same document in raw (the "std" half of these two pairs is the raw format).
+void oursZbfByteArrayWrite(benchmark::State& p_state) {
+  writeFormat<zor::ZbfSerializer>(p_state, getByteArray().m_object);
+}
+void stdZbfByteArrayWrite(benchmark::State& p_state) { copyBytes(p_state, getByteArray().m_zbf); }
+
+void oursZbfByteArrayRead(benchmark::State& p_state) {
+  BytesObject* target = new BytesObject();
+  readFormat<zor::ZbfDeserializer>(p_state, getByteArray().m_zbf, target);
+  target->release();
+}
+void stdZbfByteArrayRead(benchmark::State& p_state) { copyBytes(p_state, getByteArray().m_zbf); }
+
+void oursZbfObjectArrayWrite(benchmark::State& p_state) {
+  writeFormat<zor::ZbfSerializer>(p_state, getObjectArray().m_object);
+}
+void rawZbfObjectArrayWrite(benchmark::State& p_state) { oursRawObjectArrayWrite(p_state); }
+
+void oursZbfObjectArrayRead(benchmark::State& p_state) {
+  ItemsObject* target = new ItemsObject();
+  readFormat<zor::ZbfDeserializer>(p_state, getObjectArray().m_zbf, target);
+  target->release();
+}
+void rawZbfObjectArrayRead(benchmark::State& p_state) { oursRawObjectArrayRead(p_state); }
 
 const zor_bench::BenchPair RAW_BYTE_ARRAY_WRITE("RawByteArrayWrite", oursRawByteArrayWrite, stdRawByteArrayWrite);
 const zor_bench::BenchPair RAW_BYTE_ARRAY_READ("RawByteArrayRead", oursRawByteArrayRead, stdRawByteArrayRead);
 const zor_bench::BenchPair RAW_OBJECT_ARRAY_WRITE("RawObjectArrayWrite", oursRawObjectArrayWrite,
                                                   stdRawObjectArrayWrite);
 const zor_bench::BenchPair RAW_OBJECT_ARRAY_READ("RawObjectArrayRead", oursRawObjectArrayRead, stdRawObjectArrayRead);
+const zor_bench::BenchPair ZBF_BYTE_ARRAY_WRITE("ZbfByteArrayWrite", oursZbfByteArrayWrite, stdZbfByteArrayWrite);
+const zor_bench::BenchPair ZBF_BYTE_ARRAY_READ("ZbfByteArrayRead", oursZbfByteArrayRead, stdZbfByteArrayRead);
+const zor_bench::BenchPair ZBF_OBJECT_ARRAY_WRITE("ZbfObjectArrayWriteAgainstRaw", oursZbfObjectArrayWrite,
+                                                  rawZbfObjectArrayWrite);
+const zor_bench::BenchPair ZBF_OBJECT_ARRAY_READ("ZbfObjectArrayReadAgainstRaw", oursZbfObjectArrayRead,
+                                                 rawZbfObjectArrayRead);
 
 }  // namespace
