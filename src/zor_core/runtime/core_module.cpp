@@ -45,7 +45,9 @@
 #include "zor_core/stream/output_stream.h"
 #include "zor_core/stream/output_stream_file.h"
 #include "zor_core/stream/output_stream_memory.h"
+#include "zor_core/xml/xml_deserializer.h"
 #include "zor_core/xml/xml_parser.h"
+#include "zor_core/xml/xml_serializer.h"
 #include "zor_core/xml/xml_writer.h"
 
 namespace zor {
@@ -115,6 +117,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The XML text layer.
   zor_addClassAllocators<IXmlParser, XmlParser>(p_appData);
   zor_addClassAllocators<IXmlWriter, XmlWriter>(p_appData);
+
+  // The XML object format, by class name and class GUID only, as the other object formats.
+  zor_addObjectAllocator<XmlSerializer>();
+  zor_addObjectAllocator<XmlDeserializer>();
 
   // Deferred files, data-format descriptions, compression settings and compressed objects.
   zor_addClassAllocators<IDeferredFileObject, DeferredFileObject>(p_appData);

@@ -96,20 +96,15 @@ TEST_F(DataFileTest, ABinaryContainerIsCheckedBeforeItsPayloadIsRead) {
 }
 
 TEST_F(DataFileTest, TheLoaderTrustsItsReaderSoADeferredFileBelowTheDocumentIsFollowed) {
-  // A document as a text format holds it: the declaration, the file header and a placeholder.
+  // A document of the text format: the declaration, the file header and a placeholder.
   IObject* object = zor_createObject<IObject>();
   object->setDeferredFile(String("images/a.xml"));
-  RecordingSerializer serializer(RecordingFormatEnum::TEXT);
-  serializer.m_className = "XmlSerializer";
-  serializer.setSaveDeferredFiles(FALSE);
-  zor::FileFormatHeader header;
-  header.m_format = "xml";
-  ASSERT_TRUE(serializer.writeHeaderAndObjectToFile(header, object));
+  zor::Array<unsigned char> document;
+  ASSERT_TRUE(zor_saveToData(object, document, String("xml"), FALSE, String("/data")));
   object->release();
-  g_replayed = serializer.m_document;
 
   IObject* loaded = reinterpret_cast<IObject*>(0x10);
-  const std::string log = loadLog(zor::Array<unsigned char>(), "xml", &loaded);
+  const std::string log = loadLog(document, "xml", &loaded);
   EXPECT_EQ(loaded, nullptr);
   // The placeholder was followed to its file, below the document's directory, which is missing.
   EXPECT_TRUE(contains(log, "Unable to open file: /data/images/a.xml for reading")) << log;
@@ -117,17 +112,21 @@ TEST_F(DataFileTest, TheLoaderTrustsItsReaderSoADeferredFileBelowTheDocumentIsFo
   EXPECT_FALSE(contains(log, "only accepted from trusted data")) << log;
 
   // The header's format must be the one asked for.
+  zor::FileFormatHeader header;
   header.m_format = "zgp";
-  RecordingSerializer other(RecordingFormatEnum::TEXT);
-  other.m_className = "XmlSerializer";
+  zor::ISerializer* serializer = dynamic_cast<zor::ISerializer*>(zor_createObjectFromName(String("XmlSerializer")));
+  ASSERT_NE(serializer, nullptr);
+  ASSERT_TRUE(serializer->begin());
   IObject* plain = zor_createObject<IObject>();
-  ASSERT_TRUE(other.writeHeaderAndObjectToFile(header, plain));
+  ASSERT_TRUE(serializer->writeHeaderAndObjectToFile(header, plain));
   plain->release();
-  g_replayed = other.m_document;
-  const std::string wrongFormat = loadLog(zor::Array<unsigned char>(), "xml", &loaded);
+  zor::Array<unsigned char> other;
+  other.pushBackRange(serializer->getOutputData(), serializer->getOutputDataSize());
+  serializer->end();
+  serializer->release();
+  const std::string wrongFormat = loadLog(other, "xml", &loaded);
   EXPECT_EQ(loaded, nullptr);
   EXPECT_TRUE(contains(wrongFormat, "The file format: zgp doesn't match the requested format: xml")) << wrongFormat;
-  g_replayed = RecordedNode();
 }
 
 }  // namespace
