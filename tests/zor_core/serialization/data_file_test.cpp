@@ -44,9 +44,6 @@ class DataFileTest : public ObjectTemplatesTest {
   void SetUp() override {
     ObjectTemplatesTest::SetUp();
     zor_addObjectAllocator<StandInDeserializer<RecordingFormatEnum::RAW>>();
-    zor_addObjectAllocator<StandInDeserializer<RecordingFormatEnum::TEXT>>();
-    // The text format's key, which its own module registers once it exists.
-    zor_addSerializerFileFormat(String("xml"), String("xml"));
   }
 };
 

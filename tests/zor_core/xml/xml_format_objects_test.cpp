@@ -33,6 +33,12 @@ using zor_xml_format_test::textOf;
 
 class XmlFormatObjectsTest : public zor_xml_format_test::XmlFormatFixture {
  protected:
+  // The shared test object's nested objects are created through the registry.
+  void SetUp() override {
+    XmlFormatFixture::SetUp();
+    zor_addObjectAllocator<AllFieldsObject>();
+  }
+
   // As the object templates write a root object: its element, then its two passes.
   std::string writeAllFields(AllFieldsObject* p_object) {
     return write([&](ISerializer* s) {
