@@ -54,11 +54,13 @@ void XmlParserLevel::release_This() {
 XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bool_t& p_endOfData,
                                     XmlElement* p_parent) {
   // The width of the character at the cursor, cut to the bytes left so that no run reaches past
-  // the input; 0 for invalid UTF-8, which ends the parse (logged here, so that the line names
-  // this function).
+  // the input; 0 for invalid UTF-8, which ends the parse. The warning names this function rather
+  // than the lambda, like every other line of the parse.
+  const char* const function = ZOR_FUNCTION;
   auto widthAtCursor = [&]() -> size_t {
     const size_t width = zor_getUTF8LeadByteCount(static_cast<unsigned char>(*p_cursor));
     if (width == 0) {
+      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, function, "%s", INVALID_UTF8);
       p_endOfData = TRUE;
       return 0;
     }
@@ -75,7 +77,6 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     }
     const size_t width = widthAtCursor();
     if (width == 0) {
-      ZOR_LOG_WARN("%s", INVALID_UTF8);
       return nullptr;
     }
     if (*p_cursor == '<') {
@@ -103,7 +104,6 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     }
     const size_t width = widthAtCursor();
     if (width == 0) {
-      ZOR_LOG_WARN("%s", INVALID_UTF8);
       element->release();
       return nullptr;
     }
@@ -198,7 +198,6 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     if (p_cursor < p_end) {
       const size_t width = widthAtCursor();
       if (width == 0) {
-        ZOR_LOG_WARN("%s", INVALID_UTF8);
         element->release();
         return nullptr;
       }
