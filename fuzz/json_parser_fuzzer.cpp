@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "fuzz_element_tree.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/parsing/json_element.h"
 #include "zor_common/text/string.h"
@@ -28,27 +29,10 @@ namespace {
 using zor::JsonElement;
 using zor::WrappedString;
 
-struct Bounds {
-  const char* m_begin;
-  const char* m_end;
-  size_t m_elements;
-};
-
-void checkView(const Bounds& p_bounds, const WrappedString& p_view) {
-  if (p_view.getLength() == 0) return;
-  ZOR_FUZZ_CHECK(p_view.getData() >= p_bounds.m_begin && p_view.getData() + p_view.getLength() <= p_bounds.m_end);
-}
-
-void checkElement(Bounds& p_bounds, const JsonElement* p_element, size_t p_depth) {
+void checkElement(TreeBounds& p_bounds, const JsonElement* p_element, size_t p_depth) {
   ZOR_FUZZ_CHECK(p_element != nullptr);
   ZOR_FUZZ_CHECK(p_depth <= zor::JsonParserLevel::MAX_NESTING_DEPTH);
-  checkView(p_bounds, p_element->getName());
-  checkView(p_bounds, p_element->getContent());
-  const zor::HashMap<WrappedString, WrappedString>& attributes = p_element->getAttributes();
-  for (auto it = attributes.beginConst(); it != attributes.endConst(); ++it) {
-    checkView(p_bounds, it->m_first);
-    checkView(p_bounds, it->m_second);
-  }
+  checkElementViews(p_bounds, p_element);
   if (p_element->getNodes() != nullptr) {
     for (auto it = p_element->getNodes()->beginConst(); it != p_element->getNodes()->endConst(); ++it) {
       const JsonElement* child = dynamic_cast<const JsonElement*>(it->m_second);
@@ -67,25 +51,10 @@ void checkElement(Bounds& p_bounds, const JsonElement* p_element, size_t p_depth
 }
 
 void checkAnyBytes(const uint8_t* p_data, size_t p_size) {
-  // An exactly sized copy, so that a read beyond the input is a read beyond the allocation.
-  std::vector<uint8_t> bytes(p_data, p_data + p_size);
-  zor::Array<uint8_t>* input = new zor::Array<uint8_t>();
-  input->bindFixedSizeData(bytes.data(), bytes.size());
-  zor::JsonParser* parser = new zor::JsonParser();
-  parser->setInputData(input);
-  input->release();
-  const bool_t parsed = parser->parse();
-  const JsonElement* root = parser->getElementTree();
-  ZOR_FUZZ_CHECK(parsed ? root != nullptr : root == nullptr);
-  if (root != nullptr) {
-    ZOR_FUZZ_CHECK(root->getName().getLength() == 0 && root->getContent().getLength() == 0);
-    ZOR_FUZZ_CHECK(root->getNumOfItems() == 0);
-    Bounds bounds = {reinterpret_cast<const char*>(bytes.data()), reinterpret_cast<const char*>(bytes.data()) + p_size,
-                     0};
-    checkElement(bounds, root, 0);
-    ZOR_FUZZ_CHECK(bounds.m_elements <= p_size);
-  }
-  parser->release();
+  checkParseOfAnyBytes<zor::JsonParser>(p_data, p_size, [](TreeBounds& p_bounds, const JsonElement* p_root) {
+    ZOR_FUZZ_CHECK(p_root->getNumOfItems() == 0);
+    checkElement(p_bounds, p_root, 0);
+  });
 }
 
 zor::String toString(const std::string& p_text) { return zor::String::newFromBytes(p_text.data(), p_text.size()); }
@@ -104,13 +73,6 @@ std::string unescaped(const WrappedString& p_view) {
   zor::String text = toString(fromView(p_view));
   zor_unescapeJsonText(text, text);
   return std::string(text.getData(), text.getLength());
-}
-
-// Any ASCII text but NUL: quotes, backslashes, brackets, commas, colons and line breaks included.
-std::string takeText(FuzzedDataProvider& p_provider) {
-  std::string text = p_provider.ConsumeRandomLengthString(10);
-  for (char& character : text) character = static_cast<char>(1 + static_cast<unsigned char>(character) % 127);
-  return text;
 }
 
 // The bare forms the object format writes: decimal, hexadecimal, a fraction, the two words.
@@ -166,14 +128,14 @@ Member writeMember(FuzzedDataProvider& p_provider, zor::JsonWriter* p_writer, in
   member.m_kind = static_cast<Member::Kind>(p_topLevel ? p_provider.ConsumeIntegralInRange(2, 3)
                                                        : p_provider.ConsumeIntegralInRange(0, deepest));
   // Unique within the level: the parser keeps the first member of a name.
-  member.m_name = takeText(p_provider) + "_" + std::to_string(p_index);
+  member.m_name = takeAsciiText(p_provider, 10) + "_" + std::to_string(p_index);
   switch (member.m_kind) {
     case Member::BARE:
       member.m_value = takeBareValue(p_provider);
       addProperty(p_provider, p_writer, member);
       break;
     case Member::STRING:
-      member.m_value = takeText(p_provider);
+      member.m_value = takeAsciiText(p_provider, 10);
       addProperty(p_provider, p_writer, member);
       break;
     case Member::OBJECT:
@@ -276,11 +238,5 @@ void checkWrittenDocument(const uint8_t* p_data, size_t p_size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
-  if (p_size == 0) return 0;
-  if ((p_data[0] & 1) == 0) {
-    checkAnyBytes(p_data + 1, p_size - 1);
-  } else {
-    checkWrittenDocument(p_data + 1, p_size - 1);
-  }
-  return 0;
+  return runTreeFuzzInput(p_data, p_size, &checkAnyBytes, &checkWrittenDocument);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "fuzz_element_tree.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/parsing/xml_element.h"
 #include "zor_common/text/string.h"
@@ -26,27 +27,10 @@ namespace {
 using zor::WrappedString;
 using zor::XmlElement;
 
-struct Bounds {
-  const char* m_begin;
-  const char* m_end;
-  size_t m_elements;
-};
-
-void checkView(const Bounds& p_bounds, const WrappedString& p_view) {
-  if (p_view.getLength() == 0) return;
-  ZOR_FUZZ_CHECK(p_view.getData() >= p_bounds.m_begin && p_view.getData() + p_view.getLength() <= p_bounds.m_end);
-}
-
-void checkElement(Bounds& p_bounds, const XmlElement* p_element, size_t p_depth) {
+void checkElement(TreeBounds& p_bounds, const XmlElement* p_element, size_t p_depth) {
   ZOR_FUZZ_CHECK(p_element != nullptr);
   ZOR_FUZZ_CHECK(p_depth <= zor::XmlParser::MAX_DEPTH + 1);
-  checkView(p_bounds, p_element->getName());
-  checkView(p_bounds, p_element->getContent());
-  const zor::HashMap<WrappedString, WrappedString>& attributes = p_element->getAttributes();
-  for (auto it = attributes.beginConst(); it != attributes.endConst(); ++it) {
-    checkView(p_bounds, it->m_first);
-    checkView(p_bounds, it->m_second);
-  }
+  checkElementViews(p_bounds, p_element);
   const XmlElement::NodeMap* children = p_element->getNodes();
   if (children == nullptr) return;
   for (auto it = children->beginConst(); it != children->endConst(); ++it) {
@@ -61,24 +45,9 @@ void checkElement(Bounds& p_bounds, const XmlElement* p_element, size_t p_depth)
 }
 
 void checkAnyBytes(const uint8_t* p_data, size_t p_size) {
-  // An exactly sized copy, so that a read beyond the input is a read beyond the allocation.
-  std::vector<uint8_t> bytes(p_data, p_data + p_size);
-  zor::Array<uint8_t>* input = new zor::Array<uint8_t>();
-  input->bindFixedSizeData(bytes.data(), bytes.size());
-  zor::XmlParser* parser = new zor::XmlParser();
-  parser->setInputData(input);
-  input->release();
-  const bool_t parsed = parser->parse();
-  const XmlElement* root = parser->getElementTree();
-  ZOR_FUZZ_CHECK(parsed ? root != nullptr : root == nullptr);
-  if (root != nullptr) {
-    ZOR_FUZZ_CHECK(root->getName().getLength() == 0 && root->getContent().getLength() == 0);
-    Bounds bounds = {reinterpret_cast<const char*>(bytes.data()), reinterpret_cast<const char*>(bytes.data()) + p_size,
-                     0};
-    checkElement(bounds, root, 0);
-    ZOR_FUZZ_CHECK(bounds.m_elements <= p_size);
-  }
-  parser->release();
+  checkParseOfAnyBytes<zor::XmlParser>(p_data, p_size, [](TreeBounds& p_bounds, const XmlElement* p_root) {
+    checkElement(p_bounds, p_root, 0);
+  });
 }
 
 std::string textOf(const WrappedString& p_text) {
@@ -97,12 +66,6 @@ std::string takeName(FuzzedDataProvider& p_provider) {
   return name;
 }
 
-std::string takeText(FuzzedDataProvider& p_provider) {
-  std::string text = p_provider.ConsumeRandomLengthString(12);
-  for (char& character : text) character = static_cast<char>(1 + static_cast<unsigned char>(character) % 127);
-  return text;
-}
-
 // One element with an attribute, and either a quoted content or up to three children.
 struct Written {
   std::string m_name;
@@ -114,12 +77,12 @@ struct Written {
 Written writeElement(FuzzedDataProvider& p_provider, zor::XmlWriter* p_writer, int p_depth) {
   Written element;
   element.m_name = takeName(p_provider);
-  element.m_value = takeText(p_provider);
+  element.m_value = takeAsciiText(p_provider, 12);
   ZOR_FUZZ_CHECK(p_writer->beginTag(zor::String(element.m_name), FALSE));
   ZOR_FUZZ_CHECK(p_writer->addProperty(zor::String("v"), zor::String::newFromBytes(element.m_value.data(), element.m_value.size())));
   const int children = p_depth < 4 ? p_provider.ConsumeIntegralInRange(0, 3) : 0;
   if (children == 0) {
-    element.m_content = takeText(p_provider);
+    element.m_content = takeAsciiText(p_provider, 12);
     if (!element.m_content.empty()) {
       ZOR_FUZZ_CHECK(p_writer->addStringContent(zor::String::newFromBytes(element.m_content.data(), element.m_content.size()),
                                                 FALSE, nullptr));
@@ -177,11 +140,5 @@ void checkWrittenDocument(const uint8_t* p_data, size_t p_size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
-  if (p_size == 0) return 0;
-  if ((p_data[0] & 1) == 0) {
-    checkAnyBytes(p_data + 1, p_size - 1);
-  } else {
-    checkWrittenDocument(p_data + 1, p_size - 1);
-  }
-  return 0;
+  return runTreeFuzzInput(p_data, p_size, &checkAnyBytes, &checkWrittenDocument);
 }

@@ -13,23 +13,16 @@ zor::UTF8Character invalidCharacter() { return zor::UTF8Character{zor::UTF8_REPL
 zor::UTF8Character zor_readUTF8Character(const char* p_bytes, size_t p_available) {
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(p_bytes);
   const unsigned char lead = bytes[0];
-  if (lead < 0x80) {
-    return zor::UTF8Character{lead, 1, TRUE};
-  }
-  uint32_t continuations;
-  uint32_t value;
-  if (lead >= 0xC0 && lead <= 0xDF) {
-    continuations = 1;
-    value = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    continuations = 2;
-    value = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF7) {
-    continuations = 3;
-    value = lead & 0x07;
-  } else {
+  const size_t byteCount = zor_getUTF8LeadByteCount(lead);
+  if (byteCount == 0) {
     return invalidCharacter();
   }
+  if (byteCount == 1) {
+    return zor::UTF8Character{lead, 1, TRUE};
+  }
+  const uint32_t continuations = static_cast<uint32_t>(byteCount - 1);
+  // The lead keeps 5, 4 or 3 value bits for sequences of 2, 3 or 4 bytes.
+  uint32_t value = lead & (0x7Fu >> byteCount);
   if (p_available <= continuations) {
     return invalidCharacter();
   }

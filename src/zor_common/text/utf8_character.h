@@ -25,6 +25,25 @@ struct UTF8Character {
 
 }  // namespace zor
 
+// Bytes of the sequence that a lead byte opens by its form alone: 1 below 0x80, 2 for 0xC0-0xDF,
+// 3 for 0xE0-0xEF, 4 for 0xF0-0xF7, and 0 for a byte that leads nothing. The bytes after the lead
+// are not looked at, so each caller decides what an invalid or cut-short sequence means to it.
+inline size_t zor_getUTF8LeadByteCount(unsigned char p_lead) {
+  if (p_lead < 0x80) {
+    return 1;
+  }
+  if (p_lead >= 0xC0 && p_lead <= 0xDF) {
+    return 2;
+  }
+  if (p_lead >= 0xE0 && p_lead <= 0xEF) {
+    return 3;
+  }
+  if (p_lead >= 0xF0 && p_lead <= 0xF7) {
+    return 4;
+  }
+  return 0;
+}
+
 // Reads the character at p_bytes, of which p_available bytes (at least 1) may be read. A lead byte
 // 0xC0-0xDF, 0xE0-0xEF or 0xF0-0xF7 must be followed by 1, 2 or 3 bytes of the form 10xxxxxx;
 // a byte below 0x80 is a character of its own. Anything else (a byte that leads nothing, a

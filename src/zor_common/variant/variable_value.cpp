@@ -176,6 +176,23 @@ void VariableValue::init_This() {
   }
 }
 
+void VariableValue::releaseHeldReference() {
+  switch (m_type) {
+    case VariableTypeEnum::ZOR_VARIABLE_STRING_REFERENCE:
+      if (m_storage.m_string != nullptr) {
+        m_storage.m_string->release();
+      }
+      break;
+    case VariableTypeEnum::ZOR_VARIABLE_OBJECT_REFERENCE:
+      if (m_storage.m_object != nullptr) {
+        m_storage.m_object->release();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 void VariableValue::release_This() {
   m_name.clear();
   switch (m_type) {
@@ -186,14 +203,8 @@ void VariableValue::release_This() {
     ZOR_HEAP_KINDS(ZOR_RESET)
 #undef ZOR_RESET
     case VariableTypeEnum::ZOR_VARIABLE_STRING_REFERENCE:
-      if (m_storage.m_string != nullptr) {
-        m_storage.m_string->release();
-      }
-      break;
     case VariableTypeEnum::ZOR_VARIABLE_OBJECT_REFERENCE:
-      if (m_storage.m_object != nullptr) {
-        m_storage.m_object->release();
-      }
+      releaseHeldReference();
       break;
     default:
       break;

@@ -308,6 +308,8 @@ class VariableValue : public RefCountedData {
   void init_This();
   // Empties the name and resets the datum, giving back a held reference.
   void release_This();
+  // Gives back the string or object that a reference kind holds; the pointer is left as it was.
+  void releaseHeldReference();
   // Copies name, kind, flag and datum from a value of the same kind; a shared target is shared.
   void copy_This(const VariableValue& p_src);
   // The value field of the kind, in each pass.

@@ -256,20 +256,7 @@ bool_t VariableValue::readDatum(IDeserializer* p_deserializer) {
 }
 
 void VariableValue::dropDatum() {
-  switch (m_type) {
-    case VariableTypeEnum::ZOR_VARIABLE_STRING_REFERENCE:
-      if (m_storage.m_string != nullptr) {
-        m_storage.m_string->release();
-      }
-      break;
-    case VariableTypeEnum::ZOR_VARIABLE_OBJECT_REFERENCE:
-      if (m_storage.m_object != nullptr) {
-        m_storage.m_object->release();
-      }
-      break;
-    default:
-      break;
-  }
+  releaseHeldReference();
   freeValueType();
   m_type = VariableTypeEnum::ZOR_VARIABLE_NONE;
   m_storage.m_uint64 = 0;

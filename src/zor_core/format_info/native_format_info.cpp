@@ -2,22 +2,14 @@
 
 #include <cmath>
 
+#include "zor_core/format_info/file_path_fields.h"
+
 namespace zor {
 
 namespace {
 
 const String& getAccessTypeKey() {
   static const String s_key("accessType");
-  return s_key;
-}
-
-const String& getFilePathKey() {
-  static const String s_key("filePath");
-  return s_key;
-}
-
-const String& getReadOnlyKey() {
-  static const String s_key("readOnly");
   return s_key;
 }
 
@@ -89,8 +81,7 @@ bool_t NativeFormatInfoLevel::readSerialized_This(IDeserializer* p_deserializer)
     return FALSE;
   }
   m_accessType = static_cast<NativeFormatAccessTypeEnum>(accessType);
-  return p_deserializer->readSingleStringVariable(getFilePathKey(), found, m_filePath, nullptr) &&
-         p_deserializer->readSingleBooleanVariable(getReadOnlyKey(), found, m_readOnly, nullptr) &&
+  return zor_readFilePathFields(p_deserializer, m_filePath, m_readOnly) &&
          p_deserializer->readMultipleUInt8Variables(getOriginalFileKey(), found, m_originalFile, nullptr);
 }
 
@@ -100,16 +91,14 @@ bool_t NativeFormatInfoLevel::writeSerialized_This(ISerializer* p_serializer, bo
   const uint32_t count = static_cast<uint32_t>(m_originalFile.getSize());
   if (p_structurePass) {
     return p_serializer->writeHeaderSingleUInt8Variable(getAccessTypeKey(), accessType, p_flag) &&
-           p_serializer->writeHeaderSingleStringVariable(getFilePathKey(), m_filePath, p_flag) &&
-           p_serializer->writeHeaderSingleBooleanVariable(getReadOnlyKey(), m_readOnly, p_flag) &&
+           zor_writeFilePathHeaders(p_serializer, m_filePath, m_readOnly, p_flag) &&
            p_serializer->writeHeaderMultipleUInt8Variables(getOriginalFileKey(), count, m_originalFile.getData(),
                                                            p_flag);
   }
   if (p_attributePass || p_serializer->isBinary()) {
     if (!p_serializer->writeSingleUInt8Variable(getAccessTypeKey(), accessType, FALSE, TRUE,
                                                 &zor_convertNativeFormatAccessTypeEnum) ||
-        !p_serializer->writeSingleStringVariable(getFilePathKey(), m_filePath, TRUE, nullptr) ||
-        !p_serializer->writeSingleBooleanVariable(getReadOnlyKey(), m_readOnly, TRUE, nullptr)) {
+        !zor_writeFilePathFields(p_serializer, m_filePath, m_readOnly)) {
       return FALSE;
     }
   }

@@ -4,29 +4,12 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/text/utf8_character.h"
 #include "zor_common/text/wrapped_string.h"
 
 namespace zor {
 
 namespace {
-
-// The width of the character that starts with p_first, 0 for a byte that starts none. The bytes
-// after the first are taken as they are.
-size_t characterWidth(unsigned char p_first) {
-  if (p_first < 0x80) {
-    return 1;
-  }
-  if (p_first >= 0xC0 && p_first <= 0xDF) {
-    return 2;
-  }
-  if (p_first >= 0xE0 && p_first <= 0xEF) {
-    return 3;
-  }
-  if (p_first >= 0xF0 && p_first <= 0xF7) {
-    return 4;
-  }
-  return 0;
-}
 
 bool_t isWhitespace(char p_character) { return p_character == ' ' || p_character == '\n' || p_character == '\r'; }
 
@@ -72,7 +55,7 @@ struct Scan {
   // False for a byte that starts no UTF-8 character.
   bool_t read(const char* p_cursor, const char* p_end) {
     m_character = *p_cursor;
-    m_width = characterWidth(static_cast<unsigned char>(m_character));
+    m_width = zor_getUTF8LeadByteCount(static_cast<unsigned char>(m_character));
     if (m_width == 0) {
       return FALSE;
     }

@@ -4,22 +4,13 @@
 #include <cstring>
 
 #include "zor_common/text/text_escaping.h"
+#include "zor_core/serialization/text_output.h"
 
 namespace zor {
 
 namespace {
 
 const size_t INDENT_WIDTH = 4;
-
-void writeBytes(Array<unsigned char>* p_out, const char* p_text, size_t p_length) {
-  p_out->pushBackRange(reinterpret_cast<const unsigned char*>(p_text), p_length);
-}
-
-void writeText(Array<unsigned char>* p_out, const char* p_text) { writeBytes(p_out, p_text, strlen(p_text)); }
-
-void writeString(Array<unsigned char>* p_out, const String& p_text) {
-  writeBytes(p_out, p_text.getData(), p_text.getLength());
-}
 
 String escaped(const String& p_text) {
   String result;
@@ -28,18 +19,7 @@ String escaped(const String& p_text) {
 }
 
 void writeEscapedBytes(Array<unsigned char>* p_out, const char* p_text, size_t p_length) {
-  writeString(p_out, escaped(String::newFromBytes(p_text, p_length)));
-}
-
-// The next break at or after p_from: the next line feed, or when none is left the next carriage
-// return; null when neither is left.
-const char* findNextBreak(const char* p_from, const char* p_end) {
-  const size_t left = static_cast<size_t>(p_end - p_from);
-  const void* lineFeed = memchr(p_from, '\n', left);
-  if (lineFeed != nullptr) {
-    return static_cast<const char*>(lineFeed);
-  }
-  return static_cast<const char*>(memchr(p_from, '\r', left));
+  zor_writeTextString(p_out, escaped(String::newFromBytes(p_text, p_length)));
 }
 
 // Four characters fewer; the text keeps its storage.
@@ -75,20 +55,20 @@ bool_t JsonWriterLevel::beginTag(Array<unsigned char>* p_out, const String& p_na
   if (p_out->getSize() != 0) {
     if (m_separatorPending) {
       m_separatorPending = FALSE;
-      writeText(p_out, ", ");
+      zor_writeText(p_out, ", ");
     } else if (levelOpen && m_hasItemsFlags.backConst() != 0) {
-      writeText(p_out, ", ");
+      zor_writeText(p_out, ", ");
     }
-    writeText(p_out, "\n");
-    writeString(p_out, m_indentation);
+    zor_writeText(p_out, "\n");
+    zor_writeTextString(p_out, m_indentation);
   }
   const String name = escaped(p_name);
   if (!levelOpen || m_arrayFlags.backConst() == 0) {
-    writeText(p_out, "\"");
-    writeString(p_out, name);
-    writeText(p_out, "\":");
+    zor_writeText(p_out, "\"");
+    zor_writeTextString(p_out, name);
+    zor_writeText(p_out, "\":");
   }
-  writeText(p_out, p_array ? "[" : "{");
+  zor_writeText(p_out, p_array ? "[" : "{");
   m_justOpened = TRUE;
   m_indentation += "    ";
   m_openNames.pushBack(name);
@@ -105,10 +85,10 @@ bool_t JsonWriterLevel::endTag(Array<unsigned char>* p_out, bool_t p_array) {
   if (m_justOpened) {
     m_justOpened = FALSE;
   } else {
-    writeText(p_out, "\n");
-    writeString(p_out, m_indentation);
+    zor_writeText(p_out, "\n");
+    zor_writeTextString(p_out, m_indentation);
   }
-  writeText(p_out, p_array ? "]" : "}");
+  zor_writeText(p_out, p_array ? "]" : "}");
   m_separatorPending = TRUE;
   m_openNames.popBack();
   m_arrayFlags.popBack();
@@ -125,24 +105,24 @@ bool_t JsonWriterLevel::addProperty(Array<unsigned char>* p_out, const String& p
     return FALSE;
   }
   if (m_hasItemsFlags.back() != 0) {
-    writeText(p_out, ", ");
+    zor_writeText(p_out, ", ");
   } else {
     m_hasItemsFlags.back() = 1;
   }
   if (p_newLine) {
-    writeText(p_out, "\n");
-    writeString(p_out, m_indentation);
+    zor_writeText(p_out, "\n");
+    zor_writeTextString(p_out, m_indentation);
   }
   const String name = escaped(p_name);
-  writeText(p_out, "\"");
-  writeString(p_out, name);
-  writeText(p_out, "\":");
+  zor_writeText(p_out, "\"");
+  zor_writeTextString(p_out, name);
+  zor_writeText(p_out, "\":");
   if (p_raw) {
-    writeString(p_out, p_value);
+    zor_writeTextString(p_out, p_value);
   } else if (memchr(p_value.getData(), '\n', p_value.getLength()) == nullptr) {
-    writeText(p_out, "\"");
-    writeString(p_out, escaped(p_value));
-    writeText(p_out, "\"");
+    zor_writeText(p_out, "\"");
+    zor_writeTextString(p_out, escaped(p_value));
+    zor_writeText(p_out, "\"");
   } else {
     writeLines(p_out, name, p_value);
   }
@@ -155,7 +135,7 @@ void JsonWriterLevel::writeLines(Array<unsigned char>* p_out, const String& p_es
   for (size_t i = 0; i < width; ++i) {
     continuation.pushBackAsciiCharacter(' ');
   }
-  writeText(p_out, "[\"");
+  zor_writeText(p_out, "[\"");
   const char* start = p_value.getData();
   const char* end = start + p_value.getLength();
   // The first break is the first line feed; a value without one never reaches here.
@@ -166,14 +146,14 @@ void JsonWriterLevel::writeLines(Array<unsigned char>* p_out, const String& p_es
       --lineEnd;
     }
     writeEscapedBytes(p_out, start, static_cast<size_t>(lineEnd - start));
-    writeText(p_out, "\",\n");
-    writeString(p_out, continuation);
-    writeText(p_out, "\"");
+    zor_writeText(p_out, "\",\n");
+    zor_writeTextString(p_out, continuation);
+    zor_writeText(p_out, "\"");
     start = lineBreak + 1;
-    lineBreak = findNextBreak(start, end);
+    lineBreak = zor_findNextLineBreak(start, end);
   }
   writeEscapedBytes(p_out, start, static_cast<size_t>(end - start));
-  writeText(p_out, "\"]");
+  zor_writeText(p_out, "\"]");
 }
 
 bool_t JsonWriterLevel::addContent(Array<unsigned char>* p_out, const String& p_content, bool_t p_indent) {
@@ -182,9 +162,9 @@ bool_t JsonWriterLevel::addContent(Array<unsigned char>* p_out, const String& p_
   }
   m_justOpened = FALSE;
   if (p_indent) {
-    writeString(p_out, m_indentation);
+    zor_writeTextString(p_out, m_indentation);
   }
-  writeString(p_out, escaped(p_content));
+  zor_writeTextString(p_out, escaped(p_content));
   return TRUE;
 }
 
@@ -193,7 +173,7 @@ bool_t JsonWriterLevel::addSpecialCharacters(Array<unsigned char>* p_out, const 
     return FALSE;
   }
   m_justOpened = FALSE;
-  writeString(p_out, p_text);
+  zor_writeTextString(p_out, p_text);
   return TRUE;
 }
 

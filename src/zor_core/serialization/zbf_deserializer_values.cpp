@@ -99,6 +99,18 @@ bool_t takeUnsigned(bool_t p_read, V p_value, StoredScalar& p_stored) {
   return p_read;
 }
 
+// One fixed-width integer through the reader's read of its type, widened by its signedness.
+template <typename V>
+bool_t readFixedInteger(IBinaryReader* p_reader, bool_t (IBinaryReader::*p_read)(V&), StoredScalar& p_stored) {
+  V value = 0;
+  const bool_t read = (p_reader->*p_read)(value);
+  if constexpr (std::is_signed_v<V>) {
+    return takeSigned(read, value, p_stored);
+  } else {
+    return takeUnsigned(read, value, p_stored);
+  }
+}
+
 // One stored value in the fixed form of p_code; false for a code that is no scalar.
 bool_t readFixed(IBinaryReader* p_reader, uint8_t p_code, StoredScalar& p_stored) {
   switch (p_code) {
@@ -109,46 +121,22 @@ bool_t readFixed(IBinaryReader* p_reader, uint8_t p_code, StoredScalar& p_stored
       p_stored.m_form = StoredFormEnum::BOOLEAN;
       return read;
     }
-    case 2: {
-      int8_t value = 0;
-      const bool_t read = p_reader->readSingleInt8(value);
-      return takeSigned(read, value, p_stored);
-    }
-    case 3: {
-      uint8_t value = 0;
-      const bool_t read = p_reader->readSingleUInt8(value);
-      return takeUnsigned(read, value, p_stored);
-    }
-    case 4: {
-      int16_t value = 0;
-      const bool_t read = p_reader->readSingleInt16(value);
-      return takeSigned(read, value, p_stored);
-    }
-    case 5: {
-      uint16_t value = 0;
-      const bool_t read = p_reader->readSingleUInt16(value);
-      return takeUnsigned(read, value, p_stored);
-    }
-    case 6: {
-      int32_t value = 0;
-      const bool_t read = p_reader->readSingleInt32(value);
-      return takeSigned(read, value, p_stored);
-    }
-    case 7: {
-      uint32_t value = 0;
-      const bool_t read = p_reader->readSingleUInt32(value);
-      return takeUnsigned(read, value, p_stored);
-    }
-    case 8: {
-      int64_t value = 0;
-      const bool_t read = p_reader->readSingleInt64(value);
-      return takeSigned(read, value, p_stored);
-    }
-    case 9: {
-      uint64_t value = 0;
-      const bool_t read = p_reader->readSingleUInt64(value);
-      return takeUnsigned(read, value, p_stored);
-    }
+    case 2:
+      return readFixedInteger(p_reader, &IBinaryReader::readSingleInt8, p_stored);
+    case 3:
+      return readFixedInteger(p_reader, &IBinaryReader::readSingleUInt8, p_stored);
+    case 4:
+      return readFixedInteger(p_reader, &IBinaryReader::readSingleInt16, p_stored);
+    case 5:
+      return readFixedInteger(p_reader, &IBinaryReader::readSingleUInt16, p_stored);
+    case 6:
+      return readFixedInteger(p_reader, &IBinaryReader::readSingleInt32, p_stored);
+    case 7:
+      return readFixedInteger(p_reader, &IBinaryReader::readSingleUInt32, p_stored);
+    case 8:
+      return readFixedInteger(p_reader, &IBinaryReader::readSingleInt64, p_stored);
+    case 9:
+      return readFixedInteger(p_reader, &IBinaryReader::readSingleUInt64, p_stored);
     case 11: {
       float value = 0;
       p_stored.m_form = StoredFormEnum::FLOATING;
@@ -172,11 +160,11 @@ bool_t readVariableLength(IBinaryReader* p_reader, bool_t p_backwards, StoredSca
   if constexpr (R::isSigned || R::isFloating) {
     int64_t value = 0;
     const bool_t read = p_reader->readSingleInt64Base128(value, p_backwards);
-      return takeSigned(read, value, p_stored);
+    return takeSigned(read, value, p_stored);
   } else {
     uint64_t value = 0;
     const bool_t read = p_reader->readSingleUInt64Base128(value, p_backwards);
-      return takeUnsigned(read, value, p_stored);
+    return takeUnsigned(read, value, p_stored);
   }
 }
 

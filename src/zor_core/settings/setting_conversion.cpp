@@ -88,22 +88,6 @@ void applyFloating(T* p_variable, T p_minimum, T p_maximum, const String& p_text
   *p_variable = static_cast<T>(clamped);
 }
 
-template <typename T, typename G>
-void applyNumber(G p_get, const String& p_text, const String& p_origin) {
-  T value = 0;
-  T minimum = 0;
-  T maximum = 0;
-  T* variable = p_get(value, minimum, maximum);
-  if (variable == nullptr) {
-    return;
-  }
-  if constexpr (std::is_floating_point_v<T>) {
-    applyFloating<T>(variable, minimum, maximum, p_text, p_origin);
-  } else {
-    applyInteger<T>(variable, minimum, maximum, p_text, p_origin);
-  }
-}
-
 // True for a number (its value non-zero) or one of the six words; false, with p_known false,
 // for any other text.
 bool_t readFlag(const String& p_text, bool_t& p_known) {
@@ -141,49 +125,50 @@ bool_t applyEnumName(int32_t* p_variable, SettingEnumConverter p_converter, cons
   return TRUE;
 }
 
-}  // namespace
-
-void zor_applySettingDefault(const SettingValue& p_setting) {
+// Fetches the setting's variable with what the setting stores for it (its default, and for a
+// number its range) and hands them to the visitor's overload for the bound type, so that writing
+// the default and writing a source's text take the variable the same way and differ only in the
+// value they store.
+template <typename V>
+void visitSettingVariable(const SettingValue& p_setting, V& p_visitor) {
   switch (p_setting.getType()) {
     case VariableTypeEnum::ZOR_VARIABLE_BOOL: {
       bool_t value = FALSE;
       bool_t* variable = p_setting.getReferenceBool(value);
-      *variable = value;
+      p_visitor.visitFlag(variable, value);
       break;
     }
-#define ZOR_APPLY_DEFAULT(p_code, p_name, p_type)                               \
+#define ZOR_VISIT_NUMBER(p_code, p_name, p_type)                                \
   case VariableTypeEnum::p_code: {                                              \
     p_type value = 0;                                                           \
     p_type minimum = 0;                                                         \
     p_type maximum = 0;                                                         \
     p_type* variable = p_setting.getReference##p_name(value, minimum, maximum); \
-    *variable = value;                                                          \
+    p_visitor.visitNumber(variable, value, minimum, maximum);                   \
     break;                                                                      \
   }
-      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_INT8, Int8, int8_t)
-      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_UINT8, UInt8, uint8_t)
-      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_INT16, Int16, int16_t)
-      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_UINT16, UInt16, uint16_t)
-      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_INT32, Int32, int32_t)
-      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_UINT32, UInt32, uint32_t)
-      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_INT64, Int64, int64_t)
-      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_UINT64, UInt64, uint64_t)
-      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_FLOAT, Float, float)
-      ZOR_APPLY_DEFAULT(ZOR_VARIABLE_DOUBLE, Double, double)
-#undef ZOR_APPLY_DEFAULT
+      ZOR_VISIT_NUMBER(ZOR_VARIABLE_INT8, Int8, int8_t)
+      ZOR_VISIT_NUMBER(ZOR_VARIABLE_UINT8, UInt8, uint8_t)
+      ZOR_VISIT_NUMBER(ZOR_VARIABLE_INT16, Int16, int16_t)
+      ZOR_VISIT_NUMBER(ZOR_VARIABLE_UINT16, UInt16, uint16_t)
+      ZOR_VISIT_NUMBER(ZOR_VARIABLE_INT32, Int32, int32_t)
+      ZOR_VISIT_NUMBER(ZOR_VARIABLE_UINT32, UInt32, uint32_t)
+      ZOR_VISIT_NUMBER(ZOR_VARIABLE_INT64, Int64, int64_t)
+      ZOR_VISIT_NUMBER(ZOR_VARIABLE_UINT64, UInt64, uint64_t)
+      ZOR_VISIT_NUMBER(ZOR_VARIABLE_FLOAT, Float, float)
+      ZOR_VISIT_NUMBER(ZOR_VARIABLE_DOUBLE, Double, double)
+#undef ZOR_VISIT_NUMBER
     case VariableTypeEnum::ZOR_VARIABLE_STRING: {
       String value;
       String* variable = p_setting.getReferenceString(value);
-      *variable = value;
+      p_visitor.visitString(variable, value);
       break;
     }
     case VariableTypeEnum::ZOR_VARIABLE_ENUM: {
       String name;
       SettingEnumConverter converter = nullptr;
       int32_t* variable = p_setting.getReferenceEnum(name, converter);
-      if (converter != nullptr) {
-        applyEnumName(variable, converter, name);
-      }
+      p_visitor.visitEnumeration(variable, name, converter);
       break;
     }
     default:
@@ -191,62 +176,72 @@ void zor_applySettingDefault(const SettingValue& p_setting) {
   }
 }
 
-void zor_applySettingText(const SettingValue& p_setting, const String& p_text, const String& p_origin) {
-  switch (p_setting.getType()) {
-    case VariableTypeEnum::ZOR_VARIABLE_BOOL: {
-      bool_t value = FALSE;
-      bool_t* variable = p_setting.getReferenceBool(value);
-      bool_t known = FALSE;
-      const bool_t flag = readFlag(p_text, known);
-      if (!known) {
-        ZOR_LOG_WARN("Setting %s: value %s is not a Boolean, the setting keeps its value", p_origin.getData(),
-                     p_text.getData());
-        return;
-      }
-      *variable = flag;
-      break;
-    }
-#define ZOR_APPLY_TEXT(p_code, p_name, p_type)                                  \
-  case VariableTypeEnum::p_code:                                                \
-    applyNumber<p_type>(                                                        \
-        [&](p_type& p_value, p_type& p_minimum, p_type& p_maximum) {            \
-          return p_setting.getReference##p_name(p_value, p_minimum, p_maximum); \
-        },                                                                      \
-        p_text, p_origin);                                                      \
-    break;
-      ZOR_APPLY_TEXT(ZOR_VARIABLE_INT8, Int8, int8_t)
-      ZOR_APPLY_TEXT(ZOR_VARIABLE_UINT8, UInt8, uint8_t)
-      ZOR_APPLY_TEXT(ZOR_VARIABLE_INT16, Int16, int16_t)
-      ZOR_APPLY_TEXT(ZOR_VARIABLE_UINT16, UInt16, uint16_t)
-      ZOR_APPLY_TEXT(ZOR_VARIABLE_INT32, Int32, int32_t)
-      ZOR_APPLY_TEXT(ZOR_VARIABLE_UINT32, UInt32, uint32_t)
-      ZOR_APPLY_TEXT(ZOR_VARIABLE_INT64, Int64, int64_t)
-      ZOR_APPLY_TEXT(ZOR_VARIABLE_UINT64, UInt64, uint64_t)
-      ZOR_APPLY_TEXT(ZOR_VARIABLE_FLOAT, Float, float)
-      ZOR_APPLY_TEXT(ZOR_VARIABLE_DOUBLE, Double, double)
-#undef ZOR_APPLY_TEXT
-    case VariableTypeEnum::ZOR_VARIABLE_STRING: {
-      String value;
-      String* variable = p_setting.getReferenceString(value);
-      *variable = p_text;
-      break;
-    }
-    case VariableTypeEnum::ZOR_VARIABLE_ENUM: {
-      String name;
-      SettingEnumConverter converter = nullptr;
-      int32_t* variable = p_setting.getReferenceEnum(name, converter);
-      if (converter == nullptr) {
-        return;
-      }
-      if (!applyEnumName(variable, converter, p_text)) {
-        ZOR_LOG_WARN("Setting %s: value %s is not a known name, the setting keeps its value", p_origin.getData(),
-                     p_text.getData());
-      }
-      break;
-    }
-    default:
-      break;
+struct DefaultApplier {
+  void visitFlag(bool_t* p_variable, bool_t p_default) { *p_variable = p_default; }
+  template <typename T>
+  void visitNumber(T* p_variable, T p_default, T, T) {
+    *p_variable = p_default;
   }
+  void visitString(String* p_variable, const String& p_default) { *p_variable = p_default; }
+  void visitEnumeration(int32_t* p_variable, const String& p_default, SettingEnumConverter p_converter) {
+    if (p_converter != nullptr) {
+      applyEnumName(p_variable, p_converter, p_default);
+    }
+  }
+};
+
+// The stored default is not used: the text takes its place, within the stored range.
+struct TextApplier {
+  const String& m_text;
+  const String& m_origin;
+  // The refusals are logged under the public entry point's name, as a line from it would be.
+  const char* m_function;
+
+  void visitFlag(bool_t* p_variable, bool_t) {
+    bool_t known = FALSE;
+    const bool_t flag = readFlag(m_text, known);
+    if (!known) {
+      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, m_function,
+                   "Setting %s: value %s is not a Boolean, the setting keeps its value", m_origin.getData(),
+                   m_text.getData());
+      return;
+    }
+    *p_variable = flag;
+  }
+  template <typename T>
+  void visitNumber(T* p_variable, T, T p_minimum, T p_maximum) {
+    if (p_variable == nullptr) {
+      return;
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+      applyFloating<T>(p_variable, p_minimum, p_maximum, m_text, m_origin);
+    } else {
+      applyInteger<T>(p_variable, p_minimum, p_maximum, m_text, m_origin);
+    }
+  }
+  void visitString(String* p_variable, const String&) { *p_variable = m_text; }
+  void visitEnumeration(int32_t* p_variable, const String&, SettingEnumConverter p_converter) {
+    if (p_converter == nullptr) {
+      return;
+    }
+    if (!applyEnumName(p_variable, p_converter, m_text)) {
+      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, m_function,
+                   "Setting %s: value %s is not a known name, the setting keeps its value", m_origin.getData(),
+                   m_text.getData());
+    }
+  }
+};
+
+}  // namespace
+
+void zor_applySettingDefault(const SettingValue& p_setting) {
+  DefaultApplier applier;
+  visitSettingVariable(p_setting, applier);
+}
+
+void zor_applySettingText(const SettingValue& p_setting, const String& p_text, const String& p_origin) {
+  TextApplier applier{p_text, p_origin, ZOR_FUNCTION};
+  visitSettingVariable(p_setting, applier);
 }
 
 }  // namespace zor

@@ -1,6 +1,9 @@
 #include "zor_core/stream/stream_text.h"
 
+#include <cstdint>
 #include <cstring>
+
+#include "zor_common/text/utf8_character.h"
 
 namespace zor {
 
@@ -13,24 +16,9 @@ constexpr uint64_t MAX_LINE_CHUNK = 65536;
 }  // namespace
 
 uint32_t zor_getStreamCharacterLength(const unsigned char* p_bytes, uint64_t p_available) {
-  const unsigned char lead = p_bytes[0];
-  uint32_t length = 1;
-  if (lead >= 0xC0 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead <= 0xF7) {
-    length = 4;
-  }
-  if (length > p_available) {
-    return 1;
-  }
-  for (uint32_t i = 1; i < length; ++i) {
-    if ((p_bytes[i] & 0xC0) != 0x80) {
-      return 1;
-    }
-  }
-  return length;
+  // The framework's walk already takes a byte that starts no complete character as one byte.
+  const size_t available = p_available < SIZE_MAX ? static_cast<size_t>(p_available) : SIZE_MAX;
+  return zor_readUTF8Character(reinterpret_cast<const char*>(p_bytes), available).m_byteCount;
 }
 
 uint64_t zor_measureStreamCharacters(const unsigned char* p_bytes, uint64_t p_available, uint64_t p_count) {

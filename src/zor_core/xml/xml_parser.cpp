@@ -2,6 +2,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/text/utf8_character.h"
 #include "zor_common/text/wrapped_string.h"
 
 namespace zor {
@@ -9,23 +10,6 @@ namespace zor {
 namespace {
 
 const char* const INVALID_UTF8 = "Not a valid utf-8 format. Unable to parse xml";
-
-// The width of the character that starts with p_first, or 0 for a byte that starts none.
-size_t characterWidth(unsigned char p_first) {
-  if (p_first < 0x80) {
-    return 1;
-  }
-  if (p_first >= 0xC0 && p_first <= 0xDF) {
-    return 2;
-  }
-  if (p_first >= 0xE0 && p_first <= 0xEF) {
-    return 3;
-  }
-  if (p_first >= 0xF0 && p_first <= 0xF7) {
-    return 4;
-  }
-  return 0;
-}
 
 // A run of characters: where it starts and how many bytes it has.
 struct Run {
@@ -70,11 +54,13 @@ void XmlParserLevel::release_This() {
 XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bool_t& p_endOfData,
                                     XmlElement* p_parent) {
   // The width of the character at the cursor, cut to the bytes left so that no run reaches past
-  // the input; 0 for invalid UTF-8, which ends the parse (logged here, so that the line names
-  // this function).
+  // the input; 0 for invalid UTF-8, which ends the parse. The warning names this function rather
+  // than the lambda, like every other line of the parse.
+  const char* const function = ZOR_FUNCTION;
   auto widthAtCursor = [&]() -> size_t {
-    const size_t width = characterWidth(static_cast<unsigned char>(*p_cursor));
+    const size_t width = zor_getUTF8LeadByteCount(static_cast<unsigned char>(*p_cursor));
     if (width == 0) {
+      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, function, "%s", INVALID_UTF8);
       p_endOfData = TRUE;
       return 0;
     }
@@ -91,7 +77,6 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     }
     const size_t width = widthAtCursor();
     if (width == 0) {
-      ZOR_LOG_WARN("%s", INVALID_UTF8);
       return nullptr;
     }
     if (*p_cursor == '<') {
@@ -119,7 +104,6 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     }
     const size_t width = widthAtCursor();
     if (width == 0) {
-      ZOR_LOG_WARN("%s", INVALID_UTF8);
       element->release();
       return nullptr;
     }
@@ -214,7 +198,6 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     if (p_cursor < p_end) {
       const size_t width = widthAtCursor();
       if (width == 0) {
-        ZOR_LOG_WARN("%s", INVALID_UTF8);
         element->release();
         return nullptr;
       }

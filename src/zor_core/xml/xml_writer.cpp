@@ -1,8 +1,9 @@
 #include "zor_core/xml/xml_writer.h"
 
-#include <cstring>
+#include <cstddef>
 
 #include "zor_common/text/text_escaping.h"
+#include "zor_core/serialization/text_output.h"
 
 namespace zor {
 
@@ -10,30 +11,10 @@ namespace {
 
 const size_t INDENT_WIDTH = 4;
 
-void writeBytes(Array<unsigned char>* p_out, const char* p_text, size_t p_length) {
-  p_out->pushBackRange(reinterpret_cast<const unsigned char*>(p_text), p_length);
-}
-
-void writeText(Array<unsigned char>* p_out, const char* p_text) { writeBytes(p_out, p_text, strlen(p_text)); }
-
-void writeString(Array<unsigned char>* p_out, const String& p_text) {
-  writeBytes(p_out, p_text.getData(), p_text.getLength());
-}
-
 void writeEscaped(Array<unsigned char>* p_out, const String& p_text) {
   String escaped;
   zor_escapeXmlText(p_text, escaped);
-  writeString(p_out, escaped);
-}
-
-// The next line break at or after p_from: a line feed, else a carriage return, else null.
-const char* findNextBreak(const char* p_from, const char* p_end) {
-  const size_t left = static_cast<size_t>(p_end - p_from);
-  const void* lineFeed = memchr(p_from, '\n', left);
-  if (lineFeed != nullptr) {
-    return static_cast<const char*>(lineFeed);
-  }
-  return static_cast<const char*>(memchr(p_from, '\r', left));
+  zor_writeTextString(p_out, escaped);
 }
 
 }  // namespace
@@ -53,18 +34,18 @@ void XmlWriterLevel::closeStartTag(Array<unsigned char>* p_out) {
     return;
   }
   if (m_processingInstruction) {
-    writeText(p_out, "?>");
+    zor_writeText(p_out, "?>");
     m_processingInstruction = FALSE;
   } else {
-    writeText(p_out, ">");
+    zor_writeText(p_out, ">");
   }
   m_startTagOpen = FALSE;
 }
 
 void XmlWriterLevel::writeQuoted(Array<unsigned char>* p_out, const char* p_text, size_t p_length) {
-  writeText(p_out, "\"");
+  zor_writeText(p_out, "\"");
   writeEscaped(p_out, String::newFromBytes(p_text, p_length));
-  writeText(p_out, "\"");
+  zor_writeText(p_out, "\"");
 }
 
 bool_t XmlWriterLevel::beginTag(Array<unsigned char>* p_out, const String& p_name,
@@ -74,13 +55,13 @@ bool_t XmlWriterLevel::beginTag(Array<unsigned char>* p_out, const String& p_nam
   }
   if (p_out->getSize() != 0) {
     closeStartTag(p_out);
-    writeText(p_out, "\n");
-    writeString(p_out, m_indentation);
+    zor_writeText(p_out, "\n");
+    zor_writeTextString(p_out, m_indentation);
   }
-  writeText(p_out, p_processingInstruction ? "<?" : "<");
+  zor_writeText(p_out, p_processingInstruction ? "<?" : "<");
   String escaped;
   zor_escapeXmlText(p_name, escaped);
-  writeString(p_out, escaped);
+  zor_writeTextString(p_out, escaped);
   m_startTagOpen = TRUE;
   m_processingInstruction = p_processingInstruction;
   m_indentation.pushBackUTF8SubString("    ", INDENT_WIDTH);
@@ -92,11 +73,11 @@ bool_t XmlWriterLevel::addProperty(Array<unsigned char>* p_out, const String& p_
   if (p_out == nullptr || !m_startTagOpen || m_openElements.isEmpty()) {
     return FALSE;
   }
-  writeText(p_out, " ");
+  zor_writeText(p_out, " ");
   writeEscaped(p_out, p_name);
-  writeText(p_out, "=\"");
+  zor_writeText(p_out, "=\"");
   writeEscaped(p_out, p_value);
-  writeText(p_out, "\"");
+  zor_writeText(p_out, "\"");
   return TRUE;
 }
 
@@ -106,9 +87,9 @@ bool_t XmlWriterLevel::addNumberContent(Array<unsigned char>* p_out, const Strin
   }
   closeStartTag(p_out);
   if (p_indent) {
-    writeString(p_out, m_indentation);
+    zor_writeTextString(p_out, m_indentation);
   }
-  writeString(p_out, p_content);
+  zor_writeTextString(p_out, p_content);
   return TRUE;
 }
 
@@ -119,7 +100,7 @@ bool_t XmlWriterLevel::addStringContent(Array<unsigned char>* p_out, const Strin
   }
   closeStartTag(p_out);
   if (p_indent) {
-    writeString(p_out, m_indentation);
+    zor_writeTextString(p_out, m_indentation);
   }
   const char* start = p_content.getData();
   const char* end = start + p_content.getLength();
@@ -131,12 +112,12 @@ bool_t XmlWriterLevel::addStringContent(Array<unsigned char>* p_out, const Strin
       --lineEnd;
     }
     writeQuoted(p_out, start, static_cast<size_t>(lineEnd - start));
-    writeText(p_out, "\n");
+    zor_writeText(p_out, "\n");
     if (p_indent) {
-      writeString(p_out, m_indentation);
+      zor_writeTextString(p_out, m_indentation);
     }
     start = lineBreak + 1;
-    lineBreak = findNextBreak(start, end);
+    lineBreak = zor_findNextLineBreak(start, end);
   }
   writeQuoted(p_out, start, static_cast<size_t>(end - start));
   return TRUE;
@@ -147,7 +128,7 @@ bool_t XmlWriterLevel::addSpecialCharacters(Array<unsigned char>* p_out, const S
     return FALSE;
   }
   closeStartTag(p_out);
-  writeString(p_out, p_text);
+  zor_writeTextString(p_out, p_text);
   return TRUE;
 }
 
@@ -157,17 +138,17 @@ bool_t XmlWriterLevel::endTag(Array<unsigned char>* p_out, bool_t p_newLine) {
   }
   m_indentation.deleteRange(m_indentation.getLength() - INDENT_WIDTH, INDENT_WIDTH);
   if (m_startTagOpen) {
-    writeText(p_out, m_processingInstruction ? "?>" : " />");
+    zor_writeText(p_out, m_processingInstruction ? "?>" : " />");
     m_processingInstruction = FALSE;
     m_startTagOpen = FALSE;
   } else {
     if (p_newLine) {
-      writeText(p_out, "\n");
-      writeString(p_out, m_indentation);
+      zor_writeText(p_out, "\n");
+      zor_writeTextString(p_out, m_indentation);
     }
-    writeText(p_out, "</");
-    writeString(p_out, m_openElements.back());
-    writeText(p_out, ">");
+    zor_writeText(p_out, "</");
+    zor_writeTextString(p_out, m_openElements.back());
+    zor_writeText(p_out, ">");
   }
   m_openElements.popBack();
   return TRUE;

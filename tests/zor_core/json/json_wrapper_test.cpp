@@ -19,6 +19,7 @@
 #include "zor_core/json/json_parser.h"
 #include "zor_core/json/json_test_support.h"
 #include "zor_core/json/json_writer.h"
+#include "zor_core/wrapper_test_support.h"
 
 namespace {
 
@@ -89,31 +90,12 @@ class RecordingJsonWriter : public zor::JsonWriter {
   }
 };
 
-IJsonParser* allocateRecordingParser() { return new RecordingJsonParser(); }
-IJsonWriter* allocateRecordingWriter() { return new RecordingJsonWriter(); }
-IJsonParser* allocateNoParser() { return nullptr; }
-IJsonWriter* allocateNoWriter() { return nullptr; }
-
 // Classes of another module over the parser and the writer, as the wrappers are meant to be used.
-class ExtendedJsonParser : public zor::WJsonParser {
- public:
-  ExtendedJsonParser() { initObjectInterface(); }
-  IJsonParser* inner() const { return m_interfaceObject; }
-};
-
-class ExtendedJsonWriter : public zor::WJsonWriter {
- public:
-  ExtendedJsonWriter() { initObjectInterface(); }
-  IJsonWriter* inner() const { return m_interfaceObject; }
-};
+using ExtendedJsonParser = zor_core_test::ExtendedWrapper<zor::WJsonParser>;
+using ExtendedJsonWriter = zor_core_test::ExtendedWrapper<zor::WJsonWriter>;
 
 #if defined(__x86_64__) || defined(__aarch64__)
-template <typename M>
-size_t slotOf(M p_member) {
-  uintptr_t words[2];
-  memcpy(words, &p_member, sizeof(words));
-  return (words[0] - 1) / sizeof(void*);
-}
+using zor_core_test::slotOf;
 
 TEST(JsonLayoutTest, TheOwnOperationsFollowTheTextParsersAndTheTextWritersInTheirOrder) {
   EXPECT_EQ(slotOf(&IJsonParser::parse), 46u);
@@ -155,7 +137,7 @@ class JsonWrapperTest : public zor_core_test::InstalledApplicationData {
 };
 
 TEST_F(JsonWrapperTest, TheParsersOwnOperationsForwardWithTheirResults) {
-  zor_setInterfaceAllocator<IJsonParser>(m_appData, &allocateRecordingParser);
+  zor_setInterfaceAllocator<IJsonParser>(m_appData, &zor_core_test::allocateAs<IJsonParser, RecordingJsonParser>);
   ExtendedJsonParser* wrapper = new ExtendedJsonParser();
   RecordingJsonParser* inner = dynamic_cast<RecordingJsonParser*>(wrapper->inner());
   ASSERT_NE(inner, nullptr);
@@ -169,7 +151,7 @@ TEST_F(JsonWrapperTest, TheParsersOwnOperationsForwardWithTheirResults) {
 }
 
 TEST_F(JsonWrapperTest, TheWritersOwnOperationsForwardWithTheirArgumentsAndResults) {
-  zor_setInterfaceAllocator<IJsonWriter>(m_appData, &allocateRecordingWriter);
+  zor_setInterfaceAllocator<IJsonWriter>(m_appData, &zor_core_test::allocateAs<IJsonWriter, RecordingJsonWriter>);
   ExtendedJsonWriter* wrapper = new ExtendedJsonWriter();
   RecordingJsonWriter* inner = dynamic_cast<RecordingJsonWriter*>(wrapper->inner());
   ASSERT_NE(inner, nullptr);
@@ -231,14 +213,14 @@ TEST_F(JsonWrapperTest, AWrapperWithoutAnObjectFromTheTableEndsTheProcess) {
   EXPECT_EXIT(
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);
-        zor_setInterfaceAllocator<IJsonParser>(m_appData, &allocateNoParser);
+        zor_setInterfaceAllocator<IJsonParser>(m_appData, &zor_core_test::allocateNothing<IJsonParser>);
         new ExtendedJsonParser();
       },
       testing::KilledBySignal(SIGABRT), "assert\\(interfaceJsonParser != NULL\\)");
   EXPECT_EXIT(
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);
-        zor_setInterfaceAllocator<IJsonWriter>(m_appData, &allocateNoWriter);
+        zor_setInterfaceAllocator<IJsonWriter>(m_appData, &zor_core_test::allocateNothing<IJsonWriter>);
         new ExtendedJsonWriter();
       },
       testing::KilledBySignal(SIGABRT), "assert\\(interfaceJsonWriter != NULL\\)");

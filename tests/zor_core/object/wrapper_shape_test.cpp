@@ -12,6 +12,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"
+#include "zor_core/wrapper_test_support.h"
 
 // A slot that no creation function of the framework reads.
 ZOR_DEFINE_INTERFACE_SLOT(IGreeter, CoreInterfaceSlot,
@@ -88,12 +89,7 @@ class LoudGreeter : public zor::WGreeterT<ILoudGreeter, IGreeter> {
 };
 
 #if defined(__x86_64__) || defined(__aarch64__)
-template <typename M>
-size_t slotOf(M p_member) {
-  uintptr_t words[2];
-  memcpy(words, &p_member, sizeof(words));
-  return (words[0] - 1) / sizeof(void*);
-}
+using zor_core_test::slotOf;
 
 TEST(WrapperShapeLayoutTest, OwnOperationsFollowIObjectsAtEveryLevel) {
   EXPECT_EQ(slotOf(&IGreeter::greet), 43u);

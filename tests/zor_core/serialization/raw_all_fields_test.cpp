@@ -15,6 +15,7 @@
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"
 #include "zor_core/serialization/support/all_fields_object.h"
+#include "zor_core/serialization/support/raw_format_fixture.h"
 
 namespace zor_raw_all_fields_test {
 
@@ -24,23 +25,14 @@ using zor::IDeserializer;
 using zor::ISerializer;
 using zor::String;
 using zor_core_test::AllFieldsObject;
-
-typedef std::vector<uint8_t> Bytes;
+using zor_core_test::ascii;
+using zor_core_test::Bytes;
+using zor_core_test::concat;
 
 struct ByteRun {
   const char* m_field;
   Bytes m_bytes;
 };
-
-Bytes ascii(const char* p_text) { return Bytes(p_text, p_text + std::string(p_text).size()); }
-
-Bytes concat(std::initializer_list<Bytes> p_parts) {
-  Bytes all;
-  for (const Bytes& part : p_parts) {
-    all.insert(all.end(), part.begin(), part.end());
-  }
-  return all;
-}
 
 // "AllFieldsObject" as base64, its length first, the class GUID 6a1f0c3e-2b4d-4e5f-8a9b-0c1d2e3f4a5b
 // in textual order, and the closing 0.
@@ -85,19 +77,12 @@ std::vector<ByteRun> getFilledLayout() {
   };
 }
 
-class RawAllFieldsTest : public zor_core_test::AllFieldsApplicationData {
+class RawAllFieldsTest : public zor_core_test::RawFormatFixture {
  protected:
+  // The test object's nested objects are created through the registry.
   void SetUp() override {
-    AllFieldsApplicationData::SetUp();
-    m_serializer = dynamic_cast<ISerializer*>(zor_createObjectFromName(String("RawSerializer")));
-    m_deserializer = dynamic_cast<IDeserializer*>(zor_createObjectFromName(String("RawDeserializer")));
-    ASSERT_NE(m_serializer, nullptr);
-    ASSERT_NE(m_deserializer, nullptr);
-  }
-  void TearDown() override {
-    m_serializer->release();
-    m_deserializer->release();
-    InstalledApplicationData::TearDown();
+    RawFormatFixture::SetUp();
+    zor_addObjectAllocator<AllFieldsObject>();
   }
 
   // As the object templates write a root object: its header, then its fields.
@@ -126,9 +111,6 @@ class RawAllFieldsTest : public zor_core_test::AllFieldsApplicationData {
     EXPECT_TRUE(m_deserializer->end());
     return read;
   }
-
-  ISerializer* m_serializer = nullptr;
-  IDeserializer* m_deserializer = nullptr;
 };
 
 TEST_F(RawAllFieldsTest, FilledObjectWritesTheLayoutRunByRun) {

@@ -15,6 +15,7 @@
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
 #include "zor_core/core_test_support.h"
+#include "zor_core/serialization/support/raw_format_fixture.h"
 
 namespace zor_raw_format_test {
 
@@ -24,40 +25,17 @@ using zor::IDeserializer;
 using zor::IObject;
 using zor::ISerializer;
 using zor::String;
+using zor_core_test::ascii;
+using zor_core_test::Bytes;
 using zor_core_test::captureStdout;
+using zor_core_test::concat;
 using zor_core_test::contains;
-
-typedef std::vector<uint8_t> Bytes;
-
-Bytes ascii(const std::string& p_text) { return Bytes(p_text.begin(), p_text.end()); }
-
-Bytes concat(std::initializer_list<Bytes> p_parts) {
-  Bytes all;
-  for (const Bytes& part : p_parts) {
-    all.insert(all.end(), part.begin(), part.end());
-  }
-  return all;
-}
 
 const char* const CLASS_NAME_TOO_LARGE = "Variable className is too large (length: ";
 const char* const TYPE_NAME_TOO_LARGE = "Variable typeName is too large (length: ";
 
-class RawFormatTest : public zor_core_test::InstalledApplicationData {
+class RawFormatTest : public zor_core_test::RawFormatFixture {
  protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-    m_serializer = dynamic_cast<ISerializer*>(zor_createObjectFromName(String("RawSerializer")));
-    m_deserializer = dynamic_cast<IDeserializer*>(zor_createObjectFromName(String("RawDeserializer")));
-    ASSERT_NE(m_serializer, nullptr);
-    ASSERT_NE(m_deserializer, nullptr);
-  }
-  void TearDown() override {
-    m_serializer->release();
-    m_deserializer->release();
-    InstalledApplicationData::TearDown();
-  }
-
   // The document that p_write makes in one run; p_written receives its answer.
   Bytes write(const std::function<bool_t(ISerializer*)>& p_write, bool_t* p_written = nullptr) {
     EXPECT_TRUE(m_serializer->begin());
@@ -80,9 +58,6 @@ class RawFormatTest : public zor_core_test::InstalledApplicationData {
     EXPECT_TRUE(m_deserializer->end());
     return result;
   }
-
-  ISerializer* m_serializer = nullptr;
-  IDeserializer* m_deserializer = nullptr;
 };
 
 TEST_F(RawFormatTest, BothClassesAreCreatedByNameAndGUIDAndDeriveFromTheirBases) {

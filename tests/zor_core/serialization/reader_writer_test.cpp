@@ -20,6 +20,7 @@
 #include "zor_common/wrappers/w_binary_writer.h"
 #include "zor_common/wrappers/w_text_writer.h"
 #include "zor_core/core_test_support.h"
+#include "zor_core/wrapper_test_support.h"
 
 namespace zor_reader_writer_test {
 
@@ -254,12 +255,7 @@ TEST_F(ReaderWriterTest, WrappersForwardToTheCoreImplementation) {
 }
 
 #if defined(__x86_64__) || defined(__aarch64__)
-template <typename M>
-size_t slotOf(M p_member) {
-  uintptr_t words[2];
-  memcpy(words, &p_member, sizeof(words));
-  return (words[0] - 1) / sizeof(void*);
-}
+using zor_core_test::slotOf;
 
 // The own operations follow IObject's 43, each level after its base's.
 TEST(ReaderWriterLayoutTest, OwnOperationsFollowTheBaseInterfaces) {

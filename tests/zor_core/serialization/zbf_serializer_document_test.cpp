@@ -14,6 +14,7 @@
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"
 #include "zor_core/serialization/support/all_fields_object.h"
+#include "zor_core/serialization/support/zbf_writer_bytes.h"
 #include "zor_core/serialization/zbf_serializer.h"
 
 namespace zor_zbf_serializer_document_test {
@@ -22,21 +23,11 @@ using zor::bool_t;
 using zor::IObject;
 using zor::String;
 using zor::ZbfSerializer;
-
-typedef std::vector<uint8_t> Bytes;
-
-Bytes operator+(Bytes p_left, const Bytes& p_right) {
-  p_left.insert(p_left.end(), p_right.begin(), p_right.end());
-  return p_left;
-}
-
-// A stored text: its length byte as written by hand, then its base64 characters.
-Bytes text(uint8_t p_length, const char* p_base64) {
-  EXPECT_EQ(strlen(p_base64), p_length) << p_base64;
-  Bytes bytes{p_length};
-  bytes.insert(bytes.end(), p_base64, p_base64 + strlen(p_base64));
-  return bytes;
-}
+using zor_core_test::Bytes;
+using zor_core_test::hexOf;
+using zor_core_test::outputOf;
+using zor_core_test::text;
+using zor_core_test::operator+;
 
 // A field descriptor: name, type code and item type code (one or two bytes), index, structure id.
 Bytes field(const Bytes& p_name, const Bytes& p_codes, uint8_t p_index, uint8_t p_structureId) {
@@ -48,21 +39,6 @@ const Bytes VARIABLE_LENGTH_CODES{0x10, 0x00};
 const Bytes STRUCTURE_CODES{0xFE, 0x01, 0x00};
 const Bytes OBJECT_CODES{0xFF, 0x01, 0x00};
 const Bytes MAIN_HEADER = text(0x10, "bWFpbl9oZWFkZXI=");
-
-Bytes outputOf(const ZbfSerializer& p_serializer) {
-  const uint8_t* data = p_serializer.getOutputData();
-  return data == nullptr ? Bytes() : Bytes(data, data + p_serializer.getOutputDataSize());
-}
-
-std::string hexOf(const Bytes& p_bytes) {
-  std::string result;
-  char digits[4];
-  for (uint8_t byte : p_bytes) {
-    snprintf(digits, sizeof(digits), "%02X ", byte);
-    result += digits;
-  }
-  return result;
-}
 
 // The object templates' part for one object field: in the header pass its class is described
 // and the field declared without a type name; in the value pass the object block with the
@@ -87,13 +63,7 @@ bool_t writeObject(ZbfSerializer& p_serializer, const String& p_name, IObject* p
   return written;
 }
 
-class ZbfDocumentTest : public zor_core_test::InstalledApplicationData {
- protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-};
+class ZbfDocumentTest : public zor_core_test::CoreInitializedTest {};
 
 // The data-file payload: "fileHeader" (a FileFormatHeader for format "zbf", version 100, empty
 // info) and "fileObject", here a plain Object whose only field is its empty "guid".

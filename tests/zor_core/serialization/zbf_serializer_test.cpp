@@ -13,6 +13,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_core/core_test_support.h"
+#include "zor_core/serialization/support/zbf_writer_bytes.h"
 #include "zor_core/serialization/zbf_serializer.h"
 
 namespace zor_zbf_serializer_test {
@@ -21,50 +22,18 @@ using zor::bool_t;
 using zor::IObject;
 using zor::String;
 using zor::ZbfSerializer;
-
-typedef std::vector<uint8_t> Bytes;
-
-Bytes operator+(Bytes p_left, const Bytes& p_right) {
-  p_left.insert(p_left.end(), p_right.begin(), p_right.end());
-  return p_left;
-}
-
-// A stored text: its length byte as written by hand, then its base64 characters. A length that
-// does not match the characters is a mistake in the test.
-Bytes text(uint8_t p_length, const char* p_base64) {
-  EXPECT_EQ(strlen(p_base64), p_length) << p_base64;
-  Bytes bytes{p_length};
-  bytes.insert(bytes.end(), p_base64, p_base64 + strlen(p_base64));
-  return bytes;
-}
-
-Bytes outputOf(const ZbfSerializer& p_serializer) {
-  const uint8_t* data = p_serializer.getOutputData();
-  return data == nullptr ? Bytes() : Bytes(data, data + p_serializer.getOutputDataSize());
-}
-
-std::string hexOf(const Bytes& p_bytes) {
-  std::string result;
-  char digits[4];
-  for (uint8_t byte : p_bytes) {
-    snprintf(digits, sizeof(digits), "%02X ", byte);
-    result += digits;
-  }
-  return result;
-}
+using zor_core_test::Bytes;
+using zor_core_test::hexOf;
+using zor_core_test::outputOf;
+using zor_core_test::text;
+using zor_core_test::operator+;
 
 const String NO_NAME;
 const char* const ELEMENT_GUID_TEXT = "6a1f0c3e-2b4d-4e5f-8a9b-0c1d2e3f4a5b";
 const Bytes ELEMENT_GUID_BYTES{0x6a, 0x1f, 0x0c, 0x3e, 0x2b, 0x4d, 0x4e, 0x5f,
                                0x8a, 0x9b, 0x0c, 0x1d, 0x2e, 0x3f, 0x4a, 0x5b};
 
-class ZbfSerializerTest : public zor_core_test::InstalledApplicationData {
- protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-};
+class ZbfSerializerTest : public zor_core_test::CoreInitializedTest {};
 
 TEST_F(ZbfSerializerTest, IsCreatedByNameAndGUIDAndAnswersForItsClassChain) {
   IObject* byName = zor_createObjectFromName(String("ZbfSerializer"));

@@ -14,6 +14,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_xml_parser.h"
 #include "zor_common/wrappers/w_xml_writer.h"
+#include "zor_core/wrapper_test_support.h"
 #include "zor_core/xml/xml_parser.h"
 #include "zor_core/xml/xml_test_support.h"
 #include "zor_core/xml/xml_writer.h"
@@ -81,31 +82,12 @@ class RecordingXmlParser : public zor::XmlParser {
   }
 };
 
-IXmlWriter* allocateRecordingWriter() { return new RecordingXmlWriter(); }
-IXmlParser* allocateRecordingParser() { return new RecordingXmlParser(); }
-IXmlWriter* allocateNoWriter() { return nullptr; }
-IXmlParser* allocateNoParser() { return nullptr; }
-
 // Classes of another module over the core's classes, as the wrappers are meant to be used.
-class ExtendedXmlWriter : public zor::WXmlWriter {
- public:
-  ExtendedXmlWriter() { initObjectInterface(); }
-  IXmlWriter* inner() const { return m_interfaceObject; }
-};
-
-class ExtendedXmlParser : public zor::WXmlParser {
- public:
-  ExtendedXmlParser() { initObjectInterface(); }
-  IXmlParser* inner() const { return m_interfaceObject; }
-};
+using ExtendedXmlWriter = zor_core_test::ExtendedWrapper<zor::WXmlWriter>;
+using ExtendedXmlParser = zor_core_test::ExtendedWrapper<zor::WXmlParser>;
 
 #if defined(__x86_64__) || defined(__aarch64__)
-template <typename M>
-size_t slotOf(M p_member) {
-  uintptr_t words[2];
-  memcpy(words, &p_member, sizeof(words));
-  return (words[0] - 1) / sizeof(void*);
-}
+using zor_core_test::slotOf;
 
 TEST(XmlLayoutTest, TheOwnOperationsFollowTheTextParsersAndTheTextWriters) {
   EXPECT_EQ(slotOf(&IXmlParser::parse), 46u);
@@ -130,7 +112,7 @@ class XmlWrapperTest : public zor_xml_test::CoreFixture {
 };
 
 TEST_F(XmlWrapperTest, TheWriterWrapperForwardsEachOperationWithItsArgumentsAndResult) {
-  zor_setInterfaceAllocator<IXmlWriter>(m_appData, &allocateRecordingWriter);
+  zor_setInterfaceAllocator<IXmlWriter>(m_appData, &zor_core_test::allocateAs<IXmlWriter, RecordingXmlWriter>);
   ExtendedXmlWriter* wrapper = new ExtendedXmlWriter();
   IXmlWriter* writer = wrapper;
   RecordingXmlWriter* inner = dynamic_cast<RecordingXmlWriter*>(wrapper->inner());
@@ -159,7 +141,7 @@ TEST_F(XmlWrapperTest, TheWriterWrapperForwardsEachOperationWithItsArgumentsAndR
 }
 
 TEST_F(XmlWrapperTest, TheParserWrapperForwardsEachOperationWithItsResult) {
-  zor_setInterfaceAllocator<IXmlParser>(m_appData, &allocateRecordingParser);
+  zor_setInterfaceAllocator<IXmlParser>(m_appData, &zor_core_test::allocateAs<IXmlParser, RecordingXmlParser>);
   ExtendedXmlParser* wrapper = new ExtendedXmlParser();
   IXmlParser* parser = wrapper;
   RecordingXmlParser* inner = dynamic_cast<RecordingXmlParser*>(wrapper->inner());
@@ -210,14 +192,14 @@ TEST_F(XmlWrapperTest, AWrapperWithoutAnObjectFromTheTableEndsTheProcess) {
   EXPECT_EXIT(
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);
-        zor_setInterfaceAllocator<IXmlWriter>(m_appData, &allocateNoWriter);
+        zor_setInterfaceAllocator<IXmlWriter>(m_appData, &zor_core_test::allocateNothing<IXmlWriter>);
         new ExtendedXmlWriter();
       },
       testing::KilledBySignal(SIGABRT), "assert\\(interfaceXmlWriter != NULL\\)");
   EXPECT_EXIT(
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);
-        zor_setInterfaceAllocator<IXmlParser>(m_appData, &allocateNoParser);
+        zor_setInterfaceAllocator<IXmlParser>(m_appData, &zor_core_test::allocateNothing<IXmlParser>);
         new ExtendedXmlParser();
       },
       testing::KilledBySignal(SIGABRT), "assert\\(interfaceXmlParser != NULL\\)");

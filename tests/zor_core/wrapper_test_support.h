@@ -1,0 +1,42 @@
+// Shared by the core module's wrapper tests: a class of another module over a wrapper, as the
+// wrappers are meant to be used, the allocators that hand the interface table a recording object
+// or none, and the dispatch-table slot of an operation.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace zor_core_test {
+
+// A class of another module over the wrapper W: it takes the object it wraps from the interface
+// table on construction, and shows it to the test.
+template <typename W>
+class ExtendedWrapper : public W {
+ public:
+  ExtendedWrapper() { this->initObjectInterface(); }
+  auto inner() const { return this->m_interfaceObject; }
+};
+
+// For zor_setInterfaceAllocator: a new T handed out as I, or no object at all.
+template <typename I, typename T>
+I* allocateAs() {
+  return new T();
+}
+template <typename I>
+I* allocateNothing() {
+  return nullptr;
+}
+
+#if defined(__x86_64__) || defined(__aarch64__)
+// The slot of a virtual operation: a pointer to it holds the slot's byte offset plus one in its
+// first word, as the C++ ABI of these machines lays it out.
+template <typename M>
+size_t slotOf(M p_member) {
+  uintptr_t words[2];
+  memcpy(words, &p_member, sizeof(words));
+  return (words[0] - 1) / sizeof(void*);
+}
+#endif
+
+}  // namespace zor_core_test
