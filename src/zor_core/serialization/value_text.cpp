@@ -34,9 +34,9 @@ class TextBuffer {
 };
 
 // The decimal reading, correctly rounded: the number at the head of p_text as the framework's
-// parser delimits it (blanks and tabs, a sign, digits, a fraction, an exponent with digits).
-// Where the correctly rounded reading has no finite answer (an empty number, an exponent beyond
-// range) the framework's parser decides, which clamps the exponent.
+// parser delimits it (blanks and tabs, a sign, digits, a fraction, an exponent with digits). An
+// exponent beyond 308 in magnitude counts as 308, as the framework's parser has it; where the
+// number still has no finite reading (no digits, an overflow) that parser decides.
 double readDecimal(const char* p_text) {
   const char* c = p_text;
   while (*c == ' ' || *c == '\t') {
@@ -58,24 +58,41 @@ double readDecimal(const char* p_text) {
     }
   }
   const bool hasDigits = c > digits && !(c == digits + 1 && *digits == '.');
+  const char* mantissaEnd = c;
+  bool negativeExponent = false;
+  unsigned int exponent = 0;
   if (hasDigits && (*c == 'e' || *c == 'E')) {
     const char* e = c + 1;
     if (*e == '+' || *e == '-') {
+      negativeExponent = *e == '-';
       ++e;
     }
     if (*e >= '0' && *e <= '9') {
       while (*e >= '0' && *e <= '9') {
+        exponent = exponent > 308 ? 309 : exponent * 10 + static_cast<unsigned int>(*e - '0');
         ++e;
       }
       c = e;
     }
   }
-  if (hasDigits) {
-    double value = 0.0;
-    const std::from_chars_result result = std::from_chars(digits, c, value, std::chars_format::general);
-    if (result.ec == std::errc() && result.ptr == c) {
-      return negative ? -value : value;
-    }
+  if (!hasDigits) {
+    return zor_convertStringToDouble(p_text);
+  }
+  char clamped[ValueText::MAXIMUM_LENGTH + 8];
+  const char* first = digits;
+  const char* last = c;
+  const size_t mantissaLength = static_cast<size_t>(mantissaEnd - digits);
+  if (exponent > 308 && mantissaLength <= ValueText::MAXIMUM_LENGTH) {
+    memcpy(clamped, digits, mantissaLength);
+    const int written = snprintf(clamped + mantissaLength, sizeof(clamped) - mantissaLength, "e%s308",
+                                 negativeExponent ? "-" : "");
+    first = clamped;
+    last = clamped + mantissaLength + static_cast<size_t>(written);
+  }
+  double value = 0.0;
+  const std::from_chars_result result = std::from_chars(first, last, value, std::chars_format::general);
+  if (result.ec == std::errc() && result.ptr == last) {
+    return negative ? -value : value;
   }
   return zor_convertStringToDouble(p_text);
 }
