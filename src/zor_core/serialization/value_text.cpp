@@ -34,9 +34,10 @@ class TextBuffer {
 };
 
 // The decimal reading, correctly rounded: the number at the head of p_text as the framework's
-// parser delimits it (blanks and tabs, a sign, digits, a fraction, an exponent with digits). An
-// exponent beyond 308 in magnitude counts as 308, as the framework's parser has it; where the
-// number still has no finite reading (no digits, an overflow) that parser decides.
+// parser delimits it (blanks and tabs, a sign, digits, a fraction, an exponent with digits). A
+// number out of the range of doubles whose exponent is beyond 308 in magnitude reads with 308,
+// as the framework's parser has it (1e400 is 1e308); where the number still has no finite
+// reading (no digits, an overflow) that parser decides.
 double readDecimal(const char* p_text) {
   const char* c = p_text;
   while (*c == ' ' || *c == '\t') {
@@ -78,21 +79,23 @@ double readDecimal(const char* p_text) {
   if (!hasDigits) {
     return zor_convertStringToDouble(p_text);
   }
-  char clamped[ValueText::MAXIMUM_LENGTH + 8];
-  const char* first = digits;
-  const char* last = c;
-  const size_t mantissaLength = static_cast<size_t>(mantissaEnd - digits);
-  if (exponent > 308 && mantissaLength <= ValueText::MAXIMUM_LENGTH) {
-    memcpy(clamped, digits, mantissaLength);
-    const int written = snprintf(clamped + mantissaLength, sizeof(clamped) - mantissaLength, "e%s308",
-                                 negativeExponent ? "-" : "");
-    first = clamped;
-    last = clamped + mantissaLength + static_cast<size_t>(written);
-  }
   double value = 0.0;
-  const std::from_chars_result result = std::from_chars(first, last, value, std::chars_format::general);
-  if (result.ec == std::errc() && result.ptr == last) {
+  std::from_chars_result result = std::from_chars(digits, c, value, std::chars_format::general);
+  if (result.ec == std::errc() && result.ptr == c) {
     return negative ? -value : value;
+  }
+  const size_t mantissaLength = static_cast<size_t>(mantissaEnd - digits);
+  if (result.ec == std::errc::result_out_of_range && exponent > 308 &&
+      mantissaLength <= ValueText::MAXIMUM_LENGTH) {
+    char clamped[ValueText::MAXIMUM_LENGTH + 8];
+    memcpy(clamped, digits, mantissaLength);
+    const int written =
+        snprintf(clamped + mantissaLength, sizeof(clamped) - mantissaLength, "e%s308", negativeExponent ? "-" : "");
+    const char* last = clamped + mantissaLength + static_cast<size_t>(written);
+    result = std::from_chars(clamped, last, value, std::chars_format::general);
+    if (result.ec == std::errc() && result.ptr == last) {
+      return negative ? -value : value;
+    }
   }
   return zor_convertStringToDouble(p_text);
 }

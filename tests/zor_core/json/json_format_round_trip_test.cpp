@@ -116,7 +116,8 @@ TEST_F(JsonFormatRoundTripTest, NullEntriesKeepTheirPlacesAndTheReaderLeavesTheA
 
 TEST_F(JsonFormatRoundTripTest, DoublesAndFloatsSurviveExactly) {
   const double doubles[] = {1e-10, 1.0 / 3.0, 3000000000.5, 0.1, -2.5e-300, 123456789.123456789,
-                            std::numeric_limits<double>::max(), std::numeric_limits<double>::min(), 0.5, 3};
+                            std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                            std::numeric_limits<double>::denorm_min(), 1e-320, 0.5, 3};
   const float floats[] = {1.0f / 3.0f, 1e-10f, 16777217.0f, 0.1f, std::numeric_limits<float>::max(), 0.25f};
   for (const double value : doubles) {
     for (const float narrow : floats) {
