@@ -17,7 +17,9 @@
 #include "zor_core/format_info/lz4_compression_info.h"
 #include "zor_core/format_info/native_format_info.h"
 #include "zor_core/format_info/zip_compression_info.h"
+#include "zor_core/json/json_deserializer.h"
 #include "zor_core/json/json_parser.h"
+#include "zor_core/json/json_serializer.h"
 #include "zor_core/json/json_writer.h"
 #include "zor_core/object/object.h"
 #include "zor_core/parsing/config_parser.h"
@@ -134,6 +136,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The JSON text layer.
   zor_addClassAllocators<IJsonParser, JsonParser>(p_appData);
   zor_addClassAllocators<IJsonWriter, JsonWriter>(p_appData);
+
+  // The JSON object format, by class name and class GUID only, as the other object formats.
+  zor_addObjectAllocator<JsonSerializer>();
+  zor_addObjectAllocator<JsonDeserializer>();
   return TRUE;
 }
 
