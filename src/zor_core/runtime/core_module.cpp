@@ -88,10 +88,11 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addObjectAllocator<ZbfDeserializer>();
   zor_addObjectAllocator<RawSerializer>();
   zor_addObjectAllocator<RawDeserializer>();
-  // Each format under its own name; "json" joins these once its serializer is registered.
+  // Each format under its own name.
   zor_addSerializerFileFormat(String("raw"), String("raw"));
   zor_addSerializerFileFormat(String("zbf"), String("zbf"));
   zor_addSerializerFileFormat(String("xml"), String("xml"));
+  zor_addSerializerFileFormat(String("json"), String("json"));
 
   // Streams. The four base classes answer with Object's name and class GUID, keys that Object
   // holds already, so they are created through their interfaces only.
