@@ -11,6 +11,8 @@ packages=(
   clang libclang-rt-14-dev
   # framework runtime
   libxxhash-dev liblz4-dev zlib1g-dev
+  # the reference libraries of the text-format benchmark
+  libxml2-dev rapidjson-dev
 )
 
 missing=()
