@@ -9,6 +9,7 @@
 #include "zor_common/text/text_conversion.h"
 #include "zor_common/text/text_escaping.h"
 #include "zor_core/serialization/value_text.h"
+#include "zor_core/serialization/value_text_list.h"
 
 namespace zor {
 
@@ -17,25 +18,6 @@ namespace {
 #define ZOR_JSON_TOKEN_TOO_LONG_MESSAGE "Value text is too long (length: %u bytes > %u bytes), unable to read it"
 
 bool isSeparator(char p_byte) { return p_byte == ' ' || p_byte == ',' || p_byte == '\r' || p_byte == '\n'; }
-
-// Calls p_visit(token, length) for each token of p_content in order, while it returns true.
-template <typename V>
-void forEachToken(const WrappedString& p_content, V p_visit) {
-  const char* c = p_content.getData();
-  const char* end = c + p_content.getLength();
-  while (c < end) {
-    while (c < end && isSeparator(*c)) {
-      ++c;
-    }
-    const char* token = c;
-    while (c < end && !isSeparator(*c)) {
-      ++c;
-    }
-    if (c > token && !p_visit(token, static_cast<size_t>(c - token))) {
-      return;
-    }
-  }
-}
 
 // Calls p_visit(text, length) for each closed double-quoted string of p_content, its escapes
 // still in place, while it returns true. A backslash escapes the byte after it, so an escaped
@@ -61,8 +43,6 @@ void forEachString(const WrappedString& p_content, V p_visit) {
     }
   }
 }
-
-bool_t isValueToken(bool_t p_boolean, size_t p_length) { return !p_boolean || p_length >= 4; }
 
 // The conversions of a scalar member's whole text. A member's text has no length limit, unlike a
 // token: it is converted from a terminated copy.
@@ -305,47 +285,8 @@ bool_t JsonDeserializer::readValues(const String& p_name, bool_t& p_found, uint3
     return TRUE;
   }
   const WrappedString content = getCurrent()->getContent();
-  uint32_t count = p_count;
-  T* values = p_values;
-  if (p_array != nullptr) {
-    count = 0;
-    forEachToken(content, [&](const char*, size_t p_length) {
-      count += isValueToken(p_boolean, p_length) ? 1 : 0;
-      return true;
-    });
-    if (count != 0 && !p_array->resize(count)) {
-      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Unable to resize the array to %u values",
-                   count);
-      tli->endReadMultipleVariables(p_itemType);
-      return FALSE;
-    }
-    values = count != 0 ? p_array->getData() : nullptr;
-  }
-  uint32_t stored = 0;
-  bool_t read = TRUE;
-  forEachToken(content, [&](const char* p_token, size_t p_length) {
-    if (stored >= count) {
-      return false;
-    }
-    if (!isValueToken(p_boolean, p_length)) {
-      return true;
-    }
-    if (p_converter != nullptr) {
-      String token = String::newFromBytes(p_token, p_length);
-      if (p_converter(token, values[stored], TRUE)) {
-        ++stored;
-        return true;
-      }
-    }
-    if (!p_parse(p_token, p_length, values[stored])) {
-      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, ZOR_JSON_TOKEN_TOO_LONG_MESSAGE,
-                   static_cast<unsigned int>(p_length), static_cast<unsigned int>(ValueText::MAXIMUM_LENGTH));
-      read = FALSE;
-      return false;
-    }
-    ++stored;
-    return true;
-  });
+  const bool_t read = ValueTextList::read<T>(content, &isSeparator, p_count, p_values, p_array, p_converter, p_parse,
+                                             p_boolean, ZOR_JSON_TOKEN_TOO_LONG_MESSAGE, p_function);
   tli->endReadMultipleVariables(p_itemType);
   if (read) {
     p_found = TRUE;

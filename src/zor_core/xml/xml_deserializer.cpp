@@ -7,6 +7,7 @@
 #include "zor_common/serialization/object_entries.h"
 #include "zor_common/text/text_escaping.h"
 #include "zor_core/serialization/value_text.h"
+#include "zor_core/serialization/value_text_list.h"
 
 namespace zor {
 
@@ -20,25 +21,6 @@ const WrappedString& getItemKey() {
 }
 
 bool isSeparator(char p_byte) { return p_byte == ' ' || p_byte == '\r' || p_byte == '\n'; }
-
-// Calls p_visit(token, length) for each token of p_content in order, while it returns true.
-template <typename V>
-void forEachToken(const WrappedString& p_content, V p_visit) {
-  const char* c = p_content.getData();
-  const char* end = c + p_content.getLength();
-  while (c < end) {
-    while (c < end && isSeparator(*c)) {
-      ++c;
-    }
-    const char* token = c;
-    while (c < end && !isSeparator(*c)) {
-      ++c;
-    }
-    if (c > token && !p_visit(token, static_cast<size_t>(c - token))) {
-      return;
-    }
-  }
-}
 
 // Calls p_visit(text, length) for each closed double-quoted section of p_content, while it
 // returns true. The bytes between sections are not looked at.
@@ -59,8 +41,6 @@ void forEachSection(const WrappedString& p_content, V p_visit) {
     c = close + 1;
   }
 }
-
-bool_t isValueToken(bool_t p_boolean, size_t p_length) { return !p_boolean || p_length >= 4; }
 
 }  // namespace
 
@@ -315,47 +295,8 @@ bool_t XmlDeserializer::readValues(const String& p_name, bool_t& p_found, uint32
     return TRUE;
   }
   const WrappedString content = getLevel().m_current->getContent();
-  uint32_t count = p_count;
-  T* values = p_values;
-  if (p_array != nullptr) {
-    count = 0;
-    forEachToken(content, [&](const char*, size_t p_length) {
-      count += isValueToken(p_boolean, p_length) ? 1 : 0;
-      return true;
-    });
-    if (count != 0 && !p_array->resize(count)) {
-      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Unable to resize the array to %u values",
-                   count);
-      tli->endReadMultipleVariables(p_itemType);
-      return FALSE;
-    }
-    values = count != 0 ? p_array->getData() : nullptr;
-  }
-  uint32_t stored = 0;
-  bool_t read = TRUE;
-  forEachToken(content, [&](const char* p_token, size_t p_length) {
-    if (stored >= count) {
-      return false;
-    }
-    if (!isValueToken(p_boolean, p_length)) {
-      return true;
-    }
-    if (p_converter != nullptr) {
-      String token = String::newFromBytes(p_token, p_length);
-      if (p_converter(token, values[stored], TRUE)) {
-        ++stored;
-        return true;
-      }
-    }
-    if (!p_parse(p_token, p_length, values[stored])) {
-      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, ZOR_XML_TOKEN_TOO_LONG_MESSAGE,
-                   static_cast<unsigned int>(p_length), static_cast<unsigned int>(ValueText::MAXIMUM_LENGTH));
-      read = FALSE;
-      return false;
-    }
-    ++stored;
-    return true;
-  });
+  const bool_t read = ValueTextList::read<T>(content, &isSeparator, p_count, p_values, p_array, p_converter, p_parse,
+                                             p_boolean, ZOR_XML_TOKEN_TOO_LONG_MESSAGE, p_function);
   tli->endReadMultipleVariables(p_itemType);
   if (read) {
     p_found = TRUE;
