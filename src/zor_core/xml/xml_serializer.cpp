@@ -7,6 +7,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/object_entries.h"
 #include "zor_core/serialization/value_text.h"
+#include "zor_core/serialization/value_text_formats.h"
 
 namespace zor {
 
@@ -218,72 +219,17 @@ bool_t XmlSerializer::writeValueLines(const String& p_name, uint32_t p_count, co
   return written;
 }
 
-namespace {
-
-// The formats of the value families, as the writers above take them.
-struct FormatBoolean {
-  void operator()(bool_t p_value, String& p_out) const { ValueText::formatBoolean(p_value, p_out); }
-};
-struct FormatFloat {
-  void operator()(float p_value, String& p_out) const { ValueText::formatFloat(p_value, p_out); }
-};
-struct FormatDouble {
-  void operator()(double p_value, String& p_out) const { ValueText::formatDouble(p_value, p_out); }
-};
-template <typename T, typename W>
-struct FormatInteger {
-  bool_t m_hexadecimal;
-  void operator()(T p_value, String& p_out) const;
-};
-
-template <typename T, typename W>
-void FormatInteger<T, W>::operator()(T p_value, String& p_out) const {
-  if constexpr (sizeof(W) == 8 && static_cast<W>(-1) < 0) {
-    ValueText::formatInt64(p_value, m_hexadecimal, p_out);
-  } else if constexpr (sizeof(W) == 8) {
-    ValueText::formatUInt64(p_value, m_hexadecimal, p_out);
-  } else if constexpr (static_cast<W>(-1) < 0) {
-    ValueText::formatInt32(p_value, m_hexadecimal, p_out);
-  } else {
-    ValueText::formatUInt32(p_value, m_hexadecimal, p_out);
-  }
-}
-
-// The 32- or 64-bit family each integer type is written in, with its sign.
-template <typename T>
-struct WideType {
-  typedef T Type;
-};
-template <>
-struct WideType<int8_t> {
-  typedef int32_t Type;
-};
-template <>
-struct WideType<int16_t> {
-  typedef int32_t Type;
-};
-template <>
-struct WideType<uint8_t> {
-  typedef uint32_t Type;
-};
-template <>
-struct WideType<uint16_t> {
-  typedef uint32_t Type;
-};
-
-}  // namespace
-
 #define ZOR_XML_SERIALIZER_DEFINE_INTEGER(p_kind, p_type, p_code)                                                    \
   bool_t XmlSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,                  \
                                                       bool_t p_hexadecimal, bool_t p_attribute,                     \
                                                       SerializationConverter_FUNC<p_type> p_converter) {            \
-    const FormatInteger<p_type, WideType<p_type>::Type> format = {p_hexadecimal};                                   \
+    const FormatInteger<p_type> format = {p_hexadecimal};                                                           \
     return writeSingleValue(p_name, p_value, p_attribute, p_converter, format, ZOR_FUNCTION);                       \
   }                                                                                                                 \
   bool_t XmlSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                    \
                                                          const p_type* p_values, uint32_t p_valuesPerLine,          \
                                                          bool_t p_hexadecimal) {                                    \
-    const FormatInteger<p_type, WideType<p_type>::Type> format = {p_hexadecimal};                                   \
+    const FormatInteger<p_type> format = {p_hexadecimal};                                                           \
     return writeValueLines(p_name, p_count, p_values, p_code, p_valuesPerLine, format, ZOR_FUNCTION);               \
   }
 ZOR_SERIALIZER_INTEGER_TYPES(ZOR_XML_SERIALIZER_DEFINE_INTEGER)
