@@ -21,6 +21,7 @@
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_core/text_format_fixture.h"
 
 namespace zor_xml_format_test {
 
@@ -171,66 +172,15 @@ inline std::string textOf(const zor::Array<unsigned char>& p_bytes) {
 
 inline std::string textOf(const String& p_text) { return std::string(p_text.getData(), p_text.getLength()); }
 
-class XmlFormatFixture : public zor_core_test::InstalledApplicationData {
+class XmlFormatFixture : public zor_core_test::TextFormatFixture {
  protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
+  XmlFormatFixture() : TextFormatFixture("XmlSerializer", "XmlDeserializer", "xml") {}
+
+  void addObjectAllocators() override {
     zor_addObjectAllocator<ExampleWindow>();
     zor_addObjectAllocator<ExampleLabel>();
     zor_addObjectAllocator<ExampleShelf>();
-    m_serializer = dynamic_cast<ISerializer*>(zor_createObjectFromName(String("XmlSerializer")));
-    m_deserializer = dynamic_cast<IDeserializer*>(zor_createObjectFromName(String("XmlDeserializer")));
-    ASSERT_NE(m_serializer, nullptr);
-    ASSERT_NE(m_deserializer, nullptr);
   }
-  void TearDown() override {
-    if (m_serializer != nullptr) {
-      m_serializer->release();
-    }
-    if (m_deserializer != nullptr) {
-      m_deserializer->release();
-    }
-    InstalledApplicationData::TearDown();
-  }
-
-  // The text that p_write makes between begin and end.
-  template <typename F>
-  std::string write(F p_write) {
-    EXPECT_TRUE(m_serializer->begin());
-    p_write(m_serializer);
-    const uint8_t* data = m_serializer->getOutputData();
-    const std::string text = data != nullptr ? std::string(reinterpret_cast<const char*>(data),
-                                                           m_serializer->getOutputDataSize())
-                                             : std::string();
-    EXPECT_TRUE(m_serializer->end());
-    return text;
-  }
-
-  // p_read run on the document p_text between begin and end; p_text outlives the run.
-  template <typename F>
-  void read(const std::string& p_text, F p_read) {
-    ASSERT_TRUE(m_deserializer->begin(p_text.data(), p_text.size()));
-    p_read(m_deserializer);
-    EXPECT_TRUE(m_deserializer->end());
-  }
-
-  // A whole data document of p_object in the "xml" format.
-  std::string save(IObject* p_object) {
-    zor::Array<unsigned char> out;
-    EXPECT_TRUE(zor_saveToData(p_object, out, String("xml"), TRUE, String()));
-    return textOf(out);
-  }
-
-  // The object of a data document, or null.
-  IObject* load(const std::string& p_text) {
-    zor::Array<unsigned char> data;
-    data.pushBackRange(reinterpret_cast<const unsigned char*>(p_text.data()), p_text.size());
-    return zor_loadFromData(data, String("xml"), String());
-  }
-
-  ISerializer* m_serializer = nullptr;
-  IDeserializer* m_deserializer = nullptr;
 };
 
 }  // namespace zor_xml_format_test
