@@ -1,5 +1,5 @@
-// zor_loadFromData over any bytes in both binary formats: the container's checks, the header, the
-// object and the placeholders a trusted loader follows (compressed nested documents; deferred
+// zor_loadFromData over any bytes in every format (the binary ones inside their container, the
+// text ones as plain text): the container's checks, the header, the object and the placeholders a trusted loader follows (compressed nested documents; deferred
 // files resolve below a directory that does not exist, so none is read). A loaded object must be
 // whole: saved again and loaded back, it saves to the same bytes.
 #include <cstdint>
@@ -18,7 +18,7 @@ using zor::Array;
 using zor::IObject;
 using zor::String;
 
-const char* const FORMATS[] = {"raw", "zbf"};
+const char* const FORMATS[] = {"raw", "zbf", "xml", "json"};
 
 Array<unsigned char> save(IObject* p_object, const char* p_format) {
   Array<unsigned char> bytes;
