@@ -21,31 +21,9 @@ using zor::IObject;
 using zor::String;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
-using zor_test::RecordedNode;
-using zor_test::RecordingFormatEnum;
-using zor_test::RecordingSerializer;
 
-// What the stand-in readers replay, whatever bytes they are given.
-RecordedNode g_replayed;
-
-template <RecordingFormatEnum FORMAT>
-class StandInDeserializer : public CompanionRecordingDeserializer {
- public:
-  StandInDeserializer() : CompanionRecordingDeserializer(g_replayed, FORMAT) {
-    m_className = FORMAT == RecordingFormatEnum::TEXT ? "XmlDeserializer" : "RawDeserializer";
-    // Distinct class GUIDs, so both register without taking each other's key.
-    m_guid = FORMAT == RecordingFormatEnum::TEXT ? zor_makeGUID("5e1f0c3e-0000-4000-8000-000000000001")
-                                                 : zor_makeGUID("5e1f0c3e-0000-4000-8000-000000000002");
-  }
-};
-
-class DataFileTest : public ObjectTemplatesTest {
- protected:
-  void SetUp() override {
-    ObjectTemplatesTest::SetUp();
-    zor_addObjectAllocator<StandInDeserializer<RecordingFormatEnum::RAW>>();
-  }
-};
+// The data-file functions over the real formats, with the templates' test classes registered.
+class DataFileTest : public ObjectTemplatesTest {};
 
 std::string loadLog(const zor::Array<unsigned char>& p_data, const char* p_format, IObject** p_object) {
   return captureStdout([&] { *p_object = zor_loadFromData(p_data, String(p_format), String("/data")); });
