@@ -121,29 +121,31 @@ template <typename I>
 struct InterfaceSlot;
 
 // The slot of a collection member within its family: the key types in the order every keyed
-// family lists them. Families without GUID_t keys skip that row.
+// family lists them. Families without GUID_t keys skip that row. The label names the key in
+// template type names ("uint8Ptr") and creation labels, the form in class names ("uint8 *").
 template <typename K>
 struct CollectionKey;
 
-#define ZOR_DEFINE_COLLECTION_KEY(p_key, p_index, p_label) \
-  template <>                                              \
-  struct CollectionKey<p_key> {                            \
-    static constexpr uint32_t INDEX = p_index;             \
-    static const char* getLabel() { return p_label; }      \
+#define ZOR_DEFINE_COLLECTION_KEY(p_key, p_index, p_label, p_form) \
+  template <>                                                      \
+  struct CollectionKey<p_key> {                                    \
+    static constexpr uint32_t INDEX = p_index;                     \
+    static const char* getLabel() { return p_label; }              \
+    static const char* getForm() { return p_form; }                \
   };
 
-ZOR_DEFINE_COLLECTION_KEY(int, 0, "int32")
-ZOR_DEFINE_COLLECTION_KEY(long, 1, "int64")
-ZOR_DEFINE_COLLECTION_KEY(unsigned int, 2, "uint32")
-ZOR_DEFINE_COLLECTION_KEY(unsigned long, 3, "uint64")
-ZOR_DEFINE_COLLECTION_KEY(float, 4, "float")
-ZOR_DEFINE_COLLECTION_KEY(double, 5, "double")
-ZOR_DEFINE_COLLECTION_KEY(String, 6, "String")
-ZOR_DEFINE_COLLECTION_KEY(WrappedString, 7, "WrappedString")
-ZOR_DEFINE_COLLECTION_KEY(GUID_t, 8, "guid")
-ZOR_DEFINE_COLLECTION_KEY(unsigned char*, 9, "uint8Ptr")
-ZOR_DEFINE_COLLECTION_KEY(String*, 10, "StringPtr")
-ZOR_DEFINE_COLLECTION_KEY(IObject*, 11, "ObjectPtr")
+ZOR_DEFINE_COLLECTION_KEY(int, 0, "int32", "int32")
+ZOR_DEFINE_COLLECTION_KEY(long, 1, "int64", "int64")
+ZOR_DEFINE_COLLECTION_KEY(unsigned int, 2, "uint32", "uint32")
+ZOR_DEFINE_COLLECTION_KEY(unsigned long, 3, "uint64", "uint64")
+ZOR_DEFINE_COLLECTION_KEY(float, 4, "float", "float")
+ZOR_DEFINE_COLLECTION_KEY(double, 5, "double", "double")
+ZOR_DEFINE_COLLECTION_KEY(String, 6, "String", "String")
+ZOR_DEFINE_COLLECTION_KEY(WrappedString, 7, "WrappedString", "WrappedString")
+ZOR_DEFINE_COLLECTION_KEY(GUID_t, 8, "guid", "guid")
+ZOR_DEFINE_COLLECTION_KEY(unsigned char*, 9, "uint8Ptr", "uint8 *")
+ZOR_DEFINE_COLLECTION_KEY(String*, 10, "StringPtr", "String *")
+ZOR_DEFINE_COLLECTION_KEY(IObject*, 11, "ObjectPtr", "Object *")
 
 #undef ZOR_DEFINE_COLLECTION_KEY
 
@@ -171,9 +173,26 @@ struct CoreCollectionSlot : CoreInterfaceSlot {
                         ? CollectionKey<K>::INDEX
                         : CollectionKey<K>::INDEX - 1);
   static const char* getKeyLabel() { return CollectionKey<K>::getLabel(); }
+  static const char* getKeyForm() { return CollectionKey<K>::getForm(); }
 };
 
 }  // namespace zor
+
+// The key types of the keyed collection families in their table order, each handed to p_do with
+// p_arg: p_do(p_arg, K). Every instantiation, registration and type name of those families is
+// generated from these two lists; the GUID_t row is the only one some families leave out.
+#define ZOR_FOR_EACH_COLLECTION_KEY_BEFORE_GUID(p_do, p_arg) \
+  p_do(p_arg, int) p_do(p_arg, long) p_do(p_arg, unsigned int) p_do(p_arg, unsigned long) p_do(p_arg, float) \
+      p_do(p_arg, double) p_do(p_arg, zor::String) p_do(p_arg, zor::WrappedString)
+#define ZOR_FOR_EACH_COLLECTION_KEY_AFTER_GUID(p_do, p_arg) \
+  p_do(p_arg, unsigned char*) p_do(p_arg, zor::String*) p_do(p_arg, zor::IObject*)
+// All twelve key types.
+#define ZOR_FOR_EACH_COLLECTION_KEY(p_do, p_arg)                                   \
+  ZOR_FOR_EACH_COLLECTION_KEY_BEFORE_GUID(p_do, p_arg) p_do(p_arg, zor::GUID_t) \
+      ZOR_FOR_EACH_COLLECTION_KEY_AFTER_GUID(p_do, p_arg)
+// The eleven of the families without GUID_t keys.
+#define ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(p_do, p_arg) \
+  ZOR_FOR_EACH_COLLECTION_KEY_BEFORE_GUID(p_do, p_arg) ZOR_FOR_EACH_COLLECTION_KEY_AFTER_GUID(p_do, p_arg)
 
 // Declares interface p_interface (in namespace zor) and gives it slot p_slot of the table
 // described by p_tableSlot, with the label p_label.

@@ -158,8 +158,9 @@ class WObjectT : public I {
       // The inner object is stored only once it knows its TLI object.
       B* created = zor_createObject<B>();
       if (created == nullptr) {
+        // The family alone: a keyed collection's wrappers name "interfaceHashMapOfObjects".
         String condition("interface");
-        condition += zor_getNameAssociatedToType<B>();
+        condition += InterfaceSlot<B>::getFamily();
         condition += " != NULL";
         zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, condition.getData());
       }

@@ -36,3 +36,13 @@
   static zor::VariableTypeEnum getLevelTemplateTypeEnum() { return zor_getVariableTypeEnum<p_type>(); } \
   static uint32_t getLevelTemplateTypeSize() { return static_cast<uint32_t>(sizeof(p_type)); }       \
   static const zor::GUID_t& getLevelClassGUID() { return p_classGUID; }
+
+// A keyed member of an object collection family handed out as p_interface: its class name is the
+// interface's type name, with the key's form in braces ("HashMapOfObjects{uint8 *}"), while the
+// template type name is the key's label ("uint8Ptr").
+#define ZOR_COLLECTION_IDENTITY(p_interface, p_classGUID, p_key)                                        \
+  static const zor::String& getLevelTemplateTypeName() { return zor_getNameAssociatedToType<p_key>(); } \
+  static const zor::String& getLevelClassName() { return zor_getNameAssociatedToType<p_interface>(); }  \
+  static zor::VariableTypeEnum getLevelTemplateTypeEnum() { return zor_getVariableTypeEnum<p_key>(); }  \
+  static uint32_t getLevelTemplateTypeSize() { return static_cast<uint32_t>(sizeof(p_key)); }          \
+  static const zor::GUID_t& getLevelClassGUID() { return p_classGUID; }

@@ -19,6 +19,11 @@
 //   bool_t readSerialized_This(IDeserializer*);     reads X's fields in declaration order
 //   bool_t writeSerialized_This(ISerializer*, bool_t attributesPass, bool_t header, bool_t& out);
 // and the class itself its clone (IObject::clone stays pure below the root).
+//
+// A level may take further trailing arguments in copy_This and writeSerialized_This (the object
+// collections' clone flag, the tree nodes' flag of absent children), with defaults for the plain
+// calls: copy_Backwards and writeSerialized_Backwards pass them on to this level only. A class
+// whose companion has operations of its own names the companion template as the fourth parameter.
 #pragma once
 
 #include <type_traits>
@@ -50,8 +55,6 @@ class ObjectLevelStateT {
   Level m_level;
 };
 
-template <typename Derived, typename Base, typename Level>
-class ObjectLevelCoreT;
 
 // The companion of one class level: one field, the owner, and the owner's steps. init_This and
 // release_This act on the owner's own level; copy, read and write take in every level from
@@ -87,19 +90,22 @@ class ObjectLevelReservedT final : public ObjectReserved {
 // Everything of the helper but the getLevel accessors, for a class whose interface has an
 // operation of that name itself (the zip compression settings' getLevel): such a class reaches its
 // level state through getOwnLevel.
-template <typename Derived, typename Base, typename Level>
+template <typename Derived, typename Base, typename Level,
+          template <typename> class ReservedT = ObjectLevelReservedT>
 class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
   typedef ObjectLevelStateT<Level> State;
 
  public:
   // Base's constructor, the level's fields, the companion, then the level's init_This.
-  ObjectLevelCoreT() : m_levelReserved(new ObjectLevelReservedT<ObjectLevelCoreT>(this)) {
-    State::m_level.init_This();
-  }
+  ObjectLevelCoreT() : m_levelReserved(new ReservedT<ObjectLevelCoreT>(this)) { State::m_level.init_This(); }
   // The level's release_This, the companion's destroy, the level's fields, Base's destructor.
   ~ObjectLevelCoreT() override {
     State::m_level.release_This();
-    m_levelReserved->destroy();
+    if constexpr (requires { m_levelReserved->destroy_This(); }) {
+      m_levelReserved->destroy_This();
+    } else {
+      m_levelReserved->destroy();
+    }
   }
   ObjectLevelCoreT(const ObjectLevelCoreT&) = delete;
   ObjectLevelCoreT& operator=(const ObjectLevelCoreT&) = delete;
@@ -128,14 +134,30 @@ class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
   // A source of a base class only (none of this level) is copied at its own class's level.
   void copyUnsafe(const IObject* p_src) override {
     ZOR_ASSERT(p_src != NULL);
-    if (findLevelState(p_src) == nullptr) {
+    const Level* source = findLevelState(p_src);
+    if (source == nullptr) {
       Base::copyUnsafe(p_src);
+      return;
+    }
+    // Clearing first would empty the source too: a copy of the object itself changes nothing.
+    if (source == &State::m_level) {
       return;
     }
     // This class's levels only: when the copy is of a base class's level, the levels above it
     // keep their state.
     ObjectLevelCoreT::clear();
     copy_Backwards(p_src);
+  }
+  // This class's levels cleared and copied from p_src, with the level's own copy arguments (the
+  // collections' clone flag). A source that is this object itself changes nothing.
+  template <typename... Extra>
+  void setLevels(const IObject* p_src, Extra... p_extra) {
+    ZOR_ASSERT(p_src != NULL);
+    if (findLevelState(p_src) == &State::m_level) {
+      return;
+    }
+    ObjectLevelCoreT::clear();
+    copy_Backwards(p_src, p_extra...);
   }
   bool_t readSerialized(IDeserializer* p_deserializer) override {
     clear();
@@ -149,24 +171,26 @@ class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
 
   // Every level from Object up, base level first. p_src must be of this class (or forward to an
   // object of it): a source without this level fails the assertion "source != NULL".
-  void copy_Backwards(const IObject* p_src) {
+  template <typename... Extra>
+  void copy_Backwards(const IObject* p_src, Extra... p_extra) {
     ZOR_ASSERT(p_src != NULL);
     const Level* source = findLevelState(p_src);
     ZOR_ASSERT(source != NULL);
     Base::copy_Backwards(p_src);
-    State::m_level.copy_This(*source);
+    State::m_level.copy_This(*source, p_extra...);
   }
   bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
     return Base::readSerialized_Backwards(p_deserializer) && State::m_level.readSerialized_This(p_deserializer);
   }
+  template <typename... Extra>
   bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                   bool_t& p_flag) {
+                                   bool_t& p_flag, Extra... p_extra) {
     return Base::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag) &&
-           State::m_level.writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
+           State::m_level.writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag, p_extra...);
   }
 
   // The companion of this level, which the interface's companion getter hands out.
-  ObjectReserved* getLevelReserved() const { return m_levelReserved; }
+  ReservedT<ObjectLevelCoreT>* getLevelReserved() const { return m_levelReserved; }
 
   // This level's own fields.
   Level& getOwnLevel() { return State::m_level; }
@@ -181,11 +205,12 @@ class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
     return state != nullptr ? &state->getLevelState() : nullptr;
   }
 
-  ObjectLevelReservedT<ObjectLevelCoreT>* m_levelReserved;
+  ReservedT<ObjectLevelCoreT>* m_levelReserved;
 };
 
-template <typename Derived, typename Base, typename Level>
-class ObjectLevelT : public ObjectLevelCoreT<Derived, Base, Level> {
+template <typename Derived, typename Base, typename Level,
+          template <typename> class ReservedT = ObjectLevelReservedT>
+class ObjectLevelT : public ObjectLevelCoreT<Derived, Base, Level, ReservedT> {
  public:
   // This level's own fields.
   Level& getLevel() { return this->getOwnLevel(); }

@@ -1,0 +1,45 @@
+// IArrayOfObjects: an indexed sequence of references to framework objects kept contiguously,
+// for objects addressed by position, and the child container of the tree-node arrays. The array
+// holds one reference on each non-null slot; get and getData add none. The storage follows the
+// size in both directions in powers of two. Its own operations follow IObject's in this frozen
+// order.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/collections/collection_reserved.h"
+#include "zor_common/collections/collection_type_name.h"
+#include "zor_common/object/i_object.h"
+
+namespace zor {
+
+class IArrayOfObjects : public IObject {
+ public:
+  ~IArrayOfObjects() override = 0;
+
+  // Clears the array and appends the source's slots in order, null slots as null: clones with
+  // p_clone, else the same objects with a reference added. The array itself as the source changes
+  // nothing.
+  virtual void setItems(const IArrayOfObjects* p_src, bool_t p_clone) = 0;
+  // Stores the object at the position, growing the array with null slots when the position lies
+  // beyond the end; a null object in the last slot shortens the array to its last non-null slot.
+  virtual void replace(uint32_t p_position, IObject* p_object) = 0;
+  // Null beyond the end.
+  virtual IObject* get(uint32_t p_position) = 0;
+  virtual void pushBack(IObject* p_object) = 0;
+  // Removes the last min(count, size) slots; their items, with their references, go to p_out in
+  // index order when it is given.
+  virtual void popBack(IObject** p_out, uint64_t p_count) = 0;
+  // The storage itself, valid until the next change of size; null while none is allocated.
+  virtual IObject** getData() const = 0;
+  virtual uint64_t getSize() const = 0;
+  virtual uint64_t getAllocatedSize() const = 0;
+  virtual ArrayOfObjectsReserved* getArrayOfObjectsReserved() const = 0;
+};
+
+inline IArrayOfObjects::~IArrayOfObjects() {}
+
+}  // namespace zor
+
+ZOR_DEFINE_COLLECTION_TYPE_NAME(zor::IArrayOfObjects)
