@@ -140,7 +140,7 @@ class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
       return;
     }
     // Clearing first would empty the source too: a copy of the object itself changes nothing.
-    if (source == &State::m_level) {
+    if (source == &getOwnLevel()) {
       return;
     }
     // This class's levels only: when the copy is of a base class's level, the levels above it
@@ -153,7 +153,7 @@ class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
   template <typename... Extra>
   void setLevels(const IObject* p_src, Extra... p_extra) {
     ZOR_ASSERT(p_src != NULL);
-    if (findLevelState(p_src) == &State::m_level) {
+    if (findLevelState(p_src) == &getOwnLevel()) {
       return;
     }
     ObjectLevelCoreT::clear();

@@ -1,0 +1,140 @@
+// What every tree-node collection keeps besides its child container: the link to its parent and
+// the index of its direct children by object GUID. Shared by the tree nodes over lists, arrays,
+// hash maps, hash multi-maps and sorted maps, which differ only in their child containers.
+//
+// The parent link names the parent's top-level object (its wrapper, or the class derived from
+// one) and holds no reference, so a tree is owned from its root downwards. Only the link is
+// locked: a walk towards the root takes each node's read lock in turn, from the node upwards, and
+// never downwards, so two walks cannot wait on each other.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/zor_threading/rw_lock.h"
+#include "zor_common/zor_threading/rw_lock_guard.h"
+
+namespace zor {
+
+// Node is the tree-node interface, whose getParent(levels) the walk asks of each ancestor.
+template <typename Node>
+class TreeNodeParentLink {
+ public:
+  TreeNodeParentLink() : m_parent(nullptr) {}
+  TreeNodeParentLink(const TreeNodeParentLink&) = delete;
+  TreeNodeParentLink& operator=(const TreeNodeParentLink&) = delete;
+
+  void set(Node* p_parent) {
+    RWLockWriteGuard guard(m_parentLock);
+    m_parent = p_parent;
+  }
+  // The link itself, without a reference: for a node's own checks only.
+  Node* peek() const {
+    RWLockReadGuard guard(m_parentLock);
+    return m_parent;
+  }
+  // The ancestor p_levels up, with a reference added; null for 0 levels or past the root.
+  Node* getParent(uint32_t p_levels) const {
+    if (p_levels == 0) {
+      return nullptr;
+    }
+    RWLockReadGuard guard(m_parentLock);
+    if (m_parent == nullptr) {
+      return nullptr;
+    }
+    if (p_levels == 1) {
+      m_parent->addRef();
+      return m_parent;
+    }
+    return m_parent->getParent(p_levels - 1);
+  }
+  // The top of the tree with a reference added: the parent's getRoot, or p_self at a node without
+  // a parent.
+  Node* getRoot(Node* p_self) const {
+    RWLockReadGuard guard(m_parentLock);
+    if (m_parent == nullptr) {
+      p_self->addRef();
+      return p_self;
+    }
+    return m_parent->getRoot();
+  }
+  // The nearest ancestor whose GUID is p_guid, with a reference added; the node itself is not
+  // considered.
+  Node* findParentByGUID(const GUID_t& p_guid) const {
+    RWLockReadGuard guard(m_parentLock);
+    if (m_parent == nullptr) {
+      return nullptr;
+    }
+    if (m_parent->getGUID() == p_guid) {
+      m_parent->addRef();
+      return m_parent;
+    }
+    return m_parent->findParentByGUID(p_guid);
+  }
+
+ private:
+  mutable RWLock m_parentLock;
+  Node* m_parent;
+};
+
+// The index of a node's direct children by the GUID each had when it was indexed; it holds a
+// reference on each child, beside the child container's. Created on first use from the factory.
+class TreeNodeGUIDIndex {
+ public:
+  TreeNodeGUIDIndex() : m_guidNodes(nullptr) {}
+  ~TreeNodeGUIDIndex() { reset(); }
+  TreeNodeGUIDIndex(const TreeNodeGUIDIndex&) = delete;
+  TreeNodeGUIDIndex& operator=(const TreeNodeGUIDIndex&) = delete;
+
+  IHashMapOfObjects<GUID_t>* get() const { return m_guidNodes; }
+  // The index, obtained from the factory when there is none; none from the factory is fatal
+  // ("m_guidNodes != NULL").
+  IHashMapOfObjects<GUID_t>* ensure() {
+    if (m_guidNodes == nullptr) {
+      m_guidNodes = zor_createObject<IHashMapOfObjects<GUID_t>>();
+      ZOR_ASSERT(m_guidNodes != NULL);
+    }
+    return m_guidNodes;
+  }
+  // Enters a non-null child under its getGUID (which gives it one when it has none), at the front
+  // or the back; false when a child of that GUID is indexed already.
+  bool_t add(IObject* p_child, bool_t p_front) {
+    IHashMapOfObjects<GUID_t>* index = ensure();
+    return p_front ? index->pushFront(p_child->getGUID(), p_child, nullptr)
+                   : index->pushBack(p_child->getGUID(), p_child, nullptr);
+  }
+  // Removes the entry under the child's current GUID; false when there is none.
+  bool_t remove(IObject* p_child) { return m_guidNodes != nullptr && m_guidNodes->remove(p_child->getGUID()); }
+  // The child indexed under p_guid, without a reference; null when none or no index.
+  IObject* find(const GUID_t& p_guid) const {
+    if (m_guidNodes == nullptr) {
+      return nullptr;
+    }
+    typename IHashMapOfObjects<GUID_t>::iterator it = m_guidNodes->find(p_guid);
+    return it != m_guidNodes->end() ? it->m_second : nullptr;
+  }
+  // Releases the index (and its references on the children) and forgets it.
+  void reset() {
+    if (m_guidNodes != nullptr) {
+      m_guidNodes->release();
+      m_guidNodes = nullptr;
+    }
+  }
+  // Forgets the index without releasing it: for a node whose index was already given back.
+  void forget() { m_guidNodes = nullptr; }
+  // A new, empty index in place of the old one, which is released.
+  void renew() {
+    reset();
+    ensure();
+  }
+
+ private:
+  IHashMapOfObjects<GUID_t>* m_guidNodes;
+};
+
+}  // namespace zor
