@@ -175,7 +175,7 @@ void TreeNodeSortedMapOfObjects<K>::clearNodes() {
 }
 
 template <typename K>
-void TreeNodeSortedMapOfObjects<K>::copy_Backwards(const Node* p_src, bool_t p_clone) {
+void TreeNodeSortedMapOfObjects<K>::copy_Backwards(const ITreeNodeSortedMapOfObjects<K>* p_src, bool_t p_clone) {
   ZOR_ASSERT(p_src != NULL);
   Helper::copy_Backwards(static_cast<const IObject*>(p_src), p_clone);
 }

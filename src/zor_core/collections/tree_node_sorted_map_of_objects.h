@@ -87,7 +87,7 @@ class TreeNodeSortedMapOfObjects
 
   // Every level from the object root up, from a node of this instance (or a wrapper over one);
   // nothing is cleared first.
-  void copy_Backwards(const Node* p_src, bool_t p_clone);
+  void copy_Backwards(const ITreeNodeSortedMapOfObjects<K>* p_src, bool_t p_clone);
 
   // What children link to: the top-level object as a node, or this node.
   Node* getLinkTarget() const;
