@@ -13,6 +13,8 @@
 #include "zor_core/collections/array_of_objects.h"
 #include "zor_core/collections/hash_map_of_objects.h"
 #include "zor_core/collections/list_of_objects.h"
+#include "zor_core/collections/sorted_map_of_objects.h"
+#include "zor_core/collections/tree_node_sorted_map_of_objects.h"
 #include "zor_core/format_info/compressed_object.h"
 #include "zor_core/format_info/compression_info.h"
 #include "zor_core/format_info/data_format_info.h"
@@ -150,6 +152,8 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addClassAllocators<IListOfObjects, ListOfObjects>(p_appData);
 #define ZOR_ADD_KEYED_COLLECTION(p_family, p_key) zor_addClassAllocators<I##p_family<p_key>, p_family<p_key>>(p_appData);
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, HashMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, SortedMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeSortedMapOfObjects)
 #undef ZOR_ADD_KEYED_COLLECTION
   return TRUE;
 }
