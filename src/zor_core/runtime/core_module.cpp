@@ -11,6 +11,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/collections/hash_map_of_objects.h"
+#include "zor_core/collections/tree_node_hash_map_of_objects.h"
 #include "zor_core/format_info/compressed_object.h"
 #include "zor_core/format_info/compression_info.h"
 #include "zor_core/format_info/data_format_info.h"
@@ -146,6 +147,7 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The object collections, one member for each key of the keyed families.
 #define ZOR_ADD_KEYED_COLLECTION(p_family, p_key) zor_addClassAllocators<I##p_family<p_key>, p_family<p_key>>(p_appData);
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, HashMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeHashMapOfObjects)
 #undef ZOR_ADD_KEYED_COLLECTION
   return TRUE;
 }
