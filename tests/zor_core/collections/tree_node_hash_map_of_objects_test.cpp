@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -426,6 +427,28 @@ TYPED_TEST(TreeNodeHashMapTest, AChildTakenOutThroughTheChildMapIsDetachedWhenTh
   root->clear();
   EXPECT_EQ(this->parentOf(leaves), nullptr);
   EXPECT_EQ(leaves->getRefCount(), 0u);
+}
+
+template <typename K>
+class TreeNodeFloatKeyTest : public TreeNodeHashMapTest<K> {};
+typedef testing::Types<float, double> FloatKeyTypes;
+TYPED_TEST_SUITE(TreeNodeFloatKeyTest, FloatKeyTypes);
+
+TYPED_TEST(TreeNodeFloatKeyTest, NegativeZeroIsTheZeroKeyAndNaNIsRefused) {
+  typedef ITreeNodeHashMapOfObjects<TypeParam> Node;
+  Node* root = this->make();
+  Node* zero = this->make();
+  Node* other = this->make();
+  ASSERT_TRUE(root->pushBack(static_cast<TypeParam>(-0.0), zero));
+  EXPECT_EQ(root->findNode(static_cast<TypeParam>(0.0)), zero);
+  EXPECT_FALSE(root->pushBack(static_cast<TypeParam>(0.0), other));
+  const std::string log = captureStdout(
+      [&] { EXPECT_FALSE(root->pushFront(std::numeric_limits<TypeParam>::quiet_NaN(), other)); });
+  EXPECT_TRUE(contains(log, "WARN")) << log;
+  EXPECT_TRUE(contains(log, "NaN")) << log;
+  EXPECT_EQ(this->parentOf(other), nullptr);
+  EXPECT_EQ(other->getRefCount(), 0u);
+  EXPECT_EQ(root->getNodes()->getSize(), 1u);
 }
 
 // What is written and read is the GUID alone, in every format.
