@@ -338,7 +338,7 @@ TYPED_TEST(TreeNodeHashMapTest, ClonesAreDeepAndSharedCopiesParentTheirChildrenT
   EXPECT_EQ(a->getRefCount(), 0u);
 }
 
-TYPED_TEST(TreeNodeHashMapTest, CopiesFromItselfChangeNothing) {
+TYPED_TEST(TreeNodeHashMapTest, CopiesFromItselfChangeNothingAndTheCompanionsCopyKeepsTakenKeys) {
   typedef ITreeNodeHashMapOfObjects<TypeParam> Node;
   Node* root = this->make();
   Node* child = this->make();
@@ -349,6 +349,20 @@ TYPED_TEST(TreeNodeHashMapTest, CopiesFromItselfChangeNothing) {
   EXPECT_EQ(this->children(root), (std::vector<IObject*>{child}));
   EXPECT_EQ(child->getRefCount(), 2u);
   EXPECT_EQ(this->parentOf(child), root);
+
+  // Without the clear of setItems a source key that is taken keeps its child, and what was taken
+  // for the refused one is given back.
+  Node* source = this->make();
+  Node* refused = this->make();
+  Node* added = this->make();
+  ASSERT_TRUE(source->pushBack(this->key(0), refused));
+  ASSERT_TRUE(source->pushBack(this->key(1), added));
+  root->getTreeNodeHashMapOfObjectsReserved()->copy_This(source, FALSE);
+  EXPECT_EQ(this->children(root), (std::vector<IObject*>{child, added}));
+  EXPECT_EQ(refused->getRefCount(), 2u);
+  EXPECT_EQ(this->parentOf(refused), source);
+  EXPECT_EQ(added->getRefCount(), 4u);
+  EXPECT_EQ(this->parentOf(added), root);
 }
 
 TYPED_TEST(TreeNodeHashMapTest, RecursiveGUIDServicesReachTheSubtreeAndRebuildEveryIndex) {
