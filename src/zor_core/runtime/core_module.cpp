@@ -15,6 +15,7 @@
 #include "zor_core/collections/list_of_objects.h"
 #include "zor_core/collections/sorted_map_of_objects.h"
 #include "zor_core/collections/tree_node_sorted_map_of_objects.h"
+#include "zor_core/collections/tree_node_hash_map_of_objects.h"
 #include "zor_core/format_info/compressed_object.h"
 #include "zor_core/format_info/compression_info.h"
 #include "zor_core/format_info/data_format_info.h"
@@ -154,6 +155,7 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, HashMapOfObjects)
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, SortedMapOfObjects)
   ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeSortedMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeHashMapOfObjects)
 #undef ZOR_ADD_KEYED_COLLECTION
   return TRUE;
 }
