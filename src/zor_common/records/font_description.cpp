@@ -127,24 +127,24 @@ bool_t FontDescription::readSerialized_This(IDeserializer* p_deserializer) {
          RecordFields::readBoolean(p_deserializer, keys.getKey(RASTER), m_raster);
 }
 
-bool_t FontDescription::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
-                                             bool_t p_structurePass, bool_t& p_flag) const {
+bool_t FontDescription::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                             bool_t& p_flag) const {
   const ValueFieldNames<FIELD_COUNT>& keys = getFieldNames();
   const RecordFieldRoleEnum role = RecordFieldRoleEnum::ATTRIBUTE;
-  return RecordFields::writeString(p_serializer, keys.getKey(FAMILY), m_family, role, p_attributePass,
-                                   p_structurePass, p_flag) &&
+  return RecordFields::writeString(p_serializer, keys.getKey(FAMILY), m_family, role, p_attributePass, p_structurePass,
+                                   p_flag) &&
          RecordFields::writeFloat(p_serializer, keys.getKey(SIZE), m_size, role, p_attributePass, p_structurePass,
                                   p_flag) &&
          RecordFields::writeBoolean(p_serializer, keys.getKey(BOLD), m_bold, role, p_attributePass, p_structurePass,
                                     p_flag) &&
-         RecordFields::writeBoolean(p_serializer, keys.getKey(ITALIC), m_italic, role, p_attributePass,
-                                    p_structurePass, p_flag) &&
+         RecordFields::writeBoolean(p_serializer, keys.getKey(ITALIC), m_italic, role, p_attributePass, p_structurePass,
+                                    p_flag) &&
          RecordFields::writeBoolean(p_serializer, keys.getKey(UNDERLINE), m_underline, role, p_attributePass,
                                     p_structurePass, p_flag) &&
          RecordFields::writeBoolean(p_serializer, keys.getKey(STRIKE_OUT), m_strikeOut, role, p_attributePass,
                                     p_structurePass, p_flag) &&
-         RecordFields::writeBoolean(p_serializer, keys.getKey(RASTER), m_raster, role, p_attributePass,
-                                    p_structurePass, p_flag);
+         RecordFields::writeBoolean(p_serializer, keys.getKey(RASTER), m_raster, role, p_attributePass, p_structurePass,
+                                    p_flag);
 }
 
 const String& FontDescription::getTypeName() { return zor_getNameAssociatedToType<FontDescription>(); }

@@ -28,10 +28,21 @@ enum KeyCase : unsigned int {
   KEY_COUNT
 };
 
-const char* s_keyNames[KEY_COUNT] = {"hPlacement",   "vPlacement",   "pageType",       "marginNewline",
-                                     "marginMaxNewlines", "marginLeft", "marginRight", "marginTop",
-                                     "marginBottom", "vertical",     "ellipsisType",   "ellipsisLength",
-                                     "passwordDisplayCharacter",     "lineCounter",    "enableCursor",
+const char* s_keyNames[KEY_COUNT] = {"hPlacement",
+                                     "vPlacement",
+                                     "pageType",
+                                     "marginNewline",
+                                     "marginMaxNewlines",
+                                     "marginLeft",
+                                     "marginRight",
+                                     "marginTop",
+                                     "marginBottom",
+                                     "vertical",
+                                     "ellipsisType",
+                                     "ellipsisLength",
+                                     "passwordDisplayCharacter",
+                                     "lineCounter",
+                                     "enableCursor",
                                      "enableSelection"};
 
 // The names reachable by path; a different set from the keys.
@@ -265,16 +276,16 @@ bool_t TextPage::writeSerialized_This(ISerializer* p_serializer, bool_t p_attrib
                                     p_structurePass, p_flag);
   };
   auto writeFlag = [&](unsigned int p_key, const bool_t& p_value) {
-    return RecordFields::writeBoolean(p_serializer, keys.getKey(p_key), p_value, role, p_attributePass,
-                                      p_structurePass, p_flag);
+    return RecordFields::writeBoolean(p_serializer, keys.getKey(p_key), p_value, role, p_attributePass, p_structurePass,
+                                      p_flag);
   };
   auto writeCount = [&](unsigned int p_key, const uint32_t& p_value) {
     return RecordFields::writeUInt32(p_serializer, keys.getKey(p_key), p_value, nullptr, role, p_attributePass,
                                      p_structurePass, p_flag);
   };
   auto writeMargin = [&](unsigned int p_key, const double& p_value) {
-    return RecordFields::writeDouble(p_serializer, keys.getKey(p_key), p_value, role, p_attributePass,
-                                     p_structurePass, p_flag);
+    return RecordFields::writeDouble(p_serializer, keys.getKey(p_key), p_value, role, p_attributePass, p_structurePass,
+                                     p_flag);
   };
   return writeEnum(KEY_H_PLACEMENT, static_cast<int32_t>(m_hPlacement), &zor_convertHorizontalPlacementName) &&
          writeEnum(KEY_V_PLACEMENT, static_cast<int32_t>(m_vPlacement), &zor_convertVerticalPlacementName) &&

@@ -1,5 +1,7 @@
 // The name tables of the text enums and the placements: every name and value both ways, the
 // unknown names and values, the "Unknown" name and the appending name lists.
+#include "zor_common/records/text_enums.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,9 +9,8 @@
 #include <vector>
 
 #include "zor_common/containers/list.h"
-#include "zor_common/records/text_enums.h"
 
-namespace {
+namespace zor_text_enums_test {
 
 using zor::bool_t;
 using zor::String;
@@ -36,25 +37,39 @@ std::vector<std::string> toVector(const zor::List<String>& p_list) {
 const std::vector<EnumTable>& getTables() {
   using namespace zor;
   static const std::vector<EnumTable> s_tables = {
-      {"HorizontalPlacement", {"LEFT", "RIGHT", "CENTER"}, &zor_convertHorizontalPlacementName,
+      {"HorizontalPlacement",
+       {"LEFT", "RIGHT", "CENTER"},
+       &zor_convertHorizontalPlacementName,
        [](int32_t v) { return zor_getHorizontalPlacementString(static_cast<HorizontalPlacementEnum>(v)); },
        &zor_getHorizontalPlacementStrings},
-      {"VerticalPlacement", {"TOP", "BOTTOM", "CENTER"}, &zor_convertVerticalPlacementName,
+      {"VerticalPlacement",
+       {"TOP", "BOTTOM", "CENTER"},
+       &zor_convertVerticalPlacementName,
        [](int32_t v) { return zor_getVerticalPlacementString(static_cast<VerticalPlacementEnum>(v)); },
        &zor_getVerticalPlacementStrings},
-      {"TextPageType", {"SINGLELINE", "MULTILINE", "PASSWORD", "ELLIPSIS"}, &zor_convertTextPageTypeName,
+      {"TextPageType",
+       {"SINGLELINE", "MULTILINE", "PASSWORD", "ELLIPSIS"},
+       &zor_convertTextPageTypeName,
        [](int32_t v) { return zor_getTextPageTypeString(static_cast<TextPageTypeEnum>(v)); },
        &zor_getTextPageTypeStrings},
-      {"TextEllipsisType", {"LEFT", "RIGHT", "LEFT_RIGHT", "CENTER"}, &zor_convertTextEllipsisTypeName,
+      {"TextEllipsisType",
+       {"LEFT", "RIGHT", "LEFT_RIGHT", "CENTER"},
+       &zor_convertTextEllipsisTypeName,
        [](int32_t v) { return zor_getTextEllipsisTypeString(static_cast<TextEllipsisTypeEnum>(v)); },
        &zor_getTextEllipsisTypeStrings},
-      {"TextIndentation", {"LEFT", "CENTER", "RIGHT", "JUSTIFIED"}, nullptr,
+      {"TextIndentation",
+       {"LEFT", "CENTER", "RIGHT", "JUSTIFIED"},
+       nullptr,
        [](int32_t v) { return zor_getTextIndentationString(static_cast<TextIndentationEnum>(v)); },
        &zor_getTextIndentationStrings},
-      {"TextAttributeType", {"FONT", "SIZE", "BOLD", "ITALIC", "INDENTATION", "COLOR"}, nullptr,
+      {"TextAttributeType",
+       {"FONT", "SIZE", "BOLD", "ITALIC", "INDENTATION", "COLOR"},
+       nullptr,
        [](int32_t v) { return zor_getTextAttributeTypeString(static_cast<TextAttributeTypeEnum>(v)); },
        &zor_getTextAttributeTypeStrings},
-      {"TextRegionType", {"NONE", "RANGE", "RECT"}, nullptr,
+      {"TextRegionType",
+       {"NONE", "RANGE", "RECT"},
+       nullptr,
        [](int32_t v) { return zor_getTextRegionTypeString(static_cast<TextRegionTypeEnum>(v)); },
        &zor_getTextRegionTypeStrings},
   };
@@ -109,4 +124,4 @@ TEST(TextEnumsTest, EveryTableMapsItsNamesAndValuesBothWaysAndNothingElse) {
   }
 }
 
-}  // namespace
+}  // namespace zor_text_enums_test

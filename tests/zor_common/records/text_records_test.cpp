@@ -15,7 +15,7 @@
 #include "zor_common/support/recording_deserializer.h"
 #include "zor_common/support/recording_serializer.h"
 
-namespace {
+namespace zor_text_records_test {
 
 using zor::bool_t;
 using zor::FontDescription;
@@ -155,13 +155,11 @@ TEST(FontDescriptionTest, ReflectionByPath) {
 
 TEST(FontDescriptionTest, SerializerCallsInEveryPassConvention) {
   const FontDescription font(String("Sans"), 10.5f, TRUE, FALSE, FALSE, TRUE);
-  const Calls values = {"writeSingleStringVariable family=Sans attribute",
-                        "writeSingleFloatVariable size=10.5 attribute",
-                        "writeSingleBooleanVariable bold=1 attribute",
-                        "writeSingleBooleanVariable italic=0 attribute",
-                        "writeSingleBooleanVariable underline=0 attribute",
-                        "writeSingleBooleanVariable strikeOut=1 attribute",
-                        "writeSingleBooleanVariable raster=0 attribute"};
+  const Calls values = {
+      "writeSingleStringVariable family=Sans attribute",  "writeSingleFloatVariable size=10.5 attribute",
+      "writeSingleBooleanVariable bold=1 attribute",      "writeSingleBooleanVariable italic=0 attribute",
+      "writeSingleBooleanVariable underline=0 attribute", "writeSingleBooleanVariable strikeOut=1 attribute",
+      "writeSingleBooleanVariable raster=0 attribute"};
   EXPECT_EQ(recordWrite(font, RecordingFormatEnum::RAW), values);
   // Text formats run an attribute pass and an element pass; every field is an attribute.
   EXPECT_EQ(recordWrite(font, RecordingFormatEnum::TEXT), values);
@@ -222,9 +220,9 @@ TEST(TextPageTest, DefaultsAndClear) {
   EXPECT_EQ(page.m_lineCounter | page.m_drawCursor | page.m_enableCursor | page.m_enableSelection, FALSE);
   EXPECT_EQ(page.m_attachedObject, nullptr);
   EXPECT_EQ(page.m_skipPosition, (zor::Vector2<unsigned int>(0, 0)));
-  EXPECT_EQ(page.m_cursorPositionInBytes + page.m_textSelectionStartPositionInBytes +
-                page.m_textSelectionEndPositionInBytes,
-            0u);
+  EXPECT_EQ(
+      page.m_cursorPositionInBytes + page.m_textSelectionStartPositionInBytes + page.m_textSelectionEndPositionInBytes,
+      0u);
   EXPECT_EQ(page.m_attachedRect, zor::Rect<int>());
   EXPECT_EQ(page.m_attachedValue, 0);
   EXPECT_STREQ(TextPage::getTypeName().getData(), "TextPage");
@@ -473,4 +471,4 @@ TEST(TextPageTest, ReadingStopsAtTheFirstFailedKey) {
   EXPECT_EQ(read.m_vertical, FALSE);
 }
 
-}  // namespace
+}  // namespace zor_text_records_test
