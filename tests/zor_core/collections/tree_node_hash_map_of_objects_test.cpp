@@ -589,7 +589,7 @@ struct NodeCall {
 std::vector<NodeCall> g_nodeCalls;
 
 // A tree node that only records, answering with values the caller can recognise.
-class RecordingNode : public zor::ObjectT<StringNode> {
+class RecordingHashNode : public zor::ObjectT<StringNode> {
  public:
   void setItems(const StringNode* p_src, bool_t p_clone) override { note("setItems", p_src, nullptr, p_clone); }
   bool_t pushFront(const String& p_key, StringNode* p_node) override {
@@ -622,7 +622,7 @@ class RecordingNode : public zor::ObjectT<StringNode> {
     note("getTreeNodeHashMapOfObjectsReserved", nullptr, nullptr, 0);
     return reinterpret_cast<zor::TreeNodeHashMapOfObjectsReserved<String>*>(0x4000);
   }
-  IObject* clone() const override { return new RecordingNode(); }
+  IObject* clone() const override { return new RecordingHashNode(); }
 
   static inline StringNode* const ANSWER = reinterpret_cast<StringNode*>(0x2000);
 
@@ -636,10 +636,10 @@ typedef zor_core_test::ExtendedWrapper<zor::WTreeNodeHashMapOfObjects<String>> E
 typedef zor_core_test::ExtendedWrapper<zor::WTreeNodeHashMapOfObjects<int>> ExtendedIntNode;
 
 TEST_F(TreeNodeFixture, EveryOwnOperationOfTheWrapperForwardsItsArgumentsAndResult) {
-  zor_setInterfaceAllocator<StringNode>(m_appData, &zor_core_test::allocateAs<StringNode, RecordingNode>);
+  zor_setInterfaceAllocator<StringNode>(m_appData, &zor_core_test::allocateAs<StringNode, RecordingHashNode>);
   ExtendedStringNode* wrapper = new ExtendedStringNode();
   StringNode* node = wrapper;
-  ASSERT_NE(dynamic_cast<RecordingNode*>(wrapper->inner()), nullptr);
+  ASSERT_NE(dynamic_cast<RecordingHashNode*>(wrapper->inner()), nullptr);
   EXPECT_EQ(wrapper->inner()->getTLIObject(), static_cast<IObject*>(wrapper));
   g_nodeCalls.clear();
 
@@ -649,9 +649,9 @@ TEST_F(TreeNodeFixture, EveryOwnOperationOfTheWrapperForwardsItsArgumentsAndResu
   node->setItems(other, TRUE);
   EXPECT_TRUE(node->pushFront(key, other));
   EXPECT_FALSE(node->pushBack(key, other));
-  EXPECT_EQ(node->findNode(key), RecordingNode::ANSWER);
-  EXPECT_EQ(node->findNodeByGUID(guid, TRUE), RecordingNode::ANSWER + 1);
-  EXPECT_EQ(node->getParent(3), RecordingNode::ANSWER + 2);
+  EXPECT_EQ(node->findNode(key), RecordingHashNode::ANSWER);
+  EXPECT_EQ(node->findNodeByGUID(guid, TRUE), RecordingHashNode::ANSWER + 1);
+  EXPECT_EQ(node->getParent(3), RecordingHashNode::ANSWER + 2);
   node->setParent(other);
   EXPECT_EQ(node->getNodes(), reinterpret_cast<IHashMapOfObjects<String>*>(0x3000));
   node->clearNodes();

@@ -419,7 +419,7 @@ class RecordingMap : public zor::ObjectT<ISortedMapOfObjects<int>> {
   zor::SortedMap<int, IObject*> m_items;
 };
 
-class RecordingNode : public zor::ObjectT<Node> {
+class RecordingSortedNode : public zor::ObjectT<Node> {
  public:
   void setItems(const Node* p_src, bool_t p_clone) override { note(p_clone ? "setItems clone" : "setItems", p_src); }
   bool_t insert(const int& p_key, Node* p_node) override {
@@ -429,7 +429,7 @@ class RecordingNode : public zor::ObjectT<Node> {
   }
   Node* findNode(const int& p_key) const override {
     note("findNode", &p_key);
-    return const_cast<RecordingNode*>(this);
+    return const_cast<RecordingSortedNode*>(this);
   }
   Node* getParent(uint32_t p_level) const override {
     note("getParent", reinterpret_cast<const void*>(uintptr_t(p_level)));
@@ -445,7 +445,7 @@ class RecordingNode : public zor::ObjectT<Node> {
     note("getTreeNodeSortedMapOfObjectsReserved", nullptr);
     return FAKE_NODE_RESERVED;
   }
-  IObject* clone() const override { return new RecordingNode(); }
+  IObject* clone() const override { return new RecordingSortedNode(); }
 };
 
 typedef zor_core_test::ExtendedWrapper<zor::WSortedMapOfObjects<int>> ExtendedMap;
@@ -517,10 +517,10 @@ TEST_F(SortedMapWrapperTest, TheMapWrapperForwardsEveryOperationWithItsArguments
 }
 
 TEST_F(SortedMapWrapperTest, TheNodeWrapperForwardsEveryOperationAndInsertThisReachesTheCompanion) {
-  zor_setInterfaceAllocator<Node>(m_appData, &zor_core_test::allocateAs<Node, RecordingNode>);
+  zor_setInterfaceAllocator<Node>(m_appData, &zor_core_test::allocateAs<Node, RecordingSortedNode>);
   ExtendedNode* wrapper = new ExtendedNode();
   Node* node = wrapper;
-  RecordingNode* inner = dynamic_cast<RecordingNode*>(wrapper->inner());
+  RecordingSortedNode* inner = dynamic_cast<RecordingSortedNode*>(wrapper->inner());
   ASSERT_NE(inner, nullptr);
 
   const int key = 5;
