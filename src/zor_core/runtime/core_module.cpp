@@ -10,6 +10,8 @@
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
+#include "zor_core/collections/tree_node_array_of_objects.h"
+#include "zor_core/collections/tree_node_list_of_objects.h"
 #include "zor_core/format_info/compressed_object.h"
 #include "zor_core/format_info/compression_info.h"
 #include "zor_core/format_info/data_format_info.h"
@@ -141,6 +143,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The JSON object format, by class name and class GUID only, as the other object formats.
   zor_addObjectAllocator<JsonSerializer>();
   zor_addObjectAllocator<JsonDeserializer>();
+
+  // The tree nodes over lists and arrays of objects.
+  zor_addClassAllocators<ITreeNodeArrayOfObjects, TreeNodeArrayOfObjects>(p_appData);
+  zor_addClassAllocators<ITreeNodeListOfObjects, TreeNodeListOfObjects>(p_appData);
   return TRUE;
 }
 
