@@ -10,6 +10,8 @@
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
+#include "zor_core/collections/array_of_objects.h"
+#include "zor_core/collections/list_of_objects.h"
 #include "zor_core/collections/tree_node_array_of_objects.h"
 #include "zor_core/collections/tree_node_list_of_objects.h"
 #include "zor_core/format_info/compressed_object.h"
@@ -144,6 +146,9 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addObjectAllocator<JsonSerializer>();
   zor_addObjectAllocator<JsonDeserializer>();
 
+  // The object collections.
+  zor_addClassAllocators<IArrayOfObjects, ArrayOfObjects>(p_appData);
+  zor_addClassAllocators<IListOfObjects, ListOfObjects>(p_appData);
   // The tree nodes over lists and arrays of objects.
   zor_addClassAllocators<ITreeNodeArrayOfObjects, TreeNodeArrayOfObjects>(p_appData);
   zor_addClassAllocators<ITreeNodeListOfObjects, TreeNodeListOfObjects>(p_appData);
