@@ -11,6 +11,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/collections/array_of_objects.h"
+#include "zor_core/collections/hash_map_of_objects.h"
 #include "zor_core/collections/list_of_objects.h"
 #include "zor_core/collections/tree_node_array_of_objects.h"
 #include "zor_core/collections/tree_node_list_of_objects.h"
@@ -152,6 +153,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The tree nodes over lists and arrays of objects.
   zor_addClassAllocators<ITreeNodeArrayOfObjects, TreeNodeArrayOfObjects>(p_appData);
   zor_addClassAllocators<ITreeNodeListOfObjects, TreeNodeListOfObjects>(p_appData);
+  // One member for each key of the keyed families.
+#define ZOR_ADD_KEYED_COLLECTION(p_family, p_key) zor_addClassAllocators<I##p_family<p_key>, p_family<p_key>>(p_appData);
+  ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, HashMapOfObjects)
+#undef ZOR_ADD_KEYED_COLLECTION
   return TRUE;
 }
 
