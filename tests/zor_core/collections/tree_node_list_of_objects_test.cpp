@@ -27,14 +27,14 @@ using zor::ITreeNodeListOfObjects;
 using zor::String;
 using zor_core_test::hasOwnGUID;
 
-ITreeNodeListOfObjects* makeNode() {
+ITreeNodeListOfObjects* makeListNode() {
   ITreeNodeListOfObjects* node = zor_createObject<ITreeNodeListOfObjects>();
   EXPECT_NE(node, nullptr);
   return node;
 }
 
 // The children of a node in list order.
-std::vector<IObject*> childrenOf(const ITreeNodeListOfObjects* p_node) {
+std::vector<IObject*> listChildrenOf(const ITreeNodeListOfObjects* p_node) {
   std::vector<IObject*> children;
   IListOfObjects* nodes = p_node->getNodes();
   if (nodes != nullptr) {
@@ -52,10 +52,10 @@ class TreeNodeListTreeTest : public TreeNodeListTest {
  protected:
   void SetUp() override {
     TreeNodeListTest::SetUp();
-    m_root = makeNode();
-    m_a = makeNode();
-    m_b = makeNode();
-    m_a1 = makeNode();
+    m_root = makeListNode();
+    m_a = makeListNode();
+    m_b = makeListNode();
+    m_a1 = makeListNode();
     ASSERT_TRUE(m_root->pushBack(m_a));
     ASSERT_TRUE(m_root->pushBack(m_b));
     ASSERT_TRUE(m_a->pushBack(m_a1));
@@ -76,7 +76,7 @@ class TreeNodeListTreeTest : public TreeNodeListTest {
 };
 
 TEST_F(TreeNodeListTest, ANewNodeHasNoChildrenNoParentAndIsItsOwnRoot) {
-  ITreeNodeListOfObjects* node = makeNode();
+  ITreeNodeListOfObjects* node = makeListNode();
   EXPECT_EQ(std::string(node->getClassName().getData()), "TreeNodeListOfObjects");
   EXPECT_TRUE(node->getClassGUID() == ZOR_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID);
   EXPECT_FALSE(node->findClassGUID(ZOR_LIST_OF_OBJECTS_CLASS_GUID));
@@ -97,12 +97,12 @@ TEST_F(TreeNodeListTest, ANewNodeHasNoChildrenNoParentAndIsItsOwnRoot) {
 }
 
 TEST_F(TreeNodeListTest, APushedChildIsLinkedIndexedAndHeldTwice) {
-  ITreeNodeListOfObjects* node = makeNode();
-  ITreeNodeListOfObjects* first = makeNode();
-  ITreeNodeListOfObjects* second = makeNode();
+  ITreeNodeListOfObjects* node = makeListNode();
+  ITreeNodeListOfObjects* first = makeListNode();
+  ITreeNodeListOfObjects* second = makeListNode();
   ASSERT_TRUE(node->pushBack(second));
   ASSERT_TRUE(node->pushFront(first));
-  EXPECT_EQ(childrenOf(node), (std::vector<IObject*>{first, second}));
+  EXPECT_EQ(listChildrenOf(node), (std::vector<IObject*>{first, second}));
   for (ITreeNodeListOfObjects* child : {first, second}) {
     // The test's own reference, the list's and the index's.
     EXPECT_EQ(child->getRefCount(), 2u);
@@ -121,13 +121,13 @@ TEST_F(TreeNodeListTest, APushedChildIsLinkedIndexedAndHeldTwice) {
 }
 
 TEST_F(TreeNodeListTest, ANullChildIsANullEntry) {
-  ITreeNodeListOfObjects* node = makeNode();
+  ITreeNodeListOfObjects* node = makeListNode();
   EXPECT_TRUE(node->pushBack(nullptr));
   ASSERT_NE(node->getNodes(), nullptr);
-  EXPECT_EQ(childrenOf(node), (std::vector<IObject*>{nullptr}));
+  EXPECT_EQ(listChildrenOf(node), (std::vector<IObject*>{nullptr}));
   EXPECT_FALSE(node->findNodeByGUID(GUID_t(), TRUE));
   EXPECT_TRUE(node->remove(nullptr));
-  EXPECT_TRUE(childrenOf(node).empty());
+  EXPECT_TRUE(listChildrenOf(node).empty());
   node->release();
 }
 
@@ -185,7 +185,7 @@ TEST_F(TreeNodeListTreeTest, RemoveTakesTheChildOutOfBothContainersAndUnlinksIt)
   EXPECT_EQ(m_b->getRefCount(), 0u);
   EXPECT_EQ(m_b->getParent(1), nullptr);
   EXPECT_EQ(m_root->findNodeByGUID(m_b->getGUID(), TRUE), nullptr);
-  EXPECT_EQ(childrenOf(m_root), (std::vector<IObject*>{m_a}));
+  EXPECT_EQ(listChildrenOf(m_root), (std::vector<IObject*>{m_a}));
 
   // Not a child (any more), or a node without children: nothing changes.
   EXPECT_FALSE(m_root->remove(m_b));
@@ -220,7 +220,7 @@ TEST_F(TreeNodeListTreeTest, EveryWayOfLeavingClearsTheChildsLink) {
   EXPECT_TRUE(m_root->getGUID() == guid);
 
   // Destroying the parent: the child outlives it without a link to it (ASan sees any use).
-  ITreeNodeListOfObjects* parent = makeNode();
+  ITreeNodeListOfObjects* parent = makeListNode();
   ASSERT_TRUE(parent->pushBack(m_b));
   parent->release();
   EXPECT_EQ(m_b->getParent(1), nullptr);
@@ -228,7 +228,7 @@ TEST_F(TreeNodeListTreeTest, EveryWayOfLeavingClearsTheChildsLink) {
 }
 
 TEST_F(TreeNodeListTreeTest, AChildThatMovedOnKeepsItsLinkToTheNewParent) {
-  ITreeNodeListOfObjects* other = makeNode();
+  ITreeNodeListOfObjects* other = makeListNode();
   ASSERT_TRUE(other->pushBack(m_b));
   m_root->clearNodes();
   ITreeNodeListOfObjects* parent = m_b->getParent(1);
@@ -250,7 +250,7 @@ TEST_F(TreeNodeListTreeTest, AChildRemovedThroughTheListIsNeitherFoundNorLeftLin
   EXPECT_EQ(m_b->getParent(1), nullptr);
 
   // Without a rebuild, destroying the parent unlinks what only its index held.
-  ITreeNodeListOfObjects* parent = makeNode();
+  ITreeNodeListOfObjects* parent = makeListNode();
   ASSERT_TRUE(parent->pushBack(m_b));
   IListOfObjects::iterator own = parent->getNodes()->find(m_b);
   parent->getNodes()->remove(own);
@@ -313,9 +313,9 @@ TEST_F(TreeNodeListTreeTest, GUIDsAreCollectedBelowTheNodeOnlyWithTheFlag) {
 }
 
 TEST_F(TreeNodeListTreeTest, ASharedCopyLinksTheSameChildrenToTheNewNode) {
-  ITreeNodeListOfObjects* copy = makeNode();
+  ITreeNodeListOfObjects* copy = makeListNode();
   copy->setItems(m_root, FALSE);
-  EXPECT_EQ(childrenOf(copy), childrenOf(m_root));
+  EXPECT_EQ(listChildrenOf(copy), listChildrenOf(m_root));
   // Two more references each: the copy's list and index.
   EXPECT_EQ(m_a->getRefCount(), 4u);
   ITreeNodeListOfObjects* parent = m_a->getParent(1);
@@ -325,7 +325,7 @@ TEST_F(TreeNodeListTreeTest, ASharedCopyLinksTheSameChildrenToTheNewNode) {
 
   // The node itself as the source changes nothing.
   copy->setItems(copy, FALSE);
-  EXPECT_EQ(childrenOf(copy).size(), 2u);
+  EXPECT_EQ(listChildrenOf(copy).size(), 2u);
   copy->release();
   EXPECT_EQ(m_a->getRefCount(), 2u);
 }
@@ -335,7 +335,7 @@ TEST_F(TreeNodeListTreeTest, ADeepCopyClonesTheWholeTreeAndLeavesTheSourceAlone)
   ITreeNodeListOfObjects* copy = dynamic_cast<ITreeNodeListOfObjects*>(cloned);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(m_a->getRefCount(), 2u);
-  const std::vector<IObject*> children = childrenOf(copy);
+  const std::vector<IObject*> children = listChildrenOf(copy);
   ASSERT_EQ(children.size(), 2u);
   auto* a = dynamic_cast<ITreeNodeListOfObjects*>(children[0]);
   ASSERT_NE(a, nullptr);
@@ -345,7 +345,7 @@ TEST_F(TreeNodeListTreeTest, ADeepCopyClonesTheWholeTreeAndLeavesTheSourceAlone)
   EXPECT_EQ(parent, copy);
   parent->release();
   // The clone's grandchild exists and is linked to the cloned child.
-  const std::vector<IObject*> grandchildren = childrenOf(a);
+  const std::vector<IObject*> grandchildren = listChildrenOf(a);
   ASSERT_EQ(grandchildren.size(), 1u);
   EXPECT_NE(grandchildren[0], m_a1);
   ITreeNodeListOfObjects* root = dynamic_cast<ITreeNodeListOfObjects*>(grandchildren[0])->getRoot();
@@ -365,7 +365,7 @@ TEST_F(TreeNodeListTreeTest, TheTreeRoundTripsUnderNodesInEveryFormat) {
     auto* loaded = dynamic_cast<ITreeNodeListOfObjects*>(loadedObject);
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->getGUID() == m_root->getGUID());
-    const std::vector<IObject*> children = childrenOf(loaded);
+    const std::vector<IObject*> children = listChildrenOf(loaded);
     ASSERT_EQ(children.size(), 2u);
     EXPECT_TRUE(children[0]->getGUID() == m_a->getGUID());
     EXPECT_TRUE(children[1]->getGUID() == m_b->getGUID());
@@ -409,7 +409,7 @@ TEST_F(TreeNodeListTest, ClearingAChildOfAnotherClassIsFatal) {
   EXPECT_EXIT(
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);
-        ITreeNodeListOfObjects* node = makeNode();
+        ITreeNodeListOfObjects* node = makeListNode();
         node->pushBack(nullptr);
         node->getNodes()->pushBack(zor_createObject<IListOfObjects>());
         node->clearNodes();
