@@ -147,13 +147,11 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addObjectAllocator<JsonSerializer>();
   zor_addObjectAllocator<JsonDeserializer>();
 
-  // The object collections.
+  // The object collections; the keyed families with one member for each key.
   zor_addClassAllocators<IArrayOfObjects, ArrayOfObjects>(p_appData);
   zor_addClassAllocators<IListOfObjects, ListOfObjects>(p_appData);
-  // The tree nodes over lists and arrays of objects.
   zor_addClassAllocators<ITreeNodeArrayOfObjects, TreeNodeArrayOfObjects>(p_appData);
   zor_addClassAllocators<ITreeNodeListOfObjects, TreeNodeListOfObjects>(p_appData);
-  // One member for each key of the keyed families.
 #define ZOR_ADD_KEYED_COLLECTION(p_family, p_key) zor_addClassAllocators<I##p_family<p_key>, p_family<p_key>>(p_appData);
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, HashMapOfObjects)
 #undef ZOR_ADD_KEYED_COLLECTION
