@@ -10,7 +10,9 @@
 // that edits the container from getNodes() directly bypasses the node; the node stays sound
 // anyway: a lookup only answers a child that is still in the container, rebuilding the index
 // unlinks the children that only the old index still held, and clearNodes unlinks every child
-// of the container and of the index.
+// of the container and of the index. The one child it cannot reach is one that the index never
+// held (its GUID was a sibling's when it was inserted) and that was then taken out of the
+// container directly: its link still names this node.
 #pragma once
 
 #include <type_traits>
