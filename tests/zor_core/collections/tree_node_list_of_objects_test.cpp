@@ -417,4 +417,33 @@ TEST_F(TreeNodeListTest, ClearingAChildOfAnotherClassIsFatal) {
       testing::KilledBySignal(SIGABRT), "assert\\(p_child->findClassGUID");
 }
 
+TEST_F(TreeNodeListTest, TheJSONTextOfASmallTreeIsFixed) {
+  ITreeNodeListOfObjects* root = makeListNode();
+  ITreeNodeListOfObjects* child = makeListNode();
+  ASSERT_TRUE(root->pushBack(child));
+  child->release();
+  root->getGUID();
+  root->replaceGUIDsWithFakeCounterGUIDs(TRUE);
+  zor::Array<unsigned char> data;
+  ASSERT_TRUE(zor_saveToData(root, data, String("json"), FALSE, String()));
+  const std::string text(reinterpret_cast<const char*>(data.getData()), data.getSize());
+  // The child container is one object under "nodes", a list without a GUID holding the child;
+  // the child's own null "nodes" leaves no member.
+  const std::string expected =
+      "\"fileHeader\":{\"format\":\"json\", \"version\":100, \n"
+      "    \"info\":\"\"}, \n"
+      "\"fileObject\":{\"className\":\"TreeNodeListOfObjects\", "
+      "\"classGUID\":\"9600cb99-eb09-4501-a973-2b4acdc28ff7\", \"guid\":\"01000000-0000-0000-0000-000000000000\", \n"
+      "    \"nodes\":{\"className\":\"ListOfObjects\", \"classGUID\":\"5deface1-0c16-47c9-b72a-cb416064089a\", "
+      "\"guid\":\"\", \n"
+      "        \"objects\":[\n"
+      "            {\"className\":\"TreeNodeListOfObjects\", \"classGUID\":\"9600cb99-eb09-4501-a973-2b4acdc28ff7\", "
+      "\"guid\":\"02000000-0000-0000-0000-000000000000\"}\n"
+      "        ]\n"
+      "    }\n"
+      "}";
+  EXPECT_EQ(text, expected);
+  root->release();
+}
+
 }  // namespace
