@@ -148,7 +148,9 @@ void ListOfObjects::removeRange(iterator& p_first, iterator& p_last) {
 
 void ListOfObjects::swap(IListOfObjects* p_other) {
   ZOR_ASSERT(p_other != NULL);
-  ListOfObjects* other = dynamic_cast<ListOfObjects*>(p_other->findInterfaceObjectByClassGUID(ListOfObjectsLevel::getLevelClassGUID()));
+  // A wrapped list answers with the list it wraps.
+  IObject* part = p_other->findInterfaceObjectByClassGUID(ListOfObjectsLevel::getLevelClassGUID());
+  ListOfObjects* other = dynamic_cast<ListOfObjects*>(part);
   ZOR_ASSERT(other != NULL);
   getLevel().m_list.swap(other->getLevel().m_list);
 }

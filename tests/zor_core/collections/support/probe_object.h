@@ -12,7 +12,8 @@ class ProbeObject : public CountingObject {
  public:
   ProbeObject(ReferenceLog* p_log, std::string p_name) : CountingObject(p_log, p_name), m_probeLog(p_log) {}
 
-  void collectResourceGUIDReferences(zor::bool_t p_flag, zor::HashMultiSet<zor::String, zor::GUID_t>& p_out) const override {
+  void collectResourceGUIDReferences(zor::bool_t p_flag,
+                                     zor::HashMultiSet<zor::String, zor::GUID_t>& p_out) const override {
     note("collectResources", p_flag);
     CountingObject::collectResourceGUIDReferences(p_flag, p_out);
   }
