@@ -18,6 +18,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/zor_threading/rw_lock.h"
 #include "zor_common/zor_threading/rw_lock_guard.h"
+#include "zor_core/object/object_level.h"
 
 namespace zor {
 
@@ -32,6 +33,16 @@ class TreeNodeParentLink {
   void set(Node* p_parent) {
     RWLockWriteGuard guard(m_parentLock);
     m_parent = p_parent;
+  }
+  // Clears the link when it names p_parent, and tells whether it did. The parent is compared as
+  // an address only: it may be in its destructor, where no call may reach it.
+  bool_t clearIf(const IObject* p_parent) {
+    RWLockWriteGuard guard(m_parentLock);
+    if (m_parent == nullptr || static_cast<IObject*>(m_parent) != p_parent) {
+      return FALSE;
+    }
+    m_parent = nullptr;
+    return TRUE;
   }
   // The link itself, without a reference: for a node's own checks only.
   Node* peek() const {
@@ -110,6 +121,26 @@ class TreeNodeGUIDIndex {
   }
   // Removes the entry under the child's current GUID; false when there is none.
   bool_t remove(IObject* p_child) { return m_guidNodes != nullptr && m_guidNodes->remove(p_child->getGUID()); }
+  // Removes the entry that holds p_child itself: the one under its current GUID when that entry
+  // is the child, else the one it was indexed under before its GUID changed. An entry of another
+  // child under the same GUID stays. False when the child is not indexed.
+  bool_t removeChild(IObject* p_child) {
+    if (m_guidNodes == nullptr) {
+      return FALSE;
+    }
+    typename IHashMapOfObjects<GUID_t>::iterator it = m_guidNodes->find(p_child->getGUID());
+    if (it == m_guidNodes->end() || it->m_second != p_child) {
+      for (it = m_guidNodes->begin(); it != m_guidNodes->end(); ++it) {
+        if (it->m_second == p_child) {
+          break;
+        }
+      }
+      if (it == m_guidNodes->end()) {
+        return FALSE;
+      }
+    }
+    return m_guidNodes->remove(it);
+  }
   // The child indexed under p_guid, without a reference; null when none or no index.
   IObject* find(const GUID_t& p_guid) const {
     if (m_guidNodes == nullptr) {
@@ -136,5 +167,26 @@ class TreeNodeGUIDIndex {
  private:
   IHashMapOfObjects<GUID_t>* m_guidNodes;
 };
+
+// Clears p_child's parent link when it names p_parent (the leaving node's top-level object). A
+// child of the core's implementation of Level is reached through its level state, so no call
+// counts a reference on a parent that may be in its destructor; a node of another implementation
+// has its link cleared through its own setParent.
+template <typename Level, typename Node>
+void zor_unlinkTreeNodeChild(IObject* p_child, const IObject* p_parent) {
+  const IObject* part = p_child->findInterfaceObjectByClassGUID(Level::getLevelClassGUID());
+  const ObjectLevelStateT<Level>* state =
+      part != nullptr ? dynamic_cast<const ObjectLevelStateT<Level>*>(part) : nullptr;
+  if (state != nullptr) {
+    // The state belongs to a live child that this node holds; it is const here only because
+    // the level helper hands level states out for reading.
+    const_cast<Level&>(state->getLevelState()).m_parent.clearIf(p_parent);
+    return;
+  }
+  Node* node = dynamic_cast<Node*>(p_child);
+  if (node != nullptr) {
+    node->setParent(nullptr);
+  }
+}
 
 }  // namespace zor

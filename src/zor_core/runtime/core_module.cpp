@@ -16,6 +16,8 @@
 #include "zor_core/collections/sorted_map_of_objects.h"
 #include "zor_core/collections/tree_node_sorted_map_of_objects.h"
 #include "zor_core/collections/tree_node_hash_map_of_objects.h"
+#include "zor_core/collections/tree_node_array_of_objects.h"
+#include "zor_core/collections/tree_node_list_of_objects.h"
 #include "zor_core/format_info/compressed_object.h"
 #include "zor_core/format_info/compression_info.h"
 #include "zor_core/format_info/data_format_info.h"
@@ -151,6 +153,8 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The object collections; the keyed families with one member for each key.
   zor_addClassAllocators<IArrayOfObjects, ArrayOfObjects>(p_appData);
   zor_addClassAllocators<IListOfObjects, ListOfObjects>(p_appData);
+  zor_addClassAllocators<ITreeNodeArrayOfObjects, TreeNodeArrayOfObjects>(p_appData);
+  zor_addClassAllocators<ITreeNodeListOfObjects, TreeNodeListOfObjects>(p_appData);
 #define ZOR_ADD_KEYED_COLLECTION(p_family, p_key) zor_addClassAllocators<I##p_family<p_key>, p_family<p_key>>(p_appData);
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, HashMapOfObjects)
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, SortedMapOfObjects)
