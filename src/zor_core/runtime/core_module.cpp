@@ -10,6 +10,7 @@
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
+#include "zor_core/collections/hash_map_of_objects.h"
 #include "zor_core/collections/hash_multi_map_of_objects.h"
 #include "zor_core/collections/tree_node_hash_multi_map_of_objects.h"
 #include "zor_core/format_info/compressed_object.h"
@@ -144,12 +145,12 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addObjectAllocator<JsonSerializer>();
   zor_addObjectAllocator<JsonDeserializer>();
 
-  // The hash multi-maps of objects and their tree nodes, for each of their key types.
-#define ZOR_ADD_HASH_MULTI_MAP_OF_OBJECTS(p_appData, p_key)                                        \
-  zor_addClassAllocators<IHashMultiMapOfObjects<p_key>, HashMultiMapOfObjects<p_key>>(p_appData); \
-  zor_addClassAllocators<ITreeNodeHashMultiMapOfObjects<p_key>, TreeNodeHashMultiMapOfObjects<p_key>>(p_appData);
-  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_HASH_MULTI_MAP_OF_OBJECTS, p_appData)
-#undef ZOR_ADD_HASH_MULTI_MAP_OF_OBJECTS
+  // The object collections, one member for each key of the keyed families.
+#define ZOR_ADD_KEYED_COLLECTION(p_family, p_key) zor_addClassAllocators<I##p_family<p_key>, p_family<p_key>>(p_appData);
+  ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, HashMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, HashMultiMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeHashMultiMapOfObjects)
+#undef ZOR_ADD_KEYED_COLLECTION
   return TRUE;
 }
 
