@@ -61,6 +61,18 @@ void HashMultiMapOfObjectsLevel<K>::copy_This(const HashMultiMapOfObjectsLevel& 
 }
 
 template <typename K>
+void HashMultiMapOfObjects<K>::copyUnsafe(const IObject* p_src) {
+  const GUID_t& classGUID = this->getClassGUID();
+  if (p_src != nullptr && p_src->findClassGUID(classGUID) &&
+      dynamic_cast<const HashMultiMapOfObjects*>(p_src->findInterfaceObjectByClassGUID(classGUID)) == nullptr) {
+    ZOR_LOG_WARN("Unable to copy a %s from a %s, nothing is copied", this->getClassName().getData(),
+                 p_src->getClassName().getData());
+    return;
+  }
+  HashMultiMapOfObjects::ObjectLevelT::copyUnsafe(p_src);
+}
+
+template <typename K>
 IObject* HashMultiMapOfObjects<K>::clone() const {
   HashMultiMapOfObjects* copy = new HashMultiMapOfObjects();
   copy->copyUnsafe(this);

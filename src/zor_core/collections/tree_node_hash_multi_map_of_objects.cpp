@@ -179,6 +179,18 @@ void TreeNodeHashMultiMapOfObjectsLevel<K>::rebuildIndex(const char* p_function,
 }
 
 template <typename K>
+void TreeNodeHashMultiMapOfObjects<K>::copyUnsafe(const IObject* p_src) {
+  const GUID_t& classGUID = this->getClassGUID();
+  if (p_src != nullptr && p_src->findClassGUID(classGUID) &&
+      dynamic_cast<const TreeNodeHashMultiMapOfObjects*>(p_src->findInterfaceObjectByClassGUID(classGUID)) == nullptr) {
+    ZOR_LOG_WARN("Unable to copy a %s from a %s, nothing is copied", this->getClassName().getData(),
+                 p_src->getClassName().getData());
+    return;
+  }
+  TreeNodeHashMultiMapOfObjects::ObjectLevelT::copyUnsafe(p_src);
+}
+
+template <typename K>
 IObject* TreeNodeHashMultiMapOfObjects<K>::clone() const {
   TreeNodeHashMultiMapOfObjects* copy = new TreeNodeHashMultiMapOfObjects();
   copy->copyUnsafe(this);

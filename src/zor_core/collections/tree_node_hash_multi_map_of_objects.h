@@ -82,6 +82,9 @@ class TreeNodeHashMultiMapOfObjects
   TreeNodeHashMultiMapOfObjects() { this->getLevel().m_owner = this; }
 
   IObject* clone() const override;
+  // A member of the family with another key type shares the class GUID, but its entries cannot be
+  // read as this one's: it is refused with a warning and nothing changes.
+  void copyUnsafe(const IObject* p_src) override;
   void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const override;
   void collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_out) const override;
   void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) override;
