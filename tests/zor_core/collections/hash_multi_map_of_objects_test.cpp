@@ -19,7 +19,7 @@
 #include "zor_core/core_test_support.h"
 #include "zor_core/wrapper_test_support.h"
 
-namespace {
+namespace hash_multi_map_of_objects_test {
 
 using zor::Array;
 using zor::IHashMultiMapOfObjects;
@@ -547,4 +547,4 @@ TEST_F(HashMultiMapOfObjectsWrapperTest, OverTheCoresMapItFindsAndCopiesThroughT
   source->release();
 }
 
-}  // namespace
+}  // namespace hash_multi_map_of_objects_test
