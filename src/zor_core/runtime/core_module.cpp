@@ -10,8 +10,10 @@
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
+#include "zor_core/collections/array_of_objects.h"
 #include "zor_core/collections/hash_map_of_objects.h"
 #include "zor_core/collections/hash_multi_map_of_objects.h"
+#include "zor_core/collections/list_of_objects.h"
 #include "zor_core/collections/tree_node_hash_multi_map_of_objects.h"
 #include "zor_core/format_info/compressed_object.h"
 #include "zor_core/format_info/compression_info.h"
@@ -145,7 +147,9 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addObjectAllocator<JsonSerializer>();
   zor_addObjectAllocator<JsonDeserializer>();
 
-  // The object collections, one member for each key of the keyed families.
+  // The object collections; the keyed families with one member for each key.
+  zor_addClassAllocators<IArrayOfObjects, ArrayOfObjects>(p_appData);
+  zor_addClassAllocators<IListOfObjects, ListOfObjects>(p_appData);
 #define ZOR_ADD_KEYED_COLLECTION(p_family, p_key) zor_addClassAllocators<I##p_family<p_key>, p_family<p_key>>(p_appData);
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, HashMapOfObjects)
   ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, HashMultiMapOfObjects)
