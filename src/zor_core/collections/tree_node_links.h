@@ -43,6 +43,13 @@ class TreeNodeParentLink {
     }
     m_parent = nullptr;
     return TRUE;
+  // Clears the link when it names p_parent: a child that leaves a node forgets that node, but not
+  // another parent that has taken it since.
+  void clearIfNames(const IObject* p_parent) {
+    RWLockWriteGuard guard(m_parentLock);
+    if (m_parent != nullptr && static_cast<const IObject*>(m_parent) == p_parent) {
+      m_parent = nullptr;
+    }
   }
   // The link itself, without a reference: for a node's own checks only.
   Node* peek() const {
@@ -106,11 +113,18 @@ class TreeNodeGUIDIndex {
   // The index, obtained from the factory when there is none; none from the factory is fatal
   // ("m_guidNodes != NULL").
   IHashMapOfObjects<GUID_t>* ensure() {
-    if (m_guidNodes == nullptr) {
-      m_guidNodes = zor_createObject<IHashMapOfObjects<GUID_t>>();
-      ZOR_ASSERT(m_guidNodes != NULL);
+    if (!tryEnsure()) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_guidNodes != NULL");
     }
     return m_guidNodes;
+  }
+  // As ensure, for a node that reports a missing index from its own operation: false when the
+  // factory gives none.
+  bool_t tryEnsure() {
+    if (m_guidNodes == nullptr) {
+      m_guidNodes = zor_createObject<IHashMapOfObjects<GUID_t>>();
+    }
+    return m_guidNodes != nullptr;
   }
   // Enters a non-null child under its getGUID (which gives it one when it has none), at the front
   // or the back; false when a child of that GUID is indexed already.

@@ -12,12 +12,14 @@
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/collections/array_of_objects.h"
 #include "zor_core/collections/hash_map_of_objects.h"
+#include "zor_core/collections/hash_multi_map_of_objects.h"
 #include "zor_core/collections/list_of_objects.h"
 #include "zor_core/collections/sorted_map_of_objects.h"
 #include "zor_core/collections/tree_node_sorted_map_of_objects.h"
 #include "zor_core/collections/tree_node_hash_map_of_objects.h"
 #include "zor_core/collections/tree_node_array_of_objects.h"
 #include "zor_core/collections/tree_node_list_of_objects.h"
+#include "zor_core/collections/tree_node_hash_multi_map_of_objects.h"
 #include "zor_core/format_info/compressed_object.h"
 #include "zor_core/format_info/compression_info.h"
 #include "zor_core/format_info/data_format_info.h"
@@ -160,6 +162,8 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, SortedMapOfObjects)
   ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeSortedMapOfObjects)
   ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeHashMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, HashMultiMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeHashMultiMapOfObjects)
 #undef ZOR_ADD_KEYED_COLLECTION
   return TRUE;
 }
