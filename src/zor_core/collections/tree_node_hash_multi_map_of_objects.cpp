@@ -43,7 +43,7 @@ void detach(IObject* p_child, const IObject* p_parent) {
   IObject* part = p_child->findInterfaceObjectByClassGUID(ZOR_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID);
   TreeNodeHashMultiMapOfObjects<K>* node = dynamic_cast<TreeNodeHashMultiMapOfObjects<K>*>(part);
   if (node != nullptr) {
-    node->getLevel().m_parent.clearIfNames(p_parent);
+    node->getLevel().m_parent.clearIf(p_parent);
   } else if (ITreeNodeHashMultiMapOfObjects<K>* other = asNode<K>(p_child)) {
     other->setParent(nullptr);
   }

@@ -43,13 +43,6 @@ class TreeNodeParentLink {
     }
     m_parent = nullptr;
     return TRUE;
-  // Clears the link when it names p_parent: a child that leaves a node forgets that node, but not
-  // another parent that has taken it since.
-  void clearIfNames(const IObject* p_parent) {
-    RWLockWriteGuard guard(m_parentLock);
-    if (m_parent != nullptr && static_cast<const IObject*>(m_parent) == p_parent) {
-      m_parent = nullptr;
-    }
   }
   // The link itself, without a reference: for a node's own checks only.
   Node* peek() const {

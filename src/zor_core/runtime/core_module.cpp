@@ -152,18 +152,19 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addObjectAllocator<JsonSerializer>();
   zor_addObjectAllocator<JsonDeserializer>();
 
-  // The object collections; the keyed families with one member for each key.
+  // The object collections in the family order of the interface table; the keyed families with
+  // one member for each key.
   zor_addClassAllocators<IArrayOfObjects, ArrayOfObjects>(p_appData);
-  zor_addClassAllocators<IListOfObjects, ListOfObjects>(p_appData);
   zor_addClassAllocators<ITreeNodeArrayOfObjects, TreeNodeArrayOfObjects>(p_appData);
+  zor_addClassAllocators<IListOfObjects, ListOfObjects>(p_appData);
   zor_addClassAllocators<ITreeNodeListOfObjects, TreeNodeListOfObjects>(p_appData);
 #define ZOR_ADD_KEYED_COLLECTION(p_family, p_key) zor_addClassAllocators<I##p_family<p_key>, p_family<p_key>>(p_appData);
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, HashMapOfObjects)
-  ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, SortedMapOfObjects)
-  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeSortedMapOfObjects)
   ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeHashMapOfObjects)
   ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, HashMultiMapOfObjects)
   ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeHashMultiMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, SortedMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeSortedMapOfObjects)
 #undef ZOR_ADD_KEYED_COLLECTION
   return TRUE;
 }
