@@ -53,6 +53,18 @@ class HashMultiSet {
     return (it != m_entries.endConst() && it->m_second.check(p_value)) ? TRUE : FALSE;
   }
 
+  // Takes p_value out of the set of p_key, and the key with its last value; false when absent.
+  virtual bool_t remove(const K& p_key, const V& p_value) {
+    iterator it = m_entries.find(p_key);
+    if (it == m_entries.end() || !it->m_second.remove(p_value)) {
+      return FALSE;
+    }
+    if (it->m_second.isEmpty()) {
+      m_entries.remove(p_key);
+    }
+    return TRUE;
+  }
+
   iterator begin() { return m_entries.begin(); }
   const_iterator beginConst() const { return m_entries.beginConst(); }
   iterator end() { return m_entries.end(); }
