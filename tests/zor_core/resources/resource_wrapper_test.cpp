@@ -214,7 +214,7 @@ TEST_F(ResourceWrapperTest, TheDynamicResourceWrapperForwardsEveryOperationInOrd
   EXPECT_TRUE(outer->packResourceToPackedData());
   EXPECT_TRUE(outer->unpackResourceFromPackedData());
   EXPECT_EQ(outer->getDynamicResourceReserved(), wrapper->inner()->getDynamicResourceReserved());
-  // The wrapped class's own inner calls (the mirroring, the pushed fields) are not the wrapper's.
+  // Repeats fold into one: the checks read the inner object directly too.
   std::vector<std::string> reached;
   for (const std::string& call : g_calls) {
     if (reached.empty() || reached.back() != call) {
@@ -224,10 +224,9 @@ TEST_F(ResourceWrapperTest, TheDynamicResourceWrapperForwardsEveryOperationInOrd
   const std::vector<std::string> expected = {
       "setName", "getName", "setLabel", "getLabel", "setGroupName", "getGroupName", "setGroupLabel",
       "getGroupLabel", "setReadme", "getReadme", "setContentDigest", "getContentDigest", "getMutableContentDigest",
-      "getContentDigest", "setThumbnailResourceIDs", "getThumbnailResourceIDs", "getMutableThumbnailResourceIDs",
-      "getThumbnailResourceIDs", "setDirtyContent", "isContentDirty", "getResourceReserved", "setResourceGUID",
+      "setThumbnailResourceIDs", "getThumbnailResourceIDs", "getMutableThumbnailResourceIDs", "setDirtyContent", "isContentDirty", "getResourceReserved", "setResourceGUID",
       "getResourceGUID", "setReadOnly", "isReadOnly", "setPackedData", "getPackedData", "getMutablePackedData",
-      "getPackedData", "setUnpackedResource", "getUnpackedResource", "packResourceToPackedData",
+      "setUnpackedResource", "getUnpackedResource", "packResourceToPackedData",
       "unpackResourceFromPackedData", "getDynamicResourceReserved"};
   EXPECT_EQ(reached, expected);
   // The level services run on the inner object: a copy between wrappers copies its fields.
