@@ -35,6 +35,10 @@
 #include "zor_core/parsing/config_parser.h"
 #include "zor_core/parsing/lexer.h"
 #include "zor_core/parsing/text_parser.h"
+#include "zor_core/resources/dynamic_resource.h"
+#include "zor_core/resources/resource.h"
+#include "zor_core/resources/resources_category.h"
+#include "zor_core/resources/resources_pack.h"
 #include "zor_core/serialization/binary_reader.h"
 #include "zor_core/serialization/binary_writer.h"
 #include "zor_core/serialization/raw_deserializer.h"
@@ -166,6 +170,12 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, SortedMapOfObjects)
   ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeSortedMapOfObjects)
 #undef ZOR_ADD_KEYED_COLLECTION
+
+  // Resources, dynamic resources, their categories and packs.
+  zor_addClassAllocators<IResource, Resource>(p_appData);
+  zor_addClassAllocators<IDynamicResource, DynamicResource>(p_appData);
+  zor_addClassAllocators<IResourcesCategory, ResourcesCategory>(p_appData);
+  zor_addClassAllocators<IResourcesPack, ResourcesPack>(p_appData);
   return TRUE;
 }
 

@@ -1,0 +1,60 @@
+// The wrapper level of IDynamicResource, for classes of other modules that extend the dynamic resources: each own
+// operation forwards to the inner object with the same arguments and returns its result
+// unchanged. WDynamicResourceT<I, B> is that level for a class handed out as I that wraps a B; WDynamicResource wraps and
+// is handed out as IDynamicResource itself.
+//
+// Its level services run on the inner object's companion for DynamicResource: init_This and release_This act
+// on that level only, the copy, read and write forms on every level of the inner object up to it,
+// base level first.
+#pragma once
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/resources/i_dynamic_resource.h"
+#include "zor_common/wrappers/w_resource.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WDynamicResourceT : public WResourceT<I, B> {
+ public:
+  const GUID_t& getResourceGUID() const override { return this->m_interfaceObject->getResourceGUID(); }
+  void setResourceGUID(const GUID_t& p_guid) override { this->m_interfaceObject->setResourceGUID(p_guid); }
+  bool_t isReadOnly() const override { return this->m_interfaceObject->isReadOnly(); }
+  void setReadOnly(bool_t p_readOnly) override { this->m_interfaceObject->setReadOnly(p_readOnly); }
+  const Array<unsigned char>& getPackedData() const override { return this->m_interfaceObject->getPackedData(); }
+  Array<unsigned char>& getMutablePackedData() override { return this->m_interfaceObject->getMutablePackedData(); }
+  void setPackedData(const Array<unsigned char>& p_data) override { this->m_interfaceObject->setPackedData(p_data); }
+  IResource* getUnpackedResource(bool_t p_addRef) const override {
+    return this->m_interfaceObject->getUnpackedResource(p_addRef);
+  }
+  void setUnpackedResource(IResource* p_resource) override { this->m_interfaceObject->setUnpackedResource(p_resource); }
+  bool_t unpackResourceFromPackedData() override { return this->m_interfaceObject->unpackResourceFromPackedData(); }
+  bool_t packResourceToPackedData() override { return this->m_interfaceObject->packResourceToPackedData(); }
+  DynamicResourceReserved* getDynamicResourceReserved() const override {
+    return this->m_interfaceObject->getDynamicResourceReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getDynamicResourceReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getDynamicResourceReserved()->release_This(); }
+  void copy_Backwards(const WDynamicResourceT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getDynamicResourceReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getDynamicResourceReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getDynamicResourceReserved()->writeSerialized_This(p_serializer, p_attributePass,
+                                                                          p_structurePass, p_flag);
+  }
+};
+
+typedef WDynamicResourceT<IDynamicResource> WDynamicResource;
+
+}  // namespace zor

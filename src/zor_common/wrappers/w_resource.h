@@ -1,0 +1,71 @@
+// The wrapper level of IResource, for classes of other modules that extend the resources: each own
+// operation forwards to the inner object with the same arguments and returns its result
+// unchanged. WResourceT<I, B> is that level for a class handed out as I that wraps a B; WResource wraps and
+// is handed out as IResource itself.
+//
+// Its level services run on the inner object's companion for Resource: init_This and release_This act
+// on that level only, the copy, read and write forms on every level of the inner object up to it,
+// base level first.
+#pragma once
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/records/resource_id.h"
+#include "zor_common/resources/i_resource.h"
+#include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_object_t.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WResourceT : public WObjectT<I, B> {
+ public:
+  const String& getName() const override { return this->m_interfaceObject->getName(); }
+  void setName(const String& p_name) override { this->m_interfaceObject->setName(p_name); }
+  const String& getLabel() const override { return this->m_interfaceObject->getLabel(); }
+  void setLabel(const String& p_label) override { this->m_interfaceObject->setLabel(p_label); }
+  const String& getGroupName() const override { return this->m_interfaceObject->getGroupName(); }
+  void setGroupName(const String& p_groupName) override { this->m_interfaceObject->setGroupName(p_groupName); }
+  const String& getGroupLabel() const override { return this->m_interfaceObject->getGroupLabel(); }
+  void setGroupLabel(const String& p_groupLabel) override { this->m_interfaceObject->setGroupLabel(p_groupLabel); }
+  const String& getReadme() const override { return this->m_interfaceObject->getReadme(); }
+  void setReadme(const String& p_readme) override { this->m_interfaceObject->setReadme(p_readme); }
+  const GUID_t& getContentDigest() const override { return this->m_interfaceObject->getContentDigest(); }
+  GUID_t& getMutableContentDigest() override { return this->m_interfaceObject->getMutableContentDigest(); }
+  void setContentDigest(const GUID_t& p_digest) override { this->m_interfaceObject->setContentDigest(p_digest); }
+  const HashMap<String, ResourceID>& getThumbnailResourceIDs() const override {
+    return this->m_interfaceObject->getThumbnailResourceIDs();
+  }
+  HashMap<String, ResourceID>& getMutableThumbnailResourceIDs() override {
+    return this->m_interfaceObject->getMutableThumbnailResourceIDs();
+  }
+  void setThumbnailResourceIDs(const HashMap<String, ResourceID>& p_thumbnails) override {
+    this->m_interfaceObject->setThumbnailResourceIDs(p_thumbnails);
+  }
+  bool_t isContentDirty() const override { return this->m_interfaceObject->isContentDirty(); }
+  void setDirtyContent(bool_t p_dirty) override { this->m_interfaceObject->setDirtyContent(p_dirty); }
+  ResourceReserved* getResourceReserved() const override { return this->m_interfaceObject->getResourceReserved(); }
+
+  void init_This() { this->m_interfaceObject->getResourceReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getResourceReserved()->release_This(); }
+  void copy_Backwards(const WResourceT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getResourceReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getResourceReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getResourceReserved()->writeSerialized_This(p_serializer, p_attributePass,
+                                                                          p_structurePass, p_flag);
+  }
+};
+
+typedef WResourceT<IResource> WResource;
+
+}  // namespace zor

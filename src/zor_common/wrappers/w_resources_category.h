@@ -1,0 +1,60 @@
+// The wrapper level of IResourcesCategory, for classes of other modules that extend the resources categories: each own
+// operation forwards to the inner object with the same arguments and returns its result
+// unchanged. WResourcesCategoryT<I, B> is that level for a class handed out as I that wraps a B; WResourcesCategory wraps and
+// is handed out as IResourcesCategory itself.
+//
+// Its level services run on the inner object's companion for ResourcesCategory: init_This and release_This act
+// on that level only, the copy, read and write forms on every level of the inner object up to it,
+// base level first.
+#pragma once
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/resources/i_resources_category.h"
+#include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_object_t.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WResourcesCategoryT : public WObjectT<I, B> {
+ public:
+  const String& getName() const override { return this->m_interfaceObject->getName(); }
+  void setName(const String& p_name) override { this->m_interfaceObject->setName(p_name); }
+  IResource* getResource(bool_t p_addRef, const GUID_t& p_guid) const override {
+    return this->m_interfaceObject->getResource(p_addRef, p_guid);
+  }
+  IResource* getResourceByName(bool_t p_addRef, const String& p_name) const override {
+    return this->m_interfaceObject->getResourceByName(p_addRef, p_name);
+  }
+  IHashMapOfObjects<GUID_t>* getResources() const override { return this->m_interfaceObject->getResources(); }
+  bool_t pushBackResource(IResource* p_resource) override { return this->m_interfaceObject->pushBackResource(p_resource); }
+  bool_t removeResource(const GUID_t& p_guid) override { return this->m_interfaceObject->removeResource(p_guid); }
+  void clearResources() override { this->m_interfaceObject->clearResources(); }
+  ResourcesCategoryReserved* getResourcesCategoryReserved() const override {
+    return this->m_interfaceObject->getResourcesCategoryReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getResourcesCategoryReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getResourcesCategoryReserved()->release_This(); }
+  void copy_Backwards(const WResourcesCategoryT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getResourcesCategoryReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getResourcesCategoryReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getResourcesCategoryReserved()->writeSerialized_This(p_serializer, p_attributePass,
+                                                                          p_structurePass, p_flag);
+  }
+};
+
+typedef WResourcesCategoryT<IResourcesCategory> WResourcesCategory;
+
+}  // namespace zor

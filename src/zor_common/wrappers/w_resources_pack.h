@@ -1,0 +1,82 @@
+// The wrapper level of IResourcesPack, for classes of other modules that extend the resources packs: each own
+// operation forwards to the inner object with the same arguments and returns its result
+// unchanged. WResourcesPackT<I, B> is that level for a class handed out as I that wraps a B; WResourcesPack wraps and
+// is handed out as IResourcesPack itself.
+//
+// Its level services run on the inner object's companion for ResourcesPack: init_This and release_This act
+// on that level only, the copy, read and write forms on every level of the inner object up to it,
+// base level first.
+#pragma once
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/hash_multi_set.h"
+#include "zor_common/records/guid_digest_pair.h"
+#include "zor_common/resources/i_resources_pack.h"
+#include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_object_t.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WResourcesPackT : public WObjectT<I, B> {
+ public:
+  bool_t insertCategory(IResourcesCategory* p_category) override {
+    return this->m_interfaceObject->insertCategory(p_category);
+  }
+  bool_t removeCategory(const String& p_name) override { return this->m_interfaceObject->removeCategory(p_name); }
+  IResourcesCategory* getCategory(bool_t p_addRef, const String& p_name) const override {
+    return this->m_interfaceObject->getCategory(p_addRef, p_name);
+  }
+  IHashMapOfObjects<String>* getCategories() const override { return this->m_interfaceObject->getCategories(); }
+  IHashMapOfObjects<String>* getMutableCategories(bool_t p_addRef) override {
+    return this->m_interfaceObject->getMutableCategories(p_addRef);
+  }
+  void clearCategories() override { this->m_interfaceObject->clearCategories(); }
+  const HashMap<GUID_t, GUIDDigestPair>& getGUIDToDigestMap() const override {
+    return this->m_interfaceObject->getGUIDToDigestMap();
+  }
+  HashMap<GUID_t, GUIDDigestPair>& getMutableGUIDToDigestMap() override {
+    return this->m_interfaceObject->getMutableGUIDToDigestMap();
+  }
+  void setGUIDToDigestMap(const HashMap<GUID_t, GUIDDigestPair>& p_map) override {
+    this->m_interfaceObject->setGUIDToDigestMap(p_map);
+  }
+  void unfoldCollectedGUIDReferences(const HashMultiSet<String, GUID_t>& p_collected,
+                                     HashMultiSet<String, GUID_t>& p_unfolded) const override {
+    this->m_interfaceObject->unfoldCollectedGUIDReferences(p_collected, p_unfolded);
+  }
+  bool_t updateResourceContentDigest(const GUID_t& p_guid) const override {
+    return this->m_interfaceObject->updateResourceContentDigest(p_guid);
+  }
+  bool_t mergeResourcesPack(const IResourcesPack* p_source, HashMap<GUID_t, GUID_t>& p_map) override {
+    return this->m_interfaceObject->mergeResourcesPack(p_source, p_map);
+  }
+  ResourcesPackReserved* getResourcesPackReserved() const override {
+    return this->m_interfaceObject->getResourcesPackReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getResourcesPackReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getResourcesPackReserved()->release_This(); }
+  void copy_Backwards(const WResourcesPackT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getResourcesPackReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getResourcesPackReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getResourcesPackReserved()->writeSerialized_This(p_serializer, p_attributePass,
+                                                                          p_structurePass, p_flag);
+  }
+};
+
+typedef WResourcesPackT<IResourcesPack> WResourcesPack;
+
+}  // namespace zor

@@ -1,0 +1,115 @@
+// Resource, the base of every resource: the descriptive texts (name, label, group name, group
+// label, readme), the content digest that the pack computes, the flag that the content changed
+// since, and the thumbnails, references to resources of the category "Textures".
+// ResourceT<I> is that level over any interface derived from IResource, so the dynamic resource
+// derives from it; Resource is the class created for IResource.
+#pragma once
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/hash_multi_set.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/records/resource_id.h"
+#include "zor_common/resources/i_dynamic_resource.h"
+#include "zor_common/resources/i_resource.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/text/string.h"
+#include "zor_core/object/object.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+
+namespace zor {
+
+// The category every thumbnail refers to.
+const String& zor_getTexturesCategoryName();
+
+struct ResourceLevel {
+  ZOR_CLASS_IDENTITY("Resource", ZOR_RESOURCE_CLASS_GUID)
+
+  // Content-dirty; the digest keeps its value, as clearing leaves it.
+  void init_This() { m_contentDirty = TRUE; }
+  void release_This();
+  // The texts and the thumbnails; neither the digest nor the flag.
+  void copy_This(const ResourceLevel& p_src);
+  // "name", "label", "groupName", "groupLabel", "readme", "thumbnailResourceIDs".
+  bool_t readSerialized_This(IDeserializer* p_deserializer);
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                              bool_t& p_flag);
+
+  void setThumbnails(const HashMap<String, ResourceID>& p_thumbnails);
+  // Every thumbnail GUID that is set, under "Textures".
+  void collectThumbnailReferences(HashMultiSet<String, GUID_t>& p_references) const;
+  // Every thumbnail GUID that is set and a key of p_map takes the mapped GUID.
+  void replaceThumbnailGUIDs(const HashMap<GUID_t, GUID_t>& p_map);
+  // The descriptive fields, the digest and the thumbnails of p_resource.
+  void mirror(const IResource* p_resource);
+
+  String m_name;
+  String m_label;
+  String m_groupName;
+  String m_groupLabel;
+  String m_readme;
+  GUID_t m_contentDigest = GUID_t();
+  HashMap<String, ResourceID> m_thumbnailResourceIDs;
+  bool_t m_contentDirty = TRUE;
+};
+
+// Built on the level helper's core, so the dynamic resource's getLevel names its own level.
+template <typename I>
+class ResourceT : public ObjectLevelCoreT<ResourceT<I>, ObjectT<I>, ResourceLevel> {
+  typedef ObjectLevelCoreT<ResourceT<I>, ObjectT<I>, ResourceLevel> Core;
+
+ public:
+  const String& getName() const override { return this->getOwnLevel().m_name; }
+  void setName(const String& p_name) override { this->getOwnLevel().m_name = p_name; }
+  const String& getLabel() const override { return this->getOwnLevel().m_label; }
+  void setLabel(const String& p_label) override { this->getOwnLevel().m_label = p_label; }
+  const String& getGroupName() const override { return this->getOwnLevel().m_groupName; }
+  void setGroupName(const String& p_groupName) override { this->getOwnLevel().m_groupName = p_groupName; }
+  const String& getGroupLabel() const override { return this->getOwnLevel().m_groupLabel; }
+  void setGroupLabel(const String& p_groupLabel) override { this->getOwnLevel().m_groupLabel = p_groupLabel; }
+  const String& getReadme() const override { return this->getOwnLevel().m_readme; }
+  void setReadme(const String& p_readme) override { this->getOwnLevel().m_readme = p_readme; }
+  const GUID_t& getContentDigest() const override { return this->getOwnLevel().m_contentDigest; }
+  GUID_t& getMutableContentDigest() override { return this->getOwnLevel().m_contentDigest; }
+  void setContentDigest(const GUID_t& p_digest) override { this->getOwnLevel().m_contentDigest = p_digest; }
+  const HashMap<String, ResourceID>& getThumbnailResourceIDs() const override {
+    return this->getOwnLevel().m_thumbnailResourceIDs;
+  }
+  HashMap<String, ResourceID>& getMutableThumbnailResourceIDs() override {
+    return this->getOwnLevel().m_thumbnailResourceIDs;
+  }
+  void setThumbnailResourceIDs(const HashMap<String, ResourceID>& p_thumbnails) override {
+    this->getOwnLevel().setThumbnails(p_thumbnails);
+  }
+  bool_t isContentDirty() const override { return this->getOwnLevel().m_contentDirty; }
+  void setDirtyContent(bool_t p_dirty) override { this->getOwnLevel().m_contentDirty = p_dirty; }
+  ResourceReserved* getResourceReserved() const override { return this->getLevelReserved(); }
+
+  void collectResourceGUIDReferences(bool_t p_deep, HashMultiSet<String, GUID_t>& p_references) const override {
+    Core::collectResourceGUIDReferences(p_deep, p_references);
+    this->getOwnLevel().collectThumbnailReferences(p_references);
+  }
+  // Thumbnails are references, not GUIDs the resource owns: only the object's own GUID.
+  void collectGUIDsWhereAvailable(bool_t p_deep, List<GUID_t>& p_out) const override {
+    Core::collectGUIDsWhereAvailable(p_deep, p_out);
+  }
+  void replaceGUIDsWhereAvailable(bool_t p_deep, HashMap<GUID_t, GUID_t>& p_map) override {
+    Core::replaceGUIDsWhereAvailable(p_deep, p_map);
+    this->getOwnLevel().replaceThumbnailGUIDs(p_map);
+  }
+};
+
+// Compiled once, in resource.cpp.
+extern template class ResourceT<IResource>;
+extern template class ResourceT<IDynamicResource>;
+
+class Resource : public ResourceT<IResource> {
+ public:
+  IObject* clone() const override;
+};
+
+}  // namespace zor
