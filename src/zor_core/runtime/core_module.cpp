@@ -25,6 +25,8 @@
 #include "zor_core/parsing/config_parser.h"
 #include "zor_core/parsing/lexer.h"
 #include "zor_core/parsing/text_parser.h"
+#include "zor_core/plugins/plugin_module.h"
+#include "zor_core/plugins/plugin_modules_handler.h"
 #include "zor_core/serialization/binary_reader.h"
 #include "zor_core/serialization/binary_writer.h"
 #include "zor_core/serialization/raw_deserializer.h"
@@ -141,6 +143,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The JSON object format, by class name and class GUID only, as the other object formats.
   zor_addObjectAllocator<JsonSerializer>();
   zor_addObjectAllocator<JsonDeserializer>();
+
+  // The plug-in loader.
+  zor_addClassAllocators<IPluginModule, PluginModule>(p_appData);
+  zor_addClassAllocators<IPluginModulesHandler, PluginModulesHandler>(p_appData);
   return TRUE;
 }
 
