@@ -13,6 +13,8 @@ namespace zor {
 class IDeserializer;
 class IObject;
 class ISerializer;
+template <typename K>
+class ITreeNodeSortedMapOfObjects;
 
 // Lists and arrays of objects.
 class SequenceOfObjectsReserved {
@@ -62,6 +64,25 @@ class MapOfObjectsReserved {
   virtual void destroy_This() = 0;
 };
 
+// Tree nodes whose children live in a sorted map: the map shape with the node's insertion, which
+// a wrapper runs with a child wrapper, between the copy and destroy_This.
+template <typename K>
+class TreeNodeSortedMapOfObjectsReserved {
+ public:
+  virtual ~TreeNodeSortedMapOfObjectsReserved() = 0;
+
+  // No parent; the child map forgotten without being released.
+  virtual void init_This() = 0;
+  // Detaches and drops every child (clearNodes).
+  virtual void release_This() = 0;
+  virtual void copy_This(const IObject* p_src, bool_t p_clone) = 0;
+  // The owner's insert.
+  virtual void insert_This(const K& p_key, ITreeNodeSortedMapOfObjects<K>* p_node) = 0;
+  virtual void destroy_This() = 0;
+};
+
+template <typename K>
+inline TreeNodeSortedMapOfObjectsReserved<K>::~TreeNodeSortedMapOfObjectsReserved() {}
 inline SequenceOfObjectsReserved::~SequenceOfObjectsReserved() {}
 inline TreeNodeSequenceReserved::~TreeNodeSequenceReserved() {}
 inline MapOfObjectsReserved::~MapOfObjectsReserved() {}

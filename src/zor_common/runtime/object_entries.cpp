@@ -258,7 +258,9 @@ IObject* createEntryObject(IDeserializer* p_tli, const String& p_defaultClassNam
     guid.fromString(guidText.getData());
     const String typeName = className.parseBracketsString('{', '}', nullptr);
     object = acceptCreated(zor_createObjectFromGUIDAndTypeName(guid, typeName), p_context);
-    if (object == nullptr && p_defaultClassName.getLength() != 0) {
+    // An empty default has an empty type: a stored template instance that is no longer
+    // registered is then tried as the plain class of the same GUID.
+    if (object == nullptr) {
       const String defaultType = p_defaultClassName.parseBracketsString('{', '}', nullptr);
       if (!(defaultType == typeName)) {
         object = acceptCreated(zor_createObjectFromGUIDAndTypeName(guid, defaultType), p_context);

@@ -11,6 +11,8 @@ int hexValue(char p_c) {
   return -1;
 }
 
+bool_t isAttribute(RecordFieldRoleEnum p_role) { return p_role == RecordFieldRoleEnum::ATTRIBUTE ? TRUE : FALSE; }
+
 }  // namespace
 
 bool_t RecordFields::isWrittenInPass(ISerializer* p_serializer, RecordFieldRoleEnum p_role, bool_t p_attributePass) {
@@ -63,6 +65,54 @@ bool_t RecordFields::writeInt32(ISerializer* p_serializer, const String& p_key, 
   return p_serializer->writeSingleInt32Variable(p_key, p_value, FALSE, TRUE, nullptr);
 }
 
+bool_t RecordFields::writeBoolean(ISerializer* p_serializer, const String& p_key, const bool_t& p_value,
+                                  RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass,
+                                  bool_t& p_flag) {
+  if (p_structurePass) {
+    return p_serializer->writeHeaderSingleBooleanVariable(p_key, p_value, p_flag);
+  }
+  if (!isWrittenInPass(p_serializer, p_role, p_attributePass)) {
+    return TRUE;
+  }
+  return p_serializer->writeSingleBooleanVariable(p_key, p_value, isAttribute(p_role), nullptr);
+}
+
+bool_t RecordFields::writeUInt8(ISerializer* p_serializer, const String& p_key, const uint8_t& p_value,
+                                SerializationConverter_FUNC<uint8_t> p_converter, RecordFieldRoleEnum p_role,
+                                bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+  if (p_structurePass) {
+    return p_serializer->writeHeaderSingleUInt8Variable(p_key, p_value, p_flag);
+  }
+  if (!isWrittenInPass(p_serializer, p_role, p_attributePass)) {
+    return TRUE;
+  }
+  return p_serializer->writeSingleUInt8Variable(p_key, p_value, FALSE, isAttribute(p_role), p_converter);
+}
+
+bool_t RecordFields::writeFloat(ISerializer* p_serializer, const String& p_key, const float& p_value,
+                                RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass,
+                                bool_t& p_flag) {
+  if (p_structurePass) {
+    return p_serializer->writeHeaderSingleFloatVariable(p_key, p_value, p_flag);
+  }
+  if (!isWrittenInPass(p_serializer, p_role, p_attributePass)) {
+    return TRUE;
+  }
+  return p_serializer->writeSingleFloatVariable(p_key, p_value, isAttribute(p_role), nullptr);
+}
+
+bool_t RecordFields::writeDouble(ISerializer* p_serializer, const String& p_key, const double& p_value,
+                                 RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass,
+                                 bool_t& p_flag) {
+  if (p_structurePass) {
+    return p_serializer->writeHeaderSingleDoubleVariable(p_key, p_value, p_flag);
+  }
+  if (!isWrittenInPass(p_serializer, p_role, p_attributePass)) {
+    return TRUE;
+  }
+  return p_serializer->writeSingleDoubleVariable(p_key, p_value, isAttribute(p_role), nullptr);
+}
+
 bool_t RecordFields::readString(IDeserializer* p_deserializer, const String& p_key, String& p_value) {
   bool_t found = FALSE;
   return p_deserializer->readSingleStringVariable(p_key, found, p_value, nullptr);
@@ -88,6 +138,27 @@ bool_t RecordFields::readUInt32(IDeserializer* p_deserializer, const String& p_k
 bool_t RecordFields::readInt32(IDeserializer* p_deserializer, const String& p_key, int32_t& p_value) {
   bool_t found = FALSE;
   return p_deserializer->readSingleInt32Variable(p_key, found, p_value, nullptr);
+}
+
+bool_t RecordFields::readBoolean(IDeserializer* p_deserializer, const String& p_key, bool_t& p_value) {
+  bool_t found = FALSE;
+  return p_deserializer->readSingleBooleanVariable(p_key, found, p_value, nullptr);
+}
+
+bool_t RecordFields::readUInt8(IDeserializer* p_deserializer, const String& p_key, uint8_t& p_value,
+                               SerializationConverter_FUNC<uint8_t> p_converter) {
+  bool_t found = FALSE;
+  return p_deserializer->readSingleUInt8Variable(p_key, found, p_value, p_converter);
+}
+
+bool_t RecordFields::readFloat(IDeserializer* p_deserializer, const String& p_key, float& p_value) {
+  bool_t found = FALSE;
+  return p_deserializer->readSingleFloatVariable(p_key, found, p_value, nullptr);
+}
+
+bool_t RecordFields::readDouble(IDeserializer* p_deserializer, const String& p_key, double& p_value) {
+  bool_t found = FALSE;
+  return p_deserializer->readSingleDoubleVariable(p_key, found, p_value, nullptr);
 }
 
 String RecordFields::toText(const GUID_t& p_value) {

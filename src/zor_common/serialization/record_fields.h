@@ -45,6 +45,17 @@ struct RecordFields {
                             bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   static bool_t writeInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,
                            RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  static bool_t writeBoolean(ISerializer* p_serializer, const String& p_key, const bool_t& p_value,
+                             RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass,
+                             bool_t& p_flag);
+  // A one-byte enum member, with its name converter so that text formats store the name.
+  static bool_t writeUInt8(ISerializer* p_serializer, const String& p_key, const uint8_t& p_value,
+                           SerializationConverter_FUNC<uint8_t> p_converter, RecordFieldRoleEnum p_role,
+                           bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  static bool_t writeFloat(ISerializer* p_serializer, const String& p_key, const float& p_value,
+                           RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  static bool_t writeDouble(ISerializer* p_serializer, const String& p_key, const double& p_value,
+                            RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
 
   // An absent field keeps the value; only a failed read answers FALSE.
   static bool_t readString(IDeserializer* p_deserializer, const String& p_key, String& p_value);
@@ -54,6 +65,11 @@ struct RecordFields {
   static bool_t readUInt32(IDeserializer* p_deserializer, const String& p_key, uint32_t& p_value,
                            SerializationConverter_FUNC<uint32_t> p_converter);
   static bool_t readInt32(IDeserializer* p_deserializer, const String& p_key, int32_t& p_value);
+  static bool_t readBoolean(IDeserializer* p_deserializer, const String& p_key, bool_t& p_value);
+  static bool_t readUInt8(IDeserializer* p_deserializer, const String& p_key, uint8_t& p_value,
+                          SerializationConverter_FUNC<uint8_t> p_converter);
+  static bool_t readFloat(IDeserializer* p_deserializer, const String& p_key, float& p_value);
+  static bool_t readDouble(IDeserializer* p_deserializer, const String& p_key, double& p_value);
 
   // The text of p_value, empty for the all-zero GUID.
   static String toText(const GUID_t& p_value);

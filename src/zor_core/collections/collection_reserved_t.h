@@ -78,4 +78,26 @@ class MapOfObjectsReservedT final : public MapOfObjectsReserved {
   Owner* m_object;
 };
 
+// Tree nodes over a sorted map: the map shape and the node's insertion. Owner is the level
+// helper of the node, which is handed out as the node's interface (its KeyType).
+template <typename Owner>
+class TreeNodeSortedMapOfObjectsReservedT final : public TreeNodeSortedMapOfObjectsReserved<typename Owner::KeyType> {
+  typedef typename Owner::KeyType K;
+
+ public:
+  explicit TreeNodeSortedMapOfObjectsReservedT(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
+  ~TreeNodeSortedMapOfObjectsReservedT() override {}
+  TreeNodeSortedMapOfObjectsReservedT(const TreeNodeSortedMapOfObjectsReservedT&) = delete;
+  TreeNodeSortedMapOfObjectsReservedT& operator=(const TreeNodeSortedMapOfObjectsReservedT&) = delete;
+
+  void init_This() override { m_object->getOwnLevel().init_This(); }
+  void release_This() override { m_object->getOwnLevel().release_This(); }
+  void copy_This(const IObject* p_src, bool_t p_clone) override { m_object->copy_Backwards(p_src, p_clone); }
+  void insert_This(const K& p_key, ITreeNodeSortedMapOfObjects<K>* p_node) override { m_object->insert(p_key, p_node); }
+  void destroy_This() override { delete this; }
+
+ private:
+  Owner* m_object;
+};
+
 }  // namespace zor

@@ -10,6 +10,12 @@
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
+#include "zor_core/collections/array_of_objects.h"
+#include "zor_core/collections/hash_map_of_objects.h"
+#include "zor_core/collections/list_of_objects.h"
+#include "zor_core/collections/sorted_map_of_objects.h"
+#include "zor_core/collections/tree_node_sorted_map_of_objects.h"
+#include "zor_core/collections/tree_node_hash_map_of_objects.h"
 #include "zor_core/format_info/compressed_object.h"
 #include "zor_core/format_info/compression_info.h"
 #include "zor_core/format_info/data_format_info.h"
@@ -143,6 +149,16 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   // The JSON object format, by class name and class GUID only, as the other object formats.
   zor_addObjectAllocator<JsonSerializer>();
   zor_addObjectAllocator<JsonDeserializer>();
+
+  // The object collections; the keyed families with one member for each key.
+  zor_addClassAllocators<IArrayOfObjects, ArrayOfObjects>(p_appData);
+  zor_addClassAllocators<IListOfObjects, ListOfObjects>(p_appData);
+#define ZOR_ADD_KEYED_COLLECTION(p_family, p_key) zor_addClassAllocators<I##p_family<p_key>, p_family<p_key>>(p_appData);
+  ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, HashMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY(ZOR_ADD_KEYED_COLLECTION, SortedMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeSortedMapOfObjects)
+  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeHashMapOfObjects)
+#undef ZOR_ADD_KEYED_COLLECTION
 
   // The plug-in loader.
   zor_addClassAllocators<IPluginModule, PluginModule>(p_appData);

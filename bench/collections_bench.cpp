@@ -1,0 +1,224 @@
+// The object collections against the standard containers of shared pointers doing the same
+// reference counting: each stored item takes one reference and gives it back when it leaves.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "bench_pairs.h"
+#include "zor_core/collections/hash_map_of_objects.h"
+#include "zor_core/collections/list_of_objects.h"
+#include "zor_core/object/object.h"
+
+namespace {
+
+const int64_t ONE_MILLION = 1000000;
+
+// Distinct keys with every bit mixed, the same for every run: consecutive keys would fill
+// consecutive buckets of an identity hash and flatter both maps.
+std::vector<int> distinctKeys(int64_t p_count) {
+  std::vector<int> keys;
+  keys.reserve(static_cast<size_t>(p_count));
+  std::unordered_set<int> seen;
+  uint64_t state = 0x9E3779B97F4A7C15ull;
+  while (static_cast<int64_t>(keys.size()) < p_count) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    uint64_t key = state >> 16;
+    key ^= key >> 31;
+    key *= 0xBF58476D1CE4E5B9ull;
+    key ^= key >> 29;
+    if (seen.insert(static_cast<int>(key)).second) {
+      keys.push_back(static_cast<int>(key));
+    }
+  }
+  return keys;
+}
+
+// The item both sides store; ours counts through the object root, the standard side through the
+// shared pointer's control block.
+struct Payload {
+  uint64_t m_value = 0;
+};
+
+void configure(benchmark::internal::Benchmark* p_benchmark) {
+  p_benchmark->Arg(ONE_MILLION)->Unit(benchmark::kMillisecond);
+}
+
+// ---- HashMapOfObjects<int> against std::unordered_map<int, std::shared_ptr<T>> -----------------
+
+void oursHashMapInsert(benchmark::State& p_state) {
+  const std::vector<int> keys = distinctKeys(p_state.range(0));
+  zor::Object* item = new zor::Object();
+  for (auto _ : p_state) {
+    zor::HashMapOfObjects<int>* map = new zor::HashMapOfObjects<int>();
+    for (int key : keys) {
+      map->pushBack(key, item, nullptr);
+    }
+    benchmark::DoNotOptimize(map->getSize());
+    map->release();
+  }
+  item->release();
+  p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+void stdHashMapInsert(benchmark::State& p_state) {
+  const std::vector<int> keys = distinctKeys(p_state.range(0));
+  const std::shared_ptr<Payload> item = std::make_shared<Payload>();
+  for (auto _ : p_state) {
+    std::unordered_map<int, std::shared_ptr<Payload>> map;
+    for (int key : keys) {
+      map.emplace(key, item);
+    }
+    benchmark::DoNotOptimize(map.size());
+  }
+  p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+void oursHashMapFind(benchmark::State& p_state) {
+  const std::vector<int> keys = distinctKeys(p_state.range(0));
+  zor::Object* item = new zor::Object();
+  zor::HashMapOfObjects<int>* map = new zor::HashMapOfObjects<int>();
+  for (int key : keys) {
+    map->pushBack(key, item, nullptr);
+  }
+  for (auto _ : p_state) {
+    for (int key : keys) {
+      benchmark::DoNotOptimize(map->find(key)->m_second);
+    }
+  }
+  map->release();
+  item->release();
+  p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+void stdHashMapFind(benchmark::State& p_state) {
+  const std::vector<int> keys = distinctKeys(p_state.range(0));
+  const std::shared_ptr<Payload> item = std::make_shared<Payload>();
+  std::unordered_map<int, std::shared_ptr<Payload>> map;
+  for (int key : keys) {
+    map.emplace(key, item);
+  }
+  for (auto _ : p_state) {
+    for (int key : keys) {
+      benchmark::DoNotOptimize(map.find(key)->second.get());
+    }
+  }
+  p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+// Both walks read each item without taking a reference, as the collections hand items out.
+void oursHashMapIterate(benchmark::State& p_state) {
+  const std::vector<int> keys = distinctKeys(p_state.range(0));
+  zor::Object* item = new zor::Object();
+  zor::HashMapOfObjects<int>* map = new zor::HashMapOfObjects<int>();
+  for (int key : keys) {
+    map->pushBack(key, item, nullptr);
+  }
+  for (auto _ : p_state) {
+    uint64_t sum = 0;
+    for (auto position = map->beginConst(); position != map->endConst(); ++position) {
+      sum += static_cast<uint64_t>(position->m_first) + reinterpret_cast<uintptr_t>(position->m_second);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  map->release();
+  item->release();
+  p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+void stdHashMapIterate(benchmark::State& p_state) {
+  const std::vector<int> keys = distinctKeys(p_state.range(0));
+  const std::shared_ptr<Payload> item = std::make_shared<Payload>();
+  std::unordered_map<int, std::shared_ptr<Payload>> map;
+  for (int key : keys) {
+    map.emplace(key, item);
+  }
+  for (auto _ : p_state) {
+    uint64_t sum = 0;
+    for (const auto& entry : map) {
+      sum += static_cast<uint64_t>(entry.first) + reinterpret_cast<uintptr_t>(entry.second.get());
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+const zor_bench::BenchPair HASH_MAP_INSERT("HashMapOfObjectsInsert<int>", oursHashMapInsert, stdHashMapInsert,
+                                           configure);
+const zor_bench::BenchPair HASH_MAP_FIND("HashMapOfObjectsFind<int>", oursHashMapFind, stdHashMapFind, configure);
+const zor_bench::BenchPair HASH_MAP_ITERATE("HashMapOfObjectsIterate<int>", oursHashMapIterate, stdHashMapIterate,
+                                            configure);
+
+// ---- ListOfObjects against std::vector<std::shared_ptr<T>> -------------------------------------
+
+void oursListPushBack(benchmark::State& p_state) {
+  const int64_t count = p_state.range(0);
+  zor::Object* item = new zor::Object();
+  for (auto _ : p_state) {
+    zor::ListOfObjects* list = new zor::ListOfObjects();
+    for (int64_t i = 0; i < count; ++i) {
+      list->pushBack(item);
+    }
+    benchmark::DoNotOptimize(list->getSize());
+    list->release();
+  }
+  item->release();
+  p_state.SetItemsProcessed(p_state.iterations() * count);
+}
+
+void stdListPushBack(benchmark::State& p_state) {
+  const int64_t count = p_state.range(0);
+  const std::shared_ptr<Payload> item = std::make_shared<Payload>();
+  for (auto _ : p_state) {
+    std::vector<std::shared_ptr<Payload>> list;
+    for (int64_t i = 0; i < count; ++i) {
+      list.push_back(item);
+    }
+    benchmark::DoNotOptimize(list.size());
+  }
+  p_state.SetItemsProcessed(p_state.iterations() * count);
+}
+
+void oursListIterate(benchmark::State& p_state) {
+  const int64_t count = p_state.range(0);
+  zor::Object* item = new zor::Object();
+  zor::ListOfObjects* list = new zor::ListOfObjects();
+  for (int64_t i = 0; i < count; ++i) {
+    list->pushBack(item);
+  }
+  for (auto _ : p_state) {
+    uint64_t sum = 0;
+    for (auto position = list->beginConst(); position != list->endConst(); ++position) {
+      sum += reinterpret_cast<uintptr_t>(*position);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  list->release();
+  item->release();
+  p_state.SetItemsProcessed(p_state.iterations() * count);
+}
+
+void stdListIterate(benchmark::State& p_state) {
+  const int64_t count = p_state.range(0);
+  const std::shared_ptr<Payload> item = std::make_shared<Payload>();
+  std::vector<std::shared_ptr<Payload>> list;
+  for (int64_t i = 0; i < count; ++i) {
+    list.push_back(item);
+  }
+  for (auto _ : p_state) {
+    uint64_t sum = 0;
+    for (const std::shared_ptr<Payload>& entry : list) {
+      sum += reinterpret_cast<uintptr_t>(entry.get());
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  p_state.SetItemsProcessed(p_state.iterations() * count);
+}
+
+const zor_bench::BenchPair LIST_PUSH_BACK("ListOfObjectsPushBack", oursListPushBack, stdListPushBack, configure);
+const zor_bench::BenchPair LIST_ITERATE("ListOfObjectsIterate", oursListIterate, stdListIterate, configure);
+
+}  // namespace

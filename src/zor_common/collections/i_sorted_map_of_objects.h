@@ -1,0 +1,56 @@
+// ISortedMapOfObjects<K>: framework objects under unique keys, walked in ascending key order. It
+// exists for the twelve key types of the collection key table; the GUID_t member has no wrapper.
+// The map holds one reference on each non-null object; nothing it gives out carries an added
+// reference, except the object that an insertion displaces when the caller asks for it. Keys
+// order and are stored as the sorted container does it (its comparator for K); a pointer key is
+// an address only, and an IObject* key is never counted. The entries are not serialised: the map
+// writes and reads its GUID alone. Its own operations follow IObject's in this frozen order.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/collections/collection_reserved.h"
+#include "zor_common/collections/collection_type_name.h"
+#include "zor_common/containers/sorted_map.h"
+#include "zor_common/object/i_object.h"
+
+namespace zor {
+
+template <typename K>
+class ISortedMapOfObjects : public IObject {
+ public:
+  typedef K KeyType;
+  typedef typename SortedMap<K, IObject*>::iterator iterator;
+  typedef typename SortedMap<K, IObject*>::const_iterator const_iterator;
+
+  ~ISortedMapOfObjects() override = 0;
+
+  // Clears the map and fills it with the source's entries: clones with p_clone, else the same
+  // objects with a reference added. The map itself as the source changes nothing.
+  virtual void setItems(const ISortedMapOfObjects* p_src, bool_t p_clone) = 0;
+  // Any insertion, removal or copy into the map makes its iterators unusable.
+  virtual iterator begin() = 0;
+  virtual const_iterator beginConst() const = 0;
+  virtual iterator end() = 0;
+  virtual const_iterator endConst() const = 0;
+  virtual bool_t isEmpty() const = 0;
+  virtual uint64_t getSize() const = 0;
+  // Files p_object (null allowed) under the key, with a reference added. The object that the key
+  // held goes to *p_old with the map's reference when p_old is given, else it is released; *p_old
+  // is left alone when the key was absent. False only for a key that can never be found again (a
+  // NaN), which stores nothing.
+  virtual bool_t insert(const K& p_key, IObject* p_object, IObject** p_old) = 0;
+  // Releases the key's object and removes the entry; false when the key is absent.
+  virtual bool_t remove(const K& p_key) = 0;
+  // Null for an absent key as for a key filed with null.
+  virtual IObject* find(const K& p_key) const = 0;
+  virtual SortedMapOfObjectsReserved<K>* getSortedMapOfObjectsReserved() const = 0;
+};
+
+template <typename K>
+inline ISortedMapOfObjects<K>::~ISortedMapOfObjects() {}
+
+}  // namespace zor
+
+ZOR_DEFINE_KEYED_COLLECTION_TYPE_NAMES(zor::ISortedMapOfObjects, ZOR_FOR_EACH_COLLECTION_KEY)

@@ -1,0 +1,50 @@
+// The forwarding wrapper of the tree node over a sorted map of objects, the base of classes of
+// other modules whose objects form such trees: it owns one node created through the core
+// module's table and forwards every operation to it unchanged. The inner node links its children
+// to this wrapper (its top-level object), so the parents that a tree hands out are the wrappers,
+// or the classes derived from them. WTreeNodeSortedMapOfObjectsT<K, I, B> is the level over any
+// interface I derived from ITreeNodeSortedMapOfObjects<K>.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "zor_common/base/types.h"
+#include "zor_common/collections/i_sorted_map_of_objects.h"
+#include "zor_common/collections/i_tree_node_sorted_map_of_objects.h"
+#include "zor_common/wrappers/w_collection_t.h"
+
+namespace zor {
+
+template <typename K, typename I = ITreeNodeSortedMapOfObjects<K>, typename B = I>
+class WTreeNodeSortedMapOfObjectsT
+    : public WCollectionT<I, B, &ITreeNodeSortedMapOfObjects<K>::getTreeNodeSortedMapOfObjectsReserved> {
+  static_assert(std::is_base_of_v<ITreeNodeSortedMapOfObjects<K>, B>,
+                "the tree-node sorted-map wrapper holds a tree node over a sorted map");
+  typedef ITreeNodeSortedMapOfObjects<K> Node;
+
+ public:
+  WTreeNodeSortedMapOfObjectsT() {}
+  ~WTreeNodeSortedMapOfObjectsT() override {}
+
+  void setItems(const Node* p_src, bool_t p_clone) override { this->m_interfaceObject->setItems(p_src, p_clone); }
+  bool_t insert(const K& p_key, Node* p_node) override { return this->m_interfaceObject->insert(p_key, p_node); }
+  Node* findNode(const K& p_key) const override { return this->m_interfaceObject->findNode(p_key); }
+  Node* getParent(uint32_t p_level) const override { return this->m_interfaceObject->getParent(p_level); }
+  void setParent(Node* p_parent) override { this->m_interfaceObject->setParent(p_parent); }
+  ISortedMapOfObjects<K>* getNodes() const override { return this->m_interfaceObject->getNodes(); }
+  void clearNodes() override { this->m_interfaceObject->clearNodes(); }
+  TreeNodeSortedMapOfObjectsReserved<K>* getTreeNodeSortedMapOfObjectsReserved() const override {
+    return this->m_interfaceObject->getTreeNodeSortedMapOfObjectsReserved();
+  }
+
+  // Files p_node, the child wrapper itself, through the inner node's companion.
+  void insert_This(const K& p_key, WTreeNodeSortedMapOfObjectsT* p_node) {
+    this->getReserved()->insert_This(p_key, p_node);
+  }
+};
+
+template <typename K>
+using WTreeNodeSortedMapOfObjects = WTreeNodeSortedMapOfObjectsT<K>;
+
+}  // namespace zor
