@@ -62,3 +62,18 @@ function(zor_add_test_program name)
   target_compile_definitions(${name} PRIVATE ZOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
+
+# zor_add_plugin(<name> SOURCES ... [DEFINITIONS ...] [DEPENDS ...] [INCLUDES ...])
+# A plug-in library: a loadable module (no soname, so two copies of it load as two libraries) that
+# embeds its own copy of the framework modules it depends on and exports nothing but its C entry
+# points.
+function(zor_add_plugin name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEFINITIONS;DEPENDS;INCLUDES" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${ZOR_WARNINGS} -fvisibility=hidden -fvisibility-inlines-hidden)
+  target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
+  target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  # The embedded framework modules stay private to the library.
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
+endfunction()

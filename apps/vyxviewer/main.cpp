@@ -5,6 +5,7 @@
 
 #include "viewer_fatal.h"
 #include "zor_common/base/log.h"
+#include "zor_common/containers/list.h"
 #include "zor_common/os/file_system.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/version.h"
@@ -14,6 +15,7 @@
 using namespace zor;
 
 #define VIEWER_INFO(...) zor_printLog("vyxviewer", FALSE, LogLevelEnum::INFO, ZOR_FUNCTION, __VA_ARGS__)
+#define VIEWER_WARN(...) zor_printLog("vyxviewer", FALSE, LogLevelEnum::WARN, ZOR_FUNCTION, __VA_ARGS__)
 
 int main(int, char**) {
   // 1. The process-wide application data, with the user data below the user's configuration
@@ -50,6 +52,15 @@ int main(int, char**) {
   }
   if (!appData->coreInitialize()) {
     VIEWER_FATAL("Unable to initialize component module:core");
+  }
+
+  // The plug-ins in "plugins/" beside the executable. The viewer runs without them when the
+  // directory is missing or a plug-in fails; the loader logs each library it loads or skips.
+  VIEWER_INFO("Initialize plugin modules");
+  List<String> pluginDirectories;
+  pluginDirectories.pushBack(String("plugins/"));
+  if (!appData->pluginModulesInitialize(pluginDirectories)) {
+    VIEWER_WARN("Unable to initialize plugin modules");
   }
 
   // Shutdown: the application data takes the modules down in reverse order.

@@ -1,5 +1,6 @@
 // Starts vyxviewer as an ordinary user with its own configuration directory and checks what
-// its start-up leaves behind: the private log directory and the banner lines of the log file.
+// its start-up leaves behind: the private log directory, the banner lines of the log file and the
+// plug-ins it loaded from beside its executable.
 // The checkout may sit below a directory that user cannot enter (a home of mode 0700), so the
 // viewer runs from a copy in the test's temporary directory; it links our libraries statically
 // and needs nothing else from the build tree.
@@ -78,6 +79,25 @@ class ViewerStartup : public testing::Test {
     return names;
   }
 
+  // Each line of the log file as "<level> <module> <message>".
+  std::vector<std::string> logMessages(const std::string& p_path) {
+    std::ifstream in(p_path);
+    std::vector<std::string> messages;
+    const std::regex line(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{6} \[ *\d+:\d+ *\] ([A-Z]+) +(\S+) (.*?) - (.*))");
+    for (std::string text; std::getline(in, text);) {
+      std::smatch match;
+      EXPECT_TRUE(std::regex_match(text, match, line)) << text;
+      if (!match.empty()) {
+        // The viewer's own lines come from main.
+        if (match[2] == "vyxviewer") {
+          EXPECT_EQ(match[3], "int main(int, char**)") << text;
+        }
+        messages.push_back(std::string(match[1]) + " " + std::string(match[2]) + " " + std::string(match[4]));
+      }
+    }
+    return messages;
+  }
+
   std::string m_root;
   std::string m_config;
   std::string m_viewer;
@@ -101,25 +121,47 @@ TEST_F(ViewerStartup, WritesTheBannerToAPrivateLogFile) {
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-  std::ifstream in(path);
-  std::vector<std::string> messages;
-  const std::regex line(
-      R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{6} \[ *\d+:\d+ *\] INFO  vyxviewer int main\(int, char\*\*\) - (.*))");
-  for (std::string text; std::getline(in, text);) {
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(text, match, line)) << text;
-    messages.push_back(match[1]);
-  }
+  // Without a plugins directory beside it the viewer logs why and goes on.
   const std::vector<std::string> expected = {
-      "Version: VYX Viewer 2026.1.0",
-      "Features: OpenGL; Cairo; Vulkan; ShaderC; OpenAL; OggVorbis; OpenSSL",
-      "Compiler: GCC " + std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) + "." +
+      "INFO vyxviewer Version: VYX Viewer 2026.1.0",
+      "INFO vyxviewer Features: OpenGL; Cairo; Vulkan; ShaderC; OpenAL; OggVorbis; OpenSSL",
+      "INFO vyxviewer Compiler: GCC " + std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) + "." +
           std::to_string(__GNUC_PATCHLEVEL__),
-      "Orvantis Framework: v1.5.0",
-      "Operating System: Linux",
-      "CPU Architecture: x86_64",
-      "Platform Target: 64 bit",
-      "Initialize component module:core",
+      "INFO vyxviewer Orvantis Framework: v1.5.0",
+      "INFO vyxviewer Operating System: Linux",
+      "INFO vyxviewer CPU Architecture: x86_64",
+      "INFO vyxviewer Platform Target: 64 bit",
+      "INFO vyxviewer Initialize component module:core",
+      "INFO vyxviewer Initialize plugin modules",
+      "WARN common Unable to open directory: " + m_root + "/plugins",
+      "WARN core Unable to get files in directory: " + m_root + "/plugins/",
+      "WARN vyxviewer Unable to initialize plugin modules",
+  };
+  EXPECT_EQ(logMessages(path), expected);
+}
+
+TEST_F(ViewerStartup, LoadsThePlugInsBesideTheExecutable) {
+  ASSERT_EQ(mkdir((m_root + "/plugins").c_str(), 0755), 0);
+  const std::string plugin = m_root + "/plugins/good.so";
+  {
+    std::ifstream source(ZOR_FIXTURE_PLUGIN_GOOD_PATH, std::ios::binary);
+    std::ofstream copy(plugin, std::ios::binary);
+    copy << source.rdbuf();
+    ASSERT_TRUE(source.good() && copy.good()) << "copying " << ZOR_FIXTURE_PLUGIN_GOOD_PATH;
+  }
+  ASSERT_EQ(runViewer(), 0);
+
+  const std::string logDirectory = m_config + "/Orvantis/VYX/Viewer/log";
+  std::vector<std::string> files = logFiles(logDirectory);
+  ASSERT_EQ(files.size(), 1u);
+  std::vector<std::string> messages = logMessages(logDirectory + "/" + files[0]);
+  // After the banner and the core module: the plug-in is loaded and registers its class.
+  ASSERT_GT(messages.size(), 8u);
+  messages.erase(messages.begin(), messages.begin() + 8);
+  const std::vector<std::string> expected = {
+      "INFO vyxviewer Initialize plugin modules",
+      "INFO core Loading plugin module: " + plugin,
+      "INFO good Registered Fixture_good",
   };
   EXPECT_EQ(messages, expected);
 }

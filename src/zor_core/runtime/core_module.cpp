@@ -39,6 +39,8 @@
 #include "zor_core/resources/resource.h"
 #include "zor_core/resources/resources_category.h"
 #include "zor_core/resources/resources_pack.h"
+#include "zor_core/plugins/plugin_module.h"
+#include "zor_core/plugins/plugin_modules_handler.h"
 #include "zor_core/serialization/binary_reader.h"
 #include "zor_core/serialization/binary_writer.h"
 #include "zor_core/serialization/raw_deserializer.h"
@@ -176,6 +178,10 @@ bool_t coreInitialize(ApplicationData* p_appData) {
   zor_addClassAllocators<IDynamicResource, DynamicResource>(p_appData);
   zor_addClassAllocators<IResourcesCategory, ResourcesCategory>(p_appData);
   zor_addClassAllocators<IResourcesPack, ResourcesPack>(p_appData);
+
+  // The plug-in loader.
+  zor_addClassAllocators<IPluginModule, PluginModule>(p_appData);
+  zor_addClassAllocators<IPluginModulesHandler, PluginModulesHandler>(p_appData);
   return TRUE;
 }
 

@@ -1,0 +1,59 @@
+// The interface of one loaded plug-in library: its twelve C entry points bound by name, the
+// plug-in's identity and dependencies read through them, and its initialisation with the host's
+// application data. Every operation answers its failure value without calling anything when the
+// entry point behind it is not bound.
+//
+// The operations follow IObject's and their order is frozen.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class ApplicationData;
+
+// The plug-in module level's companion has the root companion's operations in their order.
+typedef ObjectReserved PluginModuleReserved;
+
+class IPluginModule : public IObject {
+ public:
+  ~IPluginModule() override = 0;
+
+  virtual bool_t getName(String& p_out) const = 0;
+  // Major in the top 24 bits, minor in the next 24, patch in the low 16; 0 when unbound.
+  virtual uint64_t getVersion() const = 0;
+  virtual bool_t getLongName(String& p_out) const = 0;
+  virtual bool_t getPluginGUID(GUID_t& p_out) const = 0;
+  virtual bool_t getDescription(String& p_out) const = 0;
+  virtual bool_t getNamespace(String& p_out) const = 0;
+  // Append to p_out; the list is not cleared first.
+  virtual bool_t getDependenciesComponentModules(List<String>& p_out) const = 0;
+  virtual bool_t getDependenciesPluginModules(List<GUID_t>& p_out) const = 0;
+  virtual bool_t initialize(ApplicationData* p_applicationData) = 0;
+  virtual bool_t deinitialize() = 0;
+  virtual bool_t isPluginExtensionSupported(const String& p_name, int* p_value) = 0;
+  virtual void* getProcAddress(const String& p_name) = 0;
+  // The plug-in's own procedure of that name, passed through; 0 when it has none.
+  virtual uintptr_t enumPublicObjects(const GUID_t& p_guid) = 0;
+  virtual void* getLibraryHandle() const = 0;
+  virtual bool_t initLibrary(void* p_handle) = 0;
+  virtual PluginModuleReserved* getPluginModuleReserved() const = 0;
+};
+
+inline IPluginModule::~IPluginModule() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IPluginModule>(const zor::IPluginModule*) {
+  static const zor::String s_name("PluginModule");
+  return s_name;
+}
