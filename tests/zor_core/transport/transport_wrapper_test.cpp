@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zor_common/base/guid.h"
@@ -356,6 +357,29 @@ TEST_F(TransportWrapperTest, TheAgentDescriptionForwardsEveryOperationAndItsSeri
                                                              "getAgentDescriptionReserved");
   source->release();
   wrapper->release();
+}
+
+TEST(TransportTypeNamesTest, EachInterfaceIsNamedWithoutItsLeadingI) {
+  const std::pair<const String*, const char*> names[] = {
+      {&zor_getNameAssociatedToType<ITransport>(), "Transport"},
+      {&zor_getNameAssociatedToType<IServerTransport>(), "ServerTransport"},
+      {&zor_getNameAssociatedToType<IClientTransport>(), "ClientTransport"},
+      {&zor_getNameAssociatedToType<ICertificatesHandler>(), "CertificatesHandler"},
+      {&zor_getNameAssociatedToType<IAgentDescription>(), "AgentDescription"},
+  };
+  for (const auto& [name, expected] : names) {
+    EXPECT_EQ(std::string(name->getData()), expected);
+  }
+}
+
+TEST_F(TransportWrapperTest, AWrapperWithoutAnObjectFromTheTableEndsTheProcess) {
+  EXPECT_EXIT(
+      {
+        m_appData->m_logStream = stderr;
+        zor_setInterfaceAllocator<IServerTransport>(m_appData, &zor_core_test::allocateNothing<IServerTransport>);
+        new ExtendedWrapper<zor::WServerTransport>();
+      },
+      testing::KilledBySignal(SIGABRT), "assert\\(interfaceServerTransport != NULL\\)");
 }
 
 }  // namespace
