@@ -1,0 +1,40 @@
+// The interface of a sound uploaded to one audio device: it keeps the device that made it and the
+// sound resource it was made from. The OpenAL sound of another module extends the audio module's
+// device sound through its wrapper.
+//
+// The operations follow IObject's and their order is frozen. A setter releases the object held
+// before and keeps a reference to the new one; null leaves the field empty.
+#pragma once
+
+#include "zor_common/audio/audio_reserved.h"
+#include "zor_common/audio/audio_types.h"
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class IAudioDevice;
+class ISound;
+
+class IDeviceSound : public IObject {
+ public:
+  ~IDeviceSound() override = 0;
+
+  virtual IAudioDevice* getAudioDevice(bool_t p_addRef) const = 0;
+  virtual void setAudioDevice(IAudioDevice* p_device) = 0;
+  virtual ISound* getSystemResource(bool_t p_addRef) const = 0;
+  virtual void setSystemResource(ISound* p_sound) = 0;
+  virtual DeviceSoundReserved* getDeviceSoundReserved() const = 0;
+};
+
+inline IDeviceSound::~IDeviceSound() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IDeviceSound>(const zor::IDeviceSound*) {
+  static const zor::String s_name("DeviceSound");
+  return s_name;
+}

@@ -1,0 +1,37 @@
+// The interface of the certificate handler of the transports: it makes a self-signed certificate
+// with its key and writes both to files, so a server can offer TLS without a certificate given to
+// it.
+//
+// The operations follow IObject's and their order is frozen: the TLS library's handler extends the
+// core's through its wrapper.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
+#include "zor_common/transport/transport_reserved.h"
+
+namespace zor {
+
+class ICertificatesHandler : public IObject {
+ public:
+  ~ICertificatesHandler() override = 0;
+
+  virtual bool_t generateSelfSignedToFile(const String& p_directory, const String& p_baseName, const String& p_country,
+                                          const String& p_organization, const String& p_commonName,
+                                          uint32_t p_validitySeconds) = 0;
+  virtual CertificatesHandlerReserved* getCertificatesHandlerReserved() const = 0;
+};
+
+inline ICertificatesHandler::~ICertificatesHandler() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::ICertificatesHandler>(const zor::ICertificatesHandler*) {
+  static const zor::String s_name("CertificatesHandler");
+  return s_name;
+}

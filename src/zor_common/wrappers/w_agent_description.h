@@ -1,0 +1,56 @@
+// The wrapper level of IAgentDescription, for classes of other modules that extend the agent
+// description: each own operation forwards to the inner object with the same arguments and returns
+// its result unchanged. WAgentDescriptionT<I, B> is that level for a class handed out as I that
+// wraps a B; WAgentDescription wraps and is handed out as IAgentDescription.
+//
+// Its level services run on the inner object's companion for AgentDescription: init_This and
+// release_This act on that level only, the copy, read and write forms on every level of the inner
+// object up to it, base level first.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_agent_description.h"
+#include "zor_common/wrappers/w_object_t.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WAgentDescriptionT : public WObjectT<I, B> {
+ public:
+  const GUID_t& getTokenGUID() const override { return this->m_interfaceObject->getTokenGUID(); }
+  void setTokenGUID(const GUID_t& p_tokenGUID) override { this->m_interfaceObject->setTokenGUID(p_tokenGUID); }
+  uint32_t getPid() const override { return this->m_interfaceObject->getPid(); }
+  void setPid(uint32_t p_pid) override { this->m_interfaceObject->setPid(p_pid); }
+  uint32_t getSid() const override { return this->m_interfaceObject->getSid(); }
+  void setSid(uint32_t p_sid) override { this->m_interfaceObject->setSid(p_sid); }
+  bool_t isSystem() const override { return this->m_interfaceObject->isSystem(); }
+  void setSystem(bool_t p_system) override { this->m_interfaceObject->setSystem(p_system); }
+  AgentDescriptionReserved* getAgentDescriptionReserved() const override {
+    return this->m_interfaceObject->getAgentDescriptionReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getAgentDescriptionReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getAgentDescriptionReserved()->release_This(); }
+  void copy_Backwards(const WAgentDescriptionT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getAgentDescriptionReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getAgentDescriptionReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getAgentDescriptionReserved()->writeSerialized_This(
+        p_serializer, p_attributePass, p_structurePass, p_flag);
+  }
+};
+
+typedef WAgentDescriptionT<IAgentDescription> WAgentDescription;
+
+}  // namespace zor

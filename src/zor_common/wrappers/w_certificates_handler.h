@@ -1,0 +1,46 @@
+// The wrapper level of ICertificatesHandler, for the TLS library's certificate generator: each own
+// operation forwards to the inner object with the same arguments and returns its result unchanged.
+// WCertificatesHandlerT<I, B> is that level for a class handed out as I that wraps a B;
+// WCertificatesHandler wraps and is handed out as ICertificatesHandler.
+//
+// Its level services run on the inner object's companion for CertificatesHandler: init_This and
+// release_This act on that level only, the copy form on every level of the inner object up to it,
+// base level first. A handler is copied but never serialized.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/text/string.h"
+#include "zor_common/transport/i_certificates_handler.h"
+#include "zor_common/wrappers/w_object_t.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WCertificatesHandlerT : public WObjectT<I, B> {
+ public:
+  bool_t generateSelfSignedToFile(const String& p_directory, const String& p_baseName, const String& p_country,
+                                  const String& p_organization, const String& p_commonName,
+                                  uint32_t p_validitySeconds) override {
+    return this->m_interfaceObject->generateSelfSignedToFile(p_directory, p_baseName, p_country, p_organization,
+                                                             p_commonName, p_validitySeconds);
+  }
+  CertificatesHandlerReserved* getCertificatesHandlerReserved() const override {
+    return this->m_interfaceObject->getCertificatesHandlerReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getCertificatesHandlerReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getCertificatesHandlerReserved()->release_This(); }
+  void copy_Backwards(const WCertificatesHandlerT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getCertificatesHandlerReserved()->copy_This(p_src->m_interfaceObject);
+  }
+};
+
+typedef WCertificatesHandlerT<ICertificatesHandler> WCertificatesHandler;
+
+}  // namespace zor

@@ -1,0 +1,45 @@
+// The wrapper level of IClientTransport, for the TLS client transport of another module: each own
+// operation forwards to the inner object with the same arguments and returns its result unchanged.
+// WClientTransportT<I, B> is that level for a class handed out as I that wraps a B;
+// WClientTransport wraps and is handed out as IClientTransport.
+//
+// Its level services run on the inner object's companion for ClientTransport: init_This and
+// release_This act on that level only, the copy form on every level of the inner object up to it,
+// base level first.
+#pragma once
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/text/string.h"
+#include "zor_common/transport/i_client_transport.h"
+#include "zor_common/wrappers/w_transport.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WClientTransportT : public WTransportT<I, B> {
+ public:
+  bool_t initializeSecure(Socket* p_socket, const List<String>* p_selfSignedCertificateLocations,
+                          const List<String>* p_caBundleLocations, bool_t p_useDefaultVerifyPaths,
+                          TrustCallback_FUNC p_trustCallback, void* p_userData) override {
+    return this->m_interfaceObject->initializeSecure(p_socket, p_selfSignedCertificateLocations, p_caBundleLocations,
+                                                     p_useDefaultVerifyPaths, p_trustCallback, p_userData);
+  }
+  ClientTransportReserved* getClientTransportReserved() const override {
+    return this->m_interfaceObject->getClientTransportReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getClientTransportReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getClientTransportReserved()->release_This(); }
+  void copy_Backwards(const WClientTransportT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getClientTransportReserved()->copy_This(p_src->m_interfaceObject);
+  }
+};
+
+typedef WClientTransportT<IClientTransport> WClientTransport;
+
+}  // namespace zor

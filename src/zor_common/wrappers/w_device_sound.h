@@ -1,0 +1,37 @@
+// The wrapper level of IDeviceSound, for the device sounds of the playback modules: each own
+// operation forwards to the inner object with the same arguments and returns its result unchanged.
+// WDeviceSoundT<I, B> is that level for a class handed out as I that wraps a B; WDeviceSound wraps
+// and is handed out as IDeviceSound.
+//
+// Its level services run on the inner object's companion for DeviceSound and act on that level
+// only; a device sound is neither copied nor serialized through its wrapper.
+#pragma once
+
+#include "zor_common/audio/i_device_sound.h"
+#include "zor_common/base/types.h"
+#include "zor_common/wrappers/w_object_t.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WDeviceSoundT : public WObjectT<I, B> {
+ public:
+  IAudioDevice* getAudioDevice(bool_t p_addRef) const override {
+    return this->m_interfaceObject->getAudioDevice(p_addRef);
+  }
+  void setAudioDevice(IAudioDevice* p_device) override { this->m_interfaceObject->setAudioDevice(p_device); }
+  ISound* getSystemResource(bool_t p_addRef) const override {
+    return this->m_interfaceObject->getSystemResource(p_addRef);
+  }
+  void setSystemResource(ISound* p_sound) override { this->m_interfaceObject->setSystemResource(p_sound); }
+  DeviceSoundReserved* getDeviceSoundReserved() const override {
+    return this->m_interfaceObject->getDeviceSoundReserved();
+  }
+
+  void init_This() { this->m_interfaceObject->getDeviceSoundReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getDeviceSoundReserved()->release_This(); }
+};
+
+typedef WDeviceSoundT<IDeviceSound> WDeviceSound;
+
+}  // namespace zor

@@ -1,0 +1,48 @@
+// The wrapper level of IServerTransport, for the TLS server transport of another module: each own
+// operation forwards to the inner object with the same arguments and returns its result unchanged.
+// WServerTransportT<I, B> is that level for a class handed out as I that wraps a B;
+// WServerTransport wraps and is handed out as IServerTransport.
+//
+// Its level services run on the inner object's companion for ServerTransport: init_This and
+// release_This act on that level only, the copy form on every level of the inner object up to it,
+// base level first.
+#pragma once
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/text/string.h"
+#include "zor_common/transport/i_server_transport.h"
+#include "zor_common/wrappers/w_transport.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WServerTransportT : public WTransportT<I, B> {
+ public:
+  bool_t initializeSecure(Socket* p_socket, const String& p_certificateFile, const String& p_keyFile) override {
+    return this->m_interfaceObject->initializeSecure(p_socket, p_certificateFile, p_keyFile);
+  }
+  ServerTransportReserved* getServerTransportReserved() const override {
+    return this->m_interfaceObject->getServerTransportReserved();
+  }
+  void setWebSocketPath(const String& p_path) override { this->m_interfaceObject->setWebSocketPath(p_path); }
+  void setHttpsResponse(const String& p_response, const String& p_contentType) override {
+    this->m_interfaceObject->setHttpsResponse(p_response, p_contentType);
+  }
+  void setHttpsDocumentRoot(const String& p_documentRoot, const String& p_defaultDocument) override {
+    this->m_interfaceObject->setHttpsDocumentRoot(p_documentRoot, p_defaultDocument);
+  }
+
+  void init_This() { this->m_interfaceObject->getServerTransportReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getServerTransportReserved()->release_This(); }
+  void copy_Backwards(const WServerTransportT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getServerTransportReserved()->copy_This(p_src->m_interfaceObject);
+  }
+};
+
+typedef WServerTransportT<IServerTransport> WServerTransport;
+
+}  // namespace zor
