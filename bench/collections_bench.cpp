@@ -47,16 +47,47 @@ void configure(benchmark::internal::Benchmark* p_benchmark) {
   p_benchmark->Arg(ONE_MILLION)->Unit(benchmark::kMillisecond);
 }
 
+// The containers under test, filled with the one item under every key or at every position.
+zor::HashMapOfObjects<int>* oursHashMapOf(const std::vector<int>& p_keys, zor::Object* p_item) {
+  zor::HashMapOfObjects<int>* map = new zor::HashMapOfObjects<int>();
+  for (int key : p_keys) {
+    map->pushBack(key, p_item, nullptr);
+  }
+  return map;
+}
+
+std::unordered_map<int, std::shared_ptr<Payload>> stdHashMapOf(const std::vector<int>& p_keys,
+                                                               const std::shared_ptr<Payload>& p_item) {
+  std::unordered_map<int, std::shared_ptr<Payload>> map;
+  for (int key : p_keys) {
+    map.emplace(key, p_item);
+  }
+  return map;
+}
+
+zor::ListOfObjects* oursListOf(int64_t p_count, zor::Object* p_item) {
+  zor::ListOfObjects* list = new zor::ListOfObjects();
+  for (int64_t i = 0; i < p_count; ++i) {
+    list->pushBack(p_item);
+  }
+  return list;
+}
+
+std::vector<std::shared_ptr<Payload>> stdListOf(int64_t p_count, const std::shared_ptr<Payload>& p_item) {
+  std::vector<std::shared_ptr<Payload>> list;
+  for (int64_t i = 0; i < p_count; ++i) {
+    list.push_back(p_item);
+  }
+  return list;
+}
+
 // ---- HashMapOfObjects<int> against std::unordered_map<int, std::shared_ptr<T>> -----------------
 
 void oursHashMapInsert(benchmark::State& p_state) {
   const std::vector<int> keys = distinctKeys(p_state.range(0));
   zor::Object* item = new zor::Object();
   for (auto _ : p_state) {
-    zor::HashMapOfObjects<int>* map = new zor::HashMapOfObjects<int>();
-    for (int key : keys) {
-      map->pushBack(key, item, nullptr);
-    }
+    zor::HashMapOfObjects<int>* map = oursHashMapOf(keys, item);
     benchmark::DoNotOptimize(map->getSize());
     map->release();
   }
@@ -68,10 +99,7 @@ void stdHashMapInsert(benchmark::State& p_state) {
   const std::vector<int> keys = distinctKeys(p_state.range(0));
   const std::shared_ptr<Payload> item = std::make_shared<Payload>();
   for (auto _ : p_state) {
-    std::unordered_map<int, std::shared_ptr<Payload>> map;
-    for (int key : keys) {
-      map.emplace(key, item);
-    }
+    const std::unordered_map<int, std::shared_ptr<Payload>> map = stdHashMapOf(keys, item);
     benchmark::DoNotOptimize(map.size());
   }
   p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
@@ -80,10 +108,7 @@ void stdHashMapInsert(benchmark::State& p_state) {
 void oursHashMapFind(benchmark::State& p_state) {
   const std::vector<int> keys = distinctKeys(p_state.range(0));
   zor::Object* item = new zor::Object();
-  zor::HashMapOfObjects<int>* map = new zor::HashMapOfObjects<int>();
-  for (int key : keys) {
-    map->pushBack(key, item, nullptr);
-  }
+  zor::HashMapOfObjects<int>* map = oursHashMapOf(keys, item);
   for (auto _ : p_state) {
     for (int key : keys) {
       benchmark::DoNotOptimize(map->find(key)->m_second);
@@ -97,10 +122,7 @@ void oursHashMapFind(benchmark::State& p_state) {
 void stdHashMapFind(benchmark::State& p_state) {
   const std::vector<int> keys = distinctKeys(p_state.range(0));
   const std::shared_ptr<Payload> item = std::make_shared<Payload>();
-  std::unordered_map<int, std::shared_ptr<Payload>> map;
-  for (int key : keys) {
-    map.emplace(key, item);
-  }
+  const std::unordered_map<int, std::shared_ptr<Payload>> map = stdHashMapOf(keys, item);
   for (auto _ : p_state) {
     for (int key : keys) {
       benchmark::DoNotOptimize(map.find(key)->second.get());
@@ -113,10 +135,7 @@ void stdHashMapFind(benchmark::State& p_state) {
 void oursHashMapIterate(benchmark::State& p_state) {
   const std::vector<int> keys = distinctKeys(p_state.range(0));
   zor::Object* item = new zor::Object();
-  zor::HashMapOfObjects<int>* map = new zor::HashMapOfObjects<int>();
-  for (int key : keys) {
-    map->pushBack(key, item, nullptr);
-  }
+  zor::HashMapOfObjects<int>* map = oursHashMapOf(keys, item);
   for (auto _ : p_state) {
     uint64_t sum = 0;
     for (auto position = map->beginConst(); position != map->endConst(); ++position) {
@@ -132,10 +151,7 @@ void oursHashMapIterate(benchmark::State& p_state) {
 void stdHashMapIterate(benchmark::State& p_state) {
   const std::vector<int> keys = distinctKeys(p_state.range(0));
   const std::shared_ptr<Payload> item = std::make_shared<Payload>();
-  std::unordered_map<int, std::shared_ptr<Payload>> map;
-  for (int key : keys) {
-    map.emplace(key, item);
-  }
+  const std::unordered_map<int, std::shared_ptr<Payload>> map = stdHashMapOf(keys, item);
   for (auto _ : p_state) {
     uint64_t sum = 0;
     for (const auto& entry : map) {
@@ -158,10 +174,7 @@ void oursListPushBack(benchmark::State& p_state) {
   const int64_t count = p_state.range(0);
   zor::Object* item = new zor::Object();
   for (auto _ : p_state) {
-    zor::ListOfObjects* list = new zor::ListOfObjects();
-    for (int64_t i = 0; i < count; ++i) {
-      list->pushBack(item);
-    }
+    zor::ListOfObjects* list = oursListOf(count, item);
     benchmark::DoNotOptimize(list->getSize());
     list->release();
   }
@@ -173,10 +186,7 @@ void stdListPushBack(benchmark::State& p_state) {
   const int64_t count = p_state.range(0);
   const std::shared_ptr<Payload> item = std::make_shared<Payload>();
   for (auto _ : p_state) {
-    std::vector<std::shared_ptr<Payload>> list;
-    for (int64_t i = 0; i < count; ++i) {
-      list.push_back(item);
-    }
+    const std::vector<std::shared_ptr<Payload>> list = stdListOf(count, item);
     benchmark::DoNotOptimize(list.size());
   }
   p_state.SetItemsProcessed(p_state.iterations() * count);
@@ -185,10 +195,7 @@ void stdListPushBack(benchmark::State& p_state) {
 void oursListIterate(benchmark::State& p_state) {
   const int64_t count = p_state.range(0);
   zor::Object* item = new zor::Object();
-  zor::ListOfObjects* list = new zor::ListOfObjects();
-  for (int64_t i = 0; i < count; ++i) {
-    list->pushBack(item);
-  }
+  zor::ListOfObjects* list = oursListOf(count, item);
   for (auto _ : p_state) {
     uint64_t sum = 0;
     for (auto position = list->beginConst(); position != list->endConst(); ++position) {
@@ -204,10 +211,7 @@ void oursListIterate(benchmark::State& p_state) {
 void stdListIterate(benchmark::State& p_state) {
   const int64_t count = p_state.range(0);
   const std::shared_ptr<Payload> item = std::make_shared<Payload>();
-  std::vector<std::shared_ptr<Payload>> list;
-  for (int64_t i = 0; i < count; ++i) {
-    list.push_back(item);
-  }
+  const std::vector<std::shared_ptr<Payload>> list = stdListOf(count, item);
   for (auto _ : p_state) {
     uint64_t sum = 0;
     for (const std::shared_ptr<Payload>& entry : list) {

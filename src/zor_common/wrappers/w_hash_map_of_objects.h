@@ -20,22 +20,15 @@
 namespace zor {
 
 template <typename K, typename I = IHashMapOfObjects<K>, typename B = I>
-class WHashMapOfObjectsT : public WCollectionT<I, B, &IHashMapOfObjects<K>::getHashMapOfObjectsReserved> {
+class WHashMapOfObjectsT
+    : public WIterableCollectionT<IHashMapOfObjects<K>,
+                                 WCollectionT<I, B, &IHashMapOfObjects<K>::getHashMapOfObjectsReserved>> {
   static_assert(!std::is_same_v<K, GUID_t>, "the GUID_t hash map of objects is used through its interface only");
 
  public:
   typedef typename IHashMapOfObjects<K>::iterator iterator;
   typedef typename IHashMapOfObjects<K>::const_iterator const_iterator;
 
-  void setItems(const IHashMapOfObjects<K>* p_src, bool_t p_clone) override {
-    this->m_interfaceObject->setItems(p_src, p_clone);
-  }
-  iterator begin() override { return this->m_interfaceObject->begin(); }
-  const_iterator beginConst() const override { return this->m_interfaceObject->beginConst(); }
-  iterator end() override { return this->m_interfaceObject->end(); }
-  const_iterator endConst() const override { return this->m_interfaceObject->endConst(); }
-  bool_t isEmpty() const override { return this->m_interfaceObject->isEmpty(); }
-  uint64_t getSize() const override { return this->m_interfaceObject->getSize(); }
   IObject* front() override { return this->m_interfaceObject->front(); }
   IObject* frontConst() const override { return this->m_interfaceObject->frontConst(); }
   IObject* back() override { return this->m_interfaceObject->back(); }

@@ -16,20 +16,12 @@
 namespace zor {
 
 template <typename K, typename I = IHashMultiMapOfObjects<K>, typename B = I>
-class WHashMultiMapOfObjectsT : public WCollectionT<I, B, &B::getHashMultiMapOfObjectsReserved> {
+class WHashMultiMapOfObjectsT
+    : public WIterableCollectionT<IHashMultiMapOfObjects<K>, WCollectionT<I, B, &B::getHashMultiMapOfObjectsReserved>> {
  public:
   typedef typename IHashMultiMapOfObjects<K>::iterator iterator;
   typedef typename IHashMultiMapOfObjects<K>::const_iterator const_iterator;
 
-  void setItems(const IHashMultiMapOfObjects<K>* p_src, bool_t p_clone) override {
-    this->m_interfaceObject->setItems(p_src, p_clone);
-  }
-  iterator begin() override { return this->m_interfaceObject->begin(); }
-  const_iterator beginConst() const override { return this->m_interfaceObject->beginConst(); }
-  iterator end() override { return this->m_interfaceObject->end(); }
-  const_iterator endConst() const override { return this->m_interfaceObject->endConst(); }
-  bool_t isEmpty() const override { return this->m_interfaceObject->isEmpty(); }
-  uint64_t getSize() const override { return this->m_interfaceObject->getSize(); }
   Array<IObject*>* front() override { return this->m_interfaceObject->front(); }
   const Array<IObject*>* frontConst() const override { return this->m_interfaceObject->frontConst(); }
   Array<IObject*>* back() override { return this->m_interfaceObject->back(); }

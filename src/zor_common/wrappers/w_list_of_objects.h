@@ -15,7 +15,9 @@
 namespace zor {
 
 template <typename I, typename B = I>
-class WListOfObjectsT : public WSequenceCollectionT<I, B, &IListOfObjects::getListOfObjectsReserved> {
+class WListOfObjectsT
+    : public WIterableCollectionT<IListOfObjects,
+                                 WSequenceCollectionT<I, B, &IListOfObjects::getListOfObjectsReserved>> {
   static_assert(std::is_base_of_v<IListOfObjects, B>, "the list wrapper holds a list of objects");
 
  public:
@@ -25,15 +27,6 @@ class WListOfObjectsT : public WSequenceCollectionT<I, B, &IListOfObjects::getLi
   WListOfObjectsT() {}
   ~WListOfObjectsT() override {}
 
-  void setItems(const IListOfObjects* p_src, bool_t p_clone) override {
-    this->m_interfaceObject->setItems(p_src, p_clone);
-  }
-  iterator begin() override { return this->m_interfaceObject->begin(); }
-  const_iterator beginConst() const override { return this->m_interfaceObject->beginConst(); }
-  iterator end() override { return this->m_interfaceObject->end(); }
-  const_iterator endConst() const override { return this->m_interfaceObject->endConst(); }
-  bool_t isEmpty() const override { return this->m_interfaceObject->isEmpty(); }
-  uint64_t getSize() const override { return this->m_interfaceObject->getSize(); }
   IObject* front() override { return this->m_interfaceObject->front(); }
   IObject* frontConst() const override { return this->m_interfaceObject->frontConst(); }
   IObject* back() override { return this->m_interfaceObject->back(); }

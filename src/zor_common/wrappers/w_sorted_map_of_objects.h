@@ -16,7 +16,9 @@
 namespace zor {
 
 template <typename K, typename I = ISortedMapOfObjects<K>, typename B = I>
-class WSortedMapOfObjectsT : public WCollectionT<I, B, &ISortedMapOfObjects<K>::getSortedMapOfObjectsReserved> {
+class WSortedMapOfObjectsT
+    : public WIterableCollectionT<ISortedMapOfObjects<K>,
+                                 WCollectionT<I, B, &ISortedMapOfObjects<K>::getSortedMapOfObjectsReserved>> {
   static_assert(std::is_base_of_v<ISortedMapOfObjects<K>, B>, "the sorted-map wrapper holds a sorted map of objects");
   static_assert(!std::is_same_v<K, GUID_t>, "the GUID_t sorted map is used through its interface");
 
@@ -27,15 +29,6 @@ class WSortedMapOfObjectsT : public WCollectionT<I, B, &ISortedMapOfObjects<K>::
   WSortedMapOfObjectsT() {}
   ~WSortedMapOfObjectsT() override {}
 
-  void setItems(const ISortedMapOfObjects<K>* p_src, bool_t p_clone) override {
-    this->m_interfaceObject->setItems(p_src, p_clone);
-  }
-  iterator begin() override { return this->m_interfaceObject->begin(); }
-  const_iterator beginConst() const override { return this->m_interfaceObject->beginConst(); }
-  iterator end() override { return this->m_interfaceObject->end(); }
-  const_iterator endConst() const override { return this->m_interfaceObject->endConst(); }
-  bool_t isEmpty() const override { return this->m_interfaceObject->isEmpty(); }
-  uint64_t getSize() const override { return this->m_interfaceObject->getSize(); }
   bool_t insert(const K& p_key, IObject* p_object, IObject** p_old) override {
     return this->m_interfaceObject->insert(p_key, p_object, p_old);
   }

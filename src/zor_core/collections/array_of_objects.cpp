@@ -2,29 +2,13 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/text/string.h"
+#include "zor_core/collections/collection_items.h"
 
 namespace zor {
 
-namespace {
-
-const String& getObjectsKey() {
-  static const String s_key("objects");
-  return s_key;
-}
-
-void releaseItem(IObject* p_object) {
-  if (p_object != nullptr) {
-    p_object->release();
-  }
-}
-
-IObject* takeReference(IObject* p_object) { return p_object != nullptr ? p_object->addRef() : nullptr; }
-
-}  // namespace
-
 void ArrayOfObjectsLevel::release_This() {
   for (size_t i = 0; i < m_array.getSize(); ++i) {
-    releaseItem(m_array.getData()[i]);
+    zor_releaseItem(m_array.getData()[i]);
   }
   m_array.clear();
 }
@@ -35,43 +19,19 @@ void ArrayOfObjectsLevel::copy_This(const ArrayOfObjectsLevel& p_src, bool_t p_c
   }
   const size_t size = p_src.m_array.getSize();
   for (size_t i = 0; i < size; ++i) {
-    IObject* item = p_src.m_array.getData()[i];
-    if (item == nullptr) {
-      m_array.pushBack(nullptr);
-    } else {
-      m_array.pushBack(p_clone ? item->clone() : item->addRef());
-    }
+    m_array.pushBack(zor_copyItem(p_src.m_array.getData()[i], p_clone));
   }
 }
 
 bool_t ArrayOfObjectsLevel::readSerialized_This(IDeserializer* p_deserializer) {
-  bool_t found = FALSE;
-  uint32_t count = 0;
-  IObject** objects = nullptr;
-  const bool_t read = p_deserializer->readMultipleObjects<IObject>(getObjectsKey(), found, &count, &objects, String());
-  if (!read) {
-    // The entries settled before the failure are the caller's to give back.
-    for (uint32_t i = 0; i < count; ++i) {
-      releaseItem(objects[i]);
-    }
-  } else if (found && count != 0) {
-    m_array.pushBackRange(objects, count);
-  }
-  delete[] objects;
-  return read;
+  return zor_readCollectionObjects(
+      p_deserializer, [&](IObject** p_objects, uint32_t p_count) { m_array.pushBackRange(p_objects, p_count); });
 }
 
 bool_t ArrayOfObjectsLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
                                                  bool_t p_structurePass, bool_t& p_flag) {
-  const uint32_t count = static_cast<uint32_t>(m_array.getSize());
-  if (p_structurePass) {
-    p_flag = TRUE;
-    return p_serializer->writeHeaderMultipleObjects<IObject>(getObjectsKey(), count, m_array.getData(), p_flag);
-  }
-  if (p_attributePass) {
-    return TRUE;
-  }
-  return p_serializer->writeMultipleObjects<IObject>(getObjectsKey(), count, m_array.getData());
+  return zor_writeCollectionObjects(p_serializer, p_attributePass, p_structurePass, p_flag,
+                                    static_cast<uint32_t>(m_array.getSize()), m_array.getData());
 }
 
 IObject* ArrayOfObjects::clone() const {
@@ -120,8 +80,8 @@ void ArrayOfObjects::replace(uint32_t p_position, IObject* p_object) {
     }
     // The new reference first: the object may be the one it replaces.
     IObject* old = array.getData()[p_position];
-    array.getData()[p_position] = takeReference(p_object);
-    releaseItem(old);
+    array.getData()[p_position] = zor_takeItemReference(p_object);
+    zor_releaseItem(old);
     return;
   }
   if (p_object == nullptr) {
@@ -155,7 +115,7 @@ void ArrayOfObjects::clearLastSlot(uint32_t p_position) {
     array.resize(end);
   }
   // Released once the array is consistent again, in case the last reference goes.
-  releaseItem(old);
+  zor_releaseItem(old);
 }
 
 IObject* ArrayOfObjects::get(uint32_t p_position) {
@@ -163,7 +123,7 @@ IObject* ArrayOfObjects::get(uint32_t p_position) {
   return p_position < array.getSize() ? array.getData()[p_position] : nullptr;
 }
 
-void ArrayOfObjects::pushBack(IObject* p_object) { getLevel().m_array.pushBack(takeReference(p_object)); }
+void ArrayOfObjects::pushBack(IObject* p_object) { getLevel().m_array.pushBack(zor_takeItemReference(p_object)); }
 
 void ArrayOfObjects::popBack(IObject** p_out, uint64_t p_count) {
   Array<IObject*>& array = getLevel().m_array;

@@ -1,6 +1,7 @@
 #include "zor_core/collections/hash_map_of_objects.h"
 
 #include "zor_common/base/log.h"
+#include "zor_core/collections/collection_items.h"
 #include "zor_common/containers/list.h"
 
 namespace zor {
@@ -19,10 +20,7 @@ template <typename K>
 void HashMapOfObjectsLevel<K>::copy_This(const HashMapOfObjectsLevel& p_src, bool_t p_clone) {
   for (typename HashMap<K, IObject*>::const_iterator position = p_src.m_map.beginConst();
        position != p_src.m_map.endConst(); ++position) {
-    IObject* object = position->m_second;
-    if (object != nullptr) {
-      object = p_clone ? object->clone() : object->addRef();
-    }
+    IObject* object = zor_copyItem(position->m_second, p_clone);
     if (!m_map.pushBack(position->m_first, object, nullptr) && object != nullptr) {
       object->release();
     }

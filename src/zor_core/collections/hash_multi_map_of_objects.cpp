@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "zor_common/base/log.h"
+#include "zor_core/collections/collection_items.h"
 
 namespace zor {
 
@@ -50,10 +51,7 @@ void HashMultiMapOfObjectsLevel<K>::copy_This(const HashMultiMapOfObjectsLevel& 
   }
   for (auto entry = p_src.m_items.beginConst(); entry != p_src.m_items.endConst(); ++entry) {
     for (size_t i = 0; i < entry->m_second.getSize(); ++i) {
-      IObject* object = entry->m_second[i];
-      if (object != nullptr) {
-        object = p_clone ? object->clone() : object->addRef();
-      }
+      IObject* object = zor_copyItem(entry->m_second[i], p_clone);
       // The reference taken here is the one the map keeps.
       m_items.pushBack(entry->m_first, object, nullptr);
     }

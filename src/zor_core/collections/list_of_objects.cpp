@@ -3,29 +3,13 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/text/string.h"
+#include "zor_core/collections/collection_items.h"
 
 namespace zor {
 
-namespace {
-
-const String& getObjectsKey() {
-  static const String s_key("objects");
-  return s_key;
-}
-
-void releaseItem(IObject* p_object) {
-  if (p_object != nullptr) {
-    p_object->release();
-  }
-}
-
-IObject* takeReference(IObject* p_object) { return p_object != nullptr ? p_object->addRef() : nullptr; }
-
-}  // namespace
-
 void ListOfObjectsLevel::release_This() {
   for (List<IObject*>::iterator it = m_list.begin(); it != m_list.end(); ++it) {
-    releaseItem(*it);
+    zor_releaseItem(*it);
   }
   m_list.clear();
 }
@@ -36,32 +20,16 @@ void ListOfObjectsLevel::copy_This(const ListOfObjectsLevel& p_src, bool_t p_clo
     return;
   }
   for (List<IObject*>::const_iterator it = p_src.m_list.beginConst(); it != p_src.m_list.endConst(); ++it) {
-    IObject* item = *it;
-    if (item == nullptr) {
-      m_list.pushBack(nullptr);
-    } else {
-      m_list.pushBack(p_clone ? item->clone() : item->addRef());
-    }
+    m_list.pushBack(zor_copyItem(*it, p_clone));
   }
 }
 
 bool_t ListOfObjectsLevel::readSerialized_This(IDeserializer* p_deserializer) {
-  bool_t found = FALSE;
-  uint32_t count = 0;
-  IObject** objects = nullptr;
-  const bool_t read = p_deserializer->readMultipleObjects<IObject>(getObjectsKey(), found, &count, &objects, String());
-  if (!read) {
-    // The entries settled before the failure are the caller's to give back.
-    for (uint32_t i = 0; i < count; ++i) {
-      releaseItem(objects[i]);
+  return zor_readCollectionObjects(p_deserializer, [&](IObject** p_objects, uint32_t p_count) {
+    for (uint32_t i = 0; i < p_count; ++i) {
+      m_list.pushBack(p_objects[i]);
     }
-  } else if (found) {
-    for (uint32_t i = 0; i < count; ++i) {
-      m_list.pushBack(objects[i]);
-    }
-  }
-  delete[] objects;
-  return read;
+  });
 }
 
 bool_t ListOfObjectsLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
@@ -75,12 +43,8 @@ bool_t ListOfObjectsLevel::writeSerialized_This(ISerializer* p_serializer, bool_
     items.pushBack(*it);
   }
   const uint32_t count = static_cast<uint32_t>(items.getSize());
-  IObject** data = count != 0 ? items.getData() : nullptr;
-  if (p_structurePass) {
-    p_flag = TRUE;
-    return p_serializer->writeHeaderMultipleObjects<IObject>(getObjectsKey(), count, data, p_flag);
-  }
-  return p_serializer->writeMultipleObjects<IObject>(getObjectsKey(), count, data);
+  return zor_writeCollectionObjects(p_serializer, p_attributePass, p_structurePass, p_flag, count,
+                                    count != 0 ? items.getData() : nullptr);
 }
 
 IObject* ListOfObjects::clone() const {
@@ -100,17 +64,17 @@ void ListOfObjects::collectResourceGUIDReferences(bool_t p_flag, HashMultiSet<St
 }
 
 bool_t ListOfObjects::pushFront(IObject* p_object) {
-  getLevel().m_list.pushFront(takeReference(p_object));
+  getLevel().m_list.pushFront(zor_takeItemReference(p_object));
   return TRUE;
 }
 
 bool_t ListOfObjects::pushBack(IObject* p_object) {
-  getLevel().m_list.pushBack(takeReference(p_object));
+  getLevel().m_list.pushBack(zor_takeItemReference(p_object));
   return TRUE;
 }
 
 void ListOfObjects::insert(iterator& p_position, bool_t p_after, IObject* p_object) {
-  getLevel().m_list.insert(p_position, p_after, takeReference(p_object));
+  getLevel().m_list.insert(p_position, p_after, zor_takeItemReference(p_object));
 }
 
 void ListOfObjects::remove(iterator& p_position) {
@@ -123,7 +87,7 @@ void ListOfObjects::remove(iterator& p_position) {
   IObject* item = *p_position;
   list.remove(p_position);
   // Released once unlinked, so an item whose last reference goes sees a consistent list.
-  releaseItem(item);
+  zor_releaseItem(item);
 }
 
 void ListOfObjects::removeRange(iterator& p_first, iterator& p_last) {
@@ -141,7 +105,7 @@ void ListOfObjects::removeRange(iterator& p_first, iterator& p_last) {
     ++next;
     IObject* item = *current;
     list.remove(current);
-    releaseItem(item);
+    zor_releaseItem(item);
     current = next;
   }
 }

@@ -1,6 +1,7 @@
 #include "zor_core/collections/sorted_map_of_objects.h"
 
 #include "zor_common/base/log.h"
+#include "zor_core/collections/collection_items.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/wrapped_string.h"
 
@@ -22,10 +23,7 @@ template <typename K>
 void SortedMapOfObjectsLevel<K>::copy_This(const SortedMapOfObjectsLevel& p_src, bool_t p_clone) {
   for (typename SortedMap<K, IObject*>::const_iterator it = p_src.m_items.beginConst(); it != p_src.m_items.endConst();
        ++it) {
-    IObject* item = it->m_value;
-    if (item != nullptr) {
-      item = p_clone ? item->clone() : item->addRef();
-    }
+    IObject* item = zor_copyItem(it->m_value, p_clone);
     // A key this map holds already (a companion copy, which empties nothing) takes the source's
     // item, and its own is given back.
     put(it->m_key, item, nullptr, FALSE);

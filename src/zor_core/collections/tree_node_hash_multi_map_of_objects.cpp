@@ -40,13 +40,7 @@ ITreeNodeHashMultiMapOfObjects<K>* asNode(IObject* p_object) {
 // another implementation of the interface cannot be asked: its link is cleared.
 template <typename K>
 void detach(IObject* p_child, const IObject* p_parent) {
-  IObject* part = p_child->findInterfaceObjectByClassGUID(ZOR_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID);
-  TreeNodeHashMultiMapOfObjects<K>* node = dynamic_cast<TreeNodeHashMultiMapOfObjects<K>*>(part);
-  if (node != nullptr) {
-    node->getLevel().m_parent.clearIf(p_parent);
-  } else if (ITreeNodeHashMultiMapOfObjects<K>* other = asNode<K>(p_child)) {
-    other->setParent(nullptr);
-  }
+  zor_unlinkTreeNodeChild<TreeNodeHashMultiMapOfObjectsLevel<K>, ITreeNodeHashMultiMapOfObjects<K>>(p_child, p_parent);
 }
 
 }  // namespace

@@ -6,6 +6,13 @@
 // one) and holds no reference, so a tree is owned from its root downwards. Only the link is
 // locked: a walk towards the root takes each node's read lock in turn, from the node upwards, and
 // never downwards, so two walks cannot wait on each other.
+//
+// A child removed through getNodes() is seen in three ways, by what each child container allows:
+// the list and array nodes take their containers from the factory, which may hand out another
+// module's class, so they can only check on lookup and unlink on the next index rebuild or
+// clearNodes; the hash and hash multi-map nodes keep the child in their index and unlink it at the
+// next rebuild or clearNodes; the sorted-map node owns the core's own sorted map, whose departure
+// hook unlinks the child at once. One mechanism for all would change when a link is cleared.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,7 @@
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/wrapped_string.h"
+#include "zor_core/collections/support/collection_test_support.h"
 #include "zor_core/collections/support/counting_object.h"
 #include "zor_core/core_test_support.h"
 
@@ -126,13 +127,8 @@ struct KeySamples<IObject*> {
 };
 
 // The core module registered, and counting objects whose references the tests follow.
-class HashMapFixture : public zor_core_test::InstalledApplicationData {
+class HashMapFixture : public zor_core_test::CoreInitializedTest {
  protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_EQ(m_appData->coreInitialize(), TRUE);
-  }
-
   CountingObject* make(const std::string& p_name) { return new CountingObject(&m_log, p_name); }
 
   ReferenceLog m_log;

@@ -15,6 +15,7 @@
 #include "zor_common/wrappers/w_hash_multi_map_of_objects.h"
 #include "zor_core/collections/hash_multi_map_of_objects.h"
 #include "zor_core/collections/support/collection_keys.h"
+#include "zor_core/collections/support/collection_test_support.h"
 #include "zor_core/collections/support/counting_object.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/wrapper_test_support.h"
@@ -29,30 +30,16 @@ using zor_core_test::CollectionKeys;
 using zor_core_test::CountingObject;
 using zor_core_test::ReferenceLog;
 
-class CoreInitialized : public zor_core_test::InstalledApplicationData {
- protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-};
+class CoreInitialized : public zor_core_test::CoreInitializedTest {};
 
-std::vector<IObject*> objectsOf(const Array<IObject*>* p_array) {
-  std::vector<IObject*> objects;
-  for (size_t i = 0; p_array != nullptr && i < p_array->getSize(); ++i) {
-    objects.push_back((*p_array)[i]);
-  }
-  return objects;
-}
+using zor_core_test::objectsOf;
 
 // ---- Shared behaviour over the eleven key types -------------------------------------------------
 
 template <typename K>
 class HashMultiMapOfObjectsKeyTest : public CoreInitialized {};
 
-typedef testing::Types<int, long, unsigned int, unsigned long, float, double, String, zor::WrappedString,
-                       unsigned char*, String*, IObject*>
-    MultiMapKeys;
+typedef zor_core_test::CollectionKeysButGUID MultiMapKeys;
 TYPED_TEST_SUITE(HashMultiMapOfObjectsKeyTest, MultiMapKeys);
 
 TYPED_TEST(HashMultiMapOfObjectsKeyTest, IsCreatedByInterfaceAndByNameWithTheKeysIdentity) {

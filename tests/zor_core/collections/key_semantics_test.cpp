@@ -18,6 +18,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/text/wrapped_string.h"
 #include "zor_core/collections/hash_map_of_objects.h"
+#include "zor_core/collections/support/collection_test_support.h"
 #include "zor_core/collections/support/counting_object.h"
 #include "zor_core/core_test_support.h"
 
@@ -213,13 +214,8 @@ TEST(KeySemanticsTest, TheSortedMapsComparatorOrdersEveryKeyType) {
   }
 }
 
-class FloatKeyTest : public zor_core_test::InstalledApplicationData {
+class FloatKeyTest : public zor_core_test::CoreInitializedTest {
  protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_EQ(m_appData->coreInitialize(), TRUE);
-  }
-
   // The two zeros are one key and NaN is refused, however large the map has grown: with the
   // zeros' own hashes they would part at 256 buckets.
   template <typename F>

@@ -20,6 +20,7 @@
 #include "zor_common/support/recording_serializer.h"
 #include "zor_common/wrappers/w_sorted_map_of_objects.h"
 #include "zor_core/collections/sorted_map_of_objects.h"
+#include "zor_core/collections/support/collection_test_support.h"
 #include "zor_core/collections/support/counting_object.h"
 #include "zor_core/collections/support/sorted_keys.h"
 #include "zor_core/core_test_support.h"
@@ -37,13 +38,8 @@ using zor_core_test::SortedKeys;
 
 typedef std::vector<std::string> Events;
 
-class SortedMapTest : public zor_core_test::InstalledApplicationData {
+class SortedMapTest : public zor_core_test::CoreInitializedTest {
  protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-
   CountingObject* item(const char* p_name) { return new CountingObject(&m_log, p_name); }
   // The names of the items in walk order ("-" for null).
   template <typename K>

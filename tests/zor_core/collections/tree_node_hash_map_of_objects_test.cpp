@@ -22,6 +22,7 @@
 #include "zor_common/support/recording_deserializer.h"
 #include "zor_common/support/recording_serializer.h"
 #include "zor_common/wrappers/w_tree_node_hash_map_of_objects.h"
+#include "zor_core/collections/support/collection_test_support.h"
 #include "zor_core/collections/support/counting_object.h"
 #include "zor_core/collections/tree_node_hash_map_of_objects.h"
 #include "zor_core/core_test_support.h"
@@ -66,17 +67,9 @@ ZOR_TEST_KEYS(String*, "String *", "StringPtr", &g_keyStrings[i])
 ZOR_TEST_KEYS(IObject*, "Object *", "ObjectPtr", reinterpret_cast<IObject*>(&g_keyBytes[i]))
 #undef ZOR_TEST_KEYS
 
-typedef testing::Types<int, long, unsigned int, unsigned long, float, double, String, zor::WrappedString,
-                       unsigned char*, String*, IObject*>
-    KeyTypes;
+typedef zor_core_test::CollectionKeysButGUID KeyTypes;
 
-class TreeNodeFixture : public zor_core_test::InstalledApplicationData {
- protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-};
+class TreeNodeFixture : public zor_core_test::CoreInitializedTest {};
 
 template <typename K>
 class TreeNodeHashMapTest : public TreeNodeFixture {

@@ -18,6 +18,7 @@
 #include "zor_common/support/recording_serializer.h"
 #include "zor_common/wrappers/w_sorted_map_of_objects.h"
 #include "zor_common/wrappers/w_tree_node_sorted_map_of_objects.h"
+#include "zor_core/collections/support/collection_test_support.h"
 #include "zor_core/collections/support/counting_object.h"
 #include "zor_core/collections/support/sorted_keys.h"
 #include "zor_core/collections/tree_node_sorted_map_of_objects.h"
@@ -35,12 +36,8 @@ using zor_core_test::SortedKeys;
 
 typedef ITreeNodeSortedMapOfObjects<int> Node;
 
-class TreeNodeSortedMapTest : public zor_core_test::InstalledApplicationData {
+class TreeNodeSortedMapTest : public zor_core_test::CoreInitializedTest {
  protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
   static Node* node() { return zor_createObject<Node>(); }
   // The parent one level up, without the reference that getParent adds.
   static Node* parentOf(Node* p_node) {

@@ -13,6 +13,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/wrapped_string.h"
+#include "zor_core/collections/support/collection_test_support.h"
 
 namespace zor_core_test {
 
@@ -99,12 +100,5 @@ struct SortedKeys<zor::IObject*> {
   }
   static const char* form() { return "Object *"; }
 };
-
-typedef testing::Types<int, long, unsigned int, unsigned long, float, double, zor::String, zor::WrappedString,
-                       zor::GUID_t, unsigned char*, zor::String*, zor::IObject*>
-    AllCollectionKeys;
-typedef testing::Types<int, long, unsigned int, unsigned long, float, double, zor::String, zor::WrappedString,
-                       unsigned char*, zor::String*, zor::IObject*>
-    CollectionKeysButGUID;
 
 }  // namespace zor_core_test

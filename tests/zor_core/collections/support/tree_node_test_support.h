@@ -13,17 +13,11 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/text/string.h"
-#include "zor_core/core_test_support.h"
+#include "zor_core/collections/support/collection_test_support.h"
 
 namespace zor_core_test {
 
-class TreeNodeTest : public InstalledApplicationData {
- protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-};
+class TreeNodeTest : public CoreInitializedTest {};
 
 // Every object format, one-pass binary and two-pass text.
 inline const std::vector<std::string>& treeNodeFormats() {
