@@ -45,10 +45,11 @@ typedef ModuleFunctionTable<116> ProjectModuleFunctionTable;
 typedef ModuleFunctionTable<2> PictureModuleFunctionTable;
 typedef ModuleFunctionTable<14> SystemModuleFunctionTable;
 
-// Slots of the core table. The object collections take 72 consecutive slots, family by family
-// in the order below, and within a keyed family one slot per key type in the order of
-// CollectionKeyIndex (object_factory.h). Slots 116 to 123 belong to the core module and are
-// read by no creation function.
+// Slots of the core table, one for each class the core module registers, in its registration
+// order. The object collections take 72 consecutive slots, family by family in the order below,
+// and within a keyed family one slot per key type in the order of CollectionKey (object_factory.h).
+// The serializers and deserializers (116 to 123) are read by no creation function: they are
+// created by name through the file-format lookup, and their slots hand them out as IObject.
 enum class CoreModuleSlotEnum : uint32_t {
   OBJECT = 0,
   DEFERRED_FILE_OBJECT = 1,
@@ -104,8 +105,39 @@ enum class CoreModuleSlotEnum : uint32_t {
   RESOURCES_PACK = 113,
   PLUGIN_MODULE = 114,
   PLUGIN_MODULES_HANDLER = 115,
-  CORE_RESERVED_FIRST = 116,
+  JSON_SERIALIZER = 116,
+  JSON_DESERIALIZER = 117,
+  RAW_SERIALIZER = 118,
+  RAW_DESERIALIZER = 119,
+  ZBF_SERIALIZER = 120,
+  ZBF_DESERIALIZER = 121,
+  XML_SERIALIZER = 122,
+  XML_DESERIALIZER = 123,
 };
+
+// The keyed families fill the slots between their neighbours exactly: twelve key types, or eleven
+// without GUID_t.
+static_assert(static_cast<uint32_t>(CoreModuleSlotEnum::TREE_NODE_HASH_MAP_OF_OBJECTS_FIRST) -
+                      static_cast<uint32_t>(CoreModuleSlotEnum::HASH_MAP_OF_OBJECTS_FIRST) ==
+                  12 &&
+              static_cast<uint32_t>(CoreModuleSlotEnum::HASH_MULTI_MAP_OF_OBJECTS_FIRST) -
+                      static_cast<uint32_t>(CoreModuleSlotEnum::TREE_NODE_HASH_MAP_OF_OBJECTS_FIRST) ==
+                  11 &&
+              static_cast<uint32_t>(CoreModuleSlotEnum::TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_FIRST) -
+                      static_cast<uint32_t>(CoreModuleSlotEnum::HASH_MULTI_MAP_OF_OBJECTS_FIRST) ==
+                  11 &&
+              static_cast<uint32_t>(CoreModuleSlotEnum::SORTED_MAP_OF_OBJECTS_FIRST) -
+                      static_cast<uint32_t>(CoreModuleSlotEnum::TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_FIRST) ==
+                  11 &&
+              static_cast<uint32_t>(CoreModuleSlotEnum::TREE_NODE_SORTED_MAP_OF_OBJECTS_FIRST) -
+                      static_cast<uint32_t>(CoreModuleSlotEnum::SORTED_MAP_OF_OBJECTS_FIRST) ==
+                  12 &&
+              static_cast<uint32_t>(CoreModuleSlotEnum::TRANSPORT) -
+                      static_cast<uint32_t>(CoreModuleSlotEnum::TREE_NODE_SORTED_MAP_OF_OBJECTS_FIRST) ==
+                  11,
+              "the keyed collection families take 68 consecutive slots");
+static_assert(static_cast<uint32_t>(CoreModuleSlotEnum::XML_DESERIALIZER) + 1 == CoreModuleFunctionTable::SLOT_COUNT,
+              "every slot of the core table is named");
 
 // Slots of the audio table: interface allocators only.
 enum class AudioModuleSlotEnum : uint32_t {

@@ -12,7 +12,8 @@ class ApplicationData;
 
 // Refuses a missing application data and one whose framework version differs from the module's
 // in its major or minor part; otherwise installs it, initialises the common module, registers the
-// core classes, lists coreDeinitialize and fills the core table. Each refusal logs a WARN line.
+// core classes and the four file formats, lists coreDeinitialize and fills the core table. Each
+// refusal logs a WARN line. A second run on the same application data changes nothing.
 bool_t coreInitialize(ApplicationData* p_appData);
 // Everything the core module set up lives in the application data, which clears it; this only
 // reports a missing application data.

@@ -16,7 +16,7 @@
 #include "zor_common/wrappers/w_object.h"
 
 // A slot that no creation function of the framework reads.
-ZOR_DEFINE_INTERFACE_SLOT(IGadget, CoreInterfaceSlot, CoreModuleSlotEnum::CORE_RESERVED_FIRST, "Gadget")
+ZOR_DEFINE_INTERFACE_SLOT(IGadget, CoreInterfaceSlot, CoreModuleSlotEnum::JSON_SERIALIZER, "Gadget")
 
 namespace zor {
 

@@ -31,21 +31,21 @@ using zor::ITreeNodeListOfObjects;
 using zor::String;
 
 // Every call that reached a recording node, in order, with its argument as a number.
-struct NodeCall {
+struct SequenceNodeCall {
   std::string m_name;
   uintptr_t m_argument;
-  bool operator==(const NodeCall& p_other) const {
+  bool operator==(const SequenceNodeCall& p_other) const {
     return m_name == p_other.m_name && m_argument == p_other.m_argument;
   }
 };
-std::vector<NodeCall> g_nodeCalls;
+std::vector<SequenceNodeCall> g_sequenceNodeCalls;
 
-uintptr_t noted(const char* p_name, uintptr_t p_argument) {
-  g_nodeCalls.push_back({p_name, p_argument});
+uintptr_t notedSequence(const char* p_name, uintptr_t p_argument) {
+  g_sequenceNodeCalls.push_back({p_name, p_argument});
   return p_argument;
 }
 template <typename T>
-uintptr_t asNumber(T* p_pointer) {
+uintptr_t sequenceNumber(T* p_pointer) {
   return reinterpret_cast<uintptr_t>(p_pointer);
 }
 template <typename T>
@@ -58,26 +58,26 @@ T* fake(uintptr_t p_value) {
 class RecordingTreeNodeList : public zor::ObjectT<ITreeNodeListOfObjects> {
  public:
   void setItems(const ITreeNodeListOfObjects* p_src, bool_t p_clone) override {
-    noted("setItems", asNumber(p_src) + p_clone);
+    notedSequence("setItems", sequenceNumber(p_src) + p_clone);
   }
-  bool_t pushFront(ITreeNodeListOfObjects* p_node) override { return noted("pushFront", asNumber(p_node)) & 1; }
-  bool_t pushBack(ITreeNodeListOfObjects* p_node) override { return noted("pushBack", asNumber(p_node)) & 1; }
-  bool_t remove(ITreeNodeListOfObjects* p_node) override { return noted("remove", asNumber(p_node)) & 1; }
+  bool_t pushFront(ITreeNodeListOfObjects* p_node) override { return notedSequence("pushFront", sequenceNumber(p_node)) & 1; }
+  bool_t pushBack(ITreeNodeListOfObjects* p_node) override { return notedSequence("pushBack", sequenceNumber(p_node)) & 1; }
+  bool_t remove(ITreeNodeListOfObjects* p_node) override { return notedSequence("remove", sequenceNumber(p_node)) & 1; }
   ITreeNodeListOfObjects* getParent(uint32_t p_levels) const override {
-    return fake<ITreeNodeListOfObjects>(noted("getParent", p_levels) + 0x100);
+    return fake<ITreeNodeListOfObjects>(notedSequence("getParent", p_levels) + 0x100);
   }
-  void setParent(ITreeNodeListOfObjects* p_parent) override { noted("setParent", asNumber(p_parent)); }
+  void setParent(ITreeNodeListOfObjects* p_parent) override { notedSequence("setParent", sequenceNumber(p_parent)); }
   ITreeNodeListOfObjects* findParentByGUID(const GUID_t& p_guid) const override {
-    return fake<ITreeNodeListOfObjects>(noted("findParentByGUID", p_guid.m_bytes[0]) + 0x200);
+    return fake<ITreeNodeListOfObjects>(notedSequence("findParentByGUID", p_guid.m_bytes[0]) + 0x200);
   }
   ITreeNodeListOfObjects* findNodeByGUID(const GUID_t& p_guid, bool_t p_recursive) const override {
-    return fake<ITreeNodeListOfObjects>(noted("findNodeByGUID", p_guid.m_bytes[0] + p_recursive) + 0x300);
+    return fake<ITreeNodeListOfObjects>(notedSequence("findNodeByGUID", p_guid.m_bytes[0] + p_recursive) + 0x300);
   }
-  IListOfObjects* getNodes() const override { return fake<IListOfObjects>(noted("getNodes", 0x400)); }
-  void clearNodes() override { noted("clearNodes", 0); }
-  ITreeNodeListOfObjects* getRoot() const override { return fake<ITreeNodeListOfObjects>(noted("getRoot", 0x500)); }
+  IListOfObjects* getNodes() const override { return fake<IListOfObjects>(notedSequence("getNodes", 0x400)); }
+  void clearNodes() override { notedSequence("clearNodes", 0); }
+  ITreeNodeListOfObjects* getRoot() const override { return fake<ITreeNodeListOfObjects>(notedSequence("getRoot", 0x500)); }
   zor::TreeNodeListOfObjectsReserved* getTreeNodeListOfObjectsReserved() const override {
-    return fake<zor::TreeNodeListOfObjectsReserved>(noted("getTreeNodeListOfObjectsReserved", 0x600));
+    return fake<zor::TreeNodeListOfObjectsReserved>(notedSequence("getTreeNodeListOfObjectsReserved", 0x600));
   }
   IObject* clone() const override { return new RecordingTreeNodeList(); }
 };
@@ -85,20 +85,20 @@ class RecordingTreeNodeList : public zor::ObjectT<ITreeNodeListOfObjects> {
 class RecordingTreeNodeArray : public zor::ObjectT<ITreeNodeArrayOfObjects> {
  public:
   void setItems(const ITreeNodeArrayOfObjects* p_src, bool_t p_clone) override {
-    noted("setItems", asNumber(p_src) + p_clone);
+    notedSequence("setItems", sequenceNumber(p_src) + p_clone);
   }
-  bool_t pushBack(ITreeNodeArrayOfObjects* p_node) override { return noted("pushBack", asNumber(p_node)) & 1; }
+  bool_t pushBack(ITreeNodeArrayOfObjects* p_node) override { return notedSequence("pushBack", sequenceNumber(p_node)) & 1; }
   ITreeNodeArrayOfObjects* getParent(uint32_t p_levels) const override {
-    return fake<ITreeNodeArrayOfObjects>(noted("getParent", p_levels) + 0x100);
+    return fake<ITreeNodeArrayOfObjects>(notedSequence("getParent", p_levels) + 0x100);
   }
-  void setParent(ITreeNodeArrayOfObjects* p_parent) override { noted("setParent", asNumber(p_parent)); }
+  void setParent(ITreeNodeArrayOfObjects* p_parent) override { notedSequence("setParent", sequenceNumber(p_parent)); }
   ITreeNodeArrayOfObjects* findNodeByGUID(const GUID_t& p_guid, bool_t p_recursive) const override {
-    return fake<ITreeNodeArrayOfObjects>(noted("findNodeByGUID", p_guid.m_bytes[0] + p_recursive) + 0x300);
+    return fake<ITreeNodeArrayOfObjects>(notedSequence("findNodeByGUID", p_guid.m_bytes[0] + p_recursive) + 0x300);
   }
-  IArrayOfObjects* getNodes() const override { return fake<IArrayOfObjects>(noted("getNodes", 0x400)); }
-  void clearNodes() override { noted("clearNodes", 0); }
+  IArrayOfObjects* getNodes() const override { return fake<IArrayOfObjects>(notedSequence("getNodes", 0x400)); }
+  void clearNodes() override { notedSequence("clearNodes", 0); }
   zor::TreeNodeArrayOfObjectsReserved* getTreeNodeArrayOfObjectsReserved() const override {
-    return fake<zor::TreeNodeArrayOfObjectsReserved>(noted("getTreeNodeArrayOfObjectsReserved", 0x600));
+    return fake<zor::TreeNodeArrayOfObjectsReserved>(notedSequence("getTreeNodeArrayOfObjectsReserved", 0x600));
   }
   IObject* clone() const override { return new RecordingTreeNodeArray(); }
 };
@@ -106,7 +106,7 @@ class RecordingTreeNodeArray : public zor::ObjectT<ITreeNodeArrayOfObjects> {
 // One forwarded call: what the wrapper is asked, what the fake must have seen, and what the
 // wrapper must hand back.
 template <typename W>
-struct ForwardCase {
+struct SequenceForwardCase {
   const char* m_name;
   std::function<uintptr_t(W*)> m_call;
   uintptr_t m_argument;
@@ -114,12 +114,12 @@ struct ForwardCase {
 };
 
 template <typename W>
-void expectForwarding(W* p_wrapper, const std::vector<ForwardCase<W>>& p_cases) {
-  for (const ForwardCase<W>& c : p_cases) {
+void expectSequenceForwarding(W* p_wrapper, const std::vector<SequenceForwardCase<W>>& p_cases) {
+  for (const SequenceForwardCase<W>& c : p_cases) {
     SCOPED_TRACE(c.m_name);
-    g_nodeCalls.clear();
+    g_sequenceNodeCalls.clear();
     EXPECT_EQ(c.m_call(p_wrapper), c.m_result);
-    EXPECT_EQ(g_nodeCalls, (std::vector<NodeCall>{{c.m_name, c.m_argument}}));
+    EXPECT_EQ(g_sequenceNodeCalls, (std::vector<SequenceNodeCall>{{c.m_name, c.m_argument}}));
   }
 }
 
@@ -158,7 +158,7 @@ class TreeNodeWrapperTest : public zor_core_test::TreeNodeTest {
  protected:
   void SetUp() override {
     TreeNodeTest::SetUp();
-    g_nodeCalls.clear();
+    g_sequenceNodeCalls.clear();
   }
 };
 
@@ -186,22 +186,22 @@ TEST_F(TreeNodeWrapperTest, TheListFormsOperationsForwardWithTheirArgumentsAndRe
   GUID_t guid;
   guid.m_bytes[0] = 0x20;
   auto node = [](uintptr_t p_value) { return fake<ITreeNodeListOfObjects>(p_value); };
-  const std::vector<ForwardCase<Wrapper>> cases = {
+  const std::vector<SequenceForwardCase<Wrapper>> cases = {
       {"setItems", [&](Wrapper* w) { w->setItems(node(0x1000), TRUE); return uintptr_t(0); }, 0x1001, 0},
       {"pushFront", [&](Wrapper* w) { return uintptr_t(w->pushFront(node(0x1003))); }, 0x1003, 1},
       {"pushBack", [&](Wrapper* w) { return uintptr_t(w->pushBack(node(0x1004))); }, 0x1004, 0},
       {"remove", [&](Wrapper* w) { return uintptr_t(w->remove(node(0x1005))); }, 0x1005, 1},
-      {"getParent", [&](Wrapper* w) { return asNumber(w->getParent(3)); }, 3, 0x103},
+      {"getParent", [&](Wrapper* w) { return sequenceNumber(w->getParent(3)); }, 3, 0x103},
       {"setParent", [&](Wrapper* w) { w->setParent(node(0x1006)); return uintptr_t(0); }, 0x1006, 0},
-      {"findParentByGUID", [&](Wrapper* w) { return asNumber(w->findParentByGUID(guid)); }, 0x20, 0x220},
-      {"findNodeByGUID", [&](Wrapper* w) { return asNumber(w->findNodeByGUID(guid, TRUE)); }, 0x21, 0x321},
-      {"getNodes", [&](Wrapper* w) { return asNumber(w->getNodes()); }, 0x400, 0x400},
+      {"findParentByGUID", [&](Wrapper* w) { return sequenceNumber(w->findParentByGUID(guid)); }, 0x20, 0x220},
+      {"findNodeByGUID", [&](Wrapper* w) { return sequenceNumber(w->findNodeByGUID(guid, TRUE)); }, 0x21, 0x321},
+      {"getNodes", [&](Wrapper* w) { return sequenceNumber(w->getNodes()); }, 0x400, 0x400},
       {"clearNodes", [&](Wrapper* w) { w->clearNodes(); return uintptr_t(0); }, 0, 0},
-      {"getRoot", [&](Wrapper* w) { return asNumber(w->getRoot()); }, 0x500, 0x500},
+      {"getRoot", [&](Wrapper* w) { return sequenceNumber(w->getRoot()); }, 0x500, 0x500},
       {"getTreeNodeListOfObjectsReserved",
-       [&](Wrapper* w) { return asNumber(w->getTreeNodeListOfObjectsReserved()); }, 0x600, 0x600},
+       [&](Wrapper* w) { return sequenceNumber(w->getTreeNodeListOfObjectsReserved()); }, 0x600, 0x600},
   };
-  expectForwarding(wrapper, cases);
+  expectSequenceForwarding(wrapper, cases);
   wrapper->release();
 }
 
@@ -214,18 +214,18 @@ TEST_F(TreeNodeWrapperTest, TheArrayFormsOperationsForwardWithTheirArgumentsAndR
   GUID_t guid;
   guid.m_bytes[0] = 0x30;
   auto node = [](uintptr_t p_value) { return fake<ITreeNodeArrayOfObjects>(p_value); };
-  const std::vector<ForwardCase<Wrapper>> cases = {
+  const std::vector<SequenceForwardCase<Wrapper>> cases = {
       {"setItems", [&](Wrapper* w) { w->setItems(node(0x2000), FALSE); return uintptr_t(0); }, 0x2000, 0},
       {"pushBack", [&](Wrapper* w) { return uintptr_t(w->pushBack(node(0x2001))); }, 0x2001, 1},
-      {"getParent", [&](Wrapper* w) { return asNumber(w->getParent(0)); }, 0, 0x100},
+      {"getParent", [&](Wrapper* w) { return sequenceNumber(w->getParent(0)); }, 0, 0x100},
       {"setParent", [&](Wrapper* w) { w->setParent(node(0x2002)); return uintptr_t(0); }, 0x2002, 0},
-      {"findNodeByGUID", [&](Wrapper* w) { return asNumber(w->findNodeByGUID(guid, FALSE)); }, 0x30, 0x330},
-      {"getNodes", [&](Wrapper* w) { return asNumber(w->getNodes()); }, 0x400, 0x400},
+      {"findNodeByGUID", [&](Wrapper* w) { return sequenceNumber(w->findNodeByGUID(guid, FALSE)); }, 0x30, 0x330},
+      {"getNodes", [&](Wrapper* w) { return sequenceNumber(w->getNodes()); }, 0x400, 0x400},
       {"clearNodes", [&](Wrapper* w) { w->clearNodes(); return uintptr_t(0); }, 0, 0},
       {"getTreeNodeArrayOfObjectsReserved",
-       [&](Wrapper* w) { return asNumber(w->getTreeNodeArrayOfObjectsReserved()); }, 0x600, 0x600},
+       [&](Wrapper* w) { return sequenceNumber(w->getTreeNodeArrayOfObjectsReserved()); }, 0x600, 0x600},
   };
-  expectForwarding(wrapper, cases);
+  expectSequenceForwarding(wrapper, cases);
   wrapper->release();
 }
 

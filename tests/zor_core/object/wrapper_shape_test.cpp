@@ -16,7 +16,7 @@
 
 // A slot that no creation function of the framework reads.
 ZOR_DEFINE_INTERFACE_SLOT(IGreeter, CoreInterfaceSlot,
-                          static_cast<uint32_t>(CoreModuleSlotEnum::CORE_RESERVED_FIRST) + 1, "Greeter")
+                          CoreModuleSlotEnum::JSON_DESERIALIZER, "Greeter")
 
 namespace zor {
 

@@ -12,6 +12,9 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/serializer_format_registry.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
 #include "zor_core/core_test_support.h"
@@ -69,17 +72,67 @@ TEST_F(CoreModuleTest, InitialisesCommonRegistersObjectAndFillsItsTableSlot) {
   object->release();
 }
 
-TEST_F(CoreModuleTest, RunningTwiceKeepsTheRegistrationsAndListsTheDeinitialiseFunctionTwice) {
+TEST_F(CoreModuleTest, ASecondRunChangesNothing) {
   EXPECT_EQ(zor::coreInitialize(m_appData), TRUE);
   const size_t byName = m_appData->m_objectAllocatorsByName.getSize();
   const size_t byGUID = m_appData->m_objectAllocatorsByGUID.getSize();
+  const size_t formats = m_appData->m_serializerFileFormats.getSize();
   EXPECT_GE(byName, 1u);
-  EXPECT_EQ(byGUID, byName);
   EXPECT_EQ(zor::coreInitialize(m_appData), TRUE);
   EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize(), byName);
   EXPECT_EQ(m_appData->m_objectAllocatorsByGUID.getSize(), byGUID);
-  ASSERT_EQ(m_appData->m_deinitializeFunctions.getSize(), 3u);
+  EXPECT_EQ(m_appData->m_serializerFileFormats.getSize(), formats);
+  // Core and common, each once.
+  ASSERT_EQ(m_appData->m_deinitializeFunctions.getSize(), 2u);
   EXPECT_EQ(m_appData->m_deinitializeFunctions.frontConst(), &zor::coreDeinitialize);
+}
+
+TEST_F(CoreModuleTest, TheModuleRunsAgainOnceTheApplicationDataHasDeinitialisedIt) {
+  ASSERT_EQ(m_appData->coreInitialize(), TRUE);
+  m_appData->deinitialize();
+  EXPECT_FALSE(isObjectRegistered());
+  m_appData->m_coreInitializeFunction = &zor::coreInitialize;
+  ASSERT_EQ(m_appData->coreInitialize(), TRUE);
+  EXPECT_TRUE(isObjectRegistered());
+  EXPECT_EQ(m_appData->m_deinitializeFunctions.getSize(), 2u);
+}
+
+TEST_F(CoreModuleTest, TheFourFileFormatsFindTheirSerializerAndDeserializer) {
+  struct FormatCase {
+    const char* m_format;
+    const char* m_serializer;
+    const char* m_deserializer;
+  };
+  const FormatCase cases[] = {
+      {"raw", "RawSerializer", "RawDeserializer"},
+      {"zbf", "ZbfSerializer", "ZbfDeserializer"},
+      {"xml", "XmlSerializer", "XmlDeserializer"},
+      {"json", "JsonSerializer", "JsonDeserializer"},
+  };
+  ASSERT_EQ(m_appData->commonInitialize(), TRUE);
+  captureStdout([&] {
+    for (const FormatCase& c : cases) {
+      EXPECT_EQ(zor_getSerializerFromFileFormat(String(c.m_format)), nullptr) << c.m_format;
+      EXPECT_EQ(zor_getDeserializerFromFileFormat(String(c.m_format)), nullptr) << c.m_format;
+    }
+  });
+
+  ASSERT_EQ(m_appData->coreInitialize(), TRUE);
+  for (const FormatCase& c : cases) {
+    SCOPED_TRACE(c.m_format);
+    auto found = m_appData->m_serializerFileFormats.find(c.m_format);
+    ASSERT_NE(found, m_appData->m_serializerFileFormats.end());
+    EXPECT_EQ(std::string(found->m_second.getData()), c.m_format);
+    zor::ISerializer* serializer = zor_getSerializerFromFileFormat(String(c.m_format));
+    ASSERT_NE(serializer, nullptr);
+    EXPECT_EQ(std::string(zor_getClassName(serializer).getData()), c.m_serializer);
+    serializer->release();
+    zor::IDeserializer* deserializer = zor_getDeserializerFromFileFormat(String(c.m_format));
+    ASSERT_NE(deserializer, nullptr);
+    EXPECT_EQ(std::string(zor_getClassName(deserializer).getData()), c.m_deserializer);
+    deserializer->release();
+  }
+  EXPECT_EQ(m_appData->m_serializerFileFormats.getSize(), 4u);
 }
 
 struct VersionCase {
