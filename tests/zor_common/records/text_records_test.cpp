@@ -69,7 +69,9 @@ TEST(FontDescriptionTest, DefaultsAndConstructorFields) {
   made.m_raster = TRUE;
   FontDescription copy(made);
   EXPECT_EQ(copy == made, TRUE);
-  made = made;
+  // Through a second name, as a self-assignment reaches the operator in real code.
+  const FontDescription& same = made;
+  made = same;
   EXPECT_EQ(copy == made, TRUE);
   made.clear();
   EXPECT_EQ(made == font, TRUE);
@@ -284,7 +286,8 @@ TEST(TextPageTest, CopiesCloneTheAttachedObjectAndEachPageReleasesOnlyItsOwn) {
 
     // Assigning to itself keeps the object.
     zor::IObject* own = copy.m_attachedObject;
-    copy = copy;
+    const TextPage& same = copy;
+    copy = same;
     EXPECT_EQ(copy.m_attachedObject, own);
     EXPECT_EQ(zor_test::g_liveMinimalObjects, live + 1);
   }
