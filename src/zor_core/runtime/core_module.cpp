@@ -65,6 +65,7 @@
 #include "zor_core/stream/output_stream.h"
 #include "zor_core/stream/output_stream_file.h"
 #include "zor_core/stream/output_stream_memory.h"
+#include "zor_core/transport/transport.h"
 #include "zor_core/xml/xml_deserializer.h"
 #include "zor_core/xml/xml_parser.h"
 #include "zor_core/xml/xml_serializer.h"
@@ -160,8 +161,10 @@ void registerClasses(CoreTableRows& p_rows) {
   ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeSortedMapOfObjects)
 #undef ZOR_ADD_KEYED_COLLECTION
 
-  // 80 to 84: the datagram transport, its certificates handler and agent description.
-  p_rows.leaveEmpty(CoreModuleSlotEnum::TRANSPORT, CoreModuleSlotEnum::AGENT_DESCRIPTION);
+  // 80 to 84: the datagram transport; its server and client forms, certificates handler and agent
+  // description are not part of this build yet.
+  p_rows.addClass<ITransport, Transport>();
+  p_rows.leaveEmpty(CoreModuleSlotEnum::SERVER_TRANSPORT, CoreModuleSlotEnum::AGENT_DESCRIPTION);
 
   // 85 to 96: the streams. The four base classes answer with Object's name and class GUID, keys
   // Object holds already.

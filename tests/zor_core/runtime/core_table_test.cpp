@@ -62,6 +62,7 @@
 #include "zor_core/stream/output_stream.h"
 #include "zor_core/stream/output_stream_file.h"
 #include "zor_core/stream/output_stream_memory.h"
+#include "zor_core/transport/transport.h"
 #include "zor_core/xml/xml_parser.h"
 #include "zor_core/xml/xml_writer.h"
 
@@ -70,9 +71,9 @@ namespace core_table_test {
 using zor::IObject;
 using zor::String;
 
-// The transport rows, and the rows of the resource and plug-in classes, whose registrations are
-// not part of this build yet.
-const std::set<uint32_t> EMPTY_ENTRIES = {80, 81, 82, 83, 84};
+// The rows of the server and client transports, the certificates handler and the agent
+// description, whose classes are not part of this build yet.
+const std::set<uint32_t> EMPTY_ENTRIES = {81, 82, 83, 84};
 
 // How a row's object is made and checked: through interface I, or (m_create null) by calling the
 // entry itself as a creator of IObject, for the rows no typed factory reads.
@@ -173,7 +174,8 @@ std::vector<Row> buildRows() {
     }
   }
 
-  skip(5);  // the transport
+  add(through<zor::ITransport>(), "Transport", "", "7e589c0c-39de-411b-844d-736bad9cd0fa");
+  skip(4);  // the server and client transports, the certificates handler, the agent description
 
   // The stream base classes answer with Object's identity.
   add(through<zor::IInputStream>(), "Object", "", OBJECT_GUID);

@@ -1,0 +1,122 @@
+// The datagram receiver, through which every byte a peer sends passes: any input either yields
+// complete messages within the limits or a refusal that closes the connection once and keeps the
+// receiver failed; nothing is written outside a message (the sanitizers watch). The first byte
+// chooses how the bytes arrive and whether the checksums are made right first, so the fuzzer
+// reaches the checks behind them; the second byte chooses the datagram size.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "zor_common/crypto/xxhash.h"
+#include "zor_core/transport/datagram_header.h"
+#include "zor_core/transport/datagram_receiver.h"
+
+namespace {
+
+using zor::DatagramHeader;
+using zor::ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
+
+class BufferChannel : public zor::DatagramChannel {
+ public:
+  BufferChannel(const std::vector<unsigned char>& p_bytes, size_t p_pieceSize)
+      : m_bytes(p_bytes), m_pieceSize(p_pieceSize) {}
+
+  zor::bool_t sendAll(const void*, size_t) override { return TRUE; }
+  zor::bool_t receiveSome(void* p_data, size_t p_size, size_t& p_done) override {
+    p_done = 0;
+    if (m_pause) {
+      m_pause = false;
+      return TRUE;
+    }
+    if (m_position == m_bytes.size()) {
+      return FALSE;
+    }
+    p_done = p_size < m_pieceSize ? p_size : m_pieceSize;
+    if (p_done > m_bytes.size() - m_position) {
+      p_done = m_bytes.size() - m_position;
+    }
+    memcpy(p_data, m_bytes.data() + m_position, p_done);
+    m_position += p_done;
+    m_pause = true;
+    return TRUE;
+  }
+  void closeConnection() override { ++m_closeCount; }
+
+  const std::vector<unsigned char>& m_bytes;
+  size_t m_pieceSize;
+  size_t m_position = 0;
+  bool m_pause = false;
+  int m_closeCount = 0;
+};
+
+// Sets both checksums of every datagram the bytes hold, as a sender would have.
+void repairChecksums(std::vector<unsigned char>& p_bytes) {
+  size_t at = 0;
+  while (at + ZOR_MESSAGE_DATAGRAM_HEADER_SIZE <= p_bytes.size()) {
+    unsigned char* header = p_bytes.data() + at;
+    DatagramHeader fields;
+    zor::zor_decodeDatagramHeader(header, fields);
+    const size_t dataStart = at + ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
+    const size_t available = p_bytes.size() - dataStart;
+    const size_t dataSize = fields.m_dataSize < available ? fields.m_dataSize : available;
+    const uint32_t dataChecksum = zor_xxHash32(p_bytes.data() + dataStart, dataSize, 0);
+    for (size_t i = 0; i < 4; ++i) {
+      header[zor::DatagramHeaderOffsets::DATA_CHECKSUM + i] = static_cast<unsigned char>(dataChecksum >> (8 * i));
+    }
+    const uint32_t headerChecksum = zor::zor_computeDatagramHeaderChecksum(header);
+    for (size_t i = 0; i < 4; ++i) {
+      header[zor::DatagramHeaderOffsets::HEADER_CHECKSUM + i] = static_cast<unsigned char>(headerChecksum >> (8 * i));
+    }
+    at = dataStart + dataSize;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
+  if (p_size < 2) {
+    return 0;
+  }
+  static const size_t PIECES[] = {SIZE_MAX, 1, 2, 3, 5, 7, 13, 50};
+  const uint8_t mode = p_data[0];
+  const uint32_t datagramSize = ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + 1 + p_data[1];
+  std::vector<unsigned char> bytes(p_data + 2, p_data + p_size);
+  if ((mode & 1) != 0) {
+    repairChecksums(bytes);
+  }
+  BufferChannel channel(bytes, PIECES[(mode >> 1) & 7]);
+  zor::TransportLimits limits;
+  limits.m_maxSectionSize = 1 << 20;
+  limits.m_maxPartialMessagesPerStream = 2;
+  limits.m_maxPartialBytes = 4 << 20;
+
+  zor::DatagramReceiver receiver;
+  size_t messages = 0;
+  for (;;) {
+    zor::DataMessage* message = reinterpret_cast<zor::DataMessage*>(1);
+    const zor::bool_t result = receiver.receiveMessage(channel, datagramSize, limits, message);
+    if (!result) {
+      ZOR_FUZZ_CHECK(message == nullptr);
+      ZOR_FUZZ_CHECK(channel.m_closeCount == (receiver.hasFailed() ? 1 : 0));
+      break;
+    }
+    if (message != nullptr) {
+      ++messages;
+      ZOR_FUZZ_CHECK(message->getBodySize() <= limits.m_maxSectionSize);
+      ZOR_FUZZ_CHECK(message->getPayloadSize() <= limits.m_maxSectionSize);
+      ZOR_FUZZ_CHECK(message->getBodySize() + message->getPayloadSize() > 0);
+      ZOR_FUZZ_CHECK(message->m_bodyDatagramsDone == message->m_bodyDatagramCount);
+      ZOR_FUZZ_CHECK(message->m_payloadDatagramsDone == message->m_payloadDatagramCount);
+      message->release();
+    }
+  }
+  // Every message took one datagram at least, each of more than a header.
+  ZOR_FUZZ_CHECK(messages * (ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + 1) <= bytes.size());
+  if (receiver.hasFailed()) {
+    zor::DataMessage* message = nullptr;
+    ZOR_FUZZ_CHECK(!receiver.receiveMessage(channel, datagramSize, limits, message) && message == nullptr);
+  }
+  return 0;
+}

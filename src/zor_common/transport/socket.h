@@ -1,0 +1,66 @@
+// The byte-stream socket under every connection: the datagram transport moves all its bytes
+// through it, a WebSocket decorates it and the TLS sockets derive from its TCP family. Sockets are
+// counted records, not framework objects: the creator holds one reference, every holder that keeps
+// the socket adds its own.
+//
+// The transfer contract that every kind keeps: sendData and receiveData make at most one system
+// call and report the bytes moved in done; "nothing could move now" (a non-blocking descriptor, an
+// expired wait, or a signal when p_failOnInterrupt is false) is a success with done 0. The
+// all-data loops move exactly the size asked or fail, and give up once no byte has moved for the
+// wait time-out, so a silent peer never holds a thread for good.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "zor_common/base/ref_counted_data.h"
+#include "zor_common/base/types.h"
+
+namespace zor {
+
+// How long one wait on the network may last before the call returns: a blocked send, receive,
+// accept or connect, and the time the all-data loops wait for progress.
+constexpr uint32_t SOCKET_DEFAULT_WAIT_TIMEOUT_MS = 30000;
+
+class Socket : public RefCountedData {
+ public:
+  Socket();
+  ~Socket() override;
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+
+  virtual bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) = 0;
+  virtual bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) = 0;
+  virtual bool_t sendAllData(const void* p_data, size_t p_size, bool_t p_failOnInterrupt);
+  virtual bool_t receiveAllData(void* p_data, size_t p_size, bool_t p_failOnInterrupt);
+  virtual bool_t isBlocking() const = 0;
+  virtual bool_t setBlocking(bool_t p_blocking) = 0;
+  virtual bool_t hasNoDelay() const = 0;
+  virtual bool_t setNoDelay(bool_t p_noDelay) = 0;
+  virtual bool_t hasReuseAddress() const = 0;
+  virtual bool_t setReuseAddress(bool_t p_reuseAddress) = 0;
+  virtual bool_t hasKeepAlive() const = 0;
+  virtual bool_t setKeepAlive(bool_t p_keepAlive) = 0;
+  virtual bool_t getLinger(bool_t& p_enabled, uint32_t& p_seconds) const = 0;
+  virtual bool_t setLinger(bool_t p_enabled, uint32_t p_seconds) = 0;
+  virtual uint32_t getSendBufferSize() const = 0;
+  // 1 on success, 0 on failure.
+  virtual uint32_t setSendBufferSize(uint32_t p_size) = 0;
+  virtual uint32_t getReceiveBufferSize() const = 0;
+  virtual uint32_t setReceiveBufferSize(uint32_t p_size) = 0;
+  virtual bool_t isDatagramSocket() const = 0;
+  virtual void shutdown() = 0;
+  virtual void close() = 0;
+  // The bound of every wait of this socket, in milliseconds; 0 is refused (a wait without end is
+  // what the bound exists to prevent). Descriptor-owning sockets hand it to the system as their
+  // send and receive time-outs.
+  virtual bool_t setWaitTimeout(uint32_t p_milliseconds);
+  uint32_t getWaitTimeout() const { return m_waitTimeout; }
+
+ protected:
+  bool_t m_blocking;
+  bool_t m_connected;
+  uint32_t m_waitTimeout;
+};
+
+}  // namespace zor

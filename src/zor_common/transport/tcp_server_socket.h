@@ -1,0 +1,23 @@
+// A TCP listener on every local address, IPv6 and IPv4 alike (IPv4 clients arrive as mapped
+// addresses); each accept hands out an independent connection.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/transport/tcp_socket.h"
+
+namespace zor {
+
+class TCPServerSocket : public TCPSocket {
+ public:
+  // Binds at once; a failed option or bind leaves the socket without a descriptor.
+  explicit TCPServerSocket(uint16_t p_port);
+  ~TCPServerSocket() override;
+
+  virtual bool_t listen(uint32_t p_backlog);
+  // A new connection owned by the caller, or null (failure, or no client within the wait
+  // time-out).
+  virtual TCPSocket* accept();
+};
+
+}  // namespace zor

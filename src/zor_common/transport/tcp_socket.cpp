@@ -1,0 +1,123 @@
+#include "zor_common/transport/tcp_socket.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "zor_common/base/log.h"
+#include "zor_common/transport/socket_descriptor.h"
+
+namespace zor {
+
+TCPSocket::TCPSocket(const String& p_host, uint16_t p_port)
+    : m_host(p_host), m_port(String::newFormatted("%u", static_cast<unsigned>(p_port))), m_isIPv6(FALSE) {
+  memset(&m_ipv4Address, 0, sizeof(m_ipv4Address));
+  memset(&m_ipv6Address, 0, sizeof(m_ipv6Address));
+  if (m_host.getLength() == 0) {
+    m_ipv6Address.sin6_family = AF_INET6;
+    m_ipv6Address.sin6_port = htons(p_port);
+    m_ipv6Address.sin6_addr = in6addr_any;
+    m_isIPv6 = TRUE;
+  } else {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* results = nullptr;
+    if (getaddrinfo(m_host.getData(), nullptr, &hints, &results) != 0 || results == nullptr) {
+      ZOR_LOG_WARN("Unable to get address info from host %s", m_host.getData());
+      return;
+    }
+    char text[INET6_ADDRSTRLEN] = {};
+    if (results->ai_family == AF_INET) {
+      const sockaddr_in* resolved = reinterpret_cast<const sockaddr_in*>(results->ai_addr);
+      m_ipv4Address.sin_family = AF_INET;
+      m_ipv4Address.sin_port = htons(p_port);
+      m_ipv4Address.sin_addr = resolved->sin_addr;
+      inet_ntop(AF_INET, &m_ipv4Address.sin_addr, text, sizeof(text));
+    } else {
+      const sockaddr_in6* resolved = reinterpret_cast<const sockaddr_in6*>(results->ai_addr);
+      m_ipv6Address.sin6_family = AF_INET6;
+      m_ipv6Address.sin6_port = htons(p_port);
+      m_ipv6Address.sin6_addr = resolved->sin6_addr;
+      m_isIPv6 = TRUE;
+      inet_ntop(AF_INET6, &m_ipv6Address.sin6_addr, text, sizeof(text));
+    }
+    ZOR_LOG_DEBUG("Resolved IP(%s) for host:%s", text, m_host.getData());
+    freeaddrinfo(results);
+  }
+  adoptDescriptor(zor_openSocketDescriptor(ZOR_FUNCTION, m_isIPv6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0));
+}
+
+TCPSocket::TCPSocket(int32_t p_connectedSocket) : m_isIPv6(FALSE) {
+  memset(&m_ipv4Address, 0, sizeof(m_ipv4Address));
+  memset(&m_ipv6Address, 0, sizeof(m_ipv6Address));
+  adoptDescriptor(p_connectedSocket);
+  m_connected = m_socket >= 0 ? TRUE : FALSE;
+}
+
+TCPSocket::~TCPSocket() {}
+
+bool_t TCPSocket::sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) {
+  const ssize_t sent = send(m_socket, p_data, p_size, MSG_NOSIGNAL);
+  if (sent >= 0) {
+    if (p_done != nullptr) {
+      *p_done = static_cast<size_t>(sent);
+    }
+    return TRUE;
+  }
+  const int error = errno;
+  if (error == EAGAIN || error == EWOULDBLOCK || (error == EINTR && !p_failOnInterrupt)) {
+    if (p_done != nullptr) {
+      *p_done = 0;
+    }
+    return TRUE;
+  }
+  ZOR_LOG_WARN("Unable to send %llu bytes with error:%s\n", static_cast<unsigned long long>(p_size),
+               zor_describeSocketError(error));
+  return FALSE;
+}
+
+bool_t TCPSocket::receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) {
+  if (p_done != nullptr) {
+    *p_done = 0;
+  }
+  // recv of 0 bytes returns 0, which would read as the peer's close.
+  if (p_size == 0) {
+    return TRUE;
+  }
+  const ssize_t received = recv(m_socket, p_data, p_size, 0);
+  if (received > 0) {
+    if (p_done != nullptr) {
+      *p_done = static_cast<size_t>(received);
+    }
+    return TRUE;
+  }
+  const int error = received == 0 ? 0 : errno;
+  if (received < 0 && (error == EAGAIN || error == EWOULDBLOCK || (error == EINTR && !p_failOnInterrupt))) {
+    return TRUE;
+  }
+  ZOR_LOG_WARN("Unable to recv %llu bytes with error:%s", static_cast<unsigned long long>(p_size),
+               received == 0 ? "Connection closed by peer" : zor_describeSocketError(error));
+  return FALSE;
+}
+
+bool_t TCPSocket::isDatagramSocket() const { return FALSE; }
+
+bool_t TCPSocket::isConnected() const { return m_connected; }
+
+const String& TCPSocket::getHost() const { return m_host; }
+
+uint16_t TCPSocket::getPort() const { return static_cast<uint16_t>(strtoul(m_port.getData(), nullptr, 10)); }
+
+const sockaddr* TCPSocket::getAddress() const {
+  return m_isIPv6 ? reinterpret_cast<const sockaddr*>(&m_ipv6Address) : reinterpret_cast<const sockaddr*>(&m_ipv4Address);
+}
+
+socklen_t TCPSocket::getAddressLength() const {
+  return m_isIPv6 ? static_cast<socklen_t>(sizeof(sockaddr_in6)) : static_cast<socklen_t>(sizeof(sockaddr_in));
+}
+
+}  // namespace zor

@@ -1,0 +1,73 @@
+#include "zor_core/transport/data_message.h"
+
+#include <cstring>
+
+#include "zor_common/memory/heap.h"
+
+namespace zor {
+
+namespace {
+
+// p_size bytes from the framework heap, filled from p_data when there is one; null for 0 bytes.
+unsigned char* newSection(uint64_t p_size, const void* p_data) {
+  if (p_size == 0) {
+    return nullptr;
+  }
+  unsigned char* section = static_cast<unsigned char*>(zor_malloc(static_cast<size_t>(p_size)));
+  if (p_data != nullptr) {
+    memcpy(section, p_data, static_cast<size_t>(p_size));
+  }
+  return section;
+}
+
+}  // namespace
+
+DataMessage::DataMessage()
+    : m_messageID(0),
+      m_bodyDatagramCount(0),
+      m_bodyDatagramsDone(0),
+      m_bodyOffset(0),
+      m_payloadDatagramCount(0),
+      m_payloadDatagramsDone(0),
+      m_payloadOffset(0),
+      m_messageStreamID(0),
+      m_bodySize(0),
+      m_payloadSize(0),
+      m_body(nullptr),
+      m_payload(nullptr) {}
+
+DataMessage::~DataMessage() {
+  zor_free(m_body);
+  zor_free(m_payload);
+}
+
+RefCountedData* DataMessage::clone() const { return new DataMessage(); }
+
+uint32_t DataMessage::getMessageStreamID() const { return m_messageStreamID; }
+
+void DataMessage::setMessageStreamID(uint32_t p_streamID) { m_messageStreamID = p_streamID; }
+
+uint32_t DataMessage::getBodySize() const { return m_bodySize; }
+
+unsigned char* DataMessage::getBody() const { return m_body; }
+
+void DataMessage::setBody(uint32_t p_size, const void* p_data) {
+  // The new bytes may come from the old body.
+  unsigned char* body = newSection(p_size, p_data);
+  zor_free(m_body);
+  m_body = body;
+  m_bodySize = p_size;
+}
+
+uint64_t DataMessage::getPayloadSize() const { return m_payloadSize; }
+
+unsigned char* DataMessage::getPayload() const { return m_payload; }
+
+void DataMessage::setPayload(uint64_t p_size, const void* p_data) {
+  unsigned char* payload = newSection(p_size, p_data);
+  zor_free(m_payload);
+  m_payload = payload;
+  m_payloadSize = p_size;
+}
+
+}  // namespace zor

@@ -1,0 +1,54 @@
+// One message of the datagram transport: its stream number, its body (a serialized message
+// object) and its raw payload, together with the transport's count of the datagrams each section
+// needs and has moved. A message queued for sending and a message being reassembled are both
+// held as one; the receiver hands a complete one to its caller, who releases it.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/ref_counted_data.h"
+
+namespace zor {
+
+class DataMessage : public RefCountedData {
+ public:
+  DataMessage();
+  ~DataMessage() override;
+  DataMessage(const DataMessage&) = delete;
+  DataMessage& operator=(const DataMessage&) = delete;
+
+  // A new empty message: buffers have one owner, so nothing is copied.
+  RefCountedData* clone() const override;
+
+  virtual uint32_t getMessageStreamID() const;
+  virtual void setMessageStreamID(uint32_t p_streamID);
+  virtual uint32_t getBodySize() const;
+  // Writable: the receiver sizes the buffer first and receives datagram data straight into it.
+  virtual unsigned char* getBody() const;
+  // Gives back the previous body. Size 0 leaves no body; a null p_data leaves the new bytes for
+  // the caller to write.
+  virtual void setBody(uint32_t p_size, const void* p_data);
+  virtual uint64_t getPayloadSize() const;
+  virtual unsigned char* getPayload() const;
+  // The same for the payload.
+  virtual void setPayload(uint64_t p_size, const void* p_data);
+
+  // The transport's bookkeeping. On the sending side the offsets are where the next datagram of
+  // each section starts; on the receiving side the done counts are the datagrams placed so far.
+  uint32_t m_messageID;
+  uint32_t m_bodyDatagramCount;
+  uint32_t m_bodyDatagramsDone;
+  uint64_t m_bodyOffset;
+  uint32_t m_payloadDatagramCount;
+  uint32_t m_payloadDatagramsDone;
+  uint64_t m_payloadOffset;
+
+ private:
+  uint32_t m_messageStreamID;
+  uint32_t m_bodySize;
+  uint64_t m_payloadSize;
+  unsigned char* m_body;
+  unsigned char* m_payload;
+};
+
+}  // namespace zor

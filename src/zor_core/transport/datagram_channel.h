@@ -1,0 +1,24 @@
+// The byte road beneath the datagram layer: whole blocks out, whatever has arrived in. The
+// transport runs it over its socket; the tests and the fuzz target run it over byte buffers, so
+// framing, checking and reassembly are exercised without a network.
+#pragma once
+
+#include <cstddef>
+
+#include "zor_common/base/types.h"
+
+namespace zor {
+
+class DatagramChannel {
+ public:
+  virtual ~DatagramChannel() {}
+
+  // Exactly p_size bytes, or false.
+  virtual bool_t sendAll(const void* p_data, size_t p_size) = 0;
+  // At most one receive of up to p_size bytes. True with p_done 0 when nothing can be had now.
+  virtual bool_t receiveSome(void* p_data, size_t p_size, size_t& p_done) = 0;
+  // Ends the connection in both directions: the peer broke the protocol.
+  virtual void closeConnection() = 0;
+};
+
+}  // namespace zor

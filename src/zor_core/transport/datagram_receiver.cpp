@@ -1,0 +1,261 @@
+#include "zor_core/transport/datagram_receiver.h"
+
+#include <cinttypes>
+
+#include "zor_common/base/log.h"
+#include "zor_common/crypto/xxhash.h"
+#include "zor_core/transport/transport_features.h"
+
+namespace zor {
+
+namespace {
+
+const char* sectionName(uint8_t p_section) { return p_section == 0 ? "body" : "payload"; }
+
+}  // namespace
+
+DatagramReceiver::DatagramReceiver()
+    : m_current(nullptr),
+      m_headerBytes(),
+      m_position(nullptr),
+      m_bytesLeft(0),
+      m_header(),
+      m_dataStart(nullptr),
+      m_partialMessages(),
+      m_partialMessagesPerStream(),
+      m_partialBytes(0),
+      m_failed(FALSE) {}
+
+DatagramReceiver::~DatagramReceiver() { releaseAll(); }
+
+void DatagramReceiver::reset() {
+  releaseAll();
+  m_header = DatagramHeader();
+  m_failed = FALSE;
+}
+
+void DatagramReceiver::releaseAll() {
+  for (HashMap<uint32_t, DataMessage*>::iterator it = m_partialMessages.begin(); it != m_partialMessages.end(); ++it) {
+    it->m_second->release();
+  }
+  m_partialMessages.clear();
+  m_partialMessagesPerStream.clear();
+  m_partialBytes = 0;
+  m_current = nullptr;
+  m_position = nullptr;
+  m_dataStart = nullptr;
+  m_bytesLeft = 0;
+}
+
+void DatagramReceiver::dropMessage(DataMessage* p_message) {
+  m_partialMessages.remove(p_message->m_messageID);
+  HashMap<uint32_t, uint32_t>::iterator count = m_partialMessagesPerStream.find(p_message->getMessageStreamID());
+  ZOR_ASSERT(count != m_partialMessagesPerStream.end() && count->m_second > 0);
+  if (--count->m_second == 0) {
+    m_partialMessagesPerStream.removeByPosition(count);
+  }
+  m_partialBytes -= p_message->getBodySize() + p_message->getPayloadSize();
+}
+
+bool_t DatagramReceiver::refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason,
+                                uint64_t p_value) {
+  ZOR_LOG_WARN("Refused datagram of message %u in stream %u, field %s: %s (%" PRIu64 "); closing the connection",
+               m_header.m_messageID, m_header.m_messageStreamID, p_field, p_reason, p_value);
+  releaseAll();
+  m_failed = TRUE;
+  p_channel.closeConnection();
+  return FALSE;
+}
+
+int DatagramReceiver::receiveBlock(DatagramChannel& p_channel) {
+  while (m_bytesLeft > 0) {
+    size_t received = 0;
+    if (!p_channel.receiveSome(m_position, static_cast<size_t>(m_bytesLeft), received)) {
+      return -1;
+    }
+    if (received == 0) {
+      return 0;
+    }
+    ZOR_ASSERT(received <= m_bytesLeft);
+    m_position += received;
+    m_bytesLeft -= received;
+  }
+  return 1;
+}
+
+bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_capacity,
+                                       const TransportLimits& p_limits) {
+  const DatagramHeader& header = m_header;
+  const uint32_t capacity = static_cast<uint32_t>(p_capacity);
+  if (zor_computeDatagramHeaderChecksum(m_headerBytes) != header.m_headerChecksum) {
+    return refuse(p_channel, "headerChecksum", "the header does not match its checksum", header.m_headerChecksum);
+  }
+  if (header.m_datagramType != 0) {
+    return refuse(p_channel, "datagramType", "unknown datagram type", header.m_datagramType);
+  }
+  if (header.m_fecType != static_cast<uint8_t>(FecTypeEnum::NONE)) {
+    return refuse(p_channel, "fecType", "no error correction scheme is applied to datagrams", header.m_fecType);
+  }
+  if (header.m_reserved1 != 0) {
+    return refuse(p_channel, "reserved1", "reserved byte is not 0", header.m_reserved1);
+  }
+  if (header.m_reserved2 != 0) {
+    return refuse(p_channel, "reserved2", "reserved byte is not 0", header.m_reserved2);
+  }
+  if (header.m_reserved3 != 0) {
+    return refuse(p_channel, "reserved3", "reserved byte is not 0", header.m_reserved3);
+  }
+  if (header.m_messageSection > static_cast<uint8_t>(MessageSectionEnum::PAYLOAD)) {
+    return refuse(p_channel, "messageSection", "neither body nor payload", header.m_messageSection);
+  }
+  if (header.m_bodySize > p_limits.m_maxSectionSize) {
+    return refuse(p_channel, "bodySize", "larger than the transport's limit", header.m_bodySize);
+  }
+  if (header.m_payloadSize > p_limits.m_maxSectionSize ||
+      zor_getDatagramCount(header.m_payloadSize, capacity) > UINT32_MAX) {
+    return refuse(p_channel, "payloadSize", "larger than the transport's limit", header.m_payloadSize);
+  }
+  const bool_t body = header.m_messageSection == static_cast<uint8_t>(MessageSectionEnum::BODY);
+  const uint64_t sectionSize = body ? header.m_bodySize : header.m_payloadSize;
+  if (header.m_datagramID >= zor_getDatagramCount(sectionSize, capacity)) {
+    return refuse(p_channel, "datagramID", "not below the datagram count of its section", header.m_datagramID);
+  }
+  const uint64_t offset = header.m_datagramID * p_capacity;
+  const uint64_t expectedSize = sectionSize - offset < p_capacity ? sectionSize - offset : p_capacity;
+  if (header.m_dataSize != expectedSize) {
+    return refuse(p_channel, "dataSize", "not the size of the datagram's place in its section", header.m_dataSize);
+  }
+
+  DataMessage* message = nullptr;
+  HashMap<uint32_t, DataMessage*>::iterator partial = m_partialMessages.find(header.m_messageID);
+  if (partial != m_partialMessages.end()) {
+    message = partial->m_second;
+    ZOR_ASSERT(message != NULL);
+    if (message->getMessageStreamID() != header.m_messageStreamID) {
+      return refuse(p_channel, "messageStreamID", "differs from the message's earlier datagrams",
+                    header.m_messageStreamID);
+    }
+    if (message->getBodySize() != header.m_bodySize) {
+      return refuse(p_channel, "bodySize", "differs from the message's earlier datagrams", header.m_bodySize);
+    }
+    if (message->getPayloadSize() != header.m_payloadSize) {
+      return refuse(p_channel, "payloadSize", "differs from the message's earlier datagrams", header.m_payloadSize);
+    }
+  }
+  // A sender moves each section forward datagram by datagram over an ordered connection, so
+  // anything but the next one is a repeat or leaves a hole of bytes never written.
+  const uint32_t done = message == nullptr ? 0 : (body ? message->m_bodyDatagramsDone : message->m_payloadDatagramsDone);
+  if (header.m_datagramID != done) {
+    return refuse(p_channel, "datagramID", "not the next datagram of its section", header.m_datagramID);
+  }
+  if (message == nullptr) {
+    HashMap<uint32_t, uint32_t>::iterator streamCount = m_partialMessagesPerStream.find(header.m_messageStreamID);
+    const uint32_t partialsInStream = streamCount != m_partialMessagesPerStream.end() ? streamCount->m_second : 0;
+    if (partialsInStream >= p_limits.m_maxPartialMessagesPerStream) {
+      return refuse(p_channel, "messageStreamID", "too many partly received messages in the stream",
+                    header.m_messageStreamID);
+    }
+    const uint64_t messageBytes = header.m_bodySize + header.m_payloadSize;
+    if (m_partialBytes + messageBytes > p_limits.m_maxPartialBytes) {
+      return refuse(p_channel, "messageID", "partly received messages would hold more bytes than the limit",
+                    m_partialBytes + messageBytes);
+    }
+    message = new DataMessage();
+    message->setMessageStreamID(header.m_messageStreamID);
+    message->m_messageID = header.m_messageID;
+    message->setBody(header.m_bodySize, nullptr);
+    message->m_bodyDatagramCount = static_cast<uint32_t>(zor_getDatagramCount(header.m_bodySize, capacity));
+    message->setPayload(header.m_payloadSize, nullptr);
+    message->m_payloadDatagramCount = static_cast<uint32_t>(zor_getDatagramCount(header.m_payloadSize, capacity));
+    m_partialMessages.pushBack(header.m_messageID, message, nullptr);
+    if (streamCount != m_partialMessagesPerStream.end()) {
+      ++streamCount->m_second;
+    } else {
+      m_partialMessagesPerStream.pushBack(header.m_messageStreamID, 1, nullptr);
+    }
+    m_partialBytes += messageBytes;
+  }
+  m_current = message;
+  m_bytesLeft = 0;
+  return TRUE;
+}
+
+bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_datagramSize,
+                                        const TransportLimits& p_limits, DataMessage*& p_message) {
+  p_message = nullptr;
+  if (m_failed) {
+    ZOR_LOG_DEBUG("The connection was closed after a refused datagram");
+    return FALSE;
+  }
+  if (p_datagramSize <= ZOR_MESSAGE_DATAGRAM_HEADER_SIZE) {
+    ZOR_LOG_WARN("A datagram size of %u bytes leaves no room for data", p_datagramSize);
+    return FALSE;
+  }
+  const uint64_t capacity = p_datagramSize - ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
+  for (;;) {
+    if (m_current == nullptr) {
+      if (m_bytesLeft == 0) {
+        m_position = m_headerBytes;
+        m_bytesLeft = ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
+      }
+      const uint64_t bytesLeft = m_bytesLeft;
+      const int header = receiveBlock(p_channel);
+      if (header < 0) {
+        ZOR_LOG_DEBUG("Unable to receive bytes for message data of size: %d", static_cast<int>(bytesLeft));
+        m_position = nullptr;
+        m_bytesLeft = 0;
+        return FALSE;
+      }
+      if (header == 0) {
+        return TRUE;
+      }
+      m_position = nullptr;
+      zor_decodeDatagramHeader(m_headerBytes, m_header);
+      if (!checkDatagram(p_channel, capacity, p_limits)) {
+        return FALSE;
+      }
+    }
+
+    if (m_bytesLeft == 0) {
+      unsigned char* section = m_header.m_messageSection == 0 ? m_current->getBody() : m_current->getPayload();
+      m_dataStart = section + m_header.m_datagramID * capacity;
+      m_position = m_dataStart;
+      m_bytesLeft = m_header.m_dataSize;
+    }
+    const int data = receiveBlock(p_channel);
+    if (data < 0) {
+      ZOR_LOG_DEBUG("Unable to receive bytes for %s:data of size: %d", sectionName(m_header.m_messageSection),
+                    static_cast<int>(m_header.m_dataSize));
+      dropMessage(m_current);
+      m_current->release();
+      m_current = nullptr;
+      m_position = nullptr;
+      m_bytesLeft = 0;
+      return FALSE;
+    }
+    if (data == 0) {
+      return TRUE;
+    }
+    m_position = nullptr;
+    if (zor_xxHash32(m_dataStart, m_header.m_dataSize, 0) != m_header.m_dataChecksum) {
+      return refuse(p_channel, "dataChecksum", "the data does not match its checksum", m_header.m_dataChecksum);
+    }
+    DataMessage* message = m_current;
+    m_current = nullptr;
+    if (m_header.m_messageSection == 0) {
+      ++message->m_bodyDatagramsDone;
+    } else {
+      ++message->m_payloadDatagramsDone;
+    }
+    if (message->m_bodyDatagramsDone == message->m_bodyDatagramCount &&
+        message->m_payloadDatagramsDone == message->m_payloadDatagramCount) {
+      dropMessage(message);
+      ZOR_LOG_TRACE("Received message in stream %u (bodySize:%u, payloadSize:%llu)", message->getMessageStreamID(),
+                    message->getBodySize(), static_cast<unsigned long long>(message->getPayloadSize()));
+      p_message = message;
+      return TRUE;
+    }
+  }
+}
+
+}  // namespace zor

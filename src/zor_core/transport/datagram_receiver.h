@@ -1,0 +1,65 @@
+// The receiving half of the datagram transport: a resumable state machine that reads headers and
+// data from its channel in whatever pieces arrive, checks each header before it touches memory,
+// writes each datagram's data straight into its place in the message, and hands a message over
+// once all its datagrams are in. Any violation of the datagram format closes the connection with
+// one WARN line naming the field, and the receiver stays failed. One thread receives at a time.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_core/transport/data_message.h"
+#include "zor_core/transport/datagram_channel.h"
+#include "zor_core/transport/datagram_header.h"
+#include "zor_core/transport/transport_limits.h"
+
+namespace zor {
+
+class DatagramReceiver {
+ public:
+  DatagramReceiver();
+  ~DatagramReceiver();
+  DatagramReceiver(const DatagramReceiver&) = delete;
+  DatagramReceiver& operator=(const DatagramReceiver&) = delete;
+
+  // Receives until one message is complete (handed over in p_message, which the caller releases)
+  // or the channel has nothing more for now (true, p_message null; the next call resumes). False,
+  // p_message null, when the channel fails or the peer broke the format. p_datagramSize is the
+  // agreed size of received datagrams, header included.
+  bool_t receiveMessage(DatagramChannel& p_channel, uint32_t p_datagramSize, const TransportLimits& p_limits,
+                        DataMessage*& p_message);
+
+  // Forgets the partly received messages and every state, a failure included.
+  void reset();
+
+  bool_t hasFailed() const { return m_failed; }
+  // The fields of the header read last.
+  const DatagramHeader& getLastHeader() const { return m_header; }
+
+ private:
+  // Reads into m_position until m_bytesLeft is 0. 1 done, 0 nothing more for now, -1 failed.
+  int receiveBlock(DatagramChannel& p_channel);
+  // Checks the header just read against the format, the bounds and the message it joins, and
+  // makes that message current (made when it is new). False after the refusal.
+  bool_t checkDatagram(DatagramChannel& p_channel, uint64_t p_capacity, const TransportLimits& p_limits);
+  // The WARN, the connection closed, every message dropped; always false.
+  bool_t refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason, uint64_t p_value);
+  void dropMessage(DataMessage* p_message);
+  void releaseAll();
+
+  DataMessage* m_current;
+  unsigned char m_headerBytes[ZOR_MESSAGE_DATAGRAM_HEADER_SIZE];
+  unsigned char* m_position;
+  uint64_t m_bytesLeft;
+  DatagramHeader m_header;
+  // Where the data of the current datagram starts, for its checksum.
+  unsigned char* m_dataStart;
+  // Message id to a message whose datagrams are still arriving, and the count of those per stream.
+  HashMap<uint32_t, DataMessage*> m_partialMessages;
+  HashMap<uint32_t, uint32_t> m_partialMessagesPerStream;
+  uint64_t m_partialBytes;
+  bool_t m_failed;
+};
+
+}  // namespace zor

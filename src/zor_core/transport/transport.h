@@ -1,0 +1,102 @@
+// Transport, the message transport over one connected socket: messages of a body and a payload
+// on numbered streams, cut into checked datagrams and interleaved by stream when sent, checked and
+// reassembled when received. Any thread may send; one thread receives. TransportT<I> is that
+// level over any interface derived from ITransport, so the server and client transports derive
+// from it; Transport is the class created for ITransport. A copy or a clone is an unbound
+// transport: a connection has one owner.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/transport/i_transport.h"
+#include "zor_common/transport/socket.h"
+#include "zor_core/object/object.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/transport/data_message.h"
+#include "zor_core/transport/datagram_receiver.h"
+#include "zor_core/transport/datagram_sender.h"
+#include "zor_core/transport/socket_datagram_channel.h"
+#include "zor_core/transport/transport_features.h"
+#include "zor_core/transport/transport_limits.h"
+
+namespace zor {
+
+struct TransportLevel {
+  ZOR_CLASS_IDENTITY("Transport", ZOR_TRANSPORT_CLASS_GUID)
+
+  TransportLevel();
+
+  // Unbound: no socket, no queue, no message being received, numbering from 0.
+  void init_This();
+  // Gives back the socket, every queued and every partly received message, and the features.
+  void release_This();
+  void copy_This(const TransportLevel&) {}
+  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
+  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
+
+  bool_t initialize(Socket* p_socket);
+  void shutdownConnection();
+  bool_t iterateSender();
+  // Sends until every queue is empty, each pass through p_owner's iterateSender.
+  bool_t flushSender(ITransport* p_owner);
+  bool_t sendMessage(ITransport* p_owner, uint32_t p_stream, uint32_t p_bodySize, const void* p_body,
+                     uint64_t p_payloadSize, const void* p_payload, bool_t p_flush);
+  bool_t receiveMessage(DataMessage*& p_message);
+  void setFeatures(const TransportFeatures& p_features);
+  // Message objects travel once the untrusted zbf reading of message bodies is part of the
+  // transport; until then both directions refuse with a WARN rather than read a peer's objects.
+  bool_t refuseMessageObjects();
+
+  Socket* m_socket;
+  bool_t m_datagramSocket;
+  TransportFeatures m_features;
+  TransportLimits m_limits;
+  DatagramSender m_sender;
+  DatagramReceiver m_receiver;
+  SocketDatagramChannel m_channel;
+};
+
+template <typename I>
+class TransportT : public ObjectLevelT<TransportT<I>, ObjectT<I>, TransportLevel> {
+ public:
+  bool_t initialize(Socket* p_socket) override { return this->getLevel().initialize(p_socket); }
+  void shutdownConnection() override { this->getLevel().shutdownConnection(); }
+  bool_t iterateSender() override { return this->getLevel().iterateSender(); }
+  bool_t flushSender() override { return this->getLevel().flushSender(this); }
+  bool_t sendMessage(uint32_t p_stream, uint32_t p_bodySize, const void* p_body, uint64_t p_payloadSize,
+                     const void* p_payload, bool_t p_flush) override {
+    return this->getLevel().sendMessage(this, p_stream, p_bodySize, p_body, p_payloadSize, p_payload, p_flush);
+  }
+  bool_t sendMessageObject(uint32_t p_stream, IObject* p_messageObject, uint64_t p_payloadSize, const void* p_payload,
+                           bool_t p_flush) override {
+    (void)p_stream, (void)p_messageObject, (void)p_payloadSize, (void)p_payload, (void)p_flush;
+    return this->getLevel().refuseMessageObjects();
+  }
+  bool_t receiveMessage(DataMessage*& p_message) override { return this->getLevel().receiveMessage(p_message); }
+  IObject* receiveMessageObject(DataMessage*& p_message, bool_t& p_error) override {
+    p_message = nullptr;
+    p_error = TRUE;
+    this->getLevel().refuseMessageObjects();
+    return nullptr;
+  }
+  const TransportFeatures& getFeatures() const override { return this->getLevel().m_features; }
+  TransportFeatures& getMutableFeatures() override { return this->getLevel().m_features; }
+  void setFeatures(const TransportFeatures& p_features) override { this->getLevel().setFeatures(p_features); }
+  TransportReserved* getTransportReserved() const override { return this->getLevelReserved(); }
+
+  // What a peer may make this transport hold; set before messages flow.
+  const TransportLimits& getLimits() const { return this->getLevel().m_limits; }
+  void setLimits(const TransportLimits& p_limits) { this->getLevel().m_limits = p_limits; }
+};
+
+class Transport : public TransportT<ITransport> {
+ public:
+  IObject* clone() const override;
+};
+
+}  // namespace zor

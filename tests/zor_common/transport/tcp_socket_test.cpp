@@ -1,0 +1,353 @@
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "zor_common/transport/socket_test_support.h"
+#include "zor_common/transport/tcp_client_socket.h"
+#include "zor_common/transport/tcp_server_socket.h"
+
+namespace zor_tcp_socket_test {
+
+using testing::HasSubstr;
+using zor_socket_test::captureLog;
+using zor_socket_test::isCloseOnExec;
+using zor_socket_test::localPort;
+using zor_socket_test::Owned;
+using zor_socket_test::TcpPair;
+
+std::vector<uint8_t> pattern(size_t p_size, uint8_t p_seed) {
+  std::vector<uint8_t> bytes(p_size);
+  for (size_t i = 0; i < p_size; ++i) {
+    bytes[i] = static_cast<uint8_t>(i * 31 + p_seed + (i >> 11));
+  }
+  return bytes;
+}
+
+// IPv4, IPv6 and the any-address all reach the one dual-stack listener. The 4 MiB each way is
+// more than the kernel buffers hold, so both loops see partial transfers and the two directions
+// run at once.
+class TcpExchange : public testing::TestWithParam<const char*> {};
+
+TEST_P(TcpExchange, MovesEveryByteBothWays) {
+  TcpPair pair = TcpPair::open(GetParam());
+  ASSERT_NE(pair.accepted, nullptr);
+  EXPECT_TRUE(pair.client->isConnected());
+  EXPECT_TRUE(pair.accepted->isConnected());
+  EXPECT_EQ(pair.accepted->getHost(), "");
+  EXPECT_EQ(pair.accepted->getPort(), 0u);
+
+  const std::vector<uint8_t> up = pattern(4 << 20, 1);
+  const std::vector<uint8_t> down = pattern(4 << 20, 2);
+  std::vector<uint8_t> receivedUp(up.size());
+  std::vector<uint8_t> receivedDown(down.size());
+  bool serverOk = false;
+  std::thread server([&] {
+    serverOk = pair.accepted->receiveAllData(receivedUp.data(), receivedUp.size(), TRUE) &&
+               pair.accepted->sendAllData(down.data(), down.size(), TRUE);
+  });
+  std::thread clientSender([&] { EXPECT_TRUE(pair.client->sendAllData(up.data(), up.size(), TRUE)); });
+  EXPECT_TRUE(pair.client->receiveAllData(receivedDown.data(), receivedDown.size(), TRUE));
+  clientSender.join();
+  server.join();
+  EXPECT_TRUE(serverOk);
+  EXPECT_TRUE(receivedUp == up);
+  EXPECT_TRUE(receivedDown == down);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, TcpExchange, testing::Values("127.0.0.1", "::1", ""));
+
+TEST(TcpSocket, ResolvesTheAddressFamilyFromTheHost) {
+  struct Case {
+    const char* host;
+    int family;
+  };
+  for (const Case& c : {Case{"127.0.0.1", AF_INET}, Case{"::1", AF_INET6}, Case{"", AF_INET6}}) {
+    Owned<zor::TCPClientSocket> socket(new zor::TCPClientSocket(zor::String(c.host), 40000));
+    int family = 0;
+    socklen_t length = sizeof(family);
+    ASSERT_EQ(getsockopt(socket->getSocket(), SOL_SOCKET, SO_DOMAIN, &family, &length), 0) << c.host;
+    EXPECT_EQ(family, c.family) << c.host;
+    EXPECT_EQ(socket->getHost(), c.host);
+    EXPECT_EQ(socket->getPort(), 40000u);
+  }
+}
+
+TEST(TcpSocket, EveryDescriptorIsCloseOnExec) {
+  TcpPair pair = TcpPair::open();
+  ASSERT_NE(pair.accepted, nullptr);
+  EXPECT_TRUE(isCloseOnExec(pair.listener->getSocket()));
+  EXPECT_TRUE(isCloseOnExec(pair.client->getSocket()));
+  EXPECT_TRUE(isCloseOnExec(pair.accepted->getSocket()));
+}
+
+TEST(TcpSocket, PartialTransfersReportWhatMoved) {
+  TcpPair pair = TcpPair::open();
+  ASSERT_NE(pair.accepted, nullptr);
+  size_t done = 99;
+  EXPECT_TRUE(pair.client->sendData("x", 0, &done, TRUE));
+  EXPECT_EQ(done, 0u);
+
+  // A receive larger than what is queued returns what is there.
+  ASSERT_TRUE(pair.client->sendAllData("0123456789", 10, TRUE));
+  char buffer[100] = {};
+  size_t received = 0;
+  while (received < 10) {
+    ASSERT_TRUE(pair.accepted->receiveData(buffer + received, sizeof(buffer) - received, &done, TRUE));
+    received += done;
+  }
+  EXPECT_EQ(received, 10u);
+  EXPECT_EQ(std::string(buffer, 10), "0123456789");
+
+  // A non-blocking sender facing a peer that reads nothing is taken part of a large block, then
+  // nothing at all: both are successes.
+  ASSERT_TRUE(pair.client->setBlocking(FALSE));
+  EXPECT_FALSE(pair.client->isBlocking());
+  const std::vector<uint8_t> block(16 << 20, 7);
+  ASSERT_TRUE(pair.client->sendData(block.data(), block.size(), &done, TRUE));
+  EXPECT_GT(done, 0u);
+  EXPECT_LT(done, block.size());
+  size_t accepted = 1;
+  for (int i = 0; i < 100 && accepted > 0; ++i) {
+    ASSERT_TRUE(pair.client->sendData(block.data(), block.size(), &accepted, TRUE));
+  }
+  EXPECT_EQ(accepted, 0u);
+}
+
+TEST(TcpSocket, NonBlockingReceiveWithNothingQueuedMovesNothing) {
+  TcpPair pair = TcpPair::open();
+  ASSERT_NE(pair.accepted, nullptr);
+  ASSERT_TRUE(pair.accepted->setBlocking(FALSE));
+  char buffer[16];
+  size_t done = 5;
+  EXPECT_TRUE(pair.accepted->receiveData(buffer, sizeof(buffer), &done, TRUE));
+  EXPECT_EQ(done, 0u);
+}
+
+TEST(TcpSocket, ReceiveAfterThePeerClosedFails) {
+  for (bool_t blocking : {TRUE, FALSE}) {
+    TcpPair pair = TcpPair::open();
+    ASSERT_NE(pair.accepted, nullptr);
+    ASSERT_TRUE(pair.accepted->setBlocking(blocking));
+    pair.client->close();
+    char buffer[16];
+    size_t done = 5;
+    bool_t result = TRUE;
+    // A non-blocking end may see the close a moment after it happened.
+    const std::string log = captureLog([&] {
+      do {
+        result = pair.accepted->receiveData(buffer, sizeof(buffer), &done, TRUE);
+      } while (result && done == 0 && !blocking);
+    });
+    EXPECT_FALSE(result) << int(blocking);
+    EXPECT_EQ(done, 0u);
+    EXPECT_THAT(log, HasSubstr("WARN : Unable to recv 16 bytes with error:Connection closed by peer"));
+  }
+}
+
+TEST(TcpSocket, ReceiveOfZeroBytesIsNotMistakenForAClose) {
+  TcpPair pair = TcpPair::open();
+  ASSERT_NE(pair.accepted, nullptr);
+  char buffer[1];
+  size_t done = 5;
+  EXPECT_TRUE(pair.accepted->receiveData(buffer, 0, &done, TRUE));
+  EXPECT_EQ(done, 0u);
+  EXPECT_TRUE(pair.accepted->receiveAllData(buffer, 0, TRUE));
+}
+
+// A silent peer: a single blocked transfer comes back with nothing after the wait time-out, and
+// the all-data loops give up instead of waiting for ever.
+TEST(TcpSocket, WaitsOnASilentPeerEndAtTheTimeOut) {
+  TcpPair pair = TcpPair::open();
+  ASSERT_NE(pair.accepted, nullptr);
+  ASSERT_TRUE(pair.accepted->setWaitTimeout(100));
+  char buffer[16];
+  size_t done = 5;
+  EXPECT_TRUE(pair.accepted->receiveData(buffer, sizeof(buffer), &done, TRUE));
+  EXPECT_EQ(done, 0u);
+
+  ASSERT_TRUE(pair.client->sendAllData("abc", 3, TRUE));
+  bool_t result = TRUE;
+  std::string log = captureLog([&] { result = pair.accepted->receiveAllData(buffer, sizeof(buffer), TRUE); });
+  EXPECT_FALSE(result);
+  EXPECT_THAT(log, HasSubstr("WARN : No byte was received for 100 ms, 13 of 16 bytes missing"));
+
+  // A non-blocking loop spins, but not past the time-out either.
+  ASSERT_TRUE(pair.accepted->setBlocking(FALSE));
+  log = captureLog([&] { result = pair.accepted->receiveAllData(buffer, sizeof(buffer), TRUE); });
+  EXPECT_FALSE(result);
+  EXPECT_THAT(log, HasSubstr("No byte was received for 100 ms"));
+
+  ASSERT_TRUE(pair.client->setWaitTimeout(100));
+  ASSERT_TRUE(pair.client->setSendBufferSize(4096));
+  const std::vector<uint8_t> block(64 << 20, 1);
+  log = captureLog([&] { result = pair.client->sendAllData(block.data(), block.size(), TRUE); });
+  EXPECT_FALSE(result);
+  EXPECT_THAT(log, HasSubstr("WARN : No byte could be sent for 100 ms"));
+}
+
+TEST(TcpSocket, WaitTimeOutOfZeroIsRefused) {
+  Owned<zor::TCPClientSocket> socket(new zor::TCPClientSocket(zor::String("127.0.0.1"), 1));
+  ASSERT_TRUE(socket->setWaitTimeout(250));
+  const std::string log = captureLog([&] { EXPECT_FALSE(socket->setWaitTimeout(0)); });
+  EXPECT_THAT(log, HasSubstr("WARN : A wait time-out of 0 ms is refused, keeping 250 ms"));
+  EXPECT_EQ(socket->getWaitTimeout(), 250u);
+  timeval timeout{};
+  socklen_t length = sizeof(timeout);
+  ASSERT_EQ(getsockopt(socket->getSocket(), SOL_SOCKET, SO_RCVTIMEO, &timeout, &length), 0);
+  EXPECT_EQ(timeout.tv_sec, 0);
+  // The system rounds up to its clock tick.
+  EXPECT_GE(timeout.tv_usec, 250000);
+  EXPECT_LT(timeout.tv_usec, 260000);
+}
+
+TEST(TcpServerSocket, AcceptWithoutAClientEndsAtTheTimeOut) {
+  Owned<zor::TCPServerSocket> listener(new zor::TCPServerSocket(0));
+  ASSERT_TRUE(listener->listen(1));
+  ASSERT_TRUE(listener->setWaitTimeout(100));
+  zor::TCPSocket* accepted = reinterpret_cast<zor::TCPSocket*>(1);
+  const std::string log = captureLog([&] { accepted = listener->accept(); });
+  EXPECT_EQ(accepted, nullptr);
+  EXPECT_THAT(log, HasSubstr("No client connected within 100 ms"));
+}
+
+// Signals during a blocked receive: with failOnInterrupt false the interrupted call is a success
+// that moved nothing, with true it is a logged failure.
+void ignoreSignal(int) {}
+
+TEST(TcpSocket, InterruptedReceiveFollowsFailOnInterrupt) {
+  struct sigaction action {};
+  struct sigaction previous {};
+  action.sa_handler = ignoreSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: the blocked recv must see EINTR
+  ASSERT_EQ(sigaction(SIGUSR1, &action, &previous), 0);
+  for (bool_t failOnInterrupt : {FALSE, TRUE}) {
+    TcpPair pair = TcpPair::open();
+    ASSERT_NE(pair.accepted, nullptr);
+    std::atomic<bool> finished{false};
+    bool_t result = !failOnInterrupt;
+    size_t done = 5;
+    std::string log;
+    std::thread receiver([&] {
+      char buffer[8];
+      log = captureLog([&] { result = pair.accepted->receiveData(buffer, sizeof(buffer), &done, failOnInterrupt); });
+      finished = true;
+    });
+    while (!finished) {
+      pthread_kill(receiver.native_handle(), SIGUSR1);
+      usleep(1000);
+    }
+    receiver.join();
+    EXPECT_EQ(result, !failOnInterrupt) << int(failOnInterrupt);
+    EXPECT_EQ(done, 0u);
+    if (failOnInterrupt) {
+      EXPECT_THAT(log, HasSubstr("Unable to recv 8 bytes with error:Interrupted system call"));
+    }
+  }
+  sigaction(SIGUSR1, &previous, nullptr);
+}
+
+TEST(TcpClientSocket, RefusedAndUnresolvedConnectionsFailOnce) {
+  uint16_t freePort = 0;
+  {
+    Owned<zor::TCPServerSocket> probe(new zor::TCPServerSocket(0));
+    freePort = localPort(probe->getSocket());
+  }
+  Owned<zor::TCPClientSocket> refused(new zor::TCPClientSocket(zor::String("127.0.0.1"), freePort));
+  std::string log = captureLog([&] { EXPECT_FALSE(refused->connect()); });
+  EXPECT_THAT(log, HasSubstr("WARN : Unable to connect to 127.0.0.1:" + std::to_string(freePort)));
+  EXPECT_EQ(refused->getSocket(), -1);
+  EXPECT_FALSE(refused->isConnected());
+  // The descriptor is gone: a second attempt fails without another line.
+  log = captureLog([&] { EXPECT_FALSE(refused->connect()); });
+  EXPECT_EQ(log, "");
+
+  zor::TCPClientSocket* unresolved = nullptr;
+  log = captureLog([&] { unresolved = new zor::TCPClientSocket(zor::String("no-such-host.invalid"), 80); });
+  Owned<zor::TCPClientSocket> owned(unresolved);
+  EXPECT_THAT(log, HasSubstr("WARN : Unable to get address info from host no-such-host.invalid"));
+  EXPECT_EQ(unresolved->getSocket(), -1);
+  log = captureLog([&] { EXPECT_FALSE(unresolved->connect()); });
+  EXPECT_EQ(log, "");
+}
+
+TEST(TcpServerSocket, PortInUseFailsTheBindAndTheListen) {
+  Owned<zor::TCPServerSocket> first(new zor::TCPServerSocket(0));
+  ASSERT_TRUE(first->listen(1));
+  zor::TCPServerSocket* second = nullptr;
+  std::string log = captureLog([&] { second = new zor::TCPServerSocket(localPort(first->getSocket())); });
+  Owned<zor::TCPServerSocket> owned(second);
+  EXPECT_THAT(log, HasSubstr("WARN : bind() failed"));
+  EXPECT_EQ(second->getSocket(), -1);
+  log = captureLog([&] { EXPECT_FALSE(second->listen(1)); });
+  EXPECT_THAT(log, HasSubstr("WARN : listen() failed"));
+}
+
+TEST(NetworkSocket, OptionsReadBackWhatWasSet) {
+  TcpPair pair = TcpPair::open();
+  ASSERT_NE(pair.accepted, nullptr);
+  zor::TCPSocket& socket = *pair.client;
+  struct Flag {
+    const char* name;
+    bool_t (zor::Socket::*set)(bool_t);
+    bool_t (zor::Socket::*has)() const;
+  };
+  for (const Flag& flag : {Flag{"no_delay", &zor::Socket::setNoDelay, &zor::Socket::hasNoDelay},
+                           Flag{"reuse_address", &zor::Socket::setReuseAddress, &zor::Socket::hasReuseAddress},
+                           Flag{"keep_alive", &zor::Socket::setKeepAlive, &zor::Socket::hasKeepAlive}}) {
+    for (bool_t value : {TRUE, FALSE, TRUE}) {
+      EXPECT_TRUE((socket.*flag.set)(value)) << flag.name;
+      EXPECT_EQ((socket.*flag.has)(), value) << flag.name;
+    }
+  }
+  bool_t enabled = FALSE;
+  uint32_t seconds = 0;
+  EXPECT_TRUE(socket.setLinger(TRUE, 5));
+  EXPECT_TRUE(socket.getLinger(enabled, seconds));
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(seconds, 5u);
+  // The system doubles what it is given for its own bookkeeping.
+  EXPECT_EQ(socket.setSendBufferSize(65536), 1u);
+  EXPECT_EQ(socket.getSendBufferSize(), 131072u);
+  EXPECT_EQ(socket.setReceiveBufferSize(65536), 1u);
+  EXPECT_EQ(socket.getReceiveBufferSize(), 131072u);
+}
+
+TEST(NetworkSocket, ClosedSocketRefusesOptionsAndClosesOnce) {
+  Owned<zor::TCPClientSocket> socket(new zor::TCPClientSocket(zor::String("127.0.0.1"), 1));
+  ASSERT_GE(socket->getSocket(), 0);
+  // The mode it already has costs no system call, so it succeeds with no descriptor at all.
+  socket->close();
+  socket->close();
+  EXPECT_EQ(socket->getSocket(), -1);
+  EXPECT_EQ(captureLog([&] { EXPECT_TRUE(socket->setBlocking(TRUE)); }), "");
+  EXPECT_TRUE(socket->isBlocking());
+
+  bool_t enabled = FALSE;
+  uint32_t seconds = 0;
+  const std::string log = captureLog([&] {
+    EXPECT_FALSE(socket->setBlocking(FALSE));
+    EXPECT_FALSE(socket->hasNoDelay());
+    EXPECT_FALSE(socket->setKeepAlive(TRUE));
+    EXPECT_FALSE(socket->getLinger(enabled, seconds));
+    EXPECT_EQ(socket->getSendBufferSize(), 0u);
+    EXPECT_EQ(socket->setReceiveBufferSize(1024), 0u);
+  });
+  size_t lines = 0;
+  for (size_t at = log.find("WARN : Invalid socket\n"); at != std::string::npos;
+       at = log.find("WARN : Invalid socket\n", at + 1)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 6u) << log;
+  EXPECT_TRUE(socket->isBlocking());
+}
+
+}  // namespace zor_tcp_socket_test

@@ -1,0 +1,452 @@
+// The datagram layer over byte buffers: the header's wire bytes, how the sender cuts and
+// interleaves messages, how the receiver puts them together from any pieces, and every datagram
+// the receiver must refuse.
+#include <gtest/gtest.h>
+#include <xxhash.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "zor_core/core_test_support.h"
+#include "zor_core/transport/data_message.h"
+#include "zor_core/transport/datagram_header.h"
+#include "zor_core/transport/datagram_receiver.h"
+#include "zor_core/transport/datagram_sender.h"
+#include "zor_core/transport/memory_datagram_channel.h"
+#include "zor_core/transport/transport_features.h"
+
+namespace {
+
+using zor::DataMessage;
+using zor::DatagramHeader;
+using zor::DatagramReceiver;
+using zor::DatagramSender;
+using zor::TransportLimits;
+using zor::ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+using zor_core_test::MemoryDatagramChannel;
+using Bytes = std::vector<unsigned char>;
+
+// Small datagrams keep the cases readable: 10 data bytes each.
+constexpr uint32_t DATAGRAM_SIZE = 60;
+constexpr uint32_t CAPACITY = DATAGRAM_SIZE - ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
+
+Bytes pattern(size_t p_size, unsigned char p_seed) {
+  Bytes bytes(p_size);
+  for (size_t i = 0; i < p_size; ++i) {
+    bytes[i] = static_cast<unsigned char>(p_seed + i * 7);
+  }
+  return bytes;
+}
+
+struct Datagram {
+  DatagramHeader m_header;
+  Bytes m_data;
+};
+
+// Splits what a sender wrote into its datagrams; every header must carry its own checksum.
+std::vector<Datagram> splitDatagrams(const Bytes& p_bytes) {
+  std::vector<Datagram> datagrams;
+  size_t at = 0;
+  while (at < p_bytes.size()) {
+    Datagram datagram;
+    EXPECT_LE(at + ZOR_MESSAGE_DATAGRAM_HEADER_SIZE, p_bytes.size());
+    zor_decodeDatagramHeader(p_bytes.data() + at, datagram.m_header);
+    Bytes zeroed(p_bytes.begin() + at, p_bytes.begin() + at + ZOR_MESSAGE_DATAGRAM_HEADER_SIZE);
+    zeroed[0] = zeroed[1] = zeroed[2] = zeroed[3] = 0;
+    EXPECT_EQ(datagram.m_header.m_headerChecksum, XXH32(zeroed.data(), zeroed.size(), 0));
+    at += ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
+    datagram.m_data.assign(p_bytes.begin() + at, p_bytes.begin() + at + datagram.m_header.m_dataSize);
+    EXPECT_EQ(datagram.m_header.m_dataChecksum, XXH32(datagram.m_data.data(), datagram.m_data.size(), 0));
+    at += datagram.m_header.m_dataSize;
+    datagrams.push_back(datagram);
+  }
+  return datagrams;
+}
+
+// The bytes of one datagram built by hand; its data is a pattern of dataSize bytes, and both
+// checksums are right unless the case spoils them afterwards.
+Bytes craft(const DatagramHeader& p_header) {
+  Bytes bytes(ZOR_MESSAGE_DATAGRAM_HEADER_SIZE);
+  const Bytes data = pattern(p_header.m_dataSize, static_cast<unsigned char>(p_header.m_datagramID));
+  DatagramHeader header = p_header;
+  header.m_dataChecksum = XXH32(data.data(), data.size(), 0);
+  zor_encodeDatagramHeader(header, bytes.data());
+  bytes.insert(bytes.end(), data.begin(), data.end());
+  return bytes;
+}
+
+void sendAll(DatagramSender& p_sender, MemoryDatagramChannel& p_channel) {
+  while (p_sender.hasQueuedMessages()) {
+    ASSERT_TRUE(p_sender.sendPass(p_channel, DATAGRAM_SIZE));
+  }
+}
+
+TEST(TransportRecords, FeaturesDefaultAndClearAndMessageBuffers) {
+  zor::TransportFeatures features;
+  EXPECT_EQ(features.m_sendDatagramSize, 2920u);
+  EXPECT_EQ(features.m_recvDatagramSize, 2920u);
+  EXPECT_TRUE(features.m_fecTypes.isEmpty());
+  features.m_fecTypes.pushBack(zor::FecTypeEnum::RAID5, nullptr);
+  features.m_sendDatagramSize = 1460;
+  features.m_recvDatagramSize = 1000;
+  features.clear();
+  EXPECT_EQ(features.m_sendDatagramSize, 2920u);
+  EXPECT_EQ(features.m_recvDatagramSize, 2920u);
+  EXPECT_TRUE(features.m_fecTypes.isEmpty());
+
+  DataMessage* message = new DataMessage();
+  message->setBody(4, nullptr);
+  memcpy(message->getBody(), "abcd", 4);
+  // The new body may be copied out of the old one.
+  message->setBody(2, message->getBody() + 1);
+  EXPECT_EQ(message->getBodySize(), 2u);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(message->getBody()), 2), "bc");
+  message->setPayload(3, "xyz");
+  message->setPayload(0, "ignored");
+  EXPECT_EQ(message->getPayloadSize(), 0u);
+  EXPECT_EQ(message->getPayload(), nullptr);
+  message->release();
+}
+
+TEST(DatagramHeader, EncodesFiftyLittleEndianBytesWithTheChecksumOverItsOwnZeroedField) {
+  DatagramHeader header;
+  header.m_headerChecksum = 0xDEADBEEF;  // never written: the encoder computes it
+  header.m_datagramID = 0x04030201;
+  header.m_timestamp = 0x0C0B0A0908070605ull;
+  header.m_messageStreamID = 0x100F0E0D;
+  header.m_bodySize = 0x14131211;
+  header.m_payloadSize = 0x1C1B1A1918171615ull;
+  header.m_messageID = 0x201F1E1D;
+  header.m_messageSection = 1;
+  header.m_dataChecksum = 0x24232221;
+  header.m_dataSize = 0x28272625;
+  Bytes expected = {0,    0,    0,    0,    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,
+                    0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15,
+                    0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F, 0x20, 0x00, 0x01,
+                    0x00, 0x00, 0x00, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28};
+  ASSERT_EQ(expected.size(), 50u);
+  const uint32_t checksum = XXH32(expected.data(), expected.size(), 0);
+  for (int i = 0; i < 4; ++i) {
+    expected[i] = static_cast<unsigned char>(checksum >> (8 * i));
+  }
+
+  Bytes encoded(ZOR_MESSAGE_DATAGRAM_HEADER_SIZE, 0xAA);
+  zor_encodeDatagramHeader(header, encoded.data());
+  EXPECT_EQ(encoded, expected);
+  EXPECT_EQ(zor::zor_computeDatagramHeaderChecksum(encoded.data()), checksum);
+
+  DatagramHeader decoded;
+  zor_decodeDatagramHeader(encoded.data(), decoded);
+  EXPECT_EQ(decoded.m_headerChecksum, checksum);
+  EXPECT_EQ(decoded.m_datagramID, header.m_datagramID);
+  EXPECT_EQ(decoded.m_timestamp, header.m_timestamp);
+  EXPECT_EQ(decoded.m_messageStreamID, header.m_messageStreamID);
+  EXPECT_EQ(decoded.m_bodySize, header.m_bodySize);
+  EXPECT_EQ(decoded.m_payloadSize, header.m_payloadSize);
+  EXPECT_EQ(decoded.m_messageID, header.m_messageID);
+  EXPECT_EQ(decoded.m_messageSection, 1);
+  EXPECT_EQ(decoded.m_dataChecksum, header.m_dataChecksum);
+  EXPECT_EQ(decoded.m_dataSize, header.m_dataSize);
+}
+
+struct CuttingCase {
+  const char* m_name;
+  uint32_t m_bodySize;
+  uint64_t m_payloadSize;
+  // (section, datagramID, dataSize) in wire order.
+  std::vector<std::vector<uint32_t>> m_datagrams;
+};
+
+TEST(DatagramSender, CutsSectionsByCapacityAndAlternatesBodyAndPayload) {
+  const CuttingCase cases[] = {
+      {"empty message sends nothing", 0, 0, {}},
+      {"body of exactly the capacity", CAPACITY, 0, {{0, 0, CAPACITY}}},
+      {"one byte more needs a second datagram", CAPACITY + 1, 0, {{0, 0, CAPACITY}, {0, 1, 1}}},
+      {"payload only", 0, 5, {{1, 0, 5}}},
+      {"body and payload alternate", 11, 25, {{0, 0, 10}, {1, 0, 10}, {0, 1, 1}, {1, 1, 10}, {1, 2, 5}}},
+  };
+  for (const CuttingCase& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    DatagramSender sender;
+    MemoryDatagramChannel channel;
+    const Bytes body = pattern(c.m_bodySize, 1);
+    const Bytes payload = pattern(c.m_payloadSize, 2);
+    ASSERT_TRUE(sender.queueMessage(9, c.m_bodySize, body.data(), c.m_payloadSize, payload.data(), DATAGRAM_SIZE));
+    sendAll(sender, channel);
+    const std::vector<Datagram> datagrams = splitDatagrams(channel.m_sent);
+    ASSERT_EQ(datagrams.size(), c.m_datagrams.size());
+    for (size_t i = 0; i < datagrams.size(); ++i) {
+      const DatagramHeader& header = datagrams[i].m_header;
+      EXPECT_EQ(header.m_messageSection, c.m_datagrams[i][0]);
+      EXPECT_EQ(header.m_datagramID, c.m_datagrams[i][1]);
+      EXPECT_EQ(header.m_dataSize, c.m_datagrams[i][2]);
+      EXPECT_EQ(header.m_messageStreamID, 9u);
+      EXPECT_EQ(header.m_messageID, 0u);
+      EXPECT_EQ(header.m_bodySize, c.m_bodySize);
+      EXPECT_EQ(header.m_payloadSize, c.m_payloadSize);
+      EXPECT_EQ(header.m_datagramType, 0);
+      EXPECT_EQ(header.m_fecType, 0);
+      EXPECT_NE(header.m_timestamp, 0u);
+      const Bytes& section = header.m_messageSection == 0 ? body : payload;
+      const Bytes expected(section.begin() + header.m_datagramID * CAPACITY,
+                           section.begin() + header.m_datagramID * CAPACITY + header.m_dataSize);
+      EXPECT_EQ(datagrams[i].m_data, expected);
+    }
+  }
+}
+
+TEST(DatagramSender, StreamsShareTheConnectionDatagramByDatagramInFirstUseOrder) {
+  DatagramSender sender;
+  MemoryDatagramChannel channel;
+  const Bytes body = pattern(25, 3);
+  ASSERT_TRUE(sender.queueMessage(3, 25, body.data(), 0, nullptr, DATAGRAM_SIZE));
+  ASSERT_TRUE(sender.queueMessage(1, 25, body.data(), 0, nullptr, DATAGRAM_SIZE));
+  ASSERT_TRUE(sender.queueMessage(3, 10, body.data(), 0, nullptr, DATAGRAM_SIZE));
+  sendAll(sender, channel);
+  std::vector<std::vector<uint32_t>> order;
+  for (const Datagram& datagram : splitDatagrams(channel.m_sent)) {
+    order.push_back({datagram.m_header.m_messageStreamID, datagram.m_header.m_messageID, datagram.m_header.m_datagramID});
+  }
+  // Ids are shared by all streams; the second message of stream 3 waits for the first.
+  const std::vector<std::vector<uint32_t>> expected = {{3, 0, 0}, {1, 1, 0}, {3, 0, 1}, {1, 1, 1},
+                                                       {3, 0, 2}, {1, 1, 2}, {3, 2, 0}};
+  EXPECT_EQ(order, expected);
+}
+
+TEST(DatagramSender, AFailedSendFailsThePass) {
+  DatagramSender sender;
+  MemoryDatagramChannel channel;
+  channel.m_sendFailsAfter = ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + 3;
+  const Bytes body = pattern(25, 3);
+  ASSERT_TRUE(sender.queueMessage(3, 25, body.data(), 0, nullptr, DATAGRAM_SIZE));
+  EXPECT_FALSE(sender.sendPass(channel, DATAGRAM_SIZE));
+  EXPECT_FALSE(sender.queueMessage(3, 1, body.data(), 0, nullptr, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE));
+}
+
+struct Sent {
+  uint32_t m_stream;
+  Bytes m_body;
+  Bytes m_payload;
+};
+
+// Receives everything fed, in the order messages complete.
+std::vector<Sent> receiveEverything(DatagramReceiver& p_receiver, MemoryDatagramChannel& p_channel) {
+  std::vector<Sent> received;
+  const TransportLimits limits;
+  for (int calls = 0; !p_channel.allReceived() || p_channel.m_pauseNext; ++calls) {
+    EXPECT_LT(calls, 100000);
+    if (calls >= 100000) break;
+    DataMessage* message = nullptr;
+    EXPECT_TRUE(p_receiver.receiveMessage(p_channel, DATAGRAM_SIZE, limits, message));
+    if (message != nullptr) {
+      received.push_back({message->getMessageStreamID(),
+                          Bytes(message->getBody(), message->getBody() + message->getBodySize()),
+                          Bytes(message->getPayload(), message->getPayload() + message->getPayloadSize())});
+      message->release();
+    }
+  }
+  return received;
+}
+
+TEST(DatagramReceiver, ReassemblesInterleavedMessagesFromAnyPieces) {
+  const Sent sent[] = {{3, pattern(25, 1), pattern(13, 2)}, {1, pattern(4, 3), {}}, {3, {}, pattern(30, 4)}};
+  DatagramSender sender;
+  MemoryDatagramChannel wire;
+  for (const Sent& message : sent) {
+    ASSERT_TRUE(sender.queueMessage(message.m_stream, static_cast<uint32_t>(message.m_body.size()), message.m_body.data(),
+                                    message.m_payload.size(), message.m_payload.data(), DATAGRAM_SIZE));
+  }
+  sendAll(sender, wire);
+
+  struct Feed {
+    size_t m_pieceSize;
+    bool m_pause;
+  };
+  for (const Feed& feed : {Feed{1, true}, Feed{7, true}, Feed{SIZE_MAX, false}}) {
+    SCOPED_TRACE(feed.m_pieceSize);
+    MemoryDatagramChannel channel;
+    channel.feed(wire.m_sent);
+    channel.m_pieceSize = feed.m_pieceSize;
+    channel.m_pauseAfterEachPiece = feed.m_pause;
+    DatagramReceiver receiver;
+    const std::vector<Sent> received = receiveEverything(receiver, channel);
+    // The short message of stream 1 overtakes the long one of stream 3; stream 3 keeps its order.
+    ASSERT_EQ(received.size(), 3u);
+    const int order[] = {1, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(received[i].m_stream, sent[order[i]].m_stream);
+      EXPECT_EQ(received[i].m_body, sent[order[i]].m_body);
+      EXPECT_EQ(received[i].m_payload, sent[order[i]].m_payload);
+    }
+    EXPECT_EQ(channel.m_closeCount, 0);
+  }
+}
+
+TEST(DatagramReceiver, AChannelFailureInsideDataDropsThatMessageOnly) {
+  MemoryDatagramChannel channel;
+  DatagramHeader header;
+  header.m_messageID = 4;
+  header.m_bodySize = 25;
+  header.m_dataSize = 10;
+  Bytes bytes = craft(header);
+  bytes.resize(bytes.size() - 3);
+  channel.feed(bytes);
+  channel.m_endIsPause = false;
+  DatagramReceiver receiver;
+  DataMessage* message = reinterpret_cast<DataMessage*>(1);
+  EXPECT_FALSE(receiver.receiveMessage(channel, DATAGRAM_SIZE, TransportLimits(), message));
+  EXPECT_EQ(message, nullptr);
+  EXPECT_FALSE(receiver.hasFailed());
+  EXPECT_EQ(channel.m_closeCount, 0);
+}
+
+// A valid first datagram of message 7 on stream 2 with a body of 25 bytes (three datagrams).
+DatagramHeader firstOfThree() {
+  DatagramHeader header;
+  header.m_messageStreamID = 2;
+  header.m_messageID = 7;
+  header.m_bodySize = 25;
+  header.m_dataSize = CAPACITY;
+  return header;
+}
+
+struct RefusalCase {
+  const char* m_field;
+  // The datagrams fed; the last one breaks the rule.
+  std::function<std::vector<Bytes>()> m_datagrams;
+};
+
+Bytes withByte(Bytes p_bytes, size_t p_offset, unsigned char p_value) {
+  p_bytes[p_offset] = p_value;
+  return p_bytes;
+}
+
+Bytes withHeader(std::function<void(DatagramHeader&)> p_change) {
+  DatagramHeader header = firstOfThree();
+  p_change(header);
+  return craft(header);
+}
+
+TEST(DatagramReceiver, RefusesEveryBrokenDatagramAndClosesTheConnection) {
+  typedef zor::DatagramHeaderOffsets O;
+  const Bytes good = craft(firstOfThree());
+  const auto second = [](std::function<void(DatagramHeader&)> p_change) {
+    DatagramHeader header = firstOfThree();
+    header.m_datagramID = 1;
+    p_change(header);
+    return craft(header);
+  };
+  const RefusalCase cases[] = {
+      {"headerChecksum", [&] { return std::vector<Bytes>{withByte(good, O::HEADER_CHECKSUM, good[0] ^ 1)}; }},
+      // A header byte changed after the checksum was taken.
+      {"headerChecksum", [&] { return std::vector<Bytes>{withByte(good, O::MESSAGE_ID, 8)}; }},
+      {"datagramType", [] { return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_datagramType = 1; })}; }},
+      {"fecType", [] { return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_fecType = 1; })}; }},
+      {"reserved1", [] { return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_reserved1 = 1; })}; }},
+      {"reserved2", [] { return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_reserved2 = 0x80; })}; }},
+      {"reserved3", [] { return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_reserved3 = 1; })}; }},
+      {"messageSection", [] { return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_messageSection = 2; })}; }},
+      {"datagramID", [] { return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_datagramID = 3; })}; }},
+      // The payload section is empty: no datagram of it can exist.
+      {"datagramID", [] { return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_messageSection = 1; })}; }},
+      // Datagram 1 before datagram 0 would leave bytes never written.
+      {"datagramID", [&] { return std::vector<Bytes>{second([](DatagramHeader&) {})}; }},
+      // A repeated datagram would count twice towards completion.
+      {"datagramID", [&] { return std::vector<Bytes>{good, good}; }},
+      {"dataSize", [] { return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_dataSize = 0; })}; }},
+      {"dataSize", [] { return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_dataSize = CAPACITY + 1; })}; }},
+      {"dataSize", [] { return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_dataSize = CAPACITY - 1; })}; }},
+      // Datagram 2 of 25 bytes has 5 left.
+      {"dataSize", [&] {
+         return std::vector<Bytes>{good, second([](DatagramHeader&) {}), second([](DatagramHeader& h) { h.m_datagramID = 2; })};
+       }},
+      {"dataChecksum", [&] { return std::vector<Bytes>{withByte(good, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + 4, good[54] ^ 1)}; }},
+      {"bodySize", [] { return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_bodySize = 1001; })}; }},
+      // Would end the process if it were allocated.
+      {"payloadSize", [] {
+         return std::vector<Bytes>{withHeader([](DatagramHeader& h) { h.m_payloadSize = 1ull << 62; })};
+       }},
+      {"bodySize", [&] { return std::vector<Bytes>{good, second([](DatagramHeader& h) { h.m_bodySize = 26; })}; }},
+      {"payloadSize", [&] { return std::vector<Bytes>{good, second([](DatagramHeader& h) { h.m_payloadSize = 1; })}; }},
+      {"messageStreamID", [&] { return std::vector<Bytes>{good, second([](DatagramHeader& h) { h.m_messageStreamID = 5; })}; }},
+  };
+  TransportLimits limits;
+  limits.m_maxSectionSize = 1000;
+  for (const RefusalCase& c : cases) {
+    const std::vector<Bytes> datagrams = c.m_datagrams();
+    SCOPED_TRACE(std::string(c.m_field) + " after " + std::to_string(datagrams.size() - 1) + " good datagram(s)");
+    MemoryDatagramChannel channel;
+    for (const Bytes& datagram : datagrams) {
+      channel.feed(datagram);
+    }
+    DatagramReceiver receiver;
+    bool_t result = TRUE;
+    DataMessage* message = nullptr;
+    const std::string log = captureStdout([&] {
+      while (result && !channel.allReceived() && message == nullptr) {
+        result = receiver.receiveMessage(channel, DATAGRAM_SIZE, limits, message);
+      }
+    });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(message, nullptr);
+    EXPECT_TRUE(contains(log, "WARN")) << log;
+    EXPECT_TRUE(contains(log, std::string("field ") + c.m_field + ":")) << log;
+    EXPECT_EQ(channel.m_closeCount, 1);
+    EXPECT_TRUE(receiver.hasFailed());
+    // Nothing more is read from a peer that broke the format.
+    channel.feed(craft(firstOfThree()));
+    EXPECT_FALSE(receiver.receiveMessage(channel, DATAGRAM_SIZE, limits, message));
+    EXPECT_EQ(message, nullptr);
+  }
+}
+
+TEST(DatagramReceiver, BoundsThePartlyReceivedMessages) {
+  struct BoundCase {
+    const char* m_name;
+    uint32_t m_perStream;
+    uint64_t m_bytes;
+    std::vector<uint32_t> m_streams;
+    const char* m_field;
+  };
+  const BoundCase cases[] = {
+      {"per stream", 2, 1000, {2, 2, 5, 2}, "messageStreamID"},
+      {"in bytes across streams", 10, 60, {2, 3, 4}, "messageID"},
+      {"within both", 2, 75, {2, 2, 5}, nullptr},
+  };
+  for (const BoundCase& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    TransportLimits limits;
+    limits.m_maxPartialMessagesPerStream = c.m_perStream;
+    limits.m_maxPartialBytes = c.m_bytes;
+    MemoryDatagramChannel channel;
+    for (size_t i = 0; i < c.m_streams.size(); ++i) {
+      DatagramHeader header = firstOfThree();
+      header.m_messageStreamID = c.m_streams[i];
+      header.m_messageID = static_cast<uint32_t>(i);
+      channel.feed(craft(header));
+    }
+    DatagramReceiver receiver;
+    bool_t result = TRUE;
+    DataMessage* message = nullptr;
+    const std::string log = captureStdout([&] {
+      while (result && !channel.allReceived()) {
+        result = receiver.receiveMessage(channel, DATAGRAM_SIZE, limits, message);
+      }
+    });
+    EXPECT_EQ(message, nullptr);
+    if (c.m_field == nullptr) {
+      EXPECT_TRUE(result) << log;
+      EXPECT_EQ(channel.m_closeCount, 0);
+    } else {
+      EXPECT_FALSE(result);
+      EXPECT_TRUE(contains(log, std::string("field ") + c.m_field + ":")) << log;
+      EXPECT_EQ(channel.m_closeCount, 1);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The transport over real loopback TCP: two endpoints exchange messages on numbered streams while
+// a sender thread and the receiving thread run at once; a peer that breaks the datagram format
+// is cut off; the object services give an unbound copy.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "zor_common/transport/socket_test_support.h"
+#include "zor_core/core_test_support.h"
+#include "zor_core/transport/data_message.h"
+#include "zor_core/transport/datagram_header.h"
+#include "zor_core/transport/transport.h"
+
+namespace {
+
+using zor::DataMessage;
+using zor::Transport;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+using zor_socket_test::TcpPair;
+using Bytes = std::vector<unsigned char>;
+
+Bytes pattern(size_t p_size, unsigned char p_seed) {
+  Bytes bytes(p_size);
+  for (size_t i = 0; i < p_size; ++i) {
+    bytes[i] = static_cast<unsigned char>(p_seed ^ (i * 131) ^ (i >> 9));
+  }
+  return bytes;
+}
+
+struct ReleaseObject {
+  void operator()(zor::IObject* p_object) const { p_object->release(); }
+};
+using OwnedTransport = std::unique_ptr<Transport, ReleaseObject>;
+
+struct Message {
+  uint32_t m_stream;
+  Bytes m_body;
+  Bytes m_payload;
+};
+
+// Receives until p_count messages are in or the transport fails.
+std::vector<Message> receive(Transport& p_transport, size_t p_count) {
+  std::vector<Message> received;
+  while (received.size() < p_count) {
+    DataMessage* message = nullptr;
+    if (!p_transport.receiveMessage(message)) {
+      break;
+    }
+    if (message != nullptr) {
+      received.push_back({message->getMessageStreamID(),
+                          Bytes(message->getBody(), message->getBody() + message->getBodySize()),
+                          Bytes(message->getPayload(), message->getPayload() + message->getPayloadSize())});
+      message->release();
+    }
+  }
+  return received;
+}
+
+TEST(Transport, TwoEndpointsExchangeMessagesOverLoopbackTcp) {
+  TcpPair pair = TcpPair::open();
+  OwnedTransport client(new Transport());
+  OwnedTransport server(new Transport());
+  ASSERT_TRUE(client->initialize(pair.client.get()));
+  ASSERT_TRUE(server->initialize(pair.accepted.get()));
+  EXPECT_EQ(client->getFeatures().m_sendDatagramSize, 2920u);
+
+  const std::vector<Message> sent = {
+      {4, pattern(100, 1), pattern(8 * 1024 * 1024, 2)},
+      {1, pattern(2870, 3), {}},
+      {1, pattern(2871, 4), pattern(1, 5)},
+      {4, {}, pattern(3 * 2870, 6)},
+      {9, pattern(70000, 7), pattern(5, 8)},
+  };
+  // Queued from a second thread while the first message is still being flushed by the first.
+  std::thread sender([&] {
+    for (size_t i = 0; i < sent.size(); ++i) {
+      const Message& m = sent[i];
+      EXPECT_TRUE(client->sendMessage(m.m_stream, static_cast<uint32_t>(m.m_body.size()), m.m_body.data(),
+                                      m.m_payload.size(), m.m_payload.data(), i + 1 == sent.size()));
+    }
+  });
+  const std::vector<Message> received = receive(*server, sent.size());
+  sender.join();
+
+  ASSERT_EQ(received.size(), sent.size());
+  // Each stream keeps its order; streams may overtake each other.
+  for (uint32_t stream : {1u, 4u, 9u}) {
+    std::vector<const Message*> out;
+    std::vector<const Message*> in;
+    for (const Message& m : sent) {
+      if (m.m_stream == stream) out.push_back(&m);
+    }
+    for (const Message& m : received) {
+      if (m.m_stream == stream) in.push_back(&m);
+    }
+    ASSERT_EQ(in.size(), out.size()) << stream;
+    for (size_t i = 0; i < in.size(); ++i) {
+      EXPECT_TRUE(in[i]->m_body == out[i]->m_body) << stream << " " << i;
+      EXPECT_TRUE(in[i]->m_payload == out[i]->m_payload) << stream << " " << i;
+    }
+  }
+
+  // And back the other way on the same connection.
+  const Bytes reply = pattern(5000, 9);
+  ASSERT_TRUE(server->sendMessage(2, 5000, reply.data(), 0, nullptr, TRUE));
+  const std::vector<Message> back = receive(*client, 1);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].m_stream, 2u);
+  EXPECT_TRUE(back[0].m_body == reply);
+}
+
+TEST(Transport, APeerBreakingTheFormatIsCutOff) {
+  TcpPair pair = TcpPair::open();
+  OwnedTransport server(new Transport());
+  ASSERT_TRUE(server->initialize(pair.accepted.get()));
+  zor::DatagramHeader header;
+  header.m_bodySize = 10;
+  header.m_dataSize = 10;
+  header.m_fecType = 2;
+  unsigned char bytes[zor::ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + 10] = {};
+  zor_encodeDatagramHeader(header, bytes);
+  ASSERT_TRUE(pair.client->sendAllData(bytes, sizeof(bytes), FALSE));
+
+  bool_t result = TRUE;
+  DataMessage* message = nullptr;
+  const std::string log = captureStdout([&] {
+    while (result && message == nullptr) result = server->receiveMessage(message);
+  });
+  EXPECT_FALSE(result);
+  EXPECT_TRUE(contains(log, "field fecType:")) << log;
+  // The peer sees the connection end.
+  unsigned char byte = 0;
+  size_t done = 1;
+  EXPECT_FALSE(pair.client->receiveData(&byte, 1, &done, FALSE));
+  EXPECT_EQ(done, 0u);
+}
+
+TEST(Transport, ObjectServicesGiveAnUnboundCopyAndFeaturesAreCopied) {
+  TcpPair pair = TcpPair::open();
+  OwnedTransport transport(new Transport());
+  EXPECT_EQ(std::string(transport->getClassName().getData()), "Transport");
+  EXPECT_EQ(transport->getClassGUID(), ZOR_TRANSPORT_CLASS_GUID);
+  ASSERT_TRUE(transport->initialize(pair.client.get()));
+  const std::string log = captureStdout([&] { EXPECT_FALSE(transport->initialize(pair.client.get())); });
+  EXPECT_TRUE(contains(log, "Already initialized with a socket")) << log;
+
+  zor::TransportFeatures features;
+  features.m_fecTypes.pushBack(zor::FecTypeEnum::REED_SOLOMON, nullptr);
+  features.m_fecTypes.pushBack(zor::FecTypeEnum::RAID5, nullptr);
+  features.m_sendDatagramSize = 1000;
+  features.m_recvDatagramSize = 1200;
+  transport->setFeatures(features);
+  EXPECT_EQ(transport->getFeatures().m_sendDatagramSize, 1000u);
+  EXPECT_EQ(transport->getFeatures().m_recvDatagramSize, 1200u);
+  EXPECT_EQ(transport->getFeatures().m_fecTypes.frontConst(), zor::FecTypeEnum::REED_SOLOMON);
+  EXPECT_EQ(transport->getFeatures().m_fecTypes.getSize(), 2u);
+
+  OwnedTransport copy(static_cast<Transport*>(transport->clone()));
+  // Unbound: it takes a socket of its own.
+  EXPECT_EQ(copy->getFeatures().m_sendDatagramSize, 2920u);
+  EXPECT_TRUE(copy->initialize(pair.accepted.get()));
+  // Letting go of the socket forgets the agreed features.
+  transport->clear();
+  EXPECT_TRUE(transport->getFeatures().m_fecTypes.isEmpty());
+  EXPECT_EQ(transport->getFeatures().m_sendDatagramSize, 2920u);
+}
+
+}  // namespace
