@@ -21,7 +21,8 @@ set(ZOR_FUZZ_TARGETS
     xml_parser
     json_parser
     raw_reader
-    load_from_data)
+    load_from_data
+    transport_negotiation)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -31,3 +32,4 @@ set(ZOR_FUZZ_LIBS_xml_parser zor_core)
 set(ZOR_FUZZ_LIBS_json_parser zor_core)
 set(ZOR_FUZZ_LIBS_raw_reader zor_core)
 set(ZOR_FUZZ_LIBS_load_from_data zor_core)
+set(ZOR_FUZZ_LIBS_transport_negotiation zor_core)

@@ -33,7 +33,8 @@ class TransportRequest : public RefCountedData {
   virtual bool_t readSerialized(IDeserializer* p_deserializer);
   virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
   // This request reduced to the schemes p_features holds. FALSE when the request needs FEC and
-  // p_features holds neither scheme; p_filtered then has only its version and levels set.
+  // p_features holds neither scheme; p_filtered then has its version and levels set and its other
+  // fields untouched.
   virtual bool_t filterWithFeatures(const TransportFeatures& p_features, TransportRequest& p_filtered) const;
 
   // zor_encodeVersion32: major from bit 20, minor in bits 10-19, patch in bits 0-9.
