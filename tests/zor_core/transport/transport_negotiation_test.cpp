@@ -104,7 +104,7 @@ TEST(TransportNegotiationTest, SchemesAreAgreedByTheLevelsOfBothSides) {
       TransportProposal proposal;
       proposal.m_fecRaid5 = match.m_proposalRaid5;
       proposal.m_fecReedSolomon = match.m_proposalReedSolomon;
-      // The proposal's own flag plays no part.
+      // The match never reads the proposal's own flag.
       proposal.m_fec = match.m_requestFec ? FALSE : TRUE;
 
       TransportFeatures features = makeUsedFeatures();
