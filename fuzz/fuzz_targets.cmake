@@ -22,7 +22,8 @@ set(ZOR_FUZZ_TARGETS
     json_parser
     raw_reader
     load_from_data
-    datagram_receiver)
+    datagram_receiver
+    transport_negotiation)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -33,3 +34,4 @@ set(ZOR_FUZZ_LIBS_json_parser zor_core)
 set(ZOR_FUZZ_LIBS_raw_reader zor_core)
 set(ZOR_FUZZ_LIBS_load_from_data zor_core)
 set(ZOR_FUZZ_LIBS_datagram_receiver zor_core)
+set(ZOR_FUZZ_LIBS_transport_negotiation zor_core)

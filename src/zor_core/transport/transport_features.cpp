@@ -3,7 +3,7 @@
 namespace zor {
 
 TransportFeatures::TransportFeatures()
-    : m_fecTypes(), m_sendDatagramSize(DEFAULT_DATAGRAM_SIZE), m_recvDatagramSize(DEFAULT_DATAGRAM_SIZE) {}
+    : m_sendDatagramSize(DEFAULT_DATAGRAM_SIZE), m_recvDatagramSize(DEFAULT_DATAGRAM_SIZE) {}
 
 TransportFeatures::~TransportFeatures() {}
 

@@ -1,6 +1,6 @@
-// What both ends of a transport agreed on: the forward error correction schemes that may be used
-// and the size of the datagrams each direction carries, header included. A transport that is
-// never given negotiated features keeps the defaults.
+// What both ends of a datagram transport agreed: the forward error correction schemes that may be
+// used and the datagram size of each direction, header included. A transport that is never given
+// negotiated features keeps the defaults.
 #pragma once
 
 #include <cstdint>
@@ -13,16 +13,18 @@ enum class FecTypeEnum : uint8_t { NONE = 0, RAID5 = 1, REED_SOLOMON = 2 };
 
 class TransportFeatures {
  public:
-  // Over a stream socket two datagrams fill two 1460-byte TCP segments.
   static constexpr uint32_t DEFAULT_DATAGRAM_SIZE = 2920;
 
+  // No scheme, 2920 bytes each way.
   TransportFeatures();
+  TransportFeatures(const TransportFeatures& p_other) = default;
+  TransportFeatures& operator=(const TransportFeatures& p_other) = default;
   virtual ~TransportFeatures();
 
-  // No FEC scheme and both sizes back to the default.
+  // Back to the defaults of a new record.
   void clear();
 
-  // In priority order, as agreed.
+  // In the order of preference the negotiation found.
   HashSet<FecTypeEnum> m_fecTypes;
   uint32_t m_sendDatagramSize;
   uint32_t m_recvDatagramSize;

@@ -1,0 +1,128 @@
+// The transport request and proposal as a peer sends them, in zbf: the first byte picks the record,
+// the rest is the document of one structure variable "value". Whatever reads whole holds only
+// levels of its enumeration, writes and reads back to the same fields, and matches against a
+// fixed counterpart into at most the two schemes with the sizes the match rule gives.
+#include <cstdint>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "fuzz_core_module.h"
+#include "zor_common/runtime/version.h"
+#include "zor_common/text/string.h"
+#include "zor_core/serialization/zbf_deserializer.h"
+#include "zor_core/serialization/zbf_serializer.h"
+#include "zor_core/transport/transport_features.h"
+#include "zor_core/transport/transport_proposal.h"
+#include "zor_core/transport/transport_request.h"
+
+namespace zor_transport_negotiation_fuzzer {
+
+using zor::bool_t;
+using zor::String;
+
+typedef std::vector<uint8_t> Bytes;
+
+template <typename T>
+bool_t readRecord(const uint8_t* p_data, size_t p_size, T& p_record) {
+  zor::ZbfDeserializer reader;
+  bool_t found = FALSE;
+  const bool_t read = reader.begin(p_data, p_size) &&
+                      reader.readSingleStructureTypeVariable(String("value"), found, p_record, nullptr) && found;
+  reader.end();
+  return read;
+}
+
+template <typename T>
+Bytes writeRecord(const T& p_record) {
+  zor::ZbfSerializer writer;
+  const String name("value");
+  ZOR_FUZZ_CHECK(writer.begin());
+  ZOR_FUZZ_CHECK(writer.beginWriteHeader());
+  bool_t flag = FALSE;
+  ZOR_FUZZ_CHECK(writer.writeHeaderSingleStructureTypeVariable(name, &p_record, flag));
+  writer.endWriteHeader();
+  ZOR_FUZZ_CHECK(writer.writeSingleStructureTypeVariable(name, p_record));
+  const uint8_t* output = writer.getOutputData();
+  Bytes bytes(output, output + writer.getOutputDataSize());
+  ZOR_FUZZ_CHECK(writer.end());
+  return bytes;
+}
+
+void checkFeatures(const zor::TransportFeatures& p_features) {
+  ZOR_FUZZ_CHECK(p_features.m_fecTypes.getSize() <= 2);
+  ZOR_FUZZ_CHECK(!p_features.m_fecTypes.check(zor::FecTypeEnum::NONE));
+}
+
+void checkRequest(const uint8_t* p_data, size_t p_size) {
+  zor::TransportRequest request;
+  if (!readRecord(p_data, p_size, request)) {
+    return;
+  }
+  ZOR_FUZZ_CHECK(static_cast<uint8_t>(request.m_fecRaid5) <= 34);
+  ZOR_FUZZ_CHECK(static_cast<uint8_t>(request.m_fecReedSolomon) <= 34);
+  const Bytes bytes = writeRecord(request);
+  zor::TransportRequest again;
+  ZOR_FUZZ_CHECK(readRecord(bytes.data(), bytes.size(), again));
+  ZOR_FUZZ_CHECK(writeRecord(again) == bytes);
+
+  zor::TransportProposal proposal;
+  proposal.m_version = request.m_version;
+  proposal.m_fecRaid5 = zor::ProposalTypeEnum::OPTIONAL;
+  proposal.m_fecReedSolomon = zor::ProposalTypeEnum::OPTIONAL;
+  proposal.m_sendDatagramSize = 8000;
+  proposal.m_recvDatagramSize = 4000;
+  zor::TransportFeatures features;
+  // Both schemes are offered and the versions agree: only a request that needs FEC and wants
+  // neither scheme is refused.
+  const bool_t wantsNone = request.m_fecRaid5 == zor::RequestTypeEnum::NONE &&
+                           request.m_fecReedSolomon == zor::RequestTypeEnum::NONE;
+  const bool_t matched = proposal.matchWithRequest(request, features, FALSE);
+  ZOR_FUZZ_CHECK(matched == !(request.m_fec && wantsNone));
+  checkFeatures(features);
+  if (request.m_sendDatagramSize != 0) {
+    ZOR_FUZZ_CHECK(features.m_sendDatagramSize == request.m_sendDatagramSize);
+  }
+}
+
+void checkProposal(const uint8_t* p_data, size_t p_size) {
+  zor::TransportProposal proposal;
+  if (!readRecord(p_data, p_size, proposal)) {
+    return;
+  }
+  ZOR_FUZZ_CHECK(static_cast<uint8_t>(proposal.m_fecRaid5) <= 2);
+  ZOR_FUZZ_CHECK(static_cast<uint8_t>(proposal.m_fecReedSolomon) <= 2);
+  const Bytes bytes = writeRecord(proposal);
+  zor::TransportProposal again;
+  ZOR_FUZZ_CHECK(readRecord(bytes.data(), bytes.size(), again));
+  ZOR_FUZZ_CHECK(writeRecord(again) == bytes);
+
+  zor::TransportRequest request;
+  request.m_version = zor_encodeVersion32(1, 0, 0);
+  request.m_fecRaid5 = zor::RequestTypeEnum::OPTIONAL_2;
+  request.m_fecReedSolomon = zor::RequestTypeEnum::OPTIONAL_1;
+  request.m_sendMinDatagramSize = 1024;
+  request.m_sendMaxDatagramSize = 16777216;
+  request.m_recvMinDatagramSize = 1024;
+  request.m_recvMaxDatagramSize = 16777216;
+  zor::TransportFeatures features;
+  if (proposal.matchWithRequest(request, features, TRUE)) {
+    checkFeatures(features);
+    ZOR_FUZZ_CHECK(features.m_sendDatagramSize >= 1024 && features.m_sendDatagramSize <= 16777216);
+    ZOR_FUZZ_CHECK(features.m_recvDatagramSize >= 1024 && features.m_recvDatagramSize <= 16777216);
+  }
+}
+
+}  // namespace zor_transport_negotiation_fuzzer
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
+  zor_installFuzzCoreModule();
+  if (p_size == 0) {
+    return 0;
+  }
+  if (p_data[0] % 2 == 0) {
+    zor_transport_negotiation_fuzzer::checkRequest(p_data + 1, p_size - 1);
+  } else {
+    zor_transport_negotiation_fuzzer::checkProposal(p_data + 1, p_size - 1);
+  }
+  return 0;
+}
