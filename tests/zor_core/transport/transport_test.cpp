@@ -15,7 +15,7 @@
 #include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/transport.h"
 
-namespace {
+namespace zor_transport_test {
 
 using zor::DataMessage;
 using zor::Transport;
@@ -170,4 +170,4 @@ TEST(Transport, ObjectServicesGiveAnUnboundCopyAndFeaturesAreCopied) {
   EXPECT_EQ(transport->getFeatures().m_sendDatagramSize, 2920u);
 }
 
-}  // namespace
+}  // namespace zor_transport_test
