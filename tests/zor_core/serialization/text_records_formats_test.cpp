@@ -15,69 +15,16 @@
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
 #include "zor_core/core_test_support.h"
+#include "zor_core/serialization/support/structure_formats_fixture.h"
 
 namespace zor_text_records_formats_test {
 
 using namespace zor;
 
-struct TextRecordFormat {
-  const char *m_serializer;
-  const char *m_deserializer;
-};
+typedef zor_core_test::StructureFormat TextRecordFormat;
+const auto& TEXT_RECORD_FORMATS = zor_core_test::STRUCTURE_FORMATS;
 
-const TextRecordFormat TEXT_RECORD_FORMATS[] = {{"RawSerializer", "RawDeserializer"},
-                                                {"ZbfSerializer", "ZbfDeserializer"},
-                                                {"XmlSerializer", "XmlDeserializer"},
-                                                {"JsonSerializer", "JsonDeserializer"}};
-
-class TextRecordsFormatsTest : public zor_core_test::InstalledApplicationData {
- protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-
-  // The document of one structure-type variable "value", with the header pass
-  // the format asks for.
-  template <typename T>
-  std::string write(const TextRecordFormat &p_format, const T &p_value) {
-    ISerializer *serializer = dynamic_cast<ISerializer *>(zor_createObjectFromName(String(p_format.m_serializer)));
-    EXPECT_NE(serializer, nullptr);
-    if (serializer == nullptr) {
-      return std::string();
-    }
-    const String name("value");
-    EXPECT_TRUE(serializer->begin());
-    if (serializer->isHeaderRequired()) {
-      EXPECT_TRUE(serializer->beginWriteHeader());
-      bool_t flag = FALSE;
-      EXPECT_TRUE(serializer->writeHeaderSingleStructureTypeVariable(name, &p_value, flag));
-      serializer->endWriteHeader();
-    }
-    EXPECT_TRUE(serializer->writeSingleStructureTypeVariable(name, p_value));
-    const std::string bytes(reinterpret_cast<const char *>(serializer->getOutputData()),
-                            serializer->getOutputDataSize());
-    serializer->end();
-    serializer->release();
-    return bytes;
-  }
-
-  template <typename T>
-  bool_t read(const TextRecordFormat &p_format, const std::string &p_bytes, T &p_value) {
-    IDeserializer *deserializer =
-        dynamic_cast<IDeserializer *>(zor_createObjectFromName(String(p_format.m_deserializer)));
-    EXPECT_NE(deserializer, nullptr);
-    if (deserializer == nullptr) {
-      return FALSE;
-    }
-    bool_t found = FALSE;
-    const bool_t read = deserializer->begin(p_bytes.data(), p_bytes.size()) &&
-                        deserializer->readSingleStructureTypeVariable(String("value"), found, p_value, nullptr);
-    deserializer->end();
-    deserializer->release();
-    return read && found;
-  }
-};
+class TextRecordsFormatsTest : public zor_core_test::StructureFormatsTest {};
 
 TextPage makeFormatsPage() {
   TextPage page;

@@ -16,63 +16,27 @@
 #include "zor_common/variant/variable_value.h"
 #include "zor_common/variant/variable_value_kind_cases.h"
 #include "zor_core/core_test_support.h"
+#include "zor_core/serialization/support/structure_formats_fixture.h"
 
 namespace {
 
 using namespace zor;
 
-struct BinaryFormatCase {
-  const char* m_serializer;
-  const char* m_deserializer;
-};
+typedef zor_core_test::StructureFormat BinaryFormatCase;
 
-const BinaryFormatCase BINARY_FORMATS[] = {{"RawSerializer", "RawDeserializer"}, {"ZbfSerializer", "ZbfDeserializer"}};
+const BinaryFormatCase BINARY_FORMATS[] = {zor_core_test::RAW_STRUCTURE_FORMAT, zor_core_test::ZBF_STRUCTURE_FORMAT};
 
-class VariableValueFormatsTest : public zor_core_test::InstalledApplicationData {
+// The shared fixture's documents as byte vectors.
+class VariableValueFormatsTest : public zor_core_test::StructureFormatsTest {
  protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-
-  // The document of one structure-type variable "value", with the header pass the format asks for.
   template <typename T>
   std::vector<uint8_t> write(const BinaryFormatCase& p_format, const T& p_value) {
-    ISerializer* serializer = dynamic_cast<ISerializer*>(zor_createObjectFromName(String(p_format.m_serializer)));
-    EXPECT_NE(serializer, nullptr);
-    std::vector<uint8_t> bytes;
-    if (serializer == nullptr) {
-      return bytes;
-    }
-    const String name("value");
-    EXPECT_TRUE(serializer->begin());
-    if (serializer->isHeaderRequired()) {
-      EXPECT_TRUE(serializer->beginWriteHeader());
-      bool_t flag = FALSE;
-      EXPECT_TRUE(serializer->writeHeaderSingleStructureTypeVariable(name, &p_value, flag));
-      serializer->endWriteHeader();
-    }
-    EXPECT_TRUE(serializer->writeSingleStructureTypeVariable(name, p_value));
-    bytes.assign(serializer->getOutputData(), serializer->getOutputData() + serializer->getOutputDataSize());
-    serializer->end();
-    serializer->release();
-    return bytes;
+    const std::string bytes = StructureFormatsTest::write(p_format, p_value);
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
   }
-
   template <typename T>
   bool_t read(const BinaryFormatCase& p_format, const std::vector<uint8_t>& p_bytes, T& p_value) {
-    IDeserializer* deserializer =
-        dynamic_cast<IDeserializer*>(zor_createObjectFromName(String(p_format.m_deserializer)));
-    EXPECT_NE(deserializer, nullptr);
-    if (deserializer == nullptr) {
-      return FALSE;
-    }
-    bool_t found = FALSE;
-    const bool_t read = deserializer->begin(p_bytes.data(), p_bytes.size()) &&
-                        deserializer->readSingleStructureTypeVariable(String("value"), found, p_value, nullptr);
-    deserializer->end();
-    deserializer->release();
-    return read && found;
+    return StructureFormatsTest::read(p_format, std::string(p_bytes.begin(), p_bytes.end()), p_value);
   }
 };
 

@@ -15,6 +15,7 @@
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
 #include "zor_core/core_test_support.h"
+#include "zor_core/serialization/support/structure_formats_fixture.h"
 #include "zor_core/transport/transport_features.h"
 #include "zor_core/transport/transport_proposal.h"
 #include "zor_core/transport/transport_request.h"
@@ -249,63 +250,13 @@ TEST(TransportNegotiationTest, ARequestIsFilteredDownToTheAgreedSchemes) {
 
 // ---- Through the real serializers. ----
 
-struct Format {
-  const char* m_serializer;
-  const char* m_deserializer;
-};
+typedef zor_core_test::StructureFormat Format;
+const Format& RAW = zor_core_test::RAW_STRUCTURE_FORMAT;
+const Format& ZBF = zor_core_test::ZBF_STRUCTURE_FORMAT;
+const Format& XML = zor_core_test::XML_STRUCTURE_FORMAT;
+const Format& JSON = zor_core_test::JSON_STRUCTURE_FORMAT;
 
-const Format RAW = {"RawSerializer", "RawDeserializer"};
-const Format ZBF = {"ZbfSerializer", "ZbfDeserializer"};
-const Format XML = {"XmlSerializer", "XmlDeserializer"};
-const Format JSON = {"JsonSerializer", "JsonDeserializer"};
-
-class TransportNegotiationFormatsTest : public zor_core_test::InstalledApplicationData {
- protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-
-  // The document of one structure-type variable "value", with the header pass the format asks for.
-  template <typename T>
-  std::string write(const Format& p_format, const T& p_value) {
-    ISerializer* serializer = dynamic_cast<ISerializer*>(zor_createObjectFromName(String(p_format.m_serializer)));
-    EXPECT_NE(serializer, nullptr);
-    if (serializer == nullptr) {
-      return std::string();
-    }
-    const String name("value");
-    EXPECT_TRUE(serializer->begin());
-    if (serializer->isHeaderRequired()) {
-      EXPECT_TRUE(serializer->beginWriteHeader());
-      bool_t flag = FALSE;
-      EXPECT_TRUE(serializer->writeHeaderSingleStructureTypeVariable(name, &p_value, flag));
-      serializer->endWriteHeader();
-    }
-    EXPECT_TRUE(serializer->writeSingleStructureTypeVariable(name, p_value));
-    const std::string bytes(reinterpret_cast<const char*>(serializer->getOutputData()),
-                            serializer->getOutputDataSize());
-    serializer->end();
-    serializer->release();
-    return bytes;
-  }
-
-  template <typename T>
-  bool_t read(const Format& p_format, const std::string& p_bytes, T& p_value) {
-    IDeserializer* deserializer =
-        dynamic_cast<IDeserializer*>(zor_createObjectFromName(String(p_format.m_deserializer)));
-    EXPECT_NE(deserializer, nullptr);
-    if (deserializer == nullptr) {
-      return FALSE;
-    }
-    bool_t found = FALSE;
-    const bool_t read = deserializer->begin(p_bytes.data(), p_bytes.size()) &&
-                        deserializer->readSingleStructureTypeVariable(String("value"), found, p_value, nullptr);
-    deserializer->end();
-    deserializer->release();
-    return read && found;
-  }
-};
+class TransportNegotiationFormatsTest : public zor_core_test::StructureFormatsTest {};
 
 TransportRequest makeRequest() {
   TransportRequest request;
