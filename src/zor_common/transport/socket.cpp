@@ -16,24 +16,30 @@ Socket::Socket() : m_blocking(TRUE), m_connected(FALSE), m_waitTimeout(SOCKET_DE
 
 Socket::~Socket() {}
 
-bool_t Socket::sendAllData(const void* p_data, size_t p_size, bool_t p_failOnInterrupt) {
-  const uint8_t* cursor = static_cast<const uint8_t*>(p_data);
+namespace {
+
+// Repeats p_step (one send or receive of what is left, reporting the bytes it moved) until all
+// p_size bytes have moved, a step fails, or no byte moved for the wait time-out; the WARN of a
+// stall names p_function and carries p_stallFormat with the time-out, the bytes left and the total.
+template <typename Cursor, typename Step>
+bool_t transferAll(const char* p_function, Cursor p_cursor, size_t p_size, uint32_t p_waitTimeout,
+                   const char* p_stallFormat, Step p_step) {
   size_t remaining = p_size;
   int64_t lastProgress = zor_getCurrentTime();
   while (remaining > 0) {
     size_t done = 0;
-    if (!sendData(cursor, remaining, &done, p_failOnInterrupt)) {
+    if (!p_step(p_cursor, remaining, &done)) {
       return FALSE;
     }
     if (done >= remaining) {
       return TRUE;
     }
     if (done > 0) {
-      cursor += done;
+      p_cursor += done;
       remaining -= done;
       lastProgress = zor_getCurrentTime();
-    } else if (zor_getCurrentTime() - lastProgress >= stallLimit(m_waitTimeout)) {
-      ZOR_LOG_WARN("No byte could be sent for %u ms, %llu of %llu bytes left", m_waitTimeout,
+    } else if (zor_getCurrentTime() - lastProgress >= stallLimit(p_waitTimeout)) {
+      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, p_stallFormat, p_waitTimeout,
                    static_cast<unsigned long long>(remaining), static_cast<unsigned long long>(p_size));
       return FALSE;
     }
@@ -41,29 +47,22 @@ bool_t Socket::sendAllData(const void* p_data, size_t p_size, bool_t p_failOnInt
   return TRUE;
 }
 
+}  // namespace
+
+bool_t Socket::sendAllData(const void* p_data, size_t p_size, bool_t p_failOnInterrupt) {
+  return transferAll(ZOR_FUNCTION, static_cast<const uint8_t*>(p_data), p_size, m_waitTimeout,
+                     "No byte could be sent for %u ms, %llu of %llu bytes left",
+                     [&](const uint8_t* p_cursor, size_t p_left, size_t* p_done) {
+                       return sendData(p_cursor, p_left, p_done, p_failOnInterrupt);
+                     });
+}
+
 bool_t Socket::receiveAllData(void* p_data, size_t p_size, bool_t p_failOnInterrupt) {
-  uint8_t* cursor = static_cast<uint8_t*>(p_data);
-  size_t remaining = p_size;
-  int64_t lastProgress = zor_getCurrentTime();
-  while (remaining > 0) {
-    size_t done = 0;
-    if (!receiveData(cursor, remaining, &done, p_failOnInterrupt)) {
-      return FALSE;
-    }
-    if (done >= remaining) {
-      return TRUE;
-    }
-    if (done > 0) {
-      cursor += done;
-      remaining -= done;
-      lastProgress = zor_getCurrentTime();
-    } else if (zor_getCurrentTime() - lastProgress >= stallLimit(m_waitTimeout)) {
-      ZOR_LOG_WARN("No byte was received for %u ms, %llu of %llu bytes missing", m_waitTimeout,
-                   static_cast<unsigned long long>(remaining), static_cast<unsigned long long>(p_size));
-      return FALSE;
-    }
-  }
-  return TRUE;
+  return transferAll(ZOR_FUNCTION, static_cast<uint8_t*>(p_data), p_size, m_waitTimeout,
+                     "No byte was received for %u ms, %llu of %llu bytes missing",
+                     [&](uint8_t* p_cursor, size_t p_left, size_t* p_done) {
+                       return receiveData(p_cursor, p_left, p_done, p_failOnInterrupt);
+                     });
 }
 
 bool_t Socket::setWaitTimeout(uint32_t p_milliseconds) {
