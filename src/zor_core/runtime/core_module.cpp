@@ -65,6 +65,10 @@
 #include "zor_core/stream/output_stream.h"
 #include "zor_core/stream/output_stream_file.h"
 #include "zor_core/stream/output_stream_memory.h"
+#include "zor_core/object/agent_description.h"
+#include "zor_core/transport/certificates_handler.h"
+#include "zor_core/transport/client_transport.h"
+#include "zor_core/transport/server_transport.h"
 #include "zor_core/transport/transport.h"
 #include "zor_core/xml/xml_deserializer.h"
 #include "zor_core/xml/xml_parser.h"
@@ -161,10 +165,13 @@ void registerClasses(CoreTableRows& p_rows) {
   ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_ADD_KEYED_COLLECTION, TreeNodeSortedMapOfObjects)
 #undef ZOR_ADD_KEYED_COLLECTION
 
-  // 80 to 84: the datagram transport; its server and client forms, certificates handler and agent
-  // description are not part of this build yet.
+  // 80 to 84: the datagram transport, its server and client forms, the certificates handler and the
+  // agent description.
   p_rows.addClass<ITransport, Transport>();
-  p_rows.leaveEmpty(CoreModuleSlotEnum::SERVER_TRANSPORT, CoreModuleSlotEnum::AGENT_DESCRIPTION);
+  p_rows.addClass<IServerTransport, ServerTransport>();
+  p_rows.addClass<IClientTransport, ClientTransport>();
+  p_rows.addClass<ICertificatesHandler, CertificatesHandler>();
+  p_rows.addClass<IAgentDescription, AgentDescription>();
 
   // 85 to 96: the streams. The four base classes answer with Object's name and class GUID, keys
   // Object holds already.

@@ -106,11 +106,6 @@ void TransportLevel::setFeatures(const TransportFeatures& p_features) {
   m_features.m_recvDatagramSize = p_features.m_recvDatagramSize;
 }
 
-bool_t TransportLevel::refuseMessageObjects() {
-  ZOR_LOG_WARN("Message objects are not carried by this transport yet");
-  return FALSE;
-}
-
 IObject* Transport::clone() const {
   Transport* copy = new Transport();
   copy->copyUnsafe(this);

@@ -48,9 +48,12 @@ struct TransportLevel {
                      uint64_t p_payloadSize, const void* p_payload, bool_t p_flush);
   bool_t receiveMessage(DataMessage*& p_message);
   void setFeatures(const TransportFeatures& p_features);
-  // Message objects travel once the untrusted zbf reading of message bodies is part of the
-  // transport; until then both directions refuse with a WARN rather than read a peer's objects.
-  bool_t refuseMessageObjects();
+  // One object as a zbf body beside the payload; sent through p_owner's sendMessage.
+  bool_t sendMessageObject(ITransport* p_owner, uint32_t p_stream, IObject* p_messageObject, uint64_t p_payloadSize,
+                           const void* p_payload, bool_t p_flush);
+  // The body of a message from p_owner's receiveMessage read back as one object by an untrusted
+  // deserializer: a peer's body may neither name a file to load nor carry a compressed document.
+  IObject* receiveMessageObject(ITransport* p_owner, DataMessage*& p_message, bool_t& p_error);
 
   Socket* m_socket;
   bool_t m_datagramSocket;
@@ -74,15 +77,11 @@ class TransportT : public ObjectLevelT<TransportT<I>, ObjectT<I>, TransportLevel
   }
   bool_t sendMessageObject(uint32_t p_stream, IObject* p_messageObject, uint64_t p_payloadSize, const void* p_payload,
                            bool_t p_flush) override {
-    (void)p_stream, (void)p_messageObject, (void)p_payloadSize, (void)p_payload, (void)p_flush;
-    return this->getLevel().refuseMessageObjects();
+    return this->getLevel().sendMessageObject(this, p_stream, p_messageObject, p_payloadSize, p_payload, p_flush);
   }
   bool_t receiveMessage(DataMessage*& p_message) override { return this->getLevel().receiveMessage(p_message); }
   IObject* receiveMessageObject(DataMessage*& p_message, bool_t& p_error) override {
-    p_message = nullptr;
-    p_error = TRUE;
-    this->getLevel().refuseMessageObjects();
-    return nullptr;
+    return this->getLevel().receiveMessageObject(this, p_message, p_error);
   }
   const TransportFeatures& getFeatures() const override { return this->getLevel().m_features; }
   TransportFeatures& getMutableFeatures() override { return this->getLevel().m_features; }

@@ -62,6 +62,10 @@
 #include "zor_core/stream/output_stream.h"
 #include "zor_core/stream/output_stream_file.h"
 #include "zor_core/stream/output_stream_memory.h"
+#include "zor_core/object/agent_description.h"
+#include "zor_core/transport/certificates_handler.h"
+#include "zor_core/transport/client_transport.h"
+#include "zor_core/transport/server_transport.h"
 #include "zor_core/transport/transport.h"
 #include "zor_core/xml/xml_parser.h"
 #include "zor_core/xml/xml_writer.h"
@@ -70,10 +74,6 @@ namespace core_table_test {
 
 using zor::IObject;
 using zor::String;
-
-// The rows of the server and client transports, the certificates handler and the agent
-// description, whose classes are not part of this build yet.
-const std::set<uint32_t> EMPTY_ENTRIES = {81, 82, 83, 84};
 
 // How a row's object is made and checked: through interface I, or (m_create null) by calling the
 // entry itself as a creator of IObject, for the rows no typed factory reads.
@@ -133,7 +133,6 @@ std::vector<Row> buildRows() {
   uint32_t entry = 0;
   auto add = [&](Creator p_creator, const std::string& p_name, const std::string& p_typeName,
                  const std::string& p_guid) { rows.push_back(Row{entry++, p_creator, p_name, p_typeName, p_guid}); };
-  auto skip = [&](uint32_t p_count) { entry += p_count; };
 
   add(through<zor::IObject>(), "Object", "", OBJECT_GUID);
   add(through<zor::IDeferredFileObject>(), "DeferredFileObject", "", "a03b5026-7714-4049-a21b-f4d78362fd25");
@@ -175,7 +174,10 @@ std::vector<Row> buildRows() {
   }
 
   add(through<zor::ITransport>(), "Transport", "", "7e589c0c-39de-411b-844d-736bad9cd0fa");
-  skip(4);  // the server and client transports, the certificates handler, the agent description
+  add(through<zor::IServerTransport>(), "ServerTransport", "", "eea26fc3-6bd6-41da-a9c7-77d1025baafc");
+  add(through<zor::IClientTransport>(), "ClientTransport", "", "74c53d3e-9726-4fdb-9c30-696ae904780f");
+  add(through<zor::ICertificatesHandler>(), "CertificatesHandler", "", "5206e2a3-a3fe-4d65-a945-74b7e4d89749");
+  add(through<zor::IAgentDescription>(), "AgentDescription", "", "f5c50bd1-07da-49c9-9e28-c2fd2ca38f39");
 
   // The stream base classes answer with Object's identity.
   add(through<zor::IInputStream>(), "Object", "", OBJECT_GUID);
@@ -261,21 +263,17 @@ TEST_F(CoreTable, EveryEntryIsEmptyBeforeTheModuleRuns) {
   }
 }
 
-TEST_F(CoreTable, EachFilledEntryCreatesItsRowsClassAndTheRestAreTheListedEmptyOnes) {
+TEST_F(CoreTable, EveryEntryIsFilledAndCreatesItsRowsClass) {
   ASSERT_EQ(m_appData->coreInitialize(), TRUE);
   const std::vector<Row> rows = buildRows();
 
-  // The rows and the empty entries together are the whole table, each entry once.
-  std::set<uint32_t> covered(EMPTY_ENTRIES);
+  // The rows are the whole table, each entry once.
+  std::set<uint32_t> covered;
   for (const Row& row : rows) {
     EXPECT_TRUE(covered.insert(row.m_entry).second) << "entry " << row.m_entry << " twice";
   }
   ASSERT_EQ(covered.size(), zor::CoreModuleFunctionTable::SLOT_COUNT);
   EXPECT_EQ(*covered.rbegin(), zor::CoreModuleFunctionTable::SLOT_COUNT - 1);
-
-  for (uint32_t entry : EMPTY_ENTRIES) {
-    EXPECT_EQ(m_appData->m_core->m_slots[entry], nullptr) << "entry " << entry;
-  }
 
   for (const Row& row : rows) {
     SCOPED_TRACE("entry " + std::to_string(row.m_entry) + " " + row.m_name);

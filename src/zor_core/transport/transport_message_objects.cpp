@@ -1,0 +1,148 @@
+// Framework objects as message bodies: one zbf document holding the object under "message", the
+// payload beside it untouched. The reader is never trusted, since every body comes from the peer.
+#include <cstdint>
+
+#include "zor_common/base/log.h"
+#include "zor_common/runtime/interface_class_guid.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
+#include "zor_core/transport/transport.h"
+
+namespace zor {
+
+namespace {
+
+const String& messageVariableName() {
+  static const String s_name("message");
+  return s_name;
+}
+
+// The class registered under p_className seen as I, or null (whatever was made released).
+template <typename I>
+I* createByName(const char* p_className) {
+  IObject* object = zor_createObjectFromName(String(p_className));
+  I* typed = object != nullptr ? dynamic_cast<I*>(object) : nullptr;
+  if (typed == nullptr && object != nullptr) {
+    object->release();
+  }
+  return typed;
+}
+
+void endAndRelease(ISerializer* p_serializer) {
+  p_serializer->end();
+  p_serializer->release();
+}
+
+}  // namespace
+
+bool_t TransportLevel::sendMessageObject(ITransport* p_owner, uint32_t p_stream, IObject* p_messageObject,
+                                         uint64_t p_payloadSize, const void* p_payload, bool_t p_flush) {
+  ISerializer* serializer = createByName<ISerializer>("ZbfSerializer");
+  if (serializer == nullptr) {
+    ZOR_LOG_WARN("Unable to find serializer for binary message format");
+    return FALSE;
+  }
+  if (!serializer->begin()) {
+    ZOR_LOG_WARN("The serializer cannot be initialized: bad internal state");
+    serializer->release();
+    return FALSE;
+  }
+  // Sending a message writes nothing to disk: an object naming a deferred file goes as the
+  // placeholder alone.
+  serializer->setSaveDeferredFiles(FALSE);
+  if (serializer->isHeaderRequired()) {
+    if (!serializer->beginWriteHeader()) {
+      ZOR_LOG_WARN("Unable to begin for writing data header");
+      endAndRelease(serializer);
+      return FALSE;
+    }
+    bool_t flag = TRUE;
+    if (!serializer->writeHeaderSingleObject(messageVariableName(), p_messageObject, flag)) {
+      ZOR_LOG_WARN("Unable to write message object header");
+      serializer->endWriteHeader();
+      endAndRelease(serializer);
+      return FALSE;
+    }
+    serializer->endWriteHeader();
+  }
+  if (!serializer->writeSingleObject(messageVariableName(), p_messageObject)) {
+    ZOR_LOG_WARN("The message object cannot be serialized into data: bad object content");
+    endAndRelease(serializer);
+    return FALSE;
+  }
+  const size_t bodySize = serializer->getOutputDataSize();
+  // A body's size travels in 32 bits; cutting it would send a document the peer cannot read.
+  if (bodySize > UINT32_MAX) {
+    ZOR_LOG_WARN("The message object serializes into %llu bytes, more than a message body holds",
+                 static_cast<unsigned long long>(bodySize));
+    endAndRelease(serializer);
+    return FALSE;
+  }
+  if (!p_owner->sendMessage(p_stream, static_cast<uint32_t>(bodySize), serializer->getOutputData(), p_payloadSize,
+                            p_payload, p_flush)) {
+    ZOR_LOG_DEBUG("Unable to send message to server");
+    endAndRelease(serializer);
+    return FALSE;
+  }
+  endAndRelease(serializer);
+  return TRUE;
+}
+
+IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*& p_message, bool_t& p_error) {
+  DataMessage* message = nullptr;
+  p_message = nullptr;
+  if (!p_owner->receiveMessage(message)) {
+    ZOR_LOG_DEBUG("Unable to receive message from client");
+    p_error = TRUE;
+    return nullptr;
+  }
+  p_error = FALSE;
+  if (message == nullptr) {
+    return nullptr;
+  }
+  IDeserializer* deserializer = createByName<IDeserializer>("ZbfDeserializer");
+  if (deserializer == nullptr) {
+    ZOR_LOG_WARN("Unable to find deserializer for binary message format");
+    message->release();
+    p_error = TRUE;
+    return nullptr;
+  }
+  // A deserializer starts untrusted; saying so here keeps a peer's body from ever following a
+  // placeholder, whatever the default becomes.
+  zor_setDeserializerTrusted(deserializer, FALSE);
+  if (!deserializer->begin(message->getBody(), message->getBodySize())) {
+    ZOR_LOG_WARN("The deserializer cannot be initialized from message: bad data content");
+    message->release();
+    deserializer->release();
+    p_error = TRUE;
+    return nullptr;
+  }
+  bool_t found = FALSE;
+  IObject* rtnObject = nullptr;
+  if (!deserializer->readSingleObject<IObject>(messageVariableName(), found, &rtnObject, String())) {
+    ZOR_LOG_WARN("The object cannot be deserialized from message: bad data format");
+    message->release();
+    deserializer->end();
+    deserializer->release();
+    if (rtnObject != nullptr) {
+      rtnObject->release();
+    }
+    p_error = TRUE;
+    return nullptr;
+  }
+  if (!found) {
+    if (rtnObject != nullptr) {
+      ZOR_LOG_WARN("The object has been deserialized with unexpected data: bad data format");
+    } else {
+      ZOR_LOG_DEBUG("The object cannot be deserialized from message with NULL output: unknown data format");
+    }
+  } else {
+    ZOR_ASSERT(rtnObject != NULL);
+  }
+  deserializer->end();
+  deserializer->release();
+  p_message = message;
+  return rtnObject;
+}
+
+}  // namespace zor
