@@ -79,7 +79,8 @@ void checkRequest(const uint8_t* p_data, size_t p_size) {
   const bool_t matched = proposal.matchWithRequest(request, features, FALSE);
   ZOR_FUZZ_CHECK(matched == !(request.m_fec && wantsNone));
   checkFeatures(features);
-  if (request.m_sendDatagramSize != 0) {
+  // A refused request agrees on no size: the features keep what they held.
+  if (matched && request.m_sendDatagramSize != 0) {
     ZOR_FUZZ_CHECK(features.m_sendDatagramSize == request.m_sendDatagramSize);
   }
 }

@@ -1,7 +1,10 @@
 #include "zor_core/transport/datagram_sender.h"
 
+#include <cstring>
+
 #include "zor_common/base/log.h"
 #include "zor_common/crypto/xxhash.h"
+#include "zor_common/memory/heap.h"
 #include "zor_common/os/time.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_core/transport/datagram_header.h"
@@ -12,6 +15,10 @@ namespace {
 
 const char* sectionName(uint8_t p_section) { return p_section == 0 ? "body" : "payload"; }
 
+// Large enough that a write moves as much as the loopback takes at once; a datagram larger than
+// this is written on its own.
+constexpr size_t GATHER_SIZE = 256 * 1024;
+
 bool_t isComplete(const DataMessage* p_message) {
   return p_message->m_bodyDatagramsDone == p_message->m_bodyDatagramCount &&
          p_message->m_payloadDatagramsDone == p_message->m_payloadDatagramCount;
@@ -19,9 +26,13 @@ bool_t isComplete(const DataMessage* p_message) {
 
 }  // namespace
 
-DatagramSender::DatagramSender() : m_streams(), m_lock(), m_nextMessageID(0) {}
+DatagramSender::DatagramSender()
+    : m_streams(), m_lock(), m_nextMessageID(0), m_gathered(nullptr), m_gatheredSize(0), m_holdWrites(FALSE) {}
 
-DatagramSender::~DatagramSender() { clear(); }
+DatagramSender::~DatagramSender() {
+  clear();
+  zor_free(m_gathered);
+}
 
 void DatagramSender::clear() {
   SendLockGuard guard(*this);
@@ -30,6 +41,22 @@ void DatagramSender::clear() {
   }
   m_streams.clear();
   m_nextMessageID.exchange(0);
+  m_gatheredSize = 0;
+  m_holdWrites = FALSE;
+}
+
+bool_t DatagramSender::writeGathered(DatagramChannel& p_channel) {
+  SendLockGuard guard(*this);
+  if (m_gatheredSize == 0) {
+    return TRUE;
+  }
+  const size_t size = m_gatheredSize;
+  m_gatheredSize = 0;
+  if (!p_channel.sendAll(m_gathered, size)) {
+    ZOR_LOG_DEBUG("Unable to send %llu bytes of datagrams", static_cast<unsigned long long>(size));
+    return FALSE;
+  }
+  return TRUE;
 }
 
 bool_t DatagramSender::queueMessage(uint32_t p_stream, uint32_t p_bodySize, const void* p_body,
@@ -106,7 +133,7 @@ bool_t DatagramSender::sendPass(DatagramChannel& p_channel, uint32_t p_datagramS
       message->release();
     }
   }
-  return TRUE;
+  return m_holdWrites ? TRUE : writeGathered(p_channel);
 }
 
 bool_t DatagramSender::sendDatagram(DatagramChannel& p_channel, DataMessage* p_message, uint8_t p_section,
@@ -127,18 +154,30 @@ bool_t DatagramSender::sendDatagram(DatagramChannel& p_channel, DataMessage* p_m
   header.m_messageSection = p_section;
   header.m_dataSize = static_cast<uint32_t>((sectionSize < offset + p_capacity ? sectionSize : offset + p_capacity) - offset);
   header.m_dataChecksum = zor_xxHash32(data, header.m_dataSize, 0);
-  unsigned char headerBytes[ZOR_MESSAGE_DATAGRAM_HEADER_SIZE];
-  zor_encodeDatagramHeader(header, headerBytes);
-
-  if (!p_channel.sendAll(headerBytes, sizeof(headerBytes))) {
-    ZOR_LOG_DEBUG("Unable to send bytes for %s:header data of size: %d", sectionName(p_section),
-                  static_cast<int>(ZOR_MESSAGE_DATAGRAM_HEADER_SIZE));
+  const size_t datagramSize = ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + header.m_dataSize;
+  if (m_gatheredSize + datagramSize > GATHER_SIZE && !writeGathered(p_channel)) {
     return FALSE;
   }
-  if (!p_channel.sendAll(data, header.m_dataSize)) {
-    ZOR_LOG_DEBUG("Unable to send bytes for %s:data of size: %d", sectionName(p_section),
-                  static_cast<int>(header.m_dataSize));
-    return FALSE;
+  if (datagramSize <= GATHER_SIZE) {
+    if (m_gathered == nullptr) {
+      m_gathered = static_cast<unsigned char*>(zor_malloc(GATHER_SIZE));
+    }
+    zor_encodeDatagramHeader(header, m_gathered + m_gatheredSize);
+    memcpy(m_gathered + m_gatheredSize + ZOR_MESSAGE_DATAGRAM_HEADER_SIZE, data, header.m_dataSize);
+    m_gatheredSize += datagramSize;
+  } else {
+    unsigned char headerBytes[ZOR_MESSAGE_DATAGRAM_HEADER_SIZE];
+    zor_encodeDatagramHeader(header, headerBytes);
+    if (!p_channel.sendAll(headerBytes, sizeof(headerBytes))) {
+      ZOR_LOG_DEBUG("Unable to send bytes for %s:header data of size: %d", sectionName(p_section),
+                    static_cast<int>(ZOR_MESSAGE_DATAGRAM_HEADER_SIZE));
+      return FALSE;
+    }
+    if (!p_channel.sendAll(data, header.m_dataSize)) {
+      ZOR_LOG_DEBUG("Unable to send bytes for %s:data of size: %d", sectionName(p_section),
+                    static_cast<int>(header.m_dataSize));
+      return FALSE;
+    }
   }
   offset += p_capacity;
   return TRUE;

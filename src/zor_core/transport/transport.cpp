@@ -70,11 +70,19 @@ bool_t TransportLevel::iterateSender() {
 
 bool_t TransportLevel::flushSender(ITransport* p_owner) {
   SendLockGuard guard(m_sender);
+  // The passes' datagrams go out in large writes rather than one or two per pass.
+  m_sender.holdWrites(TRUE);
   while (m_sender.hasQueuedMessages()) {
     if (!p_owner->iterateSender()) {
+      m_sender.holdWrites(FALSE);
       ZOR_LOG_DEBUG("Call iterateSender returned FALSE, quit flush operation");
       return FALSE;
     }
+  }
+  m_sender.holdWrites(FALSE);
+  if (!m_sender.writeGathered(m_channel)) {
+    ZOR_LOG_DEBUG("Unable to write the flushed datagrams");
+    return FALSE;
   }
   return TRUE;
 }

@@ -1,0 +1,269 @@
+// The datagram transport side by side with a plain TCP socket over loopback, in one run: an 8 MB
+// message carried from one end to the other, and the round trip of a small message (one end
+// sends, the other sends the same bytes back). Both halves use the same kind of connected TCP
+// pair; the plain half writes and reads the message's bytes with the socket's own all-data
+// loops into a buffer made once, which is the least any transport over that socket can do.
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "bench_pairs.h"
+#include "zor_common/runtime/application_data.h"
+#include "zor_common/text/string.h"
+#include "zor_common/transport/tcp_client_socket.h"
+#include "zor_common/transport/tcp_server_socket.h"
+#include "zor_core/runtime/core_module.h"
+#include "zor_core/transport/data_message.h"
+#include "zor_core/transport/transport.h"
+
+namespace {
+
+using zor::bool_t;
+using zor::DataMessage;
+using zor::Socket;
+using zor::Transport;
+
+const size_t LARGE_MESSAGE_SIZE = 8 * 1024 * 1024;
+const size_t SMALL_MESSAGE_SIZE = 64;
+const uint32_t STREAM = 1;
+
+// The core modules are set up once for the whole run, as a program does.
+void installCore() {
+  static const bool s_installed = [] {
+    zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
+    appData->m_logStream = stderr;
+    appData->m_logFileOpened = TRUE;
+    appData->m_coreInitializeFunction = &zor::coreInitialize;
+    zor_setApplicationData(appData);
+    return appData->coreInitialize() != FALSE;
+  }();
+  if (!s_installed) {
+    std::abort();
+  }
+}
+
+std::vector<unsigned char> pattern(size_t p_size) {
+  std::vector<unsigned char> bytes(p_size);
+  for (size_t i = 0; i < p_size; ++i) {
+    bytes[i] = static_cast<unsigned char>((i * 131) ^ (i >> 9));
+  }
+  return bytes;
+}
+
+// A connected loopback TCP pair: the client end and the accepted end.
+struct LoopbackPair {
+  Socket* m_client = nullptr;
+  Socket* m_accepted = nullptr;
+
+  bool open() {
+    zor::TCPServerSocket* listener = new zor::TCPServerSocket(0);
+    bool opened = false;
+    if (listener->listen(1)) {
+      sockaddr_in address{};
+      socklen_t length = sizeof(address);
+      if (getsockname(listener->getSocket(), reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        zor::TCPClientSocket* client = new zor::TCPClientSocket(zor::String("127.0.0.1"), ntohs(address.sin_port));
+        m_client = client;
+        // A loopback connect completes from the backlog, before the accept.
+        if (client->connect()) {
+          m_accepted = listener->accept();
+          opened = m_accepted != nullptr;
+        }
+      }
+    }
+    listener->release();
+    return opened;
+  }
+
+  ~LoopbackPair() {
+    if (m_client != nullptr) m_client->release();
+    if (m_accepted != nullptr) m_accepted->release();
+  }
+};
+
+struct ReleaseObject {
+  void operator()(zor::IObject* p_object) const { p_object->release(); }
+};
+
+// Two transports bound to the ends of one loopback pair.
+struct TransportPair {
+  LoopbackPair m_sockets;
+  Transport* m_client = nullptr;
+  Transport* m_server = nullptr;
+
+  bool open() {
+    installCore();
+    if (!m_sockets.open()) return false;
+    m_client = new Transport();
+    m_server = new Transport();
+    return m_client->initialize(m_sockets.m_client) && m_server->initialize(m_sockets.m_accepted);
+  }
+
+  ~TransportPair() {
+    if (m_client != nullptr) m_client->release();
+    if (m_server != nullptr) m_server->release();
+  }
+};
+
+// Receives one whole message; false when the transport failed.
+bool receiveOne(Transport& p_transport, DataMessage*& p_message) {
+  p_message = nullptr;
+  while (p_message == nullptr) {
+    if (!p_transport.receiveMessage(p_message)) return false;
+  }
+  return true;
+}
+
+// The count of messages a receiving thread has taken in whole, which the sending thread waits for.
+class Delivered {
+ public:
+  void add() {
+    m_count.fetch_add(1, std::memory_order_release);
+    m_count.notify_one();
+  }
+  void waitFor(uint64_t p_count) {
+    for (uint64_t seen = m_count.load(std::memory_order_acquire); seen < p_count;
+         seen = m_count.load(std::memory_order_acquire)) {
+      m_count.wait(seen, std::memory_order_acquire);
+    }
+  }
+
+ private:
+  std::atomic<uint64_t> m_count{0};
+};
+
+void setThroughput(benchmark::State& p_state, size_t p_size) {
+  p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(p_size));
+}
+
+// Each iteration queues the message, flushes it, and ends once the other end holds it whole.
+void transportThroughput(benchmark::State& p_state) {
+  TransportPair pair;
+  if (!pair.open()) {
+    p_state.SkipWithError("no loopback pair");
+    return;
+  }
+  const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
+  Delivered delivered;
+  std::thread receiver([&] {
+    DataMessage* message = nullptr;
+    while (receiveOne(*pair.m_server, message)) {
+      benchmark::DoNotOptimize(message->getPayload());
+      message->release();
+      delivered.add();
+    }
+  });
+  uint64_t sent = 0;
+  for (auto _ : p_state) {
+    if (!pair.m_client->sendMessage(STREAM, 0, nullptr, payload.size(), payload.data(), TRUE)) {
+      p_state.SkipWithError("send failed");
+      break;
+    }
+    delivered.waitFor(++sent);
+  }
+  pair.m_client->shutdownConnection();
+  receiver.join();
+  setThroughput(p_state, LARGE_MESSAGE_SIZE);
+}
+
+void socketThroughput(benchmark::State& p_state) {
+  LoopbackPair pair;
+  if (!pair.open()) {
+    p_state.SkipWithError("no loopback pair");
+    return;
+  }
+  const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
+  Delivered delivered;
+  std::thread receiver([&] {
+    std::vector<unsigned char> buffer(LARGE_MESSAGE_SIZE);
+    while (pair.m_accepted->receiveAllData(buffer.data(), buffer.size(), FALSE)) {
+      benchmark::DoNotOptimize(buffer.data());
+      delivered.add();
+    }
+  });
+  uint64_t sent = 0;
+  for (auto _ : p_state) {
+    if (!pair.m_client->sendAllData(payload.data(), payload.size(), FALSE)) {
+      p_state.SkipWithError("send failed");
+      break;
+    }
+    delivered.waitFor(++sent);
+  }
+  pair.m_client->shutdown();
+  receiver.join();
+  setThroughput(p_state, LARGE_MESSAGE_SIZE);
+}
+
+// The other end sends every message it receives straight back.
+void transportRoundTrip(benchmark::State& p_state) {
+  TransportPair pair;
+  if (!pair.open()) {
+    p_state.SkipWithError("no loopback pair");
+    return;
+  }
+  const std::vector<unsigned char> body = pattern(SMALL_MESSAGE_SIZE);
+  std::thread echo([&] {
+    DataMessage* message = nullptr;
+    while (receiveOne(*pair.m_server, message)) {
+      const bool_t sent =
+          pair.m_server->sendMessage(message->getMessageStreamID(), message->getBodySize(), message->getBody(),
+                                     message->getPayloadSize(), message->getPayload(), TRUE);
+      message->release();
+      if (!sent) break;
+    }
+  });
+  for (auto _ : p_state) {
+    DataMessage* message = nullptr;
+    if (!pair.m_client->sendMessage(STREAM, static_cast<uint32_t>(body.size()), body.data(), 0, nullptr, TRUE) ||
+        !receiveOne(*pair.m_client, message)) {
+      p_state.SkipWithError("round trip failed");
+      break;
+    }
+    message->release();
+  }
+  pair.m_client->shutdownConnection();
+  echo.join();
+}
+
+void socketRoundTrip(benchmark::State& p_state) {
+  LoopbackPair pair;
+  if (!pair.open()) {
+    p_state.SkipWithError("no loopback pair");
+    return;
+  }
+  const std::vector<unsigned char> body = pattern(SMALL_MESSAGE_SIZE);
+  std::thread echo([&] {
+    std::vector<unsigned char> buffer(SMALL_MESSAGE_SIZE);
+    while (pair.m_accepted->receiveAllData(buffer.data(), buffer.size(), FALSE) &&
+           pair.m_accepted->sendAllData(buffer.data(), buffer.size(), FALSE)) {
+    }
+  });
+  std::vector<unsigned char> back(SMALL_MESSAGE_SIZE);
+  for (auto _ : p_state) {
+    if (!pair.m_client->sendAllData(body.data(), body.size(), FALSE) ||
+        !pair.m_client->receiveAllData(back.data(), back.size(), FALSE)) {
+      p_state.SkipWithError("round trip failed");
+      break;
+    }
+  }
+  pair.m_client->shutdown();
+  echo.join();
+}
+
+const zor_bench::BenchPair s_throughput("TransportThroughput/8MB", transportThroughput, socketThroughput,
+                                        [](benchmark::internal::Benchmark* p_bench) {
+                                          p_bench->Unit(benchmark::kMillisecond)->UseRealTime();
+                                        });
+const zor_bench::BenchPair s_roundTrip("TransportRoundTrip/64", transportRoundTrip, socketRoundTrip,
+                                       [](benchmark::internal::Benchmark* p_bench) {
+                                         p_bench->Unit(benchmark::kMicrosecond)->UseRealTime();
+                                       });
+
+}  // namespace
