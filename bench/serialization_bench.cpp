@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_core.h"
 #include "bench_pairs.h"
 #include "zor_common/base/guid.h"
 #include "zor_common/containers/array.h"
@@ -52,20 +53,6 @@ const Keys& getKeys() {
 
 const uint32_t ITEM_COUNT = 10000;
 
-// The core modules are set up once for the whole run, as a program does.
-void installCore() {
-  static const bool s_installed = [] {
-    zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
-    appData->m_logStream = stderr;
-    appData->m_logFileOpened = TRUE;
-    appData->m_coreInitializeFunction = &zor::coreInitialize;
-    zor_setApplicationData(appData);
-    return appData->coreInitialize() != FALSE;
-  }();
-  if (!s_installed) {
-    std::abort();
-  }
-}
 
 // One byte-array field.
 struct BytesLevel {

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_core.h"
 #include "bench_pairs.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/parsing/i_json_parser.h"
@@ -49,20 +50,6 @@ using zor::String;
 const size_t DOCUMENT_SIZE = 10 * 1024 * 1024;
 const size_t SAMPLES_PER_RECORD = 4;
 
-// The core modules are set up once for the whole run, as a program does.
-void installCore() {
-  static const bool s_installed = [] {
-    zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
-    appData->m_logStream = stderr;
-    appData->m_logFileOpened = TRUE;
-    appData->m_coreInitializeFunction = &zor::coreInitialize;
-    zor_setApplicationData(appData);
-    return appData->coreInitialize() != FALSE;
-  }();
-  if (!s_installed) {
-    std::abort();
-  }
-}
 
 // A text in both forms, made once: ours takes a String, the libraries a C string.
 struct Text {

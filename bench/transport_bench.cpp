@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_core.h"
 #include "bench_pairs.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/text/string.h"
@@ -34,20 +35,6 @@ const size_t LARGE_MESSAGE_SIZE = 8 * 1024 * 1024;
 const size_t SMALL_MESSAGE_SIZE = 64;
 const uint32_t STREAM = 1;
 
-// The core modules are set up once for the whole run, as a program does.
-void installCore() {
-  static const bool s_installed = [] {
-    zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
-    appData->m_logStream = stderr;
-    appData->m_logFileOpened = TRUE;
-    appData->m_coreInitializeFunction = &zor::coreInitialize;
-    zor_setApplicationData(appData);
-    return appData->coreInitialize() != FALSE;
-  }();
-  if (!s_installed) {
-    std::abort();
-  }
-}
 
 std::vector<unsigned char> pattern(size_t p_size) {
   std::vector<unsigned char> bytes(p_size);

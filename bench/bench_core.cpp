@@ -1,0 +1,21 @@
+#include "bench_core.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "zor_common/runtime/application_data.h"
+#include "zor_core/runtime/core_module.h"
+
+void installCore() {
+  static const bool s_installed = [] {
+    zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
+    appData->m_logStream = stderr;
+    appData->m_logFileOpened = TRUE;
+    appData->m_coreInitializeFunction = &zor::coreInitialize;
+    zor_setApplicationData(appData);
+    return appData->coreInitialize() != FALSE;
+  }();
+  if (!s_installed) {
+    std::abort();
+  }
+}
