@@ -90,6 +90,46 @@ class ValueTextList {
     });
     return read;
   }
+
+  // Stores the string tokens of p_content (p_forEach(content, visit) walks them) into p_values, at
+  // most p_count; with p_array they go into the array instead, resized to the token count. Each
+  // token goes through p_converter when it takes it, else through p_unescape(text, target). False,
+  // with a WARN carrying p_function, when the array cannot be resized.
+  template <typename F, typename U>
+  static bool_t readStrings(const WrappedString& p_content, uint32_t p_count, String* p_values, Array<String>* p_array,
+                            SerializationConverter_FUNC<String> p_converter, const char* p_function, F p_forEach,
+                            U p_unescape) {
+    uint32_t count = p_count;
+    String* values = p_values;
+    if (p_array != nullptr) {
+      count = 0;
+      p_forEach(p_content, [&](const char*, size_t) {
+        ++count;
+        return true;
+      });
+      if (count != 0 && !p_array->resize(count)) {
+        zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Unable to resize the array to %u strings",
+                     count);
+        return FALSE;
+      }
+      values = count != 0 ? p_array->getData() : nullptr;
+    }
+    uint32_t stored = 0;
+    p_forEach(p_content, [&](const char* p_text, size_t p_length) {
+      if (stored >= count) {
+        return false;
+      }
+      String& target = values[stored++];
+      target.clear();
+      const String text = String::newFromBytes(p_text, p_length);
+      String raw = text;
+      if (p_converter == nullptr || !p_converter(raw, target, TRUE)) {
+        p_unescape(text, target);
+      }
+      return true;
+    });
+    return TRUE;
+  }
 };
 
 }  // namespace zor

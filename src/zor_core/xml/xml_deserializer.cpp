@@ -352,36 +352,13 @@ bool_t XmlDeserializer::readStrings(const String& p_name, bool_t& p_found, uint3
     return TRUE;
   }
   const WrappedString content = getLevel().m_current->getContent();
-  uint32_t count = p_count;
-  String* values = p_values;
-  if (p_array != nullptr) {
-    count = 0;
-    forEachSection(content, [&](const char*, size_t) {
-      ++count;
-      return true;
-    });
-    if (count != 0 && !p_array->resize(count)) {
-      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Unable to resize the array to %u strings",
-                   count);
-      tli->endReadMultipleVariables(15);
-      return FALSE;
-    }
-    values = count != 0 ? p_array->getData() : nullptr;
+  if (!ValueTextList::readStrings(
+          content, p_count, p_values, p_array, p_converter, p_function,
+          [&](const WrappedString& p_text, auto p_visit) { forEachSection(p_text, p_visit); },
+          [](const String& p_text, String& p_target) { zor_unescapeXmlText(p_text, p_target); })) {
+    tli->endReadMultipleVariables(15);
+    return FALSE;
   }
-  uint32_t stored = 0;
-  forEachSection(content, [&](const char* p_text, size_t p_length) {
-    if (stored >= count) {
-      return false;
-    }
-    String& target = values[stored++];
-    target.clear();
-    const String section = String::newFromBytes(p_text, p_length);
-    String raw = section;
-    if (p_converter == nullptr || !p_converter(raw, target, TRUE)) {
-      zor_unescapeXmlText(section, target);
-    }
-    return true;
-  });
   tli->endReadMultipleVariables(15);
   p_found = TRUE;
   return TRUE;
