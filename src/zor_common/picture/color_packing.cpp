@@ -6,32 +6,33 @@ namespace {
 bool getChannelShifts(zor::ColorOrderEnum p_order, unsigned int& p_r, unsigned int& p_g, unsigned int& p_b,
                       unsigned int& p_a) {
   switch (p_order) {
-    case zor::ColorOrderEnum::ZOR_COLOR_ORDER_RGBA:
+    case zor::ColorOrderEnum::RGBA:
       p_r = 0;
       p_g = 8;
       p_b = 16;
       p_a = 24;
       return true;
-    case zor::ColorOrderEnum::ZOR_COLOR_ORDER_ARGB:
+    case zor::ColorOrderEnum::ARGB:
       p_a = 0;
       p_r = 8;
       p_g = 16;
       p_b = 24;
       return true;
-    case zor::ColorOrderEnum::ZOR_COLOR_ORDER_BGRA:
+    case zor::ColorOrderEnum::BGRA:
       p_b = 0;
       p_g = 8;
       p_r = 16;
       p_a = 24;
       return true;
-    case zor::ColorOrderEnum::ZOR_COLOR_ORDER_ABGR:
+    case zor::ColorOrderEnum::ABGR:
       p_a = 0;
       p_b = 8;
       p_g = 16;
       p_r = 24;
       return true;
+    default:
+      return false;
   }
-  return false;
 }
 
 // The channel byte of one component. Out of the range 0 to 1 the byte saturates instead of
