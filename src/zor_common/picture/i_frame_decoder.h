@@ -1,0 +1,53 @@
+// The interface of a frame decoder: the library and codec it stands for, the requests it offers
+// to the codec negotiation, the agreed parameters it is set up with, and the contexts that do the
+// decoding. Codec plug-ins derive their decoders from its wrapper.
+//
+// The operations follow IObject's and their order is frozen: objects cross between the program
+// and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class FrameCodecInfo;
+class FrameCodecRequest;
+class IFrameDecoderContext;
+
+typedef ObjectReserved FrameDecoderReserved;
+
+class IFrameDecoder : public IObject {
+ public:
+  ~IFrameDecoder() override = 0;
+
+  virtual const String& getLibName() const = 0;
+  virtual uint64_t getLibVersion() const = 0;
+  virtual const String& getCodecName() const = 0;
+  // Appends new requests, which the list's holder releases.
+  virtual void getCodecRequests(List<FrameCodecRequest*>& p_requests) = 0;
+  // Keeps a copy of p_info.
+  virtual bool_t initialize(const FrameCodecInfo& p_info) = 0;
+  virtual bool_t deinitialize() = 0;
+  // The copy kept by initialize, or null before it.
+  virtual const FrameCodecInfo* getCodecInfo() const = 0;
+  // A new context that the caller releases, or null.
+  virtual IFrameDecoderContext* createFrameDecoderContext() = 0;
+  virtual FrameDecoderReserved* getFrameDecoderReserved() const = 0;
+};
+
+inline IFrameDecoder::~IFrameDecoder() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IFrameDecoder>(const zor::IFrameDecoder*) {
+  static const zor::String s_name("FrameDecoder");
+  return s_name;
+}

@@ -1,0 +1,43 @@
+// The interface of one decoding session of a frame decoder: set up from its decoder, it turns
+// packed frames back into unpacked ones, in order, on the thread that owns it. Codec plug-ins
+// derive their contexts from its wrapper.
+//
+// The operations follow IObject's and their order is frozen: objects cross between the program
+// and its plug-ins.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class IFrameDecoder;
+class IPackedFrameData;
+class IUnpackedFrameData;
+
+typedef ObjectReserved FrameDecoderContextReserved;
+
+class IFrameDecoderContext : public IObject {
+ public:
+  ~IFrameDecoderContext() override = 0;
+
+  virtual bool_t initialize(IFrameDecoder* p_decoder) = 0;
+  virtual bool_t deinitialize() = 0;
+  // A new frame that the caller releases, or null.
+  virtual IUnpackedFrameData* decode(IPackedFrameData* p_packed) = 0;
+  virtual IFrameDecoder* getDecoder() const = 0;
+  virtual FrameDecoderContextReserved* getFrameDecoderContextReserved() const = 0;
+};
+
+inline IFrameDecoderContext::~IFrameDecoderContext() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IFrameDecoderContext>(const zor::IFrameDecoderContext*) {
+  static const zor::String s_name("FrameDecoderContext");
+  return s_name;
+}

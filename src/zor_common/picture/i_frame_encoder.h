@@ -1,0 +1,57 @@
+// The interface of a frame encoder: the library and codec it stands for, the proposals it offers
+// to the codec negotiation, the graphics adapter it runs on, the agreed parameters it is set up
+// with, and the contexts that do the encoding. Codec plug-ins derive their encoders from its
+// wrapper.
+//
+// The operations follow IObject's and their order is frozen: objects cross between the program
+// and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class FrameCodecInfo;
+class FrameCodecProposal;
+class IFrameEncoderContext;
+
+typedef ObjectReserved FrameEncoderReserved;
+
+class IFrameEncoder : public IObject {
+ public:
+  ~IFrameEncoder() override = 0;
+
+  virtual const String& getLibName() const = 0;
+  virtual uint64_t getLibVersion() const = 0;
+  virtual const String& getCodecName() const = 0;
+  // Appends new proposals, which the list's holder releases.
+  virtual void getCodecProposals(List<FrameCodecProposal*>& p_proposals) = 0;
+  // 0 for none.
+  virtual uint64_t getAdapterID() const = 0;
+  virtual void setAdapterID(uint64_t p_adapterID) = 0;
+  // Keeps a copy of p_info.
+  virtual bool_t initialize(const FrameCodecInfo& p_info) = 0;
+  virtual bool_t deinitialize() = 0;
+  // The copy kept by initialize, or null before it.
+  virtual const FrameCodecInfo* getCodecInfo() const = 0;
+  // A new context that the caller releases, or null.
+  virtual IFrameEncoderContext* createFrameEncoderContext() = 0;
+  virtual FrameEncoderReserved* getFrameEncoderReserved() const = 0;
+};
+
+inline IFrameEncoder::~IFrameEncoder() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IFrameEncoder>(const zor::IFrameEncoder*) {
+  static const zor::String s_name("FrameEncoder");
+  return s_name;
+}

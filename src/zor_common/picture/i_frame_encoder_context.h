@@ -1,0 +1,47 @@
+// The interface of one encoding session of a frame encoder: set up from its encoder, it turns
+// unpacked frames into packed ones at a quality that may change between frames, on the thread
+// that owns it. Codec plug-ins derive their contexts from its wrapper.
+//
+// The operations follow IObject's and their order is frozen: objects cross between the program
+// and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class IFrameEncoder;
+class IPackedFrameData;
+class IUnpackedFrameData;
+
+typedef ObjectReserved FrameEncoderContextReserved;
+
+class IFrameEncoderContext : public IObject {
+ public:
+  ~IFrameEncoderContext() override = 0;
+
+  virtual bool_t initialize(IFrameEncoder* p_encoder) = 0;
+  virtual bool_t deinitialize() = 0;
+  // A new packed frame that the caller releases, or null.
+  virtual IPackedFrameData* encode(IUnpackedFrameData* p_unpacked) = 0;
+  virtual IFrameEncoder* getEncoder() const = 0;
+  virtual uint8_t getQuality() const = 0;
+  virtual bool_t setQuality(uint8_t p_quality) = 0;
+  virtual FrameEncoderContextReserved* getFrameEncoderContextReserved() const = 0;
+};
+
+inline IFrameEncoderContext::~IFrameEncoderContext() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IFrameEncoderContext>(const zor::IFrameEncoderContext*) {
+  static const zor::String s_name("FrameEncoderContext");
+  return s_name;
+}

@@ -1,0 +1,39 @@
+// The interface of a GPU read-back context: what a shared texture uses to bring its pixels into
+// system memory on the graphics adapter it was created on. Device modules extend it through its
+// wrapper.
+//
+// The operations follow IObject's and their order is frozen: objects cross between the program
+// and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+typedef ObjectReserved ReadbackContextReserved;
+
+class IReadbackContext : public IObject {
+ public:
+  ~IReadbackContext() override = 0;
+
+  virtual uint64_t getAdapterID() const = 0;
+  // p_device is the graphics API's device object.
+  virtual bool_t initialize(void* p_device) = 0;
+  virtual ReadbackContextReserved* getReadbackContextReserved() const = 0;
+};
+
+inline IReadbackContext::~IReadbackContext() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IReadbackContext>(const zor::IReadbackContext*) {
+  static const zor::String s_name("ReadbackContext");
+  return s_name;
+}

@@ -1,0 +1,55 @@
+// The interface of a frame held in GPU memory and shared between graphics APIs or processes: its
+// size and pixel format, the device's own texture and shared handle, and the read-back into a
+// system-memory image. A device module's texture derives from its wrapper.
+//
+// The operations follow IObject's and their order is frozen: objects cross between the program
+// and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/picture/pixel_format_enum.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class IImage;
+class IReadbackContext;
+
+typedef ObjectReserved SharedTextureReserved;
+
+class ISharedTexture : public IObject {
+ public:
+  ~ISharedTexture() override = 0;
+
+  virtual uint32_t getWidth() const = 0;
+  virtual uint32_t getHeight() const = 0;
+  virtual PixelFormatEnum getFormat() const = 0;
+  // p_addRef non-zero hands out one more reference, which the caller releases; otherwise the
+  // context is lent.
+  virtual IReadbackContext* getReadbackContext(uint8_t p_addRef) const = 0;
+  virtual void setReadbackContext(IReadbackContext* p_context) = 0;
+  virtual void* getOriginalTexture() const = 0;
+  virtual void setOriginalTexture(void* p_texture) = 0;
+  virtual void* getSharedHandle() const = 0;
+  virtual void setSharedHandle(void* p_handle) = 0;
+  // The pixels in p_dst, or in a new image when p_dst is null; null on failure.
+  virtual IImage* copyToSystemMemory(IImage* p_dst) const = 0;
+  // A device texture describes its device in the two words; the base answers FALSE.
+  virtual bool_t getDeviceInfo(uint32_t& p_first, uint32_t& p_second) const = 0;
+  virtual SharedTextureReserved* getSharedTextureReserved() const = 0;
+};
+
+inline ISharedTexture::~ISharedTexture() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::ISharedTexture>(const zor::ISharedTexture*) {
+  static const zor::String s_name("SharedTexture");
+  return s_name;
+}

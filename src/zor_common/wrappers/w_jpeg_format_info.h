@@ -1,0 +1,62 @@
+// The wrapper level of IJpegFormatInfo, the JPEG save options, for classes of other modules that
+// extend them: each own operation forwards to the inner object with the same arguments and returns
+// its result unchanged. WJpegFormatInfoT<I, B> is that level for a class handed out as I that wraps
+// a B; WJpegFormatInfo wraps and is handed out as IJpegFormatInfo itself. The inner object is the
+// picture module's JpegFormatInfo, created by its class GUID.
+//
+// Its level services run on the inner object's companion for JpegFormatInfo: init_This and
+// release_This on that level only, the copy, read and write forms on every level of the inner
+// object up to it, base level first.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/picture/i_jpeg_format_info.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/wrappers/w_native_format_info.h"
+#include "zor_common/wrappers/wrapped_object_by_class_guid.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WJpegFormatInfoT : public WNativeFormatInfoT<I, B> {
+ public:
+  uint8_t getQuality() const override { return this->m_interfaceObject->getQuality(); }
+  void setQuality(uint8_t p_quality) override { this->m_interfaceObject->setQuality(p_quality); }
+  bool_t isProgressive() const override { return this->m_interfaceObject->isProgressive(); }
+  void setProgressive(bool_t p_progressive) override { this->m_interfaceObject->setProgressive(p_progressive); }
+  JpegFormatInfoReserved* getJpegFormatInfoReserved() const override {
+    return this->m_interfaceObject->getJpegFormatInfoReserved();
+  }
+
+  // Creates the JpegFormatInfo once, by its class GUID, and makes this object its TLI object; a second
+  // call keeps the first inner object. Without the picture classes the process ends.
+  void initObjectInterface() {
+    if (!zor_initWrappedObjectByClassGUID(this->m_interfaceObject, this, ZOR_JPEG_FORMAT_INFO_CLASS_GUID)) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "interfaceJpegFormatInfo != NULL");
+    }
+  }
+
+  void init_This() { this->m_interfaceObject->getJpegFormatInfoReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getJpegFormatInfoReserved()->release_This(); }
+  void copy_Backwards(const WJpegFormatInfoT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getJpegFormatInfoReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getJpegFormatInfoReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getJpegFormatInfoReserved()->writeSerialized_This(p_serializer, p_attributePass,
+                                                                                      p_structurePass, p_flag);
+  }
+};
+
+typedef WJpegFormatInfoT<IJpegFormatInfo> WJpegFormatInfo;
+
+}  // namespace zor
