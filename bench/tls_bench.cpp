@@ -1,0 +1,295 @@
+// The TLS transport side by side with a plain TLS connection over loopback, in one run: an 8 MB
+// message carried from one end to the other. Both halves run over the same kind of connected TCP
+// pair with the library's default protocol and cipher, so both encrypt the same bytes the same
+// way; the plain half writes the bytes with SSL_write and reads them with SSL_read into a buffer
+// made once, which is the least any transport over that connection can do.
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench_core.h"
+#include "bench_pairs.h"
+#include "lib_modules/zor_lib_openssl/zor_transport.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/runtime/application_data.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/string.h"
+#include "zor_common/transport/i_client_transport.h"
+#include "zor_common/transport/i_server_transport.h"
+#include "zor_common/transport/tcp_client_socket.h"
+#include "zor_common/transport/tcp_server_socket.h"
+#include "zor_core/transport/data_message.h"
+
+namespace {
+
+using zor::DataMessage;
+using zor::Socket;
+
+const size_t LARGE_MESSAGE_SIZE = 8 * 1024 * 1024;
+const uint32_t STREAM = 1;
+
+std::vector<unsigned char> pattern(size_t p_size) {
+  std::vector<unsigned char> bytes(p_size);
+  for (size_t i = 0; i < p_size; ++i) {
+    bytes[i] = static_cast<unsigned char>((i * 131) ^ (i >> 9));
+  }
+  return bytes;
+}
+
+// A self-signed certificate for 127.0.0.1 in a temporary directory, made once for the run.
+struct Certificate {
+  std::string m_directory;
+  std::string m_certificate;
+  std::string m_key;
+
+  static const Certificate& get() {
+    static const Certificate s_certificate = [] {
+      Certificate made;
+      char name[] = "/tmp/zor_tls_bench_XXXXXX";
+      if (mkdtemp(name) == nullptr) std::abort();
+      made.m_directory = name;
+      made.m_certificate = made.m_directory + "/bench.crt";
+      made.m_key = made.m_directory + "/bench.key";
+      const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -keyout " +
+                                  made.m_key + " -out " + made.m_certificate +
+                                  " -days 2 -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1 2>/dev/null";
+      if (std::system(command.c_str()) != 0) std::abort();
+      return made;
+    }();
+    return s_certificate;
+  }
+  ~Certificate() {
+    std::error_code ignored;
+    if (!m_directory.empty()) std::filesystem::remove_all(m_directory, ignored);
+  }
+};
+
+// A connected loopback TCP pair: the client end and the accepted end.
+struct LoopbackPair {
+  zor::TCPClientSocket* m_client = nullptr;
+  zor::TCPSocket* m_accepted = nullptr;
+
+  bool open() {
+    zor::TCPServerSocket* listener = new zor::TCPServerSocket(0);
+    bool opened = false;
+    if (listener->listen(1)) {
+      sockaddr_in6 address{};
+      socklen_t length = sizeof(address);
+      if (getsockname(listener->getSocket(), reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        m_client = new zor::TCPClientSocket(zor::String("127.0.0.1"), ntohs(address.sin6_port));
+        // A loopback connect completes from the backlog, before the accept.
+        if (m_client->connect()) {
+          m_accepted = listener->accept();
+          opened = m_accepted != nullptr;
+        }
+      }
+    }
+    listener->release();
+    return opened;
+  }
+
+  ~LoopbackPair() {
+    if (m_client != nullptr) m_client->release();
+    if (m_accepted != nullptr) m_accepted->release();
+  }
+};
+
+void installTls() {
+  installCore();
+  static const bool s_installed = [] {
+    zor::ApplicationData* appData = zor_getApplicationData();
+    appData->m_libOpenSSLInitializeFunction = &zor::libOpenSSLInitialize;
+    return appData->libOpenSSLInitialize() != FALSE;
+  }();
+  if (!s_installed) std::abort();
+}
+
+// Two TLS transports, made by class name, over the ends of one loopback pair.
+struct TransportPair {
+  LoopbackPair m_sockets;
+  zor::IClientTransport* m_client = nullptr;
+  zor::IServerTransport* m_server = nullptr;
+
+  bool open() {
+    installTls();
+    const Certificate& certificate = Certificate::get();
+    if (!m_sockets.open()) return false;
+    m_client = dynamic_cast<zor::IClientTransport*>(zor_createObjectFromName(zor::String("OpenSSLClientTransport")));
+    m_server = dynamic_cast<zor::IServerTransport*>(zor_createObjectFromName(zor::String("OpenSSLServerTransport")));
+    if (m_client == nullptr || m_server == nullptr) return false;
+    bool served = false;
+    std::thread server([&] {
+      served = m_server->initializeSecure(m_sockets.m_accepted, zor::String(certificate.m_certificate.c_str()),
+                                          zor::String(certificate.m_key.c_str())) != FALSE;
+    });
+    zor::List<zor::String> trusted;
+    trusted.pushBack(zor::String(certificate.m_certificate.c_str()));
+    const bool connected =
+        m_client->initializeSecure(m_sockets.m_client, &trusted, nullptr, FALSE, nullptr, nullptr) != FALSE;
+    server.join();
+    return served && connected;
+  }
+
+  ~TransportPair() {
+    if (m_client != nullptr) m_client->release();
+    if (m_server != nullptr) m_server->release();
+  }
+};
+
+// The plain connection: one context and connection object per end over the same kind of pair.
+struct PlainPair {
+  LoopbackPair m_sockets;
+  SSL_CTX* m_serverContext = nullptr;
+  SSL_CTX* m_clientContext = nullptr;
+  SSL* m_server = nullptr;
+  SSL* m_client = nullptr;
+
+  bool open() {
+    installTls();
+    const Certificate& certificate = Certificate::get();
+    if (!m_sockets.open()) return false;
+    m_serverContext = SSL_CTX_new(TLS_server_method());
+    m_clientContext = SSL_CTX_new(TLS_client_method());
+    if (m_serverContext == nullptr || m_clientContext == nullptr ||
+        SSL_CTX_use_certificate_file(m_serverContext, certificate.m_certificate.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_use_PrivateKey_file(m_serverContext, certificate.m_key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_load_verify_locations(m_clientContext, certificate.m_certificate.c_str(), nullptr) != 1) {
+      return false;
+    }
+    SSL_CTX_set_verify(m_clientContext, SSL_VERIFY_PEER, nullptr);
+    m_server = SSL_new(m_serverContext);
+    m_client = SSL_new(m_clientContext);
+    if (m_server == nullptr || m_client == nullptr || SSL_set_fd(m_server, m_sockets.m_accepted->getSocket()) != 1 ||
+        SSL_set_fd(m_client, m_sockets.m_client->getSocket()) != 1) {
+      return false;
+    }
+    int accepted = 0;
+    std::thread server([&] { accepted = SSL_accept(m_server); });
+    const int connected = SSL_connect(m_client);
+    server.join();
+    return accepted == 1 && connected == 1;
+  }
+
+  ~PlainPair() {
+    if (m_server != nullptr) SSL_free(m_server);
+    if (m_client != nullptr) SSL_free(m_client);
+    if (m_serverContext != nullptr) SSL_CTX_free(m_serverContext);
+    if (m_clientContext != nullptr) SSL_CTX_free(m_clientContext);
+  }
+};
+
+// The count of messages a receiving thread has taken in whole, which the sending thread waits for.
+class Delivered {
+ public:
+  void add() {
+    m_count.fetch_add(1, std::memory_order_release);
+    m_count.notify_one();
+  }
+  void waitFor(uint64_t p_count) {
+    for (uint64_t seen = m_count.load(std::memory_order_acquire); seen < p_count;
+         seen = m_count.load(std::memory_order_acquire)) {
+      m_count.wait(seen, std::memory_order_acquire);
+    }
+  }
+
+ private:
+  std::atomic<uint64_t> m_count{0};
+};
+
+void setThroughput(benchmark::State& p_state) {
+  p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(LARGE_MESSAGE_SIZE));
+}
+
+// Each iteration queues the message, flushes it, and ends once the other end holds it whole.
+void transportThroughput(benchmark::State& p_state) {
+  TransportPair pair;
+  if (!pair.open()) {
+    p_state.SkipWithError("no TLS transport pair");
+    return;
+  }
+  const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
+  Delivered delivered;
+  std::thread receiver([&] {
+    DataMessage* message = nullptr;
+    for (;;) {
+      message = nullptr;
+      while (message == nullptr) {
+        if (!pair.m_server->receiveMessage(message)) return;
+      }
+      benchmark::DoNotOptimize(message->getPayload());
+      message->release();
+      delivered.add();
+    }
+  });
+  uint64_t sent = 0;
+  for (auto _ : p_state) {
+    if (!pair.m_client->sendMessage(STREAM, 0, nullptr, payload.size(), payload.data(), TRUE)) {
+      p_state.SkipWithError("send failed");
+      break;
+    }
+    delivered.waitFor(++sent);
+  }
+  pair.m_client->shutdownConnection();
+  receiver.join();
+  setThroughput(p_state);
+}
+
+void plainThroughput(benchmark::State& p_state) {
+  PlainPair pair;
+  if (!pair.open()) {
+    ERR_print_errors_fp(stderr);
+    p_state.SkipWithError("no plain TLS pair");
+    return;
+  }
+  p_state.SetLabel(SSL_get_cipher_name(pair.m_client));
+  const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
+  Delivered delivered;
+  std::thread receiver([&] {
+    std::vector<unsigned char> buffer(LARGE_MESSAGE_SIZE);
+    for (;;) {
+      size_t total = 0;
+      while (total < buffer.size()) {
+        size_t got = 0;
+        if (SSL_read_ex(pair.m_server, buffer.data() + total, buffer.size() - total, &got) != 1) return;
+        total += got;
+      }
+      benchmark::DoNotOptimize(buffer.data());
+      delivered.add();
+    }
+  });
+  uint64_t sent = 0;
+  for (auto _ : p_state) {
+    size_t total = 0;
+    while (total < payload.size()) {
+      size_t written = 0;
+      if (SSL_write_ex(pair.m_client, payload.data() + total, payload.size() - total, &written) != 1) {
+        p_state.SkipWithError("send failed");
+        break;
+      }
+      total += written;
+    }
+    delivered.waitFor(++sent);
+  }
+  pair.m_sockets.m_client->shutdown();
+  receiver.join();
+  setThroughput(p_state);
+}
+
+const zor_bench::BenchPair s_throughput("TlsThroughput/8MB", transportThroughput, plainThroughput,
+                                        [](benchmark::internal::Benchmark* p_bench) {
+                                          p_bench->Unit(benchmark::kMillisecond)->UseRealTime();
+                                        });
+
+}  // namespace
