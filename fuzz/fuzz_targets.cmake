@@ -23,7 +23,8 @@ set(ZOR_FUZZ_TARGETS
     raw_reader
     load_from_data
     datagram_receiver
-    transport_negotiation)
+    transport_negotiation
+    web_socket_frame)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
