@@ -1,10 +1,15 @@
 #include "zor_picture/palette/palette.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "zor_common/wrappers/w_palette.h"
+#include "zor_picture/image/image_picture_fixture.h"
 
 namespace zor_palette_test {
 
@@ -149,6 +154,59 @@ TEST(PaletteTest, AFailedChangeFormatKeepsTheOldPalette) {
   EXPECT_EQ(palette->getNumOfIndices(), 256u);
   EXPECT_EQ(bytesOf(*palette), entries);
   palette->release();
+}
+
+}  // namespace zor_palette_test
+
+namespace zor_palette_test {
+
+class WrappedPaletteTest : public zor_image_picture_test::PictureClasses {};
+
+// A class of another module extends the palette through its wrapper: its own overrides answer,
+// everything else reaches the picture module's palette.
+class CountingPalette : public zor::WPalette {
+ public:
+  CountingPalette() { initObjectInterface(); }
+  void resize(uint32_t p_numOfIndices) override {
+    ++m_resizes;
+    zor::WPalette::resize(p_numOfIndices);
+  }
+  int m_resizes = 0;
+};
+
+TEST_F(WrappedPaletteTest, TheWrapperForwardsToThePaletteItCreated) {
+  CountingPalette* palette = new CountingPalette();
+  EXPECT_EQ(palette->getClassName(), "Palette");
+  palette->init(4, PixelFormatEnum::RGB_24);
+  palette->resize(2);
+  EXPECT_EQ(palette->m_resizes, 1);
+  EXPECT_EQ(palette->getNumOfIndices(), 2u);
+  EXPECT_EQ(palette->getSize(), 6u);
+  EXPECT_EQ(palette->getFormat(), PixelFormatEnum::RGB_24);
+  memcpy(palette->getData(), "\x00\x00\xff\xff\x00\x00", 6);
+  EXPECT_TRUE(palette->changeFormat(PixelFormatEnum::BGR_24));
+  EXPECT_EQ(Bytes(palette->getData(), palette->getData() + 6), (Bytes{0xff, 0x00, 0x00, 0x00, 0x00, 0xff}));
+  zor::IObject* inner = palette->findInterfaceObjectByClassGUID(ZOR_PALETTE_CLASS_GUID);
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->getTLIObject(), palette);
+  // The level services reach the inner palette's companion.
+  palette->release_This();
+  palette->init_This();
+  EXPECT_EQ(palette->getNumOfIndices(), 0u);
+  EXPECT_EQ(palette->getFormat(), PixelFormatEnum::ABGR_32);
+  EXPECT_EQ(palette->getData(), nullptr);
+  palette->release();
+}
+
+TEST_F(WrappedPaletteTest, CopyingFromNothingEndsTheProcess) {
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        zor::WPalette* palette = new zor::WPalette();
+        palette->initObjectInterface();
+        palette->copy_Backwards(nullptr);
+      },
+      testing::KilledBySignal(SIGABRT), "assert\\(p_src != NULL\\)");
 }
 
 }  // namespace zor_palette_test
