@@ -3,6 +3,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
 #include "zor_core/format_info/native_format_info.h"
+#include "zor_picture/names/picture_enum_names.h"
 #include "zor_picture/palette/palette_conversion.h"
 
 namespace zor {
@@ -51,7 +52,7 @@ bool_t PaletteLevel::readSerialized_This(IDeserializer* p_deserializer) {
   }
   // An absent "format" reads as NONE, not as the default.
   int32_t format = 0;
-  if (!p_deserializer->readSingleInt32Variable(getFormatKey(), found, format, nullptr)) {
+  if (!p_deserializer->readSingleInt32Variable(getFormatKey(), found, format, &zor_convertPixelFormatEnum)) {
     return FALSE;
   }
   m_format = static_cast<PixelFormatEnum>(format);
@@ -69,7 +70,7 @@ bool_t PaletteLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_at
   }
   if (p_attributePass || p_serializer->isBinary()) {
     if (!p_serializer->writeSingleUInt32Variable(getNumOfIndicesKey(), m_numOfIndices, FALSE, TRUE, nullptr) ||
-        !p_serializer->writeSingleInt32Variable(getFormatKey(), format, FALSE, TRUE, nullptr)) {
+        !p_serializer->writeSingleInt32Variable(getFormatKey(), format, FALSE, TRUE, &zor_convertPixelFormatEnum)) {
       return FALSE;
     }
   }
