@@ -42,7 +42,8 @@ bool isNumber(const std::string& p_token) {
 }
 
 bool endsWith(const std::string& p_text, const std::string& p_suffix) {
-  return p_text.size() >= p_suffix.size() && p_text.compare(p_text.size() - p_suffix.size(), p_suffix.size(), p_suffix) == 0;
+  return p_text.size() >= p_suffix.size() &&
+         p_text.compare(p_text.size() - p_suffix.size(), p_suffix.size(), p_suffix) == 0;
 }
 
 void set4(uint32_t (&p_array)[4], uint32_t p_0, uint32_t p_1, uint32_t p_2, uint32_t p_3) {
