@@ -1,0 +1,106 @@
+#include "zor_picture/yuv/yuv_converters.h"
+
+#include "zor_common/base/log.h"
+#include "zor_picture/yuv/yuv_coefficients.h"
+#include "zor_picture/yuv/yuv_layout_routines.h"
+
+namespace zor {
+namespace {
+
+bool_t getCoefficientSet(ColorSpaceEnum p_colorSpace, uint32_t& p_set) {
+  if (!zor_getYUVCoefficientSetOf(p_colorSpace, p_set)) {
+    ZOR_LOG_WARN("Color space:%d not supported", static_cast<int>(p_colorSpace));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void warnPlanesModel(PixelPlanesModelEnum p_planesModel) {
+  ZOR_LOG_WARN("Planes model:%d not supported", static_cast<int>(p_planesModel));
+}
+
+}  // namespace
+
+bool_t extern_convertRGBToYUV(uint32_t p_width, uint32_t p_height, const void* p_source, uint32_t p_sourceBytesPerPixel,
+                              uint32_t p_sourcePitch, bool_t p_bgrOrder, void* p_planeY, void* p_planeU,
+                              void* p_planeV, uint32_t p_widthAlignment, uint32_t p_heightAlignment,
+                              uint32_t p_planeAlignment, uint32_t p_pitchY, uint32_t p_pitchU, uint32_t p_pitchV,
+                              PixelPlanesModelEnum p_planesModel, ColorSpaceEnum p_colorSpace) {
+  RGBToYUVParams params;
+  if (!getCoefficientSet(p_colorSpace, params.coefficientSet)) return FALSE;
+  params.width = p_width;
+  params.height = p_height;
+  params.source = p_source;
+  params.sourceBytesPerPixel = p_sourceBytesPerPixel;
+  params.sourcePitch = static_cast<int32_t>(p_sourcePitch);
+  params.bgrOrder = p_bgrOrder;
+  params.planeY = p_planeY;
+  params.planeU = p_planeU;
+  params.planeV = p_planeV;
+  params.widthAlignment = p_widthAlignment;
+  params.heightAlignment = p_heightAlignment;
+  params.planeAlignment = p_planeAlignment;
+  params.pitchY = p_pitchY;
+  params.pitchU = p_pitchU;
+  params.pitchV = p_pitchV;
+  switch (p_planesModel) {
+    case PixelPlanesModelEnum::I420:
+      convertRGBToI420(params);
+      return TRUE;
+    case PixelPlanesModelEnum::YV12:
+      convertRGBToYV12(params);
+      return TRUE;
+    case PixelPlanesModelEnum::NV12:
+      convertRGBToNV12(params);
+      return TRUE;
+    case PixelPlanesModelEnum::NV21:
+      convertRGBToNV21(params);
+      return TRUE;
+    default:
+      warnPlanesModel(p_planesModel);
+      return FALSE;
+  }
+}
+
+bool_t extern_convertYUVToRGB(uint32_t p_width, uint32_t p_height, const void* p_planeY, const void* p_planeU,
+                              const void* p_planeV, uint32_t p_widthAlignment, uint32_t p_heightAlignment,
+                              uint32_t p_planeAlignment, uint32_t p_pitchY, uint32_t p_pitchU, uint32_t p_pitchV,
+                              void* p_destination, uint32_t p_destinationBytesPerPixel, uint32_t p_destinationPitch,
+                              bool_t p_bgrOrder, PixelPlanesModelEnum p_planesModel, ColorSpaceEnum p_colorSpace) {
+  YUVToRGBParams params;
+  if (!getCoefficientSet(p_colorSpace, params.coefficientSet)) return FALSE;
+  params.width = p_width;
+  params.height = p_height;
+  params.planeY = p_planeY;
+  params.planeU = p_planeU;
+  params.planeV = p_planeV;
+  params.widthAlignment = p_widthAlignment;
+  params.heightAlignment = p_heightAlignment;
+  params.planeAlignment = p_planeAlignment;
+  params.pitchY = p_pitchY;
+  params.pitchU = p_pitchU;
+  params.pitchV = p_pitchV;
+  params.destination = p_destination;
+  params.destinationBytesPerPixel = p_destinationBytesPerPixel;
+  params.destinationPitch = static_cast<int32_t>(p_destinationPitch);
+  params.bgrOrder = p_bgrOrder;
+  switch (p_planesModel) {
+    case PixelPlanesModelEnum::I420:
+      convertI420ToRGB(params);
+      return TRUE;
+    case PixelPlanesModelEnum::YV12:
+      convertYV12ToRGB(params);
+      return TRUE;
+    case PixelPlanesModelEnum::NV12:
+      convertNV12ToRGB(params);
+      return TRUE;
+    case PixelPlanesModelEnum::NV21:
+      convertNV21ToRGB(params);
+      return TRUE;
+    default:
+      warnPlanesModel(p_planesModel);
+      return FALSE;
+  }
+}
+
+}  // namespace zor
