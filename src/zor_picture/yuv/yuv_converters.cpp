@@ -5,29 +5,16 @@
 #include "zor_picture/yuv/yuv_layout_routines.h"
 
 namespace zor {
-namespace {
-
-bool_t getCoefficientSet(ColorSpaceEnum p_colorSpace, uint32_t& p_set) {
-  if (!zor_getYUVCoefficientSetOf(p_colorSpace, p_set)) {
-    ZOR_LOG_WARN("Color space:%d not supported", static_cast<int>(p_colorSpace));
-    return FALSE;
-  }
-  return TRUE;
-}
-
-void warnPlanesModel(PixelPlanesModelEnum p_planesModel) {
-  ZOR_LOG_WARN("Planes model:%d not supported", static_cast<int>(p_planesModel));
-}
-
-}  // namespace
-
 bool_t extern_convertRGBToYUV(uint32_t p_width, uint32_t p_height, const void* p_source, uint32_t p_sourceBytesPerPixel,
                               uint32_t p_sourcePitch, bool_t p_bgrOrder, void* p_planeY, void* p_planeU,
                               void* p_planeV, uint32_t p_widthAlignment, uint32_t p_heightAlignment,
                               uint32_t p_planeAlignment, uint32_t p_pitchY, uint32_t p_pitchU, uint32_t p_pitchV,
                               PixelPlanesModelEnum p_planesModel, ColorSpaceEnum p_colorSpace) {
   RGBToYUVParams params;
-  if (!getCoefficientSet(p_colorSpace, params.coefficientSet)) return FALSE;
+  if (!zor_getYUVCoefficientSetOf(p_colorSpace, params.coefficientSet)) {
+    ZOR_LOG_WARN("Color space:%d not supported", static_cast<int>(p_colorSpace));
+    return FALSE;
+  }
   params.width = p_width;
   params.height = p_height;
   params.source = p_source;
@@ -57,7 +44,7 @@ bool_t extern_convertRGBToYUV(uint32_t p_width, uint32_t p_height, const void* p
       convertRGBToNV21(params);
       return TRUE;
     default:
-      warnPlanesModel(p_planesModel);
+      ZOR_LOG_WARN("Planes model:%d not supported", static_cast<int>(p_planesModel));
       return FALSE;
   }
 }
@@ -68,7 +55,10 @@ bool_t extern_convertYUVToRGB(uint32_t p_width, uint32_t p_height, const void* p
                               void* p_destination, uint32_t p_destinationBytesPerPixel, uint32_t p_destinationPitch,
                               bool_t p_bgrOrder, PixelPlanesModelEnum p_planesModel, ColorSpaceEnum p_colorSpace) {
   YUVToRGBParams params;
-  if (!getCoefficientSet(p_colorSpace, params.coefficientSet)) return FALSE;
+  if (!zor_getYUVCoefficientSetOf(p_colorSpace, params.coefficientSet)) {
+    ZOR_LOG_WARN("Color space:%d not supported", static_cast<int>(p_colorSpace));
+    return FALSE;
+  }
   params.width = p_width;
   params.height = p_height;
   params.planeY = p_planeY;
@@ -98,7 +88,7 @@ bool_t extern_convertYUVToRGB(uint32_t p_width, uint32_t p_height, const void* p
       convertNV21ToRGB(params);
       return TRUE;
     default:
-      warnPlanesModel(p_planesModel);
+      ZOR_LOG_WARN("Planes model:%d not supported", static_cast<int>(p_planesModel));
       return FALSE;
   }
 }
