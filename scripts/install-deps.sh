@@ -13,6 +13,8 @@ packages=(
   libxxhash-dev liblz4-dev zlib1g-dev
   # the reference libraries of the text-format benchmark
   libxml2-dev rapidjson-dev
+  # the reference converter of the RGB/YUV benchmark
+  libyuv-dev
 )
 
 missing=()

@@ -16,67 +16,40 @@ namespace {
 
 struct PackedRowVectors {
   __m256i pair02;
-  __m256i pair1;
-  __m256i mask0, mask1, mask2;
-  __m256i rounding;
+  __m256i pair11;
+  __m256i corrections;
 };
 
 ZOR_TARGET_AVX2 inline PackedRowVectors loadRow(const PackedByteRow& p_row) {
   PackedRowVectors vectors;
-  vectors.pair02 = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint16_t>(p_row.byte0)) |
-                                     (static_cast<int32_t>(p_row.byte2) << 16));
-  vectors.pair1 = _mm256_set1_epi32(static_cast<uint16_t>(p_row.byte1));
-  vectors.mask0 = _mm256_set1_epi32(p_row.mask0);
-  vectors.mask1 = _mm256_set1_epi32(p_row.mask1);
-  vectors.mask2 = _mm256_set1_epi32(p_row.mask2);
-  vectors.rounding = _mm256_set1_epi32(p_row.rounding);
+  vectors.pair02 = _mm256_set1_epi32(lanePair(p_row.byte0, p_row.byte2));
+  vectors.pair11 = _mm256_set1_epi32(lanePair(p_row.byte1First, p_row.byte1Second));
+  vectors.corrections = _mm256_set1_epi32(lanePair(p_row.correction0, p_row.correction2));
   return vectors;
 }
 
-ZOR_TARGET_AVX2 inline __m256i applyLumaRow(const PackedRowVectors& p_row, __m256i p_pair02, __m256i p_byte1) {
-  __m256i sum =
-      _mm256_add_epi32(_mm256_madd_epi16(p_pair02, p_row.pair02), _mm256_madd_epi16(p_byte1, p_row.pair1));
-  sum = _mm256_srai_epi32(_mm256_add_epi32(sum, p_row.rounding), 16);
-  return _mm256_add_epi32(sum, _mm256_and_si256(p_byte1, p_row.mask1));
+ZOR_TARGET_AVX2 inline __m256i applyRow(const PackedRowVectors& p_row, __m256i p_rounding, __m256i p_pair02,
+                                        __m256i p_pair11) {
+  const __m256i sum =
+      _mm256_add_epi32(_mm256_madd_epi16(p_pair02, p_row.pair02), _mm256_madd_epi16(p_pair11, p_row.pair11));
+  return _mm256_srai_epi32(_mm256_add_epi32(sum, p_rounding), 16);
 }
 
-ZOR_TARGET_AVX2 inline __m256i applyChromaRow(const PackedRowVectors& p_row, __m256i p_pair02, __m256i p_byte1) {
-  __m256i sum =
-      _mm256_add_epi32(_mm256_madd_epi16(p_pair02, p_row.pair02), _mm256_madd_epi16(p_byte1, p_row.pair1));
-  sum = _mm256_srai_epi32(_mm256_add_epi32(sum, p_row.rounding), 16);
-  const __m256i byte0 = _mm256_and_si256(p_pair02, _mm256_set1_epi32(0xFFFF));
-  const __m256i byte2 = _mm256_srli_epi32(p_pair02, 16);
-  __m256i correction = _mm256_and_si256(byte0, p_row.mask0);
-  correction = _mm256_add_epi32(correction, _mm256_and_si256(p_byte1, p_row.mask1));
-  correction = _mm256_add_epi32(correction, _mm256_and_si256(byte2, p_row.mask2));
-  return _mm256_add_epi32(sum, correction);
-}
-
-// The per-block sums of 8 pixels in p_low and 8 in p_high, blocks in order.
-ZOR_TARGET_AVX2 inline __m256i blockSums(__m256i p_low, __m256i p_high) {
-  // Within each half: blocks 0, 1 | 4, 5 (low half) and 2, 3 | 6, 7 (high half).
-  return _mm256_permute4x64_epi64(_mm256_hadd_epi32(p_low, p_high), _MM_SHUFFLE(3, 1, 2, 0));
-}
-
-}  // namespace
-
-ZOR_TARGET_AVX2 void convertRGBToYUVBlocksAVX2(const RGBToYUVBlocks& p_blocks) {
-  if (p_blocks.bytesPerPixel != 4 ||
-      !chromaPairsAdjacent(p_blocks.chromaInterleaved, p_blocks.uFirst, p_blocks.planeU, p_blocks.planeV)) {
-    convertRGBToYUVBlocksPortable(p_blocks);
-    return;
-  }
+// CORRECTED: a chroma coefficient of byte 0 or 2 was stored 65536 lower (the full-range sets);
+// the limited-range sets skip the step.
+template <bool CORRECTED>
+ZOR_TARGET_AVX2 void convertRGBToYUVRowPairs(const RGBToYUVBlocks& p_blocks) {
   const RGBToYUVVectorCoefficients coefficients =
       makeRGBToYUVVectorCoefficients(p_blocks.coefficientSet, p_blocks.bgrOrder);
   const PackedRowVectors lumaRow = loadRow(coefficients.y);
   const PackedRowVectors uRow = loadRow(coefficients.u);
   const PackedRowVectors vRow = loadRow(coefficients.v);
-  const __m256i pair02Shuffle =
-      _mm256_setr_epi8(0, -1, 2, -1, 4, -1, 6, -1, 8, -1, 10, -1, 12, -1, 14, -1, 0, -1, 2, -1, 4, -1, 6, -1, 8, -1,
-                       10, -1, 12, -1, 14, -1);
-  const __m256i byte1Shuffle =
-      _mm256_setr_epi8(1, -1, -1, -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1, 1, -1, -1, -1, 5, -1, -1, -1, 9,
-                       -1, -1, -1, 13, -1, -1, -1);
+  const __m256i lumaRounding = _mm256_set1_epi32(coefficients.y.rounding);
+  // U and V share their offset, hence their rounding term.
+  const __m256i chromaRounding = _mm256_set1_epi32(coefficients.u.rounding);
+  const __m256i pair02Mask = _mm256_set1_epi32(0x00FF00FF);
+  const __m256i pair11Shuffle = _mm256_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1, 1, -1, 1, -1,
+                                                 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
   // After the packs, the 32-bit groups hold pixels 0-3, 8-11 (row 0), 0-3, 8-11 (row 1), 4-7,
   // 12-15 (row 0), 4-7, 12-15 (row 1).
   const __m256i lumaOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
@@ -93,28 +66,37 @@ ZOR_TARGET_AVX2 void convertRGBToYUVBlocksAVX2(const RGBToYUVBlocks& p_blocks) {
       const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source0 + 4 * x + 32));
       const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source1 + 4 * x));
       const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source1 + 4 * x + 32));
-      const __m256i a0Pair = _mm256_shuffle_epi8(a0, pair02Shuffle), a1Pair = _mm256_shuffle_epi8(a1, pair02Shuffle);
-      const __m256i b0Pair = _mm256_shuffle_epi8(b0, pair02Shuffle), b1Pair = _mm256_shuffle_epi8(b1, pair02Shuffle);
-      const __m256i a0Byte1 = _mm256_shuffle_epi8(a0, byte1Shuffle), a1Byte1 = _mm256_shuffle_epi8(a1, byte1Shuffle);
-      const __m256i b0Byte1 = _mm256_shuffle_epi8(b0, byte1Shuffle), b1Byte1 = _mm256_shuffle_epi8(b1, byte1Shuffle);
+      const __m256i a0Pair02 = _mm256_and_si256(a0, pair02Mask), a1Pair02 = _mm256_and_si256(a1, pair02Mask);
+      const __m256i b0Pair02 = _mm256_and_si256(b0, pair02Mask), b1Pair02 = _mm256_and_si256(b1, pair02Mask);
+      const __m256i a0Pair11 = _mm256_shuffle_epi8(a0, pair11Shuffle), a1Pair11 = _mm256_shuffle_epi8(a1, pair11Shuffle);
+      const __m256i b0Pair11 = _mm256_shuffle_epi8(b0, pair11Shuffle), b1Pair11 = _mm256_shuffle_epi8(b1, pair11Shuffle);
 
-      const __m256i lumaA =
-          _mm256_packs_epi32(applyLumaRow(lumaRow, a0Pair, a0Byte1), applyLumaRow(lumaRow, a1Pair, a1Byte1));
-      const __m256i lumaB =
-          _mm256_packs_epi32(applyLumaRow(lumaRow, b0Pair, b0Byte1), applyLumaRow(lumaRow, b1Pair, b1Byte1));
+      const __m256i lumaA = _mm256_packs_epi32(applyRow(lumaRow, lumaRounding, a0Pair02, a0Pair11),
+                                               applyRow(lumaRow, lumaRounding, a1Pair02, a1Pair11));
+      const __m256i lumaB = _mm256_packs_epi32(applyRow(lumaRow, lumaRounding, b0Pair02, b0Pair11),
+                                               applyRow(lumaRow, lumaRounding, b1Pair02, b1Pair11));
       const __m256i luma = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lumaA, lumaB), lumaOrder);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(luma0 + x), _mm256_castsi256_si128(luma));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(luma1 + x), _mm256_extracti128_si256(luma, 1));
 
-      const __m256i pairSum = blockSums(_mm256_add_epi16(a0Pair, b0Pair), _mm256_add_epi16(a1Pair, b1Pair));
-      const __m256i byte1Sum = blockSums(_mm256_add_epi32(a0Byte1, b0Byte1), _mm256_add_epi32(a1Byte1, b1Byte1));
-      const __m256i pairAverage = _mm256_srli_epi16(pairSum, 2);
-      const __m256i byte1Average = _mm256_srli_epi32(byte1Sum, 2);
-      const __m256i u = applyChromaRow(uRow, pairAverage, byte1Average);
-      const __m256i v = applyChromaRow(vRow, pairAverage, byte1Average);
-      // Halves: u0-3 v0-3 | u4-7 v4-7 as bytes in their first 8 bytes; then u0-7 and v0-7.
+      // Column sums (16-bit halves hold at most 510), then the block sums (at most 1020), which
+      // come out as blocks 0, 1, 4, 5 | 2, 3, 6, 7.
+      const __m256i pair02Sum =
+          _mm256_hadd_epi32(_mm256_add_epi16(a0Pair02, b0Pair02), _mm256_add_epi16(a1Pair02, b1Pair02));
+      const __m256i pair11Sum =
+          _mm256_hadd_epi32(_mm256_add_epi16(a0Pair11, b0Pair11), _mm256_add_epi16(a1Pair11, b1Pair11));
+      const __m256i pair02Average = _mm256_srli_epi16(pair02Sum, 2);
+      const __m256i pair11Average = _mm256_srli_epi16(pair11Sum, 2);
+      __m256i u = applyRow(uRow, chromaRounding, pair02Average, pair11Average);
+      __m256i v = applyRow(vRow, chromaRounding, pair02Average, pair11Average);
+      if (CORRECTED) {
+        u = _mm256_add_epi32(u, _mm256_madd_epi16(pair02Average, uRow.corrections));
+        v = _mm256_add_epi32(v, _mm256_madd_epi16(pair02Average, vRow.corrections));
+      }
+      // Bytes per half: u0 u1 u4 u5 v0 v1 v4 v5 | u2 u3 u6 u7 v2 v3 v6 v7; interleaving the
+      // halves' 16-bit groups gives u0-7 then v0-7.
       const __m256i uvBytes = _mm256_packus_epi16(_mm256_packs_epi32(u, v), _mm256_setzero_si256());
-      const __m128i uv = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(uvBytes, lumaOrder));
+      const __m128i uv = _mm_unpacklo_epi16(_mm256_castsi256_si128(uvBytes), _mm256_extracti128_si256(uvBytes, 1));
       const size_t chromaX = x / 2;
       if (!p_blocks.chromaInterleaved) {
         _mm_storel_epi64(reinterpret_cast<__m128i*>(chromaU + chromaX), uv);
@@ -128,6 +110,25 @@ ZOR_TARGET_AVX2 void convertRGBToYUVBlocksAVX2(const RGBToYUVBlocks& p_blocks) {
     convertRGBToYUVRowPair(p_blocks, row, vectorWidth / 2);
   }
   convertRGBToYUVLastOddRow(p_blocks);
+}
+
+}  // namespace
+
+ZOR_TARGET_AVX2 void convertRGBToYUVBlocksAVX2(const RGBToYUVBlocks& p_blocks) {
+  if (p_blocks.bytesPerPixel != 4 ||
+      !chromaPairsAdjacent(p_blocks.chromaInterleaved, p_blocks.uFirst, p_blocks.planeU, p_blocks.planeV)) {
+    convertRGBToYUVBlocksPortable(p_blocks);
+    return;
+  }
+  const RGBToYUVVectorCoefficients coefficients =
+      makeRGBToYUVVectorCoefficients(p_blocks.coefficientSet, p_blocks.bgrOrder);
+  const bool corrected = coefficients.u.correction0 != 0 || coefficients.u.correction2 != 0 ||
+                         coefficients.v.correction0 != 0 || coefficients.v.correction2 != 0;
+  if (corrected) {
+    convertRGBToYUVRowPairs<true>(p_blocks);
+  } else {
+    convertRGBToYUVRowPairs<false>(p_blocks);
+  }
 }
 
 namespace {

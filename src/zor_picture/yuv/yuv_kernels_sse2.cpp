@@ -14,7 +14,10 @@ namespace {
 
 inline __m128i pair02Of(__m128i p_pixels) { return _mm_and_si128(p_pixels, _mm_set1_epi32(0x00FF00FF)); }
 
-inline __m128i byte1Of(__m128i p_pixels) { return _mm_and_si128(_mm_srli_epi32(p_pixels, 8), _mm_set1_epi32(0xFF)); }
+inline __m128i pair11Of(__m128i p_pixels) {
+  const __m128i byte1 = _mm_and_si128(_mm_srli_epi32(p_pixels, 8), _mm_set1_epi32(0xFF));
+  return _mm_or_si128(byte1, _mm_slli_epi32(byte1, 16));
+}
 
 // The even lanes of p_low and p_high, in order: the sums of adjacent pixel pairs.
 inline __m128i pairSums(__m128i p_low, __m128i p_high) {
@@ -51,21 +54,21 @@ void convertRGBToYUVBlocksSSE2(const RGBToYUVBlocks& p_blocks) {
       const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source1 + 4 * x));
       const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source1 + 4 * x + 16));
       const __m128i a0Pair = pair02Of(a0), a1Pair = pair02Of(a1), b0Pair = pair02Of(b0), b1Pair = pair02Of(b1);
-      const __m128i a0Byte1 = byte1Of(a0), a1Byte1 = byte1Of(a1), b0Byte1 = byte1Of(b0), b1Byte1 = byte1Of(b1);
+      const __m128i a0Pair11 = pair11Of(a0), a1Pair11 = pair11Of(a1), b0Pair11 = pair11Of(b0), b1Pair11 = pair11Of(b1);
 
-      const __m128i lumaA = _mm_packs_epi32(applyLumaRow(lumaRow, a0Pair, a0Byte1), applyLumaRow(lumaRow, a1Pair, a1Byte1));
-      const __m128i lumaB = _mm_packs_epi32(applyLumaRow(lumaRow, b0Pair, b0Byte1), applyLumaRow(lumaRow, b1Pair, b1Byte1));
+      const __m128i lumaA = _mm_packs_epi32(applyLumaRow(lumaRow, a0Pair, a0Pair11), applyLumaRow(lumaRow, a1Pair, a1Pair11));
+      const __m128i lumaB = _mm_packs_epi32(applyLumaRow(lumaRow, b0Pair, b0Pair11), applyLumaRow(lumaRow, b1Pair, b1Pair11));
       const __m128i luma = _mm_packus_epi16(lumaA, lumaB);
       _mm_storel_epi64(reinterpret_cast<__m128i*>(luma0 + x), luma);
       _mm_storel_epi64(reinterpret_cast<__m128i*>(luma1 + x), _mm_srli_si128(luma, 8));
 
       // Column sums first (16-bit halves hold at most 510), then the pair sums (at most 1020).
       const __m128i pairSum = pairSums(_mm_add_epi16(a0Pair, b0Pair), _mm_add_epi16(a1Pair, b1Pair));
-      const __m128i byte1Sum = pairSums(_mm_add_epi32(a0Byte1, b0Byte1), _mm_add_epi32(a1Byte1, b1Byte1));
+      const __m128i pair11Sum = pairSums(_mm_add_epi16(a0Pair11, b0Pair11), _mm_add_epi16(a1Pair11, b1Pair11));
       const __m128i pairAverage = _mm_srli_epi16(pairSum, 2);
-      const __m128i byte1Average = _mm_srli_epi32(byte1Sum, 2);
-      const __m128i u = applyChromaRow(uRow, pairAverage, byte1Average);
-      const __m128i v = applyChromaRow(vRow, pairAverage, byte1Average);
+      const __m128i pair11Average = _mm_srli_epi16(pair11Sum, 2);
+      const __m128i u = applyChromaRow(uRow, pairAverage, pair11Average);
+      const __m128i v = applyChromaRow(vRow, pairAverage, pair11Average);
       const __m128i uv = _mm_packus_epi16(_mm_packs_epi32(u, v), _mm_setzero_si128());  // u0-3 v0-3
       const size_t chromaX = x / 2;
       if (!p_blocks.chromaInterleaved) {

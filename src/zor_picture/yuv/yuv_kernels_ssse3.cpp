@@ -23,9 +23,9 @@ ZOR_TARGET_SSSE3 void convertRGBToYUVBlocksSSSE3(const RGBToYUVBlocks& p_blocks)
   const PackedRowVectors lumaRow = loadRow(coefficients.y);
   const PackedRowVectors uRow = loadRow(coefficients.u);
   const PackedRowVectors vRow = loadRow(coefficients.v);
-  // Per pixel: bytes 0 and 2 as a pair of 16-bit halves; byte 1 alone in its 32-bit lane.
+  // Per pixel: bytes 0 and 2 as a pair of 16-bit halves; byte 1 in both halves.
   const __m128i pair02Shuffle = _mm_setr_epi8(0, -1, 2, -1, 4, -1, 6, -1, 8, -1, 10, -1, 12, -1, 14, -1);
-  const __m128i byte1Shuffle = _mm_setr_epi8(1, -1, -1, -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1);
+  const __m128i pair11Shuffle = _mm_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
   const uint32_t vectorWidth = p_blocks.width & ~7u;
   for (uint32_t row = 0; row + 1 < p_blocks.height; row += 2) {
     const uint8_t* source0 = p_blocks.source + static_cast<ptrdiff_t>(row) * p_blocks.sourcePitch;
@@ -41,24 +41,24 @@ ZOR_TARGET_SSSE3 void convertRGBToYUVBlocksSSSE3(const RGBToYUVBlocks& p_blocks)
       const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source1 + 4 * x + 16));
       const __m128i a0Pair = _mm_shuffle_epi8(a0, pair02Shuffle), a1Pair = _mm_shuffle_epi8(a1, pair02Shuffle);
       const __m128i b0Pair = _mm_shuffle_epi8(b0, pair02Shuffle), b1Pair = _mm_shuffle_epi8(b1, pair02Shuffle);
-      const __m128i a0Byte1 = _mm_shuffle_epi8(a0, byte1Shuffle), a1Byte1 = _mm_shuffle_epi8(a1, byte1Shuffle);
-      const __m128i b0Byte1 = _mm_shuffle_epi8(b0, byte1Shuffle), b1Byte1 = _mm_shuffle_epi8(b1, byte1Shuffle);
+      const __m128i a0Pair11 = _mm_shuffle_epi8(a0, pair11Shuffle), a1Pair11 = _mm_shuffle_epi8(a1, pair11Shuffle);
+      const __m128i b0Pair11 = _mm_shuffle_epi8(b0, pair11Shuffle), b1Pair11 = _mm_shuffle_epi8(b1, pair11Shuffle);
 
       const __m128i lumaA =
-          _mm_packs_epi32(applyLumaRow(lumaRow, a0Pair, a0Byte1), applyLumaRow(lumaRow, a1Pair, a1Byte1));
+          _mm_packs_epi32(applyLumaRow(lumaRow, a0Pair, a0Pair11), applyLumaRow(lumaRow, a1Pair, a1Pair11));
       const __m128i lumaB =
-          _mm_packs_epi32(applyLumaRow(lumaRow, b0Pair, b0Byte1), applyLumaRow(lumaRow, b1Pair, b1Byte1));
+          _mm_packs_epi32(applyLumaRow(lumaRow, b0Pair, b0Pair11), applyLumaRow(lumaRow, b1Pair, b1Pair11));
       const __m128i luma = _mm_packus_epi16(lumaA, lumaB);
       _mm_storel_epi64(reinterpret_cast<__m128i*>(luma0 + x), luma);
       _mm_storel_epi64(reinterpret_cast<__m128i*>(luma1 + x), _mm_srli_si128(luma, 8));
 
       // The 16-bit halves never carry into each other: a block's sum is at most 1020.
       const __m128i pairSum = _mm_hadd_epi32(_mm_add_epi16(a0Pair, b0Pair), _mm_add_epi16(a1Pair, b1Pair));
-      const __m128i byte1Sum = _mm_hadd_epi32(_mm_add_epi32(a0Byte1, b0Byte1), _mm_add_epi32(a1Byte1, b1Byte1));
+      const __m128i pair11Sum = _mm_hadd_epi32(_mm_add_epi16(a0Pair11, b0Pair11), _mm_add_epi16(a1Pair11, b1Pair11));
       const __m128i pairAverage = _mm_srli_epi16(pairSum, 2);
-      const __m128i byte1Average = _mm_srli_epi32(byte1Sum, 2);
-      const __m128i u = applyChromaRow(uRow, pairAverage, byte1Average);
-      const __m128i v = applyChromaRow(vRow, pairAverage, byte1Average);
+      const __m128i pair11Average = _mm_srli_epi16(pair11Sum, 2);
+      const __m128i u = applyChromaRow(uRow, pairAverage, pair11Average);
+      const __m128i v = applyChromaRow(vRow, pairAverage, pair11Average);
       const __m128i uv = _mm_packus_epi16(_mm_packs_epi32(u, v), _mm_setzero_si128());
       const size_t chromaX = x / 2;
       if (!p_blocks.chromaInterleaved) {

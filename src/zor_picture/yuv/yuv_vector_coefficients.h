@@ -1,7 +1,8 @@
 // The coefficient sets rearranged for the vector kernels, which multiply 16-bit lanes into 32-bit
-// sums. A 1/65536 coefficient of 32768 or more does not fit a signed 16-bit lane; it is stored
-// 65536 lower and the channel value is added back after the shift by 16, which gives the same
-// result as the full product, so the vector kernels keep the scalar rule's bytes.
+// sums. Per pixel one lane pair holds bytes 0 and 2, the other byte 1 twice, so the G coefficient
+// is split over two lanes and always fits. A byte 0 or byte 2 coefficient of 32768 or more is
+// stored 65536 lower and the channel value is added back after the shift by 16, which gives the
+// same result as the full product: the vector kernels keep the scalar rule's bytes.
 #pragma once
 
 #include <cstdint>
@@ -15,35 +16,39 @@ constexpr int32_t fitSigned16(int32_t p_coefficient) {
   return p_coefficient >= 32768 ? p_coefficient - 65536 : p_coefficient;
 }
 
-constexpr int32_t correctionMask(int32_t p_coefficient) { return p_coefficient >= 32768 ? -1 : 0; }
+constexpr int16_t correctionOf(int32_t p_coefficient) { return p_coefficient >= 32768 ? 1 : 0; }
+
+// Both halves of the split, p / 2 and p - p / 2, within a signed 16-bit lane.
+constexpr bool fitsSplit(int32_t p_coefficient) { return p_coefficient >= -65536 && p_coefficient <= 65534; }
 
 constexpr bool fitsWithCorrection(int32_t p_coefficient) {
   return p_coefficient >= -32768 && p_coefficient < 65536;
 }
 
-// The Y row corrects only its G coefficient (the kernels rely on it); the chroma rows may need
-// the correction on any channel.
-constexpr bool lumaNeedsOnlyGreenCorrection() {
+// The luma kernels skip the correction step: no Y coefficient of R or B needs it.
+constexpr bool coefficientsFitTheVectorLanes() {
   for (const YUVCoefficientSet& set : YUV_COEFFICIENT_SETS) {
-    if (correctionMask(set.yR) != 0 || correctionMask(set.yB) != 0) return false;
-    if (!fitsWithCorrection(set.yG) || set.yR < -32768 || set.yB < -32768) return false;
-    const int32_t chroma[] = {set.uR, set.uG, set.uB, set.vR, set.vG, set.vB};
+    if (set.yR < -32768 || set.yR >= 32768 || set.yB < -32768 || set.yB >= 32768) return false;
+    if (!fitsSplit(set.yG) || !fitsSplit(set.uG) || !fitsSplit(set.vG)) return false;
+    const int32_t chroma[] = {set.uR, set.uB, set.vR, set.vB};
     for (int32_t c : chroma) {
       if (!fitsWithCorrection(c)) return false;
     }
   }
   return true;
 }
-static_assert(lumaNeedsOnlyGreenCorrection(), "the vector kernels correct only the luma G coefficient");
+static_assert(coefficientsFitTheVectorLanes(), "a coefficient does not fit the vector kernels' 16-bit lanes");
 
 // One output row (Y, U or V) over the packed bytes 0, 1 and 2.
 struct PackedByteRow {
   int16_t byte0 = 0;
-  int16_t byte1 = 0;
   int16_t byte2 = 0;
-  int32_t mask0 = 0;
-  int32_t mask1 = 0;
-  int32_t mask2 = 0;
+  // Byte 1's coefficient as the sum of two halves.
+  int16_t byte1First = 0;
+  int16_t byte1Second = 0;
+  // 1 where the byte 0 or byte 2 coefficient was stored 65536 lower.
+  int16_t correction0 = 0;
+  int16_t correction2 = 0;
   // 32768 plus the offset (16, 0 or 128) moved above the shift.
   int32_t rounding = 0;
 };
@@ -57,11 +62,11 @@ inline PackedByteRow makePackedByteRow(int32_t p_r, int32_t p_g, int32_t p_b, bo
   const int32_t third = p_bgrOrder ? p_r : p_b;
   PackedByteRow row;
   row.byte0 = static_cast<int16_t>(fitSigned16(first));
-  row.byte1 = static_cast<int16_t>(fitSigned16(p_g));
   row.byte2 = static_cast<int16_t>(fitSigned16(third));
-  row.mask0 = correctionMask(first);
-  row.mask1 = correctionMask(p_g);
-  row.mask2 = correctionMask(third);
+  row.byte1First = static_cast<int16_t>(p_g / 2);
+  row.byte1Second = static_cast<int16_t>(p_g - p_g / 2);
+  row.correction0 = correctionOf(first);
+  row.correction2 = correctionOf(third);
   row.rounding = 32768 + p_offset * 65536;
   return row;
 }
@@ -73,6 +78,11 @@ inline RGBToYUVVectorCoefficients makeRGBToYUVVectorCoefficients(uint32_t p_set,
   coefficients.u = makePackedByteRow(set.uR, set.uG, set.uB, p_bgrOrder, 128);
   coefficients.v = makePackedByteRow(set.vR, set.vG, set.vB, p_bgrOrder, 128);
   return coefficients;
+}
+
+// Two 16-bit lanes as one 32-bit value, the first in the low half.
+inline int32_t lanePair(int16_t p_first, int16_t p_second) {
+  return static_cast<int32_t>(static_cast<uint16_t>(p_first)) | (static_cast<int32_t>(p_second) << 16);
 }
 
 // YUV to RGB in 16-bit lanes: with KY = 256 + d and a block's chroma term t (rounding included),
