@@ -15,6 +15,8 @@ packages=(
   libxml2-dev rapidjson-dev
   # TLS: the library, and the command-line tools the tests check against
   libssl-dev openssl curl
+  # the reference converter of the RGB/YUV benchmark
+  libyuv-dev
 )
 
 missing=()

@@ -1,0 +1,186 @@
+// Every vector kernel level against the portable rule on the same random frames: the bytes of the
+// whole buffers must be identical, odd sizes, bottom-up rows and 3-byte pixels included.
+#include <gtest/gtest.h>
+
+#include "yuv_test_support.h"
+#include "zor_picture/yuv/yuv_converters.h"
+#include "zor_picture/yuv/yuv_kernels.h"
+
+namespace zor_yuv_kernel_levels_test {
+
+using namespace zor_yuv_test;
+
+const uint32_t WIDTHS[] = {1, 2, 3, 7, 15, 16, 17, 33, 64, 67};
+const uint32_t HEIGHTS[] = {1, 2, 3, 6};
+
+struct Alignment {
+  const char* name;
+  uint32_t widthAlignment;
+  uint32_t heightAlignment;
+};
+
+// The second leaves odd widths without a spare chroma column and gives odd heights a chroma row.
+const Alignment ALIGNMENTS[] = {{"default", 0, 0}, {"tight width, even height", 1, 2}};
+
+// Large enough for every layout of these sizes; the rest of the buffer must stay as it was too.
+size_t planesBufferSize(uint32_t p_width, uint32_t p_height) { return 4 * (p_width + 16) * (p_height + 2) + 64; }
+
+struct Conversion {
+  PixelPlanesModelEnum model;
+  ColorSpaceEnum colorSpace;
+  uint32_t bytesPerPixel;
+  bool bgr;
+  uint32_t width;
+  uint32_t height;
+  Alignment alignment;
+  bool bottomUp;
+
+  std::string describe() const {
+    return std::string(modelName(model)) + " space " + std::to_string(static_cast<int>(colorSpace)) + " bpp " +
+           std::to_string(bytesPerPixel) + (bgr ? " bgr " : " ") + std::to_string(width) + "x" +
+           std::to_string(height) + " " + alignment.name + (bottomUp ? " bottom-up" : "");
+  }
+};
+
+template <typename F>
+void forEachConversion(F p_body) {
+  uint32_t seed = 1;
+  for (PixelPlanesModelEnum model : ALL_MODELS) {
+    for (ColorSpaceEnum colorSpace : ALL_COLOR_SPACES) {
+      for (uint32_t bytesPerPixel : {3u, 4u}) {
+        for (bool bgr : {false, true}) {
+          for (uint32_t width : WIDTHS) {
+            for (uint32_t height : HEIGHTS) {
+              for (const Alignment& alignment : ALIGNMENTS) {
+                // Bottom-up rows on every other case keep the run short and still cover both.
+                const bool bottomUp = (seed % 2) == 0;
+                p_body(Conversion{model, colorSpace, bytesPerPixel, bgr, width, height, alignment, bottomUp}, seed++);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+std::vector<KernelLevelEnum> vectorLevels() {
+  std::vector<KernelLevelEnum> levels = availableLevels();
+  levels.erase(levels.begin());
+  return levels;
+}
+
+// A padded pitch, so that bytes between rows must not be read into the result either.
+int32_t packedPitch(const Conversion& p_conversion) {
+  const int32_t pitch = static_cast<int32_t>(p_conversion.width * p_conversion.bytesPerPixel + 5);
+  return p_conversion.bottomUp ? -pitch : pitch;
+}
+
+Bytes convertToYUV(KernelLevelEnum p_level, const Conversion& p_conversion, const Bytes& p_packed,
+                   const Bytes& p_initialPlanes) {
+  ForcedLevel forced(p_level);
+  Bytes planes = p_initialPlanes;
+  EXPECT_TRUE(zor::extern_convertRGBToYUV(
+      p_conversion.width, p_conversion.height, p_packed.data(), p_conversion.bytesPerPixel,
+      static_cast<uint32_t>(packedPitch(p_conversion)), p_conversion.bgr, planes.data(), nullptr, nullptr,
+      p_conversion.alignment.widthAlignment, p_conversion.alignment.heightAlignment, 0, 0, 0, 0, p_conversion.model,
+      p_conversion.colorSpace));
+  return planes;
+}
+
+Bytes convertToRGB(KernelLevelEnum p_level, const Conversion& p_conversion, const Bytes& p_planes,
+                   const Bytes& p_initialPacked) {
+  ForcedLevel forced(p_level);
+  Bytes packed = p_initialPacked;
+  EXPECT_TRUE(zor::extern_convertYUVToRGB(
+      p_conversion.width, p_conversion.height, p_planes.data(), nullptr, nullptr, p_conversion.alignment.widthAlignment,
+      p_conversion.alignment.heightAlignment, 0, 0, 0, 0, packed.data(), p_conversion.bytesPerPixel,
+      static_cast<uint32_t>(packedPitch(p_conversion)), p_conversion.bgr, p_conversion.model, p_conversion.colorSpace));
+  return packed;
+}
+
+TEST(YUVKernelLevels, RGBToYUVLevelsWriteThePortableBytes) {
+  forEachConversion([](const Conversion& p_conversion, uint32_t p_seed) {
+    const int32_t pitch = packedPitch(p_conversion);
+    const size_t packedSize = static_cast<size_t>(pitch < 0 ? -pitch : pitch) * p_conversion.height;
+    const Bytes packed = randomBytes(packedSize, p_seed);
+    const Bytes initialPlanes = randomBytes(planesBufferSize(p_conversion.width, p_conversion.height), ~p_seed);
+    const Bytes expected = convertToYUV(KernelLevelEnum::PORTABLE, p_conversion, packed, initialPlanes);
+    ASSERT_NE(expected, initialPlanes) << p_conversion.describe();
+    for (KernelLevelEnum level : vectorLevels()) {
+      ASSERT_EQ(convertToYUV(level, p_conversion, packed, initialPlanes), expected)
+          << levelName(level) << " " << p_conversion.describe();
+    }
+  });
+}
+
+TEST(YUVKernelLevels, YUVToRGBLevelsWriteThePortableBytes) {
+  forEachConversion([](const Conversion& p_conversion, uint32_t p_seed) {
+    const int32_t pitch = packedPitch(p_conversion);
+    const size_t packedSize = static_cast<size_t>(pitch < 0 ? -pitch : pitch) * p_conversion.height;
+    // Every byte value, Y below 16 and chroma at both ends included.
+    const Bytes planes = randomBytes(planesBufferSize(p_conversion.width, p_conversion.height), p_seed);
+    const Bytes initialPacked = randomBytes(packedSize, ~p_seed);
+    const Bytes expected = convertToRGB(KernelLevelEnum::PORTABLE, p_conversion, planes, initialPacked);
+    for (KernelLevelEnum level : vectorLevels()) {
+      ASSERT_EQ(convertToRGB(level, p_conversion, planes, initialPacked), expected)
+          << levelName(level) << " " << p_conversion.describe();
+    }
+  });
+}
+
+// The vector kernels move an interleaved chroma pair as one unit; chroma pointers that are not one
+// byte apart must still get the portable rule's samples where the caller put them.
+TEST(YUVKernelLevels, InterleavedChromaPlanesApartGetThePortableSamples) {
+  constexpr uint32_t width = 48, height = 4;
+  const Bytes packed = randomBytes(width * height * 4, 7);
+  struct Result {
+    Bytes chromaU, chromaV, back;
+  };
+  for (PixelPlanesModelEnum model : {PixelPlanesModelEnum::NV12, PixelPlanesModelEnum::NV21}) {
+    auto convert = [&](KernelLevelEnum p_level) {
+      ForcedLevel forced(p_level);
+      Bytes luma(width * height, 0);
+      Result result{Bytes(width * height / 2, 0), Bytes(width * height / 2, 0), Bytes(width * height * 4, 0)};
+      EXPECT_TRUE(zor::extern_convertRGBToYUV(width, height, packed.data(), 4, 0, TRUE, luma.data(),
+                                              result.chromaU.data(), result.chromaV.data(), 0, 0, 0, 0, 0, 0, model,
+                                              ColorSpaceEnum::BT_601));
+      EXPECT_TRUE(zor::extern_convertYUVToRGB(width, height, luma.data(), result.chromaU.data(), result.chromaV.data(),
+                                              0, 0, 0, 0, 0, 0, result.back.data(), 4, 0, TRUE, model,
+                                              ColorSpaceEnum::BT_601));
+      return result;
+    };
+    const Result portable = convert(KernelLevelEnum::PORTABLE);
+    // Each sample lands at an even offset of its own plane; the odd bytes stay untouched.
+    for (size_t i = 1; i < portable.chromaU.size(); i += 2) {
+      ASSERT_EQ(portable.chromaU[i], 0) << modelName(model);
+      ASSERT_EQ(portable.chromaV[i], 0) << modelName(model);
+    }
+    for (KernelLevelEnum level : vectorLevels()) {
+      const Result result = convert(level);
+      EXPECT_EQ(result.chromaU, portable.chromaU) << modelName(model) << " " << levelName(level);
+      EXPECT_EQ(result.chromaV, portable.chromaV) << modelName(model) << " " << levelName(level);
+      EXPECT_EQ(result.back, portable.back) << modelName(model) << " " << levelName(level);
+    }
+  }
+}
+
+TEST(YUVKernelLevels, TheProbesChooseUnlessALevelIsForced) {
+  const KernelLevelEnum best = availableLevels().back();
+  EXPECT_EQ(zor::yuv_kernels::getRGBToYUVLevel(), best);
+  EXPECT_EQ(zor::yuv_kernels::getYUVToRGBLevel(), best == KernelLevelEnum::SSSE3 ? KernelLevelEnum::SSE2 : best);
+  {
+    ForcedLevel forced(KernelLevelEnum::PORTABLE);
+    EXPECT_EQ(zor::yuv_kernels::getRGBToYUVLevel(), KernelLevelEnum::PORTABLE);
+    EXPECT_EQ(zor::yuv_kernels::getYUVToRGBLevel(), KernelLevelEnum::PORTABLE);
+  }
+  if (zor::zor_isSSSE3Available()) {
+    // The other direction has no SSSE3 kernel and runs the SSE2 one.
+    ForcedLevel forced(KernelLevelEnum::SSSE3);
+    EXPECT_EQ(zor::yuv_kernels::getRGBToYUVLevel(), KernelLevelEnum::SSSE3);
+    EXPECT_EQ(zor::yuv_kernels::getYUVToRGBLevel(), KernelLevelEnum::SSE2);
+  }
+  EXPECT_EQ(zor::yuv_kernels::getRGBToYUVLevel(), best);
+}
+
+}  // namespace zor_yuv_kernel_levels_test
