@@ -4,6 +4,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
+#include "zor_picture/yuv/yuv_layout_routines.h"
 
 namespace zor {
 
@@ -546,6 +547,126 @@ uint32_t readIndex(F p_format, const uint8_t* p_row, uint32_t p_x) {
   return readWord(p_row + 2 * static_cast<size_t>(p_x), p_format == F::INDEX_16_BE);
 }
 
+// The coefficient set of a YUV frame's colour space; the full-range BT.709 set stands for every
+// space that is not named.
+uint32_t coefficientSetOf(ColorSpaceEnum p_colorSpace) {
+  switch (p_colorSpace) {
+    case ColorSpaceEnum::BT_601:
+      return 2;
+    case ColorSpaceEnum::BT_601_FR:
+      return 3;
+    case ColorSpaceEnum::BT_709:
+      return 0;
+    default:
+      return 1;
+  }
+}
+
+// B at byte 0: every packed RGB layout but those that start with R.
+bool isBgrOrder(const PixelFormatDescriptor& p_rgb) {
+  if (p_rgb.m_bitsPerPixel == 24) return p_rgb.m_colorOrder != O::RGB;
+  if (p_rgb.m_colorOrder == O::RGBA) return false;
+  return !(p_rgb.m_colorOrder == O::ABGR && p_rgb.m_endianness == E::LE);
+}
+
+// Bytes a 4:2:0 frame of p_height rows at p_pitch occupies in the image layout: the Y plane, then
+// chroma of half the rows, two planes of half the pitch or one interleaved plane of the full pitch.
+uint64_t yuvFrameBytes(uint32_t p_pitch, uint32_t p_height) {
+  const uint64_t luma = static_cast<uint64_t>(p_pitch) * p_height;
+  return luma + static_cast<uint64_t>(p_pitch / 2) * 2 * (p_height / 2);
+}
+
+bool fitsAt(size_t p_offset, uint64_t p_bytes, size_t p_size) { return p_offset <= p_size && p_bytes <= p_size - p_offset; }
+
+// Packed 8-bit RGB to or from one of the four 4:2:0 layouts, over the two images' common area. The
+// YUV frame lies in the image layout (its own pitch for Y, half of it for separate chroma planes, all
+// of it for an interleaved one), and both buffers are checked to hold what the routine touches.
+bool_t convertThroughYuv(const PixelSourceDescription& p_source, size_t p_sourceOffset,
+                         const PixelFormatDescriptor& p_rgb, const PixelDestinationDescription& p_destination,
+                         size_t p_destinationOffset, bool_t p_toYuv) {
+  const uint32_t bytesPerPixel = p_rgb.m_bitsPerPixel / 8;
+  if (bytesPerPixel != 3 && bytesPerPixel != 4) {
+    ZOR_LOG_WARN("Unable to convert: pixel size:%u is not converted to or from YUV", bytesPerPixel);
+    return FALSE;
+  }
+  const uint32_t width = p_source.m_width < p_destination.m_width ? p_source.m_width : p_destination.m_width;
+  const uint32_t height = p_source.m_height < p_destination.m_height ? p_source.m_height : p_destination.m_height;
+  if (width == 0 || height == 0) return TRUE;
+  const uint32_t rgbPitch = p_toYuv ? p_source.m_pitch : p_destination.m_pitch;
+  const uint32_t yuvPitch = p_toYuv ? p_destination.m_pitch : p_source.m_pitch;
+  const uint64_t rgbBytes =
+      static_cast<uint64_t>(rgbPitch) * (height - 1) + static_cast<uint64_t>(width) * bytesPerPixel;
+  const bool rgbRowsFit = static_cast<uint64_t>(width) * bytesPerPixel <= rgbPitch;
+  const bool yuvRowsFit = width <= yuvPitch;
+  const bool sourceFits = fitsAt(p_sourceOffset, p_toYuv ? rgbBytes : yuvFrameBytes(yuvPitch, height), p_source.m_size);
+  const bool destinationFits =
+      fitsAt(p_destinationOffset, p_toYuv ? yuvFrameBytes(yuvPitch, height) : rgbBytes, p_destination.m_size);
+  if (!rgbRowsFit || !yuvRowsFit || !sourceFits || !destinationFits) {
+    ZOR_LOG_WARN("Unable to convert: the frame lies outside %s", !sourceFits ? "srcImage" : "dstImage");
+    return FALSE;
+  }
+  const F yuvFormat = p_toYuv ? p_destination.m_format : p_source.m_format;
+  const bool interleaved = yuvFormat == F::YUV_NV12 || yuvFormat == F::YUV_NV21;
+  const uint32_t chromaPitch = interleaved ? yuvPitch : yuvPitch / 2;
+  const uint32_t alignment = rgbPitch % 16 == 0 ? 16 : 1;
+  const uint8_t* sourceBytes = static_cast<const uint8_t*>(p_source.m_data) + p_sourceOffset;
+  uint8_t* destinationBytes = static_cast<uint8_t*>(p_destination.m_data) + p_destinationOffset;
+  // The chroma planes are placed as the image lays them out (half the rows, rounded down), not by
+  // the converters' own rule for a contiguous frame, which differs for an odd height.
+  uint8_t* planeY = p_toYuv ? destinationBytes : const_cast<uint8_t*>(sourceBytes);
+  uint8_t* firstChroma = planeY + static_cast<size_t>(yuvPitch) * height;
+  uint8_t* secondChroma = interleaved ? firstChroma + 1 : firstChroma + static_cast<size_t>(chromaPitch) * (height / 2);
+  const bool uFirst = yuvFormat == F::YUV_I420 || yuvFormat == F::YUV_NV12;
+  uint8_t* planeU = uFirst ? firstChroma : secondChroma;
+  uint8_t* planeV = uFirst ? secondChroma : firstChroma;
+  if (p_toYuv) {
+    RGBToYUVParams params;
+    params.width = width;
+    params.height = height;
+    params.source = sourceBytes;
+    params.sourceBytesPerPixel = bytesPerPixel;
+    params.sourcePitch = static_cast<int32_t>(rgbPitch);
+    params.bgrOrder = isBgrOrder(p_rgb) ? TRUE : FALSE;
+    params.planeY = planeY;
+    params.planeU = planeU;
+    params.planeV = planeV;
+    params.widthAlignment = alignment;
+    params.pitchY = yuvPitch;
+    params.pitchU = chromaPitch;
+    params.pitchV = chromaPitch;
+    params.coefficientSet = coefficientSetOf(p_destination.m_colorSpace);
+    switch (p_destination.m_format) {
+      case F::YUV_I420: convertRGBToI420(params); break;
+      case F::YUV_YV12: convertRGBToYV12(params); break;
+      case F::YUV_NV12: convertRGBToNV12(params); break;
+      default: convertRGBToNV21(params); break;
+    }
+    return TRUE;
+  }
+  YUVToRGBParams params;
+  params.width = width;
+  params.height = height;
+  params.planeY = planeY;
+  params.planeU = planeU;
+  params.planeV = planeV;
+  params.widthAlignment = alignment;
+  params.pitchY = yuvPitch;
+  params.pitchU = chromaPitch;
+  params.pitchV = chromaPitch;
+  params.coefficientSet = coefficientSetOf(p_source.m_colorSpace);
+  params.destination = destinationBytes;
+  params.destinationBytesPerPixel = bytesPerPixel;
+  params.destinationPitch = static_cast<int32_t>(rgbPitch);
+  params.bgrOrder = isBgrOrder(p_rgb) ? TRUE : FALSE;
+  switch (p_source.m_format) {
+    case F::YUV_I420: convertI420ToRGB(params); break;
+    case F::YUV_YV12: convertYV12ToRGB(params); break;
+    case F::YUV_NV12: convertNV12ToRGB(params); break;
+    default: convertNV21ToRGB(params); break;
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 bool_t zor_convertPixelFormat(const PixelSourceDescription& p_source, size_t p_sourceOffset, uint32_t p_width,
@@ -582,12 +703,10 @@ bool_t zor_convertPixelFormat(const PixelSourceDescription& p_source, size_t p_s
                    destinationFormat);
       return FALSE;
     }
-    if (toYuv) {
-      ZOR_LOG_WARN("Unsupported dst pixel format:%d", destinationFormat);
-    } else {
-      ZOR_LOG_WARN("Unsupported src pixel format:%d", sourceFormat);
-    }
-    return FALSE;
+    return toYuv ? convertThroughYuv(p_source, p_sourceOffset, sourceDescriptor, p_destination, p_destinationOffset,
+                                     TRUE)
+                 : convertThroughYuv(p_source, p_sourceOffset, destinationDescriptor, p_destination,
+                                     p_destinationOffset, FALSE);
   }
 
   // An indexed source is read through its palette: the palette's format stands for the source's.

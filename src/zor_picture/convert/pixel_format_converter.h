@@ -68,9 +68,13 @@ struct PixelDestinationDescription {
 // palette is missing or not of a readable format; or the block, once placed at its offset, does
 // not lie wholly inside either image's bytes. Nothing is written then.
 //
-// RGB to and from the planar YUV layouts I420, YV12, NV12 and NV21 is the YUV converters' work,
-// not the channels': this function does not reach them, so such a pair answers FALSE, a 32-bit
-// ARGB or ABGR side with "unsupported channel order", any other as an unsupported format.
+// Packed 8-bit RGB (3 or 4 bytes a pixel) to and from the 4:2:0 layouts I420, YV12, NV12 and NV21
+// goes to the YUV converters, over the whole common area of the two images (offsets still apply):
+// the YUV frame's Y plane is its image's pitch wide, its chroma planes half of that (one interleaved
+// plane: the whole pitch) and half its rows, and the YUV image's colour space picks the coefficients
+// (BT.709 limited and full range, BT.601 limited and full range; any other space the full-range
+// BT.709 set). 32-bit ARGB and ABGR are refused ("unsupported channel order"), as are other pixel
+// sizes and a frame that would reach outside either image.
 bool_t zor_convertPixelFormat(const PixelSourceDescription& p_source, size_t p_sourceOffset, uint32_t p_width,
                               uint32_t p_height, const PixelDestinationDescription& p_destination,
                               size_t p_destinationOffset, bool_t p_premultiply);

@@ -2,6 +2,7 @@
 // exact bytes, 1-bit rows, palettes, blocks, offsets and bounds, and the refusals that leave the
 // destination untouched.
 #include "zor_picture/convert/pixel_format_converter.h"
+#include "zor_picture/yuv/yuv_layout_routines.h"
 
 #include <gtest/gtest.h>
 
@@ -363,7 +364,8 @@ TEST(PixelFormatConverterTest, RefusalsLogAndWriteNothing) {
        F::NONE},
       {F::YUV_NV12, F::ABGR_32, "Unable to convert from format:1252 to format:506: unsupported channel order",
        F::NONE},
-      {F::RGBA_32, F::YUV_NV21, "Unsupported dst pixel format:1253", F::NONE},
+      {F::RGB_565_16_LE, F::YUV_NV21, "pixel size:2 is not converted to or from YUV", F::NONE},
+      {F::YUV_I420, F::RGB_48_LE, "pixel size:6 is not converted to or from YUV", F::NONE},
       {F::INDEX_4, F::RGBA_32, "Pixel format:3 incompatible with palette", F::RGB_24},
       {F::INDEX_8, F::RGBA_32, "Unsupported palette pixel format:50", F::LUMINANCE_1},
       {F::INDEX_8, F::RGBA_32, "Unsupported palette pixel format:52", F::LUMINANCE_4},
@@ -394,6 +396,128 @@ TEST(PixelFormatConverterTest, RefusalsLogAndWriteNothing) {
             std::string::npos);
   EXPECT_NE(captureLog([&] { EXPECT_FALSE(zor_convertPixelFormat(pixels.source(), 0, 0, 0, noDestination, 0, FALSE)); })
                 .find("dstImage has no content"),
+            std::string::npos);
+}
+
+// Packed RGB to and from the four 4:2:0 layouts goes to the YUV layout routines with the frame in
+// the image layout (Y at the image's pitch, chroma at half of it or, interleaved, at all of it),
+// the BGR flag of the RGB format and the coefficient set of the YUV image's colour space.
+TEST(PixelFormatConverterTest, RgbAndYuvGoThroughTheLayoutRoutines) {
+  using zor::ColorSpaceEnum;
+  struct Layout {
+    F format;
+    void (*toYuv)(const zor::RGBToYUVParams&);
+    void (*toRgb)(const zor::YUVToRGBParams&);
+    bool interleaved;
+  };
+  const Layout layouts[] = {{F::YUV_I420, zor::convertRGBToI420, zor::convertI420ToRGB, false},
+                            {F::YUV_YV12, zor::convertRGBToYV12, zor::convertYV12ToRGB, false},
+                            {F::YUV_NV12, zor::convertRGBToNV12, zor::convertNV12ToRGB, true},
+                            {F::YUV_NV21, zor::convertRGBToNV21, zor::convertNV21ToRGB, true}};
+  struct Rgb {
+    F format;
+    uint32_t bytesPerPixel;
+    bool bgr;
+  };
+  const Rgb rgbs[] = {{F::RGBA_32, 4, false}, {F::RGBX_32, 4, false}, {F::BGRA_32, 4, true},
+                      {F::RGB_24, 3, false}, {F::BGR_24, 3, true}};
+  const struct {
+    ColorSpaceEnum space;
+    uint32_t set;
+  } spaces[] = {{ColorSpaceEnum::BT_709, 0}, {ColorSpaceEnum::BT_709_FR, 1}, {ColorSpaceEnum::BT_601, 2},
+                {ColorSpaceEnum::BT_601_FR, 3}, {ColorSpaceEnum::NONE, 1}};
+  const uint32_t width = 6, height = 5, yuvPitch = 8, rgbPitch = 32;
+  const size_t yuvSize = yuvPitch * height + (yuvPitch / 2) * 2 * (height / 2);
+  for (const Layout& layout : layouts) {
+    for (const Rgb& rgb : rgbs) {
+      for (const auto& space : spaces) {
+        const std::string what = std::to_string(static_cast<int>(layout.format)) + " / " +
+                                 std::to_string(static_cast<int>(rgb.format)) + " / set " + std::to_string(space.set);
+        TestImage packed{Bytes(rgbPitch * height), width, height, rgbPitch, rgb.format};
+        for (size_t i = 0; i < packed.bytes.size(); ++i) packed.bytes[i] = static_cast<uint8_t>(i * 37 + 11);
+        TestImage frame{Bytes(yuvSize, FILL), width, height, yuvPitch, layout.format};
+        PixelDestinationDescription frameDestination = frame.destination();
+        frameDestination.m_colorSpace = space.space;
+        ASSERT_TRUE(zor_convertPixelFormat(packed.source(), 0, 0, 0, frameDestination, 0, FALSE)) << what;
+
+        Bytes expected(yuvSize, FILL);
+        zor::RGBToYUVParams toYuv;
+        toYuv.width = width;
+        toYuv.height = height;
+        toYuv.source = packed.bytes.data();
+        toYuv.sourceBytesPerPixel = rgb.bytesPerPixel;
+        toYuv.sourcePitch = rgbPitch;
+        toYuv.bgrOrder = rgb.bgr ? TRUE : FALSE;
+        // The image layout: chroma after Y, half the rows (rounded down) each.
+        const size_t lumaBytes = yuvPitch * height;
+        uint8_t* first = expected.data() + lumaBytes;
+        uint8_t* second = layout.interleaved ? first + 1 : first + (yuvPitch / 2) * (height / 2);
+        const bool uFirst = layout.format == F::YUV_I420 || layout.format == F::YUV_NV12;
+        toYuv.planeY = expected.data();
+        toYuv.planeU = uFirst ? first : second;
+        toYuv.planeV = uFirst ? second : first;
+        toYuv.pitchY = yuvPitch;
+        toYuv.pitchU = toYuv.pitchV = layout.interleaved ? yuvPitch : yuvPitch / 2;
+        toYuv.coefficientSet = space.set;
+        layout.toYuv(toYuv);
+        EXPECT_EQ(frame.bytes, expected) << what;
+
+        TestImage back{Bytes(rgbPitch * height, FILL), width, height, rgbPitch, rgb.format};
+        PixelSourceDescription frameSource = frame.source();
+        frameSource.m_colorSpace = space.space;
+        ASSERT_TRUE(zor_convertPixelFormat(frameSource, 0, 0, 0, back.destination(), 0, FALSE)) << what;
+        Bytes expectedBack(rgbPitch * height, FILL);
+        zor::YUVToRGBParams toRgb;
+        toRgb.width = width;
+        toRgb.height = height;
+        toRgb.planeY = frame.bytes.data();
+        toRgb.planeU = frame.bytes.data() + (static_cast<uint8_t*>(toYuv.planeU) - expected.data());
+        toRgb.planeV = frame.bytes.data() + (static_cast<uint8_t*>(toYuv.planeV) - expected.data());
+        toRgb.pitchY = yuvPitch;
+        toRgb.pitchU = toRgb.pitchV = toYuv.pitchU;
+        toRgb.coefficientSet = space.set;
+        toRgb.destination = expectedBack.data();
+        toRgb.destinationBytesPerPixel = rgb.bytesPerPixel;
+        toRgb.destinationPitch = rgbPitch;
+        toRgb.bgrOrder = toYuv.bgrOrder;
+        layout.toRgb(toRgb);
+        EXPECT_EQ(back.bytes, expectedBack) << what;
+      }
+    }
+  }
+}
+
+// A frame whose planes, at the YUV image's pitch, would reach past either buffer is refused before
+// anything is written, as is a pitch shorter than a row.
+TEST(PixelFormatConverterTest, YuvFramesOutsideEitherImageAreRefused) {
+  TestImage packed{Bytes(16 * 4, 7), 4, 4, 16, F::RGBA_32};
+  const size_t wholeFrame = 4 * 4 + 2 * 2 * 2;
+  struct Case {
+    const char* what;
+    size_t frameBytes;
+    uint32_t framePitch;
+    size_t destinationOffset;
+    const char* log;
+  };
+  const Case cases[] = {
+      {"one byte short", wholeFrame - 1, 4, 0, "the frame lies outside dstImage"},
+      {"placed past the end", wholeFrame, 4, 1, "the frame lies outside dstImage"},
+      {"pitch shorter than a row", wholeFrame, 3, 0, "the frame lies outside dstImage"},
+  };
+  for (const Case& c : cases) {
+    TestImage frame{Bytes(c.frameBytes, FILL), 4, 4, c.framePitch, F::YUV_I420};
+    zor::bool_t result = TRUE;
+    const std::string log = captureLog(
+        [&] { result = zor_convertPixelFormat(packed.source(), 0, 0, 0, frame.destination(), c.destinationOffset, FALSE); });
+    EXPECT_FALSE(result) << c.what;
+    EXPECT_NE(log.find(c.log), std::string::npos) << c.what << " / " << log;
+    EXPECT_EQ(frame.bytes, Bytes(c.frameBytes, FILL)) << c.what;
+  }
+  TestImage shortPacked{Bytes(16 * 4 - 1, 7), 4, 4, 16, F::RGBA_32};
+  TestImage frame{Bytes(wholeFrame, FILL), 4, 4, 4, F::YUV_I420};
+  EXPECT_NE(captureLog([&] {
+              EXPECT_FALSE(zor_convertPixelFormat(shortPacked.source(), 0, 0, 0, frame.destination(), 0, FALSE));
+            }).find("the frame lies outside srcImage"),
             std::string::npos);
 }
 
