@@ -24,7 +24,25 @@ bool_t SocketDatagramChannel::sendAll(const void* p_data, size_t p_size) {
 }
 
 bool_t SocketDatagramChannel::sendAllPieces(const SocketBuffer* p_pieces, size_t p_count) {
-  return m_socket->sendAllDataVector(p_pieces, p_count, FALSE);
+  if (!m_socket->isDatagramSocket()) {
+    return m_socket->sendAllDataVector(p_pieces, p_count, FALSE);
+  }
+  // Each send of a datagram socket is a packet of its own: the pieces keep going out joined.
+  size_t total = 0;
+  for (size_t i = 0; i < p_count; ++i) {
+    total += p_pieces[i].m_size;
+  }
+  unsigned char* joined = static_cast<unsigned char*>(zor_malloc(total == 0 ? 1 : total));
+  size_t at = 0;
+  for (size_t i = 0; i < p_count; ++i) {
+    if (p_pieces[i].m_size > 0) {
+      memcpy(joined + at, p_pieces[i].m_data, p_pieces[i].m_size);
+      at += p_pieces[i].m_size;
+    }
+  }
+  const bool_t sent = m_socket->sendAllData(joined, total, FALSE);
+  zor_free(joined);
+  return sent;
 }
 
 bool_t SocketDatagramChannel::receiveSome(void* p_data, size_t p_size, size_t& p_done) {
