@@ -1,5 +1,6 @@
 #include "zor_common/transport/socket.h"
 
+
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
 
@@ -62,6 +63,97 @@ bool_t Socket::receiveAllData(void* p_data, size_t p_size, bool_t p_failOnInterr
                      "No byte was received for %u ms, %llu of %llu bytes missing",
                      [&](uint8_t* p_cursor, size_t p_left, size_t* p_done) {
                        return receiveData(p_cursor, p_left, p_done, p_failOnInterrupt);
+                     });
+}
+
+bool_t Socket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
+                              bool_t p_failOnInterrupt) {
+  for (size_t i = 0; i < p_count; ++i) {
+    if (p_buffers[i].m_size > 0) {
+      return sendData(p_buffers[i].m_data, p_buffers[i].m_size, p_done, p_failOnInterrupt);
+    }
+  }
+  if (p_done != nullptr) {
+    *p_done = 0;
+  }
+  return TRUE;
+}
+
+namespace {
+
+// Where a vectored all-data loop stands: the piece it is in and the bytes of that piece already
+// sent. Each step sends from a window of the pieces left, its first piece cut to what is left of
+// it, so the caller's pieces stay untouched.
+class VectorCursor {
+ public:
+  static constexpr size_t WINDOW = 256;
+
+  VectorCursor(const SocketBuffer* p_buffers, size_t p_count) : m_buffers(p_buffers), m_count(p_count) {}
+
+  // Fills the window; its size is windowCount().
+  const SocketBuffer* window() {
+    m_windowCount = 0;
+    for (size_t i = m_index; i < m_count && m_windowCount < WINDOW; ++i) {
+      m_window[m_windowCount++] = m_buffers[i];
+    }
+    if (m_windowCount > 0) {
+      m_window[0].m_data = static_cast<const uint8_t*>(m_window[0].m_data) + m_offset;
+      m_window[0].m_size -= m_offset;
+    }
+    return m_window;
+  }
+  size_t windowCount() const { return m_windowCount; }
+
+  VectorCursor& operator+=(size_t p_done) {
+    while (p_done > 0 && m_index < m_count) {
+      const size_t left = m_buffers[m_index].m_size - m_offset;
+      if (p_done < left) {
+        m_offset += p_done;
+        return *this;
+      }
+      p_done -= left;
+      ++m_index;
+      m_offset = 0;
+    }
+    return *this;
+  }
+
+ private:
+  const SocketBuffer* m_buffers;
+  size_t m_count;
+  size_t m_index = 0;
+  size_t m_offset = 0;
+  SocketBuffer m_window[WINDOW] = {};
+  size_t m_windowCount = 0;
+};
+
+// What the all-data loop copies around: a handle on the one cursor.
+class VectorCursorHandle {
+ public:
+  explicit VectorCursorHandle(VectorCursor& p_cursor) : m_cursor(&p_cursor) {}
+  VectorCursorHandle& operator+=(size_t p_done) {
+    *m_cursor += p_done;
+    return *this;
+  }
+  VectorCursor& operator*() const { return *m_cursor; }
+
+ private:
+  VectorCursor* m_cursor;
+};
+
+}  // namespace
+
+bool_t Socket::sendAllDataVector(const SocketBuffer* p_buffers, size_t p_count, bool_t p_failOnInterrupt) {
+  size_t total = 0;
+  for (size_t i = 0; i < p_count; ++i) {
+    total += p_buffers[i].m_size;
+  }
+  VectorCursor cursor(p_buffers, p_count);
+  return transferAll(ZOR_FUNCTION, VectorCursorHandle(cursor), total, m_waitTimeout,
+                     "No byte could be sent for %u ms, %llu of %llu bytes left",
+                     [&](VectorCursorHandle p_cursor, size_t, size_t* p_done) {
+                       const SocketBuffer* window = (*p_cursor).window();
+                       return sendDataVector(window, (*p_cursor).windowCount(), p_done, p_failOnInterrupt);
                      });
 }
 

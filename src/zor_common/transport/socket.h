@@ -22,6 +22,12 @@ namespace zor {
 // accept or connect, and the time the all-data loops wait for progress.
 constexpr uint32_t SOCKET_DEFAULT_WAIT_TIMEOUT_MS = 30000;
 
+// One piece of a vectored send: the pieces go out in order as one run of bytes.
+struct SocketBuffer {
+  const void* m_data;
+  size_t m_size;
+};
+
 class Socket : public RefCountedData {
  public:
   Socket();
@@ -33,6 +39,14 @@ class Socket : public RefCountedData {
   virtual bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) = 0;
   virtual bool_t sendAllData(const void* p_data, size_t p_size, bool_t p_failOnInterrupt);
   virtual bool_t receiveAllData(void* p_data, size_t p_size, bool_t p_failOnInterrupt);
+  // The pieces' bytes in order under the same contract as sendData: at most one system call, done
+  // counting the bytes moved across pieces. The base sends from the first piece that is not empty
+  // through sendData, so a kind that changes its bytes on the way (TLS, WebSocket frames) stays
+  // right without knowing of pieces; a kind that writes plain bytes may gather them in one call.
+  virtual bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                bool_t p_failOnInterrupt);
+  // Every byte of every piece, or false; gives up as sendAllData does.
+  virtual bool_t sendAllDataVector(const SocketBuffer* p_buffers, size_t p_count, bool_t p_failOnInterrupt);
   virtual bool_t isBlocking() const = 0;
   virtual bool_t setBlocking(bool_t p_blocking) = 0;
   virtual bool_t hasNoDelay() const = 0;

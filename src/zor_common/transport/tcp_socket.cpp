@@ -2,13 +2,16 @@
 
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <sys/uio.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <typeinfo>
 
 #include "zor_common/base/log.h"
 #include "zor_common/transport/socket_descriptor.h"
+#include "zor_common/transport/tcp_client_socket.h"
 
 namespace zor {
 
@@ -77,6 +80,49 @@ bool_t TCPSocket::sendData(const void* p_data, size_t p_size, size_t* p_done, bo
   }
   ZOR_LOG_WARN("Unable to send %llu bytes with error:%s\n", static_cast<unsigned long long>(p_size),
                zor_describeSocketError(error));
+  return FALSE;
+}
+
+bool_t TCPSocket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                 bool_t p_failOnInterrupt) {
+  // Only where sendData is this file's own plain send may the pieces bypass it.
+  if (typeid(*this) != typeid(TCPSocket) && typeid(*this) != typeid(TCPClientSocket)) {
+    return Socket::sendDataVector(p_buffers, p_count, p_done, p_failOnInterrupt);
+  }
+  if (p_done != nullptr) {
+    *p_done = 0;
+  }
+  constexpr size_t MAX_PIECES = 1024;
+  iovec pieces[MAX_PIECES];
+  size_t count = 0;
+  size_t total = 0;
+  for (size_t i = 0; i < p_count && count < MAX_PIECES; ++i) {
+    if (p_buffers[i].m_size > 0) {
+      pieces[count].iov_base = const_cast<void*>(p_buffers[i].m_data);
+      pieces[count].iov_len = p_buffers[i].m_size;
+      total += p_buffers[i].m_size;
+      ++count;
+    }
+  }
+  if (count == 0) {
+    return TRUE;
+  }
+  msghdr message{};
+  message.msg_iov = pieces;
+  message.msg_iovlen = count;
+  const ssize_t sent = sendmsg(m_socket, &message, MSG_NOSIGNAL);
+  if (sent >= 0) {
+    if (p_done != nullptr) {
+      *p_done = static_cast<size_t>(sent);
+    }
+    return TRUE;
+  }
+  const int error = errno;
+  if (error == EAGAIN || error == EWOULDBLOCK || (error == EINTR && !p_failOnInterrupt)) {
+    return TRUE;
+  }
+  ZOR_LOG_WARN("Unable to send %llu bytes in %llu pieces with error:%s", static_cast<unsigned long long>(total),
+               static_cast<unsigned long long>(count), zor_describeSocketError(error));
   return FALSE;
 }
 

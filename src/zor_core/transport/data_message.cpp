@@ -34,11 +34,41 @@ DataMessage::DataMessage()
       m_bodySize(0),
       m_payloadSize(0),
       m_body(nullptr),
-      m_payload(nullptr) {}
+      m_payload(nullptr),
+      m_borrowed(FALSE) {}
 
-DataMessage::~DataMessage() {
-  zor_free(m_body);
-  zor_free(m_payload);
+DataMessage::~DataMessage() { releaseSections(); }
+
+void DataMessage::releaseSections() {
+  if (!m_borrowed) {
+    zor_free(m_body);
+    zor_free(m_payload);
+  }
+  m_body = nullptr;
+  m_payload = nullptr;
+  m_borrowed = FALSE;
+}
+
+void DataMessage::borrowSections(uint32_t p_bodySize, const void* p_body, uint64_t p_payloadSize,
+                                 const void* p_payload) {
+  releaseSections();
+  // Never written through: the sender only reads a borrowed message.
+  m_body = p_bodySize == 0 ? nullptr : static_cast<unsigned char*>(const_cast<void*>(p_body));
+  m_bodySize = p_bodySize;
+  m_payload = p_payloadSize == 0 ? nullptr : static_cast<unsigned char*>(const_cast<void*>(p_payload));
+  m_payloadSize = p_payloadSize;
+  m_borrowed = TRUE;
+}
+
+void DataMessage::ownSections() {
+  if (!m_borrowed) {
+    return;
+  }
+  unsigned char* body = newSection(m_bodySize, m_body);
+  unsigned char* payload = newSection(m_payloadSize, m_payload);
+  m_body = body;
+  m_payload = payload;
+  m_borrowed = FALSE;
 }
 
 RefCountedData* DataMessage::clone() const { return new DataMessage(); }
@@ -54,6 +84,7 @@ unsigned char* DataMessage::getBody() const { return m_body; }
 void DataMessage::setBody(uint32_t p_size, const void* p_data) {
   // The new bytes may come from the old body.
   unsigned char* body = newSection(p_size, p_data);
+  ownSections();
   zor_free(m_body);
   m_body = body;
   m_bodySize = p_size;
@@ -65,6 +96,7 @@ unsigned char* DataMessage::getPayload() const { return m_payload; }
 
 void DataMessage::setPayload(uint64_t p_size, const void* p_data) {
   unsigned char* payload = newSection(p_size, p_data);
+  ownSections();
   zor_free(m_payload);
   m_payload = payload;
   m_payloadSize = p_size;

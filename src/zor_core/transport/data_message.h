@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "zor_common/base/ref_counted_data.h"
+#include "zor_common/base/types.h"
 
 namespace zor {
 
@@ -33,6 +34,14 @@ class DataMessage : public RefCountedData {
   // The same for the payload.
   virtual void setPayload(uint64_t p_size, const void* p_data);
 
+  // The sending side's way to go without copies: both sections point at the caller's bytes, which
+  // must stay unchanged until the message is released or ownSections has run. Such a message is
+  // only read.
+  void borrowSections(uint32_t p_bodySize, const void* p_body, uint64_t p_payloadSize, const void* p_payload);
+  bool_t hasBorrowedSections() const { return m_borrowed; }
+  // Copies borrowed sections into buffers of the message's own; nothing to do for an owning one.
+  void ownSections();
+
   // The transport's bookkeeping. On the sending side the offsets are where the next datagram of
   // each section starts; on the receiving side the done counts are the datagrams placed so far.
   uint32_t m_messageID;
@@ -44,11 +53,14 @@ class DataMessage : public RefCountedData {
   uint64_t m_payloadOffset;
 
  private:
+  void releaseSections();
+
   uint32_t m_messageStreamID;
   uint32_t m_bodySize;
   uint64_t m_payloadSize;
   unsigned char* m_body;
   unsigned char* m_payload;
+  bool_t m_borrowed;
 };
 
 }  // namespace zor

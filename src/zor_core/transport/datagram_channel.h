@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "zor_common/base/types.h"
+#include "zor_common/transport/socket.h"
 
 namespace zor {
 
@@ -15,6 +16,15 @@ class DatagramChannel {
 
   // Exactly p_size bytes, or false.
   virtual bool_t sendAll(const void* p_data, size_t p_size) = 0;
+  // Every byte of the pieces in order, or false; here one sendAll per piece.
+  virtual bool_t sendAllPieces(const SocketBuffer* p_pieces, size_t p_count) {
+    for (size_t i = 0; i < p_count; ++i) {
+      if (p_pieces[i].m_size > 0 && !sendAll(p_pieces[i].m_data, p_pieces[i].m_size)) {
+        return FALSE;
+      }
+    }
+    return TRUE;
+  }
   // At most one receive of up to p_size bytes. True with p_done 0 when nothing can be had now.
   virtual bool_t receiveSome(void* p_data, size_t p_size, size_t& p_done) = 0;
   // Ends the connection in both directions: the peer broke the protocol.

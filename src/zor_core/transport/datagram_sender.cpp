@@ -1,6 +1,5 @@
 #include "zor_core/transport/datagram_sender.h"
 
-#include <cstring>
 
 #include "zor_common/base/log.h"
 #include "zor_common/crypto/xxhash.h"
@@ -15,9 +14,9 @@ namespace {
 
 const char* sectionName(uint8_t p_section) { return p_section == 0 ? "body" : "payload"; }
 
-// Large enough that a write moves as much as the loopback takes at once; a datagram larger than
-// this is written on its own.
-constexpr size_t GATHER_SIZE = 256 * 1024;
+// Enough that one write moves as much as a loopback takes at once at the default datagram size,
+// and within what the socket gathers in one system call.
+constexpr size_t GATHER_DATAGRAMS = 128;
 
 bool_t isComplete(const DataMessage* p_message) {
   return p_message->m_bodyDatagramsDone == p_message->m_bodyDatagramCount &&
@@ -27,11 +26,26 @@ bool_t isComplete(const DataMessage* p_message) {
 }  // namespace
 
 DatagramSender::DatagramSender()
-    : m_streams(), m_lock(), m_nextMessageID(0), m_gathered(nullptr), m_gatheredSize(0), m_holdWrites(FALSE) {}
+    : m_streams(),
+      m_lock(),
+      m_nextMessageID(0),
+      m_headers(nullptr),
+      m_pieces(nullptr),
+      m_gatheredCount(0),
+      m_finished(),
+      m_holdWrites(FALSE) {}
 
 DatagramSender::~DatagramSender() {
   clear();
-  zor_free(m_gathered);
+  zor_free(m_headers);
+  zor_free(m_pieces);
+}
+
+void DatagramSender::releaseFinished() {
+  for (List<DataMessage*>::iterator it = m_finished.begin(); it != m_finished.end(); ++it) {
+    (*it)->release();
+  }
+  m_finished.clear();
 }
 
 void DatagramSender::clear() {
@@ -41,26 +55,31 @@ void DatagramSender::clear() {
   }
   m_streams.clear();
   m_nextMessageID.exchange(0);
-  m_gatheredSize = 0;
+  m_gatheredCount = 0;
+  releaseFinished();
   m_holdWrites = FALSE;
 }
 
 bool_t DatagramSender::writeGathered(DatagramChannel& p_channel) {
   SendLockGuard guard(*this);
-  if (m_gatheredSize == 0) {
+  if (m_gatheredCount == 0) {
+    releaseFinished();
     return TRUE;
   }
-  const size_t size = m_gatheredSize;
-  m_gatheredSize = 0;
-  if (!p_channel.sendAll(m_gathered, size)) {
-    ZOR_LOG_DEBUG("Unable to send %llu bytes of datagrams", static_cast<unsigned long long>(size));
+  const size_t count = m_gatheredCount;
+  m_gatheredCount = 0;
+  const bool_t written = p_channel.sendAllPieces(m_pieces, 2 * count);
+  releaseFinished();
+  if (!written) {
+    ZOR_LOG_DEBUG("Unable to send %llu datagrams", static_cast<unsigned long long>(count));
     return FALSE;
   }
   return TRUE;
 }
 
 bool_t DatagramSender::queueMessage(uint32_t p_stream, uint32_t p_bodySize, const void* p_body,
-                                    uint64_t p_payloadSize, const void* p_payload, uint32_t p_datagramSize) {
+                                    uint64_t p_payloadSize, const void* p_payload, uint32_t p_datagramSize,
+                                    bool_t p_borrow) {
   if (p_datagramSize <= ZOR_MESSAGE_DATAGRAM_HEADER_SIZE) {
     ZOR_LOG_WARN("A datagram size of %u bytes leaves no room for data", p_datagramSize);
     return FALSE;
@@ -82,14 +101,29 @@ bool_t DatagramSender::queueMessage(uint32_t p_stream, uint32_t p_bodySize, cons
   }
   DataMessage* message = new DataMessage();
   message->setMessageStreamID(p_stream);
-  message->setBody(p_bodySize, p_body);
-  message->setPayload(p_payloadSize, p_payload);
+  if (p_borrow) {
+    message->borrowSections(p_bodySize, p_body, p_payloadSize, p_payload);
+  } else {
+    message->setBody(p_bodySize, p_body);
+    message->setPayload(p_payloadSize, p_payload);
+  }
   message->m_bodyDatagramCount = static_cast<uint32_t>(zor_getDatagramCount(p_bodySize, capacity));
   message->m_payloadDatagramCount = static_cast<uint32_t>(zor_getDatagramCount(p_payloadSize, capacity));
   message->m_messageID = m_nextMessageID.exchangeAdd(1);
   MutexGuard queueGuard(stream->m_mutex);
   stream->m_queue.pushBack(message);
   return TRUE;
+}
+
+void DatagramSender::ownBorrowedSections() {
+  SendLockGuard guard(*this);
+  for (HashMap<uint32_t, SenderMessageStream*>::iterator it = m_streams.begin(); it != m_streams.end(); ++it) {
+    MutexGuard queueGuard(it->m_second->m_mutex);
+    for (List<DataMessage*>::iterator message = it->m_second->m_queue.begin(); message != it->m_second->m_queue.end();
+         ++message) {
+      (*message)->ownSections();
+    }
+  }
 }
 
 bool_t DatagramSender::hasQueuedMessages() {
@@ -130,7 +164,7 @@ bool_t DatagramSender::sendPass(DatagramChannel& p_channel, uint32_t p_datagramS
     }
     if (isComplete(message)) {
       stream->m_queue.popFront();
-      message->release();
+      m_finished.pushBack(message);
     }
   }
   return m_holdWrites ? TRUE : writeGathered(p_channel);
@@ -154,31 +188,20 @@ bool_t DatagramSender::sendDatagram(DatagramChannel& p_channel, DataMessage* p_m
   header.m_messageSection = p_section;
   header.m_dataSize = static_cast<uint32_t>((sectionSize < offset + p_capacity ? sectionSize : offset + p_capacity) - offset);
   header.m_dataChecksum = zor_xxHash32(data, header.m_dataSize, 0);
-  const size_t datagramSize = ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + header.m_dataSize;
-  if (m_gatheredSize + datagramSize > GATHER_SIZE && !writeGathered(p_channel)) {
+  if (m_gatheredCount == GATHER_DATAGRAMS && !writeGathered(p_channel)) {
+    ZOR_LOG_DEBUG("Unable to send the datagrams gathered before %s datagram %u", sectionName(p_section),
+                  header.m_datagramID);
     return FALSE;
   }
-  if (datagramSize <= GATHER_SIZE) {
-    if (m_gathered == nullptr) {
-      m_gathered = static_cast<unsigned char*>(zor_malloc(GATHER_SIZE));
-    }
-    zor_encodeDatagramHeader(header, m_gathered + m_gatheredSize);
-    memcpy(m_gathered + m_gatheredSize + ZOR_MESSAGE_DATAGRAM_HEADER_SIZE, data, header.m_dataSize);
-    m_gatheredSize += datagramSize;
-  } else {
-    unsigned char headerBytes[ZOR_MESSAGE_DATAGRAM_HEADER_SIZE];
-    zor_encodeDatagramHeader(header, headerBytes);
-    if (!p_channel.sendAll(headerBytes, sizeof(headerBytes))) {
-      ZOR_LOG_DEBUG("Unable to send bytes for %s:header data of size: %d", sectionName(p_section),
-                    static_cast<int>(ZOR_MESSAGE_DATAGRAM_HEADER_SIZE));
-      return FALSE;
-    }
-    if (!p_channel.sendAll(data, header.m_dataSize)) {
-      ZOR_LOG_DEBUG("Unable to send bytes for %s:data of size: %d", sectionName(p_section),
-                    static_cast<int>(header.m_dataSize));
-      return FALSE;
-    }
+  if (m_headers == nullptr) {
+    m_headers = static_cast<unsigned char*>(zor_malloc(GATHER_DATAGRAMS * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE));
+    m_pieces = static_cast<SocketBuffer*>(zor_malloc(2 * GATHER_DATAGRAMS * sizeof(SocketBuffer)));
   }
+  unsigned char* headerBytes = m_headers + m_gatheredCount * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
+  zor_encodeDatagramHeader(header, headerBytes);
+  m_pieces[2 * m_gatheredCount] = SocketBuffer{headerBytes, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE};
+  m_pieces[2 * m_gatheredCount + 1] = SocketBuffer{data, header.m_dataSize};
+  ++m_gatheredCount;
   offset += p_capacity;
   return TRUE;
 }

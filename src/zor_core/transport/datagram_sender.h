@@ -1,9 +1,10 @@
 // The sending half of the datagram transport: per-stream queues of messages and the pass that
 // cuts them into datagrams. Each pass moves every stream forward by at most one body datagram and
 // one payload datagram of its oldest message, so streams share the connection datagram by
-// datagram and within a message body and payload alternate. Datagrams are gathered into one
-// buffer and written together (at the end of a pass, or of a held run of passes, or when the
-// buffer is full), so the bytes on the wire are the same but the socket sees few large writes.
+// datagram and within a message body and payload alternate. Datagrams are gathered as pieces, each
+// header beside the data it points at in its message, and written together (at the end of a pass,
+// or of a held run of passes, or when the gathering is full), so the bytes on the wire are the
+// same but the socket sees few large writes and no data is copied on the way.
 // Any thread may queue and send; all of it runs under the one recursive send lock, each queue
 // also under its own mutex.
 #pragma once
@@ -14,6 +15,7 @@
 #include "zor_common/base/atomic.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/list.h"
 #include "zor_common/zor_threading/recursive_mutex.h"
 #include "zor_core/transport/datagram_channel.h"
 #include "zor_core/transport/sender_message_stream.h"
@@ -29,8 +31,12 @@ class DatagramSender {
 
   // Queues copies of the body and the payload at the tail of the stream's queue, the message
   // numbered by the shared counter; p_datagramSize is the size of sent datagrams, header included.
+  // With p_borrow the message points at the caller's bytes instead: the caller holds the send lock
+  // until ownBorrowedSections has run.
   bool_t queueMessage(uint32_t p_stream, uint32_t p_bodySize, const void* p_body, uint64_t p_payloadSize,
-                      const void* p_payload, uint32_t p_datagramSize);
+                      const void* p_payload, uint32_t p_datagramSize, bool_t p_borrow = FALSE);
+  // Every queued message that still points at a caller's bytes takes a copy of its own.
+  void ownBorrowedSections();
   // One pass over the streams in the order their ids were first used. False at the first
   // datagram the channel does not take: the transport is not fit for sending after that.
   bool_t sendPass(DatagramChannel& p_channel, uint32_t p_datagramSize);
@@ -42,20 +48,26 @@ class DatagramSender {
   // While held, a pass leaves its gathered datagrams for the next pass or for writeGathered;
   // hold under the send lock and write before letting go of it.
   void holdWrites(bool_t p_hold) { m_holdWrites = p_hold; }
-  // Writes every gathered datagram; false (the bytes dropped) when the channel does not take them.
+  // Writes every gathered datagram and gives back the messages they finished; false (the bytes
+  // dropped) when the channel does not take them.
   bool_t writeGathered(DatagramChannel& p_channel);
 
   RecursiveMutex& getLock() { return m_lock; }
 
  private:
   bool_t sendDatagram(DatagramChannel& p_channel, DataMessage* p_message, uint8_t p_section, uint64_t p_capacity);
+  void releaseFinished();
 
   HashMap<uint32_t, SenderMessageStream*> m_streams;
   RecursiveMutex m_lock;
   Atomic<uint32_t> m_nextMessageID;
-  // Made once, at the first datagram; m_gatheredSize bytes of it wait to be written.
-  unsigned char* m_gathered;
-  size_t m_gatheredSize;
+  // Made once, at the first datagram: the headers of the gathered datagrams, and the pieces to
+  // write, each header followed by its data; m_gatheredCount datagrams wait to be written.
+  unsigned char* m_headers;
+  SocketBuffer* m_pieces;
+  size_t m_gatheredCount;
+  // Messages whose last datagram is gathered: their data must live until it is written.
+  List<DataMessage*> m_finished;
   bool_t m_holdWrites;
 };
 

@@ -1,6 +1,12 @@
-// The datagram layer's channel over a bound socket: whole blocks out through the socket's
-// all-data loop, single receives in, and a shutdown of both directions when the peer breaks the
-// datagram format (safe while another thread sends: that send then fails).
+// The datagram layer's channel over a bound socket: whole blocks and runs of pieces out through
+// the socket's all-data loops, and a shutdown of both directions when the peer breaks the datagram format (safe
+// while another thread sends: that send then fails).
+//
+// Receives read ahead: one system call takes as much as the socket holds (up to the read-ahead
+// size) and the receiver's small header and data requests are served from it, so a message costs
+// a handful of calls instead of two per datagram. Bytes taken from the socket but not yet handed
+// to the receiver no longer make the socket readable: whoever waits on the socket's readiness
+// asks hasBufferedBytes first.
 #pragma once
 
 #include <cstddef>
@@ -12,18 +18,31 @@ namespace zor {
 
 class SocketDatagramChannel : public DatagramChannel {
  public:
-  explicit SocketDatagramChannel(Socket*& p_socket) : m_socket(p_socket) {}
+  explicit SocketDatagramChannel(Socket*& p_socket);
+  ~SocketDatagramChannel() override;
+  SocketDatagramChannel(const SocketDatagramChannel&) = delete;
+  SocketDatagramChannel& operator=(const SocketDatagramChannel&) = delete;
 
-  bool_t sendAll(const void* p_data, size_t p_size) override { return m_socket->sendAllData(p_data, p_size, FALSE); }
-  bool_t receiveSome(void* p_data, size_t p_size, size_t& p_done) override {
-    p_done = 0;
-    return m_socket->receiveData(p_data, p_size, &p_done, FALSE);
-  }
-  void closeConnection() override { m_socket->shutdown(); }
+  bool_t sendAll(const void* p_data, size_t p_size) override;
+  // Gathered by the socket, in as few system calls as it takes.
+  bool_t sendAllPieces(const SocketBuffer* p_pieces, size_t p_count) override;
+  // From the read-ahead bytes while there are any; otherwise one receive from the socket.
+  bool_t receiveSome(void* p_data, size_t p_size, size_t& p_done) override;
+  // Drops the read-ahead bytes too: nothing after a violation is read.
+  void closeConnection() override;
+
+  bool_t hasBufferedBytes() const { return m_readPosition < m_readEnd; }
+  // Forgets the read-ahead bytes, for a socket bound anew. Only the receiving thread calls it, or
+  // a thread that owns the transport alone.
+  void dropBufferedBytes();
 
  private:
   // The transport's own member: the channel follows whatever socket is bound.
   Socket*& m_socket;
+  // Made at the first receive; the bytes from m_readPosition to m_readEnd are still to hand out.
+  unsigned char* m_readAhead;
+  size_t m_readPosition;
+  size_t m_readEnd;
 };
 
 }  // namespace zor

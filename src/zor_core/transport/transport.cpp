@@ -26,12 +26,14 @@ void TransportLevel::init_This() {
   m_datagramSocket = FALSE;
   m_sender.clear();
   m_receiver.reset();
+  m_channel.dropBufferedBytes();
 }
 
 void TransportLevel::release_This() {
   // Nothing queued or half received for one connection may reach the next.
   m_sender.clear();
   m_receiver.reset();
+  m_channel.dropBufferedBytes();
   if (m_socket != nullptr) {
     m_socket->release();
     m_socket = nullptr;
@@ -93,10 +95,21 @@ bool_t TransportLevel::sendMessage(ITransport* p_owner, uint32_t p_stream, uint3
   SendLockGuard guard(m_sender);
   ZOR_LOG_TRACE("Send message in stream %u (bodySize:%u, payloadSize:%llu)", p_stream, p_bodySize,
                 static_cast<unsigned long long>(p_payloadSize));
-  if (!m_sender.queueMessage(p_stream, p_bodySize, p_body, p_payloadSize, p_payload, m_features.m_sendDatagramSize)) {
+  // A flushed message is cut straight from the caller's bytes: they are lent only while the send
+  // lock is held here, and whatever the flush left queued takes its own copy before the lock goes.
+  if (!m_sender.queueMessage(p_stream, p_bodySize, p_body, p_payloadSize, p_payload, m_features.m_sendDatagramSize,
+                             p_flush)) {
     return FALSE;
   }
-  return p_flush ? p_owner->flushSender() : TRUE;
+  if (!p_flush) {
+    return TRUE;
+  }
+  bool_t flushed = p_owner->flushSender();
+  if (!m_sender.writeGathered(m_channel)) {
+    flushed = FALSE;
+  }
+  m_sender.ownBorrowedSections();
+  return flushed;
 }
 
 bool_t TransportLevel::receiveMessage(DataMessage*& p_message) {

@@ -47,6 +47,7 @@ struct TransportLevel {
   bool_t sendMessage(ITransport* p_owner, uint32_t p_stream, uint32_t p_bodySize, const void* p_body,
                      uint64_t p_payloadSize, const void* p_payload, bool_t p_flush);
   bool_t receiveMessage(DataMessage*& p_message);
+  bool_t hasBufferedBytes() const { return m_channel.hasBufferedBytes(); }
   void setFeatures(const TransportFeatures& p_features);
   // One object as a zbf body beside the payload; sent through p_owner's sendMessage.
   bool_t sendMessageObject(ITransport* p_owner, uint32_t p_stream, IObject* p_messageObject, uint64_t p_payloadSize,
@@ -87,6 +88,10 @@ class TransportT : public ObjectLevelT<TransportT<I>, ObjectT<I>, TransportLevel
   TransportFeatures& getMutableFeatures() override { return this->getLevel().m_features; }
   void setFeatures(const TransportFeatures& p_features) override { this->getLevel().setFeatures(p_features); }
   TransportReserved* getTransportReserved() const override { return this->getLevelReserved(); }
+
+  // Received bytes already taken from the socket: while true, receiveMessage has work without the
+  // socket becoming readable, so a caller that waits on the socket's readiness asks this first.
+  bool_t hasBufferedBytes() const { return this->getLevel().hasBufferedBytes(); }
 
   // What a peer may make this transport hold; set before messages flow.
   const TransportLimits& getLimits() const { return this->getLevel().m_limits; }

@@ -350,4 +350,62 @@ TEST(NetworkSocket, ClosedSocketRefusesOptionsAndClosesOnce) {
   EXPECT_TRUE(socket->isBlocking());
 }
 
+// The pieces of each layout, sent with one vectored all-data call, arrive as one run in order:
+// empty pieces anywhere, one piece larger than the kernel buffers (partial sends cut it), and more
+// pieces than one system call takes.
+TEST(TcpSocket, VectoredSendsMoveEveryPieceInOrder) {
+  const std::vector<std::vector<size_t>> layouts = {
+      {0, 50, 0, 2870, 0},
+      {50, 6 * 1024 * 1024, 50, 7},
+      std::vector<size_t>(1500, 3),
+  };
+  for (const std::vector<size_t>& sizes : layouts) {
+    SCOPED_TRACE(sizes.size());
+    TcpPair pair = TcpPair::open();
+    std::vector<std::vector<uint8_t>> pieces;
+    std::vector<zor::SocketBuffer> buffers;
+    std::vector<uint8_t> expected;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      pieces.push_back(pattern(sizes[i], static_cast<uint8_t>(i)));
+    }
+    for (const std::vector<uint8_t>& piece : pieces) {
+      buffers.push_back(zor::SocketBuffer{piece.data(), piece.size()});
+      expected.insert(expected.end(), piece.begin(), piece.end());
+    }
+    std::vector<uint8_t> received(expected.size());
+    std::thread reader([&] { EXPECT_TRUE(pair.accepted->receiveAllData(received.data(), received.size(), FALSE)); });
+    EXPECT_TRUE(pair.client->sendAllDataVector(buffers.data(), buffers.size(), FALSE));
+    reader.join();
+    EXPECT_TRUE(received == expected);
+  }
+}
+
+// A TCP kind that changes its bytes in sendData, as an encrypting one does.
+class InvertingSocket : public zor::TCPSocket {
+ public:
+  explicit InvertingSocket(int32_t p_connected) : TCPSocket(p_connected) {}
+  zor::bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, zor::bool_t p_failOnInterrupt) override {
+    std::vector<uint8_t> inverted(static_cast<const uint8_t*>(p_data), static_cast<const uint8_t*>(p_data) + p_size);
+    for (uint8_t& byte : inverted) {
+      byte = static_cast<uint8_t>(~byte);
+    }
+    return TCPSocket::sendData(inverted.data(), inverted.size(), p_done, p_failOnInterrupt);
+  }
+};
+
+TEST(TcpSocket, VectoredSendsOfADerivedKindGoThroughItsSendData) {
+  TcpPair pair = TcpPair::open();
+  Owned<InvertingSocket> inverting(new InvertingSocket(dup(pair.client->getSocket())));
+  const std::vector<uint8_t> first = pattern(10, 1);
+  const std::vector<uint8_t> second = pattern(20, 2);
+  const zor::SocketBuffer buffers[] = {{first.data(), first.size()}, {nullptr, 0}, {second.data(), second.size()}};
+  ASSERT_TRUE(inverting->sendAllDataVector(buffers, 3, FALSE));
+  std::vector<uint8_t> received(30);
+  ASSERT_TRUE(pair.accepted->receiveAllData(received.data(), received.size(), FALSE));
+  for (size_t i = 0; i < received.size(); ++i) {
+    const uint8_t sent = i < 10 ? first[i] : second[i - 10];
+    EXPECT_EQ(received[i], static_cast<uint8_t>(~sent)) << i;
+  }
+}
+
 }  // namespace zor_tcp_socket_test

@@ -227,6 +227,31 @@ TEST(DatagramSender, AFailedSendFailsThePass) {
   EXPECT_FALSE(sender.queueMessage(3, 1, body.data(), 0, nullptr, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE));
 }
 
+// A borrowed message is cut from the caller's bytes; once it owns a copy the caller may change
+// or free them and the wire still carries what was queued.
+TEST(DatagramSender, ABorrowedMessageKeepsWhatWasQueuedOnceItOwnsItsSections) {
+  Bytes body = pattern(25, 5);
+  Bytes payload = pattern(12, 6);
+  const Bytes queuedBody = body;
+  const Bytes queuedPayload = payload;
+  DatagramSender sender;
+  ASSERT_TRUE(sender.queueMessage(2, 25, body.data(), 12, payload.data(), DATAGRAM_SIZE, TRUE));
+  MemoryDatagramChannel channel;
+  ASSERT_TRUE(sender.sendPass(channel, DATAGRAM_SIZE));
+  sender.ownBorrowedSections();
+  body.assign(body.size(), 0xEE);
+  payload.assign(payload.size(), 0xEE);
+  sendAll(sender, channel);
+  Bytes wireBody;
+  Bytes wirePayload;
+  for (const Datagram& datagram : splitDatagrams(channel.m_sent)) {
+    Bytes& section = datagram.m_header.m_messageSection == 0 ? wireBody : wirePayload;
+    section.insert(section.end(), datagram.m_data.begin(), datagram.m_data.end());
+  }
+  EXPECT_EQ(wireBody, queuedBody);
+  EXPECT_EQ(wirePayload, queuedPayload);
+}
+
 struct Sent {
   uint32_t m_stream;
   Bytes m_body;

@@ -2,6 +2,7 @@
 // a sender thread and the receiving thread run at once; a peer that breaks the datagram format
 // is cut off; the object services give an unbound copy.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <cstdint>
@@ -112,6 +113,42 @@ TEST(Transport, TwoEndpointsExchangeMessagesOverLoopbackTcp) {
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0].m_stream, 2u);
   EXPECT_TRUE(back[0].m_body == reply);
+}
+
+// Bytes read ahead past a message stay with the transport, not the socket: the socket is no
+// longer readable, so the transport says so, and the next messages come out of what it holds
+// even from a socket that has nothing more.
+TEST(Transport, MessagesReadAheadAreReportedAndHandedOutWithoutTheSocket) {
+  TcpPair pair = TcpPair::open();
+  OwnedTransport client(new Transport());
+  OwnedTransport server(new Transport());
+  ASSERT_TRUE(client->initialize(pair.client.get()));
+  ASSERT_TRUE(server->initialize(pair.accepted.get()));
+  EXPECT_FALSE(server->hasBufferedBytes());
+  for (unsigned char seed = 1; seed <= 3; ++seed) {
+    const Bytes body = pattern(100 * seed, seed);
+    ASSERT_TRUE(client->sendMessage(seed, static_cast<uint32_t>(body.size()), body.data(), 0, nullptr, TRUE));
+  }
+  ASSERT_EQ(receive(*server, 1).size(), 1u);
+  ASSERT_TRUE(server->hasBufferedBytes());
+  pollfd readable{pair.accepted->getSocket(), POLLIN, 0};
+  EXPECT_EQ(poll(&readable, 1, 0), 0);
+  ASSERT_TRUE(pair.accepted->setBlocking(FALSE));
+  std::vector<uint32_t> streams;
+  for (int call = 0; call < 2; ++call) {
+    DataMessage* message = nullptr;
+    ASSERT_TRUE(server->receiveMessage(message));
+    ASSERT_NE(message, nullptr) << call;
+    streams.push_back(message->getMessageStreamID());
+    EXPECT_TRUE(Bytes(message->getBody(), message->getBody() + message->getBodySize()) ==
+                pattern(100 * (call + 2), static_cast<unsigned char>(call + 2)));
+    message->release();
+  }
+  EXPECT_EQ(streams, (std::vector<uint32_t>{2, 3}));
+  EXPECT_FALSE(server->hasBufferedBytes());
+  DataMessage* none = reinterpret_cast<DataMessage*>(1);
+  EXPECT_TRUE(server->receiveMessage(none));
+  EXPECT_EQ(none, nullptr);
 }
 
 TEST(Transport, APeerBreakingTheFormatIsCutOff) {

@@ -1,0 +1,82 @@
+#include "zor_core/transport/socket_datagram_channel.h"
+
+#include <cstring>
+
+#include "zor_common/memory/heap.h"
+
+namespace zor {
+
+namespace {
+
+// Enough that one receive takes what a loopback or fast link has queued, small enough to stay in
+// the processor's cache while the receiver copies it out.
+constexpr size_t READ_AHEAD_SIZE = 256 * 1024;
+
+}  // namespace
+
+SocketDatagramChannel::SocketDatagramChannel(Socket*& p_socket)
+    : m_socket(p_socket), m_readAhead(nullptr), m_readPosition(0), m_readEnd(0) {}
+
+SocketDatagramChannel::~SocketDatagramChannel() { zor_free(m_readAhead); }
+
+bool_t SocketDatagramChannel::sendAll(const void* p_data, size_t p_size) {
+  return m_socket->sendAllData(p_data, p_size, FALSE);
+}
+
+bool_t SocketDatagramChannel::sendAllPieces(const SocketBuffer* p_pieces, size_t p_count) {
+  if (!m_socket->isDatagramSocket()) {
+    return m_socket->sendAllDataVector(p_pieces, p_count, FALSE);
+  }
+  // Each send of a datagram socket is a packet of its own: the pieces keep going out joined.
+  size_t total = 0;
+  for (size_t i = 0; i < p_count; ++i) {
+    total += p_pieces[i].m_size;
+  }
+  unsigned char* joined = static_cast<unsigned char*>(zor_malloc(total == 0 ? 1 : total));
+  size_t at = 0;
+  for (size_t i = 0; i < p_count; ++i) {
+    if (p_pieces[i].m_size > 0) {
+      memcpy(joined + at, p_pieces[i].m_data, p_pieces[i].m_size);
+      at += p_pieces[i].m_size;
+    }
+  }
+  const bool_t sent = m_socket->sendAllData(joined, total, FALSE);
+  zor_free(joined);
+  return sent;
+}
+
+bool_t SocketDatagramChannel::receiveSome(void* p_data, size_t p_size, size_t& p_done) {
+  p_done = 0;
+  if (p_size == 0) {
+    return TRUE;
+  }
+  if (m_readPosition == m_readEnd) {
+    m_readPosition = 0;
+    m_readEnd = 0;
+    if (m_readAhead == nullptr) {
+      m_readAhead = static_cast<unsigned char*>(zor_malloc(READ_AHEAD_SIZE));
+    }
+    size_t received = 0;
+    if (!m_socket->receiveData(m_readAhead, READ_AHEAD_SIZE, &received, FALSE)) {
+      return FALSE;
+    }
+    m_readEnd = received;
+  }
+  const size_t available = m_readEnd - m_readPosition;
+  p_done = p_size < available ? p_size : available;
+  memcpy(p_data, m_readAhead + m_readPosition, p_done);
+  m_readPosition += p_done;
+  return TRUE;
+}
+
+void SocketDatagramChannel::closeConnection() {
+  dropBufferedBytes();
+  m_socket->shutdown();
+}
+
+void SocketDatagramChannel::dropBufferedBytes() {
+  m_readPosition = 0;
+  m_readEnd = 0;
+}
+
+}  // namespace zor
