@@ -26,6 +26,7 @@
 #include "zor_common/runtime/class_guids_physics.h"
 #include "zor_common/runtime/class_guids_gui.h"
 #include "zor_common/runtime/class_guids_remote.h"
+#include "zor_common/runtime/class_guids_lib_openssl.h"
 
 // The GUID of a text in the canonical form "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" (lower- or
 // upper-case digits), evaluated while compiling: a text of any other form does not compile.
@@ -73,7 +74,8 @@ consteval zor::GUID_t zor_makeGUID(const char (&p_text)[37]) {
   ZOR_CLASS_GUID_ROWS_GRAPHICS(p_entry) \
   ZOR_CLASS_GUID_ROWS_PHYSICS(p_entry) \
   ZOR_CLASS_GUID_ROWS_GUI(p_entry) \
-  ZOR_CLASS_GUID_ROWS_REMOTE(p_entry)
+  ZOR_CLASS_GUID_ROWS_REMOTE(p_entry) \
+  ZOR_CLASS_GUID_ROWS_LIB_OPENSSL(p_entry)
 
 #define ZOR_DECLARE_CLASS_GUID(p_class, p_constant, p_text) \
   inline constexpr zor::GUID_t ZOR_##p_constant##_CLASS_GUID = zor_makeGUID(p_text);
