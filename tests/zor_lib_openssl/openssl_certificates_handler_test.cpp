@@ -18,6 +18,7 @@
 
 #include "lib_modules/zor_lib_openssl/openssl_certificates_handler.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 
 namespace zor_certificates_handler_test {
@@ -269,6 +270,14 @@ TEST_F(CertificatesHandlerTest, TheHandlerAnswersToItsOwnNameAndToTheCoreHandler
   EXPECT_TRUE(dynamic_cast<zor::ICertificatesHandler*>(copy)->generateSelfSignedToFile(
       String(m_dir.c_str()), String("copy"), String("DE"), String("O"), String("localhost"), 60));
   copy->release();
+
+  // Registered as the module registers it, the class is made by its name.
+  zor_addObjectAllocator<zor::OpenSSLCertificatesHandler>();
+  zor::IObject* named = zor_createObjectFromName(String("OpenSSLCertificatesHandler"));
+  EXPECT_NE(dynamic_cast<zor::OpenSSLCertificatesHandler*>(named), nullptr);
+  if (named != nullptr) {
+    named->release();
+  }
 }
 
 }  // namespace zor_certificates_handler_test
