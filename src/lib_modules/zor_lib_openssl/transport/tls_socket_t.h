@@ -1,0 +1,136 @@
+// What the server and the client TLS sockets share, as a level over their TCP base B: the wrapped
+// TCP socket, the TLS connection over its descriptor, the two directions with their workers, the
+// transfers of the socket contract through them, and the operations that reach the wrapped socket
+// unchanged. Host and port are the TLS socket's own (empty and 0): it has no address of its own.
+//
+// The transfers keep the family's contract: "nothing could move" within the wait time-out (at
+// once when the wrapped socket is non-blocking) is a success with 0 bytes, a failed TLS write or
+// read fails the call and leaves that direction dead.
+#pragma once
+
+#include <openssl/err.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdint>
+#include <utility>
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/transport/tcp_socket.h"
+#include "lib_modules/zor_lib_openssl/transport/tls_connection.h"
+#include "lib_modules/zor_lib_openssl/transport/tls_direction.h"
+
+namespace zor {
+
+template <typename B>
+class TlsSocketT : public B {
+ public:
+  template <typename... A>
+  TlsSocketT(TCPSocket* p_prev, A&&... p_baseArguments)
+      : B(std::forward<A>(p_baseArguments)...), m_prev(p_prev), m_send(TRUE), m_receive(FALSE) {
+    if (p_prev == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_prev != NULL");
+    }
+    m_prev->addRef();
+    // A base that made a descriptor of its own gives it back: every transfer uses the wrapped one.
+    if (this->m_socket >= 0) {
+      ::close(this->m_socket);
+      this->m_socket = -1;
+    }
+  }
+  // The workers end before the connection goes: they may be inside a wait on it.
+  ~TlsSocketT() override {
+    m_tls.interrupt();
+    m_send.stop();
+    m_receive.stop();
+    m_tls.sendCloseNotify();
+    m_prev->release();
+  }
+
+  bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t) override {
+    size_t done = 0;
+    const TlsTransferEnum result = m_send.transfer(const_cast<void*>(p_data), p_size, transferTimeout(), done);
+    if (p_done != nullptr) {
+      *p_done = done;
+    }
+    if (result == TlsTransferEnum::NOT_RUNNING) {
+      ZOR_LOG_WARN("Unable to send %llu bytes, not initialized", static_cast<unsigned long long>(p_size));
+      return FALSE;
+    }
+    if (result == TlsTransferEnum::FAILED) {
+      ZOR_LOG_WARN("Unable to send %llu bytes", static_cast<unsigned long long>(p_size));
+      return FALSE;
+    }
+    return TRUE;
+  }
+  bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t) override {
+    size_t done = 0;
+    const TlsTransferEnum result = m_receive.transfer(p_data, p_size, transferTimeout(), done);
+    if (p_done != nullptr) {
+      *p_done = done;
+    }
+    if (result == TlsTransferEnum::NOT_RUNNING) {
+      ZOR_LOG_WARN("Unable to recv %llu bytes, not initialized", static_cast<unsigned long long>(p_size));
+      return FALSE;
+    }
+    if (result == TlsTransferEnum::FAILED) {
+      ZOR_LOG_WARN("Unable to read %llu bytes", static_cast<unsigned long long>(p_size));
+      return FALSE;
+    }
+    return TRUE;
+  }
+
+  bool_t isBlocking() const override { return m_prev->isBlocking(); }
+  bool_t setBlocking(bool_t p_blocking) override { return m_prev->setBlocking(p_blocking); }
+  bool_t hasNoDelay() const override { return m_prev->hasNoDelay(); }
+  bool_t setNoDelay(bool_t p_noDelay) override { return m_prev->setNoDelay(p_noDelay); }
+  bool_t hasReuseAddress() const override { return m_prev->hasReuseAddress(); }
+  bool_t setReuseAddress(bool_t p_reuseAddress) override { return m_prev->setReuseAddress(p_reuseAddress); }
+  bool_t hasKeepAlive() const override { return m_prev->hasKeepAlive(); }
+  bool_t setKeepAlive(bool_t p_keepAlive) override { return m_prev->setKeepAlive(p_keepAlive); }
+  bool_t getLinger(bool_t& p_enabled, uint32_t& p_seconds) const override {
+    return m_prev->getLinger(p_enabled, p_seconds);
+  }
+  bool_t setLinger(bool_t p_enabled, uint32_t p_seconds) override { return m_prev->setLinger(p_enabled, p_seconds); }
+  uint32_t getSendBufferSize() const override { return m_prev->getSendBufferSize(); }
+  uint32_t setSendBufferSize(uint32_t p_size) override { return m_prev->setSendBufferSize(p_size); }
+  uint32_t getReceiveBufferSize() const override { return m_prev->getReceiveBufferSize(); }
+  uint32_t setReceiveBufferSize(uint32_t p_size) override { return m_prev->setReceiveBufferSize(p_size); }
+  bool_t isDatagramSocket() const override { return m_prev->isDatagramSocket(); }
+  void shutdown() override { m_prev->shutdown(); }
+  void close() override { m_prev->close(); }
+  // The TLS waits are this socket's own, bounded in the workers: no descriptor takes the value.
+  bool_t setWaitTimeout(uint32_t p_milliseconds) override { return Socket::setWaitTimeout(p_milliseconds); }
+  int32_t getSocket() const override { return m_prev->getSocket(); }
+  bool_t isConnected() const override { return m_prev->isConnected(); }
+
+ protected:
+  // The handshake, then both workers; false with the warning when the handshake fails.
+  bool_t startSession(bool_t p_server) {
+    if (m_tls.getConnection() == nullptr) {
+      ZOR_LOG_WARN("Unable to establish TLS/SSL connection without a ssl connection");
+      return FALSE;
+    }
+    if (!m_tls.handshake(p_server, this->getWaitTimeout())) {
+      ZOR_LOG_WARN("Unable to establish TLS/SSL connection, the handshake was not successful");
+      ERR_print_errors_fp(stderr);
+      return FALSE;
+    }
+    m_send.start(&m_tls);
+    m_receive.start(&m_tls);
+    return TRUE;
+  }
+
+  TCPSocket* m_prev;
+  TlsConnection m_tls;
+
+ private:
+  uint32_t transferTimeout() const { return m_prev->isBlocking() ? this->getWaitTimeout() : 0; }
+
+  TlsDirection m_send;
+  TlsDirection m_receive;
+};
+
+}  // namespace zor
