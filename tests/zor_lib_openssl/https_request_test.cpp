@@ -42,6 +42,8 @@ TEST(HttpsRequestLine, KindAndPathFollowTheFirstLine) {
       {"GET index.html HTTP/1.1\r\n\r\n", HttpsRequestKindEnum::MALFORMED, ""},
       {"GET http://host/ HTTP/1.1\r\n\r\n", HttpsRequestKindEnum::MALFORMED, ""},
       {"GET / FTP/1.1\r\n\r\n", HttpsRequestKindEnum::MALFORMED, ""},
+      {"GET /a\rb HTTP/1.1\r\n\r\n", HttpsRequestKindEnum::MALFORMED, ""},
+      {"GET /a\nHost: b HTTP/1.1\r\n\r\n", HttpsRequestKindEnum::MALFORMED, ""},
       {"G(T / HTTP/1.1\r\n\r\n", HttpsRequestKindEnum::MALFORMED, ""},
       {"", HttpsRequestKindEnum::MALFORMED, ""},
       {"\r\n\r\n", HttpsRequestKindEnum::MALFORMED, ""},

@@ -135,6 +135,10 @@ zor::HttpsRequestLine zor_httpsParseRequestLine(const String& p_header) {
   const size_t targetStart = methodEnd + 1;
   size_t targetEnd = targetStart;
   while (targetEnd < length && data[targetEnd] != ' ') {
+    // A line break inside the request line would split it for one reader and not another.
+    if (data[targetEnd] == '\r' || data[targetEnd] == '\n') {
+      return result;
+    }
     ++targetEnd;
   }
   if (targetEnd == targetStart || targetEnd >= length || data[targetStart] != '/') {

@@ -20,7 +20,7 @@ constexpr uint32_t HTTPS_REQUEST_HEADER_DEADLINE_MS = 10000;
 constexpr size_t HTTPS_REQUEST_HEADER_LIMIT = 32768;
 
 enum class HttpsRequestKindEnum : uint32_t {
-  MALFORMED = 0,  // not "METHOD SP /target SP HTTP/x.y"
+  MALFORMED = 0,  // not "METHOD SP /target SP HTTP/x.y", or a CR or LF inside the target
   NOT_GET = 1,    // well formed, another method
   GET = 2,
 };

@@ -19,7 +19,6 @@
 #include <memory>
 
 #include "zor_common/base/log.h"
-#include "zor_common/runtime/class_guids.h"
 
 namespace zor {
 
@@ -85,50 +84,6 @@ bool_t replaceFileWith(const String& p_path, mode_t p_mode, F p_write) {
 }
 
 }  // namespace
-
-OpenSSLCertificatesHandler::OpenSSLCertificatesHandler() { initObjectInterface(); }
-
-void OpenSSLCertificatesHandler::copyUnsafe(const IObject* p_src) {
-  ZOR_ASSERT(p_src != NULL);
-  const OpenSSLCertificatesHandler* source = dynamic_cast<const OpenSSLCertificatesHandler*>(
-      p_src->findInterfaceObjectByClassGUID(ZOR_OPENSSL_CERTIFICATES_HANDLER_CLASS_GUID));
-  if (source == nullptr) {
-    // A source of a base class: its levels are all there is to copy.
-    m_interfaceObject->copyUnsafe(p_src);
-    return;
-  }
-  if (source == this) {
-    return;
-  }
-  clear();
-  m_interfaceObject->copyUnsafe(source->m_interfaceObject);
-}
-
-IObject* OpenSSLCertificatesHandler::clone() const {
-  OpenSSLCertificatesHandler* copy = new OpenSSLCertificatesHandler();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
-void OpenSSLCertificatesHandler::clear() { m_interfaceObject->clear(); }
-
-const String& OpenSSLCertificatesHandler::getClassName() const {
-  static const String s_name("OpenSSLCertificatesHandler");
-  return s_name;
-}
-
-const GUID_t& OpenSSLCertificatesHandler::getClassGUID() const { return ZOR_OPENSSL_CERTIFICATES_HANDLER_CLASS_GUID; }
-
-bool_t OpenSSLCertificatesHandler::findClassGUID(const GUID_t& p_classGUID) const {
-  return p_classGUID == ZOR_OPENSSL_CERTIFICATES_HANDLER_CLASS_GUID || WCertificatesHandler::findClassGUID(p_classGUID);
-}
-
-IObject* OpenSSLCertificatesHandler::findInterfaceObjectByClassGUID(const GUID_t& p_classGUID) const {
-  if (p_classGUID == ZOR_OPENSSL_CERTIFICATES_HANDLER_CLASS_GUID) {
-    return const_cast<OpenSSLCertificatesHandler*>(this);
-  }
-  return WCertificatesHandler::findInterfaceObjectByClassGUID(p_classGUID);
-}
 
 bool_t OpenSSLCertificatesHandler::generateSelfSignedToFile(const String& p_directory, const String& p_baseName,
                                                             const String& p_country, const String& p_organization,

@@ -6,25 +6,19 @@
 
 #include <cstdint>
 
-#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
-#include "zor_common/object/i_object.h"
+#include "zor_common/runtime/class_guids.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_certificates_handler.h"
+#include "zor_core/object/object_identity.h"
+#include "lib_modules/zor_lib_openssl/transport/openssl_wrapper_level_t.h"
 
 namespace zor {
 
-class OpenSSLCertificatesHandler : public WCertificatesHandler {
+class OpenSSLCertificatesHandler
+    : public OpenSSLWrapperLevelT<OpenSSLCertificatesHandler, WCertificatesHandler> {
  public:
-  OpenSSLCertificatesHandler();
-
-  void copyUnsafe(const IObject* p_src) override;
-  IObject* clone() const override;
-  void clear() override;
-  const String& getClassName() const override;
-  const GUID_t& getClassGUID() const override;
-  bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-  IObject* findInterfaceObjectByClassGUID(const GUID_t& p_classGUID) const override;
+  ZOR_CLASS_IDENTITY("OpenSSLCertificatesHandler", ZOR_OPENSSL_CERTIFICATES_HANDLER_CLASS_GUID)
 
   // Writes p_directory + p_baseName + ".crt" (the certificate) and + ".key" (the unencrypted
   // private key, mode 0600). The directory is joined to the name as it is, so a folder ends in
