@@ -42,12 +42,15 @@ template <typename T>
 using OpenSSLOwned = std::unique_ptr<T, OpenSSLObjectFree>;
 
 // The library keeps the reasons of a failed call on the thread's error queue; one left there
-// would be taken for the reason of a later, unrelated TLS call of this thread.
-bool_t refuse(const char* p_message) {
-  ERR_clear_error();
-  ZOR_LOG_WARN("%s", p_message);
-  return FALSE;
-}
+// would be taken for the reason of a later, unrelated TLS call of this thread. The queue is
+// emptied however the generation ends.
+class ErrorQueueClearer {
+ public:
+  ErrorQueueClearer() = default;
+  ~ErrorQueueClearer() { ERR_clear_error(); }
+  ErrorQueueClearer(const ErrorQueueClearer&) = delete;
+  ErrorQueueClearer& operator=(const ErrorQueueClearer&) = delete;
+};
 
 // Replaces the file at p_path with what p_write puts into a file BIO, never through a
 // link: the bytes go to a new file made beside it (exclusive creation, so nothing that exists is
@@ -78,7 +81,6 @@ bool_t replaceFileWith(const String& p_path, mode_t p_mode, F p_write) {
   written = written && rename(temporary.getData(), p_path.getData()) == 0;
   if (!written) {
     unlink(temporary.getData());
-    ERR_clear_error();
   }
   return written;
 }
@@ -88,13 +90,16 @@ bool_t replaceFileWith(const String& p_path, mode_t p_mode, F p_write) {
 bool_t OpenSSLCertificatesHandler::generateSelfSignedToFile(const String& p_directory, const String& p_baseName,
                                                             const String& p_country, const String& p_organization,
                                                             const String& p_commonName, uint32_t p_validitySeconds) {
+  const ErrorQueueClearer errorQueueClearer;
   OpenSSLOwned<BIGNUM> number(BN_new());
   if (number == nullptr) {
-    return refuse("Unable to allocate data for big number");
+    ZOR_LOG_WARN("Unable to allocate data for big number");
+    return FALSE;
   }
   OpenSSLOwned<EVP_PKEY_CTX> keyContext(EVP_PKEY_CTX_new_id(EVP_PKEY_RSA, nullptr));
   if (keyContext == nullptr) {
-    return refuse("Unable to allocate data for rsa");
+    ZOR_LOG_WARN("Unable to allocate data for rsa");
+    return FALSE;
   }
   EVP_PKEY* generated = nullptr;
   if (BN_set_word(number.get(), RSA_F4) != 1 || EVP_PKEY_keygen_init(keyContext.get()) <= 0 ||
@@ -102,13 +107,15 @@ bool_t OpenSSLCertificatesHandler::generateSelfSignedToFile(const String& p_dire
       EVP_PKEY_CTX_set1_rsa_keygen_pubexp(keyContext.get(), number.get()) <= 0 ||
       EVP_PKEY_keygen(keyContext.get(), &generated) <= 0 || generated == nullptr) {
     EVP_PKEY_free(generated);
-    return refuse("Unable to allocate data for private key");
+    ZOR_LOG_WARN("Unable to allocate data for private key");
+    return FALSE;
   }
   OpenSSLOwned<EVP_PKEY> key(generated);
 
   OpenSSLOwned<X509> certificate(X509_new());
   if (certificate == nullptr) {
-    return refuse("Unable to allocate data for certificate");
+    ZOR_LOG_WARN("Unable to allocate data for certificate");
+    return FALSE;
   }
   // Both ends of the validity from one reading of the clock, so a validity of 0 seconds gives
   // equal ends whatever second the call falls in.
@@ -120,7 +127,8 @@ bool_t OpenSSLCertificatesHandler::generateSelfSignedToFile(const String& p_dire
       X509_time_adj_ex(X509_getm_notAfter(certificate.get()), 0, static_cast<long>(p_validitySeconds), &now) ==
           nullptr ||
       X509_set_pubkey(certificate.get(), key.get()) != 1) {
-    return refuse("Unable to set the serial, validity and key of the certificate");
+    ZOR_LOG_WARN("Unable to set the serial, validity and key of the certificate");
+    return FALSE;
   }
 
   X509_NAME* name = X509_get_subject_name(certificate.get());
@@ -132,13 +140,13 @@ bool_t OpenSSLCertificatesHandler::generateSelfSignedToFile(const String& p_dire
     if (X509_NAME_add_entry_by_txt(name, entry.m_field, MBSTRING_ASC,
                                    reinterpret_cast<const unsigned char*>(entry.m_value->getData()),
                                    static_cast<int>(entry.m_value->getLength()), -1, 0) != 1) {
-      ERR_clear_error();
       ZOR_LOG_WARN("Unable to set the certificate name entry %s:%s", entry.m_field, entry.m_value->getData());
       return FALSE;
     }
   }
   if (X509_set_issuer_name(certificate.get(), name) != 1) {
-    return refuse("Unable to set the issuer name of the certificate");
+    ZOR_LOG_WARN("Unable to set the issuer name of the certificate");
+    return FALSE;
   }
 
   String alternativeNames("DNS:");
@@ -161,14 +169,14 @@ bool_t OpenSSLCertificatesHandler::generateSelfSignedToFile(const String& p_dire
     OpenSSLOwned<X509_EXTENSION> created(X509V3_EXT_conf_nid(nullptr, &extensionContext, extension.m_nid,
                                                              extension.m_value));
     if (created == nullptr || X509_add_ext(certificate.get(), created.get(), -1) != 1) {
-      ERR_clear_error();
       ZOR_LOG_WARN("Unable to add the certificate extension %s:%s", OBJ_nid2sn(extension.m_nid), extension.m_value);
       return FALSE;
     }
   }
 
   if (X509_sign(certificate.get(), key.get(), EVP_sha256()) <= 0) {
-    return refuse("Unable to generate self signed certificate");
+    ZOR_LOG_WARN("Unable to generate self signed certificate");
+    return FALSE;
   }
 
   String base(p_directory);
