@@ -66,15 +66,24 @@ TEST(TlsModuleStartTest, AMissingApplicationDataIsRefused) {
 
 class TlsModuleClassesTest : public zor_tls_test::TlsModuleTest {};
 
-TEST_F(TlsModuleClassesTest, TransportsAreCreatedByNameAndByClassGUID) {
+TEST_F(TlsModuleClassesTest, ItsClassesAreCreatedByNameAndByClassGUID) {
   struct ClassCase {
     const char* m_name;
     GUID_t m_guid;
     GUID_t m_baseGuid;
+    GUID_t m_rootGuid;
   };
   const ClassCase cases[] = {
-      {"OpenSSLServerTransport", ZOR_OPENSSL_SERVER_TRANSPORT_CLASS_GUID, ZOR_SERVER_TRANSPORT_CLASS_GUID},
-      {"OpenSSLClientTransport", ZOR_OPENSSL_CLIENT_TRANSPORT_CLASS_GUID, ZOR_CLIENT_TRANSPORT_CLASS_GUID},
+      {"OpenSSLServerTransport", ZOR_OPENSSL_SERVER_TRANSPORT_CLASS_GUID, ZOR_SERVER_TRANSPORT_CLASS_GUID,
+       ZOR_TRANSPORT_CLASS_GUID},
+      {"OpenSSLClientTransport", ZOR_OPENSSL_CLIENT_TRANSPORT_CLASS_GUID, ZOR_CLIENT_TRANSPORT_CLASS_GUID,
+       ZOR_TRANSPORT_CLASS_GUID},
+      {"OpenSSLWSServerTransport", ZOR_OPENSSL_WS_SERVER_TRANSPORT_CLASS_GUID, ZOR_SERVER_TRANSPORT_CLASS_GUID,
+       ZOR_TRANSPORT_CLASS_GUID},
+      {"OpenSSLWSClientTransport", ZOR_OPENSSL_WS_CLIENT_TRANSPORT_CLASS_GUID, ZOR_CLIENT_TRANSPORT_CLASS_GUID,
+       ZOR_TRANSPORT_CLASS_GUID},
+      {"OpenSSLCertificatesHandler", ZOR_OPENSSL_CERTIFICATES_HANDLER_CLASS_GUID,
+       ZOR_CERTIFICATES_HANDLER_CLASS_GUID, ZOR_CERTIFICATES_HANDLER_CLASS_GUID},
   };
   for (const ClassCase& c : cases) {
     zor::IObject* byName = zor_createObjectFromName(zor::String(c.m_name));
@@ -84,10 +93,10 @@ TEST_F(TlsModuleClassesTest, TransportsAreCreatedByNameAndByClassGUID) {
     for (zor::IObject* object : {byName, byGuid}) {
       EXPECT_STREQ(object->getClassName().getData(), c.m_name);
       EXPECT_TRUE(object->getClassGUID() == c.m_guid) << c.m_name;
-      // The own GUID first, then the core transport's chain behind the wrapper.
+      // The own GUID first, then the core class's chain behind the wrapper.
       EXPECT_TRUE(object->findClassGUID(c.m_guid)) << c.m_name;
       EXPECT_TRUE(object->findClassGUID(c.m_baseGuid)) << c.m_name;
-      EXPECT_TRUE(object->findClassGUID(ZOR_TRANSPORT_CLASS_GUID)) << c.m_name;
+      EXPECT_TRUE(object->findClassGUID(c.m_rootGuid)) << c.m_name;
       EXPECT_EQ(object->findInterfaceObjectByClassGUID(c.m_guid), object) << c.m_name;
       zor::IObject* copy = object->clone();
       ASSERT_NE(copy, nullptr);

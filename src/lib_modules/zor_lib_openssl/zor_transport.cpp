@@ -13,8 +13,11 @@
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/runtime/core_module.h"
+#include "lib_modules/zor_lib_openssl/openssl_certificates_handler.h"
 #include "lib_modules/zor_lib_openssl/transport/openssl_client_transport.h"
 #include "lib_modules/zor_lib_openssl/transport/openssl_server_transport.h"
+#include "lib_modules/zor_lib_openssl/transport/openssl_ws_client_transport.h"
+#include "lib_modules/zor_lib_openssl/transport/openssl_ws_server_transport.h"
 
 namespace zor {
 
@@ -24,6 +27,9 @@ namespace {
 void registerClasses() {
   zor_addObjectAllocator<OpenSSLServerTransport>();
   zor_addObjectAllocator<OpenSSLClientTransport>();
+  zor_addObjectAllocator<OpenSSLWSServerTransport>();
+  zor_addObjectAllocator<OpenSSLWSClientTransport>();
+  zor_addObjectAllocator<OpenSSLCertificatesHandler>();
 }
 
 // The module has run on p_appData when its deinitialise function is listed there; the list is
