@@ -13,6 +13,8 @@ packages=(
   libxxhash-dev liblz4-dev zlib1g-dev
   # the reference libraries of the text-format benchmark
   libxml2-dev rapidjson-dev
+  # images: stb, QOI, and the reference decoders the tests check against
+  libstb-dev libqoi-dev libturbojpeg0-dev file
 )
 
 missing=()
