@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "zor_common/base/log.h"
+#include "zor_picture/convert/pixel_format_converter.h"
 #include "zor_picture/image/image.h"
 
 namespace zor {
@@ -23,13 +24,31 @@ bool_t Image::convert(size_t p_srcOffset, uint32_t p_width, uint32_t p_height, I
     ZOR_LOG_WARN("dstImage has no content");
     return FALSE;
   }
-  (void)p_srcOffset;
-  (void)p_width;
-  (void)p_height;
-  (void)p_dstOffset;
-  (void)p_premultiply;
-  ZOR_LOG_WARN("Unable to convert: no converter");
-  return FALSE;
+  PixelPaletteDescription palette;
+  PixelSourceDescription source;
+  source.m_data = level.m_data.getData();
+  source.m_size = level.m_data.getSize();
+  source.m_width = level.m_width;
+  source.m_height = level.m_height;
+  source.m_pitch = level.m_pitch;
+  source.m_format = level.m_format;
+  source.m_colorSpace = level.m_colorSpace;
+  if (level.m_palette != nullptr) {
+    palette.m_data = level.m_palette->getData();
+    palette.m_size = level.m_palette->getSize();
+    palette.m_entryCount = level.m_palette->getNumOfIndices();
+    palette.m_format = level.m_palette->getFormat();
+    source.m_palette = &palette;
+  }
+  PixelDestinationDescription destination;
+  destination.m_data = p_dstImage->getData();
+  destination.m_size = p_dstImage->getSize();
+  destination.m_width = p_dstImage->getWidth();
+  destination.m_height = p_dstImage->getHeight();
+  destination.m_pitch = p_dstImage->getPitch();
+  destination.m_format = p_dstImage->getFormat();
+  destination.m_colorSpace = p_dstImage->getColorSpace();
+  return zor_convertPixelFormat(source, p_srcOffset, p_width, p_height, destination, p_dstOffset, p_premultiply);
 }
 
 bool_t Image::changeFormat(PixelFormatEnum p_format, PixelFormatEnum p_paletteFormat) {
