@@ -23,7 +23,8 @@ set(ZOR_FUZZ_TARGETS
     raw_reader
     load_from_data
     datagram_receiver
-    transport_negotiation)
+    transport_negotiation
+    image_decoders)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -35,3 +36,4 @@ set(ZOR_FUZZ_LIBS_raw_reader zor_core)
 set(ZOR_FUZZ_LIBS_load_from_data zor_core)
 set(ZOR_FUZZ_LIBS_datagram_receiver zor_core)
 set(ZOR_FUZZ_LIBS_transport_negotiation zor_core)
+set(ZOR_FUZZ_LIBS_image_decoders zor_picture)

@@ -1,5 +1,6 @@
 #include "zor_picture/io/image_bytes_checks.h"
 
+#include <climits>
 #include <cstring>
 
 namespace zor_image_bytes_checks {
@@ -71,6 +72,83 @@ bool hasSignature(const zor::String& p_format, const unsigned char* p_data, size
 
 #undef ZOR_STARTS_WITH
 
+bool isPnmSpace(unsigned char p_byte) {
+  return p_byte == ' ' || p_byte == '\t' || p_byte == '\n' || p_byte == '\v' || p_byte == '\f' || p_byte == '\r';
+}
+
+// Each table of a DHT segment: a class and slot byte, 16 counts of codes by length, then the
+// symbols. The library reads tables while the segment's length is not used up, so the last one
+// may run past p_segmentEnd; p_size is where the bytes end.
+bool huffmanSegmentInRange(const unsigned char* p_data, size_t p_position, size_t p_segmentEnd, size_t p_size) {
+  while (p_position < p_segmentEnd && p_position + 17 <= p_size) {
+    size_t codes = 0;
+    for (size_t i = 1; i <= 16; ++i) {
+      codes += p_data[p_position + i];
+    }
+    if (codes > 256) {
+      return false;
+    }
+    p_position += 17 + codes;
+  }
+  return true;
+}
+
+// Walks the markers as the library finds them: a segment is stepped over by its length, and any
+// other byte up to the next 0xFF is skipped, as the library resynchronises after a segment and
+// runs through entropy-coded data (where 0xFF 0x00 is a data byte and 0xD0 to 0xD7 are restart
+// markers without a length).
+bool jpegHuffmanTablesInRange(const unsigned char* p_data, size_t p_size) {
+  size_t position = 2;
+  while (position + 1 < p_size) {
+    const unsigned char marker = p_data[position + 1];
+    if (p_data[position] != 0xFF || marker == 0xFF) {
+      ++position;
+      continue;
+    }
+    if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      position += 2;
+      continue;
+    }
+    if (marker == 0xD9 || position + 3 >= p_size) {
+      return true;
+    }
+    const size_t length = (size_t{p_data[position + 2]} << 8) | p_data[position + 3];
+    if (marker == 0xC4 && !huffmanSegmentInRange(p_data, position + 4, position + 2 + length, p_size)) {
+      return false;
+    }
+    position += length < 2 ? 2 : 2 + length;
+  }
+  return true;
+}
+
+// Walks the three header numbers as stb_image reads them: blanks and '#' comments to the end of
+// the line before each, then the digits.
+bool pnmNumbersInRange(const unsigned char* p_data, size_t p_size) {
+  size_t position = 2;
+  for (int number = 0; number < 3; ++number) {
+    while (position < p_size) {
+      if (isPnmSpace(p_data[position])) {
+        ++position;
+      } else if (p_data[position] == '#') {
+        while (position < p_size && p_data[position] != '\n' && p_data[position] != '\r') {
+          ++position;
+        }
+      } else {
+        break;
+      }
+    }
+    int64_t value = 0;
+    while (position < p_size && p_data[position] >= '0' && p_data[position] <= '9') {
+      value = value * 10 + (p_data[position] - '0');
+      if (value > INT_MAX) {
+        return false;
+      }
+      ++position;
+    }
+  }
+  return true;
+}
+
 }  // namespace zor_image_bytes_checks
 
 zor::bool_t zor_isDecodedImageSizeAllowed(uint64_t p_width, uint64_t p_height) {
@@ -84,4 +162,18 @@ zor::bool_t zor_hasImageFormatSignature(const zor::String& p_format, const unsig
     return FALSE;
   }
   return zor_image_bytes_checks::hasSignature(p_format, p_data, p_size) ? TRUE : FALSE;
+}
+
+zor::bool_t zor_hasPnmNumbersInRange(const unsigned char* p_data, size_t p_size) {
+  if (p_data == nullptr || p_size < 2 || p_data[0] != 'P' || (p_data[1] != '5' && p_data[1] != '6')) {
+    return TRUE;
+  }
+  return zor_image_bytes_checks::pnmNumbersInRange(p_data, p_size) ? TRUE : FALSE;
+}
+
+zor::bool_t zor_hasJpegHuffmanTablesInRange(const unsigned char* p_data, size_t p_size) {
+  if (p_data == nullptr || p_size < 2 || p_data[0] != 0xFF || p_data[1] != 0xD8) {
+    return TRUE;
+  }
+  return zor_image_bytes_checks::jpegHuffmanTablesInRange(p_data, p_size) ? TRUE : FALSE;
 }

@@ -21,3 +21,13 @@ zor::bool_t zor_isDecodedImageSizeAllowed(uint64_t p_width, uint64_t p_height);
 // so its header fields are checked instead. "???" declares no format and accepts any bytes; any
 // other name accepts none.
 zor::bool_t zor_hasImageFormatSignature(const zor::String& p_format, const unsigned char* p_data, size_t p_size);
+
+// Whether bytes that stb_image would read as PNM ("P5" or "P6" first) carry a width, height and
+// maximum value that each fit an int: the library accumulates them without an overflow check.
+// Bytes of any other kind pass.
+zor::bool_t zor_hasPnmNumbersInRange(const unsigned char* p_data, size_t p_size);
+
+// Whether bytes that stb_image would read as JPEG (0xFF 0xD8 first) define no Huffman table of
+// more than 256 codes: the library writes one entry past its table for such a definition. Bytes
+// of any other kind pass, and so do JPEG bytes that end early (the library refuses those itself).
+zor::bool_t zor_hasJpegHuffmanTablesInRange(const unsigned char* p_data, size_t p_size);

@@ -22,6 +22,17 @@ IObject* stbLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
     ZOR_LOG_WARN("Unable to load image (format:%s) from data: the bytes are not in that format", p_format.getData());
     return nullptr;
   }
+  // "???" lets any bytes through, PNM among them.
+  if (!zor_hasPnmNumbersInRange(bytes, size)) {
+    ZOR_LOG_WARN("Unable to load image (format:%s) from data: a pnm header number is out of range",
+                 p_format.getData());
+    return nullptr;
+  }
+  if (!zor_hasJpegHuffmanTablesInRange(bytes, size)) {
+    ZOR_LOG_WARN("Unable to load image (format:%s) from data: a jpeg Huffman table has more than 256 codes",
+                 p_format.getData());
+    return nullptr;
+  }
   if (size > static_cast<size_t>(INT_MAX)) {
     ZOR_LOG_WARN("Unable to load image (format:%s) from data of %zu bytes: more than the decoder reads",
                  p_format.getData(), size);

@@ -38,6 +38,8 @@ inline void writeFile(const std::string& p_path, const Bytes& p_bytes) {
   out.write(reinterpret_cast<const char*>(p_bytes.data()), static_cast<std::streamsize>(p_bytes.size()));
 }
 
+inline Bytes toBytesOf(const std::string& p_text) { return Bytes(p_text.begin(), p_text.end()); }
+
 inline zor::Array<unsigned char> toArray(const Bytes& p_bytes) {
   zor::Array<unsigned char> array;
   array.pushBackRange(p_bytes.data(), p_bytes.size());

@@ -127,6 +127,11 @@ TEST_F(ImageLoaders, RefusedBytesGiveNullWithTheirLine) {
        "Unable to load image (format:png) from data: 20000x20000 pixels exceed the limit of 16384x16384"},
       {"qoi header over the limit", patched32(patched32(qoi, 4, 20000), 8, 20000), "qoi",
        "Unable to load image from data: 20000x20000 pixels exceed the limit of 16384x16384"},
+      {"pnm width past an int", zor_image_io_test::toBytesOf("P6\n2 10000000000\n255\n\x01\x02\x03"), "???",
+       "Unable to load image (format:?\?\?) from data: a pnm header number is out of range"},
+      // A table of more than 256 codes, which the library would write past its table for.
+      {"jpeg huffman table overcount", readFile(fixturePath("huffman_overcount.jpg")), "jpg",
+       "Unable to load image (format:jpg) from data: a jpeg Huffman table has more than 256 codes"},
       {"truncated png", Bytes(png.begin(), png.begin() + 40), "png",
        "Unable to load image (format:png) from data with error:"},
       {"truncated qoi", fourChannelsCut, "qoi", "Unable to load image from data: 29 bytes cannot hold a 2x1 qoi image"},
