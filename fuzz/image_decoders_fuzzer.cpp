@@ -1,0 +1,123 @@
+// The image loaders from bytes over any input, under every format name they answer to (and "???",
+// which lets stb_image pick): a loaded image is a plain 8-bit image of at most 16384 x 16384 pixels
+// whose rows fit its bytes. A QOI image must also be what the QOI codec decodes from the same
+// bytes, and must survive being saved and loaded again pixel for pixel.
+#include <cstdint>
+#include <cstring>
+
+#include "fuzz_check.h"
+#include "fuzz_core_module.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/memory/heap.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/string.h"
+#include "zor_picture/image/image.h"
+#include "zor_picture/io/image_bytes_checks.h"
+#include "zor_picture/io/image_libraries.h"
+#include "zor_picture/io/image_loaders.h"
+#include "zor_picture/io/image_savers.h"
+#include "zor_picture/palette/palette.h"
+
+namespace {
+
+using zor::Array;
+using zor::IImage;
+using zor::IObject;
+using zor::PixelFormatEnum;
+using zor::String;
+
+const char* const STB_FORMATS[] = {"bmp", "jpg", "jpeg", "png", "tga", "psd", "pnm", "ppm", "pgm", "pic", "hdr", "???"};
+
+uint32_t channelsOf(PixelFormatEnum p_format) {
+  switch (p_format) {
+    case PixelFormatEnum::LUMINANCE_8:
+      return 1;
+    case PixelFormatEnum::LUMINANCE_ALPHA_16:
+      return 2;
+    case PixelFormatEnum::RGB_24:
+      return 3;
+    case PixelFormatEnum::RGBA_32:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+// The loaded image's checks; returns it as an IImage.
+IImage* checkImage(IObject* p_object) {
+  IImage* image = dynamic_cast<IImage*>(p_object);
+  ZOR_FUZZ_CHECK(image != nullptr);
+  const uint32_t channels = channelsOf(image->getFormat());
+  ZOR_FUZZ_CHECK(channels != 0);
+  ZOR_FUZZ_CHECK(image->getColorSpace() == zor::ColorSpaceEnum::RGB);
+  ZOR_FUZZ_CHECK(zor_isDecodedImageSizeAllowed(image->getWidth(), image->getHeight()));
+  ZOR_FUZZ_CHECK(image->getPitch() >= uint64_t{image->getWidth()} * channels);
+  ZOR_FUZZ_CHECK(image->getSize() >= uint64_t{image->getPitch()} * image->getHeight());
+  return image;
+}
+
+bool samePixels(const IImage* p_image, const unsigned char* p_packed) {
+  const size_t rowBytes = size_t{p_image->getWidth()} * channelsOf(p_image->getFormat());
+  for (uint32_t row = 0; row < p_image->getHeight(); ++row) {
+    if (memcmp(p_image->getData() + size_t{row} * p_image->getPitch(), p_packed + row * rowBytes, rowBytes) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void checkQoi(const Array<unsigned char>& p_data) {
+  const String qoi("qoi");
+  IObject* object = zor::qoiLoadImageFromData(zor::VariableTypeEnum::ZOR_VARIABLE_NONE, p_data, qoi, nullptr);
+  if (object == nullptr) {
+    return;
+  }
+  IImage* image = checkImage(object);
+  qoi_desc description = {};
+  void* reference = qoi_decode(p_data.getData(), static_cast<int>(p_data.getSize()), &description, 0);
+  ZOR_FUZZ_CHECK(reference != nullptr);
+  ZOR_FUZZ_CHECK(description.width == image->getWidth() && description.height == image->getHeight());
+  ZOR_FUZZ_CHECK(samePixels(image, static_cast<unsigned char*>(reference)));
+  zor_free(reference);
+
+  Array<unsigned char> saved;
+  ZOR_FUZZ_CHECK(zor::qoiSaveImageToData(object, saved, qoi, nullptr));
+  IObject* reloaded = zor::qoiLoadImageFromData(zor::VariableTypeEnum::ZOR_VARIABLE_NONE, saved, qoi, nullptr);
+  ZOR_FUZZ_CHECK(reloaded != nullptr);
+  IImage* again = checkImage(reloaded);
+  ZOR_FUZZ_CHECK(again->getFormat() == image->getFormat());
+  ZOR_FUZZ_CHECK(again->getWidth() == image->getWidth() && again->getHeight() == image->getHeight());
+  const size_t rowBytes = size_t{image->getWidth()} * channelsOf(image->getFormat());
+  for (uint32_t row = 0; row < image->getHeight(); ++row) {
+    ZOR_FUZZ_CHECK(memcmp(image->getData() + size_t{row} * image->getPitch(),
+                          again->getData() + size_t{row} * again->getPitch(), rowBytes) == 0);
+  }
+  reloaded->release();
+  object->release();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
+  zor_installFuzzCoreModule();
+  static const bool s_registered = [] {
+    zor_addObjectAllocator<zor::Palette>();
+    zor_addObjectAllocator<zor::Image>();
+    return true;
+  }();
+  (void)s_registered;
+  Array<unsigned char> data;
+  data.pushBackRange(p_data, p_size);
+  for (const char* name : STB_FORMATS) {
+    const String format(name);
+    IObject* object = zor::stbLoadImageFromData(zor::VariableTypeEnum::ZOR_VARIABLE_NONE, data, format, nullptr);
+    if (object != nullptr) {
+      ZOR_FUZZ_CHECK(zor_hasImageFormatSignature(format, p_data, p_size));
+      checkImage(object);
+      object->release();
+    }
+  }
+  checkQoi(data);
+  return 0;
+}
