@@ -1,0 +1,28 @@
+// The one translation unit of the whole build that compiles the bodies of stb_image,
+// stb_image_write and the QOI codec. Their allocations go to the framework heap like every other
+// allocation of the process.
+#include <cstddef>
+
+#include "zor_common/memory/heap.h"
+
+namespace zor_image_libraries {
+
+// The framework heap answers null for 0 bytes; the libraries read null as exhaustion.
+inline void* allocate(size_t p_size) { return zor_tryMalloc(p_size == 0 ? 1 : p_size); }
+inline void* reallocate(void* p_block, size_t p_size) { return zor_tryRealloc(p_block, p_size == 0 ? 1 : p_size); }
+
+}  // namespace zor_image_libraries
+
+#define STBI_MALLOC(p_size) zor_image_libraries::allocate(p_size)
+#define STBI_REALLOC(p_block, p_size) zor_image_libraries::reallocate((p_block), (p_size))
+#define STBI_FREE(p_block) zor_free(p_block)
+#define STBIW_MALLOC(p_size) zor_image_libraries::allocate(p_size)
+#define STBIW_REALLOC(p_block, p_size) zor_image_libraries::reallocate((p_block), (p_size))
+#define STBIW_FREE(p_block) zor_free(p_block)
+#define QOI_MALLOC(p_size) zor_image_libraries::allocate(p_size)
+#define QOI_FREE(p_block) zor_free(p_block)
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define QOI_IMPLEMENTATION
+#include "zor_picture/io/image_libraries.h"

@@ -1,0 +1,29 @@
+// The import callbacks that decode encoded pictures into a new Image: stb_image for BMP, JPEG,
+// PNG, TGA, PSD, PNM, PIC and Radiance HDR, the QOI codec for QOI. Users reach them through
+// zor_importFromData and zor_importFromFile under a format name; the result is a new Image the
+// caller owns (one reference), or null with the reason logged.
+//
+// Bytes from memory must open as the declared format ("???" declares none), and no decoder
+// allocates for a picture of more than 16384 x 16384 pixels.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/object/i_data_format_info.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/reflection/variable_type_enum.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+IObject* stbLoadImageFromData(VariableTypeEnum p_type, const Array<unsigned char>& p_data, const String& p_format,
+                              IDataFormatInfo* p_info);
+// The format is taken from the file's bytes; p_format is not read.
+IObject* stbLoadImageFromFile(VariableTypeEnum p_type, const String& p_fileName, const String& p_format,
+                              IDataFormatInfo* p_info);
+IObject* qoiLoadImageFromData(VariableTypeEnum p_type, const Array<unsigned char>& p_data, const String& p_format,
+                              IDataFormatInfo* p_info);
+IObject* qoiLoadImageFromFile(VariableTypeEnum p_type, const String& p_fileName, const String& p_format,
+                              IDataFormatInfo* p_info);
+
+}  // namespace zor

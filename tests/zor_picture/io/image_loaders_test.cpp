@@ -1,0 +1,223 @@
+// The loaders decode the fixture files of every format into plain 8-bit images, from files and
+// from bytes, and refuse bytes of another format, oversized headers and truncated data with their
+// lines before any decoder allocates.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zor_picture/io/image_io_fixture.h"
+#include "zor_picture/io/image_loaders.h"
+#include "zor_picture/io/peer_image_import.h"
+
+namespace zor_image_loaders_test {
+
+using zor::PixelFormatEnum;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+using zor_image_io_test::Bytes;
+using zor_image_io_test::fixturePath;
+using zor_image_io_test::readFile;
+
+struct FixtureCase {
+  const char* m_file;
+  const char* m_format;
+  PixelFormatEnum m_pixelFormat;
+  uint32_t m_width;
+  uint32_t m_height;
+  Bytes m_pixels;  // rows packed tight
+};
+
+const FixtureCase kFixtures[] = {
+    {"gray.png", "png", PixelFormatEnum::LUMINANCE_8, 2, 2, {10, 200, 30, 40}},
+    {"gray_alpha.png", "png", PixelFormatEnum::LUMINANCE_ALPHA_16, 2, 2, {10, 255, 200, 128, 30, 0, 40, 64}},
+    {"rgba.png", "png", PixelFormatEnum::RGBA_32, 2, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 64, 1, 2, 3, 4}},
+    // 16 bits a channel come back as the high bytes.
+    {"rgb16.png", "png", PixelFormatEnum::RGB_24, 2, 1, {0x12, 0x56, 0x9a, 0xff, 0x00, 0x80}},
+    // Stored bottom-up in B, G, R with padded rows.
+    {"rgb.bmp", "bmp", PixelFormatEnum::RGB_24, 3, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
+    {"rgb.tga", "tga", PixelFormatEnum::RGB_24, 2, 1, {1, 2, 3, 4, 5, 6}},
+    {"rgb.ppm", "ppm", PixelFormatEnum::RGB_24, 2, 1, {1, 2, 3, 4, 5, 6}},
+    // 1.0, 0.5, 0.25 through the library's default gamma of 2.2.
+    {"rgb.hdr", "hdr", PixelFormatEnum::RGB_24, 1, 1, {255, 186, 136}},
+    {"rgb.qoi", "qoi", PixelFormatEnum::RGB_24, 2, 1, {9, 8, 7, 6, 5, 4}},
+    {"rgba.qoi", "qoi", PixelFormatEnum::RGBA_32, 1, 2, {1, 2, 3, 4, 250, 251, 252, 253}},
+};
+
+class ImageLoaders : public zor_image_io_test::ImageIo {
+ protected:
+  void expectImage(const zor::IImage* p_image, const FixtureCase& p_case) {
+    ASSERT_NE(p_image, nullptr);
+    EXPECT_EQ(p_image->getFormat(), p_case.m_pixelFormat);
+    EXPECT_EQ(p_image->getColorSpace(), zor::ColorSpaceEnum::RGB);
+    EXPECT_EQ(p_image->getPalette(), nullptr);
+    EXPECT_EQ(p_image->getWidth(), p_case.m_width);
+    EXPECT_EQ(p_image->getHeight(), p_case.m_height);
+    EXPECT_EQ(zor_image_io_test::packedPixels(p_image, p_case.m_pixels.size() / p_case.m_height), p_case.m_pixels);
+  }
+};
+
+TEST_F(ImageLoaders, EveryFixtureDecodesFromItsFileAndItsBytes) {
+  for (const FixtureCase& c : kFixtures) {
+    SCOPED_TRACE(c.m_file);
+    expectImage(importFile(fixturePath(c.m_file), ""), c);
+    expectImage(importData(readFile(fixturePath(c.m_file)), c.m_format), c);
+  }
+}
+
+TEST_F(ImageLoaders, RowsLandInTheImagesOwnPitchAndTheRestOfEachRowIsLeftAlone) {
+  // 3 RGB pixels: 9 bytes a row in rows of the image's 16-byte pitch.
+  zor::IImage* image = importData(readFile(fixturePath("rgb.bmp")), "bmp");
+  ASSERT_NE(image, nullptr);
+  ASSERT_EQ(image->getPitch(), 16u);
+  EXPECT_EQ(image->getData()[16], 10);
+  const zor::Image* fresh = makeImage(3, 2, PixelFormatEnum::RGB_24, Bytes());
+  ASSERT_EQ(image->getSize(), fresh->getSize());
+  for (uint32_t i = 9; i < 16; ++i) {
+    EXPECT_EQ(image->getData()[i], fresh->getData()[i]) << i;
+    EXPECT_EQ(image->getData()[16 + i], fresh->getData()[16 + i]) << i;
+  }
+}
+
+TEST_F(ImageLoaders, TheWildcardNameLetsTheDecoderPickTheFormat) {
+  zor::IImage* image = importData(readFile(fixturePath("rgb.jpg")), "???");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->getFormat(), PixelFormatEnum::RGB_24);
+  EXPECT_EQ(image->getWidth(), 8u);
+  // A flat 200, 100, 50 block survives JPEG within a step or two.
+  EXPECT_NEAR(image->getData()[0], 200, 3);
+  EXPECT_NEAR(image->getData()[1], 100, 3);
+  EXPECT_NEAR(image->getData()[2], 50, 3);
+}
+
+// A copy of p_bytes with the big-endian 32-bit value p_value at p_offset.
+Bytes patched32(Bytes p_bytes, size_t p_offset, uint32_t p_value) {
+  for (int i = 0; i < 4; ++i) {
+    p_bytes[p_offset + static_cast<size_t>(i)] = static_cast<uint8_t>(p_value >> (24 - 8 * i));
+  }
+  return p_bytes;
+}
+
+struct RefusalCase {
+  const char* m_name;
+  Bytes m_bytes;
+  const char* m_format;
+  const char* m_line;  // empty: nothing logged
+};
+
+TEST_F(ImageLoaders, RefusedBytesGiveNullWithTheirLine) {
+  const Bytes png = readFile(fixturePath("rgba.png"));
+  const Bytes gray = readFile(fixturePath("gray.png"));
+  const Bytes qoi = readFile(fixturePath("rgb.qoi"));
+  const Bytes jpeg = readFile(fixturePath("rgb.jpg"));
+  Bytes fourChannelsCut(qoi);
+  fourChannelsCut.resize(qoi.size() - 1);
+  Bytes twoChannels(qoi);
+  twoChannels[12] = 2;
+  // A header of 4000 x 4000 pixels closed right after it: a few bytes cannot describe them.
+  Bytes bigHeaderSmallBody = patched32(patched32(qoi, 4, 4000), 8, 4000);
+  const RefusalCase cases[] = {
+      {"jpeg bytes declared png", jpeg, "png",
+       "Unable to load image (format:png) from data: the bytes are not in that format"},
+      {"png bytes declared tga", png, "tga",
+       "Unable to load image (format:tga) from data: the bytes are not in that format"},
+      {"png bytes declared qoi", png, "qoi",
+       "Unable to load image (format:qoi) from data: the bytes are not in that format"},
+      // One channel, so the library itself would still take it.
+      {"png header over the limit", patched32(patched32(gray, 16, 20000), 20, 20000), "png",
+       "Unable to load image (format:png) from data: 20000x20000 pixels exceed the limit of 16384x16384"},
+      {"qoi header over the limit", patched32(patched32(qoi, 4, 20000), 8, 20000), "qoi",
+       "Unable to load image from data: 20000x20000 pixels exceed the limit of 16384x16384"},
+      {"truncated png", Bytes(png.begin(), png.begin() + 40), "png",
+       "Unable to load image (format:png) from data with error:"},
+      {"truncated qoi", fourChannelsCut, "qoi", "Unable to load image from data: 29 bytes cannot hold a 2x1 qoi image"},
+      {"qoi body too small for its header", bigHeaderSmallBody, "qoi",
+       "Unable to load image from data: 30 bytes cannot hold a 4000x4000 qoi image"},
+      {"two-channel qoi", twoChannels, "qoi", "Unable to load unsupported number of channels:2 from data"},
+      {"empty stb data", Bytes(), "???", "Unable to load image (format:?\?\?) from data with error:"},
+      {"empty qoi data", Bytes(), "qoi", "Unable to load image from data"},
+      {"no loader for gif", png, "gif", ""},
+      {"names are lower case", png, "PNG", ""},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    zor::IImage* image = nullptr;
+    const std::string log = captureStdout([&] { image = importData(c.m_bytes, c.m_format); });
+    EXPECT_EQ(image, nullptr);
+    if (c.m_line[0] == 0) {
+      EXPECT_EQ(log, "");
+    } else {
+      EXPECT_TRUE(contains(log, c.m_line)) << log;
+    }
+  }
+}
+
+TEST_F(ImageLoaders, AnEmptyFormatNameIsRefusedWithoutALine) {
+  const zor::Array<unsigned char> bytes = zor_image_io_test::toArray(readFile(fixturePath("rgb.qoi")));
+  const zor::String none;
+  const std::string log = captureStdout([&] {
+    EXPECT_EQ(zor::stbLoadImageFromData(zor::VariableTypeEnum::ZOR_VARIABLE_NONE, bytes, none, nullptr), nullptr);
+    EXPECT_EQ(zor::qoiLoadImageFromData(zor::VariableTypeEnum::ZOR_VARIABLE_NONE, bytes, none, nullptr), nullptr);
+  });
+  EXPECT_EQ(log, "");
+}
+
+TEST_F(ImageLoaders, FilesAreRefusedWhenMissingOversizedOrCut) {
+  const Bytes qoi = readFile(fixturePath("rgb.qoi"));
+  zor_image_io_test::writeFile(scratch("big.qoi"), patched32(patched32(qoi, 4, 20000), 8, 20000));
+  zor_image_io_test::writeFile(scratch("big.png"), patched32(patched32(readFile(fixturePath("gray.png")), 16, 20000), 20, 20000));
+  zor_image_io_test::writeFile(scratch("cut.qoi"), Bytes(qoi.begin(), qoi.end() - 3));
+  zor_image_io_test::writeFile(scratch("long.qoi"), [&] {
+    Bytes longer(qoi);
+    longer.resize(200, 0);
+    return longer;
+  }());
+  const std::string missing = scratch("missing.png");
+  const std::string missingQoi = scratch("missing.qoi");
+  struct {
+    std::string m_path;
+    std::string m_line;
+  } cases[] = {
+      {missing, "Unable to load image from file:" + missing + " with error:can't fopen"},
+      {missingQoi, "Unable to load image from file:" + missingQoi},
+      {scratch("big.png"), "Unable to load image from file:" + scratch("big.png") +
+                               ": 20000x20000 pixels exceed the limit of 16384x16384"},
+      {scratch("big.qoi"),
+       "Unable to load image from file:" + scratch("big.qoi") + ": 20000x20000 pixels exceed the limit of 16384x16384"},
+      {scratch("cut.qoi"), "Unable to load image from file:" + scratch("cut.qoi") + ": 27 bytes cannot hold a 2x1 qoi image"},
+      {scratch("long.qoi"),
+       "Unable to load image from file:" + scratch("long.qoi") + ": 200 bytes cannot hold a 2x1 qoi image"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_path);
+    zor::IImage* image = nullptr;
+    const std::string log = captureStdout([&] { image = importFile(c.m_path, ""); });
+    EXPECT_EQ(image, nullptr);
+    EXPECT_TRUE(contains(log, c.m_line)) << log;
+  }
+}
+
+TEST_F(ImageLoaders, PeerImagesDecodeOnlyInTheFormatsTheUseAccepts) {
+  const zor::Array<unsigned char> png = zor_image_io_test::toArray(readFile(fixturePath("rgba.png")));
+  const zor::String accepted("png, bmp");
+  zor::IImage* image = own(zor_importPeerImageFromData(png, zor::String("png"), accepted));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->getFormat(), PixelFormatEnum::RGBA_32);
+
+  for (const char* format : {"???", "jpg", "pn", "bmp, png", ""}) {
+    SCOPED_TRACE(format);
+    zor::IObject* refused = nullptr;
+    const std::string log =
+        captureStdout([&] { refused = zor_importPeerImageFromData(png, zor::String(format), accepted); });
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_TRUE(contains(log, std::string("Unable to load image in format:") + format +
+                                  ", the accepted formats are:png, bmp"))
+        << log;
+  }
+  // An accepted name still has to match the bytes.
+  zor::IObject* mismatched = nullptr;
+  const std::string log = captureStdout([&] { mismatched = zor_importPeerImageFromData(png, zor::String("bmp"), accepted); });
+  EXPECT_EQ(mismatched, nullptr);
+  EXPECT_TRUE(contains(log, "(format:bmp) from data: the bytes are not in that format")) << log;
+}
+
+}  // namespace zor_image_loaders_test
