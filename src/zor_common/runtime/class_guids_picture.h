@@ -15,4 +15,12 @@
   p_entry(FrameDecoder, FRAME_DECODER, "8d3bfe60-d157-4077-8ff0-68af1abc390d") \
   p_entry(FrameDecoderContext, FRAME_DECODER_CONTEXT, "acdde0f5-4b0e-4040-b606-c32709806422") \
   p_entry(FrameEncoder, FRAME_ENCODER, "c9d35a11-b322-495c-8ff0-25fd48216ebc") \
-  p_entry(FrameEncoderContext, FRAME_ENCODER_CONTEXT, "0ca52f0f-8c1a-476d-a817-d3dd94f10e41")
+  p_entry(FrameEncoderContext, FRAME_ENCODER_CONTEXT, "0ca52f0f-8c1a-476d-a817-d3dd94f10e41") \
+  p_entry(JpegFrameDecoder, JPEG_FRAME_DECODER, "06560b44-b873-455b-b81c-55dc4254c7a6") \
+  p_entry(JpegFrameDecoderContext, JPEG_FRAME_DECODER_CONTEXT, "683670c9-79f1-4661-bcef-aeafb9957ca4") \
+  p_entry(JpegFrameEncoder, JPEG_FRAME_ENCODER, "a7e01dc6-ab09-4386-91f4-6331dd81c0f4") \
+  p_entry(JpegFrameEncoderContext, JPEG_FRAME_ENCODER_CONTEXT, "9ece8aad-2a2a-4726-a8ac-1db761bfc8ce") \
+  p_entry(QoiFrameDecoder, QOI_FRAME_DECODER, "3ddb1a57-4cff-4008-8d97-01cb4dbffe1a") \
+  p_entry(QoiFrameDecoderContext, QOI_FRAME_DECODER_CONTEXT, "d2bd629d-09c3-4a00-a8fb-c7f81277cba3") \
+  p_entry(QoiFrameEncoder, QOI_FRAME_ENCODER, "13f95aa0-1e49-4597-b1a0-f6b59eaaaf8d") \
+  p_entry(QoiFrameEncoderContext, QOI_FRAME_ENCODER_CONTEXT, "eef2fbed-4314-4639-90d8-ad6145ef01b8")

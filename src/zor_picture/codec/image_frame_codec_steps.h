@@ -1,0 +1,32 @@
+// The steps the built-in image codecs (JPEG, QOI) share around their picture format: choosing the
+// image an encoder writes (the whole frame or its packed changed blocks), making the packed frame
+// it fills, and turning a decoded picture back into a frame of the packed frame's size.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/picture/i_packed_frame_data.h"
+#include "zor_common/picture/i_unpacked_frame_data.h"
+#include "zor_common/wrappers/frame_codec_info.h"
+#include "zor_common/wrappers/i_image.h"
+
+namespace zor {
+
+// The image an encoder writes for p_frame, or null with the reason logged. With packed blocks
+// agreed it is a new image of the changed blocks (handed out in p_packedImage too, for the caller
+// to release), or a blank max(32, block) image when no block changed; a frame without a map is
+// written whole. A map that does not describe the frame is refused.
+IImage* zor_getImageToEncode(IUnpackedFrameData* p_frame, const FrameCodecInfo& p_info, IImage*& p_packedImage);
+
+// A new packed frame of p_image's size, to be filled with the encoded bytes; a failed creation
+// fails the assertion p_assertion.
+IPackedFrameData* zor_createPackedFrameFor(const IImage* p_image, const char* p_assertion);
+
+// The unpacked frame of a decoded picture, or null with the reason logged ("Unable to decode
+// <p_codec> data. ..."). p_decoded is released in every case. With packed blocks agreed the
+// blocks are drawn into an image of the packed frame's size; otherwise the picture must have that
+// size itself.
+IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
+                                          const char* p_codec);
+
+}  // namespace zor

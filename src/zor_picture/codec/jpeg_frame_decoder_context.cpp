@@ -1,0 +1,39 @@
+#include "zor_picture/codec/jpeg_frame_decoder_context.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/runtime/import_export_registry.h"
+#include "zor_common/text/string.h"
+#include "zor_picture/codec/image_frame_codec_steps.h"
+
+namespace zor {
+
+bool_t JpegFrameDecoderContext::initialize(IFrameDecoder* p_decoder) {
+  getLevel().m_decoder.reset(p_decoder);
+  return TRUE;
+}
+
+bool_t JpegFrameDecoderContext::deinitialize() {
+  getLevel().m_decoder.reset(nullptr);
+  return TRUE;
+}
+
+IUnpackedFrameData* JpegFrameDecoderContext::decode(IPackedFrameData* p_packed) {
+  if (p_packed == nullptr) {
+    ZOR_LOG_WARN("Cannot decode from NULL packedFrame");
+    return nullptr;
+  }
+  IFrameDecoder* decoder = getLevel().m_decoder.get();
+  const FrameCodecInfo* codecInfo = decoder != nullptr ? decoder->getCodecInfo() : nullptr;
+  ZOR_ASSERT(codecInfo != NULL);
+  IObject* decoded = zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), p_packed->getPackedData(),
+                                        String("jpg"), nullptr);
+  return zor_finishFrameDecode(decoded, p_packed, *codecInfo, "jpeg");
+}
+
+IObject* JpegFrameDecoderContext::clone() const {
+  JpegFrameDecoderContext* copy = new JpegFrameDecoderContext();
+  copy->copyUnsafe(this);
+  return copy;
+}
+
+}  // namespace zor

@@ -1,0 +1,35 @@
+// JpegFrameDecoderContext, the per-stream part of the built-in JPEG decoder: it reads a packed
+// frame's JPEG picture back into an image of the frame's size, drawing packed changed blocks in
+// place when they were agreed. Other modules see it as IFrameDecoderContext.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_picture/codec/frame_decoder_context.h"
+#include "zor_picture/codec/held_codec.h"
+#include "zor_picture/frame/picture_level_reserved.h"
+
+namespace zor {
+
+struct JpegFrameDecoderContextLevel : StatelessPictureLevelSteps {
+  ZOR_CLASS_IDENTITY("JpegFrameDecoderContext", ZOR_JPEG_FRAME_DECODER_CONTEXT_CLASS_GUID)
+
+  void release_This() { m_decoder.reset(nullptr); }
+
+  HeldCodec<IFrameDecoder> m_decoder;
+};
+
+class JpegFrameDecoderContext
+    : public ObjectLevelT<JpegFrameDecoderContext, FrameDecoderContext, JpegFrameDecoderContextLevel> {
+ public:
+  bool_t initialize(IFrameDecoder* p_decoder) override;
+  bool_t deinitialize() override;
+  // A new unpacked frame; null when the bytes are not a picture of the frame.
+  IUnpackedFrameData* decode(IPackedFrameData* p_packed) override;
+  IFrameDecoder* getDecoder() const override { return getLevel().m_decoder.get(); }
+  IObject* clone() const override;
+};
+
+}  // namespace zor

@@ -1,0 +1,78 @@
+#include "zor_picture/codec/jpeg_frame_encoder_context.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/picture/i_jpeg_format_info.h"
+#include "zor_common/runtime/import_export_registry.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/string.h"
+#include "zor_picture/codec/image_frame_codec_steps.h"
+
+namespace zor {
+
+bool_t JpegFrameEncoderContext::initialize(IFrameEncoder* p_encoder) {
+  getLevel().m_encoder.reset(p_encoder);
+  return TRUE;
+}
+
+bool_t JpegFrameEncoderContext::deinitialize() {
+  getLevel().m_encoder.reset(nullptr);
+  return TRUE;
+}
+
+bool_t JpegFrameEncoderContext::setQuality(uint8_t p_quality) {
+  getLevel().m_quality = p_quality;
+  return TRUE;
+}
+
+IPackedFrameData* JpegFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
+  IFrameEncoder* encoder = getLevel().m_encoder.get();
+  const FrameCodecInfo* codecInfo = encoder != nullptr ? encoder->getCodecInfo() : nullptr;
+  if (p_frame == nullptr || p_frame->getSystemMemory(FALSE, TRUE) == nullptr) {
+    ZOR_LOG_WARN("Cannot encode frame data with NULL content");
+    return nullptr;
+  }
+  ZOR_ASSERT(codecInfo != NULL);
+  IImage* packedBlocks = nullptr;
+  IImage* source = zor_getImageToEncode(p_frame, *codecInfo, packedBlocks);
+  if (source == nullptr) {
+    return nullptr;
+  }
+  IPackedFrameData* compressedFrame =
+      zor_createPackedFrameFor(p_frame->getSystemMemory(FALSE, TRUE), "compressedFrame != NULL");
+  IObject* formatObject = zor_createObjectFromGUIDAndTypeName(ZOR_JPEG_FORMAT_INFO_CLASS_GUID, String());
+  IJpegFormatInfo* jpegInfo = dynamic_cast<IJpegFormatInfo*>(formatObject);
+  bool_t exported = FALSE;
+  if (jpegInfo == nullptr) {
+    // Without the options class the quality cannot reach the writer: a picture at another quality
+    // than the one asked for is not sent.
+    ZOR_LOG_WARN("Unable to encode jpeg data. No JPEG format info can be created");
+    if (formatObject != nullptr) {
+      formatObject->release();
+    }
+  } else {
+    jpegInfo->setQuality(getLevel().m_quality);
+    exported = zor_exportToData(ZOR_IMAGE_CLASS_GUID, source,
+                                *compressedFrame->getPackedFrameDataReserved()->getMutablePackedData(), String("jpg"),
+                                jpegInfo);
+    jpegInfo->release();
+    if (!exported) {
+      ZOR_LOG_WARN("Unable to encode jpeg data. The picture cannot be written");
+    }
+  }
+  if (packedBlocks != nullptr) {
+    packedBlocks->release();
+  }
+  if (!exported) {
+    compressedFrame->release();
+    return nullptr;
+  }
+  return compressedFrame;
+}
+
+IObject* JpegFrameEncoderContext::clone() const {
+  JpegFrameEncoderContext* copy = new JpegFrameEncoderContext();
+  copy->copyUnsafe(this);
+  return copy;
+}
+
+}  // namespace zor

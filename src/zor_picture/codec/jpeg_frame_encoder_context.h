@@ -1,0 +1,42 @@
+// JpegFrameEncoderContext, the per-stream part of the built-in JPEG encoder: it writes a frame's
+// image, or its packed changed blocks, as one JPEG picture at its quality. Other modules see it
+// as IFrameEncoderContext.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_picture/codec/frame_encoder_context.h"
+#include "zor_picture/codec/held_codec.h"
+#include "zor_picture/frame/picture_level_reserved.h"
+
+namespace zor {
+
+struct JpegFrameEncoderContextLevel : StatelessPictureLevelSteps {
+  ZOR_CLASS_IDENTITY("JpegFrameEncoderContext", ZOR_JPEG_FRAME_ENCODER_CONTEXT_CLASS_GUID)
+
+  void init_This() { m_quality = 60; }
+  void release_This() { m_encoder.reset(nullptr); }
+
+  uint8_t m_quality = 60;
+  HeldCodec<IFrameEncoder> m_encoder;
+};
+
+class JpegFrameEncoderContext
+    : public ObjectLevelT<JpegFrameEncoderContext, FrameEncoderContext, JpegFrameEncoderContextLevel> {
+ public:
+  bool_t initialize(IFrameEncoder* p_encoder) override;
+  bool_t deinitialize() override;
+  // A new packed frame of the frame's full size; null when the frame has no content or the
+  // picture cannot be written.
+  IPackedFrameData* encode(IUnpackedFrameData* p_frame) override;
+  IFrameEncoder* getEncoder() const override { return getLevel().m_encoder.get(); }
+  uint8_t getQuality() const override { return getLevel().m_quality; }
+  bool_t setQuality(uint8_t p_quality) override;
+  IObject* clone() const override;
+};
+
+}  // namespace zor

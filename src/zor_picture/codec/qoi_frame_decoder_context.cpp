@@ -1,0 +1,68 @@
+#include "zor_picture/codec/qoi_frame_decoder_context.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "zor_common/base/log.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/runtime/compression_registry.h"
+#include "zor_picture/codec/qoi_frame_encoder.h"
+#include "zor_common/runtime/import_export_registry.h"
+#include "zor_common/text/string.h"
+#include "zor_picture/codec/image_frame_codec_steps.h"
+
+namespace zor {
+
+bool_t QoiFrameDecoderContext::initialize(IFrameDecoder* p_decoder) {
+  getLevel().m_decoder.reset(p_decoder);
+  return TRUE;
+}
+
+bool_t QoiFrameDecoderContext::deinitialize() {
+  getLevel().m_decoder.reset(nullptr);
+  return TRUE;
+}
+
+IUnpackedFrameData* QoiFrameDecoderContext::decode(IPackedFrameData* p_packed) {
+  if (p_packed == nullptr) {
+    ZOR_LOG_WARN("Cannot decode from NULL packedFrame");
+    return nullptr;
+  }
+  IFrameDecoder* decoder = getLevel().m_decoder.get();
+  const FrameCodecInfo* codecInfo = decoder != nullptr ? decoder->getCodecInfo() : nullptr;
+  ZOR_ASSERT(codecInfo != NULL);
+  const char* packing = zor_getQoiPackingName(*codecInfo);
+  if (packing == nullptr) {
+    IObject* decoded = zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), p_packed->getPackedData(),
+                                          String("qoi"), nullptr);
+    return zor_finishFrameDecode(decoded, p_packed, *codecInfo, "qoi");
+  }
+  const uint32_t originalSize = p_packed->getUncompressedSize();
+  if (originalSize == 0) {
+    ZOR_LOG_WARN("Unable to retrieve original data size. Cannot decode");
+    return nullptr;
+  }
+  Array<unsigned char> original;
+  if (!original.resize(originalSize)) {
+    ZOR_LOG_WARN("Unable to allocate %u bytes for the unpacked data. Cannot decode", originalSize);
+    return nullptr;
+  }
+  const Array<uint8_t>& packed = p_packed->getPackedData();
+  const size_t unpackedSize =
+      zor_decompressData(String(packing), packed.getData(), packed.getSize(), original.getData(), originalSize);
+  if (unpackedSize != originalSize) {
+    ZOR_LOG_WARN("Original uncompressed data size:%u is different than decompressed data size:%u. Cannot decode",
+                 originalSize, static_cast<uint32_t>(unpackedSize));
+    return nullptr;
+  }
+  IObject* decoded = zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), original, String("qoi"), nullptr);
+  return zor_finishFrameDecode(decoded, p_packed, *codecInfo, "qoi");
+}
+
+IObject* QoiFrameDecoderContext::clone() const {
+  QoiFrameDecoderContext* copy = new QoiFrameDecoderContext();
+  copy->copyUnsafe(this);
+  return copy;
+}
+
+}  // namespace zor

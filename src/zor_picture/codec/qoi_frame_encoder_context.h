@@ -1,0 +1,40 @@
+// QoiFrameEncoderContext, the per-stream part of the built-in QOI encoder: it writes a frame's
+// image, or its packed changed blocks, as one lossless QOI picture and packs those bytes with LZ4
+// or zip when that was agreed. Other modules see it as IFrameEncoderContext.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_picture/codec/frame_encoder_context.h"
+#include "zor_picture/codec/held_codec.h"
+#include "zor_picture/frame/picture_level_reserved.h"
+
+namespace zor {
+
+struct QoiFrameEncoderContextLevel : StatelessPictureLevelSteps {
+  ZOR_CLASS_IDENTITY("QoiFrameEncoderContext", ZOR_QOI_FRAME_ENCODER_CONTEXT_CLASS_GUID)
+
+  void release_This() { m_encoder.reset(nullptr); }
+
+  HeldCodec<IFrameEncoder> m_encoder;
+};
+
+// Lossless coding has no quality to set: setQuality stays the base's refusal.
+class QoiFrameEncoderContext
+    : public ObjectLevelT<QoiFrameEncoderContext, FrameEncoderContext, QoiFrameEncoderContextLevel> {
+ public:
+  bool_t initialize(IFrameEncoder* p_encoder) override;
+  bool_t deinitialize() override;
+  // A new packed frame of the frame's full size, with the size before packing when packed; null
+  // when the frame has no content or the picture cannot be written or packed.
+  IPackedFrameData* encode(IUnpackedFrameData* p_frame) override;
+  IFrameEncoder* getEncoder() const override { return getLevel().m_encoder.get(); }
+  uint8_t getQuality() const override { return 255; }
+  IObject* clone() const override;
+};
+
+}  // namespace zor

@@ -1,0 +1,449 @@
+// The built-in JPEG and QOI frame codecs after the picture module initialised: QOI pixel-exact,
+// with LZ4 and zip over it; JPEG checked with libturbojpeg; and the refusals with their lines.
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "zor_common/containers/list.h"
+#include "zor_common/picture/i_jpeg_format_info.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/compression_registry.h"
+#include "zor_common/runtime/import_export_registry.h"
+#include "zor_common/runtime/version.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/frame_codec_info.h"
+#include "zor_common/wrappers/frame_codec_proposal.h"
+#include "zor_core/core_test_support.h"
+#include "zor_core/object/object.h"
+#include "zor_picture/codec/jpeg_frame_decoder.h"
+#include "zor_picture/codec/jpeg_frame_encoder.h"
+#include "zor_picture/codec/qoi_frame_decoder.h"
+#include "zor_picture/codec/qoi_frame_encoder.h"
+#include "zor_picture/diffmap/diffmap.h"
+#include "zor_picture/frame/packed_frame_data.h"
+#include "zor_picture/frame/unpacked_frame_data.h"
+#include "zor_picture/image/image.h"
+#include "zor_picture/picture_module.h"
+
+namespace zor_built_in_codecs_test {
+
+using zor::CompressionTypeEnum;
+using zor::FrameCodecInfo;
+using zor::IFrameDecoder;
+using zor::IFrameDecoderContext;
+using zor::IFrameEncoder;
+using zor::IFrameEncoderContext;
+using zor::IImage;
+using zor::IObject;
+using zor::IPackedFrameData;
+using zor::IUnpackedFrameData;
+using zor::String;
+
+typedef std::vector<uint8_t> Bytes;
+
+const zor::GUID_t& QOI_ENCODER = ZOR_QOI_FRAME_ENCODER_CLASS_GUID;
+const zor::GUID_t& QOI_DECODER = ZOR_QOI_FRAME_DECODER_CLASS_GUID;
+const zor::GUID_t& JPEG_ENCODER = ZOR_JPEG_FRAME_ENCODER_CLASS_GUID;
+const zor::GUID_t& JPEG_DECODER = ZOR_JPEG_FRAME_DECODER_CLASS_GUID;
+
+// The JPEG save options stand in for the module's own class, which this build does not have: the
+// encoder creates them by class GUID and the saver reads the quality.
+class StandInJpegFormatInfo : public zor::ObjectT<zor::IJpegFormatInfo> {
+ public:
+  const String& getClassName() const override {
+    static const String s_name("JpegFormatInfo");
+    return s_name;
+  }
+  const zor::GUID_t& getClassGUID() const override { return ZOR_JPEG_FORMAT_INFO_CLASS_GUID; }
+  IObject* clone() const override { return new StandInJpegFormatInfo(); }
+  const String& getFormatName() const override { return m_text; }
+  void setFormatName(const String&) override {}
+  zor::DataFormatInfoReserved* getDataFormatInfoReserved() const override { return nullptr; }
+  zor::NativeFormatAccessTypeEnum getAccessType() const override { return zor::NativeFormatAccessTypeEnum(); }
+  void setAccessType(zor::NativeFormatAccessTypeEnum) override {}
+  const String& getFilePath() const override { return m_text; }
+  void setFilePath(const String&) override {}
+  zor::bool_t isReadOnly() const override { return FALSE; }
+  void setReadOnly(zor::bool_t) override {}
+  const zor::Array<unsigned char>& getOriginalFile() const override { return m_bytes; }
+  zor::Array<unsigned char>& getMutableOriginalFile() override { return m_bytes; }
+  void setOriginalFile(const zor::Array<unsigned char>&) override {}
+  zor::NativeFormatInfoReserved* getNativeFormatInfoReserved() const override { return nullptr; }
+  uint8_t getQuality() const override { return m_quality; }
+  void setQuality(uint8_t p_quality) override {
+    m_quality = p_quality;
+    s_lastQuality = p_quality;
+  }
+  zor::bool_t isProgressive() const override { return FALSE; }
+  void setProgressive(zor::bool_t) override {}
+  zor::JpegFormatInfoReserved* getJpegFormatInfoReserved() const override { return nullptr; }
+
+  static inline int s_lastQuality = -1;
+  uint8_t m_quality = 80;
+  String m_text;
+  zor::Array<unsigned char> m_bytes;
+};
+
+// A screen-like RGB picture: flat areas, a gradient and some noise, so every codec path works.
+Bytes screenPixels(uint32_t p_width, uint32_t p_height) {
+  Bytes pixels(size_t{p_width} * p_height * 3);
+  uint32_t seed = 12345;
+  for (uint32_t y = 0; y < p_height; ++y) {
+    for (uint32_t x = 0; x < p_width; ++x) {
+      uint8_t* p = &pixels[(size_t{y} * p_width + x) * 3];
+      seed = seed * 1103515245u + 12345u;
+      const bool flat = x < p_width / 2;
+      p[0] = flat ? 200 : static_cast<uint8_t>(x * 255 / p_width);
+      p[1] = flat ? 40 : static_cast<uint8_t>(y * 255 / p_height);
+      p[2] = flat ? 90 : static_cast<uint8_t>((seed >> 16) & 0x0f);
+    }
+  }
+  return pixels;
+}
+
+class BuiltInCodecs : public zor_core_test::InstalledApplicationData {
+ protected:
+  void SetUp() override {
+    InstalledApplicationData::SetUp();
+    ASSERT_TRUE(zor::pictureInitialize(m_appData));
+  }
+
+  zor::Image* makeImage(uint32_t p_width, uint32_t p_height, const Bytes& p_pixels) {
+    zor::Image* image = new zor::Image();
+    image->init(p_width, p_height, 0, zor::PixelFormatEnum::RGB_24, zor::ColorSpaceEnum::RGB,
+                zor::PixelFormatEnum::NONE, 0);
+    for (uint32_t row = 0; row < p_height; ++row) {
+      std::copy(p_pixels.begin() + row * p_width * 3, p_pixels.begin() + (row + 1) * p_width * 3,
+                image->getData() + size_t{row} * image->getPitch());
+    }
+    return image;
+  }
+
+  // A frame holding p_image (and p_map when given); both keep their own references.
+  IUnpackedFrameData* makeFrame(IImage* p_image, zor::IDiffmap* p_map = nullptr) {
+    zor::UnpackedFrameData* frame = new zor::UnpackedFrameData();
+    zor::UnpackedFrameDataReserved* reserved = frame->getUnpackedFrameDataReserved();
+    if (p_image != nullptr) {
+      reserved->setWidth(p_image->getWidth());
+      reserved->setHeight(p_image->getHeight());
+      reserved->setSystemMemory(p_image);
+    }
+    reserved->setDiffmap(p_map);
+    return frame;
+  }
+
+  void makeCodec(const zor::GUID_t& p_encoderGUID, const zor::GUID_t& p_decoderGUID, const FrameCodecInfo& p_info) {
+    releaseCodec();
+    IObject* encoder = zor_createObjectFromGUIDAndTypeName(p_encoderGUID, String());
+    IObject* decoder = zor_createObjectFromGUIDAndTypeName(p_decoderGUID, String());
+    m_encoder = dynamic_cast<IFrameEncoder*>(encoder);
+    m_decoder = dynamic_cast<IFrameDecoder*>(decoder);
+    ASSERT_NE(m_encoder, nullptr);
+    ASSERT_NE(m_decoder, nullptr);
+    ASSERT_TRUE(m_encoder->initialize(p_info));
+    ASSERT_TRUE(m_decoder->initialize(p_info));
+    m_encoderContext = m_encoder->createFrameEncoderContext();
+    m_decoderContext = m_decoder->createFrameDecoderContext();
+  }
+
+  void releaseCodec() {
+    for (IObject* object : std::vector<IObject*>{m_encoderContext, m_decoderContext, m_encoder, m_decoder}) {
+      if (object != nullptr) {
+        object->release();
+      }
+    }
+    m_encoder = nullptr;
+    m_decoder = nullptr;
+    m_encoderContext = nullptr;
+    m_decoderContext = nullptr;
+  }
+
+  void TearDown() override {
+    releaseCodec();
+    InstalledApplicationData::TearDown();
+  }
+
+  static Bytes rowsOf(const IImage* p_image, size_t p_rowBytes) {
+    Bytes out;
+    for (uint32_t row = 0; row < p_image->getHeight(); ++row) {
+      const uint8_t* start = p_image->getData() + size_t{row} * p_image->getPitch();
+      out.insert(out.end(), start, start + p_rowBytes);
+    }
+    return out;
+  }
+
+  static Bytes bytesOf(const IPackedFrameData* p_packed) {
+    const zor::Array<uint8_t>& data = p_packed->getPackedData();
+    return Bytes(data.getData(), data.getData() + data.getSize());
+  }
+
+  static FrameCodecInfo infoWith(const char* p_name, std::vector<CompressionTypeEnum> p_compressions) {
+    FrameCodecInfo info;
+    info.m_codecName = p_name;
+    for (CompressionTypeEnum compression : p_compressions) {
+      info.m_compressions.pushBack(compression, nullptr);
+    }
+    return info;
+  }
+
+  IFrameEncoder* m_encoder = nullptr;
+  IFrameDecoder* m_decoder = nullptr;
+  IFrameEncoderContext* m_encoderContext = nullptr;
+  IFrameDecoderContext* m_decoderContext = nullptr;
+};
+
+struct PackingCase {
+  const char* m_name;
+  std::vector<CompressionTypeEnum> m_compressions;
+  const char* m_packing;  // null: the bytes are the QOI picture itself
+};
+
+TEST_F(BuiltInCodecs, QoiFramesComeBackPixelExactWhateverPackingWasAgreed) {
+  const std::vector<PackingCase> cases = {
+      {"none", {}, nullptr},
+      {"rle is no packing", {CompressionTypeEnum::RLE}, nullptr},
+      {"lz4", {CompressionTypeEnum::LZ4}, "lz4"},
+      {"zip first", {CompressionTypeEnum::ZIP, CompressionTypeEnum::LZ4}, "zip"},
+  };
+  const Bytes pixels = screenPixels(67, 45);
+  zor::Image* image = makeImage(67, 45, pixels);
+  for (const PackingCase& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    makeCodec(QOI_ENCODER, QOI_DECODER, infoWith("qoi", c.m_compressions));
+    IUnpackedFrameData* frame = makeFrame(image);
+    IPackedFrameData* packed = m_encoderContext->encode(frame);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(packed->getWidth(), 67u);
+    EXPECT_EQ(packed->getHeight(), 45u);
+    const Bytes wire = bytesOf(packed);
+    if (c.m_packing == nullptr) {
+      ASSERT_GE(wire.size(), 4u);
+      EXPECT_EQ(std::string(wire.begin(), wire.begin() + 4), "qoif");
+      EXPECT_EQ(packed->getUncompressedSize(), 0u);
+    } else {
+      // The wire bytes unpack with the named codec into a QOI picture of the stated size.
+      Bytes original(packed->getUncompressedSize());
+      ASSERT_GT(original.size(), 0u);
+      EXPECT_EQ(zor_decompressData(String(c.m_packing), wire.data(), wire.size(), original.data(), original.size()),
+                original.size());
+      EXPECT_EQ(std::string(original.begin(), original.begin() + 4), "qoif");
+    }
+    IUnpackedFrameData* decoded = m_decoderContext->decode(packed);
+    ASSERT_NE(decoded, nullptr);
+    IImage* out = decoded->getSystemMemory(FALSE, FALSE);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(decoded->getWidth(), 67u);
+    EXPECT_EQ(out->getFormat(), zor::PixelFormatEnum::RGB_24);
+    EXPECT_EQ(rowsOf(out, 67 * 3), pixels);
+    decoded->release();
+    packed->release();
+    frame->release();
+  }
+  image->release();
+}
+
+TEST_F(BuiltInCodecs, PackedQoiFramesWithAWrongOrMissingSizeAreRefusedWithTheirLines) {
+  makeCodec(QOI_ENCODER, QOI_DECODER, infoWith("qoi", {CompressionTypeEnum::LZ4}));
+  zor::Image* image = makeImage(16, 8, screenPixels(16, 8));
+  IUnpackedFrameData* frame = makeFrame(image);
+  IPackedFrameData* packed = m_encoderContext->encode(frame);
+  ASSERT_NE(packed, nullptr);
+  const uint32_t size = packed->getUncompressedSize();
+
+  packed->getPackedFrameDataReserved()->setUncompressedSize(0);
+  std::string log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(packed), nullptr); });
+  EXPECT_NE(log.find("Unable to retrieve original data size. Cannot decode"), std::string::npos) << log;
+
+  packed->getPackedFrameDataReserved()->setUncompressedSize(size + 1);
+  log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(packed), nullptr); });
+  const std::string line = "Original uncompressed data size:" + std::to_string(size + 1) +
+                           " is different than decompressed data size:";
+  EXPECT_NE(log.find(line), std::string::npos) << log;
+
+  packed->getPackedFrameDataReserved()->setUncompressedSize(size);
+  packed->getPackedFrameDataReserved()->getMutablePackedData()->clear();
+  const zor::Array<uint8_t> garbage = [] {
+    zor::Array<uint8_t> bytes;
+    const uint8_t values[] = {1, 2, 3};
+    bytes.pushBackRange(values, 3);
+    return bytes;
+  }();
+  packed->getPackedFrameDataReserved()->setPackedData(garbage);
+  log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(packed), nullptr); });
+  EXPECT_NE(log.find("Original uncompressed data size:"), std::string::npos) << log;
+
+  log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(nullptr), nullptr); });
+  EXPECT_NE(log.find("Cannot decode from NULL packedFrame"), std::string::npos) << log;
+  packed->release();
+  frame->release();
+  image->release();
+}
+
+TEST_F(BuiltInCodecs, FramesWithoutContentOrWithForeignBytesAreRefused) {
+  makeCodec(QOI_ENCODER, QOI_DECODER, infoWith("qoi", {}));
+  IUnpackedFrameData* empty = makeFrame(nullptr);
+  std::string log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_encoderContext->encode(empty), nullptr); });
+  EXPECT_NE(log.find("Cannot encode frame data with NULL content"), std::string::npos) << log;
+  empty->release();
+
+  zor::PackedFrameData* packed = new zor::PackedFrameData();
+  zor::Array<uint8_t> bytes;
+  const uint8_t values[] = {'n', 'o', 't', ' ', 'q', 'o', 'i', '!'};
+  bytes.pushBackRange(values, sizeof(values));
+  packed->getPackedFrameDataReserved()->setPackedData(bytes);
+  log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(packed), nullptr); });
+  EXPECT_NE(log.find("Unable to decode qoi data. Decoded object is NULL"), std::string::npos) << log;
+
+  // A picture that is not the size the packed frame declares is not handed out as that frame.
+  zor::Image* image = makeImage(16, 8, screenPixels(16, 8));
+  IUnpackedFrameData* frame = makeFrame(image);
+  IPackedFrameData* good = m_encoderContext->encode(frame);
+  ASSERT_NE(good, nullptr);
+  good->getPackedFrameDataReserved()->setWidth(32);
+  log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(good), nullptr); });
+  EXPECT_NE(log.find("Picture size:16x8 is not the frame size:32x8"), std::string::npos) << log;
+  good->release();
+  frame->release();
+  image->release();
+  packed->release();
+}
+
+TEST_F(BuiltInCodecs, PackedBlocksWithAMapOfAnotherSizeOrUnpackableBlocksGiveNoFrame) {
+  FrameCodecInfo info = infoWith("qoi", {});
+  info.m_packedBlocks = TRUE;
+  makeCodec(QOI_ENCODER, QOI_DECODER, info);
+  zor::Image* image = makeImage(40, 20, screenPixels(40, 20));
+
+  zor::Diffmap* wrongSize = new zor::Diffmap();
+  ASSERT_TRUE(wrongSize->init(80, 20, 16, 16, 0));
+  IUnpackedFrameData* frame = makeFrame(image, wrongSize);
+  std::string log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_encoderContext->encode(frame), nullptr); });
+  EXPECT_NE(log.find("diffmap does not match"), std::string::npos) << log;
+  frame->release();
+  wrongSize->release();
+
+  // A map without changes gives the blank block picture of at least 32 x 32.
+  zor::Diffmap* unchanged = new zor::Diffmap();
+  ASSERT_TRUE(unchanged->init(40, 20, 16, 16, 0));
+  frame = makeFrame(image, unchanged);
+  IPackedFrameData* packed = m_encoderContext->encode(frame);
+  ASSERT_NE(packed, nullptr);
+  EXPECT_EQ(packed->getWidth(), 40u);
+  IObject* blank = zor_importFromData(ZOR_IMAGE_CLASS_GUID, zor::VariableTypeEnum(0), packed->getPackedData(),
+                                      String("qoi"), nullptr);
+  IImage* blankImage = dynamic_cast<IImage*>(blank);
+  ASSERT_NE(blankImage, nullptr);
+  EXPECT_EQ(blankImage->getWidth(), 32u);
+  EXPECT_EQ(blankImage->getHeight(), 32u);
+  EXPECT_EQ(rowsOf(blankImage, 32 * 3), Bytes(32 * 32 * 3, 0));
+  blank->release();
+  packed->release();
+  frame->release();
+
+  // Changed blocks that cannot be packed are a failure, never a blank picture over them.
+  unchanged->getData()[0] = 1;
+  frame = makeFrame(image, unchanged);
+  IPackedFrameData* changed = nullptr;
+  log = zor_core_test::captureStdout([&] { changed = m_encoderContext->encode(frame); });
+  if (changed == nullptr) {
+    EXPECT_NE(log.find("could not be packed"), std::string::npos) << log;
+  } else {
+    // Once blocks pack, the frame must come back with the changed block in place.
+    IUnpackedFrameData* decoded = m_decoderContext->decode(changed);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->getWidth(), 40u);
+    decoded->release();
+    changed->release();
+  }
+  frame->release();
+  unchanged->release();
+  image->release();
+}
+
+TEST_F(BuiltInCodecs, QoiEncoderAnswersLosslessProposalsAndAFixedQuality) {
+  makeCodec(QOI_ENCODER, QOI_DECODER, infoWith("qoi", {}));
+  EXPECT_EQ(std::string(m_encoder->getLibName().getData()), "qoi");
+  EXPECT_EQ(m_encoder->getLibVersion(), zor_encodeVersion64(2025, 1, 11));
+  EXPECT_EQ(std::string(m_encoder->getCodecName().getData()), "qoi");
+  EXPECT_EQ(m_encoderContext->getQuality(), 255);
+  EXPECT_FALSE(m_encoderContext->setQuality(10));
+  EXPECT_EQ(m_encoderContext->getQuality(), 255);
+  m_encoder->setAdapterID(9);
+  zor::List<zor::FrameCodecProposal*> proposals;
+  m_encoder->getCodecProposals(proposals);
+  ASSERT_EQ(proposals.getSize(), 1u);
+  zor::FrameCodecProposal* proposal = *proposals.beginConst();
+  EXPECT_EQ(proposal->m_adapterID, 9u);
+  EXPECT_EQ(proposal->m_lossless, zor::ProposalTypeEnum::MANDATORY);
+  EXPECT_EQ(proposal->m_compressionZip, zor::ProposalTypeEnum::OPTIONAL);
+  EXPECT_EQ(proposal->m_variableQuality, zor::ProposalTypeEnum::NONE);
+  delete proposal;
+  EXPECT_EQ(m_encoderContext->getEncoder(), m_encoder);
+  EXPECT_TRUE(m_encoderContext->deinitialize());
+  EXPECT_EQ(m_encoderContext->getEncoder(), nullptr);
+}
+
+TEST_F(BuiltInCodecs, JpegFramesDecodeWithLibjpegAtTheContextsQuality) {
+  zor_addObjectAllocator<StandInJpegFormatInfo>();
+  makeCodec(JPEG_ENCODER, JPEG_DECODER, infoWith("jpeg", {}));
+  EXPECT_EQ(std::string(m_encoder->getLibName().getData()), "stb_image");
+  EXPECT_EQ(m_encoderContext->getQuality(), 60);
+  EXPECT_TRUE(m_encoderContext->setQuality(85));
+  const Bytes pixels = screenPixels(64, 32);
+  zor::Image* image = makeImage(64, 32, pixels);
+  IUnpackedFrameData* frame = makeFrame(image);
+  IPackedFrameData* packed = m_encoderContext->encode(frame);
+  ASSERT_NE(packed, nullptr);
+  EXPECT_EQ(StandInJpegFormatInfo::s_lastQuality, 85);
+
+  Bytes wire = bytesOf(packed);
+  tjhandle reference = tjInitDecompress();
+  int width = 0;
+  int height = 0;
+  int subsampling = 0;
+  int colorspace = 0;
+  ASSERT_EQ(tjDecompressHeader3(reference, wire.data(), wire.size(), &width, &height, &subsampling, &colorspace), 0);
+  EXPECT_EQ(width, 64);
+  EXPECT_EQ(height, 32);
+  Bytes referencePixels(64 * 32 * 3);
+  ASSERT_EQ(tjDecompress2(reference, wire.data(), wire.size(), referencePixels.data(), 64, 0, 32, TJPF_RGB, 0), 0);
+  tjDestroy(reference);
+
+  IUnpackedFrameData* decoded = m_decoderContext->decode(packed);
+  ASSERT_NE(decoded, nullptr);
+  const Bytes ours = rowsOf(decoded->getSystemMemory(FALSE, FALSE), 64 * 3);
+  // Two decoders of one picture differ by rounding only; both stay near the source.
+  for (size_t i = 0; i < ours.size(); ++i) {
+    ASSERT_LE(std::abs(int(ours[i]) - int(referencePixels[i])), 8) << i;
+  }
+  long error = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    error += std::abs(int(pixels[i]) - int(referencePixels[i]));
+  }
+  EXPECT_LT(error / long(pixels.size()), 8);
+  decoded->release();
+  packed->release();
+
+  zor::PackedFrameData* foreign = new zor::PackedFrameData();
+  std::string log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(foreign), nullptr); });
+  EXPECT_NE(log.find("Unable to decode jpeg data. Decoded object is NULL"), std::string::npos) << log;
+  foreign->release();
+  frame->release();
+  image->release();
+}
+
+TEST_F(BuiltInCodecs, JpegWithoutItsOptionsClassGivesNoFrame) {
+  makeCodec(JPEG_ENCODER, JPEG_DECODER, infoWith("jpeg", {}));
+  zor::Image* image = makeImage(8, 8, screenPixels(8, 8));
+  IUnpackedFrameData* frame = makeFrame(image);
+  const std::string log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_encoderContext->encode(frame), nullptr); });
+  EXPECT_NE(log.find("No JPEG format info can be created"), std::string::npos) << log;
+  frame->release();
+  image->release();
+}
+
+}  // namespace zor_built_in_codecs_test

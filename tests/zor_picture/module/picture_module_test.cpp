@@ -1,0 +1,191 @@
+// The picture module's initialisation: the version rule, the classes by name and by class GUID,
+// the data-file extensions, the image codecs (and no "gif"), and the converters reached through
+// the common module's stubs, with and without the table.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "zor_common/containers/array.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/picture/frame_layer_type.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/import_export_registry.h"
+#include "zor_common/runtime/module_function_table.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/picture_functions.h"
+#include "zor_common/runtime/serializer_format_registry.h"
+#include "zor_common/runtime/version.h"
+#include "zor_core/core_test_support.h"
+#include "zor_picture/picture_module.h"
+#include "zor_picture/yuv/yuv_converters.h"
+
+namespace zor_picture_module_test {
+
+using zor::String;
+
+class PictureModule : public zor_core_test::InstalledApplicationData {};
+
+struct ClassCase {
+  const char* m_name;
+  zor::GUID_t m_guid;
+};
+
+TEST_F(PictureModule, RegistersItsClassesByNameAndByClassGUID) {
+  ASSERT_TRUE(zor::pictureInitialize(m_appData));
+  const std::vector<ClassCase> cases = {
+      {"Diffmap", ZOR_DIFFMAP_CLASS_GUID},
+      {"Palette", ZOR_PALETTE_CLASS_GUID},
+      {"Image", ZOR_IMAGE_CLASS_GUID},
+      {"ReadbackContext", ZOR_READBACK_CONTEXT_CLASS_GUID},
+      {"SharedTexture", ZOR_SHARED_TEXTURE_CLASS_GUID},
+      {"UnpackedFrameData", ZOR_UNPACKED_FRAME_DATA_CLASS_GUID},
+      {"PackedFrameData", ZOR_PACKED_FRAME_DATA_CLASS_GUID},
+      {"FrameDecoder", ZOR_FRAME_DECODER_CLASS_GUID},
+      {"FrameDecoderContext", ZOR_FRAME_DECODER_CONTEXT_CLASS_GUID},
+      {"FrameEncoder", ZOR_FRAME_ENCODER_CLASS_GUID},
+      {"FrameEncoderContext", ZOR_FRAME_ENCODER_CONTEXT_CLASS_GUID},
+      {"JpegFrameDecoder", ZOR_JPEG_FRAME_DECODER_CLASS_GUID},
+      {"JpegFrameDecoderContext", ZOR_JPEG_FRAME_DECODER_CONTEXT_CLASS_GUID},
+      {"JpegFrameEncoder", ZOR_JPEG_FRAME_ENCODER_CLASS_GUID},
+      {"JpegFrameEncoderContext", ZOR_JPEG_FRAME_ENCODER_CONTEXT_CLASS_GUID},
+      {"QoiFrameDecoder", ZOR_QOI_FRAME_DECODER_CLASS_GUID},
+      {"QoiFrameDecoderContext", ZOR_QOI_FRAME_DECODER_CONTEXT_CLASS_GUID},
+      {"QoiFrameEncoder", ZOR_QOI_FRAME_ENCODER_CLASS_GUID},
+      {"QoiFrameEncoderContext", ZOR_QOI_FRAME_ENCODER_CONTEXT_CLASS_GUID},
+  };
+  for (const ClassCase& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    zor::IObject* byName = zor_createObjectFromName(String(c.m_name));
+    zor::IObject* byGUID = zor_createObjectFromGUIDAndTypeName(c.m_guid, String());
+    ASSERT_NE(byName, nullptr);
+    ASSERT_NE(byGUID, nullptr);
+    EXPECT_EQ(std::string(byName->getClassName().getData()), c.m_name);
+    EXPECT_TRUE(byGUID->getClassGUID() == c.m_guid);
+    byName->release();
+    byGUID->release();
+  }
+}
+
+TEST_F(PictureModule, BindsTheDataFileExtensionsAndTheImageCodecsButNotGif) {
+  ASSERT_TRUE(zor::pictureInitialize(m_appData));
+  struct Extension {
+    const char* m_extension;
+    const char* m_format;
+  };
+  for (const Extension& e : {Extension{"zmg", "zbf"}, Extension{"rmg", "raw"}}) {
+    auto found = m_appData->m_serializerFileFormats.findConst(String(e.m_extension));
+    ASSERT_TRUE(found != m_appData->m_serializerFileFormats.endConst()) << e.m_extension;
+    EXPECT_EQ(std::string(found->m_second.getData()), e.m_format);
+  }
+  EXPECT_EQ(m_appData->m_deinitializeFunctions.getSize() > 0 ? *m_appData->m_deinitializeFunctions.beginConst()
+                                                            : nullptr,
+            &zor::pictureDeinitialize);
+  // A GIF picture (the smallest one) reaches no loader under "gif" or "GIF".
+  const uint8_t gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 0, ';'};
+  zor::Array<unsigned char> data;
+  data.pushBackRange(gif, sizeof(gif));
+  for (const char* name : {"gif", "GIF"}) {
+    EXPECT_EQ(zor_importFromData(ZOR_IMAGE_CLASS_GUID, zor::VariableTypeEnum(0), data, String(name), nullptr), nullptr)
+        << name;
+  }
+}
+
+TEST_F(PictureModule, RefusesAnotherMinorVersionAndAcceptsAnotherPatch) {
+  const uint64_t own = zor_getFrameworkVersion();
+  m_appData->m_frameworkVersion = own + 1;  // the patch part is the lowest
+  EXPECT_TRUE(zor::pictureInitialize(m_appData));
+
+  zor_core_test::InstalledApplicationData::TearDown();
+  zor_core_test::InstalledApplicationData::SetUp();
+  m_appData->m_frameworkVersion = own + (uint64_t{1} << 16);
+  const std::string log = zor_core_test::captureStdout([&] { EXPECT_FALSE(zor::pictureInitialize(m_appData)); });
+  EXPECT_NE(log.find("is incompatible with module framework version"), std::string::npos) << log;
+  EXPECT_NE(log.find("Cannot initialize component module: picture"), std::string::npos) << log;
+  EXPECT_EQ(zor_createObjectFromName(String("QoiFrameEncoderContext")), nullptr);
+
+  const std::string missing = zor_core_test::captureStdout([&] { EXPECT_FALSE(zor::pictureInitialize(nullptr)); });
+  EXPECT_NE(missing.find("Application data is NULL, cannot initialize component module: picture"), std::string::npos);
+}
+
+// A converter that answers as told and counts its calls, for the stubs to pass arguments to.
+struct StubProbe {
+  static inline int s_calls = 0;
+  static inline zor::bool_t s_answer = FALSE;
+  static inline uint32_t s_lastWidth = 0;
+  static inline zor::ColorSpaceEnum s_lastColorSpace = zor::ColorSpaceEnum::NONE;
+  static zor::bool_t toRGB(uint32_t p_width, uint32_t, const void*, const void*, const void*, uint32_t, uint32_t,
+                           uint32_t, uint32_t, uint32_t, uint32_t, void*, uint32_t, uint32_t, zor::bool_t,
+                           zor::PixelPlanesModelEnum, zor::ColorSpaceEnum p_colorSpace) {
+    ++s_calls;
+    s_lastWidth = p_width;
+    s_lastColorSpace = p_colorSpace;
+    return s_answer;
+  }
+};
+
+TEST_F(PictureModule, StubsCallTheConvertersOfTheTableAndRefuseAnEmptyOrMissingOne) {
+  ASSERT_TRUE(zor::pictureInitialize(m_appData));
+  // 2 x 2 white RGB through the real converters and back.
+  const uint8_t rgb[12] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+  uint8_t y[4] = {};
+  uint8_t u[1] = {};
+  uint8_t v[1] = {};
+  const zor::bool_t direct = zor::extern_convertRGBToYUV(2, 2, rgb, 3, 6, FALSE, y, u, v, 1, 1, 1, 2, 1, 1,
+                                                         zor::PixelPlanesModelEnum::I420, zor::ColorSpaceEnum::BT_601);
+  const std::vector<uint8_t> directY(y, y + 4);
+  std::fill(y, y + 4, 0);
+  EXPECT_EQ(zor_picture_convertRGBToYUV(2, 2, rgb, 3, 6, FALSE, y, u, v, 1, 1, 1, 2, 1, 1,
+                                        zor::PixelPlanesModelEnum::I420, zor::ColorSpaceEnum::BT_601),
+            direct);
+  EXPECT_EQ(std::vector<uint8_t>(y, y + 4), directY);
+
+  // An empty first entry refuses RGB to YUV while the second entry still runs.
+  zor_setModuleFunction<zor::convertRGBToYUV_FUNC>(m_appData->m_picture, 0, nullptr);
+  zor_setModuleFunction<zor::convertYUVToRGB_FUNC>(m_appData->m_picture, 1, &StubProbe::toRGB);
+  std::string log = zor_core_test::captureStdout([&] {
+    EXPECT_FALSE(zor_picture_convertRGBToYUV(2, 2, rgb, 3, 6, FALSE, y, u, v, 1, 1, 1, 2, 1, 1,
+                                             zor::PixelPlanesModelEnum::I420, zor::ColorSpaceEnum::BT_601));
+  });
+  EXPECT_NE(log.find("Function pointer convertRGBToYUV is NULL, unable to execute. Return FALSE"), std::string::npos)
+      << log;
+  uint8_t out[12] = {};
+  for (zor::bool_t answer : {TRUE, FALSE}) {
+    StubProbe::s_answer = answer;
+    EXPECT_EQ(zor_picture_convertYUVToRGB(7, 2, y, u, v, 1, 1, 1, 2, 1, 1, out, 3, 6, FALSE,
+                                          zor::PixelPlanesModelEnum::I420, zor::ColorSpaceEnum::BT_709),
+              answer);
+  }
+  EXPECT_EQ(StubProbe::s_calls, 2);
+  EXPECT_EQ(StubProbe::s_lastWidth, 7u);
+  EXPECT_EQ(StubProbe::s_lastColorSpace, zor::ColorSpaceEnum::BT_709);
+
+  // Without the table, and without application data, both stubs refuse without touching the planes.
+  zor::PictureModuleFunctionTable* table = m_appData->m_picture;
+  m_appData->m_picture = nullptr;
+  log = zor_core_test::captureStdout([&] {
+    EXPECT_FALSE(zor_picture_convertYUVToRGB(2, 2, y, u, v, 1, 1, 1, 2, 1, 1, out, 3, 6, FALSE,
+                                             zor::PixelPlanesModelEnum::I420, zor::ColorSpaceEnum::BT_601));
+  });
+  EXPECT_NE(log.find("Picture function table is NULL"), std::string::npos) << log;
+  m_appData->m_picture = table;
+  // Uninstalling the application data ends it; the test ends with it.
+  zor_setApplicationData(nullptr);
+  m_appData = nullptr;
+  std::fill(y, y + 4, 0x5a);
+  EXPECT_FALSE(zor_picture_convertRGBToYUV(2, 2, rgb, 3, 6, FALSE, y, u, v, 1, 1, 1, 2, 1, 1,
+                                           zor::PixelPlanesModelEnum::I420, zor::ColorSpaceEnum::BT_601));
+  EXPECT_EQ(std::vector<uint8_t>(y, y + 4), std::vector<uint8_t>(4, 0x5a));
+  EXPECT_EQ(StubProbe::s_calls, 2);
+}
+
+TEST(FrameLayerNames, EveryLayerHasItsLogNameAndOthersAreUnknown) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {0, "None"}, {1, "SmallDynamic"}, {2, "LargeDynamic"}, {3, "QualityUpdate"}, {4, "Unknown"}, {255, "Unknown"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(zor_getFrameLayerTypeString(static_cast<zor::FrameLayerTypeEnum>(c.first)), c.second) << c.first;
+  }
+}
+
+}  // namespace zor_picture_module_test
