@@ -1,8 +1,9 @@
 // The one-byte enums of the layout values: the position anchors and size anchors that tell an
-// anchored value how its numbers are measured, and the placement, axis, fillet, spline and
-// interpolation enums of text and shapes. Each comes with a name function ("Unknown" for a number
-// without a name), a name list, or an enum text converter through which the text formats store
-// the member by name (raw and binary formats store the byte).
+// anchored value how its numbers are measured, and the placement, axis, fillet and spline enums
+// of text and shapes, with the names of the interpolation enum, which the images define. Each
+// comes with a name function ("Unknown" for a number without a name), a name list, or an enum
+// text converter through which the text formats store the member by name (raw and binary
+// formats store the byte).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/layout/enum_text_converter.h"
+#include "zor_common/picture/image_enums.h"
 #include "zor_common/text/string.h"
 
 // Every axis's anchors end in sixteen separator members, 128 to 143: "V_SEPARATOR_1" to
@@ -191,16 +193,6 @@ enum class SplineTypeEnum : uint8_t {
   BEZIER_CUBIC = 4,
   NURBS_QUADRATIC = 5,
   NURBS_CUBIC = 6,
-};
-
-enum class InterpolationEnum : uint8_t {
-  NEAREST = 0,
-  LINEAR = 1,
-  QUADRATIC = 2,
-  CUBIC = 3,
-  BEZIER_QUADRATIC = 4,
-  BEZIER_CUBIC = 5,
-  ROUND = 6,
 };
 
 }  // namespace zor

@@ -1,0 +1,52 @@
+// The interface of the colour table of an indexed image: a number of entries stored back to back
+// as pixels of one pixel format. The picture module implements it; other modules reach it through
+// this interface or its wrapper.
+//
+// The operations follow IObject's and their order is frozen: the program and the plug-ins call
+// each other's palettes through it.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/picture/pixel_format_enum.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+// Handed out as the root companion, whose operations it has in their order.
+typedef ObjectReserved PaletteReserved;
+
+class IPalette : public IObject {
+ public:
+  ~IPalette() override = 0;
+
+  // Sizes the entries to (p_numOfIndices x bits per pixel) / 8 bytes, keeping the first bytes; a
+  // format without a descriptor changes nothing.
+  virtual void init(uint32_t p_numOfIndices, PixelFormatEnum p_format) = 0;
+  // init with the palette's own format.
+  virtual void resize(uint32_t p_numOfIndices) = 0;
+  // Writes this palette's entries, as many as both hold, into p_destination's bytes in its
+  // format; its count, format and size stay.
+  virtual bool_t convert(IPalette* p_destination) const = 0;
+  virtual bool_t changeFormat(PixelFormatEnum p_format) = 0;
+  virtual uint32_t getNumOfIndices() const = 0;
+  // Null for a palette without bytes; callers read and write the entries through it.
+  virtual uint8_t* getData() const = 0;
+  virtual uint64_t getSize() const = 0;
+  virtual PixelFormatEnum getFormat() const = 0;
+  virtual PaletteReserved* getPaletteReserved() const = 0;
+};
+
+inline IPalette::~IPalette() {}
+
+}  // namespace zor
+
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::IPalette>(const zor::IPalette*) {
+  static const zor::String s_name("Palette");
+  return s_name;
+}

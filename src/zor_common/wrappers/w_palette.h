@@ -1,0 +1,68 @@
+// The wrapper level of IPalette, for classes of other modules that extend the palette: each own
+// operation forwards to the inner object with the same arguments and returns its result
+// unchanged. WPaletteT<I, B> is that level for a class handed out as I that wraps a B; WPalette
+// wraps and is handed out as IPalette.
+//
+// Its level services run on the inner object's companion for Palette: init_This and
+// release_This act on that level only, the copy, read and write forms on every level of the inner
+// object up to it, base level first.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/picture/i_palette.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/wrappers/picture_object_creation.h"
+#include "zor_common/wrappers/w_object_t.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WPaletteT : public WObjectT<I, B> {
+ public:
+  void init(uint32_t p_numOfIndices, PixelFormatEnum p_format) override {
+    this->m_interfaceObject->init(p_numOfIndices, p_format);
+  }
+  void resize(uint32_t p_numOfIndices) override { this->m_interfaceObject->resize(p_numOfIndices); }
+  bool_t convert(IPalette* p_destination) const override { return this->m_interfaceObject->convert(p_destination); }
+  bool_t changeFormat(PixelFormatEnum p_format) override { return this->m_interfaceObject->changeFormat(p_format); }
+  uint32_t getNumOfIndices() const override { return this->m_interfaceObject->getNumOfIndices(); }
+  uint8_t* getData() const override { return this->m_interfaceObject->getData(); }
+  uint64_t getSize() const override { return this->m_interfaceObject->getSize(); }
+  PixelFormatEnum getFormat() const override { return this->m_interfaceObject->getFormat(); }
+  PaletteReserved* getPaletteReserved() const override { return this->m_interfaceObject->getPaletteReserved(); }
+
+  // Creates the picture module's Palette once and makes this object its TLI object; a second
+  // call keeps the first.
+  void initObjectInterface() {
+    if (this->m_interfaceObject != nullptr) {
+      return;
+    }
+    B* created = zor_createPictureInterfaceObject<B>(ZOR_PALETTE_CLASS_GUID, "Palette");
+    created->setTLIObject(this);
+    this->m_interfaceObject = created;
+  }
+
+  void init_This() { this->m_interfaceObject->getPaletteReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getPaletteReserved()->release_This(); }
+  void copy_Backwards(const WPaletteT* p_src) {
+    if (p_src == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
+    }
+    this->m_interfaceObject->getPaletteReserved()->copy_This(p_src->m_interfaceObject);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    return this->m_interfaceObject->getPaletteReserved()->readSerialized_This(p_deserializer);
+  }
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag) {
+    return this->m_interfaceObject->getPaletteReserved()->writeSerialized_This(p_serializer, p_attributePass,
+                                                                               p_structurePass, p_flag);
+  }
+};
+
+typedef WPaletteT<IPalette> WPalette;
+
+}  // namespace zor
