@@ -112,7 +112,7 @@ TEST_F(ImageMasksTest, AndMaskTurnsTransparentPixelsIntoAlpha) {
   // BGRA_32 bytes are B, G, R, A.
   Image* cursor = make(4, 2, PixelFormatEnum::BGRA_32,
                        {30, 20, 10, 0, 1, 0, 0, 0, 5, 5, 5, 0, 7, 7, 7, 128,  // under a set mask
-                        9, 9, 9, 0, 9, 9, 9, 0, 9, 9, 9, 0, 9, 9, 9, 0});      // under a clear mask
+                        9, 9, 9, 0, 9, 9, 9, 0, 9, 9, 9, 0, 9, 9, 9, 0});      // below the mask
   Image* mask = make(3, 1, PixelFormatEnum::LUMINANCE_8, {1, 1, 1});
   EXPECT_TRUE(cursor->simulateANDMask(mask));
   EXPECT_EQ(pixel(cursor, 0, 0, 4), Bytes({30, 20, 10, 20}));
@@ -122,6 +122,7 @@ TEST_F(ImageMasksTest, AndMaskTurnsTransparentPixelsIntoAlpha) {
   // Outside the mask's 3 x 1 nothing changes.
   EXPECT_EQ(pixel(cursor, 0, 1, 4), Bytes({9, 9, 9, 0}));
   cursor->release();
+  mask->release();
 
   Image* row = make(2, 1, PixelFormatEnum::BGRA_32, {9, 9, 9, 0, 9, 9, 9, 0});
   Image* clear = make(2, 1, PixelFormatEnum::LUMINANCE_8, {0, 1});
