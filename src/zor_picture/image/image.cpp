@@ -190,7 +190,7 @@ void ImageLevel::swapPixels(ImageLevel& p_other) {
 
 void Image::clearColor(const ColorRGBA<float>& p_color) {
   const ImageLevel& level = getLevel();
-  if (level.m_width == 0 || level.m_height == 0) {
+  if (level.m_height == 0) {
     return;
   }
   PixelFormatDescriptor descriptor;
@@ -235,7 +235,7 @@ IObject* Image::clone() const {
   return copy;
 }
 
-// The block, geometry, mask and channel operations are not built yet: each refuses with a
+// The block and geometry operations are not built yet: each refuses with a
 // warning, so a caller sees a failure and never a result that was not computed.
 
 bool_t Image::changeVerse(bool_t, bool_t) {
@@ -268,15 +268,7 @@ IDiffmap* Image::extractDiffmap(IDiffmap*, const IImage*, uint32_t, uint32_t) co
   return nullptr;
 }
 
-bool_t Image::copyRect(const Rect<int>&, const IImage*, size_t, const Rect<int>&) {
-  ZOR_LOG_WARN("Unable to copy rect: not available");
-  return FALSE;
-}
 
-bool_t Image::drawMask(const Vector2<int>&, const IImage*, const Rect<int>&, const ColorRGBA<float>&) {
-  ZOR_LOG_WARN("Unable to draw mask: not available");
-  return FALSE;
-}
 
 IImage* Image::extractPackedBlocks(IDiffmap*) {
   ZOR_LOG_WARN("Unable to extract packed blocks: not available");
@@ -288,24 +280,8 @@ bool_t Image::drawPackedBlocks(IImage*, IDiffmap*) {
   return FALSE;
 }
 
-bool_t Image::getChannel(IImage*, uint32_t) const {
-  ZOR_LOG_WARN("Unable to get channel: not available");
-  return FALSE;
-}
 
-bool_t Image::setChannel(const IImage*, uint32_t) {
-  ZOR_LOG_WARN("Unable to set channel: not available");
-  return FALSE;
-}
 
-bool_t Image::setChannelValue(float, uint32_t) {
-  ZOR_LOG_WARN("Unable to set channel value: not available");
-  return FALSE;
-}
 
-bool_t Image::simulateANDMask(const IImage*) {
-  ZOR_LOG_WARN("Unable to simulate AND mask: not available");
-  return FALSE;
-}
 
 }  // namespace zor
