@@ -25,7 +25,8 @@ set(ZOR_FUZZ_TARGETS
     datagram_receiver
     transport_negotiation
     web_socket_frame
-    https_request)
+    https_request
+    diffmap_reader)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -38,3 +39,4 @@ set(ZOR_FUZZ_LIBS_load_from_data zor_core)
 set(ZOR_FUZZ_LIBS_datagram_receiver zor_core)
 set(ZOR_FUZZ_LIBS_transport_negotiation zor_core)
 set(ZOR_FUZZ_LIBS_https_request zor_lib_openssl)
+set(ZOR_FUZZ_LIBS_diffmap_reader zor_picture)

@@ -11,7 +11,6 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -21,7 +20,20 @@ class FrameCodecInfo;
 class FrameCodecRequest;
 class IFrameDecoderContext;
 
-typedef ObjectReserved FrameDecoderReserved;
+// The object services a wrapper runs on the decoder level. The order of the operations is a
+// dispatch-table layout shared with the plug-ins: it is frozen.
+class FrameDecoderReserved {
+ public:
+  virtual ~FrameDecoderReserved() = 0;
+
+  virtual void init_This() = 0;
+  virtual void release_This() = 0;
+  // Every level up to the decoder's, copied from the inner object p_src.
+  virtual void copy_This(const IObject* p_src) = 0;
+  virtual void destroy() = 0;
+};
+
+inline FrameDecoderReserved::~FrameDecoderReserved() {}
 
 class IFrameDecoder : public IObject {
  public:

@@ -8,7 +8,6 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -18,7 +17,19 @@ class IFrameDecoder;
 class IPackedFrameData;
 class IUnpackedFrameData;
 
-typedef ObjectReserved FrameDecoderContextReserved;
+// The object services a wrapper runs on the decoder context level, which has no state to copy or
+// serialize. The order of the operations is a dispatch-table layout shared with the plug-ins: it
+// is frozen.
+class FrameDecoderContextReserved {
+ public:
+  virtual ~FrameDecoderContextReserved() = 0;
+
+  virtual void init_This() = 0;
+  virtual void release_This() = 0;
+  virtual void destroy() = 0;
+};
+
+inline FrameDecoderContextReserved::~FrameDecoderContextReserved() {}
 
 class IFrameDecoderContext : public IObject {
  public:

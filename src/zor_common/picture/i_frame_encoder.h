@@ -12,7 +12,6 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -22,7 +21,20 @@ class FrameCodecInfo;
 class FrameCodecProposal;
 class IFrameEncoderContext;
 
-typedef ObjectReserved FrameEncoderReserved;
+// The object services a wrapper runs on the encoder level. The order of the operations is a
+// dispatch-table layout shared with the plug-ins: it is frozen.
+class FrameEncoderReserved {
+ public:
+  virtual ~FrameEncoderReserved() = 0;
+
+  virtual void init_This() = 0;
+  virtual void release_This() = 0;
+  // Every level up to the encoder's, copied from the inner object p_src.
+  virtual void copy_This(const IObject* p_src) = 0;
+  virtual void destroy() = 0;
+};
+
+inline FrameEncoderReserved::~FrameEncoderReserved() {}
 
 class IFrameEncoder : public IObject {
  public:

@@ -10,7 +10,6 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -20,7 +19,19 @@ class IFrameEncoder;
 class IPackedFrameData;
 class IUnpackedFrameData;
 
-typedef ObjectReserved FrameEncoderContextReserved;
+// The object services a wrapper runs on the encoder context level, which has no state to copy or
+// serialize. The order of the operations is a dispatch-table layout shared with the plug-ins: it
+// is frozen.
+class FrameEncoderContextReserved {
+ public:
+  virtual ~FrameEncoderContextReserved() = 0;
+
+  virtual void init_This() = 0;
+  virtual void release_This() = 0;
+  virtual void destroy() = 0;
+};
+
+inline FrameEncoderContextReserved::~FrameEncoderContextReserved() {}
 
 class IFrameEncoderContext : public IObject {
  public:

@@ -10,13 +10,24 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
-typedef ObjectReserved ReadbackContextReserved;
+// The object services a wrapper runs on the read-back context level, which has no state to copy or
+// serialize. The order of the operations is a dispatch-table layout shared with the plug-ins: it
+// is frozen.
+class ReadbackContextReserved {
+ public:
+  virtual ~ReadbackContextReserved() = 0;
+
+  virtual void init_This() = 0;
+  virtual void release_This() = 0;
+  virtual void destroy() = 0;
+};
+
+inline ReadbackContextReserved::~ReadbackContextReserved() {}
 
 class IReadbackContext : public IObject {
  public:

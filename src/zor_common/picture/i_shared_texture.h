@@ -10,7 +10,6 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/object/object_reserved.h"
 #include "zor_common/picture/pixel_format_enum.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
@@ -20,7 +19,25 @@ namespace zor {
 class IImage;
 class IReadbackContext;
 
-typedef ObjectReserved SharedTextureReserved;
+// The companion through which a device module describes the base texture, and the object services
+// a wrapper runs on its level. The order of the operations is a dispatch-table layout shared with
+// the plug-ins: it is frozen.
+class SharedTextureReserved {
+ public:
+  virtual ~SharedTextureReserved() = 0;
+
+  virtual void setWidth(uint32_t p_width) = 0;
+  virtual void setHeight(uint32_t p_height) = 0;
+  // A PixelFormatEnum value.
+  virtual void setFormat(uint32_t p_format) = 0;
+  // Width, height and format to 0.
+  virtual void init_This() = 0;
+  // The base texture holds nothing to give back.
+  virtual void release_This() = 0;
+  virtual void destroy() = 0;
+};
+
+inline SharedTextureReserved::~SharedTextureReserved() {}
 
 class ISharedTexture : public IObject {
  public:

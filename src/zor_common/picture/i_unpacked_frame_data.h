@@ -10,7 +10,6 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -20,7 +19,28 @@ class IDiffmap;
 class IImage;
 class ISharedTexture;
 
-typedef ObjectReserved UnpackedFrameDataReserved;
+// The companion through which the producer of an unpacked frame (a decoder context, a capture)
+// fills it, and the object services a wrapper runs on its level. The order of the operations is a
+// dispatch-table layout shared with the plug-ins: it is frozen.
+class UnpackedFrameDataReserved {
+ public:
+  virtual ~UnpackedFrameDataReserved() = 0;
+
+  virtual void setWidth(uint32_t p_width) = 0;
+  virtual void setHeight(uint32_t p_height) = 0;
+  virtual void setVideoFrameID(uint64_t p_videoFrameID) = 0;
+  // The object setters take a reference on the new object before the old one is released.
+  virtual void setSystemMemory(IImage* p_image) = 0;
+  virtual void setGPUMemory(ISharedTexture* p_texture) = 0;
+  virtual void setDiffmap(IDiffmap* p_diffmap) = 0;
+  // Every field to 0 and the object pointers to null, releasing nothing.
+  virtual void init_This() = 0;
+  // Releases the image, the texture and the map, leaving the pointers as they are.
+  virtual void release_This() = 0;
+  virtual void destroy() = 0;
+};
+
+inline UnpackedFrameDataReserved::~UnpackedFrameDataReserved() {}
 
 class IUnpackedFrameData : public IObject {
  public:

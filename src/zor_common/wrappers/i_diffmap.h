@@ -19,6 +19,7 @@
 
 namespace zor {
 
+// Its steps are those of the root companion, in the same order, so it is handed out as one.
 typedef ObjectReserved DiffmapReserved;
 
 class IDiffmap : public IObject {

@@ -48,18 +48,74 @@ T* standIn(uintptr_t p_address) {
 
 // A fake of the picture class p_className: it answers that class's name and GUID, so that it is
 // registered, and created, under them.
-#define ZOR_PICTURE_FAKE_IDENTITY(p_className, p_classGUID)           \
+#define ZOR_PICTURE_FAKE_IDENTITY_WITH(p_className, p_classGUID, p_companion) \
   const String& getClassName() const override {                       \
     static const String s_name(p_className);                          \
     return s_name;                                                    \
   }                                                                   \
   const GUID_t& getClassGUID() const override { return p_classGUID; } \
   IObject* clone() const override { return nullptr; }                 \
-  mutable RecordingReserved m_reserved;
+  mutable p_companion m_reserved;
+
+#define ZOR_PICTURE_FAKE_IDENTITY(p_className, p_classGUID) \
+  ZOR_PICTURE_FAKE_IDENTITY_WITH(p_className, p_classGUID, RecordingReserved)
+
+// Companions of the frame and codec levels, whose shapes are their own: the level services note
+// that they ran, as RecordingReserved's do.
+template <typename Shape>
+class RecordingStepsReserved : public Shape {
+ public:
+  void init_This() override { ZOR_RECORD(); }
+  void release_This() override { ZOR_RECORD(); }
+  void destroy() override {}
+};
+
+template <typename Shape>
+class RecordingCopyReserved : public RecordingStepsReserved<Shape> {
+ public:
+  void copy_This(const IObject* p_src) override { ZOR_RECORD(p_src); }
+};
+
+class RecordingSharedTextureReserved : public RecordingStepsReserved<SharedTextureReserved> {
+ public:
+  void setWidth(uint32_t) override {}
+  void setHeight(uint32_t) override {}
+  void setFormat(uint32_t) override {}
+};
+
+class RecordingUnpackedFrameDataReserved : public RecordingStepsReserved<UnpackedFrameDataReserved> {
+ public:
+  void setWidth(uint32_t) override {}
+  void setHeight(uint32_t) override {}
+  void setVideoFrameID(uint64_t) override {}
+  void setSystemMemory(IImage*) override {}
+  void setGPUMemory(ISharedTexture*) override {}
+  void setDiffmap(IDiffmap*) override {}
+};
+
+class RecordingPackedFrameDataReserved : public RecordingCopyReserved<PackedFrameDataReserved> {
+ public:
+  void setWidth(uint32_t) override {}
+  void setHeight(uint32_t) override {}
+  void setVideoFrameID(uint64_t) override {}
+  Array<uint8_t>* getMutablePackedData() override { return nullptr; }
+  void setPackedData(const Array<uint8_t>&) override {}
+  void setDiffmap(IDiffmap*) override {}
+  void setUncompressedSize(uint32_t) override {}
+  bool_t readSerialized_This(IDeserializer* p_deserializer) override {
+    ZOR_RECORD(p_deserializer);
+    return TRUE;
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                              bool_t& p_flag) override {
+    ZOR_RECORD(p_serializer, p_attributePass, p_structurePass, &p_flag);
+    return TRUE;
+  }
+};
 
 class FakeReadbackContext : public ObjectT<IReadbackContext> {
  public:
-  ZOR_PICTURE_FAKE_IDENTITY("ReadbackContext", ZOR_READBACK_CONTEXT_CLASS_GUID)
+  ZOR_PICTURE_FAKE_IDENTITY_WITH("ReadbackContext", ZOR_READBACK_CONTEXT_CLASS_GUID, RecordingStepsReserved<ReadbackContextReserved>)
   uint64_t getAdapterID() const override { return ZOR_RECORD(), 0x1234567890ull; }
   bool_t initialize(void* p_device) override { return ZOR_RECORD(p_device), TRUE; }
   ReadbackContextReserved* getReadbackContextReserved() const override { return ZOR_RECORD(), &m_reserved; }
@@ -67,7 +123,7 @@ class FakeReadbackContext : public ObjectT<IReadbackContext> {
 
 class FakeSharedTexture : public ObjectT<ISharedTexture> {
  public:
-  ZOR_PICTURE_FAKE_IDENTITY("SharedTexture", ZOR_SHARED_TEXTURE_CLASS_GUID)
+  ZOR_PICTURE_FAKE_IDENTITY_WITH("SharedTexture", ZOR_SHARED_TEXTURE_CLASS_GUID, RecordingSharedTextureReserved)
   uint32_t getWidth() const override { return ZOR_RECORD(), 1920u; }
   uint32_t getHeight() const override { return ZOR_RECORD(), 1080u; }
   PixelFormatEnum getFormat() const override { return ZOR_RECORD(), static_cast<PixelFormatEnum>(77); }
@@ -91,7 +147,7 @@ class FakeSharedTexture : public ObjectT<ISharedTexture> {
 
 class FakeUnpackedFrameData : public ObjectT<IUnpackedFrameData> {
  public:
-  ZOR_PICTURE_FAKE_IDENTITY("UnpackedFrameData", ZOR_UNPACKED_FRAME_DATA_CLASS_GUID)
+  ZOR_PICTURE_FAKE_IDENTITY_WITH("UnpackedFrameData", ZOR_UNPACKED_FRAME_DATA_CLASS_GUID, RecordingUnpackedFrameDataReserved)
   uint32_t getWidth() const override { return ZOR_RECORD(), 64u; }
   uint32_t getHeight() const override { return ZOR_RECORD(), 48u; }
   uint64_t getVideoFrameID() const override { return ZOR_RECORD(), 1ull << 40; }
@@ -107,7 +163,7 @@ class FakeUnpackedFrameData : public ObjectT<IUnpackedFrameData> {
 
 class FakePackedFrameData : public ObjectT<IPackedFrameData> {
  public:
-  ZOR_PICTURE_FAKE_IDENTITY("PackedFrameData", ZOR_PACKED_FRAME_DATA_CLASS_GUID)
+  ZOR_PICTURE_FAKE_IDENTITY_WITH("PackedFrameData", ZOR_PACKED_FRAME_DATA_CLASS_GUID, RecordingPackedFrameDataReserved)
   uint32_t getWidth() const override { return ZOR_RECORD(), 65u; }
   uint32_t getHeight() const override { return ZOR_RECORD(), 49u; }
   uint64_t getVideoFrameID() const override { return ZOR_RECORD(), 7ull; }
@@ -120,7 +176,7 @@ class FakePackedFrameData : public ObjectT<IPackedFrameData> {
 
 class FakeFrameDecoder : public ObjectT<IFrameDecoder> {
  public:
-  ZOR_PICTURE_FAKE_IDENTITY("FrameDecoder", ZOR_FRAME_DECODER_CLASS_GUID)
+  ZOR_PICTURE_FAKE_IDENTITY_WITH("FrameDecoder", ZOR_FRAME_DECODER_CLASS_GUID, RecordingCopyReserved<FrameDecoderReserved>)
   const String& getLibName() const override { return ZOR_RECORD(), m_lib; }
   uint64_t getLibVersion() const override { return ZOR_RECORD(), 0x100020003ull; }
   const String& getCodecName() const override { return ZOR_RECORD(), m_codec; }
@@ -139,7 +195,7 @@ class FakeFrameDecoder : public ObjectT<IFrameDecoder> {
 
 class FakeFrameDecoderContext : public ObjectT<IFrameDecoderContext> {
  public:
-  ZOR_PICTURE_FAKE_IDENTITY("FrameDecoderContext", ZOR_FRAME_DECODER_CONTEXT_CLASS_GUID)
+  ZOR_PICTURE_FAKE_IDENTITY_WITH("FrameDecoderContext", ZOR_FRAME_DECODER_CONTEXT_CLASS_GUID, RecordingStepsReserved<FrameDecoderContextReserved>)
   bool_t initialize(IFrameDecoder* p_decoder) override { return ZOR_RECORD(p_decoder), TRUE; }
   bool_t deinitialize() override { return ZOR_RECORD(), TRUE; }
   IUnpackedFrameData* decode(IPackedFrameData* p_packed) override {
@@ -151,7 +207,7 @@ class FakeFrameDecoderContext : public ObjectT<IFrameDecoderContext> {
 
 class FakeFrameEncoder : public ObjectT<IFrameEncoder> {
  public:
-  ZOR_PICTURE_FAKE_IDENTITY("FrameEncoder", ZOR_FRAME_ENCODER_CLASS_GUID)
+  ZOR_PICTURE_FAKE_IDENTITY_WITH("FrameEncoder", ZOR_FRAME_ENCODER_CLASS_GUID, RecordingCopyReserved<FrameEncoderReserved>)
   const String& getLibName() const override { return ZOR_RECORD(), m_lib; }
   uint64_t getLibVersion() const override { return ZOR_RECORD(), 0x300020001ull; }
   const String& getCodecName() const override { return ZOR_RECORD(), m_codec; }
@@ -172,7 +228,7 @@ class FakeFrameEncoder : public ObjectT<IFrameEncoder> {
 
 class FakeFrameEncoderContext : public ObjectT<IFrameEncoderContext> {
  public:
-  ZOR_PICTURE_FAKE_IDENTITY("FrameEncoderContext", ZOR_FRAME_ENCODER_CONTEXT_CLASS_GUID)
+  ZOR_PICTURE_FAKE_IDENTITY_WITH("FrameEncoderContext", ZOR_FRAME_ENCODER_CONTEXT_CLASS_GUID, RecordingStepsReserved<FrameEncoderContextReserved>)
   bool_t initialize(IFrameEncoder* p_encoder) override { return ZOR_RECORD(p_encoder), TRUE; }
   bool_t deinitialize() override { return ZOR_RECORD(), TRUE; }
   IPackedFrameData* encode(IUnpackedFrameData* p_unpacked) override {

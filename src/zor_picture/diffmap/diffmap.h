@@ -1,0 +1,116 @@
+// Diffmap, the changed-block map of one frame: the image cut into a grid of fixed-size blocks, one
+// byte a block in row order, non-zero for a block that changed. Other modules see it as IDiffmap.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/layout/rect.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/interface_class_guid.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/wrappers/i_diffmap.h"
+#include "zor_core/object/object.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+
+// A nested map is read as an IDiffmap created by the Diffmap class GUID.
+ZOR_DEFINE_INTERFACE_CLASS_GUID(IDiffmap, ZOR_DIFFMAP_CLASS_GUID)
+
+namespace zor {
+
+struct DiffmapLevel {
+  ZOR_CLASS_IDENTITY("Diffmap", ZOR_DIFFMAP_CLASS_GUID)
+
+  DiffmapLevel() = default;
+  DiffmapLevel(const DiffmapLevel&) = delete;
+  DiffmapLevel& operator=(const DiffmapLevel&) = delete;
+
+  // The six size fields to 0; the block array is left alone.
+  void init_This();
+  // Frees the blocks; the array returns to the default allocation model and allocator.
+  void release_This();
+  // The size fields and a copy of the blocks under the default allocation model.
+  void copy_This(const DiffmapLevel& p_src);
+  // Maps come from peers: a map whose block counts or data size disagree with its image and block
+  // sizes is refused, so no reader indexes past the blocks. The cleared map (all zero, no blocks)
+  // is accepted as what a cleared map writes.
+  bool_t readSerialized_This(IDeserializer* p_deserializer);
+  // Non-zero sizes, the ceiling-division block counts and one byte a block; else a WARN.
+  bool_t isConsistent() const;
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                              bool_t& p_flag);
+
+  bool_t init(uint32_t p_imageWidth, uint32_t p_imageHeight, uint32_t p_blockWidth, uint32_t p_blockHeight,
+              uint8_t p_value);
+  // The map takes the new image size and its block counts; the blocks of the area common to both
+  // grids keep their values, the others start unchanged (0).
+  bool_t changeSize(uint32_t p_imageWidth, uint32_t p_imageHeight);
+  // True when the size fields describe a grid whose every block is in the array. A failed init
+  // leaves counts without storage: the readers treat that map as empty.
+  bool_t hasBlocks() const { return m_hBlocks != 0 && m_vBlocks != 0 && m_data.getSize() >= getGridSize(); }
+  uint64_t getGridSize() const { return static_cast<uint64_t>(m_hBlocks) * m_vBlocks; }
+  uint32_t countFlagged() const;
+  // The greedy cover of the flagged blocks of p_blocks (hBlocks x vBlocks bytes), which it
+  // consumes.
+  void collectRects(uint8_t* p_blocks, Array<Rect<int>>& p_rects) const;
+  void drawRect(const Rect<int>& p_rect, uint8_t p_value);
+
+  uint32_t m_imageWidth = 0;
+  uint32_t m_imageHeight = 0;
+  uint32_t m_hBlocks = 0;
+  uint32_t m_vBlocks = 0;
+  uint32_t m_blockWidth = 0;
+  uint32_t m_blockHeight = 0;
+  Array<uint8_t> m_data;
+};
+
+// Block count of a side: the ceiling division of the two non-zero lengths.
+inline uint32_t zor_getDiffmapBlockCount(uint32_t p_length, uint32_t p_blockLength) {
+  return (p_length - 1) / p_blockLength + 1;
+}
+
+class Diffmap : public ObjectLevelT<Diffmap, ObjectT<IDiffmap>, DiffmapLevel> {
+ public:
+  bool_t init(uint32_t p_imageWidth, uint32_t p_imageHeight, uint32_t p_blockWidth, uint32_t p_blockHeight,
+              uint8_t p_value) override {
+    return getLevel().init(p_imageWidth, p_imageHeight, p_blockWidth, p_blockHeight, p_value);
+  }
+  void clearValue(uint8_t p_value) override;
+  bool_t changeSize(uint32_t p_imageWidth, uint32_t p_imageHeight) override {
+    return getLevel().changeSize(p_imageWidth, p_imageHeight);
+  }
+  void setAllocationModel(uint32_t p_allocCondition, uint32_t p_allocStep) override {
+    // The array refuses a change from or to bound data, which leaves the model as it was.
+    getLevel().m_data.setAllocationModel(p_allocCondition, p_allocStep);
+  }
+  bool_t convert(IDiffmap* p_dst, uint8_t p_value) const override;
+  bool_t isEmpty() const override;
+  void convertIntoRects(Array<Rect<int>>& p_rects, uint8_t p_preserve) override;
+  void drawSingleRect(const Rect<int>& p_rect, uint8_t p_value) override { getLevel().drawRect(p_rect, p_value); }
+  void drawMultipleRects(const Array<Rect<int>>& p_rects, uint8_t p_value) override;
+  bool_t drawDiffmap(IDiffmap* p_src, uint8_t p_value) override;
+  IDiffmap* createSlice(uint32_t p_first, uint32_t p_last) override;
+  void printToLog(LogLevelEnum p_level, bool_t p_echo) override;
+  uint32_t getNumOfBlocks() const override { return getLevel().countFlagged(); }
+  uint32_t getImageWidth() const override { return getLevel().m_imageWidth; }
+  uint32_t getImageHeight() const override { return getLevel().m_imageHeight; }
+  uint32_t getHBlocks() const override { return getLevel().m_hBlocks; }
+  uint32_t getVBlocks() const override { return getLevel().m_vBlocks; }
+  uint32_t getBlockWidth() const override { return getLevel().m_blockWidth; }
+  uint32_t getBlockHeight() const override { return getLevel().m_blockHeight; }
+  uint8_t* getData() const override { return const_cast<uint8_t*>(getLevel().m_data.getData()); }
+  uint64_t getSize() const override { return getLevel().m_data.getSize(); }
+  DiffmapReserved* getDiffmapReserved() const override { return getLevelReserved(); }
+  IObject* clone() const override;
+
+ private:
+  // This map's top-level interface object, through which the operations that the Parts route
+  // through it are called, so that a wrapper's override is honoured.
+  IDiffmap* getTopLevelMap() const;
+};
+
+}  // namespace zor
