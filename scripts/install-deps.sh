@@ -17,6 +17,8 @@ packages=(
   libssl-dev openssl curl
   # the reference converter of the RGB/YUV benchmark
   libyuv-dev
+  # images: stb, QOI, and the reference decoders the tests check against
+  libstb-dev libqoi-dev libturbojpeg0-dev file
 )
 
 missing=()
