@@ -235,7 +235,7 @@ IObject* Image::clone() const {
   return copy;
 }
 
-// The mask and channel operations are not built yet: each refuses with a
+// The block, geometry, mask and channel operations are not built yet: each refuses with a
 // warning, so a caller sees a failure and never a result that was not computed.
 
 
