@@ -238,47 +238,15 @@ IObject* Image::clone() const {
 // The block and geometry operations are not built yet: each refuses with a
 // warning, so a caller sees a failure and never a result that was not computed.
 
-bool_t Image::changeVerse(bool_t, bool_t) {
-  ZOR_LOG_WARN("Unable to change verse: not available");
-  return FALSE;
-}
-
-bool_t Image::changeSize(uint32_t, uint32_t, bool_t, InterpolationEnum, SubsamplingEnum) {
-  ZOR_LOG_WARN("Unable to change size: not available");
-  return FALSE;
-}
-
-bool_t Image::mirror(IImage*, bool_t, bool_t) const {
-  ZOR_LOG_WARN("Unable to mirror: not available");
-  return FALSE;
-}
-
-bool_t Image::stretch(IImage*, InterpolationEnum, SubsamplingEnum) const {
-  ZOR_LOG_WARN("Unable to stretch: not available");
-  return FALSE;
-}
-
-bool_t Image::compare(const IImage*) const {
-  ZOR_LOG_WARN("Unable to compare: not available");
-  return FALSE;
-}
-
-IDiffmap* Image::extractDiffmap(IDiffmap*, const IImage*, uint32_t, uint32_t) const {
-  ZOR_LOG_WARN("Unable to extract diffmap: not available");
-  return nullptr;
-}
 
 
 
-IImage* Image::extractPackedBlocks(IDiffmap*) {
-  ZOR_LOG_WARN("Unable to extract packed blocks: not available");
-  return nullptr;
-}
 
-bool_t Image::drawPackedBlocks(IImage*, IDiffmap*) {
-  ZOR_LOG_WARN("Unable to draw packed blocks: not available");
-  return FALSE;
-}
+
+
+
+
+
 
 
 

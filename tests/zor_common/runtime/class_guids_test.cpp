@@ -17,7 +17,7 @@ std::string textOf(const zor::GUID_t& p_guid) {
 TEST(ClassGUIDs, TheTableHoldsEveryClassOnceWithAValueOfItsOwn) {
   size_t count = 0;
   const zor::ClassGUIDEntry* table = zor_getClassGUIDTable(&count);
-  ASSERT_EQ(count, 406u);
+  ASSERT_EQ(count, 414u);
   std::set<std::string> names;
   std::set<std::string> values;
   for (size_t i = 0; i < count; ++i) {
@@ -33,7 +33,7 @@ TEST(ClassGUIDs, TheTableHoldsEveryClassOnceWithAValueOfItsOwn) {
 TEST(ClassGUIDs, TheTableKeepsTheFrameworkClassOrder) {
   size_t count = 0;
   const zor::ClassGUIDEntry* table = zor_getClassGUIDTable(&count);
-  ASSERT_EQ(count, 406u);
+  ASSERT_EQ(count, 414u);
   EXPECT_STREQ(table[0].m_className, "Object");
   EXPECT_STREQ(table[7].m_className, "CompressedObject");
   EXPECT_STREQ(table[8].m_className, "ArrayOfObjects");

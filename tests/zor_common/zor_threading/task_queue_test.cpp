@@ -239,11 +239,12 @@ TEST(TaskQueue, DelayedTaskRunsOnTheOwnersThreadOnceDue) {
   Atomic<uint32_t> destroyed;
   TaskQueue queue;
   const int64_t posted = zor_getCurrentTime();
-  post(queue, journal, 1, 20000, &destroyed);
+  // Long enough that the second post lands well before the first is due, on a loaded machine too.
+  post(queue, journal, 1, 500000, &destroyed);
   post(queue, journal, 2);
   drainUntil(queue, journal, 2);
   ASSERT_EQ(journal.order, (std::vector<int>{2, 1}));
-  EXPECT_GE(journal.times[1] - posted, 20000000);
+  EXPECT_GE(journal.times[1] - posted, 500000000);
   EXPECT_EQ(journal.threadIds[1], zor_getCurrentThreadId());
   EXPECT_EQ(destroyed.get(), 1u);
 }
