@@ -235,21 +235,4 @@ IObject* Image::clone() const {
   return copy;
 }
 
-// The block and geometry operations are not built yet: each refuses with a
-// warning, so a caller sees a failure and never a result that was not computed.
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
 }  // namespace zor

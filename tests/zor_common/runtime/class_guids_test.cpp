@@ -38,7 +38,7 @@ TEST(ClassGUIDs, TheTableKeepsTheFrameworkClassOrder) {
   EXPECT_STREQ(table[7].m_className, "CompressedObject");
   EXPECT_STREQ(table[8].m_className, "ArrayOfObjects");
   EXPECT_STREQ(table[59].m_className, "PluginModulesHandler");
-  EXPECT_STREQ(table[400].m_className, "Slicer");
+  EXPECT_STREQ(table[408].m_className, "Slicer");
 }
 
 struct PinnedGUID {

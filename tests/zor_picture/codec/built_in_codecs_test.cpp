@@ -312,7 +312,7 @@ TEST_F(BuiltInCodecs, FramesWithoutContentOrWithForeignBytesAreRefused) {
   packed->release();
 }
 
-TEST_F(BuiltInCodecs, PackedBlocksWithAMapOfAnotherSizeOrUnpackableBlocksGiveNoFrame) {
+TEST_F(BuiltInCodecs, PackedBlocksWithAMapOfAnotherSizeGiveNoFrameAndChangedBlocksComeBackInPlace) {
   FrameCodecInfo info = infoWith("qoi", {});
   info.m_packedBlocks = TRUE;
   makeCodec(QOI_ENCODER, QOI_DECODER, info);
@@ -344,21 +344,26 @@ TEST_F(BuiltInCodecs, PackedBlocksWithAMapOfAnotherSizeOrUnpackableBlocksGiveNoF
   packed->release();
   frame->release();
 
-  // Changed blocks that cannot be packed are a failure, never a blank picture over them.
+  // A changed block travels packed and comes back in place in the full-size picture once the caller
+  // hands the packed frame its map, as the display channel does (the other blocks carry nothing).
   unchanged->getData()[0] = 1;
   frame = makeFrame(image, unchanged);
-  IPackedFrameData* changed = nullptr;
-  log = zor_core_test::captureStdout([&] { changed = m_encoderContext->encode(frame); });
-  if (changed == nullptr) {
-    EXPECT_NE(log.find("could not be packed"), std::string::npos) << log;
-  } else {
-    // Once blocks pack, the frame must come back with the changed block in place.
-    IUnpackedFrameData* decoded = m_decoderContext->decode(changed);
-    ASSERT_NE(decoded, nullptr);
-    EXPECT_EQ(decoded->getWidth(), 40u);
-    decoded->release();
-    changed->release();
+  IPackedFrameData* changed = m_encoderContext->encode(frame);
+  ASSERT_NE(changed, nullptr);
+  changed->getPackedFrameDataReserved()->setDiffmap(unchanged);
+  IUnpackedFrameData* decoded = m_decoderContext->decode(changed);
+  ASSERT_NE(decoded, nullptr);
+  EXPECT_EQ(decoded->getWidth(), 40u);
+  EXPECT_EQ(decoded->getHeight(), 20u);
+  const IImage* picture = decoded->getSystemMemory(FALSE, FALSE);
+  ASSERT_NE(picture, nullptr);
+  for (uint32_t y = 0; y < 16; ++y) {
+    const uint8_t* got = picture->getData() + static_cast<size_t>(y) * picture->getPitch();
+    const uint8_t* sent = image->getData() + static_cast<size_t>(y) * image->getPitch();
+    EXPECT_EQ(Bytes(got, got + 16 * 3), Bytes(sent, sent + 16 * 3)) << "row " << y;
   }
+  decoded->release();
+  changed->release();
   frame->release();
   unchanged->release();
   image->release();
