@@ -72,7 +72,7 @@ struct BytesLevel {
     if (p_header) {
       return p_serializer->writeHeaderMultipleUInt8Variables(getKeys().m_bytes, count, m_bytes.getData(), p_flag);
     }
-    return p_serializer->writeMultipleUInt8Variables(getKeys().m_bytes, count, m_bytes.getData(), 0, FALSE);
+    return p_serializer->writeMultipleUInt8Variables(getKeys().m_bytes, count, m_bytes.getData(), 0, FALSE, nullptr);
   }
 };
 

@@ -204,8 +204,11 @@ class ISerializer : public IObject {
                                                uint32_t p_valuesPerLine) = 0;
   virtual bool_t writeMultipleInt8Variables(const String& p_name, uint32_t p_count, const int8_t* p_values,
                                             uint32_t p_valuesPerLine, bool_t p_hexadecimal) = 0;
+  // Byte arrays may hold enumeration values: text formats write each through p_converter as
+  // writeSingleUInt8Variable does (its name, else the number); binary formats ignore it.
   virtual bool_t writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
-                                             uint32_t p_valuesPerLine, bool_t p_hexadecimal) = 0;
+                                             uint32_t p_valuesPerLine, bool_t p_hexadecimal,
+                                             SerializationConverter_FUNC<uint8_t> p_converter) = 0;
   virtual bool_t writeMultipleInt16Variables(const String& p_name, uint32_t p_count, const int16_t* p_values,
                                              uint32_t p_valuesPerLine, bool_t p_hexadecimal) = 0;
   virtual bool_t writeMultipleUInt16Variables(const String& p_name, uint32_t p_count, const uint16_t* p_values,

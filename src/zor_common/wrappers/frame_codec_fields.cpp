@@ -40,7 +40,8 @@ bool_t FrameCodecFields::writeFlag(ISerializer* p_serializer, const String& p_ke
 }
 
 bool_t FrameCodecFields::writeBytes(ISerializer* p_serializer, const String& p_key, const Array<uint8_t>& p_bytes,
-                                    bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+                                    SerializationConverter_FUNC<uint8_t> p_converter, bool_t p_attributePass,
+                                    bool_t p_structurePass, bool_t& p_flag) {
   const uint32_t count = static_cast<uint32_t>(p_bytes.getSize());
   if (p_structurePass) {
     return p_serializer->writeHeaderMultipleUInt8Variables(p_key, count, p_bytes.getData(), p_flag);
@@ -48,7 +49,7 @@ bool_t FrameCodecFields::writeBytes(ISerializer* p_serializer, const String& p_k
   if (!RecordFields::isWrittenInPass(p_serializer, RecordFieldRoleEnum::ELEMENT, p_attributePass)) {
     return TRUE;
   }
-  return p_serializer->writeMultipleUInt8Variables(p_key, count, p_bytes.getData(), 1, FALSE);
+  return p_serializer->writeMultipleUInt8Variables(p_key, count, p_bytes.getData(), 1, FALSE, p_converter);
 }
 
 bool_t FrameCodecFields::readString(IDeserializer* p_deserializer, const String& p_key, String& p_value) {

@@ -1,6 +1,6 @@
 // How the frame codec request, proposal and agreed info hand their fields to a serializer: the
-// strings and the adapter as attributes, the enumerations as one byte with their name converter,
-// the flags and the agreed sets as elements, and the 28 feature keys that the request and the
+// strings and the adapter as attributes, the enumerations as one byte with their name converter
+// (the agreed sets too, a byte a value), the flags and the agreed sets as elements, and the 28 feature keys that the request and the
 // proposal share, in their stored order.
 #pragma once
 
@@ -58,15 +58,16 @@ struct FrameCodecFields {
                           bool_t p_structurePass, bool_t& p_flag);
   static bool_t writeFlag(ISerializer* p_serializer, const String& p_key, const bool_t& p_value, bool_t p_attributePass,
                           bool_t p_structurePass, bool_t& p_flag);
-  // The set in its order, one byte a value.
+  // The set in its order, one byte a value, one value a line, named by p_converter in text formats.
   template <typename E>
   static bool_t writeSet(ISerializer* p_serializer, const String& p_key, const HashSet<E>& p_values,
-                         bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+                         SerializationConverter_FUNC<uint8_t> p_converter, bool_t p_attributePass,
+                         bool_t p_structurePass, bool_t& p_flag) {
     Array<uint8_t> bytes;
     for (typename HashSet<E>::const_iterator it = p_values.beginConst(); it != p_values.endConst(); ++it) {
       bytes.pushBack(static_cast<uint8_t>(*it));
     }
-    return writeBytes(p_serializer, p_key, bytes, p_attributePass, p_structurePass, p_flag);
+    return writeBytes(p_serializer, p_key, bytes, p_converter, p_attributePass, p_structurePass, p_flag);
   }
 
   // Absent strings, adapters and flags keep the field.
@@ -101,7 +102,8 @@ struct FrameCodecFields {
 
  private:
   static bool_t writeBytes(ISerializer* p_serializer, const String& p_key, const Array<uint8_t>& p_bytes,
-                           bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+                           SerializationConverter_FUNC<uint8_t> p_converter, bool_t p_attributePass,
+                           bool_t p_structurePass, bool_t& p_flag);
   static bool_t readByte(IDeserializer* p_deserializer, const String& p_key, uint8_t& p_value,
                          SerializationConverter_FUNC<uint8_t> p_converter);
   static bool_t readBytes(IDeserializer* p_deserializer, const String& p_key, Array<uint8_t>& p_bytes,

@@ -51,15 +51,18 @@ bool_t FrameCodecInfo::writeSerialized(ISerializer* p_serializer, bool_t p_struc
            F::writeEnum(s, keys.m_rating, static_cast<uint8_t>(m_rating), &zor_convertFrameCodecRatingEnumName, a,
                         structure, p_flag) &&
            F::writeAdapter(s, keys.m_adapterID, m_adapterID, a, structure, p_flag) &&
-           F::writeSet(s, keys.m_planesModels, m_planesModels, a, structure, p_flag) &&
-           F::writeSet(s, keys.m_colorSpaces, m_colorSpaces, a, structure, p_flag) &&
-           F::writeSet(s, keys.m_codecProfiles, m_codecProfiles, a, structure, p_flag) &&
+           F::writeSet(s, keys.m_planesModels, m_planesModels, &zor_convertPixelPlanesModelEnumName, a, structure,
+                       p_flag) &&
+           F::writeSet(s, keys.m_colorSpaces, m_colorSpaces, &zor_convertColorSpaceEnumName, a, structure, p_flag) &&
+           F::writeSet(s, keys.m_codecProfiles, m_codecProfiles, &zor_convertFrameCodecProfileEnumName, a, structure,
+                       p_flag) &&
            F::writeFlag(s, keys.m_variableQuality, m_variableQuality, a, structure, p_flag) &&
            F::writeFlag(s, keys.m_video, m_video, a, structure, p_flag) &&
            F::writeFlag(s, keys.m_lossless, m_lossless, a, structure, p_flag) &&
            F::writeFlag(s, keys.m_packedBlocks, m_packedBlocks, a, structure, p_flag) &&
            F::writeFlag(s, keys.m_multiSlice, m_multiSlice, a, structure, p_flag) &&
-           F::writeSet(s, keys.m_compressions, m_compressions, a, structure, p_flag);
+           F::writeSet(s, keys.m_compressions, m_compressions, &zor_convertCompressionTypeEnumName, a, structure,
+                       p_flag);
   });
 }
 

@@ -54,7 +54,7 @@ bool_t CompressedObjectLevel::writeSerialized_This(ISerializer* p_serializer, bo
   }
   return p_serializer->writeSingleObject<ICompressionInfo>(getCompressionInfoKey(), settings) &&
          p_serializer->writeMultipleUInt8Variables(getCompressedDataKey(), count, m_compressedData.getData(),
-                                                   zor_getBytesPerTextLine(count), FALSE);
+                                                   zor_getBytesPerTextLine(count), FALSE, nullptr);
 }
 
 IObject* CompressedObject::clone() const { return zor_cloneFormatInfo(this); }

@@ -106,7 +106,7 @@ bool_t NativeFormatInfoLevel::writeSerialized_This(ISerializer* p_serializer, bo
     return TRUE;
   }
   return p_serializer->writeMultipleUInt8Variables(getOriginalFileKey(), count, m_originalFile.getData(),
-                                                   zor_getBytesPerTextLine(count), FALSE);
+                                                   zor_getBytesPerTextLine(count), FALSE, nullptr);
 }
 
 IObject* NativeFormatInfo::clone() const { return zor_cloneFormatInfo(this); }

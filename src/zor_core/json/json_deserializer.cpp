@@ -17,7 +17,11 @@ namespace {
 
 #define ZOR_JSON_TOKEN_TOO_LONG_MESSAGE "Value text is too long (length: %u bytes > %u bytes), unable to read it"
 
-bool isSeparator(char p_byte) { return p_byte == ' ' || p_byte == ',' || p_byte == '\r' || p_byte == '\n'; }
+// A value list holds bare numbers and the quoted names a converter wrote: the quotes separate
+// too, so a name reaches the converter without them.
+bool isSeparator(char p_byte) {
+  return p_byte == ' ' || p_byte == ',' || p_byte == '\r' || p_byte == '\n' || p_byte == '"';
+}
 
 // Calls p_visit(text, length) for each closed double-quoted string of p_content, its escapes
 // still in place, while it returns true. A backslash escapes the byte after it, so an escaped

@@ -166,7 +166,8 @@ bool_t JsonSerializer::writeSingleValue(const String& p_name, const T& p_value, 
 
 template <typename T, typename F>
 bool_t JsonSerializer::writeValueLines(const String& p_name, uint32_t p_count, const T* p_values, uint8_t p_itemType,
-                                       uint32_t p_valuesPerLine, F p_format) {
+                                       uint32_t p_valuesPerLine, SerializationConverter_FUNC<T> p_converter,
+                                       F p_format) {
   if (p_values == nullptr || p_count == 0) {
     return TRUE;
   }
@@ -178,13 +179,14 @@ bool_t JsonSerializer::writeValueLines(const String& p_name, uint32_t p_count, c
   if (!tli->beginWriteMultipleVariables(p_name, p_count, p_itemType)) {
     return FALSE;
   }
-  // Strings are quoted by their format already: their line goes out unescaped after the
-  // indentation, where a number line is content the writer indents itself.
-  const bool_t quoted = p_itemType == 15 ? TRUE : FALSE;
+  // Strings are quoted by their format already, and so are a converter's names: such a line goes
+  // out unescaped after the indentation, where a number line is content the writer indents itself.
+  const bool_t quoted = p_itemType == 15 || p_converter != nullptr ? TRUE : FALSE;
   const uint32_t perLine = getValuesPerLine(p_count, p_valuesPerLine);
   bool_t written = writer->addSpecialCharacters(getLineFeed());
   String line;
   String text;
+  String name;
   for (uint32_t first = 0; written && first < p_count; first += perLine) {
     if (first != 0) {
       written = writer->addSpecialCharacters(getLineFeed());
@@ -192,7 +194,13 @@ bool_t JsonSerializer::writeValueLines(const String& p_name, uint32_t p_count, c
     line.clear();
     const uint32_t last = p_count - first < perLine ? p_count : first + perLine;
     for (uint32_t i = first; i < last; ++i) {
-      p_format(p_values[i], text);
+      name.clear();
+      T value = p_values[i];
+      if (p_converter != nullptr && p_converter(name, value, FALSE)) {
+        FormatString()(name, text);
+      } else {
+        p_format(p_values[i], text);
+      }
       line += text;
       if (i + 1 < p_count) {
         line += getSeparator();
@@ -214,15 +222,26 @@ bool_t JsonSerializer::writeValueLines(const String& p_name, uint32_t p_count, c
                                                        SerializationConverter_FUNC<p_type> p_converter) {           \
     const FormatInteger<p_type> format = {p_hexadecimal};                                                           \
     return writeSingleValue(p_name, p_value, p_attribute, p_converter, format);                                     \
-  }                                                                                                                 \
-  bool_t JsonSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                   \
-                                                          const p_type* p_values, uint32_t p_valuesPerLine,         \
-                                                          bool_t p_hexadecimal) {                                   \
-    const FormatInteger<p_type> format = {p_hexadecimal};                                                           \
-    return writeValueLines(p_name, p_count, p_values, p_code, p_valuesPerLine, format);                             \
   }
 ZOR_SERIALIZER_INTEGER_TYPES(ZOR_JSON_SERIALIZER_DEFINE_INTEGER)
 #undef ZOR_JSON_SERIALIZER_DEFINE_INTEGER
+
+#define ZOR_JSON_SERIALIZER_DEFINE_MULTIPLE_INTEGER(p_kind, p_type, p_code)                                      \
+  bool_t JsonSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                \
+                                                          const p_type* p_values, uint32_t p_valuesPerLine,      \
+                                                          bool_t p_hexadecimal) {                                \
+    const FormatInteger<p_type> format = {p_hexadecimal};                                                        \
+    return writeValueLines<p_type>(p_name, p_count, p_values, p_code, p_valuesPerLine, nullptr, format);         \
+  }
+ZOR_SERIALIZER_MULTIPLE_INTEGER_TYPES(ZOR_JSON_SERIALIZER_DEFINE_MULTIPLE_INTEGER)
+#undef ZOR_JSON_SERIALIZER_DEFINE_MULTIPLE_INTEGER
+
+bool_t JsonSerializer::writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
+                                                   uint32_t p_valuesPerLine, bool_t p_hexadecimal,
+                                                   SerializationConverter_FUNC<uint8_t> p_converter) {
+  const FormatInteger<uint8_t> format = {p_hexadecimal};
+  return writeValueLines(p_name, p_count, p_values, 3, p_valuesPerLine, p_converter, format);
+}
 
 #define ZOR_JSON_SERIALIZER_DEFINE_PLAIN(p_kind, p_type, p_code)                                                     \
   bool_t JsonSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,                 \
@@ -232,7 +251,7 @@ ZOR_SERIALIZER_INTEGER_TYPES(ZOR_JSON_SERIALIZER_DEFINE_INTEGER)
   }                                                                                                                 \
   bool_t JsonSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                   \
                                                           const p_type* p_values, uint32_t p_valuesPerLine) {       \
-    return writeValueLines(p_name, p_count, p_values, p_code, p_valuesPerLine, Format##p_kind());                   \
+    return writeValueLines<p_type>(p_name, p_count, p_values, p_code, p_valuesPerLine, nullptr, Format##p_kind()); \
   }
 ZOR_JSON_SERIALIZER_DEFINE_PLAIN(Boolean, bool_t, 1)
 ZOR_JSON_SERIALIZER_DEFINE_PLAIN(Float, float, 11)
@@ -255,7 +274,7 @@ bool_t JsonSerializer::writeSingleStringVariable(const String& p_name, const Str
 
 bool_t JsonSerializer::writeMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
                                                     uint32_t p_valuesPerLine) {
-  return writeValueLines(p_name, p_count, p_values, 15, p_valuesPerLine, FormatString());
+  return writeValueLines<String>(p_name, p_count, p_values, 15, p_valuesPerLine, nullptr, FormatString());
 }
 
 }  // namespace zor

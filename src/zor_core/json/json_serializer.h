@@ -83,17 +83,24 @@ class JsonSerializer : public ObjectLevelT<JsonSerializer, Serializer, JsonSeria
   bool_t writeSingleString(const String&) override { return FALSE; }
 
   // A single value is one member: bare in its default text, quoted when a converter gives its
-  // text instead; strings are always quoted, and one that holds a line feed becomes an array of
-  // its lines. An attribute field is refused once anything but attributes was written into its
-  // object. An array of a count of 0 or null values writes nothing at all; its values stand on
-  // lines of p_valuesPerLine values (0: all on one), joined by a comma and a space.
-#define ZOR_JSON_SERIALIZER_DECLARE_INTEGER(p_kind, p_type, p_code)                                                   \
-  bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_hexadecimal,             \
-                                       bool_t p_attribute, SerializationConverter_FUNC<p_type> p_converter) override; \
-  bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values,             \
-                                          uint32_t p_valuesPerLine, bool_t p_hexadecimal) override;
+  // text instead (so is each value of a byte array); strings are always quoted, and one that
+  // holds a line feed becomes an array of its lines. An attribute field is refused once anything
+  // but attributes was written into its object. An array of a count of 0 or null values writes
+  // nothing at all; its values stand on lines of p_valuesPerLine values (0: all on one), joined by
+  // a comma and a space.
+#define ZOR_JSON_SERIALIZER_DECLARE_INTEGER(p_kind, p_type, p_code)                                        \
+  bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_hexadecimal, \
+                                       bool_t p_attribute, SerializationConverter_FUNC<p_type> p_converter) override;
   ZOR_SERIALIZER_INTEGER_TYPES(ZOR_JSON_SERIALIZER_DECLARE_INTEGER)
 #undef ZOR_JSON_SERIALIZER_DECLARE_INTEGER
+#define ZOR_JSON_SERIALIZER_DECLARE_MULTIPLE_INTEGER(p_kind, p_type, p_code)                            \
+  bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values, \
+                                          uint32_t p_valuesPerLine, bool_t p_hexadecimal) override;
+  ZOR_SERIALIZER_MULTIPLE_INTEGER_TYPES(ZOR_JSON_SERIALIZER_DECLARE_MULTIPLE_INTEGER)
+#undef ZOR_JSON_SERIALIZER_DECLARE_MULTIPLE_INTEGER
+  bool_t writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
+                                     uint32_t p_valuesPerLine, bool_t p_hexadecimal,
+                                     SerializationConverter_FUNC<uint8_t> p_converter) override;
 #define ZOR_JSON_SERIALIZER_DECLARE_PLAIN(p_kind, p_type, p_code)                                         \
   bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_attribute,   \
                                        SerializationConverter_FUNC<p_type> p_converter) override;         \
@@ -116,10 +123,11 @@ class JsonSerializer : public ObjectLevelT<JsonSerializer, Serializer, JsonSeria
   template <typename T, typename F>
   bool_t writeSingleValue(const String& p_name, const T& p_value, bool_t p_attribute,
                           SerializationConverter_FUNC<T> p_converter, F p_format);
-  // The array member of p_count values in lines of value texts.
+  // The array member of p_count values in lines of value texts: p_format's bare, or the
+  // converter's quoted.
   template <typename T, typename F>
   bool_t writeValueLines(const String& p_name, uint32_t p_count, const T* p_values, uint8_t p_itemType,
-                         uint32_t p_valuesPerLine, F p_format);
+                         uint32_t p_valuesPerLine, SerializationConverter_FUNC<T> p_converter, F p_format);
 };
 
 }  // namespace zor

@@ -94,7 +94,7 @@ bool_t DynamicResourceLevel::writeSerialized_This(ISerializer* p_serializer, boo
   }
   const uint32_t count = static_cast<uint32_t>(m_packedData.getSize());
   return p_serializer->writeMultipleUInt8Variables(getPackedDataKey(), count, m_packedData.getData(),
-                                                   zor_getBytesPerTextLine(count), FALSE);
+                                                   zor_getBytesPerTextLine(count), FALSE, nullptr);
 }
 
 bool_t DynamicResourceLevel::rebuildPackedData(bool_t p_saveDeferredFiles) {

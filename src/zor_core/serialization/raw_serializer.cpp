@@ -199,18 +199,27 @@ bool_t RawSerializer::writeNullObject() {
   return writer->writeSingleUInt32Base128(p_count, FALSE) &&             \
          (p_count == 0 || writer->p_streamMultiple(p_count, p_values));
 
-#define ZOR_RAW_SERIALIZER_DEFINE_INTEGER(p_kind, p_type, p_code)                                                 \
-  bool_t RawSerializer::writeSingle##p_kind##Variable(const String&, const p_type& p_value, bool_t, bool_t,       \
-                                                      SerializationConverter_FUNC<p_type>) {                      \
-    IBinaryWriter* writer = getRunWriter(ZOR_FUNCTION);                                                           \
-    return writer != nullptr && writer->writeSingle##p_kind(p_value);                                             \
-  }                                                                                                               \
+#define ZOR_RAW_SERIALIZER_DEFINE_INTEGER(p_kind, p_type, p_code)                                           \
+  bool_t RawSerializer::writeSingle##p_kind##Variable(const String&, const p_type& p_value, bool_t, bool_t, \
+                                                      SerializationConverter_FUNC<p_type>) {                \
+    IBinaryWriter* writer = getRunWriter(ZOR_FUNCTION);                                                     \
+    return writer != nullptr && writer->writeSingle##p_kind(p_value);                                       \
+  }
+ZOR_SERIALIZER_INTEGER_TYPES(ZOR_RAW_SERIALIZER_DEFINE_INTEGER)
+#undef ZOR_RAW_SERIALIZER_DEFINE_INTEGER
+
+#define ZOR_RAW_SERIALIZER_DEFINE_MULTIPLE_INTEGER(p_kind, p_type, p_code)                                        \
   bool_t RawSerializer::writeMultiple##p_kind##Variables(const String&, uint32_t p_count, const p_type* p_values, \
                                                          uint32_t, bool_t) {                                      \
     ZOR_RAW_SERIALIZER_WRITE_MULTIPLE_BODY(writeMultiple##p_kind)                                                 \
   }
-ZOR_SERIALIZER_INTEGER_TYPES(ZOR_RAW_SERIALIZER_DEFINE_INTEGER)
-#undef ZOR_RAW_SERIALIZER_DEFINE_INTEGER
+ZOR_SERIALIZER_MULTIPLE_INTEGER_TYPES(ZOR_RAW_SERIALIZER_DEFINE_MULTIPLE_INTEGER)
+#undef ZOR_RAW_SERIALIZER_DEFINE_MULTIPLE_INTEGER
+
+bool_t RawSerializer::writeMultipleUInt8Variables(const String&, uint32_t p_count, const uint8_t* p_values, uint32_t,
+                                                  bool_t, SerializationConverter_FUNC<uint8_t>) {
+  ZOR_RAW_SERIALIZER_WRITE_MULTIPLE_BODY(writeMultipleUInt8)
+}
 
 // The stream's names of these families differ from the variables' (writeMultipleBooleans).
 #define ZOR_RAW_SERIALIZER_DEFINE_PLAIN(p_kind, p_type, p_streamMultiple)                                         \

@@ -85,13 +85,19 @@ class RawSerializer : public ObjectLevelT<RawSerializer, Serializer, RawSerializ
   bool_t writeSingleString(const String& p_value) override;
 
   // Names, hexadecimal and attribute flags and converters have no place in the format.
-#define ZOR_RAW_SERIALIZER_DECLARE_INTEGER(p_kind, p_type, p_code)                                                    \
-  bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_hexadecimal,             \
-                                       bool_t p_attribute, SerializationConverter_FUNC<p_type> p_converter) override; \
-  bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values,             \
-                                          uint32_t p_valuesPerLine, bool_t p_hexadecimal) override;
+#define ZOR_RAW_SERIALIZER_DECLARE_INTEGER(p_kind, p_type, p_code)                                        \
+  bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_hexadecimal, \
+                                       bool_t p_attribute, SerializationConverter_FUNC<p_type> p_converter) override;
   ZOR_SERIALIZER_INTEGER_TYPES(ZOR_RAW_SERIALIZER_DECLARE_INTEGER)
 #undef ZOR_RAW_SERIALIZER_DECLARE_INTEGER
+#define ZOR_RAW_SERIALIZER_DECLARE_MULTIPLE_INTEGER(p_kind, p_type, p_code)                            \
+  bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values, \
+                                          uint32_t p_valuesPerLine, bool_t p_hexadecimal) override;
+  ZOR_SERIALIZER_MULTIPLE_INTEGER_TYPES(ZOR_RAW_SERIALIZER_DECLARE_MULTIPLE_INTEGER)
+#undef ZOR_RAW_SERIALIZER_DECLARE_MULTIPLE_INTEGER
+  bool_t writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
+                                     uint32_t p_valuesPerLine, bool_t p_hexadecimal,
+                                     SerializationConverter_FUNC<uint8_t> p_converter) override;
 #define ZOR_RAW_SERIALIZER_DECLARE_PLAIN(p_kind, p_type, p_code)                                          \
   bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_attribute,   \
                                        SerializationConverter_FUNC<p_type> p_converter) override;         \

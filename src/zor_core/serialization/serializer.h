@@ -79,6 +79,16 @@ struct SerializerLevel {
   X(Float, float, 11)                 \
   X(Double, double, 12)               \
   X(String, String, 15)
+// The integer array writes without a converter: all but the unsigned bytes, whose arrays may
+// hold enumeration values and take their name converter, so each format declares them apart.
+#define ZOR_SERIALIZER_MULTIPLE_INTEGER_TYPES(X) \
+  X(Int8, int8_t, 2)                             \
+  X(Int16, int16_t, 4)                           \
+  X(UInt16, uint16_t, 5)                         \
+  X(Int32, int32_t, 6)                           \
+  X(UInt32, uint32_t, 7)                         \
+  X(Int64, int64_t, 8)                           \
+  X(UInt64, uint64_t, 9)
 #define ZOR_SERIALIZER_ALL_TYPES(X) \
   ZOR_SERIALIZER_INTEGER_TYPES(X)   \
   ZOR_SERIALIZER_PLAIN_TYPES(X)

@@ -391,13 +391,20 @@ bool_t ZbfSerializer::writeMultipleBooleanVariables(const String& p_name, uint32
                                });                                                                                  \
   }
 ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(Int8, int8_t, 2, writeMultipleInt8)
-ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(UInt8, uint8_t, 3, writeMultipleUInt8)
 ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(Int16, int16_t, 4, writeMultipleInt16Base128)
 ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(UInt16, uint16_t, 5, writeMultipleUInt16Base128)
 ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(Int32, int32_t, 6, writeMultipleInt32Base128)
 ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(UInt32, uint32_t, 7, writeMultipleUInt32Base128)
 ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(Int64, int64_t, 8, writeMultipleInt64Base128)
 ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER(UInt64, uint64_t, 9, writeMultipleUInt64Base128)
+
+bool_t ZbfSerializer::writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
+                                                  uint32_t, bool_t, SerializationConverter_FUNC<uint8_t>) {
+  return writeMultipleValues(p_name, p_count, p_values, 3,
+                             [](BinaryWriter* p_writer, uint32_t p_n, const uint8_t* p_items) {
+                               return p_writer->writeMultipleUInt8(p_n, p_items);
+                             });
+}
 #undef ZOR_ZBF_SERIALIZER_DEFINE_MULTIPLE_INTEGER
 
 bool_t ZbfSerializer::writeMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,

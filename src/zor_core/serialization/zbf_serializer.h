@@ -124,8 +124,11 @@ class ZbfSerializer : public ObjectLevelT<ZbfSerializer, Serializer, ZbfSerializ
 #define ZOR_ZBF_SERIALIZER_DECLARE_MULTIPLE_INTEGER(p_kind, p_type, p_code)                                  \
   bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values,    \
                                           uint32_t p_valuesPerLine, bool_t p_hexadecimal) override;
-  ZOR_SERIALIZER_INTEGER_TYPES(ZOR_ZBF_SERIALIZER_DECLARE_MULTIPLE_INTEGER)
+  ZOR_SERIALIZER_MULTIPLE_INTEGER_TYPES(ZOR_ZBF_SERIALIZER_DECLARE_MULTIPLE_INTEGER)
 #undef ZOR_ZBF_SERIALIZER_DECLARE_MULTIPLE_INTEGER
+  bool_t writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
+                                     uint32_t p_valuesPerLine, bool_t p_hexadecimal,
+                                     SerializationConverter_FUNC<uint8_t> p_converter) override;
   bool_t writeMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,
                                      uint32_t p_valuesPerLine) override;
   bool_t writeMultipleDoubleVariables(const String& p_name, uint32_t p_count, const double* p_values,

@@ -186,7 +186,8 @@ bool_t XmlSerializer::writeSingleValue(const String& p_name, const T& p_value, b
 
 template <typename T, typename F>
 bool_t XmlSerializer::writeValueLines(const String& p_name, uint32_t p_count, const T* p_values, uint8_t p_itemType,
-                                      uint32_t p_valuesPerLine, F p_format, const char* p_function) {
+                                      uint32_t p_valuesPerLine, SerializationConverter_FUNC<T> p_converter,
+                                      F p_format, const char* p_function) {
   if (p_values == nullptr || p_count == 0) {
     return TRUE;
   }
@@ -208,8 +209,18 @@ bool_t XmlSerializer::writeValueLines(const String& p_name, uint32_t p_count, co
     }
     line.clear();
     const uint32_t last = p_count - first < perLine ? p_count : first + perLine;
-    for (uint32_t i = first; i < last; ++i) {
-      p_format(p_values[i], text);
+    for (uint32_t i = first; written && i < last; ++i) {
+      text.clear();
+      T value = p_values[i];
+      if (p_converter == nullptr || !p_converter(text, value, FALSE)) {
+        p_format(p_values[i], text);
+      }
+      // An empty text would leave no token, and the reader would take the next value for this one.
+      if (text.getLength() == 0) {
+        zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
+                     "Value string length is 0, it shouldn't happen.");
+        written = FALSE;
+      }
       line += text;
       line += getSpace();
     }
@@ -219,21 +230,33 @@ bool_t XmlSerializer::writeValueLines(const String& p_name, uint32_t p_count, co
   return written;
 }
 
-#define ZOR_XML_SERIALIZER_DEFINE_INTEGER(p_kind, p_type, p_code)                                                    \
-  bool_t XmlSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,                  \
-                                                      bool_t p_hexadecimal, bool_t p_attribute,                     \
-                                                      SerializationConverter_FUNC<p_type> p_converter) {            \
-    const FormatInteger<p_type> format = {p_hexadecimal};                                                           \
-    return writeSingleValue(p_name, p_value, p_attribute, p_converter, format, ZOR_FUNCTION);                       \
-  }                                                                                                                 \
-  bool_t XmlSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                    \
-                                                         const p_type* p_values, uint32_t p_valuesPerLine,          \
-                                                         bool_t p_hexadecimal) {                                    \
-    const FormatInteger<p_type> format = {p_hexadecimal};                                                           \
-    return writeValueLines(p_name, p_count, p_values, p_code, p_valuesPerLine, format, ZOR_FUNCTION);               \
+#define ZOR_XML_SERIALIZER_DEFINE_INTEGER(p_kind, p_type, p_code)                                         \
+  bool_t XmlSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,       \
+                                                      bool_t p_hexadecimal, bool_t p_attribute,          \
+                                                      SerializationConverter_FUNC<p_type> p_converter) { \
+    const FormatInteger<p_type> format = {p_hexadecimal};                                                \
+    return writeSingleValue(p_name, p_value, p_attribute, p_converter, format, ZOR_FUNCTION);            \
   }
 ZOR_SERIALIZER_INTEGER_TYPES(ZOR_XML_SERIALIZER_DEFINE_INTEGER)
 #undef ZOR_XML_SERIALIZER_DEFINE_INTEGER
+
+#define ZOR_XML_SERIALIZER_DEFINE_MULTIPLE_INTEGER(p_kind, p_type, p_code)                                       \
+  bool_t XmlSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                 \
+                                                         const p_type* p_values, uint32_t p_valuesPerLine,       \
+                                                         bool_t p_hexadecimal) {                                 \
+    const FormatInteger<p_type> format = {p_hexadecimal};                                                        \
+    return writeValueLines<p_type>(p_name, p_count, p_values, p_code, p_valuesPerLine, nullptr, format,          \
+                                   ZOR_FUNCTION);                                                                \
+  }
+ZOR_SERIALIZER_MULTIPLE_INTEGER_TYPES(ZOR_XML_SERIALIZER_DEFINE_MULTIPLE_INTEGER)
+#undef ZOR_XML_SERIALIZER_DEFINE_MULTIPLE_INTEGER
+
+bool_t XmlSerializer::writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
+                                                  uint32_t p_valuesPerLine, bool_t p_hexadecimal,
+                                                  SerializationConverter_FUNC<uint8_t> p_converter) {
+  const FormatInteger<uint8_t> format = {p_hexadecimal};
+  return writeValueLines(p_name, p_count, p_values, 3, p_valuesPerLine, p_converter, format, ZOR_FUNCTION);
+}
 
 #define ZOR_XML_SERIALIZER_DEFINE_PLAIN(p_kind, p_type, p_code)                                                      \
   bool_t XmlSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,                  \
@@ -243,7 +266,8 @@ ZOR_SERIALIZER_INTEGER_TYPES(ZOR_XML_SERIALIZER_DEFINE_INTEGER)
   }                                                                                                                 \
   bool_t XmlSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                    \
                                                          const p_type* p_values, uint32_t p_valuesPerLine) {        \
-    return writeValueLines(p_name, p_count, p_values, p_code, p_valuesPerLine, Format##p_kind(), ZOR_FUNCTION);     \
+    return writeValueLines<p_type>(p_name, p_count, p_values, p_code, p_valuesPerLine, nullptr, Format##p_kind(), \
+                                   ZOR_FUNCTION);                                                                  \
   }
 ZOR_XML_SERIALIZER_DEFINE_PLAIN(Boolean, bool_t, 1)
 ZOR_XML_SERIALIZER_DEFINE_PLAIN(Float, float, 11)

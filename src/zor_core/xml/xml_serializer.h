@@ -80,17 +80,24 @@ class XmlSerializer : public ObjectLevelT<XmlSerializer, Serializer, XmlSerializ
   bool_t isHeaderRequired() const override { return FALSE; }
   bool_t writeSingleString(const String&) override { return FALSE; }
 
-  // A converter's text, when it gives one, replaces the value text. An empty value text fails
-  // the write with nothing written. A value element stands on one line: start tag, a space, the
+  // A converter's text, when it gives one, replaces the value text, in a single value as in each
+  // value of a byte array. An empty value text fails the write (a single value: with nothing
+  // written). A value element stands on one line: start tag, a space, the
   // text, a space, end tag. An array of a count of 0 or null values writes nothing at all; its
   // values stand on lines of p_valuesPerLine values (0: all on one), each followed by a space.
-#define ZOR_XML_SERIALIZER_DECLARE_INTEGER(p_kind, p_type, p_code)                                                    \
-  bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_hexadecimal,             \
-                                       bool_t p_attribute, SerializationConverter_FUNC<p_type> p_converter) override; \
-  bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values,             \
-                                          uint32_t p_valuesPerLine, bool_t p_hexadecimal) override;
+#define ZOR_XML_SERIALIZER_DECLARE_INTEGER(p_kind, p_type, p_code)                                        \
+  bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_hexadecimal, \
+                                       bool_t p_attribute, SerializationConverter_FUNC<p_type> p_converter) override;
   ZOR_SERIALIZER_INTEGER_TYPES(ZOR_XML_SERIALIZER_DECLARE_INTEGER)
 #undef ZOR_XML_SERIALIZER_DECLARE_INTEGER
+#define ZOR_XML_SERIALIZER_DECLARE_MULTIPLE_INTEGER(p_kind, p_type, p_code)                            \
+  bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values, \
+                                          uint32_t p_valuesPerLine, bool_t p_hexadecimal) override;
+  ZOR_SERIALIZER_MULTIPLE_INTEGER_TYPES(ZOR_XML_SERIALIZER_DECLARE_MULTIPLE_INTEGER)
+#undef ZOR_XML_SERIALIZER_DECLARE_MULTIPLE_INTEGER
+  bool_t writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
+                                     uint32_t p_valuesPerLine, bool_t p_hexadecimal,
+                                     SerializationConverter_FUNC<uint8_t> p_converter) override;
 #define ZOR_XML_SERIALIZER_DECLARE_PLAIN(p_kind, p_type, p_code)                                          \
   bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_attribute,   \
                                        SerializationConverter_FUNC<p_type> p_converter) override;         \
@@ -116,10 +123,11 @@ class XmlSerializer : public ObjectLevelT<XmlSerializer, Serializer, XmlSerializ
   template <typename T, typename F>
   bool_t writeSingleValue(const String& p_name, const T& p_value, bool_t p_attribute,
                           SerializationConverter_FUNC<T> p_converter, F p_format, const char* p_function);
-  // The element of an array and its lines of value texts.
+  // The element of an array and its lines of value texts, each p_format's or the converter's.
   template <typename T, typename F>
   bool_t writeValueLines(const String& p_name, uint32_t p_count, const T* p_values, uint8_t p_itemType,
-                         uint32_t p_valuesPerLine, F p_format, const char* p_function);
+                         uint32_t p_valuesPerLine, SerializationConverter_FUNC<T> p_converter, F p_format,
+                         const char* p_function);
 };
 
 }  // namespace zor

@@ -78,7 +78,7 @@ bool_t PaletteLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_at
     return TRUE;
   }
   return p_serializer->writeMultipleUInt8Variables(getDataKey(), count, m_data.getData(), zor_getBytesPerTextLine(count),
-                                                   FALSE);
+                                                   FALSE, nullptr);
 }
 
 void PaletteLevel::init(uint32_t p_numOfIndices, PixelFormatEnum p_format) {

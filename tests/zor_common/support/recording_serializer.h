@@ -151,6 +151,15 @@ bool parseRecordedText(const std::string& p_text, T& p_value) {
   X(UInt32, uint32_t)             \
   X(Int64, int64_t)               \
   X(UInt64, uint64_t)
+// The integer arrays without a converter: the byte arrays take one and are written apart.
+#define ZOR_TEST_MULTIPLE_INTEGER_KINDS(X) \
+  X(Int8, int8_t)                          \
+  X(Int16, int16_t)                        \
+  X(UInt16, uint16_t)                      \
+  X(Int32, int32_t)                        \
+  X(UInt32, uint32_t)                      \
+  X(Int64, int64_t)                        \
+  X(UInt64, uint64_t)
 #define ZOR_TEST_PLAIN_KINDS(X) \
   X(Boolean, zor::bool_t)       \
   X(Float, float)               \
@@ -335,8 +344,14 @@ class RecordingSerializer : public MinimalObjectT<zor::ISerializer> {
     return writeValues("writeMultiple" #p_kind "Variables", #p_kind, p_name, p_count, p_values, p_valuesPerLine,    \
                        p_hexadecimal);                                                                              \
   }
-  ZOR_TEST_INTEGER_KINDS(ZOR_TEST_MULTIPLE_INTEGER)
+  ZOR_TEST_MULTIPLE_INTEGER_KINDS(ZOR_TEST_MULTIPLE_INTEGER)
 #undef ZOR_TEST_MULTIPLE_INTEGER
+  zor::bool_t writeMultipleUInt8Variables(const zor::String& p_name, uint32_t p_count, const uint8_t* p_values,
+                                          uint32_t p_valuesPerLine, zor::bool_t p_hexadecimal,
+                                          zor::SerializationConverter_FUNC<uint8_t> p_converter) override {
+    return writeValues("writeMultipleUInt8Variables", "UInt8", p_name, p_count, p_values, p_valuesPerLine,
+                       p_hexadecimal, p_converter);
+  }
 
 #define ZOR_TEST_MULTIPLE_PLAIN(p_kind, p_type)                                                                     \
   zor::bool_t writeMultiple##p_kind##Variables(const zor::String& p_name, uint32_t p_count, const p_type* p_values, \
@@ -420,18 +435,26 @@ class RecordingSerializer : public MinimalObjectT<zor::ISerializer> {
     call += p_converter != nullptr ? " converter" : "";
     return store(call, text(p_name), p_kind, "", texts, false);
   }
+  // Text formats record each value as the converter names it, like a single value.
   template <typename T>
   zor::bool_t writeValues(const char* p_operation, const char* p_kind, const zor::String& p_name, uint32_t p_count,
-                          const T* p_values, uint32_t p_valuesPerLine, zor::bool_t p_hexadecimal) {
+                          const T* p_values, uint32_t p_valuesPerLine, zor::bool_t p_hexadecimal,
+                          zor::SerializationConverter_FUNC<T> p_converter = nullptr) {
     std::vector<std::string> texts;
     std::string list;
     for (uint32_t i = 0; p_values != nullptr && i < p_count; ++i) {
       texts.push_back(recordedText(p_values[i]));
+      zor::String converted;
+      T value = p_values[i];
+      if (p_converter != nullptr && m_format == RecordingFormatEnum::TEXT && p_converter(converted, value, FALSE)) {
+        texts.back() = text(converted);
+      }
       list += (i == 0 ? "" : ",") + texts.back();
     }
     std::string call = std::string(p_operation) + " " + text(p_name) + "[" + std::to_string(p_count) + "]={" + list +
                        "} perLine=" + std::to_string(p_valuesPerLine);
     call += p_hexadecimal ? " hex" : "";
+    call += p_converter != nullptr ? " converter" : "";
     return store(call, text(p_name), p_kind, "", texts, true);
   }
 

@@ -582,18 +582,18 @@ TEST_F(FrameCodecFormatsTest, PinnedDocuments) {
                                                 "\x00\x00\x01\x00\x00"
                                                 "\x02\x03\x01",
                                                 31));
-  // The strings and the adapter (in decimal) are attributes; the sets hold their numbers, one to
-  // a line, most preferred first.
+  // The strings and the adapter (in decimal) are attributes; the sets hold their names, one to a
+  // line, most preferred first.
   EXPECT_EQ(write(XML, makeInfo()),
             "<value codecName=\"qoi\" codecImplementation=\"\" codecOptions=\"\" hardwareDeviceName=\"\" "
             "adapterID=\"4096\">\n"
             "    <rating> NORMAL </rating>\n"
             "    <planesModels>\n"
-            "        2 \n"
-            "        1 \n"
+            "        I420 \n"
+            "        SINGLE \n"
             "    </planesModels>\n"
             "    <colorSpaces>\n"
-            "        4 \n"
+            "        BT_709 \n"
             "    </colorSpaces>\n"
             "    <variableQuality> FALSE </variableQuality>\n"
             "    <video> FALSE </video>\n"
@@ -601,10 +601,32 @@ TEST_F(FrameCodecFormatsTest, PinnedDocuments) {
             "    <packedBlocks> FALSE </packedBlocks>\n"
             "    <multiSlice> FALSE </multiSlice>\n"
             "    <compressions>\n"
-            "        3 \n"
-            "        1 \n"
+            "        ZIP \n"
+            "        RLE \n"
             "    </compressions>\n"
             "</value>");
+  // The same sets in JSON: quoted names, one to a line.
+  EXPECT_EQ(write(JSON, makeInfo()),
+            "\"value\":{\"codecName\":\"qoi\", \"codecImplementation\":\"\", \"codecOptions\":\"\", "
+            "\"hardwareDeviceName\":\"\", \"adapterID\":4096, \n"
+            "    \"rating\":\"NORMAL\", \n"
+            "    \"planesModels\":[\n"
+            "        \"I420\", \n"
+            "        \"SINGLE\"\n"
+            "    ], \n"
+            "    \"colorSpaces\":[\n"
+            "        \"BT_709\"\n"
+            "    ], \n"
+            "    \"variableQuality\":FALSE, \n"
+            "    \"video\":FALSE, \n"
+            "    \"lossless\":TRUE, \n"
+            "    \"packedBlocks\":FALSE, \n"
+            "    \"multiSlice\":FALSE, \n"
+            "    \"compressions\":[\n"
+            "        \"ZIP\", \n"
+            "        \"RLE\"\n"
+            "    ]\n"
+            "}");
   // The first pass writes the strings and the adapter, the second the rating and the 28 levels
   // and flags; levels go by their proposal names.
   EXPECT_EQ(write(JSON, makeProposal()),

@@ -461,7 +461,7 @@ TEST_F(RawFormatTest, ANullArrayWithACountIsRefused) {
   const std::string log = captureStdout([&] {
     write(
         [](ISerializer* p_serializer) {
-          return p_serializer->writeMultipleUInt8Variables(String("b"), 4, nullptr, 0, FALSE);
+          return p_serializer->writeMultipleUInt8Variables(String("b"), 4, nullptr, 0, FALSE, nullptr);
         },
         &written);
   });

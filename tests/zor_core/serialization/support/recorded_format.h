@@ -102,13 +102,22 @@ class RecordedSerializer : public zor::ObjectLevelT<RecordedSerializer, zor::Ser
                                             zor::bool_t p_hexadecimal, zor::bool_t p_attribute,                     \
                                             zor::SerializationConverter_FUNC<p_type> p_converter) override {        \
     return m_recording.writeSingle##p_kind##Variable(p_name, p_value, p_hexadecimal, p_attribute, p_converter);     \
-  }                                                                                                                 \
+  }
+  ZOR_TEST_INTEGER_KINDS(ZOR_TEST_FORWARD_INTEGER)
+#undef ZOR_TEST_FORWARD_INTEGER
+#define ZOR_TEST_FORWARD_MULTIPLE_INTEGER(p_kind, p_type)                                                           \
   zor::bool_t writeMultiple##p_kind##Variables(const zor::String& p_name, uint32_t p_count, const p_type* p_values, \
                                                uint32_t p_valuesPerLine, zor::bool_t p_hexadecimal) override {      \
     return m_recording.writeMultiple##p_kind##Variables(p_name, p_count, p_values, p_valuesPerLine, p_hexadecimal); \
   }
-  ZOR_TEST_INTEGER_KINDS(ZOR_TEST_FORWARD_INTEGER)
-#undef ZOR_TEST_FORWARD_INTEGER
+  ZOR_TEST_MULTIPLE_INTEGER_KINDS(ZOR_TEST_FORWARD_MULTIPLE_INTEGER)
+#undef ZOR_TEST_FORWARD_MULTIPLE_INTEGER
+  zor::bool_t writeMultipleUInt8Variables(const zor::String& p_name, uint32_t p_count, const uint8_t* p_values,
+                                          uint32_t p_valuesPerLine, zor::bool_t p_hexadecimal,
+                                          zor::SerializationConverter_FUNC<uint8_t> p_converter) override {
+    return m_recording.writeMultipleUInt8Variables(p_name, p_count, p_values, p_valuesPerLine, p_hexadecimal,
+                                                   p_converter);
+  }
 
 #define ZOR_TEST_FORWARD_PLAIN(p_kind, p_type)                                                                         \
   zor::bool_t writeSingle##p_kind##Variable(const zor::String& p_name, const p_type& p_value, zor::bool_t p_attribute, \
