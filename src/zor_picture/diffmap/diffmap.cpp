@@ -110,7 +110,7 @@ bool_t DiffmapLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_at
     return TRUE;
   }
   return p_serializer->writeMultipleUInt8Variables(getKey(DATA_KEY), count, m_data.getData(),
-                                                   zor_getBytesPerTextLine(count), FALSE);
+                                                   zor_getBytesPerTextLine(count), FALSE, nullptr);
 }
 
 bool_t DiffmapLevel::init(uint32_t p_imageWidth, uint32_t p_imageHeight, uint32_t p_blockWidth,

@@ -137,7 +137,7 @@ bool_t PackedFrameDataLevel::writeSerialized_This(ISerializer* p_serializer, boo
     return TRUE;
   }
   return p_serializer->writeMultipleUInt8Variables(getPackedDataKey(), count, m_packedData.getData(),
-                                                   zor_getBytesPerTextLine(count), FALSE) &&
+                                                   zor_getBytesPerTextLine(count), FALSE, nullptr) &&
          p_serializer->writeSingleObject<IDiffmap>(getDiffmapKey(), m_diffmap) &&
          p_serializer->writeSingleUInt32Variable(getUncompressedSizeKey(), m_uncompressedSize, FALSE, FALSE, nullptr);
 }
