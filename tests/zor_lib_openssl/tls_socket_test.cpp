@@ -1,12 +1,14 @@
 // The TLS sockets themselves: a server whose certificate or key cannot be used is refused at its
 // set-up with the file named; a direction whose TLS read or write failed is dead, so the next call
-// fails at once; and the server end speaks TLS with the openssl command's client.
+// fails at once; a vectored send arrives byte for byte however its pieces fall; and the server end speaks TLS with the openssl command's client.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
@@ -134,6 +136,34 @@ TEST_F(TlsSocketTest, AFailedDirectionIsDeadAndTheNextCallFailsAtOnce) {
   EXPECT_TRUE(contains(log, "Unable to send 64 bytes")) << log;
   log = captureStdout([&] { EXPECT_FALSE(pair.m_client->sendData(buffer, 4, &done, FALSE)); });
   EXPECT_TRUE(contains(log, "Unable to send 4 bytes, not initialized")) << log;
+}
+
+// The pieces are joined into buffers of their own before TLS sees them: small pieces, empty ones
+// and a piece larger than one joined buffer must all arrive in order, nothing lost or repeated
+// where a buffer ends inside a piece.
+TEST_F(TlsSocketTest, AVectoredSendArrivesByteForByte) {
+  TlsPair pair;
+  ASSERT_TRUE(pair.open(m_certificates));
+  std::vector<unsigned char> source(1536 * 1024);
+  for (size_t i = 0; i < source.size(); ++i) {
+    source[i] = static_cast<unsigned char>((i * 31) ^ (i >> 11));
+  }
+  std::vector<zor::SocketBuffer> pieces;
+  size_t at = 0;
+  for (int datagram = 0; datagram < 200; ++datagram) {
+    pieces.push_back(zor::SocketBuffer{source.data() + at, 50});
+    pieces.push_back(zor::SocketBuffer{source.data() + at + 50, 0});
+    pieces.push_back(zor::SocketBuffer{source.data() + at + 50, 2870});
+    at += 2920;
+  }
+  pieces.push_back(zor::SocketBuffer{source.data() + at, source.size() - at});
+  std::vector<unsigned char> received(source.size());
+  bool receivedAll = false;
+  std::thread receiver([&] { receivedAll = pair.m_server->receiveAllData(received.data(), received.size(), FALSE) == TRUE; });
+  EXPECT_TRUE(pair.m_client->sendAllDataVector(pieces.data(), pieces.size(), FALSE));
+  receiver.join();
+  ASSERT_TRUE(receivedAll);
+  EXPECT_TRUE(received == source);
 }
 
 TEST_F(TlsSocketTest, ACallBeforeTheHandshakeIsRefused) {

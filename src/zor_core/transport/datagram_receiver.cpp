@@ -3,7 +3,6 @@
 #include <cinttypes>
 
 #include "zor_common/base/log.h"
-#include "zor_common/crypto/xxhash.h"
 #include "zor_core/transport/transport_features.h"
 
 namespace zor {
@@ -24,7 +23,9 @@ DatagramReceiver::DatagramReceiver()
       m_partialMessages(),
       m_partialMessagesPerStream(),
       m_partialBytes(0),
-      m_failed(FALSE) {}
+      m_failed(FALSE),
+      m_pending(),
+      m_pendingCount(0) {}
 
 DatagramReceiver::~DatagramReceiver() { releaseAll(); }
 
@@ -41,6 +42,7 @@ void DatagramReceiver::releaseAll() {
   m_partialMessages.clear();
   m_partialMessagesPerStream.clear();
   m_partialBytes = 0;
+  m_pendingCount = 0;
   m_current = nullptr;
   m_position = nullptr;
   m_dataStart = nullptr;
@@ -59,12 +61,40 @@ void DatagramReceiver::dropMessage(DataMessage* p_message) {
 
 bool_t DatagramReceiver::refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason,
                                 uint64_t p_value) {
+  return refuse(p_channel, p_field, p_reason, p_value, m_header.m_messageID, m_header.m_messageStreamID);
+}
+
+bool_t DatagramReceiver::refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason,
+                                uint64_t p_value, uint32_t p_messageID, uint32_t p_streamID) {
   ZOR_LOG_WARN("Refused datagram of message %u in stream %u, field %s: %s (%" PRIu64 "); closing the connection",
-               m_header.m_messageID, m_header.m_messageStreamID, p_field, p_reason, p_value);
+               p_messageID, p_streamID, p_field, p_reason, p_value);
   releaseAll();
   m_failed = TRUE;
   p_channel.closeConnection();
   return FALSE;
+}
+
+bool_t DatagramReceiver::checkPendingData(DatagramChannel& p_channel) {
+  const size_t count = m_pendingCount;
+  if (count == 0) {
+    return TRUE;
+  }
+  m_pendingCount = 0;
+  const unsigned char* data[DATAGRAM_CHECKSUM_BATCH] = {};
+  uint32_t sizes[DATAGRAM_CHECKSUM_BATCH] = {};
+  uint32_t checksums[DATAGRAM_CHECKSUM_BATCH] = {};
+  for (size_t i = 0; i < count; ++i) {
+    data[i] = m_pending[i].m_data;
+    sizes[i] = m_pending[i].m_size;
+  }
+  zor_computeDatagramChecksums(data, sizes, count, checksums);
+  for (size_t i = 0; i < count; ++i) {
+    if (checksums[i] != m_pending[i].m_checksum) {
+      return refuse(p_channel, "dataChecksum", "the data does not match its checksum", m_pending[i].m_checksum,
+                    m_pending[i].m_messageID, m_pending[i].m_streamID);
+    }
+  }
+  return TRUE;
 }
 
 int DatagramReceiver::receiveBlock(DatagramChannel& p_channel) {
@@ -200,6 +230,9 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
       }
       const uint64_t bytesLeft = m_bytesLeft;
       const int header = receiveBlock(p_channel);
+      if (header <= 0 && !checkPendingData(p_channel)) {
+        return FALSE;
+      }
       if (header < 0) {
         ZOR_LOG_DEBUG("Unable to receive bytes for message data of size: %d", static_cast<int>(bytesLeft));
         m_position = nullptr;
@@ -223,6 +256,9 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
       m_bytesLeft = m_header.m_dataSize;
     }
     const int data = receiveBlock(p_channel);
+    if (data <= 0 && !checkPendingData(p_channel)) {
+      return FALSE;
+    }
     if (data < 0) {
       ZOR_LOG_DEBUG("Unable to receive bytes for %s:data of size: %d", sectionName(m_header.m_messageSection),
                     static_cast<int>(m_header.m_dataSize));
@@ -237,8 +273,10 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
       return TRUE;
     }
     m_position = nullptr;
-    if (zor_xxHash32(m_dataStart, m_header.m_dataSize, 0) != m_header.m_dataChecksum) {
-      return refuse(p_channel, "dataChecksum", "the data does not match its checksum", m_header.m_dataChecksum);
+    m_pending[m_pendingCount++] = PendingData{m_dataStart, m_header.m_dataSize, m_header.m_dataChecksum,
+                                              m_header.m_messageID, m_header.m_messageStreamID};
+    if (m_pendingCount == DATAGRAM_CHECKSUM_BATCH && !checkPendingData(p_channel)) {
+      return FALSE;
     }
     DataMessage* message = m_current;
     m_current = nullptr;
@@ -249,6 +287,9 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
     }
     if (message->m_bodyDatagramsDone == message->m_bodyDatagramCount &&
         message->m_payloadDatagramsDone == message->m_payloadDatagramCount) {
+      if (!checkPendingData(p_channel)) {
+        return FALSE;
+      }
       dropMessage(message);
       ZOR_LOG_TRACE("Received message in stream %u (bodySize:%u, payloadSize:%llu)", message->getMessageStreamID(),
                     message->getBodySize(), static_cast<unsigned long long>(message->getPayloadSize()));

@@ -1,7 +1,9 @@
 // The receiving half of the datagram transport: a resumable state machine that reads headers and
 // data from its channel in whatever pieces arrive, checks each header before it touches memory,
 // writes each datagram's data straight into its place in the message, and hands a message over
-// once all its datagrams are in. Any violation of the datagram format closes the connection with
+// once all its datagrams are in. Data checksums are checked a few datagrams at a time, which hashes
+// them side by side, and always before a message that holds them is handed over or the call
+// returns; data in place but not yet checked is never handed out. Any violation of the datagram format closes the connection with
 // one WARN line naming the field, and the receiver stays failed. One thread receives at a time.
 #pragma once
 
@@ -11,6 +13,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_core/transport/datagram_channel.h"
+#include "zor_core/transport/datagram_checksums.h"
 #include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/transport_limits.h"
 
@@ -45,6 +48,10 @@ class DatagramReceiver {
   bool_t checkDatagram(DatagramChannel& p_channel, uint64_t p_capacity, const TransportLimits& p_limits);
   // The WARN, the connection closed, every message dropped; always false.
   bool_t refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason, uint64_t p_value);
+  bool_t refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason, uint64_t p_value,
+                uint32_t p_messageID, uint32_t p_streamID);
+  // Checks the data of every datagram waiting for its checksum; false after the refusal.
+  bool_t checkPendingData(DatagramChannel& p_channel);
   void dropMessage(DataMessage* p_message);
   void releaseAll();
 
@@ -60,6 +67,17 @@ class DatagramReceiver {
   HashMap<uint32_t, uint32_t> m_partialMessagesPerStream;
   uint64_t m_partialBytes;
   bool_t m_failed;
+  // Datagrams whose data is in place but not yet checked, in arrival order; their messages are
+  // all still partly received or current.
+  struct PendingData {
+    const unsigned char* m_data;
+    uint32_t m_size;
+    uint32_t m_checksum;
+    uint32_t m_messageID;
+    uint32_t m_streamID;
+  };
+  PendingData m_pending[DATAGRAM_CHECKSUM_BATCH];
+  size_t m_pendingCount;
 };
 
 }  // namespace zor

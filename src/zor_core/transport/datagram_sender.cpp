@@ -2,10 +2,10 @@
 
 
 #include "zor_common/base/log.h"
-#include "zor_common/crypto/xxhash.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/os/time.h"
 #include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_core/transport/datagram_checksums.h"
 #include "zor_core/transport/datagram_header.h"
 
 namespace zor {
@@ -30,6 +30,8 @@ DatagramSender::DatagramSender()
       m_lock(),
       m_nextMessageID(0),
       m_headers(nullptr),
+      m_headerFields(nullptr),
+      m_dataChecksums(nullptr),
       m_pieces(nullptr),
       m_gatheredCount(0),
       m_finished(),
@@ -38,6 +40,8 @@ DatagramSender::DatagramSender()
 DatagramSender::~DatagramSender() {
   clear();
   zor_free(m_headers);
+  zor_free(m_headerFields);
+  zor_free(m_dataChecksums);
   zor_free(m_pieces);
 }
 
@@ -68,6 +72,7 @@ bool_t DatagramSender::writeGathered(DatagramChannel& p_channel) {
   }
   const size_t count = m_gatheredCount;
   m_gatheredCount = 0;
+  sealHeaders(count);
   const bool_t written = p_channel.sendAllPieces(m_pieces, 2 * count);
   releaseFinished();
   if (!written) {
@@ -75,6 +80,20 @@ bool_t DatagramSender::writeGathered(DatagramChannel& p_channel) {
     return FALSE;
   }
   return TRUE;
+}
+
+void DatagramSender::sealHeaders(size_t p_count) {
+  const unsigned char* data[GATHER_DATAGRAMS] = {};
+  uint32_t sizes[GATHER_DATAGRAMS] = {};
+  for (size_t i = 0; i < p_count; ++i) {
+    data[i] = static_cast<const unsigned char*>(m_pieces[2 * i + 1].m_data);
+    sizes[i] = m_headerFields[i].m_dataSize;
+  }
+  zor_computeDatagramChecksums(data, sizes, p_count, m_dataChecksums);
+  for (size_t i = 0; i < p_count; ++i) {
+    m_headerFields[i].m_dataChecksum = m_dataChecksums[i];
+    zor_encodeDatagramHeader(m_headerFields[i], m_headers + i * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE);
+  }
 }
 
 bool_t DatagramSender::queueMessage(uint32_t p_stream, uint32_t p_bodySize, const void* p_body,
@@ -187,7 +206,6 @@ bool_t DatagramSender::sendDatagram(DatagramChannel& p_channel, DataMessage* p_m
   header.m_messageID = p_message->m_messageID;
   header.m_messageSection = p_section;
   header.m_dataSize = static_cast<uint32_t>((sectionSize < offset + p_capacity ? sectionSize : offset + p_capacity) - offset);
-  header.m_dataChecksum = zor_xxHash32(data, header.m_dataSize, 0);
   if (m_gatheredCount == GATHER_DATAGRAMS && !writeGathered(p_channel)) {
     ZOR_LOG_DEBUG("Unable to send the datagrams gathered before %s datagram %u", sectionName(p_section),
                   header.m_datagramID);
@@ -195,10 +213,12 @@ bool_t DatagramSender::sendDatagram(DatagramChannel& p_channel, DataMessage* p_m
   }
   if (m_headers == nullptr) {
     m_headers = static_cast<unsigned char*>(zor_malloc(GATHER_DATAGRAMS * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE));
+    m_headerFields = static_cast<DatagramHeader*>(zor_malloc(GATHER_DATAGRAMS * sizeof(DatagramHeader)));
+    m_dataChecksums = static_cast<uint32_t*>(zor_malloc(GATHER_DATAGRAMS * sizeof(uint32_t)));
     m_pieces = static_cast<SocketBuffer*>(zor_malloc(2 * GATHER_DATAGRAMS * sizeof(SocketBuffer)));
   }
   unsigned char* headerBytes = m_headers + m_gatheredCount * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
-  zor_encodeDatagramHeader(header, headerBytes);
+  m_headerFields[m_gatheredCount] = header;
   m_pieces[2 * m_gatheredCount] = SocketBuffer{headerBytes, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE};
   m_pieces[2 * m_gatheredCount + 1] = SocketBuffer{data, header.m_dataSize};
   ++m_gatheredCount;

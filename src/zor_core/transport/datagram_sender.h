@@ -18,6 +18,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/zor_threading/recursive_mutex.h"
 #include "zor_core/transport/datagram_channel.h"
+#include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/sender_message_stream.h"
 
 namespace zor {
@@ -57,13 +58,19 @@ class DatagramSender {
  private:
   bool_t sendDatagram(DatagramChannel& p_channel, DataMessage* p_message, uint8_t p_section, uint64_t p_capacity);
   void releaseFinished();
+  // The data checksums of the first p_count gathered datagrams, taken together, and their headers
+  // encoded with them.
+  void sealHeaders(size_t p_count);
 
   HashMap<uint32_t, SenderMessageStream*> m_streams;
   RecursiveMutex m_lock;
   Atomic<uint32_t> m_nextMessageID;
-  // Made once, at the first datagram: the headers of the gathered datagrams, and the pieces to
-  // write, each header followed by its data; m_gatheredCount datagrams wait to be written.
+  // Made once, at the first datagram: the headers of the gathered datagrams (their fields until
+  // the write seals them, then their bytes), and the pieces to write, each header followed by its
+  // data; m_gatheredCount datagrams wait to be written.
   unsigned char* m_headers;
+  DatagramHeader* m_headerFields;
+  uint32_t* m_dataChecksums;
   SocketBuffer* m_pieces;
   size_t m_gatheredCount;
   // Messages whose last datagram is gathered: their data must live until it is written.

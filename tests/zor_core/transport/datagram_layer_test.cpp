@@ -356,6 +356,55 @@ Bytes withHeader(std::function<void(DatagramHeader&)> p_change) {
   return craft(header);
 }
 
+// Data checksums are checked some datagrams later, a few at a time: a corrupted first datagram
+// must still stop the message its later datagrams complete, and the WARN names its own message.
+TEST(DatagramReceiver, CorruptDataIsRefusedEvenWhenLaterDatagramsCompleteTheMessage) {
+  const Bytes first = craft(firstOfThree());
+  const Bytes corrupted = withByte(first, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + 2, first[ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + 2] ^ 0x40);
+  DatagramHeader second = firstOfThree();
+  second.m_datagramID = 1;
+  DatagramHeader third = firstOfThree();
+  third.m_datagramID = 2;
+  third.m_dataSize = 5;
+  // Another stream's one-datagram message sits between, so the check spans messages too.
+  DatagramHeader other;
+  other.m_messageStreamID = 9;
+  other.m_messageID = 8;
+  other.m_bodySize = 4;
+  other.m_dataSize = 4;
+  for (const bool corruptFirst : {false, true}) {
+    SCOPED_TRACE(corruptFirst ? "first datagram corrupted" : "all datagrams good");
+    MemoryDatagramChannel channel;
+    channel.feed(corruptFirst ? corrupted : first);
+    channel.feed(craft(second));
+    channel.feed(craft(other));
+    channel.feed(craft(third));
+    DatagramReceiver receiver;
+    std::vector<uint32_t> handedOut;
+    bool_t result = TRUE;
+    const std::string log = captureStdout([&] {
+      while (result && !channel.allReceived()) {
+        DataMessage* message = nullptr;
+        result = receiver.receiveMessage(channel, DATAGRAM_SIZE, TransportLimits(), message);
+        if (message != nullptr) {
+          handedOut.push_back(message->m_messageID);
+          message->release();
+        }
+      }
+    });
+    if (corruptFirst) {
+      EXPECT_FALSE(result);
+      EXPECT_TRUE(handedOut.empty()) << handedOut.size();
+      EXPECT_TRUE(contains(log, "message 7 in stream 2, field dataChecksum:")) << log;
+      EXPECT_EQ(channel.m_closeCount, 1);
+    } else {
+      EXPECT_TRUE(result);
+      EXPECT_EQ(handedOut, (std::vector<uint32_t>{8, 7}));
+      EXPECT_EQ(channel.m_closeCount, 0);
+    }
+  }
+}
+
 TEST(DatagramReceiver, RefusesEveryBrokenDatagramAndClosesTheConnection) {
   typedef zor::DatagramHeaderOffsets O;
   const Bytes good = craft(firstOfThree());

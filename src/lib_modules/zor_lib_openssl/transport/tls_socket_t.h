@@ -6,6 +6,10 @@
 // The transfers keep the family's contract: "nothing could move" within the wait time-out (at
 // once when the wrapped socket is non-blocking) is a success with 0 bytes, a failed TLS write or
 // read fails the call and leaves that direction dead.
+//
+// A vectored send joins its pieces into one buffer and hands that to the send worker at once, so
+// many small pieces (the datagram transport's headers beside their data) become a few full-sized
+// TLS records and one hand-off instead of one record and one hand-off per piece.
 #pragma once
 
 #include <openssl/err.h>
@@ -14,11 +18,15 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
+#include "zor_common/memory/heap.h"
 #include "zor_common/transport/tcp_socket.h"
+#include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/mutex_guard.h"
 #include "lib_modules/zor_lib_openssl/transport/tls_connection.h"
 #include "lib_modules/zor_lib_openssl/transport/tls_direction.h"
 
@@ -29,7 +37,8 @@ class TlsSocketT : public B {
  public:
   template <typename... A>
   TlsSocketT(TCPSocket* p_prev, A&&... p_baseArguments)
-      : B(std::forward<A>(p_baseArguments)...), m_prev(p_prev), m_send(TRUE), m_receive(FALSE) {
+      : B(std::forward<A>(p_baseArguments)...), m_prev(p_prev), m_send(TRUE), m_receive(FALSE), m_joinLock(),
+        m_joined(nullptr) {
     if (p_prev == nullptr) {
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_prev != NULL");
     }
@@ -47,6 +56,7 @@ class TlsSocketT : public B {
     m_receive.stop();
     m_tls.sendCloseNotify();
     m_prev->release();
+    zor_free(m_joined);
   }
 
   bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t) override {
@@ -64,6 +74,31 @@ class TlsSocketT : public B {
       return FALSE;
     }
     return TRUE;
+  }
+  // Joins as many leading bytes of the pieces as the join buffer holds; a piece that does not fit
+  // whole is cut, and the caller's next call goes on from where the bytes moved ended.
+  bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
+                        bool_t p_failOnInterrupt) override {
+    MutexGuard guard(m_joinLock);
+    if (m_joined == nullptr) {
+      m_joined = static_cast<unsigned char*>(zor_malloc(JOIN_SIZE));
+    }
+    size_t joined = 0;
+    for (size_t i = 0; i < p_count && joined < JOIN_SIZE; ++i) {
+      const size_t room = JOIN_SIZE - joined;
+      const size_t size = p_buffers[i].m_size < room ? p_buffers[i].m_size : room;
+      if (size > 0) {
+        memcpy(m_joined + joined, p_buffers[i].m_data, size);
+        joined += size;
+      }
+    }
+    if (joined == 0) {
+      if (p_done != nullptr) {
+        *p_done = 0;
+      }
+      return TRUE;
+    }
+    return sendData(m_joined, joined, p_done, p_failOnInterrupt);
   }
   bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t) override {
     size_t done = 0;
@@ -129,8 +164,14 @@ class TlsSocketT : public B {
  private:
   uint32_t transferTimeout() const { return m_prev->isBlocking() ? this->getWaitTimeout() : 0; }
 
+  // A whole number of full TLS records, and about what a loopback takes in one write.
+  static constexpr size_t JOIN_SIZE = 16 * 16384;
+
   TlsDirection m_send;
   TlsDirection m_receive;
+  // Held from the join to the end of its send, so callers on two threads never share the buffer.
+  Mutex m_joinLock;
+  unsigned char* m_joined;
 };
 
 }  // namespace zor

@@ -1,0 +1,142 @@
+#include "zor_core/transport/datagram_checksums.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include <cstring>
+
+#include "zor_common/crypto/xxhash.h"
+
+namespace zor {
+
+namespace {
+
+constexpr uint32_t PRIME1 = 2654435761U;
+constexpr uint32_t PRIME2 = 2246822519U;
+constexpr uint32_t PRIME3 = 3266489917U;
+constexpr uint32_t PRIME4 = 668265263U;
+constexpr uint32_t PRIME5 = 374761393U;
+constexpr uint32_t STRIPE = 16;
+
+uint32_t rotateLeft(uint32_t p_value, int p_bits) { return (p_value << p_bits) | (p_value >> (32 - p_bits)); }
+
+uint32_t read32(const unsigned char* p_bytes) {
+  uint32_t value;
+  memcpy(&value, p_bytes, sizeof(value));
+  return value;
+}
+
+uint32_t round32(uint32_t p_lane, uint32_t p_input) { return rotateLeft(p_lane + p_input * PRIME2, 13) * PRIME1; }
+
+// The rest of one XXH32 of p_size bytes (at least one stripe) once p_stripesDone stripes are in
+// the four lanes: the stripes left, the tail and the avalanche.
+uint32_t finishChecksum(const unsigned char* p_data, uint32_t p_size, uint32_t p_stripesDone, uint32_t* p_lanes) {
+  const unsigned char* at = p_data + static_cast<size_t>(p_stripesDone) * STRIPE;
+  const unsigned char* const stripesEnd = p_data + (p_size / STRIPE) * STRIPE;
+  for (; at < stripesEnd; at += STRIPE) {
+    for (int lane = 0; lane < 4; ++lane) {
+      p_lanes[lane] = round32(p_lanes[lane], read32(at + 4 * lane));
+    }
+  }
+  uint32_t hash = rotateLeft(p_lanes[0], 1) + rotateLeft(p_lanes[1], 7) + rotateLeft(p_lanes[2], 12) +
+                  rotateLeft(p_lanes[3], 18);
+  hash += p_size;
+  const unsigned char* const end = p_data + p_size;
+  for (; at + 4 <= end; at += 4) {
+    hash = rotateLeft(hash + read32(at) * PRIME3, 17) * PRIME4;
+  }
+  for (; at < end; ++at) {
+    hash = rotateLeft(hash + *at * PRIME5, 11) * PRIME1;
+  }
+  hash ^= hash >> 15;
+  hash *= PRIME2;
+  hash ^= hash >> 13;
+  hash *= PRIME3;
+  hash ^= hash >> 16;
+  return hash;
+}
+
+void initialLanes(uint32_t* p_lanes) {
+  p_lanes[0] = PRIME1 + PRIME2;
+  p_lanes[1] = PRIME2;
+  p_lanes[2] = 0;
+  p_lanes[3] = 0U - PRIME1;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) __m256i roundVector(__m256i p_lanes, __m256i p_input) {
+  const __m256i prime1 = _mm256_set1_epi32(static_cast<int>(PRIME1));
+  const __m256i prime2 = _mm256_set1_epi32(static_cast<int>(PRIME2));
+  const __m256i sum = _mm256_add_epi32(p_lanes, _mm256_mullo_epi32(p_input, prime2));
+  const __m256i rotated = _mm256_or_si256(_mm256_slli_epi32(sum, 13), _mm256_srli_epi32(sum, 19));
+  return _mm256_mullo_epi32(rotated, prime1);
+}
+
+__attribute__((target("avx2"))) __m256i loadPair(const unsigned char* p_low, const unsigned char* p_high) {
+  return _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p_high)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_low)));
+}
+
+// Four datagrams of at least one stripe each: the stripes all four have run in two vectors of
+// two datagrams each, then every datagram finishes on its own.
+__attribute__((target("avx2"))) void computeFourAvx2(const unsigned char* const* p_data, const uint32_t* p_sizes,
+                                                     uint32_t* p_results) {
+  uint32_t common = p_sizes[0] / STRIPE;
+  for (int i = 1; i < 4; ++i) {
+    if (p_sizes[i] / STRIPE < common) {
+      common = p_sizes[i] / STRIPE;
+    }
+  }
+  uint32_t start[4];
+  initialLanes(start);
+  const __m256i initial = _mm256_set_epi32(static_cast<int>(start[3]), static_cast<int>(start[2]),
+                                           static_cast<int>(start[1]), static_cast<int>(start[0]),
+                                           static_cast<int>(start[3]), static_cast<int>(start[2]),
+                                           static_cast<int>(start[1]), static_cast<int>(start[0]));
+  __m256i first = initial;
+  __m256i second = initial;
+  for (uint32_t stripe = 0; stripe < common; ++stripe) {
+    const size_t offset = static_cast<size_t>(stripe) * STRIPE;
+    first = roundVector(first, loadPair(p_data[0] + offset, p_data[1] + offset));
+    second = roundVector(second, loadPair(p_data[2] + offset, p_data[3] + offset));
+  }
+  alignas(32) uint32_t lanes[16];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), first);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(lanes + 8), second);
+  for (int i = 0; i < 4; ++i) {
+    p_results[i] = finishChecksum(p_data[i], p_sizes[i], common, lanes + 4 * i);
+  }
+}
+
+bool hasAvx2() {
+  static const bool s_avx2 = __builtin_cpu_supports("avx2") != 0;
+  return s_avx2;
+}
+#else
+bool hasAvx2() { return false; }
+void computeFourAvx2(const unsigned char* const*, const uint32_t*, uint32_t*) {}
+#endif
+
+}  // namespace
+
+void zor_computeDatagramChecksums(const unsigned char* const* p_data, const uint32_t* p_sizes, size_t p_count,
+                                  uint32_t* p_results) {
+  size_t i = 0;
+  if (hasAvx2()) {
+    for (; i + 4 <= p_count; i += 4) {
+      if (p_sizes[i] >= STRIPE && p_sizes[i + 1] >= STRIPE && p_sizes[i + 2] >= STRIPE && p_sizes[i + 3] >= STRIPE) {
+        computeFourAvx2(p_data + i, p_sizes + i, p_results + i);
+      } else {
+        for (size_t j = i; j < i + 4; ++j) {
+          p_results[j] = zor_xxHash32(p_data[j], p_sizes[j], 0);
+        }
+      }
+    }
+  }
+  for (; i < p_count; ++i) {
+    p_results[i] = zor_xxHash32(p_data[i], p_sizes[i], 0);
+  }
+}
+
+}  // namespace zor
