@@ -65,6 +65,41 @@ bool isIntegerOrFloat(const PixelFormatDescriptor& p_pixels) {
          p_pixels.m_componentType == PixelComponentTypeEnum::FLOAT;
 }
 
+// How one channel of p_pixels moves to or from a one-channel image of p_singleBits bits a pixel:
+// NOTHING for a one-channel size the operations leave alone, NOT_SERVED for a pairing without an arm
+// (refused), SERVED with p_arm set otherwise (an arm of kind NONE moves nothing).
+enum class ArmChoiceEnum { SERVED, NOT_SERVED, NOTHING };
+
+ArmChoiceEnum chooseChannelArm(const PixelFormatDescriptor& p_pixels, uint32_t p_singleBits, ChannelArm& p_arm) {
+  const uint32_t bits = p_pixels.m_bitsPerPixel;
+  switch (p_singleBits) {
+    case 8:
+      if (bits == 8 || bits == 16 || bits == 32) {
+        p_arm = makeField(p_pixels);
+        return ArmChoiceEnum::SERVED;
+      }
+      if (bits == 24) {
+        p_arm = makeSamples(p_pixels, 1);
+        return ArmChoiceEnum::SERVED;
+      }
+      return ArmChoiceEnum::NOT_SERVED;
+    case 16:
+      if (bits == 32 || bits == 48 || bits == 64) {
+        p_arm = makeSamples(p_pixels, 2);
+        return ArmChoiceEnum::SERVED;
+      }
+      return ArmChoiceEnum::NOT_SERVED;
+    case 32:
+      if (bits == 64 || bits == 96 || bits == 128) {
+        p_arm = isIntegerOrFloat(p_pixels) ? makeSamples(p_pixels, 4) : ChannelArm();
+        return ArmChoiceEnum::SERVED;
+      }
+      return ArmChoiceEnum::NOT_SERVED;
+    default:
+      return ArmChoiceEnum::NOTHING;
+  }
+}
+
 bool isBigEndian(const PixelFormatDescriptor& p_pixels) { return p_pixels.m_endianness == PixelEndiannessEnum::BE; }
 
 // The sample that holds channel p_channel (0 red or value, 1 green or alpha, 2 blue, 3 alpha).
@@ -155,38 +190,13 @@ bool_t Image::getChannel(IImage* p_dstImage, uint32_t p_channel) const {
   uint8_t* dstRow = p_dstImage->getData();
   const uint32_t width = std::min(level.m_width, p_dstImage->getWidth());
   const uint32_t height = std::min(level.m_height, p_dstImage->getHeight());
-  const uint32_t srcBits = source.m_bitsPerPixel;
   ChannelArm arm;
-  bool served = true;
-  switch (destination.m_bitsPerPixel) {
-    case 8:
-      if (srcBits == 8 || srcBits == 16 || srcBits == 32) {
-        arm = makeField(source);
-      } else if (srcBits == 24) {
-        arm = makeSamples(source, 1);
-      } else {
-        served = false;
-      }
-      break;
-    case 16:
-      if (srcBits == 32 || srcBits == 48 || srcBits == 64) {
-        arm = makeSamples(source, 2);
-      } else {
-        served = false;
-      }
-      break;
-    case 32:
-      if (srcBits == 64 || srcBits == 96 || srcBits == 128) {
-        arm = isIntegerOrFloat(source) ? makeSamples(source, 4) : ChannelArm();
-      } else {
-        served = false;
-      }
-      break;
-    default:
-      return TRUE;
+  const ArmChoiceEnum choice = chooseChannelArm(source, destination.m_bitsPerPixel, arm);
+  if (choice == ArmChoiceEnum::NOTHING) {
+    return TRUE;
   }
-  if (!served) {
-    ZOR_LOG_WARN("Unsupported src bits per pixel:%d", static_cast<int>(srcBits));
+  if (choice == ArmChoiceEnum::NOT_SERVED) {
+    ZOR_LOG_WARN("Unsupported src bits per pixel:%d", static_cast<int>(source.m_bitsPerPixel));
     return FALSE;
   }
   if (arm.m_kind == ChannelArmEnum::NONE || height == 0) {
@@ -198,7 +208,7 @@ bool_t Image::getChannel(IImage* p_dstImage, uint32_t p_channel) const {
   const ImageRegion region{0, 0, width, height};
   const uint32_t dstPitch = p_dstImage->getPitch();
   if (level.m_data.getData() == nullptr || dstRow == nullptr ||
-      !zor_isImageRegionInside(region, level.m_pitch, srcBits, level.m_data.getSize()) ||
+      !zor_isImageRegionInside(region, level.m_pitch, source.m_bitsPerPixel, level.m_data.getSize()) ||
       !zor_isImageRegionInside(region, dstPitch, destination.m_bitsPerPixel, p_dstImage->getSize())) {
     ZOR_LOG_WARN("Unable to get channel: the images' bytes do not hold %u rows of %u pixels", height, width);
     return FALSE;
@@ -322,38 +332,13 @@ bool_t Image::setChannel(const IImage* p_srcImage, uint32_t p_channel) {
   const uint8_t* srcRow = p_srcImage->getData();
   const uint32_t width = std::min(level.m_width, p_srcImage->getWidth());
   const uint32_t height = std::min(level.m_height, p_srcImage->getHeight());
-  const uint32_t dstBits = destination.m_bitsPerPixel;
   ChannelArm arm;
-  bool served = true;
-  switch (source.m_bitsPerPixel) {
-    case 8:
-      if (dstBits == 8 || dstBits == 16 || dstBits == 32) {
-        arm = makeField(destination);
-      } else if (dstBits == 24) {
-        arm = makeSamples(destination, 1);
-      } else {
-        served = false;
-      }
-      break;
-    case 16:
-      if (dstBits == 32 || dstBits == 48 || dstBits == 64) {
-        arm = makeSamples(destination, 2);
-      } else {
-        served = false;
-      }
-      break;
-    case 32:
-      if (dstBits == 64 || dstBits == 96 || dstBits == 128) {
-        arm = isIntegerOrFloat(destination) ? makeSamples(destination, 4) : ChannelArm();
-      } else {
-        served = false;
-      }
-      break;
-    default:
-      return TRUE;
+  const ArmChoiceEnum choice = chooseChannelArm(destination, source.m_bitsPerPixel, arm);
+  if (choice == ArmChoiceEnum::NOTHING) {
+    return TRUE;
   }
-  if (!served) {
-    ZOR_LOG_WARN("Unsupported dst bits per pixel:%d", static_cast<int>(dstBits));
+  if (choice == ArmChoiceEnum::NOT_SERVED) {
+    ZOR_LOG_WARN("Unsupported dst bits per pixel:%d", static_cast<int>(destination.m_bitsPerPixel));
     return FALSE;
   }
   if (arm.m_kind == ChannelArmEnum::NONE || height == 0) {
@@ -367,7 +352,7 @@ bool_t Image::setChannel(const IImage* p_srcImage, uint32_t p_channel) {
   uint8_t* dstRow = getData();
   if (srcRow == nullptr || dstRow == nullptr ||
       !zor_isImageRegionInside(region, srcPitch, source.m_bitsPerPixel, p_srcImage->getSize()) ||
-      !zor_isImageRegionInside(region, level.m_pitch, dstBits, level.m_data.getSize())) {
+      !zor_isImageRegionInside(region, level.m_pitch, destination.m_bitsPerPixel, level.m_data.getSize())) {
     ZOR_LOG_WARN("Unable to set channel: the images' bytes do not hold %u rows of %u pixels", height, width);
     return FALSE;
   }
