@@ -27,8 +27,9 @@ void resolvePackedRows(const void* p_base, uint32_t p_width, uint32_t p_height, 
 
 bool pixelSizeHandled(uint32_t p_bytesPerPixel) { return p_bytesPerPixel == 3 || p_bytesPerPixel == 4; }
 
-void convertRGBToPlanes(const RGBToYUVParams& p_params, PixelPlanesModelEnum p_model) {
-  if (!pixelSizeHandled(p_params.sourceBytesPerPixel) || p_params.coefficientSet >= YUV_COEFFICIENT_SET_COUNT) return;
+// Both directions' records name the planes, alignments and pitches alike.
+template <typename Params>
+YUVPlaneLayout resolveLayout(const Params& p_params, PixelPlanesModelEnum p_model) {
   YUVPlaneLayoutRequest request;
   request.planesModel = p_model;
   request.width = p_params.width;
@@ -41,7 +42,12 @@ void convertRGBToPlanes(const RGBToYUVParams& p_params, PixelPlanesModelEnum p_m
   request.planeAlignment = p_params.planeAlignment;
   request.pitchY = p_params.pitchY;
   request.pitchU = p_params.pitchU;
-  const YUVPlaneLayout layout = zor_resolveYUVPlaneLayout(request);
+  return zor_resolveYUVPlaneLayout(request);
+}
+
+void convertRGBToPlanes(const RGBToYUVParams& p_params, PixelPlanesModelEnum p_model) {
+  if (!pixelSizeHandled(p_params.sourceBytesPerPixel) || p_params.coefficientSet >= YUV_COEFFICIENT_SET_COUNT) return;
+  const YUVPlaneLayout layout = resolveLayout(p_params, p_model);
 
   yuv_kernels::RGBToYUVBlocks blocks;
   blocks.width = p_params.width;
@@ -69,19 +75,7 @@ void convertPlanesToRGB(const YUVToRGBParams& p_params, PixelPlanesModelEnum p_m
   if (!pixelSizeHandled(p_params.destinationBytesPerPixel) || p_params.coefficientSet >= YUV_COEFFICIENT_SET_COUNT) {
     return;
   }
-  YUVPlaneLayoutRequest request;
-  request.planesModel = p_model;
-  request.width = p_params.width;
-  request.height = p_params.height;
-  request.planeY = static_cast<const uint8_t*>(p_params.planeY);
-  request.planeU = static_cast<const uint8_t*>(p_params.planeU);
-  request.planeV = static_cast<const uint8_t*>(p_params.planeV);
-  request.widthAlignment = p_params.widthAlignment;
-  request.heightAlignment = p_params.heightAlignment;
-  request.planeAlignment = p_params.planeAlignment;
-  request.pitchY = p_params.pitchY;
-  request.pitchU = p_params.pitchU;
-  const YUVPlaneLayout layout = zor_resolveYUVPlaneLayout(request);
+  const YUVPlaneLayout layout = resolveLayout(p_params, p_model);
 
   yuv_kernels::YUVToRGBBlocks blocks;
   blocks.width = p_params.width;
