@@ -100,8 +100,8 @@ TEST_F(CertificatesHandlerTest, TheCertificateHoldsTheNamesKeyAndExtensionsInThe
       "X509v3 Basic Constraints: critical\n                CA:FALSE\n",
       "X509v3 Key Usage: critical\n                Digital Signature, Key Encipherment\n",
       "X509v3 Extended Key Usage: \n                TLS Web Server Authentication, TLS Web Client Authentication\n",
-      "X509v3 Subject Alternative Name: \n                DNS:localhost, IP Address:127.0.0.1, IP "
-      "Address:0:0:0:0:0:0:0:1\n",
+      ("X509v3 Subject Alternative Name: \n                DNS:localhost, IP Address:127.0.0.1, IP "
+       "Address:0:0:0:0:0:0:0:1\n"),
   };
   size_t previous = 0;
   for (const char* extension : extensions) {

@@ -339,7 +339,8 @@ TEST(RecordsTest, BindingKeepsOrReplacesTheGUIDAndHoldsOneCount) {
     copy = reference;
     EXPECT_EQ(copy.getObject(), nullptr);
     EXPECT_STREQ(copy.getName().getData(), "gate");
-    reference = reference;
+    const auto& referenceItself = reference;
+    reference = referenceItself;
     EXPECT_EQ(reference.getObject(), other);
     reference.refObject(nullptr, String(""));
     EXPECT_EQ(reference.getName().getLength(), 0u);
@@ -363,7 +364,8 @@ TEST(RecordsTest, BindingKeepsOrReplacesTheGUIDAndHoldsOneCount) {
 
 TEST(RecordsTest, ClearingAndSelfAssignment) {
   zor::NamedResourceID named(String("icon"), GUID_A, 3);
-  named = named;
+  const auto& namedItself = named;
+  named = namedItself;
   EXPECT_STREQ(named.m_name.getData(), "icon");
   EXPECT_EQ(named.m_subDataID, 3u);
   named.clear();
@@ -381,7 +383,8 @@ TEST(RecordsTest, ClearingAndSelfAssignment) {
 
   zor::FileFormatHeader header = makeFileHeader();
   zor::FileFormatHeader copy(header);
-  header = header;
+  const auto& headerItself = header;
+  header = headerItself;
   EXPECT_STREQ(copy.m_info.getData(), "made here");
   EXPECT_STREQ(header.m_format.getData(), "scene");
 }

@@ -553,7 +553,9 @@ TYPED_TEST(CollectionFamilyTest, EveryFormatKeepsTheGUIDAndOnlySequentialFamilie
       ASSERT_EQ(items.size(), stored.size());
       for (size_t i = 0; i < items.size(); ++i) {
         ASSERT_NE(items[i], nullptr);
-        EXPECT_EQ(typeid(*items[i]), typeid(*stored[i]));
+        const auto& item = *items[i];
+        const auto& original = *stored[i];
+        EXPECT_EQ(typeid(item), typeid(original));
         EXPECT_EQ(items[i]->getGUID(), stored[i]->getGUID());
         if constexpr (F::TREE) {
           TypeParam* parent = static_cast<TypeParam*>(items[i])->getParent(1);
