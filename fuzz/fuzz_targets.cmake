@@ -24,6 +24,7 @@ set(ZOR_FUZZ_TARGETS
     load_from_data
     datagram_receiver
     transport_negotiation
+    codec_negotiation
     web_socket_frame
     https_request
     diffmap_reader
@@ -39,6 +40,7 @@ set(ZOR_FUZZ_LIBS_raw_reader zor_core)
 set(ZOR_FUZZ_LIBS_load_from_data zor_core)
 set(ZOR_FUZZ_LIBS_datagram_receiver zor_core)
 set(ZOR_FUZZ_LIBS_transport_negotiation zor_core)
+set(ZOR_FUZZ_LIBS_codec_negotiation zor_core)
 set(ZOR_FUZZ_LIBS_https_request zor_lib_openssl)
 set(ZOR_FUZZ_LIBS_diffmap_reader zor_picture)
 set(ZOR_FUZZ_LIBS_image_decoders zor_picture)

@@ -3,14 +3,12 @@
 // levels of its enumeration, writes and reads back to the same fields, and matches against a
 // fixed counterpart into at most the two schemes with the sizes the match rule gives.
 #include <cstdint>
-#include <vector>
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
+#include "fuzz_structure_record.h"
 #include "zor_common/runtime/version.h"
 #include "zor_common/text/string.h"
-#include "zor_core/serialization/zbf_deserializer.h"
-#include "zor_core/serialization/zbf_serializer.h"
 #include "zor_core/transport/transport_features.h"
 #include "zor_core/transport/transport_proposal.h"
 #include "zor_core/transport/transport_request.h"
@@ -18,35 +16,6 @@
 namespace zor_transport_negotiation_fuzzer {
 
 using zor::bool_t;
-using zor::String;
-
-typedef std::vector<uint8_t> Bytes;
-
-template <typename T>
-bool_t readRecord(const uint8_t* p_data, size_t p_size, T& p_record) {
-  zor::ZbfDeserializer reader;
-  bool_t found = FALSE;
-  const bool_t read = reader.begin(p_data, p_size) &&
-                      reader.readSingleStructureTypeVariable(String("value"), found, p_record, nullptr) && found;
-  reader.end();
-  return read;
-}
-
-template <typename T>
-Bytes writeRecord(const T& p_record) {
-  zor::ZbfSerializer writer;
-  const String name("value");
-  ZOR_FUZZ_CHECK(writer.begin());
-  ZOR_FUZZ_CHECK(writer.beginWriteHeader());
-  bool_t flag = FALSE;
-  ZOR_FUZZ_CHECK(writer.writeHeaderSingleStructureTypeVariable(name, &p_record, flag));
-  writer.endWriteHeader();
-  ZOR_FUZZ_CHECK(writer.writeSingleStructureTypeVariable(name, p_record));
-  const uint8_t* output = writer.getOutputData();
-  Bytes bytes(output, output + writer.getOutputDataSize());
-  ZOR_FUZZ_CHECK(writer.end());
-  return bytes;
-}
 
 void checkFeatures(const zor::TransportFeatures& p_features) {
   ZOR_FUZZ_CHECK(p_features.m_fecTypes.getSize() <= 2);
@@ -55,15 +24,12 @@ void checkFeatures(const zor::TransportFeatures& p_features) {
 
 void checkRequest(const uint8_t* p_data, size_t p_size) {
   zor::TransportRequest request;
-  if (!readRecord(p_data, p_size, request)) {
+  if (!zor_fuzzReadRecord(p_data, p_size, request)) {
     return;
   }
   ZOR_FUZZ_CHECK(static_cast<uint8_t>(request.m_fecRaid5) <= 34);
   ZOR_FUZZ_CHECK(static_cast<uint8_t>(request.m_fecReedSolomon) <= 34);
-  const Bytes bytes = writeRecord(request);
-  zor::TransportRequest again;
-  ZOR_FUZZ_CHECK(readRecord(bytes.data(), bytes.size(), again));
-  ZOR_FUZZ_CHECK(writeRecord(again) == bytes);
+  zor_fuzzCheckRecordRoundTrip(request);
 
   zor::TransportProposal proposal;
   proposal.m_version = request.m_version;
@@ -87,15 +53,12 @@ void checkRequest(const uint8_t* p_data, size_t p_size) {
 
 void checkProposal(const uint8_t* p_data, size_t p_size) {
   zor::TransportProposal proposal;
-  if (!readRecord(p_data, p_size, proposal)) {
+  if (!zor_fuzzReadRecord(p_data, p_size, proposal)) {
     return;
   }
   ZOR_FUZZ_CHECK(static_cast<uint8_t>(proposal.m_fecRaid5) <= 2);
   ZOR_FUZZ_CHECK(static_cast<uint8_t>(proposal.m_fecReedSolomon) <= 2);
-  const Bytes bytes = writeRecord(proposal);
-  zor::TransportProposal again;
-  ZOR_FUZZ_CHECK(readRecord(bytes.data(), bytes.size(), again));
-  ZOR_FUZZ_CHECK(writeRecord(again) == bytes);
+  zor_fuzzCheckRecordRoundTrip(proposal);
 
   zor::TransportRequest request;
   request.m_version = zor_encodeVersion32(1, 0, 0);

@@ -1,0 +1,50 @@
+// One record as a peer sends it in zbf: the document of one structure variable "value". Reading it
+// back from what it writes gives the same bytes, which the negotiation targets check.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "zor_common/text/string.h"
+#include "zor_core/serialization/zbf_deserializer.h"
+#include "zor_core/serialization/zbf_serializer.h"
+
+typedef std::vector<uint8_t> FuzzBytes;
+
+template <typename T>
+zor::bool_t zor_fuzzReadRecord(const uint8_t* p_data, size_t p_size, T& p_record) {
+  zor::ZbfDeserializer reader;
+  zor::bool_t found = FALSE;
+  const zor::bool_t read = reader.begin(p_data, p_size) &&
+                           reader.readSingleStructureTypeVariable(zor::String("value"), found, p_record, nullptr) &&
+                           found;
+  reader.end();
+  return read;
+}
+
+template <typename T>
+FuzzBytes zor_fuzzWriteRecord(const T& p_record) {
+  zor::ZbfSerializer writer;
+  const zor::String name("value");
+  ZOR_FUZZ_CHECK(writer.begin());
+  ZOR_FUZZ_CHECK(writer.beginWriteHeader());
+  zor::bool_t flag = FALSE;
+  ZOR_FUZZ_CHECK(writer.writeHeaderSingleStructureTypeVariable(name, &p_record, flag));
+  writer.endWriteHeader();
+  ZOR_FUZZ_CHECK(writer.writeSingleStructureTypeVariable(name, p_record));
+  const uint8_t* output = writer.getOutputData();
+  FuzzBytes bytes(output, output + writer.getOutputDataSize());
+  ZOR_FUZZ_CHECK(writer.end());
+  return bytes;
+}
+
+// What reads whole writes and reads back to the same bytes.
+template <typename T>
+FuzzBytes zor_fuzzCheckRecordRoundTrip(const T& p_record) {
+  const FuzzBytes bytes = zor_fuzzWriteRecord(p_record);
+  T again;
+  ZOR_FUZZ_CHECK(zor_fuzzReadRecord(bytes.data(), bytes.size(), again));
+  ZOR_FUZZ_CHECK(zor_fuzzWriteRecord(again) == bytes);
+  return bytes;
+}
