@@ -25,6 +25,7 @@
 #include "zor_picture/codec/qoi_frame_encoder.h"
 #include "zor_picture/codec/qoi_frame_encoder_context.h"
 #include "zor_picture/diffmap/diffmap.h"
+#include "zor_picture/format_info/jpeg_format_info.h"
 #include "zor_picture/frame/packed_frame_data.h"
 #include "zor_picture/frame/readback_context.h"
 #include "zor_picture/frame/shared_texture.h"
@@ -38,11 +39,11 @@ namespace zor {
 
 namespace {
 
-// In the module's class order; the JPEG save options (third in that order) are not part of this
-// build yet.
+// In the module's class order.
 void registerClasses() {
   zor_addObjectAllocator<Diffmap>();
   zor_addObjectAllocator<Palette>();
+  zor_addObjectAllocator<JpegFormatInfo>();
   zor_addObjectAllocator<Image>();
   zor_addObjectAllocator<ReadbackContext>();
   zor_addObjectAllocator<SharedTexture>();

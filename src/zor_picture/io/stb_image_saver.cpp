@@ -60,6 +60,9 @@ bool_t isDirectPngFormat(PixelFormatEnum p_format) {
          p_format == PixelFormatEnum::RGB_24 || p_format == PixelFormatEnum::RGBA_32;
 }
 
+// Only the quality of JPEG save options is honoured: stb_image_write writes baseline JPEG alone, so
+// a progressive flag has nothing to select and the file is baseline either way. The writer maps a
+// quality of 0 to its own default and clamps the rest to 1..100.
 int getJpegQuality(const IDataFormatInfo* p_formatInfo) {
   const IJpegFormatInfo* jpeg = dynamic_cast<const IJpegFormatInfo*>(p_formatInfo);
   return jpeg != nullptr ? jpeg->getQuality() : DEFAULT_JPEG_QUALITY;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "zor_common/containers/list.h"
-#include "zor_common/picture/i_jpeg_format_info.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/import_export_registry.h"
@@ -18,7 +17,6 @@
 #include "zor_common/wrappers/frame_codec_info.h"
 #include "zor_common/wrappers/frame_codec_proposal.h"
 #include "zor_core/core_test_support.h"
-#include "zor_core/object/object.h"
 #include "zor_picture/codec/jpeg_frame_decoder.h"
 #include "zor_picture/codec/jpeg_frame_encoder.h"
 #include "zor_picture/codec/qoi_frame_decoder.h"
@@ -27,6 +25,7 @@
 #include "zor_picture/frame/packed_frame_data.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
 #include "zor_picture/image/image.h"
+#include "zor_picture/io/image_libraries.h"
 #include "zor_picture/picture_module.h"
 
 namespace zor_built_in_codecs_test {
@@ -49,44 +48,6 @@ const zor::GUID_t& QOI_ENCODER = ZOR_QOI_FRAME_ENCODER_CLASS_GUID;
 const zor::GUID_t& QOI_DECODER = ZOR_QOI_FRAME_DECODER_CLASS_GUID;
 const zor::GUID_t& JPEG_ENCODER = ZOR_JPEG_FRAME_ENCODER_CLASS_GUID;
 const zor::GUID_t& JPEG_DECODER = ZOR_JPEG_FRAME_DECODER_CLASS_GUID;
-
-// The JPEG save options stand in for the module's own class, which this build does not have: the
-// encoder creates them by class GUID and the saver reads the quality.
-class StandInJpegFormatInfo : public zor::ObjectT<zor::IJpegFormatInfo> {
- public:
-  const String& getClassName() const override {
-    static const String s_name("JpegFormatInfo");
-    return s_name;
-  }
-  const zor::GUID_t& getClassGUID() const override { return ZOR_JPEG_FORMAT_INFO_CLASS_GUID; }
-  IObject* clone() const override { return new StandInJpegFormatInfo(); }
-  const String& getFormatName() const override { return m_text; }
-  void setFormatName(const String&) override {}
-  zor::DataFormatInfoReserved* getDataFormatInfoReserved() const override { return nullptr; }
-  zor::NativeFormatAccessTypeEnum getAccessType() const override { return zor::NativeFormatAccessTypeEnum(); }
-  void setAccessType(zor::NativeFormatAccessTypeEnum) override {}
-  const String& getFilePath() const override { return m_text; }
-  void setFilePath(const String&) override {}
-  zor::bool_t isReadOnly() const override { return FALSE; }
-  void setReadOnly(zor::bool_t) override {}
-  const zor::Array<unsigned char>& getOriginalFile() const override { return m_bytes; }
-  zor::Array<unsigned char>& getMutableOriginalFile() override { return m_bytes; }
-  void setOriginalFile(const zor::Array<unsigned char>&) override {}
-  zor::NativeFormatInfoReserved* getNativeFormatInfoReserved() const override { return nullptr; }
-  uint8_t getQuality() const override { return m_quality; }
-  void setQuality(uint8_t p_quality) override {
-    m_quality = p_quality;
-    s_lastQuality = p_quality;
-  }
-  zor::bool_t isProgressive() const override { return FALSE; }
-  void setProgressive(zor::bool_t) override {}
-  zor::JpegFormatInfoReserved* getJpegFormatInfoReserved() const override { return nullptr; }
-
-  static inline int s_lastQuality = -1;
-  uint8_t m_quality = 80;
-  String m_text;
-  zor::Array<unsigned char> m_bytes;
-};
 
 // A screen-like RGB picture: flat areas, a gradient and some noise, so every codec path works.
 Bytes screenPixels(uint32_t p_width, uint32_t p_height) {
@@ -392,18 +353,41 @@ TEST_F(BuiltInCodecs, QoiEncoderAnswersLosslessProposalsAndAFixedQuality) {
   EXPECT_EQ(m_encoderContext->getEncoder(), nullptr);
 }
 
+// What stb_image_write makes of p_pixels at p_quality, for the frames to be compared with.
+Bytes stbJpeg(const Bytes& p_pixels, int p_width, int p_height, int p_quality) {
+  Bytes out;
+  stbi_write_jpg_to_func(
+      [](void* p_context, void* p_bytes, int p_size) {
+        Bytes* bytes = static_cast<Bytes*>(p_context);
+        bytes->insert(bytes->end(), static_cast<uint8_t*>(p_bytes), static_cast<uint8_t*>(p_bytes) + p_size);
+      },
+      &out, p_width, p_height, 3, p_pixels.data(), p_quality);
+  return out;
+}
+
 TEST_F(BuiltInCodecs, JpegFramesDecodeWithLibjpegAtTheContextsQuality) {
-  zor_addObjectAllocator<StandInJpegFormatInfo>();
   makeCodec(JPEG_ENCODER, JPEG_DECODER, infoWith("jpeg", {}));
   EXPECT_EQ(std::string(m_encoder->getLibName().getData()), "stb_image");
   EXPECT_EQ(m_encoderContext->getQuality(), 60);
-  EXPECT_TRUE(m_encoderContext->setQuality(85));
   const Bytes pixels = screenPixels(64, 32);
   zor::Image* image = makeImage(64, 32, pixels);
   IUnpackedFrameData* frame = makeFrame(image);
+
+  // The context's quality reaches the writer: each frame is the writer's own output at it, and
+  // the lower quality gives the smaller picture.
+  std::vector<size_t> sizes;
+  for (uint8_t quality : {uint8_t{20}, uint8_t{85}}) {
+    SCOPED_TRACE(int(quality));
+    EXPECT_TRUE(m_encoderContext->setQuality(quality));
+    IPackedFrameData* atQuality = m_encoderContext->encode(frame);
+    ASSERT_NE(atQuality, nullptr);
+    EXPECT_EQ(bytesOf(atQuality), stbJpeg(pixels, 64, 32, quality));
+    sizes.push_back(bytesOf(atQuality).size());
+    atQuality->release();
+  }
+  EXPECT_LT(sizes[0], sizes[1]);
   IPackedFrameData* packed = m_encoderContext->encode(frame);
   ASSERT_NE(packed, nullptr);
-  EXPECT_EQ(StandInJpegFormatInfo::s_lastQuality, 85);
 
   Bytes wire = bytesOf(packed);
   tjhandle reference = tjInitDecompress();
@@ -443,6 +427,8 @@ TEST_F(BuiltInCodecs, JpegFramesDecodeWithLibjpegAtTheContextsQuality) {
 
 TEST_F(BuiltInCodecs, JpegWithoutItsOptionsClassGivesNoFrame) {
   makeCodec(JPEG_ENCODER, JPEG_DECODER, infoWith("jpeg", {}));
+  ASSERT_TRUE(m_appData->m_objectAllocatorsByGUID.remove(
+      zor::Pair<zor::GUID_t, String>(ZOR_JPEG_FORMAT_INFO_CLASS_GUID, String())));
   zor::Image* image = makeImage(8, 8, screenPixels(8, 8));
   IUnpackedFrameData* frame = makeFrame(image);
   const std::string log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_encoderContext->encode(frame), nullptr); });

@@ -1,6 +1,7 @@
 // The savers write every format to memory and to files; what they write is read back by decoders
 // that are not ours (libturbojpeg, the QOI codec, file(1) and the formats' header bytes), QOI
-// pixel for pixel. Refusals log their lines and write nothing.
+// pixel for pixel, and JPEG at the quality of its save options. Refusals log their lines and write
+// nothing.
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "zor_common/memory/heap.h"
+#include "zor_common/object/i_native_format_info.h"
+#include "zor_picture/format_info/jpeg_format_info.h"
 #include "zor_picture/io/image_io_fixture.h"
 #include "zor_picture/io/image_libraries.h"
 #include "zor_picture/io/image_savers.h"
@@ -122,6 +125,49 @@ TEST_F(ImageSavers, JpegDecodesWithLibjpegAtTheDefaultQualityOf80) {
       },
       &reference, 16, 16, 3, rgb.data(), 80);
   EXPECT_EQ(data, reference);
+}
+
+struct JpegOptionsCase {
+  const char* m_name;
+  zor::IDataFormatInfo* m_info;
+  int m_quality;  // what the writer must be given
+};
+
+// JPEG save options give the writer their quality, in memory and in a file; a format info of
+// another class leaves the default. A progressive request still gives the writer's baseline file.
+TEST_F(ImageSavers, JpegTakesTheQualityOfItsSaveOptions) {
+  Bytes rgb;
+  for (int i = 0; i < 16 * 16; ++i) {
+    rgb.insert(rgb.end(), {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), 90});
+  }
+  zor::Image* image = makeImage(16, 16, PixelFormatEnum::RGB_24, rgb);
+  zor::JpegFormatInfo* low = new zor::JpegFormatInfo();
+  low->setQuality(30);
+  zor::JpegFormatInfo* progressive = new zor::JpegFormatInfo();
+  progressive->setQuality(95);
+  progressive->setProgressive(TRUE);
+  zor::INativeFormatInfo* other = zor_createObject<zor::INativeFormatInfo>();
+  const JpegOptionsCase cases[] = {
+      {"quality 30", low, 30}, {"progressive asked", progressive, 95}, {"not JPEG options", other, 80}};
+  for (const JpegOptionsCase& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    Bytes reference;
+    stbi_write_jpg_to_func(
+        [](void* p_context, void* p_bytes, int p_size) {
+          Bytes* out = static_cast<Bytes*>(p_context);
+          out->insert(out->end(), static_cast<uint8_t*>(p_bytes), static_cast<uint8_t*>(p_bytes) + p_size);
+        },
+        &reference, 16, 16, 3, rgb.data(), c.m_quality);
+    zor::Array<unsigned char> data;
+    ASSERT_TRUE(zor_exportToData(ZOR_IMAGE_CLASS_GUID, image, data, zor::String("jpg"), c.m_info));
+    EXPECT_EQ(zor_image_io_test::toBytes(data), reference);
+    const std::string path = scratch("options.jpg");
+    ASSERT_TRUE(zor_exportToFile(ZOR_IMAGE_CLASS_GUID, image, zor::String(path.c_str()), zor::String("jpg"), c.m_info));
+    EXPECT_EQ(zor_image_io_test::readFile(path), reference);
+  }
+  low->release();
+  progressive->release();
+  other->release();
 }
 
 TEST_F(ImageSavers, PaddedRowsGoToPngByPitchAndToQoiThroughAPackedCopy) {

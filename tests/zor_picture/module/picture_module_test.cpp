@@ -33,10 +33,17 @@ struct ClassCase {
 };
 
 TEST_F(PictureModule, RegistersItsClassesByNameAndByClassGUID) {
+  ASSERT_TRUE(m_appData->coreInitialize());
+  const size_t byName = m_appData->m_objectAllocatorsByName.getSize();
+  const size_t byGUID = m_appData->m_objectAllocatorsByGUID.getSize();
   ASSERT_TRUE(zor::pictureInitialize(m_appData));
+  // The twenty below and no other.
+  EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize() - byName, 20u);
+  EXPECT_EQ(m_appData->m_objectAllocatorsByGUID.getSize() - byGUID, 20u);
   const std::vector<ClassCase> cases = {
       {"Diffmap", ZOR_DIFFMAP_CLASS_GUID},
       {"Palette", ZOR_PALETTE_CLASS_GUID},
+      {"JpegFormatInfo", ZOR_JPEG_FORMAT_INFO_CLASS_GUID},
       {"Image", ZOR_IMAGE_CLASS_GUID},
       {"ReadbackContext", ZOR_READBACK_CONTEXT_CLASS_GUID},
       {"SharedTexture", ZOR_SHARED_TEXTURE_CLASS_GUID},

@@ -1,0 +1,62 @@
+// JpegFormatInfo, the JPEG save options of an image: the quality handed to the JPEG writer and
+// whether the file is to be progressive, on top of the native-format description (format name,
+// access type, file path, original bytes). The native-format levels live in the core module, so
+// this class extends them through their wrapper: it owns one core NativeFormatInfo, forwards the
+// inherited operations to it and runs that object's level steps before its own.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_native_format_info.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/picture/i_jpeg_format_info.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/wrappers/w_native_format_info.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+
+namespace zor {
+
+struct JpegFormatInfoLevel {
+  ZOR_CLASS_IDENTITY("JpegFormatInfo", ZOR_JPEG_FORMAT_INFO_CLASS_GUID)
+
+  // Quality 80, not progressive.
+  void init_This();
+  void release_This() {}
+  void copy_This(const JpegFormatInfoLevel& p_src);
+  // "quality" then "progressive"; a value that is missing keeps its default, one that cannot be
+  // read fails the read.
+  bool_t readSerialized_This(IDeserializer* p_deserializer);
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                              bool_t& p_flag);
+
+  uint8_t m_quality = 80;
+  bool_t m_progressive = FALSE;
+};
+
+// The native-format wrapper in the shape the level helper asks of a base: its copy step takes the
+// source as an object, whose native-format levels the inner object finds by class GUID (through
+// the source's own forwarding when the source is a wrapper too).
+class JpegFormatInfoNativeBase : public WNativeFormatInfoT<IJpegFormatInfo, INativeFormatInfo> {
+ public:
+  void copy_Backwards(const IObject* p_src) { m_interfaceObject->getNativeFormatInfoReserved()->copy_This(p_src); }
+};
+
+class JpegFormatInfo : public ObjectLevelT<JpegFormatInfo, JpegFormatInfoNativeBase, JpegFormatInfoLevel> {
+ public:
+  // Creates the inner NativeFormatInfo; without the core classes the process ends.
+  JpegFormatInfo() { initObjectInterface(); }
+
+  // Any byte is kept: the writer clamps it to what it supports.
+  uint8_t getQuality() const override { return getLevel().m_quality; }
+  void setQuality(uint8_t p_quality) override { getLevel().m_quality = p_quality; }
+  bool_t isProgressive() const override { return getLevel().m_progressive; }
+  void setProgressive(bool_t p_progressive) override { getLevel().m_progressive = p_progressive; }
+  JpegFormatInfoReserved* getJpegFormatInfoReserved() const override { return getLevelReserved(); }
+  IObject* clone() const override;
+};
+
+}  // namespace zor
