@@ -373,16 +373,21 @@ TEST_F(BuiltInCodecs, JpegFramesDecodeWithLibjpegAtTheContextsQuality) {
   zor::Image* image = makeImage(64, 32, pixels);
   IUnpackedFrameData* frame = makeFrame(image);
 
-  // The context's quality reaches the writer: each frame is the writer's own output at it, and
-  // the lower quality gives the smaller picture.
+  // The context's quality reaches the writer: each frame is the writer's own output at it, a
+  // picture for the reference decoder, and the lower quality gives the smaller one.
   std::vector<size_t> sizes;
   for (uint8_t quality : {uint8_t{20}, uint8_t{85}}) {
     SCOPED_TRACE(int(quality));
     EXPECT_TRUE(m_encoderContext->setQuality(quality));
     IPackedFrameData* atQuality = m_encoderContext->encode(frame);
     ASSERT_NE(atQuality, nullptr);
-    EXPECT_EQ(bytesOf(atQuality), stbJpeg(pixels, 64, 32, quality));
-    sizes.push_back(bytesOf(atQuality).size());
+    Bytes wire = bytesOf(atQuality);
+    EXPECT_EQ(wire, stbJpeg(pixels, 64, 32, quality));
+    tjhandle reference = tjInitDecompress();
+    Bytes decoded(64 * 32 * 3);
+    EXPECT_EQ(tjDecompress2(reference, wire.data(), wire.size(), decoded.data(), 64, 0, 32, TJPF_RGB, 0), 0);
+    tjDestroy(reference);
+    sizes.push_back(wire.size());
     atQuality->release();
   }
   EXPECT_LT(sizes[0], sizes[1]);
