@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "zor_common/base/log.h"
 #include "zor_common/math/color.h"
@@ -112,6 +113,10 @@ IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* 
       return nullptr;
     }
     image = createImageLike(decoded, width, height, "image != NULL");
+    // Only the flagged blocks are drawn: the others are blank, never whatever the new bytes held.
+    if (image->getData() != nullptr) {
+      memset(image->getData(), 0, image->getSize());
+    }
     const bool_t drawn = image->drawPackedBlocks(decoded, diffmap);
     decoded->release();
     if (!drawn) {

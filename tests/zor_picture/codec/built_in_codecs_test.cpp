@@ -345,7 +345,8 @@ TEST_F(BuiltInCodecs, PackedBlocksWithAMapOfAnotherSizeGiveNoFrameAndChangedBloc
   frame->release();
 
   // A changed block travels packed and comes back in place in the full-size picture once the caller
-  // hands the packed frame its map, as the display channel does (the other blocks carry nothing).
+  // hands the packed frame its map, as the display channel does; the other blocks are blank, not
+  // whatever the decoder's new bytes held (the sanitizer's fill shows those).
   unchanged->getData()[0] = 1;
   frame = makeFrame(image, unchanged);
   IPackedFrameData* changed = m_encoderContext->encode(frame);
@@ -361,6 +362,11 @@ TEST_F(BuiltInCodecs, PackedBlocksWithAMapOfAnotherSizeGiveNoFrameAndChangedBloc
     const uint8_t* got = picture->getData() + static_cast<size_t>(y) * picture->getPitch();
     const uint8_t* sent = image->getData() + static_cast<size_t>(y) * image->getPitch();
     EXPECT_EQ(Bytes(got, got + 16 * 3), Bytes(sent, sent + 16 * 3)) << "row " << y;
+    EXPECT_EQ(Bytes(got + 16 * 3, got + 40 * 3), Bytes(24 * 3, 0)) << "row " << y;
+  }
+  for (uint32_t y = 16; y < 20; ++y) {
+    const uint8_t* got = picture->getData() + static_cast<size_t>(y) * picture->getPitch();
+    EXPECT_EQ(Bytes(got, got + 40 * 3), Bytes(40 * 3, 0)) << "row " << y;
   }
   decoded->release();
   changed->release();
