@@ -11,6 +11,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/i_diffmap.h"
 #include "zor_picture/frame/packed_frame_data.h"
+#include "zor_picture/io/image_bytes_checks.h"
 
 namespace zor {
 
@@ -109,6 +110,12 @@ IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* 
   if (p_info.m_packedBlocks && diffmap != nullptr) {
     if (!zor_isDiffmapOfFrameSize(diffmap, width, height)) {
       ZOR_LOG_WARN("Unable to decode %s data. The diffmap does not match the frame", p_codec);
+      decoded->release();
+      return nullptr;
+    }
+    // The frame's size is the peer's word, and the full-size picture is allocated on it.
+    if (!zor_isDecodedImageSizeAllowed(width, height)) {
+      ZOR_LOG_WARN("Unable to decode %s data. Frame size:%ux%u is beyond the decoders' limit", p_codec, width, height);
       decoded->release();
       return nullptr;
     }
