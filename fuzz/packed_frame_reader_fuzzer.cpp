@@ -1,6 +1,7 @@
-// Any bytes read as a serialized packed frame, as a peer sends one, and then decoded the way a
-// received frame is: the first byte picks the data-file format and the agreed codec parameters
-// (QOI or JPEG, packed blocks or whole frames, LZ4 or zip over QOI), the rest is the document.
+// Any bytes read as a serialized packed frame, as a peer's message or a data file holds one, and
+// then decoded the way a received frame is: the first byte picks the source and the agreed codec
+// parameters (QOI or JPEG, packed blocks or whole frames, LZ4 or zip over QOI), the rest is the
+// document.
 // A frame that reads carries a map of its own size and writes and reads back to the same bytes.
 // A frame that decodes is a picture of the frame's size whose unchanged blocks hold the blank
 // (never memory nobody wrote), and its packed picture drawn into a fixed-size target changes
@@ -11,6 +12,7 @@
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
+#include "fuzz_structure_record.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/picture/i_frame_decoder.h"
@@ -39,8 +41,10 @@ using zor::IObject;
 using zor::IPackedFrameData;
 using zor::String;
 
-// The first byte: bit 0 the format, bit 1 the codec, bit 2 packed blocks, bits 3 and 4 the packing.
+// The first byte: bits 0 and 1 where the document comes from (a peer's message twice as often as
+// a zbf or raw file), bit 2 the codec, bit 3 packed blocks, bits 4 and 5 the packing over QOI.
 struct Setup {
+  // Null for a peer's message: the zbf document of one object, without a file's container.
   const char* m_format;
   bool m_jpeg;
   bool m_packedBlocks;
@@ -48,13 +52,14 @@ struct Setup {
 };
 
 Setup setupOf(uint8_t p_byte) {
+  static const char* const SOURCES[] = {nullptr, nullptr, "zbf", "raw"};
   static const CompressionTypeEnum PACKINGS[] = {CompressionTypeEnum::NONE, CompressionTypeEnum::LZ4,
                                                  CompressionTypeEnum::ZIP, CompressionTypeEnum::NONE};
   Setup setup;
-  setup.m_format = (p_byte & 1) != 0 ? "raw" : "zbf";
-  setup.m_jpeg = (p_byte & 2) != 0;
-  setup.m_packedBlocks = (p_byte & 4) != 0;
-  setup.m_compression = setup.m_jpeg ? CompressionTypeEnum::NONE : PACKINGS[(p_byte >> 3) & 3];
+  setup.m_format = SOURCES[p_byte & 3];
+  setup.m_jpeg = (p_byte & 4) != 0;
+  setup.m_packedBlocks = (p_byte & 8) != 0;
+  setup.m_compression = setup.m_jpeg ? CompressionTypeEnum::NONE : PACKINGS[(p_byte >> 4) & 3];
   return setup;
 }
 
@@ -70,18 +75,35 @@ Bytes bytesOf(const Array<unsigned char>& p_array) {
   return Bytes(p_array.getData(), p_array.getData() + p_array.getSize());
 }
 
-Bytes save(IObject* p_object, const char* p_format) {
+Bytes save(IPackedFrameData* p_frame, const char* p_format) {
+  if (p_format == nullptr) {
+    return zor_fuzzWriteObject(p_frame);
+  }
   Array<unsigned char> bytes;
-  ZOR_FUZZ_CHECK(zor_saveToData(p_object, bytes, String(p_format), FALSE, String()));
+  ZOR_FUZZ_CHECK(zor_saveToData(p_frame, bytes, String(p_format), FALSE, String()));
   return bytesOf(bytes);
+}
+
+IPackedFrameData* load(const uint8_t* p_data, size_t p_size, const char* p_format) {
+  IObject* object = nullptr;
+  if (p_format == nullptr) {
+    object = zor_fuzzReadObject(p_data, p_size);
+  } else {
+    Array<unsigned char> data;
+    data.pushBackRange(p_data, p_size);
+    object = zor_loadFromData(data, String(p_format), String());
+  }
+  IPackedFrameData* frame = dynamic_cast<IPackedFrameData*>(object);
+  if (frame == nullptr && object != nullptr) {
+    object->release();
+  }
+  return frame;
 }
 
 void checkRoundTrip(IPackedFrameData* p_frame, const char* p_format) {
   const Bytes first = save(p_frame, p_format);
-  Array<unsigned char> data;
-  data.pushBackRange(first.data(), first.size());
-  IObject* again = zor_loadFromData(data, String(p_format), String());
-  ZOR_FUZZ_CHECK(again != nullptr && dynamic_cast<IPackedFrameData*>(again) != nullptr);
+  IPackedFrameData* again = load(first.data(), first.size(), p_format);
+  ZOR_FUZZ_CHECK(again != nullptr);
   ZOR_FUZZ_CHECK(save(again, p_format) == first);
   again->release();
 }
@@ -199,19 +221,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     return 0;
   }
   const Setup setup = setupOf(p_data[0]);
-  Array<unsigned char> data;
-  data.pushBackRange(p_data + 1, p_size - 1);
-  IObject* object = zor_loadFromData(data, String(setup.m_format), String());
-  if (object == nullptr) {
+  IPackedFrameData* frame = load(p_data + 1, p_size - 1, setup.m_format);
+  if (frame == nullptr) {
     return 0;
   }
-  IPackedFrameData* frame = dynamic_cast<IPackedFrameData*>(object);
-  if (frame != nullptr) {
-    ZOR_FUZZ_CHECK(zor_isDiffmapOfFrameSize(frame->getDiffmap(FALSE), frame->getWidth(), frame->getHeight()));
-    checkRoundTrip(frame, setup.m_format);
-    decode(frame, setup);
-    drawIntoFixedTarget(frame, setup);
-  }
-  object->release();
+  ZOR_FUZZ_CHECK(zor_isDiffmapOfFrameSize(frame->getDiffmap(FALSE), frame->getWidth(), frame->getHeight()));
+  checkRoundTrip(frame, setup.m_format);
+  decode(frame, setup);
+  drawIntoFixedTarget(frame, setup);
+  frame->release();
   return 0;
 }

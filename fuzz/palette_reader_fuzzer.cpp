@@ -1,15 +1,15 @@
-// Any bytes read as a serialized palette, in every data-file format (a palette reaches the process in
-// a file or inside a peer's document): a palette that reads writes and reads back to the same
-// count, format and bytes. The reader keeps the stored values even when they disagree, so what is
+// Any bytes read as a serialized palette, as a peer's message holds one (the zbf document of one
+// object) and as every data-file format does: a palette that reads writes and reads back to the
+// same count, format and bytes. The reader keeps the stored values even when they disagree, so what is
 // checked is that everything that uses the entries stays within their bytes: converting them into
 // another palette, changing their format (which sizes them by the rule again, or keeps the palette
 // as it was) and drawing an indexed image through them.
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
+#include "fuzz_structure_record.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/picture/i_palette.h"
@@ -28,7 +28,8 @@ using zor::IPalette;
 using zor::PixelFormatEnum;
 using zor::String;
 
-const char* const FORMATS[] = {"zbf", "raw", "xml", "json"};
+// Null stands for a peer's message.
+const char* const SOURCES[] = {nullptr, "zbf", "raw", "xml", "json"};
 
 // Index images are small: every index of INDEX_8 once, and a run of wide INDEX_16 values.
 const uint32_t INDEX_SIDE = 16;
@@ -45,32 +46,37 @@ bool samePalette(const IPalette* p_left, const IPalette* p_right) {
          entriesOf(p_left) == entriesOf(p_right);
 }
 
-Array<unsigned char> save(IObject* p_object, const char* p_format) {
+Bytes save(IPalette* p_palette, const char* p_format) {
+  if (p_format == nullptr) {
+    return zor_fuzzWriteObject(p_palette);
+  }
   Array<unsigned char> bytes;
-  ZOR_FUZZ_CHECK(zor_saveToData(p_object, bytes, String(p_format), FALSE, String()));
-  return bytes;
+  ZOR_FUZZ_CHECK(zor_saveToData(p_palette, bytes, String(p_format), FALSE, String()));
+  return Bytes(bytes.getData(), bytes.getData() + bytes.getSize());
 }
 
-IPalette* load(const Array<unsigned char>& p_bytes, const char* p_format) {
-  IObject* object = zor_loadFromData(p_bytes, String(p_format), String());
-  if (object == nullptr) {
-    return nullptr;
+IPalette* load(const uint8_t* p_data, size_t p_size, const char* p_format) {
+  IObject* object = nullptr;
+  if (p_format == nullptr) {
+    object = zor_fuzzReadObject(p_data, p_size);
+  } else {
+    Array<unsigned char> data;
+    data.pushBackRange(p_data, p_size);
+    object = zor_loadFromData(data, String(p_format), String());
   }
   IPalette* palette = dynamic_cast<IPalette*>(object);
-  if (palette == nullptr) {
+  if (palette == nullptr && object != nullptr) {
     object->release();
   }
   return palette;
 }
 
 void checkRoundTrip(IPalette* p_palette, const char* p_format) {
-  const Array<unsigned char> first = save(p_palette, p_format);
-  IPalette* again = load(first, p_format);
+  const Bytes first = save(p_palette, p_format);
+  IPalette* again = load(first.data(), first.size(), p_format);
   ZOR_FUZZ_CHECK(again != nullptr);
   ZOR_FUZZ_CHECK(samePalette(again, p_palette));
-  const Array<unsigned char> second = save(again, p_format);
-  ZOR_FUZZ_CHECK(second.getSize() == first.getSize() &&
-                 (first.getSize() == 0 || memcmp(first.getData(), second.getData(), first.getSize()) == 0));
+  ZOR_FUZZ_CHECK(save(again, p_format) == first);
   again->release();
 }
 
@@ -139,10 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     return true;
   }();
   (void)s_registered;
-  Array<unsigned char> data;
-  data.pushBackRange(p_data, p_size);
-  for (const char* format : FORMATS) {
-    IPalette* palette = load(data, format);
+  for (const char* format : SOURCES) {
+    IPalette* palette = load(p_data, p_size, format);
     if (palette == nullptr) {
       continue;
     }
