@@ -1,11 +1,15 @@
 // One record as a peer sends it in zbf: the document of one structure variable "value". Reading it
-// back from what it writes gives the same bytes, which the negotiation targets check.
+// back from what it writes gives the same bytes, which the negotiation targets check. An object
+// travels the same way as one object variable "value", read untrusted as a received message is.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "fuzz_check.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/runtime/interface_class_guid.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/text/string.h"
 #include "zor_core/serialization/zbf_deserializer.h"
 #include "zor_core/serialization/zbf_serializer.h"
@@ -46,5 +50,38 @@ FuzzBytes zor_fuzzCheckRecordRoundTrip(const T& p_record) {
   T again;
   ZOR_FUZZ_CHECK(zor_fuzzReadRecord(bytes.data(), bytes.size(), again));
   ZOR_FUZZ_CHECK(zor_fuzzWriteRecord(again) == bytes);
+  return bytes;
+}
+
+// The object of the document, created through the allocator registry, or null; read as a received
+// message is, whatever interface the caller then asks of it.
+inline zor::IObject* zor_fuzzReadObject(const uint8_t* p_data, size_t p_size) {
+  zor::ZbfDeserializer reader;
+  zor_setDeserializerTrusted(&reader, FALSE);
+  zor::bool_t found = FALSE;
+  zor::IObject* object = nullptr;
+  const zor::bool_t read = reader.begin(p_data, p_size) &&
+                           reader.readSingleObject<zor::IObject>(zor::String("value"), found, &object, zor::String()) &&
+                           found;
+  reader.end();
+  if (!read && object != nullptr) {
+    object->release();
+    object = nullptr;
+  }
+  return object;
+}
+
+inline FuzzBytes zor_fuzzWriteObject(zor::IObject* p_object) {
+  zor::ZbfSerializer writer;
+  const zor::String name("value");
+  ZOR_FUZZ_CHECK(writer.begin());
+  ZOR_FUZZ_CHECK(writer.beginWriteHeader());
+  zor::bool_t flag = FALSE;
+  ZOR_FUZZ_CHECK(writer.writeHeaderSingleObject(name, p_object, flag));
+  writer.endWriteHeader();
+  ZOR_FUZZ_CHECK(writer.writeSingleObject(name, p_object));
+  const uint8_t* output = writer.getOutputData();
+  FuzzBytes bytes(output, output + writer.getOutputDataSize());
+  ZOR_FUZZ_CHECK(writer.end());
   return bytes;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "zor_common/base/log.h"
 #include "zor_common/math/color.h"
@@ -10,6 +11,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/i_diffmap.h"
 #include "zor_picture/frame/packed_frame_data.h"
+#include "zor_picture/io/image_bytes_checks.h"
 
 namespace zor {
 
@@ -111,7 +113,17 @@ IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* 
       decoded->release();
       return nullptr;
     }
+    // The frame's size is the peer's word, and the full-size picture is allocated on it.
+    if (!zor_isDecodedImageSizeAllowed(width, height)) {
+      ZOR_LOG_WARN("Unable to decode %s data. Frame size:%ux%u is beyond the decoders' limit", p_codec, width, height);
+      decoded->release();
+      return nullptr;
+    }
     image = createImageLike(decoded, width, height, "image != NULL");
+    // Only the flagged blocks are drawn: the others are blank, never whatever the new bytes held.
+    if (image->getData() != nullptr) {
+      memset(image->getData(), 0, image->getSize());
+    }
     const bool_t drawn = image->drawPackedBlocks(decoded, diffmap);
     decoded->release();
     if (!drawn) {

@@ -24,8 +24,8 @@ IPackedFrameData* zor_createPackedFrameFor(const IImage* p_image, const char* p_
 
 // The unpacked frame of a decoded picture, or null with the reason logged ("Unable to decode
 // <p_codec> data. ..."). p_decoded is released in every case. With packed blocks agreed the
-// blocks are drawn into an image of the packed frame's size; otherwise the picture must have that
-// size itself.
+// blocks are drawn into a zeroed image of the packed frame's size, so the unflagged blocks are
+// blank; otherwise the picture must have that size itself.
 IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
                                           const char* p_codec);
 

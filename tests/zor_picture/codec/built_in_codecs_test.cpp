@@ -225,6 +225,21 @@ TEST_F(BuiltInCodecs, PackedQoiFramesWithAWrongOrMissingSizeAreRefusedWithTheirL
                            " is different than decompressed data size:";
   EXPECT_NE(log.find(line), std::string::npos) << log;
 
+  // The peer's size is bounded before anything is allocated: the 16 x 8 frame's largest QOI picture
+  // takes 5 bytes a pixel, its header and its end marker.
+  const uint32_t largest = 16 * 8 * 5 + 14 + 8;
+  packed->getPackedFrameDataReserved()->setUncompressedSize(largest);
+  log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(packed), nullptr); });
+  EXPECT_NE(log.find("is different than decompressed data size:"), std::string::npos) << log;
+  for (uint32_t beyond : {largest + 1, UINT32_MAX}) {
+    packed->getPackedFrameDataReserved()->setUncompressedSize(beyond);
+    log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(packed), nullptr); });
+    EXPECT_NE(log.find("Original uncompressed data size:" + std::to_string(beyond) + " is beyond the " +
+                       std::to_string(largest) + " bytes of the frame's largest picture. Cannot decode"),
+              std::string::npos)
+        << log;
+  }
+
   packed->getPackedFrameDataReserved()->setUncompressedSize(size);
   packed->getPackedFrameDataReserved()->getMutablePackedData()->clear();
   const zor::Array<uint8_t> garbage = [] {
@@ -302,11 +317,23 @@ TEST_F(BuiltInCodecs, PackedBlocksWithAMapOfAnotherSizeGiveNoFrameAndChangedBloc
   EXPECT_EQ(blankImage->getHeight(), 32u);
   EXPECT_EQ(rowsOf(blankImage, 32 * 3), Bytes(32 * 32 * 3, 0));
   blank->release();
+  // A peer's frame size beyond the decoders' limit allocates no full-size picture, whatever its map.
+  zor::Diffmap* huge = new zor::Diffmap();
+  ASSERT_TRUE(huge->init(16384, 16385, 16384, 16384, 0));
+  packed->getPackedFrameDataReserved()->setWidth(16384);
+  packed->getPackedFrameDataReserved()->setHeight(16385);
+  packed->getPackedFrameDataReserved()->setDiffmap(huge);
+  log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(packed), nullptr); });
+  EXPECT_NE(log.find("Unable to decode qoi data. Frame size:16384x16385 is beyond the decoders' limit"),
+            std::string::npos)
+      << log;
+  huge->release();
   packed->release();
   frame->release();
 
   // A changed block travels packed and comes back in place in the full-size picture once the caller
-  // hands the packed frame its map, as the display channel does (the other blocks carry nothing).
+  // hands the packed frame its map, as the display channel does; the other blocks are blank, not
+  // whatever the decoder's new bytes held (the sanitizer's fill shows those).
   unchanged->getData()[0] = 1;
   frame = makeFrame(image, unchanged);
   IPackedFrameData* changed = m_encoderContext->encode(frame);
@@ -322,6 +349,11 @@ TEST_F(BuiltInCodecs, PackedBlocksWithAMapOfAnotherSizeGiveNoFrameAndChangedBloc
     const uint8_t* got = picture->getData() + static_cast<size_t>(y) * picture->getPitch();
     const uint8_t* sent = image->getData() + static_cast<size_t>(y) * image->getPitch();
     EXPECT_EQ(Bytes(got, got + 16 * 3), Bytes(sent, sent + 16 * 3)) << "row " << y;
+    EXPECT_EQ(Bytes(got + 16 * 3, got + 40 * 3), Bytes(24 * 3, 0)) << "row " << y;
+  }
+  for (uint32_t y = 16; y < 20; ++y) {
+    const uint8_t* got = picture->getData() + static_cast<size_t>(y) * picture->getPitch();
+    EXPECT_EQ(Bytes(got, got + 40 * 3), Bytes(40 * 3, 0)) << "row " << y;
   }
   decoded->release();
   changed->release();
