@@ -1,6 +1,7 @@
 #include "zor_picture/codec/image_frame_codec_steps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "zor_common/wrappers/i_diffmap.h"
 #include "zor_picture/frame/packed_frame_data.h"
 #include "zor_picture/io/image_bytes_checks.h"
+#include "zor_picture/io/image_libraries.h"
 
 namespace zor {
 
@@ -149,6 +151,83 @@ IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* 
   reserved->setDiffmap(diffmap);
   image->release();
   return unpackedData;
+}
+
+namespace {
+
+// p_left x p_right, held at p_ceiling: block sizes and counts come from the peer.
+uint64_t multiplyUpTo(uint64_t p_left, uint64_t p_right, uint64_t p_ceiling) {
+  return p_left != 0 && p_right > p_ceiling / p_left ? p_ceiling : std::min(p_left * p_right, p_ceiling);
+}
+
+uint32_t readBigEndian32(const uint8_t* p_bytes) {
+  return (uint32_t{p_bytes[0]} << 24) | (uint32_t{p_bytes[1]} << 16) | (uint32_t{p_bytes[2]} << 8) | p_bytes[3];
+}
+
+// The size the header of p_bytes states; false when it states none the decoder would read.
+bool_t readStatedPictureSize(const Array<uint8_t>& p_bytes, const char* p_codec, uint64_t& p_width,
+                             uint64_t& p_height) {
+  if (strcmp(p_codec, "qoi") == 0) {
+    // "qoif", then the width and the height, big-endian.
+    if (p_bytes.getSize() < 12) {
+      return FALSE;
+    }
+    p_width = readBigEndian32(p_bytes.getData() + 4);
+    p_height = readBigEndian32(p_bytes.getData() + 8);
+    return TRUE;
+  }
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  if (p_bytes.getSize() > static_cast<size_t>(INT32_MAX) ||
+      stbi_info_from_memory(p_bytes.getData(), static_cast<int>(p_bytes.getSize()), &width, &height, &channels) == 0) {
+    return FALSE;
+  }
+  p_width = static_cast<uint64_t>(width);
+  p_height = static_cast<uint64_t>(height);
+  return TRUE;
+}
+
+}  // namespace
+
+uint64_t zor_getLargestPictureArea(const IPackedFrameData* p_packed, const FrameCodecInfo& p_info) {
+  const uint64_t ceiling = uint64_t{1} << 56;
+  const IDiffmap* map = p_packed->getDiffmap(FALSE);
+  if (!p_info.m_packedBlocks || map == nullptr) {
+    return multiplyUpTo(p_packed->getWidth(), p_packed->getHeight(), ceiling);
+  }
+  const uint64_t blockWidth = map->getBlockWidth();
+  const uint64_t blockHeight = map->getBlockHeight();
+  const uint8_t* blocks = map->getData();
+  const uint64_t total = std::min<uint64_t>(uint64_t{map->getHBlocks()} * map->getVBlocks(), map->getSize());
+  const uint64_t count =
+      blocks == nullptr ? 0 : static_cast<uint64_t>(std::count_if(blocks, blocks + total, [](uint8_t p_value) {
+        return p_value != 0;
+      }));
+  if (count == 0) {
+    return multiplyUpTo(std::max<uint64_t>(32, blockWidth), std::max<uint64_t>(32, blockHeight), ceiling);
+  }
+  // The grid of the packed-blocks image: f + g slots across, f - g down.
+  const uint64_t f = static_cast<uint64_t>(std::ceil(std::sqrt(static_cast<double>(count))));
+  const uint64_t g = static_cast<uint64_t>(std::floor(std::sqrt(static_cast<double>(f * f - count))));
+  return multiplyUpTo(multiplyUpTo(f + g, blockWidth, ceiling), multiplyUpTo(f - g, blockHeight, ceiling), ceiling);
+}
+
+bool_t zor_isEncodedPictureWithinFrame(const IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
+                                       const Array<uint8_t>& p_bytes, const char* p_codec) {
+  uint64_t width = 0;
+  uint64_t height = 0;
+  // Bytes without a readable header are left to the decoder, which refuses them without allocating.
+  if (!readStatedPictureSize(p_bytes, p_codec, width, height)) {
+    return TRUE;
+  }
+  const uint64_t largest = zor_getLargestPictureArea(p_packed, p_info);
+  if (width * height > largest) {
+    ZOR_LOG_WARN("Unable to decode %s data. Picture size:%llux%llu is beyond the frame's largest picture", p_codec,
+                 static_cast<unsigned long long>(width), static_cast<unsigned long long>(height));
+    return FALSE;
+  }
+  return TRUE;
 }
 
 }  // namespace zor

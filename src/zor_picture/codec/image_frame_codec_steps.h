@@ -3,7 +3,10 @@
 // it fills, and turning a decoded picture back into a frame of the packed frame's size.
 #pragma once
 
+#include <cstdint>
+
 #include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
@@ -28,5 +31,17 @@ IPackedFrameData* zor_createPackedFrameFor(const IImage* p_image, const char* p_
 // blank; otherwise the picture must have that size itself.
 IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
                                           const char* p_codec);
+
+// The pixels of the largest picture an encoder writes for p_packed: the whole frame, or with packed
+// blocks the slot grid of its changed blocks (the blank picture when none changed). Held at a
+// ceiling far above any picture a decoder accepts, so that a count built on it cannot wrap.
+uint64_t zor_getLargestPictureArea(const IPackedFrameData* p_packed, const FrameCodecInfo& p_info);
+
+// Whether the encoded picture p_bytes ("jpeg" or "qoi" as p_codec names it) states a size that the
+// encoder could have written for p_packed. The header is the peer's word: a few bytes can state a
+// picture of a gigabyte, so it is checked before a decoder allocates or works on it. A refusal is
+// logged ("Unable to decode <p_codec> data. ...").
+bool_t zor_isEncodedPictureWithinFrame(const IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
+                                       const Array<uint8_t>& p_bytes, const char* p_codec);
 
 }  // namespace zor

@@ -25,6 +25,9 @@ IUnpackedFrameData* JpegFrameDecoderContext::decode(IPackedFrameData* p_packed) 
   IFrameDecoder* decoder = getLevel().m_decoder.get();
   const FrameCodecInfo* codecInfo = decoder != nullptr ? decoder->getCodecInfo() : nullptr;
   ZOR_ASSERT(codecInfo != NULL);
+  if (!zor_isEncodedPictureWithinFrame(p_packed, *codecInfo, p_packed->getPackedData(), "jpeg")) {
+    return nullptr;
+  }
   IObject* decoded = zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), p_packed->getPackedData(),
                                         String("jpg"), nullptr);
   return zor_finishFrameDecode(decoded, p_packed, *codecInfo, "jpeg");

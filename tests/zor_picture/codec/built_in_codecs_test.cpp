@@ -288,6 +288,44 @@ TEST_F(BuiltInCodecs, FramesWithoutContentOrWithForeignBytesAreRefused) {
   packed->release();
 }
 
+// A few header bytes can state a picture of a gigabyte: a picture larger than any the encoder writes
+// for the frame is refused before the decoder allocates or works on it.
+TEST_F(BuiltInCodecs, PicturesStatedLargerThanTheFrameAreRefusedBeforeDecoding) {
+  struct Case {
+    const zor::GUID_t* m_encoder;
+    const zor::GUID_t* m_decoder;
+    const char* m_name;
+    std::vector<CompressionTypeEnum> m_compressions;
+    const char* m_codec;
+    uint32_t m_width;  // each case its own, as the log folds a repeated line
+  };
+  const Case cases[] = {{&QOI_ENCODER, &QOI_DECODER, "qoi", {}, "qoi", 64},
+                        {&QOI_ENCODER, &QOI_DECODER, "qoi", {CompressionTypeEnum::LZ4}, "qoi", 80},
+                        {&JPEG_ENCODER, &JPEG_DECODER, "jpeg", {}, "jpeg", 64}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.m_name) + (c.m_compressions.empty() ? "" : " lz4"));
+    makeCodec(*c.m_encoder, *c.m_decoder, infoWith(c.m_name, c.m_compressions));
+    // One flat colour: the compressed QOI bytes stay within what a 16 x 8 frame may take, so only
+    // the stated picture size gives the picture away.
+    zor::Image* image = makeImage(c.m_width, 32, Bytes(size_t{c.m_width} * 32 * 3, 77));
+    IUnpackedFrameData* frame = makeFrame(image);
+    IPackedFrameData* packed = m_encoderContext->encode(frame);
+    ASSERT_NE(packed, nullptr);
+    packed->getPackedFrameDataReserved()->setWidth(16);
+    packed->getPackedFrameDataReserved()->setHeight(8);
+    const std::string log =
+        zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(packed), nullptr); });
+    EXPECT_NE(log.find(std::string("Unable to decode ") + c.m_codec +
+                       " data. Picture size:" + std::to_string(c.m_width) +
+                       "x32 is beyond the frame's largest picture"),
+              std::string::npos)
+        << log;
+    packed->release();
+    frame->release();
+    image->release();
+  }
+}
+
 TEST_F(BuiltInCodecs, PackedBlocksWithAMapOfAnotherSizeGiveNoFrameAndChangedBlocksComeBackInPlace) {
   FrameCodecInfo info = infoWith("qoi", {});
   info.m_packedBlocks = TRUE;
