@@ -88,7 +88,9 @@ class TlsSocketT : public B {
 
   // The negotiated cipher's name once the handshake is done ("(NONE)" before), for logs and
   // measurements.
-  const char* getCipherName() const { return SSL_get_cipher_name(m_tls.getConnection()); }
+  const char* getCipherName() const {
+    return m_tls.getConnection() != nullptr ? SSL_get_cipher_name(m_tls.getConnection()) : "(NONE)";
+  }
 
   bool_t isBlocking() const override { return m_prev->isBlocking(); }
   bool_t setBlocking(bool_t p_blocking) override { return m_prev->setBlocking(p_blocking); }
@@ -107,6 +109,8 @@ class TlsSocketT : public B {
   uint32_t getReceiveBufferSize() const override { return m_prev->getReceiveBufferSize(); }
   uint32_t setReceiveBufferSize(uint32_t p_size) override { return m_prev->setReceiveBufferSize(p_size); }
   bool_t isDatagramSocket() const override { return m_prev->isDatagramSocket(); }
+  // As a system socket's shutdown still sends what its send buffer holds, the bytes the worker was
+  // given go out before the wrapped socket's end.
   void shutdown() override {
     m_send.drain(this->getWaitTimeout());
     m_prev->shutdown();
