@@ -2,7 +2,8 @@
 // message carried from one end to the other. Both halves run over the same kind of connected TCP
 // pair with the library's default protocol and cipher, so both encrypt the same bytes the same
 // way; the plain half writes the bytes with SSL_write and reads them with SSL_read into a buffer
-// made once, which is the least any transport over that connection can do.
+// made once, which is the least any transport over that connection can do. A third half moves the
+// same bytes through the TLS sockets alone, to tell the sockets' cost from the datagram layer's.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <openssl/err.h>
@@ -21,6 +22,8 @@
 
 #include "bench_core.h"
 #include "bench_pairs.h"
+#include "lib_modules/zor_lib_openssl/transport/ssl_client_socket.h"
+#include "lib_modules/zor_lib_openssl/transport/ssl_socket.h"
 #include "lib_modules/zor_lib_openssl/zor_transport.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/runtime/application_data.h"
@@ -148,6 +151,35 @@ struct TransportPair {
   }
 };
 
+// The TLS sockets alone, without a transport over them: the server and client ends over the ends
+// of one loopback pair, the client trusting the certificate.
+struct SocketPair {
+  LoopbackPair m_sockets;
+  zor::SSLSocket* m_server = nullptr;
+  zor::SSLClientSocket* m_client = nullptr;
+
+  bool open() {
+    installTls();
+    const Certificate& certificate = Certificate::get();
+    if (!m_sockets.open()) return false;
+    m_server = new zor::SSLSocket(m_sockets.m_accepted, zor::String(certificate.m_certificate.c_str()),
+                                  zor::String(certificate.m_key.c_str()));
+    zor::List<zor::String> trusted;
+    trusted.pushBack(zor::String(certificate.m_certificate.c_str()));
+    m_client = new zor::SSLClientSocket(m_sockets.m_client, &trusted, nullptr, FALSE, nullptr, nullptr);
+    bool accepted = false;
+    std::thread server([&] { accepted = m_server->accept() != FALSE; });
+    const bool connected = m_client->connect() != FALSE;
+    server.join();
+    return accepted && connected;
+  }
+
+  ~SocketPair() {
+    if (m_client != nullptr) m_client->release();
+    if (m_server != nullptr) m_server->release();
+  }
+};
+
 // The plain connection: one context and connection object per end over the same kind of pair.
 struct PlainPair {
   LoopbackPair m_sockets;
@@ -208,6 +240,13 @@ class Delivered {
   std::atomic<uint64_t> m_count{0};
 };
 
+// The cipher and the socket buffer sizes both halves run with, for the label: the same library
+// defaults, and the system's defaults on the same kind of pair.
+std::string setupOf(const char* p_cipher, const LoopbackPair& p_sockets) {
+  return std::string(p_cipher) + ", send buffer " + std::to_string(p_sockets.m_client->getSendBufferSize()) +
+         ", receive buffer " + std::to_string(p_sockets.m_accepted->getReceiveBufferSize());
+}
+
 void setThroughput(benchmark::State& p_state) {
   p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(LARGE_MESSAGE_SIZE));
 }
@@ -253,7 +292,7 @@ void plainThroughput(benchmark::State& p_state) {
     p_state.SkipWithError("no plain TLS pair");
     return;
   }
-  p_state.SetLabel(SSL_get_cipher_name(pair.m_client));
+  p_state.SetLabel(setupOf(SSL_get_cipher_name(pair.m_client), pair.m_sockets));
   const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
   Delivered delivered;
   std::thread receiver([&] {
@@ -287,9 +326,53 @@ void plainThroughput(benchmark::State& p_state) {
   setThroughput(p_state);
 }
 
+// The same bytes through the TLS sockets alone: the receiver takes them in the datagram
+// transport's receive size, so what separates this from the plain connection is the sockets' own
+// cost and what separates it from the transport is the datagram layer's.
+void socketThroughput(benchmark::State& p_state) {
+  SocketPair pair;
+  if (!pair.open()) {
+    p_state.SkipWithError("no TLS socket pair");
+    return;
+  }
+  p_state.SetLabel(setupOf(pair.m_client->getCipherName(), pair.m_sockets));
+  const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
+  Delivered delivered;
+  std::thread receiver([&] {
+    const size_t RECEIVE_SIZE = 256 * 1024;
+    std::vector<unsigned char> buffer(LARGE_MESSAGE_SIZE);
+    for (;;) {
+      size_t total = 0;
+      while (total < buffer.size()) {
+        size_t got = 0;
+        const size_t size = buffer.size() - total < RECEIVE_SIZE ? buffer.size() - total : RECEIVE_SIZE;
+        if (!pair.m_server->receiveData(buffer.data() + total, size, &got, FALSE)) return;
+        total += got;
+      }
+      benchmark::DoNotOptimize(buffer.data());
+      delivered.add();
+    }
+  });
+  uint64_t sent = 0;
+  for (auto _ : p_state) {
+    if (!pair.m_client->sendAllData(payload.data(), payload.size(), FALSE)) {
+      p_state.SkipWithError("send failed");
+      break;
+    }
+    delivered.waitFor(++sent);
+  }
+  pair.m_client->shutdown();
+  receiver.join();
+  setThroughput(p_state);
+}
+
 const zor_bench::BenchPair s_throughput("TlsThroughput/8MB", transportThroughput, plainThroughput,
                                         [](benchmark::internal::Benchmark* p_bench) {
                                           p_bench->Unit(benchmark::kMillisecond)->UseRealTime();
                                         });
+const zor_bench::BenchPair s_socketThroughput("TlsSocketThroughput/8MB", socketThroughput, plainThroughput,
+                                              [](benchmark::internal::Benchmark* p_bench) {
+                                                p_bench->Unit(benchmark::kMillisecond)->UseRealTime();
+                                              });
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The TLS sockets themselves: a server whose certificate or key cannot be used is refused at its
 // set-up with the file named; a direction whose TLS read or write failed is dead, so the next call
-// fails at once; a vectored send arrives byte for byte however its pieces fall; and the server end speaks TLS with the openssl command's client.
+// fails at once; a vectored send arrives byte for byte however its pieces fall; bytes a send
+// accepted still arrive when the sender shuts down or goes away at once, and a send that finds no
+// room moves nothing rather than failing; and the server end speaks TLS with the openssl
+// command's client.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -164,6 +167,76 @@ TEST_F(TlsSocketTest, AVectoredSendArrivesByteForByte) {
   receiver.join();
   ASSERT_TRUE(receivedAll);
   EXPECT_TRUE(received == source);
+}
+
+std::vector<unsigned char> patternOf(size_t p_size) {
+  std::vector<unsigned char> bytes(p_size);
+  for (size_t i = 0; i < p_size; ++i) {
+    bytes[i] = static_cast<unsigned char>((i * 131) ^ (i >> 13));
+  }
+  return bytes;
+}
+
+// A send returns once its bytes are in the send worker's hands, so the end of the socket must not
+// drop what is still queued there, nor a shutdown cut it off.
+TEST_F(TlsSocketTest, BytesASendAcceptedArriveWhenTheSenderEndsAtOnce) {
+  enum class EndEnum { RELEASE, SHUTDOWN };
+  const struct {
+    const char* m_name;
+    EndEnum m_end;
+  } cases[] = {{"released", EndEnum::RELEASE}, {"shut down", EndEnum::SHUTDOWN}};
+  const std::vector<unsigned char> source = patternOf(3 * 1024 * 1024 + 777);
+  for (const auto& c : cases) {
+    TlsPair pair;
+    ASSERT_TRUE(pair.open(m_certificates)) << c.m_name;
+    std::vector<unsigned char> received(source.size() + 1);
+    size_t total = 0;
+    bool failedAtTheEnd = false;
+    // Reads on past the bytes sent, until the sender's end shows as a failed read.
+    std::thread receiver([&] {
+      size_t done = 0;
+      while (total < received.size() &&
+             pair.m_server->receiveData(received.data() + total, received.size() - total, &done, FALSE)) {
+        total += done;
+      }
+      failedAtTheEnd = total < received.size();
+    });
+    ASSERT_TRUE(pair.m_client->sendAllData(source.data(), source.size(), FALSE)) << c.m_name;
+    // The TCP socket stays open: closing it with the server's unread session tickets in it would
+    // reset the connection and drop what the system still holds, whatever the TLS socket did.
+    if (c.m_end == EndEnum::RELEASE) {
+      pair.m_client->release();
+      pair.m_client = nullptr;
+    } else {
+      pair.m_client->shutdown();
+    }
+    receiver.join();
+    EXPECT_TRUE(failedAtTheEnd) << c.m_name;
+    ASSERT_EQ(total, source.size()) << c.m_name;
+    received.resize(total);
+    EXPECT_TRUE(received == source) << c.m_name;
+  }
+}
+
+// With the wrapped socket non-blocking, sends go on until the system's buffers and the worker's
+// are full, and then move nothing without failing; what they reported taken arrives, once each.
+TEST_F(TlsSocketTest, ASendWithoutRoomMovesNothingAndLosesNothing) {
+  TlsPair pair;
+  ASSERT_TRUE(pair.open(m_certificates));
+  ASSERT_TRUE(pair.m_tcp.client->setBlocking(FALSE));
+  const std::vector<unsigned char> source = patternOf(256 * 1024);
+  std::vector<unsigned char> accepted;
+  size_t done = 1;
+  for (int attempt = 0; attempt < 2000 && done > 0; ++attempt) {
+    const size_t at = accepted.size() % source.size();
+    ASSERT_TRUE(pair.m_client->sendData(source.data() + at, source.size() - at, &done, FALSE));
+    accepted.insert(accepted.end(), source.begin() + static_cast<std::ptrdiff_t>(at),
+                    source.begin() + static_cast<std::ptrdiff_t>(at + done));
+  }
+  ASSERT_EQ(done, 0u) << "the sender never ran out of room";
+  std::vector<unsigned char> received(accepted.size());
+  ASSERT_TRUE(pair.m_server->receiveAllData(received.data(), received.size(), FALSE));
+  EXPECT_TRUE(received == accepted);
 }
 
 TEST_F(TlsSocketTest, ACallBeforeTheHandshakeIsRefused) {

@@ -3,7 +3,7 @@
 // asked, the system's default store, with the certificate's name checked against the host the
 // TCP socket was made for; a certificate none of them vouches for goes to the trust callback with
 // its fingerprint and a readable description. After the handshake in connect it runs every TLS
-// write on a send worker and every TLS read on a receive worker of its own.
+// write on a send worker of its own while its callers read the connection themselves.
 #pragma once
 
 #include <openssl/x509.h>
@@ -27,7 +27,7 @@ class SSLClientSocket : public TlsSocketT<TCPClientSocket> {
   ~SSLClientSocket() override;
 
   bool_t isReady() const { return m_ready; }
-  // The TLS handshake over the wrapped socket, then both workers start. False with a WARN line.
+  // The TLS handshake over the wrapped socket, then the send worker starts. False with a WARN line.
   bool_t connect() override;
 
   // The certificate check installed on the context: what the library accepted stays accepted;

@@ -1,6 +1,6 @@
 // The server end of a TLS connection over an accepted TCP socket: it presents the server's
-// certificate and key, and after the handshake in accept runs every TLS write on a send worker and
-// every TLS read on a receive worker of its own.
+// certificate and key, and after the handshake in accept runs every TLS write on a send worker of
+// its own while its callers read the connection themselves.
 #pragma once
 
 #include "zor_common/base/types.h"
@@ -20,7 +20,7 @@ class SSLSocket : public TlsSocketT<TCPSocket> {
 
   // True once the context holds the certificate and key and the connection object exists.
   bool_t isReady() const { return m_ready; }
-  // The TLS handshake over the wrapped socket, then both workers start. False with a WARN line.
+  // The TLS handshake over the wrapped socket, then the send worker starts. False with a WARN line.
   virtual bool_t accept();
 
  private:

@@ -17,6 +17,8 @@ namespace zor {
 
 namespace {
 
+constexpr size_t READ_BUFFER_SIZE = 16 * 16384;
+
 int32_t descriptorOf(BIO* p_bio) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(BIO_get_data(p_bio))); }
 
 // The I/O method never blocks: the waits happen in TlsConnection, outside its lock.
@@ -130,8 +132,11 @@ bool_t TlsConnection::createConnection(int32_t p_descriptor) {
   BIO_set_data(io, reinterpret_cast<void*>(static_cast<intptr_t>(p_descriptor)));
   // The connection owns the I/O from here on.
   SSL_set_bio(m_ssl, io, io);
-  // Whole records come in one receive where the peer sent them together.
+  // Whole records come in one receive where the peer sent them together, up to the size a large
+  // write of the peer's leaves in the socket at once: a receive of a big message costs one system
+  // call per 16 records instead of one or two per record.
   SSL_set_read_ahead(m_ssl, 1);
+  SSL_set_default_read_buffer_len(m_ssl, READ_BUFFER_SIZE);
   m_descriptor = p_descriptor;
   return TRUE;
 }

@@ -1,7 +1,7 @@
 // One TLS connection over a connected descriptor: its context, the library's connection object
-// and every call into it. The TLS sockets' send and receive workers and the handshake all go
-// through here, and each library call runs under one lock, so the connection object is never used
-// from two threads at once while a write and a read still proceed side by side.
+// and every call into it. The TLS sockets' send worker, their receiving callers and the handshake
+// all go through here, and each library call runs under one lock, so the connection object is
+// never used from two threads at once while a write and a read still proceed side by side.
 //
 // The library reads and writes the descriptor through a non-blocking I/O method of this class:
 // a call that cannot go on gives the lock back and waits on the descriptor outside it, so a

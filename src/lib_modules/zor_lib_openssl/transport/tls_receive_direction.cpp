@@ -1,0 +1,35 @@
+#include "lib_modules/zor_lib_openssl/transport/tls_receive_direction.h"
+
+#include <openssl/ssl.h>
+
+#include "zor_common/base/log.h"
+#include "zor_common/zor_threading/mutex_guard.h"
+
+namespace zor {
+
+TlsReceiveDirection::TlsReceiveDirection() : m_connection(nullptr), m_running(0) {}
+
+void TlsReceiveDirection::start(TlsConnection* p_connection) {
+  MutexGuard guard(m_callerLock);
+  m_connection = p_connection;
+  m_running.exchange(1);
+}
+
+TlsTransferEnum TlsReceiveDirection::receive(void* p_data, size_t p_size, uint32_t p_timeoutMs, size_t& p_done) {
+  p_done = 0;
+  MutexGuard guard(m_callerLock);
+  if (m_running.get() == 0) {
+    return TlsTransferEnum::NOT_RUNNING;
+  }
+  int32_t error = SSL_ERROR_NONE;
+  const int64_t received = m_connection->read(p_data, p_size, p_timeoutMs, error);
+  if (received < 0) {
+    ZOR_LOG_WARN("Unable to recv data with error:%d", error);
+    m_running.exchange(0);
+    return TlsTransferEnum::FAILED;
+  }
+  p_done = static_cast<size_t>(received);
+  return TlsTransferEnum::DONE;
+}
+
+}  // namespace zor

@@ -1,0 +1,40 @@
+// The receiving direction of a TLS socket: the caller reads the connection itself, under the
+// connection's one lock, straight into its own buffer, so a receive costs no hand-off to another
+// thread and no copy beyond the library's. One caller at a time is served.
+//
+// A failed read makes the direction dead: that call fails, and every later one fails at once
+// instead of going back to a connection that is gone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "zor_common/base/atomic.h"
+#include "zor_common/base/types.h"
+#include "zor_common/zor_threading/mutex.h"
+#include "lib_modules/zor_lib_openssl/transport/tls_connection.h"
+
+namespace zor {
+
+enum class TlsTransferEnum { NOT_RUNNING, FAILED, DONE };
+
+class TlsReceiveDirection {
+ public:
+  TlsReceiveDirection();
+  TlsReceiveDirection(const TlsReceiveDirection&) = delete;
+  TlsReceiveDirection& operator=(const TlsReceiveDirection&) = delete;
+
+  // Opens the direction over p_connection, once its handshake is done.
+  void start(TlsConnection* p_connection);
+  // DONE with the bytes read in p_done (0 when none came within p_timeoutMs), FAILED when the
+  // read failed (the direction is dead from then on), NOT_RUNNING before start and once dead.
+  TlsTransferEnum receive(void* p_data, size_t p_size, uint32_t p_timeoutMs, size_t& p_done);
+
+ private:
+  TlsConnection* m_connection;
+  Mutex m_callerLock;
+  // 1 from start until a read fails.
+  Atomic<uint32_t> m_running;
+};
+
+}  // namespace zor
