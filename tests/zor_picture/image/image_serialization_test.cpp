@@ -9,6 +9,7 @@
 
 #include "../io/image_io_fixture.h"
 #include "zor_common/runtime/data_file.h"
+#include "zor_core/text_format_fixture.h"
 #include "zor_core/format_info/compression_info.h"
 #include "zor_core/format_info/data_format_info.h"
 #include "zor_core/format_info/lz4_compression_info.h"
@@ -432,6 +433,39 @@ TEST_F(ImageSerializationTest, TheTextFormatsStoreFormatAndColorSpaceByName) {
     EXPECT_EQ(read->getColorSpace(), ColorSpaceEnum::BT_601);
     EXPECT_EQ(zor_image_io_test::packedPixels(read, 6), (Bytes{1, 2, 3, 4, 5, 6}));
   }
+}
+
+// Without an Image class to make the alpha image from, the read fails and the process goes on.
+class ImageWithoutImageClassTest : public zor_core_test::TextFormatFixture {
+ protected:
+  ImageWithoutImageClassTest() : TextFormatFixture("XmlSerializer", "XmlDeserializer", "xml") {}
+  void addObjectAllocators() override { zor_addObjectAllocator<zor::Palette>(); }
+};
+
+TEST_F(ImageWithoutImageClassTest, AnAlphaImageThatCannotBeMadeFailsTheRead) {
+  const std::string text =
+      "<fileObject className=\"Image\" classGUID=\"6b134e2a-abad-4af1-803d-56bd8df5aa40\" guid=\"\" width=\"1\" "
+      "height=\"1\" format=\"RGBA_32\" colorSpace=\"RGB\">\n"
+      "    <alphaDataFormatInfo className=\"CompressionInfo\" classGUID=\"ec790a5c-5313-4441-a3d7-786e2b3beaa2\" "
+      "guid=\"\" formatName=\"lz4\" decompressSize=\"16\" />\n"
+      "    <data> 1 2 3 4 </data>\n"
+      "    <alphaData> 16 0 </alphaData>\n"
+      "</fileObject>\n";
+  Image* image = new Image();
+  zor::bool_t read = TRUE;
+  const std::string log = captureStdout([&] {
+    this->read(text, [&](zor::IDeserializer* p_deserializer) {
+      zor::bool_t found = FALSE;
+      ASSERT_TRUE(p_deserializer->beginReadSingleObject(String("fileObject"), found));
+      ASSERT_TRUE(found);
+      read = image->readSerialized(p_deserializer);
+      p_deserializer->endReadSingleObject();
+    });
+  });
+  EXPECT_FALSE(read);
+  EXPECT_NE(log.find("Unable to create alpha image: no Image class can be created"), std::string::npos) << log;
+  EXPECT_EQ(zor_image_io_test::packedPixels(image, 4), (Bytes{1, 2, 3, 4}));
+  image->release();
 }
 
 }  // namespace zor_image_serialization_test
