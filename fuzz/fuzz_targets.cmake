@@ -28,7 +28,8 @@ set(ZOR_FUZZ_TARGETS
     web_socket_frame
     https_request
     diffmap_reader
-    image_decoders)
+    image_decoders
+    image_reader)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -44,3 +45,4 @@ set(ZOR_FUZZ_LIBS_codec_negotiation zor_core)
 set(ZOR_FUZZ_LIBS_https_request zor_lib_openssl)
 set(ZOR_FUZZ_LIBS_diffmap_reader zor_picture)
 set(ZOR_FUZZ_LIBS_image_decoders zor_picture)
+set(ZOR_FUZZ_LIBS_image_reader zor_picture)
