@@ -323,8 +323,11 @@ bool_t writeValues(ISerializer* p_serializer, ImageLevel& p_level) {
   if (!p_serializer->writeSingleObject<IPalette>(getKey(PALETTE), p_level.m_palette)) {
     return FALSE;
   }
+  // Only the kinds of info that store an alpha take it from the image.
+  const IDataFormatInfo* alphaInfo = p_level.m_alphaDataFormatInfo;
   IImage* alphaImage = nullptr;
-  if (p_level.m_alphaDataFormatInfo != nullptr) {
+  if (dynamic_cast<const ICompressionInfo*>(alphaInfo) != nullptr ||
+      dynamic_cast<const INativeFormatInfo*>(alphaInfo) != nullptr) {
     alphaImage = createAlphaImage(p_level.m_width, p_level.m_height);
     if (alphaImage == nullptr) {
       return FALSE;
