@@ -623,8 +623,10 @@ bool_t ImageLevel::readSerialized_This(IDeserializer* p_deserializer) {
     ZOR_LOG_WARN("Unable to deserialize: format has invalid descriptor");
     return FALSE;
   }
+  // A side of 0 counts as 1: an image without columns still gets a byte for each of its rows.
   uint32_t pitch = 0;
-  if (!zor_isDecodedImageSizeAllowed(m_width, m_height) || !getStoredPitch(m_width, descriptor.m_bitsPerPixel, pitch)) {
+  if (!zor_isDecodedImageSizeAllowed(m_width != 0 ? m_width : 1, m_height != 0 ? m_height : 1) ||
+      !getStoredPitch(m_width, descriptor.m_bitsPerPixel, pitch)) {
     ZOR_LOG_WARN("Unable to deserialize: %ux%u pixels exceed the limit of %ux%u", m_width, m_height,
                  ZOR_MAX_DECODED_IMAGE_SIDE, ZOR_MAX_DECODED_IMAGE_SIDE);
     return FALSE;

@@ -393,6 +393,8 @@ TEST_F(ImageSerializationTest, StoredSizesThatDisagreeWithTheGeometryAreRefused)
        "Unable to decompress alpha image data with lz4"},
       {"too large", none, none, "width=\"4\" height=\"3\"", "width=\"20000\" height=\"20000\"",
        "Unable to deserialize: 20000x20000 pixels exceed the limit of 16384x16384"},
+      {"rows without columns", none, none, "width=\"4\" height=\"3\"", "width=\"0\" height=\"4294967295\"",
+       "Unable to deserialize: 0x4294967295 pixels exceed the limit of 16384x16384"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
