@@ -106,16 +106,6 @@ void ImageLevel::copy_This(const ImageLevel& p_src) {
   m_alphaDataFormatInfo = cloneHeld(p_src.m_alphaDataFormatInfo);
 }
 
-bool_t ImageLevel::readSerialized_This(IDeserializer*) {
-  ZOR_LOG_WARN("Unable to read image: the serialized form of images is not available");
-  return FALSE;
-}
-
-bool_t ImageLevel::writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) {
-  ZOR_LOG_WARN("Unable to write image: the serialized form of images is not available");
-  return FALSE;
-}
-
 void ImageLevel::setUpPalette(bool_t p_isPaletted, uint32_t p_bitsPerPixel, PixelFormatEnum p_paletteFormat,
                               uint32_t p_paletteIndices) {
   if (!p_isPaletted) {

@@ -40,7 +40,10 @@ struct ImageLevel {
   // Geometry, format and colour space, an owned copy of the bytes, and clones of the palette and
   // the format infos.
   void copy_This(const ImageLevel& p_src);
-  // The serialized form of images is not built yet: both refuse with a warning.
+  // "width", "height", "format", "colorSpace", "palette", "colorDataFormatInfo",
+  // "alphaDataFormatInfo", "data", "alphaData"; the pixels as packed rows, compressed or in a
+  // native file format, as the format infos say (image_serialization.cpp). A stored image whose
+  // pixels disagree with its width, height and format is refused.
   bool_t readSerialized_This(IDeserializer* p_deserializer);
   bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
                               bool_t& p_flag);
@@ -66,6 +69,9 @@ struct ImageLevel {
   IPalette* m_palette = nullptr;
   IDataFormatInfo* m_colorDataFormatInfo = nullptr;
   IDataFormatInfo* m_alphaDataFormatInfo = nullptr;
+  // The image whose level this is, which the serialized form converts into and takes channels
+  // from; set once by the constructor and kept by clearing, copying and swapping.
+  IImage* m_owner = nullptr;
 };
 
 // The row pitch init gives a width of a format of p_bitsPerPixel: 1 for less than a byte, else
@@ -77,6 +83,7 @@ uint64_t zor_getImageDataSize(uint32_t p_height, uint32_t p_pitch, const PixelFo
 
 class Image : public ObjectLevelT<Image, ObjectT<IImage>, ImageLevel> {
  public:
+  Image() { getLevel().m_owner = this; }
   void init(uint32_t p_width, uint32_t p_height, uint32_t p_pitch, PixelFormatEnum p_format,
             ColorSpaceEnum p_colorSpace, PixelFormatEnum p_paletteFormat, uint32_t p_paletteIndices) override {
     getLevel().init(p_width, p_height, p_pitch, p_format, p_colorSpace, p_paletteFormat, p_paletteIndices);
