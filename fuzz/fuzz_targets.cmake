@@ -30,7 +30,7 @@ set(ZOR_FUZZ_TARGETS
     diffmap_reader
     image_decoders
     palette_reader
-    packed_frame_reader)
+    packed_frame_reader
     image_reader)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
