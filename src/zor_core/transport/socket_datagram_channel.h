@@ -42,10 +42,11 @@ class SocketDatagramChannel : public DatagramChannel {
   void dropBufferedBytes();
 
  private:
+  void makeReadAhead();
+
   // The transport's own member: the channel follows whatever socket is bound.
   Socket*& m_socket;
   // Made at the first receive; the bytes from m_readPosition to m_readEnd are still to hand out.
-  void makeReadAhead();
   unsigned char* m_readAhead;
   size_t m_readPosition;
   size_t m_readEnd;
