@@ -11,10 +11,6 @@ namespace {
 // Enough that one receive takes what a loopback or fast link has queued, small enough to stay in
 // the processor's cache while the receiver copies it out.
 constexpr size_t READ_AHEAD_SIZE = 256 * 1024;
-// What a receive straight into a message takes beyond the data: every byte of it is copied out
-// once more, so it is kept to a dozen datagrams of the default size, which still spares most
-// calls; on loopback this measured faster than taking the whole read-ahead.
-constexpr size_t DIRECT_TRAIL_SIZE = 32 * 1024;
 
 }  // namespace
 
@@ -79,7 +75,9 @@ bool_t SocketDatagramChannel::receiveInPlace(void* p_data, size_t p_size, size_t
   makeReadAhead();
   m_readPosition = 0;
   m_readEnd = 0;
-  const SocketReceiveBuffer pieces[2] = {{p_data, p_size}, {m_readAhead, DIRECT_TRAIL_SIZE}};
+  // The bytes after the data fill the whole read-ahead, so the calls are no more than without the
+  // direct part: a smaller tail spares few copies at the default datagram size and costs calls.
+  const SocketReceiveBuffer pieces[2] = {{p_data, p_size}, {m_readAhead, READ_AHEAD_SIZE}};
   size_t received = 0;
   if (!m_socket->receiveDataVector(pieces, 2, &received, FALSE)) {
     return FALSE;

@@ -9,8 +9,9 @@
 // asks hasBufferedBytes first.
 //
 // Where the socket scatters a receive, data bound for its place is received there directly once
-// the read-ahead bytes are used up, the bytes that follow it in the same call into the read-ahead;
-// elsewhere (a socket that changes its bytes on the way) it goes through the read-ahead too.
+// the read-ahead bytes are used up, the bytes that follow it in the same call into the read-ahead,
+// so the larger the agreed datagrams the fewer bytes are copied; elsewhere (a socket that changes
+// its bytes on the way) everything goes through the read-ahead.
 #pragma once
 
 #include <cstddef>
