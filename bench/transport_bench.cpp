@@ -1,7 +1,8 @@
 // The datagram transport side by side with a plain TCP socket over loopback, in one run: an 8 MB
 // message carried from one end to the other, and the round trip of a small message (one end
 // sends, the other sends the same bytes back). Both halves use the same kind of connected TCP
-// pair; the plain half writes and reads the message's bytes with the socket's own all-data
+// pair with the system's buffer sizes, and at each end every byte of the message passes through
+// the socket once; the plain half writes and reads the message's bytes with the socket's own all-data
 // loops into a buffer made once, which is the least any transport over that socket can do.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>

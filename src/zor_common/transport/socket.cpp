@@ -79,6 +79,21 @@ bool_t Socket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, siz
   return TRUE;
 }
 
+bool_t Socket::receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                 bool_t p_failOnInterrupt) {
+  for (size_t i = 0; i < p_count; ++i) {
+    if (p_buffers[i].m_size > 0) {
+      return receiveData(p_buffers[i].m_data, p_buffers[i].m_size, p_done, p_failOnInterrupt);
+    }
+  }
+  if (p_done != nullptr) {
+    *p_done = 0;
+  }
+  return TRUE;
+}
+
+bool_t Socket::scattersReceives() const { return FALSE; }
+
 namespace {
 
 // Where a vectored all-data loop stands: the piece it is in and the bytes of that piece already

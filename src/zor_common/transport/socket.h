@@ -28,6 +28,12 @@ struct SocketBuffer {
   size_t m_size;
 };
 
+// One piece of a vectored receive: arriving bytes fill the pieces in order.
+struct SocketReceiveBuffer {
+  void* m_data;
+  size_t m_size;
+};
+
 class Socket : public RefCountedData {
  public:
   Socket();
@@ -47,6 +53,14 @@ class Socket : public RefCountedData {
                                 bool_t p_failOnInterrupt);
   // Every byte of every piece, or false; gives up as sendAllData does.
   virtual bool_t sendAllDataVector(const SocketBuffer* p_buffers, size_t p_count, bool_t p_failOnInterrupt);
+  // Arriving bytes into the pieces in order under the same contract as receiveData, done counting
+  // them across pieces. The base receives into the first piece that is not empty through
+  // receiveData, so a kind that changes its bytes on the way stays right; where scattersReceives
+  // is true one call may fill several pieces.
+  virtual bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                   bool_t p_failOnInterrupt);
+  // True where one receiveDataVector takes the bytes as they stand on the wire into several pieces.
+  virtual bool_t scattersReceives() const;
   virtual bool_t isBlocking() const = 0;
   virtual bool_t setBlocking(bool_t p_blocking) = 0;
   virtual bool_t hasNoDelay() const = 0;

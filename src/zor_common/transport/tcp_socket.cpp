@@ -83,10 +83,16 @@ bool_t TCPSocket::sendData(const void* p_data, size_t p_size, size_t* p_done, bo
   return FALSE;
 }
 
+bool_t TCPSocket::isPlainKind() const {
+  return typeid(*this) == typeid(TCPSocket) || typeid(*this) == typeid(TCPClientSocket);
+}
+
+bool_t TCPSocket::scattersReceives() const { return isPlainKind(); }
+
 bool_t TCPSocket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
                                  bool_t p_failOnInterrupt) {
   // Only where sendData is this file's own plain send may the pieces bypass it.
-  if (typeid(*this) != typeid(TCPSocket) && typeid(*this) != typeid(TCPClientSocket)) {
+  if (!isPlainKind()) {
     return Socket::sendDataVector(p_buffers, p_count, p_done, p_failOnInterrupt);
   }
   if (p_done != nullptr) {
@@ -146,6 +152,50 @@ bool_t TCPSocket::receiveData(void* p_data, size_t p_size, size_t* p_done, bool_
     return TRUE;
   }
   ZOR_LOG_WARN("Unable to recv %llu bytes with error:%s", static_cast<unsigned long long>(p_size),
+               received == 0 ? "Connection closed by peer" : zor_describeSocketError(error));
+  return FALSE;
+}
+
+bool_t TCPSocket::receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                    bool_t p_failOnInterrupt) {
+  if (!isPlainKind()) {
+    return Socket::receiveDataVector(p_buffers, p_count, p_done, p_failOnInterrupt);
+  }
+  if (p_done != nullptr) {
+    *p_done = 0;
+  }
+  constexpr size_t MAX_PIECES = 64;
+  iovec pieces[MAX_PIECES];
+  size_t count = 0;
+  size_t total = 0;
+  for (size_t i = 0; i < p_count && count < MAX_PIECES; ++i) {
+    if (p_buffers[i].m_size > 0) {
+      pieces[count].iov_base = p_buffers[i].m_data;
+      pieces[count].iov_len = p_buffers[i].m_size;
+      total += p_buffers[i].m_size;
+      ++count;
+    }
+  }
+  // As in receiveData: a receive of nothing would read as the peer's close.
+  if (count == 0) {
+    return TRUE;
+  }
+  msghdr message{};
+  message.msg_iov = pieces;
+  message.msg_iovlen = count;
+  const ssize_t received = recvmsg(m_socket, &message, 0);
+  if (received > 0) {
+    if (p_done != nullptr) {
+      *p_done = static_cast<size_t>(received);
+    }
+    return TRUE;
+  }
+  const int error = received == 0 ? 0 : errno;
+  if (received < 0 && (error == EAGAIN || error == EWOULDBLOCK || (error == EINTR && !p_failOnInterrupt))) {
+    return TRUE;
+  }
+  ZOR_LOG_WARN("Unable to recv %llu bytes in %llu pieces with error:%s", static_cast<unsigned long long>(total),
+               static_cast<unsigned long long>(count),
                received == 0 ? "Connection closed by peer" : zor_describeSocketError(error));
   return FALSE;
 }

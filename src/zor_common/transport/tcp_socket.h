@@ -28,12 +28,19 @@ class TCPSocket : public NetworkSocket {
   // sendData gets the base's piece-by-piece sends unless it gathers on its own.
   bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
                         bool_t p_failOnInterrupt) override;
+  // One recvmsg into the pieces for the plain TCP kinds, as for sends.
+  bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
+                           bool_t p_failOnInterrupt) override;
+  bool_t scattersReceives() const override;
   bool_t isDatagramSocket() const override;
   virtual bool_t isConnected() const;
   virtual const String& getHost() const;
   virtual uint16_t getPort() const;
 
  protected:
+  // This class or the client exactly: transfers are this file's own plain calls, so the vectored
+  // ones may bypass sendData and receiveData.
+  bool_t isPlainKind() const;
   const sockaddr* getAddress() const;
   socklen_t getAddressLength() const;
 

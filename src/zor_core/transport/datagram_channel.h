@@ -27,6 +27,11 @@ class DatagramChannel {
   }
   // At most one receive of up to p_size bytes. True with p_done 0 when nothing can be had now.
   virtual bool_t receiveSome(void* p_data, size_t p_size, size_t& p_done) = 0;
+  // The same for bytes bound for their final place (checked datagram data in its message), which a
+  // channel may receive there directly instead of through a buffer of its own; here receiveSome.
+  virtual bool_t receiveInPlace(void* p_data, size_t p_size, size_t& p_done) {
+    return receiveSome(p_data, p_size, p_done);
+  }
   // Ends the connection in both directions: the peer broke the protocol.
   virtual void closeConnection() = 0;
 };

@@ -78,12 +78,19 @@ __attribute__((target("avx2"))) __m256i loadPair(const unsigned char* p_low, con
                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_low)));
 }
 
-// Four datagrams of at least one stripe each: the stripes all four have run in two vectors of
-// two datagrams each, then every datagram finishes on its own.
-__attribute__((target("avx2"))) void computeFourAvx2(const unsigned char* const* p_data, const uint32_t* p_sizes,
-                                                     uint32_t* p_results) {
+// 2 * PAIRS datagrams of at least one stripe each: the stripes all of them have run in PAIRS
+// vectors of two datagrams each, then every datagram finishes on its own. One vector's rounds are
+// a chain of dependent multiplies; several vectors side by side keep the multiplier busy while
+// each chain waits. The data is usually fresh from memory on the sending side, so each datagram's
+// next lines are asked for well before the rounds reach them.
+template <int PAIRS>
+__attribute__((target("avx2"))) void computeGroupAvx2(const unsigned char* const* p_data, const uint32_t* p_sizes,
+                                                      uint32_t* p_results) {
+  constexpr int COUNT = 2 * PAIRS;
+  constexpr uint32_t LINE_STRIPES = 4;
+  constexpr size_t PREFETCH_DISTANCE = 512;
   uint32_t common = p_sizes[0] / STRIPE;
-  for (int i = 1; i < 4; ++i) {
+  for (int i = 1; i < COUNT; ++i) {
     if (p_sizes[i] / STRIPE < common) {
       common = p_sizes[i] / STRIPE;
     }
@@ -94,18 +101,36 @@ __attribute__((target("avx2"))) void computeFourAvx2(const unsigned char* const*
                                            static_cast<int>(start[1]), static_cast<int>(start[0]),
                                            static_cast<int>(start[3]), static_cast<int>(start[2]),
                                            static_cast<int>(start[1]), static_cast<int>(start[0]));
-  __m256i first = initial;
-  __m256i second = initial;
-  for (uint32_t stripe = 0; stripe < common; ++stripe) {
-    const size_t offset = static_cast<size_t>(stripe) * STRIPE;
-    first = roundVector(first, loadPair(p_data[0] + offset, p_data[1] + offset));
-    second = roundVector(second, loadPair(p_data[2] + offset, p_data[3] + offset));
+  __m256i lanes[PAIRS];
+  for (int pair = 0; pair < PAIRS; ++pair) {
+    lanes[pair] = initial;
   }
-  alignas(32) uint32_t lanes[16];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), first);
-  _mm256_store_si256(reinterpret_cast<__m256i*>(lanes + 8), second);
-  for (int i = 0; i < 4; ++i) {
-    p_results[i] = finishChecksum(p_data[i], p_sizes[i], common, lanes + 4 * i);
+  uint32_t stripe = 0;
+  for (; stripe + LINE_STRIPES <= common; stripe += LINE_STRIPES) {
+    const size_t offset = static_cast<size_t>(stripe) * STRIPE;
+    for (int i = 0; i < COUNT; ++i) {
+      // A hint only: an address past the data is never read.
+      _mm_prefetch(reinterpret_cast<const char*>(p_data[i] + offset + PREFETCH_DISTANCE), _MM_HINT_T0);
+    }
+    for (uint32_t step = 0; step < LINE_STRIPES; ++step) {
+      const size_t at = offset + static_cast<size_t>(step) * STRIPE;
+      for (int pair = 0; pair < PAIRS; ++pair) {
+        lanes[pair] = roundVector(lanes[pair], loadPair(p_data[2 * pair] + at, p_data[2 * pair + 1] + at));
+      }
+    }
+  }
+  for (; stripe < common; ++stripe) {
+    const size_t at = static_cast<size_t>(stripe) * STRIPE;
+    for (int pair = 0; pair < PAIRS; ++pair) {
+      lanes[pair] = roundVector(lanes[pair], loadPair(p_data[2 * pair] + at, p_data[2 * pair + 1] + at));
+    }
+  }
+  alignas(32) uint32_t stored[8 * PAIRS];
+  for (int pair = 0; pair < PAIRS; ++pair) {
+    _mm256_store_si256(reinterpret_cast<__m256i*>(stored + 8 * pair), lanes[pair]);
+  }
+  for (int i = 0; i < COUNT; ++i) {
+    p_results[i] = finishChecksum(p_data[i], p_sizes[i], common, stored + 4 * i);
   }
 }
 
@@ -113,9 +138,25 @@ bool hasAvx2() {
   static const bool s_avx2 = __builtin_cpu_supports("avx2") != 0;
   return s_avx2;
 }
+
+// Hashes a group of 2 * PAIRS datagrams side by side when each holds a stripe; false, nothing
+// done, otherwise.
+template <int PAIRS>
+bool computeGroup(const unsigned char* const* p_data, const uint32_t* p_sizes, uint32_t* p_results) {
+  for (int i = 0; i < 2 * PAIRS; ++i) {
+    if (p_sizes[i] < STRIPE) {
+      return false;
+    }
+  }
+  computeGroupAvx2<PAIRS>(p_data, p_sizes, p_results);
+  return true;
+}
 #else
 bool hasAvx2() { return false; }
-void computeFourAvx2(const unsigned char* const*, const uint32_t*, uint32_t*) {}
+template <int PAIRS>
+bool computeGroup(const unsigned char* const*, const uint32_t*, uint32_t*) {
+  return false;
+}
 #endif
 
 }  // namespace
@@ -124,13 +165,23 @@ void zor_computeDatagramChecksums(const unsigned char* const* p_data, const uint
                                   uint32_t* p_results) {
   size_t i = 0;
   if (hasAvx2()) {
-    for (; i + 4 <= p_count; i += 4) {
-      if (p_sizes[i] >= STRIPE && p_sizes[i + 1] >= STRIPE && p_sizes[i + 2] >= STRIPE && p_sizes[i + 3] >= STRIPE) {
-        computeFourAvx2(p_data + i, p_sizes + i, p_results + i);
+    // Widest groups first; a group with a datagram shorter than a stripe goes one by one.
+    while (i + 8 <= p_count) {
+      if (computeGroup<4>(p_data + i, p_sizes + i, p_results + i)) {
+        i += 8;
+      } else if (computeGroup<2>(p_data + i, p_sizes + i, p_results + i)) {
+        i += 4;
       } else {
-        for (size_t j = i; j < i + 4; ++j) {
-          p_results[j] = zor_xxHash32(p_data[j], p_sizes[j], 0);
-        }
+        p_results[i] = zor_xxHash32(p_data[i], p_sizes[i], 0);
+        ++i;
+      }
+    }
+    while (i + 4 <= p_count) {
+      if (computeGroup<2>(p_data + i, p_sizes + i, p_results + i)) {
+        i += 4;
+      } else {
+        p_results[i] = zor_xxHash32(p_data[i], p_sizes[i], 0);
+        ++i;
       }
     }
   }

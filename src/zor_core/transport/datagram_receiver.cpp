@@ -97,10 +97,12 @@ bool_t DatagramReceiver::checkPendingData(DatagramChannel& p_channel) {
   return TRUE;
 }
 
-int DatagramReceiver::receiveBlock(DatagramChannel& p_channel) {
+int DatagramReceiver::receiveBlock(DatagramChannel& p_channel, bool_t p_inPlace) {
   while (m_bytesLeft > 0) {
     size_t received = 0;
-    if (!p_channel.receiveSome(m_position, static_cast<size_t>(m_bytesLeft), received)) {
+    const size_t size = static_cast<size_t>(m_bytesLeft);
+    if (!(p_inPlace ? p_channel.receiveInPlace(m_position, size, received)
+                    : p_channel.receiveSome(m_position, size, received))) {
       return -1;
     }
     if (received == 0) {
@@ -229,7 +231,7 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
         m_bytesLeft = ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
       }
       const uint64_t bytesLeft = m_bytesLeft;
-      const int header = receiveBlock(p_channel);
+      const int header = receiveBlock(p_channel, FALSE);
       if (header <= 0 && !checkPendingData(p_channel)) {
         return FALSE;
       }
@@ -255,7 +257,8 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
       m_position = m_dataStart;
       m_bytesLeft = m_header.m_dataSize;
     }
-    const int data = receiveBlock(p_channel);
+    // Only a checked header has made m_position a place in the message.
+    const int data = receiveBlock(p_channel, TRUE);
     if (data <= 0 && !checkPendingData(p_channel)) {
       return FALSE;
     }

@@ -41,8 +41,9 @@ class DatagramReceiver {
   const DatagramHeader& getLastHeader() const { return m_header; }
 
  private:
-  // Reads into m_position until m_bytesLeft is 0. 1 done, 0 nothing more for now, -1 failed.
-  int receiveBlock(DatagramChannel& p_channel);
+  // Reads into m_position until m_bytesLeft is 0, through the channel's receiveInPlace when
+  // p_inPlace. 1 done, 0 nothing more for now, -1 failed.
+  int receiveBlock(DatagramChannel& p_channel, bool_t p_inPlace);
   // Checks the header just read against the format, the bounds and the message it joins, and
   // makes that message current (made when it is new). False after the refusal.
   bool_t checkDatagram(DatagramChannel& p_channel, uint64_t p_capacity, const TransportLimits& p_limits);

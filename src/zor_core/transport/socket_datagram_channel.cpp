@@ -53,9 +53,7 @@ bool_t SocketDatagramChannel::receiveSome(void* p_data, size_t p_size, size_t& p
   if (m_readPosition == m_readEnd) {
     m_readPosition = 0;
     m_readEnd = 0;
-    if (m_readAhead == nullptr) {
-      m_readAhead = static_cast<unsigned char*>(zor_malloc(READ_AHEAD_SIZE));
-    }
+    makeReadAhead();
     size_t received = 0;
     if (!m_socket->receiveData(m_readAhead, READ_AHEAD_SIZE, &received, FALSE)) {
       return FALSE;
@@ -67,6 +65,32 @@ bool_t SocketDatagramChannel::receiveSome(void* p_data, size_t p_size, size_t& p
   memcpy(p_data, m_readAhead + m_readPosition, p_done);
   m_readPosition += p_done;
   return TRUE;
+}
+
+bool_t SocketDatagramChannel::receiveInPlace(void* p_data, size_t p_size, size_t& p_done) {
+  if (m_readPosition < m_readEnd || p_size == 0 || !m_socket->scattersReceives()) {
+    return receiveSome(p_data, p_size, p_done);
+  }
+  p_done = 0;
+  makeReadAhead();
+  m_readPosition = 0;
+  m_readEnd = 0;
+  // The bytes after the data fill the whole read-ahead, so the calls are no more than without the
+  // direct part: a smaller tail spares few copies at the default datagram size and costs calls.
+  const SocketReceiveBuffer pieces[2] = {{p_data, p_size}, {m_readAhead, READ_AHEAD_SIZE}};
+  size_t received = 0;
+  if (!m_socket->receiveDataVector(pieces, 2, &received, FALSE)) {
+    return FALSE;
+  }
+  p_done = received < p_size ? received : p_size;
+  m_readEnd = received - p_done;
+  return TRUE;
+}
+
+void SocketDatagramChannel::makeReadAhead() {
+  if (m_readAhead == nullptr) {
+    m_readAhead = static_cast<unsigned char*>(zor_malloc(READ_AHEAD_SIZE));
+  }
 }
 
 void SocketDatagramChannel::closeConnection() {

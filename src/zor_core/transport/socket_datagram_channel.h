@@ -7,6 +7,11 @@
 // a handful of calls instead of two per datagram. Bytes taken from the socket but not yet handed
 // to the receiver no longer make the socket readable: whoever waits on the socket's readiness
 // asks hasBufferedBytes first.
+//
+// Where the socket scatters a receive, data bound for its place is received there directly once
+// the read-ahead bytes are used up, the bytes that follow it in the same call into the read-ahead,
+// so the larger the agreed datagrams the fewer bytes are copied; elsewhere (a socket that changes
+// its bytes on the way) everything goes through the read-ahead.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +33,7 @@ class SocketDatagramChannel : public DatagramChannel {
   bool_t sendAllPieces(const SocketBuffer* p_pieces, size_t p_count) override;
   // From the read-ahead bytes while there are any; otherwise one receive from the socket.
   bool_t receiveSome(void* p_data, size_t p_size, size_t& p_done) override;
+  bool_t receiveInPlace(void* p_data, size_t p_size, size_t& p_done) override;
   // Drops the read-ahead bytes too: nothing after a violation is read.
   void closeConnection() override;
 
@@ -37,6 +43,8 @@ class SocketDatagramChannel : public DatagramChannel {
   void dropBufferedBytes();
 
  private:
+  void makeReadAhead();
+
   // The transport's own member: the channel follows whatever socket is bound.
   Socket*& m_socket;
   // Made at the first receive; the bytes from m_readPosition to m_readEnd are still to hand out.

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -391,7 +392,73 @@ class InvertingSocket : public zor::TCPSocket {
     }
     return TCPSocket::sendData(inverted.data(), inverted.size(), p_done, p_failOnInterrupt);
   }
+  zor::bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, zor::bool_t p_failOnInterrupt) override {
+    size_t done = 0;
+    const zor::bool_t received = TCPSocket::receiveData(p_data, p_size, &done, p_failOnInterrupt);
+    for (size_t i = 0; i < done; ++i) {
+      static_cast<uint8_t*>(p_data)[i] = static_cast<uint8_t>(~static_cast<uint8_t*>(p_data)[i]);
+    }
+    if (p_done != nullptr) {
+      *p_done = done;
+    }
+    return received;
+  }
 };
+
+// Waits until p_size bytes are queued on p_socket, so one receive can take them all.
+void waitForQueued(int p_socket, size_t p_size) {
+  std::vector<uint8_t> peek(p_size);
+  while (recv(p_socket, peek.data(), p_size, MSG_PEEK | MSG_WAITALL) < static_cast<ssize_t>(p_size)) {
+  }
+}
+
+// A plain TCP end fills several pieces in one receive; a derived kind receives through its own
+// receiveData into the first piece only, so bytes it changes are never bypassed.
+TEST(TcpSocket, VectoredReceivesScatterOnlyForThePlainKinds) {
+  TcpPair pair = TcpPair::open();
+  Owned<InvertingSocket> inverting(new InvertingSocket(dup(pair.accepted->getSocket())));
+  EXPECT_TRUE(pair.accepted->scattersReceives());
+  EXPECT_TRUE(pair.client->scattersReceives());
+  EXPECT_FALSE(inverting->scattersReceives());
+  EXPECT_FALSE(pair.listener->scattersReceives());
+  const std::vector<uint8_t> sent = pattern(30, 3);
+
+  for (zor::TCPSocket* receiver : {static_cast<zor::TCPSocket*>(pair.accepted.get()),
+                                   static_cast<zor::TCPSocket*>(inverting.get())}) {
+    const bool plain = receiver == pair.accepted.get();
+    SCOPED_TRACE(plain ? "plain" : "derived");
+    ASSERT_TRUE(pair.client->sendAllData(sent.data(), sent.size(), FALSE));
+    waitForQueued(receiver->getSocket(), sent.size());
+    std::vector<uint8_t> first(10, 0);
+    std::vector<uint8_t> second(25, 0);
+    const zor::SocketReceiveBuffer pieces[] = {{nullptr, 0}, {first.data(), first.size()}, {second.data(), second.size()}};
+    size_t done = 0;
+    ASSERT_TRUE(receiver->receiveDataVector(pieces, 3, &done, FALSE));
+    if (plain) {
+      ASSERT_EQ(done, 30u);
+      EXPECT_TRUE(std::equal(first.begin(), first.end(), sent.begin()));
+      EXPECT_TRUE(std::equal(second.begin(), second.begin() + 20, sent.begin() + 10));
+      EXPECT_EQ(second[20], 0u);
+    } else {
+      ASSERT_EQ(done, 10u);
+      for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i], static_cast<uint8_t>(~sent[i])) << i;
+      }
+      EXPECT_EQ(second, std::vector<uint8_t>(25, 0));
+      std::vector<uint8_t> rest(20);
+      ASSERT_TRUE(pair.accepted->receiveAllData(rest.data(), rest.size(), FALSE));
+      EXPECT_TRUE(std::equal(rest.begin(), rest.end(), sent.begin() + 10));
+    }
+  }
+
+  // The peer's close is a failure, as for receiveData.
+  pair.client->close();
+  std::vector<uint8_t> byte(1);
+  const zor::SocketReceiveBuffer one[] = {{byte.data(), 1}};
+  size_t done = 7;
+  EXPECT_FALSE(pair.accepted->receiveDataVector(one, 1, &done, FALSE));
+  EXPECT_EQ(done, 0u);
+}
 
 TEST(TcpSocket, VectoredSendsOfADerivedKindGoThroughItsSendData) {
   TcpPair pair = TcpPair::open();

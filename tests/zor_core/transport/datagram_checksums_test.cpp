@@ -1,6 +1,6 @@
 // The batched data checksums against the library's own XXH32: every result of a batch must be the
 // one-by-one checksum, whatever the mix of sizes (shorter than one stripe, a stripe and a tail,
-// sizes that differ within a group of four) and wherever the data starts.
+// sizes that differ within a group, a short datagram inside a group of eight) and wherever the data starts.
 #include <gtest/gtest.h>
 #include <xxhash.h>
 
@@ -35,6 +35,8 @@ TEST(DatagramChecksums, EveryResultIsTheOneByOneChecksum) {
       {"sizes around a stripe", {15, 16, 17, 31, 32, 33, 0, 1}},
       {"group sizes differ", {4096, 16, 2870, 1000, 50, 63, 64, 65, 3}},
       {"a group then a remainder", {100, 200, 300, 400, 500, 600}},
+      {"eight alike and one more", {2870, 2870, 2870, 2870, 2870, 2870, 2870, 2870, 2870}},
+      {"a short one inside eight", {2870, 2870, 2870, 2870, 2870, 9, 2870, 2870, 2870, 2870, 2870, 2870}},
   };
   for (const BatchCase& c : cases) {
     SCOPED_TRACE(c.m_name);

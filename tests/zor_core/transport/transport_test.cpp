@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -149,6 +150,62 @@ TEST(Transport, MessagesReadAheadAreReportedAndHandedOutWithoutTheSocket) {
   DataMessage* none = reinterpret_cast<DataMessage*>(1);
   EXPECT_TRUE(server->receiveMessage(none));
   EXPECT_EQ(none, nullptr);
+}
+
+// A TCP kind of its own, as a socket that changes its bytes on the way is: the channel may not
+// scatter its receives, so every byte passes through the read-ahead.
+class DerivedTcpSocket : public zor::TCPSocket {
+ public:
+  explicit DerivedTcpSocket(int32_t p_connected) : TCPSocket(p_connected) {}
+};
+
+// Large sections arrive whole and a datagram whose data does not match its checksum is refused,
+// whether the data is received straight into the message or copied out of the read-ahead.
+TEST(Transport, EitherReceivePathDeliversCheckedData) {
+  for (bool plain : {true, false}) {
+    SCOPED_TRACE(plain ? "plain socket" : "derived socket");
+    TcpPair pair = TcpPair::open();
+    zor_socket_test::Owned<zor::Socket> receiving(
+        plain ? static_cast<zor::Socket*>(pair.accepted.get()) : new DerivedTcpSocket(dup(pair.accepted->getSocket())));
+    if (plain) {
+      receiving->addRef();
+    }
+    EXPECT_EQ(receiving->scattersReceives(), plain ? TRUE : FALSE);
+    OwnedTransport client(new Transport());
+    OwnedTransport server(new Transport());
+    ASSERT_TRUE(client->initialize(pair.client.get()));
+    ASSERT_TRUE(server->initialize(receiving.get()));
+
+    const Bytes body = pattern(70001, 1);
+    const Bytes payload = pattern(3 * 1024 * 1024 + 17, 2);
+    std::thread sender([&] {
+      EXPECT_TRUE(client->sendMessage(3, static_cast<uint32_t>(body.size()), body.data(), payload.size(),
+                                      payload.data(), TRUE));
+    });
+    const std::vector<Message> received = receive(*server, 1);
+    sender.join();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_TRUE(received[0].m_body == body);
+    EXPECT_TRUE(received[0].m_payload == payload);
+
+    // A sound header in front of data that is not what its checksum says.
+    zor::DatagramHeader header;
+    header.m_messageID = 77;
+    header.m_bodySize = 2870;
+    header.m_dataSize = 2870;
+    Bytes bytes(zor::ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + 2870, 0x5a);
+    header.m_dataChecksum = 1234;
+    zor_encodeDatagramHeader(header, bytes.data());
+    ASSERT_TRUE(pair.client->sendAllData(bytes.data(), bytes.size(), FALSE));
+    bool_t result = TRUE;
+    DataMessage* message = nullptr;
+    const std::string log = captureStdout([&] {
+      while (result && message == nullptr) result = server->receiveMessage(message);
+    });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(message, nullptr);
+    EXPECT_TRUE(contains(log, "field dataChecksum:")) << log;
+  }
 }
 
 TEST(Transport, APeerBreakingTheFormatIsCutOff) {

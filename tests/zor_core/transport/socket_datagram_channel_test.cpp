@@ -1,0 +1,132 @@
+// The socket channel's two ways of receiving a datagram's data: where the socket scatters, once the
+// read-ahead is used up the data arrives straight at its place and the bytes after it in the same
+// receive wait in the read-ahead; where it does not, everything passes through the read-ahead. A
+// socket that records its calls shows which way the bytes went.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "zor_common/transport/socket_test_support.h"
+#include "zor_common/transport/tcp_socket.h"
+#include "zor_core/transport/socket_datagram_channel.h"
+
+namespace zor_socket_datagram_channel_test {
+
+using zor_socket_test::Owned;
+using zor_socket_test::TcpPair;
+using Bytes = std::vector<unsigned char>;
+
+// A derived TCP kind, so the plain kinds' own scattering is never taken; it scatters by itself
+// when told to and notes where each receive was asked to put its bytes.
+class RecordingSocket : public zor::TCPSocket {
+ public:
+  RecordingSocket(int32_t p_connected, bool p_scatters) : TCPSocket(p_connected), m_scatters(p_scatters) {}
+
+  zor::bool_t scattersReceives() const override { return m_scatters ? TRUE : FALSE; }
+  zor::bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, zor::bool_t p_failOnInterrupt) override {
+    m_plainTargets.push_back(p_data);
+    return TCPSocket::receiveData(p_data, p_size, p_done, p_failOnInterrupt);
+  }
+  zor::bool_t receiveDataVector(const zor::SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                zor::bool_t p_failOnInterrupt) override {
+    m_vectorTargets.push_back(p_buffers[0].m_data);
+    if (!m_scatters) {
+      return TCPSocket::receiveDataVector(p_buffers, p_count, p_done, p_failOnInterrupt);
+    }
+    std::vector<iovec> pieces;
+    for (size_t i = 0; i < p_count; ++i) {
+      pieces.push_back(iovec{p_buffers[i].m_data, p_buffers[i].m_size});
+    }
+    msghdr message{};
+    message.msg_iov = pieces.data();
+    message.msg_iovlen = pieces.size();
+    const ssize_t received = recvmsg(m_socket, &message, 0);
+    *p_done = received > 0 ? static_cast<size_t>(received) : 0;
+    return received > 0 ? TRUE : FALSE;
+  }
+
+  bool m_scatters;
+  std::vector<const void*> m_plainTargets;
+  std::vector<const void*> m_vectorTargets;
+};
+
+Bytes pattern(size_t p_size) {
+  Bytes bytes(p_size);
+  for (size_t i = 0; i < p_size; ++i) {
+    bytes[i] = static_cast<unsigned char>(i * 7 + 1);
+  }
+  return bytes;
+}
+
+TEST(SocketDatagramChannel, DataGoesStraightToItsPlaceOnlyWhereTheSocketScatters) {
+  for (bool scatters : {true, false}) {
+    SCOPED_TRACE(scatters ? "scattering socket" : "socket that does not scatter");
+    TcpPair pair = TcpPair::open();
+    RecordingSocket* recording = new RecordingSocket(dup(pair.accepted->getSocket()), scatters);
+    zor::Socket* socket = recording;
+    Owned<zor::Socket> owner(socket);
+    zor::SocketDatagramChannel channel(socket);
+
+    const Bytes sent = pattern(60);
+    ASSERT_TRUE(pair.client->sendAllData(sent.data(), sent.size(), FALSE));
+    Bytes queued(sent.size());
+    ASSERT_EQ(recv(recording->getSocket(), queued.data(), queued.size(), MSG_PEEK | MSG_WAITALL), 60);
+
+    // The header part never goes straight anywhere: it is read through the read-ahead.
+    Bytes header(10);
+    size_t done = 0;
+    ASSERT_TRUE(channel.receiveInPlace(header.data(), 0, done));
+    EXPECT_EQ(done, 0u);
+    ASSERT_TRUE(channel.receiveSome(header.data(), header.size(), done));
+    ASSERT_EQ(done, 10u);
+    EXPECT_TRUE(recording->m_vectorTargets.empty());
+    ASSERT_EQ(recording->m_plainTargets.size(), 1u);
+    EXPECT_NE(recording->m_plainTargets[0], header.data());
+
+    // Read-ahead bytes are handed out first, whichever way, without a receive.
+    Bytes data(50);
+    ASSERT_TRUE(channel.receiveInPlace(data.data(), 20, done));
+    ASSERT_EQ(done, 20u);
+    ASSERT_TRUE(channel.receiveInPlace(data.data() + 20, 40, done));
+    ASSERT_EQ(done, 30u);
+    EXPECT_FALSE(channel.hasBufferedBytes());
+    EXPECT_EQ(recording->m_plainTargets.size() + recording->m_vectorTargets.size(), 1u);
+    EXPECT_TRUE(Bytes(sent.begin() + 10, sent.end()) == data);
+
+    // With the read-ahead empty the next data part is the one that may go straight to its place.
+    const Bytes more = pattern(25);
+    ASSERT_TRUE(pair.client->sendAllData(more.data(), more.size(), FALSE));
+    ASSERT_EQ(recv(recording->getSocket(), queued.data(), more.size(), MSG_PEEK | MSG_WAITALL), 25);
+    Bytes place(15);
+    ASSERT_TRUE(channel.receiveInPlace(place.data(), place.size(), done));
+    ASSERT_EQ(done, 15u);
+    EXPECT_TRUE(Bytes(more.begin(), more.begin() + 15) == place);
+    if (scatters) {
+      ASSERT_EQ(recording->m_vectorTargets.size(), 1u);
+      EXPECT_EQ(recording->m_vectorTargets[0], place.data());
+      EXPECT_EQ(recording->m_plainTargets.size(), 1u);
+    } else {
+      EXPECT_TRUE(recording->m_vectorTargets.empty());
+      ASSERT_EQ(recording->m_plainTargets.size(), 2u);
+      EXPECT_NE(recording->m_plainTargets[1], place.data());
+    }
+    // What followed the data in the same receive waits in the read-ahead, in order.
+    ASSERT_TRUE(channel.hasBufferedBytes());
+    Bytes rest(30);
+    ASSERT_TRUE(channel.receiveSome(rest.data(), rest.size(), done));
+    ASSERT_EQ(done, 10u);
+    EXPECT_TRUE(Bytes(more.begin() + 15, more.end()) == Bytes(rest.begin(), rest.begin() + 10));
+    EXPECT_FALSE(channel.hasBufferedBytes());
+
+    // A closed peer fails a receive straight into place as it fails any other.
+    pair.client->close();
+    EXPECT_FALSE(channel.receiveInPlace(place.data(), place.size(), done));
+    EXPECT_EQ(done, 0u);
+  }
+}
+
+}  // namespace zor_socket_datagram_channel_test
