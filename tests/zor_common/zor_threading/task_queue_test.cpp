@@ -246,6 +246,12 @@ TEST(TaskQueue, DelayedTaskRunsOnTheOwnersThreadOnceDue) {
   ASSERT_EQ(journal.order, (std::vector<int>{2, 1}));
   EXPECT_GE(journal.times[1] - posted, 500000000);
   EXPECT_EQ(journal.threadIds[1], zor_getCurrentThreadId());
+  // The delayed-task thread lets go of its reference after handing the task over, which can be
+  // after the owner ran it: the data goes once both are done.
+  const int64_t ran = zor_getCurrentTime();
+  while (destroyed.get() == 0 && elapsedMilliseconds(ran) < GENEROUS_MS) {
+    zor_sleep(1000);
+  }
   EXPECT_EQ(destroyed.get(), 1u);
 }
 
