@@ -2,8 +2,8 @@
 // (the screen's layout) through packed RGBA rows made by swapping two bytes a pixel; every other
 // image through a packed copy in RGB_24 or RGBA_32.
 #include <climits>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
@@ -11,6 +11,7 @@
 #include "zor_common/wrappers/i_image.h"
 #include "zor_picture/io/image_libraries.h"
 #include "zor_picture/io/image_savers.h"
+#include "zor_picture/io/qoi_pixel_rows.h"
 #include "zor_picture/io/saver_copy.h"
 
 namespace zor {
@@ -45,36 +46,13 @@ struct QoiSource {
   }
 };
 
-// Whether p_image's bytes hold all its rows of p_rowBytes at its pitch, so they can be read
-// without the converter's own checks.
-bool_t holdsRows(const IImage* p_image, uint64_t p_rowBytes) {
-  const uint64_t pitch = p_image->getPitch();
-  return p_image->getData() != nullptr && p_image->getWidth() != 0 && p_image->getHeight() != 0 &&
-         pitch >= p_rowBytes && p_image->getSize() >= pitch * (p_image->getHeight() - 1) + p_rowBytes;
-}
-
 // The BGRA rows of p_image as packed RGBA rows in a new framework-heap block; null when the block
-// cannot be had. The general converter gives the same bytes, a channel at a time.
+// cannot be had.
 unsigned char* swapToRgba(const IImage* p_image) {
-  const uint32_t width = p_image->getWidth();
-  const uint32_t height = p_image->getHeight();
-  const size_t rowBytes = size_t{width} * 4;
-  unsigned char* pixels = static_cast<unsigned char*>(zor_tryMalloc(rowBytes * height));
-  if (pixels == nullptr) {
-    return nullptr;
-  }
-  const unsigned char* sourceRow = p_image->getData();
-  unsigned char* destination = pixels;
-  for (uint32_t row = 0; row < height; ++row) {
-    for (size_t offset = 0; offset < rowBytes; offset += 4) {
-      uint32_t pixel;
-      memcpy(&pixel, sourceRow + offset, sizeof(pixel));
-      // The byte order in memory is B, G, R, A; green and alpha stay where they are.
-      pixel = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
-      memcpy(destination + offset, &pixel, sizeof(pixel));
-    }
-    sourceRow += p_image->getPitch();
-    destination += rowBytes;
+  const size_t size = size_t{p_image->getWidth()} * 4 * p_image->getHeight();
+  unsigned char* pixels = static_cast<unsigned char*>(zor_tryMalloc(size));
+  if (pixels != nullptr) {
+    zor_swapBgraRowsToRgba(p_image, pixels);
   }
   return pixels;
 }
@@ -124,7 +102,7 @@ bool_t prepareQoiSource(IObject* p_image, const String& p_format, const String* 
     p_source.use(image, descriptor.m_channelCount);
     return TRUE;
   }
-  if (format == PixelFormatEnum::BGRA_32 && holdsRows(image, packedPitch)) {
+  if (zor_isSwappableBgraImage(image)) {
     p_source.m_swapped = swapToRgba(image);
     if (p_source.m_swapped == nullptr) {
       logPreparationFailure(p_fileName);
