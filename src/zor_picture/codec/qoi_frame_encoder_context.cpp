@@ -1,14 +1,18 @@
 #include "zor_picture/codec/qoi_frame_encoder_context.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/compression_registry.h"
+#include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/import_export_registry.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_picture/codec/image_frame_codec_steps.h"
 #include "zor_picture/codec/qoi_frame_encoder.h"
+#include "zor_picture/io/qoi_pixel_rows.h"
 
 namespace zor {
 
@@ -21,7 +25,66 @@ bool_t packBytes(const char* p_packing, Array<uint8_t>& p_bytes) {
   return zor_compressData(String(p_packing), original.getData(), original.getSize(), p_bytes, TRUE) != 0;
 }
 
+// The context's RGBA frame for p_image's size, made or remade when the size changed; null when
+// no image of that size can be had.
+IImage* rgbaFrameFor(QoiFrameEncoderContextLevel& p_level, const IImage* p_image) {
+  IImage* frame = p_level.m_rgbaFrame;
+  if (frame != nullptr && frame->getWidth() == p_image->getWidth() && frame->getHeight() == p_image->getHeight()) {
+    return frame;
+  }
+  p_level.releaseRgbaFrame();
+  static const String s_emptyTypeName;
+  IObject* created = zor_createObjectFromGUIDAndTypeName(ZOR_IMAGE_CLASS_GUID, s_emptyTypeName);
+  frame = created != nullptr ? dynamic_cast<IImage*>(created) : nullptr;
+  if (frame == nullptr) {
+    if (created != nullptr) {
+      created->release();
+    }
+    return nullptr;
+  }
+  // Packed rows are what the saver writes as they are.
+  const uint64_t rowBytes = uint64_t{p_image->getWidth()} * 4;
+  if (rowBytes > UINT32_MAX) {
+    frame->release();
+    return nullptr;
+  }
+  frame->init(p_image->getWidth(), p_image->getHeight(), static_cast<uint32_t>(rowBytes), PixelFormatEnum::RGBA_32,
+              ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+  if (frame->getData() == nullptr || frame->getPitch() != rowBytes ||
+      frame->getSize() < rowBytes * p_image->getHeight()) {
+    frame->release();
+    return nullptr;
+  }
+  p_level.m_rgbaFrame = frame;
+  return frame;
+}
+
+// Exports p_source as QOI into p_bytes; a BGRA image goes through the context's RGBA frame when
+// that is free, which gives the same bytes as the saver's own copy.
+bool_t exportQoi(QoiFrameEncoderContextLevel& p_level, IImage* p_source, Array<uint8_t>& p_bytes) {
+  if (zor_isSwappableBgraImage(p_source) && p_level.m_rgbaFrameLock.tryLock()) {
+    IImage* rgba = rgbaFrameFor(p_level, p_source);
+    bool_t exported = FALSE;
+    if (rgba != nullptr) {
+      zor_swapBgraRowsToRgba(p_source, rgba->getData());
+      exported = zor_exportToData(ZOR_IMAGE_CLASS_GUID, rgba, p_bytes, String("qoi"), nullptr);
+    }
+    p_level.m_rgbaFrameLock.unlock();
+    if (rgba != nullptr) {
+      return exported;
+    }
+  }
+  return zor_exportToData(ZOR_IMAGE_CLASS_GUID, p_source, p_bytes, String("qoi"), nullptr);
+}
+
 }  // namespace
+
+void QoiFrameEncoderContextLevel::releaseRgbaFrame() {
+  if (m_rgbaFrame != nullptr) {
+    m_rgbaFrame->release();
+    m_rgbaFrame = nullptr;
+  }
+}
 
 bool_t QoiFrameEncoderContext::initialize(IFrameEncoder* p_encoder) {
   getLevel().m_encoder.reset(p_encoder);
@@ -50,7 +113,7 @@ IPackedFrameData* QoiFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
       zor_createPackedFrameFor(p_frame->getSystemMemory(FALSE, TRUE), "encodedFrame != NULL");
   PackedFrameDataReserved* reserved = encodedFrame->getPackedFrameDataReserved();
   Array<uint8_t>& bytes = *reserved->getMutablePackedData();
-  const bool_t exported = zor_exportToData(ZOR_IMAGE_CLASS_GUID, source, bytes, String("qoi"), nullptr);
+  const bool_t exported = exportQoi(getLevel(), source, bytes);
   if (packedBlocks != nullptr) {
     packedBlocks->release();
   }

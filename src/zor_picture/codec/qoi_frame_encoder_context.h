@@ -7,6 +7,8 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/wrappers/i_image.h"
+#include "zor_common/zor_threading/mutex.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_picture/codec/frame_encoder_context.h"
@@ -18,9 +20,20 @@ namespace zor {
 struct QoiFrameEncoderContextLevel : StatelessPictureLevelSteps {
   ZOR_CLASS_IDENTITY("QoiFrameEncoderContext", ZOR_QOI_FRAME_ENCODER_CONTEXT_CLASS_GUID)
 
-  void release_This() { m_encoder.reset(nullptr); }
+  void release_This() {
+    m_encoder.reset(nullptr);
+    releaseRgbaFrame();
+  }
+  void releaseRgbaFrame();
 
   HeldCodec<IFrameEncoder> m_encoder;
+  // The RGBA copy a BGRA frame is written through (the codec reads RGB and RGBA only), kept for
+  // the next frame of the same size so that no frame pays for a new buffer of a frame's size.
+  // It belongs to this context alone: a copy or clone starts without one.
+  IImage* m_rgbaFrame = nullptr;
+  // Held while a frame uses m_rgbaFrame; an encode that finds it taken writes through the
+  // saver's own copy instead.
+  Mutex m_rgbaFrameLock;
 };
 
 // Lossless coding has no quality to set: setQuality stays the base's refusal.

@@ -1,6 +1,9 @@
-// The QOI savers. RGB_24 and RGBA_32 pixels without row padding are encoded as they are; every
-// other image through a packed copy in one of the two.
+// The QOI savers. RGB_24 and RGBA_32 pixels without row padding are encoded as they are, BGRA_32
+// (the screen's layout) through packed RGBA rows made by swapping two bytes a pixel; every other
+// image through a packed copy in RGB_24 or RGBA_32.
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 
 #include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
@@ -8,24 +11,59 @@
 #include "zor_common/wrappers/i_image.h"
 #include "zor_picture/io/image_libraries.h"
 #include "zor_picture/io/image_savers.h"
+#include "zor_picture/io/qoi_pixel_rows.h"
 #include "zor_picture/io/saver_copy.h"
 
 namespace zor {
 
 namespace {
 
-// The image to encode: the caller's own when its pixels suit the codec, else a converted copy
-// (owned here). Null after a refusal, which is logged.
+// The pixels to encode: the caller's own when they suit the codec, else swapped RGBA rows or a
+// converted copy (owned here). No pixels after a refusal, which is logged.
 struct QoiSource {
-  const IImage* m_image = nullptr;
+  const unsigned char* m_pixels = nullptr;
+  uint32_t m_width = 0;
+  uint32_t m_height = 0;
+  unsigned int m_channels = 0;
   IImage* m_copy = nullptr;
+  unsigned char* m_swapped = nullptr;
 
+  QoiSource() = default;
+  QoiSource(const QoiSource&) = delete;
+  QoiSource& operator=(const QoiSource&) = delete;
   ~QoiSource() {
     if (m_copy != nullptr) {
       m_copy->release();
     }
+    zor_free(m_swapped);
+  }
+
+  void use(const IImage* p_image, unsigned int p_channels) {
+    m_pixels = p_image->getData();
+    m_width = p_image->getWidth();
+    m_height = p_image->getHeight();
+    m_channels = p_channels;
   }
 };
+
+// The BGRA rows of p_image as packed RGBA rows in a new framework-heap block; null when the block
+// cannot be had.
+unsigned char* swapToRgba(const IImage* p_image) {
+  const size_t size = size_t{p_image->getWidth()} * 4 * p_image->getHeight();
+  unsigned char* pixels = static_cast<unsigned char*>(zor_tryMalloc(size));
+  if (pixels != nullptr) {
+    zor_swapBgraRowsToRgba(p_image, pixels);
+  }
+  return pixels;
+}
+
+void logPreparationFailure(const String* p_fileName) {
+  if (p_fileName == nullptr) {
+    ZOR_LOG_WARN("Unable to prepare image for saving into data");
+  } else {
+    ZOR_LOG_WARN("Unable to prepare image for saving into file: %s", p_fileName->getData());
+  }
+}
 
 // Steps shared by both savers: checks the image and format and picks the pixels to encode.
 // p_fileName is null for the data saver.
@@ -61,7 +99,19 @@ bool_t prepareQoiSource(IObject* p_image, const String& p_format, const String* 
   }
   const uint64_t packedPitch = uint64_t{descriptor.m_channelCount} * image->getWidth();
   if ((format == PixelFormatEnum::RGB_24 || format == PixelFormatEnum::RGBA_32) && image->getPitch() == packedPitch) {
-    p_source.m_image = image;
+    p_source.use(image, descriptor.m_channelCount);
+    return TRUE;
+  }
+  if (zor_isSwappableBgraImage(image)) {
+    p_source.m_swapped = swapToRgba(image);
+    if (p_source.m_swapped == nullptr) {
+      logPreparationFailure(p_fileName);
+      return FALSE;
+    }
+    p_source.m_pixels = p_source.m_swapped;
+    p_source.m_width = image->getWidth();
+    p_source.m_height = image->getHeight();
+    p_source.m_channels = 4;
     return TRUE;
   }
   PixelFormatEnum newFormat = PixelFormatEnum::NONE;
@@ -75,22 +125,18 @@ bool_t prepareQoiSource(IObject* p_image, const String& p_format, const String* 
   }
   p_source.m_copy = createConvertedSaverCopy(image, newFormat);
   if (p_source.m_copy == nullptr) {
-    if (p_fileName == nullptr) {
-      ZOR_LOG_WARN("Unable to prepare image for saving into data");
-    } else {
-      ZOR_LOG_WARN("Unable to prepare image for saving into file: %s", fileName);
-    }
+    logPreparationFailure(p_fileName);
     return FALSE;
   }
-  p_source.m_image = p_source.m_copy;
+  p_source.use(p_source.m_copy, descriptor.m_channelCount);
   return TRUE;
 }
 
-qoi_desc describe(const IImage* p_image) {
+qoi_desc describe(const QoiSource& p_source) {
   qoi_desc description = {};
-  description.width = p_image->getWidth();
-  description.height = p_image->getHeight();
-  description.channels = p_image->getFormat() == PixelFormatEnum::RGB_24 ? 3 : 4;
+  description.width = p_source.m_width;
+  description.height = p_source.m_height;
+  description.channels = static_cast<unsigned char>(p_source.m_channels);
   description.colorspace = QOI_LINEAR;
   return description;
 }
@@ -106,10 +152,9 @@ bool_t qoiSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const 
   if (!prepareQoiSource(p_image, p_format, nullptr, source)) {
     return FALSE;
   }
-  const qoi_desc description = describe(source.m_image);
+  const qoi_desc description = describe(source);
   int length = 0;
-  void* encoded = source.m_image->getData() != nullptr ? qoi_encode(source.m_image->getData(), &description, &length)
-                                                       : nullptr;
+  void* encoded = source.m_pixels != nullptr ? qoi_encode(source.m_pixels, &description, &length) : nullptr;
   if (encoded == nullptr || length <= 0) {
     zor_free(encoded);
     ZOR_LOG_WARN("Unable to save image to data in qoi format");
@@ -126,12 +171,10 @@ bool_t qoiSaveImageToFile(IObject* p_image, const String& p_fileName, const Stri
   if (!prepareQoiSource(p_image, p_format, &p_fileName, source)) {
     return FALSE;
   }
-  const qoi_desc description = describe(source.m_image);
-  const int written = source.m_image->getData() != nullptr
-                          ? qoi_write(p_fileName.getData(), source.m_image->getData(), &description)
-                          : 0;
+  const qoi_desc description = describe(source);
+  const int written = source.m_pixels != nullptr ? qoi_write(p_fileName.getData(), source.m_pixels, &description) : 0;
   if (written <= 0) {
-    if (source.m_copy == nullptr) {
+    if (source.m_copy == nullptr && source.m_swapped == nullptr) {
       ZOR_LOG_WARN("Unable to save image to file: %s in qoi format", p_fileName.getData());
     } else {
       ZOR_LOG_WARN("Unable to save image: %s in qoi format", p_fileName.getData());

@@ -14,6 +14,7 @@
 #include "zor_picture/io/image_io_fixture.h"
 #include "zor_picture/io/image_libraries.h"
 #include "zor_picture/io/image_savers.h"
+#include "zor_picture/io/saver_copy.h"
 
 namespace zor_image_savers_test {
 
@@ -214,6 +215,34 @@ TEST_F(ImageSavers, OtherPixelFormatsAreSavedThroughAPlainCopy) {
   EXPECT_EQ(channels, 3);
   EXPECT_FLOAT_EQ(floats[0], 1.0f);
   stbi_image_free(floats);
+}
+
+TEST_F(ImageSavers, BgraGoesToQoiAsTheConvertedRgbaCopyWouldWhateverItsPitch) {
+  // Every byte value in every channel, translucent and transparent alpha included, so a swapped
+  // or dropped channel changes the picture.
+  const uint32_t width = 7;
+  const uint32_t height = 5;
+  for (uint32_t pitch : {width * 4, width * 4 + 12}) {
+    SCOPED_TRACE(pitch);
+    Bytes bgra(size_t{pitch} * height, 0xEE);
+    for (uint32_t row = 0; row < height; ++row) {
+      for (uint32_t byte = 0; byte < width * 4; ++byte) {
+        bgra[size_t{row} * pitch + byte] = static_cast<uint8_t>((row * width * 4 + byte) * 37 + row);
+      }
+    }
+    zor::Image* image = makeImage(width, height, PixelFormatEnum::BGRA_32, bgra, pitch);
+    zor::IImage* converted = zor::createConvertedSaverCopy(image, PixelFormatEnum::RGBA_32);
+    ASSERT_NE(converted, nullptr);
+    Bytes expected;
+    ASSERT_TRUE(saveToData(converted, "qoi", expected));
+    converted->release();
+    Bytes data;
+    ASSERT_TRUE(saveToData(image, "qoi", data));
+    EXPECT_EQ(data, expected);
+    const std::string path = scratch("bgra.qoi");
+    ASSERT_TRUE(saveToFile(image, path, "qoi"));
+    EXPECT_EQ(zor_image_io_test::readFile(path), expected);
+  }
 }
 
 TEST_F(ImageSavers, DataSaversWriteFromTheStartOrAppend) {

@@ -1,0 +1,472 @@
+// The picture paths a screen frame takes to the wire, side by side with the libraries doing the
+// same work directly, in one run, on a 1080p BGRA frame that looks like a desktop (text, flat
+// window areas, a gradient and a photo):
+// - JPEG through the built-in frame codec (stb_image and stb_image_write) against libturbojpeg
+//   (tjCompress2 from the same BGRA bytes, tjDecompress2 of the same JPEG bytes to RGB), at the
+//   same quality and 4:2:0 subsampling;
+// - QOI through the built-in frame codec against the QOI library's qoi_encode of the same BGRA
+//   bytes and qoi_decode of the same QOI bytes;
+// - the diffmap of two frames with a few changed regions against memcmp of their rows.
+// Every half makes a new output per frame, as the frame codecs hand out a new frame each time.
+#include <benchmark/benchmark.h>
+#include <turbojpeg.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "bench_pairs.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/picture/i_jpeg_format_info.h"
+#include "zor_common/picture/i_frame_decoder.h"
+#include "zor_common/picture/i_frame_decoder_context.h"
+#include "zor_common/picture/i_frame_encoder.h"
+#include "zor_common/picture/i_frame_encoder_context.h"
+#include "zor_common/picture/i_packed_frame_data.h"
+#include "zor_common/picture/i_unpacked_frame_data.h"
+#include "zor_common/runtime/application_data.h"
+#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/frame_codec_info.h"
+#include "zor_common/wrappers/i_diffmap.h"
+#include "zor_core/object/object.h"
+#include "zor_core/runtime/core_module.h"
+#include "zor_picture/frame/unpacked_frame_data.h"
+#include "zor_picture/image/image.h"
+#include "zor_picture/picture_module.h"
+
+// The library's own build of the QOI codec, with its default allocator, under names of its own:
+// the picture module links the same codec built on the framework heap.
+#define QOI_NO_STDIO
+#define QOI_IMPLEMENTATION
+#define qoi_encode reference_qoi_encode
+#define qoi_decode reference_qoi_decode
+#include <qoi.h>
+#undef qoi_encode
+#undef qoi_decode
+
+namespace {
+
+using zor::IObject;
+using zor::String;
+
+const uint32_t WIDTH = 1920;
+const uint32_t HEIGHT = 1080;
+const size_t FRAME_SIZE = static_cast<size_t>(WIDTH) * HEIGHT * 4;
+// stb_image_write subsamples the chroma 4:2:0 at a quality up to 90.
+const uint8_t JPEG_QUALITY = 80;
+const uint32_t DIFFMAP_BLOCK = 32;
+
+// The JPEG save options the encoder creates by class GUID to pass its quality to the writer; the
+// picture module does not bring a class of its own for them.
+class BenchJpegFormatInfo : public zor::ObjectT<zor::IJpegFormatInfo> {
+ public:
+  const String& getClassName() const override {
+    static const String s_name("JpegFormatInfo");
+    return s_name;
+  }
+  const zor::GUID_t& getClassGUID() const override { return ZOR_JPEG_FORMAT_INFO_CLASS_GUID; }
+  IObject* clone() const override { return new BenchJpegFormatInfo(); }
+  const String& getFormatName() const override { return m_text; }
+  void setFormatName(const String&) override {}
+  zor::DataFormatInfoReserved* getDataFormatInfoReserved() const override { return nullptr; }
+  zor::NativeFormatAccessTypeEnum getAccessType() const override { return zor::NativeFormatAccessTypeEnum(); }
+  void setAccessType(zor::NativeFormatAccessTypeEnum) override {}
+  const String& getFilePath() const override { return m_text; }
+  void setFilePath(const String&) override {}
+  zor::bool_t isReadOnly() const override { return FALSE; }
+  void setReadOnly(zor::bool_t) override {}
+  const zor::Array<unsigned char>& getOriginalFile() const override { return m_bytes; }
+  zor::Array<unsigned char>& getMutableOriginalFile() override { return m_bytes; }
+  void setOriginalFile(const zor::Array<unsigned char>&) override {}
+  zor::NativeFormatInfoReserved* getNativeFormatInfoReserved() const override { return nullptr; }
+  uint8_t getQuality() const override { return m_quality; }
+  void setQuality(uint8_t p_quality) override { m_quality = p_quality; }
+  zor::bool_t isProgressive() const override { return FALSE; }
+  void setProgressive(zor::bool_t) override {}
+  zor::JpegFormatInfoReserved* getJpegFormatInfoReserved() const override { return nullptr; }
+
+ private:
+  uint8_t m_quality = JPEG_QUALITY;
+  String m_text;
+  zor::Array<unsigned char> m_bytes;
+};
+
+// The picture module initialised once for the whole run, as a program sets it up; the run stops
+// when it does not, since no figure would mean anything.
+void installPicture() {
+  static const bool s_installed = [] {
+    zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
+    appData->m_logStream = stderr;
+    appData->m_logFileOpened = TRUE;
+    appData->m_coreInitializeFunction = &zor::coreInitialize;
+    zor_setApplicationData(appData);
+    if (!zor::pictureInitialize(appData)) {
+      return false;
+    }
+    zor_addObjectAllocator<BenchJpegFormatInfo>();
+    return true;
+  }();
+  if (!s_installed) {
+    std::fprintf(stderr, "The picture module does not initialise\n");
+    std::abort();
+  }
+}
+
+struct Random {
+  uint32_t m_state;
+  uint32_t next() {
+    m_state = m_state * 1664525u + 1013904223u;
+    return m_state >> 8;
+  }
+};
+
+void fillRect(std::vector<uint8_t>& p_bgra, uint32_t p_left, uint32_t p_top, uint32_t p_width, uint32_t p_height,
+              uint8_t p_blue, uint8_t p_green, uint8_t p_red) {
+  for (uint32_t y = p_top; y < p_top + p_height; ++y) {
+    for (uint32_t x = p_left; x < p_left + p_width; ++x) {
+      uint8_t* pixel = &p_bgra[(static_cast<size_t>(y) * WIDTH + x) * 4];
+      pixel[0] = p_blue;
+      pixel[1] = p_green;
+      pixel[2] = p_red;
+      pixel[3] = 255;
+    }
+  }
+}
+
+// Lines of glyph-like cells, 7 x 12 pixels on a 9 x 18 grid: each cell takes a few of the
+// strokes a letter is made of, dark on light with a grey edge as anti-aliasing leaves it.
+void drawText(std::vector<uint8_t>& p_bgra, uint32_t p_left, uint32_t p_top, uint32_t p_width, uint32_t p_height,
+              uint32_t p_seed) {
+  Random random{p_seed};
+  for (uint32_t line = p_top; line + 12 <= p_top + p_height; line += 18) {
+    uint32_t lineEnd = p_left + p_width - (random.next() % (p_width / 3));
+    for (uint32_t cell = p_left; cell + 7 <= lineEnd; cell += 9) {
+      const uint32_t shape = random.next();
+      if (shape % 7 == 0) {
+        continue;  // a space between words
+      }
+      if (shape & 1) fillRect(p_bgra, cell, line, 1, 12, 30, 30, 30);                // left stem
+      if (shape & 2) fillRect(p_bgra, cell + 6, line + 4, 1, 8, 30, 30, 30);         // right stem
+      if (shape & 4) fillRect(p_bgra, cell, line + 4, 7, 1, 30, 30, 30);             // top bar
+      if (shape & 8) fillRect(p_bgra, cell, line + 11, 7, 1, 30, 30, 30);            // base bar
+      if (shape & 16) fillRect(p_bgra, cell + 1, line + 7, 5, 1, 30, 30, 30);        // middle bar
+      if (shape & 32) fillRect(p_bgra, cell + 3, line + 4, 1, 8, 30, 30, 30);        // middle stem
+      if (shape & 64) fillRect(p_bgra, cell + 1, line + 3, 5, 1, 150, 150, 150);     // grey edge
+    }
+  }
+}
+
+void drawGradient(std::vector<uint8_t>& p_bgra, uint32_t p_left, uint32_t p_top, uint32_t p_width,
+                  uint32_t p_height) {
+  for (uint32_t y = 0; y < p_height; ++y) {
+    for (uint32_t x = 0; x < p_width; ++x) {
+      uint8_t* pixel = &p_bgra[(static_cast<size_t>(p_top + y) * WIDTH + p_left + x) * 4];
+      pixel[0] = static_cast<uint8_t>(255 - x * 255 / p_width);
+      pixel[1] = static_cast<uint8_t>(y * 255 / p_height);
+      pixel[2] = static_cast<uint8_t>((x + y) * 255 / (p_width + p_height));
+      pixel[3] = 255;
+    }
+  }
+}
+
+// Smooth shapes with sensor-like noise over them: no two neighbours alike, as in a photograph.
+void drawPhoto(std::vector<uint8_t>& p_bgra, uint32_t p_left, uint32_t p_top, uint32_t p_width, uint32_t p_height,
+               uint32_t p_seed) {
+  Random random{p_seed};
+  for (uint32_t y = 0; y < p_height; ++y) {
+    for (uint32_t x = 0; x < p_width; ++x) {
+      const uint32_t noise = random.next();
+      const int dx = static_cast<int>(x) - static_cast<int>(p_width / 2);
+      const int dy = static_cast<int>(y) - static_cast<int>(p_height / 3);
+      const int shade = 255 - (dx * dx + dy * dy) / 700;
+      const int base = shade < 40 ? 40 : shade;
+      uint8_t* pixel = &p_bgra[(static_cast<size_t>(p_top + y) * WIDTH + p_left + x) * 4];
+      pixel[0] = static_cast<uint8_t>(base / 3 + (noise & 15));
+      pixel[1] = static_cast<uint8_t>(base * 2 / 3 + ((noise >> 4) & 15));
+      pixel[2] = static_cast<uint8_t>(base - 20 + ((noise >> 8) & 15));
+      pixel[3] = 255;
+    }
+  }
+}
+
+std::vector<uint8_t> makeScreen() {
+  std::vector<uint8_t> bgra(FRAME_SIZE);
+  fillRect(bgra, 0, 0, WIDTH, HEIGHT, 236, 236, 236);          // desktop
+  fillRect(bgra, 0, 0, WIDTH, 32, 150, 90, 40);                // title bar
+  fillRect(bgra, 0, HEIGHT - 40, WIDTH, 40, 50, 45, 40);       // task bar
+  fillRect(bgra, 20, 60, 1000, 960, 255, 255, 255);            // document window
+  drawText(bgra, 40, 80, 960, 920, 7);
+  drawGradient(bgra, 1040, 60, 860, 340);
+  drawPhoto(bgra, 1040, 420, 860, 600, 11);
+  return bgra;
+}
+
+// The same screen a moment later: a line of text typed, the cursor moved and part of the photo
+// changed, as a video playing in it would.
+std::vector<uint8_t> makeNextScreen(const std::vector<uint8_t>& p_screen) {
+  std::vector<uint8_t> next = p_screen;
+  fillRect(next, 40, 512, 960, 18, 255, 255, 255);
+  drawText(next, 40, 512, 960, 18, 99);
+  fillRect(next, 700, 300, 12, 18, 0, 0, 0);
+  drawPhoto(next, 1300, 600, 320, 180, 23);
+  return next;
+}
+
+zor::Image* makeImage(const std::vector<uint8_t>& p_bgra) {
+  zor::Image* image = new zor::Image();
+  image->init(WIDTH, HEIGHT, 0, zor::PixelFormatEnum::BGRA_32, zor::ColorSpaceEnum::RGB, zor::PixelFormatEnum::NONE,
+              0);
+  if (image->getData() == nullptr || image->getPitch() != WIDTH * 4) {
+    std::fprintf(stderr, "The 1080p frame image cannot be made\n");
+    std::abort();
+  }
+  std::memcpy(image->getData(), p_bgra.data(), FRAME_SIZE);
+  return image;
+}
+
+// One codec's encoder and decoder with their contexts, agreed on the plain form (no packed
+// blocks, no packing over the picture).
+struct FrameCodec {
+  zor::IFrameEncoder* m_encoder = nullptr;
+  zor::IFrameDecoder* m_decoder = nullptr;
+  zor::IFrameEncoderContext* m_encoderContext = nullptr;
+  zor::IFrameDecoderContext* m_decoderContext = nullptr;
+
+  FrameCodec(const zor::GUID_t& p_encoderGUID, const zor::GUID_t& p_decoderGUID, const char* p_name) {
+    m_encoder = dynamic_cast<zor::IFrameEncoder*>(zor_createObjectFromGUIDAndTypeName(p_encoderGUID, String()));
+    m_decoder = dynamic_cast<zor::IFrameDecoder*>(zor_createObjectFromGUIDAndTypeName(p_decoderGUID, String()));
+    zor::FrameCodecInfo info;
+    info.m_codecName = p_name;
+    if (m_encoder == nullptr || m_decoder == nullptr || !m_encoder->initialize(info) ||
+        !m_decoder->initialize(info)) {
+      std::fprintf(stderr, "The %s frame codec cannot be made\n", p_name);
+      std::abort();
+    }
+    m_encoderContext = m_encoder->createFrameEncoderContext();
+    m_decoderContext = m_decoder->createFrameDecoderContext();
+  }
+};
+
+// The frames and codecs every benchmark shares, made once.
+struct Bench {
+  std::vector<uint8_t> m_screen = makeScreen();
+  std::vector<uint8_t> m_nextScreen = makeNextScreen(m_screen);
+  zor::Image* m_image = nullptr;
+  zor::Image* m_nextImage = nullptr;
+  zor::UnpackedFrameData* m_frame = nullptr;
+  FrameCodec* m_jpeg = nullptr;
+  FrameCodec* m_qoi = nullptr;
+  // The wire bytes of our encoders, which both decoders of a pair read.
+  zor::IPackedFrameData* m_jpegPacked = nullptr;
+  zor::IPackedFrameData* m_qoiPacked = nullptr;
+
+  Bench() {
+    installPicture();
+    m_image = makeImage(m_screen);
+    m_nextImage = makeImage(m_nextScreen);
+    m_frame = new zor::UnpackedFrameData();
+    zor::UnpackedFrameDataReserved* reserved = m_frame->getUnpackedFrameDataReserved();
+    reserved->setWidth(WIDTH);
+    reserved->setHeight(HEIGHT);
+    reserved->setSystemMemory(m_image);
+    m_jpeg = new FrameCodec(ZOR_JPEG_FRAME_ENCODER_CLASS_GUID, ZOR_JPEG_FRAME_DECODER_CLASS_GUID, "jpeg");
+    m_qoi = new FrameCodec(ZOR_QOI_FRAME_ENCODER_CLASS_GUID, ZOR_QOI_FRAME_DECODER_CLASS_GUID, "qoi");
+    m_jpeg->m_encoderContext->setQuality(JPEG_QUALITY);
+    m_jpegPacked = m_jpeg->m_encoderContext->encode(m_frame);
+    m_qoiPacked = m_qoi->m_encoderContext->encode(m_frame);
+    if (m_jpegPacked == nullptr || m_qoiPacked == nullptr) {
+      std::fprintf(stderr, "The 1080p frame does not encode\n");
+      std::abort();
+    }
+  }
+};
+
+Bench& bench() {
+  static Bench* s_bench = new Bench();
+  return *s_bench;
+}
+
+void setFrameCounters(benchmark::State& p_state, size_t p_encodedSize) {
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(FRAME_SIZE));
+  p_state.counters["encodedBytes"] = static_cast<double>(p_encodedSize);
+}
+
+void oursJpegEncode(benchmark::State& p_state) {
+  Bench& b = bench();
+  size_t encodedSize = 0;
+  for (auto _ : p_state) {
+    zor::IPackedFrameData* packed = b.m_jpeg->m_encoderContext->encode(b.m_frame);
+    if (packed == nullptr) {
+      p_state.SkipWithError("encode failed");
+      break;
+    }
+    encodedSize = packed->getPackedData().getSize();
+    packed->release();
+  }
+  setFrameCounters(p_state, encodedSize);
+}
+
+void turboJpegEncode(benchmark::State& p_state) {
+  Bench& b = bench();
+  tjhandle handle = tjInitCompress();
+  size_t encodedSize = 0;
+  for (auto _ : p_state) {
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    if (tjCompress2(handle, b.m_screen.data(), WIDTH, 0, HEIGHT, TJPF_BGRX, &jpeg, &size, TJSAMP_420, JPEG_QUALITY,
+                    0) != 0) {
+      p_state.SkipWithError("tjCompress2 failed");
+      break;
+    }
+    benchmark::DoNotOptimize(jpeg);
+    encodedSize = size;
+    tjFree(jpeg);
+  }
+  tjDestroy(handle);
+  setFrameCounters(p_state, encodedSize);
+}
+
+void oursJpegDecode(benchmark::State& p_state) {
+  Bench& b = bench();
+  for (auto _ : p_state) {
+    zor::IUnpackedFrameData* frame = b.m_jpeg->m_decoderContext->decode(b.m_jpegPacked);
+    if (frame == nullptr) {
+      p_state.SkipWithError("decode failed");
+      break;
+    }
+    frame->release();
+  }
+  setFrameCounters(p_state, b.m_jpegPacked->getPackedData().getSize());
+}
+
+// Our decoder gives RGB_24 pixels; libturbojpeg writes the same into a new buffer.
+void turboJpegDecode(benchmark::State& p_state) {
+  Bench& b = bench();
+  const zor::Array<uint8_t>& jpeg = b.m_jpegPacked->getPackedData();
+  tjhandle handle = tjInitDecompress();
+  for (auto _ : p_state) {
+    unsigned char* pixels = tjAlloc(static_cast<int>(WIDTH * HEIGHT * 3));
+    if (pixels == nullptr ||
+        tjDecompress2(handle, jpeg.getData(), jpeg.getSize(), pixels, WIDTH, 0, HEIGHT, TJPF_RGB, 0) != 0) {
+      tjFree(pixels);
+      p_state.SkipWithError("tjDecompress2 failed");
+      break;
+    }
+    benchmark::DoNotOptimize(pixels);
+    tjFree(pixels);
+  }
+  tjDestroy(handle);
+  setFrameCounters(p_state, jpeg.getSize());
+}
+
+void oursQoiEncode(benchmark::State& p_state) {
+  Bench& b = bench();
+  size_t encodedSize = 0;
+  for (auto _ : p_state) {
+    zor::IPackedFrameData* packed = b.m_qoi->m_encoderContext->encode(b.m_frame);
+    if (packed == nullptr) {
+      p_state.SkipWithError("encode failed");
+      break;
+    }
+    encodedSize = packed->getPackedData().getSize();
+    packed->release();
+  }
+  setFrameCounters(p_state, encodedSize);
+}
+
+void libraryQoiEncode(benchmark::State& p_state) {
+  Bench& b = bench();
+  const qoi_desc description = {WIDTH, HEIGHT, 4, QOI_LINEAR};
+  size_t encodedSize = 0;
+  for (auto _ : p_state) {
+    int length = 0;
+    void* encoded = reference_qoi_encode(b.m_screen.data(), &description, &length);
+    if (encoded == nullptr) {
+      p_state.SkipWithError("qoi_encode failed");
+      break;
+    }
+    benchmark::DoNotOptimize(encoded);
+    encodedSize = static_cast<size_t>(length);
+    std::free(encoded);
+  }
+  setFrameCounters(p_state, encodedSize);
+}
+
+void oursQoiDecode(benchmark::State& p_state) {
+  Bench& b = bench();
+  for (auto _ : p_state) {
+    zor::IUnpackedFrameData* frame = b.m_qoi->m_decoderContext->decode(b.m_qoiPacked);
+    if (frame == nullptr) {
+      p_state.SkipWithError("decode failed");
+      break;
+    }
+    frame->release();
+  }
+  setFrameCounters(p_state, b.m_qoiPacked->getPackedData().getSize());
+}
+
+void libraryQoiDecode(benchmark::State& p_state) {
+  Bench& b = bench();
+  const zor::Array<uint8_t>& qoi = b.m_qoiPacked->getPackedData();
+  for (auto _ : p_state) {
+    qoi_desc description = {};
+    void* pixels = reference_qoi_decode(qoi.getData(), static_cast<int>(qoi.getSize()), &description, 0);
+    if (pixels == nullptr) {
+      p_state.SkipWithError("qoi_decode failed");
+      break;
+    }
+    benchmark::DoNotOptimize(pixels);
+    std::free(pixels);
+  }
+  setFrameCounters(p_state, qoi.getSize());
+}
+
+// Each comparison makes the new map a frame gets, as the capture side does.
+void oursDiffmap(benchmark::State& p_state) {
+  Bench& b = bench();
+  uint32_t changed = 0;
+  for (auto _ : p_state) {
+    zor::IDiffmap* map = b.m_nextImage->extractDiffmap(nullptr, b.m_image, DIFFMAP_BLOCK, DIFFMAP_BLOCK);
+    if (map == nullptr) {
+      p_state.SkipWithError("extractDiffmap failed");
+      break;
+    }
+    changed = map->getNumOfBlocks();
+    map->release();
+  }
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(FRAME_SIZE) * 2);
+  p_state.counters["changedBlocks"] = changed;
+}
+
+// Row by row, so that an early difference does not end the pass: every row is read up to its
+// first differing byte, as a block of the map is read up to its first differing row.
+void memcmpRows(benchmark::State& p_state) {
+  Bench& b = bench();
+  const size_t rowBytes = static_cast<size_t>(WIDTH) * 4;
+  uint32_t changedRows = 0;
+  for (auto _ : p_state) {
+    const uint8_t* current = b.m_nextScreen.data();
+    const uint8_t* previous = b.m_screen.data();
+    uint32_t rows = 0;
+    for (uint32_t row = 0; row < HEIGHT; ++row) {
+      rows += std::memcmp(current + row * rowBytes, previous + row * rowBytes, rowBytes) != 0 ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(rows);
+    changedRows = rows;
+  }
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(FRAME_SIZE) * 2);
+  p_state.counters["changedRows"] = changedRows;
+}
+
+void configure(benchmark::internal::Benchmark* p_benchmark) { p_benchmark->Unit(benchmark::kMillisecond); }
+
+const zor_bench::BenchPair JPEG_ENCODE("JpegEncode/1080p", oursJpegEncode, turboJpegEncode, configure);
+const zor_bench::BenchPair JPEG_DECODE("JpegDecode/1080p", oursJpegDecode, turboJpegDecode, configure);
+const zor_bench::BenchPair QOI_ENCODE("QoiEncode/1080p", oursQoiEncode, libraryQoiEncode, configure);
+const zor_bench::BenchPair QOI_DECODE("QoiDecode/1080p", oursQoiDecode, libraryQoiDecode, configure);
+const zor_bench::BenchPair DIFFMAP("Diffmap/1080p", oursDiffmap, memcmpRows, configure);
+
+}  // namespace
