@@ -19,7 +19,6 @@
 
 #include "bench_pairs.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/picture/i_jpeg_format_info.h"
 #include "zor_common/picture/i_frame_decoder.h"
 #include "zor_common/picture/i_frame_decoder_context.h"
 #include "zor_common/picture/i_frame_encoder.h"
@@ -31,7 +30,6 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/frame_codec_info.h"
 #include "zor_common/wrappers/i_diffmap.h"
-#include "zor_core/object/object.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
 #include "zor_picture/image/image.h"
@@ -59,41 +57,6 @@ const size_t FRAME_SIZE = static_cast<size_t>(WIDTH) * HEIGHT * 4;
 const uint8_t JPEG_QUALITY = 80;
 const uint32_t DIFFMAP_BLOCK = 32;
 
-// The JPEG save options the encoder creates by class GUID to pass its quality to the writer; the
-// picture module does not bring a class of its own for them.
-class BenchJpegFormatInfo : public zor::ObjectT<zor::IJpegFormatInfo> {
- public:
-  const String& getClassName() const override {
-    static const String s_name("JpegFormatInfo");
-    return s_name;
-  }
-  const zor::GUID_t& getClassGUID() const override { return ZOR_JPEG_FORMAT_INFO_CLASS_GUID; }
-  IObject* clone() const override { return new BenchJpegFormatInfo(); }
-  const String& getFormatName() const override { return m_text; }
-  void setFormatName(const String&) override {}
-  zor::DataFormatInfoReserved* getDataFormatInfoReserved() const override { return nullptr; }
-  zor::NativeFormatAccessTypeEnum getAccessType() const override { return zor::NativeFormatAccessTypeEnum(); }
-  void setAccessType(zor::NativeFormatAccessTypeEnum) override {}
-  const String& getFilePath() const override { return m_text; }
-  void setFilePath(const String&) override {}
-  zor::bool_t isReadOnly() const override { return FALSE; }
-  void setReadOnly(zor::bool_t) override {}
-  const zor::Array<unsigned char>& getOriginalFile() const override { return m_bytes; }
-  zor::Array<unsigned char>& getMutableOriginalFile() override { return m_bytes; }
-  void setOriginalFile(const zor::Array<unsigned char>&) override {}
-  zor::NativeFormatInfoReserved* getNativeFormatInfoReserved() const override { return nullptr; }
-  uint8_t getQuality() const override { return m_quality; }
-  void setQuality(uint8_t p_quality) override { m_quality = p_quality; }
-  zor::bool_t isProgressive() const override { return FALSE; }
-  void setProgressive(zor::bool_t) override {}
-  zor::JpegFormatInfoReserved* getJpegFormatInfoReserved() const override { return nullptr; }
-
- private:
-  uint8_t m_quality = JPEG_QUALITY;
-  String m_text;
-  zor::Array<unsigned char> m_bytes;
-};
-
 // The picture module initialised once for the whole run, as a program sets it up; the run stops
 // when it does not, since no figure would mean anything.
 void installPicture() {
@@ -106,7 +69,6 @@ void installPicture() {
     if (!zor::pictureInitialize(appData)) {
       return false;
     }
-    zor_addObjectAllocator<BenchJpegFormatInfo>();
     return true;
   }();
   if (!s_installed) {
