@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/text/string.h"
@@ -84,4 +86,34 @@ inline FuzzBytes zor_fuzzWriteObject(zor::IObject* p_object) {
   FuzzBytes bytes(output, output + writer.getOutputDataSize());
   ZOR_FUZZ_CHECK(writer.end());
   return bytes;
+}
+
+// An object as the sources a reader meets hold it: a peer's message when p_format is null (the zbf
+// document above), else a data file of the format p_format ("zbf", "raw", "xml", "json").
+inline FuzzBytes zor_fuzzSaveObject(zor::IObject* p_object, const char* p_format) {
+  if (p_format == nullptr) {
+    return zor_fuzzWriteObject(p_object);
+  }
+  zor::Array<unsigned char> bytes;
+  ZOR_FUZZ_CHECK(zor_saveToData(p_object, bytes, zor::String(p_format), FALSE, zor::String()));
+  return FuzzBytes(bytes.getData(), bytes.getData() + bytes.getSize());
+}
+
+// The object that p_data holds as the source p_format (as above), when it reads and is an I; null
+// otherwise, with nothing left behind.
+template <typename I>
+I* zor_fuzzLoadObject(const uint8_t* p_data, size_t p_size, const char* p_format) {
+  zor::IObject* object = nullptr;
+  if (p_format == nullptr) {
+    object = zor_fuzzReadObject(p_data, p_size);
+  } else {
+    zor::Array<unsigned char> data;
+    data.pushBackRange(p_data, p_size);
+    object = zor_loadFromData(data, zor::String(p_format), zor::String());
+  }
+  I* typed = dynamic_cast<I*>(object);
+  if (typed == nullptr && object != nullptr) {
+    object->release();
+  }
+  return typed;
 }

@@ -21,7 +21,6 @@
 #include "zor_common/picture/i_unpacked_frame_data.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/class_guids.h"
-#include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
@@ -71,40 +70,11 @@ const uint8_t TARGET_PATTERN = 0xA5;
 
 typedef std::vector<uint8_t> Bytes;
 
-Bytes bytesOf(const Array<unsigned char>& p_array) {
-  return Bytes(p_array.getData(), p_array.getData() + p_array.getSize());
-}
-
-Bytes save(IPackedFrameData* p_frame, const char* p_format) {
-  if (p_format == nullptr) {
-    return zor_fuzzWriteObject(p_frame);
-  }
-  Array<unsigned char> bytes;
-  ZOR_FUZZ_CHECK(zor_saveToData(p_frame, bytes, String(p_format), FALSE, String()));
-  return bytesOf(bytes);
-}
-
-IPackedFrameData* load(const uint8_t* p_data, size_t p_size, const char* p_format) {
-  IObject* object = nullptr;
-  if (p_format == nullptr) {
-    object = zor_fuzzReadObject(p_data, p_size);
-  } else {
-    Array<unsigned char> data;
-    data.pushBackRange(p_data, p_size);
-    object = zor_loadFromData(data, String(p_format), String());
-  }
-  IPackedFrameData* frame = dynamic_cast<IPackedFrameData*>(object);
-  if (frame == nullptr && object != nullptr) {
-    object->release();
-  }
-  return frame;
-}
-
 void checkRoundTrip(IPackedFrameData* p_frame, const char* p_format) {
-  const Bytes first = save(p_frame, p_format);
-  IPackedFrameData* again = load(first.data(), first.size(), p_format);
+  const Bytes first = zor_fuzzSaveObject(p_frame, p_format);
+  IPackedFrameData* again = zor_fuzzLoadObject<IPackedFrameData>(first.data(), first.size(), p_format);
   ZOR_FUZZ_CHECK(again != nullptr);
-  ZOR_FUZZ_CHECK(save(again, p_format) == first);
+  ZOR_FUZZ_CHECK(zor_fuzzSaveObject(again, p_format) == first);
   again->release();
 }
 
@@ -221,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     return 0;
   }
   const Setup setup = setupOf(p_data[0]);
-  IPackedFrameData* frame = load(p_data + 1, p_size - 1, setup.m_format);
+  IPackedFrameData* frame = zor_fuzzLoadObject<IPackedFrameData>(p_data + 1, p_size - 1, setup.m_format);
   if (frame == nullptr) {
     return 0;
   }

@@ -14,7 +14,6 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/picture/i_palette.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
-#include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_picture/image/image.h"
@@ -46,37 +45,12 @@ bool samePalette(const IPalette* p_left, const IPalette* p_right) {
          entriesOf(p_left) == entriesOf(p_right);
 }
 
-Bytes save(IPalette* p_palette, const char* p_format) {
-  if (p_format == nullptr) {
-    return zor_fuzzWriteObject(p_palette);
-  }
-  Array<unsigned char> bytes;
-  ZOR_FUZZ_CHECK(zor_saveToData(p_palette, bytes, String(p_format), FALSE, String()));
-  return Bytes(bytes.getData(), bytes.getData() + bytes.getSize());
-}
-
-IPalette* load(const uint8_t* p_data, size_t p_size, const char* p_format) {
-  IObject* object = nullptr;
-  if (p_format == nullptr) {
-    object = zor_fuzzReadObject(p_data, p_size);
-  } else {
-    Array<unsigned char> data;
-    data.pushBackRange(p_data, p_size);
-    object = zor_loadFromData(data, String(p_format), String());
-  }
-  IPalette* palette = dynamic_cast<IPalette*>(object);
-  if (palette == nullptr && object != nullptr) {
-    object->release();
-  }
-  return palette;
-}
-
 void checkRoundTrip(IPalette* p_palette, const char* p_format) {
-  const Bytes first = save(p_palette, p_format);
-  IPalette* again = load(first.data(), first.size(), p_format);
+  const Bytes first = zor_fuzzSaveObject(p_palette, p_format);
+  IPalette* again = zor_fuzzLoadObject<IPalette>(first.data(), first.size(), p_format);
   ZOR_FUZZ_CHECK(again != nullptr);
   ZOR_FUZZ_CHECK(samePalette(again, p_palette));
-  ZOR_FUZZ_CHECK(save(again, p_format) == first);
+  ZOR_FUZZ_CHECK(zor_fuzzSaveObject(again, p_format) == first);
   again->release();
 }
 
@@ -146,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   }();
   (void)s_registered;
   for (const char* format : SOURCES) {
-    IPalette* palette = load(p_data, p_size, format);
+    IPalette* palette = zor_fuzzLoadObject<IPalette>(p_data, p_size, format);
     if (palette == nullptr) {
       continue;
     }
