@@ -256,11 +256,12 @@ void setFrameCounters(benchmark::State& p_state, size_t p_encodedSize) {
   p_state.counters["encodedBytes"] = static_cast<double>(p_encodedSize);
 }
 
-void oursJpegEncode(benchmark::State& p_state) {
+// One frame encoded through our codec per iteration.
+void encodeThrough(benchmark::State& p_state, FrameCodec* p_codec) {
   Bench& b = bench();
   size_t encodedSize = 0;
   for (auto _ : p_state) {
-    zor::IPackedFrameData* packed = b.m_jpeg->m_encoderContext->encode(b.m_frame);
+    zor::IPackedFrameData* packed = p_codec->m_encoderContext->encode(b.m_frame);
     if (packed == nullptr) {
       p_state.SkipWithError("encode failed");
       break;
@@ -270,6 +271,27 @@ void oursJpegEncode(benchmark::State& p_state) {
   }
   setFrameCounters(p_state, encodedSize);
 }
+
+// One packed frame decoded through our codec per iteration.
+void decodeThrough(benchmark::State& p_state, FrameCodec* p_codec, zor::IPackedFrameData* p_packed) {
+  for (auto _ : p_state) {
+    zor::IUnpackedFrameData* frame = p_codec->m_decoderContext->decode(p_packed);
+    if (frame == nullptr) {
+      p_state.SkipWithError("decode failed");
+      break;
+    }
+    frame->release();
+  }
+  setFrameCounters(p_state, p_packed->getPackedData().getSize());
+}
+
+void oursJpegEncode(benchmark::State& p_state) { encodeThrough(p_state, bench().m_jpeg); }
+
+void oursJpegDecode(benchmark::State& p_state) { decodeThrough(p_state, bench().m_jpeg, bench().m_jpegPacked); }
+
+void oursQoiEncode(benchmark::State& p_state) { encodeThrough(p_state, bench().m_qoi); }
+
+void oursQoiDecode(benchmark::State& p_state) { decodeThrough(p_state, bench().m_qoi, bench().m_qoiPacked); }
 
 void turboJpegEncode(benchmark::State& p_state) {
   Bench& b = bench();
@@ -289,19 +311,6 @@ void turboJpegEncode(benchmark::State& p_state) {
   }
   tjDestroy(handle);
   setFrameCounters(p_state, encodedSize);
-}
-
-void oursJpegDecode(benchmark::State& p_state) {
-  Bench& b = bench();
-  for (auto _ : p_state) {
-    zor::IUnpackedFrameData* frame = b.m_jpeg->m_decoderContext->decode(b.m_jpegPacked);
-    if (frame == nullptr) {
-      p_state.SkipWithError("decode failed");
-      break;
-    }
-    frame->release();
-  }
-  setFrameCounters(p_state, b.m_jpegPacked->getPackedData().getSize());
 }
 
 // Our decoder gives RGB_24 pixels; libturbojpeg writes the same into a new buffer.
@@ -324,21 +333,6 @@ void turboJpegDecode(benchmark::State& p_state) {
   setFrameCounters(p_state, jpeg.getSize());
 }
 
-void oursQoiEncode(benchmark::State& p_state) {
-  Bench& b = bench();
-  size_t encodedSize = 0;
-  for (auto _ : p_state) {
-    zor::IPackedFrameData* packed = b.m_qoi->m_encoderContext->encode(b.m_frame);
-    if (packed == nullptr) {
-      p_state.SkipWithError("encode failed");
-      break;
-    }
-    encodedSize = packed->getPackedData().getSize();
-    packed->release();
-  }
-  setFrameCounters(p_state, encodedSize);
-}
-
 void libraryQoiEncode(benchmark::State& p_state) {
   Bench& b = bench();
   const qoi_desc description = {WIDTH, HEIGHT, 4, QOI_LINEAR};
@@ -355,19 +349,6 @@ void libraryQoiEncode(benchmark::State& p_state) {
     std::free(encoded);
   }
   setFrameCounters(p_state, encodedSize);
-}
-
-void oursQoiDecode(benchmark::State& p_state) {
-  Bench& b = bench();
-  for (auto _ : p_state) {
-    zor::IUnpackedFrameData* frame = b.m_qoi->m_decoderContext->decode(b.m_qoiPacked);
-    if (frame == nullptr) {
-      p_state.SkipWithError("decode failed");
-      break;
-    }
-    frame->release();
-  }
-  setFrameCounters(p_state, b.m_qoiPacked->getPackedData().getSize());
 }
 
 void libraryQoiDecode(benchmark::State& p_state) {
