@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "zor_common/base/log.h"
+#include "zor_common/compression/decompress_bound.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/object/i_compressed_object.h"
@@ -99,19 +100,10 @@ bool_t isContainedRelativePath(const String& p_path) {
   return TRUE;
 }
 
-// The largest size the named compressor can expand p_compressedSize bytes to; for a compressor
-// this code does not know, only the general cap holds.
+// The compressor's own bound, and for a compressor this code does not know only the general cap.
 uint64_t getDecompressBound(const String& p_compressor, uint64_t p_compressedSize) {
-  uint64_t ratio = 0;
-  if (p_compressor == "lz4") {
-    ratio = 255;
-  } else if (p_compressor == "zip") {
-    ratio = 1032;
-  }
-  if (ratio == 0 || p_compressedSize > MAX_DECOMPRESS_SIZE / ratio) {
-    return MAX_DECOMPRESS_SIZE;
-  }
-  return p_compressedSize * ratio;
+  const uint64_t bound = zor_getDecompressBound(p_compressor, p_compressedSize);
+  return bound < MAX_DECOMPRESS_SIZE ? bound : MAX_DECOMPRESS_SIZE;
 }
 
 // ---- Writing ----

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "zor_common/base/log.h"
+#include "zor_common/compression/decompress_bound.h"
 #include "zor_common/object/i_compression_info.h"
 #include "zor_common/object/i_native_format_info.h"
 #include "zor_common/reflection/variable_type_enum.h"
@@ -426,6 +427,22 @@ bool_t checkStoredSize(const ImagePart& p_part, const char* p_what, uint64_t p_s
   return FALSE;
 }
 
+// A stated decompress size is a word of the document; the compressed bytes, which are there, bound
+// what it may be before a buffer of that size is made.
+bool_t isWithinDecompressBound(const ImagePart& p_part, const ICompressionInfo* p_compression,
+                               uint64_t p_compressedSize) {
+  const uint64_t bound = zor_getDecompressBound(p_compression->getFormatName(), p_compressedSize);
+  if (p_compression->getDecompressSize() <= bound) {
+    return TRUE;
+  }
+  ZOR_LOG_WARN("Unable to deserialize %s image: a decompress size of %llu bytes, %llu bytes of %s data hold at "
+               "most %llu",
+               p_part.m_name, static_cast<unsigned long long>(p_compression->getDecompressSize()),
+               static_cast<unsigned long long>(p_compressedSize), p_compression->getFormatName().getData(),
+               static_cast<unsigned long long>(bound));
+  return FALSE;
+}
+
 bool_t readBytes(IDeserializer* p_deserializer, const ImagePart& p_part, Array<uint8_t>& p_bytes) {
   bool_t found = FALSE;
   return p_deserializer->readMultipleUInt8Variables(getKey(p_part.m_dataKey), found, p_bytes, nullptr);
@@ -452,7 +469,8 @@ bool_t readPackedColor(IDeserializer* p_deserializer, ImageLevel& p_level, const
   if (compression != nullptr) {
     // Checked before the buffer is made: the size comes from the document.
     if (!checkStoredSize(COLOR_PART, "a decompress size", compression->getDecompressSize(), packedSize, p_level) ||
-        !readBytes(p_deserializer, COLOR_PART, stored)) {
+        !readBytes(p_deserializer, COLOR_PART, stored) ||
+        !isWithinDecompressBound(COLOR_PART, compression, stored.getSize())) {
       return FALSE;
     }
     if (!decompressed.resize(static_cast<size_t>(packedSize))) {
@@ -539,6 +557,9 @@ bool_t readAlphaData(IDeserializer* p_deserializer, ImageLevel& p_level) {
     return TRUE;
   }
   if (ICompressionInfo* compression = dynamic_cast<ICompressionInfo*>(info)) {
+    if (!isWithinDecompressBound(ALPHA_PART, compression, stored.getSize())) {
+      return FALSE;
+    }
     // A missing Image class is a failed read, not the end of the process: the document decides
     // which classes are asked for.
     IImage* alphaImage = createAlphaImage(p_level.m_width, p_level.m_height);

@@ -149,6 +149,41 @@ bool pnmNumbersInRange(const unsigned char* p_data, size_t p_size) {
   return true;
 }
 
+const unsigned char PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+const uint32_t PNG_IDAT = 0x49444154;
+const uint32_t PNG_IEND = 0x49454E44;
+// A chunk's length and type words, and its CRC after the body.
+const size_t PNG_CHUNK_FRAME = 12;
+
+uint32_t readBigEndian32(const unsigned char* p_bytes) {
+  return (uint32_t{p_bytes[0]} << 24) | (uint32_t{p_bytes[1]} << 16) | (uint32_t{p_bytes[2]} << 8) | p_bytes[3];
+}
+
+// Walks the chunks as the library does (every chunk it reads takes its stated length, then a CRC)
+// up to the first IDAT chunk with data, the end chunk or the end of the bytes. Returns where the
+// walk stopped; p_emptyCount is the number of empty IDAT chunks on the way. The library makes its
+// data buffer only for an IDAT chunk with data, so those are the ones it copies into nothing.
+size_t findFirstPngData(const unsigned char* p_data, size_t p_size, size_t& p_emptyCount) {
+  p_emptyCount = 0;
+  size_t position = sizeof(PNG_SIGNATURE);
+  while (position + 8 <= p_size) {
+    const uint32_t length = readBigEndian32(p_data + position);
+    const uint32_t type = readBigEndian32(p_data + position + 4);
+    if ((type == PNG_IDAT && length != 0) || type == PNG_IEND) {
+      break;
+    }
+    if (type == PNG_IDAT) {
+      ++p_emptyCount;
+    }
+    if (p_size - position < PNG_CHUNK_FRAME || length > p_size - position - PNG_CHUNK_FRAME) {
+      // The library runs out of bytes inside this chunk.
+      return p_size;
+    }
+    position += PNG_CHUNK_FRAME + length;
+  }
+  return position;
+}
+
 }  // namespace zor_image_bytes_checks
 
 zor::bool_t zor_isDecodedImageSizeAllowed(uint64_t p_width, uint64_t p_height) {
@@ -176,4 +211,33 @@ zor::bool_t zor_hasJpegHuffmanTablesInRange(const unsigned char* p_data, size_t 
     return TRUE;
   }
   return zor_image_bytes_checks::jpegHuffmanTablesInRange(p_data, p_size) ? TRUE : FALSE;
+}
+
+zor::bool_t zor_copyPngWithoutLeadingEmptyIdat(const unsigned char* p_data, size_t p_size,
+                                               zor::Array<unsigned char>& p_copy) {
+  namespace checks = zor_image_bytes_checks;
+  const size_t signatureSize = sizeof(checks::PNG_SIGNATURE);
+  if (p_data == nullptr ||
+      !checks::startsWith(p_data, p_size, reinterpret_cast<const char*>(checks::PNG_SIGNATURE), signatureSize)) {
+    return FALSE;
+  }
+  size_t emptyCount = 0;
+  const size_t dataStart = checks::findFirstPngData(p_data, p_size, emptyCount);
+  if (emptyCount == 0) {
+    return FALSE;
+  }
+  p_copy.clear();
+  p_copy.pushBackRange(p_data, signatureSize);
+  size_t position = signatureSize;
+  // Every IDAT chunk before dataStart is empty.
+  while (position < dataStart) {
+    const size_t end = position + checks::PNG_CHUNK_FRAME + checks::readBigEndian32(p_data + position);
+    const size_t chunkEnd = end < p_size ? end : p_size;
+    if (checks::readBigEndian32(p_data + position + 4) != checks::PNG_IDAT) {
+      p_copy.pushBackRange(p_data + position, chunkEnd - position);
+    }
+    position = chunkEnd;
+  }
+  p_copy.pushBackRange(p_data + position, p_size - position);
+  return TRUE;
 }

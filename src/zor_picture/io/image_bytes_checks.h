@@ -1,6 +1,7 @@
 // The checks that encoded image bytes pass before a decoder allocates anything for them: the
 // leading bytes must be those of the format the caller declared, and the picture they describe
-// must stay within the size every decoder accepts. Bytes arrive from peers (frames, cursors,
+// must stay within the size every decoder accepts; a few header shapes that the decoding library
+// mishandles are refused or mended first. Bytes arrive from peers (frames, cursors,
 // clipboards), so neither the format name nor the header is taken on trust.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/text/string.h"
 
 // Width and height of the largest picture, in pixels, whose product a decoder accepts.
@@ -31,3 +33,11 @@ zor::bool_t zor_hasPnmNumbersInRange(const unsigned char* p_data, size_t p_size)
 // more than 256 codes: the library writes one entry past its table for such a definition. Bytes
 // of any other kind pass, and so do JPEG bytes that end early (the library refuses those itself).
 zor::bool_t zor_hasJpegHuffmanTablesInRange(const unsigned char* p_data, size_t p_size);
+
+// Whether bytes that stb_image would read as PNG (the PNG signature first) must be handed to it
+// as the copy this writes to p_copy: one without the IDAT chunks of length 0 that come before the
+// first IDAT chunk with data. The library copies such a chunk's nothing into a buffer it has not
+// made yet. An empty IDAT chunk is allowed in a PNG and adds no image data, so the copy decodes
+// to the same picture. FALSE, with p_copy untouched, when the bytes can be read as they are.
+zor::bool_t zor_copyPngWithoutLeadingEmptyIdat(const unsigned char* p_data, size_t p_size,
+                                               zor::Array<unsigned char>& p_copy);

@@ -17,7 +17,7 @@ IObject* stbLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
     return nullptr;
   }
   const unsigned char* bytes = p_data.getData();
-  const size_t size = p_data.getSize();
+  size_t size = p_data.getSize();
   if (!zor_hasImageFormatSignature(p_format, bytes, size)) {
     ZOR_LOG_WARN("Unable to load image (format:%s) from data: the bytes are not in that format", p_format.getData());
     return nullptr;
@@ -32,6 +32,11 @@ IObject* stbLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
     ZOR_LOG_WARN("Unable to load image (format:%s) from data: a jpeg Huffman table has more than 256 codes",
                  p_format.getData());
     return nullptr;
+  }
+  Array<unsigned char> withoutEmptyIdat;
+  if (zor_copyPngWithoutLeadingEmptyIdat(bytes, size, withoutEmptyIdat)) {
+    bytes = withoutEmptyIdat.getData();
+    size = withoutEmptyIdat.getSize();
   }
   if (size > static_cast<size_t>(INT_MAX)) {
     ZOR_LOG_WARN("Unable to load image (format:%s) from data of %zu bytes: more than the decoder reads",

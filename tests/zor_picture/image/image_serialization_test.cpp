@@ -413,6 +413,78 @@ TEST_F(ImageSerializationTest, StoredSizesThatDisagreeWithTheGeometryAreRefused)
   }
 }
 
+// The text of p_text with p_from replaced by p_to; fails the test when p_from is not there.
+std::string replaced(std::string p_text, const std::string& p_from, const std::string& p_to) {
+  const size_t at = p_text.find(p_from);
+  EXPECT_NE(at, std::string::npos) << p_from << " in " << p_text;
+  if (at != std::string::npos) {
+    p_text.replace(at, p_from.size(), p_to);
+  }
+  return p_text;
+}
+
+// The stated size is checked against what the compressed bytes can stand for before a buffer of
+// that size is made: 16384 x 16384 pixels of 16 bytes would be 4 GiB from a few bytes of data.
+TEST_F(ImageSerializationTest, ADecompressSizePastWhatTheCompressedBytesHoldIsRefusedBeforeTheBuffer) {
+  struct Case {
+    const char* m_compressor;
+    bool m_alpha;
+    std::vector<std::pair<std::string, std::string>> m_edits;
+    const char* m_message;
+  };
+  const std::vector<std::pair<std::string, std::string>> huge = {
+      {"width=\"4\" height=\"3\"", "width=\"16384\" height=\"16384\""},
+      {"decompressSize=\"192\"", "decompressSize=\"4294967296\""}};
+  const Case cases[] = {
+      {"lz4", false, huge, "Unable to deserialize color image: a decompress size of 4294967296 bytes, "},
+      {"zip", false, huge, "Unable to deserialize color image: a decompress size of 4294967296 bytes, "},
+      // The alpha image is not made for it either.
+      {"lz4", true, {{"decompressSize=\"48\"", "decompressSize=\"1000000\""}},
+       "Unable to deserialize alpha image: a decompress size of 1000000 bytes, "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.m_compressor) + (c.m_alpha ? " alpha" : " colour"));
+    zor::IDataFormatInfo* info = c.m_compressor[0] == 'z'
+                                     ? static_cast<zor::IDataFormatInfo*>(makeInfo<zor::ZipCompressionInfo>("zip"))
+                                     : makeInfo<zor::Lz4CompressionInfo>("lz4");
+    Image* image = c.m_alpha ? makeRgba(4, 3) : makeImage(4, 3, PixelFormatEnum::RGBA_128_LE_FLOAT, pattern(192));
+    if (c.m_alpha) {
+      image->setAlphaDataFormatInfo(info);
+    } else {
+      image->setColorDataFormatInfo(info);
+    }
+    std::string text = saveText(image, "xml");
+    for (const auto& edit : c.m_edits) {
+      text = replaced(text, edit.first, edit.second);
+    }
+    IImage* read = nullptr;
+    const std::string log = captureStdout([&] { read = loadText(text, "xml"); });
+    EXPECT_EQ(read, nullptr);
+    EXPECT_NE(log.find("WARN"), std::string::npos) << log;
+    EXPECT_NE(log.find(c.m_message), std::string::npos) << log;
+    EXPECT_EQ(log.find("Unable to decompress"), std::string::npos) << log;
+  }
+}
+
+// A flat picture compresses about as far as each format allows, and still reads.
+TEST_F(ImageSerializationTest, AFlatImageCompressedNearTheFormatsLimitReads) {
+  for (const char* compressor : {"lz4", "zip"}) {
+    SCOPED_TRACE(compressor);
+    Image* image = makeImage(1024, 1024, PixelFormatEnum::RGBA_32, Bytes(size_t{1024} * 1024 * 4, 0x40));
+    zor::IDataFormatInfo* info = compressor[0] == 'l'
+                                     ? static_cast<zor::IDataFormatInfo*>(makeInfo<zor::Lz4CompressionInfo>(compressor))
+                                     : makeInfo<zor::ZipCompressionInfo>(compressor);
+    image->setColorDataFormatInfo(info);
+    const Array<unsigned char> bytes = save(image, "zbf");
+    ASSERT_NE(bytes.getSize(), 0u);
+    // The whole document is the bytes compressed and a little more.
+    EXPECT_GT(image->getSize() / bytes.getSize(), compressor[0] == 'l' ? 200u : 800u);
+    IImage* read = load(bytes, "zbf");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(zor_image_io_test::packedPixels(read, 4096), zor_image_io_test::packedPixels(image, 4096));
+  }
+}
+
 // The simple values are attributes, by name; the packed rows follow, one row to a line.
 TEST_F(ImageSerializationTest, TheTextFormatsStoreFormatAndColorSpaceByName) {
   Image* image = makeImage(2, 1, PixelFormatEnum::RGB_24, Bytes{1, 2, 3, 4, 5, 6});

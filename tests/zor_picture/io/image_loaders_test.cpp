@@ -3,8 +3,10 @@
 // lines before any decoder allocates.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "zor_picture/io/image_bytes_checks.h"
 #include "zor_picture/io/image_io_fixture.h"
 #include "zor_picture/io/image_loaders.h"
 #include "zor_picture/io/peer_image_import.h"
@@ -152,6 +154,74 @@ TEST_F(ImageLoaders, RefusedBytesGiveNullWithTheirLine) {
       EXPECT_EQ(log, "");
     } else {
       EXPECT_TRUE(contains(log, c.m_line)) << log;
+    }
+  }
+}
+
+// An IDAT chunk of length 0, CRC included.
+const Bytes kEmptyIdat = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+
+// The offset of the first chunk of type p_type in p_png.
+size_t findChunk(const Bytes& p_png, const char* p_type) {
+  size_t position = 8;
+  while (position + 8 <= p_png.size() && memcmp(p_png.data() + position + 4, p_type, 4) != 0) {
+    position += 12 + ((size_t{p_png[position]} << 24) | (size_t{p_png[position + 1]} << 16) |
+                      (size_t{p_png[position + 2]} << 8) | p_png[position + 3]);
+  }
+  return position;
+}
+
+// p_bytes up to p_offset, then p_insert, then p_bytes from p_resume on.
+Bytes spliced(const Bytes& p_bytes, size_t p_offset, const Bytes& p_insert, size_t p_resume) {
+  Bytes out(p_bytes.begin(), p_bytes.begin() + static_cast<std::ptrdiff_t>(p_offset));
+  out.insert(out.end(), p_insert.begin(), p_insert.end());
+  out.insert(out.end(), p_bytes.begin() + static_cast<std::ptrdiff_t>(p_resume), p_bytes.end());
+  return out;
+}
+
+// The library would copy an empty IDAT chunk that comes before any image data into a null buffer
+// (UndefinedBehaviorSanitizer stops the test there); the loader hands it a copy without such
+// chunks, which decodes to the picture of the same file without them.
+TEST_F(ImageLoaders, EmptyIdatChunksBeforeTheImageDataAreLeftOutOfWhatTheDecoderReads) {
+  const Bytes gray = readFile(fixturePath("gray.png"));
+  const size_t idat = findChunk(gray, "IDAT");
+  const size_t iend = findChunk(gray, "IEND");
+  ASSERT_LT(idat, iend);
+  Bytes twoEmpty(kEmptyIdat);
+  twoEmpty.insert(twoEmpty.end(), kEmptyIdat.begin(), kEmptyIdat.end());
+  const Bytes header(gray.begin(), gray.begin() + static_cast<std::ptrdiff_t>(idat));
+  const Bytes withoutData = spliced(gray, idat, Bytes(), iend);
+  struct Case {
+    const char* m_name;
+    Bytes m_bytes;
+    const char* m_format;
+    bool m_copied;
+    Bytes m_copy;    // the copy the decoder reads, when there is one
+    bool m_decodes;  // to gray.png's picture; else refused with the library's line
+  };
+  const Case cases[] = {
+      {"one empty before the data", spliced(gray, idat, kEmptyIdat, idat), "png", true, gray, true},
+      {"two empty before the data, no format named", spliced(gray, idat, twoEmpty, idat), "???", true, gray, true},
+      // Once the buffer exists an empty chunk is harmless, so the bytes are read as they are.
+      {"empty after the data", spliced(gray, iend, kEmptyIdat, iend), "png", false, Bytes(), true},
+      {"no empty chunk", gray, "png", false, Bytes(), true},
+      {"only an empty chunk", spliced(gray, idat, kEmptyIdat, iend), "png", true, withoutData, false},
+      // Cut inside the empty chunk's CRC.
+      {"cut in the empty chunk", spliced(gray, idat, Bytes(kEmptyIdat.begin(), kEmptyIdat.end() - 2), gray.size()),
+       "png", true, header, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    zor::Array<unsigned char> copy;
+    ASSERT_EQ(zor_copyPngWithoutLeadingEmptyIdat(c.m_bytes.data(), c.m_bytes.size(), copy), c.m_copied ? TRUE : FALSE);
+    EXPECT_EQ(zor_image_io_test::toBytes(copy), c.m_copy);
+    zor::IImage* image = nullptr;
+    const std::string log = captureStdout([&] { image = importData(c.m_bytes, c.m_format); });
+    if (c.m_decodes) {
+      expectImage(image, kFixtures[0]);
+    } else {
+      EXPECT_EQ(image, nullptr);
+      EXPECT_TRUE(contains(log, "Unable to load image (format:png) from data with error:")) << log;
     }
   }
 }
