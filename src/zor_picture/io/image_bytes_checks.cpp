@@ -78,11 +78,12 @@ bool isPnmSpace(unsigned char p_byte) {
 
 // Each table of a DHT segment: a class and slot byte, 16 counts of codes by length, then the
 // symbols. The library reads tables while the segment's length is not used up, so the last one
-// may run past p_segmentEnd; p_size is where the bytes end.
+// may run past p_segmentEnd; p_size is where the bytes end, and past it the library reads zeros,
+// so counts cut by the end still add up to a table it builds.
 bool huffmanSegmentInRange(const unsigned char* p_data, size_t p_position, size_t p_segmentEnd, size_t p_size) {
-  while (p_position < p_segmentEnd && p_position + 17 <= p_size) {
+  while (p_position < p_segmentEnd && p_position < p_size) {
     size_t codes = 0;
-    for (size_t i = 1; i <= 16; ++i) {
+    for (size_t i = 1; i <= 16 && p_position + i < p_size; ++i) {
       codes += p_data[p_position + i];
     }
     if (codes > 256) {

@@ -136,6 +136,13 @@ TEST_F(ImageLoaders, RefusedBytesGiveNullWithTheirLine) {
        "Unable to load image (format:jpg) from data: a jpeg Huffman table has more than 256 codes"},
       {"truncated png", Bytes(png.begin(), png.begin() + 40), "png",
        "Unable to load image (format:png) from data with error:"},
+      // The library reads zeros for the counts past the end, and 512 codes from these (not next to the other
+      // Huffman row: the log folds a repeated line).
+      {"jpeg huffman counts cut by the end",
+       zor_image_io_test::toBytesOf(std::string("\xFF\xD8\xFF\xC4\x00\x20\x10"
+                                                "\x40\x40\x40\x40\x40\x40\x40\x40",
+                                                15)),
+       "jpg", "Unable to load image (format:jpg) from data: a jpeg Huffman table has more than 256 codes"},
       {"truncated qoi", fourChannelsCut, "qoi", "Unable to load image from data: 29 bytes cannot hold a 2x1 qoi image"},
       {"qoi body too small for its header", bigHeaderSmallBody, "qoi",
        "Unable to load image from data: 30 bytes cannot hold a 4000x4000 qoi image"},
