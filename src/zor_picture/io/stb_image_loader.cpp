@@ -1,9 +1,12 @@
-// The stb_image loaders. The picture's size is read first (stbi_info) so that an oversized header
-// is refused before the library allocates for its pixels; a file is opened once for both steps.
+// The stb_image loaders. The bytes pass the guards against the library's known faults, and the
+// picture's size is read first (stbi_info) so that an oversized header is refused before the
+// library allocates for its pixels; a file is read whole and takes the same road.
 #include <climits>
 #include <cstdio>
 
 #include "zor_common/base/log.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/text/string.h"
 #include "zor_picture/io/decoded_image.h"
 #include "zor_picture/io/image_bytes_checks.h"
 #include "zor_picture/io/image_libraries.h"
@@ -11,26 +14,33 @@
 
 namespace zor {
 
-IObject* stbLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_data, const String& p_format,
-                              IDataFormatInfo*) {
-  if (p_format.getLength() == 0) {
+namespace {
+
+// How the lines of one load name where the bytes came from: "Unable to load image <m_prefix>..."
+// and "... channels:<n> <m_origin>".
+struct LoadSource {
+  String m_prefix;
+  String m_origin;
+};
+
+// The guarded decode shared by bytes and files: every check runs before the library sees the bytes.
+// p_format is null for a file, whose name declares no format.
+IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String* p_format,
+                       const LoadSource& p_source) {
+  const unsigned char* bytes = p_bytes;
+  size_t size = p_size;
+  const char* prefix = p_source.m_prefix.getData();
+  if (p_format != nullptr && !zor_hasImageFormatSignature(*p_format, bytes, size)) {
+    ZOR_LOG_WARN("Unable to load image %s: the bytes are not in that format", prefix);
     return nullptr;
   }
-  const unsigned char* bytes = p_data.getData();
-  size_t size = p_data.getSize();
-  if (!zor_hasImageFormatSignature(p_format, bytes, size)) {
-    ZOR_LOG_WARN("Unable to load image (format:%s) from data: the bytes are not in that format", p_format.getData());
-    return nullptr;
-  }
-  // "???" lets any bytes through, PNM among them.
+  // "???" and files let any bytes through, PNM among them.
   if (!zor_hasPnmNumbersInRange(bytes, size)) {
-    ZOR_LOG_WARN("Unable to load image (format:%s) from data: a pnm header number is out of range",
-                 p_format.getData());
+    ZOR_LOG_WARN("Unable to load image %s: a pnm header number is out of range", prefix);
     return nullptr;
   }
   if (!zor_hasJpegHuffmanTablesInRange(bytes, size)) {
-    ZOR_LOG_WARN("Unable to load image (format:%s) from data: a jpeg Huffman table has more than 256 codes",
-                 p_format.getData());
+    ZOR_LOG_WARN("Unable to load image %s: a jpeg Huffman table has more than 256 codes", prefix);
     return nullptr;
   }
   Array<unsigned char> withoutEmptyIdat;
@@ -39,8 +49,7 @@ IObject* stbLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
     size = withoutEmptyIdat.getSize();
   }
   if (size > static_cast<size_t>(INT_MAX)) {
-    ZOR_LOG_WARN("Unable to load image (format:%s) from data of %zu bytes: more than the decoder reads",
-                 p_format.getData(), size);
+    ZOR_LOG_WARN("Unable to load image %s of %zu bytes: more than the decoder reads", prefix, size);
     return nullptr;
   }
   const int length = static_cast<int>(size);
@@ -48,23 +57,21 @@ IObject* stbLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
   int height = 0;
   int channels = 0;
   if (stbi_info_from_memory(bytes, length, &width, &height, &channels) == 0) {
-    ZOR_LOG_WARN("Unable to load image (format:%s) from data with error:%s", p_format.getData(),
-                 stbi_failure_reason());
+    ZOR_LOG_WARN("Unable to load image %s with error:%s", prefix, stbi_failure_reason());
     return nullptr;
   }
   if (!zor_isDecodedImageSizeAllowed(static_cast<uint64_t>(width), static_cast<uint64_t>(height))) {
-    ZOR_LOG_WARN("Unable to load image (format:%s) from data: %dx%d pixels exceed the limit of %ux%u",
-                 p_format.getData(), width, height, ZOR_MAX_DECODED_IMAGE_SIDE, ZOR_MAX_DECODED_IMAGE_SIDE);
+    ZOR_LOG_WARN("Unable to load image %s: %dx%d pixels exceed the limit of %ux%u", prefix, width, height,
+                 ZOR_MAX_DECODED_IMAGE_SIDE, ZOR_MAX_DECODED_IMAGE_SIDE);
     return nullptr;
   }
   unsigned char* pixels = stbi_load_from_memory(bytes, length, &width, &height, &channels, 0);
   if (pixels == nullptr) {
-    ZOR_LOG_WARN("Unable to load image (format:%s) from data with error:%s", p_format.getData(),
-                 stbi_failure_reason());
+    ZOR_LOG_WARN("Unable to load image %s with error:%s", prefix, stbi_failure_reason());
     return nullptr;
   }
   if (channels < 1 || channels > 4) {
-    ZOR_LOG_WARN("Unable to load unsupported number of channels:%d from data", channels);
+    ZOR_LOG_WARN("Unable to load unsupported number of channels:%d %s", channels, p_source.m_origin.getData());
     stbi_image_free(pixels);
     return nullptr;
   }
@@ -74,41 +81,54 @@ IObject* stbLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
   return image;
 }
 
-IObject* stbLoadImageFromFile(VariableTypeEnum, const String& p_fileName, const String&, IDataFormatInfo*) {
-  FILE* file = fopen(p_fileName.getData(), "rb");
+// The whole file, or false with the reason in p_error. Files beyond what the decoder reads are
+// refused before they are read.
+bool_t readWholeFile(const String& p_fileName, Array<unsigned char>& p_bytes, const char*& p_error) {
+  FILE* file = fopen(p_fileName.getData(), "rbe");
   if (file == nullptr) {
-    ZOR_LOG_WARN("Unable to load image from file:%s with error:%s", p_fileName.getData(), "can't fopen");
-    return nullptr;
+    p_error = "can't fopen";
+    return FALSE;
   }
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  unsigned char* pixels = nullptr;
-  // stbi_info_from_file puts the file back where it found it, so the load reads it from the start.
-  if (stbi_info_from_file(file, &width, &height, &channels) == 0) {
-    ZOR_LOG_WARN("Unable to load image from file:%s with error:%s", p_fileName.getData(), stbi_failure_reason());
-  } else if (!zor_isDecodedImageSizeAllowed(static_cast<uint64_t>(width), static_cast<uint64_t>(height))) {
-    ZOR_LOG_WARN("Unable to load image from file:%s: %dx%d pixels exceed the limit of %ux%u", p_fileName.getData(),
-                 width, height, ZOR_MAX_DECODED_IMAGE_SIDE, ZOR_MAX_DECODED_IMAGE_SIDE);
-  } else {
-    pixels = stbi_load_from_file(file, &width, &height, &channels, 0);
-    if (pixels == nullptr) {
-      ZOR_LOG_WARN("Unable to load image from file:%s with error:%s", p_fileName.getData(), stbi_failure_reason());
+  bool_t read = FALSE;
+  p_error = "can't read";
+  if (fseek(file, 0, SEEK_END) == 0) {
+    const long end = ftell(file);
+    if (end > static_cast<long>(INT_MAX)) {
+      p_error = "more bytes than the decoder reads";
+    } else if (end >= 0 && fseek(file, 0, SEEK_SET) == 0 && p_bytes.resize(static_cast<size_t>(end))) {
+      read = end == 0 || fread(p_bytes.getData(), 1, static_cast<size_t>(end), file) == static_cast<size_t>(end);
     }
   }
   fclose(file);
-  if (pixels == nullptr) {
+  return read;
+}
+
+}  // namespace
+
+IObject* stbLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_data, const String& p_format,
+                              IDataFormatInfo*) {
+  if (p_format.getLength() == 0) {
     return nullptr;
   }
-  if (channels < 1 || channels > 4) {
-    ZOR_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", channels, p_fileName.getData());
-    stbi_image_free(pixels);
+  LoadSource source;
+  String::newFormatted(source.m_prefix, "(format:%s) from data", p_format.getData());
+  source.m_origin = String("from data");
+  return decodeGuarded(p_data.getData(), p_data.getSize(), &p_format, source);
+}
+
+// A file passes the same checks as bytes from a peer: the decoder's faults do not care where the
+// bytes were read from.
+IObject* stbLoadImageFromFile(VariableTypeEnum, const String& p_fileName, const String&, IDataFormatInfo*) {
+  Array<unsigned char> bytes;
+  const char* error = nullptr;
+  if (!readWholeFile(p_fileName, bytes, error)) {
+    ZOR_LOG_WARN("Unable to load image from file:%s with error:%s", p_fileName.getData(), error);
     return nullptr;
   }
-  IObject* image =
-      createImageFromDecodedPixels(static_cast<uint32_t>(width), static_cast<uint32_t>(height), channels, pixels);
-  stbi_image_free(pixels);
-  return image;
+  LoadSource source;
+  String::newFormatted(source.m_prefix, "from file:%s", p_fileName.getData());
+  source.m_origin = source.m_prefix;
+  return decodeGuarded(bytes.getData(), bytes.getSize(), nullptr, source);
 }
 
 }  // namespace zor

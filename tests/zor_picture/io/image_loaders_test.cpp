@@ -245,6 +245,8 @@ TEST_F(ImageLoaders, AnEmptyFormatNameIsRefusedWithoutALine) {
 
 TEST_F(ImageLoaders, FilesAreRefusedWhenMissingOversizedOrCut) {
   const Bytes qoi = readFile(fixturePath("rgb.qoi"));
+  // A file passes the guards against the decoder's faults as bytes from a peer do.
+  zor_image_io_test::writeFile(scratch("huffman.jpg"), readFile(fixturePath("huffman_overcount.jpg")));
   zor_image_io_test::writeFile(scratch("big.qoi"), patched32(patched32(qoi, 4, 20000), 8, 20000));
   zor_image_io_test::writeFile(scratch("big.png"), patched32(patched32(readFile(fixturePath("gray.png")), 16, 20000), 20, 20000));
   zor_image_io_test::writeFile(scratch("cut.qoi"), Bytes(qoi.begin(), qoi.end() - 3));
@@ -268,6 +270,8 @@ TEST_F(ImageLoaders, FilesAreRefusedWhenMissingOversizedOrCut) {
       {scratch("cut.qoi"), "Unable to load image from file:" + scratch("cut.qoi") + ": 27 bytes cannot hold a 2x1 qoi image"},
       {scratch("long.qoi"),
        "Unable to load image from file:" + scratch("long.qoi") + ": 200 bytes cannot hold a 2x1 qoi image"},
+      {scratch("huffman.jpg"),
+       "Unable to load image from file:" + scratch("huffman.jpg") + ": a jpeg Huffman table has more than 256 codes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_path);
