@@ -359,6 +359,22 @@ class Array : public ArrayBase {
     enterDefaultState();
   }
 
+  // Takes p_data, p_capacity constructed elements from allocNewArray<T> through p_allocator, as
+  // its owned buffer of p_size elements, in place of the buffer it held; model and allocator
+  // stay. The array frees the block as its own, so p_allocator must be the array's. Refused, the
+  // block staying the caller's, for a null block, a size beyond the capacity, another allocator,
+  // or an array whose size cannot change (bound data, the doubling step under condition 1).
+  virtual bool_t adoptBuffer(T* p_data, size_t p_size, size_t p_capacity, const Allocator* p_allocator) {
+    if (p_data == nullptr || p_size > p_capacity || p_allocator != m_allocator || !canChangeSize()) {
+      return FALSE;
+    }
+    releaseOwnedBuffer();
+    m_data = p_data;
+    m_size = p_size;
+    m_allocatedSize = p_capacity;
+    return TRUE;
+  }
+
   // Moves an owning array between conditions 1 and 6; bound data refuses. The buffer is not
   // touched: the model applies from the next size change.
   virtual bool_t setAllocationModel(unsigned int p_condition, unsigned int p_step) {

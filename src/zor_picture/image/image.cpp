@@ -149,6 +149,34 @@ void ImageLevel::init(uint32_t p_width, uint32_t p_height, uint32_t p_pitch, Pix
   }
 }
 
+bool_t ImageLevel::adoptPixels(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format,
+                               ColorSpaceEnum p_colorSpace, uint8_t* p_pixels, uint64_t p_size, uint64_t p_capacity,
+                               const Allocator* p_allocator) {
+  PixelFormatDescriptor descriptor;
+  if (!zor_getPixelFormatDescriptor(p_format, descriptor)) {
+    ZOR_LOG_WARN("Unable to adopt pixels: format has invalid descriptor");
+    return FALSE;
+  }
+  const uint32_t pitch = zor_getDefaultImagePitch(p_width, descriptor.m_bitsPerPixel);
+  const uint64_t size = pitch == 0 ? 0 : zor_getImageDataSize(p_height, pitch, descriptor);
+  if (pitch == 0 || p_size != size) {
+    ZOR_LOG_WARN("Unable to adopt pixels: %llu bytes are not the %llu bytes of a %ux%u image",
+                 static_cast<unsigned long long>(p_size), static_cast<unsigned long long>(size), p_width, p_height);
+    return FALSE;
+  }
+  if (!m_data.adoptBuffer(p_pixels, static_cast<size_t>(p_size), static_cast<size_t>(p_capacity), p_allocator)) {
+    ZOR_LOG_WARN("Unable to adopt pixels: the image's pixel array cannot own the block");
+    return FALSE;
+  }
+  m_format = p_format;
+  m_colorSpace = p_colorSpace;
+  setUpPalette(descriptor.m_isPaletted, descriptor.m_bitsPerPixel, PixelFormatEnum::NONE, 0);
+  m_width = p_width;
+  m_height = p_height;
+  m_pitch = pitch;
+  return TRUE;
+}
+
 void ImageLevel::bindFixedSizeData(void* p_data, uint32_t p_width, uint32_t p_height, uint32_t p_pitch,
                                    PixelFormatEnum p_format, PixelFormatEnum p_paletteFormat,
                                    uint32_t p_paletteIndices) {

@@ -52,6 +52,13 @@ struct ImageLevel {
             ColorSpaceEnum p_colorSpace, PixelFormatEnum p_paletteFormat, uint32_t p_paletteIndices);
   void bindFixedSizeData(void* p_data, uint32_t p_width, uint32_t p_height, uint32_t p_pitch, PixelFormatEnum p_format,
                          PixelFormatEnum p_paletteFormat, uint32_t p_paletteIndices);
+  // Describes the image as init does with the default pitch and no palette, and takes the
+  // p_size bytes at p_pixels (a block of p_capacity bytes from allocNewArray through
+  // p_allocator) as its owned pixel bytes. Refused, with the image unchanged and the block the
+  // caller's, when p_size is not the size init gives or the pixel array cannot adopt the block
+  // (bound bytes, another allocator).
+  bool_t adoptPixels(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format, ColorSpaceEnum p_colorSpace,
+                     uint8_t* p_pixels, uint64_t p_size, uint64_t p_capacity, const Allocator* p_allocator);
   // The palette of an indexed format with a palette format and at most 16 bits per pixel is
   // created or re-initialised; a format that is not indexed drops it.
   void setUpPalette(bool_t p_isPaletted, uint32_t p_bitsPerPixel, PixelFormatEnum p_paletteFormat,
@@ -87,6 +94,12 @@ class Image : public ObjectLevelT<Image, ObjectT<IImage>, ImageLevel> {
   void init(uint32_t p_width, uint32_t p_height, uint32_t p_pitch, PixelFormatEnum p_format,
             ColorSpaceEnum p_colorSpace, PixelFormatEnum p_paletteFormat, uint32_t p_paletteIndices) override {
     getLevel().init(p_width, p_height, p_pitch, p_format, p_colorSpace, p_paletteFormat, p_paletteIndices);
+  }
+  // See ImageLevel::adoptPixels; IImage has no slot for it.
+  bool_t adoptPixels(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format, ColorSpaceEnum p_colorSpace,
+                     uint8_t* p_pixels, uint64_t p_size, uint64_t p_capacity, const Allocator* p_allocator) {
+    return getLevel().adoptPixels(p_width, p_height, p_format, p_colorSpace, p_pixels, p_size, p_capacity,
+                                  p_allocator);
   }
   // The colour space is not taken: a frame bound over new memory keeps the colour space it had.
   void bindFixedSizeData(void* p_data, uint32_t p_width, uint32_t p_height, uint32_t p_pitch,

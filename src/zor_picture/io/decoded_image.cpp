@@ -3,10 +3,13 @@
 #include <cstring>
 
 #include "zor_common/base/log.h"
+#include "zor_common/containers/allocator.h"
+#include "zor_common/containers/typed_buffer.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/i_image.h"
+#include "zor_picture/image/image.h"
 
 namespace zor {
 
@@ -53,6 +56,30 @@ IObject* createImageFromDecodedPixels(uint32_t p_width, uint32_t p_height, int p
     destination += pitch;
   }
   return newImage;
+}
+
+IObject* createImageFromDecodedBlock(uint32_t p_width, uint32_t p_height, int p_channels, unsigned char* p_block) {
+  const uint64_t rowBytes = uint64_t{p_width} * static_cast<uint64_t>(p_channels);
+  const uint64_t blockSize = rowBytes * p_height;
+  const PixelFormatEnum format = formatOfChannels(p_channels);
+  PixelFormatDescriptor descriptor;
+  // Only rows that already sit at the pitch init would give can be the image's bytes as they are.
+  if (zor_getPixelFormatDescriptor(format, descriptor) &&
+      zor_getDefaultImagePitch(p_width, descriptor.m_bitsPerPixel) == rowBytes) {
+    static const String s_emptyTypeName;
+    IObject* created = zor_createObjectFromGUIDAndTypeName(ZOR_IMAGE_CLASS_GUID, s_emptyTypeName);
+    Image* image = created != nullptr ? dynamic_cast<Image*>(created) : nullptr;
+    if (image != nullptr && image->adoptPixels(p_width, p_height, format, ColorSpaceEnum::RGB, p_block, blockSize,
+                                               blockSize, getAllocator())) {
+      return image;
+    }
+    if (created != nullptr) {
+      created->release();
+    }
+  }
+  IObject* image = createImageFromDecodedPixels(p_width, p_height, p_channels, p_block);
+  freeNewArray(getAllocator(), p_block, blockSize);
+  return image;
 }
 
 }  // namespace zor

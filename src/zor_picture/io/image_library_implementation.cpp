@@ -3,6 +3,7 @@
 // allocation of the process.
 #include <cstddef>
 
+#include "zor_common/containers/typed_buffer.h"
 #include "zor_common/memory/heap.h"
 
 namespace zor_image_libraries {
@@ -19,8 +20,10 @@ inline void* reallocate(void* p_block, size_t p_size) { return zor_tryRealloc(p_
 #define STBIW_MALLOC(p_size) zor_image_libraries::allocate(p_size)
 #define STBIW_REALLOC(p_block, p_size) zor_image_libraries::reallocate((p_block), (p_size))
 #define STBIW_FREE(p_block) zor_free(p_block)
-#define QOI_MALLOC(p_size) zor_image_libraries::allocate(p_size)
-#define QOI_FREE(p_block) zor_free(p_block)
+// The QOI codec's blocks are byte arrays of the default allocator, so a decoded picture can become
+// an image's pixel array, which frees it as its own (decoded_image.h).
+#define QOI_MALLOC(p_size) zor::allocNewArray<unsigned char>(zor::getAllocator(), (p_size))
+#define QOI_FREE(p_block) zor::freeArray(zor::getAllocator(), (p_block))
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION

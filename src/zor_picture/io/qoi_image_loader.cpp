@@ -136,9 +136,9 @@ IObject* decodeQoi(const QoiSource& p_source, const unsigned char* p_bytes, size
     p_source.logFailure();
     return nullptr;
   }
-  IObject* image = createImageFromDecodedPixels(description.width, description.height, description.channels, pixels);
-  zor_free(pixels);
-  return image;
+  // The codec allocates its pixels as a byte array does (image_library_implementation.cpp), so
+  // the image can keep them instead of copying.
+  return createImageFromDecodedBlock(description.width, description.height, description.channels, pixels);
 }
 
 }  // namespace

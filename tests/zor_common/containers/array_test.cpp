@@ -707,6 +707,87 @@ TEST_F(ArrayTest, UnbindDataHandsTheBufferOver) {
   EXPECT_EQ(Counted::live(), 0);
 }
 
+TEST_F(ArrayTest, AdoptedBufferIsOwnedAndResizedAsTheArraysOwn) {
+  {
+    Array<Counted> array;
+    array.setAllocatorUnsafe(&m_counting);
+    array.setAllocationModel(GROW_ONLY, POWER_OF_TWO);
+    array.pushBack(Counted(1));
+    Counted* block = zor::allocNewArray<Counted>(&m_counting, 6);
+    block[4].m_value = 44;
+    ASSERT_TRUE(array.adoptBuffer(block, 5, 6, &m_counting));
+    EXPECT_EQ(CountingAllocator::s_frees, 1);  // the buffer held before went back
+    EXPECT_EQ(array.getData(), block);
+    EXPECT_EQ(array.getSize(), 5u);
+    EXPECT_EQ(array.getAllocatedSize(), 6u);
+    EXPECT_EQ(array.getAllocCondition(), GROW_ONLY);  // the model stays
+    // Within the adopted capacity the grow-only model keeps the block.
+    array.pushBack(Counted(55));
+    EXPECT_EQ(array.getData(), block);
+    // Past it the contents move to a buffer of the array's own, and the adopted one is freed.
+    ASSERT_TRUE(array.resize(9));
+    EXPECT_NE(array.getData(), block);
+    EXPECT_EQ(CountingAllocator::s_frees, 2);
+    EXPECT_EQ(array[4].m_value, 44);
+    EXPECT_EQ(array[5].m_value, 55);
+  }
+  EXPECT_EQ(CountingAllocator::s_frees, 3);
+  EXPECT_EQ(Counted::live(), 0);
+}
+
+TEST_F(ArrayTest, AdoptedByteBufferShrinksUnderTheDefaultModel) {
+  Array<unsigned char> array;
+  unsigned char* block = zor::allocNewArray<unsigned char>(zor::getAllocator(), 100);
+  memset(block, 7, 100);
+  ASSERT_TRUE(array.adoptBuffer(block, 100, 100, zor::getAllocator()));
+  // 100 is no power-of-two capacity: the next size change replaces the block.
+  ASSERT_TRUE(array.resize(3));
+  EXPECT_EQ(array.getAllocatedSize(), 4u);
+  EXPECT_EQ(array[2], 7);
+  array.clear();
+  EXPECT_EQ(array.getData(), nullptr);
+}
+
+TEST_F(ArrayTest, AdoptionIsRefusedWhereTheArrayCannotOwnTheBlock) {
+  struct Case {
+    const char* name;
+    size_t size;
+    size_t capacity;
+    bool otherAllocator;
+    bool bound;
+    unsigned int step;
+  };
+  const Case cases[] = {
+      {"size beyond the capacity", 5, 4, false, false, POWER_OF_TWO},
+      {"another allocator", 4, 4, true, false, POWER_OF_TWO},
+      {"bound data", 4, 4, false, true, POWER_OF_TWO},
+      {"doubling step refuses size changes", 4, 4, false, false, DOUBLE},
+  };
+  for (const Case& testCase : cases) {
+    Counted kept[2];
+    kept[0].m_value = 9;
+    Array<Counted> array;
+    array.setAllocatorUnsafe(&m_counting);
+    if (testCase.bound) {
+      array.bindFixedSizeData(kept, 2);
+    } else {
+      array.pushBack(kept[0]);
+      array.setAllocationModel(FOLLOW, testCase.step);
+    }
+    Counted* held = array.getData();
+    Counted* block = zor::allocNewArray<Counted>(&m_counting, testCase.capacity);
+    EXPECT_FALSE(array.adoptBuffer(block, testCase.size, testCase.capacity,
+                                   testCase.otherAllocator ? zor::getAllocator() : &m_counting))
+        << testCase.name;
+    EXPECT_EQ(array.getData(), held) << testCase.name;
+    EXPECT_EQ(array[0].m_value, 9) << testCase.name;
+    // Still the caller's block.
+    zor::freeNewArray(&m_counting, block, testCase.capacity);
+  }
+  EXPECT_FALSE(Array<Counted>().adoptBuffer(nullptr, 0, 4, zor::getAllocator()));
+  EXPECT_EQ(Counted::live(), 0);
+}
+
 TEST_F(ArrayTest, CopyOwnsItsBufferInTheDefaultModel) {
   char buffer[3] = {'a', 'b', 'c'};
   Array<char> bound;
