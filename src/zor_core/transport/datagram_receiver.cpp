@@ -243,7 +243,7 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
   }
   const uint64_t capacity = p_datagramSize - ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
   for (;;) {
-    if (m_current == nullptr && m_bytesLeft == 0 && p_channel.receivesScattered() && predictedMessage() != nullptr) {
+    if (p_channel.receivesScattered() && canPredict()) {
       const int predicted = receivePredicted(p_channel, capacity, p_limits, p_message);
       if (predicted != 1) {
         return predicted == 0 || predicted == 2 ? TRUE : FALSE;
@@ -343,71 +343,141 @@ DataMessage* DatagramReceiver::predictedMessage() {
   return partial != m_partialMessages.end() ? partial->m_second : nullptr;
 }
 
+bool_t DatagramReceiver::canPredict() {
+  if (m_current != nullptr) {
+    // Inside a datagram's data: worth it while its section has more after it.
+    const bool_t body = m_header.m_messageSection == 0;
+    return m_bytesLeft > 0 &&
+           m_header.m_datagramID + 1 < (body ? m_current->m_bodyDatagramCount : m_current->m_payloadDatagramCount);
+  }
+  return predictedMessage() != nullptr;
+}
+
 int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_capacity,
                                        const TransportLimits& p_limits, DataMessage*& p_message) {
-  DataMessage* message = predictedMessage();
+  // The receive goes on where the last one stopped: inside a datagram's data, inside a header, or
+  // at a header's start.
+  const bool_t insideData = m_current != nullptr;
+  const size_t headerLeft = !insideData ? static_cast<size_t>(m_bytesLeft) : 0;
+  DataMessage* message = insideData ? m_current : predictedMessage();
   ZOR_ASSERT(message != nullptr);
-  const bool_t body = m_predictedSection == 0;
+  const uint8_t sectionID = insideData ? m_header.m_messageSection : m_predictedSection;
+  const bool_t body = sectionID == 0;
   const uint64_t sectionSize = body ? message->getBodySize() : message->getPayloadSize();
-  const uint32_t done = body ? message->m_bodyDatagramsDone : message->m_payloadDatagramsDone;
+  const uint32_t first = (body ? message->m_bodyDatagramsDone : message->m_payloadDatagramsDone) + (insideData ? 1 : 0);
   const uint32_t count = body ? message->m_bodyDatagramCount : message->m_payloadDatagramCount;
   unsigned char* section = body ? message->getBody() : message->getPayload();
   if (m_predictedHeaders == nullptr) {
     m_predictedHeaders =
         static_cast<unsigned char*>(zor_malloc(MAX_PREDICTED_DATAGRAMS * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE));
     m_predictedPieces =
-        static_cast<SocketReceiveBuffer*>(zor_malloc(2 * MAX_PREDICTED_DATAGRAMS * sizeof(SocketReceiveBuffer)));
+        static_cast<SocketReceiveBuffer*>(zor_malloc((2 * MAX_PREDICTED_DATAGRAMS + 1) * sizeof(SocketReceiveBuffer)));
   }
+  size_t pieceCount = 0;
+  uint64_t bytes = 0;
+  if (insideData) {
+    m_predictedPieces[pieceCount++] = {m_position, static_cast<size_t>(m_bytesLeft)};
+    bytes += m_bytesLeft;
+  }
+  const size_t firstPair = pieceCount;
   // Only places of this section that no datagram has filled yet.
   size_t predicted = 0;
-  uint64_t bytes = 0;
-  while (done + predicted < count && predicted < m_predictionLimit && bytes < MAX_PREDICTED_BYTES) {
-    const uint64_t offset = (done + predicted) * p_capacity;
+  while (first + predicted < count && predicted < m_predictionLimit && bytes < MAX_PREDICTED_BYTES) {
+    const uint64_t offset = (first + predicted) * p_capacity;
     const uint64_t size = sectionSize - offset < p_capacity ? sectionSize - offset : p_capacity;
-    m_predictedPieces[2 * predicted] = {m_predictedHeaders + predicted * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE,
-                                        ZOR_MESSAGE_DATAGRAM_HEADER_SIZE};
-    m_predictedPieces[2 * predicted + 1] = {section + offset, static_cast<size_t>(size)};
-    bytes += ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + size;
+    if (predicted == 0 && headerLeft > 0) {
+      m_predictedPieces[pieceCount++] = {m_position, headerLeft};
+    } else {
+      m_predictedPieces[pieceCount++] = {m_predictedHeaders + predicted * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE,
+                                         ZOR_MESSAGE_DATAGRAM_HEADER_SIZE};
+    }
+    m_predictedPieces[pieceCount++] = {section + offset, static_cast<size_t>(size)};
+    bytes += m_predictedPieces[pieceCount - 2].m_size + size;
     ++predicted;
   }
   ZOR_ASSERT(predicted > 0);
   size_t received = 0;
-  if (!p_channel.receiveScattered(m_predictedPieces, 2 * predicted, received)) {
-    if (checkPendingData(p_channel)) {
-      ZOR_LOG_DEBUG("Unable to receive bytes for the next datagrams of a %s", sectionName(m_predictedSection));
+  if (!p_channel.receiveScattered(m_predictedPieces, pieceCount, received)) {
+    if (!checkPendingData(p_channel)) {
+      return -1;
     }
+    ZOR_LOG_DEBUG("Unable to receive bytes for the next datagrams of a %s", sectionName(sectionID));
+    if (insideData) {
+      dropMessage(m_current);
+      m_current->release();
+      m_current = nullptr;
+    }
+    m_position = nullptr;
+    m_bytesLeft = 0;
     return -1;
   }
   if (received == 0) {
     return checkPendingData(p_channel) ? 0 : -1;
   }
   size_t used = 0;
-  for (size_t k = 0; k < predicted; ++k) {
-    const unsigned char* headerBytes = m_predictedHeaders + k * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
-    bool_t matches = received - used >= ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
-    if (matches) {
-      zor_decodeDatagramHeader(headerBytes, m_header);
-      matches = m_header.m_messageID == message->m_messageID && m_header.m_messageSection == m_predictedSection &&
-                m_header.m_datagramID == done + k;
+  if (insideData) {
+    used = received < m_bytesLeft ? received : static_cast<size_t>(m_bytesLeft);
+    m_position += used;
+    m_bytesLeft -= used;
+    if (m_bytesLeft > 0) {
+      return 1;
     }
-    if (!matches) {
-      // From this header on the bytes are the channel's again, in the order they came.
-      p_channel.giveBack(m_predictedPieces + 2 * k, 2 * (predicted - k), received - used);
-      if (received - used >= ZOR_MESSAGE_DATAGRAM_HEADER_SIZE) {
-        // Streams that take turns would have most of a long prediction copied back: predict
-        // little until the guesses come true again.
-        m_predictionLimit = k == 0 ? 1 : (2 * k < MAX_PREDICTED_DATAGRAMS ? 2 * k : MAX_PREDICTED_DATAGRAMS);
+    const int completed = completeDatagram(p_channel, p_message);
+    if (completed != 0) {
+      // A message is whole only at its last datagram, after which nothing was predicted.
+      ZOR_ASSERT(completed < 0 || used == received);
+      return completed < 0 ? -1 : 2;
+    }
+  }
+  for (size_t k = 0; k < predicted; ++k) {
+    SocketReceiveBuffer* pair = m_predictedPieces + firstPair + 2 * k;
+    const bool_t inHeaderBytes = k == 0 && headerLeft > 0;
+    const size_t headerSize = pair[0].m_size;
+    if (received - used < headerSize) {
+      // Cut short inside a header: what came is the header in progress, the rest comes later.
+      const size_t got = received - used;
+      if (inHeaderBytes) {
+        m_position += got;
+        m_bytesLeft -= got;
+      } else {
+        memcpy(m_headerBytes, pair[0].m_data, got);
+        m_position = m_headerBytes + got;
+        m_bytesLeft = ZOR_MESSAGE_DATAGRAM_HEADER_SIZE - got;
       }
       return 1;
     }
-    memcpy(m_headerBytes, headerBytes, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE);
-    used += ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
+    const unsigned char* headerBytes = inHeaderBytes ? m_headerBytes : static_cast<unsigned char*>(pair[0].m_data);
+    DatagramHeader header;
+    zor_decodeDatagramHeader(headerBytes, header);
+    if (header.m_messageID != message->m_messageID || header.m_messageSection != sectionID ||
+        header.m_datagramID != first + k) {
+      // From this header on the bytes are the channel's again, in the order they came.
+      size_t size = received - used;
+      if (inHeaderBytes) {
+        pair[0] = {m_headerBytes, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE};
+        size += ZOR_MESSAGE_DATAGRAM_HEADER_SIZE - headerSize;
+      }
+      p_channel.giveBack(pair, 2 * (predicted - k), size);
+      m_position = nullptr;
+      m_bytesLeft = 0;
+      // Streams that take turns would have most of a long prediction copied back: predict
+      // little until the guesses come true again.
+      m_predictionLimit = k == 0 ? 1 : (2 * k < MAX_PREDICTED_DATAGRAMS ? 2 * k : MAX_PREDICTED_DATAGRAMS);
+      return 1;
+    }
+    if (!inHeaderBytes) {
+      memcpy(m_headerBytes, headerBytes, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE);
+    }
+    m_header = header;
+    used += headerSize;
+    m_position = nullptr;
+    m_bytesLeft = 0;
     if (!checkDatagram(p_channel, p_capacity, p_limits)) {
       return -1;
     }
     // The checks put this datagram exactly where its data was received.
-    ZOR_ASSERT(m_current == message && m_header.m_dataSize == m_predictedPieces[2 * k + 1].m_size);
-    m_dataStart = static_cast<unsigned char*>(m_predictedPieces[2 * k + 1].m_data);
+    ZOR_ASSERT(m_current == message && m_header.m_dataSize == pair[1].m_size);
+    m_dataStart = static_cast<unsigned char*>(pair[1].m_data);
     const size_t arrived = received - used < m_header.m_dataSize ? received - used : m_header.m_dataSize;
     used += arrived;
     if (arrived < m_header.m_dataSize) {
@@ -416,13 +486,9 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
       return 1;
     }
     const int completed = completeDatagram(p_channel, p_message);
-    if (completed < 0) {
-      return -1;
-    }
-    if (completed > 0) {
-      // The section is whole, so this was the last predicted datagram.
-      ZOR_ASSERT(used == received);
-      return 2;
+    if (completed != 0) {
+      ZOR_ASSERT(completed < 0 || used == received);
+      return completed < 0 ? -1 : 2;
     }
   }
   if (predicted == m_predictionLimit) {

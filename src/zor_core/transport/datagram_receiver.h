@@ -10,8 +10,9 @@
 // receiver predicts that the next datagrams continue that section and asks for them in one
 // receive: each header into a slot of its own, each data part straight into its place. Every
 // header is then checked in order as any other; a matching one keeps its data in place, and at the
-// first that does not match (another message or section, or a header cut short) everything from
-// it on goes back to the channel to be read the ordinary way. A mispredicted write only ever lands
+// first that does not match (another message or section) everything from it on goes back to the
+// channel to be read the ordinary way; a receive that ends inside a header or inside data leaves
+// the next prediction to go on from there. A mispredicted write only ever lands
 // in a not yet received place of that same section, which its true datagram overwrites later.
 #pragma once
 
@@ -64,6 +65,9 @@ class DatagramReceiver {
   int completeDatagram(DatagramChannel& p_channel, DataMessage*& p_message);
   // The message the next datagram is predicted to continue, or null.
   DataMessage* predictedMessage();
+  // Whether the next receive can be a prediction: inside data with more of its section to come,
+  // or before or inside a header that the last datagram's section is predicted to go on with.
+  bool_t canPredict();
   // One receive of the predicted datagrams and the checks of what came. -1 failed (refused or the
   // channel failed), 0 nothing more for now, 1 go on the ordinary way, 2 a message handed over.
   int receivePredicted(DatagramChannel& p_channel, uint64_t p_capacity, const TransportLimits& p_limits,
