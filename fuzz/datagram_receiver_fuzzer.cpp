@@ -2,7 +2,8 @@
 // complete messages within the limits or a refusal that closes the connection once and keeps the
 // receiver failed; nothing is written outside a message (the sanitizers watch). The first byte
 // chooses how the bytes arrive and whether the checksums are made right first, so the fuzzer
-// reaches the checks behind them; the second byte chooses the datagram size.
+// reaches the checks behind them, and whether receives scatter, so predicted datagrams are checked
+// as well; the second byte chooses the datagram size.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,6 +27,12 @@ class BufferChannel : public zor::DatagramChannel {
   zor::bool_t sendAll(const void*, size_t) override { return TRUE; }
   zor::bool_t receiveSome(void* p_data, size_t p_size, size_t& p_done) override {
     p_done = 0;
+    if (!m_givenBack.empty()) {
+      p_done = p_size < m_givenBack.size() ? p_size : m_givenBack.size();
+      memcpy(p_data, m_givenBack.data(), p_done);
+      m_givenBack.erase(m_givenBack.begin(), m_givenBack.begin() + static_cast<std::ptrdiff_t>(p_done));
+      return TRUE;
+    }
     if (m_pause) {
       m_pause = false;
       return TRUE;
@@ -42,6 +49,34 @@ class BufferChannel : public zor::DatagramChannel {
     m_pause = true;
     return TRUE;
   }
+  zor::bool_t receivesScattered() const override { return m_scatters && m_givenBack.empty(); }
+  zor::bool_t receiveScattered(const zor::SocketReceiveBuffer* p_pieces, size_t p_count, size_t& p_done) override {
+    size_t total = 0;
+    for (size_t i = 0; i < p_count; ++i) {
+      total += p_pieces[i].m_size;
+    }
+    std::vector<unsigned char> joined(total);
+    if (!receiveSome(joined.data(), total, p_done)) {
+      return FALSE;
+    }
+    size_t at = 0;
+    for (size_t i = 0; i < p_count && at < p_done; ++i) {
+      const size_t size = p_pieces[i].m_size < p_done - at ? p_pieces[i].m_size : p_done - at;
+      memcpy(p_pieces[i].m_data, joined.data() + at, size);
+      at += size;
+    }
+    return TRUE;
+  }
+  void giveBack(const zor::SocketReceiveBuffer* p_pieces, size_t p_count, size_t p_size) override {
+    ZOR_FUZZ_CHECK(m_givenBack.empty());
+    for (size_t i = 0; i < p_count && p_size > 0; ++i) {
+      const size_t size = p_pieces[i].m_size < p_size ? p_pieces[i].m_size : p_size;
+      const unsigned char* bytes = static_cast<const unsigned char*>(p_pieces[i].m_data);
+      m_givenBack.insert(m_givenBack.end(), bytes, bytes + size);
+      p_size -= size;
+    }
+    ZOR_FUZZ_CHECK(p_size == 0);
+  }
   void closeConnection() override { ++m_closeCount; }
 
   const std::vector<unsigned char>& m_bytes;
@@ -49,6 +84,8 @@ class BufferChannel : public zor::DatagramChannel {
   size_t m_position = 0;
   bool m_pause = false;
   int m_closeCount = 0;
+  bool m_scatters = false;
+  std::vector<unsigned char> m_givenBack;
 };
 
 // Sets both checksums of every datagram the bytes hold, as a sender would have.
@@ -87,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     repairChecksums(bytes);
   }
   BufferChannel channel(bytes, PIECES[(mode >> 1) & 7]);
+  channel.m_scatters = (mode & 16) != 0;
   zor::TransportLimits limits;
   limits.m_maxSectionSize = 1 << 20;
   limits.m_maxPartialMessagesPerStream = 2;

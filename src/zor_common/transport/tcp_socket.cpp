@@ -164,7 +164,9 @@ bool_t TCPSocket::receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t
   if (p_done != nullptr) {
     *p_done = 0;
   }
-  constexpr size_t MAX_PIECES = 64;
+  // The system's own limit on pieces per call; a receiver that predicts where many datagrams go
+  // asks for hundreds.
+  constexpr size_t MAX_PIECES = 1024;
   iovec pieces[MAX_PIECES];
   size_t count = 0;
   size_t total = 0;

@@ -32,6 +32,18 @@ class DatagramChannel {
   virtual bool_t receiveInPlace(void* p_data, size_t p_size, size_t& p_done) {
     return receiveSome(p_data, p_size, p_done);
   }
+  // True where one receive can put the arriving bytes into several pieces as they stand on the
+  // wire and the channel holds no bytes of its own still to hand out; here never.
+  virtual bool_t receivesScattered() const { return FALSE; }
+  // At most one receive of up to the pieces' bytes, filling them in order, p_done counting across
+  // them; only where receivesScattered. Here the first piece alone, through receiveSome.
+  virtual bool_t receiveScattered(const SocketReceiveBuffer* p_pieces, size_t p_count, size_t& p_done) {
+    p_done = 0;
+    return p_count == 0 ? TRUE : receiveSome(p_pieces[0].m_data, p_pieces[0].m_size, p_done);
+  }
+  // Takes back the first p_size bytes of the pieces, in order, as bytes not yet handed out: the
+  // next receives return them first. Called with nothing of the channel's own left to hand out.
+  virtual void giveBack(const SocketReceiveBuffer* p_pieces, size_t p_count, size_t p_size) = 0;
   // Ends the connection in both directions: the peer broke the protocol.
   virtual void closeConnection() = 0;
 };

@@ -3,6 +3,7 @@
 #include <cinttypes>
 
 #include "zor_common/base/log.h"
+#include "zor_common/memory/heap.h"
 #include "zor_core/transport/transport_features.h"
 
 namespace zor {
@@ -10,6 +11,11 @@ namespace zor {
 namespace {
 
 const char* sectionName(uint8_t p_section) { return p_section == 0 ? "body" : "payload"; }
+
+// Two pieces per datagram within the system's limit of pieces per receive, and about a megabyte
+// at most: more fills no socket buffer, and the hashing that follows finds it still in cache.
+constexpr size_t MAX_PREDICTED_DATAGRAMS = 512;
+constexpr uint64_t MAX_PREDICTED_BYTES = 1024 * 1024;
 
 }  // namespace
 
@@ -25,9 +31,19 @@ DatagramReceiver::DatagramReceiver()
       m_partialBytes(0),
       m_failed(FALSE),
       m_pending(),
-      m_pendingCount(0) {}
+      m_pendingCount(0),
+      m_predicting(FALSE),
+      m_predictedMessageID(0),
+      m_predictedSection(0),
+      m_predictedHeaders(nullptr),
+      m_predictedPieces(nullptr),
+      m_predictionLimit(MAX_PREDICTED_DATAGRAMS) {}
 
-DatagramReceiver::~DatagramReceiver() { releaseAll(); }
+DatagramReceiver::~DatagramReceiver() {
+  releaseAll();
+  zor_free(m_predictedHeaders);
+  zor_free(m_predictedPieces);
+}
 
 void DatagramReceiver::reset() {
   releaseAll();
@@ -43,6 +59,8 @@ void DatagramReceiver::releaseAll() {
   m_partialMessagesPerStream.clear();
   m_partialBytes = 0;
   m_pendingCount = 0;
+  m_predicting = FALSE;
+  m_predictionLimit = MAX_PREDICTED_DATAGRAMS;
   m_current = nullptr;
   m_position = nullptr;
   m_dataStart = nullptr;
@@ -225,6 +243,13 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
   }
   const uint64_t capacity = p_datagramSize - ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
   for (;;) {
+    if (p_channel.receivesScattered() && canPredict()) {
+      const int predicted = receivePredicted(p_channel, capacity, p_limits, p_message);
+      if (predicted != 1) {
+        return predicted == 0 || predicted == 2 ? TRUE : FALSE;
+      }
+      continue;
+    }
     if (m_current == nullptr) {
       if (m_bytesLeft == 0) {
         m_position = m_headerBytes;
@@ -275,31 +300,201 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
     if (data == 0) {
       return TRUE;
     }
-    m_position = nullptr;
-    m_pending[m_pendingCount++] = PendingData{m_dataStart, m_header.m_dataSize, m_header.m_dataChecksum,
-                                              m_header.m_messageID, m_header.m_messageStreamID};
-    if (m_pendingCount == DATAGRAM_CHECKSUM_BATCH && !checkPendingData(p_channel)) {
-      return FALSE;
-    }
-    DataMessage* message = m_current;
-    m_current = nullptr;
-    if (m_header.m_messageSection == 0) {
-      ++message->m_bodyDatagramsDone;
-    } else {
-      ++message->m_payloadDatagramsDone;
-    }
-    if (message->m_bodyDatagramsDone == message->m_bodyDatagramCount &&
-        message->m_payloadDatagramsDone == message->m_payloadDatagramCount) {
-      if (!checkPendingData(p_channel)) {
-        return FALSE;
-      }
-      dropMessage(message);
-      ZOR_LOG_TRACE("Received message in stream %u (bodySize:%u, payloadSize:%llu)", message->getMessageStreamID(),
-                    message->getBodySize(), static_cast<unsigned long long>(message->getPayloadSize()));
-      p_message = message;
-      return TRUE;
+    const int completed = completeDatagram(p_channel, p_message);
+    if (completed != 0) {
+      return completed > 0 ? TRUE : FALSE;
     }
   }
+}
+
+int DatagramReceiver::completeDatagram(DatagramChannel& p_channel, DataMessage*& p_message) {
+  m_position = nullptr;
+  m_pending[m_pendingCount++] = PendingData{m_dataStart, m_header.m_dataSize, m_header.m_dataChecksum,
+                                            m_header.m_messageID, m_header.m_messageStreamID};
+  if (m_pendingCount == DATAGRAM_CHECKSUM_BATCH && !checkPendingData(p_channel)) {
+    return -1;
+  }
+  DataMessage* message = m_current;
+  m_current = nullptr;
+  const bool_t body = m_header.m_messageSection == 0;
+  const uint32_t done = body ? ++message->m_bodyDatagramsDone : ++message->m_payloadDatagramsDone;
+  m_predicting = done < (body ? message->m_bodyDatagramCount : message->m_payloadDatagramCount);
+  m_predictedMessageID = message->m_messageID;
+  m_predictedSection = m_header.m_messageSection;
+  if (message->m_bodyDatagramsDone == message->m_bodyDatagramCount &&
+      message->m_payloadDatagramsDone == message->m_payloadDatagramCount) {
+    if (!checkPendingData(p_channel)) {
+      return -1;
+    }
+    dropMessage(message);
+    ZOR_LOG_TRACE("Received message in stream %u (bodySize:%u, payloadSize:%llu)", message->getMessageStreamID(),
+                  message->getBodySize(), static_cast<unsigned long long>(message->getPayloadSize()));
+    p_message = message;
+    return 1;
+  }
+  return 0;
+}
+
+DataMessage* DatagramReceiver::predictedMessage() {
+  if (!m_predicting) {
+    return nullptr;
+  }
+  HashMap<uint32_t, DataMessage*>::iterator partial = m_partialMessages.find(m_predictedMessageID);
+  return partial != m_partialMessages.end() ? partial->m_second : nullptr;
+}
+
+bool_t DatagramReceiver::canPredict() {
+  if (m_current != nullptr) {
+    // Inside a datagram's data: worth it while its section has more after it.
+    const bool_t body = m_header.m_messageSection == 0;
+    return m_bytesLeft > 0 &&
+           m_header.m_datagramID + 1 < (body ? m_current->m_bodyDatagramCount : m_current->m_payloadDatagramCount);
+  }
+  return predictedMessage() != nullptr;
+}
+
+int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_capacity,
+                                       const TransportLimits& p_limits, DataMessage*& p_message) {
+  // The receive goes on where the last one stopped: inside a datagram's data, inside a header, or
+  // at a header's start.
+  const bool_t insideData = m_current != nullptr;
+  const size_t headerLeft = !insideData ? static_cast<size_t>(m_bytesLeft) : 0;
+  DataMessage* message = insideData ? m_current : predictedMessage();
+  ZOR_ASSERT(message != nullptr);
+  const uint8_t sectionID = insideData ? m_header.m_messageSection : m_predictedSection;
+  const bool_t body = sectionID == 0;
+  const uint64_t sectionSize = body ? message->getBodySize() : message->getPayloadSize();
+  const uint32_t first = (body ? message->m_bodyDatagramsDone : message->m_payloadDatagramsDone) + (insideData ? 1 : 0);
+  const uint32_t count = body ? message->m_bodyDatagramCount : message->m_payloadDatagramCount;
+  unsigned char* section = body ? message->getBody() : message->getPayload();
+  if (m_predictedHeaders == nullptr) {
+    m_predictedHeaders =
+        static_cast<unsigned char*>(zor_malloc(MAX_PREDICTED_DATAGRAMS * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE));
+    m_predictedPieces =
+        static_cast<SocketReceiveBuffer*>(zor_malloc((2 * MAX_PREDICTED_DATAGRAMS + 1) * sizeof(SocketReceiveBuffer)));
+  }
+  size_t pieceCount = 0;
+  uint64_t bytes = 0;
+  if (insideData) {
+    m_predictedPieces[pieceCount++] = {m_position, static_cast<size_t>(m_bytesLeft)};
+    bytes += m_bytesLeft;
+  }
+  const size_t firstPair = pieceCount;
+  // Only places of this section that no datagram has filled yet.
+  size_t predicted = 0;
+  while (first + predicted < count && predicted < m_predictionLimit && bytes < MAX_PREDICTED_BYTES) {
+    const uint64_t offset = (first + predicted) * p_capacity;
+    const uint64_t size = sectionSize - offset < p_capacity ? sectionSize - offset : p_capacity;
+    if (predicted == 0 && headerLeft > 0) {
+      m_predictedPieces[pieceCount++] = {m_position, headerLeft};
+    } else {
+      m_predictedPieces[pieceCount++] = {m_predictedHeaders + predicted * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE,
+                                         ZOR_MESSAGE_DATAGRAM_HEADER_SIZE};
+    }
+    m_predictedPieces[pieceCount++] = {section + offset, static_cast<size_t>(size)};
+    bytes += m_predictedPieces[pieceCount - 2].m_size + size;
+    ++predicted;
+  }
+  ZOR_ASSERT(predicted > 0);
+  size_t received = 0;
+  if (!p_channel.receiveScattered(m_predictedPieces, pieceCount, received)) {
+    if (!checkPendingData(p_channel)) {
+      return -1;
+    }
+    ZOR_LOG_DEBUG("Unable to receive bytes for the next datagrams of a %s", sectionName(sectionID));
+    if (insideData) {
+      dropMessage(m_current);
+      m_current->release();
+      m_current = nullptr;
+    }
+    m_position = nullptr;
+    m_bytesLeft = 0;
+    return -1;
+  }
+  if (received == 0) {
+    return checkPendingData(p_channel) ? 0 : -1;
+  }
+  size_t used = 0;
+  if (insideData) {
+    used = received < m_bytesLeft ? received : static_cast<size_t>(m_bytesLeft);
+    m_position += used;
+    m_bytesLeft -= used;
+    if (m_bytesLeft > 0) {
+      return 1;
+    }
+    const int completed = completeDatagram(p_channel, p_message);
+    if (completed != 0) {
+      // A message is whole only at its last datagram, after which nothing was predicted.
+      ZOR_ASSERT(completed < 0 || used == received);
+      return completed < 0 ? -1 : 2;
+    }
+  }
+  for (size_t k = 0; k < predicted; ++k) {
+    SocketReceiveBuffer* pair = m_predictedPieces + firstPair + 2 * k;
+    const bool_t inHeaderBytes = k == 0 && headerLeft > 0;
+    const size_t headerSize = pair[0].m_size;
+    if (received - used < headerSize) {
+      // Cut short inside a header: what came is the header in progress, the rest comes later.
+      const size_t got = received - used;
+      if (inHeaderBytes) {
+        m_position += got;
+        m_bytesLeft -= got;
+      } else {
+        memcpy(m_headerBytes, pair[0].m_data, got);
+        m_position = m_headerBytes + got;
+        m_bytesLeft = ZOR_MESSAGE_DATAGRAM_HEADER_SIZE - got;
+      }
+      return 1;
+    }
+    const unsigned char* headerBytes = inHeaderBytes ? m_headerBytes : static_cast<unsigned char*>(pair[0].m_data);
+    DatagramHeader header;
+    zor_decodeDatagramHeader(headerBytes, header);
+    if (header.m_messageID != message->m_messageID || header.m_messageSection != sectionID ||
+        header.m_datagramID != first + k) {
+      // From this header on the bytes are the channel's again, in the order they came.
+      size_t size = received - used;
+      if (inHeaderBytes) {
+        pair[0] = {m_headerBytes, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE};
+        size += ZOR_MESSAGE_DATAGRAM_HEADER_SIZE - headerSize;
+      }
+      p_channel.giveBack(pair, 2 * (predicted - k), size);
+      m_position = nullptr;
+      m_bytesLeft = 0;
+      // Streams that take turns would have most of a long prediction copied back: predict
+      // little until the guesses come true again.
+      m_predictionLimit = k == 0 ? 1 : (2 * k < MAX_PREDICTED_DATAGRAMS ? 2 * k : MAX_PREDICTED_DATAGRAMS);
+      return 1;
+    }
+    if (!inHeaderBytes) {
+      memcpy(m_headerBytes, headerBytes, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE);
+    }
+    m_header = header;
+    used += headerSize;
+    m_position = nullptr;
+    m_bytesLeft = 0;
+    if (!checkDatagram(p_channel, p_capacity, p_limits)) {
+      return -1;
+    }
+    // The checks put this datagram exactly where its data was received.
+    ZOR_ASSERT(m_current == message && m_header.m_dataSize == pair[1].m_size);
+    m_dataStart = static_cast<unsigned char*>(pair[1].m_data);
+    const size_t arrived = received - used < m_header.m_dataSize ? received - used : m_header.m_dataSize;
+    used += arrived;
+    if (arrived < m_header.m_dataSize) {
+      m_position = m_dataStart + arrived;
+      m_bytesLeft = m_header.m_dataSize - arrived;
+      return 1;
+    }
+    const int completed = completeDatagram(p_channel, p_message);
+    if (completed != 0) {
+      ZOR_ASSERT(completed < 0 || used == received);
+      return completed < 0 ? -1 : 2;
+    }
+  }
+  if (predicted == m_predictionLimit) {
+    m_predictionLimit = 2 * predicted < MAX_PREDICTED_DATAGRAMS ? 2 * predicted : MAX_PREDICTED_DATAGRAMS;
+  }
+  return 1;
 }
 
 }  // namespace zor

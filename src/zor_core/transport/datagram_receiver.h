@@ -5,6 +5,15 @@
 // them side by side, and always before a message that holds them is handed over or the call
 // returns; data in place but not yet checked is never handed out. Any violation of the datagram format closes the connection with
 // one WARN line naming the field, and the receiver stays failed. One thread receives at a time.
+//
+// Inside a section of a message, with a channel that scatters and holds nothing of its own, the
+// receiver predicts that the next datagrams continue that section and asks for them in one
+// receive: each header into a slot of its own, each data part straight into its place. Every
+// header is then checked in order as any other; a matching one keeps its data in place, and at the
+// first that does not match (another message or section) everything from it on goes back to the
+// channel to be read the ordinary way; a receive that ends inside a header or inside data leaves
+// the next prediction to go on from there. A mispredicted write only ever lands
+// in a not yet received place of that same section, which its true datagram overwrites later.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +60,18 @@ class DatagramReceiver {
   bool_t refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason, uint64_t p_value);
   bool_t refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason, uint64_t p_value,
                 uint32_t p_messageID, uint32_t p_streamID);
+  // The datagram just in place is done: its checksum queued, its message handed over in p_message
+  // when it was the last. -1 after the refusal, 0 more to come, 1 handed over.
+  int completeDatagram(DatagramChannel& p_channel, DataMessage*& p_message);
+  // The message the next datagram is predicted to continue, or null.
+  DataMessage* predictedMessage();
+  // Whether the next receive can be a prediction: inside data with more of its section to come,
+  // or before or inside a header that the last datagram's section is predicted to go on with.
+  bool_t canPredict();
+  // One receive of the predicted datagrams and the checks of what came. -1 failed (refused or the
+  // channel failed), 0 nothing more for now, 1 go on the ordinary way, 2 a message handed over.
+  int receivePredicted(DatagramChannel& p_channel, uint64_t p_capacity, const TransportLimits& p_limits,
+                       DataMessage*& p_message);
   // Checks the data of every datagram waiting for its checksum; false after the refusal.
   bool_t checkPendingData(DatagramChannel& p_channel);
   void dropMessage(DataMessage* p_message);
@@ -79,6 +100,16 @@ class DatagramReceiver {
   };
   PendingData m_pending[DATAGRAM_CHECKSUM_BATCH];
   size_t m_pendingCount;
+  // The message and section the last datagram continued, while that section has more to come.
+  bool_t m_predicting;
+  uint32_t m_predictedMessageID;
+  uint8_t m_predictedSection;
+  // Made at the first prediction: a header slot per predicted datagram and the receive's pieces.
+  unsigned char* m_predictedHeaders;
+  SocketReceiveBuffer* m_predictedPieces;
+  // The most datagrams the next prediction asks for: cut after a wrong guess, doubled after a run
+  // that came true whole.
+  size_t m_predictionLimit;
 };
 
 }  // namespace zor

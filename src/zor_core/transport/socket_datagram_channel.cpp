@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
 
 namespace zor {
@@ -15,7 +16,7 @@ constexpr size_t READ_AHEAD_SIZE = 256 * 1024;
 }  // namespace
 
 SocketDatagramChannel::SocketDatagramChannel(Socket*& p_socket)
-    : m_socket(p_socket), m_readAhead(nullptr), m_readPosition(0), m_readEnd(0) {}
+    : m_socket(p_socket), m_readAhead(nullptr), m_readAheadSize(0), m_readPosition(0), m_readEnd(0) {}
 
 SocketDatagramChannel::~SocketDatagramChannel() { zor_free(m_readAhead); }
 
@@ -53,7 +54,7 @@ bool_t SocketDatagramChannel::receiveSome(void* p_data, size_t p_size, size_t& p
   if (m_readPosition == m_readEnd) {
     m_readPosition = 0;
     m_readEnd = 0;
-    makeReadAhead();
+    makeReadAhead(READ_AHEAD_SIZE);
     size_t received = 0;
     if (!m_socket->receiveData(m_readAhead, READ_AHEAD_SIZE, &received, FALSE)) {
       return FALSE;
@@ -72,7 +73,7 @@ bool_t SocketDatagramChannel::receiveInPlace(void* p_data, size_t p_size, size_t
     return receiveSome(p_data, p_size, p_done);
   }
   p_done = 0;
-  makeReadAhead();
+  makeReadAhead(READ_AHEAD_SIZE);
   m_readPosition = 0;
   m_readEnd = 0;
   // The bytes after the data fill the whole read-ahead, so the calls are no more than without the
@@ -87,10 +88,37 @@ bool_t SocketDatagramChannel::receiveInPlace(void* p_data, size_t p_size, size_t
   return TRUE;
 }
 
-void SocketDatagramChannel::makeReadAhead() {
-  if (m_readAhead == nullptr) {
-    m_readAhead = static_cast<unsigned char*>(zor_malloc(READ_AHEAD_SIZE));
+void SocketDatagramChannel::makeReadAhead(size_t p_size) {
+  if (m_readAheadSize < p_size) {
+    // Only empty read-aheads grow: nothing needs keeping.
+    zor_free(m_readAhead);
+    m_readAhead = static_cast<unsigned char*>(zor_malloc(p_size));
+    m_readAheadSize = p_size;
   }
+}
+
+bool_t SocketDatagramChannel::receivesScattered() const {
+  return m_readPosition == m_readEnd && m_socket->scattersReceives();
+}
+
+bool_t SocketDatagramChannel::receiveScattered(const SocketReceiveBuffer* p_pieces, size_t p_count, size_t& p_done) {
+  ZOR_ASSERT(m_readPosition == m_readEnd);
+  p_done = 0;
+  return m_socket->receiveDataVector(p_pieces, p_count, &p_done, FALSE);
+}
+
+void SocketDatagramChannel::giveBack(const SocketReceiveBuffer* p_pieces, size_t p_count, size_t p_size) {
+  ZOR_ASSERT(m_readPosition == m_readEnd);
+  makeReadAhead(p_size > READ_AHEAD_SIZE ? p_size : READ_AHEAD_SIZE);
+  size_t at = 0;
+  for (size_t i = 0; i < p_count && at < p_size; ++i) {
+    const size_t size = p_pieces[i].m_size < p_size - at ? p_pieces[i].m_size : p_size - at;
+    memcpy(m_readAhead + at, p_pieces[i].m_data, size);
+    at += size;
+  }
+  ZOR_ASSERT(at == p_size);
+  m_readPosition = 0;
+  m_readEnd = at;
 }
 
 void SocketDatagramChannel::closeConnection() {

@@ -10,8 +10,10 @@
 //
 // Where the socket scatters a receive, data bound for its place is received there directly once
 // the read-ahead bytes are used up, the bytes that follow it in the same call into the read-ahead,
-// so the larger the agreed datagrams the fewer bytes are copied; elsewhere (a socket that changes
-// its bytes on the way) everything goes through the read-ahead.
+// so the larger the agreed datagrams the fewer bytes are copied. The receiver may also ask for a
+// run of headers and data places at once, predicting where the next datagrams go; what it finds
+// mispredicted it gives back into the read-ahead. Elsewhere (a socket that changes its bytes on
+// the way) everything goes through the read-ahead.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +36,11 @@ class SocketDatagramChannel : public DatagramChannel {
   // From the read-ahead bytes while there are any; otherwise one receive from the socket.
   bool_t receiveSome(void* p_data, size_t p_size, size_t& p_done) override;
   bool_t receiveInPlace(void* p_data, size_t p_size, size_t& p_done) override;
+  // Where the socket scatters and the read-ahead is used up.
+  bool_t receivesScattered() const override;
+  bool_t receiveScattered(const SocketReceiveBuffer* p_pieces, size_t p_count, size_t& p_done) override;
+  // Into the read-ahead, made larger for the call when the bytes do not fit.
+  void giveBack(const SocketReceiveBuffer* p_pieces, size_t p_count, size_t p_size) override;
   // Drops the read-ahead bytes too: nothing after a violation is read.
   void closeConnection() override;
 
@@ -43,12 +50,13 @@ class SocketDatagramChannel : public DatagramChannel {
   void dropBufferedBytes();
 
  private:
-  void makeReadAhead();
+  void makeReadAhead(size_t p_size);
 
   // The transport's own member: the channel follows whatever socket is bound.
   Socket*& m_socket;
   // Made at the first receive; the bytes from m_readPosition to m_readEnd are still to hand out.
   unsigned char* m_readAhead;
+  size_t m_readAheadSize;
   size_t m_readPosition;
   size_t m_readEnd;
 };

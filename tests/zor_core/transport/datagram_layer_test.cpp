@@ -290,13 +290,19 @@ TEST(DatagramReceiver, ReassemblesInterleavedMessagesFromAnyPieces) {
   struct Feed {
     size_t m_pieceSize;
     bool m_pause;
+    bool m_scatters;
   };
-  for (const Feed& feed : {Feed{1, true}, Feed{7, true}, Feed{SIZE_MAX, false}}) {
-    SCOPED_TRACE(feed.m_pieceSize);
+  // Scattered, the receiver predicts each section goes on; the streams taking turns and receives
+  // ending inside a header or inside data prove it wrong, and what it gave back must still be read.
+  for (const Feed& feed : {Feed{1, true, false}, Feed{7, true, false}, Feed{SIZE_MAX, false, false},
+                           Feed{1, true, true}, Feed{7, false, true}, Feed{55, true, true},
+                           Feed{SIZE_MAX, false, true}}) {
+    SCOPED_TRACE(std::to_string(feed.m_pieceSize) + (feed.m_scatters ? " scattered" : ""));
     MemoryDatagramChannel channel;
     channel.feed(wire.m_sent);
     channel.m_pieceSize = feed.m_pieceSize;
     channel.m_pauseAfterEachPiece = feed.m_pause;
+    channel.m_scatters = feed.m_scatters;
     DatagramReceiver receiver;
     const std::vector<Sent> received = receiveEverything(receiver, channel);
     // The short message of stream 1 overtakes the long one of stream 3; stream 3 keeps its order.
@@ -308,7 +314,39 @@ TEST(DatagramReceiver, ReassemblesInterleavedMessagesFromAnyPieces) {
       EXPECT_EQ(received[i].m_payload, sent[order[i]].m_payload);
     }
     EXPECT_EQ(channel.m_closeCount, 0);
+    if (feed.m_scatters) {
+      EXPECT_GT(channel.m_scatteredReceives, 0);
+      EXPECT_GT(channel.m_givenBackTotal, 0u);
+    } else {
+      EXPECT_EQ(channel.m_scatteredReceives, 0);
+    }
   }
+}
+
+// Messages of one stream with long payloads, sent alone: once the short body is in, each payload's
+// remaining datagrams come in one receive straight to their places, and nothing is given back.
+TEST(DatagramReceiver, PredictedDatagramsOfOneSectionLandInPlace) {
+  const Bytes body = pattern(5, 5);
+  const Bytes payload = pattern(301, 6);
+  DatagramSender sender;
+  MemoryDatagramChannel wire;
+  ASSERT_TRUE(sender.queueMessage(4, 0, nullptr, payload.size(), payload.data(), DATAGRAM_SIZE));
+  ASSERT_TRUE(sender.queueMessage(4, static_cast<uint32_t>(body.size()), body.data(), payload.size(), payload.data(),
+                                  DATAGRAM_SIZE));
+  sendAll(sender, wire);
+  MemoryDatagramChannel channel;
+  channel.feed(wire.m_sent);
+  channel.m_scatters = true;
+  DatagramReceiver receiver;
+  const std::vector<Sent> received = receiveEverything(receiver, channel);
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_TRUE(received[0].m_body.empty());
+  EXPECT_EQ(received[0].m_payload, payload);
+  EXPECT_EQ(received[1].m_body, body);
+  EXPECT_EQ(received[1].m_payload, payload);
+  EXPECT_EQ(channel.m_closeCount, 0);
+  EXPECT_EQ(channel.m_scatteredReceives, 2);
+  EXPECT_EQ(channel.m_givenBackTotal, 0u);
 }
 
 TEST(DatagramReceiver, AChannelFailureInsideDataDropsThatMessageOnly) {
@@ -373,8 +411,12 @@ TEST(DatagramReceiver, CorruptDataIsRefusedEvenWhenLaterDatagramsCompleteTheMess
   other.m_bodySize = 4;
   other.m_dataSize = 4;
   for (const bool corruptFirst : {false, true}) {
-    SCOPED_TRACE(corruptFirst ? "first datagram corrupted" : "all datagrams good");
+   for (const bool scatters : {false, true}) {
+    SCOPED_TRACE(std::string(corruptFirst ? "first datagram corrupted" : "all datagrams good") +
+                 (scatters ? ", scattered" : ""));
     MemoryDatagramChannel channel;
+    // Scattered, datagram 1 comes true inside the prediction and the other stream's ends it.
+    channel.m_scatters = scatters;
     channel.feed(corruptFirst ? corrupted : first);
     channel.feed(craft(second));
     channel.feed(craft(other));
@@ -401,7 +443,10 @@ TEST(DatagramReceiver, CorruptDataIsRefusedEvenWhenLaterDatagramsCompleteTheMess
       EXPECT_TRUE(result);
       EXPECT_EQ(handedOut, (std::vector<uint32_t>{8, 7}));
       EXPECT_EQ(channel.m_closeCount, 0);
+      // Only the other stream's datagram, as far as the prediction reached into it, went back.
+      EXPECT_EQ(channel.m_givenBackTotal, scatters ? ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + 5 : 0);
     }
+   }
   }
 }
 
@@ -450,10 +495,14 @@ TEST(DatagramReceiver, RefusesEveryBrokenDatagramAndClosesTheConnection) {
   };
   TransportLimits limits;
   limits.m_maxSectionSize = 1000;
+  // Scattered, a broken datagram after a good one arrives inside a prediction and is refused there.
+  for (const bool scatters : {false, true})
   for (const RefusalCase& c : cases) {
     const std::vector<Bytes> datagrams = c.m_datagrams();
-    SCOPED_TRACE(std::string(c.m_field) + " after " + std::to_string(datagrams.size() - 1) + " good datagram(s)");
+    SCOPED_TRACE(std::string(c.m_field) + " after " + std::to_string(datagrams.size() - 1) + " good datagram(s)" +
+                 (scatters ? ", scattered" : ""));
     MemoryDatagramChannel channel;
+    channel.m_scatters = scatters;
     for (const Bytes& datagram : datagrams) {
       channel.feed(datagram);
     }

@@ -129,4 +129,59 @@ TEST(SocketDatagramChannel, DataGoesStraightToItsPlaceOnlyWhereTheSocketScatters
   }
 }
 
+// A predicted run of pieces is received in one call only where the socket scatters and nothing
+// waits in the read-ahead; bytes given back, more than the read-ahead holds included, come out
+// again in order before anything new is received.
+TEST(SocketDatagramChannel, ScatteredReceivesAndBytesGivenBack) {
+  for (bool scatters : {true, false}) {
+    SCOPED_TRACE(scatters ? "scattering socket" : "socket that does not scatter");
+    TcpPair pair = TcpPair::open();
+    RecordingSocket* recording = new RecordingSocket(dup(pair.accepted->getSocket()), scatters);
+    zor::Socket* socket = recording;
+    Owned<zor::Socket> owner(socket);
+    zor::SocketDatagramChannel channel(socket);
+    EXPECT_EQ(channel.receivesScattered(), scatters ? TRUE : FALSE);
+    if (!scatters) {
+      continue;
+    }
+    const Bytes sent = pattern(40);
+    ASSERT_TRUE(pair.client->sendAllData(sent.data(), sent.size(), FALSE));
+    Bytes queued(sent.size());
+    ASSERT_EQ(recv(recording->getSocket(), queued.data(), queued.size(), MSG_PEEK | MSG_WAITALL), 40);
+    Bytes first(10);
+    Bytes second(50);
+    const zor::SocketReceiveBuffer pieces[2] = {{first.data(), first.size()}, {second.data(), second.size()}};
+    size_t done = 0;
+    ASSERT_TRUE(channel.receiveScattered(pieces, 2, done));
+    ASSERT_EQ(done, 40u);
+    EXPECT_TRUE(Bytes(sent.begin(), sent.begin() + 10) == first);
+    EXPECT_TRUE(Bytes(sent.begin() + 10, sent.end()) == Bytes(second.begin(), second.begin() + 30));
+
+    // Given back: the second half of the first piece, all of a large second one, part of a third.
+    const Bytes large = pattern(300 * 1024);
+    const Bytes tail = pattern(9);
+    const zor::SocketReceiveBuffer back[3] = {{first.data() + 5, 5},
+                                              {const_cast<unsigned char*>(large.data()), large.size()},
+                                              {const_cast<unsigned char*>(tail.data()), tail.size()}};
+    channel.giveBack(back, 3, 5 + large.size() + 4);
+    EXPECT_TRUE(channel.hasBufferedBytes());
+    EXPECT_FALSE(channel.receivesScattered());
+    Bytes expected(first.begin() + 5, first.end());
+    expected.insert(expected.end(), large.begin(), large.end());
+    expected.insert(expected.end(), tail.begin(), tail.begin() + 4);
+    Bytes out(expected.size() + 10);
+    size_t at = 0;
+    while (channel.hasBufferedBytes()) {
+      ASSERT_TRUE(channel.receiveSome(out.data() + at, 4096, done));
+      at += done;
+    }
+    ASSERT_EQ(at, expected.size());
+    EXPECT_TRUE(Bytes(out.begin(), out.begin() + at) == expected);
+    EXPECT_TRUE(channel.receivesScattered());
+    // All of it came from the channel's own bytes: the socket saw the one scattered receive.
+    EXPECT_TRUE(recording->m_plainTargets.empty());
+    EXPECT_EQ(recording->m_vectorTargets.size(), 1u);
+  }
+}
+
 }  // namespace zor_socket_datagram_channel_test
