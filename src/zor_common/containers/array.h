@@ -364,7 +364,8 @@ class Array : public ArrayBase {
   // stay. The array frees the block as its own, so p_allocator must be the array's. Refused, the
   // block staying the caller's, for a null block, a size beyond the capacity, another allocator,
   // or an array whose size cannot change (bound data, the doubling step under condition 1).
-  virtual bool_t adoptBuffer(T* p_data, size_t p_size, size_t p_capacity, const Allocator* p_allocator) {
+  // Not virtual: the table of operations other modules call through stays as it is.
+  bool_t adoptBuffer(T* p_data, size_t p_size, size_t p_capacity, const Allocator* p_allocator) {
     if (p_data == nullptr || p_size > p_capacity || p_allocator != m_allocator || !canChangeSize()) {
       return FALSE;
     }
