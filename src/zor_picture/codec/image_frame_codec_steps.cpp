@@ -13,7 +13,6 @@
 #include "zor_common/wrappers/i_diffmap.h"
 #include "zor_picture/frame/packed_frame_data.h"
 #include "zor_picture/io/image_bytes_checks.h"
-#include "zor_picture/io/image_libraries.h"
 
 namespace zor {
 
@@ -164,6 +163,53 @@ uint32_t readBigEndian32(const uint8_t* p_bytes) {
   return (uint32_t{p_bytes[0]} << 24) | (uint32_t{p_bytes[1]} << 16) | (uint32_t{p_bytes[2]} << 8) | p_bytes[3];
 }
 
+uint32_t readBigEndian16(const uint8_t* p_bytes) { return (uint32_t{p_bytes[0]} << 8) | p_bytes[1]; }
+
+// The size a JPEG's frame header (SOFn) states, read by walking the segments up to it. The decoding
+// library is not asked: its header scan builds the Huffman tables on the way, before the loader's
+// guards against its faults have run.
+bool_t readJpegFrameSize(const Array<uint8_t>& p_bytes, uint64_t& p_width, uint64_t& p_height) {
+  const uint8_t* bytes = p_bytes.getData();
+  const size_t size = p_bytes.getSize();
+  if (size < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) {
+    return FALSE;
+  }
+  size_t position = 2;
+  while (position + 4 <= size) {
+    if (bytes[position] != 0xFF) {
+      return FALSE;
+    }
+    const uint8_t marker = bytes[position + 1];
+    if (marker == 0xFF) {
+      ++position;  // fill byte
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+      position += 2;  // markers without a length
+      continue;
+    }
+    if (marker == 0xDA || marker == 0xD9) {
+      return FALSE;  // the scan or the end before any frame header
+    }
+    const size_t length = readBigEndian16(bytes + position + 2);
+    const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frameHeader) {
+      // Length, sample precision, then the height and the width.
+      if (length < 7 || position + 9 > size) {
+        return FALSE;
+      }
+      p_height = readBigEndian16(bytes + position + 5);
+      p_width = readBigEndian16(bytes + position + 7);
+      return TRUE;
+    }
+    if (length < 2) {
+      return FALSE;
+    }
+    position += 2 + length;
+  }
+  return FALSE;
+}
+
 // The size the header of p_bytes states; false when it states none the decoder would read.
 bool_t readStatedPictureSize(const Array<uint8_t>& p_bytes, const char* p_codec, uint64_t& p_width,
                              uint64_t& p_height) {
@@ -176,16 +222,7 @@ bool_t readStatedPictureSize(const Array<uint8_t>& p_bytes, const char* p_codec,
     p_height = readBigEndian32(p_bytes.getData() + 8);
     return TRUE;
   }
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  if (p_bytes.getSize() > static_cast<size_t>(INT32_MAX) ||
-      stbi_info_from_memory(p_bytes.getData(), static_cast<int>(p_bytes.getSize()), &width, &height, &channels) == 0) {
-    return FALSE;
-  }
-  p_width = static_cast<uint64_t>(width);
-  p_height = static_cast<uint64_t>(height);
-  return TRUE;
+  return readJpegFrameSize(p_bytes, p_width, p_height);
 }
 
 }  // namespace
