@@ -333,16 +333,37 @@ void turboJpegDecode(benchmark::State& p_state) {
   setFrameCounters(p_state, jpeg.getSize());
 }
 
+// The library direct doing the same job as our encoder: the screen is BGRA and QOI stores RGBA, so
+// a direct caller swaps the channels into a buffer it keeps, then encodes. The first pass checks the
+// file is byte for byte the one our encoder wrote.
 void libraryQoiEncode(benchmark::State& p_state) {
   Bench& b = bench();
   const qoi_desc description = {WIDTH, HEIGHT, 4, QOI_LINEAR};
+  std::vector<uint8_t> rgba(FRAME_SIZE);
   size_t encodedSize = 0;
+  bool checked = false;
   for (auto _ : p_state) {
+    const uint8_t* bgra = b.m_screen.data();
+    for (size_t i = 0; i < FRAME_SIZE; i += 4) {
+      rgba[i] = bgra[i + 2];
+      rgba[i + 1] = bgra[i + 1];
+      rgba[i + 2] = bgra[i];
+      rgba[i + 3] = bgra[i + 3];
+    }
     int length = 0;
-    void* encoded = reference_qoi_encode(b.m_screen.data(), &description, &length);
+    void* encoded = reference_qoi_encode(rgba.data(), &description, &length);
     if (encoded == nullptr) {
       p_state.SkipWithError("qoi_encode failed");
       break;
+    }
+    if (!checked) {
+      const zor::Array<uint8_t>& ours = b.m_qoiPacked->getPackedData();
+      checked = true;
+      if (ours.getSize() != static_cast<size_t>(length) || memcmp(ours.getData(), encoded, ours.getSize()) != 0) {
+        std::free(encoded);
+        p_state.SkipWithError("the library's file differs from our encoder's");
+        break;
+      }
     }
     benchmark::DoNotOptimize(encoded);
     encodedSize = static_cast<size_t>(length);
