@@ -83,6 +83,30 @@ bool_t TCPSocket::sendData(const void* p_data, size_t p_size, size_t* p_done, bo
   return FALSE;
 }
 
+namespace {
+
+// The system's own limit on pieces per call; a receiver that predicts where many datagrams go asks
+// for hundreds.
+constexpr size_t MAX_PIECES = 1024;
+
+// The non-empty pieces of p_buffers (sending or receiving ones), as many as one call takes; their
+// bytes in p_total.
+template <typename Buffer>
+size_t gatherPieces(const Buffer* p_buffers, size_t p_count, iovec (&p_pieces)[MAX_PIECES], size_t& p_total) {
+  size_t count = 0;
+  for (size_t i = 0; i < p_count && count < MAX_PIECES; ++i) {
+    if (p_buffers[i].m_size > 0) {
+      p_pieces[count].iov_base = const_cast<void*>(static_cast<const void*>(p_buffers[i].m_data));
+      p_pieces[count].iov_len = p_buffers[i].m_size;
+      p_total += p_buffers[i].m_size;
+      ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
 bool_t TCPSocket::isPlainKind() const {
   return typeid(*this) == typeid(TCPSocket) || typeid(*this) == typeid(TCPClientSocket);
 }
@@ -98,18 +122,9 @@ bool_t TCPSocket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, 
   if (p_done != nullptr) {
     *p_done = 0;
   }
-  constexpr size_t MAX_PIECES = 1024;
   iovec pieces[MAX_PIECES];
-  size_t count = 0;
   size_t total = 0;
-  for (size_t i = 0; i < p_count && count < MAX_PIECES; ++i) {
-    if (p_buffers[i].m_size > 0) {
-      pieces[count].iov_base = const_cast<void*>(p_buffers[i].m_data);
-      pieces[count].iov_len = p_buffers[i].m_size;
-      total += p_buffers[i].m_size;
-      ++count;
-    }
-  }
+  const size_t count = gatherPieces(p_buffers, p_count, pieces, total);
   if (count == 0) {
     return TRUE;
   }
@@ -164,20 +179,9 @@ bool_t TCPSocket::receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t
   if (p_done != nullptr) {
     *p_done = 0;
   }
-  // The system's own limit on pieces per call; a receiver that predicts where many datagrams go
-  // asks for hundreds.
-  constexpr size_t MAX_PIECES = 1024;
   iovec pieces[MAX_PIECES];
-  size_t count = 0;
   size_t total = 0;
-  for (size_t i = 0; i < p_count && count < MAX_PIECES; ++i) {
-    if (p_buffers[i].m_size > 0) {
-      pieces[count].iov_base = p_buffers[i].m_data;
-      pieces[count].iov_len = p_buffers[i].m_size;
-      total += p_buffers[i].m_size;
-      ++count;
-    }
-  }
+  const size_t count = gatherPieces(p_buffers, p_count, pieces, total);
   // As in receiveData: a receive of nothing would read as the peer's close.
   if (count == 0) {
     return TRUE;
