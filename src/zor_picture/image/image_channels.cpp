@@ -169,6 +169,29 @@ bool_t checkChannel(const ChannelArm& p_arm, uint32_t p_channel) {
   return TRUE;
 }
 
+// What a channel operation does with channel p_channel of p_pixels against a one-channel image of
+// p_singleBits bits a pixel over p_height rows: GO with p_arm set; DONE when nothing moves (a
+// one-channel size the operations leave alone, an arm that moves nothing, no rows); FAILED with the
+// reason logged, p_side naming the many-channel image in the line ("src" or "dst").
+enum class ChannelStepEnum { GO, DONE, FAILED };
+
+ChannelStepEnum prepareChannelArm(const PixelFormatDescriptor& p_pixels, uint32_t p_singleBits, uint32_t p_height,
+                                  uint32_t p_channel, const char* p_side, ChannelArm& p_arm) {
+  switch (chooseChannelArm(p_pixels, p_singleBits, p_arm)) {
+    case ArmChoiceEnum::NOTHING:
+      return ChannelStepEnum::DONE;
+    case ArmChoiceEnum::NOT_SERVED:
+      ZOR_LOG_WARN("Unsupported %s bits per pixel:%d", p_side, static_cast<int>(p_pixels.m_bitsPerPixel));
+      return ChannelStepEnum::FAILED;
+    case ArmChoiceEnum::SERVED:
+      break;
+  }
+  if (p_arm.m_kind == ChannelArmEnum::NONE || p_height == 0) {
+    return ChannelStepEnum::DONE;
+  }
+  return checkChannel(p_arm, p_channel) ? ChannelStepEnum::GO : ChannelStepEnum::FAILED;
+}
+
 }  // namespace
 
 bool_t Image::getChannel(IImage* p_dstImage, uint32_t p_channel) const {
@@ -191,19 +214,9 @@ bool_t Image::getChannel(IImage* p_dstImage, uint32_t p_channel) const {
   const uint32_t width = std::min(level.m_width, p_dstImage->getWidth());
   const uint32_t height = std::min(level.m_height, p_dstImage->getHeight());
   ChannelArm arm;
-  const ArmChoiceEnum choice = chooseChannelArm(source, destination.m_bitsPerPixel, arm);
-  if (choice == ArmChoiceEnum::NOTHING) {
-    return TRUE;
-  }
-  if (choice == ArmChoiceEnum::NOT_SERVED) {
-    ZOR_LOG_WARN("Unsupported src bits per pixel:%d", static_cast<int>(source.m_bitsPerPixel));
-    return FALSE;
-  }
-  if (arm.m_kind == ChannelArmEnum::NONE || height == 0) {
-    return TRUE;
-  }
-  if (!checkChannel(arm, p_channel)) {
-    return FALSE;
+  const ChannelStepEnum step = prepareChannelArm(source, destination.m_bitsPerPixel, height, p_channel, "src", arm);
+  if (step != ChannelStepEnum::GO) {
+    return step == ChannelStepEnum::DONE;
   }
   const ImageRegion region{0, 0, width, height};
   const uint32_t dstPitch = p_dstImage->getPitch();
@@ -333,19 +346,9 @@ bool_t Image::setChannel(const IImage* p_srcImage, uint32_t p_channel) {
   const uint32_t width = std::min(level.m_width, p_srcImage->getWidth());
   const uint32_t height = std::min(level.m_height, p_srcImage->getHeight());
   ChannelArm arm;
-  const ArmChoiceEnum choice = chooseChannelArm(destination, source.m_bitsPerPixel, arm);
-  if (choice == ArmChoiceEnum::NOTHING) {
-    return TRUE;
-  }
-  if (choice == ArmChoiceEnum::NOT_SERVED) {
-    ZOR_LOG_WARN("Unsupported dst bits per pixel:%d", static_cast<int>(destination.m_bitsPerPixel));
-    return FALSE;
-  }
-  if (arm.m_kind == ChannelArmEnum::NONE || height == 0) {
-    return TRUE;
-  }
-  if (!checkChannel(arm, p_channel)) {
-    return FALSE;
+  const ChannelStepEnum step = prepareChannelArm(destination, source.m_bitsPerPixel, height, p_channel, "dst", arm);
+  if (step != ChannelStepEnum::GO) {
+    return step == ChannelStepEnum::DONE;
   }
   const ImageRegion region{0, 0, width, height};
   const uint32_t srcPitch = p_srcImage->getPitch();
