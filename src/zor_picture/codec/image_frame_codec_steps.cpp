@@ -8,6 +8,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/math/color.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/i_diffmap.h"
@@ -265,6 +266,15 @@ bool_t zor_isEncodedPictureWithinFrame(const IPackedFrameData* p_packed, const F
     return FALSE;
   }
   return TRUE;
+}
+
+IUnpackedFrameData* zor_decodeFramePicture(IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
+                                           const Array<uint8_t>& p_bytes, const char* p_format, const char* p_codec) {
+  if (!zor_isEncodedPictureWithinFrame(p_packed, p_info, p_bytes, p_codec)) {
+    return nullptr;
+  }
+  IObject* decoded = zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), p_bytes, String(p_format), nullptr);
+  return zor_finishFrameDecode(decoded, p_packed, p_info, p_codec);
 }
 
 }  // namespace zor

@@ -44,4 +44,10 @@ uint64_t zor_getLargestPictureArea(const IPackedFrameData* p_packed, const Frame
 bool_t zor_isEncodedPictureWithinFrame(const IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
                                        const Array<uint8_t>& p_bytes, const char* p_codec);
 
+// The picture p_bytes holds in the file format p_format ("jpg", "qoi") made into the frame of
+// p_packed: its stated size checked as above, then decoded and finished as zor_finishFrameDecode
+// does; null with the reason logged.
+IUnpackedFrameData* zor_decodeFramePicture(IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
+                                           const Array<uint8_t>& p_bytes, const char* p_format, const char* p_codec);
+
 }  // namespace zor

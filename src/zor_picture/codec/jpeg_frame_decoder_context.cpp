@@ -1,7 +1,6 @@
 #include "zor_picture/codec/jpeg_frame_decoder_context.h"
 
 #include "zor_common/base/log.h"
-#include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/text/string.h"
 #include "zor_picture/codec/image_frame_codec_steps.h"
 
@@ -25,12 +24,7 @@ IUnpackedFrameData* JpegFrameDecoderContext::decode(IPackedFrameData* p_packed) 
   IFrameDecoder* decoder = getLevel().m_decoder.get();
   const FrameCodecInfo* codecInfo = decoder != nullptr ? decoder->getCodecInfo() : nullptr;
   ZOR_ASSERT(codecInfo != NULL);
-  if (!zor_isEncodedPictureWithinFrame(p_packed, *codecInfo, p_packed->getPackedData(), "jpeg")) {
-    return nullptr;
-  }
-  IObject* decoded = zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), p_packed->getPackedData(),
-                                        String("jpg"), nullptr);
-  return zor_finishFrameDecode(decoded, p_packed, *codecInfo, "jpeg");
+  return zor_decodeFramePicture(p_packed, *codecInfo, p_packed->getPackedData(), "jpg", "jpeg");
 }
 
 IObject* JpegFrameDecoderContext::clone() const {

@@ -7,7 +7,6 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_picture/codec/qoi_frame_encoder.h"
-#include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/text/string.h"
 #include "zor_picture/codec/image_frame_codec_steps.h"
 
@@ -42,12 +41,7 @@ IUnpackedFrameData* QoiFrameDecoderContext::decode(IPackedFrameData* p_packed) {
   ZOR_ASSERT(codecInfo != NULL);
   const char* packing = zor_getQoiPackingName(*codecInfo);
   if (packing == nullptr) {
-    if (!zor_isEncodedPictureWithinFrame(p_packed, *codecInfo, p_packed->getPackedData(), "qoi")) {
-      return nullptr;
-    }
-    IObject* decoded = zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), p_packed->getPackedData(),
-                                          String("qoi"), nullptr);
-    return zor_finishFrameDecode(decoded, p_packed, *codecInfo, "qoi");
+    return zor_decodeFramePicture(p_packed, *codecInfo, p_packed->getPackedData(), "qoi", "qoi");
   }
   const uint32_t originalSize = p_packed->getUncompressedSize();
   if (originalSize == 0) {
@@ -76,11 +70,7 @@ IUnpackedFrameData* QoiFrameDecoderContext::decode(IPackedFrameData* p_packed) {
                  originalSize, static_cast<uint32_t>(unpackedSize));
     return nullptr;
   }
-  if (!zor_isEncodedPictureWithinFrame(p_packed, *codecInfo, original, "qoi")) {
-    return nullptr;
-  }
-  IObject* decoded = zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), original, String("qoi"), nullptr);
-  return zor_finishFrameDecode(decoded, p_packed, *codecInfo, "qoi");
+  return zor_decodeFramePicture(p_packed, *codecInfo, original, "qoi", "qoi");
 }
 
 IObject* QoiFrameDecoderContext::clone() const {
