@@ -81,14 +81,16 @@ __attribute__((target("avx2"))) __m256i loadPair(const unsigned char* p_low, con
 // 2 * PAIRS datagrams of at least one stripe each: the stripes all of them have run in PAIRS
 // vectors of two datagrams each, then every datagram finishes on its own. One vector's rounds are
 // a chain of dependent multiplies; several vectors side by side keep the multiplier busy while
-// each chain waits. The data is usually fresh from memory on the sending side, so each datagram's
-// next lines are asked for well before the rounds reach them.
+// each chain waits. On the sending side the data usually comes fresh from memory: while the rounds
+// take a line of every datagram, the same line of each of the p_aheadCount datagrams after the
+// group (p_data[COUNT] on) is asked for, so the next group finds its data on the way. Hints within
+// the group's own datagrams were measured slower than the processor's own prefetching.
 template <int PAIRS>
 __attribute__((target("avx2"))) void computeGroupAvx2(const unsigned char* const* p_data, const uint32_t* p_sizes,
-                                                      uint32_t* p_results) {
+                                                      uint32_t* p_results, size_t p_aheadCount) {
   constexpr int COUNT = 2 * PAIRS;
+  // Rounds are taken a cache line of every datagram at a time.
   constexpr uint32_t LINE_STRIPES = 4;
-  constexpr size_t PREFETCH_DISTANCE = 512;
   uint32_t common = p_sizes[0] / STRIPE;
   for (int i = 1; i < COUNT; ++i) {
     if (p_sizes[i] / STRIPE < common) {
@@ -108,9 +110,10 @@ __attribute__((target("avx2"))) void computeGroupAvx2(const unsigned char* const
   uint32_t stripe = 0;
   for (; stripe + LINE_STRIPES <= common; stripe += LINE_STRIPES) {
     const size_t offset = static_cast<size_t>(stripe) * STRIPE;
-    for (int i = 0; i < COUNT; ++i) {
-      // A hint only: an address past the data is never read.
-      _mm_prefetch(reinterpret_cast<const char*>(p_data[i] + offset + PREFETCH_DISTANCE), _MM_HINT_T0);
+    for (size_t i = COUNT; i < COUNT + p_aheadCount; ++i) {
+      if (offset < p_sizes[i]) {
+        _mm_prefetch(reinterpret_cast<const char*>(p_data[i] + offset), _MM_HINT_T0);
+      }
     }
     for (uint32_t step = 0; step < LINE_STRIPES; ++step) {
       const size_t at = offset + static_cast<size_t>(step) * STRIPE;
@@ -140,21 +143,22 @@ bool hasAvx2() {
 }
 
 // Hashes a group of 2 * PAIRS datagrams side by side when each holds a stripe; false, nothing
-// done, otherwise.
+// done, otherwise. p_count counts the datagrams from p_data on, the group's and those after it.
 template <int PAIRS>
-bool computeGroup(const unsigned char* const* p_data, const uint32_t* p_sizes, uint32_t* p_results) {
+bool computeGroup(const unsigned char* const* p_data, const uint32_t* p_sizes, uint32_t* p_results, size_t p_count) {
   for (int i = 0; i < 2 * PAIRS; ++i) {
     if (p_sizes[i] < STRIPE) {
       return false;
     }
   }
-  computeGroupAvx2<PAIRS>(p_data, p_sizes, p_results);
+  constexpr size_t COUNT = 2 * PAIRS;
+  computeGroupAvx2<PAIRS>(p_data, p_sizes, p_results, p_count - COUNT < COUNT ? p_count - COUNT : COUNT);
   return true;
 }
 #else
 bool hasAvx2() { return false; }
 template <int PAIRS>
-bool computeGroup(const unsigned char* const*, const uint32_t*, uint32_t*) {
+bool computeGroup(const unsigned char* const*, const uint32_t*, uint32_t*, size_t) {
   return false;
 }
 #endif
@@ -167,9 +171,9 @@ void zor_computeDatagramChecksums(const unsigned char* const* p_data, const uint
   if (hasAvx2()) {
     // Widest groups first; a group with a datagram shorter than a stripe goes one by one.
     while (i + 8 <= p_count) {
-      if (computeGroup<4>(p_data + i, p_sizes + i, p_results + i)) {
+      if (computeGroup<4>(p_data + i, p_sizes + i, p_results + i, p_count - i)) {
         i += 8;
-      } else if (computeGroup<2>(p_data + i, p_sizes + i, p_results + i)) {
+      } else if (computeGroup<2>(p_data + i, p_sizes + i, p_results + i, p_count - i)) {
         i += 4;
       } else {
         p_results[i] = zor_xxHash32(p_data[i], p_sizes[i], 0);
@@ -177,7 +181,7 @@ void zor_computeDatagramChecksums(const unsigned char* const* p_data, const uint
       }
     }
     while (i + 4 <= p_count) {
-      if (computeGroup<2>(p_data + i, p_sizes + i, p_results + i)) {
+      if (computeGroup<2>(p_data + i, p_sizes + i, p_results + i, p_count - i)) {
         i += 4;
       } else {
         p_results[i] = zor_xxHash32(p_data[i], p_sizes[i], 0);

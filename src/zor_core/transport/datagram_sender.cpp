@@ -27,6 +27,7 @@ bool_t isComplete(const DataMessage* p_message) {
 
 DatagramSender::DatagramSender()
     : m_streams(),
+      m_queuedCount(0),
       m_lock(),
       m_nextMessageID(0),
       m_headers(nullptr),
@@ -58,6 +59,7 @@ void DatagramSender::clear() {
     it->m_second->release();
   }
   m_streams.clear();
+  m_queuedCount = 0;
   m_nextMessageID.exchange(0);
   m_gatheredCount = 0;
   releaseFinished();
@@ -90,7 +92,10 @@ void DatagramSender::sealHeaders(size_t p_count) {
     sizes[i] = m_headerFields[i].m_dataSize;
   }
   zor_computeDatagramChecksums(data, sizes, p_count, m_dataChecksums);
+  // The datagrams of one write leave together: one reading of the clock stamps them all.
+  const uint64_t now = static_cast<uint64_t>(zor_getCurrentTime());
   for (size_t i = 0; i < p_count; ++i) {
+    m_headerFields[i].m_timestamp = now;
     m_headerFields[i].m_dataChecksum = m_dataChecksums[i];
     zor_encodeDatagramHeader(m_headerFields[i], m_headers + i * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE);
   }
@@ -131,6 +136,7 @@ bool_t DatagramSender::queueMessage(uint32_t p_stream, uint32_t p_bodySize, cons
   message->m_messageID = m_nextMessageID.exchangeAdd(1);
   MutexGuard queueGuard(stream->m_mutex);
   stream->m_queue.pushBack(message);
+  ++m_queuedCount;
   return TRUE;
 }
 
@@ -147,13 +153,7 @@ void DatagramSender::ownBorrowedSections() {
 
 bool_t DatagramSender::hasQueuedMessages() {
   SendLockGuard guard(*this);
-  for (HashMap<uint32_t, SenderMessageStream*>::iterator it = m_streams.begin(); it != m_streams.end(); ++it) {
-    MutexGuard queueGuard(it->m_second->m_mutex);
-    if (!it->m_second->m_queue.isEmpty()) {
-      return TRUE;
-    }
-  }
-  return FALSE;
+  return m_queuedCount > 0;
 }
 
 bool_t DatagramSender::sendPass(DatagramChannel& p_channel, uint32_t p_datagramSize) {
@@ -183,6 +183,7 @@ bool_t DatagramSender::sendPass(DatagramChannel& p_channel, uint32_t p_datagramS
     }
     if (isComplete(message)) {
       stream->m_queue.popFront();
+      --m_queuedCount;
       m_finished.pushBack(message);
     }
   }
@@ -199,7 +200,6 @@ bool_t DatagramSender::sendDatagram(DatagramChannel& p_channel, DataMessage* p_m
 
   DatagramHeader header;
   header.m_datagramID = done++;
-  header.m_timestamp = static_cast<uint64_t>(zor_getCurrentTime());
   header.m_messageStreamID = p_message->getMessageStreamID();
   header.m_bodySize = p_message->getBodySize();
   header.m_payloadSize = p_message->getPayloadSize();

@@ -63,6 +63,8 @@ class DatagramSender {
   void sealHeaders(size_t p_count);
 
   HashMap<uint32_t, SenderMessageStream*> m_streams;
+  // The messages in all the queues together, so a flush asks after them without a look at each.
+  size_t m_queuedCount;
   RecursiveMutex m_lock;
   Atomic<uint32_t> m_nextMessageID;
   // Made once, at the first datagram: the headers of the gathered datagrams (their fields until
