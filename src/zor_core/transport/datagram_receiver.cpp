@@ -16,6 +16,17 @@ const char* sectionName(uint8_t p_section) { return p_section == 0 ? "body" : "p
 // at most: more fills no socket buffer, and the hashing that follows finds it still in cache.
 constexpr size_t MAX_PREDICTED_DATAGRAMS = 512;
 constexpr uint64_t MAX_PREDICTED_BYTES = 1024 * 1024;
+// A receive that came short of its prediction shows how much arrives at once: the next one
+// predicts twice that (no fewer than this), so a receiver that keeps up with its sender does not
+// lay out hundreds of places per call for the few dozen datagrams that are there.
+constexpr size_t MIN_PREDICTED_DATAGRAMS = 16;
+
+size_t limitAfterShortReceive(size_t p_datagrams) {
+  const size_t doubled = 2 * p_datagrams;
+  return doubled < MIN_PREDICTED_DATAGRAMS   ? MIN_PREDICTED_DATAGRAMS
+         : doubled > MAX_PREDICTED_DATAGRAMS ? MAX_PREDICTED_DATAGRAMS
+                                             : doubled;
+}
 
 }  // namespace
 
@@ -435,6 +446,7 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
     const size_t headerSize = pair[0].m_size;
     if (received - used < headerSize) {
       // Cut short inside a header: what came is the header in progress, the rest comes later.
+      m_predictionLimit = limitAfterShortReceive(k + 1);
       const size_t got = received - used;
       if (inHeaderBytes) {
         m_position += got;
@@ -483,6 +495,7 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
     if (arrived < m_header.m_dataSize) {
       m_position = m_dataStart + arrived;
       m_bytesLeft = m_header.m_dataSize - arrived;
+      m_predictionLimit = limitAfterShortReceive(k + 1);
       return 1;
     }
     const int completed = completeDatagram(p_channel, p_message);

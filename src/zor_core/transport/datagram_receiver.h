@@ -108,7 +108,7 @@ class DatagramReceiver {
   unsigned char* m_predictedHeaders;
   SocketReceiveBuffer* m_predictedPieces;
   // The most datagrams the next prediction asks for: cut after a wrong guess, doubled after a run
-  // that came true whole.
+  // that came true whole, twice what came after a receive that came short.
   size_t m_predictionLimit;
 };
 
