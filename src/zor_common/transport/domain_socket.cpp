@@ -46,21 +46,12 @@ DomainSocket::DomainSocket(int32_t p_connectedSocket) : m_socket(p_connectedSock
 DomainSocket::~DomainSocket() { DomainSocket::close(); }
 
 bool_t DomainSocket::sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) {
-  const ssize_t sent = send(m_socket, p_data, p_size, MSG_NOSIGNAL);
-  if (sent >= 0) {
-    if (p_done != nullptr) {
-      *p_done = static_cast<size_t>(sent);
-    }
+  const char* reason = nullptr;
+  if (zor_settleSocketTransfer(send(m_socket, p_data, p_size, MSG_NOSIGNAL), FALSE, p_done, p_failOnInterrupt,
+                               reason)) {
     return TRUE;
   }
-  const int error = errno;
-  if (error == EAGAIN || error == EWOULDBLOCK || (error == EINTR && !p_failOnInterrupt)) {
-    if (p_done != nullptr) {
-      *p_done = 0;
-    }
-    return TRUE;
-  }
-  ZOR_LOG_WARN("Unable to send with error:%s\n", zor_describeSocketError(error));
+  ZOR_LOG_WARN("Unable to send with error:%s\n", reason);
   return FALSE;
 }
 
@@ -72,19 +63,11 @@ bool_t DomainSocket::receiveData(void* p_data, size_t p_size, size_t* p_done, bo
   if (p_size == 0) {
     return TRUE;
   }
-  const ssize_t received = recv(m_socket, p_data, p_size, 0);
-  if (received > 0) {
-    if (p_done != nullptr) {
-      *p_done = static_cast<size_t>(received);
-    }
+  const char* reason = nullptr;
+  if (zor_settleSocketTransfer(recv(m_socket, p_data, p_size, 0), TRUE, p_done, p_failOnInterrupt, reason)) {
     return TRUE;
   }
-  const int error = received == 0 ? 0 : errno;
-  if (received < 0 && (error == EAGAIN || error == EWOULDBLOCK || (error == EINTR && !p_failOnInterrupt))) {
-    return TRUE;
-  }
-  ZOR_LOG_WARN("Unable to recv %llu bytes with error:%s", static_cast<unsigned long long>(p_size),
-               received == 0 ? "Connection closed by peer" : zor_describeSocketError(error));
+  ZOR_LOG_WARN("Unable to recv %llu bytes with error:%s", static_cast<unsigned long long>(p_size), reason);
   return FALSE;
 }
 

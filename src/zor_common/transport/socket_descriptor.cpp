@@ -33,6 +33,25 @@ const char* zor_describeSocketError(int p_error) {
   return text != nullptr ? text : "Unknown error";
 }
 
+zor::bool_t zor_settleSocketTransfer(ssize_t p_result, zor::bool_t p_receive, size_t* p_done,
+                                     zor::bool_t p_failOnInterrupt, const char*& p_reason) {
+  const int error = p_result < 0 ? errno : 0;
+  if (p_result > 0 || (p_result == 0 && !p_receive)) {
+    if (p_done != nullptr) {
+      *p_done = static_cast<size_t>(p_result);
+    }
+    return TRUE;
+  }
+  if (p_done != nullptr) {
+    *p_done = 0;
+  }
+  if (p_result < 0 && (error == EAGAIN || error == EWOULDBLOCK || (error == EINTR && !p_failOnInterrupt))) {
+    return TRUE;
+  }
+  p_reason = p_result == 0 ? "Connection closed by peer" : zor_describeSocketError(error);
+  return FALSE;
+}
+
 int32_t zor_openSocketDescriptor(const char* p_function, int p_family, int p_type, int p_protocol) {
   const int32_t descriptor = socket(p_family, p_type | SOCK_CLOEXEC, p_protocol);
   if (descriptor < 0) {

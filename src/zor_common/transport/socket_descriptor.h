@@ -3,12 +3,22 @@
 // that asked, so its log lines name that operation.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <cstdint>
 
 #include "zor_common/base/types.h"
 
 // The system's text for an error number; never null, safe from any thread.
 const char* zor_describeSocketError(int p_error);
+
+// The outcome of one send (p_receive false) or receive call that returned p_result, taken before
+// anything else can touch errno: true with *p_done (unless null) the bytes it moved, none when the
+// call would have blocked or, unless p_failOnInterrupt, was interrupted; false when the
+// connection failed, p_reason then saying why (a receive's 0 is the peer's close).
+zor::bool_t zor_settleSocketTransfer(ssize_t p_result, zor::bool_t p_receive, size_t* p_done,
+                                     zor::bool_t p_failOnInterrupt, const char*& p_reason);
 
 // A socket created from here on is close-on-exec: a program started by this process never
 // inherits a connection.

@@ -64,22 +64,12 @@ TCPSocket::TCPSocket(int32_t p_connectedSocket) : m_isIPv6(FALSE) {
 TCPSocket::~TCPSocket() {}
 
 bool_t TCPSocket::sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) {
-  const ssize_t sent = send(m_socket, p_data, p_size, MSG_NOSIGNAL);
-  if (sent >= 0) {
-    if (p_done != nullptr) {
-      *p_done = static_cast<size_t>(sent);
-    }
+  const char* reason = nullptr;
+  if (zor_settleSocketTransfer(send(m_socket, p_data, p_size, MSG_NOSIGNAL), FALSE, p_done, p_failOnInterrupt,
+                               reason)) {
     return TRUE;
   }
-  const int error = errno;
-  if (error == EAGAIN || error == EWOULDBLOCK || (error == EINTR && !p_failOnInterrupt)) {
-    if (p_done != nullptr) {
-      *p_done = 0;
-    }
-    return TRUE;
-  }
-  ZOR_LOG_WARN("Unable to send %llu bytes with error:%s\n", static_cast<unsigned long long>(p_size),
-               zor_describeSocketError(error));
+  ZOR_LOG_WARN("Unable to send %llu bytes with error:%s\n", static_cast<unsigned long long>(p_size), reason);
   return FALSE;
 }
 
@@ -131,19 +121,12 @@ bool_t TCPSocket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, 
   msghdr message{};
   message.msg_iov = pieces;
   message.msg_iovlen = count;
-  const ssize_t sent = sendmsg(m_socket, &message, MSG_NOSIGNAL);
-  if (sent >= 0) {
-    if (p_done != nullptr) {
-      *p_done = static_cast<size_t>(sent);
-    }
-    return TRUE;
-  }
-  const int error = errno;
-  if (error == EAGAIN || error == EWOULDBLOCK || (error == EINTR && !p_failOnInterrupt)) {
+  const char* reason = nullptr;
+  if (zor_settleSocketTransfer(sendmsg(m_socket, &message, MSG_NOSIGNAL), FALSE, p_done, p_failOnInterrupt, reason)) {
     return TRUE;
   }
   ZOR_LOG_WARN("Unable to send %llu bytes in %llu pieces with error:%s", static_cast<unsigned long long>(total),
-               static_cast<unsigned long long>(count), zor_describeSocketError(error));
+               static_cast<unsigned long long>(count), reason);
   return FALSE;
 }
 
@@ -155,19 +138,11 @@ bool_t TCPSocket::receiveData(void* p_data, size_t p_size, size_t* p_done, bool_
   if (p_size == 0) {
     return TRUE;
   }
-  const ssize_t received = recv(m_socket, p_data, p_size, 0);
-  if (received > 0) {
-    if (p_done != nullptr) {
-      *p_done = static_cast<size_t>(received);
-    }
+  const char* reason = nullptr;
+  if (zor_settleSocketTransfer(recv(m_socket, p_data, p_size, 0), TRUE, p_done, p_failOnInterrupt, reason)) {
     return TRUE;
   }
-  const int error = received == 0 ? 0 : errno;
-  if (received < 0 && (error == EAGAIN || error == EWOULDBLOCK || (error == EINTR && !p_failOnInterrupt))) {
-    return TRUE;
-  }
-  ZOR_LOG_WARN("Unable to recv %llu bytes with error:%s", static_cast<unsigned long long>(p_size),
-               received == 0 ? "Connection closed by peer" : zor_describeSocketError(error));
+  ZOR_LOG_WARN("Unable to recv %llu bytes with error:%s", static_cast<unsigned long long>(p_size), reason);
   return FALSE;
 }
 
@@ -189,20 +164,12 @@ bool_t TCPSocket::receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t
   msghdr message{};
   message.msg_iov = pieces;
   message.msg_iovlen = count;
-  const ssize_t received = recvmsg(m_socket, &message, 0);
-  if (received > 0) {
-    if (p_done != nullptr) {
-      *p_done = static_cast<size_t>(received);
-    }
-    return TRUE;
-  }
-  const int error = received == 0 ? 0 : errno;
-  if (received < 0 && (error == EAGAIN || error == EWOULDBLOCK || (error == EINTR && !p_failOnInterrupt))) {
+  const char* reason = nullptr;
+  if (zor_settleSocketTransfer(recvmsg(m_socket, &message, 0), TRUE, p_done, p_failOnInterrupt, reason)) {
     return TRUE;
   }
   ZOR_LOG_WARN("Unable to recv %llu bytes in %llu pieces with error:%s", static_cast<unsigned long long>(total),
-               static_cast<unsigned long long>(count),
-               received == 0 ? "Connection closed by peer" : zor_describeSocketError(error));
+               static_cast<unsigned long long>(count), reason);
   return FALSE;
 }
 

@@ -27,21 +27,11 @@ bool_t UDPSocket::sendData(const void* p_data, size_t p_size, size_t* p_done, bo
   }
   const ssize_t sent = sendto(m_socket, p_data, p_size, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&m_peerAddress),
                               sizeof(m_peerAddress));
-  if (sent >= 0) {
-    if (p_done != nullptr) {
-      *p_done = static_cast<size_t>(sent);
-    }
+  const char* reason = nullptr;
+  if (zor_settleSocketTransfer(sent, FALSE, p_done, p_failOnInterrupt, reason)) {
     return TRUE;
   }
-  const int error = errno;
-  if (error == EAGAIN || error == EWOULDBLOCK || (error == EINTR && !p_failOnInterrupt)) {
-    if (p_done != nullptr) {
-      *p_done = 0;
-    }
-    return TRUE;
-  }
-  ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s\n", static_cast<unsigned long long>(p_size),
-                zor_describeSocketError(error));
+  ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s\n", static_cast<unsigned long long>(p_size), reason);
   return FALSE;
 }
 
