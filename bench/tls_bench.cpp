@@ -5,13 +5,10 @@
 // made once, which is the least any transport over that connection can do. A third half moves the
 // same bytes through the TLS sockets alone, to tell the sockets' cost from the datagram layer's.
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <stdlib.h>
-#include <sys/socket.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +19,7 @@
 
 #include "bench_core.h"
 #include "bench_pairs.h"
+#include "loopback_bench.h"
 #include "lib_modules/zor_lib_openssl/transport/ssl_client_socket.h"
 #include "lib_modules/zor_lib_openssl/transport/ssl_socket.h"
 #include "lib_modules/zor_lib_openssl/zor_transport.h"
@@ -31,25 +29,18 @@
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/transport/i_server_transport.h"
-#include "zor_common/transport/tcp_client_socket.h"
-#include "zor_common/transport/tcp_server_socket.h"
 #include "zor_core/transport/data_message.h"
 
 namespace {
 
 using zor::DataMessage;
 using zor::Socket;
+using zor_bench::Delivered;
+using zor_bench::LoopbackPair;
+using zor_bench::pattern;
 
 const size_t LARGE_MESSAGE_SIZE = 8 * 1024 * 1024;
 const uint32_t STREAM = 1;
-
-std::vector<unsigned char> pattern(size_t p_size) {
-  std::vector<unsigned char> bytes(p_size);
-  for (size_t i = 0; i < p_size; ++i) {
-    bytes[i] = static_cast<unsigned char>((i * 131) ^ (i >> 9));
-  }
-  return bytes;
-}
 
 // A self-signed certificate for 127.0.0.1 in a temporary directory, made once for the run.
 struct Certificate {
@@ -76,36 +67,6 @@ struct Certificate {
   ~Certificate() {
     std::error_code ignored;
     if (!m_directory.empty()) std::filesystem::remove_all(m_directory, ignored);
-  }
-};
-
-// A connected loopback TCP pair: the client end and the accepted end.
-struct LoopbackPair {
-  zor::TCPClientSocket* m_client = nullptr;
-  zor::TCPSocket* m_accepted = nullptr;
-
-  bool open() {
-    zor::TCPServerSocket* listener = new zor::TCPServerSocket(0);
-    bool opened = false;
-    if (listener->listen(1)) {
-      sockaddr_in6 address{};
-      socklen_t length = sizeof(address);
-      if (getsockname(listener->getSocket(), reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        m_client = new zor::TCPClientSocket(zor::String("127.0.0.1"), ntohs(address.sin6_port));
-        // A loopback connect completes from the backlog, before the accept.
-        if (m_client->connect()) {
-          m_accepted = listener->accept();
-          opened = m_accepted != nullptr;
-        }
-      }
-    }
-    listener->release();
-    return opened;
-  }
-
-  ~LoopbackPair() {
-    if (m_client != nullptr) m_client->release();
-    if (m_accepted != nullptr) m_accepted->release();
   }
 };
 
@@ -222,33 +183,11 @@ struct PlainPair {
   }
 };
 
-// The count of messages a receiving thread has taken in whole, which the sending thread waits for.
-class Delivered {
- public:
-  void add() {
-    m_count.fetch_add(1, std::memory_order_release);
-    m_count.notify_one();
-  }
-  void waitFor(uint64_t p_count) {
-    for (uint64_t seen = m_count.load(std::memory_order_acquire); seen < p_count;
-         seen = m_count.load(std::memory_order_acquire)) {
-      m_count.wait(seen, std::memory_order_acquire);
-    }
-  }
-
- private:
-  std::atomic<uint64_t> m_count{0};
-};
-
 // The cipher and the socket buffer sizes both halves run with, for the label: the same library
 // defaults, and the system's defaults on the same kind of pair.
 std::string setupOf(const char* p_cipher, const LoopbackPair& p_sockets) {
   return std::string(p_cipher) + ", send buffer " + std::to_string(p_sockets.m_client->getSendBufferSize()) +
          ", receive buffer " + std::to_string(p_sockets.m_accepted->getReceiveBufferSize());
-}
-
-void setThroughput(benchmark::State& p_state) {
-  p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(LARGE_MESSAGE_SIZE));
 }
 
 // Each iteration queues the message, flushes it, and ends once the other end holds it whole.
@@ -272,17 +211,11 @@ void transportThroughput(benchmark::State& p_state) {
       delivered.add();
     }
   });
-  uint64_t sent = 0;
-  for (auto _ : p_state) {
-    if (!pair.m_client->sendMessage(STREAM, 0, nullptr, payload.size(), payload.data(), TRUE)) {
-      p_state.SkipWithError("send failed");
-      break;
-    }
-    delivered.waitFor(++sent);
-  }
+  zor_bench::sendEachDelivered(p_state, delivered, LARGE_MESSAGE_SIZE, [&] {
+    return pair.m_client->sendMessage(STREAM, 0, nullptr, payload.size(), payload.data(), TRUE) != FALSE;
+  });
   pair.m_client->shutdownConnection();
   receiver.join();
-  setThroughput(p_state);
 }
 
 void plainThroughput(benchmark::State& p_state) {
@@ -308,22 +241,17 @@ void plainThroughput(benchmark::State& p_state) {
       delivered.add();
     }
   });
-  uint64_t sent = 0;
-  for (auto _ : p_state) {
-    size_t total = 0;
-    while (total < payload.size()) {
+  // A failed write ends the run: waiting for a message that was not sent whole would never end.
+  zor_bench::sendEachDelivered(p_state, delivered, LARGE_MESSAGE_SIZE, [&] {
+    for (size_t total = 0; total < payload.size();) {
       size_t written = 0;
-      if (SSL_write_ex(pair.m_client, payload.data() + total, payload.size() - total, &written) != 1) {
-        p_state.SkipWithError("send failed");
-        break;
-      }
+      if (SSL_write_ex(pair.m_client, payload.data() + total, payload.size() - total, &written) != 1) return false;
       total += written;
     }
-    delivered.waitFor(++sent);
-  }
+    return true;
+  });
   pair.m_sockets.m_client->shutdown();
   receiver.join();
-  setThroughput(p_state);
 }
 
 // The same bytes through the TLS sockets alone: the receiver takes them in the datagram
@@ -353,17 +281,10 @@ void socketThroughput(benchmark::State& p_state) {
       delivered.add();
     }
   });
-  uint64_t sent = 0;
-  for (auto _ : p_state) {
-    if (!pair.m_client->sendAllData(payload.data(), payload.size(), FALSE)) {
-      p_state.SkipWithError("send failed");
-      break;
-    }
-    delivered.waitFor(++sent);
-  }
+  zor_bench::sendEachDelivered(p_state, delivered, LARGE_MESSAGE_SIZE,
+                               [&] { return pair.m_client->sendAllData(payload.data(), payload.size(), FALSE) != FALSE; });
   pair.m_client->shutdown();
   receiver.join();
-  setThroughput(p_state);
 }
 
 const zor_bench::BenchPair s_throughput("TlsThroughput/8MB", transportThroughput, plainThroughput,

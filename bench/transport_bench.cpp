@@ -5,10 +5,7 @@
 // the socket once; the plain half writes and reads the message's bytes with the socket's own all-data
 // loops into a buffer made once, which is the least any transport over that socket can do.
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +14,9 @@
 
 #include "bench_core.h"
 #include "bench_pairs.h"
+#include "loopback_bench.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/text/string.h"
-#include "zor_common/transport/tcp_client_socket.h"
-#include "zor_common/transport/tcp_server_socket.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_core/transport/transport.h"
@@ -31,50 +27,14 @@ using zor::bool_t;
 using zor::DataMessage;
 using zor::Socket;
 using zor::Transport;
+using zor_bench::Delivered;
+using zor_bench::LoopbackPair;
+using zor_bench::pattern;
 
 const size_t LARGE_MESSAGE_SIZE = 8 * 1024 * 1024;
 const size_t SMALL_MESSAGE_SIZE = 64;
 const uint32_t STREAM = 1;
 
-
-std::vector<unsigned char> pattern(size_t p_size) {
-  std::vector<unsigned char> bytes(p_size);
-  for (size_t i = 0; i < p_size; ++i) {
-    bytes[i] = static_cast<unsigned char>((i * 131) ^ (i >> 9));
-  }
-  return bytes;
-}
-
-// A connected loopback TCP pair: the client end and the accepted end.
-struct LoopbackPair {
-  Socket* m_client = nullptr;
-  Socket* m_accepted = nullptr;
-
-  bool open() {
-    zor::TCPServerSocket* listener = new zor::TCPServerSocket(0);
-    bool opened = false;
-    if (listener->listen(1)) {
-      sockaddr_in address{};
-      socklen_t length = sizeof(address);
-      if (getsockname(listener->getSocket(), reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        zor::TCPClientSocket* client = new zor::TCPClientSocket(zor::String("127.0.0.1"), ntohs(address.sin_port));
-        m_client = client;
-        // A loopback connect completes from the backlog, before the accept.
-        if (client->connect()) {
-          m_accepted = listener->accept();
-          opened = m_accepted != nullptr;
-        }
-      }
-    }
-    listener->release();
-    return opened;
-  }
-
-  ~LoopbackPair() {
-    if (m_client != nullptr) m_client->release();
-    if (m_accepted != nullptr) m_accepted->release();
-  }
-};
 
 struct ReleaseObject {
   void operator()(zor::IObject* p_object) const { p_object->release(); }
@@ -109,28 +69,6 @@ bool receiveOne(Transport& p_transport, DataMessage*& p_message) {
   return true;
 }
 
-// The count of messages a receiving thread has taken in whole, which the sending thread waits for.
-class Delivered {
- public:
-  void add() {
-    m_count.fetch_add(1, std::memory_order_release);
-    m_count.notify_one();
-  }
-  void waitFor(uint64_t p_count) {
-    for (uint64_t seen = m_count.load(std::memory_order_acquire); seen < p_count;
-         seen = m_count.load(std::memory_order_acquire)) {
-      m_count.wait(seen, std::memory_order_acquire);
-    }
-  }
-
- private:
-  std::atomic<uint64_t> m_count{0};
-};
-
-void setThroughput(benchmark::State& p_state, size_t p_size) {
-  p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(p_size));
-}
-
 // Each iteration queues the message, flushes it, and ends once the other end holds it whole.
 void transportThroughput(benchmark::State& p_state) {
   TransportPair pair;
@@ -148,17 +86,11 @@ void transportThroughput(benchmark::State& p_state) {
       delivered.add();
     }
   });
-  uint64_t sent = 0;
-  for (auto _ : p_state) {
-    if (!pair.m_client->sendMessage(STREAM, 0, nullptr, payload.size(), payload.data(), TRUE)) {
-      p_state.SkipWithError("send failed");
-      break;
-    }
-    delivered.waitFor(++sent);
-  }
+  zor_bench::sendEachDelivered(p_state, delivered, LARGE_MESSAGE_SIZE, [&] {
+    return pair.m_client->sendMessage(STREAM, 0, nullptr, payload.size(), payload.data(), TRUE) != FALSE;
+  });
   pair.m_client->shutdownConnection();
   receiver.join();
-  setThroughput(p_state, LARGE_MESSAGE_SIZE);
 }
 
 void socketThroughput(benchmark::State& p_state) {
@@ -176,17 +108,10 @@ void socketThroughput(benchmark::State& p_state) {
       delivered.add();
     }
   });
-  uint64_t sent = 0;
-  for (auto _ : p_state) {
-    if (!pair.m_client->sendAllData(payload.data(), payload.size(), FALSE)) {
-      p_state.SkipWithError("send failed");
-      break;
-    }
-    delivered.waitFor(++sent);
-  }
+  zor_bench::sendEachDelivered(p_state, delivered, LARGE_MESSAGE_SIZE,
+                               [&] { return pair.m_client->sendAllData(payload.data(), payload.size(), FALSE) != FALSE; });
   pair.m_client->shutdown();
   receiver.join();
-  setThroughput(p_state, LARGE_MESSAGE_SIZE);
 }
 
 // The other end sends every message it receives straight back.

@@ -1,0 +1,93 @@
+// What the loopback throughput benchmarks share: a connected TCP pair over 127.0.0.1, the bytes
+// they send, and the hand-over by which the sending thread learns that the receiving thread holds
+// a message whole, so each iteration measures one message from the first write to the last byte in.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "zor_common/text/string.h"
+#include "zor_common/transport/tcp_client_socket.h"
+#include "zor_common/transport/tcp_server_socket.h"
+
+namespace zor_bench {
+
+inline std::vector<unsigned char> pattern(size_t p_size) {
+  std::vector<unsigned char> bytes(p_size);
+  for (size_t i = 0; i < p_size; ++i) {
+    bytes[i] = static_cast<unsigned char>((i * 131) ^ (i >> 9));
+  }
+  return bytes;
+}
+
+// A connected loopback TCP pair with the system's buffer sizes: the client end and the accepted end.
+struct LoopbackPair {
+  zor::TCPClientSocket* m_client = nullptr;
+  zor::TCPSocket* m_accepted = nullptr;
+
+  bool open() {
+    zor::TCPServerSocket* listener = new zor::TCPServerSocket(0);
+    bool opened = false;
+    if (listener->listen(1)) {
+      // Large enough for either family; the port stands at the same place in both.
+      sockaddr_in6 address{};
+      socklen_t length = sizeof(address);
+      if (getsockname(listener->getSocket(), reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        m_client = new zor::TCPClientSocket(zor::String("127.0.0.1"), ntohs(address.sin6_port));
+        // A loopback connect completes from the backlog, before the accept.
+        if (m_client->connect()) {
+          m_accepted = listener->accept();
+          opened = m_accepted != nullptr;
+        }
+      }
+    }
+    listener->release();
+    return opened;
+  }
+
+  ~LoopbackPair() {
+    if (m_client != nullptr) m_client->release();
+    if (m_accepted != nullptr) m_accepted->release();
+  }
+};
+
+// The count of messages a receiving thread has taken in whole, which the sending thread waits for.
+class Delivered {
+ public:
+  void add() {
+    m_count.fetch_add(1, std::memory_order_release);
+    m_count.notify_one();
+  }
+  void waitFor(uint64_t p_count) {
+    for (uint64_t seen = m_count.load(std::memory_order_acquire); seen < p_count;
+         seen = m_count.load(std::memory_order_acquire)) {
+      m_count.wait(seen, std::memory_order_acquire);
+    }
+  }
+
+ private:
+  std::atomic<uint64_t> m_count{0};
+};
+
+// The timed loop: each iteration sends one message (p_send returns false when it could not) and
+// ends once the receiving thread holds it whole. Throughput counts p_messageSize per iteration.
+template <typename SEND>
+void sendEachDelivered(benchmark::State& p_state, Delivered& p_delivered, size_t p_messageSize, SEND p_send) {
+  uint64_t sent = 0;
+  for (auto _ : p_state) {
+    if (!p_send()) {
+      p_state.SkipWithError("send failed");
+      break;
+    }
+    p_delivered.waitFor(++sent);
+  }
+  p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(p_messageSize));
+}
+
+}  // namespace zor_bench
