@@ -54,6 +54,23 @@ class RecordingSocket : public zor::TCPSocket {
   std::vector<const void*> m_vectorTargets;
 };
 
+// A channel over the accepted end of a loopback pair, through a recording socket.
+struct RecordedChannel {
+  explicit RecordedChannel(bool p_scatters)
+      : m_pair(TcpPair::open()),
+        m_recording(new RecordingSocket(dup(m_pair.accepted->getSocket()), p_scatters)),
+        m_socket(m_recording),
+        m_owner(m_socket),
+        m_channel(m_socket) {}
+
+  TcpPair m_pair;
+  RecordingSocket* m_recording;
+  // The channel holds on to the pointer itself.
+  zor::Socket* m_socket;
+  Owned<zor::Socket> m_owner;
+  zor::SocketDatagramChannel m_channel;
+};
+
 Bytes pattern(size_t p_size) {
   Bytes bytes(p_size);
   for (size_t i = 0; i < p_size; ++i) {
@@ -65,11 +82,10 @@ Bytes pattern(size_t p_size) {
 TEST(SocketDatagramChannel, DataGoesStraightToItsPlaceOnlyWhereTheSocketScatters) {
   for (bool scatters : {true, false}) {
     SCOPED_TRACE(scatters ? "scattering socket" : "socket that does not scatter");
-    TcpPair pair = TcpPair::open();
-    RecordingSocket* recording = new RecordingSocket(dup(pair.accepted->getSocket()), scatters);
-    zor::Socket* socket = recording;
-    Owned<zor::Socket> owner(socket);
-    zor::SocketDatagramChannel channel(socket);
+    RecordedChannel recorded(scatters);
+    TcpPair& pair = recorded.m_pair;
+    RecordingSocket* recording = recorded.m_recording;
+    zor::SocketDatagramChannel& channel = recorded.m_channel;
 
     const Bytes sent = pattern(60);
     ASSERT_TRUE(pair.client->sendAllData(sent.data(), sent.size(), FALSE));
@@ -135,11 +151,10 @@ TEST(SocketDatagramChannel, DataGoesStraightToItsPlaceOnlyWhereTheSocketScatters
 TEST(SocketDatagramChannel, ScatteredReceivesAndBytesGivenBack) {
   for (bool scatters : {true, false}) {
     SCOPED_TRACE(scatters ? "scattering socket" : "socket that does not scatter");
-    TcpPair pair = TcpPair::open();
-    RecordingSocket* recording = new RecordingSocket(dup(pair.accepted->getSocket()), scatters);
-    zor::Socket* socket = recording;
-    Owned<zor::Socket> owner(socket);
-    zor::SocketDatagramChannel channel(socket);
+    RecordedChannel recorded(scatters);
+    TcpPair& pair = recorded.m_pair;
+    RecordingSocket* recording = recorded.m_recording;
+    zor::SocketDatagramChannel& channel = recorded.m_channel;
     EXPECT_EQ(channel.receivesScattered(), scatters ? TRUE : FALSE);
     if (!scatters) {
       continue;
