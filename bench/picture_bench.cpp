@@ -17,6 +17,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_core.h"
 #include "bench_pairs.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/picture/i_frame_decoder.h"
@@ -25,12 +26,10 @@
 #include "zor_common/picture/i_frame_encoder_context.h"
 #include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
-#include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/frame_codec_info.h"
 #include "zor_common/wrappers/i_diffmap.h"
-#include "zor_core/runtime/core_module.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
 #include "zor_picture/image/image.h"
 #include "zor_picture/picture_module.h"
@@ -60,17 +59,7 @@ const uint32_t DIFFMAP_BLOCK = 32;
 // The picture module initialised once for the whole run, as a program sets it up; the run stops
 // when it does not, since no figure would mean anything.
 void installPicture() {
-  static const bool s_installed = [] {
-    zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
-    appData->m_logStream = stderr;
-    appData->m_logFileOpened = TRUE;
-    appData->m_coreInitializeFunction = &zor::coreInitialize;
-    zor_setApplicationData(appData);
-    if (!zor::pictureInitialize(appData)) {
-      return false;
-    }
-    return true;
-  }();
+  static const bool s_installed = zor::pictureInitialize(installBenchApplicationData()) != FALSE;
   if (!s_installed) {
     std::fprintf(stderr, "The picture module does not initialise\n");
     std::abort();
