@@ -302,4 +302,31 @@ TEST_F(ImageLoaderBounds, PicturesWithASideOfZeroAreRefused) {
   EXPECT_TRUE(contains(log, "Unable to load image from file:" + path + ": a side of its 1x0 pixels is 0")) << log;
 }
 
+// An 8 x 8 grey baseline JPEG whose scan takes its DC codes from table 1, which the file never
+// defines; its only AC table has the one code 0, end of block, and the scan is that one bit.
+const Bytes kJpegWithUndefinedDcTable = [] {
+  Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
+  jpeg.insert(jpeg.end(), 64, 1);
+  jpeg = jpeg + Bytes{0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00};
+  jpeg = jpeg + Bytes{0xFF, 0xC4, 0x00, 0x14, 0x10, 0x01};
+  jpeg.insert(jpeg.end(), 15, 0);
+  jpeg.push_back(0x00);
+  return jpeg + Bytes{0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x10, 0x00, 0x3F, 0x00, 0x00, 0xFF, 0xD9};
+}();
+
+// The decoder does not clear its state block, so such a table used to hold whatever the heap
+// held there: a decode failed, passed or tripped the decoder's assertion depending on what ran
+// before it. It starts empty now (no bits, a difference of 0), on every load alike.
+TEST_F(ImageLoaderBounds, AJpegTableTheFileNeverDefinesIsEmptyOnEveryLoad) {
+  for (int load = 0; load < 3; ++load) {
+    SCOPED_TRACE(load);
+    // Something else decoded in between leaves its tables in freed memory.
+    ASSERT_NE(importData(readFile(fixturePath("rgb.jpg")), "jpg"), nullptr);
+    zor::IImage* image = importData(kJpegWithUndefinedDcTable, "jpg");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getFormat(), PixelFormatEnum::LUMINANCE_8);
+    EXPECT_EQ(zor_image_io_test::packedPixels(image, 8), Bytes(64, 128));
+  }
+}
+
 }  // namespace zor_image_loader_bounds_test
