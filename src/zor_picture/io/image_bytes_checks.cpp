@@ -77,6 +77,19 @@ bool isPnmSpace(unsigned char p_byte) {
   return p_byte == ' ' || p_byte == '\t' || p_byte == '\n' || p_byte == '\v' || p_byte == '\f' || p_byte == '\r';
 }
 
+// Where the bytes after a JPEG's start-of-image marker begin, as the library finds the marker:
+// 0xFF, any fill bytes, then 0xD8. 0 when the bytes do not open so.
+size_t findJpegStartOfImageEnd(const unsigned char* p_data, size_t p_size) {
+  if (p_data == nullptr || p_size < 2 || p_data[0] != 0xFF) {
+    return 0;
+  }
+  size_t position = 1;
+  while (position < p_size && p_data[position] == 0xFF) {
+    ++position;
+  }
+  return position < p_size && p_data[position] == 0xD8 ? position + 1 : 0;
+}
+
 // Each table of a DHT segment: a class and slot byte, 16 counts of codes by length, then the
 // symbols. The library reads tables while the segment's length is not used up, so the last one
 // may run past p_segmentEnd; p_size is where the bytes end, and past it the library reads zeros,
@@ -99,8 +112,8 @@ bool huffmanSegmentInRange(const unsigned char* p_data, size_t p_position, size_
 // other byte up to the next 0xFF is skipped, as the library resynchronises after a segment and
 // runs through entropy-coded data (where 0xFF 0x00 is a data byte and 0xD0 to 0xD7 are restart
 // markers without a length).
-bool jpegHuffmanTablesInRange(const unsigned char* p_data, size_t p_size) {
-  size_t position = 2;
+bool jpegHuffmanTablesInRange(const unsigned char* p_data, size_t p_size, size_t p_start) {
+  size_t position = p_start;
   while (position + 1 < p_size) {
     const unsigned char marker = p_data[position + 1];
     if (p_data[position] != 0xFF || marker == 0xFF) {
@@ -341,14 +354,10 @@ bool pnmHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPict
 // baseline, extended or progressive one; on any other marker it stops, and so does the walk.
 // p_frame is where the frame header's length field starts.
 bool findJpegFrameHeader(const unsigned char* p_data, size_t p_size, size_t& p_frame) {
-  size_t position = 1;
-  while (position < p_size && p_data[position] == 0xFF) {
-    ++position;
-  }
-  if (p_size < 2 || p_data[0] != 0xFF || position >= p_size || p_data[position] != 0xD8) {
+  size_t position = findJpegStartOfImageEnd(p_data, p_size);
+  if (position == 0) {
     return false;
   }
-  ++position;
   while (position < p_size) {
     if (p_data[position] != 0xFF) {
       ++position;
@@ -489,10 +498,12 @@ zor::bool_t zor_hasPnmNumbersInRange(const unsigned char* p_data, size_t p_size)
 }
 
 zor::bool_t zor_hasJpegHuffmanTablesInRange(const unsigned char* p_data, size_t p_size) {
-  if (p_data == nullptr || p_size < 2 || p_data[0] != 0xFF || p_data[1] != 0xD8) {
+  // The library takes fill bytes before the start-of-image marker too.
+  const size_t start = zor_image_bytes_checks::findJpegStartOfImageEnd(p_data, p_size);
+  if (start == 0) {
     return TRUE;
   }
-  return zor_image_bytes_checks::jpegHuffmanTablesInRange(p_data, p_size) ? TRUE : FALSE;
+  return zor_image_bytes_checks::jpegHuffmanTablesInRange(p_data, p_size, start) ? TRUE : FALSE;
 }
 
 zor::bool_t zor_copyPngWithoutLeadingEmptyIdat(const unsigned char* p_data, size_t p_size,

@@ -40,9 +40,10 @@ zor::bool_t zor_hasImageFormatSignature(const zor::String& p_format, const unsig
 // Bytes of any other kind pass.
 zor::bool_t zor_hasPnmNumbersInRange(const unsigned char* p_data, size_t p_size);
 
-// Whether bytes that stb_image would read as JPEG (0xFF 0xD8 first) define no Huffman table of
-// more than 256 codes: the library writes one entry past its table for such a definition. Bytes
-// of any other kind pass, and so do JPEG bytes that end early (the library refuses those itself).
+// Whether bytes that stb_image would read as JPEG (0xFF, any 0xFF fill bytes, then 0xD8) define
+// no Huffman table of more than 256 codes: the library writes one entry past its table for such a
+// definition. Bytes of any other kind pass, and so do JPEG bytes that end early (the library
+// refuses those itself).
 zor::bool_t zor_hasJpegHuffmanTablesInRange(const unsigned char* p_data, size_t p_size);
 
 // Whether bytes that stb_image would read as PNG (the PNG signature first) must be handed to it
