@@ -261,7 +261,7 @@ TEST_F(ImageLoaderBounds, PngChunksPastTheEndOrOfUnknownCriticalTypesAreRefused)
   EXPECT_EQ(image->getData()[0], 10);
 }
 
-// The PNG specification makes an index past the palette an error; the decoder would expand it with
+// A PNG whose index passes its palette is in error; the decoder would expand such an index with
 // bytes of its stack that it never set.
 TEST_F(ImageLoaderBounds, PaletteIndicesPastThePaletteAreRefused) {
   const Bytes twoColours = {10, 20, 30, 40, 50, 60};
