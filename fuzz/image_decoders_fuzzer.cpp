@@ -1,7 +1,8 @@
 // The image loaders from bytes over any input, under every format name they answer to (and "???",
 // which lets stb_image pick): a loaded image is a plain 8-bit image of at most 16384 x 16384 pixels
-// whose rows fit its bytes. A QOI image must also be what the QOI codec decodes from the same
-// bytes, and must survive being saved and loaded again pixel for pixel.
+// whose rows fit its bytes, and the same under every name that loads it. A QOI image must also be
+// what the QOI codec decodes from the same bytes, and must survive being saved and loaded again
+// pixel for pixel.
 #include <cstdint>
 #include <cstring>
 
@@ -109,14 +110,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   (void)s_registered;
   Array<unsigned char> data;
   data.pushBackRange(p_data, p_size);
+  // Every name that lets the bytes through hands the decoder the same bytes: each decode must
+  // give the first one's picture, whatever the decodes before it left behind.
+  IObject* first = nullptr;
   for (const char* name : STB_FORMATS) {
     const String format(name);
     IObject* object = zor::stbLoadImageFromData(zor::VariableTypeEnum::ZOR_VARIABLE_NONE, data, format, nullptr);
     if (object != nullptr) {
       ZOR_FUZZ_CHECK(zor_hasImageFormatSignature(format, p_data, p_size));
-      checkImage(object);
+      IImage* image = checkImage(object);
+      if (first == nullptr) {
+        first = object;
+        continue;
+      }
+      const IImage* earlier = dynamic_cast<IImage*>(first);
+      ZOR_FUZZ_CHECK(image->getFormat() == earlier->getFormat());
+      ZOR_FUZZ_CHECK(image->getWidth() == earlier->getWidth() && image->getHeight() == earlier->getHeight());
+      const size_t rowBytes = size_t{image->getWidth()} * channelsOf(image->getFormat());
+      for (uint32_t row = 0; row < image->getHeight(); ++row) {
+        ZOR_FUZZ_CHECK(memcmp(image->getData() + size_t{row} * image->getPitch(),
+                              earlier->getData() + size_t{row} * earlier->getPitch(), rowBytes) == 0);
+      }
       object->release();
     }
+  }
+  if (first != nullptr) {
+    first->release();
   }
   checkQoi(data);
   return 0;

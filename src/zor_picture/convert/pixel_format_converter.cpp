@@ -653,6 +653,7 @@ bool_t convertThroughYuv(const PixelSourceDescription& p_source, size_t p_source
   params.pitchY = yuvPitch;
   params.pitchU = chromaPitch;
   params.pitchV = chromaPitch;
+  params.chromaPlanesEndInHalfRow = FALSE;
   params.coefficientSet = coefficientSetOf(p_source.m_colorSpace);
   params.destination = destinationBytes;
   params.destinationBytesPerPixel = bytesPerPixel;

@@ -1,5 +1,6 @@
 #include "zor_picture/io/image_bytes_checks.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -76,6 +77,19 @@ bool isPnmSpace(unsigned char p_byte) {
   return p_byte == ' ' || p_byte == '\t' || p_byte == '\n' || p_byte == '\v' || p_byte == '\f' || p_byte == '\r';
 }
 
+// Where the bytes after a JPEG's start-of-image marker begin, as the library finds the marker:
+// 0xFF, any fill bytes, then 0xD8. 0 when the bytes do not open so.
+size_t findJpegStartOfImageEnd(const unsigned char* p_data, size_t p_size) {
+  if (p_data == nullptr || p_size < 2 || p_data[0] != 0xFF) {
+    return 0;
+  }
+  size_t position = 1;
+  while (position < p_size && p_data[position] == 0xFF) {
+    ++position;
+  }
+  return position < p_size && p_data[position] == 0xD8 ? position + 1 : 0;
+}
+
 // Each table of a DHT segment: a class and slot byte, 16 counts of codes by length, then the
 // symbols. The library reads tables while the segment's length is not used up, so the last one
 // may run past p_segmentEnd; p_size is where the bytes end, and past it the library reads zeros,
@@ -98,8 +112,8 @@ bool huffmanSegmentInRange(const unsigned char* p_data, size_t p_position, size_
 // other byte up to the next 0xFF is skipped, as the library resynchronises after a segment and
 // runs through entropy-coded data (where 0xFF 0x00 is a data byte and 0xD0 to 0xD7 are restart
 // markers without a length).
-bool jpegHuffmanTablesInRange(const unsigned char* p_data, size_t p_size) {
-  size_t position = 2;
+bool jpegHuffmanTablesInRange(const unsigned char* p_data, size_t p_size, size_t p_start) {
+  size_t position = p_start;
   while (position + 1 < p_size) {
     const unsigned char marker = p_data[position + 1];
     if (p_data[position] != 0xFF || marker == 0xFF) {
@@ -122,11 +136,12 @@ bool jpegHuffmanTablesInRange(const unsigned char* p_data, size_t p_size) {
   return true;
 }
 
-// Walks the three header numbers as stb_image reads them: blanks and '#' comments to the end of
-// the line before each, then the digits.
-bool pnmNumbersInRange(const unsigned char* p_data, size_t p_size) {
+// Reads the three header numbers as stb_image reads them: blanks and '#' comments to the end of
+// the line before each, then the digits. p_end is where the digits of the last one end; false
+// when a number does not fit an int.
+bool readPnmNumbers(const unsigned char* p_data, size_t p_size, int64_t (&p_values)[3], size_t& p_end) {
   size_t position = 2;
-  for (int number = 0; number < 3; ++number) {
+  for (int64_t& value : p_values) {
     while (position < p_size) {
       if (isPnmSpace(p_data[position])) {
         ++position;
@@ -138,7 +153,7 @@ bool pnmNumbersInRange(const unsigned char* p_data, size_t p_size) {
         break;
       }
     }
-    int64_t value = 0;
+    value = 0;
     while (position < p_size && p_data[position] >= '0' && p_data[position] <= '9') {
       value = value * 10 + (p_data[position] - '0');
       if (value > INT_MAX) {
@@ -147,7 +162,14 @@ bool pnmNumbersInRange(const unsigned char* p_data, size_t p_size) {
       ++position;
     }
   }
+  p_end = position;
   return true;
+}
+
+bool pnmNumbersInRange(const unsigned char* p_data, size_t p_size) {
+  int64_t values[3];
+  size_t end = 0;
+  return readPnmNumbers(p_data, p_size, values, end);
 }
 
 const unsigned char PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -185,6 +207,274 @@ size_t findFirstPngData(const unsigned char* p_data, size_t p_size, size_t& p_em
   return position;
 }
 
+// Products and sums of sizes a header states, held at the largest value: a saturated size is
+// more than any bytes can hold, which is all the bounds below need to know.
+uint64_t multiplySaturated(uint64_t p_left, uint64_t p_right) {
+  return p_left != 0 && p_right > UINT64_MAX / p_left ? UINT64_MAX : p_left * p_right;
+}
+
+uint64_t addSaturated(uint64_t p_left, uint64_t p_right) {
+  return p_right > UINT64_MAX - p_left ? UINT64_MAX : p_left + p_right;
+}
+
+uint32_t readLittleEndian16(const unsigned char* p_bytes) { return uint32_t{p_bytes[0]} | (uint32_t{p_bytes[1]} << 8); }
+
+uint32_t readLittleEndian32(const unsigned char* p_bytes) {
+  return readLittleEndian16(p_bytes) | (readLittleEndian16(p_bytes + 2) << 16);
+}
+
+// The first bytes of a file, zeros past its end: the library reads a header cut short as zeros.
+template <size_t Size>
+struct PaddedHeader {
+  unsigned char m_bytes[Size] = {};
+
+  PaddedHeader(const unsigned char* p_data, size_t p_size) { memcpy(m_bytes, p_data, p_size < Size ? p_size : Size); }
+};
+
+bool fitsBytes(size_t p_size, uint64_t p_required) { return p_required <= uint64_t{p_size}; }
+
+bool refuseStated(zor::StatedPicture& p_stated, const char* p_format, uint64_t p_width, uint64_t p_height) {
+  p_stated.m_format = p_format;
+  p_stated.m_width = p_width;
+  p_stated.m_height = p_height;
+  return false;
+}
+
+// BMP as the library reads it: "BM", a header size it knows, and rows that start at the pixel
+// offset, each padded to 4 bytes. The library decodes no compressed BMP, so every BMP it reads
+// is rows of pixels. The last row's padding is not required.
+bool bmpHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated) {
+  const PaddedHeader<30> header(p_data, p_size);
+  const unsigned char* h = header.m_bytes;
+  const uint32_t headerSize = readLittleEndian32(h + 14);
+  if (h[0] != 'B' || h[1] != 'M' ||
+      (headerSize != 12 && headerSize != 40 && headerSize != 56 && headerSize != 108 && headerSize != 124)) {
+    return true;
+  }
+  const uint64_t offset = readLittleEndian32(h + 10);
+  uint64_t width = 0;
+  uint64_t height = 0;
+  uint32_t bitsPerPixel = 0;
+  if (headerSize == 12) {
+    width = readLittleEndian16(h + 18);
+    height = readLittleEndian16(h + 20);
+    bitsPerPixel = readLittleEndian16(h + 24);
+  } else {
+    width = readLittleEndian32(h + 18);
+    // Negative for rows stored top-down.
+    const int64_t signedHeight = static_cast<int32_t>(readLittleEndian32(h + 22));
+    height = static_cast<uint64_t>(signedHeight < 0 ? -signedHeight : signedHeight);
+    bitsPerPixel = readLittleEndian16(h + 28);
+  }
+  uint64_t rowBytes = 0;
+  switch (bitsPerPixel) {
+    case 1:
+      rowBytes = (width + 7) / 8;
+      break;
+    case 4:
+      rowBytes = (width + 1) / 2;
+      break;
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+      rowBytes = width * (bitsPerPixel / 8);
+      break;
+    default:
+      return true;  // refused by the library
+  }
+  if (width == 0 || height == 0) {
+    return true;
+  }
+  const uint64_t paddedRowBytes = (rowBytes + 3) & ~uint64_t{3};
+  const uint64_t required = addSaturated(addSaturated(offset, multiplySaturated(height - 1, paddedRowBytes)), rowBytes);
+  return fitsBytes(p_size, required) || refuseStated(p_stated, "bmp", width, height);
+}
+
+// TGA as the library recognises it (it tries TGA last and takes any header its test passes) and
+// reads it: the header, the image ID, for a colour-mapped image the map (after as many bytes as
+// its first-entry field says), then the pixels, plain or as packets of at most 128 pixels, each
+// packet a count byte and at least one pixel.
+bool tgaHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated) {
+  const PaddedHeader<18> header(p_data, p_size);
+  const unsigned char* h = header.m_bytes;
+  const unsigned char colorMapType = h[1];
+  const unsigned char imageType = h[2];
+  const uint32_t mapStart = readLittleEndian16(h + 3);
+  const uint32_t mapLength = readLittleEndian16(h + 5);
+  const unsigned char mapBits = h[7];
+  const uint64_t width = readLittleEndian16(h + 12);
+  const uint64_t height = readLittleEndian16(h + 14);
+  const unsigned char bitsPerPixel = h[16];
+  const auto isDepth = [](unsigned char p_bits) {
+    return p_bits == 8 || p_bits == 15 || p_bits == 16 || p_bits == 24 || p_bits == 32;
+  };
+  if (colorMapType > 1 || width == 0 || height == 0 || !isDepth(bitsPerPixel)) {
+    return true;
+  }
+  if (colorMapType == 1) {
+    if ((imageType != 1 && imageType != 9) || !isDepth(mapBits) || (bitsPerPixel != 8 && bitsPerPixel != 16) ||
+        mapLength == 0) {
+      return true;
+    }
+  } else if (imageType != 2 && imageType != 3 && imageType != 10 && imageType != 11) {
+    return true;
+  }
+  uint64_t start = 18 + uint64_t{h[0]};
+  if (colorMapType == 1) {
+    start += mapStart + uint64_t{mapLength} * ((mapBits + 7u) / 8u);
+  }
+  const uint64_t pixelBytes = (bitsPerPixel + 7u) / 8u;
+  const uint64_t pixels = width * height;
+  const uint64_t dataBytes = imageType >= 8 ? (pixels + 127) / 128 * (1 + pixelBytes) : pixels * pixelBytes;
+  return fitsBytes(p_size, start + dataBytes) || refuseStated(p_stated, "tga", width, height);
+}
+
+// Binary PNM: the samples start after the one blank that ends the maximum value, 2 bytes a sample
+// above 255.
+bool pnmHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated) {
+  if (p_size < 2 || p_data[0] != 'P' || (p_data[1] != '5' && p_data[1] != '6')) {
+    return true;
+  }
+  int64_t values[3];
+  size_t end = 0;
+  if (!readPnmNumbers(p_data, p_size, values, end) || values[2] > 65535) {
+    return true;  // refused by the number check or by the library
+  }
+  const uint64_t width = static_cast<uint64_t>(values[0]);
+  const uint64_t height = static_cast<uint64_t>(values[1]);
+  const uint64_t sampleBytes = (p_data[1] == '6' ? 3 : 1) * (values[2] > 255 ? 2 : 1);
+  const uint64_t required = addSaturated(end + 1, multiplySaturated(multiplySaturated(width, height), sampleBytes));
+  return fitsBytes(p_size, required) || refuseStated(p_stated, "pnm", width, height);
+}
+
+// Where the library finds a JPEG's frame header: after the start-of-image marker, segments it
+// knows (tables, restart interval, application data, comments) stepped over by their lengths, any
+// byte before a marker's 0xFF skipped, fill bytes allowed. The frame header it reads is a
+// baseline, extended or progressive one; on any other marker it stops, and so does the walk.
+// p_frame is where the frame header's length field starts.
+bool findJpegFrameHeader(const unsigned char* p_data, size_t p_size, size_t& p_frame) {
+  size_t position = findJpegStartOfImageEnd(p_data, p_size);
+  if (position == 0) {
+    return false;
+  }
+  while (position < p_size) {
+    if (p_data[position] != 0xFF) {
+      ++position;
+      continue;
+    }
+    while (position < p_size && p_data[position] == 0xFF) {
+      ++position;
+    }
+    if (position + 2 >= p_size) {
+      return false;
+    }
+    const unsigned char marker = p_data[position];
+    if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+      p_frame = position + 1;
+      return true;
+    }
+    const bool segment = marker == 0xC4 || marker == 0xDB || marker == 0xDD || marker == 0xFE ||
+                         (marker >= 0xE0 && marker <= 0xEF);
+    if (!segment) {
+      return false;
+    }
+    position += 1 + ((size_t{p_data[position + 1]} << 8) | p_data[position + 2]);
+  }
+  return false;
+}
+
+// Every 8 x 8 block of a component is entropy-coded in a scan; the fewest bits one can take is
+// a single Huffman code (a progressive first DC scan with a one-bit code; baseline blocks need two
+// codes). Only the component with the fewest blocks is counted, for files whose other components
+// go short, and its blocks are counted without the padding to whole MCUs, and the whole file
+// against them, headers included.
+bool jpegHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated) {
+  size_t frame = 0;
+  if (!findJpegFrameHeader(p_data, p_size, frame)) {
+    return true;
+  }
+  // Length, precision, height, width, component count, then three bytes a component.
+  if (frame + 8 > p_size) {
+    return true;
+  }
+  const uint64_t height = (uint64_t{p_data[frame + 3]} << 8) | p_data[frame + 4];
+  const uint64_t width = (uint64_t{p_data[frame + 5]} << 8) | p_data[frame + 6];
+  const size_t components = p_data[frame + 7];
+  if (width == 0 || height == 0 || components == 0 || frame + 8 + 3 * components > p_size) {
+    return true;
+  }
+  uint64_t maxHorizontal = 1;
+  uint64_t maxVertical = 1;
+  for (size_t i = 0; i < components; ++i) {
+    const unsigned char sampling = p_data[frame + 9 + 3 * i];
+    if ((sampling >> 4) == 0 || (sampling & 15) == 0) {
+      return true;  // refused by the library
+    }
+    maxHorizontal = std::max<uint64_t>(maxHorizontal, sampling >> 4);
+    maxVertical = std::max<uint64_t>(maxVertical, sampling & 15);
+  }
+  uint64_t fewestBlocks = UINT64_MAX;
+  for (size_t i = 0; i < components; ++i) {
+    const unsigned char sampling = p_data[frame + 9 + 3 * i];
+    const uint64_t componentWidth = (width * (sampling >> 4) + maxHorizontal - 1) / maxHorizontal;
+    const uint64_t componentHeight = (height * (sampling & 15) + maxVertical - 1) / maxVertical;
+    fewestBlocks = std::min(fewestBlocks, ((componentWidth + 7) / 8) * ((componentHeight + 7) / 8));
+  }
+  return fitsBytes(p_size, (fewestBlocks + 7) / 8) || refuseStated(p_stated, "jpeg", width, height);
+}
+
+const uint32_t PNG_IHDR = 0x49484452;
+const uint32_t PNG_PLTE = 0x504C5445;
+const uint32_t PNG_TRNS = 0x74524E53;
+const uint32_t PNG_CGBI = 0x43674249;
+
+bool isPng(const unsigned char* p_data, size_t p_size) {
+  return p_data != nullptr && startsWith(p_data, p_size, reinterpret_cast<const char*>(PNG_SIGNATURE),
+                                         sizeof(PNG_SIGNATURE));
+}
+
+// Walks the chunks as the library reads them, each its length and type, its stated length of
+// body and a CRC, up to the end chunk or the end of the bytes. p_visit(position, length, type)
+// sees every chunk before the end chunk whose length and type are within the bytes, and ends the
+// walk by returning false.
+template <typename Visit>
+void walkPngChunks(const unsigned char* p_data, size_t p_size, Visit p_visit) {
+  size_t position = sizeof(PNG_SIGNATURE);
+  while (position + 8 <= p_size) {
+    const uint32_t length = readBigEndian32(p_data + position);
+    const uint32_t type = readBigEndian32(p_data + position + 4);
+    if (type == PNG_IEND || !p_visit(position, length, type)) {
+      return;
+    }
+    if (p_size - position < PNG_CHUNK_FRAME || length > p_size - position - PNG_CHUNK_FRAME) {
+      return;  // the bytes end inside this chunk
+    }
+    position += PNG_CHUNK_FRAME + length;
+  }
+}
+
+bool pngChunksWithinBytes(const unsigned char* p_data, size_t p_size) {
+  bool within = true;
+  walkPngChunks(p_data, p_size, [&](size_t p_position, uint32_t p_length, uint32_t) {
+    // The body must be there; a CRC cut by the end reads as zeros and reserves nothing.
+    within = p_length <= p_size - p_position - 8;
+    return within;
+  });
+  return within;
+}
+
+bool onlyKnownCriticalPngChunks(const unsigned char* p_data, size_t p_size) {
+  bool known = true;
+  walkPngChunks(p_data, p_size, [&](size_t, uint32_t, uint32_t p_type) {
+    // Bit 5 of the first letter marks an ancillary chunk, which the library steps over.
+    const bool critical = (p_type & (uint32_t{1} << 29)) == 0;
+    known = !critical || p_type == PNG_IHDR || p_type == PNG_PLTE || p_type == PNG_IDAT || p_type == PNG_CGBI;
+    return known;
+  });
+  return known;
+}
+
 }  // namespace zor_image_bytes_checks
 
 zor::bool_t zor_isDecodedImageSizeAllowed(uint64_t p_width, uint64_t p_height) {
@@ -208,10 +498,12 @@ zor::bool_t zor_hasPnmNumbersInRange(const unsigned char* p_data, size_t p_size)
 }
 
 zor::bool_t zor_hasJpegHuffmanTablesInRange(const unsigned char* p_data, size_t p_size) {
-  if (p_data == nullptr || p_size < 2 || p_data[0] != 0xFF || p_data[1] != 0xD8) {
+  // The library takes fill bytes before the start-of-image marker too.
+  const size_t start = zor_image_bytes_checks::findJpegStartOfImageEnd(p_data, p_size);
+  if (start == 0) {
     return TRUE;
   }
-  return zor_image_bytes_checks::jpegHuffmanTablesInRange(p_data, p_size) ? TRUE : FALSE;
+  return zor_image_bytes_checks::jpegHuffmanTablesInRange(p_data, p_size, start) ? TRUE : FALSE;
 }
 
 zor::bool_t zor_copyPngWithoutLeadingEmptyIdat(const unsigned char* p_data, size_t p_size,
@@ -240,5 +532,69 @@ zor::bool_t zor_copyPngWithoutLeadingEmptyIdat(const unsigned char* p_data, size
     position = chunkEnd;
   }
   p_copy.pushBackRange(p_data + position, p_size - position);
+  return TRUE;
+}
+
+zor::bool_t zor_hasBytesForStatedPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated) {
+  namespace checks = zor_image_bytes_checks;
+  if (p_data == nullptr) {
+    return TRUE;
+  }
+  return checks::bmpHoldsPicture(p_data, p_size, p_stated) && checks::tgaHoldsPicture(p_data, p_size, p_stated) &&
+                 checks::pnmHoldsPicture(p_data, p_size, p_stated) &&
+                 checks::jpegHoldsPicture(p_data, p_size, p_stated)
+             ? TRUE
+             : FALSE;
+}
+
+zor::bool_t zor_hasPngChunksWithinBytes(const unsigned char* p_data, size_t p_size) {
+  namespace checks = zor_image_bytes_checks;
+  return !checks::isPng(p_data, p_size) || checks::pngChunksWithinBytes(p_data, p_size) ? TRUE : FALSE;
+}
+
+zor::bool_t zor_hasOnlyKnownCriticalPngChunks(const unsigned char* p_data, size_t p_size) {
+  namespace checks = zor_image_bytes_checks;
+  return !checks::isPng(p_data, p_size) || checks::onlyKnownCriticalPngChunks(p_data, p_size) ? TRUE : FALSE;
+}
+
+zor::bool_t zor_copyPngIndicesAsGrey(const unsigned char* p_data, size_t p_size, zor::Array<unsigned char>& p_copy,
+                                     uint32_t& p_entries, uint32_t& p_depth) {
+  namespace checks = zor_image_bytes_checks;
+  if (!checks::isPng(p_data, p_size)) {
+    return FALSE;
+  }
+  size_t header = 0;
+  uint32_t paletteBytes = UINT32_MAX;
+  zor::Array<size_t> transparencies;
+  checks::walkPngChunks(p_data, p_size, [&](size_t p_position, uint32_t p_length, uint32_t p_type) {
+    if (p_type == checks::PNG_IHDR && header == 0 && p_length == 13 && p_size - p_position >= 8 + 13) {
+      header = p_position;
+    } else if (p_type == checks::PNG_PLTE) {
+      // The library keeps the last palette it reads.
+      paletteBytes = p_length;
+    } else if (p_type == checks::PNG_TRNS) {
+      transparencies.pushBack(p_position);
+    }
+    return true;
+  });
+  // Bit depth and colour type follow the width and the height.
+  const size_t depthAt = header + 8 + 8;
+  if (header == 0 || p_data[depthAt + 1] != 3 || paletteBytes > 256 * 3 || paletteBytes % 3 != 0) {
+    return FALSE;
+  }
+  const uint32_t depth = p_data[depthAt];
+  const uint32_t entries = paletteBytes / 3;
+  if ((depth != 1 && depth != 2 && depth != 4 && depth != 8) || entries >= (uint32_t{1} << depth)) {
+    return FALSE;
+  }
+  p_copy.clear();
+  p_copy.pushBackRange(p_data, p_size);
+  p_copy[depthAt + 1] = 0;
+  // A name the library does not know, with the letter cases of an ancillary chunk: stepped over.
+  for (size_t i = 0; i < transparencies.getSize(); ++i) {
+    p_copy[transparencies[i] + 7] = 's';
+  }
+  p_entries = entries;
+  p_depth = depth;
   return TRUE;
 }

@@ -12,10 +12,19 @@ namespace zor_image_libraries {
 inline void* allocate(size_t p_size) { return zor_tryMalloc(p_size == 0 ? 1 : p_size); }
 inline void* reallocate(void* p_block, size_t p_size) { return zor_tryRealloc(p_block, p_size == 0 ? 1 : p_size); }
 
+// The decoders' blocks start zeroed, and so do their grown parts. The JPEG decoder does not clear
+// its own state block: a Huffman or quantisation table that a file uses without defining it would
+// hold what an earlier decode left in that memory, so one decode's outcome (an assertion in the
+// Huffman decoder among them) would hang on the decodes before it, on any thread.
+inline void* allocateZeroed(size_t p_size) { return zor_tryMalloc0(p_size == 0 ? 1 : p_size); }
+inline void* reallocateZeroed(void* p_block, size_t p_size) {
+  return zor_tryRealloc0(p_block, p_size == 0 ? 1 : p_size);
+}
+
 }  // namespace zor_image_libraries
 
-#define STBI_MALLOC(p_size) zor_image_libraries::allocate(p_size)
-#define STBI_REALLOC(p_block, p_size) zor_image_libraries::reallocate((p_block), (p_size))
+#define STBI_MALLOC(p_size) zor_image_libraries::allocateZeroed(p_size)
+#define STBI_REALLOC(p_block, p_size) zor_image_libraries::reallocateZeroed((p_block), (p_size))
 #define STBI_FREE(p_block) zor_free(p_block)
 #define STBIW_MALLOC(p_size) zor_image_libraries::allocate(p_size)
 #define STBIW_REALLOC(p_block, p_size) zor_image_libraries::reallocate((p_block), (p_size))

@@ -1,6 +1,7 @@
 // The stb_image loaders. The bytes pass the guards against the library's known faults, and the
-// picture's size is read first (stbi_info) so that an oversized header is refused before the
-// library allocates for its pixels; a file is read whole and takes the same road.
+// picture's size is read first (stbi_info) so that an oversized header, or one that states more
+// than the bytes can hold, is refused before the library allocates for its pixels; a file is read
+// whole and takes the same road.
 #include <climits>
 #include <cstdio>
 
@@ -23,6 +24,36 @@ struct LoadSource {
   String m_origin;
 };
 
+// Whether every index of a palette PNG names an entry of its palette; p_entries is the palette's
+// size when one does not. Only a palette shorter than its depth can index needs the look, and the
+// library itself decodes the indices, from a copy that it reads as grey, so they are the ones it
+// would expand.
+bool_t hasPaletteIndicesInRange(const unsigned char* p_bytes, size_t p_size, uint32_t& p_entries) {
+  Array<unsigned char> grey;
+  uint32_t depth = 0;
+  if (!zor_copyPngIndicesAsGrey(p_bytes, p_size, grey, p_entries, depth)) {
+    return TRUE;
+  }
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* levels =
+      stbi_load_from_memory(grey.getData(), static_cast<int>(grey.getSize()), &width, &height, &channels, 1);
+  // Grey reads the same data as the palette does, so the decode that follows fails as this did.
+  if (levels == nullptr) {
+    return TRUE;
+  }
+  // Grey of fewer than 8 bits comes back scaled to the full byte.
+  const unsigned scale = depth == 1 ? 0xFF : (depth == 2 ? 0x55 : (depth == 4 ? 0x11 : 1));
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  unsigned char highest = 0;
+  for (size_t i = 0; i < count; ++i) {
+    highest = levels[i] > highest ? levels[i] : highest;
+  }
+  stbi_image_free(levels);
+  return highest / scale < p_entries ? TRUE : FALSE;
+}
+
 // The guarded decode shared by bytes and files: every check runs before the library sees the bytes.
 // p_format is null for a file, whose name declares no format.
 IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String* p_format,
@@ -43,6 +74,14 @@ IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String
     ZOR_LOG_WARN("Unable to load image %s: a jpeg Huffman table has more than 256 codes", prefix);
     return nullptr;
   }
+  if (!zor_hasPngChunksWithinBytes(bytes, size)) {
+    ZOR_LOG_WARN("Unable to load image %s: a png chunk runs past the end of the bytes", prefix);
+    return nullptr;
+  }
+  if (!zor_hasOnlyKnownCriticalPngChunks(bytes, size)) {
+    ZOR_LOG_WARN("Unable to load image %s: a png chunk is of a critical type the decoder does not know", prefix);
+    return nullptr;
+  }
   Array<unsigned char> withoutEmptyIdat;
   if (zor_copyPngWithoutLeadingEmptyIdat(bytes, size, withoutEmptyIdat)) {
     bytes = withoutEmptyIdat.getData();
@@ -60,9 +99,26 @@ IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String
     ZOR_LOG_WARN("Unable to load image %s with error:%s", prefix, stbi_failure_reason());
     return nullptr;
   }
+  if (width == 0 || height == 0) {
+    ZOR_LOG_WARN("Unable to load image %s: a side of its %dx%d pixels is 0", prefix, width, height);
+    return nullptr;
+  }
   if (!zor_isDecodedImageSizeAllowed(static_cast<uint64_t>(width), static_cast<uint64_t>(height))) {
     ZOR_LOG_WARN("Unable to load image %s: %dx%d pixels exceed the limit of %ux%u", prefix, width, height,
                  ZOR_MAX_DECODED_IMAGE_SIDE, ZOR_MAX_DECODED_IMAGE_SIDE);
+    return nullptr;
+  }
+  StatedPicture stated;
+  if (!zor_hasBytesForStatedPicture(bytes, size, stated)) {
+    ZOR_LOG_WARN("Unable to load image %s: %zu bytes cannot hold a %llux%llu %s image", prefix, size,
+                 static_cast<unsigned long long>(stated.m_width), static_cast<unsigned long long>(stated.m_height),
+                 stated.m_format);
+    return nullptr;
+  }
+  uint32_t paletteEntries = 0;
+  if (!hasPaletteIndicesInRange(bytes, size, paletteEntries)) {
+    ZOR_LOG_WARN("Unable to load image %s: a png palette index is past the palette's %u entries", prefix,
+                 paletteEntries);
     return nullptr;
   }
   unsigned char* pixels = stbi_load_from_memory(bytes, length, &width, &height, &channels, 0);

@@ -92,7 +92,8 @@ inline void convertYUVPixel(const YUVCoefficientSet& p_set, int32_t p_y, int32_t
 }
 
 // The same walk in the other direction. A partial block at an odd edge takes the nearest chroma
-// sample the planes hold, and stays as it was when they hold none.
+// sample the planes hold (for a frame one row high, the nearest of the half row its chroma planes
+// have), and stays as it was when they hold none.
 inline void convertYUVToRGBRowPair(const YUVToRGBBlocks& p_blocks, uint32_t p_row, uint32_t p_firstColumn) {
   const YUVCoefficientSet& set = YUV_COEFFICIENT_SETS[p_blocks.coefficientSet];
   const uint32_t rows = p_blocks.height - p_row >= 2 ? 2 : 1;
@@ -102,9 +103,11 @@ inline void convertYUVToRGBRowPair(const YUVToRGBBlocks& p_blocks, uint32_t p_ro
     uint32_t chromaRow = p_row / 2;
     uint32_t chromaColumn = x / 2;
     if (rows * columns != 4) {
-      if (p_blocks.chromaRows == 0 || p_blocks.chromaColumns == 0) continue;
-      if (chromaRow >= p_blocks.chromaRows) chromaRow = p_blocks.chromaRows - 1;
-      if (chromaColumn >= p_blocks.chromaColumns) chromaColumn = p_blocks.chromaColumns - 1;
+      // One row high: the half chroma row is the block's own.
+      const uint32_t columnsHeld = p_blocks.chromaRows == 0 ? p_blocks.halfRowChromaColumns : p_blocks.chromaColumns;
+      if (columnsHeld == 0) continue;
+      if (p_blocks.chromaRows != 0 && chromaRow >= p_blocks.chromaRows) chromaRow = p_blocks.chromaRows - 1;
+      if (chromaColumn >= columnsHeld) chromaColumn = columnsHeld - 1;
     }
     const int32_t u = p_blocks.planeU[chromaRow * p_blocks.pitchU + chromaColumn * chromaStep];
     const int32_t v = p_blocks.planeV[chromaRow * p_blocks.pitchV + chromaColumn * chromaStep];

@@ -44,9 +44,11 @@ struct YUVToRGBBlocks {
   size_t pitchY = 0;
   size_t pitchU = 0;
   size_t pitchV = 0;
-  // A partial block at the edge takes the nearest chroma sample the planes hold.
+  // A partial block at the edge takes the nearest chroma sample the planes hold; without a whole
+  // chroma row (a frame one row high) that is one of the half row's samples.
   uint32_t chromaColumns = 0;
   uint32_t chromaRows = 0;
+  uint32_t halfRowChromaColumns = 0;
   uint8_t* destination = nullptr;
   ptrdiff_t destinationPitch = 0;
   uint32_t coefficientSet = 0;

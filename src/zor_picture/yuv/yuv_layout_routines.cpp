@@ -88,6 +88,7 @@ void convertPlanesToRGB(const YUVToRGBParams& p_params, PixelPlanesModelEnum p_m
   blocks.pitchV = layout.pitchChroma;
   blocks.chromaColumns = layout.chromaColumns;
   blocks.chromaRows = layout.chromaRows;
+  blocks.halfRowChromaColumns = p_params.chromaPlanesEndInHalfRow ? layout.halfRowChromaColumns : 0;
   const uint8_t* firstRow = nullptr;
   resolvePackedRows(p_params.destination, p_params.width, p_params.height, p_params.destinationBytesPerPixel,
                     p_params.destinationPitch, firstRow, blocks.destinationPitch);

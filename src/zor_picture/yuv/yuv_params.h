@@ -46,6 +46,10 @@ struct YUVToRGBParams {
   uint32_t pitchY = 0;
   uint32_t pitchU = 0;
   uint32_t pitchV = 0;
+  // Set: each chroma plane takes pitch x aligned height / 2 bytes, so an odd aligned height ends
+  // it in half a row, which a frame one row high takes its chroma from. Clear: the planes end
+  // after their whole rows (the image layout), and such a frame has no chroma to convert.
+  bool_t chromaPlanesEndInHalfRow = TRUE;
   uint32_t coefficientSet = 0;
   // Lowest address of the packed pixels, also when the rows are stored bottom-up.
   void* destination = nullptr;

@@ -31,6 +31,7 @@ YUVPlaneLayout zor_resolveYUVPlaneLayout(const YUVPlaneLayoutRequest& p_request)
     case PixelPlanesModelEnum::YV12: {
       layout.pitchChroma = p_request.pitchU != 0 ? p_request.pitchU : alignedWidth / 2;
       layout.chromaColumns = static_cast<uint32_t>(layout.pitchChroma);
+      layout.halfRowChromaColumns = alignedHeight % 2 == 1 ? static_cast<uint32_t>(layout.pitchChroma / 2) : 0;
       const uint64_t sizeC =
           alignPlane(static_cast<uint64_t>(layout.pitchChroma) * alignedHeight / 2, p_request.planeAlignment);
       const uint8_t* first = layout.planeY + sizeY;
@@ -47,6 +48,8 @@ YUVPlaneLayout zor_resolveYUVPlaneLayout(const YUVPlaneLayoutRequest& p_request)
     default: {
       layout.pitchChroma = layout.pitchY;
       layout.chromaColumns = static_cast<uint32_t>(layout.pitchY / 2);
+      // Both samples of a pair must fit.
+      layout.halfRowChromaColumns = alignedHeight % 2 == 1 ? static_cast<uint32_t>(layout.pitchY / 4) : 0;
       layout.chromaInterleaved = true;
       layout.uFirst = p_request.planesModel == PixelPlanesModelEnum::NV12;
       const uint8_t* chroma = layout.planeY + sizeY;

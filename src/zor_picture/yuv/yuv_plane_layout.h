@@ -34,6 +34,9 @@ struct YUVPlaneLayout {
   // Chroma samples a chroma row and a chroma plane have room for.
   uint32_t chromaColumns = 0;
   uint32_t chromaRows = 0;
+  // An odd aligned height leaves each chroma plane half a row after its whole ones (the plane
+  // takes pitch x height / 2 bytes): the samples that half row has room for.
+  uint32_t halfRowChromaColumns = 0;
   bool chromaInterleaved = false;
   bool uFirst = false;
 };

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -355,6 +357,29 @@ TEST_F(BuiltInCodecs, PicturesStatedLargerThanTheFrameAreRefusedBeforeDecoding) 
     frame->release();
     image->release();
   }
+}
+
+// A frame as large as the decoders allow, whose JPEG states that size in its header and then holds
+// no scan: the header is all the bytes there are, far too few for the picture's blocks, and the
+// picture is refused before the decoder allocates for it.
+TEST_F(BuiltInCodecs, JpegFramesTooShortForTheirBlocksAreRefusedBeforeDecoding) {
+  makeCodec(JPEG_ENCODER, JPEG_DECODER, infoWith("jpeg", {}));
+  std::ifstream in(ZOR_TEST_DATA_DIR "/images/rgb.jpg", std::ios::binary);
+  Bytes jpeg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(jpeg.size(), 623u);
+  // The frame header's height and width, then everything up to the scan data.
+  jpeg[163] = 0x40, jpeg[164] = 0, jpeg[165] = 0x40, jpeg[166] = 0;
+  jpeg.resize(623);
+  zor::PackedFrameData* packed = new zor::PackedFrameData();
+  zor::Array<uint8_t> bytes;
+  bytes.pushBackRange(jpeg.data(), jpeg.size());
+  packed->getPackedFrameDataReserved()->setPackedData(bytes);
+  packed->getPackedFrameDataReserved()->setWidth(16384);
+  packed->getPackedFrameDataReserved()->setHeight(16384);
+  const std::string log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(packed), nullptr); });
+  EXPECT_NE(log.find("623 bytes cannot hold a 16384x16384 jpeg image"), std::string::npos) << log;
+  EXPECT_NE(log.find("Unable to decode jpeg data. Decoded object is NULL"), std::string::npos) << log;
+  packed->release();
 }
 
 TEST_F(BuiltInCodecs, PackedBlocksWithAMapOfAnotherSizeGiveNoFrameAndChangedBlocksComeBackInPlace) {

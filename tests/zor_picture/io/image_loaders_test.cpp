@@ -91,6 +91,11 @@ TEST_F(ImageLoaders, TheWildcardNameLetsTheDecoderPickTheFormat) {
   EXPECT_NEAR(image->getData()[2], 50, 3);
 }
 
+Bytes operator+(Bytes p_left, const Bytes& p_right) {
+  p_left.insert(p_left.end(), p_right.begin(), p_right.end());
+  return p_left;
+}
+
 // A copy of p_bytes with the big-endian 32-bit value p_value at p_offset.
 Bytes patched32(Bytes p_bytes, size_t p_offset, uint32_t p_value) {
   for (int i = 0; i < 4; ++i) {
@@ -136,6 +141,9 @@ TEST_F(ImageLoaders, RefusedBytesGiveNullWithTheirLine) {
        "Unable to load image (format:jpg) from data: a jpeg Huffman table has more than 256 codes"},
       {"truncated png", Bytes(png.begin(), png.begin() + 40), "png",
        "Unable to load image (format:png) from data with error:"},
+      // The library takes fill bytes before the start-of-image marker.
+      {"jpeg huffman table overcount after a fill byte", Bytes{0xFF} + readFile(fixturePath("huffman_overcount.jpg")),
+       "???", "Unable to load image (format:?\?\?) from data: a jpeg Huffman table has more than 256 codes"},
       // The library reads zeros for the counts past the end, and 512 codes from these (not next to the other
       // Huffman row: the log folds a repeated line).
       {"jpeg huffman counts cut by the end",

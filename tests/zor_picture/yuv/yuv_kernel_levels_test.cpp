@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "yuv_test_support.h"
+#include "zor_picture/yuv/yuv_block_rule.h"
+#include "zor_picture/yuv/yuv_coefficients.h"
 #include "zor_picture/yuv/yuv_converters.h"
 #include "zor_picture/yuv/yuv_kernels.h"
 
@@ -161,6 +163,46 @@ TEST(YUVKernelLevels, InterleavedChromaPlanesApartGetThePortableSamples) {
       EXPECT_EQ(result.chromaU, portable.chromaU) << modelName(model) << " " << levelName(level);
       EXPECT_EQ(result.chromaV, portable.chromaV) << modelName(model) << " " << levelName(level);
       EXPECT_EQ(result.back, portable.back) << modelName(model) << " " << levelName(level);
+    }
+  }
+}
+
+// Frames one and two rows high, one to three pixels wide, in the default layout and planes of
+// exactly its size: every pixel at every level is the portable per-pixel rule over its own Y and
+// its block's chroma (for one row, the half chroma row each plane of that layout ends in).
+TEST(YUVKernelLevels, OneAndTwoRowFramesConvertEveryPixelByThePixelRule) {
+  uint32_t seed = 500;
+  for (PixelPlanesModelEnum model : ALL_MODELS) {
+    for (ColorSpaceEnum colorSpace : ALL_COLOR_SPACES) {
+      uint32_t setIndex = 0;
+      ASSERT_TRUE(zor::zor_getYUVCoefficientSetOf(colorSpace, setIndex));
+      const zor::YUVCoefficientSet& set = zor::YUV_COEFFICIENT_SETS[setIndex];
+      for (uint32_t bytesPerPixel : {3u, 4u}) {
+        for (uint32_t height : {1u, 2u}) {
+          for (uint32_t width : {1u, 2u, 3u}) {
+            const DefaultFrame frame(model, width, height);
+            const Bytes planes = randomBytes(frame.totalSize, ++seed);
+            Bytes expected(size_t{width} * height * bytesPerPixel);
+            for (uint32_t y = 0; y < height; ++y) {
+              for (uint32_t x = 0; x < width; ++x) {
+                zor::yuv_kernels::convertYUVPixel(set, planes[frame.y(x, y)], planes[frame.u(x / 2, 0)],
+                                                  planes[frame.v(x / 2, 0)],
+                                                  &expected[(size_t{y} * width + x) * bytesPerPixel], bytesPerPixel,
+                                                  false);
+              }
+            }
+            for (KernelLevelEnum level : availableLevels()) {
+              ForcedLevel forced(level);
+              Bytes packed(expected.size(), 0xEE);
+              ASSERT_TRUE(zor::extern_convertYUVToRGB(width, height, planes.data(), nullptr, nullptr, 0, 0, 0, 0, 0, 0,
+                                                      packed.data(), bytesPerPixel, 0, FALSE, model, colorSpace));
+              EXPECT_EQ(packed, expected) << levelName(level) << " " << modelName(model) << " space "
+                                          << static_cast<int>(colorSpace) << " bpp " << bytesPerPixel << " "
+                                          << width << "x" << height;
+            }
+          }
+        }
+      }
     }
   }
 }

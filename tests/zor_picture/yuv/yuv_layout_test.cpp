@@ -253,19 +253,22 @@ TEST(YUVLayout, OddEdgesConvertIntoTheChromaThePlanesHold) {
   EXPECT_EQ(rgb, expected);
 }
 
-// One row high, the default layout has no chroma row: Y is still written, and the other way
-// nothing can be converted. One pixel wide, the default pitch leaves room for the block's chroma.
+// One row high, the default layout gives each chroma plane half a row (8 x 1 / 2 = 4 bytes): Y is
+// written and the chroma left alone, and the other way the half row's samples convert the row.
+// One pixel wide, the default pitch leaves room for the block's chroma.
 TEST(YUVLayout, SingleRowsAndColumnsConvertWhatThePlanesHold) {
   const Bytes redRow = packedOf({{RED, RED, RED, RED}});
-  Bytes planes(16, 0xEE);  // Y 16 x 1, chroma planes 8 x 1 / 2 = 0 bytes
+  Bytes planes(16 + 4 + 4, 0xEE);
   ASSERT_TRUE(zor::extern_convertRGBToYUV(4, 1, redRow.data(), 3, 0, FALSE, planes.data(), nullptr, nullptr, 0, 0, 0,
                                           0, 0, 0, PixelPlanesModelEnum::I420, ColorSpaceEnum::BT_601));
   EXPECT_EQ(Bytes(planes.begin(), planes.begin() + 4), Bytes(4, 81));
-  EXPECT_EQ(Bytes(planes.begin() + 4, planes.end()), Bytes(12, 0xEE));
+  EXPECT_EQ(Bytes(planes.begin() + 4, planes.end()), Bytes(20, 0xEE));
+  planes[16] = 90, planes[20] = 240;  // red for the first block
+  planes[17] = 54, planes[21] = 34;   // green for the second
   Bytes rgb(12, 0xEE);
   ASSERT_TRUE(zor::extern_convertYUVToRGB(4, 1, planes.data(), nullptr, nullptr, 0, 0, 0, 0, 0, 0, rgb.data(), 3, 0,
                                           FALSE, PixelPlanesModelEnum::I420, ColorSpaceEnum::BT_601));
-  EXPECT_EQ(rgb, Bytes(12, 0xEE));
+  EXPECT_EQ(rgb, (Bytes{254, 0, 0, 254, 0, 0, 0, 181, 0, 0, 181, 0}));
 
   const Bytes redColumn = packedOf({{RED}, {RED}});
   Bytes column(32 + 8 + 8, 0xEE);

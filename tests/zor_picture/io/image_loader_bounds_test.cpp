@@ -1,0 +1,332 @@
+// What the stb_image loaders refuse before the decoder allocates or reads past the bytes: headers
+// stating more pixels than their bytes can hold, PNG chunks that run past the end or that the
+// decoder does not know, palette indices past the palette and pictures with a side of 0; and
+// real files at the edge of each bound (run-length TGA, flat JPEG at large sizes) still load.
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "zor_common/compression/compression.h"
+#include "zor_picture/io/image_io_fixture.h"
+
+namespace zor_image_loader_bounds_test {
+
+using zor::PixelFormatEnum;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+using zor_image_io_test::Bytes;
+using zor_image_io_test::fixturePath;
+using zor_image_io_test::readFile;
+
+void appendLittleEndian(Bytes& p_bytes, uint32_t p_value, int p_count) {
+  for (int i = 0; i < p_count; ++i) {
+    p_bytes.push_back(static_cast<uint8_t>(p_value >> (8 * i)));
+  }
+}
+
+void appendBigEndian(Bytes& p_bytes, uint32_t p_value, int p_count) {
+  for (int i = p_count - 1; i >= 0; --i) {
+    p_bytes.push_back(static_cast<uint8_t>(p_value >> (8 * i)));
+  }
+}
+
+Bytes operator+(Bytes p_left, const Bytes& p_right) {
+  p_left.insert(p_left.end(), p_right.begin(), p_right.end());
+  return p_left;
+}
+
+// A BMP with a 40-byte header and no palette, the pixels right after it.
+Bytes bmpHeader(uint32_t p_width, int32_t p_height, uint32_t p_bitsPerPixel) {
+  Bytes bytes = {'B', 'M'};
+  appendLittleEndian(bytes, 0, 4);   // file size, not read
+  appendLittleEndian(bytes, 0, 4);   // reserved
+  appendLittleEndian(bytes, 54, 4);  // pixel offset
+  appendLittleEndian(bytes, 40, 4);
+  appendLittleEndian(bytes, p_width, 4);
+  appendLittleEndian(bytes, static_cast<uint32_t>(p_height), 4);
+  appendLittleEndian(bytes, 1, 2);
+  appendLittleEndian(bytes, p_bitsPerPixel, 2);
+  appendLittleEndian(bytes, 0, 4);  // no compression
+  for (int i = 0; i < 5; ++i) {
+    appendLittleEndian(bytes, 0, 4);
+  }
+  return bytes;
+}
+
+// A true-colour TGA header, p_type 2 (plain) or 10 (run-length), without image ID or map.
+Bytes tgaHeader(uint8_t p_type, uint32_t p_width, uint32_t p_height, uint8_t p_bitsPerPixel) {
+  Bytes bytes = {0, 0, p_type, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  appendLittleEndian(bytes, p_width, 2);
+  appendLittleEndian(bytes, p_height, 2);
+  bytes.push_back(p_bitsPerPixel);
+  bytes.push_back(0);
+  return bytes;
+}
+
+uint32_t crc32Of(const uint8_t* p_bytes, size_t p_size) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 0; i < p_size; ++i) {
+    crc ^= p_bytes[i];
+    for (int bit = 0; bit < 8; ++bit) {
+      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+  }
+  return ~crc;
+}
+
+Bytes pngChunk(const char* p_type, const Bytes& p_body) {
+  Bytes typed(p_type, p_type + 4);
+  typed = typed + p_body;
+  Bytes chunk;
+  appendBigEndian(chunk, static_cast<uint32_t>(p_body.size()), 4);
+  chunk = chunk + typed;
+  appendBigEndian(chunk, crc32Of(typed.data(), typed.size()), 4);
+  return chunk;
+}
+
+const Bytes kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+Bytes ihdrOf(uint32_t p_width, uint32_t p_height, uint8_t p_depth, uint8_t p_colorType) {
+  Bytes body;
+  appendBigEndian(body, p_width, 4);
+  appendBigEndian(body, p_height, 4);
+  body.insert(body.end(), {p_depth, p_colorType, 0, 0, 0});
+  return pngChunk("IHDR", body);
+}
+
+// A palette PNG of one row per p_indices row, the indices packed at p_depth bits, each row with
+// filter type p_filter over the packed bytes (1: each byte less the one before it).
+Bytes palettePng(uint8_t p_depth, const Bytes& p_palette, const Bytes& p_alpha,
+                 const std::vector<Bytes>& p_indices, uint8_t p_filter = 0) {
+  Bytes raw;
+  for (const Bytes& row : p_indices) {
+    Bytes packed((row.size() * p_depth + 7) / 8, 0);
+    for (size_t x = 0; x < row.size(); ++x) {
+      const size_t bit = x * p_depth;
+      packed[bit / 8] = static_cast<uint8_t>(packed[bit / 8] | (row[x] << (8 - p_depth - bit % 8)));
+    }
+    raw.push_back(p_filter);
+    for (size_t i = 0; i < packed.size(); ++i) {
+      raw.push_back(p_filter == 1 && i > 0 ? static_cast<uint8_t>(packed[i] - packed[i - 1]) : packed[i]);
+    }
+  }
+  zor::Array<unsigned char> compressed;
+  EXPECT_NE(zor_compressZIP(raw.data(), raw.size(), compressed, TRUE), 0u);
+  Bytes png = kPngSignature + ihdrOf(static_cast<uint32_t>(p_indices[0].size()),
+                                     static_cast<uint32_t>(p_indices.size()), p_depth, 3) +
+              pngChunk("PLTE", p_palette);
+  if (!p_alpha.empty()) {
+    png = png + pngChunk("tRNS", p_alpha);
+  }
+  return png + pngChunk("IDAT", zor_image_io_test::toBytes(compressed)) + pngChunk("IEND", {});
+}
+
+// rgb.jpg: an 8 x 8 baseline JPEG, three components at full resolution, its frame header's height
+// at 163 and width at 165, its scan data from 623 to the end marker.
+Bytes jpegStating(uint32_t p_width, uint32_t p_height, size_t p_keep) {
+  Bytes jpeg = readFile(fixturePath("rgb.jpg"));
+  jpeg[163] = static_cast<uint8_t>(p_height >> 8);
+  jpeg[164] = static_cast<uint8_t>(p_height);
+  jpeg[165] = static_cast<uint8_t>(p_width >> 8);
+  jpeg[166] = static_cast<uint8_t>(p_width);
+  jpeg.resize(p_keep);
+  return jpeg;
+}
+
+struct RefusalCase {
+  const char* m_name;
+  Bytes m_bytes;
+  const char* m_format;
+  const char* m_line;
+};
+
+class ImageLoaderBounds : public zor_image_io_test::ImageIo {
+ protected:
+  void expectRefusals(const std::vector<RefusalCase>& p_cases) {
+    for (const RefusalCase& c : p_cases) {
+      SCOPED_TRACE(c.m_name);
+      zor::IImage* image = nullptr;
+      const std::string log = captureStdout([&] { image = importData(c.m_bytes, c.m_format); });
+      EXPECT_EQ(image, nullptr);
+      EXPECT_TRUE(contains(log, c.m_line)) << log;
+    }
+  }
+
+  // A flat p_width x p_height picture of p_channels channels encoded by libjpeg-turbo.
+  Bytes turboJpeg(uint32_t p_width, uint32_t p_height, int p_subsampling, int p_flags) {
+    const int format = p_subsampling == TJSAMP_GRAY ? TJPF_GRAY : TJPF_RGB;
+    const Bytes pixels(size_t{p_width} * p_height * tjPixelSize[format], 90);
+    tjhandle encoder = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    EXPECT_EQ(tjCompress2(encoder, pixels.data(), static_cast<int>(p_width), 0, static_cast<int>(p_height), format,
+                          &jpeg, &size, p_subsampling, 75, p_flags),
+              0)
+        << tjGetErrorStr2(encoder);
+    Bytes bytes(jpeg, jpeg + size);
+    tjFree(jpeg);
+    tjDestroy(encoder);
+    return bytes;
+  }
+
+  Bytes savedFlat(uint32_t p_width, uint32_t p_height, const char* p_format) {
+    zor::Image* image = makeImage(p_width, p_height, PixelFormatEnum::RGB_24, Bytes(size_t{p_width} * p_height * 3, 90));
+    zor::Array<unsigned char> data;
+    EXPECT_TRUE(zor_exportToData(ZOR_IMAGE_CLASS_GUID, image, data, zor::String(p_format), nullptr));
+    return zor_image_io_test::toBytes(data);
+  }
+};
+
+// The decoder reads zeros past the end of a BMP, TGA or PNM, and allocates a JPEG's whole picture
+// before it finds the scans missing.
+TEST_F(ImageLoaderBounds, HeadersStatingMoreThanTheBytesHoldAreRefused) {
+  expectRefusals({
+      {"bmp header alone", bmpHeader(16384, 16384, 24), "bmp",
+       "Unable to load image (format:bmp) from data: 54 bytes cannot hold a 16384x16384 bmp image"},
+      // Rows of 8 bytes (6 and the padding): the first row and 5 bytes of the last.
+      {"bmp cut in its last row", bmpHeader(2, 2, 24) + Bytes(13, 7), "bmp",
+       "Unable to load image (format:bmp) from data: 67 bytes cannot hold a 2x2 bmp image"},
+      {"tga header alone", tgaHeader(2, 16384, 16384, 32), "tga",
+       "Unable to load image (format:tga) from data: 18 bytes cannot hold a 16384x16384 tga image"},
+      // One packet of a repeated pixel stands for 128 pixels at most.
+      {"run-length tga of one packet", tgaHeader(10, 13113, 12848, 24) + Bytes{0xFF, 1, 2, 3}, "tga",
+       "Unable to load image (format:tga) from data: 22 bytes cannot hold a 13113x12848 tga image"},
+      {"run-length tga one packet short", tgaHeader(10, 257, 1, 24) + Bytes{0xFF, 1, 2, 3, 0xFF, 1, 2, 3}, "???",
+       "Unable to load image (format:?\?\?) from data: 26 bytes cannot hold a 257x1 tga image"},
+      {"ppm header and one pixel", zor_image_io_test::toBytesOf("P6\n4096 4096\n255\n\x01\x02\x03"), "ppm",
+       "Unable to load image (format:ppm) from data: 20 bytes cannot hold a 4096x4096 pnm image"},
+      {"16-bit pgm a byte short", zor_image_io_test::toBytesOf("P5 2 1 65535\n\x01\x02\x03"), "pgm",
+       "Unable to load image (format:pgm) from data: 16 bytes cannot hold a 2x1 pnm image"},
+      {"jpeg without scan data", jpegStating(16384, 16384, 623), "jpg",
+       "Unable to load image (format:jpg) from data: 623 bytes cannot hold a 16384x16384 jpeg image"},
+  });
+}
+
+TEST_F(ImageLoaderBounds, FilesAtTheEdgeOfTheBoundsLoad) {
+  struct LoadCase {
+    const char* m_name;
+    Bytes m_bytes;
+    const char* m_format;
+    uint32_t m_width;
+    uint32_t m_height;
+  };
+  const LoadCase cases[] = {
+      // The last row's padding is not needed.
+      {"bmp without the last row's padding", bmpHeader(2, 2, 24) + Bytes(14, 7), "bmp", 2, 2},
+      {"pgm of exactly its samples", zor_image_io_test::toBytesOf("P5 2 1 65535\n\x01\x02\x03\x04"), "pgm", 2, 1},
+      // The saver writes flat rows as packets of 128 pixels, 4 bytes each: the tightest a TGA can be.
+      {"run-length tga of a flat picture", savedFlat(1024, 512, "tga"), "tga", 1024, 512},
+      // A flat grey picture, progressive with optimised tables: its first DC scan takes a bit a block.
+      {"progressive grey jpeg", turboJpeg(2048, 2048, TJSAMP_GRAY, TJFLAG_PROGRESSIVE), "jpg", 2048, 2048},
+      {"progressive 4:2:0 jpeg", turboJpeg(2048, 1024, TJSAMP_420, TJFLAG_PROGRESSIVE), "jpg", 2048, 1024},
+      {"baseline 4:4:4 jpeg", turboJpeg(1024, 1024, TJSAMP_444, 0), "jpg", 1024, 1024},
+      {"jpeg of the saver", savedFlat(1024, 1024, "jpg"), "jpg", 1024, 1024},
+  };
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    zor::IImage* image = importData(c.m_bytes, c.m_format);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getWidth(), c.m_width);
+    EXPECT_EQ(image->getHeight(), c.m_height);
+  }
+}
+
+// The decoder would reserve a chunk's stated length for the image data before reading it, and
+// name a critical chunk it does not know in a buffer that every thread shares.
+TEST_F(ImageLoaderBounds, PngChunksPastTheEndOrOfUnknownCriticalTypesAreRefused) {
+  const Bytes header = kPngSignature + ihdrOf(1, 1, 8, 0);
+  Bytes hugeData;
+  appendBigEndian(hugeData, 0x7FFFFFF0u, 4);
+  hugeData.insert(hugeData.end(), {'I', 'D', 'A', 'T'});
+  const Bytes gray = readFile(fixturePath("gray.png"));
+  // gray.png: the signature, its header chunk, then the rest from byte 33.
+  const Bytes grayHeader(gray.begin(), gray.begin() + 33);
+  const Bytes grayRest(gray.begin() + 33, gray.end());
+  Bytes textPastEnd = pngChunk("tEXt", zor_image_io_test::toBytesOf("Comment"));
+  textPastEnd[3] = 200;
+  expectRefusals({
+      {"41 bytes stating 2 GiB of image data", header + hugeData, "png",
+       "Unable to load image (format:png) from data: a png chunk runs past the end of the bytes"},
+      {"an ancillary chunk past the end", grayHeader + textPastEnd + grayRest, "???",
+       "Unable to load image (format:?\?\?) from data: a png chunk runs past the end of the bytes"},
+      {"an unknown critical chunk", grayHeader + pngChunk("ZZZZ", {1, 2}) + grayRest, "png",
+       "Unable to load image (format:png) from data: a png chunk is of a critical type the decoder does not know"},
+  });
+  // Unknown ancillary chunks are the decoder's to step over.
+  zor::IImage* image = importData(grayHeader + pngChunk("zzZZ", {1, 2}) + grayRest, "png");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->getData()[0], 10);
+}
+
+// A PNG whose index passes its palette is in error; the decoder would expand such an index with
+// bytes of its stack that it never set.
+TEST_F(ImageLoaderBounds, PaletteIndicesPastThePaletteAreRefused) {
+  const Bytes twoColours = {10, 20, 30, 40, 50, 60};
+  const Bytes threeColours = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+  expectRefusals({
+      {"8 bits, index 2 of 2 entries", palettePng(8, twoColours, {}, {{0, 1, 2, 1}}), "png",
+       "Unable to load image (format:png) from data: a png palette index is past the palette's 2 entries"},
+      {"2 bits, index 3 of 3 entries, second row", palettePng(2, threeColours, {}, {{0, 1, 2, 0}, {2, 1, 3, 0}}), "png",
+       "Unable to load image (format:png) from data: a png palette index is past the palette's 3 entries"},
+      {"1 bit, index 1 of 1 entry, filtered", palettePng(1, {1, 2, 3}, {}, {{0, 0, 0, 0, 0, 0, 0, 0, 1}}, 1), "???",
+       "Unable to load image (format:?\?\?) from data: a png palette index is past the palette's 1 entries"},
+  });
+
+  // Indices within the palette, filtered rows and a shorter transparency table included.
+  zor::IImage* image = importData(palettePng(4, threeColours, {255, 128}, {{2, 1, 0}, {0, 2, 1}}, 1), "png");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->getFormat(), PixelFormatEnum::RGBA_32);
+  const Bytes expected = {70, 80, 90, 255, 40, 50, 60, 128, 10, 20, 30, 255,
+                          10, 20, 30, 255, 70, 80, 90, 255, 40, 50, 60, 128};
+  EXPECT_EQ(zor_image_io_test::packedPixels(image, 12), expected);
+  image = importData(palettePng(8, twoColours, {}, {{1, 0}}), "png");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(zor_image_io_test::packedPixels(image, 6), (Bytes{40, 50, 60, 10, 20, 30}));
+}
+
+TEST_F(ImageLoaderBounds, PicturesWithASideOfZeroAreRefused) {
+  expectRefusals({
+      {"no rows", zor_image_io_test::toBytesOf("P5 1 0 255\n"), "pnm",
+       "Unable to load image (format:pnm) from data: a side of its 1x0 pixels is 0"},
+      {"no columns", zor_image_io_test::toBytesOf("P6 0 3 255\n"), "???",
+       "Unable to load image (format:?\?\?) from data: a side of its 0x3 pixels is 0"},
+  });
+  const std::string path = scratch("empty.pgm");
+  zor_image_io_test::writeFile(path, zor_image_io_test::toBytesOf("P5 1 0 255\n"));
+  zor::IImage* image = nullptr;
+  const std::string log = captureStdout([&] { image = importFile(path, "pgm"); });
+  EXPECT_EQ(image, nullptr);
+  EXPECT_TRUE(contains(log, "Unable to load image from file:" + path + ": a side of its 1x0 pixels is 0")) << log;
+}
+
+// An 8 x 8 grey baseline JPEG whose scan takes its DC codes from table 1, which the file never
+// defines; its only AC table has the one code 0, end of block, and the scan is that one bit.
+const Bytes kJpegWithUndefinedDcTable = [] {
+  Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
+  jpeg.insert(jpeg.end(), 64, 1);
+  jpeg = jpeg + Bytes{0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00};
+  jpeg = jpeg + Bytes{0xFF, 0xC4, 0x00, 0x14, 0x10, 0x01};
+  jpeg.insert(jpeg.end(), 15, 0);
+  jpeg.push_back(0x00);
+  return jpeg + Bytes{0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x10, 0x00, 0x3F, 0x00, 0x00, 0xFF, 0xD9};
+}();
+
+// The decoder does not clear its state block, so such a table used to hold whatever the heap
+// held there: a decode failed, passed or tripped the decoder's assertion depending on what ran
+// before it. It starts empty now (no bits, a difference of 0), on every load alike.
+TEST_F(ImageLoaderBounds, AJpegTableTheFileNeverDefinesIsEmptyOnEveryLoad) {
+  for (int load = 0; load < 3; ++load) {
+    SCOPED_TRACE(load);
+    // Something else decoded in between leaves its tables in freed memory.
+    ASSERT_NE(importData(readFile(fixturePath("rgb.jpg")), "jpg"), nullptr);
+    zor::IImage* image = importData(kJpegWithUndefinedDcTable, "jpg");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getFormat(), PixelFormatEnum::LUMINANCE_8);
+    EXPECT_EQ(zor_image_io_test::packedPixels(image, 8), Bytes(64, 128));
+  }
+}
+
+}  // namespace zor_image_loader_bounds_test
