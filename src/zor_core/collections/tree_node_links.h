@@ -23,8 +23,8 @@
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/zor_threading/rw_lock.h"
-#include "zor_common/zor_threading/rw_lock_guard.h"
 #include "zor_core/object/object_level.h"
 
 namespace zor {
@@ -38,13 +38,13 @@ class TreeNodeParentLink {
   TreeNodeParentLink& operator=(const TreeNodeParentLink&) = delete;
 
   void set(Node* p_parent) {
-    RWLockWriteGuard guard(m_parentLock);
+    LockGuard<RWLock> guard(m_parentLock);
     m_parent = p_parent;
   }
   // Clears the link when it names p_parent, and tells whether it did. The parent is compared as
   // an address only: it may be in its destructor, where no call may reach it.
   bool_t clearIf(const IObject* p_parent) {
-    RWLockWriteGuard guard(m_parentLock);
+    LockGuard<RWLock> guard(m_parentLock);
     if (m_parent == nullptr || static_cast<IObject*>(m_parent) != p_parent) {
       return FALSE;
     }
@@ -53,7 +53,7 @@ class TreeNodeParentLink {
   }
   // The link itself, without a reference: for a node's own checks only.
   Node* peek() const {
-    RWLockReadGuard guard(m_parentLock);
+    LockGuard<RWLock> guard(m_parentLock, SHARED_LOCK);
     return m_parent;
   }
   // The ancestor p_levels up, with a reference added; null for 0 levels or past the root.
@@ -61,7 +61,7 @@ class TreeNodeParentLink {
     if (p_levels == 0) {
       return nullptr;
     }
-    RWLockReadGuard guard(m_parentLock);
+    LockGuard<RWLock> guard(m_parentLock, SHARED_LOCK);
     if (m_parent == nullptr) {
       return nullptr;
     }
@@ -74,7 +74,7 @@ class TreeNodeParentLink {
   // The top of the tree with a reference added: the parent's getRoot, or p_self at a node without
   // a parent.
   Node* getRoot(Node* p_self) const {
-    RWLockReadGuard guard(m_parentLock);
+    LockGuard<RWLock> guard(m_parentLock, SHARED_LOCK);
     if (m_parent == nullptr) {
       p_self->addRef();
       return p_self;
@@ -84,7 +84,7 @@ class TreeNodeParentLink {
   // The nearest ancestor whose GUID is p_guid, with a reference added; the node itself is not
   // considered.
   Node* findParentByGUID(const GUID_t& p_guid) const {
-    RWLockReadGuard guard(m_parentLock);
+    LockGuard<RWLock> guard(m_parentLock, SHARED_LOCK);
     if (m_parent == nullptr) {
       return nullptr;
     }
