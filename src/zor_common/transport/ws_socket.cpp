@@ -163,6 +163,7 @@ bool_t WSSocket::readPayload(uint64_t p_length, const uint8_t* p_key, bool_t p_k
 }
 
 bool_t WSSocket::receiveNextFrame(bool_t p_failOnInterrupt) {
+  ZOR_ASSERT_SEQUENCE(m_readerSequence);
   if (m_inner == nullptr) {
     return FALSE;
   }
