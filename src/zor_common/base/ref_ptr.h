@@ -74,7 +74,6 @@ class RefPtr {
 
   friend bool operator==(const RefPtr& p_left, const RefPtr& p_right) { return p_left.m_object == p_right.m_object; }
   friend bool operator==(const RefPtr& p_left, const T* p_right) { return p_left.m_object == p_right; }
-  friend bool operator==(const RefPtr& p_left, std::nullptr_t) { return p_left.m_object == nullptr; }
 
  private:
   explicit RefPtr(T* p_object) : m_object(p_object) {}
