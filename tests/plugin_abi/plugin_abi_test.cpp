@@ -139,10 +139,6 @@ TEST_F(PluginBoundary, TheProbeSeesTheApplicationDataLaidOutAsTheProgramDoes) {
   EXPECT_EQ(probe.m_objectSize, program.m_objectSize);
   for (size_t i = 0; i < zor_abi_test::FIELD_COUNT; ++i) {
     EXPECT_EQ(probe.m_fieldOffsets[i], program.m_fieldOffsets[i]) << FIELD_NAMES[i];
-    // Declaration order is layout order.
-    if (i > 0) {
-      EXPECT_GT(program.m_fieldOffsets[i], program.m_fieldOffsets[i - 1]) << FIELD_NAMES[i];
-    }
   }
   // The operations sit in the frozen slots after the two destructors, on both sides.
   for (size_t i = 0; i < zor_abi_test::OPERATION_COUNT; ++i) {

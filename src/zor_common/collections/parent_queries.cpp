@@ -6,7 +6,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/zor_threading/rw_lock_guard.h"
+#include "zor_common/zor_threading/lock_guard.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ namespace {
 // after it is given back: an allocator may itself register or create objects.
 zor::Array<zor::ObjectAllocator_FUNC> takeAllocatorsByGUID(zor::ApplicationData* p_appData) {
   zor::Array<zor::ObjectAllocator_FUNC> allocators;
-  zor::RWLockReadGuard guard(p_appData->m_objectsLock);
+  zor::LockGuard<zor::RWLock> guard(p_appData->m_objectsLock, zor::SHARED_LOCK);
   typedef zor::HashMap<zor::Pair<zor::GUID_t, zor::String>, zor::ObjectAllocator_FUNC> Registry;
   Registry& registry = p_appData->m_objectAllocatorsByGUID;
   for (Registry::iterator it = registry.begin(); it != registry.end(); ++it) {

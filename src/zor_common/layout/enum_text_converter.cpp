@@ -1,6 +1,6 @@
 #include "zor_common/layout/enum_text_converter.h"
 
-#include "zor_common/zor_threading/rw_lock_guard.h"
+#include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor {
 
@@ -12,8 +12,8 @@ void EnumTextConverter::fillOnce() {
   if (__atomic_load_n(&m_filled, __ATOMIC_ACQUIRE) != 0) {
     return;
   }
-  RWLockWriteGuard textToValueGuard(m_textToValueLock);
-  RWLockWriteGuard valueToTextGuard(m_valueToTextLock);
+  LockGuard<RWLock> textToValueGuard(m_textToValueLock);
+  LockGuard<RWLock> valueToTextGuard(m_valueToTextLock);
   if (__atomic_load_n(&m_filled, __ATOMIC_RELAXED) == 0) {
     for (unsigned int i = 0; i < m_nameCount; ++i) {
       const String text(m_names[i]);
@@ -37,14 +37,14 @@ bool_t EnumTextConverter::convert(String& p_text, uint8_t& p_value, bool_t p_tex
   fillOnce();
   bool_t converted = FALSE;
   if (p_textToValue) {
-    RWLockReadGuard guard(m_textToValueLock);
+    LockGuard<RWLock> guard(m_textToValueLock, SHARED_LOCK);
     HashMap<String, uint8_t>::const_iterator found = m_textToValue.findConst(p_text);
     if (found != m_textToValue.endConst()) {
       p_value = found->m_second;
       converted = TRUE;
     }
   } else {
-    RWLockReadGuard guard(m_valueToTextLock);
+    LockGuard<RWLock> guard(m_valueToTextLock, SHARED_LOCK);
     HashMap<uint8_t, String>::const_iterator found = m_valueToText.findConst(p_value);
     if (found != m_valueToText.endConst()) {
       p_text = found->m_second;
@@ -56,13 +56,13 @@ bool_t EnumTextConverter::convert(String& p_text, uint8_t& p_value, bool_t p_tex
 
 uint64_t EnumTextConverter::getTextCount() {
   fillOnce();
-  RWLockReadGuard guard(m_textToValueLock);
+  LockGuard<RWLock> guard(m_textToValueLock, SHARED_LOCK);
   return m_textToValue.getSize();
 }
 
 uint64_t EnumTextConverter::getValueCount() {
   fillOnce();
-  RWLockReadGuard guard(m_valueToTextLock);
+  LockGuard<RWLock> guard(m_valueToTextLock, SHARED_LOCK);
   return m_valueToText.getSize();
 }
 

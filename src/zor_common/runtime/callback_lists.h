@@ -9,7 +9,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/text/string.h"
-#include "zor_common/zor_threading/rw_lock_guard.h"
+#include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor {
 
@@ -21,7 +21,7 @@ void addCallbackUnderNames(ApplicationData* p_applicationData, HashMap<K, List<F
                                const String& p_names, F p_callback, M p_makeKey) {
   List<String> names;
   p_names.parseCsvString(',', names);
-  RWLockWriteGuard guard(p_applicationData->m_callbacksLock);
+  LockGuard<RWLock> guard(p_applicationData->m_callbacksLock);
   for (auto name = names.begin(); name != names.end(); ++name) {
     const K key = p_makeKey(*name);
     auto it = p_callbacks.find(key);
@@ -46,7 +46,7 @@ F findNewestCallback(ApplicationData* p_applicationData, HashMap<K, List<F>*>& p
                          bool_t& p_found) {
   p_found = FALSE;
   F callback = nullptr;
-  RWLockReadGuard guard(p_applicationData->m_callbacksLock);
+  LockGuard<RWLock> guard(p_applicationData->m_callbacksLock, SHARED_LOCK);
   auto it = p_callbacks.find(p_key);
   if (it != p_callbacks.end() && it->m_second != nullptr && !it->m_second->isEmpty()) {
     callback = it->m_second->front();

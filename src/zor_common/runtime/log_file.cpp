@@ -110,15 +110,12 @@ bool isLogFileOf(const char* p_fileName, const zor::String& p_prefix) {
 
 namespace zor {
 
-LogMutexGuard::LogMutexGuard(ApplicationData& p_applicationData) : m_applicationData(p_applicationData) {
-  m_applicationData.m_logMutex.lock();
+LogMutexGuard::LogMutexGuard(ApplicationData& p_applicationData) : m_lock(p_applicationData.m_logMutex) {
   t_holdsLogMutex = true;
 }
 
-LogMutexGuard::~LogMutexGuard() {
-  t_holdsLogMutex = false;
-  m_applicationData.m_logMutex.unlock();
-}
+// The mark goes before the mutex is given back, by the held lock's own destruction.
+LogMutexGuard::~LogMutexGuard() { t_holdsLogMutex = false; }
 
 bool_t LogMutexGuard::isHeldByCurrentThread() { return t_holdsLogMutex ? TRUE : FALSE; }
 

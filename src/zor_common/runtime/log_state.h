@@ -5,6 +5,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/runtime/application_data.h"
+#include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor {
 
@@ -21,7 +22,7 @@ class LogMutexGuard {
   static bool_t isHeldByCurrentThread();
 
  private:
-  ApplicationData& m_applicationData;
+  LockGuard<Mutex> m_lock;
 };
 
 }  // namespace zor

@@ -9,8 +9,8 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
+#include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/zor_threading/rw_lock.h"
-#include "zor_common/zor_threading/rw_lock_guard.h"
 
 namespace zor {
 
@@ -158,7 +158,7 @@ template <typename F, uint32_t N>
 void zor_setModuleFunction(zor::ModuleFunctionTable<N>* p_table, uint32_t p_slot, F p_function) {
   static_assert(sizeof(F) == sizeof(zor::ModuleFunction_FUNC), "a slot holds one plain function pointer");
   ZOR_ASSERT(p_slot < N);
-  zor::RWLockWriteGuard guard(p_table->m_lock);
+  zor::LockGuard<zor::RWLock> guard(p_table->m_lock);
   p_table->m_slots[p_slot] = reinterpret_cast<zor::ModuleFunction_FUNC>(p_function);
 }
 
@@ -170,7 +170,7 @@ F zor_getModuleFunction(zor::ModuleFunctionTable<N>* p_table, uint32_t p_slot) {
   ZOR_ASSERT(p_slot < N);
   zor::ModuleFunction_FUNC function;
   {
-    zor::RWLockReadGuard guard(p_table->m_lock);
+    zor::LockGuard<zor::RWLock> guard(p_table->m_lock, zor::SHARED_LOCK);
     function = p_table->m_slots[p_slot];
   }
   return reinterpret_cast<F>(function);

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "zor_common/object/i_object.h"
+#include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/zor_threading/rw_lock.h"
-#include "zor_common/zor_threading/rw_lock_guard.h"
 
 const zor::String& zor_getClassName(const zor::IObject* p_object) { return p_object->getClassName(); }
 
@@ -31,7 +31,7 @@ zor::bool_t registerAllocator(zor::HashMap<K, F>& p_registry, const K& p_key, F 
 // an allocator may itself register or create objects.
 template <typename K, typename F>
 F findAllocator(zor::RWLock& p_lock, zor::HashMap<K, F>& p_registry, const K& p_key) {
-  zor::RWLockReadGuard guard(p_lock);
+  zor::LockGuard<zor::RWLock> guard(p_lock, zor::SHARED_LOCK);
   typename zor::HashMap<K, F>::iterator it = p_registry.find(p_key);
   if (it == p_registry.end()) {
     return nullptr;
@@ -48,7 +48,7 @@ void zor_registerObjectAllocator(zor::ApplicationData* p_applicationData, const 
   const zor::Pair<zor::GUID_t, zor::String> key(zor_getClassGUID(p_sample), zor_getClassTemplateTypeName(p_sample));
   zor::bool_t taken = FALSE;
   {
-    zor::RWLockWriteGuard guard(p_applicationData->m_objectsLock);
+    zor::LockGuard<zor::RWLock> guard(p_applicationData->m_objectsLock);
     taken = registerAllocator(p_applicationData->m_objectAllocatorsByName, className, p_allocator);
     taken = registerAllocator(p_applicationData->m_objectAllocatorsByGUID, key, p_allocator) || taken;
   }
@@ -63,7 +63,7 @@ void zor_registerUnknownVariableAllocator(zor::ApplicationData* p_applicationDat
                                           zor::VariableAllocator_FUNC p_allocator) {
   zor::bool_t taken = FALSE;
   {
-    zor::RWLockWriteGuard guard(p_applicationData->m_variablesLock);
+    zor::LockGuard<zor::RWLock> guard(p_applicationData->m_variablesLock);
     taken = registerAllocator(p_applicationData->m_variableAllocators, p_typeName, p_allocator);
   }
   if (taken) {
@@ -137,8 +137,8 @@ struct SubDataIdNames {
 
 SubDataIdNames* createSubDataIdNames() {
   SubDataIdNames* names = new SubDataIdNames();
-  zor::RWLockWriteGuard valuesGuard(names->m_valuesByNameLock);
-  zor::RWLockWriteGuard namesGuard(names->m_namesByValueLock);
+  zor::LockGuard<zor::RWLock> valuesGuard(names->m_valuesByNameLock);
+  zor::LockGuard<zor::RWLock> namesGuard(names->m_namesByValueLock);
   names->m_valuesByName.pushBack(zor::String("NONE"), 0xFFFFFFFEu, nullptr);
   names->m_valuesByName.pushBack(zor::String("MAX"), 0xFFFFFFFFu, nullptr);
   names->m_namesByValue.pushBack(0xFFFFFFFEu, zor::String("NONE"), nullptr);
@@ -159,14 +159,14 @@ zor::bool_t zor_convertSubDataIdName(zor::String* p_name, unsigned int* p_value,
   SubDataIdNames& names = getSubDataIdNames();
   zor::bool_t found = FALSE;
   if (p_toValue) {
-    zor::RWLockReadGuard guard(names.m_valuesByNameLock);
+    zor::LockGuard<zor::RWLock> guard(names.m_valuesByNameLock, zor::SHARED_LOCK);
     zor::HashMap<zor::String, unsigned int>::iterator it = names.m_valuesByName.find(*p_name);
     if (it != names.m_valuesByName.end()) {
       *p_value = it->m_second;
       found = TRUE;
     }
   } else {
-    zor::RWLockReadGuard guard(names.m_namesByValueLock);
+    zor::LockGuard<zor::RWLock> guard(names.m_namesByValueLock, zor::SHARED_LOCK);
     zor::HashMap<unsigned int, zor::String>::iterator it = names.m_namesByValue.find(*p_value);
     if (it != names.m_namesByValue.end()) {
       *p_name = it->m_second;

@@ -6,7 +6,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
-#include "zor_common/zor_threading/rw_lock_guard.h"
+#include "zor_common/zor_threading/lock_guard.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ enum class LookUpEnum { FOUND, NO_KEY, NO_FORMAT };
 // made, so the object is created after it is released.
 LookUpEnum lookUpClassName(zor::ApplicationData* p_appData, const String& p_fileFormat, const char* const* p_classes,
                            String& p_format, const char*& p_className) {
-  zor::RWLockReadGuard guard(p_appData->m_callbacksLock);
+  zor::LockGuard<zor::RWLock> guard(p_appData->m_callbacksLock, zor::SHARED_LOCK);
   auto found = p_appData->m_serializerFileFormats.findConst(p_fileFormat);
   if (found == p_appData->m_serializerFileFormats.endConst()) {
     return LookUpEnum::NO_KEY;
@@ -64,7 +64,7 @@ void zor_addSerializerFileFormat(const String& p_fileFormat, const String& p_for
                  p_fileFormat.getData());
     return;
   }
-  zor::RWLockWriteGuard guard(appData->m_callbacksLock);
+  zor::LockGuard<zor::RWLock> guard(appData->m_callbacksLock);
   if (appData->m_serializerFileFormats.findConst(p_fileFormat) == appData->m_serializerFileFormats.endConst()) {
     appData->m_serializerFileFormats.pushBack(p_fileFormat, p_format, nullptr);
   }

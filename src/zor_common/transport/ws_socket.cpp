@@ -7,7 +7,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
-#include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor {
 
@@ -110,7 +110,7 @@ bool_t WSSocket::sendFrame(Socket* p_inner, const uint8_t* p_data, size_t p_size
 }
 
 bool_t WSSocket::sendLockedFrame(const uint8_t* p_data, size_t p_size, uint8_t p_opcode, bool_t p_failOnInterrupt) {
-  MutexGuard guard(m_sendLock);
+  LockGuard<Mutex> guard(m_sendLock);
   return sendFrame(m_inner, p_data, p_size, p_opcode, m_maskOutgoing, p_failOnInterrupt);
 }
 
@@ -157,12 +157,13 @@ bool_t WSSocket::readPayload(uint64_t p_length, const uint8_t* p_key, bool_t p_k
     m_framePayload.clear();
     return TRUE;
   }
-  MutexGuard guard(m_queueLock);
+  LockGuard<Mutex> guard(m_queueLock);
   m_framePayload.moveAllTo(m_receiveQueue);
   return TRUE;
 }
 
 bool_t WSSocket::receiveNextFrame(bool_t p_failOnInterrupt) {
+  ZOR_ASSERT_SEQUENCE(m_readerSequence);
   if (m_inner == nullptr) {
     return FALSE;
   }
@@ -249,7 +250,7 @@ bool_t WSSocket::receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t
   }
   for (;;) {
     {
-      MutexGuard guard(m_queueLock);
+      LockGuard<Mutex> guard(m_queueLock);
       if (m_receiveQueue.getSize() > 0) {
         const size_t copied = m_receiveQueue.read(static_cast<uint8_t*>(p_data), p_size);
         if (p_done != nullptr) {
@@ -268,7 +269,7 @@ void WSSocket::pushReceivedData(const uint8_t* p_data, size_t p_size) {
   if (p_size == 0) {
     return;
   }
-  MutexGuard guard(m_queueLock);
+  LockGuard<Mutex> guard(m_queueLock);
   m_receiveQueue.append(p_data, p_size);
 }
 

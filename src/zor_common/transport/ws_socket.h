@@ -19,6 +19,7 @@
 #include "zor_common/transport/socket.h"
 #include "zor_common/transport/ws_receive_queue.h"
 #include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/sequence_checker.h"
 
 namespace zor {
 
@@ -110,8 +111,9 @@ class WSSocket : public Socket {
   // Held for the whole of every frame sent, data and control alike.
   Mutex m_sendLock;
   // Where a data frame's payload gathers until the frame is complete; used by the reading thread
-  // only.
+  // only, which m_readerSequence holds to in debug builds.
   WSReceiveQueue m_framePayload;
+  [[no_unique_address]] SequenceChecker m_readerSequence;
 };
 
 }  // namespace zor

@@ -5,7 +5,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
 #include "zor_common/base/log.h"
-#include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor {
 
@@ -158,7 +158,7 @@ void TaskQueue::pushBack(AsyncTask* p_task) {
   ZOR_ASSERT(p_task != NULL);
   if (p_task->m_delay != 0) {
     {
-      MutexGuard delayedThreadGuard(m_delayedThreadMutex);
+      LockGuard<Mutex> delayedThreadGuard(m_delayedThreadMutex);
       if (m_delayedThread == nullptr) {
         m_delayedThread = new Thread();
         m_delayedThread->start(delayedThreadFunction, this, FALSE);
@@ -166,7 +166,7 @@ void TaskQueue::pushBack(AsyncTask* p_task) {
     }
 
     {
-      MutexGuard delayedListGuard(m_delayedListMutex);
+      LockGuard<Mutex> delayedListGuard(m_delayedListMutex);
       // Stamped under the list's mutex: the delayed-task thread reads the clock under it too, so
       // it never sees a stamp later than its own time, which would wrap the elapsed time and make
       // the task due at once.
@@ -179,7 +179,7 @@ void TaskQueue::pushBack(AsyncTask* p_task) {
   p_task->addRef();
   // Signalled under the mutex, so that a flush, which counts the list under it, never finds a task
   // whose count is still to come.
-  MutexGuard readyGuard(m_readyMutex);
+  LockGuard<Mutex> readyGuard(m_readyMutex);
   m_readyTasks.pushBackReusing(p_task);
   m_readySemaphore.signal();
 }
@@ -197,7 +197,7 @@ bool_t TaskQueue::iterate(uint32_t p_milliseconds) {
   }
   AsyncTask* task;
   {
-    MutexGuard readyGuard(m_readyMutex);
+    LockGuard<Mutex> readyGuard(m_readyMutex);
     if (m_readyTasks.isEmpty()) {
       ZOR_LOG_WARN("Task queue is empty, it should never happen");
       return FALSE;
@@ -218,7 +218,7 @@ bool_t TaskQueue::flushAll(uint32_t p_milliseconds) {
   bool_t result = TRUE;
   ReadyTaskList::Chain batch;
   {
-    MutexGuard readyGuard(m_readyMutex);
+    LockGuard<Mutex> readyGuard(m_readyMutex);
     // The whole ready list changes hands at once, its nodes with it; the wait above paid for the
     // first task and one take pays for the others.
     batch = m_readyTasks.takeAll();
@@ -246,7 +246,7 @@ bool_t TaskQueue::flushAll(uint32_t p_milliseconds) {
   // The nodes go back in one step; those the stock has no room for are freed outside the lock.
   ReadyTaskList::Chain surplus;
   {
-    MutexGuard readyGuard(m_readyMutex);
+    LockGuard<Mutex> readyGuard(m_readyMutex);
     surplus = m_readyTasks.stock(batch);
   }
   m_readyTasks.freeChain(surplus);
@@ -257,7 +257,7 @@ void TaskQueue::clear() {
   // Own-thread tasks go first: their callbacks may still post, delayed tasks included, and what
   // they post must meet the steps below rather than restart a delayed-task thread behind them.
   {
-    MutexGuard threadsGuard(m_threadsMutex);
+    LockGuard<Mutex> threadsGuard(m_threadsMutex);
     for (List<ThreadTaskData*>::iterator it2 = m_runningThreads.begin(); it2 != m_runningThreads.end(); ++it2) {
       ZOR_ASSERT(*it2 != NULL);
       ThreadTaskData* threadData = *it2;
@@ -269,7 +269,7 @@ void TaskQueue::clear() {
   }
 
   {
-    MutexGuard delayedThreadGuard(m_delayedThreadMutex);
+    LockGuard<Mutex> delayedThreadGuard(m_delayedThreadMutex);
     if (m_delayedThread != nullptr) {
       m_delayedThreadStop.exchange(1);
       m_delayedThread->join(nullptr);
@@ -280,14 +280,14 @@ void TaskQueue::clear() {
   }
 
   {
-    MutexGuard delayedListGuard(m_delayedListMutex);
+    LockGuard<Mutex> delayedListGuard(m_delayedListMutex);
     for (List<AsyncTask*>::iterator it = m_delayedTasks.begin(); it != m_delayedTasks.end(); ++it) {
       (*it)->release();
     }
     m_delayedTasks.clear();
   }
 
-  MutexGuard readyGuard(m_readyMutex);
+  LockGuard<Mutex> readyGuard(m_readyMutex);
   for (List<AsyncTask*>::iterator it = m_readyTasks.begin(); it != m_readyTasks.end(); ++it) {
     (*it)->release();
     m_readySemaphore.tryWait(0);
@@ -316,7 +316,7 @@ uint32_t TaskQueue::delayedThreadFunction(void* p_arg) {
   }
   do {
     {
-      MutexGuard delayedListGuard(queue->m_delayedListMutex);
+      LockGuard<Mutex> delayedListGuard(queue->m_delayedListMutex);
       const uint64_t now = static_cast<uint64_t>(zor_getCurrentTime());
       List<List<AsyncTask*>::iterator> due;
       for (List<AsyncTask*>::iterator it = queue->m_delayedTasks.begin(); it != queue->m_delayedTasks.end(); ++it) {
@@ -343,7 +343,7 @@ uint32_t TaskQueue::delayedThreadFunction(void* p_arg) {
 }
 
 void TaskQueue::updatePendingThreads() {
-  MutexGuard threadsGuard(m_threadsMutex);
+  LockGuard<Mutex> threadsGuard(m_threadsMutex);
   List<List<ThreadTaskData*>::iterator> finished;
   for (List<ThreadTaskData*>::iterator it2 = m_runningThreads.begin(); it2 != m_runningThreads.end(); ++it2) {
     ZOR_ASSERT(*it2 != NULL);
@@ -369,7 +369,7 @@ void TaskQueue::runTask(AsyncTask* p_task) {
       Thread* thread = new Thread();
       ThreadTaskData* threadData = new ThreadTaskData(p_task, this, thread);
       thread->start(threadFunction, threadData, FALSE);
-      MutexGuard threadsGuard(m_threadsMutex);
+      LockGuard<Mutex> threadsGuard(m_threadsMutex);
       m_runningThreads.pushBack(threadData);
     }
   }

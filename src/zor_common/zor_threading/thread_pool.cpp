@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "zor_common/base/log.h"
-#include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor {
 
@@ -69,7 +69,7 @@ ThreadPool::~ThreadPool() {
   }
   m_workers.clear();
 
-  MutexGuard queueGuard(m_queueMutex);
+  LockGuard<Mutex> queueGuard(m_queueMutex);
   for (List<ThreadTask*>::iterator it2 = m_tasks.begin(); it2 != m_tasks.end(); ++it2) {
     ZOR_ASSERT(*it2 != NULL);
     (*it2)->release();
@@ -82,7 +82,7 @@ void ThreadPool::pushBack(ThreadTask* p_task) {
   // The drain state is reset while the queue mutex is held, as a finishing worker holds it while
   // it looks at the queue: no worker can then see the queue empty with the state already reset
   // and report a drain that this task has not taken part in.
-  MutexGuard queueGuard(m_queueMutex);
+  LockGuard<Mutex> queueGuard(m_queueMutex);
   p_task->addRef();
   m_tasks.pushBack(p_task);
   resetDrainState();
@@ -129,7 +129,7 @@ bool_t ThreadPool::stop() {
 
 // A drain signalled and not yet taken is withdrawn: the pool has work (or has restarted) again.
 void ThreadPool::resetDrainState() {
-  MutexGuard stateGuard(m_stateMutex);
+  LockGuard<Mutex> stateGuard(m_stateMutex);
   if (m_drainState == DRAIN_SIGNALLED) {
     m_drainedSemaphore.tryWait(0);
   }
@@ -143,14 +143,14 @@ bool_t ThreadPool::wait(uint32_t p_milliseconds, bool_t p_stopAfter) {
   }
   uint32_t state;
   {
-    MutexGuard stateGuard(m_stateMutex);
+    LockGuard<Mutex> stateGuard(m_stateMutex);
     state = m_drainState;
   }
   if (state != DRAIN_TAKEN) {
     if (!m_drainedSemaphore.tryWait(p_milliseconds)) {
       return FALSE;
     }
-    MutexGuard stateGuard(m_stateMutex);
+    LockGuard<Mutex> stateGuard(m_stateMutex);
     if (m_drainState == DRAIN_SIGNALLED) {
       m_drainState = DRAIN_TAKEN;
     }
@@ -184,7 +184,7 @@ uint32_t ThreadPool::threadFunction(void* p_arg) {
     // destroying the pool. Only tasks still queued are released unrun when the pool goes.
     ThreadTask* task;
     {
-      MutexGuard workerGuard(data->m_mutex);
+      LockGuard<Mutex> workerGuard(data->m_mutex);
       task = data->m_task;
       if (task == nullptr) {
         if (data->m_stop.get() != 0) {
@@ -207,16 +207,16 @@ uint32_t ThreadPool::threadFunction(void* p_arg) {
     // sees it.
     pool->m_capacitySemaphore.signal();
     {
-      MutexGuard queueGuard(pool->m_queueMutex);
+      LockGuard<Mutex> queueGuard(pool->m_queueMutex);
       {
-        MutexGuard stateGuard(pool->m_stateMutex);
+        LockGuard<Mutex> stateGuard(pool->m_stateMutex);
         if (pool->m_tasks.isEmpty() && pool->m_drainState == DRAIN_BUSY) {
           pool->m_drainState = DRAIN_SIGNALLED;
           pool->m_drainedSemaphore.signal();
         }
       }
       {
-        MutexGuard workerGuard(data->m_mutex);
+        LockGuard<Mutex> workerGuard(data->m_mutex);
         data->m_task = nullptr;
       }
       // Tasks pushed while every worker was busy were left queued by the dispatcher's pass for
@@ -242,7 +242,7 @@ uint32_t ThreadPool::mainThreadFunction(void* p_arg) {
     if (pool->m_stop.get() != 0) {
       return 1;
     }
-    MutexGuard queueGuard(pool->m_queueMutex);
+    LockGuard<Mutex> queueGuard(pool->m_queueMutex);
     for (List<WorkingThreadData*>::iterator it = pool->m_workers.begin();
          it != pool->m_workers.end() && !pool->m_tasks.isEmpty(); ++it) {
       ZOR_ASSERT(*it != NULL);
@@ -259,7 +259,7 @@ uint32_t ThreadPool::mainThreadFunction(void* p_arg) {
       }
       pool->m_tasks.popFront();
       {
-        MutexGuard workerGuard(worker->m_mutex);
+        LockGuard<Mutex> workerGuard(worker->m_mutex);
         worker->m_task = task;
       }
       worker->m_wakeUp.signal();

@@ -66,7 +66,7 @@ class TreeNodeArrayOfObjects : public ObjectLevelT<TreeNodeArrayOfObjects, Objec
   ITreeNodeArrayOfObjects* getParent(uint32_t p_levels) const override {
     return getLevel().m_parent.getParent(p_levels);
   }
-  void setParent(ITreeNodeArrayOfObjects* p_parent) override { getLevel().m_parent.set(p_parent); }
+  void setParent(ITreeNodeArrayOfObjects* p_parent) override { getLevel().linkTo(p_parent); }
   ITreeNodeArrayOfObjects* findNodeByGUID(const GUID_t& p_guid, bool_t p_recursive) const override {
     return getLevel().findNodeByGUID(p_guid, p_recursive);
   }

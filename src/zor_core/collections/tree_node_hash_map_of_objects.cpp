@@ -7,7 +7,7 @@ namespace zor {
 
 template <typename K>
 void TreeNodeHashMapOfObjectsLevel<K>::init_This() {
-  m_parent.set(nullptr);
+  m_parent.set(nullptr, nullptr);
   m_nodes = nullptr;
   m_guidNodes.forget();
 }
@@ -99,6 +99,7 @@ void TreeNodeHashMapOfObjectsLevel<K>::clearNodes() {
   // Compared by address only: this runs in the destructor too, where nothing may count a
   // reference on the node.
   const IObject* self = m_owner->getTLIObject();
+  m_linkedChildren.unlinkAll();
   if (m_nodes != nullptr) {
     for (typename IHashMapOfObjects<K>::const_iterator it = m_nodes->beginConst(); it != m_nodes->endConst(); ++it) {
       if (it->m_second == nullptr) {

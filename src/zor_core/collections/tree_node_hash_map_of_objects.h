@@ -9,7 +9,9 @@
 // this node's top-level object (its wrapper when wrapped). Whenever a child leaves (clearNodes,
 // clear, destruction, and a child the caller took out of the child map through getNodes, seen at
 // the next clearNodes or index rebuild) its link is cleared if it still names this node, so no
-// child keeps a link to a parent that may be gone; a link that names another node stays.
+// child keeps a link to a parent that may be gone; a link that names another node stays. The set
+// of linked children reaches a child that no container holds any more, one whose GUID was a
+// sibling's when it was inserted included.
 //
 // The index keeps each child under the GUID it had when it was indexed: changing a child's GUID on
 // the child itself leaves the index as it was until this node's clearGUID(true) or
@@ -83,6 +85,7 @@ class TreeNodeHashMapOfObjectsLevel {
     }
   }
 
+  TreeNodeLinkedChildren<Node> m_linkedChildren;
   TreeNodeParentLink<Node> m_parent;
   IHashMapOfObjects<K>* m_nodes = nullptr;
   TreeNodeGUIDIndex m_guidNodes;
@@ -128,7 +131,10 @@ class TreeNodeHashMapOfObjects
     return this->getLevel().findNodeByGUID(p_guid, p_recursive);
   }
   Node* getParent(uint32_t p_levels) const override { return this->getLevel().m_parent.getParent(p_levels); }
-  void setParent(Node* p_parent) override { this->getLevel().m_parent.set(p_parent); }
+  void setParent(Node* p_parent) override {
+    this->getLevel().m_parent.set(p_parent,
+                                  zor_findTreeNodeLinkedChildren<TreeNodeHashMapOfObjectsLevel<K>>(p_parent));
+  }
   IHashMapOfObjects<K>* getNodes() const override { return this->getLevel().m_nodes; }
   void clearNodes() override { this->getLevel().clearNodes(); }
   TreeNodeHashMapOfObjectsReserved<K>* getTreeNodeHashMapOfObjectsReserved() const override {

@@ -125,6 +125,7 @@ void TreeNodeHashMultiMapOfObjectsLevel<K>::clearNodes() {
   m_guidNodes.forget();
   // Every child is detached before any is released, so none that is destroyed meanwhile is met.
   // The index also holds the children taken out through getNodes().
+  m_linkedChildren.unlinkAll();
   if (nodes != nullptr) {
     forEachChild<K>(*nodes, [&](IObject* p_child) { detach<K>(p_child, self); });
   }

@@ -8,7 +8,8 @@
 // when it was indexed, and names this node's top-level object as its parent, and no two children
 // share a GUID. A child that leaves the node forgets it as parent when its link still names it.
 // Children removed through getNodes() stay indexed (the index still holds them), so they are
-// detached by the next clearNodes or index rebuild, which walk the index as well.
+// detached by the next index rebuild, which walks the index as well, or by clearNodes, which
+// unlinks every child linked to the node.
 //
 // The children are not serialised, so reading resets the object root alone. The class is
 // instantiated once for each non-GUID key of the key table, in its .cpp.
@@ -43,7 +44,7 @@ struct TreeNodeHashMultiMapOfObjectsLevel {
 
   // No parent; the child map and the index forgotten without being released.
   void init_This() {
-    m_parent.set(nullptr);
+    m_parent.set(nullptr, nullptr);
     m_nodes = nullptr;
     m_guidNodes.forget();
   }
@@ -66,6 +67,7 @@ struct TreeNodeHashMultiMapOfObjectsLevel {
   // The object this level belongs to, whose top-level object is its children's parent; set by
   // the constructor and kept by clearing and copying.
   IObject* m_owner = nullptr;
+  TreeNodeLinkedChildren<Node> m_linkedChildren;
   TreeNodeParentLink<Node> m_parent;
   HashMultiMapOfObjects<K>* m_nodes = nullptr;
   TreeNodeGUIDIndex m_guidNodes;
@@ -102,7 +104,10 @@ class TreeNodeHashMultiMapOfObjects
   const Array<IObject*>* findVectorOfNodes(const K& p_key) const override;
   Node* findNode(const K& p_key, uint64_t p_index) const override;
   Node* getParent(uint32_t p_levels) const override { return this->getLevel().m_parent.getParent(p_levels); }
-  void setParent(Node* p_parent) override { this->getLevel().m_parent.set(p_parent); }
+  void setParent(Node* p_parent) override {
+    this->getLevel().m_parent.set(p_parent,
+                                  zor_findTreeNodeLinkedChildren<TreeNodeHashMultiMapOfObjectsLevel<K>>(p_parent));
+  }
   Node* findNodeByGUID(const GUID_t& p_guid, bool_t p_recursive) const override {
     return this->getLevel().findNodeByGUID(p_guid, p_recursive);
   }

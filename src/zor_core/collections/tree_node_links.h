@@ -1,18 +1,21 @@
-// What every tree-node collection keeps besides its child container: the link to its parent and
-// the index of its direct children by object GUID. Shared by the tree nodes over lists, arrays,
-// hash maps, hash multi-maps and sorted maps, which differ only in their child containers.
+// What every tree-node collection keeps besides its child container: the link to its parent,
+// the set of the children linked to it, and the index of its direct children by object GUID.
+// Shared by the tree nodes over lists, arrays, hash maps, hash multi-maps and sorted maps, which
+// differ only in their child containers.
 //
 // The parent link names the parent's top-level object (its wrapper, or the class derived from
-// one) and holds no reference, so a tree is owned from its root downwards. Only the link is
-// locked: a walk towards the root takes each node's read lock in turn, from the node upwards, and
-// never downwards, so two walks cannot wait on each other.
+// one) and holds no reference, so a tree is owned from its root downwards. A link that names a
+// node of the core's implementation is entered in that node's set of linked children, and leaves
+// it when the link changes or its child is destroyed; clearing or destroying the node unlinks
+// every child in the set, whichever container it has left meanwhile, so no link outlives the
+// node it names. Links are locked one at a time: a walk towards the root takes each node's read
+// lock in turn, from the node upwards, and never downwards, so two walks cannot wait on each
+// other; a set takes its own lock before a link's, and a link gives its lock back before it
+// enters or leaves a set.
 //
-// A child removed through getNodes() is seen in three ways, by what each child container allows:
-// the list and array nodes take their containers from the factory, which may hand out another
-// module's class, so they can only check on lookup and unlink on the next index rebuild or
-// clearNodes; the hash and hash multi-map nodes keep the child in their index and unlink it at the
-// next rebuild or clearNodes; the sorted-map node owns the core's own sorted map, whose departure
-// hook unlinks the child at once. One mechanism for all would change when a link is cleared.
+// A child of another implementation keeps its link where its own setParent puts it: a node
+// clears it through that setParent as the child leaves through the node's own operations, and
+// through its containers and its index when it is cleared.
 #pragma once
 
 #include <cstdint>
@@ -21,39 +24,70 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/containers/hash_set.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/zor_threading/lock_guard.h"
+#include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/rw_lock.h"
-#include "zor_common/zor_threading/rw_lock_guard.h"
 #include "zor_core/object/object_level.h"
 
 namespace zor {
+
+template <typename Node>
+class TreeNodeLinkedChildren;
 
 // Node is the tree-node interface, whose getParent(levels) the walk asks of each ancestor.
 template <typename Node>
 class TreeNodeParentLink {
  public:
-  TreeNodeParentLink() : m_parent(nullptr) {}
+  TreeNodeParentLink() : m_parent(nullptr), m_children(nullptr) {}
+  // The child is going: its parent's set forgets it.
+  ~TreeNodeParentLink() { set(nullptr, nullptr); }
   TreeNodeParentLink(const TreeNodeParentLink&) = delete;
   TreeNodeParentLink& operator=(const TreeNodeParentLink&) = delete;
 
-  void set(Node* p_parent) {
-    RWLockWriteGuard guard(m_parentLock);
-    m_parent = p_parent;
+  // Names p_parent and enters the link in p_children, the parent's set of linked children (null
+  // for a parent of another implementation), after leaving the set of the parent named before.
+  void set(Node* p_parent, TreeNodeLinkedChildren<Node>* p_children) {
+    TreeNodeLinkedChildren<Node>* left = nullptr;
+    {
+      LockGuard<RWLock> guard(m_parentLock);
+      m_parent = p_parent;
+      if (m_children == p_children) {
+        return;
+      }
+      left = m_children;
+      m_children = p_children;
+    }
+    if (left != nullptr) {
+      left->leave(this);
+    }
+    if (p_children != nullptr) {
+      p_children->enter(this);
+    }
   }
   // Clears the link when it names p_parent, and tells whether it did. The parent is compared as
   // an address only: it may be in its destructor, where no call may reach it.
   bool_t clearIf(const IObject* p_parent) {
-    RWLockWriteGuard guard(m_parentLock);
-    if (m_parent == nullptr || static_cast<IObject*>(m_parent) != p_parent) {
-      return FALSE;
+    TreeNodeLinkedChildren<Node>* left = nullptr;
+    {
+      LockGuard<RWLock> guard(m_parentLock);
+      if (m_parent == nullptr || static_cast<IObject*>(m_parent) != p_parent) {
+        return FALSE;
+      }
+      m_parent = nullptr;
+      left = m_children;
+      m_children = nullptr;
     }
-    m_parent = nullptr;
+    if (left != nullptr) {
+      left->leave(this);
+    }
     return TRUE;
   }
   // The link itself, without a reference: for a node's own checks only.
   Node* peek() const {
-    RWLockReadGuard guard(m_parentLock);
+    LockGuard<RWLock> guard(m_parentLock, SHARED_LOCK);
     return m_parent;
   }
   // The ancestor p_levels up, with a reference added; null for 0 levels or past the root.
@@ -61,7 +95,7 @@ class TreeNodeParentLink {
     if (p_levels == 0) {
       return nullptr;
     }
-    RWLockReadGuard guard(m_parentLock);
+    LockGuard<RWLock> guard(m_parentLock, SHARED_LOCK);
     if (m_parent == nullptr) {
       return nullptr;
     }
@@ -74,7 +108,7 @@ class TreeNodeParentLink {
   // The top of the tree with a reference added: the parent's getRoot, or p_self at a node without
   // a parent.
   Node* getRoot(Node* p_self) const {
-    RWLockReadGuard guard(m_parentLock);
+    LockGuard<RWLock> guard(m_parentLock, SHARED_LOCK);
     if (m_parent == nullptr) {
       p_self->addRef();
       return p_self;
@@ -84,7 +118,7 @@ class TreeNodeParentLink {
   // The nearest ancestor whose GUID is p_guid, with a reference added; the node itself is not
   // considered.
   Node* findParentByGUID(const GUID_t& p_guid) const {
-    RWLockReadGuard guard(m_parentLock);
+    LockGuard<RWLock> guard(m_parentLock, SHARED_LOCK);
     if (m_parent == nullptr) {
       return nullptr;
     }
@@ -96,9 +130,74 @@ class TreeNodeParentLink {
   }
 
  private:
+  friend class TreeNodeLinkedChildren<Node>;
+
+  // The set's side of unlinking: the link is cleared when it is still entered in p_children,
+  // which forgets it by itself.
+  void dropFrom(const TreeNodeLinkedChildren<Node>* p_children) {
+    LockGuard<RWLock> guard(m_parentLock);
+    if (m_children == p_children) {
+      m_parent = nullptr;
+      m_children = nullptr;
+    }
+  }
+
   mutable RWLock m_parentLock;
   Node* m_parent;
+  TreeNodeLinkedChildren<Node>* m_children;
 };
+
+// The links that name one node, without a reference on their children: beside the child
+// container and the GUID index, it reaches every child still linked to the node, a child taken
+// out of the container through getNodes() included.
+template <typename Node>
+class TreeNodeLinkedChildren {
+ public:
+  TreeNodeLinkedChildren() = default;
+  ~TreeNodeLinkedChildren() { unlinkAll(); }
+  TreeNodeLinkedChildren(const TreeNodeLinkedChildren&) = delete;
+  TreeNodeLinkedChildren& operator=(const TreeNodeLinkedChildren&) = delete;
+
+  // Clears every link entered here. The lock is held throughout, so a child destroyed meanwhile
+  // on another thread waits to leave until its link is no longer met.
+  void unlinkAll() {
+    LockGuard<Mutex> guard(m_lock);
+    for (typename HashSet<TreeNodeParentLink<Node>*>::iterator it = m_links.begin(); it != m_links.end(); ++it) {
+      (*it)->dropFrom(this);
+    }
+    m_links.clear();
+  }
+
+ private:
+  friend class TreeNodeParentLink<Node>;
+
+  void enter(TreeNodeParentLink<Node>* p_link) {
+    LockGuard<Mutex> guard(m_lock);
+    m_links.pushBack(p_link, nullptr);
+  }
+  void leave(TreeNodeParentLink<Node>* p_link) {
+    LockGuard<Mutex> guard(m_lock);
+    m_links.remove(p_link);
+  }
+
+  Mutex m_lock;
+  HashSet<TreeNodeParentLink<Node>*> m_links;
+};
+
+// The set of linked children of p_parent when it is a node of the core's implementation of
+// Level (reached through its level state, wrapped or not), else null.
+template <typename Level, typename Node>
+TreeNodeLinkedChildren<Node>* zor_findTreeNodeLinkedChildren(Node* p_parent) {
+  if (p_parent == nullptr) {
+    return nullptr;
+  }
+  const IObject* part = p_parent->findInterfaceObjectByClassGUID(Level::getLevelClassGUID());
+  const ObjectLevelStateT<Level>* state =
+      part != nullptr ? dynamic_cast<const ObjectLevelStateT<Level>*>(part) : nullptr;
+  // The set belongs to a live node that a caller is linking to; it is const here only because
+  // the level helper hands level states out for reading.
+  return state != nullptr ? &const_cast<Level&>(state->getLevelState()).m_linkedChildren : nullptr;
+}
 
 // The index of a node's direct children by the GUID each had when it was indexed; it holds a
 // reference on each child, beside the child container's. Created on first use from the factory.

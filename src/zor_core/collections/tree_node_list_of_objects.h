@@ -69,7 +69,7 @@ class TreeNodeListOfObjects : public ObjectLevelT<TreeNodeListOfObjects, ObjectT
   ITreeNodeListOfObjects* getParent(uint32_t p_levels) const override {
     return getLevel().m_parent.getParent(p_levels);
   }
-  void setParent(ITreeNodeListOfObjects* p_parent) override { getLevel().m_parent.set(p_parent); }
+  void setParent(ITreeNodeListOfObjects* p_parent) override { getLevel().linkTo(p_parent); }
   ITreeNodeListOfObjects* findParentByGUID(const GUID_t& p_guid) const override {
     return getLevel().m_parent.findParentByGUID(p_guid);
   }

@@ -6,13 +6,9 @@
 //
 // A child leaves a node through the node's own operations (remove, clearNodes, and clear,
 // reading, copying and destruction through clearNodes); each one clears the child's link when it
-// still names this node, so no child keeps a link to a parent that may be destroyed. A caller
-// that edits the container from getNodes() directly bypasses the node; the node stays sound
-// anyway: a lookup only answers a child that is still in the container, rebuilding the index
-// unlinks the children that only the old index still held, and clearNodes unlinks every child
-// of the container and of the index. The one child it cannot reach is one that the index never
-// held (its GUID was a sibling's when it was inserted) and that was then taken out of the
-// container directly: its link still names this node.
+// still names this node. A caller that edits the container from getNodes() directly bypasses the
+// node; the node stays sound anyway: a lookup only answers a child that is still in the
+// container, and clearNodes unlinks every child linked to the node, wherever it is now.
 #pragma once
 
 #include <type_traits>
@@ -47,7 +43,7 @@ class TreeNodeSequenceLevelT {
   // No parent; the containers are forgotten, not released: this runs on a new node and after
   // clearNodes, which released them.
   void init_This() {
-    m_parent.set(nullptr);
+    m_parent.set(nullptr, nullptr);
     m_nodes = nullptr;
     m_guidNodes.forget();
   }
@@ -109,6 +105,9 @@ class TreeNodeSequenceLevelT {
 
   void unlink(IObject* p_child) const { zor_unlinkTreeNodeChild<Level, Node>(p_child, getTLINode()); }
 
+  // The node's setParent: the link, entered in the parent's set when the parent is the core's.
+  void linkTo(Node* p_parent) { m_parent.set(p_parent, zor_findTreeNodeLinkedChildren<Level, Node>(p_parent)); }
+
   // The child container, obtained on first use; none from the factory is fatal.
   Container* ensureNodes() {
     if (m_nodes == nullptr) {
@@ -142,14 +141,16 @@ class TreeNodeSequenceLevelT {
   }
 
   // Every child of the container must be a node of the family (a fatal assertion otherwise);
-  // the children of the container and of the index lose their links to this node, then both
-  // containers are released. p_indexFirst releases the index before the container.
+  // every child linked to this node loses its link (the children of another implementation
+  // through the container and the index), then both containers are released. p_indexFirst
+  // releases the index before the container.
   void detachAndDrop(bool_t p_indexFirst) {
     forEachChild([&](IObject* p_child) {
       ZOR_ASSERT(p_child->findClassGUID(Level::getLevelClassGUID()));
       unlink(p_child);
     });
     unlinkIndexedChildren(nullptr);
+    m_linkedChildren.unlinkAll();
     if (p_indexFirst) {
       m_guidNodes.reset();
     }
@@ -264,6 +265,7 @@ class TreeNodeSequenceLevelT {
     return allNodes;
   }
 
+  TreeNodeLinkedChildren<Node> m_linkedChildren;
   TreeNodeParentLink<Node> m_parent;
   Container* m_nodes;
   TreeNodeGUIDIndex m_guidNodes;

@@ -8,7 +8,7 @@ namespace zor {
 
 template <typename K>
 void TreeNodeSortedMapOfObjectsLevel<K>::init_This() {
-  m_parent.set(nullptr);
+  m_parent.set(nullptr, nullptr);
   if (m_nodes != nullptr) {
     m_nodes->setDepartureHook(nullptr, nullptr);
   }
@@ -20,6 +20,8 @@ void TreeNodeSortedMapOfObjectsLevel<K>::release_This() {
   if (m_nodes != nullptr) {
     m_owner->clearNodes();
   }
+  // Children may be linked here without a child map, through their own setParent.
+  m_linkedChildren.unlinkAll();
 }
 
 template <typename K>
@@ -153,6 +155,7 @@ typename TreeNodeSortedMapOfObjects<K>::Node* TreeNodeSortedMapOfObjects<K>::fin
 template <typename K>
 void TreeNodeSortedMapOfObjects<K>::clearNodes() {
   TreeNodeSortedMapOfObjectsLevel<K>& level = this->getLevel();
+  level.m_linkedChildren.unlinkAll();
   SortedMapOfObjects<K>* nodes = level.m_nodes;
   if (nodes == nullptr) {
     return;

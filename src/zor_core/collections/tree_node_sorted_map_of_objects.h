@@ -6,7 +6,8 @@
 // A child that leaves the node has its parent link cleared when that link names this node (its
 // top-level object): on clearNodes, and through the child map's departure hook when it is
 // displaced by an insertion or removed, replaced or cleared through the map that getNodes()
-// hands out. A link that names another node, the child's newer parent, is left alone.
+// hands out. A link that names another node, the child's newer parent, is left alone. The set of
+// linked children reaches any other child still linked here when the node is cleared.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,7 @@ struct TreeNodeSortedMapOfObjectsLevel {
   bool_t readSerialized_This(IDeserializer*) { return TRUE; }
   bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
+  TreeNodeLinkedChildren<ITreeNodeSortedMapOfObjects<K>> m_linkedChildren;
   TreeNodeParentLink<ITreeNodeSortedMapOfObjects<K>> m_parent;
   SortedMapOfObjects<K>* m_nodes = nullptr;
   // Set once by the node's constructor.
@@ -78,7 +80,10 @@ class TreeNodeSortedMapOfObjects
   bool_t insert(const K& p_key, Node* p_node) override;
   Node* findNode(const K& p_key) const override;
   Node* getParent(uint32_t p_level) const override { return this->getLevel().m_parent.getParent(p_level); }
-  void setParent(Node* p_parent) override { this->getLevel().m_parent.set(p_parent); }
+  void setParent(Node* p_parent) override {
+    this->getLevel().m_parent.set(p_parent,
+                                  zor_findTreeNodeLinkedChildren<TreeNodeSortedMapOfObjectsLevel<K>>(p_parent));
+  }
   ISortedMapOfObjects<K>* getNodes() const override { return this->getLevel().m_nodes; }
   void clearNodes() override;
   TreeNodeSortedMapOfObjectsReserved<K>* getTreeNodeSortedMapOfObjectsReserved() const override {

@@ -9,7 +9,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_common/runtime/version.h"
-#include "zor_common/zor_threading/rw_lock_guard.h"
+#include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/collections/array_of_objects.h"
@@ -120,7 +120,7 @@ class CoreTableRows {
   // The empty rows stay as they are in the table.
   void storeInto(CoreModuleFunctionTable* p_table) const {
     ZOR_ASSERT(m_nextEntry == CORE_ENTRY_COUNT);
-    RWLockWriteGuard guard(p_table->m_lock);
+    LockGuard<RWLock> guard(p_table->m_lock);
     for (uint32_t entry = 0; entry < CORE_ENTRY_COUNT; ++entry) {
       if (m_creators[entry] != nullptr) {
         p_table->m_slots[entry] = m_creators[entry];

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/os/environment.h"
 #include "zor_common/parsing/config_pair.h"
@@ -48,24 +49,22 @@ bool_t isPairOfSuitableKind(VariableTypeEnum p_type, const ConfigPair& p_pair) {
 
 // Reads the whole file; null, logged, when it cannot be opened or read.
 Array<unsigned char>* readConfFile(const String& p_path) {
-  IInputStreamFile* inputStreamFile = zor_createObject<IInputStreamFile>();
+  RefPtr<IInputStreamFile> inputStreamFile = RefPtr<IInputStreamFile>::adopt(zor_createObject<IInputStreamFile>());
   ZOR_ASSERT(inputStreamFile != NULL);
   if (!inputStreamFile->open(p_path)) {
     ZOR_LOG_DEBUG("Unable to open conf file %s for reading", p_path.getData());
-    inputStreamFile->release();
     return nullptr;
   }
   const uint64_t size = inputStreamFile->getFileSize();
   if (size > MAX_CONF_FILE_SIZE) {
     ZOR_LOG_WARN("Unable to read conf file %s: it is too large (%llu bytes)", p_path.getData(),
                  static_cast<unsigned long long>(size));
-    inputStreamFile->release();
     return nullptr;
   }
   Array<unsigned char>* bytes = new Array<unsigned char>();
   bytes->resize(static_cast<size_t>(size));
   const uint64_t read = size == 0 ? 0 : inputStreamFile->readBytes(bytes->getData(), size);
-  inputStreamFile->release();
+  inputStreamFile.reset();
   if (read != size) {
     ZOR_LOG_WARN("Unable to read conf file %s", p_path.getData());
     bytes->release();
@@ -108,18 +107,16 @@ bool_t SettingsHandlerLevel::transferFromConf(const String& p_path) const {
   if (bytes == nullptr) {
     return FALSE;
   }
-  IConfigParser* configParser = zor_createObject<IConfigParser>();
+  RefPtr<IConfigParser> configParser = RefPtr<IConfigParser>::adopt(zor_createObject<IConfigParser>());
   ZOR_ASSERT(configParser != NULL);
   configParser->setInputData(bytes);
   bytes->release();
   if (!configParser->initialize()) {
     ZOR_LOG_WARN("Unable to initialize config parser for %s", path.getData());
-    configParser->release();
     return FALSE;
   }
   if (!configParser->parse()) {
     ZOR_LOG_WARN("Unable to parse config %s", path.getData());
-    configParser->release();
     return FALSE;
   }
 
@@ -151,7 +148,6 @@ bool_t SettingsHandlerLevel::transferFromConf(const String& p_path) const {
       zor_applySettingText(setting, it4->m_second->getValue(), key);
     }
   }
-  configParser->release();
   return TRUE;
 }
 

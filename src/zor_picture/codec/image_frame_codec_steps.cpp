@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/math/color.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/import_export_registry.h"
@@ -99,45 +100,44 @@ IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* 
     ZOR_LOG_WARN("Unable to decode %s data. Decoded object is NULL", p_codec);
     return nullptr;
   }
+  // The decoder's reference, given back on every way out.
+  RefPtr<IObject> decodedObject = RefPtr<IObject>::adopt(p_decoded);
   IImage* decoded = dynamic_cast<IImage*>(p_decoded);
   if (decoded == nullptr || p_decoded->getClassGUID() != ZOR_IMAGE_CLASS_GUID) {
     ZOR_LOG_WARN("Unable to decode %s data. Decoded object is not an image", p_codec);
-    p_decoded->release();
     return nullptr;
   }
   const uint32_t width = p_packed->getWidth();
   const uint32_t height = p_packed->getHeight();
   IDiffmap* diffmap = p_packed->getDiffmap(FALSE);
-  IImage* image = decoded;
+  RefPtr<IImage> image;
   if (p_info.m_packedBlocks && diffmap != nullptr) {
     if (!zor_isDiffmapOfFrameSize(diffmap, width, height)) {
       ZOR_LOG_WARN("Unable to decode %s data. The diffmap does not match the frame", p_codec);
-      decoded->release();
       return nullptr;
     }
     // The frame's size is the peer's word, and the full-size picture is allocated on it.
     if (!zor_isDecodedImageSizeAllowed(width, height)) {
       ZOR_LOG_WARN("Unable to decode %s data. Frame size:%ux%u is beyond the decoders' limit", p_codec, width, height);
-      decoded->release();
       return nullptr;
     }
-    image = createImageLike(decoded, width, height, "image != NULL");
+    image = RefPtr<IImage>::adopt(createImageLike(decoded, width, height, "image != NULL"));
     // Only the flagged blocks are drawn: the others are blank, never whatever the new bytes held.
     if (image->getData() != nullptr) {
       memset(image->getData(), 0, image->getSize());
     }
     const bool_t drawn = image->drawPackedBlocks(decoded, diffmap);
-    decoded->release();
+    decodedObject.reset();
     if (!drawn) {
       ZOR_LOG_WARN("Unable to decode %s data. The packed blocks cannot be drawn", p_codec);
-      image->release();
       return nullptr;
     }
   } else if (decoded->getWidth() != width || decoded->getHeight() != height) {
     ZOR_LOG_WARN("Unable to decode %s data. Picture size:%ux%u is not the frame size:%ux%u", p_codec,
                  decoded->getWidth(), decoded->getHeight(), width, height);
-    decoded->release();
     return nullptr;
+  } else {
+    image = RefPtr<IImage>::share(decoded);
   }
   IObject* object = zor_createObjectFromGUIDAndTypeName(ZOR_UNPACKED_FRAME_DATA_CLASS_GUID, emptyTypeName());
   IUnpackedFrameData* unpackedData = dynamic_cast<IUnpackedFrameData*>(object);
@@ -147,9 +147,8 @@ IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* 
   UnpackedFrameDataReserved* reserved = unpackedData->getUnpackedFrameDataReserved();
   reserved->setWidth(image->getWidth());
   reserved->setHeight(image->getHeight());
-  reserved->setSystemMemory(image);
+  reserved->setSystemMemory(image.get());
   reserved->setDiffmap(diffmap);
-  image->release();
   return unpackedData;
 }
 

@@ -7,12 +7,12 @@
 namespace zor {
 
 bool_t JpegFrameDecoderContext::initialize(IFrameDecoder* p_decoder) {
-  getLevel().m_decoder.reset(p_decoder);
+  getLevel().m_decoder = RefPtr<IFrameDecoder>::share(p_decoder);
   return TRUE;
 }
 
 bool_t JpegFrameDecoderContext::deinitialize() {
-  getLevel().m_decoder.reset(nullptr);
+  getLevel().m_decoder.reset();
   return TRUE;
 }
 

@@ -10,12 +10,12 @@
 namespace zor {
 
 bool_t JpegFrameEncoderContext::initialize(IFrameEncoder* p_encoder) {
-  getLevel().m_encoder.reset(p_encoder);
+  getLevel().m_encoder = RefPtr<IFrameEncoder>::share(p_encoder);
   return TRUE;
 }
 
 bool_t JpegFrameEncoderContext::deinitialize() {
-  getLevel().m_encoder.reset(nullptr);
+  getLevel().m_encoder.reset();
   return TRUE;
 }
 

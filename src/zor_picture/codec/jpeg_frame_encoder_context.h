@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_picture/codec/frame_encoder_context.h"
-#include "zor_picture/codec/held_codec.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
 namespace zor {
@@ -19,10 +19,10 @@ struct JpegFrameEncoderContextLevel : StatelessPictureLevelSteps {
   ZOR_CLASS_IDENTITY("JpegFrameEncoderContext", ZOR_JPEG_FRAME_ENCODER_CONTEXT_CLASS_GUID)
 
   void init_This() { m_quality = 60; }
-  void release_This() { m_encoder.reset(nullptr); }
+  void release_This() { m_encoder.reset(); }
 
   uint8_t m_quality = 60;
-  HeldCodec<IFrameEncoder> m_encoder;
+  RefPtr<IFrameEncoder> m_encoder;
 };
 
 class JpegFrameEncoderContext

@@ -22,12 +22,12 @@ constexpr uint64_t QOI_FRAME_BYTES = 14 + 8;
 }  // namespace
 
 bool_t QoiFrameDecoderContext::initialize(IFrameDecoder* p_decoder) {
-  getLevel().m_decoder.reset(p_decoder);
+  getLevel().m_decoder = RefPtr<IFrameDecoder>::share(p_decoder);
   return TRUE;
 }
 
 bool_t QoiFrameDecoderContext::deinitialize() {
-  getLevel().m_decoder.reset(nullptr);
+  getLevel().m_decoder.reset();
   return TRUE;
 }
 

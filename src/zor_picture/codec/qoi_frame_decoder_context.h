@@ -3,12 +3,12 @@
 // place when they were agreed. Other modules see it as IFrameDecoderContext.
 #pragma once
 
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_picture/codec/frame_decoder_context.h"
-#include "zor_picture/codec/held_codec.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
 namespace zor {
@@ -16,9 +16,9 @@ namespace zor {
 struct QoiFrameDecoderContextLevel : StatelessPictureLevelSteps {
   ZOR_CLASS_IDENTITY("QoiFrameDecoderContext", ZOR_QOI_FRAME_DECODER_CONTEXT_CLASS_GUID)
 
-  void release_This() { m_decoder.reset(nullptr); }
+  void release_This() { m_decoder.reset(); }
 
-  HeldCodec<IFrameDecoder> m_decoder;
+  RefPtr<IFrameDecoder> m_decoder;
 };
 
 class QoiFrameDecoderContext

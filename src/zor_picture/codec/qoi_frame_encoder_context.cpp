@@ -87,12 +87,12 @@ void QoiFrameEncoderContextLevel::releaseRgbaFrame() {
 }
 
 bool_t QoiFrameEncoderContext::initialize(IFrameEncoder* p_encoder) {
-  getLevel().m_encoder.reset(p_encoder);
+  getLevel().m_encoder = RefPtr<IFrameEncoder>::share(p_encoder);
   return TRUE;
 }
 
 bool_t QoiFrameEncoderContext::deinitialize() {
-  getLevel().m_encoder.reset(nullptr);
+  getLevel().m_encoder.reset();
   return TRUE;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/wrappers/i_image.h"
@@ -12,7 +13,6 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_picture/codec/frame_encoder_context.h"
-#include "zor_picture/codec/held_codec.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
 namespace zor {
@@ -21,12 +21,12 @@ struct QoiFrameEncoderContextLevel : StatelessPictureLevelSteps {
   ZOR_CLASS_IDENTITY("QoiFrameEncoderContext", ZOR_QOI_FRAME_ENCODER_CONTEXT_CLASS_GUID)
 
   void release_This() {
-    m_encoder.reset(nullptr);
+    m_encoder.reset();
     releaseRgbaFrame();
   }
   void releaseRgbaFrame();
 
-  HeldCodec<IFrameEncoder> m_encoder;
+  RefPtr<IFrameEncoder> m_encoder;
   // The RGBA copy a BGRA frame is written through (the codec reads RGB and RGBA only), kept for
   // the next frame of the same size so that no frame pays for a new buffer of a frame's size.
   // It belongs to this context alone: a copy or clone starts without one.

@@ -1,7 +1,7 @@
 #include "zor_picture/frame/unpacked_frame_data.h"
 
 #include "zor_common/base/log.h"
-#include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor {
 
@@ -60,7 +60,7 @@ void UnpackedFrameDataLevel::setDiffmap(IDiffmap* p_diffmap) { replaceHeld(m_dif
 IImage* UnpackedFrameData::getSystemMemory(bool_t p_addRef, bool_t p_fromGPU) const {
   // The read-back stores its image in the frame, which the const interface hides from callers.
   UnpackedFrameDataLevel& level = const_cast<UnpackedFrameDataLevel&>(getLevel());
-  MutexGuard guard(level.m_mutex);
+  LockGuard<Mutex> guard(level.m_mutex);
   if (level.m_systemMemory != nullptr || !p_fromGPU || level.m_gpuMemory == nullptr) {
     return handOut(level.m_systemMemory, p_addRef);
   }

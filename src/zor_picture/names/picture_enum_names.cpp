@@ -2,15 +2,14 @@
 
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/runtime/negotiation_enum_names.h"
+#include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/zor_threading/rw_lock.h"
-#include "zor_common/zor_threading/rw_lock_guard.h"
 
 namespace {
 
 using zor::HashMap;
+using zor::LockGuard;
 using zor::RWLock;
-using zor::RWLockReadGuard;
-using zor::RWLockWriteGuard;
 using zor::String;
 
 template <unsigned int N>
@@ -150,7 +149,7 @@ class PixelFormatNameTable {
   zor::bool_t convert(String& p_name, int32_t& p_value, zor::bool_t p_toValue) {
     fillOnce();
     if (p_toValue) {
-      RWLockReadGuard guard(m_nameToValueLock);
+      LockGuard<RWLock> guard(m_nameToValueLock, zor::SHARED_LOCK);
       HashMap<String, int32_t>::const_iterator found = m_nameToValue.findConst(p_name);
       if (found == m_nameToValue.endConst()) {
         return FALSE;
@@ -158,7 +157,7 @@ class PixelFormatNameTable {
       p_value = found->m_second;
       return TRUE;
     }
-    RWLockReadGuard guard(m_valueToNameLock);
+    LockGuard<RWLock> guard(m_valueToNameLock, zor::SHARED_LOCK);
     HashMap<int32_t, String>::const_iterator found = m_valueToName.findConst(p_value);
     if (found == m_valueToName.endConst()) {
       return FALSE;
@@ -172,8 +171,8 @@ class PixelFormatNameTable {
     if (__atomic_load_n(&m_filled, __ATOMIC_ACQUIRE) != 0) {
       return;
     }
-    RWLockWriteGuard nameToValueGuard(m_nameToValueLock);
-    RWLockWriteGuard valueToNameGuard(m_valueToNameLock);
+    LockGuard<RWLock> nameToValueGuard(m_nameToValueLock);
+    LockGuard<RWLock> valueToNameGuard(m_valueToNameLock);
     if (__atomic_load_n(&m_filled, __ATOMIC_RELAXED) != 0) {
       return;
     }

@@ -1,9 +1,11 @@
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -443,6 +445,24 @@ TEST(WSSocketConcurrency, PongsNeverInterleaveWithDataFrames) {
   client->shutdown();
   captureLog([&] { reader.join(); });
 }
+
+#ifndef NDEBUG
+// Frames are read by one thread; in a debug build a second reading thread is a failed assertion.
+TEST(WSSocketReader, ASecondReadingThreadIsAFailedAssertion) {
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        Link link = Link::open(false);
+        Owned<zor::WSSocket> client = link.webSocket(true);
+        link.send(Bytes{0x82, 0x01, 'a', 0x82, 0x01, 'b'});
+        if (client->receiveNextFrame(TRUE)) {
+          std::thread other([&] { client->receiveNextFrame(TRUE); });
+          other.join();
+        }
+      },
+      testing::KilledBySignal(SIGABRT), "assert\\(\\(m_readerSequence\\)\\.isCalledOnValidSequence\\(\\)\\)");
+}
+#endif
 
 TEST(WSSocket, WithoutInnerSocketNothingMoves) {
   Owned<zor::WSSocket> socket(new zor::WSSocket());

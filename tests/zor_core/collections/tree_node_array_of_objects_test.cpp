@@ -143,6 +143,64 @@ TEST_F(TreeNodeArrayTreeTest, AChildReplacedThroughTheArrayIsNeitherFoundNorLeft
   EXPECT_EQ(m_b->getRefCount(), 0u);
 }
 
+// A twin (a clone of its sibling, so of the same GUID) was never indexed; a null in its slot,
+// the last, takes it out of the array behind the node's back while the caller still holds it.
+TEST_F(TreeNodeArrayTest, ATwinTakenOutThroughTheArrayLosesItsLinkWhenTheParentIsClearedOrGoes) {
+  for (const bool destroyParent : {true, false}) {
+    SCOPED_TRACE(destroyParent ? "parent released" : "parent cleared");
+    ITreeNodeArrayOfObjects* parent = makeArrayNode();
+    ITreeNodeArrayOfObjects* first = makeArrayNode();
+    first->getGUID();
+    auto* twin = dynamic_cast<ITreeNodeArrayOfObjects*>(first->clone());
+    ASSERT_NE(twin, nullptr);
+    ASSERT_TRUE(twin->getGUID() == first->getGUID());
+    ASSERT_TRUE(parent->pushBack(first));
+    ASSERT_TRUE(parent->pushBack(twin));
+    ASSERT_EQ(parent->findNodeByGUID(first->getGUID(), FALSE), first);
+    parent->getNodes()->replace(1, nullptr);
+    ASSERT_EQ(arrayChildrenOf(parent), (std::vector<IObject*>{first}));
+    if (destroyParent) {
+      parent->release();
+    } else {
+      parent->clearNodes();
+    }
+    EXPECT_EQ(twin->getParent(1), nullptr);
+    if (!destroyParent) {
+      parent->release();
+    }
+    twin->release();
+    first->release();
+  }
+}
+
+TEST_F(TreeNodeArrayTest, ATwinReadFromADocumentLosesItsLinkWhenTheParentGoes) {
+  ITreeNodeArrayOfObjects* source = makeArrayNode();
+  ITreeNodeArrayOfObjects* first = makeArrayNode();
+  first->getGUID();
+  auto* twin = dynamic_cast<ITreeNodeArrayOfObjects*>(first->clone());
+  ASSERT_NE(twin, nullptr);
+  ASSERT_TRUE(source->pushBack(first));
+  ASSERT_TRUE(source->pushBack(twin));
+  for (const std::string& format : zor_core_test::treeNodeFormats()) {
+    SCOPED_TRACE(format);
+    auto* loaded = dynamic_cast<ITreeNodeArrayOfObjects*>(zor_core_test::roundTrip(source, format));
+    ASSERT_NE(loaded, nullptr);
+    const std::vector<IObject*> children = arrayChildrenOf(loaded);
+    ASSERT_EQ(children.size(), 2u);
+    ASSERT_TRUE(children[1]->getGUID() == children[0]->getGUID());
+    auto* readTwin = dynamic_cast<ITreeNodeArrayOfObjects*>(children[1]);
+    ASSERT_NE(readTwin, nullptr);
+    readTwin->addRef();
+    loaded->getNodes()->replace(1, nullptr);
+    loaded->release();
+    EXPECT_EQ(readTwin->getParent(1), nullptr);
+    readTwin->release();
+  }
+  twin->release();
+  first->release();
+  source->release();
+}
+
 // The copy links its children to the new node, shared or cloned.
 TEST_F(TreeNodeArrayTreeTest, CopiesLinkTheirChildrenToTheNewNode) {
   ITreeNodeArrayOfObjects* shared = makeArrayNode();

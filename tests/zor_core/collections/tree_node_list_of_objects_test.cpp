@@ -259,6 +259,81 @@ TEST_F(TreeNodeListTreeTest, AChildRemovedThroughTheListIsNeitherFoundNorLeftLin
   EXPECT_EQ(m_b->getRefCount(), 0u);
 }
 
+// A child that the node no longer reaches through its list nor its index: a twin (a clone of its
+// sibling, so of the same GUID) was never indexed, and is taken out of the list behind the
+// node's back. The caller still holds it.
+void takeOutOfTheList(ITreeNodeListOfObjects* p_parent, IObject* p_child) {
+  IListOfObjects::iterator it = p_parent->getNodes()->find(p_child);
+  ASSERT_NE(it, p_parent->getNodes()->end());
+  p_parent->getNodes()->remove(it);
+}
+
+// No walk from the child reaches the parent it had.
+void expectListNodeUnlinked(ITreeNodeListOfObjects* p_child, const GUID_t& p_formerParentGUID) {
+  EXPECT_EQ(p_child->getParent(1), nullptr);
+  EXPECT_EQ(p_child->findParentByGUID(p_formerParentGUID), nullptr);
+  ITreeNodeListOfObjects* root = p_child->getRoot();
+  EXPECT_EQ(root, p_child);
+  root->release();
+}
+
+TEST_F(TreeNodeListTest, ATwinTakenOutThroughTheListLosesItsLinkWhenTheParentIsClearedOrGoes) {
+  for (const bool destroyParent : {true, false}) {
+    SCOPED_TRACE(destroyParent ? "parent released" : "parent cleared");
+    ITreeNodeListOfObjects* parent = makeListNode();
+    ITreeNodeListOfObjects* first = makeListNode();
+    first->getGUID();
+    auto* twin = dynamic_cast<ITreeNodeListOfObjects*>(first->clone());
+    ASSERT_NE(twin, nullptr);
+    ASSERT_TRUE(twin->getGUID() == first->getGUID());
+    ASSERT_TRUE(parent->pushBack(first));
+    ASSERT_TRUE(parent->pushBack(twin));
+    ASSERT_EQ(parent->findNodeByGUID(first->getGUID(), FALSE), first);
+    takeOutOfTheList(parent, twin);
+    const GUID_t parentGUID = parent->getGUID();
+    if (destroyParent) {
+      parent->release();
+    } else {
+      parent->clearNodes();
+    }
+    expectListNodeUnlinked(twin, parentGUID);
+    if (!destroyParent) {
+      parent->release();
+    }
+    twin->release();
+    first->release();
+  }
+}
+
+TEST_F(TreeNodeListTest, ATwinReadFromADocumentLosesItsLinkWhenTheParentGoes) {
+  ITreeNodeListOfObjects* source = makeListNode();
+  ITreeNodeListOfObjects* first = makeListNode();
+  first->getGUID();
+  auto* twin = dynamic_cast<ITreeNodeListOfObjects*>(first->clone());
+  ASSERT_NE(twin, nullptr);
+  ASSERT_TRUE(source->pushBack(first));
+  ASSERT_TRUE(source->pushBack(twin));
+  for (const std::string& format : zor_core_test::treeNodeFormats()) {
+    SCOPED_TRACE(format);
+    auto* loaded = dynamic_cast<ITreeNodeListOfObjects*>(zor_core_test::roundTrip(source, format));
+    ASSERT_NE(loaded, nullptr);
+    const std::vector<IObject*> children = listChildrenOf(loaded);
+    ASSERT_EQ(children.size(), 2u);
+    ASSERT_TRUE(children[1]->getGUID() == children[0]->getGUID());
+    auto* readTwin = dynamic_cast<ITreeNodeListOfObjects*>(children[1]);
+    ASSERT_NE(readTwin, nullptr);
+    readTwin->addRef();
+    takeOutOfTheList(loaded, readTwin);
+    const GUID_t loadedGUID = loaded->getGUID();
+    loaded->release();
+    expectListNodeUnlinked(readTwin, loadedGUID);
+    readTwin->release();
+  }
+  twin->release();
+  first->release();
+  source->release();
+}
+
 TEST_F(TreeNodeListTreeTest, ClearGUIDRenewsEveryDescendantAndReindexesTheChildren) {
   const GUID_t oldA = m_a->getGUID();
   const GUID_t oldA1 = m_a1->getGUID();
