@@ -1,18 +1,24 @@
-// How TLS connections end: closing a secure WebSocket writes
+// How TLS connections end and how long their start may take: closing a secure WebSocket writes
 // nothing through its descriptor once that is closed, while many connections come and go beside
-// each other; and a client that shuts its transport down sends its close notification before the
-// TCP end, so the server sees an orderly close and logs no warning.
+// each other; a client that shuts its transport down sends its close notification before the TCP
+// end, so the server sees an orderly close and logs no warning; and a client that trickles its
+// handshake is dropped at the server's handshake deadline.
 #include <gtest/gtest.h>
+#include <openssl/bio.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "lib_modules/zor_lib_openssl/transport/openssl_server_transport.h"
 #include "lib_modules/zor_lib_openssl/transport/openssl_ws_client_transport.h"
+#include "lib_modules/zor_lib_openssl/transport/openssl_ws_server_transport.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
@@ -235,6 +241,76 @@ TEST_F(TlsSessionEndTest, AClientsOrderlyEndReachesTheServerAsACloseNotification
     EXPECT_TRUE(contains(log, "the peer closed the TLS connection")) << log;
     EXPECT_FALSE(contains(log, " WARN ")) << log;
     EXPECT_EQ(g_lateBytes.load(), 0u);
+  }
+}
+
+// A ClientHello as the library makes it, for a client that sends it one byte at a time.
+std::string clientHello() {
+  SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+  SSL* ssl = SSL_new(context);
+  BIO* incoming = BIO_new(BIO_s_mem());
+  BIO* outgoing = BIO_new(BIO_s_mem());
+  SSL_set_bio(ssl, incoming, outgoing);
+  SSL_set_connect_state(ssl);
+  EXPECT_EQ(SSL_do_handshake(ssl), -1);
+  char* data = nullptr;
+  const long size = BIO_get_mem_data(outgoing, &data);
+  std::string hello(data, static_cast<size_t>(size));
+  SSL_free(ssl);
+  SSL_CTX_free(context);
+  return hello;
+}
+
+template <typename T>
+void setHandshakeDeadline(zor::IServerTransport* p_server, uint32_t p_milliseconds) {
+  T* server = dynamic_cast<T*>(p_server);
+  ASSERT_NE(server, nullptr);
+  server->setHandshakeDeadline(p_milliseconds);
+}
+
+// Every byte restarts the wait for the next one, so only a deadline over the whole handshake ends
+// it: the server gives up long before the trickle would have ended.
+TEST_F(TlsSessionEndTest, AHandshakeTrickledByteByByteEndsAtTheServersDeadline) {
+  const std::string hello = clientHello();
+  ASSERT_GT(hello.size(), 100u);
+  const struct {
+    const char* m_className;
+    void (*m_setDeadline)(zor::IServerTransport*, uint32_t);
+  } cases[] = {{"OpenSSLServerTransport", &setHandshakeDeadline<zor::OpenSSLServerTransport>},
+               {"OpenSSLWSServerTransport", &setHandshakeDeadline<zor::OpenSSLWSServerTransport>}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_className);
+    zor::IServerTransport* server = create<zor::IServerTransport>(c.m_className);
+    c.m_setDeadline(server, 300);
+    bool initialized = true;
+    std::string log;
+    std::thread serving([&] {
+      log = captureStdout([&] {
+        zor_socket_test::Owned<zor::TCPSocket> accepted(m_listener->accept());
+        ASSERT_NE(accepted, nullptr);
+        initialized = server->initializeSecure(accepted.get(), m_certificates.file("server.crt"),
+                                               m_certificates.file("server.key")) == TRUE;
+      });
+    });
+    zor_socket_test::Owned<zor::TCPClientSocket> client(new zor::TCPClientSocket(String("127.0.0.1"), m_port));
+    ASSERT_TRUE(client->connect());
+    // 20 ms a byte: the whole hello would take several seconds.
+    size_t sent = 0;
+    while (sent < hello.size() && send(client->getSocket(), hello.data() + sent, 1, MSG_NOSIGNAL) == 1) {
+      ++sent;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      pollfd closed{client->getSocket(), POLLIN, 0};
+      if (poll(&closed, 1, 0) == 1) {
+        break;
+      }
+    }
+    // A server still waiting hears the end now, rather than at its wait time-out.
+    client.reset();
+    serving.join();
+    EXPECT_FALSE(initialized);
+    EXPECT_LT(sent, hello.size()) << "the server waited for the whole trickle";
+    EXPECT_TRUE(contains(log, "The TLS handshake did not end within 300 ms")) << log;
+    server->release();
   }
 }
 

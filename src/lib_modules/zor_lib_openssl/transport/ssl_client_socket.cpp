@@ -94,7 +94,9 @@ bool_t SSLClientSocket::connect() {
     ZOR_LOG_WARN("Unable to connect a TLS connection that could not be set up");
     return FALSE;
   }
-  return startSession(FALSE);
+  // No deadline over the whole handshake here: the trust callback inside it may be a person
+  // reading the certificate's details.
+  return startSession(FALSE, 0);
 }
 
 int SSLClientSocket::verifyCallback(int p_preverifyOk, X509_STORE_CTX* p_context) {

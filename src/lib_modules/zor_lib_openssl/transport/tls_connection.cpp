@@ -166,7 +166,7 @@ TlsConnection::WaitEnum TlsConnection::waitFor(bool_t p_readable, uint32_t p_tim
   }
 }
 
-bool_t TlsConnection::handshake(bool_t p_server, uint32_t p_timeoutMs) {
+bool_t TlsConnection::handshake(bool_t p_server, uint32_t p_timeoutMs, uint32_t p_deadlineMs) {
   ZOR_ASSERT(m_ssl != NULL);
   {
     MutexGuard guard(m_lock);
@@ -176,6 +176,7 @@ bool_t TlsConnection::handshake(bool_t p_server, uint32_t p_timeoutMs) {
       SSL_set_connect_state(m_ssl);
     }
   }
+  const int64_t start = zor_getCurrentTime();
   for (;;) {
     int32_t error = SSL_ERROR_NONE;
     {
@@ -191,7 +192,23 @@ bool_t TlsConnection::handshake(bool_t p_server, uint32_t p_timeoutMs) {
     if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) {
       return FALSE;
     }
-    if (waitFor(error == SSL_ERROR_WANT_READ, p_timeoutMs) != WaitEnum::READY) {
+    // A peer that sends a byte now and then restarts every wait, so the exchange as a whole has
+    // its own bound.
+    uint32_t waitMs = p_timeoutMs;
+    if (p_deadlineMs > 0) {
+      const uint32_t left = remainingOf(start, p_deadlineMs);
+      if (left == 0) {
+        ZOR_LOG_WARN("The TLS handshake did not end within %u ms", p_deadlineMs);
+        return FALSE;
+      }
+      waitMs = left < waitMs ? left : waitMs;
+    }
+    const WaitEnum waited = waitFor(error == SSL_ERROR_WANT_READ, waitMs);
+    if (waited == WaitEnum::TIMEOUT && waitMs < p_timeoutMs) {
+      ZOR_LOG_WARN("The TLS handshake did not end within %u ms", p_deadlineMs);
+      return FALSE;
+    }
+    if (waited != WaitEnum::READY) {
       ZOR_LOG_WARN("The TLS handshake made no progress for %u ms", p_timeoutMs);
       return FALSE;
     }

@@ -40,8 +40,9 @@ class TlsConnection {
   bool_t createConnection(int32_t p_descriptor);
   SSL* getConnection() const { return m_ssl; }
 
-  // The handshake as server or client. False when it fails or no byte moves for p_timeoutMs.
-  bool_t handshake(bool_t p_server, uint32_t p_timeoutMs);
+  // The handshake as server or client. False when it fails, when no byte moves for p_timeoutMs,
+  // or when the whole exchange has not ended p_deadlineMs after the call began (0: no deadline).
+  bool_t handshake(bool_t p_server, uint32_t p_timeoutMs, uint32_t p_deadlineMs);
   // Write and read move as many bytes as they can without waiting once the first has moved, and
   // wait at most p_timeoutMs for that first one. They answer the bytes moved, 0 when none could
   // move in time (or the connection was interrupted), or -1 with the library's error code in

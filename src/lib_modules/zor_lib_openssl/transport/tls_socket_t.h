@@ -145,12 +145,13 @@ class TlsSocketT : public B {
 
  protected:
   // The handshake, then both directions open; false with the warning when the handshake fails.
-  bool_t startSession(bool_t p_server) {
+  // p_deadlineMs bounds the whole exchange (0: each wait only).
+  bool_t startSession(bool_t p_server, uint32_t p_deadlineMs) {
     if (m_tls.getConnection() == nullptr) {
       ZOR_LOG_WARN("Unable to establish TLS/SSL connection without a ssl connection");
       return FALSE;
     }
-    if (!m_tls.handshake(p_server, this->getWaitTimeout())) {
+    if (!m_tls.handshake(p_server, this->getWaitTimeout(), p_deadlineMs)) {
       ZOR_LOG_WARN("Unable to establish TLS/SSL connection, the handshake was not successful");
       ERR_print_errors_fp(stderr);
       return FALSE;
