@@ -167,9 +167,13 @@ class TlsSessionEndTest : public zor_tls_test::TlsModuleTest {
 // in a recorder here (or, without one, break a handshake of another connection).
 TEST_F(TlsSessionEndTest, SecureWebSocketsComingAndGoingNeverWriteAfterTheirClose) {
   // Ten threads a side as in the field; fewer cycles than the hundred there keep the sanitized
-  // runs short, and a single late write already fails.
+  // runs short (ThreadSanitizer's the shortest), and a single late write already fails.
   constexpr int THREADS = 10;
+#if defined(__SANITIZE_THREAD__)
+  constexpr int CYCLES = 15;
+#else
   constexpr int CYCLES = 30;
+#endif
   std::atomic<int> toServe{THREADS * CYCLES};
   std::atomic<int> clientFailures{0};
   std::atomic<int> serverFailures{0};
