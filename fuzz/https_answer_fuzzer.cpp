@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "fuzz_check.h"
@@ -51,6 +52,13 @@ std::string readFile(const std::string& p_path) {
   return content;
 }
 
+std::string g_baseFolder;
+
+void removeBaseFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(g_baseFolder, ignored);
+}
+
 // The folder of the root and the secret, made on the first input and kept for the run.
 const std::string& rootFolder() {
   static const std::string root = [] {
@@ -59,6 +67,8 @@ const std::string& rootFolder() {
       return std::string();
     }
     const std::string base = folder;
+    g_baseFolder = base;
+    atexit(&removeBaseFolder);
     const std::string site = base + "/site";
     mkdir(site.c_str(), 0755);
     mkdir((site + "/sub").c_str(), 0755);
