@@ -26,7 +26,9 @@ set(ZOR_FUZZ_TARGETS
     transport_negotiation
     codec_negotiation
     web_socket_frame
+    web_socket_handshake
     https_request
+    https_answer
     diffmap_reader
     image_decoders
     palette_reader
@@ -45,6 +47,9 @@ set(ZOR_FUZZ_LIBS_datagram_receiver zor_core)
 set(ZOR_FUZZ_LIBS_transport_negotiation zor_core)
 set(ZOR_FUZZ_LIBS_codec_negotiation zor_core)
 set(ZOR_FUZZ_LIBS_https_request zor_lib_openssl)
+set(ZOR_FUZZ_LIBS_https_answer zor_lib_openssl)
+# OpenSSL's SHA-1 and base64 are the reference of the accept value.
+set(ZOR_FUZZ_LIBS_web_socket_handshake zor_lib_openssl)
 set(ZOR_FUZZ_LIBS_diffmap_reader zor_picture)
 set(ZOR_FUZZ_LIBS_image_decoders zor_picture)
 set(ZOR_FUZZ_LIBS_palette_reader zor_picture)

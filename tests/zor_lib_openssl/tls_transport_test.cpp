@@ -2,9 +2,11 @@
 // class name, trusting it through a listed self-signed file, a CA bundle, the system store or the
 // trust callback, and refusing it otherwise; messages then cross unchanged in both directions. The
 // callback receives the certificate's fingerprint and its details, byte for byte as the openssl
-// command reads the same certificate.
+// command reads the same certificate. A refused certificate's log names the check that failed.
 #include <gtest/gtest.h>
 #include <openssl/pem.h>
+#include <openssl/rsa.h>
+#include <openssl/x509v3.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -216,6 +218,85 @@ TEST_F(TlsTransportTest, TheCallbackGetsTheFingerprintAndTheDetailsOfTheCertific
   }
   client->release();
   server->release();
+}
+
+// A certificate for localhost and 127.0.0.1 signed by the test CA, valid from p_fromSeconds to
+// p_toSeconds around now, written as p_name.crt and p_name.key: the openssl command of this system
+// cannot date a certificate in the past or the future.
+void writeDatedCertificate(const Certificates& p_certificates, const std::string& p_name, long p_fromSeconds,
+                           long p_toSeconds) {
+  FILE* caFile = fopen(p_certificates.path("ca.crt").c_str(), "r");
+  FILE* caKeyFile = fopen(p_certificates.path("ca.key").c_str(), "r");
+  ASSERT_TRUE(caFile != nullptr && caKeyFile != nullptr);
+  X509* ca = PEM_read_X509(caFile, nullptr, nullptr, nullptr);
+  EVP_PKEY* caKey = PEM_read_PrivateKey(caKeyFile, nullptr, nullptr, nullptr);
+  fclose(caFile);
+  fclose(caKeyFile);
+  EVP_PKEY* key = EVP_RSA_gen(2048);
+  X509* certificate = X509_new();
+  ASSERT_TRUE(ca != nullptr && caKey != nullptr && key != nullptr && certificate != nullptr);
+  X509_set_version(certificate, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(certificate), 77);
+  X509_gmtime_adj(X509_getm_notBefore(certificate), p_fromSeconds);
+  X509_gmtime_adj(X509_getm_notAfter(certificate), p_toSeconds);
+  X509_set_pubkey(certificate, key);
+  X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>(p_name.c_str()), -1, -1, 0);
+  X509_set_issuer_name(certificate, X509_get_subject_name(ca));
+  X509V3_CTX context;
+  X509V3_set_ctx(&context, ca, certificate, nullptr, nullptr, 0);
+  X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+  ASSERT_NE(names, nullptr);
+  X509_add_ext(certificate, names, -1);
+  X509_EXTENSION_free(names);
+  ASSERT_GT(X509_sign(certificate, caKey, EVP_sha256()), 0);
+  FILE* out = fopen(p_certificates.path(p_name + ".crt").c_str(), "w");
+  PEM_write_X509(out, certificate);
+  fclose(out);
+  out = fopen(p_certificates.path(p_name + ".key").c_str(), "w");
+  PEM_write_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr);
+  fclose(out);
+  X509_free(certificate);
+  X509_free(ca);
+  EVP_PKEY_free(key);
+  EVP_PKEY_free(caKey);
+}
+
+// Beside the subject of a refused certificate the log names the check that refused it, as the
+// library words it.
+TEST_F(TlsTransportTest, ARefusedCertificateLogsWhichCheckFailed) {
+  writeDatedCertificate(m_certificates, "expired", -2 * 86400, -86400);
+  writeDatedCertificate(m_certificates, "early", 86400, 2 * 86400);
+  const struct {
+    TrustCase m_trust;
+    const char* m_check;
+  } cases[] = {
+      {{"expired", "expired", "127.0.0.1", nullptr, "ca.crt", false, false, false, false, 0},
+       "certificate has expired (10)"},
+      {{"not yet valid", "early", "127.0.0.1", nullptr, "ca.crt", false, false, false, false, 0},
+       "certificate is not yet valid (9)"},
+      {{"host name", "elsewhere", "localhost", nullptr, "ca.crt", false, false, false, false, 0},
+       "hostname mismatch (62)"},
+      {{"address", "elsewhere", "127.0.0.1", nullptr, "ca.crt", false, false, false, false, 0},
+       "IP address mismatch (64)"},
+      {{"untrusted issuer", "server", "127.0.0.1", nullptr, nullptr, false, false, false, false, 0},
+       "unable to get local issuer certificate (20)"},
+  };
+  for (const auto& c : cases) {
+    Asked asked;
+    zor::IServerTransport* server = nullptr;
+    zor::IClientTransport* client = nullptr;
+    std::string log;
+    connect(c.m_trust, asked, server, client, log);
+    EXPECT_EQ(client, nullptr) << c.m_trust.m_name;
+    EXPECT_TRUE(contains(log, "Certificate verification failed for /CN=")) << c.m_trust.m_name << "\n" << log;
+    EXPECT_TRUE(contains(log, std::string("Certificate check failed at depth 0: ") + c.m_check))
+        << c.m_trust.m_name << "\n" << log;
+    if (client != nullptr) {
+      client->release();
+      server->release();
+    }
+  }
 }
 
 // Reads a certificate file for the details function.

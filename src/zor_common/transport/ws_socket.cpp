@@ -118,7 +118,7 @@ bool_t WSSocket::sendData(const void* p_data, size_t p_size, size_t* p_done, boo
   if (p_done != nullptr) {
     *p_done = 0;
   }
-  if (!isConnected() || m_inner == nullptr) {
+  if (!isConnected()) {
     return FALSE;
   }
   if (!sendLockedFrame(static_cast<const uint8_t*>(p_data), p_size, WS_OPCODE_BINARY, p_failOnInterrupt)) {
@@ -334,12 +334,17 @@ void WSSocket::shutdown() {
 
 void WSSocket::close() {
   WSSocket::shutdown();
-  if (m_inner != nullptr) {
-    if (m_ownsInner) {
-      m_inner->close();
-      m_inner->release();
-    }
+  Socket* inner = nullptr;
+  {
+    // Taken as a frame sender takes it: the frame in flight ends before the inner socket, and
+    // with it its descriptor, goes, and no frame starts after.
+    LockGuard<Mutex> guard(m_sendLock);
+    inner = m_inner;
     m_inner = nullptr;
+  }
+  if (inner != nullptr && m_ownsInner) {
+    inner->close();
+    inner->release();
   }
   m_connected = FALSE;
 }

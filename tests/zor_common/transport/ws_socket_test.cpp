@@ -6,7 +6,11 @@
 
 #include <atomic>
 #include <csignal>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -463,6 +467,78 @@ TEST(WSSocketReader, ASecondReadingThreadIsAFailedAssertion) {
       testing::KilledBySignal(SIGABRT), "assert\\(\\(m_readerSequence\\)\\.isCalledOnValidSequence\\(\\)\\)");
 }
 #endif
+// An inner socket whose sends wait at a gate until it opens, noting the order of sends and close.
+class GatedSocket : public zor::DomainSocket {
+ public:
+  explicit GatedSocket(int p_socket) : zor::DomainSocket(p_socket) {}
+
+  zor::bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, zor::bool_t p_failOnInterrupt) override {
+    {
+      std::unique_lock<std::mutex> lock(m_mutex);
+      m_events.push_back("send begins");
+      m_changed.notify_all();
+      m_changed.wait(lock, [&] { return m_open; });
+    }
+    const zor::bool_t sent = zor::DomainSocket::sendData(p_data, p_size, p_done, p_failOnInterrupt);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_events.push_back("send ends");
+    return sent;
+  }
+  void close() override {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_events.push_back("close");
+    }
+    zor::DomainSocket::close();
+  }
+
+  void waitForSend() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [&] { return !m_events.empty(); });
+  }
+  void open() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_open = true;
+    m_changed.notify_all();
+  }
+  std::vector<std::string> events() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_events;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  bool m_open = false;
+  std::vector<std::string> m_events;
+};
+
+// A close on one thread while a frame is on its way on another: the inner socket, and with it its
+// descriptor, goes only once the frame's write has ended.
+TEST(WSSocketConcurrency, CloseWaitsForTheFrameInFlight) {
+  int ends[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+  GatedSocket* inner = new GatedSocket(ends[0]);
+  // The test's own reference keeps the inner socket readable after the WebSocket let go of it.
+  inner->addRef();
+  Owned<zor::DomainSocket> far(new zor::DomainSocket(ends[1]));
+  Owned<zor::WSSocket> socket(new zor::WSSocket(inner, TRUE, TRUE));
+  const std::string log = captureLog([&] {
+    std::thread sender([&] {
+      size_t done = 0;
+      socket->sendData("abc", 3, &done, TRUE);
+    });
+    inner->waitForSend();
+    std::future<void> closing = std::async(std::launch::async, [&] { socket->close(); });
+    // Time for a close that does not wait to end; one that waits is let go by the gate.
+    closing.wait_for(std::chrono::milliseconds(300));
+    inner->open();
+    sender.join();
+    closing.get();
+  });
+  EXPECT_THAT(inner->events(), testing::ElementsAre("send begins", "send ends", "close")) << log;
+  inner->release();
+}
 
 TEST(WSSocket, WithoutInnerSocketNothingMoves) {
   Owned<zor::WSSocket> socket(new zor::WSSocket());

@@ -6,6 +6,26 @@
 
 namespace zor {
 
+OpenSSLServerTransport::OpenSSLServerTransport() : m_handshakeDeadline(TLS_HANDSHAKE_DEADLINE_MS) {}
+
+void OpenSSLServerTransport::copyUnsafe(const IObject* p_src) {
+  const OpenSSLServerTransport* source = dynamic_cast<const OpenSSLServerTransport*>(p_src);
+  if (source == this) {
+    return;
+  }
+  OpenSSLWrapperLevelT::copyUnsafe(p_src);
+  m_handshakeDeadline = source->m_handshakeDeadline;
+}
+
+void OpenSSLServerTransport::clear() {
+  OpenSSLWrapperLevelT::clear();
+  m_handshakeDeadline = TLS_HANDSHAKE_DEADLINE_MS;
+}
+
+void OpenSSLServerTransport::setHandshakeDeadline(uint32_t p_milliseconds) {
+  m_handshakeDeadline = p_milliseconds == 0 ? TLS_HANDSHAKE_DEADLINE_MS : p_milliseconds;
+}
+
 bool_t OpenSSLServerTransport::initializeSecure(Socket* p_socket, const String& p_certificateFile,
                                                 const String& p_keyFile) {
   if (p_socket == nullptr) {
@@ -28,6 +48,7 @@ bool_t OpenSSLServerTransport::initializeSecure(Socket* p_socket, const String& 
     tlsSocket->release();
     return FALSE;
   }
+  tlsSocket->setHandshakeDeadline(m_handshakeDeadline);
   if (!tlsSocket->accept()) {
     ZOR_LOG_WARN("Unable to accept ssl socket");
     tlsSocket->release();

@@ -28,6 +28,7 @@ void OpenSSLWSServerTransport::resetSettings() {
   m_httpsResponseContentType = DEFAULT_CONTENT_TYPE;
   m_httpsDocumentRoot = "";
   m_httpsDefaultDocument = DEFAULT_DOCUMENT;
+  m_handshakeDeadline = TLS_HANDSHAKE_DEADLINE_MS;
 }
 
 void OpenSSLWSServerTransport::copyUnsafe(const IObject* p_src) {
@@ -41,6 +42,7 @@ void OpenSSLWSServerTransport::copyUnsafe(const IObject* p_src) {
   m_httpsResponseContentType = source->m_httpsResponseContentType;
   m_httpsDocumentRoot = source->m_httpsDocumentRoot;
   m_httpsDefaultDocument = source->m_httpsDefaultDocument;
+  m_handshakeDeadline = source->m_handshakeDeadline;
 }
 
 void OpenSSLWSServerTransport::clear() {
@@ -61,6 +63,10 @@ void OpenSSLWSServerTransport::setHttpsDocumentRoot(const String& p_documentRoot
   m_httpsDocumentRoot = p_documentRoot;
   m_httpsDocumentRoot.setCoherentPathSlashes();
   m_httpsDefaultDocument = p_defaultDocument.getLength() == 0 ? String(DEFAULT_DOCUMENT) : p_defaultDocument;
+}
+
+void OpenSSLWSServerTransport::setHandshakeDeadline(uint32_t p_milliseconds) {
+  m_handshakeDeadline = p_milliseconds == 0 ? TLS_HANDSHAKE_DEADLINE_MS : p_milliseconds;
 }
 
 bool_t OpenSSLWSServerTransport::initializeSecure(Socket* p_socket, const String& p_certificateFile,
@@ -85,6 +91,7 @@ bool_t OpenSSLWSServerTransport::initializeSecure(Socket* p_socket, const String
     tlsSocket->release();
     return FALSE;
   }
+  tlsSocket->setHandshakeDeadline(m_handshakeDeadline);
   if (!tlsSocket->accept()) {
     ZOR_LOG_WARN("Unable to accept ssl socket");
     tlsSocket->release();

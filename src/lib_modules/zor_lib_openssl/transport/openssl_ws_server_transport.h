@@ -7,6 +7,8 @@
 // transport unchanged.
 #pragma once
 
+#include <cstdint>
+
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/class_guids.h"
@@ -30,7 +32,8 @@ class OpenSSLWSServerTransport : public OpenSSLWrapperLevelT<OpenSSLWSServerTran
 
   // p_socket must be a connected TCP socket. True only when a WebSocket transport was set up on
   // it; false after an HTTPS request was answered (the connection then closes) or on a failure,
-  // logged. The request header must arrive within HTTPS_REQUEST_HEADER_DEADLINE_MS.
+  // logged. The handshake must end within the handshake deadline and the request header arrive
+  // within HTTPS_REQUEST_HEADER_DEADLINE_MS after it.
   bool_t initializeSecure(Socket* p_socket, const String& p_certificateFile, const String& p_keyFile) override;
   // An empty path restores "/transport".
   void setWebSocketPath(const String& p_path) override;
@@ -39,6 +42,8 @@ class OpenSSLWSServerTransport : public OpenSSLWrapperLevelT<OpenSSLWSServerTran
   void setHttpsResponse(const String& p_response, const String& p_contentType) override;
   // An empty root serves no files; an empty default document restores "index.html".
   void setHttpsDocumentRoot(const String& p_documentRoot, const String& p_defaultDocument) override;
+  // The bound of the whole TLS handshake in initializeSecure; 0 restores TLS_HANDSHAKE_DEADLINE_MS.
+  void setHandshakeDeadline(uint32_t p_milliseconds);
 
  private:
   void resetSettings();
@@ -48,6 +53,7 @@ class OpenSSLWSServerTransport : public OpenSSLWrapperLevelT<OpenSSLWSServerTran
   String m_httpsResponseContentType;
   String m_httpsDocumentRoot;
   String m_httpsDefaultDocument;
+  uint32_t m_handshakeDeadline;
 };
 
 }  // namespace zor

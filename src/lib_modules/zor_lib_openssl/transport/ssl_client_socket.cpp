@@ -94,7 +94,9 @@ bool_t SSLClientSocket::connect() {
     ZOR_LOG_WARN("Unable to connect a TLS connection that could not be set up");
     return FALSE;
   }
-  return startSession(FALSE);
+  // No deadline over the whole handshake here: the trust callback inside it may be a person
+  // reading the certificate's details.
+  return startSession(FALSE, 0);
 }
 
 int SSLClientSocket::verifyCallback(int p_preverifyOk, X509_STORE_CTX* p_context) {
@@ -109,6 +111,10 @@ int SSLClientSocket::verifyCallback(int p_preverifyOk, X509_STORE_CTX* p_context
   String details;
   getCertificateDetails(certificate, details);
   ZOR_LOG_INFO("Certificate verification failed for %s", subject);
+  // Which check refused it (expired, not yet valid, host name, issuer), in the library's words.
+  const int error = X509_STORE_CTX_get_error(p_context);
+  ZOR_LOG_INFO("Certificate check failed at depth %d: %s (%d)", X509_STORE_CTX_get_error_depth(p_context),
+               X509_verify_cert_error_string(error), error);
   ZOR_LOG_DEBUG("%s", details.getData());
   ZOR_LOG_INFO("Query for manual trust");
   SSL* connection =

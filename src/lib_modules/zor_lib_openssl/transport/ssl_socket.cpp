@@ -10,11 +10,20 @@
 namespace zor {
 
 SSLSocket::SSLSocket(TCPSocket* p_prev, const String& p_certificateFile, const String& p_keyFile)
-    : TlsSocketT<TCPSocket>(p_prev, -1), m_ready(FALSE) {
+    : TlsSocketT<TCPSocket>(p_prev, -1), m_ready(FALSE), m_handshakeDeadline(TLS_HANDSHAKE_DEADLINE_MS) {
   m_ready = prepare(p_certificateFile, p_keyFile);
 }
 
 SSLSocket::~SSLSocket() {}
+
+bool_t SSLSocket::setHandshakeDeadline(uint32_t p_milliseconds) {
+  if (p_milliseconds == 0) {
+    ZOR_LOG_WARN("A handshake deadline of 0 ms is refused, keeping %u ms", m_handshakeDeadline);
+    return FALSE;
+  }
+  m_handshakeDeadline = p_milliseconds;
+  return TRUE;
+}
 
 bool_t SSLSocket::prepare(const String& p_certificateFile, const String& p_keyFile) {
   if (!m_tls.createContext(TLS_server_method())) {
@@ -39,7 +48,7 @@ bool_t SSLSocket::accept() {
     ZOR_LOG_WARN("Unable to accept a TLS connection without certificate and key");
     return FALSE;
   }
-  return startSession(TRUE);
+  return startSession(TRUE, m_handshakeDeadline);
 }
 
 }  // namespace zor

@@ -62,8 +62,8 @@ uint32_t remainingOf(int64_t p_start, uint32_t p_timeoutMs) {
 }  // namespace
 
 TlsConnection::TlsConnection()
-    : m_context(nullptr), m_ssl(nullptr), m_ioMethod(nullptr), m_descriptor(-1),
-      m_interruptDescriptor(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    : m_context(nullptr), m_ssl(nullptr), m_ioMethod(nullptr), m_descriptor(-1), m_failed(FALSE),
+      m_closeNotified(FALSE), m_interruptDescriptor(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   if (m_interruptDescriptor < 0) {
     ZOR_LOG_WARN("Unable to create the interruption descriptor of a TLS connection");
   }
@@ -137,13 +137,14 @@ bool_t TlsConnection::createConnection(int32_t p_descriptor) {
   // call per 16 records instead of one or two per record.
   SSL_set_read_ahead(m_ssl, 1);
   SSL_set_default_read_buffer_len(m_ssl, READ_BUFFER_SIZE);
-  m_descriptor = p_descriptor;
+  m_descriptor.exchange(p_descriptor);
   return TRUE;
 }
 
 TlsConnection::WaitEnum TlsConnection::waitFor(bool_t p_readable, uint32_t p_timeoutMs) const {
   pollfd watched[2] = {};
-  watched[0].fd = m_descriptor;
+  // A detached connection has no descriptor (poll passes over -1) and is interrupted as well.
+  watched[0].fd = m_descriptor.get();
   watched[0].events = p_readable ? POLLIN : POLLOUT;
   watched[1].fd = m_interruptDescriptor;
   watched[1].events = POLLIN;
@@ -165,7 +166,7 @@ TlsConnection::WaitEnum TlsConnection::waitFor(bool_t p_readable, uint32_t p_tim
   }
 }
 
-bool_t TlsConnection::handshake(bool_t p_server, uint32_t p_timeoutMs) {
+bool_t TlsConnection::handshake(bool_t p_server, uint32_t p_timeoutMs, uint32_t p_deadlineMs) {
   ZOR_ASSERT(m_ssl != NULL);
   {
     MutexGuard guard(m_lock);
@@ -175,6 +176,7 @@ bool_t TlsConnection::handshake(bool_t p_server, uint32_t p_timeoutMs) {
       SSL_set_connect_state(m_ssl);
     }
   }
+  const int64_t start = zor_getCurrentTime();
   for (;;) {
     int32_t error = SSL_ERROR_NONE;
     {
@@ -185,11 +187,28 @@ bool_t TlsConnection::handshake(bool_t p_server, uint32_t p_timeoutMs) {
         return TRUE;
       }
       error = SSL_get_error(m_ssl, result);
+      noteError(error);
     }
     if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) {
       return FALSE;
     }
-    if (waitFor(error == SSL_ERROR_WANT_READ, p_timeoutMs) != WaitEnum::READY) {
+    // A peer that sends a byte now and then restarts every wait, so the exchange as a whole has
+    // its own bound.
+    uint32_t waitMs = p_timeoutMs;
+    if (p_deadlineMs > 0) {
+      const uint32_t left = remainingOf(start, p_deadlineMs);
+      if (left == 0) {
+        ZOR_LOG_WARN("The TLS handshake did not end within %u ms", p_deadlineMs);
+        return FALSE;
+      }
+      waitMs = left < waitMs ? left : waitMs;
+    }
+    const WaitEnum waited = waitFor(error == SSL_ERROR_WANT_READ, waitMs);
+    if (waited == WaitEnum::TIMEOUT && waitMs < p_timeoutMs) {
+      ZOR_LOG_WARN("The TLS handshake did not end within %u ms", p_deadlineMs);
+      return FALSE;
+    }
+    if (waited != WaitEnum::READY) {
       ZOR_LOG_WARN("The TLS handshake made no progress for %u ms", p_timeoutMs);
       return FALSE;
     }
@@ -211,6 +230,7 @@ int64_t TlsConnection::write(const void* p_data, size_t p_size, uint32_t p_timeo
         continue;
       }
       error = SSL_get_error(m_ssl, 0);
+      noteError(error);
     }
     if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) {
       // Bytes that went out already are reported; the failure shows on the next call.
@@ -243,6 +263,7 @@ int64_t TlsConnection::read(void* p_data, size_t p_size, uint32_t p_timeoutMs, i
         continue;
       }
       error = SSL_get_error(m_ssl, 0);
+      noteError(error);
     }
     if (total > 0) {
       break;
@@ -259,11 +280,21 @@ int64_t TlsConnection::read(void* p_data, size_t p_size, uint32_t p_timeoutMs, i
   return static_cast<int64_t>(total);
 }
 
+void TlsConnection::noteError(int32_t p_error) {
+  if (p_error == SSL_ERROR_SYSCALL || p_error == SSL_ERROR_SSL) {
+    m_failed = TRUE;
+  }
+}
+
 void TlsConnection::sendCloseNotify() {
   if (m_ssl == nullptr) {
     return;
   }
   MutexGuard guard(m_lock);
+  if (m_closeNotified || m_failed || m_descriptor.get() < 0 || SSL_is_init_finished(m_ssl) != 1) {
+    return;
+  }
+  m_closeNotified = TRUE;
   ERR_clear_error();
   // The connection is dropped right after: a notification that cannot go out now is not waited for.
   if (SSL_shutdown(m_ssl) < 0) {
@@ -278,6 +309,22 @@ void TlsConnection::interrupt() {
   const uint64_t one = 1;
   if (::write(m_interruptDescriptor, &one, sizeof(one)) != static_cast<ssize_t>(sizeof(one))) {
     ZOR_LOG_WARN("Unable to interrupt the waits of a TLS connection");
+  }
+}
+
+void TlsConnection::detach() {
+  interrupt();
+  if (m_ssl == nullptr) {
+    m_descriptor.exchange(-1);
+    return;
+  }
+  MutexGuard guard(m_lock);
+  m_descriptor.exchange(-1);
+  // The I/O method reads its descriptor from here under the lock, so no library call after this
+  // one reaches the old number.
+  BIO* io = SSL_get_rbio(m_ssl);
+  if (io != nullptr) {
+    BIO_set_data(io, reinterpret_cast<void*>(static_cast<intptr_t>(-1)));
   }
 }
 

@@ -7,6 +7,10 @@
 // a call that cannot go on gives the lock back and waits on the descriptor outside it, so a
 // receive waiting for data never holds up a send. Every wait is bounded by the caller's time-out
 // and ends at once when the connection is interrupted.
+//
+// The descriptor is the wrapped socket's, closed by its owner: once detached the connection never
+// reaches its number again, as the system may already have handed that number to another
+// connection.
 #pragma once
 
 #include <openssl/ssl.h>
@@ -36,21 +40,27 @@ class TlsConnection {
   bool_t createConnection(int32_t p_descriptor);
   SSL* getConnection() const { return m_ssl; }
 
-  // The handshake as server or client. False when it fails or no byte moves for p_timeoutMs.
-  bool_t handshake(bool_t p_server, uint32_t p_timeoutMs);
+  // The handshake as server or client. False when it fails, when no byte moves for p_timeoutMs,
+  // or when the whole exchange has not ended p_deadlineMs after the call began (0: no deadline).
+  bool_t handshake(bool_t p_server, uint32_t p_timeoutMs, uint32_t p_deadlineMs);
   // Write and read move as many bytes as they can without waiting once the first has moved, and
   // wait at most p_timeoutMs for that first one. They answer the bytes moved, 0 when none could
   // move in time (or the connection was interrupted), or -1 with the library's error code in
   // p_error when the connection failed in this direction.
   int64_t write(const void* p_data, size_t p_size, uint32_t p_timeoutMs, int32_t& p_error);
   int64_t read(void* p_data, size_t p_size, uint32_t p_timeoutMs, int32_t& p_error);
-  // One close notification to the peer, without waiting for its answer.
+  // One close notification to the peer, without waiting for its answer; only once, only after a
+  // finished handshake and never after the connection failed, as the library's rules ask.
   void sendCloseNotify();
   // Ends every wait of the connection, now and later: it is being taken down.
   void interrupt();
+  // Interrupts the connection and lets go of the descriptor: no later call reads or writes it.
+  void detach();
 
  private:
   enum class WaitEnum { READY, TIMEOUT, INTERRUPTED };
+  // Notes an error after which the connection may no longer be shut down; under m_lock.
+  void noteError(int32_t p_error);
   // Waits until the descriptor can be read (or written), at most p_timeoutMs.
   WaitEnum waitFor(bool_t p_readable, uint32_t p_timeoutMs) const;
 
@@ -58,7 +68,11 @@ class TlsConnection {
   SSL_CTX* m_context;
   SSL* m_ssl;
   BIO_METHOD* m_ioMethod;
-  int32_t m_descriptor;
+  // -1 once detached; read by the waits outside m_lock.
+  Atomic<int32_t> m_descriptor;
+  // Guarded by m_lock.
+  bool_t m_failed;
+  bool_t m_closeNotified;
   // Readable once the connection was interrupted; every wait watches it beside the descriptor.
   int32_t m_interruptDescriptor;
 };

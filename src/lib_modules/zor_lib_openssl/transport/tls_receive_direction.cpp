@@ -24,8 +24,11 @@ TlsTransferEnum TlsReceiveDirection::receive(void* p_data, size_t p_size, uint32
   int32_t error = SSL_ERROR_NONE;
   const int64_t received = m_connection->read(p_data, p_size, p_timeoutMs, error);
   if (received < 0) {
-    ZOR_LOG_WARN("Unable to recv data with error:%d", error);
     m_running.exchange(0);
+    if (error == SSL_ERROR_ZERO_RETURN) {
+      return TlsTransferEnum::CLOSED;
+    }
+    ZOR_LOG_WARN("Unable to recv data with error:%d", error);
     return TlsTransferEnum::FAILED;
   }
   p_done = static_cast<size_t>(received);

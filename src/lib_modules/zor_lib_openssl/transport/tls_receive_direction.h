@@ -3,7 +3,8 @@
 // thread and no copy beyond the library's. One caller at a time is served.
 //
 // A failed read makes the direction dead: that call fails, and every later one fails at once
-// instead of going back to a connection that is gone.
+// instead of going back to a connection that is gone. The peer's close notification ends the
+// direction the same way, but as the orderly end it is, not as a failure.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,8 @@
 
 namespace zor {
 
-enum class TlsTransferEnum { NOT_RUNNING, FAILED, DONE };
+// CLOSED: the peer ended its sending with a close notification.
+enum class TlsTransferEnum { NOT_RUNNING, FAILED, CLOSED, DONE };
 
 class TlsReceiveDirection {
  public:
@@ -27,7 +29,8 @@ class TlsReceiveDirection {
   // Opens the direction over p_connection, once its handshake is done.
   void start(TlsConnection* p_connection);
   // DONE with the bytes read in p_done (0 when none came within p_timeoutMs), FAILED when the
-  // read failed (the direction is dead from then on), NOT_RUNNING before start and once dead.
+  // read failed and CLOSED when the peer closed (the direction is dead from then on either way),
+  // NOT_RUNNING before start and once dead.
   TlsTransferEnum receive(void* p_data, size_t p_size, uint32_t p_timeoutMs, size_t& p_done);
 
  private:

@@ -12,6 +12,11 @@
 // caller makes its next pieces while the worker encrypts. A receive reads the connection in the
 // caller's thread, into the caller's buffer. Accepted bytes still go out before a shutdown or the
 // socket's end, waited for at most the wait time-out.
+//
+// The session ends in one order, whichever of shutdown, close and the destructor comes first, and
+// each step once: the accepted bytes are drained, the close notification goes out, and only then
+// is the wrapped socket shut down and closed. Nothing is written through its descriptor after
+// that: the system hands a closed number to the next connection that asks.
 #pragma once
 
 #include <openssl/err.h>
@@ -25,6 +30,8 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/transport/tcp_socket.h"
+#include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/mutex_guard.h"
 #include "lib_modules/zor_lib_openssl/transport/tls_connection.h"
 #include "lib_modules/zor_lib_openssl/transport/tls_receive_direction.h"
 #include "lib_modules/zor_lib_openssl/transport/tls_send_direction.h"
@@ -47,13 +54,13 @@ class TlsSocketT : public B {
       this->m_socket = -1;
     }
   }
-  // What was accepted for sending goes out first, and the worker ends before the connection goes:
-  // it may be inside a wait on it.
+  // The worker ends before the connection goes: it may be inside a wait on it. The wrapped socket
+  // is released, not closed: whoever else holds it decides when its descriptor goes.
   ~TlsSocketT() override {
-    m_send.drain(this->getWaitTimeout());
-    m_send.stop();
-    m_tls.interrupt();
-    m_tls.sendCloseNotify();
+    {
+      MutexGuard guard(m_endLock);
+      endSession(TRUE);
+    }
     m_prev->release();
   }
 
@@ -83,6 +90,12 @@ class TlsSocketT : public B {
       ZOR_LOG_WARN("Unable to read %llu bytes", static_cast<unsigned long long>(p_size));
       return FALSE;
     }
+    if (result == TlsTransferEnum::CLOSED) {
+      // Every normal disconnect ends this way: nothing for a warning.
+      ZOR_LOG_INFO("Unable to read %llu bytes, the peer closed the TLS connection",
+                   static_cast<unsigned long long>(p_size));
+      return FALSE;
+    }
     return TRUE;
   }
 
@@ -110,12 +123,21 @@ class TlsSocketT : public B {
   uint32_t setReceiveBufferSize(uint32_t p_size) override { return m_prev->setReceiveBufferSize(p_size); }
   bool_t isDatagramSocket() const override { return m_prev->isDatagramSocket(); }
   // As a system socket's shutdown still sends what its send buffer holds, the bytes the worker was
-  // given go out before the wrapped socket's end.
+  // given go out, and the close notification after them, before the wrapped socket's shutdown.
   void shutdown() override {
-    m_send.drain(this->getWaitTimeout());
-    m_prev->shutdown();
+    MutexGuard guard(m_endLock);
+    endSession(FALSE);
+    if (!m_prevShutDown) {
+      m_prevShutDown = TRUE;
+      m_prev->shutdown();
+    }
   }
-  void close() override { m_prev->close(); }
+  void close() override {
+    MutexGuard guard(m_endLock);
+    endSession(TRUE);
+    m_prevShutDown = TRUE;
+    m_prev->close();
+  }
   // The TLS waits are this socket's own, bounded in the workers: no descriptor takes the value.
   bool_t setWaitTimeout(uint32_t p_milliseconds) override { return Socket::setWaitTimeout(p_milliseconds); }
   int32_t getSocket() const override { return m_prev->getSocket(); }
@@ -123,12 +145,13 @@ class TlsSocketT : public B {
 
  protected:
   // The handshake, then both directions open; false with the warning when the handshake fails.
-  bool_t startSession(bool_t p_server) {
+  // p_deadlineMs bounds the whole exchange (0: each wait only).
+  bool_t startSession(bool_t p_server, uint32_t p_deadlineMs) {
     if (m_tls.getConnection() == nullptr) {
       ZOR_LOG_WARN("Unable to establish TLS/SSL connection without a ssl connection");
       return FALSE;
     }
-    if (!m_tls.handshake(p_server, this->getWaitTimeout())) {
+    if (!m_tls.handshake(p_server, this->getWaitTimeout(), p_deadlineMs)) {
       ZOR_LOG_WARN("Unable to establish TLS/SSL connection, the handshake was not successful");
       ERR_print_errors_fp(stderr);
       return FALSE;
@@ -142,6 +165,24 @@ class TlsSocketT : public B {
   TlsConnection m_tls;
 
  private:
+  // The steps of the session's end not taken yet, under m_endLock: drain and close notification,
+  // then with p_final the worker's end and the descriptor let go of. A wrapped socket whose
+  // descriptor is already gone gets no write at all.
+  void endSession(bool_t p_final) {
+    if (!m_notified) {
+      m_notified = TRUE;
+      if (m_prev->getSocket() >= 0) {
+        m_send.drain(this->getWaitTimeout());
+        m_tls.sendCloseNotify();
+      }
+    }
+    if (p_final && !m_detached) {
+      m_detached = TRUE;
+      m_send.stop();
+      m_tls.detach();
+    }
+  }
+
   uint32_t transferTimeout() const { return m_prev->isBlocking() ? this->getWaitTimeout() : 0; }
 
   // p_size is the pieces' total, for the lines that name it.
@@ -164,6 +205,11 @@ class TlsSocketT : public B {
 
   TlsSendDirection m_send;
   TlsReceiveDirection m_receive;
+  // Serialises the steps of the session's end; the flags are the steps taken.
+  Mutex m_endLock;
+  bool_t m_notified = FALSE;
+  bool_t m_detached = FALSE;
+  bool_t m_prevShutDown = FALSE;
 };
 
 }  // namespace zor
