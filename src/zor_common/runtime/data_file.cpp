@@ -244,11 +244,11 @@ pid_t getTemporaryOwner(const char* p_entry, const String& p_name) {
 
 bool_t isProcessAlive(pid_t p_process) { return kill(p_process, 0) == 0 || errno != ESRCH; }
 
-// Removes what earlier saves of p_path that were killed left beside it. A temporary is stale only
-// when its owner's process is gone and its lock can be taken: the lock guards a save of another
-// process-id namespace, the process id the moment between a save's creation of its file and its
-// lock (and file systems whose locks do not tell two descriptors of one process apart). Names are
-// never reused, so the file locked is the one removed.
+// Removes the temporaries that killed saves of p_path left beside it. One is stale only when the
+// process named in it is gone and its lock can be taken. Each test covers what the other cannot:
+// the lock a save of another process-id namespace, the process id the moment between a save's
+// creation of its file and its lock, and file systems whose locks do not tell two descriptors of
+// one process apart. Names are never reused, so the file locked is the file removed.
 void removeStaleTemporaries(const String& p_path) {
   String directoryPath;
   const String name = p_path.getFileName(&directoryPath);
@@ -357,13 +357,17 @@ bool_t readWholeFile(const String& p_path, Array<unsigned char>& p_bytes) {
     return FALSE;
   }
   struct stat status;
-  const int statError = fstat(file, &status) != 0 ? errno : 0;
-  if (statError != 0 || !S_ISREG(status.st_mode)) {
+  const char* refusal = nullptr;
+  if (fstat(file, &status) != 0) {
+    refusal = describeError(errno);
+  } else if (S_ISDIR(status.st_mode)) {
+    refusal = describeError(EISDIR);
+  } else if (!S_ISREG(status.st_mode)) {
+    refusal = "Not a regular file";
+  }
+  if (refusal != nullptr) {
     close(file);
-    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", p_path.getData(),
-                 statError != 0                ? describeError(statError)
-                 : S_ISDIR(status.st_mode) ? describeError(EISDIR)
-                                               : "Not a regular file");
+    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", p_path.getData(), refusal);
     return FALSE;
   }
   const size_t size = static_cast<size_t>(status.st_size);
