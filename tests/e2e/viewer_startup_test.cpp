@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -65,6 +66,17 @@ class ViewerStartup : public testing::Test {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // Copies the plug-in library to plugins/<p_name> beside the viewer; returns the copy's path.
+  std::string copyPlugin(const char* p_library, const std::string& p_name) {
+    mkdir((m_root + "/plugins").c_str(), 0755);
+    const std::string plugin = m_root + "/plugins/" + p_name;
+    std::ifstream source(p_library, std::ios::binary);
+    std::ofstream copy(plugin, std::ios::binary);
+    copy << source.rdbuf();
+    EXPECT_TRUE(source.good() && copy.good()) << "copying " << p_library;
+    return plugin;
   }
 
   std::vector<std::string> logFiles(const std::string& p_directory) {
@@ -141,14 +153,7 @@ TEST_F(ViewerStartup, WritesTheBannerToAPrivateLogFile) {
 }
 
 TEST_F(ViewerStartup, LoadsThePlugInsBesideTheExecutable) {
-  ASSERT_EQ(mkdir((m_root + "/plugins").c_str(), 0755), 0);
-  const std::string plugin = m_root + "/plugins/good.so";
-  {
-    std::ifstream source(ZOR_FIXTURE_PLUGIN_GOOD_PATH, std::ios::binary);
-    std::ofstream copy(plugin, std::ios::binary);
-    copy << source.rdbuf();
-    ASSERT_TRUE(source.good() && copy.good()) << "copying " << ZOR_FIXTURE_PLUGIN_GOOD_PATH;
-  }
+  const std::string plugin = copyPlugin(ZOR_FIXTURE_PLUGIN_GOOD_PATH, "good.so");
   ASSERT_EQ(runViewer(), 0);
 
   const std::string logDirectory = m_config + "/Orvantis/VYX/Viewer/log";
@@ -164,6 +169,31 @@ TEST_F(ViewerStartup, LoadsThePlugInsBesideTheExecutable) {
       "INFO good Registered Fixture_good",
   };
   EXPECT_EQ(messages, expected);
+}
+
+// A plug-in that calls a function no library defines is refused when it is loaded, with the
+// loader's reason in the log, and the viewer starts with the other plug-ins.
+TEST_F(ViewerStartup, SkipsAPlugInWithAnUnresolvedSymbolAndGoesOn) {
+  const std::string unresolved = copyPlugin(ZOR_FIXTURE_PLUGIN_UNRESOLVED_PATH, "unresolved.so");
+  copyPlugin(ZOR_FIXTURE_PLUGIN_GOOD_PATH, "good.so");
+  ASSERT_EQ(runViewer(), 0);
+
+  const std::string logDirectory = m_config + "/Orvantis/VYX/Viewer/log";
+  std::vector<std::string> files = logFiles(logDirectory);
+  ASSERT_EQ(files.size(), 1u);
+  const std::vector<std::string> messages = logMessages(logDirectory + "/" + files[0]);
+  std::string log;
+  for (const std::string& message : messages) {
+    log += message + "\n";
+  }
+  for (const std::string& expected : {
+           "WARN common Unable to load library:unresolved.so with error:" + unresolved +
+               ": undefined symbol: zor_fixture_undefinedFunction",
+           "WARN core Unable to load library. Skip plugin module: " + unresolved,
+           std::string("INFO good Registered Fixture_good"),
+       }) {
+    EXPECT_NE(std::find(messages.begin(), messages.end(), expected), messages.end()) << expected << "\n" << log;
+  }
 }
 
 TEST_F(ViewerStartup, StartsWithoutALogFileWhenTheConfigurationDirectoryIsUnwritable) {

@@ -2,8 +2,9 @@
 // build gives: FIXTURE_NAME, FIXTURE_ACCEPT (initialisation accepted after the version check, or
 // refused), FIXTURE_GUID, FIXTURE_COMPONENT_DEPENDENCIES, FIXTURE_PLUGIN_DEPENDENCIES,
 // FIXTURE_WITHOUT_NAMESPACE (the entry point left out), FIXTURE_NEXT_MINOR_VERSION (built for the
-// next minor framework version) and FIXTURE_ENUM_PUBLIC_OBJECTS (1: the extension with its
-// procedure, 2: announced without it). An accepting plug-in adopts the host's application data
+// next minor framework version), FIXTURE_ENUM_PUBLIC_OBJECTS (1: the extension with its
+// procedure, 2: announced without it) and FIXTURE_UNRESOLVED (its initialisation calls a function
+// that no library defines). An accepting plug-in adopts the host's application data
 // and registers the class "Fixture_<name>" there, its class GUID ending in FIXTURE_CLASS_GUID_TAIL.
 #include <cstdint>
 #include <cstring>
@@ -52,6 +53,11 @@ uint64_t moduleFrameworkVersion() {
 #endif
 }
 
+#ifdef FIXTURE_UNRESOLVED
+// Defined nowhere: the library links, and only the loader can tell.
+extern "C" __attribute__((visibility("default"))) void zor_fixture_undefinedFunction();
+#endif
+
 // Answers the GUID's first byte plus one, so a test sees its argument arrive.
 uintptr_t enumPublicObjects(GUID_t* p_guid) { return static_cast<uintptr_t>(p_guid->m_bytes[0]) + 1; }
 
@@ -79,6 +85,9 @@ FIXTURE_EXPORT uint8_t zor_plugin_initialize(void* p_applicationData) {
   if (!FIXTURE_ACCEPT) {
     return 0;
   }
+#ifdef FIXTURE_UNRESOLVED
+  zor_fixture_undefinedFunction();
+#endif
   zor_setApplicationData(applicationData);
   zor_addObjectAllocator<FixtureObject>();
   ZOR_LOG_INFO("Registered Fixture_%s", FIXTURE_NAME);

@@ -1,6 +1,9 @@
 #include "zor_common/runtime/data_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,18 +174,130 @@ IObject* deserializeDocument(IDeserializer* p_deserializer, const uint8_t* p_byt
   return object;
 }
 
-// All of p_size bytes, through short writes and interruptions.
-bool_t writeAll(int p_file, const unsigned char* p_bytes, size_t p_size) {
+// The system's reason for a failed call, for the refusals' log lines.
+const char* describeError(int p_error) {
+  const char* text = strerrordesc_np(p_error);
+  return text != nullptr ? text : "Unknown error";
+}
+
+// Writes all of p_size bytes, through short writes and interruptions; 0, or the reason it
+// stopped.
+int writeAll(int p_file, const unsigned char* p_bytes, size_t p_size) {
   while (p_size != 0) {
     const ssize_t written = write(p_file, p_bytes, p_size);
     if (written < 0 && errno == EINTR) {
       continue;
     }
-    if (written <= 0) {
-      return FALSE;
+    if (written < 0) {
+      return errno;
+    }
+    if (written == 0) {
+      return EIO;
     }
     p_bytes += written;
     p_size -= static_cast<size_t>(written);
+  }
+  return 0;
+}
+
+// A save writes "<name>.<process id>.<GUID>.tmp" beside the file <name> and holds an exclusive
+// lock on it until it is renamed or removed.
+const char* const TEMPORARY_SUFFIX = ".tmp";
+constexpr size_t GUID_TEXT_LENGTH = 36;
+
+// The process id in p_entry when it is the name of a temporary of a save of the file p_name; 0
+// otherwise. The pattern is matched whole, so a temporary of "doc.zbf.1" is never taken for one
+// of "doc.zbf".
+pid_t getTemporaryOwner(const char* p_entry, const String& p_name) {
+  const size_t nameLength = p_name.getLength();
+  const size_t suffixLength = strlen(TEMPORARY_SUFFIX);
+  const size_t length = strlen(p_entry);
+  if (length < nameLength + 3 + GUID_TEXT_LENGTH + suffixLength || memcmp(p_entry, p_name.getData(), nameLength) != 0 ||
+      p_entry[nameLength] != '.' || strcmp(p_entry + length - suffixLength, TEMPORARY_SUFFIX) != 0) {
+    return 0;
+  }
+  const char* guid = p_entry + length - suffixLength - GUID_TEXT_LENGTH;
+  if (guid[-1] != '.') {
+    return 0;
+  }
+  for (size_t i = 0; i < GUID_TEXT_LENGTH; ++i) {
+    const char c = guid[i];
+    const bool_t dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) {
+      return 0;
+    }
+  }
+  // The process id: decimal digits between the name's dot and the GUID's.
+  const char* digit = p_entry + nameLength + 1;
+  if (digit == guid - 1) {
+    return 0;
+  }
+  long long owner = 0;
+  for (; digit != guid - 1; ++digit) {
+    if (*digit < '0' || *digit > '9' || owner > 0x7fffffffLL) {
+      return 0;
+    }
+    owner = owner * 10 + (*digit - '0');
+  }
+  return owner > 0 && owner <= 0x7fffffffLL ? static_cast<pid_t>(owner) : 0;
+}
+
+bool_t isProcessAlive(pid_t p_process) { return kill(p_process, 0) == 0 || errno != ESRCH; }
+
+// Removes the temporaries that killed saves of p_path left beside it. One is stale only when the
+// process named in it is gone and its lock can be taken. Each test covers what the other cannot:
+// the lock a save of another process-id namespace, the process id the moment between a save's
+// creation of its file and its lock, and file systems whose locks do not tell two descriptors of
+// one process apart. Names are never reused, so the file locked is the file removed.
+void removeStaleTemporaries(const String& p_path) {
+  String directoryPath;
+  const String name = p_path.getFileName(&directoryPath);
+  DIR* directory = opendir(directoryPath.getLength() != 0 ? directoryPath.getData() : ".");
+  if (directory == nullptr) {
+    // The save's own creation of its temporary reports why.
+    return;
+  }
+  const int directoryDescriptor = dirfd(directory);
+  for (dirent* entry = readdir(directory); entry != nullptr; entry = readdir(directory)) {
+    const pid_t owner = getTemporaryOwner(entry->d_name, name);
+    if (owner == 0 || isProcessAlive(owner)) {
+      continue;
+    }
+    const int file = openat(directoryDescriptor, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+      continue;
+    }
+    struct stat status;
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && flock(file, LOCK_EX | LOCK_NB) == 0) {
+      unlinkat(directoryDescriptor, entry->d_name, 0);
+    }
+    close(file);
+  }
+  closedir(directory);
+}
+
+// Holds the temporary's lock for the rest of the save. A stale-file sweep may hold it for a moment;
+// a file system without locks leaves the process id in the name to protect the file.
+void lockTemporary(int p_file) {
+  while (flock(p_file, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+// A device, a pipe or a socket is written in place: it cannot be replaced by a file, and a rename
+// over it would put a plain file where the node was.
+bool_t writeInPlace(const String& p_path, const Array<unsigned char>& p_bytes) {
+  const int file = open(p_path.getData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) {
+    ZOR_LOG_WARN("Unable to open file: %s for writing (%s)", p_path.getData(), describeError(errno));
+    return FALSE;
+  }
+  int error = writeAll(file, p_bytes.getData(), p_bytes.getSize());
+  if (close(file) != 0 && error == 0) {
+    error = errno;
+  }
+  if (error != 0) {
+    ZOR_LOG_WARN("Unable to write file: %s (%s)", p_path.getData(), describeError(error));
+    return FALSE;
   }
   return TRUE;
 }
@@ -190,60 +305,94 @@ bool_t writeAll(int p_file, const unsigned char* p_bytes, size_t p_size) {
 // Writes p_bytes to a new temporary file beside p_path and renames it over p_path only when every
 // write, the sync and the close succeeded, so a failed save leaves the old file as it was. The
 // temporary name is unique and created exclusively, so two saves never share it and no existing
-// file or link is written through; a file that is replaced keeps its permissions.
+// file or link is written through; a file that is replaced keeps its permissions. Each save first
+// sweeps away the temporaries of killed saves of the same file, so a crash leaves at most one.
 bool_t writeFileAtomically(const String& p_path, const Array<unsigned char>& p_bytes) {
+  struct stat existing;
+  const bool_t exists = stat(p_path.getData(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) {
+    return writeInPlace(p_path, p_bytes);
+  }
+  removeStaleTemporaries(p_path);
   GUID_t unique;
   zor_generateGUID(unique);
-  const String temporary = p_path + "." + String::newFromGUID(unique) + ".tmp";
+  const String temporary = String::newFormatted("%s.%d.%s%s", p_path.getData(), static_cast<int>(getpid()),
+                                                String::newFromGUID(unique).getData(), TEMPORARY_SUFFIX);
   const int file = open(temporary.getData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (file < 0) {
-    ZOR_LOG_WARN("Unable to open file: %s for writing", p_path.getData());
+    ZOR_LOG_WARN("Unable to open file: %s for writing (%s)", p_path.getData(), describeError(errno));
     return FALSE;
   }
-  struct stat existing;
-  bool_t written = TRUE;
-  if (stat(p_path.getData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-    written = fchmod(file, existing.st_mode & 07777) == 0;
+  lockTemporary(file);
+  int error = 0;
+  if (exists && S_ISREG(existing.st_mode) && fchmod(file, existing.st_mode & 07777) != 0) {
+    error = errno;
   }
-  written = written && writeAll(file, p_bytes.getData(), p_bytes.getSize()) && fsync(file) == 0;
-  const bool_t closed = close(file) == 0;
-  if (!written || !closed || rename(temporary.getData(), p_path.getData()) != 0) {
-    ZOR_LOG_WARN("Unable to write file: %s", p_path.getData());
+  if (error == 0) {
+    error = writeAll(file, p_bytes.getData(), p_bytes.getSize());
+  }
+  if (error == 0 && fsync(file) != 0) {
+    error = errno;
+  }
+  if (close(file) != 0 && error == 0) {
+    error = errno;
+  }
+  if (error == 0 && rename(temporary.getData(), p_path.getData()) != 0) {
+    error = errno;
+  }
+  if (error != 0) {
+    ZOR_LOG_WARN("Unable to write file: %s (%s)", p_path.getData(), describeError(error));
     unlink(temporary.getData());
     return FALSE;
   }
   return TRUE;
 }
 
+// A pipe is opened without waiting for a writer, and then refused with every other file that is
+// not a plain one.
 bool_t readWholeFile(const String& p_path, Array<unsigned char>& p_bytes) {
-  const int file = open(p_path.getData(), O_RDONLY | O_CLOEXEC);
+  const int file = open(p_path.getData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) {
+    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", p_path.getData(), describeError(errno));
+    return FALSE;
+  }
   struct stat status;
-  if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-    if (file >= 0) {
-      close(file);
-    }
-    ZOR_LOG_WARN("Unable to open file: %s for reading", p_path.getData());
+  const char* refusal = nullptr;
+  if (fstat(file, &status) != 0) {
+    refusal = describeError(errno);
+  } else if (S_ISDIR(status.st_mode)) {
+    refusal = describeError(EISDIR);
+  } else if (!S_ISREG(status.st_mode)) {
+    refusal = "Not a regular file";
+  }
+  if (refusal != nullptr) {
+    close(file);
+    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", p_path.getData(), refusal);
     return FALSE;
   }
   const size_t size = static_cast<size_t>(status.st_size);
-  bool_t read = p_bytes.resize(size);
+  int error = p_bytes.resize(size) ? 0 : ENOMEM;
   size_t done = 0;
-  while (read && done < size) {
+  while (error == 0 && done < size) {
     const ssize_t count = ::read(file, p_bytes.getData() + done, size - done);
     if (count < 0 && errno == EINTR) {
       continue;
     }
-    if (count <= 0) {
-      read = FALSE;
-      break;
+    if (count < 0) {
+      error = errno;
+    } else if (count == 0) {
+      // The file was cut while it was read.
+      error = EIO;
+    } else {
+      done += static_cast<size_t>(count);
     }
-    done += static_cast<size_t>(count);
   }
   close(file);
-  if (!read) {
-    ZOR_LOG_WARN("Unable to read file: %s", p_path.getData());
+  if (error != 0) {
+    ZOR_LOG_WARN("Unable to read file: %s (%s)", p_path.getData(), describeError(error));
+    return FALSE;
   }
-  return read;
+  return TRUE;
 }
 
 }  // namespace

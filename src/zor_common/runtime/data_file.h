@@ -10,7 +10,8 @@
 // directory of the file being saved or loaded, and for data in memory against the base directory.
 //
 // A file is written to a temporary file beside it and renamed over it only once every write and
-// the close succeeded: a failed save leaves the old file as it was.
+// the close succeeded: a failed save leaves the old file as it was, and the next save of the file
+// removes the temporary of a save that was killed. A device or a pipe is written in place.
 #pragma once
 
 #include <cstdint>

@@ -528,6 +528,8 @@ bool_t zor_readObjectItem(IDeserializer* p_deserializer, uint32_t p_index, IObje
   return TRUE;
 }
 
+const GUID_t& zor_getObjectInterfaceClassGUID() { return ZOR_OBJECT_CLASS_GUID; }
+
 ISerializer* zor_getEntrySerializer(ISerializer* p_serializer) { return getTLISerializer(p_serializer); }
 
 IDeserializer* zor_getEntryDeserializer(IDeserializer* p_deserializer) { return getTLIDeserializer(p_deserializer); }

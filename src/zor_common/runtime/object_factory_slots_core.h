@@ -1,7 +1,9 @@
 // The creation slots of the core module's interfaces in its table: zor_createObject<I> reads the
-// slot named here. A slot, once given, keeps its interface. Included through object_factory.h
-// only, after the slot macros.
+// slot named here. A slot, once given, keeps its interface. Read by object_factory.h after its
+// slot macros; included on its own, it brings that header first.
 #pragma once
+
+#include "zor_common/runtime/object_factory.h"
 
 ZOR_DEFINE_INTERFACE_SLOT(IObject, CoreInterfaceSlot, CoreModuleSlotEnum::OBJECT, "Object")
 ZOR_DEFINE_INTERFACE_SLOT(IDeferredFileObject, CoreInterfaceSlot, CoreModuleSlotEnum::DEFERRED_FILE_OBJECT,

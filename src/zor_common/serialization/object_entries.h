@@ -20,6 +20,9 @@
 #include "zor_common/base/types.h"
 #include "zor_common/text/string.h"
 
+// The class GUID of Object, defined beside the class-GUID table.
+const zor::GUID_t& zor_getObjectInterfaceClassGUID();
+
 namespace zor {
 
 class IDeserializer;
@@ -30,6 +33,13 @@ class ISerializer;
 // in runtime/interface_class_guid.h and in each module's own table.
 template <typename T>
 struct InterfaceClassGUID;
+
+// Every caller of the entry templates may read plain objects, so the row of IObject comes with
+// them.
+template <>
+struct InterfaceClassGUID<IObject> {
+  static const GUID_t& get() { return zor_getObjectInterfaceClassGUID(); }
+};
 
 // Who issues an entry operation: the module whose code instantiates the template (its log lines
 // carry that module's name), the template's function text, and the class GUID T stands for.

@@ -46,7 +46,9 @@ bool_t PluginModulesHandlerLevel::loadFromDirectory(const String& p_directory) {
 
 void PluginModulesHandlerLevel::loadLibrary(const String& p_path) {
   ZOR_LOG_INFO("Loading plugin module: %s", p_path.getData());
-  void* handle = zor_loadLibrary(p_path, TRUE, FALSE, FALSE, FALSE);
+  // Every symbol is bound now: with lazy binding a plug-in that calls a function no library
+  // defines would end the whole process at the call, unlogged; bound at once it is refused here.
+  void* handle = zor_loadLibrary(p_path, FALSE, FALSE, FALSE, FALSE);
   if (handle == nullptr) {
     ZOR_LOG_WARN("Unable to load library. Skip plugin module: %s", p_path.getData());
     return;

@@ -115,6 +115,27 @@ TEST_F(PluginModulesHandlerTest, LoadsExactlyTheSoFilesAndKeepsThePlugInsThatAcc
   handler->release();
 }
 
+// A plug-in that calls a function no library defines is refused by the loader with the loader's
+// reason, before any of its code runs; the host goes on with the others.
+TEST_F(PluginModulesHandlerTest, APlugInWithAnUnresolvedSymbolIsRefusedAtLoadAndTheOthersGoOn) {
+  makeDirectory("plugins");
+  const std::string unresolved = copyFixture("unresolved", "plugins/unresolved.so");
+  copyFixture("good", "plugins/good.so");
+
+  zor::bool_t initialized = FALSE;
+  const std::string log =
+      captureStdout([&] { initialized = m_appData->pluginModulesInitialize(directories({"plugins/"})); });
+  EXPECT_TRUE(initialized);
+  EXPECT_TRUE(hasLogLine(log, "WARN", "common",
+                         "Unable to load library:unresolved.so with error:" + unresolved +
+                             ": undefined symbol: zor_fixture_undefinedFunction"))
+      << log;
+  EXPECT_TRUE(hasLogLine(log, "WARN", "core", "Unable to load library. Skip plugin module: " + unresolved)) << log;
+  EXPECT_FALSE(isLibraryLoaded(unresolved));
+  EXPECT_EQ(moduleNames(m_appData->getPluginModules(FALSE)), (std::vector<std::string>{"good"}));
+  EXPECT_TRUE(contains(log, "Registered Fixture_good")) << log;
+}
+
 TEST_F(PluginModulesHandlerTest, StartUpLoadsTheDirectoriesInOrderAndInitialisesOnce) {
   makeDirectory("first");
   makeDirectory("second");

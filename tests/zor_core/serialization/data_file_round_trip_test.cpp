@@ -2,6 +2,7 @@
 // through byte arrays and real files inside the 32-byte container, file-format keys and
 // extensions choose the format, and damaged or cut files are refused with their messages.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstring>
@@ -151,6 +152,9 @@ TEST_F(DataFileRoundTripTest, TheKeyAndTheFileHeaderMustAgree) {
   std::filesystem::copy_file(path("doc.zgp"), path("doc.z2d"));
   std::filesystem::copy_file(path("doc.zgp"), path("noextension"));
   std::filesystem::copy_file(path("doc.raw"), path("rawnoextension"));
+  std::filesystem::create_directory(path("directory.zgp"));
+  // Opened without waiting for a writer, then refused.
+  ASSERT_EQ(mkfifo(path("pipe.zgp").c_str(), 0600), 0);
   struct KeyCase {
     const char* m_file;
     const char* m_format;
@@ -165,7 +169,9 @@ TEST_F(DataFileRoundTripTest, TheKeyAndTheFileHeaderMustAgree) {
       {"doc.raw", "zgp", "Unable to deserialize zbf format because file format is raw"},
       {"rawnoextension", "", "Unable to deserialize zbf format because file format is raw"},
       {"doc.zgp", "nosuch", "Unable to find deserializer for format: nosuch"},
-      {"missing.zgp", "", "Unable to open file: " + path("missing.zgp") + " for reading"},
+      {"missing.zgp", "", "Unable to open file: " + path("missing.zgp") + " for reading (No such file or directory)"},
+      {"directory.zgp", "", "Unable to open file: " + path("directory.zgp") + " for reading (Is a directory)"},
+      {"pipe.zgp", "", "Unable to open file: " + path("pipe.zgp") + " for reading (Not a regular file)"},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(std::string(c.m_file) + " as \"" + c.m_format + "\"");
