@@ -99,6 +99,11 @@ IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String
     ZOR_LOG_WARN("Unable to load image %s with error:%s", prefix, stbi_failure_reason());
     return nullptr;
   }
+  // The library's size query gives a BMP stored top-down its negative height; its decode turns
+  // the rows the right way up.
+  if (height < 0 && height != INT_MIN) {
+    height = -height;
+  }
   if (width == 0 || height == 0) {
     ZOR_LOG_WARN("Unable to load image %s: a side of its %dx%d pixels is 0", prefix, width, height);
     return nullptr;

@@ -216,6 +216,8 @@ TEST_F(ImageLoaderBounds, FilesAtTheEdgeOfTheBoundsLoad) {
   const LoadCase cases[] = {
       // The last row's padding is not needed.
       {"bmp without the last row's padding", bmpHeader(2, 2, 24) + Bytes(14, 7), "bmp", 2, 2},
+      // A negative height stores the rows top-down.
+      {"bmp stored top-down", bmpHeader(2, -2, 24) + Bytes(14, 7), "bmp", 2, 2},
       {"pgm of exactly its samples", zor_image_io_test::toBytesOf("P5 2 1 65535\n\x01\x02\x03\x04"), "pgm", 2, 1},
       // The saver writes flat rows as packets of 128 pixels, 4 bytes each: the tightest a TGA can be.
       {"run-length tga of a flat picture", savedFlat(1024, 512, "tga"), "tga", 1024, 512},
