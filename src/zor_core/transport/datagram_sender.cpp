@@ -161,6 +161,20 @@ bool_t DatagramSender::queueMessage(uint32_t p_stream, uint32_t p_bodySize, cons
 
 void DatagramSender::ownBorrowedSections() {
   SendLockGuard guard(*this);
+  if (m_failed) {
+    // Nothing queued can go out any more: giving the messages back beats copying the caller's
+    // bytes for them.
+    for (HashMap<uint32_t, SenderMessageStream*>::iterator it = m_streams.begin(); it != m_streams.end(); ++it) {
+      MutexGuard queueGuard(it->m_second->m_mutex);
+      for (List<DataMessage*>::iterator message = it->m_second->m_queue.begin();
+           message != it->m_second->m_queue.end(); ++message) {
+        (*message)->release();
+      }
+      it->m_second->m_queue.clear();
+    }
+    m_queuedCount = 0;
+    return;
+  }
   for (HashMap<uint32_t, SenderMessageStream*>::iterator it = m_streams.begin(); it != m_streams.end(); ++it) {
     MutexGuard queueGuard(it->m_second->m_mutex);
     for (List<DataMessage*>::iterator message = it->m_second->m_queue.begin(); message != it->m_second->m_queue.end();

@@ -36,7 +36,8 @@ class DatagramSender {
   // until ownBorrowedSections has run.
   bool_t queueMessage(uint32_t p_stream, uint32_t p_bodySize, const void* p_body, uint64_t p_payloadSize,
                       const void* p_payload, uint32_t p_datagramSize, bool_t p_borrow = FALSE);
-  // Every queued message that still points at a caller's bytes takes a copy of its own.
+  // Every queued message that still points at a caller's bytes takes a copy of its own; after a
+  // failed send every queued message is given back instead.
   void ownBorrowedSections();
   // One pass over the streams in the order their ids were first used. False at the first
   // datagram the channel does not take: the transport is not fit for sending after that, and
