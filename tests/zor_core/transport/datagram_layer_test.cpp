@@ -227,6 +227,23 @@ TEST(DatagramSender, AFailedSendFailsThePass) {
   ASSERT_TRUE(sender.queueMessage(3, 25, body.data(), 0, nullptr, DATAGRAM_SIZE));
   EXPECT_FALSE(sender.sendPass(channel, DATAGRAM_SIZE));
   EXPECT_FALSE(sender.queueMessage(3, 1, body.data(), 0, nullptr, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE));
+
+  // The peer may hold the start of a message whose rest would never come: even once the channel
+  // takes bytes again, nothing more goes out and every call says so.
+  channel.m_sendFailsAfter = SIZE_MAX;
+  const size_t written = channel.m_sent.size();
+  const std::string log = captureStdout([&] {
+    EXPECT_FALSE(sender.sendPass(channel, DATAGRAM_SIZE));
+    EXPECT_FALSE(sender.queueMessage(4, 25, body.data(), 0, nullptr, DATAGRAM_SIZE));
+    EXPECT_FALSE(sender.writeGathered(channel));
+  });
+  EXPECT_EQ(channel.m_sent.size(), written);
+  EXPECT_TRUE(contains(log, "An earlier send failed: the connection is not fit for sending")) << log;
+  // A sender cleared for a new connection sends again.
+  sender.clear();
+  ASSERT_TRUE(sender.queueMessage(4, 25, body.data(), 0, nullptr, DATAGRAM_SIZE));
+  sendAll(sender, channel);
+  EXPECT_EQ(splitDatagrams(Bytes(channel.m_sent.begin() + static_cast<std::ptrdiff_t>(written), channel.m_sent.end())).size(), 3u);
 }
 
 // A borrowed message is cut from the caller's bytes; once it owns a copy the caller may change
