@@ -1,9 +1,12 @@
 // The datagram receiver, through which every byte a peer sends passes: any input either yields
 // complete messages within the limits or a refusal that closes the connection once and keeps the
-// receiver failed; nothing is written outside a message (the sanitizers watch). The first byte
-// chooses how the bytes arrive and whether the checksums are made right first, so the fuzzer
-// reaches the checks behind them, and whether receives scatter, so predicted datagrams are checked
-// as well; the second byte chooses the datagram size.
+// receiver failed; nothing is written outside a message (the sanitizers watch); and between any
+// two calls the heap the receiver holds, as the sanitizer counts it, stays within the limit on
+// partly received bytes, which is also what it counts. The first byte chooses how the bytes
+// arrive and whether the checksums are made right first, so the fuzzer reaches the checks behind
+// them, whether receives scatter, so predicted datagrams are checked as well, and whether the
+// limits are tight, so a few hundred bytes of input reach them; the second byte chooses the
+// datagram size.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,9 +17,32 @@
 #include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/datagram_receiver.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZOR_FUZZ_HEAP_COUNTED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZOR_FUZZ_HEAP_COUNTED 1
+#endif
+
+#ifdef ZOR_FUZZ_HEAP_COUNTED
+// The sanitizer runtime's count of the bytes held by live allocations; g++ ships no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 using zor::DatagramHeader;
+
+// Bytes held on the heap now; 0 without a sanitizer to count them, which leaves the bound unchecked.
+size_t heapInUse() {
+#ifdef ZOR_FUZZ_HEAP_COUNTED
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return 0;
+#endif
+}
 using zor::ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
 
 class BufferChannel : public zor::DatagramChannel {
@@ -129,12 +155,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   limits.m_maxSectionSize = 1 << 20;
   limits.m_maxPartialMessagesPerStream = 2;
   limits.m_maxPartialBytes = 4 << 20;
+  if ((mode & 32) != 0) {
+    // Room for a few small messages: what many tiny ones would hold beyond their bytes shows.
+    limits.m_maxSectionSize = 2048;
+    limits.m_maxPartialMessages = 64;
+    limits.m_maxPartialBytes = 8 * 1024;
+  }
+  // Besides the partly received messages the receiver holds its prediction slots once it has
+  // scattered, and the channel what was given back to it; a little for the tables' own blocks
+  // and the log lines' text.
+  const size_t heldBeyondMessages = (channel.m_scatters ? 64 * 1024 : 0) + 2 * bytes.size() + 4096;
 
+  const size_t heapBefore = heapInUse();
   zor::DatagramReceiver receiver;
   size_t messages = 0;
   for (;;) {
     zor::DataMessage* message = reinterpret_cast<zor::DataMessage*>(1);
     const zor::bool_t result = receiver.receiveMessage(channel, datagramSize, limits, message);
+    ZOR_FUZZ_CHECK(receiver.getPartialBytes() <= limits.m_maxPartialBytes);
     if (!result) {
       ZOR_FUZZ_CHECK(message == nullptr);
       ZOR_FUZZ_CHECK(channel.m_closeCount == (receiver.hasFailed() ? 1 : 0));
@@ -149,6 +187,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
       ZOR_FUZZ_CHECK(message->m_payloadDatagramsDone == message->m_payloadDatagramCount);
       message->release();
     }
+    // A message handed out was the caller's to give back: the rest is the receiver's.
+    const size_t heapNow = heapInUse();
+    ZOR_FUZZ_CHECK((heapNow > heapBefore ? heapNow - heapBefore : 0) <= limits.m_maxPartialBytes + heldBeyondMessages);
   }
   // Every message took one datagram at least, each of more than a header.
   ZOR_FUZZ_CHECK(messages * (ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + 1) <= bytes.size());

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/uio.h>
 
 #include <cerrno>
 #include <cstring>
@@ -32,6 +33,56 @@ bool_t UDPSocket::sendData(const void* p_data, size_t p_size, size_t* p_done, bo
     return TRUE;
   }
   ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s\n", static_cast<unsigned long long>(p_size), reason);
+  return FALSE;
+}
+
+namespace {
+
+// Far more parts than any datagram of the transport has; one datagram is at most 64 KiB anyway.
+constexpr size_t MAX_DATAGRAM_PIECES = 64;
+
+}  // namespace
+
+bool_t UDPSocket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                 bool_t p_failOnInterrupt) {
+  if (p_done != nullptr) {
+    *p_done = 0;
+  }
+  iovec pieces[MAX_DATAGRAM_PIECES];
+  size_t count = 0;
+  size_t total = 0;
+  for (size_t i = 0; i < p_count; ++i) {
+    if (p_buffers[i].m_size == 0) {
+      continue;
+    }
+    if (count == MAX_DATAGRAM_PIECES) {
+      ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s\n", static_cast<unsigned long long>(total),
+                    "Too many pieces for one datagram");
+      return FALSE;
+    }
+    pieces[count].iov_base = const_cast<void*>(p_buffers[i].m_data);
+    pieces[count].iov_len = p_buffers[i].m_size;
+    total += p_buffers[i].m_size;
+    ++count;
+  }
+  if (count == 0) {
+    return TRUE;
+  }
+  if (m_peerAddress.sin_family != AF_INET) {
+    ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s\n", static_cast<unsigned long long>(total),
+                  "No peer address");
+    return FALSE;
+  }
+  msghdr message{};
+  message.msg_name = &m_peerAddress;
+  message.msg_namelen = sizeof(m_peerAddress);
+  message.msg_iov = pieces;
+  message.msg_iovlen = count;
+  const char* reason = nullptr;
+  if (zor_settleSocketTransfer(sendmsg(m_socket, &message, MSG_NOSIGNAL), FALSE, p_done, p_failOnInterrupt, reason)) {
+    return TRUE;
+  }
+  ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s\n", static_cast<unsigned long long>(total), reason);
   return FALSE;
 }
 

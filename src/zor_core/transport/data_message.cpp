@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
 
 namespace zor {
@@ -35,6 +36,8 @@ DataMessage::DataMessage()
       m_payloadSize(0),
       m_body(nullptr),
       m_payload(nullptr),
+      m_bodyReserved(0),
+      m_payloadReserved(0),
       m_borrowed(FALSE) {}
 
 DataMessage::~DataMessage() { releaseSections(); }
@@ -46,6 +49,8 @@ void DataMessage::releaseSections() {
   }
   m_body = nullptr;
   m_payload = nullptr;
+  m_bodyReserved = 0;
+  m_payloadReserved = 0;
   m_borrowed = FALSE;
 }
 
@@ -57,6 +62,8 @@ void DataMessage::borrowSections(uint32_t p_bodySize, const void* p_body, uint64
   m_bodySize = p_bodySize;
   m_payload = p_payloadSize == 0 ? nullptr : static_cast<unsigned char*>(const_cast<void*>(p_payload));
   m_payloadSize = p_payloadSize;
+  m_bodyReserved = p_bodySize;
+  m_payloadReserved = p_payloadSize;
   m_borrowed = TRUE;
 }
 
@@ -69,6 +76,33 @@ void DataMessage::ownSections() {
   m_body = body;
   m_payload = payload;
   m_borrowed = FALSE;
+}
+
+void DataMessage::declareSections(uint32_t p_bodySize, uint64_t p_payloadSize) {
+  releaseSections();
+  m_bodySize = p_bodySize;
+  m_payloadSize = p_payloadSize;
+}
+
+uint64_t DataMessage::getReservedSize(uint8_t p_section) const {
+  return p_section == 0 ? m_bodyReserved : m_payloadReserved;
+}
+
+bool_t DataMessage::reserveSection(uint8_t p_section, uint64_t p_size) {
+  const bool_t body = p_section == 0;
+  uint64_t& reserved = body ? m_bodyReserved : m_payloadReserved;
+  ZOR_ASSERT(!m_borrowed && p_size <= (body ? m_bodySize : m_payloadSize));
+  if (p_size <= reserved) {
+    return TRUE;
+  }
+  unsigned char*& section = body ? m_body : m_payload;
+  void* grown = zor_tryRealloc(section, static_cast<size_t>(p_size));
+  if (grown == nullptr) {
+    return FALSE;
+  }
+  section = static_cast<unsigned char*>(grown);
+  reserved = p_size;
+  return TRUE;
 }
 
 RefCountedData* DataMessage::clone() const { return new DataMessage(); }
@@ -88,6 +122,7 @@ void DataMessage::setBody(uint32_t p_size, const void* p_data) {
   zor_free(m_body);
   m_body = body;
   m_bodySize = p_size;
+  m_bodyReserved = p_size;
 }
 
 uint64_t DataMessage::getPayloadSize() const { return m_payloadSize; }
@@ -100,6 +135,7 @@ void DataMessage::setPayload(uint64_t p_size, const void* p_data) {
   zor_free(m_payload);
   m_payload = payload;
   m_payloadSize = p_size;
+  m_payloadReserved = p_size;
 }
 
 }  // namespace zor

@@ -42,6 +42,16 @@ class DataMessage : public RefCountedData {
   // Copies borrowed sections into buffers of the message's own; nothing to do for an owning one.
   void ownSections();
 
+  // The receiving side's start: the section sizes a peer declared, with no memory behind them
+  // yet, so a peer's claim costs nothing until its data arrives. Gives back the previous sections.
+  void declareSections(uint32_t p_bodySize, uint64_t p_payloadSize);
+  // How many bytes of the section (0 body, 1 payload), from its start, have memory behind them;
+  // the section's size for every message not made by declareSections.
+  uint64_t getReservedSize(uint8_t p_section) const;
+  // Memory for the section's first p_size bytes (at most its size), keeping the bytes already
+  // there, which may move; false, and nothing changed, when the memory cannot be had.
+  bool_t reserveSection(uint8_t p_section, uint64_t p_size);
+
   // The transport's bookkeeping. On the sending side the offsets are where the next datagram of
   // each section starts; on the receiving side the done counts are the datagrams placed so far.
   uint32_t m_messageID;
@@ -60,6 +70,8 @@ class DataMessage : public RefCountedData {
   uint64_t m_payloadSize;
   unsigned char* m_body;
   unsigned char* m_payload;
+  uint64_t m_bodyReserved;
+  uint64_t m_payloadReserved;
   bool_t m_borrowed;
 };
 

@@ -16,7 +16,9 @@ class DatagramChannel {
 
   // Exactly p_size bytes, or false.
   virtual bool_t sendAll(const void* p_data, size_t p_size) = 0;
-  // Every byte of the pieces in order, or false; here one sendAll per piece.
+  // Every byte of the pieces in order, or false. The pieces come in pairs, a datagram's header and
+  // then its data, so a channel over a packet socket can send each datagram as one packet; here
+  // one sendAll per piece.
   virtual bool_t sendAllPieces(const SocketBuffer* p_pieces, size_t p_count) {
     for (size_t i = 0; i < p_count; ++i) {
       if (p_pieces[i].m_size > 0 && !sendAll(p_pieces[i].m_data, p_pieces[i].m_size)) {

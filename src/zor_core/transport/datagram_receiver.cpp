@@ -21,6 +21,15 @@ constexpr uint64_t MAX_PREDICTED_BYTES = 1024 * 1024;
 // lay out hundreds of places per call for the few dozen datagrams that are there.
 constexpr size_t MIN_PREDICTED_DATAGRAMS = 16;
 
+// The first memory a section gets: a peer's declared size costs nothing until data comes, and from
+// here a section's memory at least doubles each time its data reaches the end, so a large section
+// is moved a handful of times and never holds more than twice what arrived.
+constexpr uint64_t MIN_SECTION_RESERVE = 64 * 1024;
+
+uint64_t partialMessageBytes(const DataMessage* p_message) {
+  return p_message->getBodySize() + p_message->getPayloadSize() + TransportLimits::PARTIAL_MESSAGE_COST;
+}
+
 size_t limitAfterShortReceive(size_t p_datagrams) {
   const size_t doubled = 2 * p_datagrams;
   return doubled < MIN_PREDICTED_DATAGRAMS   ? MIN_PREDICTED_DATAGRAMS
@@ -85,7 +94,38 @@ void DatagramReceiver::dropMessage(DataMessage* p_message) {
   if (--count->m_second == 0) {
     m_partialMessagesPerStream.removeByPosition(count);
   }
-  m_partialBytes -= p_message->getBodySize() + p_message->getPayloadSize();
+  m_partialBytes -= partialMessageBytes(p_message);
+}
+
+bool_t DatagramReceiver::reserveSection(DatagramChannel& p_channel, DataMessage* p_message, uint8_t p_section,
+                                        uint64_t p_end) {
+  const uint64_t reserved = p_message->getReservedSize(p_section);
+  if (p_end <= reserved) {
+    return TRUE;
+  }
+  // Data waiting for its checksum is hashed where it lies, and the section may move.
+  if (!checkPendingData(p_channel)) {
+    return FALSE;
+  }
+  const uint64_t sectionSize = p_section == 0 ? p_message->getBodySize() : p_message->getPayloadSize();
+  uint64_t size = 2 * reserved > MIN_SECTION_RESERVE ? 2 * reserved : MIN_SECTION_RESERVE;
+  size = size < p_end ? p_end : size;
+  size = size > sectionSize ? sectionSize : size;
+  const unsigned char* before = p_section == 0 ? p_message->getBody() : p_message->getPayload();
+  // Inside a datagram's data of this section the place being written moves with the section.
+  const bool_t inside = m_current == p_message && m_bytesLeft > 0 && m_header.m_messageSection == p_section;
+  const size_t positionOffset = inside ? static_cast<size_t>(m_position - before) : 0;
+  const size_t dataOffset = inside ? static_cast<size_t>(m_dataStart - before) : 0;
+  if (!p_message->reserveSection(p_section, size)) {
+    return refuse(p_channel, p_section == 0 ? "bodySize" : "payloadSize", "no memory for the section's data", size,
+                  p_message->m_messageID, p_message->getMessageStreamID());
+  }
+  if (inside) {
+    unsigned char* after = p_section == 0 ? p_message->getBody() : p_message->getPayload();
+    m_position = after + positionOffset;
+    m_dataStart = after + dataOffset;
+  }
+  return TRUE;
 }
 
 bool_t DatagramReceiver::refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason,
@@ -216,7 +256,10 @@ bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_ca
       return refuse(p_channel, "messageStreamID", "too many partly received messages in the stream",
                     header.m_messageStreamID);
     }
-    const uint64_t messageBytes = header.m_bodySize + header.m_payloadSize;
+    if (m_partialMessages.getSize() >= p_limits.m_maxPartialMessages) {
+      return refuse(p_channel, "messageID", "too many partly received messages", m_partialMessages.getSize());
+    }
+    const uint64_t messageBytes = header.m_bodySize + header.m_payloadSize + TransportLimits::PARTIAL_MESSAGE_COST;
     if (m_partialBytes + messageBytes > p_limits.m_maxPartialBytes) {
       return refuse(p_channel, "messageID", "partly received messages would hold more bytes than the limit",
                     m_partialBytes + messageBytes);
@@ -224,9 +267,8 @@ bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_ca
     message = new DataMessage();
     message->setMessageStreamID(header.m_messageStreamID);
     message->m_messageID = header.m_messageID;
-    message->setBody(header.m_bodySize, nullptr);
+    message->declareSections(header.m_bodySize, header.m_payloadSize);
     message->m_bodyDatagramCount = static_cast<uint32_t>(zor_getDatagramCount(header.m_bodySize, capacity));
-    message->setPayload(header.m_payloadSize, nullptr);
     message->m_payloadDatagramCount = static_cast<uint32_t>(zor_getDatagramCount(header.m_payloadSize, capacity));
     m_partialMessages.pushBack(header.m_messageID, message, nullptr);
     if (streamCount != m_partialMessagesPerStream.end()) {
@@ -288,6 +330,10 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
     }
 
     if (m_bytesLeft == 0) {
+      if (!reserveSection(p_channel, m_current, m_header.m_messageSection,
+                          m_header.m_datagramID * capacity + m_header.m_dataSize)) {
+        return FALSE;
+      }
       unsigned char* section = m_header.m_messageSection == 0 ? m_current->getBody() : m_current->getPayload();
       m_dataStart = section + m_header.m_datagramID * capacity;
       m_position = m_dataStart;
@@ -377,6 +423,12 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
   const uint64_t sectionSize = body ? message->getBodySize() : message->getPayloadSize();
   const uint32_t first = (body ? message->m_bodyDatagramsDone : message->m_payloadDatagramsDone) + (insideData ? 1 : 0);
   const uint32_t count = body ? message->m_bodyDatagramCount : message->m_payloadDatagramCount;
+  // Places are laid out only where the section has memory; it grows once its data reaches there.
+  const uint64_t firstEnd = first * p_capacity + p_capacity;
+  if (!reserveSection(p_channel, message, sectionID, firstEnd < sectionSize ? firstEnd : sectionSize)) {
+    return -1;
+  }
+  const uint64_t reserved = message->getReservedSize(sectionID);
   unsigned char* section = body ? message->getBody() : message->getPayload();
   if (m_predictedHeaders == nullptr) {
     m_predictedHeaders =
@@ -396,6 +448,9 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
   while (first + predicted < count && predicted < m_predictionLimit && bytes < MAX_PREDICTED_BYTES) {
     const uint64_t offset = (first + predicted) * p_capacity;
     const uint64_t size = sectionSize - offset < p_capacity ? sectionSize - offset : p_capacity;
+    if (offset + size > reserved) {
+      break;
+    }
     if (predicted == 0 && headerLeft > 0) {
       m_predictedPieces[pieceCount++] = {m_position, headerLeft};
     } else {

@@ -6,6 +6,10 @@
 // returns; data in place but not yet checked is never handed out. Any violation of the datagram format closes the connection with
 // one WARN line naming the field, and the receiver stays failed. One thread receives at a time.
 //
+// A message's sections get memory as their data arrives (a small first block, then at least
+// doubled whenever the data reaches its end), so the sizes a header declares cost nothing until
+// the peer sends the bytes; memory that cannot be had closes the connection as a refusal does.
+//
 // Inside a section of a message, with a channel that scatters and holds nothing of its own, the
 // receiver predicts that the next datagrams continue that section and asks for them in one
 // receive: each header into a slot of its own, each data part straight into its place. Every
@@ -46,6 +50,8 @@ class DatagramReceiver {
   void reset();
 
   bool_t hasFailed() const { return m_failed; }
+  // What the partly received messages count against TransportLimits::m_maxPartialBytes.
+  uint64_t getPartialBytes() const { return m_partialBytes; }
   // The fields of the header read last.
   const DatagramHeader& getLastHeader() const { return m_header; }
 
@@ -74,6 +80,9 @@ class DatagramReceiver {
                        DataMessage*& p_message);
   // Checks the data of every datagram waiting for its checksum; false after the refusal.
   bool_t checkPendingData(DatagramChannel& p_channel);
+  // Memory for p_message's section up to p_end, grown geometrically; the place being written
+  // follows when the section moves. False after the refusal when the memory cannot be had.
+  bool_t reserveSection(DatagramChannel& p_channel, DataMessage* p_message, uint8_t p_section, uint64_t p_end);
   void dropMessage(DataMessage* p_message);
   void releaseAll();
 
@@ -84,7 +93,9 @@ class DatagramReceiver {
   DatagramHeader m_header;
   // Where the data of the current datagram starts, for its checksum.
   unsigned char* m_dataStart;
-  // Message id to a message whose datagrams are still arriving, and the count of those per stream.
+  // Message id to a message whose datagrams are still arriving, and the count of those per stream;
+  // m_partialBytes is what they count against the limit: their declared sections and each its
+  // fixed cost, never less than the memory they hold.
   HashMap<uint32_t, DataMessage*> m_partialMessages;
   HashMap<uint32_t, uint32_t> m_partialMessagesPerStream;
   uint64_t m_partialBytes;

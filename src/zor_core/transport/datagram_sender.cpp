@@ -36,7 +36,8 @@ DatagramSender::DatagramSender()
       m_pieces(nullptr),
       m_gatheredCount(0),
       m_finished(),
-      m_holdWrites(FALSE) {}
+      m_holdWrites(FALSE),
+      m_failed(FALSE) {}
 
 DatagramSender::~DatagramSender() {
   clear();
@@ -64,10 +65,24 @@ void DatagramSender::clear() {
   m_gatheredCount = 0;
   releaseFinished();
   m_holdWrites = FALSE;
+  m_failed = FALSE;
+}
+
+bool_t DatagramSender::checkNotFailed() {
+  if (m_failed) {
+    ZOR_LOG_DEBUG("An earlier send failed: the connection is not fit for sending");
+    return FALSE;
+  }
+  return TRUE;
 }
 
 bool_t DatagramSender::writeGathered(DatagramChannel& p_channel) {
   SendLockGuard guard(*this);
+  if (m_failed) {
+    m_gatheredCount = 0;
+    releaseFinished();
+    return checkNotFailed();
+  }
   if (m_gatheredCount == 0) {
     releaseFinished();
     return TRUE;
@@ -79,6 +94,7 @@ bool_t DatagramSender::writeGathered(DatagramChannel& p_channel) {
   releaseFinished();
   if (!written) {
     ZOR_LOG_DEBUG("Unable to send %llu datagrams", static_cast<unsigned long long>(count));
+    m_failed = TRUE;
     return FALSE;
   }
   return TRUE;
@@ -115,6 +131,9 @@ bool_t DatagramSender::queueMessage(uint32_t p_stream, uint32_t p_bodySize, cons
     return FALSE;
   }
   SendLockGuard guard(*this);
+  if (!checkNotFailed()) {
+    return FALSE;
+  }
   SenderMessageStream* stream = nullptr;
   HashMap<uint32_t, SenderMessageStream*>::iterator found = m_streams.find(p_stream);
   if (found != m_streams.end()) {
@@ -142,6 +161,20 @@ bool_t DatagramSender::queueMessage(uint32_t p_stream, uint32_t p_bodySize, cons
 
 void DatagramSender::ownBorrowedSections() {
   SendLockGuard guard(*this);
+  if (m_failed) {
+    // Nothing queued can go out any more: giving the messages back beats copying the caller's
+    // bytes for them.
+    for (HashMap<uint32_t, SenderMessageStream*>::iterator it = m_streams.begin(); it != m_streams.end(); ++it) {
+      MutexGuard queueGuard(it->m_second->m_mutex);
+      for (List<DataMessage*>::iterator message = it->m_second->m_queue.begin();
+           message != it->m_second->m_queue.end(); ++message) {
+        (*message)->release();
+      }
+      it->m_second->m_queue.clear();
+    }
+    m_queuedCount = 0;
+    return;
+  }
   for (HashMap<uint32_t, SenderMessageStream*>::iterator it = m_streams.begin(); it != m_streams.end(); ++it) {
     MutexGuard queueGuard(it->m_second->m_mutex);
     for (List<DataMessage*>::iterator message = it->m_second->m_queue.begin(); message != it->m_second->m_queue.end();
@@ -163,6 +196,9 @@ bool_t DatagramSender::sendPass(DatagramChannel& p_channel, uint32_t p_datagramS
   }
   const uint64_t capacity = p_datagramSize - ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
   SendLockGuard guard(*this);
+  if (!checkNotFailed()) {
+    return FALSE;
+  }
   for (HashMap<uint32_t, SenderMessageStream*>::iterator it = m_streams.begin(); it != m_streams.end(); ++it) {
     SenderMessageStream* stream = it->m_second;
     MutexGuard queueGuard(stream->m_mutex);

@@ -36,14 +36,16 @@ class DatagramSender {
   // until ownBorrowedSections has run.
   bool_t queueMessage(uint32_t p_stream, uint32_t p_bodySize, const void* p_body, uint64_t p_payloadSize,
                       const void* p_payload, uint32_t p_datagramSize, bool_t p_borrow = FALSE);
-  // Every queued message that still points at a caller's bytes takes a copy of its own.
+  // Every queued message that still points at a caller's bytes takes a copy of its own; after a
+  // failed send every queued message is given back instead.
   void ownBorrowedSections();
   // One pass over the streams in the order their ids were first used. False at the first
-  // datagram the channel does not take: the transport is not fit for sending after that.
+  // datagram the channel does not take: the transport is not fit for sending after that, and
+  // every later queue, pass and write says so with false until clear.
   bool_t sendPass(DatagramChannel& p_channel, uint32_t p_datagramSize);
   bool_t hasQueuedMessages();
-  // Every stream and every queued message released, gathered bytes dropped; numbering starts
-  // again at 0.
+  // Every stream and every queued message released, gathered bytes dropped, a failed send
+  // forgotten; numbering starts again at 0.
   void clear();
 
   // While held, a pass leaves its gathered datagrams for the next pass or for writeGathered;
@@ -58,6 +60,8 @@ class DatagramSender {
  private:
   bool_t sendDatagram(DatagramChannel& p_channel, DataMessage* p_message, uint8_t p_section, uint64_t p_capacity);
   void releaseFinished();
+  // False, logged, once a write has failed.
+  bool_t checkNotFailed();
   // The data checksums of the first p_count gathered datagrams, taken together, and their headers
   // encoded with them.
   void sealHeaders(size_t p_count);
@@ -78,6 +82,9 @@ class DatagramSender {
   // Messages whose last datagram is gathered: their data must live until it is written.
   List<DataMessage*> m_finished;
   bool_t m_holdWrites;
+  // A write failed: the peer may hold part of a message whose rest never comes, so nothing more
+  // is sent on this connection.
+  bool_t m_failed;
 };
 
 // Holds the sender's lock for one scope.

@@ -28,22 +28,14 @@ bool_t SocketDatagramChannel::sendAllPieces(const SocketBuffer* p_pieces, size_t
   if (!m_socket->isDatagramSocket()) {
     return m_socket->sendAllDataVector(p_pieces, p_count, FALSE);
   }
-  // Each send of a datagram socket is a packet of its own: the pieces keep going out joined.
-  size_t total = 0;
-  for (size_t i = 0; i < p_count; ++i) {
-    total += p_pieces[i].m_size;
-  }
-  unsigned char* joined = static_cast<unsigned char*>(zor_malloc(total == 0 ? 1 : total));
-  size_t at = 0;
-  for (size_t i = 0; i < p_count; ++i) {
-    if (p_pieces[i].m_size > 0) {
-      memcpy(joined + at, p_pieces[i].m_data, p_pieces[i].m_size);
-      at += p_pieces[i].m_size;
+  // Each send of a datagram socket is a packet of its own: every header leaves with its data as
+  // one packet of at most the agreed datagram size, which is what the receiver reads as one.
+  for (size_t i = 0; i < p_count; i += 2) {
+    if (!m_socket->sendAllDataVector(p_pieces + i, i + 1 < p_count ? 2 : 1, FALSE)) {
+      return FALSE;
     }
   }
-  const bool_t sent = m_socket->sendAllData(joined, total, FALSE);
-  zor_free(joined);
-  return sent;
+  return TRUE;
 }
 
 bool_t SocketDatagramChannel::receiveSome(void* p_data, size_t p_size, size_t& p_done) {

@@ -1,6 +1,7 @@
 // The datagram layer's channel over a bound socket: whole blocks and runs of pieces out through
-// the socket's all-data loops, and a shutdown of both directions when the peer breaks the datagram format (safe
-// while another thread sends: that send then fails).
+// the socket's all-data loops (over a datagram socket, one packet per transport datagram), and a
+// shutdown of both directions when the peer breaks the datagram format (safe while another thread
+// sends: that send then fails).
 //
 // Receives read ahead: one system call takes as much as the socket holds (up to the read-ahead
 // size) and the receiver's small header and data requests are served from it, so a message costs
@@ -31,7 +32,8 @@ class SocketDatagramChannel : public DatagramChannel {
   SocketDatagramChannel& operator=(const SocketDatagramChannel&) = delete;
 
   bool_t sendAll(const void* p_data, size_t p_size) override;
-  // Gathered by the socket, in as few system calls as it takes.
+  // Gathered by the socket, in as few system calls as it takes; over a datagram socket one packet
+  // per header and its data.
   bool_t sendAllPieces(const SocketBuffer* p_pieces, size_t p_count) override;
   // From the read-ahead bytes while there are any; otherwise one receive from the socket.
   bool_t receiveSome(void* p_data, size_t p_size, size_t& p_done) override;

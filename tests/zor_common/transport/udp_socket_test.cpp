@@ -55,9 +55,39 @@ TEST(UdpSocket, ServerAnswersTheClientThatSpoke) {
 TEST(UdpSocket, ServerWithoutAPeerCannotSend) {
   Owned<zor::UDPServerSocket> server(new zor::UDPServerSocket(0, 100));
   bool_t result = TRUE;
-  const std::string log = captureLog([&] { result = server->sendData("x", 1, nullptr, FALSE); });
+  std::string log = captureLog([&] { result = server->sendData("x", 1, nullptr, FALSE); });
   EXPECT_FALSE(result);
   EXPECT_THAT(log, HasSubstr("DEBUG: Unable to sendto 1 bytes with error:No peer address"));
+  const zor::SocketBuffer pieces[] = {{"ab", 2}, {"c", 1}};
+  log = captureLog([&] { result = server->sendDataVector(pieces, 2, nullptr, FALSE); });
+  EXPECT_FALSE(result);
+  EXPECT_THAT(log, HasSubstr("DEBUG: Unable to sendto 3 bytes with error:No peer address"));
+}
+
+// A datagram is sent whole or not at all: the pieces of one vectored send are one datagram, so a
+// header and its data arrive together and the receiver sees where each datagram ends.
+TEST(UdpSocket, ThePiecesOfOneSendAreOneDatagram) {
+  Owned<zor::UDPServerSocket> server(new zor::UDPServerSocket(0, 1000));
+  Owned<zor::UDPClientSocket> client(
+      new zor::UDPClientSocket(zor::String("127.0.0.1"), localPort(server->getSocket()), 1000));
+  const zor::SocketBuffer pieces[] = {{"he", 2}, {"llo", 3}, {"", 0}, {" udp", 4}};
+  size_t done = 0;
+  ASSERT_TRUE(client->sendDataVector(pieces, 4, &done, FALSE));
+  EXPECT_EQ(done, 9u);
+  ASSERT_TRUE(client->sendAllDataVector(pieces + 1, 1, FALSE));
+  EXPECT_EQ(receiveDatagram(*server), "hello udp");
+  EXPECT_EQ(receiveDatagram(*server), "llo");
+
+  // More than the largest UDP datagram fails as one send would, and nothing of it arrives.
+  const std::string big(40000, 'x');
+  const zor::SocketBuffer tooBig[] = {{big.data(), big.size()}, {big.data(), big.size()}};
+  bool_t result = TRUE;
+  const std::string log = captureLog([&] { result = client->sendDataVector(tooBig, 2, &done, FALSE); });
+  EXPECT_FALSE(result);
+  EXPECT_EQ(done, 0u);
+  EXPECT_THAT(log, HasSubstr("DEBUG: Unable to sendto 80000 bytes with error:"));
+  ASSERT_TRUE(client->sendData("after", 5, nullptr, FALSE));
+  EXPECT_EQ(receiveDatagram(*server), "after");
 }
 
 // A stranger who learns the client's port can neither feed it datagrams nor turn its sends.

@@ -14,6 +14,7 @@
 #include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/datagram_receiver.h"
 #include "zor_core/transport/datagram_sender.h"
+#include "zor_core/transport/heap_in_use.h"
 #include "zor_core/transport/memory_datagram_channel.h"
 #include "zor_core/transport/transport_features.h"
 
@@ -27,6 +28,7 @@ using zor::TransportLimits;
 using zor::ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
+using zor_core_test::heapInUse;
 using zor_core_test::MemoryDatagramChannel;
 using Bytes = std::vector<unsigned char>;
 
@@ -225,6 +227,23 @@ TEST(DatagramSender, AFailedSendFailsThePass) {
   ASSERT_TRUE(sender.queueMessage(3, 25, body.data(), 0, nullptr, DATAGRAM_SIZE));
   EXPECT_FALSE(sender.sendPass(channel, DATAGRAM_SIZE));
   EXPECT_FALSE(sender.queueMessage(3, 1, body.data(), 0, nullptr, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE));
+
+  // The peer may hold the start of a message whose rest would never come: even once the channel
+  // takes bytes again, nothing more goes out and every call says so.
+  channel.m_sendFailsAfter = SIZE_MAX;
+  const size_t written = channel.m_sent.size();
+  const std::string log = captureStdout([&] {
+    EXPECT_FALSE(sender.sendPass(channel, DATAGRAM_SIZE));
+    EXPECT_FALSE(sender.queueMessage(4, 25, body.data(), 0, nullptr, DATAGRAM_SIZE));
+    EXPECT_FALSE(sender.writeGathered(channel));
+  });
+  EXPECT_EQ(channel.m_sent.size(), written);
+  EXPECT_TRUE(contains(log, "An earlier send failed: the connection is not fit for sending")) << log;
+  // A sender cleared for a new connection sends again.
+  sender.clear();
+  ASSERT_TRUE(sender.queueMessage(4, 25, body.data(), 0, nullptr, DATAGRAM_SIZE));
+  sendAll(sender, channel);
+  EXPECT_EQ(splitDatagrams(Bytes(channel.m_sent.begin() + static_cast<std::ptrdiff_t>(written), channel.m_sent.end())).size(), 3u);
 }
 
 // A borrowed message is cut from the caller's bytes; once it owns a copy the caller may change
@@ -320,6 +339,43 @@ TEST(DatagramReceiver, ReassemblesInterleavedMessagesFromAnyPieces) {
     } else {
       EXPECT_EQ(channel.m_scatteredReceives, 0);
     }
+  }
+}
+
+// Sections larger than the first block of memory a section gets: their memory grows as their data
+// arrives, also while a receive is inside a datagram's data or a prediction runs up to the end of
+// the memory there is, and every byte lands where it belongs.
+TEST(DatagramReceiver, SectionsGrowWithTheirDataInAnyPieces) {
+  const Sent sent[] = {{1, pattern(5, 1), pattern(300001, 2)}, {2, pattern(70000, 3), {}}, {1, {}, pattern(200000, 4)}};
+  DatagramSender sender;
+  MemoryDatagramChannel wire;
+  for (const Sent& message : sent) {
+    ASSERT_TRUE(sender.queueMessage(message.m_stream, static_cast<uint32_t>(message.m_body.size()), message.m_body.data(),
+                                    message.m_payload.size(), message.m_payload.data(), DATAGRAM_SIZE));
+  }
+  sendAll(sender, wire);
+  struct Feed {
+    size_t m_pieceSize;
+    bool m_scatters;
+  };
+  for (const Feed& feed : {Feed{SIZE_MAX, false}, Feed{SIZE_MAX, true}, Feed{333, true}, Feed{61, true}}) {
+    SCOPED_TRACE(std::to_string(feed.m_pieceSize) + (feed.m_scatters ? " scattered" : ""));
+    MemoryDatagramChannel channel;
+    channel.feed(wire.m_sent);
+    channel.m_pieceSize = feed.m_pieceSize;
+    channel.m_pauseAfterEachPiece = feed.m_pieceSize != SIZE_MAX;
+    channel.m_scatters = feed.m_scatters;
+    DatagramReceiver receiver;
+    const std::vector<Sent> received = receiveEverything(receiver, channel);
+    // Stream 2's shorter message is whole first; stream 1 keeps its order.
+    ASSERT_EQ(received.size(), 3u);
+    const int order[] = {1, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(received[i].m_stream, sent[order[i]].m_stream) << i;
+      EXPECT_TRUE(received[i].m_body == sent[order[i]].m_body) << i;
+      EXPECT_TRUE(received[i].m_payload == sent[order[i]].m_payload) << i;
+    }
+    EXPECT_EQ(channel.m_closeCount, 0);
   }
 }
 
@@ -531,19 +587,25 @@ TEST(DatagramReceiver, BoundsThePartlyReceivedMessages) {
   struct BoundCase {
     const char* m_name;
     uint32_t m_perStream;
+    uint32_t m_total;
     uint64_t m_bytes;
     std::vector<uint32_t> m_streams;
-    const char* m_field;
+    // The refusal's field and reason, or none.
+    const char* m_refusal;
   };
+  // Each message declares a body of 25 bytes and costs that and its fixed cost.
+  const uint64_t message = 25 + TransportLimits::PARTIAL_MESSAGE_COST;
   const BoundCase cases[] = {
-      {"per stream", 2, 1000, {2, 2, 5, 2}, "messageStreamID"},
-      {"in bytes across streams", 10, 60, {2, 3, 4}, "messageID"},
-      {"within both", 2, 75, {2, 2, 5}, nullptr},
+      {"per stream", 2, 1000, 1000 * message, {2, 2, 5, 2}, "field messageStreamID: too many partly received messages in the stream"},
+      {"in bytes across streams", 10, 1000, 3 * message - 1, {2, 3, 4}, "field messageID: partly received messages would hold more"},
+      {"in messages across streams", 10, 3, 1000 * message, {2, 3, 4, 6}, "field messageID: too many partly received messages (3)"},
+      {"within all three", 2, 3, 3 * message, {2, 2, 5}, nullptr},
   };
   for (const BoundCase& c : cases) {
     SCOPED_TRACE(c.m_name);
     TransportLimits limits;
     limits.m_maxPartialMessagesPerStream = c.m_perStream;
+    limits.m_maxPartialMessages = c.m_total;
     limits.m_maxPartialBytes = c.m_bytes;
     MemoryDatagramChannel channel;
     for (size_t i = 0; i < c.m_streams.size(); ++i) {
@@ -561,14 +623,69 @@ TEST(DatagramReceiver, BoundsThePartlyReceivedMessages) {
       }
     });
     EXPECT_EQ(message, nullptr);
-    if (c.m_field == nullptr) {
+    if (c.m_refusal == nullptr) {
       EXPECT_TRUE(result) << log;
       EXPECT_EQ(channel.m_closeCount, 0);
     } else {
       EXPECT_FALSE(result);
-      EXPECT_TRUE(contains(log, std::string("field ") + c.m_field + ":")) << log;
+      EXPECT_TRUE(contains(log, c.m_refusal)) << log;
       EXPECT_EQ(channel.m_closeCount, 1);
     }
+  }
+}
+
+// A peer's tiniest partial messages, each a 51-byte datagram on a stream of its own: what they
+// hold is bounded by the limits as large ones are, by bytes (each counts its fixed cost) and by
+// their number across all streams.
+TEST(DatagramReceiver, ManyTinyPartialMessagesHoldNoMoreThanTheLimits) {
+  struct TinyCase {
+    const char* m_name;
+    uint64_t m_bytes;
+    size_t m_datagrams;
+    const char* m_refusal;
+  };
+  const TransportLimits defaults;
+  const TinyCase cases[] = {
+      {"by bytes", 256 * 1024, 20000, "partly received messages would hold more bytes than the limit"},
+      {"by number", defaults.m_maxPartialBytes, defaults.m_maxPartialMessages + 1000, "too many partly received messages ("},
+  };
+  for (const TinyCase& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    MemoryDatagramChannel channel;
+    for (size_t i = 0; i < c.m_datagrams; ++i) {
+      DatagramHeader header;
+      header.m_messageStreamID = static_cast<uint32_t>(i);
+      header.m_messageID = static_cast<uint32_t>(i);
+      header.m_bodySize = 1;
+      header.m_payloadSize = 1;
+      header.m_messageSection = 1;
+      header.m_dataSize = 1;
+      channel.feed(craft(header));
+    }
+    // One piece a call, so what the receiver holds is seen between the datagrams.
+    channel.m_pauseAfterEachPiece = true;
+    TransportLimits limits;
+    limits.m_maxPartialBytes = c.m_bytes;
+    const size_t before = heapInUse();
+    size_t held = 0;
+    bool_t result = TRUE;
+    const std::string log = captureStdout([&] {
+      DatagramReceiver receiver;
+      while (result && (!channel.allReceived() || channel.m_pauseNext)) {
+        DataMessage* message = nullptr;
+        result = receiver.receiveMessage(channel, DATAGRAM_SIZE, limits, message);
+        EXPECT_EQ(message, nullptr);
+        const size_t now = heapInUse();
+        held = now - before > held ? now - before : held;
+      }
+    });
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(contains(log, c.m_refusal)) << log.substr(0, 2000);
+    EXPECT_EQ(channel.m_closeCount, 1);
+    const uint64_t bound = c.m_bytes < limits.m_maxPartialMessages * TransportLimits::PARTIAL_MESSAGE_COST
+                               ? c.m_bytes
+                               : limits.m_maxPartialMessages * TransportLimits::PARTIAL_MESSAGE_COST;
+    EXPECT_LE(held, bound);
   }
 }
 
