@@ -148,5 +148,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   ZOR_FUZZ_CHECK((settings.m_flag != 0) == flag);
   ZOR_FUZZ_CHECK(settings.m_mode == mode);
   ZOR_FUZZ_CHECK(settings.m_name == String(word.c_str()));
+  unlink(confPath().c_str());
   return 0;
 }
