@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "fuzz_generated.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
@@ -73,14 +74,21 @@ inline std::string takeAsciiText(FuzzedDataProvider& p_provider, size_t p_maxLen
   return text;
 }
 
-// The first byte's low bit chooses the check that the rest of the input feeds.
+// The first byte chooses the check that the rest of the input feeds: with its low bit clear, any
+// bytes, taken as they are or, with the next bit set, grown into a larger and deeper text with
+// p_nestings (fuzz_generated.h); with it set, a document the writer wrote.
 inline int runTreeFuzzInput(const uint8_t* p_data, size_t p_size, void (*p_checkAnyBytes)(const uint8_t*, size_t),
-                            void (*p_checkWrittenDocument)(const uint8_t*, size_t)) {
+                            void (*p_checkWrittenDocument)(const uint8_t*, size_t),
+                            const std::vector<fuzz_generated::Level>& p_nestings) {
   if (p_size == 0) return 0;
-  if ((p_data[0] & 1) == 0) {
-    p_checkAnyBytes(p_data + 1, p_size - 1);
-  } else {
+  if ((p_data[0] & 1) != 0) {
     p_checkWrittenDocument(p_data + 1, p_size - 1);
+  } else if ((p_data[0] & 2) != 0) {
+    FuzzedDataProvider provider(p_data + 1, p_size - 1);
+    const std::string grown = fuzz_generated::generateText(provider, p_nestings);
+    p_checkAnyBytes(reinterpret_cast<const uint8_t*>(grown.data()), grown.size());
+  } else {
+    p_checkAnyBytes(p_data + 1, p_size - 1);
   }
   return 0;
 }

@@ -18,6 +18,7 @@ set(ZOR_FUZZ_TARGETS
     lexer
     zbf_reader
     config_parser
+    settings_handler
     xml_parser
     json_parser
     raw_reader
@@ -39,6 +40,7 @@ set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
 set(ZOR_FUZZ_LIBS_zbf_reader zor_core)
 set(ZOR_FUZZ_LIBS_config_parser zor_core)
+set(ZOR_FUZZ_LIBS_settings_handler zor_core)
 set(ZOR_FUZZ_LIBS_xml_parser zor_core)
 set(ZOR_FUZZ_LIBS_json_parser zor_core)
 set(ZOR_FUZZ_LIBS_raw_reader zor_core)

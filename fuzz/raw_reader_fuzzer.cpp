@@ -2,12 +2,22 @@
 // object, created through the registry. Whatever it accepts must be whole: written again and read
 // back, the object writes the same bytes a second time. The reader is untrusted, as every reader
 // of outside bytes is, so placeholders are refused. A second pass reads the bytes as a run of
-// values of every kind, driven by the input, and must end balanced.
+// values of every kind, driven by the input, and must end balanced. Each input is also read as
+// the shape of a document grown from it (fuzz_generated.h): arrays of objects nested up to a
+// thousand deep, the outermost with thousands of items; it reads exactly when it nests no deeper
+// than the object templates take.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
+#include "fuzz_generated.h"
+#include "zor_common/collections/i_array_of_objects.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/runtime/data_file.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/object_entries.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/records/file_format_header.h"
 #include "zor_common/runtime/interface_class_guid.h"
@@ -124,10 +134,60 @@ void readValueRun(const uint8_t* p_data, size_t p_size) {
   ZOR_FUZZ_CHECK(reader.end());
 }
 
+// The payload of a saved raw data file up to its object: the header record.
+const Bytes& headerRecord() {
+  static Bytes s_record;
+  if (s_record.empty()) {
+    zor::IArrayOfObjects* array = zor_createObject<zor::IArrayOfObjects>();
+    zor::Array<unsigned char> saved;
+    ZOR_FUZZ_CHECK(zor_saveToData(array, saved, String("raw"), FALSE, String()));
+    array->release();
+    const fuzz_generated::Bytes name = fuzz_generated::text("ArrayOfObjects");
+    const Bytes payload(saved.getData() + 32, saved.getData() + saved.getSize());
+    size_t at = 0;
+    while (at + name.size() <= payload.size() && !std::equal(name.begin(), name.end(), payload.begin() + at)) {
+      ++at;
+    }
+    ZOR_FUZZ_CHECK(at + name.size() <= payload.size());
+    s_record.assign(payload.begin(), payload.begin() + at);
+  }
+  return s_record;
+}
+
+// Arrays of objects nested as deep as the input's shape says, each the first item of the one
+// before, the outermost followed by that many null items; the depth goes to p_depth.
+Bytes generateDocument(const uint8_t* p_data, size_t p_size, size_t& p_depth) {
+  using namespace fuzz_generated;
+  FuzzedDataProvider provider(p_data, p_size);
+  const Shape shape = takeShape(provider, 1000, 4000, 0);
+  p_depth = shape.m_depth;
+  // Class name, no class GUID, the flag byte, the empty GUID text of the object.
+  const Bytes header = text("ArrayOfObjects") + Bytes(16, 0x00) + Bytes{0x00, 0x00};
+  const Bytes innermost = header + Bytes{0x00};
+  const Bytes inner = shape.m_depth > 1 ? nestPlain({{header + base128(1), {}}}, shape.m_depth - 2, innermost) : Bytes();
+  const Bytes object = shape.m_depth > 1 ? header + base128(1 + shape.m_repeats) + inner + Bytes(shape.m_repeats, 0x00)
+                                         : innermost;
+  return headerRecord() + object;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   zor_installFuzzCoreModule();
+  size_t depth = 0;
+  const Bytes generated = generateDocument(p_data, p_size, depth);
+  zor::FileFormatHeader generatedHeader;
+  IObject* chain = readDocument(generated.data(), generated.size(), generatedHeader);
+  ZOR_FUZZ_CHECK((chain != nullptr) == (depth <= zor::ZOR_MAX_OBJECT_NESTING_DEPTH));
+  if (chain != nullptr) {
+    const Bytes first = writeDocument(generatedHeader, chain);
+    chain->release();
+    zor::FileFormatHeader again;
+    IObject* reread = readDocument(first.data(), first.size(), again);
+    ZOR_FUZZ_CHECK(reread != nullptr);
+    ZOR_FUZZ_CHECK(writeDocument(again, reread) == first);
+    reread->release();
+  }
   zor::FileFormatHeader header;
   IObject* object = readDocument(p_data, p_size, header);
   if (object != nullptr) {

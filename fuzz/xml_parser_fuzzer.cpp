@@ -140,5 +140,6 @@ void checkWrittenDocument(const uint8_t* p_data, size_t p_size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
-  return runTreeFuzzInput(p_data, p_size, &checkAnyBytes, &checkWrittenDocument);
+  static const std::vector<fuzz_generated::Level> NESTINGS = {{{'<', 'a', '>'}, {'<', '/', 'a', '>'}}, {{'<', 'b', ' ', 'c', '=', '"', 'd', '"', '>'}, {'<', '/', 'b', '>'}}};
+  return runTreeFuzzInput(p_data, p_size, &checkAnyBytes, &checkWrittenDocument, NESTINGS);
 }

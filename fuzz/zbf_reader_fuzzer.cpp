@@ -3,11 +3,14 @@
 // array the table describes and reads every value in every requested type; each entry must leave
 // the reader on the structure it started from (so no input can unbalance the reading of its
 // neighbours or reach the end-without-begin assertion), a value read twice reads the same, and a
-// string never reads as a number nor a number as a string.
+// string never reads as a number nor a number as a string. Each input is walked as it is and as
+// the shape of a document grown from it: structures or objects nested hundreds deep, long arrays
+// and long strings (fuzz_generated.h), which must walk whole.
 #include <cstdint>
 #include <cstring>
 
 #include "fuzz_check.h"
+#include "fuzz_generated.h"
 #include "zor_core/serialization/zbf_deserializer.h"
 
 namespace {
@@ -19,8 +22,9 @@ using zor::ZbfDeserializer;
 using zor::ZbfStructureField;
 using zor::ZbfStructureReadingKey;
 
-// Deep enough for every nesting the tests write; deeper input is walked to here only.
-constexpr int MAX_DEPTH = 24;
+// Deeper than the object nesting that readers of objects take; deeper input is walked to here
+// only.
+constexpr int MAX_DEPTH = 300;
 // Items visited per array.
 constexpr uint32_t MAX_ITEMS = 16;
 
@@ -156,15 +160,57 @@ void walk(ZbfDeserializer& p_reader, int p_depth) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
+void walkDocument(const uint8_t* p_data, size_t p_size, bool p_mustBegin) {
   ZbfDeserializer reader;
-  if (reader.begin(p_data, p_size)) {
+  const bool_t begun = reader.begin(p_data, p_size);
+  ZOR_FUZZ_CHECK(begun || !p_mustBegin);
+  if (begun) {
     walk(reader, 0);
   }
   // A failed begin leaves the reader begun too.
   ZOR_FUZZ_CHECK(reader.end());
   ZOR_FUZZ_CHECK(!reader.end());
+}
+
+// A chain of the structure or class "N" from the input's shape: each value holds the next one in
+// "next" (254 or 255; the last an empty block or a null object), then a string, a number and an
+// array of numbers, the outermost with the long string and the long array.
+fuzz_generated::Bytes generateDocument(const uint8_t* p_data, size_t p_size) {
+  using namespace fuzz_generated;
+  FuzzedDataProvider provider(p_data, p_size);
+  const Shape shape = takeShape(provider, 600, 4000, 20000);
+  const bool objects = provider.ConsumeBool();
+  const std::string word = provider.ConsumeRandomLengthString(8);
+  const int64_t number = provider.ConsumeIntegral<int64_t>();
+  const uint8_t nextType = objects ? 255 : 254;
+  Bytes table = base128(2);
+  table += base128(1) + text("main_header") + base128(1);
+  table += text("root") + base128(nextType) + base128(0) + base128(0) + base128(objects ? 0 : 2);
+  table += base128(2) + text("N") + base128(4);
+  table += text("next") + base128(nextType) + base128(0) + base128(0) + base128(objects ? 0 : 2);
+  table += text("text") + base128(15) + base128(0) + base128(1) + base128(0);
+  table += text("num") + base128(16) + base128(0) + base128(2) + base128(0);
+  table += text("list") + base128(253) + base128(16) + base128(3) + base128(0);
+  const uint64_t code = number >= 0 ? static_cast<uint64_t>(number) * 2 : (0 - static_cast<uint64_t>(number)) * 2 + 1;
+  const Bytes numberValue = reversedBase128(code);
+  const Bytes small = block(text(word)) + numberValue + block(base128(1) + base128(code & 0x3FFF));
+  Bytes items = base128(shape.m_repeats);
+  for (size_t i = 0; i < shape.m_repeats; ++i) {
+    items += base128((code + i) & 0xFFFFF);
+  }
+  const Bytes large = block(text(word + std::string(shape.m_growth, word.empty() ? 'w' : word[0]))) + numberValue +
+                      block(items);
+  const Bytes header = objects ? text("N") + Bytes(16, 0x00) + Bytes{0x00} : Bytes();
+  const Bytes last = objects ? Bytes{0x00, 0x01} : Bytes{0x00};
+  const Bytes inner = shape.m_depth > 1 ? nestBlocks({{header, small}}, shape.m_depth - 1, last) : last;
+  return table + block(header + inner + large);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
+  walkDocument(p_data, p_size, false);
+  const fuzz_generated::Bytes generated = generateDocument(p_data, p_size);
+  walkDocument(generated.data(), generated.size(), true);
   return 0;
 }

@@ -38,10 +38,8 @@ using zor::ISerializer;
 using zor::String;
 
 constexpr size_t CONTAINER_HEADER_SIZE = 32;
-// The checksum seeds of the two binary formats, fixed once: changing one makes every file of that
-// format unreadable.
-constexpr uint64_t ZBF_CHECKSUM_SEED = 0x7a62661dc0de5eedull;
-constexpr uint64_t RAW_CHECKSUM_SEED = 0x72617721c0de5eedull;
+constexpr uint64_t ZBF_CHECKSUM_SEED = zor::ZOR_ZBF_CHECKSUM_SEED;
+constexpr uint64_t RAW_CHECKSUM_SEED = zor::ZOR_RAW_CHECKSUM_SEED;
 
 // The binary formats are told apart by their class, as a wrapper keeps the class name.
 bool_t isZbf(const IObject* p_serializer) { return zor_getObjectFormatName(p_serializer->getClassName()) == "zbf"; }

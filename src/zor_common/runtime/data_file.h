@@ -24,6 +24,11 @@ namespace zor {
 
 class IObject;
 
+// The XXH64 seeds of the container checksum of the two binary formats, fixed once: changing one
+// makes every file of that format unreadable.
+constexpr uint64_t ZOR_ZBF_CHECKSUM_SEED = 0x7a62661dc0de5eedull;
+constexpr uint64_t ZOR_RAW_CHECKSUM_SEED = 0x72617721c0de5eedull;
+
 }  // namespace zor
 
 // p_directory is the base directory (the current working directory when empty): a relative path

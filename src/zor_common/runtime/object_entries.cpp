@@ -15,9 +15,11 @@
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_reserved.h"
 #include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/serializer_reserved.h"
 
 namespace {
 
@@ -167,13 +169,62 @@ ICompressedObject* makeCompressedPlaceholder(ISerializer* p_tli, IObject* p_obje
   return compressedObject;
 }
 
-bool_t writeObjectBody(ISerializer* p_serializer, IObject* p_object) {
-  bool_t flag = FALSE;
-  return p_object->writeSerialized(p_serializer, FALSE, flag);
+// Whether one more object fits inside the objects being written; the refusal is logged. A
+// serializer without a companion is not counted.
+bool_t canNestWrittenObject(ISerializer* p_serializer, const IObject* p_object, const ObjectEntryContext& p_context) {
+  const zor::SerializerReserved* reserved = p_serializer->getSerializerReserved();
+  if (reserved != nullptr && reserved->getObjectDepth() >= zor::ZOR_MAX_OBJECT_NESTING_DEPTH) {
+    logWarn(p_context, "Objects are nested deeper than %u levels. Unable to serialize object %s",
+            zor::ZOR_MAX_OBJECT_NESTING_DEPTH, p_object->getClassName().getData());
+    return FALSE;
+  }
+  return TRUE;
 }
 
-bool_t writePlainEntry(ISerializer* p_serializer, ISerializer* p_tli, const String& p_name, IObject* p_object) {
-  if (!p_tli->beginWriteSingleObject(p_name, p_object->getClassName(), String::newFromGUID(p_object->getClassGUID()))) {
+// p_step runs one level deeper in the objects of p_serializer.
+template <typename S>
+bool_t runOneObjectDeeper(ISerializer* p_serializer, S p_step) {
+  zor::SerializerReserved* reserved = p_serializer->getSerializerReserved();
+  if (reserved == nullptr) {
+    return p_step();
+  }
+  const uint32_t depth = reserved->getObjectDepth();
+  reserved->setObjectDepth(depth + 1);
+  const bool_t result = p_step();
+  reserved->setObjectDepth(depth);
+  return result;
+}
+
+bool_t writeObjectBody(ISerializer* p_serializer, IObject* p_object) {
+  return runOneObjectDeeper(p_serializer, [&]() {
+    bool_t flag = FALSE;
+    return p_object->writeSerialized(p_serializer, FALSE, flag);
+  });
+}
+
+// Reads p_object's fields one level deeper in the objects of p_deserializer, or refuses, logged,
+// when that level is beyond the bound. A deserializer without a companion is not counted.
+bool_t readObjectBody(IDeserializer* p_deserializer, IObject* p_object, const ObjectEntryContext& p_context) {
+  zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved == nullptr) {
+    return p_object->readSerialized(p_deserializer);
+  }
+  const uint32_t depth = reserved->getObjectDepth();
+  if (depth >= zor::ZOR_MAX_OBJECT_NESTING_DEPTH) {
+    logWarn(p_context, "Objects are nested deeper than %u levels. Unable to deserialize object %s",
+            zor::ZOR_MAX_OBJECT_NESTING_DEPTH, p_object->getClassName().getData());
+    return FALSE;
+  }
+  reserved->setObjectDepth(depth + 1);
+  const bool_t read = p_object->readSerialized(p_deserializer);
+  reserved->setObjectDepth(depth);
+  return read;
+}
+
+bool_t writePlainEntry(ISerializer* p_serializer, ISerializer* p_tli, const String& p_name, IObject* p_object,
+                       const ObjectEntryContext& p_context) {
+  if (!canNestWrittenObject(p_serializer, p_object, p_context) ||
+      !p_tli->beginWriteSingleObject(p_name, p_object->getClassName(), String::newFromGUID(p_object->getClassGUID()))) {
     return FALSE;
   }
   const bool_t written = writeObjectBody(p_serializer, p_object);
@@ -181,8 +232,10 @@ bool_t writePlainEntry(ISerializer* p_serializer, ISerializer* p_tli, const Stri
   return written;
 }
 
-bool_t writePlainItem(ISerializer* p_serializer, ISerializer* p_tli, uint32_t p_index, IObject* p_object) {
-  if (!p_tli->beginWriteSingleObjectItem(p_index, p_object->getClassName(),
+bool_t writePlainItem(ISerializer* p_serializer, ISerializer* p_tli, uint32_t p_index, IObject* p_object,
+                      const ObjectEntryContext& p_context) {
+  if (!canNestWrittenObject(p_serializer, p_object, p_context) ||
+      !p_tli->beginWriteSingleObjectItem(p_index, p_object->getClassName(),
                                          String::newFromGUID(p_object->getClassGUID()))) {
     return FALSE;
   }
@@ -406,8 +459,11 @@ void zor_describeObjectEntry(ISerializer* p_serializer, IObject* p_object, bool_
       described = placeholder;
     }
   }
-  if (tli->beginWriteHeaderStructure(described->getClassName())) {
-    described->writeSerialized(p_serializer, TRUE, p_flag);
+  // Beyond the bound the value pass refuses the object, so describing it would only recurse.
+  const zor::SerializerReserved* reserved = p_serializer->getSerializerReserved();
+  const bool_t nests = reserved == nullptr || reserved->getObjectDepth() < zor::ZOR_MAX_OBJECT_NESTING_DEPTH;
+  if (nests && tli->beginWriteHeaderStructure(described->getClassName())) {
+    runOneObjectDeeper(p_serializer, [&]() { return described->writeSerialized(p_serializer, TRUE, p_flag); });
     tli->endWriteHeaderStructure();
   }
   if (placeholder != nullptr) {
@@ -429,7 +485,7 @@ bool_t zor_writeObjectEntry(ISerializer* p_serializer, const String& p_name, IOb
   if (form.m_failed) {
     return FALSE;
   }
-  bool_t written = writePlainEntry(p_serializer, tli, p_name, form.m_object);
+  bool_t written = writePlainEntry(p_serializer, tli, p_name, form.m_object, p_context);
   if (form.m_placeholder != nullptr) {
     form.m_placeholder->release();
   }
@@ -457,7 +513,7 @@ bool_t zor_writeObjectItem(ISerializer* p_serializer, uint32_t p_index, IObject*
   if (form.m_failed) {
     return FALSE;
   }
-  bool_t written = writePlainItem(p_serializer, tli, p_index, form.m_object);
+  bool_t written = writePlainItem(p_serializer, tli, p_index, form.m_object, p_context);
   if (form.m_placeholder != nullptr) {
     form.m_placeholder->release();
   }
@@ -488,7 +544,7 @@ bool_t zor_readObjectEntry(IDeserializer* p_deserializer, const String& p_name, 
     return TRUE;
   }
   *p_object = object;
-  if (!object->readSerialized(p_deserializer)) {
+  if (!readObjectBody(p_deserializer, object, p_context)) {
     tli->endReadSingleObject();
     return FALSE;
   }
@@ -517,7 +573,7 @@ bool_t zor_readObjectItem(IDeserializer* p_deserializer, uint32_t p_index, IObje
     tli->endReadSingleObjectItem();
     return TRUE;
   }
-  if (!object->readSerialized(p_deserializer)) {
+  if (!readObjectBody(p_deserializer, object, p_context)) {
     tli->endReadSingleObjectItem();
     object->release();
     return FALSE;

@@ -250,6 +250,27 @@ bool_t BytesStreamReader::readSingleInt64Base128(int64_t& p_value, bool_t p_back
 bool_t BytesStreamReader::readSingleUInt64Base128(uint64_t& p_value, bool_t p_backwards) {
   return readBase128(p_value, p_backwards, ZOR_FUNCTION);
 }
+bool_t BytesStreamReader::readSingleUInt64Base128LowBits(uint64_t& p_value, bool_t p_backwards) {
+  uint8_t bytes[MAXIMUM_BASE128_CODE_BYTES];
+  const size_t count = takeBase128Bytes(bytes, sizeof(bytes), p_backwards);
+  if (count == 0) {
+    return FALSE;
+  }
+  uint8_t used = 0;
+  Base128Decoder<int64_t>::decode(bytes, count, &used);
+  if (used != count) {
+    if ((bytes[count - 1] & 0x80) == 0 || count == MAXIMUM_BASE128_CODE_BYTES) {
+      ZOR_LOG_WARN("Unable to read base128 value, its %zu bytes are malformed", count);
+    }
+    return FALSE;
+  }
+  uint64_t value = 0;
+  for (size_t i = 0; i < count; ++i) {
+    value |= static_cast<uint64_t>(bytes[i] & 0x7F) << (7 * i);
+  }
+  p_value = value;
+  return TRUE;
+}
 bool_t BytesStreamReader::readSingleFloatBase128(float& p_value, bool_t p_backwards) {
   int32_t value = 0;
   if (!readBase128(value, p_backwards, ZOR_FUNCTION)) {
@@ -420,13 +441,17 @@ bool_t BytesStreamReader::pushBlock(RawTypeEnum p_type) {
       }
       break;
     case RawTypeEnum::ZOR_RAW_TYPE_REVERSED_BASE128: {
-      // Only the item's extent is needed here: any code of up to ten bytes, whose first byte
-      // (read last) ends it. The signed code of the most negative 64-bit value is wider than any
-      // unsigned 64-bit value, so an unsigned read could not locate it; the value's own reader
-      // checks the code when it is read.
+      // The item ends with its first byte (read last), and it is located only when it holds a
+      // value that a read takes: the widest read is the signed 64-bit one, since the signed code
+      // of the most negative 64-bit value is wider than any unsigned 64-bit value. A code beyond
+      // it would be located and then refused by every read.
       uint8_t code[MAXIMUM_BASE128_CODE_BYTES];
       const size_t count = takeBase128Bytes(code, sizeof(code), TRUE);
-      if (count == 0 || (code[count - 1] & 0x80) != 0) {
+      uint8_t used = 0;
+      if (count != 0) {
+        Base128Decoder<int64_t>::decode(code, count, &used);
+      }
+      if (count == 0 || used != count) {
         if (count != 0) {
           ZOR_LOG_WARN("Unable to read base128 value, its %zu bytes are malformed", count);
         }

@@ -75,6 +75,11 @@ class BytesStreamReader {
   bool_t readSingleUInt32Base128(uint32_t& p_value, bool_t p_backwards);
   bool_t readSingleInt64Base128(int64_t& p_value, bool_t p_backwards);
   bool_t readSingleUInt64Base128(uint64_t& p_value, bool_t p_backwards);
+  // The low 64 bits of any code that the signed 64-bit read takes: the unsigned value of every
+  // code of up to 64 bits, and of the one wider code, the signed code of the most negative 64-bit
+  // value, what remains of it in 64 bits. For readers that do not know whether a value was written
+  // signed.
+  bool_t readSingleUInt64Base128LowBits(uint64_t& p_value, bool_t p_backwards);
   bool_t readSingleFloatBase128(float& p_value, bool_t p_backwards);
   bool_t readSingleDoubleBase128(double& p_value, bool_t p_backwards);
 
@@ -120,6 +125,9 @@ class BytesStreamReader {
   // Moves to the p_index-th item of the group closed last, counted in file order from 0; reads
   // are then bounded by that item.
   bool_t readFromBlockIndex(size_t p_index);
+  // The size of the item chosen by the last readFromBlockIndex: a block's content without its
+  // length.
+  uint64_t getSelectedBlockSize() const { return m_selectedBlockSize; }
   // Drops the group closed last; the enclosing group becomes the current one again.
   bool_t popGroupOfBlocks();
 

@@ -33,10 +33,15 @@ class DeserializerReserved {
   // document opened directly.
   uint32_t getPlaceholderDepth() const { return m_placeholderDepth; }
   void setPlaceholderDepth(uint32_t p_depth) { m_placeholderDepth = p_depth; }
+  // The objects whose reading has begun and not ended, the one being read included; the object
+  // templates keep it.
+  uint32_t getObjectDepth() const { return m_objectDepth; }
+  void setObjectDepth(uint32_t p_depth) { m_objectDepth = p_depth; }
 
  private:
   bool_t m_trusted = FALSE;
   uint32_t m_placeholderDepth = 0;
+  uint32_t m_objectDepth = 0;
 };
 
 }  // namespace zor

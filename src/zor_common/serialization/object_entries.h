@@ -29,6 +29,12 @@ class IDeserializer;
 class IObject;
 class ISerializer;
 
+// How many objects may be nested one inside the other in a document, the outermost counted, as
+// XML elements and JSON values are bounded: reading an object recurses into the objects it holds,
+// so a deeper document is refused before it can exhaust the stack, and writing refuses to make
+// one.
+constexpr uint32_t ZOR_MAX_OBJECT_NESTING_DEPTH = 256;
+
 // The class GUID that stands for interface T when a reader checks what it created; the rows are
 // in runtime/interface_class_guid.h and in each module's own table.
 template <typename T>

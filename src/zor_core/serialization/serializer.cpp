@@ -21,15 +21,17 @@ const String& getNoTypeName() {
 
 }  // namespace
 
-SerializerReserved::SerializerReserved(Serializer* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
+SerializerLevelReserved::SerializerLevelReserved(Serializer* p_object) : m_object(p_object) {
+  ZOR_ASSERT(m_object != NULL);
+}
 
-SerializerReserved::~SerializerReserved() {}
+SerializerLevelReserved::~SerializerLevelReserved() {}
 
-void SerializerReserved::init_This() { m_object->getLevel().init_This(); }
+void SerializerLevelReserved::init_This() { m_object->getLevel().init_This(); }
 
-void SerializerReserved::release_This() { m_object->getLevel().release_This(); }
+void SerializerLevelReserved::release_This() { m_object->getLevel().release_This(); }
 
-void SerializerReserved::destroy() { delete this; }
+void SerializerLevelReserved::destroy() { delete this; }
 
 void SerializerLevel::init_This() {
   m_currentClassName = "";
@@ -52,7 +54,7 @@ void SerializerLevel::copy_This(const SerializerLevel& p_src) {
   m_saveDeferredFiles = p_src.m_saveDeferredFiles;
 }
 
-Serializer::Serializer() : m_reserved(new SerializerReserved(this)) {}
+Serializer::Serializer() : m_reserved(new SerializerLevelReserved(this)) {}
 
 Serializer::~Serializer() { m_reserved->destroy(); }
 

@@ -6,8 +6,9 @@
 // with the level helper and overrides only isBinary, isHeaderRequired and writeSingleString among
 // the operations given here.
 //
-// SerializerReserved is its companion: one field, the owner, through which a wrapper runs this
-// level's initialisation and release.
+// SerializerLevelReserved is its companion (handed out as SerializerReserved,
+// serializer_reserved.h): the owner, through which a wrapper runs this level's initialisation and
+// release.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/serializer_reserved.h"
 #include "zor_common/serialization/serialization_converter.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object.h"
@@ -25,18 +27,15 @@ namespace zor {
 
 class Serializer;
 
-class SerializerReserved {
+class SerializerLevelReserved final : public SerializerReserved {
  public:
   // The owner must exist: a companion without one fails the assertion "m_object != NULL".
-  explicit SerializerReserved(Serializer* p_object);
-  virtual ~SerializerReserved();
-  SerializerReserved(const SerializerReserved&) = delete;
-  SerializerReserved& operator=(const SerializerReserved&) = delete;
+  explicit SerializerLevelReserved(Serializer* p_object);
+  ~SerializerLevelReserved() override;
 
-  virtual void init_This();
-  virtual void release_This();
-  // Deletes the companion.
-  virtual void destroy();
+  void init_This() override;
+  void release_This() override;
+  void destroy() override;
 
  private:
   Serializer* m_object;
@@ -144,7 +143,7 @@ class Serializer : public ObjectLevelT<Serializer, ObjectT<ISerializer>, Seriali
   SerializerReserved* getSerializerReserved() const override { return m_reserved; }
 
  private:
-  SerializerReserved* m_reserved;
+  SerializerLevelReserved* m_reserved;
 };
 
 }  // namespace zor

@@ -9,8 +9,7 @@ namespace zor {
 
 namespace {
 
-// Class and type names inside values longer than this are refused, though writers store them.
-constexpr uint32_t MAX_VALUE_NAME_LENGTH = 1024;
+constexpr uint32_t MAX_VALUE_NAME_LENGTH = ZBF_MAXIMUM_VALUE_NAME_TEXT_LENGTH;
 // The table stores its name lengths as UInt16.
 constexpr uint32_t MAX_TABLE_NAME_LENGTH = 0xFFFF;
 
@@ -257,6 +256,21 @@ const ZbfStructureField* ZbfDeserializer::findField(const String& p_name) const 
 
 bool_t ZbfDeserializer::positionOn(size_t p_index) { return getLevel().m_binaryReader->readFromBlockIndex(p_index); }
 
+bool_t ZbfDeserializer::positionOnField(const ZbfStructureField* p_field, bool_t& p_present) {
+  p_present = TRUE;
+  if (!positionOn(p_field->m_fieldIndex)) {
+    return FALSE;
+  }
+  const bool_t block = p_field->m_type == 15 || p_field->m_type >= 253;
+  if (block && getLevel().m_binaryReader->getLevel().m_bytesStream.getSelectedBlockSize() == 0) {
+    // The value of a structure without fields is the empty block itself.
+    const ZbfStructureReadingKey* structure =
+        p_field->m_type == 254 ? findStructureById(p_field->m_structureId) : nullptr;
+    p_present = structure != nullptr && structure->m_fieldsByIndex.isEmpty();
+  }
+  return TRUE;
+}
+
 ZbfStructureReadingKey* ZbfDeserializer::findStructureById(uint32_t p_id) const {
   const Array<ZbfStructureReadingKey*>& structures = getLevel().m_structuresById;
   return p_id != 0 && p_id <= structures.getSize() ? structures[p_id - 1] : nullptr;
@@ -338,7 +352,15 @@ bool_t ZbfDeserializer::beginReadSingleVariable(const String& p_name, bool_t& p_
     return TRUE;
   }
   ZbfStructureReadingKey* structure = findStructureById(field->m_structureId);
-  if (structure == nullptr || !positionOn(field->m_fieldIndex) || !enterStructure(structure)) {
+  bool_t present = FALSE;
+  if (structure == nullptr || !positionOnField(field, present)) {
+    return FALSE;
+  }
+  if (!present) {
+    p_found = FALSE;
+    return TRUE;
+  }
+  if (!enterStructure(structure)) {
     return FALSE;
   }
   p_found = TRUE;
@@ -355,7 +377,14 @@ bool_t ZbfDeserializer::beginReadUnknownSingleVariable(const String& p_name, Str
   if (field == nullptr || field->m_type != 254) {
     return TRUE;
   }
-  if (!positionOn(field->m_fieldIndex) || !readTypeName(p_typeName, "className")) {
+  bool_t present = FALSE;
+  if (!positionOnField(field, present)) {
+    return FALSE;
+  }
+  if (!present) {
+    return TRUE;
+  }
+  if (!readTypeName(p_typeName, "className")) {
     return FALSE;
   }
   if (p_typeName.getLength() == 0) {
@@ -422,7 +451,15 @@ bool_t ZbfDeserializer::beginReadSingleObject(const String& p_name, bool_t& p_fo
     p_found = FALSE;
     return TRUE;
   }
-  return positionOn(field->m_fieldIndex) && readObjectHeader(p_found);
+  bool_t present = FALSE;
+  if (!positionOnField(field, present)) {
+    return FALSE;
+  }
+  if (!present) {
+    p_found = FALSE;
+    return TRUE;
+  }
+  return readObjectHeader(p_found);
 }
 
 void ZbfDeserializer::endReadSingleObject() { leaveStructure(); }
@@ -439,7 +476,15 @@ bool_t ZbfDeserializer::beginReadMultipleVariables(const String& p_name, bool_t&
     return TRUE;
   }
   uint32_t count = 0;
-  if (!positionOn(field->m_fieldIndex) || !level.m_binaryReader->readSingleUInt32Base128(count, FALSE)) {
+  bool_t present = FALSE;
+  if (!positionOnField(field, present)) {
+    return FALSE;
+  }
+  if (!present) {
+    p_found = FALSE;
+    return TRUE;
+  }
+  if (!level.m_binaryReader->readSingleUInt32Base128(count, FALSE)) {
     return FALSE;
   }
   // Every item takes a byte at least; callers size their storage by this count.

@@ -121,6 +121,10 @@ class ZbfDeserializer : public ObjectLevelT<ZbfDeserializer, Deserializer, ZbfDe
   const ZbfStructureField* findField(const String& p_name) const;
   // Moves the reader to the located value p_index of the group on top.
   bool_t positionOn(size_t p_index);
+  // Moves the reader to the value of p_field; p_present is false when that value is the empty
+  // block, which no value of a string, an array, an object or a structure with fields is: the
+  // writer's stand-in for a field that the value of the structure leaves out.
+  bool_t positionOnField(const ZbfStructureField* p_field, bool_t& p_present);
   // A text of p_length characters at the current position, decoded into p_value. A length beyond
   // the input, a short read or a text that is no base64 fails and leaves p_value alone.
   bool_t readText(uint32_t p_length, String& p_value);

@@ -154,16 +154,18 @@ bool_t readFixed(IBinaryReader* p_reader, uint8_t p_code, StoredScalar& p_stored
 
 // A variable-length integer, which does not record the writer's width or signedness: the signed
 // requests and the floating ones read it as signed, the others as unsigned, in 64 bits, so that a
-// value of any width reads whole before the requested width keeps its low bits.
+// value of any width reads whole before the requested width keeps its low bits. The unsigned
+// read takes the low bits of every code that locates, the signed code of the most negative Int64
+// (wider than 64 bits) included.
 template <typename R>
-bool_t readVariableLength(IBinaryReader* p_reader, bool_t p_backwards, StoredScalar& p_stored) {
+bool_t readVariableLength(BinaryReader* p_reader, bool_t p_backwards, StoredScalar& p_stored) {
   if constexpr (R::isSigned || R::isFloating) {
     int64_t value = 0;
     const bool_t read = p_reader->readSingleInt64Base128(value, p_backwards);
     return takeSigned(read, value, p_stored);
   } else {
     uint64_t value = 0;
-    const bool_t read = p_reader->readSingleUInt64Base128(value, p_backwards);
+    const bool_t read = p_reader->getLevel().m_bytesStream.readSingleUInt64Base128LowBits(value, p_backwards);
     return takeUnsigned(read, value, p_stored);
   }
 }
@@ -171,7 +173,7 @@ bool_t readVariableLength(IBinaryReader* p_reader, bool_t p_backwards, StoredSca
 // The value at the reader's position, stored with p_code, as R; the stored code equal to the
 // requested one is the plain fixed form.
 template <typename R>
-bool_t readScalar(IBinaryReader* p_reader, uint8_t p_code, bool_t p_backwards, typename R::Type& p_value) {
+bool_t readScalar(BinaryReader* p_reader, uint8_t p_code, bool_t p_backwards, typename R::Type& p_value) {
   StoredScalar stored;
   if (p_code == 16) {
     if (!readVariableLength<R>(p_reader, p_backwards, stored)) {
@@ -243,7 +245,7 @@ const char* getBase128Label() {
 
 // n items stored with p_itemType, read forwards into p_values.
 template <typename R>
-bool_t readItemsAs(IBinaryReader* p_reader, uint8_t p_itemType, uint32_t p_count, typename R::Type* p_values) {
+bool_t readItemsAs(BinaryReader* p_reader, uint8_t p_itemType, uint32_t p_count, typename R::Type* p_values) {
   if (p_itemType == R::code) {
     return readFixedItems<R>(p_reader, p_count, p_values);
   }
@@ -345,7 +347,15 @@ bool_t ZbfDeserializer::readSingleStringValue(const String& p_name, bool_t& p_fo
     p_found = FALSE;
     return TRUE;
   }
-  if (!positionOn(field->m_fieldIndex) || !readLengthAndText(p_value)) {
+  bool_t present = FALSE;
+  if (!positionOnField(field, present)) {
+    return FALSE;
+  }
+  if (!present) {
+    p_found = FALSE;
+    return TRUE;
+  }
+  if (!readLengthAndText(p_value)) {
     return FALSE;
   }
   p_found = TRUE;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/text/string.h"
@@ -19,6 +20,10 @@ namespace zor {
 // The name of the top-level structure: its fields are the document's top-level variables, and a
 // document without it cannot be read.
 #define ZOR_ZBF_MAIN_HEADER_NAME "main_header"
+
+// The longest class or type name text (base64) stored inside a value that a reader takes; the
+// writer refuses a longer one, which no reader would read back.
+constexpr uint32_t ZBF_MAXIMUM_VALUE_NAME_TEXT_LENGTH = 1024;
 
 // One field of a structure entry.
 struct ZbfStructureField {
@@ -45,13 +50,18 @@ struct ZbfStructureReadingKey {
   ZbfStructureReadingKey(const ZbfStructureReadingKey&) = delete;
   ZbfStructureReadingKey& operator=(const ZbfStructureReadingKey&) = delete;
 
-  // Element i is the field with field index i; null where no field has that index. The reader
-  // fills it; the writer leaves it empty.
+  // Element i is the field with field index i; null where no field has that index. Both sides
+  // fill it.
   Array<ZbfStructureField*> m_fieldsByIndex;
   HashMap<String, ZbfStructureField*> m_fieldsByName;
   String m_name;
   // 1 to the structure count; 0 until the writer assigns one.
   uint32_t m_id = 0;
+  // Writer only: the descriptions of the structure finished so far.
+  uint32_t m_descriptions = 0;
+  // Writer only: some value of the structure leaves out a field that another one writes, or
+  // declares its fields in another order than their indices, so its values are placed by index.
+  bool_t m_sparse = FALSE;
 };
 
 }  // namespace zor

@@ -50,6 +50,9 @@ void ZbfSerializerLevel::release_This() {
   }
   m_structureRegistry.clear();
   m_structureStack.clear();
+  m_placesValues = FALSE;
+  m_structuresByName.clear();
+  m_valueStack.clear();
 }
 
 IObject* ZbfSerializer::clone() const {
@@ -92,10 +95,43 @@ bool_t ZbfSerializer::beginWriteHeader() {
 }
 
 void ZbfSerializer::endWriteHeader() {
-  getLevel().m_structureStack.popBack();
+  endDescription();
   assignStructureIds();
   writeStructureTable();
-  getLevel().m_structureRegistry.clear();
+  ZbfSerializerLevel& level = getLevel();
+  level.m_structureRegistry.clear();
+  level.m_placesValues = FALSE;
+  for (size_t i = 0; i < level.m_structuresById.getSize(); ++i) {
+    if (level.m_structuresById[i]->m_sparse) {
+      level.m_placesValues = TRUE;
+    }
+  }
+  if (!level.m_placesValues) {
+    return;
+  }
+  ZbfStructureReadingKey* mainHeader = nullptr;
+  for (size_t i = 0; i < level.m_structuresById.getSize(); ++i) {
+    ZbfStructureReadingKey* structure = level.m_structuresById[i];
+    level.m_structuresByName.pushBack(structure->m_name, structure, nullptr);
+    if (structure->m_name == getMainHeaderName()) {
+      mainHeader = structure;
+    }
+  }
+  pushValueFrame(mainHeader, FALSE, nullptr);
+}
+
+void ZbfSerializer::endDescription() {
+  List<Pair<ZbfStructureReadingKey*, uint32_t>>& stack = getLevel().m_structureStack;
+  if (!stack.isEmpty()) {
+    const Pair<ZbfStructureReadingKey*, uint32_t>& top = stack.back();
+    ZbfStructureReadingKey* structure = top.m_first;
+    ++structure->m_descriptions;
+    if (top.m_second != structure->m_fieldsByIndex.getSize()) {
+      structure->m_sparse = TRUE;
+    }
+  }
+  // Logs the pop of an empty stack.
+  stack.popBack();
 }
 
 bool_t ZbfSerializer::beginWriteHeaderStructure(const String& p_typeName) {
@@ -116,7 +152,7 @@ bool_t ZbfSerializer::beginWriteHeaderStructure(const String& p_typeName) {
   return TRUE;
 }
 
-void ZbfSerializer::endWriteHeaderStructure() { getLevel().m_structureStack.popBack(); }
+void ZbfSerializer::endWriteHeaderStructure() { endDescription(); }
 
 bool_t ZbfSerializer::writeHeaderVariable(const String& p_name, uint8_t p_type, uint8_t p_itemType,
                                           const String& p_typeName) {
@@ -131,10 +167,15 @@ bool_t ZbfSerializer::writeHeaderVariable(const String& p_name, uint8_t p_type, 
   }
   Pair<ZbfStructureReadingKey*, uint32_t>& top = level.m_structureStack.back();
   ZbfStructureReadingKey* structure = top.m_first;
-  // The counter counts repeated declarations too, so every description of a structure gives its
-  // k-th field the index k; the first declaration of a name stands.
-  const uint32_t fieldIndex = top.m_second++;
-  if (structure->m_fieldsByName.find(p_name) != structure->m_fieldsByName.end()) {
+  // The k-th declaration of a description that writes the whole field list in index order
+  // names the field of index k; any other description makes the structure sparse.
+  const uint32_t declaration = top.m_second++;
+  HashMap<String, ZbfStructureField*>::iterator found = structure->m_fieldsByName.find(p_name);
+  if (found != structure->m_fieldsByName.end()) {
+    // The first declaration of a name stands.
+    if (found->m_second->m_fieldIndex != declaration) {
+      structure->m_sparse = TRUE;
+    }
     return TRUE;
   }
   ZbfStructureField* field = new ZbfStructureField();
@@ -142,8 +183,13 @@ bool_t ZbfSerializer::writeHeaderVariable(const String& p_name, uint8_t p_type, 
   field->m_type = getStoredTypeCode(p_type);
   field->m_itemType = getStoredTypeCode(p_itemType);
   field->m_typeName = p_typeName;
-  field->m_fieldIndex = fieldIndex;
+  field->m_fieldIndex = static_cast<uint32_t>(structure->m_fieldsByIndex.getSize());
+  structure->m_fieldsByIndex.pushBack(field);
   structure->m_fieldsByName.pushBack(field->m_name, field, nullptr);
+  // The values of the descriptions already finished go without this field.
+  if (structure->m_descriptions != 0 || field->m_fieldIndex != declaration) {
+    structure->m_sparse = TRUE;
+  }
   return TRUE;
 }
 
@@ -198,6 +244,125 @@ void ZbfSerializer::writeStructureTable() {
   }
 }
 
+ZbfStructureReadingKey* ZbfSerializer::findFieldStructure(const ZbfStructureField* p_field) const {
+  const Array<ZbfStructureReadingKey*>& structures = getLevel().m_structuresById;
+  if (p_field == nullptr || p_field->m_structureId == 0 || p_field->m_structureId > structures.getSize()) {
+    return nullptr;
+  }
+  return structures[p_field->m_structureId - 1];
+}
+
+ZbfStructureReadingKey* ZbfSerializer::findNamedStructure(const String& p_name) const {
+  const HashMap<String, ZbfStructureReadingKey*>& structures = getLevel().m_structuresByName;
+  HashMap<String, ZbfStructureReadingKey*>::const_iterator found = structures.findConst(p_name);
+  return found != structures.endConst() ? found->m_second : nullptr;
+}
+
+ZbfStructureReadingKey* ZbfSerializer::getItemStructure() const {
+  const Array<ZbfValueFrame>& stack = getLevel().m_valueStack;
+  if (stack.isEmpty()) {
+    return nullptr;
+  }
+  const ZbfValueFrame& top = stack[stack.getSize() - 1];
+  return top.m_array ? top.m_itemStructure : nullptr;
+}
+
+void ZbfSerializer::pushValueFrame(ZbfStructureReadingKey* p_structure, bool_t p_array,
+                                   ZbfStructureReadingKey* p_itemStructure) {
+  ZbfSerializerLevel& level = getLevel();
+  if (!level.m_placesValues) {
+    return;
+  }
+  ZbfValueFrame frame;
+  frame.m_structure = p_array ? nullptr : p_structure;
+  frame.m_itemStructure = p_itemStructure;
+  frame.m_array = p_array;
+  level.m_valueStack.pushBack(frame);
+}
+
+// The stand-ins of a value that ends early are written before its block closes; a writer that
+// fails here fails the writes that follow, which the caller sees.
+void ZbfSerializer::popValueFrame() {
+  ZbfSerializerLevel& level = getLevel();
+  if (!level.m_placesValues || level.m_valueStack.isEmpty()) {
+    return;
+  }
+  const ZbfValueFrame frame = level.m_valueStack.popBack();
+  if (frame.m_structure != nullptr) {
+    writeStandIns(frame.m_structure, frame.m_nextIndex,
+                  static_cast<uint32_t>(frame.m_structure->m_fieldsByIndex.getSize()));
+  }
+}
+
+bool_t ZbfSerializer::writeStandIns(const ZbfStructureReadingKey* p_structure, uint32_t p_from, uint32_t p_to) {
+  static const uint8_t s_zeros[8] = {};
+  BinaryWriter* writer = getLevel().m_binaryWriter;
+  for (uint32_t i = p_from; i < p_to; ++i) {
+    const ZbfStructureField* field = p_structure->m_fieldsByIndex[i];
+    size_t size = 1;
+    switch (field->m_type) {
+      case 4:
+      case 5:
+        size = 2;
+        break;
+      case 6:
+      case 7:
+      case 11:
+        size = 4;
+        break;
+      case 8:
+      case 9:
+      case 12:
+        size = 8;
+        break;
+      default:
+        // One byte 0: false, 0, the reversed Base128 of 0, or the empty block.
+        break;
+    }
+    if (writer == nullptr || !writer->writeBytes(s_zeros, size)) {
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+bool_t ZbfSerializer::placeValue(const String* p_name, const ZbfStructureField** p_field, const char* p_function) {
+  *p_field = nullptr;
+  ZbfSerializerLevel& level = getLevel();
+  if (!level.m_placesValues || level.m_valueStack.isEmpty()) {
+    return TRUE;
+  }
+  ZbfValueFrame& frame = level.m_valueStack[level.m_valueStack.getSize() - 1];
+  ZbfStructureReadingKey* structure = frame.m_structure;
+  if (structure == nullptr) {
+    return TRUE;
+  }
+  const ZbfStructureField* field = nullptr;
+  if (p_name == nullptr) {
+    field = frame.m_nextIndex < structure->m_fieldsByIndex.getSize() ? structure->m_fieldsByIndex[frame.m_nextIndex]
+                                                                      : nullptr;
+  } else {
+    HashMap<String, ZbfStructureField*>::const_iterator found = structure->m_fieldsByName.findConst(*p_name);
+    field = found != structure->m_fieldsByName.endConst() ? found->m_second : nullptr;
+  }
+  // A value of no declared field has no place: it goes where it comes, as it always has.
+  if (field == nullptr) {
+    return TRUE;
+  }
+  if (field->m_fieldIndex < frame.m_nextIndex) {
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
+                 "Unable to write field %s of structure %s: its place, index %u, comes before the field written last",
+                 field->m_name.getData(), structure->m_name.getData(), field->m_fieldIndex);
+    return FALSE;
+  }
+  if (!writeStandIns(structure, frame.m_nextIndex, field->m_fieldIndex)) {
+    return FALSE;
+  }
+  frame.m_nextIndex = field->m_fieldIndex + 1;
+  *p_field = field;
+  return TRUE;
+}
+
 bool_t ZbfSerializer::writeText(const String& p_value, bool_t p_name) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
   if (writer == nullptr) {
@@ -216,9 +381,20 @@ bool_t ZbfSerializer::writeText(const String& p_value, bool_t p_name) {
   return writer->writeBytes(text.getData(), length);
 }
 
-bool_t ZbfSerializer::beginObjectBlock(const String& p_className, const String& p_classGUID) {
+bool_t ZbfSerializer::fitsValueNameLength(const String& p_name, const char* p_kind, const char* p_function) {
+  const size_t length = (p_name.getLength() + 2) / 3 * 4;
+  if (length > ZBF_MAXIMUM_VALUE_NAME_TEXT_LENGTH) {
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
+                 "Variable %s is too large (length: %d bytes > %u bytes). Invalid format", p_kind,
+                 static_cast<int>(length > INT32_MAX ? INT32_MAX : length), ZBF_MAXIMUM_VALUE_NAME_TEXT_LENGTH);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool_t ZbfSerializer::beginObjectBlock(const String& p_className, const String& p_classGUID, const char* p_function) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  if (writer == nullptr || !writer->beginBlock()) {
+  if (writer == nullptr || !fitsValueNameLength(p_className, "className", p_function) || !writer->beginBlock()) {
     return FALSE;
   }
   // The bytes that the text does not give, all 16 for an empty text, stay 0.
@@ -229,9 +405,9 @@ bool_t ZbfSerializer::beginObjectBlock(const String& p_className, const String& 
          writer->writeSingleUInt8(flag);
 }
 
-bool_t ZbfSerializer::beginTypedBlock(const String& p_typeName) {
+bool_t ZbfSerializer::beginTypedBlock(const String& p_typeName, const char* p_kind, const char* p_function) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  if (writer == nullptr || !writer->beginBlock()) {
+  if (writer == nullptr || !fitsValueNameLength(p_typeName, p_kind, p_function) || !writer->beginBlock()) {
     return FALSE;
   }
   return writeText(p_typeName, TRUE);
@@ -244,46 +420,102 @@ void ZbfSerializer::closeBlock() {
   }
 }
 
-bool_t ZbfSerializer::beginWriteSingleVariable(const String&, bool_t) {
+bool_t ZbfSerializer::beginWriteSingleVariable(const String& p_name, bool_t) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  return writer != nullptr && writer->beginBlock();
+  const ZbfStructureField* field = nullptr;
+  if (writer == nullptr || !placeValue(&p_name, &field, ZOR_FUNCTION) || !writer->beginBlock()) {
+    return FALSE;
+  }
+  pushValueFrame(findFieldStructure(field), FALSE, nullptr);
+  return TRUE;
 }
 
-bool_t ZbfSerializer::beginWriteUnknownSingleVariable(const String&, const String& p_typeName, bool_t) {
-  return beginTypedBlock(p_typeName);
+bool_t ZbfSerializer::beginWriteUnknownSingleVariable(const String& p_name, const String& p_typeName, bool_t) {
+  const ZbfStructureField* field = nullptr;
+  // The readers name a single variable's type name "className" when they refuse it.
+  if (!placeValue(&p_name, &field, ZOR_FUNCTION) || !beginTypedBlock(p_typeName, "className", ZOR_FUNCTION)) {
+    return FALSE;
+  }
+  // Readers take the fields of the structure the table gives the field, whatever the type name.
+  pushValueFrame(findFieldStructure(field), FALSE, nullptr);
+  return TRUE;
 }
 
-void ZbfSerializer::endWriteSingleVariable() { closeBlock(); }
-
-bool_t ZbfSerializer::beginWriteSingleObject(const String&, const String& p_className, const String& p_classGUID) {
-  return beginObjectBlock(p_className, p_classGUID);
+void ZbfSerializer::endWriteSingleVariable() {
+  popValueFrame();
+  closeBlock();
 }
 
-void ZbfSerializer::endWriteSingleObject() { closeBlock(); }
+bool_t ZbfSerializer::beginWriteSingleObject(const String& p_name, const String& p_className,
+                                             const String& p_classGUID) {
+  const ZbfStructureField* field = nullptr;
+  if (!placeValue(&p_name, &field, ZOR_FUNCTION) || !beginObjectBlock(p_className, p_classGUID, ZOR_FUNCTION)) {
+    return FALSE;
+  }
+  pushValueFrame(findNamedStructure(p_className), FALSE, nullptr);
+  return TRUE;
+}
 
-bool_t ZbfSerializer::beginWriteMultipleVariables(const String&, uint32_t p_count, uint8_t) {
+void ZbfSerializer::endWriteSingleObject() {
+  popValueFrame();
+  closeBlock();
+}
+
+bool_t ZbfSerializer::openArray(const String& p_name, uint32_t p_count, const ZbfStructureField** p_field,
+                                const char* p_function) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  return writer != nullptr && writer->beginBlock() && writer->writeSingleUInt32Base128(p_count, FALSE);
+  return writer != nullptr && placeValue(&p_name, p_field, p_function) && writer->beginBlock() &&
+         writer->writeSingleUInt32Base128(p_count, FALSE);
 }
 
-void ZbfSerializer::endWriteMultipleVariables() { closeBlock(); }
+bool_t ZbfSerializer::beginWriteMultipleVariables(const String& p_name, uint32_t p_count, uint8_t) {
+  const ZbfStructureField* field = nullptr;
+  if (!openArray(p_name, p_count, &field, ZOR_FUNCTION)) {
+    return FALSE;
+  }
+  pushValueFrame(nullptr, TRUE, findFieldStructure(field));
+  return TRUE;
+}
+
+void ZbfSerializer::endWriteMultipleVariables() {
+  popValueFrame();
+  closeBlock();
+}
 
 bool_t ZbfSerializer::beginWriteSingleVariableItem(uint32_t) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  return writer != nullptr && writer->beginBlock();
+  if (writer == nullptr || !writer->beginBlock()) {
+    return FALSE;
+  }
+  pushValueFrame(getItemStructure(), FALSE, nullptr);
+  return TRUE;
 }
 
 bool_t ZbfSerializer::beginWriteUnknownSingleVariableItem(uint32_t, const String& p_typeName) {
-  return beginTypedBlock(p_typeName);
+  if (!beginTypedBlock(p_typeName, "typeName", ZOR_FUNCTION)) {
+    return FALSE;
+  }
+  pushValueFrame(getItemStructure(), FALSE, nullptr);
+  return TRUE;
 }
 
-void ZbfSerializer::endWriteSingleVariableItem() { closeBlock(); }
+void ZbfSerializer::endWriteSingleVariableItem() {
+  popValueFrame();
+  closeBlock();
+}
 
 bool_t ZbfSerializer::beginWriteSingleObjectItem(uint32_t, const String& p_className, const String& p_classGUID) {
-  return beginObjectBlock(p_className, p_classGUID);
+  if (!beginObjectBlock(p_className, p_classGUID, ZOR_FUNCTION)) {
+    return FALSE;
+  }
+  pushValueFrame(findNamedStructure(p_className), FALSE, nullptr);
+  return TRUE;
 }
 
-void ZbfSerializer::endWriteSingleObjectItem() { closeBlock(); }
+void ZbfSerializer::endWriteSingleObjectItem() {
+  popValueFrame();
+  closeBlock();
+}
 
 bool_t ZbfSerializer::writeNumberOfItems(const uint32_t& p_count) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
@@ -304,31 +536,36 @@ size_t ZbfSerializer::getOutputDataSize() const {
 
 bool_t ZbfSerializer::writeSingleString(const String& p_value) { return writeText(p_value, FALSE); }
 
-bool_t ZbfSerializer::writeSingleBooleanVariable(const String&, const bool_t& p_value, bool_t,
+bool_t ZbfSerializer::writeSingleBooleanVariable(const String& p_name, const bool_t& p_value, bool_t,
                                                  SerializationConverter_FUNC<bool_t>) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  return writer != nullptr && writer->writeSingleBoolean(p_value);
+  const ZbfStructureField* field = nullptr;
+  return writer != nullptr && placeValue(&p_name, &field, ZOR_FUNCTION) && writer->writeSingleBoolean(p_value);
 }
 
-bool_t ZbfSerializer::writeSingleInt8Variable(const String&, const int8_t& p_value, bool_t, bool_t,
+bool_t ZbfSerializer::writeSingleInt8Variable(const String& p_name, const int8_t& p_value, bool_t, bool_t,
                                               SerializationConverter_FUNC<int8_t>) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  return writer != nullptr && writer->writeSingleInt8(p_value);
+  const ZbfStructureField* field = nullptr;
+  return writer != nullptr && placeValue(&p_name, &field, ZOR_FUNCTION) && writer->writeSingleInt8(p_value);
 }
 
-bool_t ZbfSerializer::writeSingleUInt8Variable(const String&, const uint8_t& p_value, bool_t, bool_t,
+bool_t ZbfSerializer::writeSingleUInt8Variable(const String& p_name, const uint8_t& p_value, bool_t, bool_t,
                                                SerializationConverter_FUNC<uint8_t>) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  return writer != nullptr && writer->writeSingleUInt8(p_value);
+  const ZbfStructureField* field = nullptr;
+  return writer != nullptr && placeValue(&p_name, &field, ZOR_FUNCTION) && writer->writeSingleUInt8(p_value);
 }
 
 // The wider integers go backwards, so that a reader stepping back from the end of the enclosing
 // value meets the last byte of the value first.
-#define ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(p_kind, p_type)                                              \
-  bool_t ZbfSerializer::writeSingle##p_kind##Variable(const String&, const p_type& p_value, bool_t, bool_t,    \
-                                                      SerializationConverter_FUNC<p_type>) {                   \
-    BinaryWriter* writer = getLevel().m_binaryWriter;                                                          \
-    return writer != nullptr && writer->writeSingle##p_kind##Base128(p_value, TRUE);                           \
+#define ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(p_kind, p_type)                                               \
+  bool_t ZbfSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t, bool_t, \
+                                                      SerializationConverter_FUNC<p_type>) {                    \
+    BinaryWriter* writer = getLevel().m_binaryWriter;                                                           \
+    const ZbfStructureField* field = nullptr;                                                                   \
+    return writer != nullptr && placeValue(&p_name, &field, ZOR_FUNCTION) &&                                    \
+           writer->writeSingle##p_kind##Base128(p_value, TRUE);                                                 \
   }
 ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(Int16, int16_t)
 ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(UInt16, uint16_t)
@@ -338,22 +575,25 @@ ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(Int64, int64_t)
 ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH(UInt64, uint64_t)
 #undef ZOR_ZBF_SERIALIZER_DEFINE_VARIABLE_LENGTH
 
-bool_t ZbfSerializer::writeSingleFloatVariable(const String&, const float& p_value, bool_t,
+bool_t ZbfSerializer::writeSingleFloatVariable(const String& p_name, const float& p_value, bool_t,
                                                SerializationConverter_FUNC<float>) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  return writer != nullptr && writer->writeSingleFloat(p_value);
+  const ZbfStructureField* field = nullptr;
+  return writer != nullptr && placeValue(&p_name, &field, ZOR_FUNCTION) && writer->writeSingleFloat(p_value);
 }
 
-bool_t ZbfSerializer::writeSingleDoubleVariable(const String&, const double& p_value, bool_t,
+bool_t ZbfSerializer::writeSingleDoubleVariable(const String& p_name, const double& p_value, bool_t,
                                                 SerializationConverter_FUNC<double>) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  return writer != nullptr && writer->writeSingleDouble(p_value);
+  const ZbfStructureField* field = nullptr;
+  return writer != nullptr && placeValue(&p_name, &field, ZOR_FUNCTION) && writer->writeSingleDouble(p_value);
 }
 
-bool_t ZbfSerializer::writeSingleStringVariable(const String&, const String& p_value, bool_t,
+bool_t ZbfSerializer::writeSingleStringVariable(const String& p_name, const String& p_value, bool_t,
                                                 SerializationConverter_FUNC<String>) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  if (writer == nullptr || !writer->beginBlock()) {
+  const ZbfStructureField* field = nullptr;
+  if (writer == nullptr || !placeValue(&p_name, &field, ZOR_FUNCTION) || !writer->beginBlock()) {
     return FALSE;
   }
   const bool_t written = writeText(p_value, FALSE);
@@ -362,11 +602,12 @@ bool_t ZbfSerializer::writeSingleStringVariable(const String&, const String& p_v
 
 template <typename T, typename W>
 bool_t ZbfSerializer::writeMultipleValues(const String& p_name, uint32_t p_count, const T* p_values,
-                                          uint8_t p_itemType, W p_write) {
+                                          uint8_t, W p_write) {
   // Without values there is nothing to write after a count, and a count without its values
   // would make the reader take what follows for them.
   const uint32_t count = p_values != nullptr ? p_count : 0;
-  if (!beginWriteMultipleVariables(p_name, count, p_itemType)) {
+  const ZbfStructureField* field = nullptr;
+  if (!openArray(p_name, count, &field, ZOR_FUNCTION)) {
     return FALSE;
   }
   const bool_t written = count == 0 || p_write(getLevel().m_binaryWriter, count, p_values);
@@ -439,7 +680,9 @@ bool_t ZbfSerializer::writeMultipleStringVariables(const String& p_name, uint32_
 
 bool_t ZbfSerializer::writeNullObject() {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  if (writer == nullptr || !writer->beginBlock()) {
+  // A null field carries no name: it takes the next place.
+  const ZbfStructureField* field = nullptr;
+  if (writer == nullptr || !placeValue(nullptr, &field, ZOR_FUNCTION) || !writer->beginBlock()) {
     return FALSE;
   }
   const uint16_t emptyClassName = 0;
@@ -449,7 +692,8 @@ bool_t ZbfSerializer::writeNullObject() {
 
 bool_t ZbfSerializer::writeEmptyVariable() {
   BinaryWriter* writer = getLevel().m_binaryWriter;
-  if (writer == nullptr || !writer->beginBlock()) {
+  const ZbfStructureField* field = nullptr;
+  if (writer == nullptr || !placeValue(nullptr, &field, ZOR_FUNCTION) || !writer->beginBlock()) {
     return FALSE;
   }
   return writer->endBlock();

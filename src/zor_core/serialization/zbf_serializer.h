@@ -7,6 +7,14 @@
 // strings, arrays, structure values and objects. Nothing is measured in advance or patched
 // afterwards: the output is only ever appended to.
 //
+// One name has one field list in a document: the union of the fields that the descriptions of a
+// structure declare, in the order they are first met, each name at one index. Where a value
+// leaves out some of them (variable values of different kinds in one document, each with its
+// own value field), the value pass places every value at its field's index and writes a stand-in
+// for each field the value leaves out: the empty block for the block forms, which readers take
+// for an absent field, and zero bytes for the fixed forms. A document whose every value writes
+// the whole list is written as it comes, with no placing.
+//
 // One instance writes one document: begin, the header pass, the value pass, the output taken,
 // then end.
 #pragma once
@@ -32,6 +40,18 @@
 
 namespace zor {
 
+// A structure value, or an array, that the value pass is writing, while values are placed.
+struct ZbfValueFrame {
+  // The structure whose fields are being written; null for an array, or for a value of no
+  // described structure, whose values go as they come.
+  ZbfStructureReadingKey* m_structure = nullptr;
+  // The index of the field whose value comes next.
+  uint32_t m_nextIndex = 0;
+  // For an array: the structure of its structure-type items, null for other items.
+  ZbfStructureReadingKey* m_itemStructure = nullptr;
+  bool_t m_array = FALSE;
+};
+
 // The zbf serializer level: the writer of the document and the structures being described.
 struct ZbfSerializerLevel {
   ZOR_CLASS_IDENTITY("ZbfSerializer", ZOR_ZBF_SERIALIZER_CLASS_GUID)
@@ -46,6 +66,12 @@ struct ZbfSerializerLevel {
   HashMap<String, ZbfStructureReadingKey*> m_structureRegistry;
   // Element k-1 is the structure with id k.
   Array<ZbfStructureReadingKey*> m_structuresById;
+  // Set by endWriteHeader when some structure is sparse: the value pass then places values.
+  bool_t m_placesValues = FALSE;
+  // While values are placed: the structures by name (owned by m_structuresById) and the values
+  // being written, innermost last.
+  HashMap<String, ZbfStructureReadingKey*> m_structuresByName;
+  Array<ZbfValueFrame> m_valueStack;
 
   void init_This() {}
   // Drops the writer with its output and deletes every structure, whether it reached the table
@@ -74,7 +100,7 @@ class ZbfSerializer : public ObjectLevelT<ZbfSerializer, Serializer, ZbfSerializ
   // writes the structure table.
   void endWriteHeader() override;
   // Always true for a name that fits the table: a structure described again declares its fields
-  // again, and they are merged by name.
+  // again, and they are merged by name, a new name taking the next index.
   bool_t beginWriteHeaderStructure(const String& p_typeName) override;
   void endWriteHeaderStructure() override;
   bool_t writeHeaderVariable(const String& p_name, uint8_t p_type, uint8_t p_itemType,
@@ -143,10 +169,14 @@ class ZbfSerializer : public ObjectLevelT<ZbfSerializer, Serializer, ZbfSerializ
   // UInt32 Base128 for string values. A name whose text does not fit a UInt16 is refused with a
   // log line rather than written with a truncated length.
   bool_t writeText(const String& p_value, bool_t p_name);
+  // Whether p_name's text fits the length a reader takes for a class or type name inside a value;
+  // the refusal is logged in the name of p_function with p_kind ("className", "typeName"), as the
+  // readers name it.
+  static bool_t fitsValueNameLength(const String& p_name, const char* p_kind, const char* p_function);
   // Opens a block and writes the object header: class name, 16 GUID bytes, the byte 0.
-  bool_t beginObjectBlock(const String& p_className, const String& p_classGUID);
+  bool_t beginObjectBlock(const String& p_className, const String& p_classGUID, const char* p_function);
   // Opens a block and writes the type name before the structure value.
-  bool_t beginTypedBlock(const String& p_typeName);
+  bool_t beginTypedBlock(const String& p_typeName, const char* p_kind, const char* p_function);
   // Closes the innermost block; without a writer nothing happens.
   void closeBlock();
   // Count, values, closing; a null p_values writes no values and a count of 0.
@@ -156,6 +186,26 @@ class ZbfSerializer : public ObjectLevelT<ZbfSerializer, Serializer, ZbfSerializ
   // Assigns the ids and moves the registered structures into m_structuresById.
   void assignStructureIds();
   void writeStructureTable();
+  // Ends the description on top of the structure stack; notes a structure whose descriptions
+  // leave out fields.
+  void endDescription();
+  // While values are placed: moves to the field p_name of the structure being written (with a
+  // null p_name, a value that carries no name, to the next field), writing the stand-ins of the
+  // fields before it that were left out; p_field receives the field, null when it is not placed.
+  // False, logged, for a field whose place was already passed.
+  bool_t placeValue(const String* p_name, const ZbfStructureField** p_field, const char* p_function);
+  // Zero bytes, or the empty block, for the fields [p_from, p_to) of p_structure.
+  bool_t writeStandIns(const ZbfStructureReadingKey* p_structure, uint32_t p_from, uint32_t p_to);
+  // While values are placed: the structure of a structure-type field, and of a class name.
+  ZbfStructureReadingKey* findFieldStructure(const ZbfStructureField* p_field) const;
+  ZbfStructureReadingKey* findNamedStructure(const String& p_name) const;
+  // The item structure of the array being written, null when none.
+  ZbfStructureReadingKey* getItemStructure() const;
+  void pushValueFrame(ZbfStructureReadingKey* p_structure, bool_t p_array, ZbfStructureReadingKey* p_itemStructure);
+  // Writes the stand-ins of the fields the value left out at its end, then drops its frame.
+  void popValueFrame();
+  // Places the array, opens its block and writes the count.
+  bool_t openArray(const String& p_name, uint32_t p_count, const ZbfStructureField** p_field, const char* p_function);
 };
 
 }  // namespace zor

@@ -293,7 +293,7 @@ TEST(SerializerDeathTest, ACompanionWithoutOwnerEndsTheProcess) {
   EXPECT_EXIT(
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);
-        zor::SerializerReserved companion(nullptr);
+        zor::SerializerLevelReserved companion(nullptr);
       },
       testing::KilledBySignal(SIGABRT), "ERROR: assert\\(m_object != NULL\\)");
 }

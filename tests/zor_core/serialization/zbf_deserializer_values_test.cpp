@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/base/log.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/serialization/support/zbf_reader_document.h"
 #include "zor_core/serialization/zbf_deserializer.h"
@@ -88,6 +89,9 @@ class ZbfDeserializerValuesTest : public zor_core_test::InstalledApplicationData
   ZbfDeserializer m_reader;
 };
 
+// 2^64 + 1 in reversed Base128: its tenth group, 2, comes first.
+const Bytes INT64_MIN_CODE{0x02, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x81};
+
 TEST_F(ZbfDeserializerValuesTest, ConvertsEveryStoredScalarToTheRequestedType) {
   struct Case {
     const char* stored;
@@ -120,6 +124,13 @@ TEST_F(ZbfDeserializerValuesTest, ConvertsEveryStoredScalarToTheRequestedType) {
       {"Int64 2^40", 16, reversedSigned(int64_t{1} << 40), AsEnum::DOUBLE, "1099511627776"},
       {"UInt64 max", 16, reversedBase128(UINT64_MAX), AsEnum::UINT64, "18446744073709551615"},
       {"UInt64 max", 16, reversedBase128(UINT64_MAX), AsEnum::UINT16, "65535"},
+      // The signed code of the most negative Int64 is 2^64 + 1, wider than 64 bits: the unsigned
+      // requests keep its low bits, so a Boolean request of it reads as well.
+      {"Int64 min", 16, INT64_MIN_CODE, AsEnum::INT64, "-9223372036854775808"},
+      {"Int64 min", 16, INT64_MIN_CODE, AsEnum::DOUBLE, "-9.2233720368547758e+18"},
+      {"Int64 min", 16, INT64_MIN_CODE, AsEnum::UINT64, "1"},
+      {"Int64 min", 16, INT64_MIN_CODE, AsEnum::BOOLEAN, "1"},
+      {"Int64 -1", 16, {0x03}, AsEnum::UINT64, "3"},
       // Booleans: 0 or 1 to every number.
       {"Boolean true", 1, {0x01}, AsEnum::UINT8, "1"},
       {"Boolean 7", 1, {0x07}, AsEnum::UINT8, "1"},
@@ -182,6 +193,32 @@ TEST_F(ZbfDeserializerValuesTest, ConvertsEveryStoredScalarToTheRequestedType) {
     begin(singleFieldDocument(c.code, c.value, c.code == 253 ? 16 : 0));
     EXPECT_EQ(readAs(m_reader, c.as), c.expected);
   }
+}
+
+// A code-16 value is located only when some read takes it: a code wider than the signed code of
+// the most negative Int64 (the widest), or an even one of 65 bits, is refused where it is located,
+// so the document does not begin, rather than located and then refused by every read.
+TEST_F(ZbfDeserializerValuesTest, ACodeNoReadTakesIsNotLocated) {
+  const Bytes codes[] = {
+      {0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+      {0x04, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x81},
+      {0x02, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},
+  };
+  for (const Bytes& code : codes) {
+    m_reader.end();
+    m_document = singleFieldDocument(16, code);
+    bool_t begun = TRUE;
+    const std::string log = zor_core_test::captureStdout([&] {
+      // A line of its own first, as the log folds a line that repeats the one before it.
+      zor_printLog("test", FALSE, zor::LogLevelEnum::WARN, "begin", "Code %02X", code[0]);
+      begun = m_reader.begin(m_document.data(), m_document.size());
+    });
+    EXPECT_FALSE(begun);
+    EXPECT_TRUE(zor_core_test::contains(log, "Unable to read base128 value, its 10 bytes are malformed")) << log;
+  }
+  // The widest code that reads locates.
+  begin(singleFieldDocument(16, INT64_MIN_CODE));
+  EXPECT_EQ(readAs(m_reader, AsEnum::INT64), "-9223372036854775808");
 }
 
 TEST_F(ZbfDeserializerValuesTest, AnAbsentValueIsLeftAlone) {

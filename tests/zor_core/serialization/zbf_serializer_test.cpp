@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zor_common/runtime/class_guids.h"
@@ -14,6 +15,7 @@
 #include "zor_common/text/string.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/serialization/support/zbf_writer_bytes.h"
+#include "zor_core/serialization/zbf_deserializer.h"
 #include "zor_core/serialization/zbf_serializer.h"
 
 namespace zor_zbf_serializer_test {
@@ -360,6 +362,124 @@ TEST_F(ZbfSerializerTest, RefusesNamesWhoseTextDoesNotFitTheirLength) {
   ASSERT_GT(output.size(), head.size());
   EXPECT_EQ(Bytes(output.begin(), output.begin() + head.size()), head);
   EXPECT_EQ(output.size(), head.size() + 65532 + 4);
+}
+
+// Class and type names inside values are read only up to 1024 characters of text, so the writer
+// refuses a longer one instead of writing a document that no reader takes.
+TEST_F(ZbfSerializerTest, RefusesClassAndTypeNamesThatNoReaderTakes) {
+  const String longest(std::string(768, 'n'));  // 1024 base64 characters
+  const String tooLong(std::string(769, 'n'));  // 1028
+  typedef std::function<bool_t(ZbfSerializer&, const String&)> Write;
+  const std::pair<Write, const char*> cases[] = {
+      {[](ZbfSerializer& p_serializer, const String& p_name) {
+         return p_serializer.beginWriteSingleObject(String("o"), p_name, NO_NAME);
+       },
+       "className"},
+      {[](ZbfSerializer& p_serializer, const String& p_name) {
+         return p_serializer.beginWriteSingleObjectItem(0, p_name, NO_NAME);
+       },
+       "className"},
+      {[](ZbfSerializer& p_serializer, const String& p_name) {
+         return p_serializer.beginWriteUnknownSingleVariable(String("v"), p_name, FALSE);
+       },
+       "className"},
+      {[](ZbfSerializer& p_serializer, const String& p_name) {
+         return p_serializer.beginWriteUnknownSingleVariableItem(0, p_name);
+       },
+       "typeName"},
+  };
+  for (const auto& entry : cases) {
+    ZbfSerializer serializer;
+    ASSERT_TRUE(serializer.begin());
+    EXPECT_TRUE(entry.first(serializer, longest));
+    const size_t written = serializer.getOutputDataSize();
+    bool_t refused = FALSE;
+    const std::string log = zor_core_test::captureStdout([&] { refused = !entry.first(serializer, tooLong); });
+    EXPECT_TRUE(refused) << entry.second;
+    EXPECT_EQ(serializer.getOutputDataSize(), written) << entry.second;
+    EXPECT_TRUE(zor_core_test::contains(log, std::string("Variable ") + entry.second +
+                                                 " is too large (length: 1028 bytes > 1024 bytes). Invalid format"))
+        << log;
+    EXPECT_TRUE(serializer.end());
+  }
+}
+
+// Two values of one structure that write different fields: the table lists both fields, each at
+// an index of its own, and each value puts a stand-in in the place of the field it leaves out
+// (0 for the Boolean, the empty block for the string), so both locate. The reader takes the
+// empty block for an absent field.
+TEST_F(ZbfSerializerTest, ValuesThatWriteDifferentFieldsShareOneFieldList) {
+  ZbfSerializer serializer;
+  ASSERT_TRUE(serializer.begin());
+  ASSERT_TRUE(serializer.beginWriteHeader());
+  ASSERT_TRUE(serializer.beginWriteHeaderStructure(String("T")));
+  ASSERT_TRUE(serializer.writeHeaderVariable(String("a"), 1, 0, NO_NAME));
+  serializer.endWriteHeaderStructure();
+  ASSERT_TRUE(serializer.writeHeaderVariable(String("x"), 254, 0, String("T")));
+  ASSERT_TRUE(serializer.beginWriteHeaderStructure(String("T")));
+  ASSERT_TRUE(serializer.writeHeaderVariable(String("b"), 15, 0, NO_NAME));
+  serializer.endWriteHeaderStructure();
+  ASSERT_TRUE(serializer.writeHeaderVariable(String("y"), 254, 0, String("T")));
+  serializer.endWriteHeader();
+  ASSERT_TRUE(serializer.beginWriteSingleVariable(String("x"), FALSE));
+  ASSERT_TRUE(serializer.writeSingleBooleanVariable(String("a"), TRUE, FALSE, nullptr));
+  serializer.endWriteSingleVariable();
+  ASSERT_TRUE(serializer.beginWriteSingleVariable(String("y"), FALSE));
+  ASSERT_TRUE(serializer.writeSingleStringVariable(String("b"), String(), FALSE, nullptr));
+  serializer.endWriteSingleVariable();
+  const Bytes table = Bytes{0x02, 0x01} + text(0x10, "bWFpbl9oZWFkZXI=") + Bytes{0x02} + text(4, "eA==") +
+                      Bytes{0xFE, 0x01, 0x00, 0x00, 0x02} + text(4, "eQ==") + Bytes{0xFE, 0x01, 0x00, 0x01, 0x02} +
+                      Bytes{0x02} + text(4, "VA==") + Bytes{0x02} + text(4, "YQ==") + Bytes{0x01, 0x00, 0x00, 0x00} +
+                      text(4, "Yg==") + Bytes{0x0F, 0x00, 0x01, 0x00};
+  // x: a = 01, the stand-in 00 for b, block length 02; y: the stand-in 00 for a, b = 00 01, 03.
+  const Bytes data{0x01, 0x00, 0x02, 0x00, 0x00, 0x01, 0x03};
+  const Bytes output = outputOf(serializer);
+  EXPECT_EQ(hexOf(output), hexOf(table + data));
+
+  zor::ZbfDeserializer reader;
+  ASSERT_TRUE(reader.begin(output.data(), output.size()));
+  bool_t found = FALSE;
+  bool_t flag = FALSE;
+  String value("kept");
+  ASSERT_TRUE(reader.beginReadSingleVariable(String("x"), found));
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(reader.readSingleBooleanVariable(String("a"), found, flag, nullptr));
+  EXPECT_TRUE(found && flag);
+  EXPECT_TRUE(reader.readSingleStringVariable(String("b"), found, value, nullptr));
+  EXPECT_FALSE(found);
+  EXPECT_STREQ(value.getData(), "kept");
+  reader.endReadSingleVariable();
+  ASSERT_TRUE(reader.beginReadSingleVariable(String("y"), found));
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(reader.readSingleStringVariable(String("b"), found, value, nullptr));
+  EXPECT_TRUE(found);
+  EXPECT_STREQ(value.getData(), "");
+  reader.endReadSingleVariable();
+  EXPECT_TRUE(reader.end());
+}
+
+// Values are appended, so a value that writes its fields in another order than the one first
+// met cannot be placed: the write is refused rather than stored where another field is read.
+TEST_F(ZbfSerializerTest, RefusesAFieldWhosePlaceWasPassed) {
+  ZbfSerializer serializer;
+  ASSERT_TRUE(serializer.begin());
+  ASSERT_TRUE(serializer.beginWriteHeader());
+  for (const char* order : {"ab", "ba"}) {
+    ASSERT_TRUE(serializer.beginWriteHeaderStructure(String("T")));
+    for (const char* name = order; *name != 0; ++name) {
+      ASSERT_TRUE(serializer.writeHeaderVariable(String(std::string(1, *name).c_str()), 1, 0, NO_NAME));
+    }
+    serializer.endWriteHeaderStructure();
+  }
+  ASSERT_TRUE(serializer.writeHeaderVariable(String("x"), 254, 0, String("T")));
+  serializer.endWriteHeader();
+  ASSERT_TRUE(serializer.beginWriteSingleVariable(String("x"), FALSE));
+  ASSERT_TRUE(serializer.writeSingleBooleanVariable(String("b"), TRUE, FALSE, nullptr));
+  const std::string log = zor_core_test::captureStdout(
+      [&] { EXPECT_FALSE(serializer.writeSingleBooleanVariable(String("a"), TRUE, FALSE, nullptr)); });
+  EXPECT_TRUE(zor_core_test::contains(log, "Unable to write field a of structure T: its place, index 0")) << log;
+  serializer.endWriteSingleVariable();
+  EXPECT_TRUE(serializer.end());
 }
 
 }  // namespace zor_zbf_serializer_test
