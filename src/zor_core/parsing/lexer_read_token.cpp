@@ -92,6 +92,11 @@ class TokenScan {
   ScanPlace m_rememberedEnd;
   const LiteralTypeDescriptor* m_literalType = nullptr;
   const char* m_blockSearchStart = nullptr;
+  // The number read so far is decimal digits with at most one full stop among them: a digit
+  // after it keeps a form the built-in syntax always takes, so it needs no look at the whole text
+  // again (which would make a long number cost the square of its length).
+  bool_t m_plainMantissa = FALSE;
+  bool_t m_mantissaFullStop = FALSE;
 };
 
 void TokenScan::consume(size_t p_length) {
@@ -275,10 +280,21 @@ TokenScan::StepEnum TokenScan::examineNumber(Token& p_token, size_t p_length) {
     return StepEnum::FINISHED;
   }
   const size_t candidateLength = static_cast<size_t>(m_place.m_at - m_textStart.m_at) + p_length;
+  const char character = *m_place.m_at;
+  const bool_t digit = p_length == 1 && character >= '0' && character <= '9';
+  const bool_t fullStop = p_length == 1 && character == '.';
+  const bool_t first = m_place.m_at == m_textStart.m_at;
+  if (first) {
+    m_plainMantissa = FALSE;
+    m_mantissaFullStop = FALSE;
+  }
+  const bool_t stillPlain = (first || m_plainMantissa) && (digit || (fullStop && !m_mantissaFullStop));
   // The first character is always taken, so that a full stop that no number rule accepts on its
   // own (where it is no punctuator) still moves the reading on; ".5" then reads as a number.
-  if (m_place.m_at == m_textStart.m_at ||
+  if (first || (stillPlain && digit) ||
       zor_isNumberInProgress(m_lexer.m_literalTypes, m_textStart.m_at, candidateLength)) {
+    m_plainMantissa = stillPlain;
+    m_mantissaFullStop = m_mantissaFullStop || fullStop;
     consumeExamined(p_length);
     return StepEnum::CONTINUE;
   }

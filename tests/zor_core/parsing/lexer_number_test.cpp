@@ -116,6 +116,27 @@ TEST_F(LexerFixture, ANumberEndsBeforeTheFirstCharacterThatCannotContinueIt) {
   }
 }
 
+// Numbers far longer than any real one (a configuration file may hold anything up to its size
+// limit) read as one token, and end where a short one would. Read again from its start at every
+// character, a number of 200,000 digits would take hours.
+TEST_F(LexerFixture, LongNumbersReadAsOneTokenAndEndWhereShortOnesDo) {
+  m_lexer->pushBackFiller(zor::String(" "));
+  const std::string digits(200000, '7');
+  const std::string fraction = digits + "." + digits;
+  const zor_lexer_test::TokensCaseList cases = {
+      {digits + " ", {"N:" + digits}},
+      {fraction + " ", {"F:" + fraction}},
+      {"." + digits + " ", {"F:." + digits}},
+      {fraction + ". ", {"F:" + fraction, "N:."}},
+      {digits + "e+5f ", {"F:" + digits + "e+5f"}},
+      {digits + "ux ", {"N:" + digits + "u", "I:x"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second.front().substr(0, 12));
+    EXPECT_EQ(describeAll(tokenize(c.first)), c.second);
+  }
+}
+
 // The classification of a finished number by itself, for the suffix combinations the reading
 // never lets through whole.
 TEST(NumberSyntaxTest, IntegerSuffixesTakeOneUAndOneGroupOfLs) {
