@@ -42,7 +42,6 @@ class AgentDescription
   bool_t isSystem() const override { return getLevel().m_system; }
   void setSystem(bool_t p_system) override { getLevel().m_system = p_system; }
   AgentDescriptionReserved* getAgentDescriptionReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -21,7 +21,8 @@
 //   bool_t readSerialized_This(IDeserializer*);     reads X's fields in declaration order
 //   bool_t writeSerialized_This(ISerializer*, bool_t attributesPass, bool_t header, bool_t& out);
 // A level with a table writes only the steps that differ from the table's; a step written out
-// is the one that runs. The table's release gives back nothing: its fields are values.
+// is the one that runs. The table's release gives back nothing: its fields are values. The helper
+// makes the class's clone, of the class named first (Derived).
 //
 // A level may take further trailing arguments in copy_This and writeSerialized_This (the object
 // collections' clone flag, the tree nodes' flag of absent children), with defaults for the plain
@@ -189,6 +190,22 @@ class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
       return const_cast<Derived*>(static_cast<const Derived*>(this));
     }
     return Base::findInterfaceObjectByClassGUID(p_classGUID);
+  }
+
+  // A new object of the class this level belongs to, copied from this one: a level above another
+  // clones into its own class, never into its base's. A level template over an interface that
+  // leaves operations to a further level is abstract, and that further level makes the clone; a
+  // class made only with arguments writes its own.
+  IObject* clone() const override {
+    static_assert(std::is_base_of_v<ObjectLevelCoreT, Derived>,
+                  "a level names its own class first: class X : public ObjectLevelT<X, Base, XLevel>");
+    if constexpr (std::is_abstract_v<Derived> || !std::is_default_constructible_v<Derived>) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "a class that is not made bare clones through a clone of its own");
+    } else {
+      Derived* copy = new Derived();
+      copy->copyUnsafe(this);
+      return copy;
+    }
   }
 
   // Levels are released from the most derived class down and initialised from Object up.

@@ -50,7 +50,6 @@ class JpegFormatInfo : public ObjectLevelT<JpegFormatInfo, JpegFormatInfoNativeB
   bool_t isProgressive() const override { return getLevel().m_progressive; }
   void setProgressive(bool_t p_progressive) override { getLevel().m_progressive = p_progressive; }
   JpegFormatInfoReserved* getJpegFormatInfoReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

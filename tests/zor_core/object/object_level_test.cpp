@@ -112,11 +112,7 @@ class Polygon : public zor::ObjectLevelT<Polygon, ShapeT<IPolygon>, PolygonLevel
  public:
   const String& getLabel() const override { return getLevel().m_label; }
   void setLabel(const String& p_label) override { getLevel().m_label = p_label; }
-  IObject* clone() const override {
-    Polygon* copy = new Polygon();
-    copy->copyUnsafe(this);
-    return copy;
-  }
+  // Its clone is the helper's, of this class.
 };
 
 Polygon* makePolygon() {
@@ -246,12 +242,6 @@ struct BoxLevel {
 
 template <typename T>
 class Box : public zor::ObjectLevelT<Box<T>, zor::ObjectT<IObject>, BoxLevel<T>> {
- public:
-  IObject* clone() const override {
-    Box* copy = new Box();
-    copy->copyUnsafe(this);
-    return copy;
-  }
 };
 
 TEST(ObjectLevelTest, ATemplateInstanceNamesItsParameter) {

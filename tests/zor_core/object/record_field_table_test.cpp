@@ -146,22 +146,8 @@ struct TagLevel {
 template <typename I>
 class LabelT : public zor::ObjectLevelT<LabelT<I>, zor::ObjectT<I>, LabelLevel> {};
 
-class Label : public LabelT<IObject> {
- public:
-  IObject* clone() const override {
-    Label* copy = new Label();
-    copy->copyUnsafe(this);
-    return copy;
-  }
-};
-
 class Tag : public zor::ObjectLevelT<Tag, LabelT<IObject>, TagLevel> {
  public:
-  IObject* clone() const override {
-    Tag* copy = new Tag();
-    copy->copyUnsafe(this);
-    return copy;
-  }
   LabelLevel& label() { return static_cast<LabelT<IObject>*>(this)->getLevel(); }
 };
 
