@@ -133,8 +133,10 @@ class ObjectT : public I {
   ObjectT& operator=(const ObjectT&) = delete;
 
   void copy(const IObject* p_src) override { m_root.copy(p_src); }
+  // The root level only: a copy from a plain Object into an object of a derived class keeps
+  // every level above the root.
   void copyUnsafe(const IObject* p_src) override {
-    clear();
+    ObjectT::clear();
     m_root.copy_This(p_src);
   }
   // clone stays pure: the level helper makes each class's own, of its own class.

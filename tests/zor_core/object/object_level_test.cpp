@@ -192,6 +192,26 @@ TEST(ObjectLevelTest, CloneAndCopyTakeEveryLevel) {
   polygon->release();
 }
 
+TEST(ObjectLevelTest, ACopyFromAPlainObjectTakesTheRootLevelAndKeepsTheOthers) {
+  Polygon* polygon = makePolygon();
+  zor::Object* plain = new zor::Object();
+  plain->setDeferredFile(String("plain.z2d"));
+  plain->setDeferredFileReadOnly(TRUE);
+  for (int through = 0; through < 2; ++through) {
+    if (through == 0) {
+      polygon->copy(plain);
+    } else {
+      polygon->copyUnsafe(plain);
+    }
+    EXPECT_EQ(polygon->getCorners(), 5) << through;
+    EXPECT_EQ(text(polygon->getLabel()), "pentagon") << through;
+    EXPECT_EQ(text(*polygon->getDeferredFile()), "plain.z2d") << through;
+    EXPECT_EQ(polygon->isDeferredFileReadOnly(), TRUE) << through;
+  }
+  plain->release();
+  polygon->release();
+}
+
 TEST(ObjectLevelTest, WritingAndReadingRunTheLevelsBaseFirst) {
   Polygon* polygon = makePolygon();
   polygon->getGUID();
