@@ -118,6 +118,4 @@ IListOfObjects* PluginModulesHandler::getPluginModules(bool_t p_retain) const {
   return modules;
 }
 
-IObject* PluginModulesHandler::clone() const { return new PluginModulesHandler(); }
-
 }  // namespace zor
