@@ -57,6 +57,4 @@ bool_t CompressedObjectLevel::writeSerialized_This(ISerializer* p_serializer, bo
                                                    zor_getBytesPerTextLine(count), FALSE, nullptr);
 }
 
-IObject* CompressedObject::clone() const { return zor_cloneFormatInfo(this); }
-
 }  // namespace zor

@@ -42,7 +42,6 @@ class CompressedObject : public ObjectLevelT<CompressedObject, ObjectT<ICompress
   Array<unsigned char>& getMutableCompressedData() override { return getLevel().m_compressedData; }
   void setCompressedData(const Array<unsigned char>& p_data) override { getLevel().m_compressedData.copy(&p_data); }
   CompressedObjectReserved* getCompressedObjectReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
   // Reads into the current fields without clearing them first.
   bool_t readSerialized(IDeserializer* p_deserializer) override { return readSerialized_Backwards(p_deserializer); }
 };

@@ -20,6 +20,4 @@ bool_t DeferredFileObjectLevel::writeSerialized_This(ISerializer* p_serializer, 
   return zor_writeFilePathFields(p_serializer, m_filePath, m_readOnly);
 }
 
-IObject* DeferredFileObject::clone() const { return zor_cloneFormatInfo(this); }
-
 }  // namespace zor

@@ -42,7 +42,6 @@ class DeferredFileObject
   bool_t isReadOnly() const override { return getLevel().m_readOnly; }
   void setReadOnly(bool_t p_readOnly) override { getLevel().m_readOnly = p_readOnly; }
   DeferredFileObjectReserved* getDeferredFileObjectReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
   // Reads into the current fields without clearing them first.
   bool_t readSerialized(IDeserializer* p_deserializer) override { return readSerialized_Backwards(p_deserializer); }
 };

@@ -20,6 +20,4 @@ bool_t Lz4CompressionInfoLevel::writeSerialized_This(ISerializer* p_serializer, 
   return zor_writeCompressionField(p_serializer, getAccelerationKey(), m_acceleration, p_attributePass, p_structurePass, p_flag);
 }
 
-IObject* Lz4CompressionInfo::clone() const { return zor_cloneFormatInfo(this); }
-
 }  // namespace zor

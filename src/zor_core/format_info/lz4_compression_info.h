@@ -35,7 +35,6 @@ class Lz4CompressionInfo : public ObjectLevelT<Lz4CompressionInfo, CompressionIn
   uint32_t getAcceleration() const override { return getLevel().m_acceleration; }
   void setAcceleration(uint32_t p_acceleration) override { getLevel().m_acceleration = p_acceleration; }
   Lz4CompressionInfoReserved* getLz4CompressionInfoReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -109,6 +109,4 @@ bool_t NativeFormatInfoLevel::writeSerialized_This(ISerializer* p_serializer, bo
                                                    zor_getBytesPerTextLine(count), FALSE, nullptr);
 }
 
-IObject* NativeFormatInfo::clone() const { return zor_cloneFormatInfo(this); }
-
 }  // namespace zor

@@ -52,7 +52,6 @@ class NativeFormatInfo
   Array<unsigned char>& getMutableOriginalFile() override { return getLevel().m_originalFile; }
   void setOriginalFile(const Array<unsigned char>& p_bytes) override { getLevel().m_originalFile.copy(&p_bytes); }
   NativeFormatInfoReserved* getNativeFormatInfoReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 };
 
 // The number of byte values a text format puts on one line: the integer part of the square root

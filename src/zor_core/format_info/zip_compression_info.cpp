@@ -20,6 +20,4 @@ bool_t ZipCompressionInfoLevel::writeSerialized_This(ISerializer* p_serializer, 
   return zor_writeCompressionField(p_serializer, getLevelKey(), m_level, p_attributePass, p_structurePass, p_flag);
 }
 
-IObject* ZipCompressionInfo::clone() const { return zor_cloneFormatInfo(this); }
-
 }  // namespace zor

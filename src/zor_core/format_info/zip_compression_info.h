@@ -36,7 +36,6 @@ class ZipCompressionInfo : public ObjectLevelCoreT<ZipCompressionInfo, Compressi
   uint32_t getLevel() const override { return getOwnLevel().m_level; }
   void setLevel(uint32_t p_level) override { getOwnLevel().m_level = p_level; }
   ZipCompressionInfoReserved* getZipCompressionInfoReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -111,12 +111,6 @@ void JsonDeserializerLevel::release_This() {
   }
 }
 
-IObject* JsonDeserializer::clone() const {
-  JsonDeserializer* copy = new JsonDeserializer();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 bool_t JsonDeserializer::begin(const void* p_data, size_t p_size) {
   JsonDeserializerLevel& level = getLevel();
   if (level.m_parser != nullptr) {

@@ -55,7 +55,6 @@ class JsonDeserializer : public ObjectLevelT<JsonDeserializer, Deserializer, Jso
   JsonDeserializer(const JsonDeserializer&) = delete;
   JsonDeserializer& operator=(const JsonDeserializer&) = delete;
 
-  IObject* clone() const override;
 
   // False on a begun deserializer and when the parser refuses the input; malformed text is no
   // failure, its variables just read as absent.

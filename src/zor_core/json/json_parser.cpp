@@ -286,10 +286,4 @@ void JsonParser::parseElementArray(const char*& p_cursor, const char* p_end, Jso
   }
 }
 
-IObject* JsonParser::clone() const {
-  JsonParser* copy = new JsonParser();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

@@ -59,7 +59,6 @@ class JsonParser : public ObjectLevelT<JsonParser, TextParserT<IJsonParser>, Jso
   JsonElement* getElementTree() const override { return getLevel().m_elementTree; }
   JsonParserReserved* getJsonParserReserved() const override { return getLevelReserved(); }
 
-  IObject* clone() const override;
 
  private:
   // Reads the members of one object into p_element and returns on the "}" that ends it, leaving

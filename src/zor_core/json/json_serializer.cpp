@@ -53,12 +53,6 @@ void JsonSerializerLevel::release_This() {
   }
 }
 
-IObject* JsonSerializer::clone() const {
-  JsonSerializer* copy = new JsonSerializer();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 bool_t JsonSerializer::begin() {
   JsonSerializerLevel& level = getLevel();
   if (level.m_writer != nullptr) {

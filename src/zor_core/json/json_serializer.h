@@ -44,7 +44,6 @@ struct JsonSerializerLevel {
 
 class JsonSerializer : public ObjectLevelT<JsonSerializer, Serializer, JsonSerializerLevel> {
  public:
-  IObject* clone() const override;
 
   // False, with the run left as it is, on a begun serializer; end is false outside a run.
   bool_t begin() override;

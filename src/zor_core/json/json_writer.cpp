@@ -177,10 +177,4 @@ bool_t JsonWriterLevel::addSpecialCharacters(Array<unsigned char>* p_out, const 
   return TRUE;
 }
 
-IObject* JsonWriter::clone() const {
-  JsonWriter* copy = new JsonWriter();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

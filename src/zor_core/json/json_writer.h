@@ -82,7 +82,6 @@ class JsonWriter : public ObjectLevelT<JsonWriter, TextWriterT<IJsonWriter>, Jso
   }
   JsonWriterReserved* getJsonWriterReserved() const override { return getLevelReserved(); }
 
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -9,8 +9,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_agent_description.h"
 #include "zor_common/runtime/class_guids.h"
-#include "zor_common/serialization/i_deserializer.h"
-#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
@@ -20,19 +19,15 @@ namespace zor {
 struct AgentDescriptionLevel {
   ZOR_CLASS_IDENTITY("AgentDescription", ZOR_AGENT_DESCRIPTION_CLASS_GUID)
 
-  void init_This();
-  void release_This() {}
-  void copy_This(const AgentDescriptionLevel& p_src);
-  // "tokenGUID" (its text, empty for the zero GUID), "pid", "sid", "system". A token that is not a
-  // whole GUID text fails the read.
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
-
-  GUID_t m_tokenGUID;
-  uint32_t m_pid;
-  uint32_t m_sid;
-  bool_t m_system;
+  // The token GUID is stored as its text, empty for the zero GUID; a token that is not a whole
+  // GUID text fails the read.
+#define ZOR_AGENT_DESCRIPTION_FIELDS(p_row)                 \
+  p_row(GUID, m_tokenGUID, "tokenGUID", ATTRIBUTE, GUID_t()) \
+  p_row(UInt32, m_pid, "pid", ATTRIBUTE, 0)                  \
+  p_row(UInt32, m_sid, "sid", ATTRIBUTE, 0)                  \
+  p_row(Boolean, m_system, "system", ATTRIBUTE, FALSE)
+  ZOR_RECORD_FIELDS(AgentDescriptionLevel, ZOR_AGENT_DESCRIPTION_FIELDS)
+#undef ZOR_AGENT_DESCRIPTION_FIELDS
 };
 
 class AgentDescription
@@ -47,7 +42,6 @@ class AgentDescription
   bool_t isSystem() const override { return getLevel().m_system; }
   void setSystem(bool_t p_system) override { getLevel().m_system = p_system; }
   AgentDescriptionReserved* getAgentDescriptionReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -7,9 +7,9 @@
 // ObjectT<I> implements IObject's operations on top of any interface I derived from IObject, so a
 // core class is handed out as its interface pointer unchanged and its dispatch table follows I's
 // order by construction. It is the end of every class's chain of levels: each further level is
-// written with ObjectLevelT (object_level.h) over it. ObjectT<I> makes no clone, so a class that
-// forgets its own does not compile; Object, the root class itself, is ObjectT<IObject> with its
-// clone. The root level's state and steps do not depend on I and live in ObjectRootLevel,
+// written with ObjectLevelT (object_level.h) over it, which makes each level's clone. ObjectT<I>
+// makes none, so a class of no level of its own does not compile; Object, the root class itself,
+// is ObjectT<IObject> with its clone. The root level's state and steps do not depend on I and live in ObjectRootLevel,
 // compiled once; its companion ObjectRootReserved is what getObjectReserved hands to wrappers.
 #pragma once
 
@@ -133,11 +133,13 @@ class ObjectT : public I {
   ObjectT& operator=(const ObjectT&) = delete;
 
   void copy(const IObject* p_src) override { m_root.copy(p_src); }
+  // The root level only: a copy from a plain Object into an object of a derived class keeps
+  // every level above the root.
   void copyUnsafe(const IObject* p_src) override {
-    clear();
+    ObjectT::clear();
     m_root.copy_This(p_src);
   }
-  // clone stays pure: each class makes its own, of its own class.
+  // clone stays pure: the level helper makes each class's own, of its own class.
   void clear() override {
     m_root.release_This();
     m_root.init_This();

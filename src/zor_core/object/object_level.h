@@ -13,12 +13,16 @@
 //
 // What XLevel must give (a class that lacks any of it does not compile):
 //   ZOR_CLASS_IDENTITY(name, class-GUID constant)   or ZOR_CLASS_TEMPLATE_IDENTITY
+// and its steps, either from its field table (ZOR_RECORD_FIELDS, record_field_table.h), which
+// gives all of them, or written out:
 //   void init_This();                               X's fields to their initial values
 //   void release_This();                            gives back what X's fields hold
 //   void copy_This(const XLevel& p_src);            copies X's fields
 //   bool_t readSerialized_This(IDeserializer*);     reads X's fields in declaration order
 //   bool_t writeSerialized_This(ISerializer*, bool_t attributesPass, bool_t header, bool_t& out);
-// and the class itself its clone (IObject::clone stays pure below the root).
+// A level with a table writes only the steps that differ from the table's; a step written out
+// is the one that runs. The table's release gives back nothing: its fields are values. The helper
+// makes the class's clone, of the class named first (Derived).
 //
 // A level may take further trailing arguments in copy_This and writeSerialized_This (the object
 // collections' clone flag, the tree nodes' flag of absent children), with defaults for the plain
@@ -35,11 +39,71 @@
 #include "zor_common/base/log.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/serialized_passes.h"
 
 namespace zor {
+
+// The steps of one level: the level's own where it writes them, else its field table's. A level
+// with neither does not compile, with the message of the step it lacks.
+template <typename Level>
+struct LevelStepsT {
+  static void init(Level& p_level) {
+    if constexpr (requires { p_level.init_This(); }) {
+      p_level.init_This();
+    } else if constexpr (RecordWithFieldTable<Level>) {
+      RecordFieldTable::init(p_level);
+    } else {
+      static_assert(RecordWithFieldTable<Level>, "a level writes init_This or declares its fields with ZOR_RECORD_FIELDS");
+    }
+  }
+  static void release(Level& p_level) {
+    if constexpr (requires { p_level.release_This(); }) {
+      p_level.release_This();
+    } else {
+      static_assert(RecordWithFieldTable<Level>,
+                    "a level writes release_This or declares its fields with ZOR_RECORD_FIELDS");
+    }
+  }
+  template <typename... Extra>
+  static void copy(Level& p_level, const Level& p_src, Extra... p_extra) {
+    if constexpr (requires { p_level.copy_This(p_src, p_extra...); }) {
+      p_level.copy_This(p_src, p_extra...);
+    } else if constexpr (RecordWithFieldTable<Level> && sizeof...(Extra) == 0) {
+      RecordFieldTable::copy(p_level, p_src);
+    } else {
+      static_assert(RecordWithFieldTable<Level>, "a level writes copy_This or declares its fields with ZOR_RECORD_FIELDS");
+    }
+  }
+  static bool_t read(Level& p_level, IDeserializer* p_deserializer) {
+    if constexpr (requires { p_level.readSerialized_This(p_deserializer); }) {
+      return p_level.readSerialized_This(p_deserializer);
+    } else if constexpr (RecordWithFieldTable<Level>) {
+      return RecordFieldTable::read(p_level, p_deserializer);
+    } else {
+      static_assert(RecordWithFieldTable<Level>,
+                    "a level writes readSerialized_This or declares its fields with ZOR_RECORD_FIELDS");
+      return FALSE;
+    }
+  }
+  template <typename... Extra>
+  static bool_t write(Level& p_level, ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                      bool_t& p_flag, Extra... p_extra) {
+    if constexpr (requires {
+                    p_level.writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag, p_extra...);
+                  }) {
+      return p_level.writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag, p_extra...);
+    } else if constexpr (RecordWithFieldTable<Level> && sizeof...(Extra) == 0) {
+      return RecordFieldTable::write(p_level, p_serializer, p_attributePass, p_structurePass, p_flag);
+    } else {
+      static_assert(RecordWithFieldTable<Level>,
+                    "a level writes writeSerialized_This or declares its fields with ZOR_RECORD_FIELDS");
+      return FALSE;
+    }
+  }
+};
 
 // Where a level's state lives within the object: a base of its own beside the class chain, so the
 // state of this level in another object is found from that object's IObject pointer alone,
@@ -68,8 +132,8 @@ class ObjectLevelReservedT final : public ObjectReserved {
   ObjectLevelReservedT(const ObjectLevelReservedT&) = delete;
   ObjectLevelReservedT& operator=(const ObjectLevelReservedT&) = delete;
 
-  void init_This() override { m_object->getOwnLevel().init_This(); }
-  void release_This() override { m_object->getOwnLevel().release_This(); }
+  void init_This() override { LevelStepsT<typename Owner::LevelState>::init(m_object->getOwnLevel()); }
+  void release_This() override { LevelStepsT<typename Owner::LevelState>::release(m_object->getOwnLevel()); }
   // p_src is an object of the owner's class, or an object that forwards to one.
   void copy_This(const IObject* p_src) override { m_object->copy_Backwards(p_src); }
   bool_t readSerialized_This(IDeserializer* p_deserializer) override {
@@ -94,13 +158,16 @@ template <typename Derived, typename Base, typename Level,
           template <typename> class ReservedT = ObjectLevelReservedT>
 class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
   typedef ObjectLevelStateT<Level> State;
+  typedef LevelStepsT<Level> Steps;
 
  public:
+  typedef Level LevelState;
+
   // Base's constructor, the level's fields, the companion, then the level's init_This.
-  ObjectLevelCoreT() : m_levelReserved(new ReservedT<ObjectLevelCoreT>(this)) { State::m_level.init_This(); }
+  ObjectLevelCoreT() : m_levelReserved(new ReservedT<ObjectLevelCoreT>(this)) { Steps::init(State::m_level); }
   // The level's release_This, the companion's destroy, the level's fields, Base's destructor.
   ~ObjectLevelCoreT() override {
-    State::m_level.release_This();
+    Steps::release(State::m_level);
     if constexpr (requires { m_levelReserved->destroy_This(); }) {
       m_levelReserved->destroy_This();
     } else {
@@ -125,11 +192,27 @@ class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
     return Base::findInterfaceObjectByClassGUID(p_classGUID);
   }
 
+  // A new object of the class this level belongs to, copied from this one: a level above another
+  // clones into its own class, never into its base's. A level template over an interface that
+  // leaves operations to a further level is abstract, and that further level makes the clone; a
+  // class made only with arguments writes its own.
+  IObject* clone() const override {
+    static_assert(std::is_base_of_v<ObjectLevelCoreT, Derived>,
+                  "a level names its own class first: class X : public ObjectLevelT<X, Base, XLevel>");
+    if constexpr (std::is_abstract_v<Derived> || !std::is_default_constructible_v<Derived>) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "a class that is not made bare clones through a clone of its own");
+    } else {
+      Derived* copy = new Derived();
+      copy->copyUnsafe(this);
+      return copy;
+    }
+  }
+
   // Levels are released from the most derived class down and initialised from Object up.
   void clear() override {
-    State::m_level.release_This();
+    Steps::release(State::m_level);
     Base::clear();
-    State::m_level.init_This();
+    Steps::init(State::m_level);
   }
   // A source of a base class only (none of this level) is copied at its own class's level.
   void copyUnsafe(const IObject* p_src) override {
@@ -177,16 +260,16 @@ class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
     const Level* source = findLevelState(p_src);
     ZOR_ASSERT(source != NULL);
     Base::copy_Backwards(p_src);
-    State::m_level.copy_This(*source, p_extra...);
+    Steps::copy(State::m_level, *source, p_extra...);
   }
   bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
-    return Base::readSerialized_Backwards(p_deserializer) && State::m_level.readSerialized_This(p_deserializer);
+    return Base::readSerialized_Backwards(p_deserializer) && Steps::read(State::m_level, p_deserializer);
   }
   template <typename... Extra>
   bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
                                    bool_t& p_flag, Extra... p_extra) {
     return Base::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag) &&
-           State::m_level.writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag, p_extra...);
+           Steps::write(State::m_level, p_serializer, p_attributePass, p_structurePass, p_flag, p_extra...);
   }
 
   // The companion of this level, which the interface's companion getter hands out.

@@ -150,10 +150,4 @@ bool_t LexerLevel::isKeyword(const char* p_text, size_t p_length) const {
   return m_keywords.count(String::newFromBytes(p_text, p_length)) != 0;
 }
 
-IObject* Lexer::clone() const {
-  Lexer* copy = new Lexer();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

@@ -120,7 +120,6 @@ class Lexer : public ObjectLevelT<Lexer, ObjectT<ILexer>, LexerLevel> {
   bool_t readToken(Token& p_token) override { return getLevel().readToken(p_token); }
   LexerReserved* getLexerReserved() const override { return getLevelReserved(); }
 
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -219,6 +219,4 @@ bool_t PluginModule::initLibrary(void* p_handle) {
   return TRUE;
 }
 
-IObject* PluginModule::clone() const { return new PluginModule(); }
-
 }  // namespace zor

@@ -91,7 +91,6 @@ class PluginModule : public ObjectLevelT<PluginModule, ObjectT<IPluginModule>, P
   // logged and leaves the module unbound. The library is never closed here.
   bool_t initLibrary(void* p_handle) override;
   PluginModuleReserved* getPluginModuleReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

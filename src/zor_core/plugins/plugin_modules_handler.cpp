@@ -120,6 +120,4 @@ IListOfObjects* PluginModulesHandler::getPluginModules(bool_t p_retain) const {
   return modules;
 }
 
-IObject* PluginModulesHandler::clone() const { return new PluginModulesHandler(); }
-
 }  // namespace zor

@@ -57,7 +57,6 @@ class PluginModulesHandler
   }
   IListOfObjects* getPluginModules(bool_t p_retain) const override;
   PluginModulesHandlerReserved* getPluginModulesHandlerReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -187,12 +187,6 @@ bool_t DynamicResource::packResourceToPackedData() {
   return TRUE;
 }
 
-IObject* DynamicResource::clone() const {
-  DynamicResource* copy = new DynamicResource();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 void DynamicResource::mirrorUnpackedResource(const IResource* p_resource) {
   ResourceT<IDynamicResource>::getOwnLevel().mirror(p_resource);
   getLevel().m_resourceGUID = p_resource->getGUID();

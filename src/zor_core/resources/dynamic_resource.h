@@ -64,7 +64,6 @@ class DynamicResource
   bool_t unpackResourceFromPackedData() override;
   bool_t packResourceToPackedData() override;
   DynamicResourceReserved* getDynamicResourceReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 
  private:
   // The descriptive fields, digest and thumbnails of p_resource, and its object GUID as the

@@ -301,12 +301,6 @@ void ResourcesCategory::clearResources() {
   }
 }
 
-IObject* ResourcesCategory::clone() const {
-  ResourcesCategory* copy = new ResourcesCategory();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 void ResourcesCategory::collectResourceGUIDReferences(bool_t p_deep,
                                                       HashMultiSet<String, GUID_t>& p_references) const {
   Level::collectResourceGUIDReferences(p_deep, p_references);

@@ -62,7 +62,6 @@ class ResourcesCategory : public ObjectLevelT<ResourcesCategory, ObjectT<IResour
   bool_t removeResource(const GUID_t& p_guid) override;
   void clearResources() override;
   ResourcesCategoryReserved* getResourcesCategoryReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 
   void collectResourceGUIDReferences(bool_t p_deep, HashMultiSet<String, GUID_t>& p_references) const override;
   void collectGUIDsWhereAvailable(bool_t p_deep, List<GUID_t>& p_out) const override;

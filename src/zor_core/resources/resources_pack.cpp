@@ -495,12 +495,6 @@ void ResourcesPack::resolveByDigest(const IResourcesPack* p_source, HashMap<GUID
   }
 }
 
-IObject* ResourcesPack::clone() const {
-  ResourcesPack* copy = new ResourcesPack();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 void ResourcesPack::collectResourceGUIDReferences(bool_t p_deep, HashMultiSet<String, GUID_t>& p_references) const {
   Level::collectResourceGUIDReferences(p_deep, p_references);
   const IHashMapOfObjects<String>* categories = getLevel().m_categories;

@@ -62,7 +62,6 @@ class ResourcesPack : public ObjectLevelT<ResourcesPack, ObjectT<IResourcesPack>
   bool_t updateResourceContentDigest(const GUID_t& p_guid) const override;
   bool_t mergeResourcesPack(const IResourcesPack* p_source, HashMap<GUID_t, GUID_t>& p_map) override;
   ResourcesPackReserved* getResourcesPackReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 
   void collectResourceGUIDReferences(bool_t p_deep, HashMultiSet<String, GUID_t>& p_references) const override;
   void collectGUIDsWhereAvailable(bool_t p_deep, List<GUID_t>& p_out) const override;

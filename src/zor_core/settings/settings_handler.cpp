@@ -60,10 +60,4 @@ void SettingsHandler::insertEnum(int32_t* p_variable, const String& p_default, c
                     p_cmdDesc);
 }
 
-IObject* SettingsHandler::clone() const {
-  SettingsHandler* copy = new SettingsHandler();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

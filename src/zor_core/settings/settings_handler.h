@@ -105,7 +105,6 @@ class SettingsHandler : public ObjectLevelT<SettingsHandler, ObjectT<ISettingsHa
   }
   SettingsHandlerReserved* getSettingsHandlerReserved() const override { return getLevelReserved(); }
 
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -99,7 +99,6 @@ class FileStream : public ObjectLevelT<FileStream, ObjectT<IFileStream>, FileStr
   uint64_t getSize() const override { return getLevel().getSize(); }
   AccessEnum getAccess() const override { return getLevel().m_access; }
   FileStreamReserved* getFileStreamReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override { return zor_cloneStream(this); }
 };
 
 }  // namespace zor

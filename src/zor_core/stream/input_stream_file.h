@@ -49,7 +49,6 @@ class InputStreamFile : public ObjectLevelT<InputStreamFile, InputStreamT<IInput
   }
   void setFileStream(IFileStream* p_stream) override { getLevel().setCarrier(p_stream); }
   InputStreamFileReserved* getInputStreamFileReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override { return zor_cloneStream(this); }
 };
 
 }  // namespace zor

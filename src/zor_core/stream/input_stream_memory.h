@@ -47,7 +47,6 @@ class InputStreamMemory
   bool_t open(Array<unsigned char>* p_array) override;
   void setMemoryStream(IMemoryStream* p_stream) override { getLevel().setCarrier(p_stream); }
   InputStreamMemoryReserved* getInputStreamMemoryReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override { return zor_cloneStream(this); }
 };
 
 }  // namespace zor

@@ -25,7 +25,6 @@ class IOStreamFile : public ObjectLevelT<IOStreamFile, IOStreamT<IIOStreamFile>,
   bool_t open(const String& p_path, bool_t p_truncate) override;
   void setFileStream(IFileStream* p_stream) override { getLevel().setCarrier(p_stream); }
   IOStreamFileReserved* getIOStreamFileReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override { return zor_cloneStream(this); }
 };
 
 }  // namespace zor

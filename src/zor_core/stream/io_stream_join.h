@@ -23,7 +23,6 @@ class IOStreamJoin : public ObjectLevelT<IOStreamJoin, IOStreamT<IIOStreamJoin>,
   // answers differ.
   bool_t setInputOutputStreams(IInputStream* p_input, IOutputStream* p_output) override;
   IOStreamJoinReserved* getIOStreamJoinReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override { return zor_cloneStream(this); }
 };
 
 }  // namespace zor

@@ -24,7 +24,6 @@ class IOStreamMemory : public ObjectLevelT<IOStreamMemory, IOStreamT<IIOStreamMe
   bool_t open(Array<unsigned char>* p_array) override;
   void setMemoryStream(IMemoryStream* p_stream) override { getLevel().setCarrier(p_stream); }
   IOStreamMemoryReserved* getIOStreamMemoryReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override { return zor_cloneStream(this); }
 };
 
 }  // namespace zor

@@ -63,7 +63,6 @@ class MemoryStream : public ObjectLevelT<MemoryStream, ObjectT<IMemoryStream>, M
   }
   AccessEnum getAccess() const override { return getLevel().m_access; }
   MemoryStreamReserved* getMemoryStreamReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override { return zor_cloneStream(this); }
 };
 
 }  // namespace zor

@@ -52,7 +52,6 @@ class OutputStreamFile
   bool_t open(const String& p_path) override;
   void setFileStream(IFileStream* p_stream) override { getLevel().setCarrier(p_stream); }
   OutputStreamFileReserved* getOutputStreamFileReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override { return zor_cloneStream(this); }
 };
 
 }  // namespace zor

@@ -49,7 +49,6 @@ class OutputStreamMemory
   bool_t open(Array<unsigned char>* p_array) override;
   void setMemoryStream(IMemoryStream* p_stream) override { getLevel().setCarrier(p_stream); }
   OutputStreamMemoryReserved* getOutputStreamMemoryReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override { return zor_cloneStream(this); }
 };
 
 }  // namespace zor

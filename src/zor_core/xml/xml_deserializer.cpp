@@ -57,12 +57,6 @@ void XmlDeserializerLevel::release_This() {
   }
 }
 
-IObject* XmlDeserializer::clone() const {
-  XmlDeserializer* copy = new XmlDeserializer();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 bool_t XmlDeserializer::begin(const void* p_data, size_t p_size) {
   XmlDeserializerLevel& level = getLevel();
   if (level.m_parser != nullptr) {

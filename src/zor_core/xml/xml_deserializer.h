@@ -56,7 +56,6 @@ class XmlDeserializer : public ObjectLevelT<XmlDeserializer, Deserializer, XmlDe
   XmlDeserializer(const XmlDeserializer&) = delete;
   XmlDeserializer& operator=(const XmlDeserializer&) = delete;
 
-  IObject* clone() const override;
 
   // False on a begun deserializer and when the parser refuses the input; malformed text is no
   // failure, its variables just read as absent.

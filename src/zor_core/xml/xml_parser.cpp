@@ -270,10 +270,4 @@ bool_t XmlParser::parse() {
   return TRUE;
 }
 
-IObject* XmlParser::clone() const {
-  XmlParser* copy = new XmlParser();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

@@ -58,7 +58,6 @@ class XmlParser : public ObjectLevelT<XmlParser, TextParserT<IXmlParser>, XmlPar
   XmlElement* getElementTree() const override { return getLevel().m_elementTree; }
   XmlParserReserved* getXmlParserReserved() const override { return getLevelReserved(); }
 
-  IObject* clone() const override;
 
  private:
   // Reads the text before the next element and that element with its children, advancing

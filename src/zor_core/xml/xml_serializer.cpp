@@ -56,12 +56,6 @@ void XmlSerializerLevel::release_This() {
 
 void XmlSerializerLevel::copy_This(const XmlSerializerLevel&) {}
 
-IObject* XmlSerializer::clone() const {
-  XmlSerializer* copy = new XmlSerializer();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 bool_t XmlSerializer::begin() {
   XmlSerializerLevel& level = getLevel();
   if (level.m_writer != nullptr) {

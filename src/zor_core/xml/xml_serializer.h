@@ -44,7 +44,6 @@ struct XmlSerializerLevel {
 
 class XmlSerializer : public ObjectLevelT<XmlSerializer, Serializer, XmlSerializerLevel> {
  public:
-  IObject* clone() const override;
 
   bool_t begin() override;
   bool_t end() override;

@@ -154,10 +154,4 @@ bool_t XmlWriterLevel::endTag(Array<unsigned char>* p_out, bool_t p_newLine) {
   return TRUE;
 }
 
-IObject* XmlWriter::clone() const {
-  XmlWriter* copy = new XmlWriter();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

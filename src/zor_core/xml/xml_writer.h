@@ -82,7 +82,6 @@ class XmlWriter : public ObjectLevelT<XmlWriter, TextWriterT<IXmlWriter>, XmlWri
   bool_t endTag(bool_t p_newLine) override { return getLevel().endTag(getOutputData(FALSE), p_newLine); }
   XmlWriterReserved* getXmlWriterReserved() const override { return getLevelReserved(); }
 
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -35,11 +35,6 @@ class FrameDecoder : public ObjectLevelT<FrameDecoder, ObjectT<IFrameDecoder>, F
   const FrameCodecInfo* getCodecInfo() const override { return nullptr; }
   IFrameDecoderContext* createFrameDecoderContext() override { return nullptr; }
   FrameDecoderReserved* getFrameDecoderReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override {
-    FrameDecoder* copy = new FrameDecoder();
-    copy->copyUnsafe(this);
-    return copy;
-  }
 };
 
 }  // namespace zor

@@ -29,11 +29,6 @@ class FrameDecoderContext
   IUnpackedFrameData* decode(IPackedFrameData*) override { return nullptr; }
   IFrameDecoder* getDecoder() const override { return nullptr; }
   FrameDecoderContextReserved* getFrameDecoderContextReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override {
-    FrameDecoderContext* copy = new FrameDecoderContext();
-    copy->copyUnsafe(this);
-    return copy;
-  }
 };
 
 }  // namespace zor

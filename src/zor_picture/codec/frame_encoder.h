@@ -46,11 +46,6 @@ class FrameEncoder : public ObjectLevelT<FrameEncoder, ObjectT<IFrameEncoder>, F
   const FrameCodecInfo* getCodecInfo() const override { return nullptr; }
   IFrameEncoderContext* createFrameEncoderContext() override { return nullptr; }
   FrameEncoderReserved* getFrameEncoderReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override {
-    FrameEncoder* copy = new FrameEncoder();
-    copy->copyUnsafe(this);
-    return copy;
-  }
 };
 
 }  // namespace zor

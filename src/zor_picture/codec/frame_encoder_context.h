@@ -33,11 +33,6 @@ class FrameEncoderContext
   uint8_t getQuality() const override { return 0; }
   bool_t setQuality(uint8_t) override { return FALSE; }
   FrameEncoderContextReserved* getFrameEncoderContextReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override {
-    FrameEncoderContext* copy = new FrameEncoderContext();
-    copy->copyUnsafe(this);
-    return copy;
-  }
 };
 
 }  // namespace zor

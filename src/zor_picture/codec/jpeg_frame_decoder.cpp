@@ -36,10 +36,4 @@ IFrameDecoderContext* JpegFrameDecoder::createFrameDecoderContext() {
   return context;
 }
 
-IObject* JpegFrameDecoder::clone() const {
-  JpegFrameDecoder* copy = new JpegFrameDecoder();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

@@ -37,7 +37,6 @@ class JpegFrameDecoder : public ObjectLevelT<JpegFrameDecoder, FrameDecoder, Jpe
   bool_t deinitialize() override { return TRUE; }
   const FrameCodecInfo* getCodecInfo() const override { return &getLevel().m_codecInfo; }
   IFrameDecoderContext* createFrameDecoderContext() override;
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -27,10 +27,4 @@ IUnpackedFrameData* JpegFrameDecoderContext::decode(IPackedFrameData* p_packed) 
   return zor_decodeFramePicture(p_packed, *codecInfo, p_packed->getPackedData(), "jpg", "jpeg");
 }
 
-IObject* JpegFrameDecoderContext::clone() const {
-  JpegFrameDecoderContext* copy = new JpegFrameDecoderContext();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

@@ -37,10 +37,4 @@ IFrameEncoderContext* JpegFrameEncoder::createFrameEncoderContext() {
   return context;
 }
 
-IObject* JpegFrameEncoder::clone() const {
-  JpegFrameEncoder* copy = new JpegFrameEncoder();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

@@ -37,7 +37,6 @@ class JpegFrameEncoder : public ObjectLevelT<JpegFrameEncoder, FrameEncoder, Jpe
   bool_t deinitialize() override { return TRUE; }
   const FrameCodecInfo* getCodecInfo() const override { return &getLevel().m_codecInfo; }
   IFrameEncoderContext* createFrameEncoderContext() override;
-  IObject* clone() const override;
 };
 
 }  // namespace zor

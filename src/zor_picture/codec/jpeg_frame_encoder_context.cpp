@@ -69,10 +69,4 @@ IPackedFrameData* JpegFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
   return compressedFrame;
 }
 
-IObject* JpegFrameEncoderContext::clone() const {
-  JpegFrameEncoderContext* copy = new JpegFrameEncoderContext();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

@@ -36,7 +36,6 @@ class JpegFrameEncoderContext
   IFrameEncoder* getEncoder() const override { return getLevel().m_encoder.get(); }
   uint8_t getQuality() const override { return getLevel().m_quality; }
   bool_t setQuality(uint8_t p_quality) override;
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -37,10 +37,4 @@ IFrameDecoderContext* QoiFrameDecoder::createFrameDecoderContext() {
   return context;
 }
 
-IObject* QoiFrameDecoder::clone() const {
-  QoiFrameDecoder* copy = new QoiFrameDecoder();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

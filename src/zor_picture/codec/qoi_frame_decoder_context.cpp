@@ -73,10 +73,4 @@ IUnpackedFrameData* QoiFrameDecoderContext::decode(IPackedFrameData* p_packed) {
   return zor_decodeFramePicture(p_packed, *codecInfo, original, "qoi", "qoi");
 }
 
-IObject* QoiFrameDecoderContext::clone() const {
-  QoiFrameDecoderContext* copy = new QoiFrameDecoderContext();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

@@ -29,7 +29,6 @@ class QoiFrameDecoderContext
   // A new unpacked frame; null when the bytes are not a picture of the frame.
   IUnpackedFrameData* decode(IPackedFrameData* p_packed) override;
   IFrameDecoder* getDecoder() const override { return getLevel().m_decoder.get(); }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

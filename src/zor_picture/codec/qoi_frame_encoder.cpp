@@ -52,10 +52,4 @@ IFrameEncoderContext* QoiFrameEncoder::createFrameEncoderContext() {
   return context;
 }
 
-IObject* QoiFrameEncoder::clone() const {
-  QoiFrameEncoder* copy = new QoiFrameEncoder();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

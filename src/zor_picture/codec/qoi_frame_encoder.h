@@ -42,7 +42,6 @@ class QoiFrameEncoder : public ObjectLevelT<QoiFrameEncoder, FrameEncoder, QoiFr
   bool_t deinitialize() override { return TRUE; }
   const FrameCodecInfo* getCodecInfo() const override { return &getLevel().m_codecInfo; }
   IFrameEncoderContext* createFrameEncoderContext() override;
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -135,10 +135,4 @@ IPackedFrameData* QoiFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
   return encodedFrame;
 }
 
-IObject* QoiFrameEncoderContext::clone() const {
-  QoiFrameEncoderContext* copy = new QoiFrameEncoderContext();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

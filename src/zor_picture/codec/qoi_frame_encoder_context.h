@@ -47,7 +47,6 @@ class QoiFrameEncoderContext
   IPackedFrameData* encode(IUnpackedFrameData* p_frame) override;
   IFrameEncoder* getEncoder() const override { return getLevel().m_encoder.get(); }
   uint8_t getQuality() const override { return 255; }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -219,12 +219,6 @@ bool_t Diffmap::isEmpty() const {
   return TRUE;
 }
 
-IObject* Diffmap::clone() const {
-  Diffmap* copy = new Diffmap();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 IDiffmap* Diffmap::getTopLevelMap() const {
   IDiffmap* top = dynamic_cast<IDiffmap*>(getTLIObject());
   return top != nullptr ? top : const_cast<Diffmap*>(this);

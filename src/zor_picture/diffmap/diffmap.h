@@ -105,7 +105,6 @@ class Diffmap : public ObjectLevelT<Diffmap, ObjectT<IDiffmap>, DiffmapLevel> {
   uint8_t* getData() const override { return const_cast<uint8_t*>(getLevel().m_data.getData()); }
   uint64_t getSize() const override { return getLevel().m_data.getSize(); }
   DiffmapReserved* getDiffmapReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 
  private:
   // This map's top-level interface object, through which the operations that the Parts route

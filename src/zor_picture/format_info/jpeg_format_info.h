@@ -12,8 +12,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/picture/i_jpeg_format_info.h"
 #include "zor_common/runtime/class_guids.h"
-#include "zor_common/serialization/i_deserializer.h"
-#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_common/wrappers/w_native_format_info.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
@@ -23,18 +22,13 @@ namespace zor {
 struct JpegFormatInfoLevel {
   ZOR_CLASS_IDENTITY("JpegFormatInfo", ZOR_JPEG_FORMAT_INFO_CLASS_GUID)
 
-  // Quality 80, not progressive.
-  void init_This();
-  void release_This() {}
-  void copy_This(const JpegFormatInfoLevel& p_src);
-  // "quality" then "progressive"; a value that is missing keeps its default, one that cannot be
+  // Quality 80, not progressive. A value that is missing keeps its default, one that cannot be
   // read fails the read.
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
-
-  uint8_t m_quality = 80;
-  bool_t m_progressive = FALSE;
+#define ZOR_JPEG_FORMAT_INFO_FIELDS(p_row)               \
+  p_row(UInt8, m_quality, "quality", ATTRIBUTE, 80)          \
+  p_row(Boolean, m_progressive, "progressive", ATTRIBUTE, FALSE)
+  ZOR_RECORD_FIELDS(JpegFormatInfoLevel, ZOR_JPEG_FORMAT_INFO_FIELDS)
+#undef ZOR_JPEG_FORMAT_INFO_FIELDS
 };
 
 // The native-format wrapper in the shape the level helper asks of a base: its copy step takes the
@@ -56,7 +50,6 @@ class JpegFormatInfo : public ObjectLevelT<JpegFormatInfo, JpegFormatInfoNativeB
   bool_t isProgressive() const override { return getLevel().m_progressive; }
   void setProgressive(bool_t p_progressive) override { getLevel().m_progressive = p_progressive; }
   JpegFormatInfoReserved* getJpegFormatInfoReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

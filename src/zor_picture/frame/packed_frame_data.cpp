@@ -150,10 +150,4 @@ IDiffmap* PackedFrameData::getDiffmap(bool_t p_addRef) const {
   return map;
 }
 
-IObject* PackedFrameData::clone() const {
-  PackedFrameData* copy = new PackedFrameData();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

@@ -90,7 +90,6 @@ class PackedFrameData
   IDiffmap* getDiffmap(bool_t p_addRef) const override;
   uint32_t getUncompressedSize() const override { return getLevel().m_uncompressedSize; }
   PackedFrameDataReserved* getPackedFrameDataReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 };
 
 // Whether p_diffmap (may be null) describes a frame of p_width x p_height; a WARN otherwise.

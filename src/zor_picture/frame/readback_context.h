@@ -25,11 +25,6 @@ class ReadbackContext : public ObjectLevelT<ReadbackContext, ObjectT<IReadbackCo
   uint64_t getAdapterID() const override { return 0; }
   bool_t initialize(void*) override { return FALSE; }
   ReadbackContextReserved* getReadbackContextReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override {
-    ReadbackContext* copy = new ReadbackContext();
-    copy->copyUnsafe(this);
-    return copy;
-  }
 };
 
 }  // namespace zor

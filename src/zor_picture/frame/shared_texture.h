@@ -75,11 +75,6 @@ class SharedTexture
   // Clearing and copying are Object's: the size and format belong to the device that set them.
   void clear() override { Root::clear(); }
   void copyUnsafe(const IObject* p_src) override { Root::copyUnsafe(p_src); }
-  IObject* clone() const override {
-    SharedTexture* copy = new SharedTexture();
-    copy->copyUnsafe(this);
-    return copy;
-  }
 };
 
 }  // namespace zor

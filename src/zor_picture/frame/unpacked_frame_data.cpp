@@ -84,10 +84,4 @@ ISharedTexture* UnpackedFrameData::getGPUMemory(bool_t p_addRef) const {
 
 IDiffmap* UnpackedFrameData::getDiffmap(bool_t p_addRef) const { return handOut(getLevel().m_diffmap, p_addRef); }
 
-IObject* UnpackedFrameData::clone() const {
-  UnpackedFrameData* copy = new UnpackedFrameData();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

@@ -92,7 +92,6 @@ class UnpackedFrameData : public ObjectLevelT<UnpackedFrameData, ObjectT<IUnpack
   // Clearing and copying are Object's: the frame's content is set only by its producer.
   void clear() override { Root::clear(); }
   void copyUnsafe(const IObject* p_src) override { Root::copyUnsafe(p_src); }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -247,10 +247,4 @@ IDataFormatInfo* Image::getAlphaDataFormatInfo(bool_t p_addRef) const {
 
 void Image::setAlphaDataFormatInfo(IDataFormatInfo* p_info) { replaceHeld(getLevel().m_alphaDataFormatInfo, p_info); }
 
-IObject* Image::clone() const {
-  Image* copy = new Image();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

@@ -146,7 +146,6 @@ class Image : public ObjectLevelT<Image, ObjectT<IImage>, ImageLevel> {
   IDataFormatInfo* getAlphaDataFormatInfo(bool_t p_addRef) const override;
   void setAlphaDataFormatInfo(IDataFormatInfo* p_info) override;
   ImageReserved* getImageReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

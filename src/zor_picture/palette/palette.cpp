@@ -128,10 +128,4 @@ bool_t Palette::convert(IPalette* p_destination) const {
                                    p_destination->getData(), p_destination->getSize(), p_destination->getFormat());
 }
 
-IObject* Palette::clone() const {
-  Palette* copy = new Palette();
-  copy->copyUnsafe(this);
-  return copy;
-}
-
 }  // namespace zor

@@ -54,7 +54,6 @@ class Palette : public ObjectLevelT<Palette, ObjectT<IPalette>, PaletteLevel> {
   uint64_t getSize() const override { return getLevel().m_data.getSize(); }
   PixelFormatEnum getFormat() const override { return getLevel().m_format; }
   PaletteReserved* getPaletteReserved() const override { return getLevelReserved(); }
-  IObject* clone() const override;
 };
 
 }  // namespace zor

@@ -112,11 +112,7 @@ class Polygon : public zor::ObjectLevelT<Polygon, ShapeT<IPolygon>, PolygonLevel
  public:
   const String& getLabel() const override { return getLevel().m_label; }
   void setLabel(const String& p_label) override { getLevel().m_label = p_label; }
-  IObject* clone() const override {
-    Polygon* copy = new Polygon();
-    copy->copyUnsafe(this);
-    return copy;
-  }
+  // Its clone is the helper's, of this class.
 };
 
 Polygon* makePolygon() {
@@ -196,6 +192,26 @@ TEST(ObjectLevelTest, CloneAndCopyTakeEveryLevel) {
   polygon->release();
 }
 
+TEST(ObjectLevelTest, ACopyFromAPlainObjectTakesTheRootLevelAndKeepsTheOthers) {
+  Polygon* polygon = makePolygon();
+  zor::Object* plain = new zor::Object();
+  plain->setDeferredFile(String("plain.z2d"));
+  plain->setDeferredFileReadOnly(TRUE);
+  for (int through = 0; through < 2; ++through) {
+    if (through == 0) {
+      polygon->copy(plain);
+    } else {
+      polygon->copyUnsafe(plain);
+    }
+    EXPECT_EQ(polygon->getCorners(), 5) << through;
+    EXPECT_EQ(text(polygon->getLabel()), "pentagon") << through;
+    EXPECT_EQ(text(*polygon->getDeferredFile()), "plain.z2d") << through;
+    EXPECT_EQ(polygon->isDeferredFileReadOnly(), TRUE) << through;
+  }
+  plain->release();
+  polygon->release();
+}
+
 TEST(ObjectLevelTest, WritingAndReadingRunTheLevelsBaseFirst) {
   Polygon* polygon = makePolygon();
   polygon->getGUID();
@@ -246,12 +262,6 @@ struct BoxLevel {
 
 template <typename T>
 class Box : public zor::ObjectLevelT<Box<T>, zor::ObjectT<IObject>, BoxLevel<T>> {
- public:
-  IObject* clone() const override {
-    Box* copy = new Box();
-    copy->copyUnsafe(this);
-    return copy;
-  }
 };
 
 TEST(ObjectLevelTest, ATemplateInstanceNamesItsParameter) {
