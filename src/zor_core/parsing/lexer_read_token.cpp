@@ -97,6 +97,11 @@ class TokenScan {
   // again (which would make a long number cost the square of its length).
   bool_t m_plainMantissa = FALSE;
   bool_t m_mantissaFullStop = FALSE;
+  // The longest punctuator or comment word, found when a punctuator run first needs it: a run
+  // longer than that is looked up no more, so a long run costs its length, not the square of it.
+  static constexpr size_t UNKNOWN_LENGTH = ~static_cast<size_t>(0);
+  size_t longestRunWord();
+  size_t m_longestRunWord = UNKNOWN_LENGTH;
 };
 
 void TokenScan::consume(size_t p_length) {
@@ -241,15 +246,39 @@ TokenScan::StepEnum TokenScan::examinePunctuatorRun(Token& p_token, size_t p_len
     return StepEnum::CONTINUE;
   }
   if (m_lexer.isPunctuatorCharacter(m_place.m_at, p_length)) {
-    if (m_lexer.isPunctuator(m_runStart.m_at, runLength())) {
-      m_remembered = TRUE;
-      m_rememberedEnd = m_place;
+    if (runLength() <= longestRunWord()) {
+      if (m_lexer.isPunctuator(m_runStart.m_at, runLength())) {
+        m_remembered = TRUE;
+        m_rememberedEnd = m_place;
+      }
+    } else if (m_remembered) {
+      // No longer run is a punctuator or a comment word: the longest punctuator the run began
+      // with is the token, however far the run goes on.
+      finishPunctuatorRun(p_token, FALSE);
+      return StepEnum::FINISHED;
     }
     consumeExamined(p_length);
     return StepEnum::CONTINUE;
   }
   finishPunctuatorRun(p_token, FALSE);
   return StepEnum::FINISHED;
+}
+
+size_t TokenScan::longestRunWord() {
+  if (m_longestRunWord == UNKNOWN_LENGTH) {
+    size_t longest = m_lexer.m_inlineCommentWord.getLength();
+    if (m_lexer.m_beginCommentWord.getLength() > longest) {
+      longest = m_lexer.m_beginCommentWord.getLength();
+    }
+    for (HashMap<String, unsigned char>::const_iterator it = m_lexer.m_punctuators.beginConst();
+         it != m_lexer.m_punctuators.endConst(); ++it) {
+      if (it->m_first.getLength() > longest) {
+        longest = it->m_first.getLength();
+      }
+    }
+    m_longestRunWord = longest;
+  }
+  return m_longestRunWord;
 }
 
 TokenScan::StepEnum TokenScan::examineString(Token& p_token, size_t p_length) {

@@ -151,6 +151,23 @@ TEST_F(LexerFixture, ARunOfPunctuatorCharactersWithoutAPunctuatorIsAnEmptyIdenti
   EXPECT_EQ(tokens[1].m_text.getData(), tokens[0].m_text.getData() + 1);
 }
 
+// Runs far longer than any punctuator: read again from their start for every token and looked up
+// whole at every character, a run of 200,000 characters would take hours.
+TEST_F(LexerFixture, LongPunctuatorRunsSplitAsShortOnesDo) {
+  m_lexer->pushBackFiller(zor::String(" "));
+  m_lexer->pushBackPunctuators(zor::String("+ ++ <<="));
+  setInput(std::string(200001, '+') + " x");
+  const std::vector<Token> plus = zor_lexer_test::readAll(m_lexer, 200000);
+  ASSERT_EQ(plus.size(), 100002u);
+  EXPECT_EQ(zor_lexer_test::describe(plus[0]), "P:++");
+  EXPECT_EQ(zor_lexer_test::describe(plus[99999]), "P:++");
+  EXPECT_EQ(zor_lexer_test::describe(plus[100000]), "P:+");
+  EXPECT_EQ(zor_lexer_test::describe(plus[100001]), "I:x");
+  EXPECT_EQ(plus[100000].m_cursor.m_column, 200000u);
+  // A run that holds no punctuator is one empty identifier, as a short one is.
+  EXPECT_EQ(describeAll(tokenize(std::string(200000, '<') + " x")), (std::vector<std::string>{"I:", "I:x"}));
+}
+
 TEST_F(LexerConfigTest, LinesAndColumns) {
   struct Case {
     const char* name;
