@@ -1,6 +1,7 @@
 #include "zor_common/runtime/object_factory.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "zor_common/object/i_object.h"
 #include "zor_common/zor_threading/lock_guard.h"
@@ -107,6 +108,66 @@ zor::IObject* zor_createObjectFromGUIDAndTypeName(const zor::GUID_t& p_classGUID
   zor::IObject* rtnObject = allocator();
   ZOR_ASSERT(rtnObject != NULL);
   return rtnObject;
+}
+
+const zor::String& zor_getNoTemplateTypeName() {
+  static const zor::String s_noTypeName;
+  return s_noTypeName;
+}
+
+namespace {
+
+// The interface I of a pretty-function text "... [with I = zor::IImage; ...]" (g++) or
+// "... [I = zor::IImage]" (clang), as the length and start of that part; "?" when there is none.
+const char* findInterfaceName(const char* p_function, int& p_length) {
+  const char* start = p_function != nullptr ? strstr(p_function, "[with I = ") : nullptr;
+  if (start != nullptr) {
+    start += strlen("[with I = ");
+  } else if (p_function != nullptr && (start = strstr(p_function, "[I = ")) != nullptr) {
+    start += strlen("[I = ");
+  }
+  if (start == nullptr) {
+    p_length = 1;
+    return "?";
+  }
+  p_length = static_cast<int>(strcspn(start, ";]"));
+  return start;
+}
+
+void formatGUID(const zor::GUID_t& p_guid, char (&p_text)[37]) {
+  const uint8_t* b = p_guid.m_bytes;
+  snprintf(p_text, sizeof(p_text),
+           "%02hhx%02hhx%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx%02hhx%02hhx%02hhx%02hhx", b[0],
+           b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+}
+
+}  // namespace
+
+void zor_failCreateObjectAs(const char* p_module, const char* p_function, const zor::GUID_t* p_classGUID,
+                            const zor::String* p_className, zor::IObject* p_created, zor::bool_t p_warn) {
+  if (p_warn && (p_created != nullptr || zor_getApplicationData() != nullptr)) {
+    int interfaceLength = 0;
+    const char* interfaceName = findInterfaceName(p_function, interfaceLength);
+    char guidText[37] = {};
+    if (p_classGUID != nullptr) {
+      formatGUID(*p_classGUID, guidText);
+    }
+    const char* keyKind = p_classGUID != nullptr ? "GUID" : "name";
+    const char* key = p_classGUID != nullptr ? guidText : p_className->getData();
+    if (p_created == nullptr) {
+      zor_printLog(p_module, FALSE, zor::LogLevelEnum::WARN, p_function,
+                   "Unable to create %.*s from class %s %s: no class is registered under it. Return NULL",
+                   interfaceLength, interfaceName, keyKind, key);
+    } else {
+      zor_printLog(p_module, FALSE, zor::LogLevelEnum::WARN, p_function,
+                   "Unable to create %.*s from class %s %s: class %s does not implement it. Return NULL",
+                   interfaceLength, interfaceName, keyKind, key, zor_getClassName(p_created).getData());
+    }
+  }
+  // Released after the line, which names the object's class.
+  if (p_created != nullptr) {
+    zor_releaseObject(p_created);
+  }
 }
 
 void* zor_createUnknownVariableFromName(const zor::String& p_typeName) {

@@ -11,6 +11,7 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
+#include "zor_common/object/i_object.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/module_function_table.h"
@@ -102,6 +103,43 @@ zor::IObject* zor_createObjectFromName(const zor::String& p_className);
 zor::IObject* zor_createObjectFromGUIDAndTypeName(const zor::GUID_t& p_classGUID, const zor::String& p_typeName);
 // A new value of the type registered under p_typeName, or null.
 void* zor_createUnknownVariableFromName(const zor::String& p_typeName);
+
+// The empty template type name, shared by every creation by class GUID alone.
+const zor::String& zor_getNoTemplateTypeName();
+
+// The non-template half of zor_createObjectAs when it has no object of the interface: releases
+// p_created (an object of a class that does not implement it, or null when nothing is registered
+// under the key) and, with p_warn, logs why from p_module under p_function, the caller's
+// pretty-function text, which names the interface. The key is p_classGUID, or p_className when
+// p_classGUID is null. Without application data the creation has already said so, and nothing
+// more is logged.
+void zor_failCreateObjectAs(const char* p_module, const char* p_function, const zor::GUID_t* p_classGUID,
+                            const zor::String* p_className, zor::IObject* p_created, zor::bool_t p_warn);
+
+// A new object of the class registered under p_classGUID with no template type, seen as I and
+// owned by the caller (counter 0), or null with a WARN line naming the GUID, the interface and why:
+// nothing registered, or a class that does not implement I (that object released again).
+// p_warnOnFailure FALSE leaves the line to a caller whose own line or assertion says it.
+template <typename I>
+I* zor_createObjectAs(const zor::GUID_t& p_classGUID, zor::bool_t p_warnOnFailure = TRUE) {
+  zor::IObject* created = zor_createObjectFromGUIDAndTypeName(p_classGUID, zor_getNoTemplateTypeName());
+  I* typed = created != nullptr ? dynamic_cast<I*>(created) : nullptr;
+  if (typed == nullptr) {
+    zor_failCreateObjectAs(ZOR_MODULE_NAME, ZOR_FUNCTION, &p_classGUID, nullptr, created, p_warnOnFailure);
+  }
+  return typed;
+}
+
+// The same by class name.
+template <typename I>
+I* zor_createObjectAs(const zor::String& p_className, zor::bool_t p_warnOnFailure = TRUE) {
+  zor::IObject* created = zor_createObjectFromName(p_className);
+  I* typed = created != nullptr ? dynamic_cast<I*>(created) : nullptr;
+  if (typed == nullptr) {
+    zor_failCreateObjectAs(ZOR_MODULE_NAME, ZOR_FUNCTION, nullptr, &p_className, created, p_warnOnFailure);
+  }
+  return typed;
+}
 
 // The framework's two names of sub-data identifiers: "NONE" for 0xFFFFFFFE and "MAX" for
 // 0xFFFFFFFF. With p_toValue true *p_name is looked up and its value stored in *p_value;

@@ -45,16 +45,6 @@ LookUpEnum lookUpClassName(zor::ApplicationData* p_appData, const String& p_file
   return p_className != nullptr ? LookUpEnum::FOUND : LookUpEnum::NO_FORMAT;
 }
 
-template <typename I>
-I* createByClassName(const char* p_className) {
-  zor::IObject* object = zor_createObjectFromName(String(p_className));
-  I* typed = object != nullptr ? dynamic_cast<I*>(object) : nullptr;
-  if (object != nullptr && typed == nullptr) {
-    object->release();
-  }
-  return typed;
-}
-
 }  // namespace
 
 void zor_addSerializerFileFormat(const String& p_fileFormat, const String& p_format) {
@@ -88,7 +78,7 @@ zor::ISerializer* zor_getSerializerFromFileFormat(const String& p_fileFormat) {
     case LookUpEnum::FOUND:
       break;
   }
-  return createByClassName<zor::ISerializer>(className);
+  return zor_createObjectAs<zor::ISerializer>(String(className));
 }
 
 zor::IDeserializer* zor_getDeserializerFromFileFormat(const String& p_fileFormat) {
@@ -109,5 +99,5 @@ zor::IDeserializer* zor_getDeserializerFromFileFormat(const String& p_fileFormat
     case LookUpEnum::FOUND:
       break;
   }
-  return createByClassName<zor::IDeserializer>(className);
+  return zor_createObjectAs<zor::IDeserializer>(String(className));
 }

@@ -6,19 +6,19 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/base/log.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/runtime/object_factory.h"
 
-// A new object of the class registered under (p_classGUID, empty type name). None registered is
-// a module that was never initialised: the assertion "interface<p_className> != NULL" ends the
-// process, logged by the common module.
-zor::IObject* zor_createPictureObject(const zor::GUID_t& p_classGUID, const char* p_className);
+// Ends the process with the assertion "interface<p_className> != NULL", logged by the common
+// module: the picture module was never initialised, or registered another class under the GUID.
+[[noreturn]] void zor_failPictureObjectCreation(const char* p_className);
 
-// The same object seen as B; an object of another class ends the process the same way.
+// A new object of the class registered under (p_classGUID, empty type name) seen as B. When there
+// is none, or it is no B, a WARN line says which and zor_failPictureObjectCreation ends the process.
 template <typename B>
 B* zor_createPictureInterfaceObject(const zor::GUID_t& p_classGUID, const char* p_className) {
-  zor::IObject* created = zor_createPictureObject(p_classGUID, p_className);
-  B* typed = dynamic_cast<B*>(created);
+  B* typed = zor_createObjectAs<B>(p_classGUID);
   if (typed == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "typed != NULL");
+    zor_failPictureObjectCreation(p_className);
   }
   return typed;
 }

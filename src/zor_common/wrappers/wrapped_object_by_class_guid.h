@@ -6,25 +6,19 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
-
-// A new object of the class registered under p_classGUID with no template type, or null.
-zor::IObject* zor_createObjectFromClassGUID(const zor::GUID_t& p_classGUID);
+#include "zor_common/runtime/object_factory.h"
 
 // Leaves a set p_interfaceObject alone. Otherwise creates the object of p_classGUID and, when it
-// is a B, makes p_tliObject its TLI object and stores it; FALSE (the stray object released) when
-// there is none, so that the wrapper asserts under its own name.
+// is a B, makes p_tliObject its TLI object and stores it; FALSE (the stray object released, a WARN
+// line saying why) when there is none, so that the wrapper asserts under its own name.
 template <typename B>
 zor::bool_t zor_initWrappedObjectByClassGUID(B*& p_interfaceObject, zor::IObject* p_tliObject,
                                              const zor::GUID_t& p_classGUID) {
   if (p_interfaceObject != nullptr) {
     return TRUE;
   }
-  zor::IObject* object = zor_createObjectFromClassGUID(p_classGUID);
-  B* created = object != nullptr ? dynamic_cast<B*>(object) : nullptr;
+  B* created = zor_createObjectAs<B>(p_classGUID);
   if (created == nullptr) {
-    if (object != nullptr) {
-      object->release();
-    }
     return FALSE;
   }
   // The inner object is stored only once it knows its TLI object.

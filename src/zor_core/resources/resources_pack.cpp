@@ -349,8 +349,7 @@ bool_t ResourcesPack::computeContentDigest(const IResource* p_resource,
   copy->replaceGUIDsWhereAvailable(TRUE, digests);
 
   static const String s_rawSerializerName("RawSerializer");
-  IObject* serializerObject = zor_createObjectFromName(s_rawSerializerName);
-  ISerializer* serializer = serializerObject != nullptr ? dynamic_cast<ISerializer*>(serializerObject) : nullptr;
+  ISerializer* serializer = zor_createObjectAs<ISerializer>(s_rawSerializerName);
   bool_t written = serializer != nullptr && serializer->begin();
   if (written) {
     serializer->setSaveDeferredFiles(FALSE);
@@ -365,8 +364,8 @@ bool_t ResourcesPack::computeContentDigest(const IResource* p_resource,
     }
     serializer->end();
   }
-  if (serializerObject != nullptr) {
-    serializerObject->release();
+  if (serializer != nullptr) {
+    serializer->release();
   }
   copy->release();
   return written;

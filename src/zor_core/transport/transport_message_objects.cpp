@@ -17,17 +17,6 @@ const String& messageVariableName() {
   return s_name;
 }
 
-// The class registered under p_className seen as I, or null (whatever was made released).
-template <typename I>
-I* createByName(const char* p_className) {
-  IObject* object = zor_createObjectFromName(String(p_className));
-  I* typed = object != nullptr ? dynamic_cast<I*>(object) : nullptr;
-  if (typed == nullptr && object != nullptr) {
-    object->release();
-  }
-  return typed;
-}
-
 void endAndRelease(ISerializer* p_serializer) {
   p_serializer->end();
   p_serializer->release();
@@ -37,7 +26,8 @@ void endAndRelease(ISerializer* p_serializer) {
 
 bool_t TransportLevel::sendMessageObject(ITransport* p_owner, uint32_t p_stream, IObject* p_messageObject,
                                          uint64_t p_payloadSize, const void* p_payload, bool_t p_flush) {
-  ISerializer* serializer = createByName<ISerializer>("ZbfSerializer");
+  static const String s_serializerName("ZbfSerializer");
+  ISerializer* serializer = zor_createObjectAs<ISerializer>(s_serializerName);
   if (serializer == nullptr) {
     ZOR_LOG_WARN("Unable to find serializer for binary message format");
     return FALSE;
@@ -100,7 +90,8 @@ IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*&
   if (message == nullptr) {
     return nullptr;
   }
-  IDeserializer* deserializer = createByName<IDeserializer>("ZbfDeserializer");
+  static const String s_deserializerName("ZbfDeserializer");
+  IDeserializer* deserializer = zor_createObjectAs<IDeserializer>(s_deserializerName);
   if (deserializer == nullptr) {
     ZOR_LOG_WARN("Unable to find deserializer for binary message format");
     message->release();

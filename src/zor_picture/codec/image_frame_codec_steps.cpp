@@ -20,15 +20,9 @@ namespace zor {
 
 namespace {
 
-const String& emptyTypeName() {
-  static const String s_empty;
-  return s_empty;
-}
-
 // A new image shaped like p_like (format, colour space, palette) but p_width x p_height.
 IImage* createImageLike(const IImage* p_like, uint32_t p_width, uint32_t p_height, const char* p_assertion) {
-  IObject* object = zor_createObjectFromGUIDAndTypeName(ZOR_IMAGE_CLASS_GUID, emptyTypeName());
-  IImage* image = dynamic_cast<IImage*>(object);
+  IImage* image = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
   if (image == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, p_assertion);
   }
@@ -83,8 +77,7 @@ IImage* zor_getImageToEncode(IUnpackedFrameData* p_frame, const FrameCodecInfo& 
 }
 
 IPackedFrameData* zor_createPackedFrameFor(const IImage* p_image, const char* p_assertion) {
-  IObject* object = zor_createObjectFromGUIDAndTypeName(ZOR_PACKED_FRAME_DATA_CLASS_GUID, emptyTypeName());
-  IPackedFrameData* encodedFrame = dynamic_cast<IPackedFrameData*>(object);
+  IPackedFrameData* encodedFrame = zor_createObjectAs<IPackedFrameData>(ZOR_PACKED_FRAME_DATA_CLASS_GUID);
   if (encodedFrame == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, p_assertion);
   }
@@ -139,8 +132,7 @@ IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* 
   } else {
     image = RefPtr<IImage>::share(decoded);
   }
-  IObject* object = zor_createObjectFromGUIDAndTypeName(ZOR_UNPACKED_FRAME_DATA_CLASS_GUID, emptyTypeName());
-  IUnpackedFrameData* unpackedData = dynamic_cast<IUnpackedFrameData*>(object);
+  IUnpackedFrameData* unpackedData = zor_createObjectAs<IUnpackedFrameData>(ZOR_UNPACKED_FRAME_DATA_CLASS_GUID);
   if (unpackedData == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "unpackedData != NULL");
   }

@@ -39,16 +39,12 @@ IPackedFrameData* JpegFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
   }
   IPackedFrameData* compressedFrame =
       zor_createPackedFrameFor(p_frame->getSystemMemory(FALSE, TRUE), "compressedFrame != NULL");
-  IObject* formatObject = zor_createObjectFromGUIDAndTypeName(ZOR_JPEG_FORMAT_INFO_CLASS_GUID, String());
-  IJpegFormatInfo* jpegInfo = dynamic_cast<IJpegFormatInfo*>(formatObject);
+  IJpegFormatInfo* jpegInfo = zor_createObjectAs<IJpegFormatInfo>(ZOR_JPEG_FORMAT_INFO_CLASS_GUID);
   bool_t exported = FALSE;
   if (jpegInfo == nullptr) {
     // Without the options class the quality cannot reach the writer: a picture at another quality
     // than the one asked for is not sent.
     ZOR_LOG_WARN("Unable to encode jpeg data. No JPEG format info can be created");
-    if (formatObject != nullptr) {
-      formatObject->release();
-    }
   } else {
     jpegInfo->setQuality(getLevel().m_quality);
     exported = zor_exportToData(ZOR_IMAGE_CLASS_GUID, source,

@@ -33,13 +33,8 @@ IImage* rgbaFrameFor(QoiFrameEncoderContextLevel& p_level, const IImage* p_image
     return frame;
   }
   p_level.releaseRgbaFrame();
-  static const String s_emptyTypeName;
-  IObject* created = zor_createObjectFromGUIDAndTypeName(ZOR_IMAGE_CLASS_GUID, s_emptyTypeName);
-  frame = created != nullptr ? dynamic_cast<IImage*>(created) : nullptr;
+  frame = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
   if (frame == nullptr) {
-    if (created != nullptr) {
-      created->release();
-    }
     return nullptr;
   }
   // Packed rows are what the saver writes as they are.

@@ -152,9 +152,7 @@ bool_t Diffmap::drawDiffmap(IDiffmap* p_src, uint8_t p_value) {
 }
 
 IDiffmap* Diffmap::createSlice(uint32_t p_first, uint32_t p_last) {
-  static const String s_emptyTypeName;
-  IObject* created = zor_createObjectFromGUIDAndTypeName(ZOR_DIFFMAP_CLASS_GUID, s_emptyTypeName);
-  IDiffmap* slice = created != nullptr ? dynamic_cast<IDiffmap*>(created) : nullptr;
+  IDiffmap* slice = zor_createObjectAs<IDiffmap>(ZOR_DIFFMAP_CLASS_GUID);
   if (slice == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "sliceDiffmap != NULL");
   }

@@ -116,9 +116,7 @@ void ImageLevel::setUpPalette(bool_t p_isPaletted, uint32_t p_bitsPerPixel, Pixe
     return;
   }
   if (m_palette == nullptr) {
-    static const String s_emptyTypeName;
-    IObject* created = zor_createObjectFromGUIDAndTypeName(ZOR_PALETTE_CLASS_GUID, s_emptyTypeName);
-    m_palette = created != nullptr ? dynamic_cast<IPalette*>(created) : nullptr;
+    m_palette = zor_createObjectAs<IPalette>(ZOR_PALETTE_CLASS_GUID);
     ZOR_ASSERT(m_palette != NULL);
   }
   m_palette->init(p_paletteIndices != 0 ? p_paletteIndices : (uint32_t{1} << p_bitsPerPixel), p_paletteFormat);

@@ -144,9 +144,7 @@ IImage* Image::extractPackedBlocks(IDiffmap* p_diffmap) {
                  p_diffmap->getBlockWidth(), p_diffmap->getBlockHeight());
     return nullptr;
   }
-  static const String s_emptyTypeName;
-  IObject* created = zor_createObjectFromGUIDAndTypeName(ZOR_IMAGE_CLASS_GUID, s_emptyTypeName);
-  IImage* packedBlocksImage = created != nullptr ? dynamic_cast<IImage*>(created) : nullptr;
+  IImage* packedBlocksImage = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
   ZOR_ASSERT(packedBlocksImage != NULL);
   const IPalette* palette = level.m_palette;
   packedBlocksImage->init(static_cast<uint32_t>(packedWidth), static_cast<uint32_t>(packedHeight), 0, level.m_format,

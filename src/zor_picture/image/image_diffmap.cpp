@@ -35,9 +35,7 @@ IDiffmap* Image::extractDiffmap(IDiffmap* p_diffmap, const IImage* p_previous, u
   }
   IDiffmap* diffmap = p_diffmap;
   if (diffmap == nullptr) {
-    static const String s_emptyTypeName;
-    IObject* created = zor_createObjectFromGUIDAndTypeName(ZOR_DIFFMAP_CLASS_GUID, s_emptyTypeName);
-    IDiffmap* newDiffmap = created != nullptr ? dynamic_cast<IDiffmap*>(created) : nullptr;
+    IDiffmap* newDiffmap = zor_createObjectAs<IDiffmap>(ZOR_DIFFMAP_CLASS_GUID);
     ZOR_ASSERT(newDiffmap != NULL);
     if (!newDiffmap->init(level.m_width, level.m_height, p_blockWidth, p_blockHeight, 0)) {
       ZOR_LOG_WARN("Unable to calculate diffmap: cannot create new diffmap with given arguments");

@@ -151,13 +151,7 @@ String resolvePath(const String& p_path, const String& p_directory) {
 
 // A new Image through the class registry, null when no Image class can be created.
 IImage* createImage() {
-  static const String s_emptyTypeName;
-  IObject* created = zor_createObjectFromGUIDAndTypeName(ZOR_IMAGE_CLASS_GUID, s_emptyTypeName);
-  IImage* image = created != nullptr ? dynamic_cast<IImage*>(created) : nullptr;
-  if (image == nullptr && created != nullptr) {
-    created->release();
-  }
-  return image;
+  return zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
 }
 
 // The alpha image of a p_width x p_height image, its bytes zeroed (so padding never carries heap

@@ -32,9 +32,7 @@ PixelFormatEnum formatOfChannels(int p_channels) {
 
 IObject* createImageFromDecodedPixels(uint32_t p_width, uint32_t p_height, int p_channels,
                                       const unsigned char* p_pixels) {
-  static const String s_emptyTypeName;
-  IObject* created = zor_createObjectFromGUIDAndTypeName(ZOR_IMAGE_CLASS_GUID, s_emptyTypeName);
-  IImage* newImage = created != nullptr ? dynamic_cast<IImage*>(created) : nullptr;
+  IImage* newImage = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
   ZOR_ASSERT(newImage != NULL);
   newImage->init(p_width, p_height, 0, formatOfChannels(p_channels), ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
 
@@ -66,15 +64,13 @@ IObject* createImageFromDecodedBlock(uint32_t p_width, uint32_t p_height, int p_
   // Only rows that already sit at the pitch init would give can be the image's bytes as they are.
   if (zor_getPixelFormatDescriptor(format, descriptor) &&
       zor_getDefaultImagePitch(p_width, descriptor.m_bitsPerPixel) == rowBytes) {
-    static const String s_emptyTypeName;
-    IObject* created = zor_createObjectFromGUIDAndTypeName(ZOR_IMAGE_CLASS_GUID, s_emptyTypeName);
-    Image* image = created != nullptr ? dynamic_cast<Image*>(created) : nullptr;
+    Image* image = zor_createObjectAs<Image>(ZOR_IMAGE_CLASS_GUID);
     if (image != nullptr && image->adoptPixels(p_width, p_height, format, ColorSpaceEnum::RGB, p_block, blockSize,
                                                blockSize, getAllocator())) {
       return image;
     }
-    if (created != nullptr) {
-      created->release();
+    if (image != nullptr) {
+      image->release();
     }
   }
   IObject* image = createImageFromDecodedPixels(p_width, p_height, p_channels, p_block);

@@ -12,9 +12,7 @@ IImage* createConvertedSaverCopy(const IImage* p_image, PixelFormatEnum p_format
   PixelFormatDescriptor newDesc;
   PixelFormatEnum newFormat = p_format;
   ZOR_ASSERT(zor_getPixelFormatDescriptor(newFormat, newDesc));
-  static const String s_emptyTypeName;
-  IObject* created = zor_createObjectFromGUIDAndTypeName(ZOR_IMAGE_CLASS_GUID, s_emptyTypeName);
-  IImage* newImage = created != nullptr ? dynamic_cast<IImage*>(created) : nullptr;
+  IImage* newImage = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
   ZOR_ASSERT(newImage != NULL);
   const uint64_t pitch = uint64_t{p_image->getWidth()} * newDesc.m_bitsPerPixel / 8;
   if (pitch > UINT32_MAX) {

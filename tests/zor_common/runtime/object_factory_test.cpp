@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -48,6 +49,21 @@ class FamilyInt32 : public FactoryTestObject {
 class FamilyFloat : public FactoryTestObject {
  public:
   FamilyFloat() : FactoryTestObject("Family{float}", FAMILY_GUID, "float", nullptr) {}
+};
+
+// An interface Alpha does not implement and Probed does.
+class ITestProbe {
+ public:
+  virtual ~ITestProbe() = default;
+  virtual int probe() const = 0;
+};
+
+const GUID_t PROBED_GUID = makeTestGUID("6f2b8c1e-0d4a-4e6b-9a51-3c7d2e8f9b13");
+
+class Probed : public FactoryTestObject, public ITestProbe {
+ public:
+  Probed() : FactoryTestObject("Probed", PROBED_GUID, "", nullptr) {}
+  int probe() const override { return 7; }
 };
 
 struct TestPoint {
@@ -249,6 +265,64 @@ TEST_F(ObjectFactory, AnEmptyInterfaceSlotGivesNullWithALine) {
             std::string::npos);
 }
 
+// What zor_createObjectAs is asked for, and the message of its line ("" when it gives an object).
+struct CreateAsCase {
+  const char* m_name;
+  ITestProbe* (*m_create)();
+  const char* m_message;
+};
+
+const CreateAsCase CREATE_AS_CASES[] = {
+    {"by name", [] { return zor_createObjectAs<ITestProbe>("Probed"); }, ""},
+    {"by GUID", [] { return zor_createObjectAs<ITestProbe>(PROBED_GUID); }, ""},
+    {"unknown name", [] { return zor_createObjectAs<ITestProbe>("Gamma"); },
+     "Unable to create {anonymous}::ITestProbe from class name Gamma: no class is registered under it. Return NULL"},
+    {"unknown GUID", [] { return zor_createObjectAs<ITestProbe>(BETA_GUID); },
+     "Unable to create {anonymous}::ITestProbe from class GUID 6f2b8c1e-0d4a-4e6b-9a51-3c7d2e8f9b11: no class is "
+     "registered under it. Return NULL"},
+    {"wrong interface by name", [] { return zor_createObjectAs<ITestProbe>("Alpha"); },
+     "Unable to create {anonymous}::ITestProbe from class name Alpha: class Alpha does not implement it. Return NULL"},
+    {"wrong interface by GUID", [] { return zor_createObjectAs<ITestProbe>(ALPHA_GUID); },
+     "Unable to create {anonymous}::ITestProbe from class GUID 6f2b8c1e-0d4a-4e6b-9a51-3c7d2e8f9b10: class Alpha does "
+     "not implement it. Return NULL"},
+    {"silent unknown", [] { return zor_createObjectAs<ITestProbe>("Gamma", FALSE); }, ""},
+    {"silent wrong interface", [] { return zor_createObjectAs<ITestProbe>(ALPHA_GUID, FALSE); }, ""},
+};
+
+// Every case leaves no object alive but the one it hands out, which the caller owns (counter 0);
+// the line comes from the caller's module under the helper's function text, which names the
+// interface.
+TEST_F(ObjectFactory, CreationAsAnInterfaceGivesTheObjectOrNullWithTheReason) {
+  zor_addObjectAllocator<Alpha>();
+  zor_addObjectAllocator<Probed>();
+  for (const CreateAsCase& testCase : CREATE_AS_CASES) {
+    SCOPED_TRACE(testCase.m_name);
+    const bool succeeds = testCase.m_name[0] == 'b';
+    testing::internal::CaptureStdout();
+    ITestProbe* probe = testCase.m_create();
+    const std::string log = testing::internal::GetCapturedStdout();
+    if (succeeds) {
+      ASSERT_NE(probe, nullptr);
+      EXPECT_EQ(probe->probe(), 7);
+      Probed* object = dynamic_cast<Probed*>(probe);
+      ASSERT_NE(object, nullptr);
+      EXPECT_EQ(object->getRefCount(), 0u);
+      EXPECT_EQ(FactoryTestObject::getLiveCount().load(), m_liveBefore + 1);
+      zor_releaseObject(object);
+    } else {
+      EXPECT_EQ(probe, nullptr);
+    }
+    EXPECT_EQ(FactoryTestObject::getLiveCount().load(), m_liveBefore);
+    if (testCase.m_message[0] == '\0') {
+      EXPECT_EQ(log, "");
+    } else {
+      EXPECT_NE(log.find(" WARN  common I* zor_createObjectAs("), std::string::npos) << log;
+      EXPECT_NE(log.find(std::string(" - ") + testCase.m_message + "\n"), std::string::npos) << log;
+      EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    }
+  }
+}
+
 struct NoApplicationDataCase {
   const char* m_name;
   void (*m_call)();
@@ -271,6 +345,12 @@ const NoApplicationDataCase NO_APPLICATION_DATA_CASES[] = {
      "WARN : Application data is NULL, cannot create object from name HashMapOfObjects_uint8Ptr_. Return NULL\n"},
     {"GUID collection interface", [] { EXPECT_EQ(zor_createObject<zor::ISortedMapOfObjects<GUID_t>>(), nullptr); },
      "WARN : Application data is NULL, cannot create object from name SortedMapOfObjects_guid_. Return NULL\n"},
+    {"as an interface by name", [] { EXPECT_EQ(zor_createObjectAs<ITestProbe>("Probed"), nullptr); },
+     "WARN : Application data is NULL, cannot create object from name Probed. Return NULL\n"},
+    {"as an interface by GUID",
+     [] { EXPECT_EQ(zor_createObjectAs<ITestProbe>(makeTestGUID("00010203-0405-0607-0809-0a0b0c0d0e0f")), nullptr); },
+     "WARN : Application data is NULL, cannot create object from GUID 00010203-0405-0607-0809-0a0b0c0d0e0f. Return "
+     "NULL\n"},
     {"object registration", [] { zor_addObjectAllocator<Alpha>(); },
      "WARN : Application data is NULL, cannot create object from name Alpha\n"},
     {"variable registration", [] { zor_addUnknownVariableAllocator<TestPoint>(); },

@@ -558,12 +558,20 @@ TEST_F(BuiltInCodecs, JpegFramesDecodeWithLibjpegAtTheContextsQuality) {
 
 TEST_F(BuiltInCodecs, JpegWithoutItsOptionsClassGivesNoFrame) {
   makeCodec(JPEG_ENCODER, JPEG_DECODER, infoWith("jpeg", {}));
-  ASSERT_TRUE(m_appData->m_objectAllocatorsByGUID.remove(
-      zor::Pair<zor::GUID_t, String>(ZOR_JPEG_FORMAT_INFO_CLASS_GUID, String())));
+  const zor::Pair<zor::GUID_t, String> key(ZOR_JPEG_FORMAT_INFO_CLASS_GUID, String());
+  ASSERT_TRUE(m_appData->m_objectAllocatorsByGUID.remove(key));
   zor::Image* image = makeImage(8, 8, screenPixels(8, 8));
   IUnpackedFrameData* frame = makeFrame(image);
-  const std::string log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_encoderContext->encode(frame), nullptr); });
+  std::string log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_encoderContext->encode(frame), nullptr); });
   EXPECT_NE(log.find("No JPEG format info can be created"), std::string::npos) << log;
+  EXPECT_NE(log.find("Unable to create zor::IJpegFormatInfo from class GUID"), std::string::npos) << log;
+  EXPECT_NE(log.find("no class is registered under it"), std::string::npos) << log;
+
+  // Another class under the GUID is made, refused and given back (the leak check sees it).
+  m_appData->m_objectAllocatorsByGUID.pushBack(key, &zor_objectAllocator<zor::Image>, nullptr);
+  log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_encoderContext->encode(frame), nullptr); });
+  EXPECT_NE(log.find("No JPEG format info can be created"), std::string::npos) << log;
+  EXPECT_NE(log.find("class Image does not implement it"), std::string::npos) << log;
   frame->release();
   image->release();
 }
