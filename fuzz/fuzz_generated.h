@@ -88,9 +88,24 @@ struct Level {
   Bytes m_suffix;
 };
 
-// p_levels levels around p_inner, level i taking p_pattern[i % size], outermost first, each a
-// zbf block: prefix, inner level, suffix, size. The sizes are counted from the inside first and
-// the bytes written from the outside, so a deep document costs its length.
+// p_levels levels around p_inner, level i taking p_pattern[i % size]: the prefixes outermost
+// first, the inner part, then each level's suffix innermost first, followed by p_after(i).
+template <typename After>
+inline Bytes nestLevels(const std::vector<Level>& p_pattern, size_t p_levels, const Bytes& p_inner, After p_after) {
+  Bytes out;
+  for (size_t i = 0; i < p_levels; ++i) {
+    out += p_pattern[i % p_pattern.size()].m_prefix;
+  }
+  out += p_inner;
+  for (size_t i = p_levels; i-- > 0;) {
+    out += p_pattern[i % p_pattern.size()].m_suffix;
+    out += p_after(i);
+  }
+  return out;
+}
+
+// The levels as zbf blocks: prefix, inner level, suffix, size. The sizes are counted from the
+// inside first and the bytes written from the outside, so a deep document costs its length.
 inline Bytes nestBlocks(const std::vector<Level>& p_pattern, size_t p_levels, const Bytes& p_inner) {
   std::vector<uint64_t> content(p_levels + 1, 0);
   content[p_levels] = p_inner.size();
@@ -99,29 +114,12 @@ inline Bytes nestBlocks(const std::vector<Level>& p_pattern, size_t p_levels, co
     const uint64_t inner = i + 1 == p_levels ? content[i + 1] : content[i + 1] + reversedBase128(content[i + 1]).size();
     content[i] = level.m_prefix.size() + inner + level.m_suffix.size();
   }
-  Bytes out;
-  for (size_t i = 0; i < p_levels; ++i) {
-    out += p_pattern[i % p_pattern.size()].m_prefix;
-  }
-  out += p_inner;
-  for (size_t i = p_levels; i-- > 0;) {
-    out += p_pattern[i % p_pattern.size()].m_suffix;
-    out += reversedBase128(content[i]);
-  }
-  return out;
+  return nestLevels(p_pattern, p_levels, p_inner, [&](size_t p_level) { return reversedBase128(content[p_level]); });
 }
 
-// The same without sizes: prefixes outermost first, the inner part, suffixes innermost first.
+// The same without sizes.
 inline Bytes nestPlain(const std::vector<Level>& p_pattern, size_t p_levels, const Bytes& p_inner) {
-  Bytes out;
-  for (size_t i = 0; i < p_levels; ++i) {
-    out += p_pattern[i % p_pattern.size()].m_prefix;
-  }
-  out += p_inner;
-  for (size_t i = p_levels; i-- > 0;) {
-    out += p_pattern[i % p_pattern.size()].m_suffix;
-  }
-  return out;
+  return nestLevels(p_pattern, p_levels, p_inner, [](size_t) { return Bytes(); });
 }
 
 inline Bytes repeat(const Bytes& p_piece, size_t p_times) {

@@ -170,6 +170,21 @@ Bytes generateDocument(const uint8_t* p_data, size_t p_size, size_t& p_depth) {
   return headerRecord() + object;
 }
 
+// A document read back from what p_object was written to reads and writes again to the same
+// bytes. p_object, which may be null, is released.
+void checkRewriteIsStable(zor::FileFormatHeader& p_header, IObject* p_object) {
+  if (p_object == nullptr) {
+    return;
+  }
+  const Bytes first = writeDocument(p_header, p_object);
+  p_object->release();
+  zor::FileFormatHeader again;
+  IObject* reread = readDocument(first.data(), first.size(), again);
+  ZOR_FUZZ_CHECK(reread != nullptr);
+  ZOR_FUZZ_CHECK(writeDocument(again, reread) == first);
+  reread->release();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
@@ -179,26 +194,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   zor::FileFormatHeader generatedHeader;
   IObject* chain = readDocument(generated.data(), generated.size(), generatedHeader);
   ZOR_FUZZ_CHECK((chain != nullptr) == (depth <= zor::ZOR_MAX_OBJECT_NESTING_DEPTH));
-  if (chain != nullptr) {
-    const Bytes first = writeDocument(generatedHeader, chain);
-    chain->release();
-    zor::FileFormatHeader again;
-    IObject* reread = readDocument(first.data(), first.size(), again);
-    ZOR_FUZZ_CHECK(reread != nullptr);
-    ZOR_FUZZ_CHECK(writeDocument(again, reread) == first);
-    reread->release();
-  }
+  checkRewriteIsStable(generatedHeader, chain);
   zor::FileFormatHeader header;
-  IObject* object = readDocument(p_data, p_size, header);
-  if (object != nullptr) {
-    const Bytes first = writeDocument(header, object);
-    object->release();
-    zor::FileFormatHeader again;
-    IObject* reread = readDocument(first.data(), first.size(), again);
-    ZOR_FUZZ_CHECK(reread != nullptr);
-    ZOR_FUZZ_CHECK(writeDocument(again, reread) == first);
-    reread->release();
-  }
+  checkRewriteIsStable(header, readDocument(p_data, p_size, header));
   readValueRun(p_data, p_size);
   return 0;
 }

@@ -6,70 +6,16 @@
 // side and the piece size.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <string>
 #include <vector>
 
 #include "fuzz_check.h"
+#include "fuzz_memory_socket.h"
 #include "zor_common/transport/ws_socket.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// A stream socket over a fixed input; whatever is sent is kept. The end of the input is the
-// peer's close.
-class MemorySocket : public zor::Socket {
- public:
-  MemorySocket(const uint8_t* p_data, size_t p_size, size_t p_pieceSize)
-      : m_data(p_data), m_size(p_size), m_pieceSize(p_pieceSize) {}
-
-  zor::bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, zor::bool_t) override {
-    const uint8_t* bytes = static_cast<const uint8_t*>(p_data);
-    m_sent.insert(m_sent.end(), bytes, bytes + p_size);
-    *p_done = p_size;
-    return TRUE;
-  }
-  zor::bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, zor::bool_t) override {
-    *p_done = 0;
-    if (m_position == m_size) {
-      return FALSE;
-    }
-    size_t piece = p_size < m_pieceSize ? p_size : m_pieceSize;
-    if (piece > m_size - m_position) {
-      piece = m_size - m_position;
-    }
-    memcpy(p_data, m_data + m_position, piece);
-    m_position += piece;
-    *p_done = piece;
-    return TRUE;
-  }
-  zor::bool_t isBlocking() const override { return TRUE; }
-  zor::bool_t setBlocking(zor::bool_t) override { return TRUE; }
-  zor::bool_t hasNoDelay() const override { return FALSE; }
-  zor::bool_t setNoDelay(zor::bool_t) override { return FALSE; }
-  zor::bool_t hasReuseAddress() const override { return FALSE; }
-  zor::bool_t setReuseAddress(zor::bool_t) override { return FALSE; }
-  zor::bool_t hasKeepAlive() const override { return FALSE; }
-  zor::bool_t setKeepAlive(zor::bool_t) override { return FALSE; }
-  zor::bool_t getLinger(zor::bool_t&, uint32_t&) const override { return FALSE; }
-  zor::bool_t setLinger(zor::bool_t, uint32_t) override { return FALSE; }
-  uint32_t getSendBufferSize() const override { return 0; }
-  uint32_t setSendBufferSize(uint32_t) override { return 0; }
-  uint32_t getReceiveBufferSize() const override { return 0; }
-  uint32_t setReceiveBufferSize(uint32_t) override { return 0; }
-  zor::bool_t isDatagramSocket() const override { return FALSE; }
-  void shutdown() override {}
-  void close() override {}
-
-  const Bytes& sent() const { return m_sent; }
-
- private:
-  const uint8_t* m_data;
-  size_t m_size;
-  size_t m_pieceSize;
-  size_t m_position = 0;
-  Bytes m_sent;
-};
 
 struct Frame {
   uint8_t first = 0;
@@ -146,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   }
   const bool client = (p_data[0] & 1) != 0;
   const size_t pieceSizes[] = {1, 2, 3, 7, 64, 1000, 65536, 1 << 20};
-  MemorySocket inner(p_data + 1, p_size - 1, pieceSizes[(p_data[0] >> 1) & 7]);
+  zor_fuzz::MemorySocket inner(std::string(reinterpret_cast<const char*>(p_data + 1), p_size - 1),
+                              pieceSizes[(p_data[0] >> 1) & 7]);
   Bytes stream;
   {
     zor::WSSocket socket(&inner, FALSE, client ? TRUE : FALSE);
@@ -164,14 +111,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   std::vector<Frame> expectedReplies;
   expectedOutcome(p_data + 1, p_size - 1, client, expectedStream, expectedReplies);
   ZOR_FUZZ_CHECK(stream == expectedStream);
-  const Bytes& sent = inner.sent();
+  const uint8_t* sent = reinterpret_cast<const uint8_t*>(inner.sent().data());
+  const size_t sentSize = inner.sent().size();
   size_t at = 0;
   for (const Frame& expected : expectedReplies) {
     Frame reply;
-    ZOR_FUZZ_CHECK(parseFrame(sent.data(), sent.size(), at, reply));
+    ZOR_FUZZ_CHECK(parseFrame(sent, sentSize, at, reply));
     ZOR_FUZZ_CHECK(reply.first == expected.first && reply.masked == expected.masked);
     ZOR_FUZZ_CHECK(reply.payload == expected.payload);
   }
-  ZOR_FUZZ_CHECK(at == sent.size());
+  ZOR_FUZZ_CHECK(at == sentSize);
   return 0;
 }

@@ -13,7 +13,7 @@
 //
 // (each line of the list macro ending in a backslash).
 // A row is (kind, member, serialized key, role, initial value[, name converter]): the kind is one
-// of the Field<kind> structs below and fixes the member's type (bool_t and uint8_t are the same
+// of the Field<kind> types below and fixes the member's type (bool_t and uint8_t are the same
 // C++ type, so the kind and not the type tells a flag from a byte); the role is a
 // RecordFieldRoleEnum value; the converter is the text name converter of a UInt8, UInt32 or
 // Enum8<E> field. The members are declared in the rows' order, with their initial values.
@@ -38,79 +38,48 @@ namespace zor {
 // For the kinds that have no name converter.
 typedef std::nullptr_t NoFieldConverter;
 
-struct FieldString {
-  typedef String Type;
+// A kind whose value RecordFields writes and reads as it is. The pair is named by its exact
+// signature, so a kind that hands over the wrong pair fails at its own line.
+template <typename T,
+          bool_t (*Write)(ISerializer*, const String&, const T&, RecordFieldRoleEnum, bool_t, bool_t, bool_t&),
+          bool_t (*Read)(IDeserializer*, const String&, T&)>
+struct FieldPlainKind {
+  typedef T Type;
   typedef NoFieldConverter Converter;
-  static bool_t write(ISerializer* p_serializer, const String& p_key, const String& p_value, Converter,
+  static bool_t write(ISerializer* p_serializer, const String& p_key, const T& p_value, Converter,
                       RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-    return RecordFields::writeString(p_serializer, p_key, p_value, p_role, p_attributePass, p_structurePass, p_flag);
+    return Write(p_serializer, p_key, p_value, p_role, p_attributePass, p_structurePass, p_flag);
   }
-  static bool_t read(IDeserializer* p_deserializer, const String& p_key, String& p_value, Converter) {
-    return RecordFields::readString(p_deserializer, p_key, p_value);
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, T& p_value, Converter) {
+    return Read(p_deserializer, p_key, p_value);
   }
 };
 
-struct FieldGUID {
-  typedef GUID_t Type;
-  typedef NoFieldConverter Converter;
-  static bool_t write(ISerializer* p_serializer, const String& p_key, const GUID_t& p_value, Converter,
+// A kind that text formats may name through the row's converter.
+template <typename T,
+          bool_t (*Write)(ISerializer*, const String&, const T&, SerializationConverter_FUNC<T>, RecordFieldRoleEnum,
+                          bool_t, bool_t, bool_t&),
+          bool_t (*Read)(IDeserializer*, const String&, T&, SerializationConverter_FUNC<T>)>
+struct FieldNamedKind {
+  typedef T Type;
+  typedef SerializationConverter_FUNC<T> Converter;
+  static bool_t write(ISerializer* p_serializer, const String& p_key, const T& p_value, Converter p_converter,
                       RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-    return RecordFields::writeGUID(p_serializer, p_key, p_value, p_role, p_attributePass, p_structurePass, p_flag);
+    return Write(p_serializer, p_key, p_value, p_converter, p_role, p_attributePass, p_structurePass, p_flag);
   }
-  static bool_t read(IDeserializer* p_deserializer, const String& p_key, GUID_t& p_value, Converter) {
-    return RecordFields::readGUID(p_deserializer, p_key, p_value);
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, T& p_value, Converter p_converter) {
+    return Read(p_deserializer, p_key, p_value, p_converter);
   }
 };
 
-struct FieldUInt32 {
-  typedef uint32_t Type;
-  typedef SerializationConverter_FUNC<uint32_t> Converter;
-  static bool_t write(ISerializer* p_serializer, const String& p_key, const uint32_t& p_value, Converter p_converter,
-                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-    return RecordFields::writeUInt32(p_serializer, p_key, p_value, p_converter, p_role, p_attributePass,
-                                     p_structurePass, p_flag);
-  }
-  static bool_t read(IDeserializer* p_deserializer, const String& p_key, uint32_t& p_value, Converter p_converter) {
-    return RecordFields::readUInt32(p_deserializer, p_key, p_value, p_converter);
-  }
-};
-
-struct FieldInt32 {
-  typedef int32_t Type;
-  typedef NoFieldConverter Converter;
-  static bool_t write(ISerializer* p_serializer, const String& p_key, const int32_t& p_value, Converter,
-                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-    return RecordFields::writeInt32(p_serializer, p_key, p_value, p_role, p_attributePass, p_structurePass, p_flag);
-  }
-  static bool_t read(IDeserializer* p_deserializer, const String& p_key, int32_t& p_value, Converter) {
-    return RecordFields::readInt32(p_deserializer, p_key, p_value);
-  }
-};
-
-struct FieldBoolean {
-  typedef bool_t Type;
-  typedef NoFieldConverter Converter;
-  static bool_t write(ISerializer* p_serializer, const String& p_key, const bool_t& p_value, Converter,
-                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-    return RecordFields::writeBoolean(p_serializer, p_key, p_value, p_role, p_attributePass, p_structurePass, p_flag);
-  }
-  static bool_t read(IDeserializer* p_deserializer, const String& p_key, bool_t& p_value, Converter) {
-    return RecordFields::readBoolean(p_deserializer, p_key, p_value);
-  }
-};
-
-struct FieldUInt8 {
-  typedef uint8_t Type;
-  typedef SerializationConverter_FUNC<uint8_t> Converter;
-  static bool_t write(ISerializer* p_serializer, const String& p_key, const uint8_t& p_value, Converter p_converter,
-                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-    return RecordFields::writeUInt8(p_serializer, p_key, p_value, p_converter, p_role, p_attributePass,
-                                    p_structurePass, p_flag);
-  }
-  static bool_t read(IDeserializer* p_deserializer, const String& p_key, uint8_t& p_value, Converter p_converter) {
-    return RecordFields::readUInt8(p_deserializer, p_key, p_value, p_converter);
-  }
-};
+typedef FieldPlainKind<String, &RecordFields::writeString, &RecordFields::readString> FieldString;
+typedef FieldPlainKind<GUID_t, &RecordFields::writeGUID, &RecordFields::readGUID> FieldGUID;
+typedef FieldNamedKind<uint32_t, &RecordFields::writeUInt32, &RecordFields::readUInt32> FieldUInt32;
+typedef FieldPlainKind<int32_t, &RecordFields::writeInt32, &RecordFields::readInt32> FieldInt32;
+typedef FieldPlainKind<bool_t, &RecordFields::writeBoolean, &RecordFields::readBoolean> FieldBoolean;
+typedef FieldNamedKind<uint8_t, &RecordFields::writeUInt8, &RecordFields::readUInt8> FieldUInt8;
+typedef FieldPlainKind<float, &RecordFields::writeFloat, &RecordFields::readFloat> FieldFloat;
+typedef FieldPlainKind<double, &RecordFields::writeDouble, &RecordFields::readDouble> FieldDouble;
 
 // An enumeration stored as one byte, named in text formats by its converter.
 template <typename E>
@@ -132,30 +101,6 @@ struct FieldEnum8 {
     }
     p_value = static_cast<E>(value);
     return TRUE;
-  }
-};
-
-struct FieldFloat {
-  typedef float Type;
-  typedef NoFieldConverter Converter;
-  static bool_t write(ISerializer* p_serializer, const String& p_key, const float& p_value, Converter,
-                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-    return RecordFields::writeFloat(p_serializer, p_key, p_value, p_role, p_attributePass, p_structurePass, p_flag);
-  }
-  static bool_t read(IDeserializer* p_deserializer, const String& p_key, float& p_value, Converter) {
-    return RecordFields::readFloat(p_deserializer, p_key, p_value);
-  }
-};
-
-struct FieldDouble {
-  typedef double Type;
-  typedef NoFieldConverter Converter;
-  static bool_t write(ISerializer* p_serializer, const String& p_key, const double& p_value, Converter,
-                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-    return RecordFields::writeDouble(p_serializer, p_key, p_value, p_role, p_attributePass, p_structurePass, p_flag);
-  }
-  static bool_t read(IDeserializer* p_deserializer, const String& p_key, double& p_value, Converter) {
-    return RecordFields::readDouble(p_deserializer, p_key, p_value);
   }
 };
 

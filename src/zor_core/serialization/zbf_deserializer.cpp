@@ -271,6 +271,17 @@ bool_t ZbfDeserializer::positionOnField(const ZbfStructureField* p_field, bool_t
   return TRUE;
 }
 
+bool_t ZbfDeserializer::positionOnFieldOfType(const String& p_name, uint8_t p_type, const ZbfStructureField*& p_field,
+                                              bool_t& p_present) {
+  p_present = FALSE;
+  p_field = findField(p_name);
+  if (p_field == nullptr || p_field->m_type != p_type) {
+    p_field = nullptr;
+    return TRUE;
+  }
+  return positionOnField(p_field, p_present);
+}
+
 ZbfStructureReadingKey* ZbfDeserializer::findStructureById(uint32_t p_id) const {
   const Array<ZbfStructureReadingKey*>& structures = getLevel().m_structuresById;
   return p_id != 0 && p_id <= structures.getSize() ? structures[p_id - 1] : nullptr;
@@ -373,12 +384,9 @@ bool_t ZbfDeserializer::beginReadUnknownSingleVariable(const String& p_name, Str
     return FALSE;
   }
   p_typeName = "";
-  const ZbfStructureField* field = findField(p_name);
-  if (field == nullptr || field->m_type != 254) {
-    return TRUE;
-  }
+  const ZbfStructureField* field = nullptr;
   bool_t present = FALSE;
-  if (!positionOnField(field, present)) {
+  if (!positionOnFieldOfType(p_name, 254, field, present)) {
     return FALSE;
   }
   if (!present) {
@@ -446,13 +454,9 @@ bool_t ZbfDeserializer::beginReadSingleObject(const String& p_name, bool_t& p_fo
     ZOR_LOG_WARN("Reading key is NULL. Unable to read content for single object: %s", p_name.getData());
     return FALSE;
   }
-  const ZbfStructureField* field = findField(p_name);
-  if (field == nullptr || field->m_type != 255) {
-    p_found = FALSE;
-    return TRUE;
-  }
+  const ZbfStructureField* field = nullptr;
   bool_t present = FALSE;
-  if (!positionOnField(field, present)) {
+  if (!positionOnFieldOfType(p_name, 255, field, present)) {
     return FALSE;
   }
   if (!present) {
@@ -470,20 +474,16 @@ bool_t ZbfDeserializer::beginReadMultipleVariables(const String& p_name, bool_t&
     ZOR_LOG_WARN("Reading key is NULL. Unable to read content for multiple variables: %s", p_name.getData());
     return FALSE;
   }
-  const ZbfStructureField* field = findField(p_name);
-  if (field == nullptr || field->m_type != 253) {
-    p_found = FALSE;
-    return TRUE;
-  }
-  uint32_t count = 0;
+  const ZbfStructureField* field = nullptr;
   bool_t present = FALSE;
-  if (!positionOnField(field, present)) {
+  if (!positionOnFieldOfType(p_name, 253, field, present)) {
     return FALSE;
   }
   if (!present) {
     p_found = FALSE;
     return TRUE;
   }
+  uint32_t count = 0;
   if (!level.m_binaryReader->readSingleUInt32Base128(count, FALSE)) {
     return FALSE;
   }

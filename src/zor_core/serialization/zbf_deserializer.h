@@ -125,6 +125,10 @@ class ZbfDeserializer : public ObjectLevelT<ZbfDeserializer, Deserializer, ZbfDe
   // block, which no value of a string, an array, an object or a structure with fields is: the
   // writer's stand-in for a field that the value of the structure leaves out.
   bool_t positionOnField(const ZbfStructureField* p_field, bool_t& p_present);
+  // positionOnField for the field p_name when the current structure has it with type p_type;
+  // otherwise p_field is null, p_present false and the answer TRUE, as for an absent value.
+  bool_t positionOnFieldOfType(const String& p_name, uint8_t p_type, const ZbfStructureField*& p_field,
+                               bool_t& p_present);
   // A text of p_length characters at the current position, decoded into p_value. A length beyond
   // the input, a short read or a text that is no base64 fails and leaves p_value alone.
   bool_t readText(uint32_t p_length, String& p_value);

@@ -341,14 +341,10 @@ bool_t ZbfDeserializer::readSingleStringValue(const String& p_name, bool_t& p_fo
     ZOR_LOG_WARN("Reading key is NULL. Unable to read content for single string: %s", p_name.getData());
     return FALSE;
   }
-  const ZbfStructureField* field = findField(p_name);
-  // A string never converts to or from a scalar.
-  if (field == nullptr || field->m_type != 15) {
-    p_found = FALSE;
-    return TRUE;
-  }
+  const ZbfStructureField* field = nullptr;
   bool_t present = FALSE;
-  if (!positionOnField(field, present)) {
+  // A string never converts to or from a scalar.
+  if (!positionOnFieldOfType(p_name, 15, field, present)) {
     return FALSE;
   }
   if (!present) {

@@ -13,6 +13,7 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/collections/support/tree_node_test_support.h"
+#include "zor_core/collections/support/tree_node_twin_checks.h"
 
 namespace {
 
@@ -143,62 +144,18 @@ TEST_F(TreeNodeArrayTreeTest, AChildReplacedThroughTheArrayIsNeitherFoundNorLeft
   EXPECT_EQ(m_b->getRefCount(), 0u);
 }
 
-// A twin (a clone of its sibling, so of the same GUID) was never indexed; a null in its slot,
-// the last, takes it out of the array behind the node's back while the caller still holds it.
+// A null in a twin's slot, the last, takes it out of the array behind the node's back.
+const zor_core_test::TwinSteps<ITreeNodeArrayOfObjects> ARRAY_TWIN_STEPS = {
+    makeArrayNode, arrayChildrenOf,
+    [](ITreeNodeArrayOfObjects* p_parent, IObject*) { p_parent->getNodes()->replace(1, nullptr); },
+    [](ITreeNodeArrayOfObjects* p_child, const GUID_t&) { EXPECT_EQ(p_child->getParent(1), nullptr); }};
+
 TEST_F(TreeNodeArrayTest, ATwinTakenOutThroughTheArrayLosesItsLinkWhenTheParentIsClearedOrGoes) {
-  for (const bool destroyParent : {true, false}) {
-    SCOPED_TRACE(destroyParent ? "parent released" : "parent cleared");
-    ITreeNodeArrayOfObjects* parent = makeArrayNode();
-    ITreeNodeArrayOfObjects* first = makeArrayNode();
-    first->getGUID();
-    auto* twin = dynamic_cast<ITreeNodeArrayOfObjects*>(first->clone());
-    ASSERT_NE(twin, nullptr);
-    ASSERT_TRUE(twin->getGUID() == first->getGUID());
-    ASSERT_TRUE(parent->pushBack(first));
-    ASSERT_TRUE(parent->pushBack(twin));
-    ASSERT_EQ(parent->findNodeByGUID(first->getGUID(), FALSE), first);
-    parent->getNodes()->replace(1, nullptr);
-    ASSERT_EQ(arrayChildrenOf(parent), (std::vector<IObject*>{first}));
-    if (destroyParent) {
-      parent->release();
-    } else {
-      parent->clearNodes();
-    }
-    EXPECT_EQ(twin->getParent(1), nullptr);
-    if (!destroyParent) {
-      parent->release();
-    }
-    twin->release();
-    first->release();
-  }
+  zor_core_test::checkTwinTakenOutLosesItsLinkWhenTheParentIsClearedOrGoes(ARRAY_TWIN_STEPS);
 }
 
 TEST_F(TreeNodeArrayTest, ATwinReadFromADocumentLosesItsLinkWhenTheParentGoes) {
-  ITreeNodeArrayOfObjects* source = makeArrayNode();
-  ITreeNodeArrayOfObjects* first = makeArrayNode();
-  first->getGUID();
-  auto* twin = dynamic_cast<ITreeNodeArrayOfObjects*>(first->clone());
-  ASSERT_NE(twin, nullptr);
-  ASSERT_TRUE(source->pushBack(first));
-  ASSERT_TRUE(source->pushBack(twin));
-  for (const std::string& format : zor_core_test::treeNodeFormats()) {
-    SCOPED_TRACE(format);
-    auto* loaded = dynamic_cast<ITreeNodeArrayOfObjects*>(zor_core_test::roundTrip(source, format));
-    ASSERT_NE(loaded, nullptr);
-    const std::vector<IObject*> children = arrayChildrenOf(loaded);
-    ASSERT_EQ(children.size(), 2u);
-    ASSERT_TRUE(children[1]->getGUID() == children[0]->getGUID());
-    auto* readTwin = dynamic_cast<ITreeNodeArrayOfObjects*>(children[1]);
-    ASSERT_NE(readTwin, nullptr);
-    readTwin->addRef();
-    loaded->getNodes()->replace(1, nullptr);
-    loaded->release();
-    EXPECT_EQ(readTwin->getParent(1), nullptr);
-    readTwin->release();
-  }
-  twin->release();
-  first->release();
-  source->release();
+  zor_core_test::checkTwinReadFromADocumentLosesItsLinkWhenTheParentGoes(ARRAY_TWIN_STEPS);
 }
 
 // The copy links its children to the new node, shared or cloned.

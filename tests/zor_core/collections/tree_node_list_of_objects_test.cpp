@@ -17,6 +17,7 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/collections/support/tree_node_test_support.h"
+#include "zor_core/collections/support/tree_node_twin_checks.h"
 
 namespace {
 
@@ -277,61 +278,15 @@ void expectListNodeUnlinked(ITreeNodeListOfObjects* p_child, const GUID_t& p_for
   root->release();
 }
 
+const zor_core_test::TwinSteps<ITreeNodeListOfObjects> LIST_TWIN_STEPS = {makeListNode, listChildrenOf,
+                                                                          takeOutOfTheList, expectListNodeUnlinked};
+
 TEST_F(TreeNodeListTest, ATwinTakenOutThroughTheListLosesItsLinkWhenTheParentIsClearedOrGoes) {
-  for (const bool destroyParent : {true, false}) {
-    SCOPED_TRACE(destroyParent ? "parent released" : "parent cleared");
-    ITreeNodeListOfObjects* parent = makeListNode();
-    ITreeNodeListOfObjects* first = makeListNode();
-    first->getGUID();
-    auto* twin = dynamic_cast<ITreeNodeListOfObjects*>(first->clone());
-    ASSERT_NE(twin, nullptr);
-    ASSERT_TRUE(twin->getGUID() == first->getGUID());
-    ASSERT_TRUE(parent->pushBack(first));
-    ASSERT_TRUE(parent->pushBack(twin));
-    ASSERT_EQ(parent->findNodeByGUID(first->getGUID(), FALSE), first);
-    takeOutOfTheList(parent, twin);
-    const GUID_t parentGUID = parent->getGUID();
-    if (destroyParent) {
-      parent->release();
-    } else {
-      parent->clearNodes();
-    }
-    expectListNodeUnlinked(twin, parentGUID);
-    if (!destroyParent) {
-      parent->release();
-    }
-    twin->release();
-    first->release();
-  }
+  zor_core_test::checkTwinTakenOutLosesItsLinkWhenTheParentIsClearedOrGoes(LIST_TWIN_STEPS);
 }
 
 TEST_F(TreeNodeListTest, ATwinReadFromADocumentLosesItsLinkWhenTheParentGoes) {
-  ITreeNodeListOfObjects* source = makeListNode();
-  ITreeNodeListOfObjects* first = makeListNode();
-  first->getGUID();
-  auto* twin = dynamic_cast<ITreeNodeListOfObjects*>(first->clone());
-  ASSERT_NE(twin, nullptr);
-  ASSERT_TRUE(source->pushBack(first));
-  ASSERT_TRUE(source->pushBack(twin));
-  for (const std::string& format : zor_core_test::treeNodeFormats()) {
-    SCOPED_TRACE(format);
-    auto* loaded = dynamic_cast<ITreeNodeListOfObjects*>(zor_core_test::roundTrip(source, format));
-    ASSERT_NE(loaded, nullptr);
-    const std::vector<IObject*> children = listChildrenOf(loaded);
-    ASSERT_EQ(children.size(), 2u);
-    ASSERT_TRUE(children[1]->getGUID() == children[0]->getGUID());
-    auto* readTwin = dynamic_cast<ITreeNodeListOfObjects*>(children[1]);
-    ASSERT_NE(readTwin, nullptr);
-    readTwin->addRef();
-    takeOutOfTheList(loaded, readTwin);
-    const GUID_t loadedGUID = loaded->getGUID();
-    loaded->release();
-    expectListNodeUnlinked(readTwin, loadedGUID);
-    readTwin->release();
-  }
-  twin->release();
-  first->release();
-  source->release();
+  zor_core_test::checkTwinReadFromADocumentLosesItsLinkWhenTheParentGoes(LIST_TWIN_STEPS);
 }
 
 TEST_F(TreeNodeListTreeTest, ClearGUIDRenewsEveryDescendantAndReindexesTheChildren) {
