@@ -297,9 +297,10 @@ IObject* acceptCreated(IObject* p_object, const ObjectEntryContext& p_context) {
   return nullptr;
 }
 
-// Under a restriction the document's class GUID alone decides: a class outside the set named for
-// this level is refused before anything is made, and nothing is tried by name, since a name may
-// stand for another class here than the GUID the set was checked against.
+// Under a restriction the document's class GUID decides: a class outside the set named for this
+// level is refused before anything is made. The class name is tried only for a class registered
+// under that GUID too (a template instance whose braces hold the key's form, not its label), since
+// a name may stand for another class here than the GUID the set was checked against.
 IObject* createAllowedEntryObject(IDeserializer* p_tli, zor::DeserializerReserved* p_reserved,
                                   const ObjectEntryContext& p_context) {
   const String& guidText = p_tli->getCurrentClassGUID();
@@ -316,8 +317,13 @@ IObject* createAllowedEntryObject(IDeserializer* p_tli, zor::DeserializerReserve
     p_reserved->noteRefusedClass(guid);
     return nullptr;
   }
-  const String typeName = p_tli->getCurrentClassName().parseBracketsString('{', '}', nullptr);
-  return acceptCreated(zor_createObjectFromGUIDAndTypeName(guid, typeName), p_context);
+  const String& className = p_tli->getCurrentClassName();
+  const String typeName = className.parseBracketsString('{', '}', nullptr);
+  IObject* object = acceptCreated(zor_createObjectFromGUIDAndTypeName(guid, typeName), p_context);
+  if (object == nullptr && className.getLength() != 0) {
+    object = acceptCreated(zor_createObjectFromNameOfGUID(className, guid), p_context);
+  }
+  return object;
 }
 
 // The object for the entry just entered, or null when there is none to create. By class GUID and

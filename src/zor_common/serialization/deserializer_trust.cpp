@@ -44,7 +44,8 @@ zor::bool_t zor::AllowedClasses::contains(const GUID_t& p_classGUID) const {
   return FALSE;
 }
 
-zor::bool_t zor_setDeserializerAllowedClasses(zor::IDeserializer* p_deserializer, const zor::AllowedClasses* p_allowed) {
+zor::bool_t zor_setDeserializerAllowedClasses(zor::IDeserializer* p_deserializer,
+                                              const zor::AllowedClasses* p_allowed) {
   zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
   if (reserved == nullptr) {
     ZOR_LOG_WARN("The deserializer %s has no companion to keep the classes it may create",

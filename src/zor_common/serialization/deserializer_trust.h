@@ -46,7 +46,8 @@ zor::bool_t zor_setDeserializerPlaceholderDepth(zor::IDeserializer* p_deserializ
 // restricted deserializer follows no placeholder, since the document it names would be read
 // without the restriction. False, with a WARN line, for a deserializer without a companion,
 // which cannot be restricted.
-zor::bool_t zor_setDeserializerAllowedClasses(zor::IDeserializer* p_deserializer, const zor::AllowedClasses* p_allowed);
+zor::bool_t zor_setDeserializerAllowedClasses(zor::IDeserializer* p_deserializer,
+                                              const zor::AllowedClasses* p_allowed);
 // Called by an object's reader before it reads the objects it holds: what their classes may be,
 // should the deserializer be restricted (null: nothing). It lasts until that object's read ends,
 // and has no effect on an unrestricted deserializer, so every reader may name its set.

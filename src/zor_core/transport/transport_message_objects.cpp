@@ -34,7 +34,8 @@ I* createByName(const char* p_className) {
 String describeConnection(const Socket* p_socket) {
   const TCPSocket* tcpSocket = dynamic_cast<const TCPSocket*>(p_socket);
   if (tcpSocket != nullptr && tcpSocket->getHost().getLength() != 0) {
-    return String::newFormatted("%s:%u", tcpSocket->getHost().getData(), static_cast<unsigned int>(tcpSocket->getPort()));
+    return String::newFormatted("%s:%u", tcpSocket->getHost().getData(),
+                                static_cast<unsigned int>(tcpSocket->getPort()));
   }
   return String::newFormatted("%p", static_cast<const void*>(p_socket));
 }
@@ -137,7 +138,13 @@ IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*&
   }
   bool_t found = FALSE;
   IObject* rtnObject = nullptr;
-  if (!deserializer->readSingleObject<IObject>(messageVariableName(), found, &rtnObject, String())) {
+  const bool_t read = deserializer->readSingleObject<IObject>(messageVariableName(), found, &rtnObject, String());
+  GUID_t refusedGUID = GUID_t();
+  if (zor_getDeserializerRefusedClass(deserializer, refusedGUID)) {
+    ZOR_LOG_WARN("Refused an object of class GUID %s from connection %s: the class is not allowed there",
+                 String::newFromGUID(refusedGUID).getData(), describeConnection(m_socket).getData());
+  }
+  if (!read) {
     ZOR_LOG_WARN("The object cannot be deserialized from message: bad data format");
     message->release();
     deserializer->end();
@@ -147,11 +154,6 @@ IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*&
     }
     p_error = TRUE;
     return nullptr;
-  }
-  GUID_t refusedGUID = GUID_t();
-  if (zor_getDeserializerRefusedClass(deserializer, refusedGUID)) {
-    ZOR_LOG_WARN("Refused an object of class GUID %s from connection %s: the class is not allowed there",
-                 String::newFromGUID(refusedGUID).getData(), describeConnection(m_socket).getData());
   }
   if (!found) {
     if (rtnObject != nullptr) {

@@ -419,6 +419,23 @@ TEST_F(MessageObjectsTest, OnlyTheClassesTheReadersNameAreCreated) {
   expectObjectsStillTravel();
 }
 
+// A template instance whose class name holds its key's written form ("uint8 *") rather than the
+// label it is registered under ("uint8Ptr") is made from its name, once the name is known to
+// stand for the allowed GUID.
+TEST_F(MessageObjectsTest, AnAllowedTemplateInstanceIsMadeFromItsNameOfTheSameGUID) {
+  OwnedObject<IObject> sent(zor_createObjectFromName(String("TreeNodeSortedMapOfObjects{uint8 *}")));
+  ASSERT_NE(sent, nullptr);
+  const zor::GUID_t guid = sent->getClassGUID();
+  const zor::AllowedClasses maps = {&guid, 1};
+  m_allowedClasses = &maps;
+  ASSERT_TRUE(m_sender->sendMessageObject(4, sent.get(), 0, nullptr, TRUE));
+  Received received = receive();
+  EXPECT_FALSE(received.m_error) << received.m_log;
+  ASSERT_NE(received.m_object, nullptr) << received.m_log;
+  EXPECT_EQ(std::string(received.m_object->getClassName().getData()), "TreeNodeSortedMapOfObjects{uint8 *}");
+  m_allowedClasses = &allFieldsObjects();
+}
+
 TEST_F(MessageObjectsTest, AConnectionThatEndsIsAnError) {
   m_pair.client->shutdown();
   Received received = receive();
