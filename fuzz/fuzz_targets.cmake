@@ -25,6 +25,7 @@ set(ZOR_FUZZ_TARGETS
     load_from_data
     datagram_receiver
     transport_negotiation
+    message_object
     codec_negotiation
     web_socket_frame
     web_socket_handshake
@@ -47,6 +48,7 @@ set(ZOR_FUZZ_LIBS_raw_reader zor_core)
 set(ZOR_FUZZ_LIBS_load_from_data zor_core)
 set(ZOR_FUZZ_LIBS_datagram_receiver zor_core)
 set(ZOR_FUZZ_LIBS_transport_negotiation zor_core)
+set(ZOR_FUZZ_LIBS_message_object zor_core)
 set(ZOR_FUZZ_LIBS_codec_negotiation zor_core)
 set(ZOR_FUZZ_LIBS_https_request zor_lib_openssl)
 set(ZOR_FUZZ_LIBS_https_answer zor_lib_openssl)

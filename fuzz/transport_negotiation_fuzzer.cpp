@@ -1,7 +1,8 @@
 // The transport request and proposal as a peer sends them, in zbf: the first byte picks the record,
 // the rest is the document of one structure variable "value". Whatever reads whole holds only
 // levels of its enumeration, writes and reads back to the same fields, and matches against a
-// fixed counterpart into at most the two schemes with the sizes the match rule gives.
+// fixed counterpart into at most the two schemes with the sizes the match rule gives, refused when
+// a size falls outside the floor and the maximum.
 #include <cstdint>
 
 #include "fuzz_check.h"
@@ -22,6 +23,15 @@ void checkFeatures(const zor::TransportFeatures& p_features) {
   ZOR_FUZZ_CHECK(!p_features.m_fecTypes.check(zor::FecTypeEnum::NONE));
 }
 
+uint32_t clampSize(uint32_t p_size, uint32_t p_min, uint32_t p_max) {
+  const uint32_t bounded = p_size < p_max ? p_size : p_max;
+  return bounded < p_min ? p_min : bounded;
+}
+
+bool_t isAgreeable(uint32_t p_size) {
+  return p_size >= zor::TransportFeatures::MIN_DATAGRAM_SIZE && p_size <= zor::TransportFeatures::MAX_DATAGRAM_SIZE;
+}
+
 void checkRequest(const uint8_t* p_data, size_t p_size) {
   zor::TransportRequest request;
   if (!zor_fuzzReadRecord(p_data, p_size, request)) {
@@ -39,15 +49,26 @@ void checkRequest(const uint8_t* p_data, size_t p_size) {
   proposal.m_recvDatagramSize = 4000;
   zor::TransportFeatures features;
   // Both schemes are offered and the versions agree: only a request that needs FEC and wants
-  // neither scheme is refused.
+  // neither scheme, or sizes outside the floor and the maximum, are refused.
   const bool_t wantsNone = request.m_fecRaid5 == zor::RequestTypeEnum::NONE &&
                            request.m_fecReedSolomon == zor::RequestTypeEnum::NONE;
+  const uint32_t sends = request.m_sendDatagramSize != 0
+                             ? request.m_sendDatagramSize
+                             : clampSize(proposal.m_recvDatagramSize, request.m_sendMinDatagramSize,
+                                         request.m_sendMaxDatagramSize);
+  const uint32_t receives = request.m_recvDatagramSize != 0
+                                ? request.m_recvDatagramSize
+                                : clampSize(proposal.m_sendDatagramSize, request.m_recvMinDatagramSize,
+                                            request.m_recvMaxDatagramSize);
   const bool_t matched = proposal.matchWithRequest(request, features, FALSE);
-  ZOR_FUZZ_CHECK(matched == !(request.m_fec && wantsNone));
+  ZOR_FUZZ_CHECK(matched == (!(request.m_fec && wantsNone) && isAgreeable(sends) && isAgreeable(receives)));
   checkFeatures(features);
   // A refused request agrees on no size: the features keep what they held.
-  if (matched && request.m_sendDatagramSize != 0) {
-    ZOR_FUZZ_CHECK(features.m_sendDatagramSize == request.m_sendDatagramSize);
+  if (matched) {
+    ZOR_FUZZ_CHECK(features.m_sendDatagramSize == sends && features.m_recvDatagramSize == receives);
+  } else {
+    ZOR_FUZZ_CHECK(features.m_sendDatagramSize == zor::TransportFeatures::DEFAULT_DATAGRAM_SIZE &&
+                   features.m_recvDatagramSize == zor::TransportFeatures::DEFAULT_DATAGRAM_SIZE);
   }
 }
 

@@ -215,9 +215,16 @@ bool_t readObjectBody(IDeserializer* p_deserializer, IObject* p_object, const Ob
             zor::ZOR_MAX_OBJECT_NESTING_DEPTH, p_object->getClassName().getData());
     return FALSE;
   }
+  // What the object's reader names for the objects it holds ends with its read, so the objects
+  // beside it are held to the set they were read under.
+  const zor::AllowedClasses* allowed = reserved->getAllowedClassesRaw();
+  const uint32_t allowedDepth = reserved->getAllowedClassesDepth();
   reserved->setObjectDepth(depth + 1);
   const bool_t read = p_object->readSerialized(p_deserializer);
   reserved->setObjectDepth(depth);
+  if (reserved->isClassRestricted()) {
+    reserved->setAllowedClasses(allowed, allowedDepth);
+  }
   return read;
 }
 
@@ -290,11 +297,44 @@ IObject* acceptCreated(IObject* p_object, const ObjectEntryContext& p_context) {
   return nullptr;
 }
 
+// Under a restriction the document's class GUID decides: a class outside the set named for this
+// level is refused before anything is made. The class name is tried only for a class registered
+// under that GUID too (a template instance whose braces hold the key's form, not its label), since
+// a name may stand for another class here than the GUID the set was checked against.
+IObject* createAllowedEntryObject(IDeserializer* p_tli, zor::DeserializerReserved* p_reserved,
+                                  const ObjectEntryContext& p_context) {
+  const String& guidText = p_tli->getCurrentClassGUID();
+  GUID_t guid = GUID_t();
+  if (guidText.getLength() != 0) {
+    guid.fromString(guidText.getData());
+  }
+  // The placeholders are framework records that only stand for an object; the trust rule judges
+  // them once they are read.
+  const bool_t placeholder =
+      guid == ZOR_DEFERRED_FILE_OBJECT_CLASS_GUID || guid == ZOR_COMPRESSED_OBJECT_CLASS_GUID;
+  const zor::AllowedClasses* allowed = p_reserved->getAllowedClasses(p_reserved->getObjectDepth());
+  if (!placeholder && (guidText.getLength() == 0 || allowed == nullptr || !allowed->contains(guid))) {
+    p_reserved->noteRefusedClass(guid);
+    return nullptr;
+  }
+  const String& className = p_tli->getCurrentClassName();
+  const String typeName = className.parseBracketsString('{', '}', nullptr);
+  IObject* object = acceptCreated(zor_createObjectFromGUIDAndTypeName(guid, typeName), p_context);
+  if (object == nullptr && className.getLength() != 0) {
+    object = acceptCreated(zor_createObjectFromNameOfGUID(className, guid), p_context);
+  }
+  return object;
+}
+
 // The object for the entry just entered, or null when there is none to create. By class GUID and
 // the template type in braces (again with the default's type), then by class name, then by the
 // default class name.
-IObject* createEntryObject(IDeserializer* p_tli, const String& p_defaultClassName,
+IObject* createEntryObject(IDeserializer* p_deserializer, IDeserializer* p_tli, const String& p_defaultClassName,
                            const ObjectEntryContext& p_context) {
+  zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved != nullptr && reserved->isClassRestricted()) {
+    return createAllowedEntryObject(p_tli, reserved, p_context);
+  }
   const String& className = p_tli->getCurrentClassName();
   const String& guidText = p_tli->getCurrentClassGUID();
   IObject* object = nullptr;
@@ -330,6 +370,12 @@ bool_t mayFollowPlaceholder(IDeserializer* p_deserializer, const IObject* p_plac
                             const ObjectEntryContext& p_context) {
   if (!zor_isDeserializerTrusted(p_deserializer)) {
     logWarn(p_context, "The object cannot be deserialized: %s is only accepted from trusted data",
+            p_placeholder->getClassName().getData());
+    return FALSE;
+  }
+  const zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved != nullptr && reserved->isClassRestricted()) {
+    logWarn(p_context, "The object cannot be deserialized: %s is not followed by a reader restricted to some classes",
             p_placeholder->getClassName().getData());
     return FALSE;
   }
@@ -537,7 +583,7 @@ bool_t zor_readObjectEntry(IDeserializer* p_deserializer, const String& p_name, 
     return TRUE;
   }
   *p_object = nullptr;
-  IObject* object = createEntryObject(tli, p_defaultClassName, p_context);
+  IObject* object = createEntryObject(p_deserializer, tli, p_defaultClassName, p_context);
   if (object == nullptr) {
     tli->endReadSingleObject();
     p_found = FALSE;
@@ -567,7 +613,7 @@ bool_t zor_readObjectItem(IDeserializer* p_deserializer, uint32_t p_index, IObje
     return TRUE;
   }
   IObject* object = tli->getCurrentClassName().getLength() != 0
-                        ? createEntryObject(tli, p_defaultClassName, p_context)
+                        ? createEntryObject(p_deserializer, tli, p_defaultClassName, p_context)
                         : nullptr;
   if (object == nullptr) {
     tli->endReadSingleObjectItem();

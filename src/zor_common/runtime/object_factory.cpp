@@ -89,6 +89,38 @@ zor::IObject* zor_createObjectFromName(const zor::String& p_className) {
   return rtnObject;
 }
 
+zor::IObject* zor_createObjectFromNameOfGUID(const zor::String& p_className, const zor::GUID_t& p_classGUID) {
+  zor::ApplicationData* appData = zor_getApplicationData();
+  if (appData == nullptr) {
+    ZOR_LOG_WARN("Application data is NULL, cannot create object from name %s. Return NULL", p_className.getData());
+    return nullptr;
+  }
+  zor::ObjectAllocator_FUNC allocator = nullptr;
+  {
+    zor::LockGuard<zor::RWLock> guard(appData->m_objectsLock, zor::SHARED_LOCK);
+    zor::HashMap<zor::String, zor::ObjectAllocator_FUNC>::iterator named =
+        appData->m_objectAllocatorsByName.find(p_className);
+    if (named == appData->m_objectAllocatorsByName.end()) {
+      return nullptr;
+    }
+    // The name's allocator makes a class of p_classGUID exactly when it is also registered under
+    // that GUID: a class registers both keys with the one allocator.
+    for (auto it = appData->m_objectAllocatorsByGUID.beginConst(); it != appData->m_objectAllocatorsByGUID.endConst();
+         ++it) {
+      if (it->m_first.m_first == p_classGUID && it->m_second == named->m_second) {
+        allocator = named->m_second;
+        break;
+      }
+    }
+  }
+  if (allocator == nullptr) {
+    return nullptr;
+  }
+  zor::IObject* rtnObject = allocator();
+  ZOR_ASSERT(rtnObject != NULL);
+  return rtnObject;
+}
+
 zor::IObject* zor_createObjectFromGUIDAndTypeName(const zor::GUID_t& p_classGUID, const zor::String& p_typeName) {
   zor::ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {

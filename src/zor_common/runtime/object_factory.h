@@ -101,6 +101,10 @@ zor::IObject* zor_createObjectFromName(const zor::String& p_className);
 // A new object of the class registered under (p_classGUID, p_typeName), the type name compared
 // exactly (empty for a class that is no template), or null.
 zor::IObject* zor_createObjectFromGUIDAndTypeName(const zor::GUID_t& p_classGUID, const zor::String& p_typeName);
+// A new object of the class registered under p_className when that class is also registered under
+// p_classGUID, else null; decided from the registry before anything is created, for a reader that
+// may make only classes of some GUIDs.
+zor::IObject* zor_createObjectFromNameOfGUID(const zor::String& p_className, const zor::GUID_t& p_classGUID);
 // A new value of the type registered under p_typeName, or null.
 void* zor_createUnknownVariableFromName(const zor::String& p_typeName);
 

@@ -9,9 +9,12 @@
 
 #include <cstdint>
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 
 namespace zor {
+
+struct AllowedClasses;
 
 class DeserializerReserved {
  public:
@@ -38,10 +41,41 @@ class DeserializerReserved {
   uint32_t getObjectDepth() const { return m_objectDepth; }
   void setObjectDepth(uint32_t p_depth) { m_objectDepth = p_depth; }
 
+  // The classes a document may create, named by the creator for the outermost objects and by
+  // each object's reader for the objects it holds (deserializer_trust.h). Once restricted, an
+  // object level that nobody named a set for creates nothing; like trust, this belongs to the
+  // creator and outlives initialisation and release.
+  bool_t isClassRestricted() const { return m_classRestricted; }
+  // The set named for the objects of object depth p_depth, or null when none was.
+  const AllowedClasses* getAllowedClasses(uint32_t p_depth) const {
+    return m_allowedClassesDepth == p_depth ? m_allowedClasses : nullptr;
+  }
+  const AllowedClasses* getAllowedClassesRaw() const { return m_allowedClasses; }
+  uint32_t getAllowedClassesDepth() const { return m_allowedClassesDepth; }
+  void setAllowedClasses(const AllowedClasses* p_allowed, uint32_t p_depth) {
+    m_classRestricted = TRUE;
+    m_allowedClasses = p_allowed;
+    m_allowedClassesDepth = p_depth;
+  }
+  // The first class refused, kept for the creator to report where the document came from.
+  bool_t hasRefusedClass() const { return m_hasRefusedClass; }
+  const GUID_t& getRefusedClassGUID() const { return m_refusedClassGUID; }
+  void noteRefusedClass(const GUID_t& p_classGUID) {
+    if (!m_hasRefusedClass) {
+      m_hasRefusedClass = TRUE;
+      m_refusedClassGUID = p_classGUID;
+    }
+  }
+
  private:
   bool_t m_trusted = FALSE;
   uint32_t m_placeholderDepth = 0;
   uint32_t m_objectDepth = 0;
+  bool_t m_classRestricted = FALSE;
+  const AllowedClasses* m_allowedClasses = nullptr;
+  uint32_t m_allowedClassesDepth = 0;
+  bool_t m_hasRefusedClass = FALSE;
+  GUID_t m_refusedClassGUID = GUID_t();
 };
 
 }  // namespace zor

@@ -34,3 +34,40 @@ zor::bool_t zor_setDeserializerPlaceholderDepth(zor::IDeserializer* p_deserializ
   reserved->setPlaceholderDepth(p_depth);
   return TRUE;
 }
+
+zor::bool_t zor::AllowedClasses::contains(const GUID_t& p_classGUID) const {
+  for (uint32_t i = 0; i < m_count; ++i) {
+    if (m_classGUIDs[i] == p_classGUID) {
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+zor::bool_t zor_setDeserializerAllowedClasses(zor::IDeserializer* p_deserializer,
+                                              const zor::AllowedClasses* p_allowed) {
+  zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved == nullptr) {
+    ZOR_LOG_WARN("The deserializer %s has no companion to keep the classes it may create",
+                 p_deserializer->getClassName().getData());
+    return FALSE;
+  }
+  reserved->setAllowedClasses(p_allowed, reserved->getObjectDepth());
+  return TRUE;
+}
+
+void zor_setDeserializerHeldClasses(zor::IDeserializer* p_deserializer, const zor::AllowedClasses* p_allowed) {
+  zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved != nullptr && reserved->isClassRestricted()) {
+    reserved->setAllowedClasses(p_allowed, reserved->getObjectDepth());
+  }
+}
+
+zor::bool_t zor_getDeserializerRefusedClass(const zor::IDeserializer* p_deserializer, GUID_t& p_classGUID) {
+  const zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved == nullptr || !reserved->hasRefusedClass()) {
+    return FALSE;
+  }
+  p_classGUID = reserved->getRefusedClassGUID();
+  return TRUE;
+}

@@ -2,10 +2,17 @@
 // (every one, unless its creator says otherwise: transports and message readers stay so) refuses
 // the placeholders through which a document names a file to load or carries a compressed nested
 // document. The data-file loaders mark theirs trusted.
+//
+// A creator that reads what a peer sent also names the classes the document may create: the
+// outermost objects' classes first, then every object's reader names those of the objects it
+// holds. A class outside the set in force is refused by the GUID the document gives, before
+// anything is created, so a peer cannot make this side construct whatever happens to be
+// registered.
 #pragma once
 
 #include <cstdint>
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 
 namespace zor {
@@ -14,6 +21,14 @@ class IDeserializer;
 
 // How many placeholders a trusted document may follow one inside the other.
 constexpr uint32_t ZOR_MAX_PLACEHOLDER_DEPTH = 8;
+
+// A set of class GUIDs, in storage its namer keeps alive for as long as the read that uses it.
+struct AllowedClasses {
+  const GUID_t* m_classGUIDs;
+  uint32_t m_count;
+
+  bool_t contains(const GUID_t& p_classGUID) const;
+};
 
 }  // namespace zor
 
@@ -24,3 +39,19 @@ zor::bool_t zor_setDeserializerTrusted(zor::IDeserializer* p_deserializer, zor::
 // 0 for a deserializer without a companion.
 uint32_t zor_getDeserializerPlaceholderDepth(const zor::IDeserializer* p_deserializer);
 zor::bool_t zor_setDeserializerPlaceholderDepth(zor::IDeserializer* p_deserializer, uint32_t p_depth);
+
+// Restricts p_deserializer, for good, to creating classes that a set names: p_allowed for the
+// outermost objects read next; the objects these hold are held to what their readers name with
+// zor_setDeserializerHeldClasses, and an object level that is named no set creates nothing. A
+// restricted deserializer follows no placeholder, since the document it names would be read
+// without the restriction. False, with a WARN line, for a deserializer without a companion,
+// which cannot be restricted.
+zor::bool_t zor_setDeserializerAllowedClasses(zor::IDeserializer* p_deserializer,
+                                              const zor::AllowedClasses* p_allowed);
+// Called by an object's reader before it reads the objects it holds: what their classes may be,
+// should the deserializer be restricted (null: nothing). It lasts until that object's read ends,
+// and has no effect on an unrestricted deserializer, so every reader may name its set.
+void zor_setDeserializerHeldClasses(zor::IDeserializer* p_deserializer, const zor::AllowedClasses* p_allowed);
+// The GUID of the first class the restriction refused, for the creator to say where the document
+// came from; false when none was.
+zor::bool_t zor_getDeserializerRefusedClass(const zor::IDeserializer* p_deserializer, GUID_t& p_classGUID);

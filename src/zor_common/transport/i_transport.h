@@ -18,6 +18,7 @@
 namespace zor {
 
 // Defined with the transport itself; the interface only passes them on.
+struct AllowedClasses;
 class DataMessage;
 class Socket;
 class TransportFeatures;
@@ -36,8 +37,10 @@ class ITransport : public IObject {
   virtual bool_t sendMessageObject(uint32_t p_stream, IObject* p_messageObject, uint64_t p_payloadSize,
                                    const void* p_payload, bool_t p_flush) = 0;
   virtual bool_t receiveMessage(DataMessage*& p_message) = 0;
-  // The received message object; p_message receives the message that carried it.
-  virtual IObject* receiveMessageObject(DataMessage*& p_message, bool_t& p_error) = 0;
+  // The received message object, of a class in p_allowedClasses; p_message receives the message
+  // that carried it.
+  virtual IObject* receiveMessageObject(DataMessage*& p_message, bool_t& p_error,
+                                        const AllowedClasses& p_allowedClasses) = 0;
   virtual const TransportFeatures& getFeatures() const = 0;
   virtual TransportFeatures& getMutableFeatures() = 0;
   virtual void setFeatures(const TransportFeatures& p_features) = 0;

@@ -33,8 +33,9 @@ class WTransportT : public WObjectT<I, B> {
     return this->m_interfaceObject->sendMessageObject(p_stream, p_messageObject, p_payloadSize, p_payload, p_flush);
   }
   bool_t receiveMessage(DataMessage*& p_message) override { return this->m_interfaceObject->receiveMessage(p_message); }
-  IObject* receiveMessageObject(DataMessage*& p_message, bool_t& p_error) override {
-    return this->m_interfaceObject->receiveMessageObject(p_message, p_error);
+  IObject* receiveMessageObject(DataMessage*& p_message, bool_t& p_error,
+                                const AllowedClasses& p_allowedClasses) override {
+    return this->m_interfaceObject->receiveMessageObject(p_message, p_error, p_allowedClasses);
   }
   const TransportFeatures& getFeatures() const override { return this->m_interfaceObject->getFeatures(); }
   TransportFeatures& getMutableFeatures() override { return this->m_interfaceObject->getMutableFeatures(); }

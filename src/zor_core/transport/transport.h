@@ -53,8 +53,12 @@ struct TransportLevel {
   bool_t sendMessageObject(ITransport* p_owner, uint32_t p_stream, IObject* p_messageObject, uint64_t p_payloadSize,
                            const void* p_payload, bool_t p_flush);
   // The body of a message from p_owner's receiveMessage read back as one object by an untrusted
-  // deserializer: a peer's body may neither name a file to load nor carry a compressed document.
-  IObject* receiveMessageObject(ITransport* p_owner, DataMessage*& p_message, bool_t& p_error);
+  // deserializer: a peer's body may neither name a file to load nor carry a compressed document,
+  // and creates only a class of p_allowedClasses, whose readers name the classes of the objects
+  // it holds. A refused class gives the message without an object, with a WARN line naming the
+  // class GUID and the connection.
+  IObject* receiveMessageObject(ITransport* p_owner, DataMessage*& p_message, bool_t& p_error,
+                                const AllowedClasses& p_allowedClasses);
 
   Socket* m_socket;
   bool_t m_datagramSocket;
@@ -81,8 +85,9 @@ class TransportT : public ObjectLevelT<TransportT<I>, ObjectT<I>, TransportLevel
     return this->getLevel().sendMessageObject(this, p_stream, p_messageObject, p_payloadSize, p_payload, p_flush);
   }
   bool_t receiveMessage(DataMessage*& p_message) override { return this->getLevel().receiveMessage(p_message); }
-  IObject* receiveMessageObject(DataMessage*& p_message, bool_t& p_error) override {
-    return this->getLevel().receiveMessageObject(this, p_message, p_error);
+  IObject* receiveMessageObject(DataMessage*& p_message, bool_t& p_error,
+                                const AllowedClasses& p_allowedClasses) override {
+    return this->getLevel().receiveMessageObject(this, p_message, p_error, p_allowedClasses);
   }
   const TransportFeatures& getFeatures() const override { return this->getLevel().m_features; }
   TransportFeatures& getMutableFeatures() override { return this->getLevel().m_features; }

@@ -14,6 +14,11 @@ enum class FecTypeEnum : uint8_t { NONE = 0, RAID5 = 1, REED_SOLOMON = 2 };
 class TransportFeatures {
  public:
   static constexpr uint32_t DEFAULT_DATAGRAM_SIZE = 2920;
+  // Every datagram spends 50 bytes on its header, so a peer that talks the other side into small
+  // datagrams makes it send mostly headers; no agreed size is smaller.
+  static constexpr uint32_t MIN_DATAGRAM_SIZE = 1024;
+  // The largest size a side is configured to accept in either direction.
+  static constexpr uint32_t MAX_DATAGRAM_SIZE = 16777216;
 
   // No scheme, 2920 bytes each way.
   TransportFeatures();

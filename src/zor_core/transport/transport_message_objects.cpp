@@ -6,6 +6,7 @@
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/deserializer_trust.h"
+#include "zor_common/transport/tcp_socket.h"
 #include "zor_core/transport/transport.h"
 
 namespace zor {
@@ -15,6 +16,17 @@ namespace {
 const String& messageVariableName() {
   static const String s_name("message");
   return s_name;
+}
+
+// The peer as far as the socket knows it: a TCP client's host and port, else the socket itself,
+// which a connection keeps for its whole life.
+String describeConnection(const Socket* p_socket) {
+  const TCPSocket* tcpSocket = dynamic_cast<const TCPSocket*>(p_socket);
+  if (tcpSocket != nullptr && tcpSocket->getHost().getLength() != 0) {
+    return String::newFormatted("%s:%u", tcpSocket->getHost().getData(),
+                                static_cast<unsigned int>(tcpSocket->getPort()));
+  }
+  return String::newFormatted("%p", static_cast<const void*>(p_socket));
 }
 
 void endAndRelease(ISerializer* p_serializer) {
@@ -78,7 +90,8 @@ bool_t TransportLevel::sendMessageObject(ITransport* p_owner, uint32_t p_stream,
   return TRUE;
 }
 
-IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*& p_message, bool_t& p_error) {
+IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*& p_message, bool_t& p_error,
+                                             const AllowedClasses& p_allowedClasses) {
   DataMessage* message = nullptr;
   p_message = nullptr;
   if (!p_owner->receiveMessage(message)) {
@@ -101,6 +114,12 @@ IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*&
   // A deserializer starts untrusted; saying so here keeps a peer's body from ever following a
   // placeholder, whatever the default becomes.
   zor_setDeserializerTrusted(deserializer, FALSE);
+  if (!zor_setDeserializerAllowedClasses(deserializer, &p_allowedClasses)) {
+    message->release();
+    deserializer->release();
+    p_error = TRUE;
+    return nullptr;
+  }
   if (!deserializer->begin(message->getBody(), message->getBodySize())) {
     ZOR_LOG_WARN("The deserializer cannot be initialized from message: bad data content");
     message->release();
@@ -110,7 +129,13 @@ IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*&
   }
   bool_t found = FALSE;
   IObject* rtnObject = nullptr;
-  if (!deserializer->readSingleObject<IObject>(messageVariableName(), found, &rtnObject, String())) {
+  const bool_t read = deserializer->readSingleObject<IObject>(messageVariableName(), found, &rtnObject, String());
+  GUID_t refusedGUID = GUID_t();
+  if (zor_getDeserializerRefusedClass(deserializer, refusedGUID)) {
+    ZOR_LOG_WARN("Refused an object of class GUID %s from connection %s: the class is not allowed there",
+                 String::newFromGUID(refusedGUID).getData(), describeConnection(m_socket).getData());
+  }
+  if (!read) {
     ZOR_LOG_WARN("The object cannot be deserialized from message: bad data format");
     message->release();
     deserializer->end();

@@ -70,6 +70,21 @@ uint32_t clampSize(uint32_t p_size, uint32_t p_min, uint32_t p_max) {
   return bounded < p_min ? p_min : bounded;
 }
 
+// Whether an agreed size lies between the floor and the maximum; the refusal is logged.
+bool_t checkDatagramSize(const char* p_direction, uint32_t p_size) {
+  if (p_size < TransportFeatures::MIN_DATAGRAM_SIZE) {
+    ZOR_LOG_WARN("Refused transport negotiation: datagram size %u to %s is below the floor of %u bytes", p_size,
+                 p_direction, TransportFeatures::MIN_DATAGRAM_SIZE);
+    return FALSE;
+  }
+  if (p_size > TransportFeatures::MAX_DATAGRAM_SIZE) {
+    ZOR_LOG_WARN("Refused transport negotiation: datagram size %u to %s is above the maximum of %u bytes", p_size,
+                 p_direction, TransportFeatures::MAX_DATAGRAM_SIZE);
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // The schemes agreed so far, by the priority of the request level that asked for them.
 class SchemesByPriority {
  public:
@@ -176,7 +191,6 @@ bool_t TransportProposal::matchWithRequest(const TransportRequest& p_request, Tr
     }
   }
 
-  agreed.storeIn(p_features.m_fecTypes);
   // The request's fixed sizes win; otherwise the proposal's opposite direction, held to the
   // request's range: what the proposing side sends is what the requesting side receives.
   const uint32_t requestReceives =
@@ -187,6 +201,12 @@ bool_t TransportProposal::matchWithRequest(const TransportRequest& p_request, Tr
       p_request.m_sendDatagramSize != 0
           ? p_request.m_sendDatagramSize
           : clampSize(m_recvDatagramSize, p_request.m_sendMinDatagramSize, p_request.m_sendMaxDatagramSize);
+  // Whichever side matches, the sizes may come from the peer; checked before anything is agreed.
+  if (!checkDatagramSize(p_swapDirections ? "send" : "receive", requestReceives) ||
+      !checkDatagramSize(p_swapDirections ? "receive" : "send", requestSends)) {
+    return FALSE;
+  }
+  agreed.storeIn(p_features.m_fecTypes);
   if (p_swapDirections) {
     p_features.m_sendDatagramSize = requestReceives;
     p_features.m_recvDatagramSize = requestSends;

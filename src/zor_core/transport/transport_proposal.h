@@ -34,8 +34,10 @@ class TransportProposal : public RefCountedData {
   virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
   // The features agreed between p_request and this proposal. The two versions must agree in major
   // and minor (a WARN line otherwise); a scheme one side needs and the other does not offer, or a
-  // request that needs FEC where none is agreed, fails silently. On FALSE p_features is untouched;
-  // on TRUE its schemes are replaced by the agreed ones, most preferred first, and both sizes set.
+  // request that needs FEC where none is agreed, fails silently; an agreed datagram size below
+  // TransportFeatures::MIN_DATAGRAM_SIZE or above MAX_DATAGRAM_SIZE fails with a WARN line. On
+  // FALSE p_features is untouched; on TRUE its schemes are replaced by the agreed ones, most
+  // preferred first, and both sizes set.
   // With p_swapDirections the sizes are seen from the proposing side: it sends what the request
   // receives.
   virtual bool_t matchWithRequest(const TransportRequest& p_request, TransportFeatures& p_features,

@@ -13,6 +13,7 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/transport/i_certificates_handler.h"
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/transport/i_server_transport.h"
@@ -82,6 +83,7 @@ TEST_F(ConnectionEndsTest, ServerAndClientTransportsAreDatagramTransportsOverAPl
   EXPECT_TRUE(contains(log, "Already initialized with a socket")) << log;
 
   IAgentDescription* sent = makeDescription();
+  const zor::AllowedClasses descriptions = {&ZOR_AGENT_DESCRIPTION_CLASS_GUID, 1};
   struct Direction {
     zor::ITransport* m_from;
     zor::ITransport* m_to;
@@ -90,7 +92,7 @@ TEST_F(ConnectionEndsTest, ServerAndClientTransportsAreDatagramTransportsOverAPl
     ASSERT_TRUE(d.m_from->sendMessageObject(1, sent, 2, "ok", TRUE));
     zor::DataMessage* message = nullptr;
     bool_t error = TRUE;
-    IObject* object = d.m_to->receiveMessageObject(message, error);
+    IObject* object = d.m_to->receiveMessageObject(message, error, descriptions);
     EXPECT_FALSE(error);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(message->getPayload()), message->getPayloadSize()), "ok");

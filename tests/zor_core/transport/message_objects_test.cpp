@@ -12,6 +12,7 @@
 
 #include "zor_common/object/i_lz4_compression_info.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/transport/socket_test_support.h"
 #include "zor_core/serialization/support/all_fields_object.h"
@@ -49,6 +50,76 @@ class UnregisteredMessage
   IObject* clone() const override { return new UnregisteredMessage(); }
 };
 
+constexpr zor::GUID_t COUNTED_GUID = zor_makeGUID("5e2a7c91-3f04-4b6d-8a1e-9c7d0b2f4e63");
+constexpr zor::GUID_t HOLDER_GUID = zor_makeGUID("a41c6e08-92d7-4f3b-b5e0-1d8c7a6f2b94");
+
+// Every CountedMessage made since the counter was last cleared: a refused class is never made.
+int g_countedMade = 0;
+
+struct CountedLevel {
+  ZOR_CLASS_IDENTITY("CountedMessage", COUNTED_GUID)
+  CountedLevel() { ++g_countedMade; }
+  void init_This() {}
+  void release_This() {}
+  void copy_This(const CountedLevel&) {}
+  bool_t readSerialized_This(zor::IDeserializer*) { return TRUE; }
+  bool_t writeSerialized_This(zor::ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
+};
+
+class CountedMessage : public zor::ObjectLevelT<CountedMessage, zor::ObjectT<IObject>, CountedLevel> {
+ public:
+  IObject* clone() const override { return new CountedMessage(); }
+};
+
+// Whether a HolderMessage's reader names CountedMessage for the object it holds, or nothing.
+bool_t g_holderNamesHeld = TRUE;
+
+// A message holding any object under "held"; its reader allows only a CountedMessage there.
+struct HolderLevel {
+  ZOR_CLASS_IDENTITY("HolderMessage", HOLDER_GUID)
+  void init_This() { m_held = nullptr; }
+  void release_This() {
+    if (m_held != nullptr) m_held->release();
+    m_held = nullptr;
+  }
+  void copy_This(const HolderLevel&) {}
+  bool_t readSerialized_This(zor::IDeserializer* p_deserializer) {
+    static const zor::AllowedClasses s_held = {&COUNTED_GUID, 1};
+    zor_setDeserializerHeldClasses(p_deserializer, g_holderNamesHeld ? &s_held : nullptr);
+    bool_t found = FALSE;
+    IObject* held = nullptr;
+    const bool_t read = p_deserializer->readSingleObject<IObject>(heldName(), found, &held, String());
+    release_This();
+    m_held = held;
+    return read;
+  }
+  bool_t writeSerialized_This(zor::ISerializer* p_serializer, bool_t, bool_t p_header, bool_t& p_flag) {
+    if (p_header) {
+      p_flag = TRUE;
+      return p_serializer->writeHeaderSingleObject<IObject>(heldName(), m_held, p_flag);
+    }
+    return p_serializer->writeSingleObject<IObject>(heldName(), m_held);
+  }
+  static const String& heldName() {
+    static const String s_name("held");
+    return s_name;
+  }
+
+  IObject* m_held = nullptr;
+};
+
+class HolderMessage : public zor::ObjectLevelT<HolderMessage, zor::ObjectT<IObject>, HolderLevel> {
+ public:
+  IObject* clone() const override { return new HolderMessage(); }
+  // Takes over p_held.
+  static HolderMessage* holding(IObject* p_held) {
+    HolderMessage* holder = new HolderMessage();
+    holder->getLevel().m_held = p_held;
+    return holder;
+  }
+  IObject* held() { return getLevel().m_held; }
+};
+
 struct ReleaseMessageObject {
   template <typename T>
   void operator()(T* p_object) const {
@@ -70,6 +141,8 @@ class MessageObjectsTest : public zor_core_test::AllFieldsApplicationData {
  public:
   void SetUp() override {
     AllFieldsApplicationData::SetUp();
+    zor_addObjectAllocator<CountedMessage>();
+    zor_addObjectAllocator<HolderMessage>();
     m_pair = TcpPair::open();
     m_sender.reset(new Transport());
     m_receiver.reset(new Transport());
@@ -89,7 +162,8 @@ class MessageObjectsTest : public zor_core_test::AllFieldsApplicationData {
     IObject* object = nullptr;
     m_appData->m_logLastLine = "";
     m_appData->m_logRepeatCount = 0;
-    received.m_log = captureStdout([&] { object = m_receiver->receiveMessageObject(message, received.m_error); });
+    received.m_log = captureStdout(
+        [&] { object = m_receiver->receiveMessageObject(message, received.m_error, *m_allowedClasses); });
     received.m_object.reset(object);
     received.m_message.reset(message);
     return received;
@@ -124,6 +198,21 @@ class MessageObjectsTest : public zor_core_test::AllFieldsApplicationData {
     AllFieldsObject* object = dynamic_cast<AllFieldsObject*>(next.m_object.get());
     ASSERT_NE(object, nullptr) << next.m_log;
     EXPECT_EQ(object->findDifferences(*original), std::vector<std::string>());
+  }
+
+  static const zor::AllowedClasses& allFieldsObjects() {
+    static const zor::AllowedClasses s_allowed = {&zor_core_test::ALL_FIELDS_OBJECT_GUID, 1};
+    return s_allowed;
+  }
+
+  const zor::AllowedClasses* m_allowedClasses = &allFieldsObjects();
+  // The receiving side's line on a refused class; the accepted socket knows no host, so the
+  // connection is named by its socket.
+  std::string refusalOf(const zor::GUID_t& p_classGUID) const {
+    char socket[32];
+    snprintf(socket, sizeof(socket), "%p", static_cast<const void*>(m_pair.accepted.get()));
+    return std::string("Refused an object of class GUID ") + String::newFromGUID(p_classGUID).getData() +
+           " from connection " + socket + ": the class is not allowed there";
   }
 
   TcpPair m_pair;
@@ -219,6 +308,10 @@ TEST_F(MessageObjectsTest, BodiesThatAreNoZbfOrCarryPlaceholdersAreRefused) {
 
 // Zbf bodies with no object to give: the message is handed over, the object is null, no error.
 TEST_F(MessageObjectsTest, BodiesWithoutAMessageObjectGiveTheNullObject) {
+  // The unregistered class is allowed, so that its GUID reaches the registry and finds nothing.
+  const zor::GUID_t allowed[] = {zor_core_test::ALL_FIELDS_OBJECT_GUID, UNREGISTERED_GUID};
+  const zor::AllowedClasses allowedClasses = {allowed, 2};
+  m_allowedClasses = &allowedClasses;
   OwnedObject<AllFieldsObject> filled(AllFieldsObject::makeFilled());
   OwnedObject<UnregisteredMessage> unregistered(new UnregisteredMessage());
   struct Case {
@@ -249,6 +342,98 @@ TEST_F(MessageObjectsTest, BodiesWithoutAMessageObjectGiveTheNullObject) {
   EXPECT_EQ(received.m_object, nullptr);
   ASSERT_NE(received.m_message, nullptr);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(received.m_message->getPayload()), 3), "abc");
+}
+
+// The receiver names the classes of the message, each message class's reader those of the
+// objects it holds; any other class is refused before it is made, with a WARN line naming its
+// GUID and the connection, and the rest of the message is read as the readers make of it.
+TEST_F(MessageObjectsTest, OnlyTheClassesTheReadersNameAreCreated) {
+  const zor::GUID_t holdersAndAllFields[] = {HOLDER_GUID, zor_core_test::ALL_FIELDS_OBJECT_GUID};
+  const zor::AllowedClasses allFieldsOnly = allFieldsObjects();
+  const zor::AllowedClasses countedOnly = {&COUNTED_GUID, 1};
+  const zor::AllowedClasses holders = {holdersAndAllFields, 1};
+  const zor::AllowedClasses holdersOrAllFields = {holdersAndAllFields, 2};
+  const zor::AllowedClasses nothing = {nullptr, 0};
+  struct Case {
+    const char* m_name;
+    std::function<IObject*()> m_make;
+    const zor::AllowedClasses* m_allowed;
+    bool_t m_holderNamesHeld;
+    const zor::GUID_t* m_arrives;      // the class of the object handed over, or null
+    const zor::GUID_t* m_heldArrives;  // the class of the object a holder hands over, or null
+    const zor::GUID_t* m_refused;      // the class the WARN line names, or null
+  };
+  const Case cases[] = {
+      {"allowed message", [] { return new CountedMessage(); }, &countedOnly, TRUE, &COUNTED_GUID, nullptr, nullptr},
+      {"message of another class", [] { return new CountedMessage(); }, &allFieldsOnly, TRUE, nullptr, nullptr,
+       &COUNTED_GUID},
+      {"nothing allowed", [] { return new CountedMessage(); }, &nothing, TRUE, nullptr, nullptr, &COUNTED_GUID},
+      {"held class its reader names", [] { return HolderMessage::holding(new CountedMessage()); }, &holders, TRUE,
+       &HOLDER_GUID, &COUNTED_GUID, nullptr},
+      {"held class allowed only for messages",
+       [] { return HolderMessage::holding(AllFieldsObject::makeFilled()); }, &holdersOrAllFields, TRUE, &HOLDER_GUID,
+       nullptr, &zor_core_test::ALL_FIELDS_OBJECT_GUID},
+      {"held object its reader names no class for", [] { return HolderMessage::holding(new CountedMessage()); },
+       &holders, FALSE, &HOLDER_GUID, nullptr, &COUNTED_GUID},
+      {"held message class", [] { return HolderMessage::holding(HolderMessage::holding(nullptr)); }, &holders, TRUE,
+       &HOLDER_GUID, nullptr, &HOLDER_GUID},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    OwnedObject<IObject> sent(c.m_make());
+    ASSERT_TRUE(m_sender->sendMessageObject(4, sent.get(), 2, "ok", TRUE));
+    m_allowedClasses = c.m_allowed;
+    g_holderNamesHeld = c.m_holderNamesHeld;
+    g_countedMade = 0;
+    Received received = receive();
+    g_holderNamesHeld = TRUE;
+    EXPECT_FALSE(received.m_error) << received.m_log;
+    ASSERT_NE(received.m_message, nullptr);
+    EXPECT_EQ(received.m_message->getPayloadSize(), 2u);
+    if (c.m_arrives == nullptr) {
+      EXPECT_EQ(received.m_object, nullptr);
+    } else {
+      ASSERT_NE(received.m_object, nullptr);
+      EXPECT_EQ(received.m_object->getClassGUID(), *c.m_arrives);
+    }
+    HolderMessage* holder = dynamic_cast<HolderMessage*>(received.m_object.get());
+    if (holder != nullptr) {
+      if (c.m_heldArrives == nullptr) {
+        EXPECT_EQ(holder->held(), nullptr);
+      } else {
+        ASSERT_NE(holder->held(), nullptr);
+        EXPECT_EQ(holder->held()->getClassGUID(), *c.m_heldArrives);
+      }
+    }
+    const bool_t countedArrives = (c.m_arrives != nullptr && *c.m_arrives == COUNTED_GUID) ||
+                                  (c.m_heldArrives != nullptr && *c.m_heldArrives == COUNTED_GUID);
+    EXPECT_EQ(g_countedMade, countedArrives ? 1 : 0);
+    if (c.m_refused == nullptr) {
+      EXPECT_FALSE(contains(received.m_log, "Refused")) << received.m_log;
+    } else {
+      EXPECT_TRUE(contains(received.m_log, "WARN")) << received.m_log;
+      EXPECT_TRUE(contains(received.m_log, refusalOf(*c.m_refused))) << received.m_log;
+    }
+  }
+  m_allowedClasses = &allFieldsObjects();
+  expectObjectsStillTravel();
+}
+
+// A template instance whose class name holds its key's written form ("uint8 *") rather than the
+// label it is registered under ("uint8Ptr") is made from its name, once the name is known to
+// stand for the allowed GUID.
+TEST_F(MessageObjectsTest, AnAllowedTemplateInstanceIsMadeFromItsNameOfTheSameGUID) {
+  OwnedObject<IObject> sent(zor_createObjectFromName(String("TreeNodeSortedMapOfObjects{uint8 *}")));
+  ASSERT_NE(sent, nullptr);
+  const zor::GUID_t guid = sent->getClassGUID();
+  const zor::AllowedClasses maps = {&guid, 1};
+  m_allowedClasses = &maps;
+  ASSERT_TRUE(m_sender->sendMessageObject(4, sent.get(), 0, nullptr, TRUE));
+  Received received = receive();
+  EXPECT_FALSE(received.m_error) << received.m_log;
+  ASSERT_NE(received.m_object, nullptr) << received.m_log;
+  EXPECT_EQ(std::string(received.m_object->getClassName().getData()), "TreeNodeSortedMapOfObjects{uint8 *}");
+  m_allowedClasses = &allFieldsObjects();
 }
 
 TEST_F(MessageObjectsTest, AConnectionThatEndsIsAnError) {

@@ -1,6 +1,7 @@
 // Transport negotiation: a request matched against a proposal gives the agreed schemes in order of
 // preference and the datagram sizes of each direction, or refuses the pair and leaves the features
-// as they were; versions that differ in major or minor are refused with a WARN line; a request is
+// as they were; versions that differ in major or minor, and datagram sizes below the floor or above
+// the maximum, are refused with a WARN line; a request is
 // filtered down to agreed features; both records travel through the real serializers, and levels
 // a peer sends outside their enumeration are refused.
 #include <gtest/gtest.h>
@@ -138,9 +139,10 @@ TEST(TransportNegotiationTest, DatagramSizesComeFromTheRequestOrTheProposalHeldT
       {"chosen in range", 0, 0, 1024, 16777216, 1024, 16777216, 8000, 4000, FALSE, 4000, 8000},
       {"raised to the minimum", 0, 0, 1024, 16777216, 1024, 16777216, 8000, 500, FALSE, 1024, 8000},
       {"lowered to the maximum", 0, 0, 1024, 2048, 1024, 5000, 8000, 9000, FALSE, 2048, 5000},
-      {"crossed bounds: the minimum wins", 0, 0, 3000, 2000, 0, 0, 100, 100, FALSE, 3000, 0},
+      {"crossed bounds: the minimum wins", 0, 0, 3000, 2000, 1024, 1500, 100, 100, FALSE, 3000, 1024},
       {"one fixed, one chosen", 1500, 0, 0, 0, 1024, 2048, 7000, 7000, FALSE, 1500, 2048},
-      {"swapped fixed sizes", 1000, 2000, 0, 0, 0, 0, 8000, 4000, TRUE, 2000, 1000},
+      {"swapped fixed sizes", 1100, 2000, 0, 0, 0, 0, 8000, 4000, TRUE, 2000, 1100},
+      {"the floor and the maximum themselves", 1024, 16777216, 0, 0, 0, 0, 1, 1, FALSE, 1024, 16777216},
       {"swapped chosen sizes", 0, 0, 1024, 16777216, 1024, 16777216, 8000, 500, TRUE, 8000, 1024},
   };
   for (const SizeCase& size : cases) {
@@ -159,6 +161,56 @@ TEST(TransportNegotiationTest, DatagramSizesComeFromTheRequestOrTheProposalHeldT
     ASSERT_TRUE(proposal.matchWithRequest(request, features, size.m_swap));
     EXPECT_EQ(features.m_sendDatagramSize, size.m_send);
     EXPECT_EQ(features.m_recvDatagramSize, size.m_recv);
+  }
+}
+
+struct SizeRefusal {
+  const char* m_name;
+  uint32_t m_requestSend, m_requestRecv;
+  uint32_t m_rangeMin, m_rangeMax;
+  uint32_t m_proposalSend;
+  bool_t m_swap;
+  const char* m_warning;
+};
+
+class TransportSizeRefusalTest : public zor_core_test::InstalledApplicationData {};
+
+TEST_F(TransportSizeRefusalTest, SizesBelowTheFloorOrAboveTheMaximumAreRefused) {
+  const SizeRefusal cases[] = {
+      {"fixed send size below the floor", 1023, 2920, 0, 0, 8000, FALSE,
+       "datagram size 1023 to send is below the floor of 1024 bytes"},
+      {"a requesting peer makes the proposing side send tiny datagrams", 2920, 51, 0, 0, 8000, TRUE,
+       "datagram size 51 to send is below the floor of 1024 bytes"},
+      {"a proposal's tiny size in an open range", 2920, 0, 0, 0xFFFFFFFFu, 60, FALSE,
+       "datagram size 60 to receive is below the floor of 1024 bytes"},
+      {"no range: the chosen size is 0", 2920, 0, 0, 0, 8000, FALSE,
+       "datagram size 0 to receive is below the floor of 1024 bytes"},
+      {"fixed size above the maximum", 16777217, 2920, 0, 0, 8000, FALSE,
+       "datagram size 16777217 to send is above the maximum of 16777216 bytes"},
+      {"a proposal's huge size in an open range", 2920, 0, 1024, 0xFFFFFFFFu, 0x7FFFFFFFu, TRUE,
+       "datagram size 2147483647 to send is above the maximum of 16777216 bytes"},
+  };
+  for (const SizeRefusal& refusal : cases) {
+    SCOPED_TRACE(refusal.m_name);
+    TransportRequest request;
+    request.m_sendDatagramSize = refusal.m_requestSend;
+    request.m_recvDatagramSize = refusal.m_requestRecv;
+    request.m_recvMinDatagramSize = refusal.m_rangeMin;
+    request.m_recvMaxDatagramSize = refusal.m_rangeMax;
+    TransportProposal proposal;
+    proposal.m_sendDatagramSize = refusal.m_proposalSend;
+    proposal.m_fecRaid5 = P::OPTIONAL;
+    request.m_fecRaid5 = R::OPTIONAL;
+    TransportFeatures features = makeUsedFeatures();
+    bool_t matched = TRUE;
+    const std::string log =
+        captureStdout([&] { matched = proposal.matchWithRequest(request, features, refusal.m_swap); });
+    EXPECT_FALSE(matched);
+    EXPECT_TRUE(contains(log, "WARN")) << log;
+    EXPECT_TRUE(contains(log, std::string("Refused transport negotiation: ") + refusal.m_warning)) << log;
+    EXPECT_EQ(schemesOf(features), schemesOf(makeUsedFeatures()));
+    EXPECT_EQ(features.m_sendDatagramSize, 11u);
+    EXPECT_EQ(features.m_recvDatagramSize, 22u);
   }
 }
 
@@ -183,6 +235,8 @@ TEST_F(TransportVersionTest, VersionsMustAgreeInMajorAndMinor) {
   for (const VersionCase& version : cases) {
     TransportRequest request;
     request.m_version = version.m_request;
+    request.m_sendDatagramSize = 2920;
+    request.m_recvDatagramSize = 2920;
     TransportProposal proposal;
     proposal.m_version = version.m_proposal;
     TransportFeatures features = makeUsedFeatures();
@@ -191,7 +245,7 @@ TEST_F(TransportVersionTest, VersionsMustAgreeInMajorAndMinor) {
     if (version.m_refusal == nullptr) {
       EXPECT_TRUE(matched);
       EXPECT_EQ(log, "");
-      EXPECT_EQ(features.m_sendDatagramSize, 0u);
+      EXPECT_EQ(features.m_sendDatagramSize, 2920u);
     } else {
       SCOPED_TRACE(version.m_refusal);
       EXPECT_FALSE(matched);

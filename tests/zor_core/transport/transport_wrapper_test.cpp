@@ -14,6 +14,7 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_agent_description.h"
 #include "zor_common/wrappers/w_certificates_handler.h"
@@ -26,6 +27,7 @@
 
 namespace {
 
+using zor::AllowedClasses;
 using zor::DataMessage;
 using zor::IAgentDescription;
 using zor::ICertificatesHandler;
@@ -70,8 +72,9 @@ class RecordingTransportT : public zor::ObjectT<I> {
     p_message = standIn<DataMessage>(0xDA7A);
     return TRUE;
   }
-  IObject* receiveMessageObject(DataMessage*& p_message, bool_t& p_error) override {
-    ZOR_RECORD(&p_message, &p_error);
+  IObject* receiveMessageObject(DataMessage*& p_message, bool_t& p_error,
+                                const AllowedClasses& p_allowedClasses) override {
+    ZOR_RECORD(&p_message, &p_error, &p_allowedClasses);
     p_message = standIn<DataMessage>(0xDA7B);
     p_error = TRUE;
     return standIn<IObject>(0x0B1);
@@ -162,6 +165,7 @@ class RecordingAgentDescription : public zor::ObjectT<IAgentDescription> {
 // What the transports hand out and take back, as the caller's own variables.
 DataMessage* g_received = nullptr;
 bool_t g_error = FALSE;
+const AllowedClasses g_allowed = {nullptr, 0};
 alignas(16) unsigned char g_featureBytes[32] = {};
 
 // The operations of ITransport, as the first cases of every transport interface's table.
@@ -193,11 +197,11 @@ std::vector<ForwardingCase<I>> transportCases(F* p_fake) {
       {"receiveMessageObject", ZOR_SLOT_OF(&I::receiveMessageObject),
        [](I* p_w) {
          g_error = FALSE;
-         EXPECT_EQ(p_w->receiveMessageObject(g_received, g_error), standIn<IObject>(0x0B1));
+         EXPECT_EQ(p_w->receiveMessageObject(g_received, g_error, g_allowed), standIn<IObject>(0x0B1));
          EXPECT_EQ(g_received, standIn<DataMessage>(0xDA7B));
          EXPECT_EQ(g_error, TRUE);
        },
-       {toWord(&g_received), toWord(&g_error)}},
+       {toWord(&g_received), toWord(&g_error), toWord(&g_allowed)}},
       {"getFeatures", ZOR_SLOT_OF(&I::getFeatures),
        [=](I* p_w) { EXPECT_EQ(&static_cast<const I*>(p_w)->getFeatures(), &p_fake->features()); }, {}},
       {"getMutableFeatures", ZOR_SLOT_OF(&I::getMutableFeatures),

@@ -1,5 +1,7 @@
 #include "zor_core/serialization/support/all_fields_object.h"
 
+#include "zor_common/serialization/deserializer_trust.h"
+
 namespace zor_core_test {
 
 namespace {
@@ -135,6 +137,9 @@ void AllFieldsLevel::copy_This(const AllFieldsLevel& p_src) {
 
 bool_t AllFieldsLevel::readSerialized_This(IDeserializer* p_deserializer) {
   const Keys& keys = getKeys();
+  // Both object fields hold an AllFieldsObject, also when a peer sent it.
+  static const zor::AllowedClasses s_heldClasses = {&ALL_FIELDS_OBJECT_GUID, 1};
+  zor_setDeserializerHeldClasses(p_deserializer, &s_heldClasses);
   bool_t found = FALSE;
   int32_t* presentOptional = nullptr;
   double* absentOptional = nullptr;
