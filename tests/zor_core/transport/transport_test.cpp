@@ -16,6 +16,7 @@
 #include "zor_core/transport/data_message.h"
 #include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/transport.h"
+#include "zor_core/transport/transport_test_support.h"
 
 namespace zor_transport_test {
 
@@ -24,20 +25,10 @@ using zor::Transport;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
 using zor_socket_test::TcpPair;
-using Bytes = std::vector<unsigned char>;
+using zor_transport_test_support::Bytes;
 
-Bytes pattern(size_t p_size, unsigned char p_seed) {
-  Bytes bytes(p_size);
-  for (size_t i = 0; i < p_size; ++i) {
-    bytes[i] = static_cast<unsigned char>(p_seed ^ (i * 131) ^ (i >> 9));
-  }
-  return bytes;
-}
-
-struct ReleaseObject {
-  void operator()(zor::IObject* p_object) const { p_object->release(); }
-};
-using OwnedTransport = std::unique_ptr<Transport, ReleaseObject>;
+using zor_transport_test_support::OwnedTransport;
+using zor_transport_test_support::pattern;
 
 struct Message {
   uint32_t m_stream;

@@ -24,6 +24,7 @@
 #include "zor_core/transport/data_message.h"
 #include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/transport.h"
+#include "zor_core/transport/transport_test_support.h"
 
 namespace zor_udp_transport_test {
 
@@ -33,22 +34,12 @@ using zor_core_test::captureStdout;
 using zor_core_test::contains;
 using zor_socket_test::localPort;
 using zor_socket_test::Owned;
-using Bytes = std::vector<unsigned char>;
+using zor_transport_test_support::Bytes;
 
 constexpr uint32_t UDP_DATAGRAM_SIZE = 1460;
 
-Bytes pattern(size_t p_size, unsigned char p_seed) {
-  Bytes bytes(p_size);
-  for (size_t i = 0; i < p_size; ++i) {
-    bytes[i] = static_cast<unsigned char>(p_seed ^ (i * 131) ^ (i >> 11));
-  }
-  return bytes;
-}
-
-struct ReleaseObject {
-  void operator()(zor::IObject* p_object) const { p_object->release(); }
-};
-using OwnedTransport = std::unique_ptr<Transport, ReleaseObject>;
+using zor_transport_test_support::OwnedTransport;
+using zor_transport_test_support::pattern;
 
 // Datagrams sent and taken, shared by the two sockets of one direction.
 struct Window {
