@@ -542,11 +542,18 @@ bool_t setAlpha(ImageLevel& p_level, const IImage* p_alphaImage) {
 }
 
 bool_t readAlphaData(IDeserializer* p_deserializer, ImageLevel& p_level) {
+  IDataFormatInfo* info = p_level.m_alphaDataFormatInfo;
+  // The writer stores no bytes for an info that names no way of storing pixels (a raw document
+  // has nothing there at all), so none are asked for.
+  if (info != nullptr && dynamic_cast<ICompressionInfo*>(info) == nullptr &&
+      dynamic_cast<INativeFormatInfo*>(info) == nullptr) {
+    ZOR_LOG_WARN("Unsupported data format info: %s for alpha image", info->getClassName().getData());
+    return TRUE;
+  }
   Array<uint8_t> stored;
   if (!readBytes(p_deserializer, ALPHA_PART, stored)) {
     return FALSE;
   }
-  IDataFormatInfo* info = p_level.m_alphaDataFormatInfo;
   if (info == nullptr) {
     return TRUE;
   }
@@ -583,7 +590,6 @@ bool_t readAlphaData(IDeserializer* p_deserializer, ImageLevel& p_level) {
     imported->release();
     return read;
   }
-  ZOR_LOG_WARN("Unsupported data format info: %s for alpha image", info->getClassName().getData());
   return TRUE;
 }
 

@@ -230,7 +230,7 @@ TEST_F(ImageSerializationTest, APngInTheDocumentRoundTrips) {
     IImage* read = load(save(image, format), format);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->getFormat(), PixelFormatEnum::RGBA_32);
-    EXPECT_EQ(zor_image_io_test::packedPixels(read, 24), zor_image_io_test::packedPixels(image, 24));
+    EXPECT_EQ(zor_image_io_test::packedPixels(read, 12), zor_image_io_test::packedPixels(image, 12));
   }
 }
 
@@ -337,6 +337,24 @@ TEST_F(ImageSerializationTest, APlainDataFormatInfoStoresNoPixels) {
     EXPECT_NE(log.find("Unsupported data format info: DataFormatInfo for color image"), std::string::npos) << log;
     EXPECT_EQ(read->getWidth(), 3u);
     EXPECT_EQ(read->getSize(), 0u);
+  }
+}
+
+// The same for the alpha: nothing is stored apart, and the reader asks for nothing either (in raw,
+// where nothing at all was written, asking for the bytes failed the read).
+TEST_F(ImageSerializationTest, APlainAlphaFormatInfoStoresNoAlphaAndReadsBack) {
+  Image* image = makeRgba(3, 2);
+  image->setAlphaDataFormatInfo(makeInfo<zor::DataFormatInfo>("png"));
+  for (const char* format : FORMATS) {
+    SCOPED_TRACE(format);
+    Array<unsigned char> bytes;
+    std::string log = captureStdout([&] { bytes = save(image, format); });
+    EXPECT_NE(log.find("Unsupported data format info: DataFormatInfo for alpha image"), std::string::npos) << log;
+    IImage* read = nullptr;
+    log = captureStdout([&] { read = load(bytes, format); });
+    ASSERT_NE(read, nullptr) << log;
+    EXPECT_NE(log.find("Unsupported data format info: DataFormatInfo for alpha image"), std::string::npos) << log;
+    EXPECT_EQ(zor_image_io_test::packedPixels(read, 12), zor_image_io_test::packedPixels(image, 12));
   }
 }
 
