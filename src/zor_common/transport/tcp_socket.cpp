@@ -7,11 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <typeinfo>
 
 #include "zor_common/base/log.h"
 #include "zor_common/transport/socket_descriptor.h"
-#include "zor_common/transport/tcp_client_socket.h"
 
 namespace zor {
 
@@ -97,9 +95,7 @@ size_t gatherPieces(const Buffer* p_buffers, size_t p_count, iovec (&p_pieces)[M
 
 }  // namespace
 
-bool_t TCPSocket::passesBytesUnchanged() const {
-  return typeid(*this) == typeid(TCPSocket) || typeid(*this) == typeid(TCPClientSocket);
-}
+bool_t TCPSocket::passesBytesUnchanged() const { return TRUE; }
 
 bool_t TCPSocket::scattersReceives() const { return passesBytesUnchanged(); }
 

@@ -34,7 +34,8 @@ class TCPSocket : public NetworkSocket {
   // Whether the socket passes its bytes unchanged.
   bool_t scattersReceives() const override;
   // True where sendData and receiveData move the caller's bytes as they stand, so the vectored
-  // transfers may go around them in one system call each: this class and the client exactly.
+  // transfers may go around them in one system call each. A kind that changes its bytes on the
+  // way (encrypts, frames) answers false; one that only adds to what they do keeps the default.
   virtual bool_t passesBytesUnchanged() const;
   bool_t isDatagramSocket() const override;
   virtual bool_t isConnected() const;

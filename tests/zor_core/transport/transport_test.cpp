@@ -146,11 +146,12 @@ TEST(Transport, MessagesReadAheadAreReportedAndHandedOutWithoutTheSocket) {
   EXPECT_EQ(none, nullptr);
 }
 
-// A TCP kind of its own, as a socket that changes its bytes on the way is: the channel may not
-// scatter its receives, so every byte passes through the read-ahead.
+// A TCP kind that says it changes its bytes on the way, as an encrypting one does: the channel
+// may not scatter its receives, so every byte passes through the read-ahead.
 class DerivedTcpSocket : public zor::TCPSocket {
  public:
   explicit DerivedTcpSocket(int32_t p_connected) : TCPSocket(p_connected) {}
+  zor::bool_t passesBytesUnchanged() const override { return FALSE; }
 };
 
 // Large sections arrive whole and a datagram whose data does not match its checksum is refused,
