@@ -109,6 +109,18 @@ bool_t zor_exportToData(const GUID_t& p_classGUID, zor::IObject* p_object, zor::
   return exportToDataCallback(p_object, p_output, p_format, p_info);
 }
 
+zor::exportToData_FUNC zor_findExportToDataCallback(const GUID_t& p_classGUID, const String& p_format) {
+  zor::ApplicationData* appData = zor_getApplicationData();
+  if (appData == nullptr) {
+    ZOR_LOG_WARN("Application data is NULL, cannot export file format %s to data", p_format.getData());
+    return nullptr;
+  }
+  bool_t found = FALSE;
+  zor::exportToData_FUNC exportToDataCallback =
+      zor::findNewestCallback(appData, appData->m_exportToDataCallbacks, CallbackKey(p_classGUID, p_format), found);
+  return found ? exportToDataCallback : nullptr;
+}
+
 zor::IObject* zor_importFromFile(const GUID_t& p_classGUID, zor::VariableTypeEnum p_type, const String& p_path,
                                  const String& p_format, zor::IDataFormatInfo* p_info) {
   const FileTarget target(p_path, p_format);

@@ -45,6 +45,9 @@ zor::IObject* zor_importFromData(const zor::GUID_t& p_classGUID, zor::VariableTy
 zor::bool_t zor_exportToData(const zor::GUID_t& p_classGUID, zor::IObject* p_object,
                              zor::Array<unsigned char>& p_output, const zor::String& p_format,
                              const zor::IDataFormatInfo* p_info);
+// The callback zor_exportToData would call now, for a caller that exports object after object the
+// same way and looks it up once; null for an unknown key, with a WARN line without application data.
+zor::exportToData_FUNC zor_findExportToDataCallback(const zor::GUID_t& p_classGUID, const zor::String& p_format);
 zor::IObject* zor_importFromFile(const zor::GUID_t& p_classGUID, zor::VariableTypeEnum p_type,
                                  const zor::String& p_path, const zor::String& p_format, zor::IDataFormatInfo* p_info);
 zor::bool_t zor_exportToFile(const zor::GUID_t& p_classGUID, zor::IObject* p_object, const zor::String& p_path,

@@ -66,6 +66,10 @@ class DeserializerReserved {
       m_refusedClassGUID = p_classGUID;
     }
   }
+  void forgetRefusedClass() {
+    m_hasRefusedClass = FALSE;
+    m_refusedClassGUID = GUID_t();
+  }
 
  private:
   bool_t m_trusted = FALSE;

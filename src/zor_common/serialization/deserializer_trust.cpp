@@ -71,3 +71,10 @@ zor::bool_t zor_getDeserializerRefusedClass(const zor::IDeserializer* p_deserial
   p_classGUID = reserved->getRefusedClassGUID();
   return TRUE;
 }
+
+void zor_forgetDeserializerRefusedClass(zor::IDeserializer* p_deserializer) {
+  zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved != nullptr) {
+    reserved->forgetRefusedClass();
+  }
+}

@@ -55,3 +55,6 @@ void zor_setDeserializerHeldClasses(zor::IDeserializer* p_deserializer, const zo
 // The GUID of the first class the restriction refused, for the creator to say where the document
 // came from; false when none was.
 zor::bool_t zor_getDeserializerRefusedClass(const zor::IDeserializer* p_deserializer, GUID_t& p_classGUID);
+// Forgets the class refused so far, for a creator that reads one document after another with the
+// same deserializer; nothing for a deserializer without a companion.
+void zor_forgetDeserializerRefusedClass(zor::IDeserializer* p_deserializer);

@@ -37,6 +37,8 @@ TCPServerSocket::TCPServerSocket(uint16_t p_port) : TCPSocket(String(), p_port) 
 
 TCPServerSocket::~TCPServerSocket() {}
 
+bool_t TCPServerSocket::passesBytesUnchanged() const { return FALSE; }
+
 bool_t TCPServerSocket::listen(uint32_t p_backlog) {
   if (::listen(m_socket, static_cast<int>(p_backlog)) != 0) {
     ZOR_LOG_WARN("listen() failed");

@@ -18,6 +18,8 @@ class TCPServerSocket : public TCPSocket {
   // A new connection owned by the caller, or null (failure, or no client within the wait
   // time-out).
   virtual TCPSocket* accept();
+  // A listener moves no bytes of its own: every transfer is the accepted connections'.
+  bool_t passesBytesUnchanged() const override;
 };
 
 }  // namespace zor

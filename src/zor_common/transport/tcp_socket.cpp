@@ -7,11 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <typeinfo>
 
 #include "zor_common/base/log.h"
 #include "zor_common/transport/socket_descriptor.h"
-#include "zor_common/transport/tcp_client_socket.h"
 
 namespace zor {
 
@@ -97,16 +95,14 @@ size_t gatherPieces(const Buffer* p_buffers, size_t p_count, iovec (&p_pieces)[M
 
 }  // namespace
 
-bool_t TCPSocket::isPlainKind() const {
-  return typeid(*this) == typeid(TCPSocket) || typeid(*this) == typeid(TCPClientSocket);
-}
+bool_t TCPSocket::passesBytesUnchanged() const { return TRUE; }
 
-bool_t TCPSocket::scattersReceives() const { return isPlainKind(); }
+bool_t TCPSocket::scattersReceives() const { return passesBytesUnchanged(); }
 
 bool_t TCPSocket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
                                  bool_t p_failOnInterrupt) {
-  // Only where sendData is this file's own plain send may the pieces bypass it.
-  if (!isPlainKind()) {
+  // Only where sendData passes the bytes unchanged may the pieces go around it.
+  if (!passesBytesUnchanged()) {
     return Socket::sendDataVector(p_buffers, p_count, p_done, p_failOnInterrupt);
   }
   if (p_done != nullptr) {
@@ -148,7 +144,7 @@ bool_t TCPSocket::receiveData(void* p_data, size_t p_size, size_t* p_done, bool_
 
 bool_t TCPSocket::receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
                                     bool_t p_failOnInterrupt) {
-  if (!isPlainKind()) {
+  if (!passesBytesUnchanged()) {
     return Socket::receiveDataVector(p_buffers, p_count, p_done, p_failOnInterrupt);
   }
   if (p_done != nullptr) {

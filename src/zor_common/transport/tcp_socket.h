@@ -24,23 +24,25 @@ class TCPSocket : public NetworkSocket {
 
   bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
   bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
-  // One sendmsg of the pieces for the plain TCP kinds; a derived kind that changes its bytes in
-  // sendData gets the base's piece-by-piece sends unless it gathers on its own.
+  // One sendmsg of the pieces where the socket passes its bytes unchanged; a kind that changes
+  // them in sendData gets the base's piece-by-piece sends unless it gathers on its own.
   bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
                         bool_t p_failOnInterrupt) override;
-  // One recvmsg into the pieces for the plain TCP kinds, as for sends.
+  // One recvmsg into the pieces where the socket passes its bytes unchanged, as for sends.
   bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
                            bool_t p_failOnInterrupt) override;
+  // Whether the socket passes its bytes unchanged.
   bool_t scattersReceives() const override;
+  // True where sendData and receiveData move the caller's bytes as they stand, so the vectored
+  // transfers may go around them in one system call each. A kind that changes its bytes on the
+  // way (encrypts, frames) answers false; one that only adds to what they do keeps the default.
+  virtual bool_t passesBytesUnchanged() const;
   bool_t isDatagramSocket() const override;
   virtual bool_t isConnected() const;
   virtual const String& getHost() const;
   virtual uint16_t getPort() const;
 
  protected:
-  // This class or the client exactly: transfers are this file's own plain calls, so the vectored
-  // ones may bypass sendData and receiveData.
-  bool_t isPlainKind() const;
   const sockaddr* getAddress() const;
   socklen_t getAddressLength() const;
 

@@ -1,6 +1,7 @@
 #include "zor_common/transport/ws_client_socket.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/transport/tcp_client_socket.h"
 #include "zor_common/transport/ws_url.h"
 
@@ -31,15 +32,13 @@ bool_t WSClientSocket::connect() {
         "step");
     return FALSE;
   }
-  TCPClientSocket* tcp = new TCPClientSocket(host, port);
+  RefPtr<TCPClientSocket> tcp = RefPtr<TCPClientSocket>::adopt(new TCPClientSocket(host, port));
   tcp->setWaitTimeout(getWaitTimeout());
   if (!tcp->connect()) {
-    tcp->release();
     return FALSE;
   }
-  if (!clientHandshake(tcp, host, port, path)) {
+  if (!clientHandshake(tcp.get(), host, port, path)) {
     tcp->close();
-    tcp->release();
     return FALSE;
   }
   // A socket that was connected before and then closed has no inner socket left.
@@ -47,7 +46,7 @@ bool_t WSClientSocket::connect() {
     m_inner->close();
     m_inner->release();
   }
-  m_inner = tcp;
+  m_inner = tcp.detach();
   m_ownsInner = TRUE;
   m_maskOutgoing = TRUE;
   setConnected();

@@ -1,5 +1,7 @@
 #include "zor_common/transport/ws_server_socket.h"
 
+#include "zor_common/base/ref_ptr.h"
+
 namespace zor {
 
 WSServerSocket::WSServerSocket(uint16_t p_port, const String& p_path)
@@ -15,16 +17,15 @@ WSSocket* WSServerSocket::accept() {
   if (m_listener == nullptr) {
     return nullptr;
   }
-  TCPSocket* client = m_listener->accept();
+  RefPtr<TCPSocket> client = RefPtr<TCPSocket>::adopt(m_listener->accept());
   if (client == nullptr) {
     return nullptr;
   }
-  if (!WSSocket::serverHandshake(client, m_path)) {
+  if (!WSSocket::serverHandshake(client.get(), m_path)) {
     client->close();
-    client->release();
     return nullptr;
   }
-  return new WSSocket(client, TRUE, FALSE);
+  return new WSSocket(client.detach(), TRUE, FALSE);
 }
 
 void WSServerSocket::close() {

@@ -1,6 +1,7 @@
 #include "zor_core/collections/tree_node_hash_map_of_objects.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_core/collections/hash_map_of_objects.h"
 
 namespace zor {
@@ -171,15 +172,12 @@ bool_t TreeNodeHashMapOfObjectsLevel<K>::isSelfOrAncestor(const Node* p_node) co
   if (static_cast<const IObject*>(p_node) == m_owner || p_node == getSelf()) {
     return TRUE;
   }
-  Node* ancestor = m_parent.getParent(1);
+  RefPtr<Node> ancestor = RefPtr<Node>::adopt(m_parent.getParent(1));
   while (ancestor != nullptr) {
     if (ancestor == p_node) {
-      ancestor->release();
       return TRUE;
     }
-    Node* next = ancestor->getParent(1);
-    ancestor->release();
-    ancestor = next;
+    ancestor = RefPtr<Node>::adopt(ancestor->getParent(1));
   }
   return FALSE;
 }

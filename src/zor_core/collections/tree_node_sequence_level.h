@@ -15,6 +15,7 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
@@ -207,17 +208,15 @@ class TreeNodeSequenceLevelT {
   // cloned child, which has no other parent, is never left without one.
   void copyChildren(const TreeNodeSequenceLevelT& p_src, bool_t p_clone) {
     p_src.forEachEntry([&](IObject* p_child) {
-      IObject* item = p_child == nullptr ? nullptr : (p_clone ? p_child->clone() : p_child->addRef());
-      Node* node = asNode(item);
+      const RefPtr<IObject> item = p_child == nullptr ? RefPtr<IObject>()
+                                   : p_clone         ? RefPtr<IObject>::adopt(p_child->clone())
+                                                     : RefPtr<IObject>::share(p_child);
+      Node* node = asNode(item.get());
       if (item != nullptr && node == nullptr) {
         ZOR_LOG_WARN("Child of class %s is no tree node of this family, not copied", item->getClassName().getData());
-        item->release();
         return;
       }
       getTLINode()->pushBack(node);
-      if (item != nullptr) {
-        item->release();
-      }
     });
   }
 
@@ -242,26 +241,23 @@ class TreeNodeSequenceLevelT {
   // process when the node is cleared.
   bool_t readChildren(IDeserializer* p_deserializer, const String& p_defaultClassName) {
     bool_t found = FALSE;
-    Container* read = nullptr;
-    const bool_t ok = p_deserializer->readSingleObject<Container>(zor_getTreeNodesFieldName(), found, &read,
+    Container* readContainer = nullptr;
+    const bool_t ok = p_deserializer->readSingleObject<Container>(zor_getTreeNodesFieldName(), found, &readContainer,
                                                                  p_defaultClassName);
+    const RefPtr<Container> read = RefPtr<Container>::adopt(readContainer);
     if (!ok || read == nullptr) {
-      if (read != nullptr) {
-        read->release();
-      }
       return ok;
     }
     bool_t allNodes = TRUE;
-    forEachEntryOf(read, [&](IObject* p_child) {
+    forEachEntryOf(read.get(), [&](IObject* p_child) {
       if (p_child != nullptr && (asNode(p_child) == nullptr || !p_child->findClassGUID(Level::getLevelClassGUID()))) {
         ZOR_LOG_WARN("Child of class %s is no tree node of this family, refused", p_child->getClassName().getData());
         allNodes = FALSE;
       }
     });
     if (allNodes) {
-      forEachEntryOf(read, [&](IObject* p_child) { getTLINode()->pushBack(asNode(p_child)); });
+      forEachEntryOf(read.get(), [&](IObject* p_child) { getTLINode()->pushBack(asNode(p_child)); });
     }
-    read->release();
     return allNodes;
   }
 

@@ -1,6 +1,7 @@
 #include "zor_core/plugins/plugin_modules_handler.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_plugin_module.h"
 #include "zor_common/os/dynamic_library.h"
@@ -18,6 +19,7 @@ void PluginModulesHandlerLevel::release_This() {
 }
 
 bool_t PluginModulesHandlerLevel::loadFromDirectory(const String& p_directory) {
+  ZOR_ASSERT_SEQUENCE(m_loadSequence);
   String path;
   if (p_directory.isAbsolutePath()) {
     path = p_directory;
@@ -53,12 +55,13 @@ void PluginModulesHandlerLevel::loadLibrary(const String& p_path) {
     ZOR_LOG_WARN("Unable to load library. Skip plugin module: %s", p_path.getData());
     return;
   }
-  IPluginModule* pluginModule = zor_createObject<IPluginModule>();
+  RefPtr<IPluginModule> pluginModule = RefPtr<IPluginModule>::adopt(zor_createObject<IPluginModule>());
   ZOR_ASSERT(pluginModule != NULL);
   if (!pluginModule->initLibrary(handle)) {
     ZOR_LOG_WARN("Unable to init plugin module from library. Skip plugin module: %s", p_path.getData());
-    pluginModule->release();
-    // The module never held the handle; nothing of the library ran, so it is closed again.
+    // The module never held the handle; nothing of the library ran, so it is closed again, once
+    // the module is gone.
+    pluginModule.reset();
     zor_freeLibrary(handle);
     return;
   }
@@ -66,8 +69,7 @@ void PluginModulesHandlerLevel::loadLibrary(const String& p_path) {
     m_pluginModules = zor_createObject<IListOfObjects>();
     ZOR_ASSERT(m_pluginModules != NULL);
   }
-  m_pluginModules->pushBack(pluginModule);
-  pluginModule->release();
+  m_pluginModules->pushBack(pluginModule.get());
 }
 
 namespace {
@@ -86,6 +88,7 @@ IPluginModule* checkedPluginModule(IObject* p_object, const char* p_nullText, co
 }  // namespace
 
 void PluginModulesHandlerLevel::initializePluginModules(ApplicationData* p_applicationData) {
+  ZOR_ASSERT_SEQUENCE(m_loadSequence);
   if (m_pluginModules == nullptr) {
     ZOR_LOG_INFO("No plugin modules to initialize");
     return;

@@ -4,7 +4,8 @@
 // drops those that refuse. It resolves no dependency and checks no version: each plug-in checks
 // the framework version itself when it is initialised.
 //
-// The handler takes no lock: plug-ins are loaded and initialised on the main thread at start-up.
+// The handler takes no lock: plug-ins are loaded and initialised on one thread (the main thread,
+// at start-up), which a debug build asserts.
 #pragma once
 
 #include "zor_common/base/types.h"
@@ -12,6 +13,7 @@
 #include "zor_common/object/i_plugin_modules_handler.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/text/string.h"
+#include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
@@ -42,6 +44,7 @@ class PluginModulesHandlerLevel {
   // Holds the only reference to each module, in load order. Null until the first module bound,
   // then kept (possibly empty) for the handler's life.
   IListOfObjects* m_pluginModules = nullptr;
+  [[no_unique_address]] SequenceChecker m_loadSequence;
 
  private:
   // Opens one library and appends its module when its entry points bind.

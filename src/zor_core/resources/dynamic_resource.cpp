@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/text/string.h"
@@ -146,19 +147,20 @@ bool_t DynamicResource::unpackResourceFromPackedData() {
     ZOR_LOG_DEBUG("Unable to deserialize resource from empty packed data");
     return FALSE;
   }
-  IObject* loaded = zor_loadFromData(level.m_packedData, getZbfFormatName(), String());
+  RefPtr<IObject> loaded = RefPtr<IObject>::adopt(zor_loadFromData(level.m_packedData, getZbfFormatName(), String()));
   if (loaded == nullptr) {
     ZOR_LOG_WARN("Unable to deserialize resource from packed data with zbf format");
     return FALSE;
   }
-  IResource* resource = loaded->findClassGUID(ZOR_RESOURCE_CLASS_GUID) ? dynamic_cast<IResource*>(loaded) : nullptr;
+  IResource* resource =
+      loaded->findClassGUID(ZOR_RESOURCE_CLASS_GUID) ? dynamic_cast<IResource*>(loaded.get()) : nullptr;
   if (resource == nullptr) {
     ZOR_LOG_WARN("Unable to deserialize resource from packed data with zbf format");
-    loaded->release();
     return FALSE;
   }
   level.dropUnpackedResource();
   // The reference the load handed over is the one held.
+  static_cast<void>(loaded.detach());
   level.m_unpackedResource = resource;
   mirrorUnpackedResource(resource);
   return TRUE;

@@ -1,6 +1,7 @@
 #include "zor_core/resources/resources_category.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/runtime/interface_class_guid.h"
@@ -36,25 +37,25 @@ IListOfObjects* createResourceList(const IHashMapOfObjects<GUID_t>* p_resources)
 bool_t zor_readObjectList(IDeserializer* p_deserializer, const String& p_key, IListOfObjects*& p_list) {
   static const String s_listClassName("ListOfObjects");
   bool_t found = FALSE;
-  IObject* object = nullptr;
+  IObject* readObject = nullptr;
   p_list = nullptr;
-  if (!p_deserializer->readSingleObject<IObject>(p_key, found, &object, s_listClassName)) {
-    if (object != nullptr) {
-      object->release();
-    }
+  const bool_t read = p_deserializer->readSingleObject<IObject>(p_key, found, &readObject, s_listClassName);
+  RefPtr<IObject> object = RefPtr<IObject>::adopt(readObject);
+  if (!read) {
     return FALSE;
   }
   if (object == nullptr) {
     return TRUE;
   }
   IListOfObjects* list =
-      object->findClassGUID(ZOR_LIST_OF_OBJECTS_CLASS_GUID) ? dynamic_cast<IListOfObjects*>(object) : nullptr;
+      object->findClassGUID(ZOR_LIST_OF_OBJECTS_CLASS_GUID) ? dynamic_cast<IListOfObjects*>(object.get()) : nullptr;
   if (list == nullptr) {
     ZOR_LOG_WARN("Field %s holds an object of class:%s, not a list of objects", p_key.getData(),
                  object->getClassName().getData());
-    object->release();
     return FALSE;
   }
+  // The reference the read handed over is the caller's now.
+  static_cast<void>(object.detach());
   p_list = list;
   return TRUE;
 }

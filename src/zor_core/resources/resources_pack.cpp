@@ -1,6 +1,7 @@
 #include "zor_core/resources/resources_pack.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/crypto/guid_generator.h"
@@ -323,12 +324,9 @@ bool_t ResourcesPack::updateResourceContentDigest(const GUID_t& p_guid) const {
 
 bool_t ResourcesPack::computeContentDigest(const IResource* p_resource,
                                            const HashMultiSet<String, GUID_t>& p_references, GUID_t& p_digest) const {
-  IObject* copyObject = p_resource->clone();
-  IResource* copy = zor_getResourceEntry(copyObject);
+  const RefPtr<IObject> copyObject = RefPtr<IObject>::adopt(p_resource->clone());
+  IResource* copy = zor_getResourceEntry(copyObject.get());
   if (copy == nullptr) {
-    if (copyObject != nullptr) {
-      copyObject->release();
-    }
     return FALSE;
   }
   copy->replaceGUIDsWithFakeCounterGUIDs(TRUE);
@@ -349,7 +347,7 @@ bool_t ResourcesPack::computeContentDigest(const IResource* p_resource,
   copy->replaceGUIDsWhereAvailable(TRUE, digests);
 
   static const String s_rawSerializerName("RawSerializer");
-  ISerializer* serializer = zor_createObjectAs<ISerializer>(s_rawSerializerName);
+  const RefPtr<ISerializer> serializer = RefPtr<ISerializer>::adopt(zor_createObjectAs<ISerializer>(s_rawSerializerName));
   bool_t written = serializer != nullptr && serializer->begin();
   if (written) {
     serializer->setSaveDeferredFiles(FALSE);
@@ -364,10 +362,6 @@ bool_t ResourcesPack::computeContentDigest(const IResource* p_resource,
     }
     serializer->end();
   }
-  if (serializer != nullptr) {
-    serializer->release();
-  }
-  copy->release();
   return written;
 }
 
@@ -391,20 +385,20 @@ void ResourcesPack::importCategories(const IResourcesPack* p_source, HashMap<GUI
   for (IHashMapOfObjects<String>::const_iterator it = sourceCategories->beginConst();
        it != sourceCategories->endConst(); ++it) {
     const IResourcesCategory* sourceCategory = requireCategory(it->m_second, p_function);
-    IResourcesCategory* dstCategory = destination->getCategory(TRUE, it->m_first);
+    RefPtr<IResourcesCategory> dstCategory =
+        RefPtr<IResourcesCategory>::adopt(destination->getCategory(TRUE, it->m_first));
     if (dstCategory == nullptr) {
-      dstCategory = zor_createObject<IResourcesCategory>();
+      dstCategory = RefPtr<IResourcesCategory>::adopt(zor_createObject<IResourcesCategory>());
       if (dstCategory == nullptr) {
         zor_failAssertion(ZOR_MODULE_NAME, p_function, "dstCategory != NULL");
       }
       dstCategory->setName(sourceCategory->getName());
-      destination->insertCategory(dstCategory);
+      destination->insertCategory(dstCategory.get());
     }
     zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::DEBUG, p_function, "Imported resources category:%s",
                  it->m_first.getData());
     const IHashMapOfObjects<GUID_t>* sourceResources = sourceCategory->getResources();
     if (sourceResources == nullptr) {
-      dstCategory->release();
       continue;
     }
     for (IHashMapOfObjects<GUID_t>::const_iterator it2 = sourceResources->beginConst();
@@ -420,7 +414,7 @@ void ResourcesPack::importCategories(const IResourcesPack* p_source, HashMap<GUI
       }
       p_source->updateResourceContentDigest(sourceResource->getGUID());
       if (dstCategory->getResources() == nullptr) {
-        addCopy(dstCategory, sourceResource, keyText, copies, p_function);
+        addCopy(dstCategory.get(), sourceResource, keyText, copies, p_function);
         continue;
       }
       bool_t recycled = FALSE;
@@ -445,10 +439,9 @@ void ResourcesPack::importCategories(const IResourcesPack* p_source, HashMap<GUI
         recycled = TRUE;
       }
       if (!recycled) {
-        addCopy(dstCategory, sourceResource, keyText, copies, p_function);
+        addCopy(dstCategory.get(), sourceResource, keyText, copies, p_function);
       }
     }
-    dstCategory->release();
   }
   // The copies refer to the resources recycled in their place.
   for (List<IResource*>::iterator it = copies.begin(); it != copies.end(); ++it) {

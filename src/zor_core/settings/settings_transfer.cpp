@@ -61,16 +61,15 @@ Array<unsigned char>* readConfFile(const String& p_path) {
                  static_cast<unsigned long long>(size));
     return nullptr;
   }
-  Array<unsigned char>* bytes = new Array<unsigned char>();
+  RefPtr<Array<unsigned char>> bytes = RefPtr<Array<unsigned char>>::adopt(new Array<unsigned char>());
   bytes->resize(static_cast<size_t>(size));
   const uint64_t read = size == 0 ? 0 : inputStreamFile->readBytes(bytes->getData(), size);
   inputStreamFile.reset();
   if (read != size) {
     ZOR_LOG_WARN("Unable to read conf file %s", p_path.getData());
-    bytes->release();
     return nullptr;
   }
-  return bytes;
+  return bytes.detach();
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ DatagramReceiver::DatagramReceiver()
       m_predictedSection(0),
       m_predictedHeaders(nullptr),
       m_predictedPieces(nullptr),
-      m_predictionLimit(MAX_PREDICTED_DATAGRAMS) {}
+      m_predictionLimit(MAX_PREDICTED_DATAGRAMS),
+      m_receiveSequence() {}
 
 DatagramReceiver::~DatagramReceiver() {
   releaseAll();
@@ -69,6 +70,7 @@ void DatagramReceiver::reset() {
   releaseAll();
   m_header = DatagramHeader();
   m_failed = FALSE;
+  m_receiveSequence.detach();
 }
 
 void DatagramReceiver::releaseAll() {
@@ -166,22 +168,22 @@ bool_t DatagramReceiver::checkPendingData(DatagramChannel& p_channel) {
   return TRUE;
 }
 
-int DatagramReceiver::receiveBlock(DatagramChannel& p_channel, bool_t p_inPlace) {
+DatagramReceiver::StepEnum DatagramReceiver::receiveBlock(DatagramChannel& p_channel, bool_t p_inPlace) {
   while (m_bytesLeft > 0) {
     size_t received = 0;
     const size_t size = static_cast<size_t>(m_bytesLeft);
     if (!(p_inPlace ? p_channel.receiveInPlace(m_position, size, received)
                     : p_channel.receiveSome(m_position, size, received))) {
-      return -1;
+      return StepEnum::FAILED;
     }
     if (received == 0) {
-      return 0;
+      return StepEnum::WAITING;
     }
     ZOR_ASSERT(received <= m_bytesLeft);
     m_position += received;
     m_bytesLeft -= received;
   }
-  return 1;
+  return StepEnum::GO_ON;
 }
 
 bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_capacity,
@@ -285,6 +287,7 @@ bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_ca
 
 bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_datagramSize,
                                         const TransportLimits& p_limits, DataMessage*& p_message) {
+  ZOR_ASSERT_SEQUENCE(m_receiveSequence);
   p_message = nullptr;
   if (m_failed) {
     ZOR_LOG_DEBUG("The connection was closed after a refused datagram");
@@ -297,9 +300,9 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
   const uint64_t capacity = p_datagramSize - ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
   for (;;) {
     if (p_channel.receivesScattered() && canPredict()) {
-      const int predicted = receivePredicted(p_channel, capacity, p_limits, p_message);
-      if (predicted != 1) {
-        return predicted == 0 || predicted == 2 ? TRUE : FALSE;
+      const StepEnum predicted = receivePredicted(p_channel, capacity, p_limits, p_message);
+      if (predicted != StepEnum::GO_ON) {
+        return predicted != StepEnum::FAILED ? TRUE : FALSE;
       }
       continue;
     }
@@ -309,17 +312,17 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
         m_bytesLeft = ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
       }
       const uint64_t bytesLeft = m_bytesLeft;
-      const int header = receiveBlock(p_channel, FALSE);
-      if (header <= 0 && !checkPendingData(p_channel)) {
+      const StepEnum header = receiveBlock(p_channel, FALSE);
+      if (header != StepEnum::GO_ON && !checkPendingData(p_channel)) {
         return FALSE;
       }
-      if (header < 0) {
+      if (header == StepEnum::FAILED) {
         ZOR_LOG_DEBUG("Unable to receive bytes for message data of size: %d", static_cast<int>(bytesLeft));
         m_position = nullptr;
         m_bytesLeft = 0;
         return FALSE;
       }
-      if (header == 0) {
+      if (header == StepEnum::WAITING) {
         return TRUE;
       }
       m_position = nullptr;
@@ -340,11 +343,11 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
       m_bytesLeft = m_header.m_dataSize;
     }
     // Only a checked header has made m_position a place in the message.
-    const int data = receiveBlock(p_channel, TRUE);
-    if (data <= 0 && !checkPendingData(p_channel)) {
+    const StepEnum data = receiveBlock(p_channel, TRUE);
+    if (data != StepEnum::GO_ON && !checkPendingData(p_channel)) {
       return FALSE;
     }
-    if (data < 0) {
+    if (data == StepEnum::FAILED) {
       ZOR_LOG_DEBUG("Unable to receive bytes for %s:data of size: %d", sectionName(m_header.m_messageSection),
                     static_cast<int>(m_header.m_dataSize));
       dropMessage(m_current);
@@ -354,22 +357,22 @@ bool_t DatagramReceiver::receiveMessage(DatagramChannel& p_channel, uint32_t p_d
       m_bytesLeft = 0;
       return FALSE;
     }
-    if (data == 0) {
+    if (data == StepEnum::WAITING) {
       return TRUE;
     }
-    const int completed = completeDatagram(p_channel, p_message);
-    if (completed != 0) {
-      return completed > 0 ? TRUE : FALSE;
+    const StepEnum completed = completeDatagram(p_channel, p_message);
+    if (completed != StepEnum::GO_ON) {
+      return completed == StepEnum::MESSAGE ? TRUE : FALSE;
     }
   }
 }
 
-int DatagramReceiver::completeDatagram(DatagramChannel& p_channel, DataMessage*& p_message) {
+DatagramReceiver::StepEnum DatagramReceiver::completeDatagram(DatagramChannel& p_channel, DataMessage*& p_message) {
   m_position = nullptr;
   m_pending[m_pendingCount++] = PendingData{m_dataStart, m_header.m_dataSize, m_header.m_dataChecksum,
                                             m_header.m_messageID, m_header.m_messageStreamID};
   if (m_pendingCount == DATAGRAM_CHECKSUM_BATCH && !checkPendingData(p_channel)) {
-    return -1;
+    return StepEnum::FAILED;
   }
   DataMessage* message = m_current;
   m_current = nullptr;
@@ -381,15 +384,15 @@ int DatagramReceiver::completeDatagram(DatagramChannel& p_channel, DataMessage*&
   if (message->m_bodyDatagramsDone == message->m_bodyDatagramCount &&
       message->m_payloadDatagramsDone == message->m_payloadDatagramCount) {
     if (!checkPendingData(p_channel)) {
-      return -1;
+      return StepEnum::FAILED;
     }
     dropMessage(message);
     ZOR_LOG_TRACE("Received message in stream %u (bodySize:%u, payloadSize:%llu)", message->getMessageStreamID(),
                   message->getBodySize(), static_cast<unsigned long long>(message->getPayloadSize()));
     p_message = message;
-    return 1;
+    return StepEnum::MESSAGE;
   }
-  return 0;
+  return StepEnum::GO_ON;
 }
 
 DataMessage* DatagramReceiver::predictedMessage() {
@@ -410,8 +413,9 @@ bool_t DatagramReceiver::canPredict() {
   return predictedMessage() != nullptr;
 }
 
-int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_capacity,
-                                       const TransportLimits& p_limits, DataMessage*& p_message) {
+DatagramReceiver::StepEnum DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_capacity,
+                                                             const TransportLimits& p_limits,
+                                                             DataMessage*& p_message) {
   // The receive goes on where the last one stopped: inside a datagram's data, inside a header, or
   // at a header's start.
   const bool_t insideData = m_current != nullptr;
@@ -426,7 +430,7 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
   // Places are laid out only where the section has memory; it grows once its data reaches there.
   const uint64_t firstEnd = first * p_capacity + p_capacity;
   if (!reserveSection(p_channel, message, sectionID, firstEnd < sectionSize ? firstEnd : sectionSize)) {
-    return -1;
+    return StepEnum::FAILED;
   }
   const uint64_t reserved = message->getReservedSize(sectionID);
   unsigned char* section = body ? message->getBody() : message->getPayload();
@@ -465,7 +469,7 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
   size_t received = 0;
   if (!p_channel.receiveScattered(m_predictedPieces, pieceCount, received)) {
     if (!checkPendingData(p_channel)) {
-      return -1;
+      return StepEnum::FAILED;
     }
     ZOR_LOG_DEBUG("Unable to receive bytes for the next datagrams of a %s", sectionName(sectionID));
     if (insideData) {
@@ -475,10 +479,10 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
     }
     m_position = nullptr;
     m_bytesLeft = 0;
-    return -1;
+    return StepEnum::FAILED;
   }
   if (received == 0) {
-    return checkPendingData(p_channel) ? 0 : -1;
+    return checkPendingData(p_channel) ? StepEnum::WAITING : StepEnum::FAILED;
   }
   size_t used = 0;
   if (insideData) {
@@ -486,13 +490,13 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
     m_position += used;
     m_bytesLeft -= used;
     if (m_bytesLeft > 0) {
-      return 1;
+      return StepEnum::GO_ON;
     }
-    const int completed = completeDatagram(p_channel, p_message);
-    if (completed != 0) {
+    const StepEnum completed = completeDatagram(p_channel, p_message);
+    if (completed != StepEnum::GO_ON) {
       // A message is whole only at its last datagram, after which nothing was predicted.
-      ZOR_ASSERT(completed < 0 || used == received);
-      return completed < 0 ? -1 : 2;
+      ZOR_ASSERT(completed == StepEnum::FAILED || used == received);
+      return completed;
     }
   }
   for (size_t k = 0; k < predicted; ++k) {
@@ -511,7 +515,7 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
         m_position = m_headerBytes + got;
         m_bytesLeft = ZOR_MESSAGE_DATAGRAM_HEADER_SIZE - got;
       }
-      return 1;
+      return StepEnum::GO_ON;
     }
     const unsigned char* headerBytes = inHeaderBytes ? m_headerBytes : static_cast<unsigned char*>(pair[0].m_data);
     DatagramHeader header;
@@ -530,7 +534,7 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
       // Streams that take turns would have most of a long prediction copied back: predict
       // little until the guesses come true again.
       m_predictionLimit = k == 0 ? 1 : (2 * k < MAX_PREDICTED_DATAGRAMS ? 2 * k : MAX_PREDICTED_DATAGRAMS);
-      return 1;
+      return StepEnum::GO_ON;
     }
     if (!inHeaderBytes) {
       memcpy(m_headerBytes, headerBytes, ZOR_MESSAGE_DATAGRAM_HEADER_SIZE);
@@ -540,7 +544,7 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
     m_position = nullptr;
     m_bytesLeft = 0;
     if (!checkDatagram(p_channel, p_capacity, p_limits)) {
-      return -1;
+      return StepEnum::FAILED;
     }
     // The checks put this datagram exactly where its data was received.
     ZOR_ASSERT(m_current == message && m_header.m_dataSize == pair[1].m_size);
@@ -551,18 +555,18 @@ int DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_ca
       m_position = m_dataStart + arrived;
       m_bytesLeft = m_header.m_dataSize - arrived;
       m_predictionLimit = limitAfterShortReceive(k + 1);
-      return 1;
+      return StepEnum::GO_ON;
     }
-    const int completed = completeDatagram(p_channel, p_message);
-    if (completed != 0) {
-      ZOR_ASSERT(completed < 0 || used == received);
-      return completed < 0 ? -1 : 2;
+    const StepEnum completed = completeDatagram(p_channel, p_message);
+    if (completed != StepEnum::GO_ON) {
+      ZOR_ASSERT(completed == StepEnum::FAILED || used == received);
+      return completed;
     }
   }
   if (predicted == m_predictionLimit) {
     m_predictionLimit = 2 * predicted < MAX_PREDICTED_DATAGRAMS ? 2 * predicted : MAX_PREDICTED_DATAGRAMS;
   }
-  return 1;
+  return StepEnum::GO_ON;
 }
 
 }  // namespace zor

@@ -4,7 +4,8 @@
 // once all its datagrams are in. Data checksums are checked a few datagrams at a time, which hashes
 // them side by side, and always before a message that holds them is handed over or the call
 // returns; data in place but not yet checked is never handed out. Any violation of the datagram format closes the connection with
-// one WARN line naming the field, and the receiver stays failed. One thread receives at a time.
+// one WARN line naming the field, and the receiver stays failed. One thread receives, which a
+// debug build asserts; reset() hands the receiver on to whichever thread receives next.
 //
 // A message's sections get memory as their data arrives (a small first block, then at least
 // doubled whenever the data reaches its end), so the sizes a header declares cost nothing until
@@ -24,6 +25,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_core/transport/datagram_channel.h"
 #include "zor_core/transport/datagram_checksums.h"
@@ -46,7 +48,8 @@ class DatagramReceiver {
   bool_t receiveMessage(DatagramChannel& p_channel, uint32_t p_datagramSize, const TransportLimits& p_limits,
                         DataMessage*& p_message);
 
-  // Forgets the partly received messages and every state, a failure included.
+  // Forgets the partly received messages and every state, a failure included, and the thread
+  // that received.
   void reset();
 
   bool_t hasFailed() const { return m_failed; }
@@ -56,9 +59,14 @@ class DatagramReceiver {
   const DatagramHeader& getLastHeader() const { return m_header; }
 
  private:
+  // What a step of a receive came to: FAILED (refused, or the channel failed), WAITING (the
+  // channel has nothing more for now), GO_ON (the step is done, receiving goes on) or MESSAGE (a
+  // message was handed over).
+  enum class StepEnum { FAILED, WAITING, GO_ON, MESSAGE };
+
   // Reads into m_position until m_bytesLeft is 0, through the channel's receiveInPlace when
-  // p_inPlace. 1 done, 0 nothing more for now, -1 failed.
-  int receiveBlock(DatagramChannel& p_channel, bool_t p_inPlace);
+  // p_inPlace; GO_ON once it is.
+  StepEnum receiveBlock(DatagramChannel& p_channel, bool_t p_inPlace);
   // Checks the header just read against the format, the bounds and the message it joins, and
   // makes that message current (made when it is new). False after the refusal.
   bool_t checkDatagram(DatagramChannel& p_channel, uint64_t p_capacity, const TransportLimits& p_limits);
@@ -67,16 +75,16 @@ class DatagramReceiver {
   bool_t refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason, uint64_t p_value,
                 uint32_t p_messageID, uint32_t p_streamID);
   // The datagram just in place is done: its checksum queued, its message handed over in p_message
-  // when it was the last. -1 after the refusal, 0 more to come, 1 handed over.
-  int completeDatagram(DatagramChannel& p_channel, DataMessage*& p_message);
+  // when it was the last (MESSAGE); GO_ON while more are to come, FAILED after the refusal.
+  StepEnum completeDatagram(DatagramChannel& p_channel, DataMessage*& p_message);
   // The message the next datagram is predicted to continue, or null.
   DataMessage* predictedMessage();
   // Whether the next receive can be a prediction: inside data with more of its section to come,
   // or before or inside a header that the last datagram's section is predicted to go on with.
   bool_t canPredict();
-  // One receive of the predicted datagrams and the checks of what came. -1 failed (refused or the
-  // channel failed), 0 nothing more for now, 1 go on the ordinary way, 2 a message handed over.
-  int receivePredicted(DatagramChannel& p_channel, uint64_t p_capacity, const TransportLimits& p_limits,
+  // One receive of the predicted datagrams and the checks of what came; GO_ON: on the ordinary
+  // way.
+  StepEnum receivePredicted(DatagramChannel& p_channel, uint64_t p_capacity, const TransportLimits& p_limits,
                        DataMessage*& p_message);
   // Checks the data of every datagram waiting for its checksum; false after the refusal.
   bool_t checkPendingData(DatagramChannel& p_channel);
@@ -121,6 +129,7 @@ class DatagramReceiver {
   // The most datagrams the next prediction asks for: cut after a wrong guess, doubled after a run
   // that came true whole, twice what came after a receive that came short.
   size_t m_predictionLimit;
+  [[no_unique_address]] SequenceChecker m_receiveSequence;
 };
 
 }  // namespace zor

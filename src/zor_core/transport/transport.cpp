@@ -19,7 +19,9 @@ TransportLevel::TransportLevel()
       m_limits(),
       m_sender(),
       m_receiver(),
-      m_channel(m_socket) {}
+      m_channel(m_socket),
+      m_messageDeserializer(),
+      m_receiveSequence() {}
 
 void TransportLevel::init_This() {
   m_socket = nullptr;
@@ -27,6 +29,7 @@ void TransportLevel::init_This() {
   m_sender.clear();
   m_receiver.reset();
   m_channel.dropBufferedBytes();
+  m_receiveSequence.detach();
 }
 
 void TransportLevel::release_This() {
@@ -34,6 +37,8 @@ void TransportLevel::release_This() {
   m_sender.clear();
   m_receiver.reset();
   m_channel.dropBufferedBytes();
+  m_messageDeserializer.reset();
+  m_receiveSequence.detach();
   if (m_socket != nullptr) {
     m_socket->release();
     m_socket = nullptr;
@@ -114,6 +119,7 @@ bool_t TransportLevel::sendMessage(ITransport* p_owner, uint32_t p_stream, uint3
 
 bool_t TransportLevel::receiveMessage(DataMessage*& p_message) {
   ZOR_ASSERT(m_socket != NULL);
+  ZOR_ASSERT_SEQUENCE(m_receiveSequence);
   return m_receiver.receiveMessage(m_channel, m_features.m_recvDatagramSize, m_limits, p_message);
 }
 

@@ -1,6 +1,7 @@
 // Transport, the message transport over one connected socket: messages of a body and a payload
 // on numbered streams, cut into checked datagrams and interleaved by stream when sent, checked and
-// reassembled when received. Any thread may send; one thread receives. TransportT<I> is that
+// reassembled when received. Any thread may send; one thread receives, which a debug build
+// asserts (a transport bound anew may be received on by another). TransportT<I> is that
 // level over any interface derived from ITransport, so the server and client transports derive
 // from it; Transport is the class created for ITransport. A copy or a clone is an unbound
 // transport: a connection has one owner.
@@ -8,12 +9,14 @@
 
 #include <cstdint>
 
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/transport/i_transport.h"
 #include "zor_common/transport/socket.h"
+#include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
@@ -33,7 +36,8 @@ struct TransportLevel {
 
   // Unbound: no socket, no queue, no message being received, numbering from 0.
   void init_This();
-  // Gives back the socket, every queued and every partly received message, and the features.
+  // Gives back the socket, every queued and every partly received message, the message reader
+  // and the features.
   void release_This();
   void copy_This(const TransportLevel&) {}
   bool_t readSerialized_This(IDeserializer*) { return TRUE; }
@@ -59,6 +63,9 @@ struct TransportLevel {
   // class GUID and the connection.
   IObject* receiveMessageObject(ITransport* p_owner, DataMessage*& p_message, bool_t& p_error,
                                 const AllowedClasses& p_allowedClasses);
+  // The deserializer every received message object is read with, made at the first and bound to
+  // each message's body in turn; null, after the WARN, when none can be made.
+  IDeserializer* getMessageDeserializer();
 
   Socket* m_socket;
   bool_t m_datagramSocket;
@@ -67,6 +74,8 @@ struct TransportLevel {
   DatagramSender m_sender;
   DatagramReceiver m_receiver;
   SocketDatagramChannel m_channel;
+  RefPtr<IDeserializer> m_messageDeserializer;
+  [[no_unique_address]] SequenceChecker m_receiveSequence;
 };
 
 template <typename I>

@@ -29,9 +29,24 @@ String describeConnection(const Socket* p_socket) {
   return String::newFormatted("%p", static_cast<const void*>(p_socket));
 }
 
-void endAndRelease(ISerializer* p_serializer) {
-  p_serializer->end();
-  p_serializer->release();
+// Ends the serializer's document on every way out, once it has begun.
+class SerializerDocument {
+ public:
+  explicit SerializerDocument(ISerializer* p_serializer) : m_serializer(p_serializer) {}
+  ~SerializerDocument() { m_serializer->end(); }
+  SerializerDocument(const SerializerDocument&) = delete;
+  SerializerDocument& operator=(const SerializerDocument&) = delete;
+
+ private:
+  ISerializer* m_serializer;
+};
+
+// Ends the read of one message's body. The caller's set of allowed classes lives only as long as
+// its call, so between messages the kept reader allows nothing.
+void endMessageRead(IDeserializer* p_deserializer) {
+  p_deserializer->end();
+  static const AllowedClasses s_nothingAllowed{nullptr, 0};
+  zor_setDeserializerAllowedClasses(p_deserializer, &s_nothingAllowed);
 }
 
 }  // namespace
@@ -39,37 +54,34 @@ void endAndRelease(ISerializer* p_serializer) {
 bool_t TransportLevel::sendMessageObject(ITransport* p_owner, uint32_t p_stream, IObject* p_messageObject,
                                          uint64_t p_payloadSize, const void* p_payload, bool_t p_flush) {
   static const String s_serializerName("ZbfSerializer");
-  ISerializer* serializer = zor_createObjectAs<ISerializer>(s_serializerName);
+  const RefPtr<ISerializer> serializer = RefPtr<ISerializer>::adopt(zor_createObjectAs<ISerializer>(s_serializerName));
   if (serializer == nullptr) {
     ZOR_LOG_WARN("Unable to find serializer for binary message format");
     return FALSE;
   }
   if (!serializer->begin()) {
     ZOR_LOG_WARN("The serializer cannot be initialized: bad internal state");
-    serializer->release();
     return FALSE;
   }
+  const SerializerDocument document(serializer.get());
   // Sending a message writes nothing to disk: an object naming a deferred file goes as the
   // placeholder alone.
   serializer->setSaveDeferredFiles(FALSE);
   if (serializer->isHeaderRequired()) {
     if (!serializer->beginWriteHeader()) {
       ZOR_LOG_WARN("Unable to begin for writing data header");
-      endAndRelease(serializer);
       return FALSE;
     }
     bool_t flag = TRUE;
     if (!serializer->writeHeaderSingleObject(messageVariableName(), p_messageObject, flag)) {
       ZOR_LOG_WARN("Unable to write message object header");
       serializer->endWriteHeader();
-      endAndRelease(serializer);
       return FALSE;
     }
     serializer->endWriteHeader();
   }
   if (!serializer->writeSingleObject(messageVariableName(), p_messageObject)) {
     ZOR_LOG_WARN("The message object cannot be serialized into data: bad object content");
-    endAndRelease(serializer);
     return FALSE;
   }
   const size_t bodySize = serializer->getOutputDataSize();
@@ -77,59 +89,66 @@ bool_t TransportLevel::sendMessageObject(ITransport* p_owner, uint32_t p_stream,
   if (bodySize > UINT32_MAX) {
     ZOR_LOG_WARN("The message object serializes into %llu bytes, more than a message body holds",
                  static_cast<unsigned long long>(bodySize));
-    endAndRelease(serializer);
     return FALSE;
   }
   if (!p_owner->sendMessage(p_stream, static_cast<uint32_t>(bodySize), serializer->getOutputData(), p_payloadSize,
                             p_payload, p_flush)) {
     ZOR_LOG_DEBUG("Unable to send message to server");
-    endAndRelease(serializer);
     return FALSE;
   }
-  endAndRelease(serializer);
   return TRUE;
+}
+
+IDeserializer* TransportLevel::getMessageDeserializer() {
+  if (m_messageDeserializer == nullptr) {
+    static const String s_deserializerName("ZbfDeserializer");
+    m_messageDeserializer = RefPtr<IDeserializer>::adopt(zor_createObjectAs<IDeserializer>(s_deserializerName));
+    if (m_messageDeserializer == nullptr) {
+      ZOR_LOG_WARN("Unable to find deserializer for binary message format");
+    }
+  }
+  return m_messageDeserializer.get();
 }
 
 IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*& p_message, bool_t& p_error,
                                              const AllowedClasses& p_allowedClasses) {
-  DataMessage* message = nullptr;
+  ZOR_ASSERT_SEQUENCE(m_receiveSequence);
+  DataMessage* received = nullptr;
   p_message = nullptr;
-  if (!p_owner->receiveMessage(message)) {
+  if (!p_owner->receiveMessage(received)) {
     ZOR_LOG_DEBUG("Unable to receive message from client");
     p_error = TRUE;
     return nullptr;
   }
   p_error = FALSE;
-  if (message == nullptr) {
+  if (received == nullptr) {
     return nullptr;
   }
-  static const String s_deserializerName("ZbfDeserializer");
-  IDeserializer* deserializer = zor_createObjectAs<IDeserializer>(s_deserializerName);
+  RefPtr<DataMessage> message = RefPtr<DataMessage>::adopt(received);
+  IDeserializer* deserializer = getMessageDeserializer();
   if (deserializer == nullptr) {
-    ZOR_LOG_WARN("Unable to find deserializer for binary message format");
-    message->release();
     p_error = TRUE;
     return nullptr;
   }
-  // A deserializer starts untrusted; saying so here keeps a peer's body from ever following a
-  // placeholder, whatever the default becomes.
+  // The reader was made untrusted; saying so for every message keeps a peer's body from ever
+  // following a placeholder, whatever the default becomes. What the last message's read refused
+  // and was allowed belongs to that message alone.
   zor_setDeserializerTrusted(deserializer, FALSE);
+  zor_forgetDeserializerRefusedClass(deserializer);
   if (!zor_setDeserializerAllowedClasses(deserializer, &p_allowedClasses)) {
-    message->release();
-    deserializer->release();
     p_error = TRUE;
     return nullptr;
   }
   if (!deserializer->begin(message->getBody(), message->getBodySize())) {
     ZOR_LOG_WARN("The deserializer cannot be initialized from message: bad data content");
-    message->release();
-    deserializer->release();
+    endMessageRead(deserializer);
     p_error = TRUE;
     return nullptr;
   }
   bool_t found = FALSE;
-  IObject* rtnObject = nullptr;
-  const bool_t read = deserializer->readSingleObject<IObject>(messageVariableName(), found, &rtnObject, String());
+  IObject* readObject = nullptr;
+  const bool_t read = deserializer->readSingleObject<IObject>(messageVariableName(), found, &readObject, String());
+  RefPtr<IObject> object = RefPtr<IObject>::adopt(readObject);
   GUID_t refusedGUID = GUID_t();
   if (zor_getDeserializerRefusedClass(deserializer, refusedGUID)) {
     ZOR_LOG_WARN("Refused an object of class GUID %s from connection %s: the class is not allowed there",
@@ -137,28 +156,22 @@ IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*&
   }
   if (!read) {
     ZOR_LOG_WARN("The object cannot be deserialized from message: bad data format");
-    message->release();
-    deserializer->end();
-    deserializer->release();
-    if (rtnObject != nullptr) {
-      rtnObject->release();
-    }
+    endMessageRead(deserializer);
     p_error = TRUE;
     return nullptr;
   }
   if (!found) {
-    if (rtnObject != nullptr) {
+    if (object != nullptr) {
       ZOR_LOG_WARN("The object has been deserialized with unexpected data: bad data format");
     } else {
       ZOR_LOG_DEBUG("The object cannot be deserialized from message with NULL output: unknown data format");
     }
   } else {
-    ZOR_ASSERT(rtnObject != NULL);
+    ZOR_ASSERT(object != NULL);
   }
-  deserializer->end();
-  deserializer->release();
-  p_message = message;
-  return rtnObject;
+  endMessageRead(deserializer);
+  p_message = message.detach();
+  return object.detach();
 }
 
 }  // namespace zor

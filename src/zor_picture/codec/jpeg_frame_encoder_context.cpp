@@ -25,7 +25,8 @@ bool_t JpegFrameEncoderContext::setQuality(uint8_t p_quality) {
 }
 
 IPackedFrameData* JpegFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
-  IFrameEncoder* encoder = getLevel().m_encoder.get();
+  JpegFrameEncoderContextLevel& level = getLevel();
+  IFrameEncoder* encoder = level.m_encoder.get();
   const FrameCodecInfo* codecInfo = encoder != nullptr ? encoder->getCodecInfo() : nullptr;
   if (p_frame == nullptr || p_frame->getSystemMemory(FALSE, TRUE) == nullptr) {
     ZOR_LOG_WARN("Cannot encode frame data with NULL content");
@@ -34,35 +35,34 @@ IPackedFrameData* JpegFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
   ZOR_ASSERT(codecInfo != NULL);
   IImage* packedBlocks = nullptr;
   IImage* source = zor_getImageToEncode(p_frame, *codecInfo, packedBlocks);
+  const RefPtr<IImage> packedBlocksHeld = RefPtr<IImage>::adopt(packedBlocks);
   if (source == nullptr) {
     return nullptr;
   }
-  IPackedFrameData* compressedFrame =
-      zor_createPackedFrameFor(p_frame->getSystemMemory(FALSE, TRUE), "compressedFrame != NULL");
-  IJpegFormatInfo* jpegInfo = zor_createObjectAs<IJpegFormatInfo>(ZOR_JPEG_FORMAT_INFO_CLASS_GUID);
-  bool_t exported = FALSE;
-  if (jpegInfo == nullptr) {
+  RefPtr<IPackedFrameData> compressedFrame = RefPtr<IPackedFrameData>::adopt(
+      zor_createPackedFrameFor(p_frame->getSystemMemory(FALSE, TRUE), "compressedFrame != NULL"));
+  if (level.m_formatInfo == nullptr) {
+    level.m_formatInfo =
+        RefPtr<IJpegFormatInfo>::adopt(zor_createObjectAs<IJpegFormatInfo>(ZOR_JPEG_FORMAT_INFO_CLASS_GUID));
+  }
+  if (level.m_formatInfo == nullptr) {
     // Without the options class the quality cannot reach the writer: a picture at another quality
     // than the one asked for is not sent.
     ZOR_LOG_WARN("Unable to encode jpeg data. No JPEG format info can be created");
-  } else {
-    jpegInfo->setQuality(getLevel().m_quality);
-    exported = zor_exportToData(ZOR_IMAGE_CLASS_GUID, source,
-                                *compressedFrame->getPackedFrameDataReserved()->getMutablePackedData(), String("jpg"),
-                                jpegInfo);
-    jpegInfo->release();
-    if (!exported) {
-      ZOR_LOG_WARN("Unable to encode jpeg data. The picture cannot be written");
-    }
-  }
-  if (packedBlocks != nullptr) {
-    packedBlocks->release();
-  }
-  if (!exported) {
-    compressedFrame->release();
     return nullptr;
   }
-  return compressedFrame;
+  static const String s_format("jpg");
+  if (level.m_writer == nullptr) {
+    level.m_writer = zor_findExportToDataCallback(ZOR_IMAGE_CLASS_GUID, s_format);
+  }
+  level.m_formatInfo->setQuality(level.m_quality);
+  if (level.m_writer == nullptr ||
+      !level.m_writer(source, *compressedFrame->getPackedFrameDataReserved()->getMutablePackedData(), s_format,
+                      level.m_formatInfo.get())) {
+    ZOR_LOG_WARN("Unable to encode jpeg data. The picture cannot be written");
+    return nullptr;
+  }
+  return compressedFrame.detach();
 }
 
 }  // namespace zor

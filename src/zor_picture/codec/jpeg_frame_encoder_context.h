@@ -1,12 +1,15 @@
 // JpegFrameEncoderContext, the per-stream part of the built-in JPEG encoder: it writes a frame's
 // image, or its packed changed blocks, as one JPEG picture at its quality. Other modules see it
-// as IFrameEncoderContext.
+// as IFrameEncoderContext. The options object and the writer are looked up at the first frame and
+// kept for the context's life, so a frame costs no registry work beyond its own packed frame.
 #pragma once
 
 #include <cstdint>
 
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
+#include "zor_common/picture/i_jpeg_format_info.h"
+#include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
@@ -19,10 +22,17 @@ struct JpegFrameEncoderContextLevel : StatelessPictureLevelSteps {
   ZOR_CLASS_IDENTITY("JpegFrameEncoderContext", ZOR_JPEG_FRAME_ENCODER_CONTEXT_CLASS_GUID)
 
   void init_This() { m_quality = 60; }
-  void release_This() { m_encoder.reset(); }
+  void release_This() {
+    m_encoder.reset();
+    m_formatInfo.reset();
+    m_writer = nullptr;
+  }
 
   uint8_t m_quality = 60;
   RefPtr<IFrameEncoder> m_encoder;
+  // Null until a frame found them; looked up again while they cannot be had.
+  RefPtr<IJpegFormatInfo> m_formatInfo;
+  exportToData_FUNC m_writer = nullptr;
 };
 
 class JpegFrameEncoderContext

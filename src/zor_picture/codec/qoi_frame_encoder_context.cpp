@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/class_guids.h"
@@ -33,25 +34,23 @@ IImage* rgbaFrameFor(QoiFrameEncoderContextLevel& p_level, const IImage* p_image
     return frame;
   }
   p_level.releaseRgbaFrame();
-  frame = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
-  if (frame == nullptr) {
+  RefPtr<IImage> made = RefPtr<IImage>::adopt(zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID));
+  if (made == nullptr) {
     return nullptr;
   }
   // Packed rows are what the saver writes as they are.
   const uint64_t rowBytes = uint64_t{p_image->getWidth()} * 4;
   if (rowBytes > UINT32_MAX) {
-    frame->release();
     return nullptr;
   }
-  frame->init(p_image->getWidth(), p_image->getHeight(), static_cast<uint32_t>(rowBytes), PixelFormatEnum::RGBA_32,
-              ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
-  if (frame->getData() == nullptr || frame->getPitch() != rowBytes ||
-      frame->getSize() < rowBytes * p_image->getHeight()) {
-    frame->release();
+  made->init(p_image->getWidth(), p_image->getHeight(), static_cast<uint32_t>(rowBytes), PixelFormatEnum::RGBA_32,
+             ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+  if (made->getData() == nullptr || made->getPitch() != rowBytes ||
+      made->getSize() < rowBytes * p_image->getHeight()) {
     return nullptr;
   }
-  p_level.m_rgbaFrame = frame;
-  return frame;
+  p_level.m_rgbaFrame = made.detach();
+  return p_level.m_rgbaFrame;
 }
 
 // Exports p_source as QOI into p_bytes; a BGRA image goes through the context's RGBA frame when
@@ -101,20 +100,18 @@ IPackedFrameData* QoiFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
   ZOR_ASSERT(codecInfo != NULL);
   IImage* packedBlocks = nullptr;
   IImage* source = zor_getImageToEncode(p_frame, *codecInfo, packedBlocks);
+  RefPtr<IImage> packedBlocksHeld = RefPtr<IImage>::adopt(packedBlocks);
   if (source == nullptr) {
     return nullptr;
   }
-  IPackedFrameData* encodedFrame =
-      zor_createPackedFrameFor(p_frame->getSystemMemory(FALSE, TRUE), "encodedFrame != NULL");
+  RefPtr<IPackedFrameData> encodedFrame = RefPtr<IPackedFrameData>::adopt(
+      zor_createPackedFrameFor(p_frame->getSystemMemory(FALSE, TRUE), "encodedFrame != NULL"));
   PackedFrameDataReserved* reserved = encodedFrame->getPackedFrameDataReserved();
   Array<uint8_t>& bytes = *reserved->getMutablePackedData();
   const bool_t exported = exportQoi(getLevel(), source, bytes);
-  if (packedBlocks != nullptr) {
-    packedBlocks->release();
-  }
+  packedBlocksHeld.reset();
   if (!exported) {
     ZOR_LOG_WARN("Unable to encode qoi data. The picture cannot be written");
-    encodedFrame->release();
     return nullptr;
   }
   const char* packing = zor_getQoiPackingName(*codecInfo);
@@ -122,12 +119,11 @@ IPackedFrameData* QoiFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
     const uint32_t originalSize = static_cast<uint32_t>(bytes.getSize());
     if (!packBytes(packing, bytes)) {
       ZOR_LOG_WARN("Unable to encode qoi data. The %u picture bytes cannot be packed with %s", originalSize, packing);
-      encodedFrame->release();
       return nullptr;
     }
     reserved->setUncompressedSize(originalSize);
   }
-  return encodedFrame;
+  return encodedFrame.detach();
 }
 
 }  // namespace zor

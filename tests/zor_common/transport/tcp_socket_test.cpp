@@ -381,10 +381,11 @@ TEST(TcpSocket, VectoredSendsMoveEveryPieceInOrder) {
   }
 }
 
-// A TCP kind that changes its bytes in sendData, as an encrypting one does.
+// A TCP kind that changes its bytes in sendData, as an encrypting one does, and says so.
 class InvertingSocket : public zor::TCPSocket {
  public:
   explicit InvertingSocket(int32_t p_connected) : TCPSocket(p_connected) {}
+  zor::bool_t passesBytesUnchanged() const override { return FALSE; }
   zor::bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, zor::bool_t p_failOnInterrupt) override {
     std::vector<uint8_t> inverted(static_cast<const uint8_t*>(p_data), static_cast<const uint8_t*>(p_data) + p_size);
     for (uint8_t& byte : inverted) {
@@ -412,9 +413,9 @@ void waitForQueued(int p_socket, size_t p_size) {
   }
 }
 
-// A plain TCP end fills several pieces in one receive; a derived kind receives through its own
-// receiveData into the first piece only, so bytes it changes are never bypassed.
-TEST(TcpSocket, VectoredReceivesScatterOnlyForThePlainKinds) {
+// A plain TCP end fills several pieces in one receive; a kind that changes its bytes receives
+// through its own receiveData into the first piece only, so bytes it changes are never bypassed.
+TEST(TcpSocket, VectoredReceivesScatterOnlyWhereTheBytesPassUnchanged) {
   TcpPair pair = TcpPair::open();
   Owned<InvertingSocket> inverting(new InvertingSocket(dup(pair.accepted->getSocket())));
   EXPECT_TRUE(pair.accepted->scattersReceives());
@@ -460,7 +461,7 @@ TEST(TcpSocket, VectoredReceivesScatterOnlyForThePlainKinds) {
   EXPECT_EQ(done, 0u);
 }
 
-TEST(TcpSocket, VectoredSendsOfADerivedKindGoThroughItsSendData) {
+TEST(TcpSocket, VectoredSendsOfAKindThatChangesItsBytesGoThroughItsSendData) {
   TcpPair pair = TcpPair::open();
   Owned<InvertingSocket> inverting(new InvertingSocket(dup(pair.client->getSocket())));
   const std::vector<uint8_t> first = pattern(10, 1);
@@ -473,6 +474,49 @@ TEST(TcpSocket, VectoredSendsOfADerivedKindGoThroughItsSendData) {
     const uint8_t sent = i < 10 ? first[i] : second[i - 10];
     EXPECT_EQ(received[i], static_cast<uint8_t>(~sent)) << i;
   }
+}
+
+// A TCP kind that only notes its transfers and passes the bytes as they are.
+class CountingSocket : public zor::TCPSocket {
+ public:
+  explicit CountingSocket(int32_t p_connected) : TCPSocket(p_connected) {}
+  zor::bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, zor::bool_t p_failOnInterrupt) override {
+    ++m_sends;
+    return TCPSocket::sendData(p_data, p_size, p_done, p_failOnInterrupt);
+  }
+  zor::bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, zor::bool_t p_failOnInterrupt) override {
+    ++m_receives;
+    return TCPSocket::receiveData(p_data, p_size, p_done, p_failOnInterrupt);
+  }
+
+  int m_sends = 0;
+  int m_receives = 0;
+};
+
+// A kind of its own that leaves the bytes alone keeps the gathered send and the scattered receive.
+TEST(TcpSocket, AKindThatPassesItsBytesUnchangedKeepsTheVectoredTransfers) {
+  TcpPair pair = TcpPair::open();
+  Owned<CountingSocket> sending(new CountingSocket(dup(pair.client->getSocket())));
+  Owned<CountingSocket> receiving(new CountingSocket(dup(pair.accepted->getSocket())));
+  EXPECT_TRUE(sending->passesBytesUnchanged());
+  EXPECT_TRUE(receiving->scattersReceives());
+
+  const std::vector<uint8_t> first = pattern(10, 1);
+  const std::vector<uint8_t> second = pattern(20, 2);
+  const zor::SocketBuffer buffers[] = {{first.data(), first.size()}, {nullptr, 0}, {second.data(), second.size()}};
+  ASSERT_TRUE(sending->sendAllDataVector(buffers, 3, FALSE));
+  EXPECT_EQ(sending->m_sends, 0);
+
+  waitForQueued(receiving->getSocket(), 30);
+  std::vector<uint8_t> head(10, 0);
+  std::vector<uint8_t> tail(20, 0);
+  const zor::SocketReceiveBuffer pieces[] = {{head.data(), head.size()}, {tail.data(), tail.size()}};
+  size_t done = 0;
+  ASSERT_TRUE(receiving->receiveDataVector(pieces, 2, &done, FALSE));
+  EXPECT_EQ(done, 30u);
+  EXPECT_EQ(receiving->m_receives, 0);
+  EXPECT_EQ(head, first);
+  EXPECT_EQ(tail, second);
 }
 
 }  // namespace zor_tcp_socket_test

@@ -1,9 +1,12 @@
 // The plug-in loader over fixture directories: which files it opens, what it keeps, what the
 // initialisation drops, and the application data's start-up step over a list of directories.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "zor_core/plugins/plugin_test_support.h"
 #include "zor_common/collections/i_list_of_objects.h"
@@ -197,6 +200,34 @@ TEST_F(PluginModulesHandlerTest, WithoutPlugInsTheStartUpSucceedsWithoutAList) {
     EXPECT_EQ(m_appData->getPluginModules(TRUE), nullptr);
   }
 }
+
+#ifndef NDEBUG
+// Loading and initialising take no lock, so in a debug build a second thread doing either is a
+// failed assertion.
+TEST_F(PluginModulesHandlerTest, ASecondThreadLoadingOrInitialisingIsAFailedAssertion) {
+  makeDirectory("empty");
+  for (bool load : {true, false}) {
+    SCOPED_TRACE(load ? "load" : "initialise");
+    zor::IPluginModulesHandler* handler = zor_createObject<zor::IPluginModulesHandler>();
+    ASSERT_NE(handler, nullptr);
+    captureStdout([&] { EXPECT_TRUE(handler->loadFromDirectory(String("empty/"))); });
+    EXPECT_EXIT(
+        {
+          dup2(STDERR_FILENO, STDOUT_FILENO);
+          std::thread other([&] {
+            if (load) {
+              (void)handler->loadFromDirectory(String("empty/"));
+            } else {
+              handler->initializePluginModules(m_appData);
+            }
+          });
+          other.join();
+        },
+        testing::KilledBySignal(SIGABRT), "assert\\(\\(m_loadSequence\\)\\.isCalledOnValidSequence\\(\\)\\)");
+    handler->release();
+  }
+}
+#endif
 
 // The core module's initialise function is prepared but has not run.
 class PluginStartUpWithoutCoreTest : public zor_core_test::InstalledApplicationData {};

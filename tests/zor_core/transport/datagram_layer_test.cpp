@@ -2,11 +2,14 @@
 // interleaves messages, how the receiver puts them together from any pieces, and every datagram
 // the receiver must refuse.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <xxhash.h>
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zor_core/core_test_support.h"
@@ -341,6 +344,35 @@ TEST(DatagramReceiver, ReassemblesInterleavedMessagesFromAnyPieces) {
     }
   }
 }
+
+#ifndef NDEBUG
+// One thread receives; in a debug build a second is a failed assertion, until a reset hands the
+// receiver on.
+TEST(DatagramReceiver, ASecondReceivingThreadIsAFailedAssertionUntilAReset) {
+  const TransportLimits limits;
+  MemoryDatagramChannel channel;
+  DatagramReceiver receiver;
+  DataMessage* message = nullptr;
+  EXPECT_TRUE(receiver.receiveMessage(channel, DATAGRAM_SIZE, limits, message));
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        std::thread other([&] {
+          DataMessage* none = nullptr;
+          (void)receiver.receiveMessage(channel, DATAGRAM_SIZE, limits, none);
+        });
+        other.join();
+      },
+      testing::KilledBySignal(SIGABRT), "assert\\(\\(m_receiveSequence\\)\\.isCalledOnValidSequence\\(\\)\\)");
+
+  receiver.reset();
+  std::thread next([&] {
+    DataMessage* none = nullptr;
+    EXPECT_TRUE(receiver.receiveMessage(channel, DATAGRAM_SIZE, limits, none));
+  });
+  next.join();
+}
+#endif
 
 // Sections larger than the first block of memory a section gets: their memory grows as their data
 // arrives, also while a receive is inside a datagram's data or a prediction runs up to the end of

@@ -306,6 +306,32 @@ TEST_F(MessageObjectsTest, BodiesThatAreNoZbfOrCarryPlaceholdersAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(deferredFile));
 }
 
+// One reader serves every message of the connection, bound to each body in turn: what it refused
+// or was allowed for one message does not reach the next.
+TEST_F(MessageObjectsTest, OneReaderIsBoundToEveryMessageInTurn) {
+  expectObjectsStillTravel();
+  const zor::IDeserializer* reader = m_receiver->getLevel().m_messageDeserializer.get();
+  ASSERT_NE(reader, nullptr);
+
+  OwnedObject<IObject> counted(new CountedMessage());
+  ASSERT_TRUE(m_sender->sendMessageObject(4, counted.get(), 0, nullptr, TRUE));
+  Received refused = receive();
+  EXPECT_FALSE(refused.m_error) << refused.m_log;
+  EXPECT_EQ(refused.m_object, nullptr);
+  EXPECT_TRUE(contains(refused.m_log, refusalOf(COUNTED_GUID))) << refused.m_log;
+
+  const zor::AllowedClasses countedOnly = {&COUNTED_GUID, 1};
+  m_allowedClasses = &countedOnly;
+  ASSERT_TRUE(m_sender->sendMessageObject(4, counted.get(), 0, nullptr, TRUE));
+  Received allowed = receive();
+  ASSERT_NE(allowed.m_object, nullptr) << allowed.m_log;
+  EXPECT_FALSE(contains(allowed.m_log, "Refused")) << allowed.m_log;
+  m_allowedClasses = &allFieldsObjects();
+
+  expectObjectsStillTravel();
+  EXPECT_EQ(m_receiver->getLevel().m_messageDeserializer.get(), reader);
+}
+
 // Zbf bodies with no object to give: the message is handed over, the object is null, no error.
 TEST_F(MessageObjectsTest, BodiesWithoutAMessageObjectGiveTheNullObject) {
   // The unregistered class is allowed, so that its GUID reaches the registry and finds nothing.

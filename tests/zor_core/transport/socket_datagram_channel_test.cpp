@@ -20,12 +20,13 @@ using zor_socket_test::Owned;
 using zor_socket_test::TcpPair;
 using Bytes = std::vector<unsigned char>;
 
-// A derived TCP kind, so the plain kinds' own scattering is never taken; it scatters by itself
-// when told to and notes where each receive was asked to put its bytes.
+// A TCP kind that takes the plain kinds' own scattering out of play: it scatters by itself when
+// told to and notes where each receive was asked to put its bytes.
 class RecordingSocket : public zor::TCPSocket {
  public:
   RecordingSocket(int32_t p_connected, bool p_scatters) : TCPSocket(p_connected), m_scatters(p_scatters) {}
 
+  zor::bool_t passesBytesUnchanged() const override { return FALSE; }
   zor::bool_t scattersReceives() const override { return m_scatters ? TRUE : FALSE; }
   zor::bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, zor::bool_t p_failOnInterrupt) override {
     m_plainTargets.push_back(p_data);

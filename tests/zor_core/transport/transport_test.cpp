@@ -6,11 +6,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/transport/socket_test_support.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/transport/data_message.h"
@@ -143,11 +146,12 @@ TEST(Transport, MessagesReadAheadAreReportedAndHandedOutWithoutTheSocket) {
   EXPECT_EQ(none, nullptr);
 }
 
-// A TCP kind of its own, as a socket that changes its bytes on the way is: the channel may not
-// scatter its receives, so every byte passes through the read-ahead.
+// A TCP kind that says it changes its bytes on the way, as an encrypting one does: the channel
+// may not scatter its receives, so every byte passes through the read-ahead.
 class DerivedTcpSocket : public zor::TCPSocket {
  public:
   explicit DerivedTcpSocket(int32_t p_connected) : TCPSocket(p_connected) {}
+  zor::bool_t passesBytesUnchanged() const override { return FALSE; }
 };
 
 // Large sections arrive whole and a datagram whose data does not match its checksum is refused,
@@ -224,6 +228,42 @@ TEST(Transport, APeerBreakingTheFormatIsCutOff) {
   EXPECT_FALSE(pair.client->receiveData(&byte, 1, &done, FALSE));
   EXPECT_EQ(done, 0u);
 }
+
+#ifndef NDEBUG
+// One thread receives; in a debug build another thread's receive, of a message or of a message
+// object, is a failed assertion.
+TEST(Transport, ASecondReceivingThreadIsAFailedAssertion) {
+  const zor::AllowedClasses nothing = {nullptr, 0};
+  const std::function<void(Transport&)> receives[] = {
+      [](Transport& p_transport) {
+        DataMessage* message = nullptr;
+        (void)p_transport.receiveMessage(message);
+      },
+      [&](Transport& p_transport) {
+        DataMessage* message = nullptr;
+        bool_t error = FALSE;
+        (void)p_transport.receiveMessageObject(message, error, nothing);
+      },
+  };
+  for (const std::function<void(Transport&)>& receiveOnAnotherThread : receives) {
+    TcpPair pair = TcpPair::open();
+    OwnedTransport client(new Transport());
+    OwnedTransport server(new Transport());
+    ASSERT_TRUE(client->initialize(pair.client.get()));
+    ASSERT_TRUE(server->initialize(pair.accepted.get()));
+    const Bytes body = pattern(10, 1);
+    ASSERT_TRUE(client->sendMessage(1, static_cast<uint32_t>(body.size()), body.data(), 0, nullptr, TRUE));
+    ASSERT_EQ(receive(*server, 1).size(), 1u);
+    EXPECT_EXIT(
+        {
+          dup2(STDERR_FILENO, STDOUT_FILENO);
+          std::thread other([&] { receiveOnAnotherThread(*server); });
+          other.join();
+        },
+        testing::KilledBySignal(SIGABRT), "assert\\(\\(m_receiveSequence\\)\\.isCalledOnValidSequence\\(\\)\\)");
+  }
+}
+#endif
 
 TEST(Transport, ObjectServicesGiveAnUnboundCopyAndFeaturesAreCopied) {
   TcpPair pair = TcpPair::open();

@@ -24,6 +24,7 @@
 #include "zor_picture/codec/qoi_frame_decoder.h"
 #include "zor_picture/codec/qoi_frame_encoder.h"
 #include "zor_picture/diffmap/diffmap.h"
+#include "zor_picture/format_info/jpeg_format_info.h"
 #include "zor_picture/frame/packed_frame_data.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
 #include "zor_picture/image/image.h"
@@ -552,6 +553,37 @@ TEST_F(BuiltInCodecs, JpegFramesDecodeWithLibjpegAtTheContextsQuality) {
   std::string log = zor_core_test::captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(foreign), nullptr); });
   EXPECT_NE(log.find("Unable to decode jpeg data. Decoded object is NULL"), std::string::npos) << log;
   foreign->release();
+  frame->release();
+  image->release();
+}
+
+int g_jpegOptionsMade = 0;
+
+IObject* countedJpegOptions() {
+  ++g_jpegOptionsMade;
+  return zor_objectAllocator<zor::JpegFormatInfo>();
+}
+
+// A context makes its options object at its first frame and keeps it: every later frame still
+// gets the quality asked for then.
+TEST_F(BuiltInCodecs, AJpegContextMakesItsOptionsOnceForAllItsFrames) {
+  makeCodec(JPEG_ENCODER, JPEG_DECODER, infoWith("jpeg", {}));
+  const zor::Pair<zor::GUID_t, String> key(ZOR_JPEG_FORMAT_INFO_CLASS_GUID, String());
+  ASSERT_TRUE(m_appData->m_objectAllocatorsByGUID.remove(key));
+  m_appData->m_objectAllocatorsByGUID.pushBack(key, &countedJpegOptions, nullptr);
+  g_jpegOptionsMade = 0;
+  const Bytes pixels = screenPixels(16, 16);
+  zor::Image* image = makeImage(16, 16, pixels);
+  IUnpackedFrameData* frame = makeFrame(image);
+  for (uint8_t quality : {uint8_t{20}, uint8_t{85}, uint8_t{20}}) {
+    SCOPED_TRACE(int(quality));
+    EXPECT_TRUE(m_encoderContext->setQuality(quality));
+    IPackedFrameData* packed = m_encoderContext->encode(frame);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(bytesOf(packed), stbJpeg(pixels, 16, 16, quality));
+    packed->release();
+  }
+  EXPECT_EQ(g_jpegOptionsMade, 1);
   frame->release();
   image->release();
 }

@@ -76,6 +76,8 @@ class TlsSocketT : public B {
     }
     return sendPieces(p_buffers, p_count, size, p_done, p_failOnInterrupt);
   }
+  // The bytes on the wire are the TLS records, never the caller's.
+  bool_t passesBytesUnchanged() const override { return FALSE; }
   bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t) override {
     size_t done = 0;
     const TlsTransferEnum result = m_receive.receive(p_data, p_size, transferTimeout(), done);
