@@ -10,6 +10,7 @@
 #include "zor_common/audio/audio_types.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -18,15 +19,18 @@ namespace zor {
 class IAudioDevice;
 class ISound;
 
+#define ZOR_DEVICE_SOUND_OPERATIONS(X)                                                                                 \
+  X(PLAIN, IAudioDevice*, getAudioDevice, (bool_t p_addRef), (p_addRef), const)                                        \
+  X(PLAIN, void, setAudioDevice, (IAudioDevice* p_device), (p_device), )                                               \
+  X(PLAIN, ISound*, getSystemResource, (bool_t p_addRef), (p_addRef), const)                                           \
+  X(PLAIN, void, setSystemResource, (ISound* p_sound), (p_sound), )                                                    \
+  X(PLAIN, DeviceSoundReserved*, getDeviceSoundReserved, (), (), const)
+
 class IDeviceSound : public IObject {
  public:
   ~IDeviceSound() override = 0;
 
-  virtual IAudioDevice* getAudioDevice(bool_t p_addRef) const = 0;
-  virtual void setAudioDevice(IAudioDevice* p_device) = 0;
-  virtual ISound* getSystemResource(bool_t p_addRef) const = 0;
-  virtual void setSystemResource(ISound* p_sound) = 0;
-  virtual DeviceSoundReserved* getDeviceSoundReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_SOUND_OPERATIONS)
 };
 
 inline IDeviceSound::~IDeviceSound() {}

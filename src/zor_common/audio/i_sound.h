@@ -12,6 +12,7 @@
 #include "zor_common/audio/audio_reserved.h"
 #include "zor_common/audio/audio_types.h"
 #include "zor_common/base/types.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/resources/i_resource.h"
 #include "zor_common/text/string.h"
@@ -20,33 +21,37 @@ namespace zor {
 
 class IArrayOfObjects;
 
+#define ZOR_SOUND_OPERATIONS(X)                                                                                        \
+  /* Sets the four fields and the channel count that the model implies. */                                             \
+  X(PLAIN, void, init,                                                                                                 \
+    (uint64_t p_numOfSamples, uint32_t p_samplesPerSec, AudioFormatEnum p_format, AudioModelEnum p_model),             \
+    (p_numOfSamples, p_samplesPerSec, p_format, p_model), )                                                            \
+  X(PLAIN, uint8_t, getNumOfChannels, (), (), const)                                                                   \
+  X(PLAIN, uint64_t, getNumOfSamples, (), (), const)                                                                   \
+  X(PLAIN, uint32_t, getSamplesPerSec, (), (), const)                                                                  \
+  X(PLAIN, AudioFormatEnum, getFormat, (), (), const)                                                                  \
+  X(PLAIN, AudioModelEnum, getModel, (), (), const)                                                                    \
+  X(PLAIN, const IArrayOfObjects*, getRegularChannels, (), (), const)                                                  \
+  /* Made on first use. */                                                                                             \
+  X(PLAIN, IArrayOfObjects*, getMutableRegularChannels, (bool_t p_addRef), (p_addRef), )                               \
+  X(PLAIN, void, releaseRegularChannels, (), (), )                                                                     \
+  X(PLAIN, const IArrayOfObjects*, getSubwooferChannels, (), (), const)                                                \
+  X(PLAIN, IArrayOfObjects*, getMutableSubwooferChannels, (bool_t p_addRef), (p_addRef), )                             \
+  X(PLAIN, void, releaseSubwooferChannels, (), (), )                                                                   \
+  X(PLAIN, const IArrayOfObjects*, getOverheadChannels, (), (), const)                                                 \
+  X(PLAIN, IArrayOfObjects*, getMutableOverheadChannels, (bool_t p_addRef), (p_addRef), )                              \
+  X(PLAIN, void, releaseOverheadChannels, (), (), )                                                                    \
+  X(CHECKED, bool_t, importFromAudioTrack, (IAudioTrack* p_track), (p_track), )                                        \
+  X(PLAIN, bool_t, exportToAudioTrack, (IAudioTrack* p_track), (p_track), const)                                       \
+  X(PLAIN, IAudioTrack*, getAudioTrack, (bool_t p_addRef), (p_addRef), const)                                          \
+  X(PLAIN, void, setAudioTrack, (IAudioTrack* p_track), (p_track), )                                                   \
+  X(PLAIN, SoundReserved*, getSoundReserved, (), (), const)
+
 class ISound : public IResource {
  public:
   ~ISound() override = 0;
 
-  // Sets the four fields and the channel count that the model implies.
-  virtual void init(uint64_t p_numOfSamples, uint32_t p_samplesPerSec, AudioFormatEnum p_format,
-                    AudioModelEnum p_model) = 0;
-  virtual uint8_t getNumOfChannels() const = 0;
-  virtual uint64_t getNumOfSamples() const = 0;
-  virtual uint32_t getSamplesPerSec() const = 0;
-  virtual AudioFormatEnum getFormat() const = 0;
-  virtual AudioModelEnum getModel() const = 0;
-  virtual const IArrayOfObjects* getRegularChannels() const = 0;
-  // Made on first use.
-  virtual IArrayOfObjects* getMutableRegularChannels(bool_t p_addRef) = 0;
-  virtual void releaseRegularChannels() = 0;
-  virtual const IArrayOfObjects* getSubwooferChannels() const = 0;
-  virtual IArrayOfObjects* getMutableSubwooferChannels(bool_t p_addRef) = 0;
-  virtual void releaseSubwooferChannels() = 0;
-  virtual const IArrayOfObjects* getOverheadChannels() const = 0;
-  virtual IArrayOfObjects* getMutableOverheadChannels(bool_t p_addRef) = 0;
-  virtual void releaseOverheadChannels() = 0;
-  virtual bool_t importFromAudioTrack(IAudioTrack* p_track) = 0;
-  virtual bool_t exportToAudioTrack(IAudioTrack* p_track) const = 0;
-  virtual IAudioTrack* getAudioTrack(bool_t p_addRef) const = 0;
-  virtual void setAudioTrack(IAudioTrack* p_track) = 0;
-  virtual SoundReserved* getSoundReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_SOUND_OPERATIONS)
 };
 
 inline ISound::~ISound() {}

@@ -11,31 +11,35 @@
 #include "zor_common/collections/collection_reserved.h"
 #include "zor_common/collections/collection_type_name.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 
 namespace zor {
+
+#define ZOR_ARRAY_OF_OBJECTS_OPERATIONS(X)                                                                             \
+  /* Clears the array and appends the source's slots in order, null slots as null: clones with */                      \
+  /* p_clone, else the same objects with a reference added. The array itself as the source changes */                  \
+  /* nothing. */                                                                                                       \
+  X(PLAIN, void, setItems, (const IArrayOfObjects* p_src, bool_t p_clone), (p_src, p_clone), )                         \
+  /* Stores the object at the position, growing the array with null slots when the position lies */                    \
+  /* beyond the end; a null object in the last slot shortens the array to its last non-null slot. */                   \
+  X(PLAIN, void, replace, (uint32_t p_position, IObject* p_object), (p_position, p_object), )                          \
+  /* Null beyond the end. */                                                                                           \
+  X(PLAIN, IObject*, get, (uint32_t p_position), (p_position), )                                                       \
+  X(PLAIN, void, pushBack, (IObject* p_object), (p_object), )                                                          \
+  /* Removes the last min(count, size) slots; their items, with their references, go to p_out in */                    \
+  /* index order when it is given. */                                                                                  \
+  X(PLAIN, void, popBack, (IObject** p_out, uint64_t p_count), (p_out, p_count), )                                     \
+  /* The storage itself, valid until the next change of size; null while none is allocated. */                         \
+  X(PLAIN, IObject**, getData, (), (), const)                                                                          \
+  X(PLAIN, uint64_t, getSize, (), (), const)                                                                           \
+  X(PLAIN, uint64_t, getAllocatedSize, (), (), const)                                                                  \
+  X(PLAIN, ArrayOfObjectsReserved*, getArrayOfObjectsReserved, (), (), const)
 
 class IArrayOfObjects : public IObject {
  public:
   ~IArrayOfObjects() override = 0;
 
-  // Clears the array and appends the source's slots in order, null slots as null: clones with
-  // p_clone, else the same objects with a reference added. The array itself as the source changes
-  // nothing.
-  virtual void setItems(const IArrayOfObjects* p_src, bool_t p_clone) = 0;
-  // Stores the object at the position, growing the array with null slots when the position lies
-  // beyond the end; a null object in the last slot shortens the array to its last non-null slot.
-  virtual void replace(uint32_t p_position, IObject* p_object) = 0;
-  // Null beyond the end.
-  virtual IObject* get(uint32_t p_position) = 0;
-  virtual void pushBack(IObject* p_object) = 0;
-  // Removes the last min(count, size) slots; their items, with their references, go to p_out in
-  // index order when it is given.
-  virtual void popBack(IObject** p_out, uint64_t p_count) = 0;
-  // The storage itself, valid until the next change of size; null while none is allocated.
-  virtual IObject** getData() const = 0;
-  virtual uint64_t getSize() const = 0;
-  virtual uint64_t getAllocatedSize() const = 0;
-  virtual ArrayOfObjectsReserved* getArrayOfObjectsReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_ARRAY_OF_OBJECTS_OPERATIONS)
 };
 
 inline IArrayOfObjects::~IArrayOfObjects() {}

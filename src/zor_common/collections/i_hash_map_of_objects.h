@@ -16,8 +16,48 @@
 #include "zor_common/containers/hash.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 
 namespace zor {
+
+#define ZOR_HASH_MAP_OF_OBJECTS_OPERATIONS(X)                                                                          \
+  /* Clears the map and appends the source's entries in their order: clones with p_clone, else the */                  \
+  /* same objects with a reference added. The map itself as the source changes nothing. */                             \
+  X(PLAIN, void, setItems, (const IHashMapOfObjects<K>* p_src, bool_t p_clone), (p_src, p_clone), )                    \
+  X(PLAIN, iterator, begin, (), (), )                                                                                  \
+  X(PLAIN, const_iterator, beginConst, (), (), const)                                                                  \
+  X(PLAIN, iterator, end, (), (), )                                                                                    \
+  X(PLAIN, const_iterator, endConst, (), (), const)                                                                    \
+  X(PLAIN, bool_t, isEmpty, (), (), const)                                                                             \
+  X(PLAIN, uint64_t, getSize, (), (), const)                                                                           \
+  /* Null on an empty map. */                                                                                          \
+  X(PLAIN, IObject*, front, (), (), )                                                                                  \
+  X(PLAIN, IObject*, frontConst, (), (), const)                                                                        \
+  X(PLAIN, IObject*, back, (), (), )                                                                                   \
+  X(PLAIN, IObject*, backConst, (), (), const)                                                                         \
+  /* False, with nothing stored and no reference taken, when the key is present. p_out, when */                        \
+  /* given, receives the object now under the key (the one stored, or the one that kept it). */                        \
+  X(CHECKED, bool_t, pushFront, (const K& p_key, IObject* p_object, IObject** p_out), (p_key, p_object, p_out), )      \
+  /* Unlinks the first entry without releasing its object; false on an empty map. */                                   \
+  X(CHECKED, bool_t, popFront, (), (), )                                                                               \
+  X(CHECKED, bool_t, pushBack, (const K& p_key, IObject* p_object, IObject** p_out), (p_key, p_object, p_out), )       \
+  X(CHECKED, bool_t, popBack, (), (), )                                                                                \
+  /* Before the position, or after it with p_after; at the end position the entry is appended. */                      \
+  X(CHECKED, bool_t, insert,                                                                                           \
+    (const K& p_key, iterator& p_position, bool_t p_after, IObject* p_object, IObject** p_out),                        \
+    (p_key, p_position, p_after, p_object, p_out), )                                                                   \
+  /* Releases the entry's object and removes the entry. */                                                             \
+  X(CHECKED, bool_t, remove, (iterator& p_position), (p_position), )                                                   \
+  X(CHECKED, bool_t, remove, (const K& p_key), (p_key), )                                                              \
+  /* Releases and removes the entries from p_first up to, not including, p_last. */                                    \
+  X(CHECKED, bool_t, remove, (iterator& p_first, iterator& p_last), (p_first, p_last), )                               \
+  /* Exchanges the contents; no reference changes. */                                                                  \
+  X(PLAIN, void, swap, (IHashMapOfObjects<K>* p_other), (p_other), )                                                   \
+  X(PLAIN, iterator, find, (const K& p_key), (p_key), )                                                                \
+  X(PLAIN, const_iterator, findConst, (const K& p_key), (p_key), const)                                                \
+  /* 1 or 0. */                                                                                                        \
+  X(PLAIN, uint64_t, count, (const K& p_key), (p_key), const)                                                          \
+  X(PLAIN, HashMapOfObjectsReserved<K>*, getHashMapOfObjectsReserved, (), (), const)
 
 template <typename K>
 class IHashMapOfObjects : public IObject {
@@ -27,42 +67,7 @@ class IHashMapOfObjects : public IObject {
 
   ~IHashMapOfObjects() override = 0;
 
-  // Clears the map and appends the source's entries in their order: clones with p_clone, else the
-  // same objects with a reference added. The map itself as the source changes nothing.
-  virtual void setItems(const IHashMapOfObjects* p_src, bool_t p_clone) = 0;
-  virtual iterator begin() = 0;
-  virtual const_iterator beginConst() const = 0;
-  virtual iterator end() = 0;
-  virtual const_iterator endConst() const = 0;
-  virtual bool_t isEmpty() const = 0;
-  virtual uint64_t getSize() const = 0;
-  // Null on an empty map.
-  virtual IObject* front() = 0;
-  virtual IObject* frontConst() const = 0;
-  virtual IObject* back() = 0;
-  virtual IObject* backConst() const = 0;
-  // False, with nothing stored and no reference taken, when the key is present. p_out, when
-  // given, receives the object now under the key (the one stored, or the one that kept it).
-  virtual bool_t pushFront(const K& p_key, IObject* p_object, IObject** p_out) = 0;
-  // Unlinks the first entry without releasing its object; false on an empty map.
-  virtual bool_t popFront() = 0;
-  virtual bool_t pushBack(const K& p_key, IObject* p_object, IObject** p_out) = 0;
-  virtual bool_t popBack() = 0;
-  // Before the position, or after it with p_after; at the end position the entry is appended.
-  virtual bool_t insert(const K& p_key, iterator& p_position, bool_t p_after, IObject* p_object,
-                        IObject** p_out) = 0;
-  // Releases the entry's object and removes the entry.
-  virtual bool_t remove(iterator& p_position) = 0;
-  virtual bool_t remove(const K& p_key) = 0;
-  // Releases and removes the entries from p_first up to, not including, p_last.
-  virtual bool_t remove(iterator& p_first, iterator& p_last) = 0;
-  // Exchanges the contents; no reference changes.
-  virtual void swap(IHashMapOfObjects* p_other) = 0;
-  virtual iterator find(const K& p_key) = 0;
-  virtual const_iterator findConst(const K& p_key) const = 0;
-  // 1 or 0.
-  virtual uint64_t count(const K& p_key) const = 0;
-  virtual HashMapOfObjectsReserved<K>* getHashMapOfObjectsReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_HASH_MAP_OF_OBJECTS_OPERATIONS)
 };
 
 template <typename K>

@@ -19,8 +19,49 @@
 #include "zor_common/containers/hash.h"
 #include "zor_common/containers/hash_multi_map.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 
 namespace zor {
+
+#define ZOR_HASH_MULTI_MAP_OF_OBJECTS_OPERATIONS(X)                                                                    \
+  /* Clears the map and appends the source's keys and objects in their order: clones with p_clone, */                  \
+  /* else the same objects with a reference added. The map itself as the source changes nothing. */                    \
+  X(PLAIN, void, setItems, (const IHashMultiMapOfObjects<K>* p_src, bool_t p_clone), (p_src, p_clone), )               \
+  X(PLAIN, iterator, begin, (), (), )                                                                                  \
+  X(PLAIN, const_iterator, beginConst, (), (), const)                                                                  \
+  X(PLAIN, iterator, end, (), (), )                                                                                    \
+  X(PLAIN, const_iterator, endConst, (), (), const)                                                                    \
+  X(PLAIN, bool_t, isEmpty, (), (), const)                                                                             \
+  /* The number of keys, not of objects. */                                                                            \
+  X(PLAIN, uint64_t, getSize, (), (), const)                                                                           \
+  /* The objects of the first or last key; null on an empty map. */                                                    \
+  X(PLAIN, Array<IObject*>*, front, (), (), )                                                                          \
+  X(PLAIN, const Array<IObject*>*, frontConst, (), (), const)                                                          \
+  X(PLAIN, Array<IObject*>*, back, (), (), )                                                                           \
+  X(PLAIN, const Array<IObject*>*, backConst, (), (), const)                                                           \
+  /* Appends the object to the key's array, taking a reference on it, and returns the array; */                        \
+  /* p_existed, when given, tells whether the key was present. A NaN key is refused: null. */                          \
+  X(PLAIN, Array<IObject*>*, pushFront,                                                                                \
+    (const K& p_key, IObject* p_object, bool_t* p_existed), (p_key, p_object, p_existed), )                            \
+  /* Drops the first key with its objects without releasing them; the number of objects dropped. */                    \
+  X(PLAIN, uint64_t, popFront, (), (), )                                                                               \
+  X(PLAIN, Array<IObject*>*, pushBack,                                                                                 \
+    (const K& p_key, IObject* p_object, bool_t* p_existed), (p_key, p_object, p_existed), )                            \
+  X(PLAIN, uint64_t, popBack, (), (), )                                                                                \
+  /* Releases the key's objects and removes the key; the number of objects removed (nulls */                           \
+  /* included), 0 at the end position or for an absent key. A removed position is not usable. */                       \
+  X(PLAIN, uint64_t, remove, (iterator& p_position), (p_position), )                                                   \
+  X(PLAIN, uint64_t, remove, (const K& p_key), (p_key), )                                                              \
+  /* Releases and removes the keys from p_first up to, not including, p_last; the number of */                         \
+  /* objects removed. */                                                                                               \
+  X(PLAIN, uint64_t, removeRange, (iterator& p_first, iterator& p_last), (p_first, p_last), )                          \
+  /* Exchanges the contents with another map of this class and key type; no reference changes. */                      \
+  X(PLAIN, void, swap, (IHashMultiMapOfObjects<K>* p_other), (p_other), )                                              \
+  X(PLAIN, iterator, find, (const K& p_key), (p_key), )                                                                \
+  X(PLAIN, const_iterator, findConst, (const K& p_key), (p_key), const)                                                \
+  /* The number of objects under the key, nulls included. */                                                           \
+  X(PLAIN, uint64_t, count, (const K& p_key), (p_key), const)                                                          \
+  X(PLAIN, HashMultiMapOfObjectsReserved<K>*, getHashMultiMapOfObjectsReserved, (), (), const)
 
 template <typename K>
 class IHashMultiMapOfObjects : public IObject {
@@ -30,42 +71,7 @@ class IHashMultiMapOfObjects : public IObject {
 
   ~IHashMultiMapOfObjects() override = 0;
 
-  // Clears the map and appends the source's keys and objects in their order: clones with p_clone,
-  // else the same objects with a reference added. The map itself as the source changes nothing.
-  virtual void setItems(const IHashMultiMapOfObjects* p_src, bool_t p_clone) = 0;
-  virtual iterator begin() = 0;
-  virtual const_iterator beginConst() const = 0;
-  virtual iterator end() = 0;
-  virtual const_iterator endConst() const = 0;
-  virtual bool_t isEmpty() const = 0;
-  // The number of keys, not of objects.
-  virtual uint64_t getSize() const = 0;
-  // The objects of the first or last key; null on an empty map.
-  virtual Array<IObject*>* front() = 0;
-  virtual const Array<IObject*>* frontConst() const = 0;
-  virtual Array<IObject*>* back() = 0;
-  virtual const Array<IObject*>* backConst() const = 0;
-  // Appends the object to the key's array, taking a reference on it, and returns the array;
-  // p_existed, when given, tells whether the key was present. A NaN key is refused: null.
-  virtual Array<IObject*>* pushFront(const K& p_key, IObject* p_object, bool_t* p_existed) = 0;
-  // Drops the first key with its objects without releasing them; the number of objects dropped.
-  virtual uint64_t popFront() = 0;
-  virtual Array<IObject*>* pushBack(const K& p_key, IObject* p_object, bool_t* p_existed) = 0;
-  virtual uint64_t popBack() = 0;
-  // Releases the key's objects and removes the key; the number of objects removed (nulls
-  // included), 0 at the end position or for an absent key. A removed position is not usable.
-  virtual uint64_t remove(iterator& p_position) = 0;
-  virtual uint64_t remove(const K& p_key) = 0;
-  // Releases and removes the keys from p_first up to, not including, p_last; the number of
-  // objects removed.
-  virtual uint64_t removeRange(iterator& p_first, iterator& p_last) = 0;
-  // Exchanges the contents with another map of this class and key type; no reference changes.
-  virtual void swap(IHashMultiMapOfObjects* p_other) = 0;
-  virtual iterator find(const K& p_key) = 0;
-  virtual const_iterator findConst(const K& p_key) const = 0;
-  // The number of objects under the key, nulls included.
-  virtual uint64_t count(const K& p_key) const = 0;
-  virtual HashMultiMapOfObjectsReserved<K>* getHashMultiMapOfObjectsReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_HASH_MULTI_MAP_OF_OBJECTS_OPERATIONS)
 };
 
 template <typename K>

@@ -14,8 +14,31 @@
 #include "zor_common/collections/collection_type_name.h"
 #include "zor_common/containers/sorted_map.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 
 namespace zor {
+
+#define ZOR_SORTED_MAP_OF_OBJECTS_OPERATIONS(X)                                                                        \
+  /* Clears the map and fills it with the source's entries: clones with p_clone, else the same */                      \
+  /* objects with a reference added. The map itself as the source changes nothing. */                                  \
+  X(PLAIN, void, setItems, (const ISortedMapOfObjects<K>* p_src, bool_t p_clone), (p_src, p_clone), )                  \
+  /* Any insertion, removal or copy into the map makes its iterators unusable. */                                      \
+  X(PLAIN, iterator, begin, (), (), )                                                                                  \
+  X(PLAIN, const_iterator, beginConst, (), (), const)                                                                  \
+  X(PLAIN, iterator, end, (), (), )                                                                                    \
+  X(PLAIN, const_iterator, endConst, (), (), const)                                                                    \
+  X(PLAIN, bool_t, isEmpty, (), (), const)                                                                             \
+  X(PLAIN, uint64_t, getSize, (), (), const)                                                                           \
+  /* Files p_object (null allowed) under the key, with a reference added. The object that the key */                   \
+  /* held goes to *p_old with the map's reference when p_old is given, else it is released; *p_old */                  \
+  /* is left alone when the key was absent. False only for a key that can never be found again (a */                   \
+  /* NaN), which stores nothing. */                                                                                    \
+  X(CHECKED, bool_t, insert, (const K& p_key, IObject* p_object, IObject** p_old), (p_key, p_object, p_old), )         \
+  /* Releases the key's object and removes the entry; false when the key is absent. */                                 \
+  X(CHECKED, bool_t, remove, (const K& p_key), (p_key), )                                                              \
+  /* Null for an absent key as for a key filed with null. */                                                           \
+  X(PLAIN, IObject*, find, (const K& p_key), (p_key), const)                                                           \
+  X(PLAIN, SortedMapOfObjectsReserved<K>*, getSortedMapOfObjectsReserved, (), (), const)
 
 template <typename K>
 class ISortedMapOfObjects : public IObject {
@@ -26,26 +49,7 @@ class ISortedMapOfObjects : public IObject {
 
   ~ISortedMapOfObjects() override = 0;
 
-  // Clears the map and fills it with the source's entries: clones with p_clone, else the same
-  // objects with a reference added. The map itself as the source changes nothing.
-  virtual void setItems(const ISortedMapOfObjects* p_src, bool_t p_clone) = 0;
-  // Any insertion, removal or copy into the map makes its iterators unusable.
-  virtual iterator begin() = 0;
-  virtual const_iterator beginConst() const = 0;
-  virtual iterator end() = 0;
-  virtual const_iterator endConst() const = 0;
-  virtual bool_t isEmpty() const = 0;
-  virtual uint64_t getSize() const = 0;
-  // Files p_object (null allowed) under the key, with a reference added. The object that the key
-  // held goes to *p_old with the map's reference when p_old is given, else it is released; *p_old
-  // is left alone when the key was absent. False only for a key that can never be found again (a
-  // NaN), which stores nothing.
-  virtual bool_t insert(const K& p_key, IObject* p_object, IObject** p_old) = 0;
-  // Releases the key's object and removes the entry; false when the key is absent.
-  virtual bool_t remove(const K& p_key) = 0;
-  // Null for an absent key as for a key filed with null.
-  virtual IObject* find(const K& p_key) const = 0;
-  virtual SortedMapOfObjectsReserved<K>* getSortedMapOfObjectsReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_SORTED_MAP_OF_OBJECTS_OPERATIONS)
 };
 
 template <typename K>

@@ -12,33 +12,38 @@
 #include "zor_common/collections/collection_type_name.h"
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 
 namespace zor {
+
+#define ZOR_TREE_NODE_ARRAY_OF_OBJECTS_OPERATIONS(X)                                                                   \
+  /* Clears the node and appends copies of the source's children (clones with p_clone, else the */                     \
+  /* same nodes with a reference added), each linked to this node. The node itself as the source */                    \
+  /* changes nothing. */                                                                                               \
+  X(PLAIN, void, setItems, (const ITreeNodeArrayOfObjects* p_src, bool_t p_clone), (p_src, p_clone), )                 \
+  /* A non-null child is linked to this node's top-level object and indexed under its GUID; a null */                  \
+  /* child is stored as a null slot. */                                                                                \
+  X(CHECKED, bool_t, pushBack, (ITreeNodeArrayOfObjects* p_node), (p_node), )                                          \
+  /* The ancestor that many levels up, with a reference added; null for 0 levels or past the root. */                  \
+  X(PLAIN, ITreeNodeArrayOfObjects*, getParent, (uint32_t p_levels), (p_levels), const)                                \
+  /* Stores the link; no reference is counted. */                                                                      \
+  X(PLAIN, void, setParent, (ITreeNodeArrayOfObjects* p_parent), (p_parent), )                                         \
+  /* A direct child by the index, else with p_recursive the first match below the children in */                       \
+  /* index order; no reference added. */                                                                               \
+  X(PLAIN, ITreeNodeArrayOfObjects*, findNodeByGUID,                                                                   \
+    (const GUID_t& p_guid, bool_t p_recursive), (p_guid, p_recursive), const)                                          \
+  /* The child array without a reference added; null before the first insertion and after */                           \
+  /* clearNodes. */                                                                                                    \
+  X(PLAIN, IArrayOfObjects*, getNodes, (), (), const)                                                                  \
+  /* Clears every child's link to this node and drops the children and the index. */                                   \
+  X(PLAIN, void, clearNodes, (), (), )                                                                                 \
+  X(PLAIN, TreeNodeArrayOfObjectsReserved*, getTreeNodeArrayOfObjectsReserved, (), (), const)
 
 class ITreeNodeArrayOfObjects : public IObject {
  public:
   ~ITreeNodeArrayOfObjects() override = 0;
 
-  // Clears the node and appends copies of the source's children (clones with p_clone, else the
-  // same nodes with a reference added), each linked to this node. The node itself as the source
-  // changes nothing.
-  virtual void setItems(const ITreeNodeArrayOfObjects* p_src, bool_t p_clone) = 0;
-  // A non-null child is linked to this node's top-level object and indexed under its GUID; a null
-  // child is stored as a null slot.
-  virtual bool_t pushBack(ITreeNodeArrayOfObjects* p_node) = 0;
-  // The ancestor that many levels up, with a reference added; null for 0 levels or past the root.
-  virtual ITreeNodeArrayOfObjects* getParent(uint32_t p_levels) const = 0;
-  // Stores the link; no reference is counted.
-  virtual void setParent(ITreeNodeArrayOfObjects* p_parent) = 0;
-  // A direct child by the index, else with p_recursive the first match below the children in
-  // index order; no reference added.
-  virtual ITreeNodeArrayOfObjects* findNodeByGUID(const GUID_t& p_guid, bool_t p_recursive) const = 0;
-  // The child array without a reference added; null before the first insertion and after
-  // clearNodes.
-  virtual IArrayOfObjects* getNodes() const = 0;
-  // Clears every child's link to this node and drops the children and the index.
-  virtual void clearNodes() = 0;
-  virtual TreeNodeArrayOfObjectsReserved* getTreeNodeArrayOfObjectsReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_TREE_NODE_ARRAY_OF_OBJECTS_OPERATIONS)
 };
 
 inline ITreeNodeArrayOfObjects::~ITreeNodeArrayOfObjects() {}

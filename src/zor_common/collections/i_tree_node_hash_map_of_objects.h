@@ -18,9 +18,37 @@
 #include "zor_common/collections/collection_type_name.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/runtime/class_guids.h"
 
 namespace zor {
+
+#define ZOR_TREE_NODE_HASH_MAP_OF_OBJECTS_OPERATIONS(X)                                                                \
+  /* Clears the node and appends the source's children in their order, each parented to this node: */                  \
+  /* clones with p_clone, else the same nodes with a reference added. The node itself as the */                        \
+  /* source changes nothing. */                                                                                        \
+  X(PLAIN, void, setItems, (const ITreeNodeHashMapOfObjects<K>* p_src, bool_t p_clone), (p_src, p_clone), )            \
+  /* Adds a child under the key, first in the order; it gets this node's top-level object as its */                    \
+  /* parent and is indexed by its GUID (one is generated when it has none). False, with nothing */                     \
+  /* changed, when the key is present, when the child is null, or when it is this node or one of */                    \
+  /* its ancestors. A child whose GUID is indexed already is added but stays out of the index. */                      \
+  X(CHECKED, bool_t, pushFront, (const K& p_key, ITreeNodeHashMapOfObjects<K>* p_node), (p_key, p_node), )             \
+  X(CHECKED, bool_t, pushBack, (const K& p_key, ITreeNodeHashMapOfObjects<K>* p_node), (p_key, p_node), )              \
+  /* The child under the key without a reference; null when there is none. */                                          \
+  X(PLAIN, ITreeNodeHashMapOfObjects<K>*, findNode, (const K& p_key), (p_key), const)                                  \
+  /* A direct child under the GUID it was indexed with, else with p_recursive the first match in */                    \
+  /* the children's subtrees, children in order; without a reference. The node never finds itself. */                  \
+  X(PLAIN, ITreeNodeHashMapOfObjects<K>*, findNodeByGUID,                                                              \
+    (const GUID_t& p_guid, bool_t p_recursive), (p_guid, p_recursive), const)                                          \
+  /* The ancestor p_levels up with a reference added; null for 0 levels or past the root. */                           \
+  X(PLAIN, ITreeNodeHashMapOfObjects<K>*, getParent, (uint32_t p_levels), (p_levels), const)                           \
+  /* Stores the link without counting a reference. */                                                                  \
+  X(PLAIN, void, setParent, (ITreeNodeHashMapOfObjects<K>* p_parent), (p_parent), )                                    \
+  /* The child map without a reference; null until the first child and after clearNodes. */                            \
+  X(PLAIN, IHashMapOfObjects<K>*, getNodes, (), (), const)                                                             \
+  /* Detaches every child whose link names this node and drops both maps. */                                           \
+  X(PLAIN, void, clearNodes, (), (), )                                                                                 \
+  X(PLAIN, TreeNodeHashMapOfObjectsReserved<K>*, getTreeNodeHashMapOfObjectsReserved, (), (), const)
 
 template <typename K>
 class ITreeNodeHashMapOfObjects : public IObject {
@@ -30,30 +58,7 @@ class ITreeNodeHashMapOfObjects : public IObject {
   // The class GUID that every key type of the family shares.
   static const GUID_t& getClassGUIDStatic() { return ZOR_TREE_NODE_HASH_MAP_OF_OBJECTS_CLASS_GUID; }
 
-  // Clears the node and appends the source's children in their order, each parented to this node:
-  // clones with p_clone, else the same nodes with a reference added. The node itself as the
-  // source changes nothing.
-  virtual void setItems(const ITreeNodeHashMapOfObjects* p_src, bool_t p_clone) = 0;
-  // Adds a child under the key, first in the order; it gets this node's top-level object as its
-  // parent and is indexed by its GUID (one is generated when it has none). False, with nothing
-  // changed, when the key is present, when the child is null, or when it is this node or one of
-  // its ancestors. A child whose GUID is indexed already is added but stays out of the index.
-  virtual bool_t pushFront(const K& p_key, ITreeNodeHashMapOfObjects* p_node) = 0;
-  virtual bool_t pushBack(const K& p_key, ITreeNodeHashMapOfObjects* p_node) = 0;
-  // The child under the key without a reference; null when there is none.
-  virtual ITreeNodeHashMapOfObjects* findNode(const K& p_key) const = 0;
-  // A direct child under the GUID it was indexed with, else with p_recursive the first match in
-  // the children's subtrees, children in order; without a reference. The node never finds itself.
-  virtual ITreeNodeHashMapOfObjects* findNodeByGUID(const GUID_t& p_guid, bool_t p_recursive) const = 0;
-  // The ancestor p_levels up with a reference added; null for 0 levels or past the root.
-  virtual ITreeNodeHashMapOfObjects* getParent(uint32_t p_levels) const = 0;
-  // Stores the link without counting a reference.
-  virtual void setParent(ITreeNodeHashMapOfObjects* p_parent) = 0;
-  // The child map without a reference; null until the first child and after clearNodes.
-  virtual IHashMapOfObjects<K>* getNodes() const = 0;
-  // Detaches every child whose link names this node and drops both maps.
-  virtual void clearNodes() = 0;
-  virtual TreeNodeHashMapOfObjectsReserved<K>* getTreeNodeHashMapOfObjectsReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_TREE_NODE_HASH_MAP_OF_OBJECTS_OPERATIONS)
 };
 
 template <typename K>

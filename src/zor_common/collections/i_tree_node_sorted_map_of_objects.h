@@ -14,9 +14,31 @@
 #include "zor_common/collections/collection_type_name.h"
 #include "zor_common/collections/i_sorted_map_of_objects.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/runtime/class_guids.h"
 
 namespace zor {
+
+#define ZOR_TREE_NODE_SORTED_MAP_OF_OBJECTS_OPERATIONS(X)                                                              \
+  /* Clears the node and copies p_src's level and children into it: clones with p_clone, else the */                   \
+  /* same children, whose parent links then name this node. The node itself as the source changes */                   \
+  /* nothing. */                                                                                                       \
+  X(PLAIN, void, setItems, (const ITreeNodeSortedMapOfObjects<K>* p_src, bool_t p_clone), (p_src, p_clone), )          \
+  /* Files p_node (not null) under the key and makes this node's top-level object its parent. A */                     \
+  /* child that the key held is released, and its parent link cleared when it named this node. */                      \
+  X(CHECKED, bool_t, insert, (const K& p_key, ITreeNodeSortedMapOfObjects<K>* p_node), (p_key, p_node), )              \
+  /* Without an added reference; null when absent or before the first insertion. */                                    \
+  X(PLAIN, ITreeNodeSortedMapOfObjects<K>*, findNode, (const K& p_key), (p_key), const)                                \
+  /* The ancestor p_level generations up with a reference added; null for level 0 or past the root. */                 \
+  X(PLAIN, ITreeNodeSortedMapOfObjects<K>*, getParent, (uint32_t p_level), (p_level), const)                           \
+  /* Takes no reference. */                                                                                            \
+  X(PLAIN, void, setParent, (ITreeNodeSortedMapOfObjects<K>* p_parent), (p_parent), )                                  \
+  /* The child map without an added reference; null before the first insertion and after */                            \
+  /* clearNodes. */                                                                                                    \
+  X(PLAIN, ISortedMapOfObjects<K>*, getNodes, (), (), const)                                                           \
+  /* Detaches every child that names this node as its parent and drops the child map. */                               \
+  X(PLAIN, void, clearNodes, (), (), )                                                                                 \
+  X(PLAIN, TreeNodeSortedMapOfObjectsReserved<K>*, getTreeNodeSortedMapOfObjectsReserved, (), (), const)
 
 template <typename K>
 class ITreeNodeSortedMapOfObjects : public IObject {
@@ -28,25 +50,7 @@ class ITreeNodeSortedMapOfObjects : public IObject {
   // The family's class GUID, the same for every key type.
   static const GUID_t& getClassGUIDStatic() { return ZOR_TREE_NODE_SORTED_MAP_OF_OBJECTS_CLASS_GUID; }
 
-  // Clears the node and copies p_src's level and children into it: clones with p_clone, else the
-  // same children, whose parent links then name this node. The node itself as the source changes
-  // nothing.
-  virtual void setItems(const ITreeNodeSortedMapOfObjects* p_src, bool_t p_clone) = 0;
-  // Files p_node (not null) under the key and makes this node's top-level object its parent. A
-  // child that the key held is released, and its parent link cleared when it named this node.
-  virtual bool_t insert(const K& p_key, ITreeNodeSortedMapOfObjects* p_node) = 0;
-  // Without an added reference; null when absent or before the first insertion.
-  virtual ITreeNodeSortedMapOfObjects* findNode(const K& p_key) const = 0;
-  // The ancestor p_level generations up with a reference added; null for level 0 or past the root.
-  virtual ITreeNodeSortedMapOfObjects* getParent(uint32_t p_level) const = 0;
-  // Takes no reference.
-  virtual void setParent(ITreeNodeSortedMapOfObjects* p_parent) = 0;
-  // The child map without an added reference; null before the first insertion and after
-  // clearNodes.
-  virtual ISortedMapOfObjects<K>* getNodes() const = 0;
-  // Detaches every child that names this node as its parent and drops the child map.
-  virtual void clearNodes() = 0;
-  virtual TreeNodeSortedMapOfObjectsReserved<K>* getTreeNodeSortedMapOfObjectsReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_TREE_NODE_SORTED_MAP_OF_OBJECTS_OPERATIONS)
 };
 
 template <typename K>

@@ -10,6 +10,7 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
@@ -19,19 +20,22 @@ namespace zor {
 // Handed out as the root companion, whose operations it has in their order.
 typedef ObjectReserved AgentDescriptionReserved;
 
+#define ZOR_AGENT_DESCRIPTION_OPERATIONS(X)                                                                            \
+  X(PLAIN, const GUID_t&, getTokenGUID, (), (), const)                                                                 \
+  X(PLAIN, void, setTokenGUID, (const GUID_t& p_tokenGUID), (p_tokenGUID), )                                           \
+  X(PLAIN, uint32_t, getPid, (), (), const)                                                                            \
+  X(PLAIN, void, setPid, (uint32_t p_pid), (p_pid), )                                                                  \
+  X(PLAIN, uint32_t, getSid, (), (), const)                                                                            \
+  X(PLAIN, void, setSid, (uint32_t p_sid), (p_sid), )                                                                  \
+  X(PLAIN, bool_t, isSystem, (), (), const)                                                                            \
+  X(PLAIN, void, setSystem, (bool_t p_system), (p_system), )                                                           \
+  X(PLAIN, AgentDescriptionReserved*, getAgentDescriptionReserved, (), (), const)
+
 class IAgentDescription : public IObject {
  public:
   ~IAgentDescription() override = 0;
 
-  virtual const GUID_t& getTokenGUID() const = 0;
-  virtual void setTokenGUID(const GUID_t& p_tokenGUID) = 0;
-  virtual uint32_t getPid() const = 0;
-  virtual void setPid(uint32_t p_pid) = 0;
-  virtual uint32_t getSid() const = 0;
-  virtual void setSid(uint32_t p_sid) = 0;
-  virtual bool_t isSystem() const = 0;
-  virtual void setSystem(bool_t p_system) = 0;
-  virtual AgentDescriptionReserved* getAgentDescriptionReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_AGENT_DESCRIPTION_OPERATIONS)
 };
 
 inline IAgentDescription::~IAgentDescription() {}

@@ -8,21 +8,25 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
+#define ZOR_COMPRESSED_OBJECT_OPERATIONS(X)                                                                            \
+  X(PLAIN, const Array<unsigned char>&, getCompressedData, (), (), const)                                              \
+  X(PLAIN, Array<unsigned char>&, getMutableCompressedData, (), (), )                                                  \
+  /* Frees the held bytes, then copies the source's; the array stays empty when it cannot take */                      \
+  /* the source's size. */                                                                                             \
+  X(PLAIN, void, setCompressedData, (const Array<unsigned char>& p_data), (p_data), )                                  \
+  X(PLAIN, CompressedObjectReserved*, getCompressedObjectReserved, (), (), const)
+
 class ICompressedObject : public IObject {
  public:
   ~ICompressedObject() override = 0;
 
-  virtual const Array<unsigned char>& getCompressedData() const = 0;
-  virtual Array<unsigned char>& getMutableCompressedData() = 0;
-  // Frees the held bytes, then copies the source's; the array stays empty when it cannot take
-  // the source's size.
-  virtual void setCompressedData(const Array<unsigned char>& p_data) = 0;
-  virtual CompressedObjectReserved* getCompressedObjectReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_COMPRESSED_OBJECT_OPERATIONS)
 };
 
 inline ICompressedObject::~ICompressedObject() {}

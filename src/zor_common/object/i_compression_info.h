@@ -10,19 +10,23 @@
 
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_data_format_info.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
+#define ZOR_COMPRESSION_INFO_OPERATIONS(X)                                                                             \
+  X(PLAIN, uint64_t, getDecompressSize, (), (), const)                                                                 \
+  /* Stored unchecked. */                                                                                              \
+  X(PLAIN, void, setDecompressSize, (uint64_t p_size), (p_size), )                                                     \
+  X(PLAIN, CompressionInfoReserved*, getCompressionInfoReserved, (), (), const)
+
 class ICompressionInfo : public IDataFormatInfo {
  public:
   ~ICompressionInfo() override = 0;
 
-  virtual uint64_t getDecompressSize() const = 0;
-  // Stored unchecked.
-  virtual void setDecompressSize(uint64_t p_size) = 0;
-  virtual CompressionInfoReserved* getCompressionInfoReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_COMPRESSION_INFO_OPERATIONS)
 };
 
 inline ICompressionInfo::~ICompressionInfo() {}

@@ -8,18 +8,22 @@
 
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
+#define ZOR_DATA_FORMAT_INFO_OPERATIONS(X)                                                                             \
+  X(PLAIN, const String&, getFormatName, (), (), const)                                                                \
+  X(PLAIN, void, setFormatName, (const String& p_formatName), (p_formatName), )                                        \
+  X(PLAIN, DataFormatInfoReserved*, getDataFormatInfoReserved, (), (), const)
+
 class IDataFormatInfo : public IObject {
  public:
   ~IDataFormatInfo() override = 0;
 
-  virtual const String& getFormatName() const = 0;
-  virtual void setFormatName(const String& p_formatName) = 0;
-  virtual DataFormatInfoReserved* getDataFormatInfoReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_DATA_FORMAT_INFO_OPERATIONS)
 };
 
 inline IDataFormatInfo::~IDataFormatInfo() {}

@@ -8,20 +8,24 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
+#define ZOR_DEFERRED_FILE_OBJECT_OPERATIONS(X)                                                                         \
+  X(PLAIN, const String&, getFilePath, (), (), const)                                                                  \
+  X(PLAIN, void, setFilePath, (const String& p_path), (p_path), )                                                      \
+  X(PLAIN, bool_t, isReadOnly, (), (), const)                                                                          \
+  X(PLAIN, void, setReadOnly, (bool_t p_readOnly), (p_readOnly), )                                                     \
+  X(PLAIN, DeferredFileObjectReserved*, getDeferredFileObjectReserved, (), (), const)
+
 class IDeferredFileObject : public IObject {
  public:
   ~IDeferredFileObject() override = 0;
 
-  virtual const String& getFilePath() const = 0;
-  virtual void setFilePath(const String& p_path) = 0;
-  virtual bool_t isReadOnly() const = 0;
-  virtual void setReadOnly(bool_t p_readOnly) = 0;
-  virtual DeferredFileObjectReserved* getDeferredFileObjectReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_DEFERRED_FILE_OBJECT_OPERATIONS)
 };
 
 inline IDeferredFileObject::~IDeferredFileObject() {}

@@ -8,18 +8,22 @@
 
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_compression_info.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
+#define ZOR_LZ4_COMPRESSION_INFO_OPERATIONS(X)                                                                         \
+  X(PLAIN, uint32_t, getAcceleration, (), (), const)                                                                   \
+  X(PLAIN, void, setAcceleration, (uint32_t p_acceleration), (p_acceleration), )                                       \
+  X(PLAIN, Lz4CompressionInfoReserved*, getLz4CompressionInfoReserved, (), (), const)
+
 class ILz4CompressionInfo : public ICompressionInfo {
  public:
   ~ILz4CompressionInfo() override = 0;
 
-  virtual uint32_t getAcceleration() const = 0;
-  virtual void setAcceleration(uint32_t p_acceleration) = 0;
-  virtual Lz4CompressionInfoReserved* getLz4CompressionInfoReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_LZ4_COMPRESSION_INFO_OPERATIONS)
 };
 
 inline ILz4CompressionInfo::~ILz4CompressionInfo() {}

@@ -9,29 +9,33 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_data_format_info.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/native_format_access_type_enum.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
+#define ZOR_NATIVE_FORMAT_INFO_OPERATIONS(X)                                                                           \
+  X(PLAIN, NativeFormatAccessTypeEnum, getAccessType, (), (), const)                                                   \
+  /* Stored unchecked: the image reader reports a value outside the enumeration. */                                    \
+  X(PLAIN, void, setAccessType, (NativeFormatAccessTypeEnum p_accessType), (p_accessType), )                           \
+  X(PLAIN, const String&, getFilePath, (), (), const)                                                                  \
+  X(PLAIN, void, setFilePath, (const String& p_path), (p_path), )                                                      \
+  X(PLAIN, bool_t, isReadOnly, (), (), const)                                                                          \
+  X(PLAIN, void, setReadOnly, (bool_t p_readOnly), (p_readOnly), )                                                     \
+  X(PLAIN, const Array<unsigned char>&, getOriginalFile, (), (), const)                                                \
+  X(PLAIN, Array<unsigned char>&, getMutableOriginalFile, (), (), )                                                    \
+  /* Frees the held bytes, then copies the source's; the array stays empty when it cannot take */                      \
+  /* the source's size. */                                                                                             \
+  X(PLAIN, void, setOriginalFile, (const Array<unsigned char>& p_bytes), (p_bytes), )                                  \
+  X(PLAIN, NativeFormatInfoReserved*, getNativeFormatInfoReserved, (), (), const)
+
 class INativeFormatInfo : public IDataFormatInfo {
  public:
   ~INativeFormatInfo() override = 0;
 
-  virtual NativeFormatAccessTypeEnum getAccessType() const = 0;
-  // Stored unchecked: the image reader reports a value outside the enumeration.
-  virtual void setAccessType(NativeFormatAccessTypeEnum p_accessType) = 0;
-  virtual const String& getFilePath() const = 0;
-  virtual void setFilePath(const String& p_path) = 0;
-  virtual bool_t isReadOnly() const = 0;
-  virtual void setReadOnly(bool_t p_readOnly) = 0;
-  virtual const Array<unsigned char>& getOriginalFile() const = 0;
-  virtual Array<unsigned char>& getMutableOriginalFile() = 0;
-  // Frees the held bytes, then copies the source's; the array stays empty when it cannot take
-  // the source's size.
-  virtual void setOriginalFile(const Array<unsigned char>& p_bytes) = 0;
-  virtual NativeFormatInfoReserved* getNativeFormatInfoReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_NATIVE_FORMAT_INFO_OPERATIONS)
 };
 
 inline INativeFormatInfo::~INativeFormatInfo() {}

@@ -12,6 +12,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
@@ -23,29 +24,32 @@ class ApplicationData;
 // The plug-in module level's companion has the root companion's operations in their order.
 typedef ObjectReserved PluginModuleReserved;
 
+#define ZOR_PLUGIN_MODULE_OPERATIONS(X)                                                                                \
+  X(PLAIN, bool_t, getName, (String& p_out), (p_out), const)                                                           \
+  /* Major in the top 24 bits, minor in the next 24, patch in the low 16; 0 when unbound. */                           \
+  X(PLAIN, uint64_t, getVersion, (), (), const)                                                                        \
+  X(PLAIN, bool_t, getLongName, (String& p_out), (p_out), const)                                                       \
+  X(PLAIN, bool_t, getPluginGUID, (GUID_t& p_out), (p_out), const)                                                     \
+  X(PLAIN, bool_t, getDescription, (String& p_out), (p_out), const)                                                    \
+  X(PLAIN, bool_t, getNamespace, (String& p_out), (p_out), const)                                                      \
+  /* Append to p_out; the list is not cleared first. */                                                                \
+  X(PLAIN, bool_t, getDependenciesComponentModules, (List<String>& p_out), (p_out), const)                             \
+  X(PLAIN, bool_t, getDependenciesPluginModules, (List<GUID_t>& p_out), (p_out), const)                                \
+  X(CHECKED, bool_t, initialize, (ApplicationData* p_applicationData), (p_applicationData), )                          \
+  X(CHECKED, bool_t, deinitialize, (), (), )                                                                           \
+  X(PLAIN, bool_t, isPluginExtensionSupported, (const String& p_name, int* p_value), (p_name, p_value), )              \
+  X(PLAIN, void*, getProcAddress, (const String& p_name), (p_name), )                                                  \
+  /* The plug-in's own procedure of that name, passed through; 0 when it has none. */                                  \
+  X(PLAIN, uintptr_t, enumPublicObjects, (const GUID_t& p_guid), (p_guid), )                                           \
+  X(PLAIN, void*, getLibraryHandle, (), (), const)                                                                     \
+  X(CHECKED, bool_t, initLibrary, (void* p_handle), (p_handle), )                                                      \
+  X(PLAIN, PluginModuleReserved*, getPluginModuleReserved, (), (), const)
+
 class IPluginModule : public IObject {
  public:
   ~IPluginModule() override = 0;
 
-  virtual bool_t getName(String& p_out) const = 0;
-  // Major in the top 24 bits, minor in the next 24, patch in the low 16; 0 when unbound.
-  virtual uint64_t getVersion() const = 0;
-  virtual bool_t getLongName(String& p_out) const = 0;
-  virtual bool_t getPluginGUID(GUID_t& p_out) const = 0;
-  virtual bool_t getDescription(String& p_out) const = 0;
-  virtual bool_t getNamespace(String& p_out) const = 0;
-  // Append to p_out; the list is not cleared first.
-  virtual bool_t getDependenciesComponentModules(List<String>& p_out) const = 0;
-  virtual bool_t getDependenciesPluginModules(List<GUID_t>& p_out) const = 0;
-  virtual bool_t initialize(ApplicationData* p_applicationData) = 0;
-  virtual bool_t deinitialize() = 0;
-  virtual bool_t isPluginExtensionSupported(const String& p_name, int* p_value) = 0;
-  virtual void* getProcAddress(const String& p_name) = 0;
-  // The plug-in's own procedure of that name, passed through; 0 when it has none.
-  virtual uintptr_t enumPublicObjects(const GUID_t& p_guid) = 0;
-  virtual void* getLibraryHandle() const = 0;
-  virtual bool_t initLibrary(void* p_handle) = 0;
-  virtual PluginModuleReserved* getPluginModuleReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_PLUGIN_MODULE_OPERATIONS)
 };
 
 inline IPluginModule::~IPluginModule() {}

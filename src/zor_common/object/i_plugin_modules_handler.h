@@ -7,6 +7,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
@@ -18,18 +19,21 @@ class IListOfObjects;
 
 typedef ObjectReserved PluginModulesHandlerReserved;
 
+#define ZOR_PLUGIN_MODULES_HANDLER_OPERATIONS(X)                                                                       \
+  /* A relative directory is taken below the plug-ins directory. False only when the directory */                      \
+  /* cannot be listed. */                                                                                              \
+  X(CHECKED, bool_t, loadFromDirectory, (const String& p_directory), (p_directory), )                                  \
+  X(PLAIN, void, initializePluginModules, (ApplicationData* p_applicationData), (p_applicationData), )                 \
+  /* The IPluginModule objects in load order; null before the first module bound. With p_retain the */                 \
+  /* caller receives a reference to release. */                                                                        \
+  X(PLAIN, IListOfObjects*, getPluginModules, (bool_t p_retain), (p_retain), const)                                    \
+  X(PLAIN, PluginModulesHandlerReserved*, getPluginModulesHandlerReserved, (), (), const)
+
 class IPluginModulesHandler : public IObject {
  public:
   ~IPluginModulesHandler() override = 0;
 
-  // A relative directory is taken below the plug-ins directory. False only when the directory
-  // cannot be listed.
-  virtual bool_t loadFromDirectory(const String& p_directory) = 0;
-  virtual void initializePluginModules(ApplicationData* p_applicationData) = 0;
-  // The IPluginModule objects in load order; null before the first module bound. With p_retain the
-  // caller receives a reference to release.
-  virtual IListOfObjects* getPluginModules(bool_t p_retain) const = 0;
-  virtual PluginModulesHandlerReserved* getPluginModulesHandlerReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_PLUGIN_MODULES_HANDLER_OPERATIONS)
 };
 
 inline IPluginModulesHandler::~IPluginModulesHandler() {}

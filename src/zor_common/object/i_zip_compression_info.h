@@ -9,18 +9,22 @@
 
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_compression_info.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
+#define ZOR_ZIP_COMPRESSION_INFO_OPERATIONS(X)                                                                         \
+  X(PLAIN, uint32_t, getLevel, (), (), const)                                                                          \
+  X(PLAIN, void, setLevel, (uint32_t p_level), (p_level), )                                                            \
+  X(PLAIN, ZipCompressionInfoReserved*, getZipCompressionInfoReserved, (), (), const)
+
 class IZipCompressionInfo : public ICompressionInfo {
  public:
   ~IZipCompressionInfo() override = 0;
 
-  virtual uint32_t getLevel() const = 0;
-  virtual void setLevel(uint32_t p_level) = 0;
-  virtual ZipCompressionInfoReserved* getZipCompressionInfoReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_ZIP_COMPRESSION_INFO_OPERATIONS)
 };
 
 inline IZipCompressionInfo::~IZipCompressionInfo() {}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "zor_common/containers/list.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/parsing/config_section.h"
 #include "zor_common/parsing/i_text_parser.h"
@@ -16,13 +17,16 @@ namespace zor {
 // The configuration parser level's companion is reached through the companion interface alone.
 typedef ObjectReserved ConfigParserReserved;
 
+#define ZOR_CONFIG_PARSER_OPERATIONS(X)                                                                                \
+  /* Each section held by one reference of the parser until it is deinitialized or cleared. */                         \
+  X(PLAIN, const List<ConfigSection*>&, getSections, (), (), const)                                                    \
+  X(PLAIN, ConfigParserReserved*, getConfigParserReserved, (), (), const)
+
 class IConfigParser : public ITextParser {
  public:
   ~IConfigParser() override = 0;
 
-  // Each section held by one reference of the parser until it is deinitialized or cleared.
-  virtual const List<ConfigSection*>& getSections() const = 0;
-  virtual ConfigParserReserved* getConfigParserReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_CONFIG_PARSER_OPERATIONS)
 };
 
 inline IConfigParser::~IConfigParser() {}

@@ -8,6 +8,7 @@
 // shared by the program and its plug-ins: never reorder, insert or remove one.
 #pragma once
 
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/parsing/i_text_parser.h"
 #include "zor_common/parsing/json_element.h"
@@ -17,16 +18,19 @@ namespace zor {
 // The JSON parser level's companion is reached through the companion interface alone.
 typedef ObjectReserved JsonParserReserved;
 
+#define ZOR_JSON_PARSER_OPERATIONS(X)                                                                                  \
+  /* The root of the tree read by the last parse: its scalar members as attributes, its object and */                  \
+  /* array members as children. Borrowed; valid until the next parse, clear or destruction of the */                   \
+  /* parser, and only while the input data lives unchanged. Null before the first parse and after */                   \
+  /* a parse that failed. */                                                                                           \
+  X(PLAIN, JsonElement*, getElementTree, (), (), const)                                                                \
+  X(PLAIN, JsonParserReserved*, getJsonParserReserved, (), (), const)
+
 class IJsonParser : public ITextParser {
  public:
   ~IJsonParser() override = 0;
 
-  // The root of the tree read by the last parse: its scalar members as attributes, its object and
-  // array members as children. Borrowed; valid until the next parse, clear or destruction of the
-  // parser, and only while the input data lives unchanged. Null before the first parse and after
-  // a parse that failed.
-  virtual JsonElement* getElementTree() const = 0;
-  virtual JsonParserReserved* getJsonParserReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_JSON_PARSER_OPERATIONS)
 };
 
 inline IJsonParser::~IJsonParser() {}

@@ -12,6 +12,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/parsing/literal_type_descriptor.h"
 #include "zor_common/parsing/token.h"
@@ -22,54 +23,50 @@ namespace zor {
 // The lexer level's companion is reached through the companion interface alone.
 typedef ObjectReserved LexerReserved;
 
+#define ZOR_LEXER_OPERATIONS(X)                                                                                        \
+  /* Keywords; their byte values are stored for the caller and never used in tokenizing. */                            \
+  X(PLAIN, (const HashMap<String, unsigned char>&), getKeywords, (), (), const)                                        \
+  /* Splits at every single space; each piece, an empty one included, becomes a keyword (value 0). */                  \
+  X(PLAIN, void, pushBackKeywords, (const String& p_words), (p_words), )                                               \
+  X(PLAIN, void, setKeywords, (const HashMap<String, unsigned char>& p_keywords), (p_keywords), )                      \
+  X(PLAIN, void, clearKeywords, (), (), )                                                                              \
+  X(PLAIN, (const HashMap<String, unsigned char>&), getPunctuators, (), (), const)                                     \
+  /* Splits like pushBackKeywords; every character of every piece becomes a punctuator character. */                   \
+  X(PLAIN, void, pushBackPunctuators, (const String& p_punctuators), (p_punctuators), )                                \
+  X(PLAIN, void, setPunctuators, (const HashMap<String, unsigned char>& p_punctuators), (p_punctuators), )             \
+  X(PLAIN, void, clearPunctuators, (), (), )                                                                           \
+  /* Fillers are looked up one character at a time: a longer key never matches. */                                     \
+  X(PLAIN, (const HashMap<String, unsigned char>&), getFillers, (), (), const)                                         \
+  /* The whole text, unsplit, as one filler. */                                                                        \
+  X(PLAIN, void, pushBackFiller, (const String& p_filler), (p_filler), )                                               \
+  X(PLAIN, void, setFillers, (const HashMap<String, unsigned char>& p_fillers), (p_fillers), )                         \
+  X(PLAIN, void, clearFillers, (), (), )                                                                               \
+  /* Comment words are recognised only as runs of punctuator characters; an empty one never */                         \
+  /* matches. */                                                                                                       \
+  X(PLAIN, const String&, getInlineCommentWord, (), (), const)                                                         \
+  X(PLAIN, void, setInlineCommentWord, (const String& p_word), (p_word), )                                             \
+  X(PLAIN, const String&, getBeginCommentWord, (), (), const)                                                          \
+  X(PLAIN, void, setBeginCommentWord, (const String& p_word), (p_word), )                                              \
+  X(PLAIN, const String&, getEndCommentWord, (), (), const)                                                            \
+  X(PLAIN, void, setEndCommentWord, (const String& p_word), (p_word), )                                                \
+  /* No reference is added; null before any setInputData. */                                                           \
+  X(PLAIN, Array<uint8_t>*, getInputData, (), (), const)                                                               \
+  /* Drops the reference to the previous input, holds one to the new one, and starts reading again */                  \
+  /* at its first byte, line 0, column 0. */                                                                           \
+  X(PLAIN, void, setInputData, (Array<uint8_t>* p_inputData), (p_inputData), )                                         \
+  /* Appends a copy; literal types are tried in the order they were added. */                                          \
+  X(PLAIN, void, pushBackLiteralType, (const LiteralTypeDescriptor& p_literalType), (p_literalType), )                 \
+  X(PLAIN, void, clearLiteralTypes, (), (), )                                                                          \
+  /* True when a token was written into p_token; false at the end of the input (without a log */                       \
+  /* line) or on an error, which is logged. */                                                                         \
+  X(CHECKED, bool_t, readToken, (Token& p_token), (p_token), )                                                         \
+  X(PLAIN, LexerReserved*, getLexerReserved, (), (), const)
+
 class ILexer : public IObject {
  public:
   ~ILexer() override = 0;
 
-  // Keywords; their byte values are stored for the caller and never used in tokenizing.
-  virtual const HashMap<String, unsigned char>& getKeywords() const = 0;
-  // Splits at every single space; each piece, an empty one included, becomes a keyword (value 0).
-  virtual void pushBackKeywords(const String& p_words) = 0;
-  virtual void setKeywords(const HashMap<String, unsigned char>& p_keywords) = 0;
-  virtual void clearKeywords() = 0;
-
-  virtual const HashMap<String, unsigned char>& getPunctuators() const = 0;
-  // Splits like pushBackKeywords; every character of every piece becomes a punctuator character.
-  virtual void pushBackPunctuators(const String& p_punctuators) = 0;
-  virtual void setPunctuators(const HashMap<String, unsigned char>& p_punctuators) = 0;
-  virtual void clearPunctuators() = 0;
-
-  // Fillers are looked up one character at a time: a longer key never matches.
-  virtual const HashMap<String, unsigned char>& getFillers() const = 0;
-  // The whole text, unsplit, as one filler.
-  virtual void pushBackFiller(const String& p_filler) = 0;
-  virtual void setFillers(const HashMap<String, unsigned char>& p_fillers) = 0;
-  virtual void clearFillers() = 0;
-
-  // Comment words are recognised only as runs of punctuator characters; an empty one never
-  // matches.
-  virtual const String& getInlineCommentWord() const = 0;
-  virtual void setInlineCommentWord(const String& p_word) = 0;
-  virtual const String& getBeginCommentWord() const = 0;
-  virtual void setBeginCommentWord(const String& p_word) = 0;
-  virtual const String& getEndCommentWord() const = 0;
-  virtual void setEndCommentWord(const String& p_word) = 0;
-
-  // No reference is added; null before any setInputData.
-  virtual Array<uint8_t>* getInputData() const = 0;
-  // Drops the reference to the previous input, holds one to the new one, and starts reading again
-  // at its first byte, line 0, column 0.
-  virtual void setInputData(Array<uint8_t>* p_inputData) = 0;
-
-  // Appends a copy; literal types are tried in the order they were added.
-  virtual void pushBackLiteralType(const LiteralTypeDescriptor& p_literalType) = 0;
-  virtual void clearLiteralTypes() = 0;
-
-  // True when a token was written into p_token; false at the end of the input (without a log
-  // line) or on an error, which is logged.
-  virtual bool_t readToken(Token& p_token) = 0;
-
-  virtual LexerReserved* getLexerReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_LEXER_OPERATIONS)
 };
 
 inline ILexer::~ILexer() {}

@@ -14,6 +14,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/language/parser_log_message.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/parsing/i_lexer.h"
 #include "zor_common/parsing/token.h"
@@ -25,54 +26,51 @@ namespace zor {
 // The text parser level's companion is reached through the companion interface alone.
 typedef ObjectReserved TextParserReserved;
 
+#define ZOR_TEXT_PARSER_OPERATIONS(X)                                                                                  \
+  /* The grammar; the base parser has none and returns false. */                                                       \
+  X(CHECKED, bool_t, parse, (), (), )                                                                                  \
+  /* Null when no lexer is set; with p_addRef the caller receives a reference of its own. */                           \
+  X(PLAIN, ILexer*, getLexer, (bool_t p_addRef), (p_addRef), const)                                                    \
+  /* Holds a reference to the new lexer (null allowed) and gives back the previous one, then runs */                   \
+  /* initializeLexer on the top-level object; the lexer already set changes nothing. */                                \
+  X(PLAIN, void, setLexer, (ILexer* p_lexer), (p_lexer), )                                                             \
+  /* Where a derived parser configures a lexer that was set. */                                                        \
+  X(CHECKED, bool_t, initializeLexer, (), (), )                                                                        \
+  /* Texts that end a line for skipLine; the byte values are not used. */                                              \
+  X(PLAIN, (const HashMap<String, unsigned char>&), getLineTerminators, (), (), const)                                 \
+  /* True when p_extra is given and equal to p_text, or when p_text is in the table. */                                \
+  X(PLAIN, bool_t, isLineTerminator, (const String& p_text, const String* p_extra), (p_text, p_extra), const)          \
+  X(PLAIN, void, pushBackLineTerminator, (const String& p_text), (p_text), )                                           \
+  X(PLAIN, void, clearLineTerminators, (), (), )                                                                       \
+  /* The diagnostics, each held by one reference of the parser. */                                                     \
+  X(PLAIN, const List<ParserLogMessage*>&, getLogMessages, (), (), const)                                              \
+  /* Null is ignored; otherwise the parser adds a reference and appends the message. */                                \
+  X(PLAIN, void, pushBackLogMessage, (ParserLogMessage* p_message), (p_message), )                                     \
+  X(PLAIN, void, clearLogMessages, (), (), )                                                                           \
+  /* From 0 to the number of tokens. */                                                                                \
+  X(PLAIN, const size_t&, getCurrentTokenPos, (), (), const)                                                           \
+  /* The writer keeps the position within 0 and the number of tokens. */                                               \
+  X(PLAIN, size_t&, getMutableCurrentTokenPos, (), (), )                                                               \
+  /* Clamped to the number of tokens. */                                                                               \
+  X(PLAIN, void, setCurrentTokenPos, (size_t p_position), (p_position), )                                              \
+  /* Moves past the next punctuator that ends a line (a terminator, or p_extra), or to the end. */                     \
+  X(PLAIN, void, skipLine, (const String* p_extra), (p_extra), )                                                       \
+  X(PLAIN, const Array<Token*>&, getTokens, (), (), const)                                                             \
+  /* Null unless the parser is initialized and the position is below the number of tokens. */                          \
+  X(PLAIN, Token*, getTokenByPosition, (size_t p_position), (p_position), const)                                       \
+  X(PLAIN, Token*, getCurrentToken, (), (), const)                                                                     \
+  /* Reads every token the lexer gives from where it stands; false when already initialized. */                        \
+  X(CHECKED, bool_t, initialize, (), (), )                                                                             \
+  X(PLAIN, bool_t, isInitialized, (), (), const)                                                                       \
+  /* Frees the tokens and the diagnostics; false when not initialized. */                                              \
+  X(CHECKED, bool_t, deinitialize, (), (), )                                                                           \
+  X(PLAIN, TextParserReserved*, getTextParserReserved, (), (), const)
+
 class ITextParser : public IReader {
  public:
   ~ITextParser() override = 0;
 
-  // The grammar; the base parser has none and returns false.
-  virtual bool_t parse() = 0;
-  // Null when no lexer is set; with p_addRef the caller receives a reference of its own.
-  virtual ILexer* getLexer(bool_t p_addRef) const = 0;
-  // Holds a reference to the new lexer (null allowed) and gives back the previous one, then runs
-  // initializeLexer on the top-level object; the lexer already set changes nothing.
-  virtual void setLexer(ILexer* p_lexer) = 0;
-  // Where a derived parser configures a lexer that was set.
-  virtual bool_t initializeLexer() = 0;
-
-  // Texts that end a line for skipLine; the byte values are not used.
-  virtual const HashMap<String, unsigned char>& getLineTerminators() const = 0;
-  // True when p_extra is given and equal to p_text, or when p_text is in the table.
-  virtual bool_t isLineTerminator(const String& p_text, const String* p_extra) const = 0;
-  virtual void pushBackLineTerminator(const String& p_text) = 0;
-  virtual void clearLineTerminators() = 0;
-
-  // The diagnostics, each held by one reference of the parser.
-  virtual const List<ParserLogMessage*>& getLogMessages() const = 0;
-  // Null is ignored; otherwise the parser adds a reference and appends the message.
-  virtual void pushBackLogMessage(ParserLogMessage* p_message) = 0;
-  virtual void clearLogMessages() = 0;
-
-  // From 0 to the number of tokens.
-  virtual const size_t& getCurrentTokenPos() const = 0;
-  // The writer keeps the position within 0 and the number of tokens.
-  virtual size_t& getMutableCurrentTokenPos() = 0;
-  // Clamped to the number of tokens.
-  virtual void setCurrentTokenPos(size_t p_position) = 0;
-  // Moves past the next punctuator that ends a line (a terminator, or p_extra), or to the end.
-  virtual void skipLine(const String* p_extra) = 0;
-
-  virtual const Array<Token*>& getTokens() const = 0;
-  // Null unless the parser is initialized and the position is below the number of tokens.
-  virtual Token* getTokenByPosition(size_t p_position) const = 0;
-  virtual Token* getCurrentToken() const = 0;
-
-  // Reads every token the lexer gives from where it stands; false when already initialized.
-  virtual bool_t initialize() = 0;
-  virtual bool_t isInitialized() const = 0;
-  // Frees the tokens and the diagnostics; false when not initialized.
-  virtual bool_t deinitialize() = 0;
-
-  virtual TextParserReserved* getTextParserReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_TEXT_PARSER_OPERATIONS)
 };
 
 inline ITextParser::~ITextParser() {}

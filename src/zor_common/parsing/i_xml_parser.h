@@ -10,6 +10,7 @@
 // shared by the program and its plug-ins: never reorder, insert or remove one.
 #pragma once
 
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/parsing/i_text_parser.h"
 #include "zor_common/parsing/xml_element.h"
@@ -20,16 +21,19 @@ namespace zor {
 // The XML parser level's companion is reached through the companion interface alone.
 typedef ObjectReserved XmlParserReserved;
 
+#define ZOR_XML_PARSER_OPERATIONS(X)                                                                                   \
+  /* The root of the tree of the last parse (a nameless element whose children are the */                              \
+  /* document's top-level elements), or null before the first parse and after a failed one. It */                      \
+  /* stays the parser's: valid until the next parse, clear or destruction, and only while the */                       \
+  /* input array lives unchanged. */                                                                                   \
+  X(PLAIN, XmlElement*, getElementTree, (), (), const)                                                                 \
+  X(PLAIN, XmlParserReserved*, getXmlParserReserved, (), (), const)
+
 class IXmlParser : public ITextParser {
  public:
   ~IXmlParser() override = 0;
 
-  // The root of the tree of the last parse (a nameless element whose children are the
-  // document's top-level elements), or null before the first parse and after a failed one. It
-  // stays the parser's: valid until the next parse, clear or destruction, and only while the
-  // input array lives unchanged.
-  virtual XmlElement* getElementTree() const = 0;
-  virtual XmlParserReserved* getXmlParserReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_XML_PARSER_OPERATIONS)
 };
 
 inline IXmlParser::~IXmlParser() {}

@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -35,23 +36,26 @@ class FrameDecoderReserved {
 
 inline FrameDecoderReserved::~FrameDecoderReserved() {}
 
+#define ZOR_FRAME_DECODER_OPERATIONS(X)                                                                                \
+  X(PLAIN, const String&, getLibName, (), (), const)                                                                   \
+  X(PLAIN, uint64_t, getLibVersion, (), (), const)                                                                     \
+  X(PLAIN, const String&, getCodecName, (), (), const)                                                                 \
+  /* Appends new requests, which the list's holder releases. */                                                        \
+  X(PLAIN, void, getCodecRequests, (List<FrameCodecRequest*>& p_requests), (p_requests), )                             \
+  /* Keeps a copy of p_info. */                                                                                        \
+  X(CHECKED, bool_t, initialize, (const FrameCodecInfo& p_info), (p_info), )                                           \
+  X(CHECKED, bool_t, deinitialize, (), (), )                                                                           \
+  /* The copy kept by initialize, or null before it. */                                                                \
+  X(PLAIN, const FrameCodecInfo*, getCodecInfo, (), (), const)                                                         \
+  /* A new context that the caller releases, or null. */                                                               \
+  X(PLAIN, IFrameDecoderContext*, createFrameDecoderContext, (), (), )                                                 \
+  X(PLAIN, FrameDecoderReserved*, getFrameDecoderReserved, (), (), const)
+
 class IFrameDecoder : public IObject {
  public:
   ~IFrameDecoder() override = 0;
 
-  virtual const String& getLibName() const = 0;
-  virtual uint64_t getLibVersion() const = 0;
-  virtual const String& getCodecName() const = 0;
-  // Appends new requests, which the list's holder releases.
-  virtual void getCodecRequests(List<FrameCodecRequest*>& p_requests) = 0;
-  // Keeps a copy of p_info.
-  virtual bool_t initialize(const FrameCodecInfo& p_info) = 0;
-  virtual bool_t deinitialize() = 0;
-  // The copy kept by initialize, or null before it.
-  virtual const FrameCodecInfo* getCodecInfo() const = 0;
-  // A new context that the caller releases, or null.
-  virtual IFrameDecoderContext* createFrameDecoderContext() = 0;
-  virtual FrameDecoderReserved* getFrameDecoderReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_FRAME_DECODER_OPERATIONS)
 };
 
 inline IFrameDecoder::~IFrameDecoder() {}

@@ -8,6 +8,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -31,16 +32,19 @@ class FrameDecoderContextReserved {
 
 inline FrameDecoderContextReserved::~FrameDecoderContextReserved() {}
 
+#define ZOR_FRAME_DECODER_CONTEXT_OPERATIONS(X)                                                                        \
+  X(CHECKED, bool_t, initialize, (IFrameDecoder* p_decoder), (p_decoder), )                                            \
+  X(CHECKED, bool_t, deinitialize, (), (), )                                                                           \
+  /* A new frame that the caller releases, or null. */                                                                 \
+  X(PLAIN, IUnpackedFrameData*, decode, (IPackedFrameData* p_packed), (p_packed), )                                    \
+  X(PLAIN, IFrameDecoder*, getDecoder, (), (), const)                                                                  \
+  X(PLAIN, FrameDecoderContextReserved*, getFrameDecoderContextReserved, (), (), const)
+
 class IFrameDecoderContext : public IObject {
  public:
   ~IFrameDecoderContext() override = 0;
 
-  virtual bool_t initialize(IFrameDecoder* p_decoder) = 0;
-  virtual bool_t deinitialize() = 0;
-  // A new frame that the caller releases, or null.
-  virtual IUnpackedFrameData* decode(IPackedFrameData* p_packed) = 0;
-  virtual IFrameDecoder* getDecoder() const = 0;
-  virtual FrameDecoderContextReserved* getFrameDecoderContextReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_FRAME_DECODER_CONTEXT_OPERATIONS)
 };
 
 inline IFrameDecoderContext::~IFrameDecoderContext() {}

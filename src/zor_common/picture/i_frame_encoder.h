@@ -12,6 +12,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -36,26 +37,29 @@ class FrameEncoderReserved {
 
 inline FrameEncoderReserved::~FrameEncoderReserved() {}
 
+#define ZOR_FRAME_ENCODER_OPERATIONS(X)                                                                                \
+  X(PLAIN, const String&, getLibName, (), (), const)                                                                   \
+  X(PLAIN, uint64_t, getLibVersion, (), (), const)                                                                     \
+  X(PLAIN, const String&, getCodecName, (), (), const)                                                                 \
+  /* Appends new proposals, which the list's holder releases. */                                                       \
+  X(PLAIN, void, getCodecProposals, (List<FrameCodecProposal*>& p_proposals), (p_proposals), )                         \
+  /* 0 for none. */                                                                                                    \
+  X(PLAIN, uint64_t, getAdapterID, (), (), const)                                                                      \
+  X(PLAIN, void, setAdapterID, (uint64_t p_adapterID), (p_adapterID), )                                                \
+  /* Keeps a copy of p_info. */                                                                                        \
+  X(CHECKED, bool_t, initialize, (const FrameCodecInfo& p_info), (p_info), )                                           \
+  X(CHECKED, bool_t, deinitialize, (), (), )                                                                           \
+  /* The copy kept by initialize, or null before it. */                                                                \
+  X(PLAIN, const FrameCodecInfo*, getCodecInfo, (), (), const)                                                         \
+  /* A new context that the caller releases, or null. */                                                               \
+  X(PLAIN, IFrameEncoderContext*, createFrameEncoderContext, (), (), )                                                 \
+  X(PLAIN, FrameEncoderReserved*, getFrameEncoderReserved, (), (), const)
+
 class IFrameEncoder : public IObject {
  public:
   ~IFrameEncoder() override = 0;
 
-  virtual const String& getLibName() const = 0;
-  virtual uint64_t getLibVersion() const = 0;
-  virtual const String& getCodecName() const = 0;
-  // Appends new proposals, which the list's holder releases.
-  virtual void getCodecProposals(List<FrameCodecProposal*>& p_proposals) = 0;
-  // 0 for none.
-  virtual uint64_t getAdapterID() const = 0;
-  virtual void setAdapterID(uint64_t p_adapterID) = 0;
-  // Keeps a copy of p_info.
-  virtual bool_t initialize(const FrameCodecInfo& p_info) = 0;
-  virtual bool_t deinitialize() = 0;
-  // The copy kept by initialize, or null before it.
-  virtual const FrameCodecInfo* getCodecInfo() const = 0;
-  // A new context that the caller releases, or null.
-  virtual IFrameEncoderContext* createFrameEncoderContext() = 0;
-  virtual FrameEncoderReserved* getFrameEncoderReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_FRAME_ENCODER_OPERATIONS)
 };
 
 inline IFrameEncoder::~IFrameEncoder() {}

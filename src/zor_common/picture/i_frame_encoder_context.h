@@ -10,6 +10,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -33,18 +34,21 @@ class FrameEncoderContextReserved {
 
 inline FrameEncoderContextReserved::~FrameEncoderContextReserved() {}
 
+#define ZOR_FRAME_ENCODER_CONTEXT_OPERATIONS(X)                                                                        \
+  X(CHECKED, bool_t, initialize, (IFrameEncoder* p_encoder), (p_encoder), )                                            \
+  X(CHECKED, bool_t, deinitialize, (), (), )                                                                           \
+  /* A new packed frame that the caller releases, or null. */                                                          \
+  X(PLAIN, IPackedFrameData*, encode, (IUnpackedFrameData* p_unpacked), (p_unpacked), )                                \
+  X(PLAIN, IFrameEncoder*, getEncoder, (), (), const)                                                                  \
+  X(PLAIN, uint8_t, getQuality, (), (), const)                                                                         \
+  X(CHECKED, bool_t, setQuality, (uint8_t p_quality), (p_quality), )                                                   \
+  X(PLAIN, FrameEncoderContextReserved*, getFrameEncoderContextReserved, (), (), const)
+
 class IFrameEncoderContext : public IObject {
  public:
   ~IFrameEncoderContext() override = 0;
 
-  virtual bool_t initialize(IFrameEncoder* p_encoder) = 0;
-  virtual bool_t deinitialize() = 0;
-  // A new packed frame that the caller releases, or null.
-  virtual IPackedFrameData* encode(IUnpackedFrameData* p_unpacked) = 0;
-  virtual IFrameEncoder* getEncoder() const = 0;
-  virtual uint8_t getQuality() const = 0;
-  virtual bool_t setQuality(uint8_t p_quality) = 0;
-  virtual FrameEncoderContextReserved* getFrameEncoderContextReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_FRAME_ENCODER_CONTEXT_OPERATIONS)
 };
 
 inline IFrameEncoderContext::~IFrameEncoderContext() {}

@@ -8,6 +8,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_native_format_info.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
@@ -16,15 +17,18 @@ namespace zor {
 
 typedef ObjectReserved JpegFormatInfoReserved;
 
+#define ZOR_JPEG_FORMAT_INFO_OPERATIONS(X)                                                                             \
+  X(PLAIN, uint8_t, getQuality, (), (), const)                                                                         \
+  X(PLAIN, void, setQuality, (uint8_t p_quality), (p_quality), )                                                       \
+  X(PLAIN, bool_t, isProgressive, (), (), const)                                                                       \
+  X(PLAIN, void, setProgressive, (bool_t p_progressive), (p_progressive), )                                            \
+  X(PLAIN, JpegFormatInfoReserved*, getJpegFormatInfoReserved, (), (), const)
+
 class IJpegFormatInfo : public INativeFormatInfo {
  public:
   ~IJpegFormatInfo() override = 0;
 
-  virtual uint8_t getQuality() const = 0;
-  virtual void setQuality(uint8_t p_quality) = 0;
-  virtual bool_t isProgressive() const = 0;
-  virtual void setProgressive(bool_t p_progressive) = 0;
-  virtual JpegFormatInfoReserved* getJpegFormatInfoReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_JPEG_FORMAT_INFO_OPERATIONS)
 };
 
 inline IJpegFormatInfo::~IJpegFormatInfo() {}

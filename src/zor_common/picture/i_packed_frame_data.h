@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -51,18 +52,21 @@ class PackedFrameDataReserved {
 
 inline PackedFrameDataReserved::~PackedFrameDataReserved() {}
 
+#define ZOR_PACKED_FRAME_DATA_OPERATIONS(X)                                                                            \
+  X(PLAIN, uint32_t, getWidth, (), (), const)                                                                          \
+  X(PLAIN, uint32_t, getHeight, (), (), const)                                                                         \
+  X(PLAIN, uint64_t, getVideoFrameID, (), (), const)                                                                   \
+  X(PLAIN, const Array<uint8_t>&, getPackedData, (), (), const)                                                        \
+  /* Lent, or with one more reference for p_addRef, which the caller releases. */                                      \
+  X(PLAIN, IDiffmap*, getDiffmap, (bool_t p_addRef), (p_addRef), const)                                                \
+  X(PLAIN, uint32_t, getUncompressedSize, (), (), const)                                                               \
+  X(PLAIN, PackedFrameDataReserved*, getPackedFrameDataReserved, (), (), const)
+
 class IPackedFrameData : public IObject {
  public:
   ~IPackedFrameData() override = 0;
 
-  virtual uint32_t getWidth() const = 0;
-  virtual uint32_t getHeight() const = 0;
-  virtual uint64_t getVideoFrameID() const = 0;
-  virtual const Array<uint8_t>& getPackedData() const = 0;
-  // Lent, or with one more reference for p_addRef, which the caller releases.
-  virtual IDiffmap* getDiffmap(bool_t p_addRef) const = 0;
-  virtual uint32_t getUncompressedSize() const = 0;
-  virtual PackedFrameDataReserved* getPackedFrameDataReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_PACKED_FRAME_DATA_OPERATIONS)
 };
 
 inline IPackedFrameData::~IPackedFrameData() {}

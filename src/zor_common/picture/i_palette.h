@@ -10,6 +10,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/picture/pixel_format_enum.h"
 #include "zor_common/reflection/type_names.h"
@@ -20,25 +21,28 @@ namespace zor {
 // Handed out as the root companion, whose operations it has in their order.
 typedef ObjectReserved PaletteReserved;
 
+#define ZOR_PALETTE_OPERATIONS(X)                                                                                      \
+  /* Sizes the entries to (p_numOfIndices x bits per pixel) / 8 bytes, keeping the first bytes; a */                   \
+  /* format without a descriptor changes nothing. */                                                                   \
+  X(PLAIN, void, init, (uint32_t p_numOfIndices, PixelFormatEnum p_format), (p_numOfIndices, p_format), )              \
+  /* init with the palette's own format. */                                                                            \
+  X(PLAIN, void, resize, (uint32_t p_numOfIndices), (p_numOfIndices), )                                                \
+  /* Writes this palette's entries, as many as both hold, into p_destination's bytes in its */                         \
+  /* format; its count, format and size stay. */                                                                       \
+  X(PLAIN, bool_t, convert, (IPalette* p_destination), (p_destination), const)                                         \
+  X(CHECKED, bool_t, changeFormat, (PixelFormatEnum p_format), (p_format), )                                           \
+  X(PLAIN, uint32_t, getNumOfIndices, (), (), const)                                                                   \
+  /* Null for a palette without bytes; callers read and write the entries through it. */                               \
+  X(PLAIN, uint8_t*, getData, (), (), const)                                                                           \
+  X(PLAIN, uint64_t, getSize, (), (), const)                                                                           \
+  X(PLAIN, PixelFormatEnum, getFormat, (), (), const)                                                                  \
+  X(PLAIN, PaletteReserved*, getPaletteReserved, (), (), const)
+
 class IPalette : public IObject {
  public:
   ~IPalette() override = 0;
 
-  // Sizes the entries to (p_numOfIndices x bits per pixel) / 8 bytes, keeping the first bytes; a
-  // format without a descriptor changes nothing.
-  virtual void init(uint32_t p_numOfIndices, PixelFormatEnum p_format) = 0;
-  // init with the palette's own format.
-  virtual void resize(uint32_t p_numOfIndices) = 0;
-  // Writes this palette's entries, as many as both hold, into p_destination's bytes in its
-  // format; its count, format and size stay.
-  virtual bool_t convert(IPalette* p_destination) const = 0;
-  virtual bool_t changeFormat(PixelFormatEnum p_format) = 0;
-  virtual uint32_t getNumOfIndices() const = 0;
-  // Null for a palette without bytes; callers read and write the entries through it.
-  virtual uint8_t* getData() const = 0;
-  virtual uint64_t getSize() const = 0;
-  virtual PixelFormatEnum getFormat() const = 0;
-  virtual PaletteReserved* getPaletteReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_PALETTE_OPERATIONS)
 };
 
 inline IPalette::~IPalette() {}

@@ -10,6 +10,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -29,14 +30,17 @@ class ReadbackContextReserved {
 
 inline ReadbackContextReserved::~ReadbackContextReserved() {}
 
+#define ZOR_READBACK_CONTEXT_OPERATIONS(X)                                                                             \
+  X(PLAIN, uint64_t, getAdapterID, (), (), const)                                                                      \
+  /* p_device is the graphics API's device object. */                                                                  \
+  X(CHECKED, bool_t, initialize, (void* p_device), (p_device), )                                                       \
+  X(PLAIN, ReadbackContextReserved*, getReadbackContextReserved, (), (), const)
+
 class IReadbackContext : public IObject {
  public:
   ~IReadbackContext() override = 0;
 
-  virtual uint64_t getAdapterID() const = 0;
-  // p_device is the graphics API's device object.
-  virtual bool_t initialize(void* p_device) = 0;
-  virtual ReadbackContextReserved* getReadbackContextReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_READBACK_CONTEXT_OPERATIONS)
 };
 
 inline IReadbackContext::~IReadbackContext() {}

@@ -10,6 +10,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/picture/pixel_format_enum.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
@@ -39,26 +40,29 @@ class SharedTextureReserved {
 
 inline SharedTextureReserved::~SharedTextureReserved() {}
 
+#define ZOR_SHARED_TEXTURE_OPERATIONS(X)                                                                               \
+  X(PLAIN, uint32_t, getWidth, (), (), const)                                                                          \
+  X(PLAIN, uint32_t, getHeight, (), (), const)                                                                         \
+  X(PLAIN, PixelFormatEnum, getFormat, (), (), const)                                                                  \
+  /* p_addRef non-zero hands out one more reference, which the caller releases; otherwise the */                       \
+  /* context is lent. */                                                                                               \
+  X(PLAIN, IReadbackContext*, getReadbackContext, (uint8_t p_addRef), (p_addRef), const)                               \
+  X(PLAIN, void, setReadbackContext, (IReadbackContext* p_context), (p_context), )                                     \
+  X(PLAIN, void*, getOriginalTexture, (), (), const)                                                                   \
+  X(PLAIN, void, setOriginalTexture, (void* p_texture), (p_texture), )                                                 \
+  X(PLAIN, void*, getSharedHandle, (), (), const)                                                                      \
+  X(PLAIN, void, setSharedHandle, (void* p_handle), (p_handle), )                                                      \
+  /* The pixels in p_dst, or in a new image when p_dst is null; null on failure. */                                    \
+  X(PLAIN, IImage*, copyToSystemMemory, (IImage* p_dst), (p_dst), const)                                               \
+  /* A device texture describes its device in the two words; the base answers FALSE. */                                \
+  X(PLAIN, bool_t, getDeviceInfo, (uint32_t& p_first, uint32_t& p_second), (p_first, p_second), const)                 \
+  X(PLAIN, SharedTextureReserved*, getSharedTextureReserved, (), (), const)
+
 class ISharedTexture : public IObject {
  public:
   ~ISharedTexture() override = 0;
 
-  virtual uint32_t getWidth() const = 0;
-  virtual uint32_t getHeight() const = 0;
-  virtual PixelFormatEnum getFormat() const = 0;
-  // p_addRef non-zero hands out one more reference, which the caller releases; otherwise the
-  // context is lent.
-  virtual IReadbackContext* getReadbackContext(uint8_t p_addRef) const = 0;
-  virtual void setReadbackContext(IReadbackContext* p_context) = 0;
-  virtual void* getOriginalTexture() const = 0;
-  virtual void setOriginalTexture(void* p_texture) = 0;
-  virtual void* getSharedHandle() const = 0;
-  virtual void setSharedHandle(void* p_handle) = 0;
-  // The pixels in p_dst, or in a new image when p_dst is null; null on failure.
-  virtual IImage* copyToSystemMemory(IImage* p_dst) const = 0;
-  // A device texture describes its device in the two words; the base answers FALSE.
-  virtual bool_t getDeviceInfo(uint32_t& p_first, uint32_t& p_second) const = 0;
-  virtual SharedTextureReserved* getSharedTextureReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_SHARED_TEXTURE_OPERATIONS)
 };
 
 inline ISharedTexture::~ISharedTexture() {}

@@ -10,6 +10,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -42,19 +43,22 @@ class UnpackedFrameDataReserved {
 
 inline UnpackedFrameDataReserved::~UnpackedFrameDataReserved() {}
 
+#define ZOR_UNPACKED_FRAME_DATA_OPERATIONS(X)                                                                          \
+  X(PLAIN, uint32_t, getWidth, (), (), const)                                                                          \
+  X(PLAIN, uint32_t, getHeight, (), (), const)                                                                         \
+  X(PLAIN, uint64_t, getVideoFrameID, (), (), const)                                                                   \
+  /* With p_fromGPU a frame that holds only a texture reads it back first. The getters lend the */                     \
+  /* object, or hand out one more reference with p_addRef, which the caller releases. */                               \
+  X(PLAIN, IImage*, getSystemMemory, (bool_t p_addRef, bool_t p_fromGPU), (p_addRef, p_fromGPU), const)                \
+  X(PLAIN, ISharedTexture*, getGPUMemory, (bool_t p_addRef), (p_addRef), const)                                        \
+  X(PLAIN, IDiffmap*, getDiffmap, (bool_t p_addRef), (p_addRef), const)                                                \
+  X(PLAIN, UnpackedFrameDataReserved*, getUnpackedFrameDataReserved, (), (), const)
+
 class IUnpackedFrameData : public IObject {
  public:
   ~IUnpackedFrameData() override = 0;
 
-  virtual uint32_t getWidth() const = 0;
-  virtual uint32_t getHeight() const = 0;
-  virtual uint64_t getVideoFrameID() const = 0;
-  // With p_fromGPU a frame that holds only a texture reads it back first. The getters lend the
-  // object, or hand out one more reference with p_addRef, which the caller releases.
-  virtual IImage* getSystemMemory(bool_t p_addRef, bool_t p_fromGPU) const = 0;
-  virtual ISharedTexture* getGPUMemory(bool_t p_addRef) const = 0;
-  virtual IDiffmap* getDiffmap(bool_t p_addRef) const = 0;
-  virtual UnpackedFrameDataReserved* getUnpackedFrameDataReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_UNPACKED_FRAME_DATA_OPERATIONS)
 };
 
 inline IUnpackedFrameData::~IUnpackedFrameData() {}

@@ -9,6 +9,7 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/resources/i_resource.h"
 #include "zor_common/resources/resources_reserved.h"
@@ -16,25 +17,28 @@
 
 namespace zor {
 
+#define ZOR_DYNAMIC_RESOURCE_OPERATIONS(X)                                                                             \
+  X(PLAIN, const GUID_t&, getResourceGUID, (), (), const)                                                              \
+  X(PLAIN, void, setResourceGUID, (const GUID_t& p_guid), (p_guid), )                                                  \
+  /* A read-only resource is written with its stored bytes, never rebuilt from the unpacked one. */                    \
+  X(PLAIN, bool_t, isReadOnly, (), (), const)                                                                          \
+  X(PLAIN, void, setReadOnly, (bool_t p_readOnly), (p_readOnly), )                                                     \
+  X(PLAIN, const Array<unsigned char>&, getPackedData, (), (), const)                                                  \
+  X(PLAIN, Array<unsigned char>&, getMutablePackedData, (), (), )                                                      \
+  X(PLAIN, void, setPackedData, (const Array<unsigned char>& p_data), (p_data), )                                      \
+  /* With p_addRef the caller receives a reference of its own. */                                                      \
+  X(PLAIN, IResource*, getUnpackedResource, (bool_t p_addRef), (p_addRef), const)                                      \
+  /* Holds p_resource (null drops the one held) and mirrors its fields and GUID. */                                    \
+  X(PLAIN, void, setUnpackedResource, (IResource* p_resource), (p_resource), )                                         \
+  X(CHECKED, bool_t, unpackResourceFromPackedData, (), (), )                                                           \
+  X(CHECKED, bool_t, packResourceToPackedData, (), (), )                                                               \
+  X(PLAIN, DynamicResourceReserved*, getDynamicResourceReserved, (), (), const)
+
 class IDynamicResource : public IResource {
  public:
   ~IDynamicResource() override = 0;
 
-  virtual const GUID_t& getResourceGUID() const = 0;
-  virtual void setResourceGUID(const GUID_t& p_guid) = 0;
-  // A read-only resource is written with its stored bytes, never rebuilt from the unpacked one.
-  virtual bool_t isReadOnly() const = 0;
-  virtual void setReadOnly(bool_t p_readOnly) = 0;
-  virtual const Array<unsigned char>& getPackedData() const = 0;
-  virtual Array<unsigned char>& getMutablePackedData() = 0;
-  virtual void setPackedData(const Array<unsigned char>& p_data) = 0;
-  // With p_addRef the caller receives a reference of its own.
-  virtual IResource* getUnpackedResource(bool_t p_addRef) const = 0;
-  // Holds p_resource (null drops the one held) and mirrors its fields and GUID.
-  virtual void setUnpackedResource(IResource* p_resource) = 0;
-  virtual bool_t unpackResourceFromPackedData() = 0;
-  virtual bool_t packResourceToPackedData() = 0;
-  virtual DynamicResourceReserved* getDynamicResourceReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_DYNAMIC_RESOURCE_OPERATIONS)
 };
 
 inline IDynamicResource::~IDynamicResource() {}

@@ -12,6 +12,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/records/resource_id.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/resources/resources_reserved.h"
@@ -19,33 +20,36 @@
 
 namespace zor {
 
+#define ZOR_RESOURCE_OPERATIONS(X)                                                                                     \
+  X(PLAIN, const String&, getName, (), (), const)                                                                      \
+  X(PLAIN, void, setName, (const String& p_name), (p_name), )                                                          \
+  X(PLAIN, const String&, getLabel, (), (), const)                                                                     \
+  X(PLAIN, void, setLabel, (const String& p_label), (p_label), )                                                       \
+  X(PLAIN, const String&, getGroupName, (), (), const)                                                                 \
+  X(PLAIN, void, setGroupName, (const String& p_groupName), (p_groupName), )                                           \
+  X(PLAIN, const String&, getGroupLabel, (), (), const)                                                                \
+  X(PLAIN, void, setGroupLabel, (const String& p_groupLabel), (p_groupLabel), )                                        \
+  X(PLAIN, const String&, getReadme, (), (), const)                                                                    \
+  X(PLAIN, void, setReadme, (const String& p_readme), (p_readme), )                                                    \
+  /* Computed by the pack that holds the resource; all zero until then. */                                             \
+  X(PLAIN, const GUID_t&, getContentDigest, (), (), const)                                                             \
+  X(PLAIN, GUID_t&, getMutableContentDigest, (), (), )                                                                 \
+  X(PLAIN, void, setContentDigest, (const GUID_t& p_digest), (p_digest), )                                             \
+  /* Thumbnail name to the referenced resource. */                                                                     \
+  X(PLAIN, (const HashMap<String, ResourceID>&), getThumbnailResourceIDs, (), (), const)                               \
+  X(PLAIN, (HashMap<String, ResourceID>&), getMutableThumbnailResourceIDs, (), (), )                                   \
+  /* Empties the table and inserts every entry of p_thumbnails in its order. */                                        \
+  X(PLAIN, void, setThumbnailResourceIDs, (const HashMap<String, ResourceID>& p_thumbnails), (p_thumbnails), )         \
+  /* The setters above leave the flag alone: whoever changes the content sets it. */                                   \
+  X(PLAIN, bool_t, isContentDirty, (), (), const)                                                                      \
+  X(PLAIN, void, setDirtyContent, (bool_t p_dirty), (p_dirty), )                                                       \
+  X(PLAIN, ResourceReserved*, getResourceReserved, (), (), const)
+
 class IResource : public IObject {
  public:
   ~IResource() override = 0;
 
-  virtual const String& getName() const = 0;
-  virtual void setName(const String& p_name) = 0;
-  virtual const String& getLabel() const = 0;
-  virtual void setLabel(const String& p_label) = 0;
-  virtual const String& getGroupName() const = 0;
-  virtual void setGroupName(const String& p_groupName) = 0;
-  virtual const String& getGroupLabel() const = 0;
-  virtual void setGroupLabel(const String& p_groupLabel) = 0;
-  virtual const String& getReadme() const = 0;
-  virtual void setReadme(const String& p_readme) = 0;
-  // Computed by the pack that holds the resource; all zero until then.
-  virtual const GUID_t& getContentDigest() const = 0;
-  virtual GUID_t& getMutableContentDigest() = 0;
-  virtual void setContentDigest(const GUID_t& p_digest) = 0;
-  // Thumbnail name to the referenced resource.
-  virtual const HashMap<String, ResourceID>& getThumbnailResourceIDs() const = 0;
-  virtual HashMap<String, ResourceID>& getMutableThumbnailResourceIDs() = 0;
-  // Empties the table and inserts every entry of p_thumbnails in its order.
-  virtual void setThumbnailResourceIDs(const HashMap<String, ResourceID>& p_thumbnails) = 0;
-  // The setters above leave the flag alone: whoever changes the content sets it.
-  virtual bool_t isContentDirty() const = 0;
-  virtual void setDirtyContent(bool_t p_dirty) = 0;
-  virtual ResourceReserved* getResourceReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_RESOURCE_OPERATIONS)
 };
 
 inline IResource::~IResource() {}

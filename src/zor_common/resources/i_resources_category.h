@@ -9,6 +9,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/resources/i_resource.h"
 #include "zor_common/resources/resources_reserved.h"
@@ -16,24 +17,27 @@
 
 namespace zor {
 
+#define ZOR_RESOURCES_CATEGORY_OPERATIONS(X)                                                                           \
+  X(PLAIN, const String&, getName, (), (), const)                                                                      \
+  X(PLAIN, void, setName, (const String& p_name), (p_name), )                                                          \
+  /* Null when absent; with p_addRef the caller receives a reference of its own. */                                    \
+  X(PLAIN, IResource*, getResource, (bool_t p_addRef, const GUID_t& p_guid), (p_addRef, p_guid), const)                \
+  /* The first resource inserted under the name. */                                                                    \
+  X(PLAIN, IResource*, getResourceByName, (bool_t p_addRef, const String& p_name), (p_addRef, p_name), const)          \
+  /* Null while the category holds no resource. */                                                                     \
+  X(PLAIN, IHashMapOfObjects<GUID_t>*, getResources, (), (), const)                                                    \
+  /* False when one of the resource's keys is taken. */                                                                \
+  X(CHECKED, bool_t, pushBackResource, (IResource* p_resource), (p_resource), )                                        \
+  /* By either key of a dynamic resource: both go. */                                                                  \
+  X(CHECKED, bool_t, removeResource, (const GUID_t& p_guid), (p_guid), )                                               \
+  X(PLAIN, void, clearResources, (), (), )                                                                             \
+  X(PLAIN, ResourcesCategoryReserved*, getResourcesCategoryReserved, (), (), const)
+
 class IResourcesCategory : public IObject {
  public:
   ~IResourcesCategory() override = 0;
 
-  virtual const String& getName() const = 0;
-  virtual void setName(const String& p_name) = 0;
-  // Null when absent; with p_addRef the caller receives a reference of its own.
-  virtual IResource* getResource(bool_t p_addRef, const GUID_t& p_guid) const = 0;
-  // The first resource inserted under the name.
-  virtual IResource* getResourceByName(bool_t p_addRef, const String& p_name) const = 0;
-  // Null while the category holds no resource.
-  virtual IHashMapOfObjects<GUID_t>* getResources() const = 0;
-  // False when one of the resource's keys is taken.
-  virtual bool_t pushBackResource(IResource* p_resource) = 0;
-  // By either key of a dynamic resource: both go.
-  virtual bool_t removeResource(const GUID_t& p_guid) = 0;
-  virtual void clearResources() = 0;
-  virtual ResourcesCategoryReserved* getResourcesCategoryReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_RESOURCES_CATEGORY_OPERATIONS)
 };
 
 inline IResourcesCategory::~IResourcesCategory() {}

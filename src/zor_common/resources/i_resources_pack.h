@@ -13,6 +13,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/hash_multi_set.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/records/guid_digest_pair.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/resources/i_resources_category.h"
@@ -21,31 +22,36 @@
 
 namespace zor {
 
+#define ZOR_RESOURCES_PACK_OPERATIONS(X)                                                                               \
+  /* False for a null category, an empty name or a name already present. */                                            \
+  X(CHECKED, bool_t, insertCategory, (IResourcesCategory* p_category), (p_category), )                                 \
+  X(CHECKED, bool_t, removeCategory, (const String& p_name), (p_name), )                                               \
+  X(PLAIN, IResourcesCategory*, getCategory, (bool_t p_addRef, const String& p_name), (p_addRef, p_name), const)       \
+  /* Null while the pack holds no category. */                                                                         \
+  X(PLAIN, IHashMapOfObjects<String>*, getCategories, (), (), const)                                                   \
+  /* Creates the map when there is none. */                                                                            \
+  X(PLAIN, IHashMapOfObjects<String>*, getMutableCategories, (bool_t p_addRef), (p_addRef), )                          \
+  X(PLAIN, void, clearCategories, (), (), )                                                                            \
+  /* Filled by the pack's owner only. */                                                                               \
+  X(PLAIN, (const HashMap<GUID_t, GUIDDigestPair>&), getGUIDToDigestMap, (), (), const)                                \
+  X(PLAIN, (HashMap<GUID_t, GUIDDigestPair>&), getMutableGUIDToDigestMap, (), (), )                                    \
+  X(PLAIN, void, setGUIDToDigestMap, (const HashMap<GUID_t, GUIDDigestPair>& p_map), (p_map), )                        \
+  /* Adds to p_unfolded every resource of the pack reachable from p_collected, each pair once. */                      \
+  X(PLAIN, void, unfoldCollectedGUIDReferences,                                                                        \
+    (const HashMultiSet<String, GUID_t>& p_collected, HashMultiSet<String, GUID_t>& p_unfolded),                       \
+    (p_collected, p_unfolded), const)                                                                                  \
+  /* Recomputes the digest of a content-dirty resource and of what it refers to. */                                    \
+  X(PLAIN, bool_t, updateResourceContentDigest, (const GUID_t& p_guid), (p_guid), const)                               \
+  /* Old GUIDs of p_source's resources to the GUIDs they have in this pack. */                                         \
+  X(CHECKED, bool_t, mergeResourcesPack,                                                                               \
+    (const IResourcesPack* p_source, HashMap<GUID_t, GUID_t>& p_map), (p_source, p_map), )                             \
+  X(PLAIN, ResourcesPackReserved*, getResourcesPackReserved, (), (), const)
+
 class IResourcesPack : public IObject {
  public:
   ~IResourcesPack() override = 0;
 
-  // False for a null category, an empty name or a name already present.
-  virtual bool_t insertCategory(IResourcesCategory* p_category) = 0;
-  virtual bool_t removeCategory(const String& p_name) = 0;
-  virtual IResourcesCategory* getCategory(bool_t p_addRef, const String& p_name) const = 0;
-  // Null while the pack holds no category.
-  virtual IHashMapOfObjects<String>* getCategories() const = 0;
-  // Creates the map when there is none.
-  virtual IHashMapOfObjects<String>* getMutableCategories(bool_t p_addRef) = 0;
-  virtual void clearCategories() = 0;
-  // Filled by the pack's owner only.
-  virtual const HashMap<GUID_t, GUIDDigestPair>& getGUIDToDigestMap() const = 0;
-  virtual HashMap<GUID_t, GUIDDigestPair>& getMutableGUIDToDigestMap() = 0;
-  virtual void setGUIDToDigestMap(const HashMap<GUID_t, GUIDDigestPair>& p_map) = 0;
-  // Adds to p_unfolded every resource of the pack reachable from p_collected, each pair once.
-  virtual void unfoldCollectedGUIDReferences(const HashMultiSet<String, GUID_t>& p_collected,
-                                             HashMultiSet<String, GUID_t>& p_unfolded) const = 0;
-  // Recomputes the digest of a content-dirty resource and of what it refers to.
-  virtual bool_t updateResourceContentDigest(const GUID_t& p_guid) const = 0;
-  // Old GUIDs of p_source's resources to the GUIDs they have in this pack.
-  virtual bool_t mergeResourcesPack(const IResourcesPack* p_source, HashMap<GUID_t, GUID_t>& p_map) = 0;
-  virtual ResourcesPackReserved* getResourcesPackReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_RESOURCES_PACK_OPERATIONS)
 };
 
 inline IResourcesPack::~IResourcesPack() {}

@@ -14,6 +14,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/serialization/object_entries.h"
 #include "zor_common/serialization/serialization_converter.h"
 #include "zor_common/text/string.h"
@@ -23,146 +24,215 @@ namespace zor {
 class DeserializerReserved;
 class FileFormatHeader;
 
+#define ZOR_DESERIALIZER_OPERATIONS(X)                                                                                 \
+  /* Starts reading a document held in memory, which must stay valid until end. False when reading */                  \
+  /* has already begun or the data cannot be parsed. */                                                                \
+  X(CHECKED, bool_t, begin, (const void* p_data, size_t p_size), (p_data, p_size), )                                   \
+  X(CHECKED, bool_t, end, (), (), )                                                                                    \
+  /* Every begin that answers true and reports found is matched by its own end. */                                     \
+  X(CHECKED, bool_t, beginReadSingleVariable, (const String& p_name, bool_t& p_found), (p_name, p_found), )            \
+  /* Returns the type name stored with the value (empty when none). */                                                 \
+  X(CHECKED, bool_t, beginReadUnknownSingleVariable,                                                                   \
+    (const String& p_name, String& p_typeName), (p_name, p_typeName), )                                                \
+  X(PLAIN, void, endReadSingleVariable, (), (), )                                                                      \
+  /* Makes the object's class name and class GUID text available to the two getters below. */                          \
+  X(CHECKED, bool_t, beginReadSingleObject, (const String& p_name, bool_t& p_found), (p_name, p_found), )              \
+  X(PLAIN, void, endReadSingleObject, (), (), )                                                                        \
+  /* The item count becomes getNumberOfItems; p_itemType, when given, receives the stored item type */                 \
+  /* where the format stores it. */                                                                                    \
+  X(CHECKED, bool_t, beginReadMultipleVariables,                                                                       \
+    (const String& p_name, bool_t& p_found, uint8_t* p_itemType), (p_name, p_found, p_itemType), )                     \
+  X(PLAIN, void, endReadMultipleVariables, (uint8_t p_itemType), (p_itemType), )                                       \
+  X(CHECKED, bool_t, beginReadSingleVariableItem, (uint32_t p_index, bool_t& p_found), (p_index, p_found), )           \
+  X(CHECKED, bool_t, beginReadUnknownSingleVariableItem,                                                               \
+    (uint32_t p_index, String& p_typeName), (p_index, p_typeName), )                                                   \
+  X(PLAIN, void, endReadSingleVariableItem, (), (), )                                                                  \
+  X(CHECKED, bool_t, beginReadSingleObjectItem, (uint32_t p_index, bool_t& p_found), (p_index, p_found), )             \
+  X(PLAIN, void, endReadSingleObjectItem, (), (), )                                                                    \
+  /* Reads a bare count written by writeNumberOfItems. */                                                              \
+  X(CHECKED, bool_t, readNumberOfItems, (), (), )                                                                      \
+  X(PLAIN, const String&, getCurrentClassName, (), (), const)                                                          \
+  /* Empty when the stored GUID is all zero. */                                                                        \
+  X(PLAIN, const String&, getCurrentClassGUID, (), (), const)                                                          \
+  X(PLAIN, uint32_t, getNumberOfItems, (), (), const)                                                                  \
+  X(PLAIN, bool_t, isBinary, (), (), const)                                                                            \
+  X(PLAIN, bool_t, isHeaderRequired, (), (), const)                                                                    \
+  X(CHECKED, bool_t, readSingleString, (String& p_value), (p_value), )                                                 \
+  X(PLAIN, const String&, getWorkingDirectory, (), (), const)                                                          \
+  X(PLAIN, void, setWorkingDirectory, (const String& p_directory), (p_directory), )                                    \
+  /* Optional values: p_value receives a new value owned by the caller, or null. */                                    \
+  X(CHECKED, bool_t, readSinglePointerBooleanVariable,                                                                 \
+    (const String& p_name, bool_t& p_found, bool_t*& p_value, SerializationConverter_FUNC<bool_t> p_converter),        \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSinglePointerInt8Variable,                                                                    \
+    (const String& p_name, bool_t& p_found, int8_t*& p_value, SerializationConverter_FUNC<int8_t> p_converter),        \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSinglePointerUInt8Variable,                                                                   \
+    (const String& p_name, bool_t& p_found, uint8_t*& p_value, SerializationConverter_FUNC<uint8_t> p_converter),      \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSinglePointerInt16Variable,                                                                   \
+    (const String& p_name, bool_t& p_found, int16_t*& p_value, SerializationConverter_FUNC<int16_t> p_converter),      \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSinglePointerUInt16Variable,                                                                  \
+    (const String& p_name, bool_t& p_found, uint16_t*& p_value, SerializationConverter_FUNC<uint16_t> p_converter),    \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSinglePointerInt32Variable,                                                                   \
+    (const String& p_name, bool_t& p_found, int32_t*& p_value, SerializationConverter_FUNC<int32_t> p_converter),      \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSinglePointerUInt32Variable,                                                                  \
+    (const String& p_name, bool_t& p_found, uint32_t*& p_value, SerializationConverter_FUNC<uint32_t> p_converter),    \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSinglePointerInt64Variable,                                                                   \
+    (const String& p_name, bool_t& p_found, int64_t*& p_value, SerializationConverter_FUNC<int64_t> p_converter),      \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSinglePointerUInt64Variable,                                                                  \
+    (const String& p_name, bool_t& p_found, uint64_t*& p_value, SerializationConverter_FUNC<uint64_t> p_converter),    \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSinglePointerFloatVariable,                                                                   \
+    (const String& p_name, bool_t& p_found, float*& p_value, SerializationConverter_FUNC<float> p_converter),          \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSinglePointerDoubleVariable,                                                                  \
+    (const String& p_name, bool_t& p_found, double*& p_value, SerializationConverter_FUNC<double> p_converter),        \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSinglePointerStringVariable,                                                                  \
+    (const String& p_name, bool_t& p_found, String*& p_value, SerializationConverter_FUNC<String> p_converter),        \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSingleBooleanVariable,                                                                        \
+    (const String& p_name, bool_t& p_found, bool_t& p_value, SerializationConverter_FUNC<bool_t> p_converter),         \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSingleInt8Variable,                                                                           \
+    (const String& p_name, bool_t& p_found, int8_t& p_value, SerializationConverter_FUNC<int8_t> p_converter),         \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSingleUInt8Variable,                                                                          \
+    (const String& p_name, bool_t& p_found, uint8_t& p_value, SerializationConverter_FUNC<uint8_t> p_converter),       \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSingleInt16Variable,                                                                          \
+    (const String& p_name, bool_t& p_found, int16_t& p_value, SerializationConverter_FUNC<int16_t> p_converter),       \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSingleUInt16Variable,                                                                         \
+    (const String& p_name, bool_t& p_found, uint16_t& p_value, SerializationConverter_FUNC<uint16_t> p_converter),     \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSingleInt32Variable,                                                                          \
+    (const String& p_name, bool_t& p_found, int32_t& p_value, SerializationConverter_FUNC<int32_t> p_converter),       \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSingleUInt32Variable,                                                                         \
+    (const String& p_name, bool_t& p_found, uint32_t& p_value, SerializationConverter_FUNC<uint32_t> p_converter),     \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSingleInt64Variable,                                                                          \
+    (const String& p_name, bool_t& p_found, int64_t& p_value, SerializationConverter_FUNC<int64_t> p_converter),       \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSingleUInt64Variable,                                                                         \
+    (const String& p_name, bool_t& p_found, uint64_t& p_value, SerializationConverter_FUNC<uint64_t> p_converter),     \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSingleFloatVariable,                                                                          \
+    (const String& p_name, bool_t& p_found, float& p_value, SerializationConverter_FUNC<float> p_converter),           \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSingleDoubleVariable,                                                                         \
+    (const String& p_name, bool_t& p_found, double& p_value, SerializationConverter_FUNC<double> p_converter),         \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  X(CHECKED, bool_t, readSingleStringVariable,                                                                         \
+    (const String& p_name, bool_t& p_found, String& p_value, SerializationConverter_FUNC<String> p_converter),         \
+    (p_name, p_found, p_value, p_converter), )                                                                         \
+  /* Into a caller-sized buffer of p_count values. */                                                                  \
+  X(CHECKED, bool_t, readMultipleBooleanVariables,                                                                     \
+    (const String& p_name, bool_t& p_found, uint32_t p_count, bool_t* p_values,                                        \
+     SerializationConverter_FUNC<bool_t> p_converter),                                                                 \
+    (p_name, p_found, p_count, p_values, p_converter), )                                                               \
+  X(CHECKED, bool_t, readMultipleInt8Variables,                                                                        \
+    (const String& p_name, bool_t& p_found, uint32_t p_count, int8_t* p_values,                                        \
+     SerializationConverter_FUNC<int8_t> p_converter),                                                                 \
+    (p_name, p_found, p_count, p_values, p_converter), )                                                               \
+  X(CHECKED, bool_t, readMultipleUInt8Variables,                                                                       \
+    (const String& p_name, bool_t& p_found, uint32_t p_count, uint8_t* p_values,                                       \
+     SerializationConverter_FUNC<uint8_t> p_converter),                                                                \
+    (p_name, p_found, p_count, p_values, p_converter), )                                                               \
+  X(CHECKED, bool_t, readMultipleInt16Variables,                                                                       \
+    (const String& p_name, bool_t& p_found, uint32_t p_count, int16_t* p_values,                                       \
+     SerializationConverter_FUNC<int16_t> p_converter),                                                                \
+    (p_name, p_found, p_count, p_values, p_converter), )                                                               \
+  X(CHECKED, bool_t, readMultipleUInt16Variables,                                                                      \
+    (const String& p_name, bool_t& p_found, uint32_t p_count, uint16_t* p_values,                                      \
+     SerializationConverter_FUNC<uint16_t> p_converter),                                                               \
+    (p_name, p_found, p_count, p_values, p_converter), )                                                               \
+  X(CHECKED, bool_t, readMultipleInt32Variables,                                                                       \
+    (const String& p_name, bool_t& p_found, uint32_t p_count, int32_t* p_values,                                       \
+     SerializationConverter_FUNC<int32_t> p_converter),                                                                \
+    (p_name, p_found, p_count, p_values, p_converter), )                                                               \
+  X(CHECKED, bool_t, readMultipleUInt32Variables,                                                                      \
+    (const String& p_name, bool_t& p_found, uint32_t p_count, uint32_t* p_values,                                      \
+     SerializationConverter_FUNC<uint32_t> p_converter),                                                               \
+    (p_name, p_found, p_count, p_values, p_converter), )                                                               \
+  X(CHECKED, bool_t, readMultipleInt64Variables,                                                                       \
+    (const String& p_name, bool_t& p_found, uint32_t p_count, int64_t* p_values,                                       \
+     SerializationConverter_FUNC<int64_t> p_converter),                                                                \
+    (p_name, p_found, p_count, p_values, p_converter), )                                                               \
+  X(CHECKED, bool_t, readMultipleUInt64Variables,                                                                      \
+    (const String& p_name, bool_t& p_found, uint32_t p_count, uint64_t* p_values,                                      \
+     SerializationConverter_FUNC<uint64_t> p_converter),                                                               \
+    (p_name, p_found, p_count, p_values, p_converter), )                                                               \
+  X(CHECKED, bool_t, readMultipleFloatVariables,                                                                       \
+    (const String& p_name, bool_t& p_found, uint32_t p_count, float* p_values,                                         \
+     SerializationConverter_FUNC<float> p_converter),                                                                  \
+    (p_name, p_found, p_count, p_values, p_converter), )                                                               \
+  X(CHECKED, bool_t, readMultipleDoubleVariables,                                                                      \
+    (const String& p_name, bool_t& p_found, uint32_t p_count, double* p_values,                                        \
+     SerializationConverter_FUNC<double> p_converter),                                                                 \
+    (p_name, p_found, p_count, p_values, p_converter), )                                                               \
+  X(CHECKED, bool_t, readMultipleStringVariables,                                                                      \
+    (const String& p_name, bool_t& p_found, uint32_t p_count, String* p_values,                                        \
+     SerializationConverter_FUNC<String> p_converter),                                                                 \
+    (p_name, p_found, p_count, p_values, p_converter), )                                                               \
+  /* Any length: the array is resized to the stored count. */                                                          \
+  X(CHECKED, bool_t, readMultipleBooleanVariables,                                                                     \
+    (const String& p_name, bool_t& p_found, Array<bool_t>& p_values, SerializationConverter_FUNC<bool_t> p_converter), \
+    (p_name, p_found, p_values, p_converter), )                                                                        \
+  X(CHECKED, bool_t, readMultipleInt8Variables,                                                                        \
+    (const String& p_name, bool_t& p_found, Array<int8_t>& p_values, SerializationConverter_FUNC<int8_t> p_converter), \
+    (p_name, p_found, p_values, p_converter), )                                                                        \
+  X(CHECKED, bool_t, readMultipleUInt8Variables,                                                                       \
+    (const String& p_name, bool_t& p_found, Array<uint8_t>& p_values,                                                  \
+     SerializationConverter_FUNC<uint8_t> p_converter),                                                                \
+    (p_name, p_found, p_values, p_converter), )                                                                        \
+  X(CHECKED, bool_t, readMultipleInt16Variables,                                                                       \
+    (const String& p_name, bool_t& p_found, Array<int16_t>& p_values,                                                  \
+     SerializationConverter_FUNC<int16_t> p_converter),                                                                \
+    (p_name, p_found, p_values, p_converter), )                                                                        \
+  X(CHECKED, bool_t, readMultipleUInt16Variables,                                                                      \
+    (const String& p_name, bool_t& p_found, Array<uint16_t>& p_values,                                                 \
+     SerializationConverter_FUNC<uint16_t> p_converter),                                                               \
+    (p_name, p_found, p_values, p_converter), )                                                                        \
+  X(CHECKED, bool_t, readMultipleInt32Variables,                                                                       \
+    (const String& p_name, bool_t& p_found, Array<int32_t>& p_values,                                                  \
+     SerializationConverter_FUNC<int32_t> p_converter),                                                                \
+    (p_name, p_found, p_values, p_converter), )                                                                        \
+  X(CHECKED, bool_t, readMultipleUInt32Variables,                                                                      \
+    (const String& p_name, bool_t& p_found, Array<uint32_t>& p_values,                                                 \
+     SerializationConverter_FUNC<uint32_t> p_converter),                                                               \
+    (p_name, p_found, p_values, p_converter), )                                                                        \
+  X(CHECKED, bool_t, readMultipleInt64Variables,                                                                       \
+    (const String& p_name, bool_t& p_found, Array<int64_t>& p_values,                                                  \
+     SerializationConverter_FUNC<int64_t> p_converter),                                                                \
+    (p_name, p_found, p_values, p_converter), )                                                                        \
+  X(CHECKED, bool_t, readMultipleUInt64Variables,                                                                      \
+    (const String& p_name, bool_t& p_found, Array<uint64_t>& p_values,                                                 \
+     SerializationConverter_FUNC<uint64_t> p_converter),                                                               \
+    (p_name, p_found, p_values, p_converter), )                                                                        \
+  X(CHECKED, bool_t, readMultipleFloatVariables,                                                                       \
+    (const String& p_name, bool_t& p_found, Array<float>& p_values, SerializationConverter_FUNC<float> p_converter),   \
+    (p_name, p_found, p_values, p_converter), )                                                                        \
+  X(CHECKED, bool_t, readMultipleDoubleVariables,                                                                      \
+    (const String& p_name, bool_t& p_found, Array<double>& p_values, SerializationConverter_FUNC<double> p_converter), \
+    (p_name, p_found, p_values, p_converter), )                                                                        \
+  X(CHECKED, bool_t, readMultipleStringVariables,                                                                      \
+    (const String& p_name, bool_t& p_found, Array<String>& p_values, SerializationConverter_FUNC<String> p_converter), \
+    (p_name, p_found, p_values, p_converter), )                                                                        \
+  X(PLAIN, DeserializerReserved*, getDeserializerReserved, (), (), const)
+
 class IDeserializer : public IObject {
  public:
   ~IDeserializer() override = 0;
 
-  // Starts reading a document held in memory, which must stay valid until end. False when reading
-  // has already begun or the data cannot be parsed.
-  virtual bool_t begin(const void* p_data, size_t p_size) = 0;
-  virtual bool_t end() = 0;
-
-  // Every begin that answers true and reports found is matched by its own end.
-  virtual bool_t beginReadSingleVariable(const String& p_name, bool_t& p_found) = 0;
-  // Returns the type name stored with the value (empty when none).
-  virtual bool_t beginReadUnknownSingleVariable(const String& p_name, String& p_typeName) = 0;
-  virtual void endReadSingleVariable() = 0;
-  // Makes the object's class name and class GUID text available to the two getters below.
-  virtual bool_t beginReadSingleObject(const String& p_name, bool_t& p_found) = 0;
-  virtual void endReadSingleObject() = 0;
-  // The item count becomes getNumberOfItems; p_itemType, when given, receives the stored item type
-  // where the format stores it.
-  virtual bool_t beginReadMultipleVariables(const String& p_name, bool_t& p_found, uint8_t* p_itemType) = 0;
-  virtual void endReadMultipleVariables(uint8_t p_itemType) = 0;
-  virtual bool_t beginReadSingleVariableItem(uint32_t p_index, bool_t& p_found) = 0;
-  virtual bool_t beginReadUnknownSingleVariableItem(uint32_t p_index, String& p_typeName) = 0;
-  virtual void endReadSingleVariableItem() = 0;
-  virtual bool_t beginReadSingleObjectItem(uint32_t p_index, bool_t& p_found) = 0;
-  virtual void endReadSingleObjectItem() = 0;
-  // Reads a bare count written by writeNumberOfItems.
-  virtual bool_t readNumberOfItems() = 0;
-
-  virtual const String& getCurrentClassName() const = 0;
-  // Empty when the stored GUID is all zero.
-  virtual const String& getCurrentClassGUID() const = 0;
-  virtual uint32_t getNumberOfItems() const = 0;
-  virtual bool_t isBinary() const = 0;
-  virtual bool_t isHeaderRequired() const = 0;
-  virtual bool_t readSingleString(String& p_value) = 0;
-  virtual const String& getWorkingDirectory() const = 0;
-  virtual void setWorkingDirectory(const String& p_directory) = 0;
-
-  // Optional values: p_value receives a new value owned by the caller, or null.
-  virtual bool_t readSinglePointerBooleanVariable(const String& p_name, bool_t& p_found, bool_t*& p_value,
-                                                  SerializationConverter_FUNC<bool_t> p_converter) = 0;
-  virtual bool_t readSinglePointerInt8Variable(const String& p_name, bool_t& p_found, int8_t*& p_value,
-                                               SerializationConverter_FUNC<int8_t> p_converter) = 0;
-  virtual bool_t readSinglePointerUInt8Variable(const String& p_name, bool_t& p_found, uint8_t*& p_value,
-                                                SerializationConverter_FUNC<uint8_t> p_converter) = 0;
-  virtual bool_t readSinglePointerInt16Variable(const String& p_name, bool_t& p_found, int16_t*& p_value,
-                                                SerializationConverter_FUNC<int16_t> p_converter) = 0;
-  virtual bool_t readSinglePointerUInt16Variable(const String& p_name, bool_t& p_found, uint16_t*& p_value,
-                                                 SerializationConverter_FUNC<uint16_t> p_converter) = 0;
-  virtual bool_t readSinglePointerInt32Variable(const String& p_name, bool_t& p_found, int32_t*& p_value,
-                                                SerializationConverter_FUNC<int32_t> p_converter) = 0;
-  virtual bool_t readSinglePointerUInt32Variable(const String& p_name, bool_t& p_found, uint32_t*& p_value,
-                                                 SerializationConverter_FUNC<uint32_t> p_converter) = 0;
-  virtual bool_t readSinglePointerInt64Variable(const String& p_name, bool_t& p_found, int64_t*& p_value,
-                                                SerializationConverter_FUNC<int64_t> p_converter) = 0;
-  virtual bool_t readSinglePointerUInt64Variable(const String& p_name, bool_t& p_found, uint64_t*& p_value,
-                                                 SerializationConverter_FUNC<uint64_t> p_converter) = 0;
-  virtual bool_t readSinglePointerFloatVariable(const String& p_name, bool_t& p_found, float*& p_value,
-                                                SerializationConverter_FUNC<float> p_converter) = 0;
-  virtual bool_t readSinglePointerDoubleVariable(const String& p_name, bool_t& p_found, double*& p_value,
-                                                 SerializationConverter_FUNC<double> p_converter) = 0;
-  virtual bool_t readSinglePointerStringVariable(const String& p_name, bool_t& p_found, String*& p_value,
-                                                 SerializationConverter_FUNC<String> p_converter) = 0;
-  virtual bool_t readSingleBooleanVariable(const String& p_name, bool_t& p_found, bool_t& p_value,
-                                           SerializationConverter_FUNC<bool_t> p_converter) = 0;
-  virtual bool_t readSingleInt8Variable(const String& p_name, bool_t& p_found, int8_t& p_value,
-                                        SerializationConverter_FUNC<int8_t> p_converter) = 0;
-  virtual bool_t readSingleUInt8Variable(const String& p_name, bool_t& p_found, uint8_t& p_value,
-                                         SerializationConverter_FUNC<uint8_t> p_converter) = 0;
-  virtual bool_t readSingleInt16Variable(const String& p_name, bool_t& p_found, int16_t& p_value,
-                                         SerializationConverter_FUNC<int16_t> p_converter) = 0;
-  virtual bool_t readSingleUInt16Variable(const String& p_name, bool_t& p_found, uint16_t& p_value,
-                                          SerializationConverter_FUNC<uint16_t> p_converter) = 0;
-  virtual bool_t readSingleInt32Variable(const String& p_name, bool_t& p_found, int32_t& p_value,
-                                         SerializationConverter_FUNC<int32_t> p_converter) = 0;
-  virtual bool_t readSingleUInt32Variable(const String& p_name, bool_t& p_found, uint32_t& p_value,
-                                          SerializationConverter_FUNC<uint32_t> p_converter) = 0;
-  virtual bool_t readSingleInt64Variable(const String& p_name, bool_t& p_found, int64_t& p_value,
-                                         SerializationConverter_FUNC<int64_t> p_converter) = 0;
-  virtual bool_t readSingleUInt64Variable(const String& p_name, bool_t& p_found, uint64_t& p_value,
-                                          SerializationConverter_FUNC<uint64_t> p_converter) = 0;
-  virtual bool_t readSingleFloatVariable(const String& p_name, bool_t& p_found, float& p_value,
-                                         SerializationConverter_FUNC<float> p_converter) = 0;
-  virtual bool_t readSingleDoubleVariable(const String& p_name, bool_t& p_found, double& p_value,
-                                          SerializationConverter_FUNC<double> p_converter) = 0;
-  virtual bool_t readSingleStringVariable(const String& p_name, bool_t& p_found, String& p_value,
-                                          SerializationConverter_FUNC<String> p_converter) = 0;
-  // Into a caller-sized buffer of p_count values.
-  virtual bool_t readMultipleBooleanVariables(const String& p_name, bool_t& p_found, uint32_t p_count, bool_t* p_values,
-                                              SerializationConverter_FUNC<bool_t> p_converter) = 0;
-  virtual bool_t readMultipleInt8Variables(const String& p_name, bool_t& p_found, uint32_t p_count, int8_t* p_values,
-                                           SerializationConverter_FUNC<int8_t> p_converter) = 0;
-  virtual bool_t readMultipleUInt8Variables(const String& p_name, bool_t& p_found, uint32_t p_count, uint8_t* p_values,
-                                            SerializationConverter_FUNC<uint8_t> p_converter) = 0;
-  virtual bool_t readMultipleInt16Variables(const String& p_name, bool_t& p_found, uint32_t p_count, int16_t* p_values,
-                                            SerializationConverter_FUNC<int16_t> p_converter) = 0;
-  virtual bool_t readMultipleUInt16Variables(const String& p_name, bool_t& p_found, uint32_t p_count,
-                                             uint16_t* p_values, SerializationConverter_FUNC<uint16_t> p_converter) = 0;
-  virtual bool_t readMultipleInt32Variables(const String& p_name, bool_t& p_found, uint32_t p_count, int32_t* p_values,
-                                            SerializationConverter_FUNC<int32_t> p_converter) = 0;
-  virtual bool_t readMultipleUInt32Variables(const String& p_name, bool_t& p_found, uint32_t p_count,
-                                             uint32_t* p_values, SerializationConverter_FUNC<uint32_t> p_converter) = 0;
-  virtual bool_t readMultipleInt64Variables(const String& p_name, bool_t& p_found, uint32_t p_count, int64_t* p_values,
-                                            SerializationConverter_FUNC<int64_t> p_converter) = 0;
-  virtual bool_t readMultipleUInt64Variables(const String& p_name, bool_t& p_found, uint32_t p_count,
-                                             uint64_t* p_values, SerializationConverter_FUNC<uint64_t> p_converter) = 0;
-  virtual bool_t readMultipleFloatVariables(const String& p_name, bool_t& p_found, uint32_t p_count, float* p_values,
-                                            SerializationConverter_FUNC<float> p_converter) = 0;
-  virtual bool_t readMultipleDoubleVariables(const String& p_name, bool_t& p_found, uint32_t p_count, double* p_values,
-                                             SerializationConverter_FUNC<double> p_converter) = 0;
-  virtual bool_t readMultipleStringVariables(const String& p_name, bool_t& p_found, uint32_t p_count, String* p_values,
-                                             SerializationConverter_FUNC<String> p_converter) = 0;
-  // Any length: the array is resized to the stored count.
-  virtual bool_t readMultipleBooleanVariables(const String& p_name, bool_t& p_found, Array<bool_t>& p_values,
-                                              SerializationConverter_FUNC<bool_t> p_converter) = 0;
-  virtual bool_t readMultipleInt8Variables(const String& p_name, bool_t& p_found, Array<int8_t>& p_values,
-                                           SerializationConverter_FUNC<int8_t> p_converter) = 0;
-  virtual bool_t readMultipleUInt8Variables(const String& p_name, bool_t& p_found, Array<uint8_t>& p_values,
-                                            SerializationConverter_FUNC<uint8_t> p_converter) = 0;
-  virtual bool_t readMultipleInt16Variables(const String& p_name, bool_t& p_found, Array<int16_t>& p_values,
-                                            SerializationConverter_FUNC<int16_t> p_converter) = 0;
-  virtual bool_t readMultipleUInt16Variables(const String& p_name, bool_t& p_found, Array<uint16_t>& p_values,
-                                             SerializationConverter_FUNC<uint16_t> p_converter) = 0;
-  virtual bool_t readMultipleInt32Variables(const String& p_name, bool_t& p_found, Array<int32_t>& p_values,
-                                            SerializationConverter_FUNC<int32_t> p_converter) = 0;
-  virtual bool_t readMultipleUInt32Variables(const String& p_name, bool_t& p_found, Array<uint32_t>& p_values,
-                                             SerializationConverter_FUNC<uint32_t> p_converter) = 0;
-  virtual bool_t readMultipleInt64Variables(const String& p_name, bool_t& p_found, Array<int64_t>& p_values,
-                                            SerializationConverter_FUNC<int64_t> p_converter) = 0;
-  virtual bool_t readMultipleUInt64Variables(const String& p_name, bool_t& p_found, Array<uint64_t>& p_values,
-                                             SerializationConverter_FUNC<uint64_t> p_converter) = 0;
-  virtual bool_t readMultipleFloatVariables(const String& p_name, bool_t& p_found, Array<float>& p_values,
-                                            SerializationConverter_FUNC<float> p_converter) = 0;
-  virtual bool_t readMultipleDoubleVariables(const String& p_name, bool_t& p_found, Array<double>& p_values,
-                                             SerializationConverter_FUNC<double> p_converter) = 0;
-  virtual bool_t readMultipleStringVariables(const String& p_name, bool_t& p_found, Array<String>& p_values,
-                                             SerializationConverter_FUNC<String> p_converter) = 0;
-
-  virtual DeserializerReserved* getDeserializerReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_DESERIALIZER_OPERATIONS)
 
   // A structure-type field (a plain value type that reads itself). An absent field reports found
   // false and leaves the value alone. p_converter is accepted and not used.

@@ -7,20 +7,24 @@
 
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 
 namespace zor {
+
+#define ZOR_READER_OPERATIONS(X)                                                                                       \
+  /* Not retained for the caller; null when the reader has no input. */                                                \
+  X(PLAIN, Array<unsigned char>*, getInputData, (), (), const)                                                         \
+  /* Retains p_data and releases the array held before; null leaves the reader without input. */                       \
+  X(PLAIN, void, setInputData, (Array<unsigned char>* p_data), (p_data), )                                             \
+  /* The companion of the reader level. */                                                                             \
+  X(PLAIN, ObjectReserved*, getReaderReserved, (), (), const)
 
 class IReader : public IObject {
  public:
   ~IReader() override = 0;
 
-  // Not retained for the caller; null when the reader has no input.
-  virtual Array<unsigned char>* getInputData() const = 0;
-  // Retains p_data and releases the array held before; null leaves the reader without input.
-  virtual void setInputData(Array<unsigned char>* p_data) = 0;
-  // The companion of the reader level.
-  virtual ObjectReserved* getReaderReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_READER_OPERATIONS)
 };
 
 inline IReader::~IReader() {}

@@ -13,6 +13,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/serialization/object_entries.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/serialization/serialization_converter.h"
@@ -23,216 +24,300 @@ namespace zor {
 class FileFormatHeader;
 class SerializerReserved;
 
+#define ZOR_SERIALIZER_OPERATIONS(X)                                                                                   \
+  /* False when writing has already begun. */                                                                          \
+  X(CHECKED, bool_t, begin, (), (), )                                                                                  \
+  /* Drops the writer and its output; the output must be taken before. */                                              \
+  X(CHECKED, bool_t, end, (), (), )                                                                                    \
+  /* The header pass that describes every structure before any value (zbf only; the other formats */                   \
+  /* answer true and skip it). */                                                                                      \
+  X(CHECKED, bool_t, beginWriteHeader, (), (), )                                                                       \
+  X(PLAIN, void, endWriteHeader, (), (), )                                                                             \
+  /* True when the caller must now declare the fields of the structure p_typeName. */                                  \
+  X(CHECKED, bool_t, beginWriteHeaderStructure, (const String& p_typeName), (p_typeName), )                            \
+  X(PLAIN, void, endWriteHeaderStructure, (), (), )                                                                    \
+  /* p_itemType is the item type code for arrays (0 otherwise); p_typeName is given for the */                         \
+  /* structure-type (254) and object (255) codes, empty otherwise. */                                                  \
+  X(CHECKED, bool_t, writeHeaderVariable,                                                                              \
+    (const String& p_name, uint8_t p_type, uint8_t p_itemType, const String& p_typeName),                              \
+    (p_name, p_type, p_itemType, p_typeName), )                                                                        \
+  /* p_declaration is true only for the XML declaration record. */                                                     \
+  X(CHECKED, bool_t, beginWriteSingleVariable,                                                                         \
+    (const String& p_name, bool_t p_declaration), (p_name, p_declaration), )                                           \
+  /* Stores the type name with the value, so a reader can learn the type. */                                           \
+  X(CHECKED, bool_t, beginWriteUnknownSingleVariable,                                                                  \
+    (const String& p_name, const String& p_typeName, bool_t p_declaration), (p_name, p_typeName, p_declaration), )     \
+  X(PLAIN, void, endWriteSingleVariable, (), (), )                                                                     \
+  X(CHECKED, bool_t, beginWriteSingleObject,                                                                           \
+    (const String& p_name, const String& p_className, const String& p_classGUID),                                      \
+    (p_name, p_className, p_classGUID), )                                                                              \
+  X(PLAIN, void, endWriteSingleObject, (), (), )                                                                       \
+  X(CHECKED, bool_t, beginWriteMultipleVariables,                                                                      \
+    (const String& p_name, uint32_t p_count, uint8_t p_itemType), (p_name, p_count, p_itemType), )                     \
+  X(PLAIN, void, endWriteMultipleVariables, (), (), )                                                                  \
+  X(CHECKED, bool_t, beginWriteSingleVariableItem, (uint32_t p_index), (p_index), )                                    \
+  X(CHECKED, bool_t, beginWriteUnknownSingleVariableItem,                                                              \
+    (uint32_t p_index, const String& p_typeName), (p_index, p_typeName), )                                             \
+  X(PLAIN, void, endWriteSingleVariableItem, (), (), )                                                                 \
+  X(CHECKED, bool_t, beginWriteSingleObjectItem,                                                                       \
+    (uint32_t p_index, const String& p_className, const String& p_classGUID), (p_index, p_className, p_classGUID), )   \
+  X(PLAIN, void, endWriteSingleObjectItem, (), (), )                                                                   \
+  /* A bare count (binary formats); text formats write nothing. */                                                     \
+  X(CHECKED, bool_t, writeNumberOfItems, (const uint32_t& p_count), (p_count), )                                       \
+  X(PLAIN, const String&, getCurrentClassName, (), (), const)                                                          \
+  X(PLAIN, const String&, getCurrentClassGUID, (), (), const)                                                          \
+  X(PLAIN, uint32_t, getNumberOfItems, (), (), const)                                                                  \
+  /* The bytes written so far; null and 0 before begin. */                                                             \
+  X(PLAIN, const uint8_t*, getOutputData, (), (), const)                                                               \
+  X(PLAIN, size_t, getOutputDataSize, (), (), const)                                                                   \
+  /* True for raw and zbf: one value pass, exist flags on optional values, the container header. */                    \
+  X(PLAIN, bool_t, isBinary, (), (), const)                                                                            \
+  /* True for zbf: the header pass is required. */                                                                     \
+  X(PLAIN, bool_t, isHeaderRequired, (), (), const)                                                                    \
+  /* A bare string without name or framing (binary formats only). */                                                   \
+  X(CHECKED, bool_t, writeSingleString, (const String& p_value), (p_value), )                                          \
+  /* The directory against which relative deferred-file paths are resolved. */                                         \
+  X(PLAIN, const String&, getWorkingDirectory, (), (), const)                                                          \
+  X(PLAIN, void, setWorkingDirectory, (const String& p_directory), (p_directory), )                                    \
+  /* Whether objects kept in deferred files are also saved to their own files. */                                      \
+  X(PLAIN, bool_t, getSaveDeferredFiles, (), (), const)                                                                \
+  X(PLAIN, void, setSaveDeferredFiles, (bool_t p_save), (p_save), )                                                    \
+  /* Header-pass declarations of optional values (binary formats precede each with the Boolean */                      \
+  /* "exist_" + name), single values and arrays of values. The value arguments are not read. */                        \
+  X(CHECKED, bool_t, writeHeaderSinglePointerBooleanVariable,                                                          \
+    (const String& p_name, const bool_t* p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                        \
+  X(CHECKED, bool_t, writeHeaderSinglePointerInt8Variable,                                                             \
+    (const String& p_name, const int8_t* p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                        \
+  X(CHECKED, bool_t, writeHeaderSinglePointerUInt8Variable,                                                            \
+    (const String& p_name, const uint8_t* p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                       \
+  X(CHECKED, bool_t, writeHeaderSinglePointerInt16Variable,                                                            \
+    (const String& p_name, const int16_t* p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                       \
+  X(CHECKED, bool_t, writeHeaderSinglePointerUInt16Variable,                                                           \
+    (const String& p_name, const uint16_t* p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                      \
+  X(CHECKED, bool_t, writeHeaderSinglePointerInt32Variable,                                                            \
+    (const String& p_name, const int32_t* p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                       \
+  X(CHECKED, bool_t, writeHeaderSinglePointerUInt32Variable,                                                           \
+    (const String& p_name, const uint32_t* p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                      \
+  X(CHECKED, bool_t, writeHeaderSinglePointerInt64Variable,                                                            \
+    (const String& p_name, const int64_t* p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                       \
+  X(CHECKED, bool_t, writeHeaderSinglePointerUInt64Variable,                                                           \
+    (const String& p_name, const uint64_t* p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                      \
+  X(CHECKED, bool_t, writeHeaderSinglePointerFloatVariable,                                                            \
+    (const String& p_name, const float* p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                         \
+  X(CHECKED, bool_t, writeHeaderSinglePointerDoubleVariable,                                                           \
+    (const String& p_name, const double* p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                        \
+  X(CHECKED, bool_t, writeHeaderSinglePointerStringVariable,                                                           \
+    (const String& p_name, const String* p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                        \
+  X(CHECKED, bool_t, writeHeaderSingleBooleanVariable,                                                                 \
+    (const String& p_name, const bool_t& p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                        \
+  X(CHECKED, bool_t, writeHeaderSingleInt8Variable,                                                                    \
+    (const String& p_name, const int8_t& p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                        \
+  X(CHECKED, bool_t, writeHeaderSingleUInt8Variable,                                                                   \
+    (const String& p_name, const uint8_t& p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                       \
+  X(CHECKED, bool_t, writeHeaderSingleInt16Variable,                                                                   \
+    (const String& p_name, const int16_t& p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                       \
+  X(CHECKED, bool_t, writeHeaderSingleUInt16Variable,                                                                  \
+    (const String& p_name, const uint16_t& p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                      \
+  X(CHECKED, bool_t, writeHeaderSingleInt32Variable,                                                                   \
+    (const String& p_name, const int32_t& p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                       \
+  X(CHECKED, bool_t, writeHeaderSingleUInt32Variable,                                                                  \
+    (const String& p_name, const uint32_t& p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                      \
+  X(CHECKED, bool_t, writeHeaderSingleInt64Variable,                                                                   \
+    (const String& p_name, const int64_t& p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                       \
+  X(CHECKED, bool_t, writeHeaderSingleUInt64Variable,                                                                  \
+    (const String& p_name, const uint64_t& p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                      \
+  X(CHECKED, bool_t, writeHeaderSingleFloatVariable,                                                                   \
+    (const String& p_name, const float& p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                         \
+  X(CHECKED, bool_t, writeHeaderSingleDoubleVariable,                                                                  \
+    (const String& p_name, const double& p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                        \
+  X(CHECKED, bool_t, writeHeaderSingleStringVariable,                                                                  \
+    (const String& p_name, const String& p_value, bool_t& p_flag), (p_name, p_value, p_flag), )                        \
+  X(CHECKED, bool_t, writeHeaderMultipleBooleanVariables,                                                              \
+    (const String& p_name, uint32_t p_count, const bool_t* p_values, bool_t& p_flag),                                  \
+    (p_name, p_count, p_values, p_flag), )                                                                             \
+  X(CHECKED, bool_t, writeHeaderMultipleInt8Variables,                                                                 \
+    (const String& p_name, uint32_t p_count, const int8_t* p_values, bool_t& p_flag),                                  \
+    (p_name, p_count, p_values, p_flag), )                                                                             \
+  X(CHECKED, bool_t, writeHeaderMultipleUInt8Variables,                                                                \
+    (const String& p_name, uint32_t p_count, const uint8_t* p_values, bool_t& p_flag),                                 \
+    (p_name, p_count, p_values, p_flag), )                                                                             \
+  X(CHECKED, bool_t, writeHeaderMultipleInt16Variables,                                                                \
+    (const String& p_name, uint32_t p_count, const int16_t* p_values, bool_t& p_flag),                                 \
+    (p_name, p_count, p_values, p_flag), )                                                                             \
+  X(CHECKED, bool_t, writeHeaderMultipleUInt16Variables,                                                               \
+    (const String& p_name, uint32_t p_count, const uint16_t* p_values, bool_t& p_flag),                                \
+    (p_name, p_count, p_values, p_flag), )                                                                             \
+  X(CHECKED, bool_t, writeHeaderMultipleInt32Variables,                                                                \
+    (const String& p_name, uint32_t p_count, const int32_t* p_values, bool_t& p_flag),                                 \
+    (p_name, p_count, p_values, p_flag), )                                                                             \
+  X(CHECKED, bool_t, writeHeaderMultipleUInt32Variables,                                                               \
+    (const String& p_name, uint32_t p_count, const uint32_t* p_values, bool_t& p_flag),                                \
+    (p_name, p_count, p_values, p_flag), )                                                                             \
+  X(CHECKED, bool_t, writeHeaderMultipleInt64Variables,                                                                \
+    (const String& p_name, uint32_t p_count, const int64_t* p_values, bool_t& p_flag),                                 \
+    (p_name, p_count, p_values, p_flag), )                                                                             \
+  X(CHECKED, bool_t, writeHeaderMultipleUInt64Variables,                                                               \
+    (const String& p_name, uint32_t p_count, const uint64_t* p_values, bool_t& p_flag),                                \
+    (p_name, p_count, p_values, p_flag), )                                                                             \
+  X(CHECKED, bool_t, writeHeaderMultipleFloatVariables,                                                                \
+    (const String& p_name, uint32_t p_count, const float* p_values, bool_t& p_flag),                                   \
+    (p_name, p_count, p_values, p_flag), )                                                                             \
+  X(CHECKED, bool_t, writeHeaderMultipleDoubleVariables,                                                               \
+    (const String& p_name, uint32_t p_count, const double* p_values, bool_t& p_flag),                                  \
+    (p_name, p_count, p_values, p_flag), )                                                                             \
+  X(CHECKED, bool_t, writeHeaderMultipleStringVariables,                                                               \
+    (const String& p_name, uint32_t p_count, const String* p_values, bool_t& p_flag),                                  \
+    (p_name, p_count, p_values, p_flag), )                                                                             \
+  /* A null value writes nothing in text formats and a placeholder after a false exist flag in binary ones. */         \
+  X(CHECKED, bool_t, writeSinglePointerBooleanVariable,                                                                \
+    (const String& p_name, const bool_t* p_value, bool_t p_attribute,                                                  \
+     SerializationConverter_FUNC<bool_t> p_converter),                                                                 \
+    (p_name, p_value, p_attribute, p_converter), )                                                                     \
+  X(CHECKED, bool_t, writeSinglePointerInt8Variable,                                                                   \
+    (const String& p_name, const int8_t* p_value, bool_t p_hexadecimal, bool_t p_attribute,                            \
+     SerializationConverter_FUNC<int8_t> p_converter),                                                                 \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSinglePointerUInt8Variable,                                                                  \
+    (const String& p_name, const uint8_t* p_value, bool_t p_hexadecimal, bool_t p_attribute,                           \
+     SerializationConverter_FUNC<uint8_t> p_converter),                                                                \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSinglePointerInt16Variable,                                                                  \
+    (const String& p_name, const int16_t* p_value, bool_t p_hexadecimal, bool_t p_attribute,                           \
+     SerializationConverter_FUNC<int16_t> p_converter),                                                                \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSinglePointerUInt16Variable,                                                                 \
+    (const String& p_name, const uint16_t* p_value, bool_t p_hexadecimal, bool_t p_attribute,                          \
+     SerializationConverter_FUNC<uint16_t> p_converter),                                                               \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSinglePointerInt32Variable,                                                                  \
+    (const String& p_name, const int32_t* p_value, bool_t p_hexadecimal, bool_t p_attribute,                           \
+     SerializationConverter_FUNC<int32_t> p_converter),                                                                \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSinglePointerUInt32Variable,                                                                 \
+    (const String& p_name, const uint32_t* p_value, bool_t p_hexadecimal, bool_t p_attribute,                          \
+     SerializationConverter_FUNC<uint32_t> p_converter),                                                               \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSinglePointerInt64Variable,                                                                  \
+    (const String& p_name, const int64_t* p_value, bool_t p_hexadecimal, bool_t p_attribute,                           \
+     SerializationConverter_FUNC<int64_t> p_converter),                                                                \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSinglePointerUInt64Variable,                                                                 \
+    (const String& p_name, const uint64_t* p_value, bool_t p_hexadecimal, bool_t p_attribute,                          \
+     SerializationConverter_FUNC<uint64_t> p_converter),                                                               \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSinglePointerFloatVariable,                                                                  \
+    (const String& p_name, const float* p_value, bool_t p_attribute, SerializationConverter_FUNC<float> p_converter),  \
+    (p_name, p_value, p_attribute, p_converter), )                                                                     \
+  X(CHECKED, bool_t, writeSinglePointerDoubleVariable,                                                                 \
+    (const String& p_name, const double* p_value, bool_t p_attribute,                                                  \
+     SerializationConverter_FUNC<double> p_converter),                                                                 \
+    (p_name, p_value, p_attribute, p_converter), )                                                                     \
+  X(CHECKED, bool_t, writeSinglePointerStringVariable,                                                                 \
+    (const String& p_name, const String* p_value, bool_t p_attribute,                                                  \
+     SerializationConverter_FUNC<String> p_converter),                                                                 \
+    (p_name, p_value, p_attribute, p_converter), )                                                                     \
+  /* The hexadecimal flag asks text formats for "0x" hexadecimal; binary formats ignore attribute and converter. */    \
+  X(CHECKED, bool_t, writeSingleBooleanVariable,                                                                       \
+    (const String& p_name, const bool_t& p_value, bool_t p_attribute,                                                  \
+     SerializationConverter_FUNC<bool_t> p_converter),                                                                 \
+    (p_name, p_value, p_attribute, p_converter), )                                                                     \
+  X(CHECKED, bool_t, writeSingleInt8Variable,                                                                          \
+    (const String& p_name, const int8_t& p_value, bool_t p_hexadecimal, bool_t p_attribute,                            \
+     SerializationConverter_FUNC<int8_t> p_converter),                                                                 \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSingleUInt8Variable,                                                                         \
+    (const String& p_name, const uint8_t& p_value, bool_t p_hexadecimal, bool_t p_attribute,                           \
+     SerializationConverter_FUNC<uint8_t> p_converter),                                                                \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSingleInt16Variable,                                                                         \
+    (const String& p_name, const int16_t& p_value, bool_t p_hexadecimal, bool_t p_attribute,                           \
+     SerializationConverter_FUNC<int16_t> p_converter),                                                                \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSingleUInt16Variable,                                                                        \
+    (const String& p_name, const uint16_t& p_value, bool_t p_hexadecimal, bool_t p_attribute,                          \
+     SerializationConverter_FUNC<uint16_t> p_converter),                                                               \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSingleInt32Variable,                                                                         \
+    (const String& p_name, const int32_t& p_value, bool_t p_hexadecimal, bool_t p_attribute,                           \
+     SerializationConverter_FUNC<int32_t> p_converter),                                                                \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSingleUInt32Variable,                                                                        \
+    (const String& p_name, const uint32_t& p_value, bool_t p_hexadecimal, bool_t p_attribute,                          \
+     SerializationConverter_FUNC<uint32_t> p_converter),                                                               \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSingleInt64Variable,                                                                         \
+    (const String& p_name, const int64_t& p_value, bool_t p_hexadecimal, bool_t p_attribute,                           \
+     SerializationConverter_FUNC<int64_t> p_converter),                                                                \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSingleUInt64Variable,                                                                        \
+    (const String& p_name, const uint64_t& p_value, bool_t p_hexadecimal, bool_t p_attribute,                          \
+     SerializationConverter_FUNC<uint64_t> p_converter),                                                               \
+    (p_name, p_value, p_hexadecimal, p_attribute, p_converter), )                                                      \
+  X(CHECKED, bool_t, writeSingleFloatVariable,                                                                         \
+    (const String& p_name, const float& p_value, bool_t p_attribute, SerializationConverter_FUNC<float> p_converter),  \
+    (p_name, p_value, p_attribute, p_converter), )                                                                     \
+  X(CHECKED, bool_t, writeSingleDoubleVariable,                                                                        \
+    (const String& p_name, const double& p_value, bool_t p_attribute,                                                  \
+     SerializationConverter_FUNC<double> p_converter),                                                                 \
+    (p_name, p_value, p_attribute, p_converter), )                                                                     \
+  X(CHECKED, bool_t, writeSingleStringVariable,                                                                        \
+    (const String& p_name, const String& p_value, bool_t p_attribute,                                                  \
+     SerializationConverter_FUNC<String> p_converter),                                                                 \
+    (p_name, p_value, p_attribute, p_converter), )                                                                     \
+  /* Text formats put p_valuesPerLine values on a line (0: all on one line). */                                        \
+  X(CHECKED, bool_t, writeMultipleBooleanVariables,                                                                    \
+    (const String& p_name, uint32_t p_count, const bool_t* p_values, uint32_t p_valuesPerLine),                        \
+    (p_name, p_count, p_values, p_valuesPerLine), )                                                                    \
+  X(CHECKED, bool_t, writeMultipleInt8Variables,                                                                       \
+    (const String& p_name, uint32_t p_count, const int8_t* p_values, uint32_t p_valuesPerLine, bool_t p_hexadecimal),  \
+    (p_name, p_count, p_values, p_valuesPerLine, p_hexadecimal), )                                                     \
+  /* Byte arrays may hold enumeration values: text formats write each through p_converter as */                        \
+  /* writeSingleUInt8Variable does (its name, else the number); binary formats ignore it. */                           \
+  X(CHECKED, bool_t, writeMultipleUInt8Variables,                                                                      \
+    (const String& p_name, uint32_t p_count, const uint8_t* p_values, uint32_t p_valuesPerLine, bool_t p_hexadecimal,  \
+     SerializationConverter_FUNC<uint8_t> p_converter),                                                                \
+    (p_name, p_count, p_values, p_valuesPerLine, p_hexadecimal, p_converter), )                                        \
+  X(CHECKED, bool_t, writeMultipleInt16Variables,                                                                      \
+    (const String& p_name, uint32_t p_count, const int16_t* p_values, uint32_t p_valuesPerLine, bool_t p_hexadecimal), \
+    (p_name, p_count, p_values, p_valuesPerLine, p_hexadecimal), )                                                     \
+  X(CHECKED, bool_t, writeMultipleUInt16Variables,                                                                     \
+    (const String& p_name, uint32_t p_count, const uint16_t* p_values, uint32_t p_valuesPerLine,                       \
+     bool_t p_hexadecimal),                                                                                            \
+    (p_name, p_count, p_values, p_valuesPerLine, p_hexadecimal), )                                                     \
+  X(CHECKED, bool_t, writeMultipleInt32Variables,                                                                      \
+    (const String& p_name, uint32_t p_count, const int32_t* p_values, uint32_t p_valuesPerLine, bool_t p_hexadecimal), \
+    (p_name, p_count, p_values, p_valuesPerLine, p_hexadecimal), )                                                     \
+  X(CHECKED, bool_t, writeMultipleUInt32Variables,                                                                     \
+    (const String& p_name, uint32_t p_count, const uint32_t* p_values, uint32_t p_valuesPerLine,                       \
+     bool_t p_hexadecimal),                                                                                            \
+    (p_name, p_count, p_values, p_valuesPerLine, p_hexadecimal), )                                                     \
+  X(CHECKED, bool_t, writeMultipleInt64Variables,                                                                      \
+    (const String& p_name, uint32_t p_count, const int64_t* p_values, uint32_t p_valuesPerLine, bool_t p_hexadecimal), \
+    (p_name, p_count, p_values, p_valuesPerLine, p_hexadecimal), )                                                     \
+  X(CHECKED, bool_t, writeMultipleUInt64Variables,                                                                     \
+    (const String& p_name, uint32_t p_count, const uint64_t* p_values, uint32_t p_valuesPerLine,                       \
+     bool_t p_hexadecimal),                                                                                            \
+    (p_name, p_count, p_values, p_valuesPerLine, p_hexadecimal), )                                                     \
+  X(CHECKED, bool_t, writeMultipleFloatVariables,                                                                      \
+    (const String& p_name, uint32_t p_count, const float* p_values, uint32_t p_valuesPerLine),                         \
+    (p_name, p_count, p_values, p_valuesPerLine), )                                                                    \
+  X(CHECKED, bool_t, writeMultipleDoubleVariables,                                                                     \
+    (const String& p_name, uint32_t p_count, const double* p_values, uint32_t p_valuesPerLine),                        \
+    (p_name, p_count, p_values, p_valuesPerLine), )                                                                    \
+  X(CHECKED, bool_t, writeMultipleStringVariables,                                                                     \
+    (const String& p_name, uint32_t p_count, const String* p_values, uint32_t p_valuesPerLine),                        \
+    (p_name, p_count, p_values, p_valuesPerLine), )                                                                    \
+  /* The body of a null object where an object would stand (binary formats: an empty class name). */                   \
+  X(CHECKED, bool_t, writeNullObject, (), (), )                                                                        \
+  /* An empty variable body (zbf: an empty block). */                                                                  \
+  X(CHECKED, bool_t, writeEmptyVariable, (), (), )                                                                     \
+  X(PLAIN, SerializerReserved*, getSerializerReserved, (), (), const)
+
 class ISerializer : public IObject {
  public:
   ~ISerializer() override = 0;
 
-  // False when writing has already begun.
-  virtual bool_t begin() = 0;
-  // Drops the writer and its output; the output must be taken before.
-  virtual bool_t end() = 0;
-
-  // The header pass that describes every structure before any value (zbf only; the other formats
-  // answer true and skip it).
-  virtual bool_t beginWriteHeader() = 0;
-  virtual void endWriteHeader() = 0;
-  // True when the caller must now declare the fields of the structure p_typeName.
-  virtual bool_t beginWriteHeaderStructure(const String& p_typeName) = 0;
-  virtual void endWriteHeaderStructure() = 0;
-  // p_itemType is the item type code for arrays (0 otherwise); p_typeName is given for the
-  // structure-type (254) and object (255) codes, empty otherwise.
-  virtual bool_t writeHeaderVariable(const String& p_name, uint8_t p_type, uint8_t p_itemType,
-                                     const String& p_typeName) = 0;
-
-  // p_declaration is true only for the XML declaration record.
-  virtual bool_t beginWriteSingleVariable(const String& p_name, bool_t p_declaration) = 0;
-  // Stores the type name with the value, so a reader can learn the type.
-  virtual bool_t beginWriteUnknownSingleVariable(const String& p_name, const String& p_typeName,
-                                                 bool_t p_declaration) = 0;
-  virtual void endWriteSingleVariable() = 0;
-  virtual bool_t beginWriteSingleObject(const String& p_name, const String& p_className, const String& p_classGUID) = 0;
-  virtual void endWriteSingleObject() = 0;
-  virtual bool_t beginWriteMultipleVariables(const String& p_name, uint32_t p_count, uint8_t p_itemType) = 0;
-  virtual void endWriteMultipleVariables() = 0;
-  virtual bool_t beginWriteSingleVariableItem(uint32_t p_index) = 0;
-  virtual bool_t beginWriteUnknownSingleVariableItem(uint32_t p_index, const String& p_typeName) = 0;
-  virtual void endWriteSingleVariableItem() = 0;
-  virtual bool_t beginWriteSingleObjectItem(uint32_t p_index, const String& p_className, const String& p_classGUID) = 0;
-  virtual void endWriteSingleObjectItem() = 0;
-  // A bare count (binary formats); text formats write nothing.
-  virtual bool_t writeNumberOfItems(const uint32_t& p_count) = 0;
-
-  virtual const String& getCurrentClassName() const = 0;
-  virtual const String& getCurrentClassGUID() const = 0;
-  virtual uint32_t getNumberOfItems() const = 0;
-  // The bytes written so far; null and 0 before begin.
-  virtual const uint8_t* getOutputData() const = 0;
-  virtual size_t getOutputDataSize() const = 0;
-  // True for raw and zbf: one value pass, exist flags on optional values, the container header.
-  virtual bool_t isBinary() const = 0;
-  // True for zbf: the header pass is required.
-  virtual bool_t isHeaderRequired() const = 0;
-  // A bare string without name or framing (binary formats only).
-  virtual bool_t writeSingleString(const String& p_value) = 0;
-  // The directory against which relative deferred-file paths are resolved.
-  virtual const String& getWorkingDirectory() const = 0;
-  virtual void setWorkingDirectory(const String& p_directory) = 0;
-  // Whether objects kept in deferred files are also saved to their own files.
-  virtual bool_t getSaveDeferredFiles() const = 0;
-  virtual void setSaveDeferredFiles(bool_t p_save) = 0;
-
-  // Header-pass declarations of optional values (binary formats precede each with the Boolean
-  // "exist_" + name), single values and arrays of values. The value arguments are not read.
-  virtual bool_t writeHeaderSinglePointerBooleanVariable(const String& p_name, const bool_t* p_value,
-                                                         bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSinglePointerInt8Variable(const String& p_name, const int8_t* p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSinglePointerUInt8Variable(const String& p_name, const uint8_t* p_value,
-                                                       bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSinglePointerInt16Variable(const String& p_name, const int16_t* p_value,
-                                                       bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSinglePointerUInt16Variable(const String& p_name, const uint16_t* p_value,
-                                                        bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSinglePointerInt32Variable(const String& p_name, const int32_t* p_value,
-                                                       bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSinglePointerUInt32Variable(const String& p_name, const uint32_t* p_value,
-                                                        bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSinglePointerInt64Variable(const String& p_name, const int64_t* p_value,
-                                                       bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSinglePointerUInt64Variable(const String& p_name, const uint64_t* p_value,
-                                                        bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSinglePointerFloatVariable(const String& p_name, const float* p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSinglePointerDoubleVariable(const String& p_name, const double* p_value,
-                                                        bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSinglePointerStringVariable(const String& p_name, const String* p_value,
-                                                        bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSingleBooleanVariable(const String& p_name, const bool_t& p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSingleInt8Variable(const String& p_name, const int8_t& p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSingleUInt8Variable(const String& p_name, const uint8_t& p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSingleInt16Variable(const String& p_name, const int16_t& p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSingleUInt16Variable(const String& p_name, const uint16_t& p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSingleInt32Variable(const String& p_name, const int32_t& p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSingleUInt32Variable(const String& p_name, const uint32_t& p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSingleInt64Variable(const String& p_name, const int64_t& p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSingleUInt64Variable(const String& p_name, const uint64_t& p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSingleFloatVariable(const String& p_name, const float& p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSingleDoubleVariable(const String& p_name, const double& p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderSingleStringVariable(const String& p_name, const String& p_value, bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderMultipleBooleanVariables(const String& p_name, uint32_t p_count, const bool_t* p_values,
-                                                     bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderMultipleInt8Variables(const String& p_name, uint32_t p_count, const int8_t* p_values,
-                                                  bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
-                                                   bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderMultipleInt16Variables(const String& p_name, uint32_t p_count, const int16_t* p_values,
-                                                   bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderMultipleUInt16Variables(const String& p_name, uint32_t p_count, const uint16_t* p_values,
-                                                    bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderMultipleInt32Variables(const String& p_name, uint32_t p_count, const int32_t* p_values,
-                                                   bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderMultipleUInt32Variables(const String& p_name, uint32_t p_count, const uint32_t* p_values,
-                                                    bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderMultipleInt64Variables(const String& p_name, uint32_t p_count, const int64_t* p_values,
-                                                   bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderMultipleUInt64Variables(const String& p_name, uint32_t p_count, const uint64_t* p_values,
-                                                    bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,
-                                                   bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderMultipleDoubleVariables(const String& p_name, uint32_t p_count, const double* p_values,
-                                                    bool_t& p_flag) = 0;
-  virtual bool_t writeHeaderMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
-                                                    bool_t& p_flag) = 0;
-  // A null value writes nothing in text formats and a placeholder after a false exist flag in binary ones.
-  virtual bool_t writeSinglePointerBooleanVariable(const String& p_name, const bool_t* p_value, bool_t p_attribute,
-                                                   SerializationConverter_FUNC<bool_t> p_converter) = 0;
-  virtual bool_t writeSinglePointerInt8Variable(const String& p_name, const int8_t* p_value, bool_t p_hexadecimal,
-                                                bool_t p_attribute,
-                                                SerializationConverter_FUNC<int8_t> p_converter) = 0;
-  virtual bool_t writeSinglePointerUInt8Variable(const String& p_name, const uint8_t* p_value, bool_t p_hexadecimal,
-                                                 bool_t p_attribute,
-                                                 SerializationConverter_FUNC<uint8_t> p_converter) = 0;
-  virtual bool_t writeSinglePointerInt16Variable(const String& p_name, const int16_t* p_value, bool_t p_hexadecimal,
-                                                 bool_t p_attribute,
-                                                 SerializationConverter_FUNC<int16_t> p_converter) = 0;
-  virtual bool_t writeSinglePointerUInt16Variable(const String& p_name, const uint16_t* p_value, bool_t p_hexadecimal,
-                                                  bool_t p_attribute,
-                                                  SerializationConverter_FUNC<uint16_t> p_converter) = 0;
-  virtual bool_t writeSinglePointerInt32Variable(const String& p_name, const int32_t* p_value, bool_t p_hexadecimal,
-                                                 bool_t p_attribute,
-                                                 SerializationConverter_FUNC<int32_t> p_converter) = 0;
-  virtual bool_t writeSinglePointerUInt32Variable(const String& p_name, const uint32_t* p_value, bool_t p_hexadecimal,
-                                                  bool_t p_attribute,
-                                                  SerializationConverter_FUNC<uint32_t> p_converter) = 0;
-  virtual bool_t writeSinglePointerInt64Variable(const String& p_name, const int64_t* p_value, bool_t p_hexadecimal,
-                                                 bool_t p_attribute,
-                                                 SerializationConverter_FUNC<int64_t> p_converter) = 0;
-  virtual bool_t writeSinglePointerUInt64Variable(const String& p_name, const uint64_t* p_value, bool_t p_hexadecimal,
-                                                  bool_t p_attribute,
-                                                  SerializationConverter_FUNC<uint64_t> p_converter) = 0;
-  virtual bool_t writeSinglePointerFloatVariable(const String& p_name, const float* p_value, bool_t p_attribute,
-                                                 SerializationConverter_FUNC<float> p_converter) = 0;
-  virtual bool_t writeSinglePointerDoubleVariable(const String& p_name, const double* p_value, bool_t p_attribute,
-                                                  SerializationConverter_FUNC<double> p_converter) = 0;
-  virtual bool_t writeSinglePointerStringVariable(const String& p_name, const String* p_value, bool_t p_attribute,
-                                                  SerializationConverter_FUNC<String> p_converter) = 0;
-  // The hexadecimal flag asks text formats for "0x" hexadecimal; binary formats ignore attribute and converter.
-  virtual bool_t writeSingleBooleanVariable(const String& p_name, const bool_t& p_value, bool_t p_attribute,
-                                            SerializationConverter_FUNC<bool_t> p_converter) = 0;
-  virtual bool_t writeSingleInt8Variable(const String& p_name, const int8_t& p_value, bool_t p_hexadecimal,
-                                         bool_t p_attribute, SerializationConverter_FUNC<int8_t> p_converter) = 0;
-  virtual bool_t writeSingleUInt8Variable(const String& p_name, const uint8_t& p_value, bool_t p_hexadecimal,
-                                          bool_t p_attribute, SerializationConverter_FUNC<uint8_t> p_converter) = 0;
-  virtual bool_t writeSingleInt16Variable(const String& p_name, const int16_t& p_value, bool_t p_hexadecimal,
-                                          bool_t p_attribute, SerializationConverter_FUNC<int16_t> p_converter) = 0;
-  virtual bool_t writeSingleUInt16Variable(const String& p_name, const uint16_t& p_value, bool_t p_hexadecimal,
-                                           bool_t p_attribute, SerializationConverter_FUNC<uint16_t> p_converter) = 0;
-  virtual bool_t writeSingleInt32Variable(const String& p_name, const int32_t& p_value, bool_t p_hexadecimal,
-                                          bool_t p_attribute, SerializationConverter_FUNC<int32_t> p_converter) = 0;
-  virtual bool_t writeSingleUInt32Variable(const String& p_name, const uint32_t& p_value, bool_t p_hexadecimal,
-                                           bool_t p_attribute, SerializationConverter_FUNC<uint32_t> p_converter) = 0;
-  virtual bool_t writeSingleInt64Variable(const String& p_name, const int64_t& p_value, bool_t p_hexadecimal,
-                                          bool_t p_attribute, SerializationConverter_FUNC<int64_t> p_converter) = 0;
-  virtual bool_t writeSingleUInt64Variable(const String& p_name, const uint64_t& p_value, bool_t p_hexadecimal,
-                                           bool_t p_attribute, SerializationConverter_FUNC<uint64_t> p_converter) = 0;
-  virtual bool_t writeSingleFloatVariable(const String& p_name, const float& p_value, bool_t p_attribute,
-                                          SerializationConverter_FUNC<float> p_converter) = 0;
-  virtual bool_t writeSingleDoubleVariable(const String& p_name, const double& p_value, bool_t p_attribute,
-                                           SerializationConverter_FUNC<double> p_converter) = 0;
-  virtual bool_t writeSingleStringVariable(const String& p_name, const String& p_value, bool_t p_attribute,
-                                           SerializationConverter_FUNC<String> p_converter) = 0;
-  // Text formats put p_valuesPerLine values on a line (0: all on one line).
-  virtual bool_t writeMultipleBooleanVariables(const String& p_name, uint32_t p_count, const bool_t* p_values,
-                                               uint32_t p_valuesPerLine) = 0;
-  virtual bool_t writeMultipleInt8Variables(const String& p_name, uint32_t p_count, const int8_t* p_values,
-                                            uint32_t p_valuesPerLine, bool_t p_hexadecimal) = 0;
-  // Byte arrays may hold enumeration values: text formats write each through p_converter as
-  // writeSingleUInt8Variable does (its name, else the number); binary formats ignore it.
-  virtual bool_t writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
-                                             uint32_t p_valuesPerLine, bool_t p_hexadecimal,
-                                             SerializationConverter_FUNC<uint8_t> p_converter) = 0;
-  virtual bool_t writeMultipleInt16Variables(const String& p_name, uint32_t p_count, const int16_t* p_values,
-                                             uint32_t p_valuesPerLine, bool_t p_hexadecimal) = 0;
-  virtual bool_t writeMultipleUInt16Variables(const String& p_name, uint32_t p_count, const uint16_t* p_values,
-                                              uint32_t p_valuesPerLine, bool_t p_hexadecimal) = 0;
-  virtual bool_t writeMultipleInt32Variables(const String& p_name, uint32_t p_count, const int32_t* p_values,
-                                             uint32_t p_valuesPerLine, bool_t p_hexadecimal) = 0;
-  virtual bool_t writeMultipleUInt32Variables(const String& p_name, uint32_t p_count, const uint32_t* p_values,
-                                              uint32_t p_valuesPerLine, bool_t p_hexadecimal) = 0;
-  virtual bool_t writeMultipleInt64Variables(const String& p_name, uint32_t p_count, const int64_t* p_values,
-                                             uint32_t p_valuesPerLine, bool_t p_hexadecimal) = 0;
-  virtual bool_t writeMultipleUInt64Variables(const String& p_name, uint32_t p_count, const uint64_t* p_values,
-                                              uint32_t p_valuesPerLine, bool_t p_hexadecimal) = 0;
-  virtual bool_t writeMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,
-                                             uint32_t p_valuesPerLine) = 0;
-  virtual bool_t writeMultipleDoubleVariables(const String& p_name, uint32_t p_count, const double* p_values,
-                                              uint32_t p_valuesPerLine) = 0;
-  virtual bool_t writeMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
-                                              uint32_t p_valuesPerLine) = 0;
-  // The body of a null object where an object would stand (binary formats: an empty class name).
-  virtual bool_t writeNullObject() = 0;
-  // An empty variable body (zbf: an empty block).
-  virtual bool_t writeEmptyVariable() = 0;
-
-  virtual SerializerReserved* getSerializerReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_SERIALIZER_OPERATIONS)
 
   // Structure-type fields: plain value types that write themselves (Rect, Vector3 ...) and are
   // stored under their type name, zor_getNameAssociatedToType<T>(). A structure is described once

@@ -4,17 +4,21 @@
 // The operations follow IWriter's and their order is frozen, like IObject's.
 #pragma once
 
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/serialization/i_writer.h"
 
 namespace zor {
 
+#define ZOR_TEXT_WRITER_OPERATIONS(X)                                                                                  \
+  /* The companion of the text writer level. */                                                                        \
+  X(PLAIN, ObjectReserved*, getTextWriterReserved, (), (), const)
+
 class ITextWriter : public IWriter {
  public:
   ~ITextWriter() override = 0;
 
-  // The companion of the text writer level.
-  virtual ObjectReserved* getTextWriterReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_TEXT_WRITER_OPERATIONS)
 };
 
 inline ITextWriter::~ITextWriter() {}

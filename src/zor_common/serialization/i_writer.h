@@ -9,20 +9,24 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 
 namespace zor {
+
+#define ZOR_WRITER_OPERATIONS(X)                                                                                       \
+  /* Retained for the caller when p_addRef is true and there is an array. */                                           \
+  X(PLAIN, Array<unsigned char>*, getOutputData, (bool_t p_addRef), (p_addRef), const)                                 \
+  /* Retains p_data and releases the array held before; null leaves the writer without output. */                      \
+  X(PLAIN, void, setOutputData, (Array<unsigned char>* p_data), (p_data), )                                            \
+  /* The companion of the writer level. */                                                                             \
+  X(PLAIN, ObjectReserved*, getWriterReserved, (), (), const)
 
 class IWriter : public IObject {
  public:
   ~IWriter() override = 0;
 
-  // Retained for the caller when p_addRef is true and there is an array.
-  virtual Array<unsigned char>* getOutputData(bool_t p_addRef) const = 0;
-  // Retains p_data and releases the array held before; null leaves the writer without output.
-  virtual void setOutputData(Array<unsigned char>* p_data) = 0;
-  // The companion of the writer level.
-  virtual ObjectReserved* getWriterReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_WRITER_OPERATIONS)
 };
 
 inline IWriter::~IWriter() {}

@@ -8,6 +8,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/access_enum.h"
 #include "zor_common/stream/stream_reserved.h"
@@ -15,28 +16,32 @@
 
 namespace zor {
 
+#define ZOR_FILE_STREAM_OPERATIONS(X)                                                                                  \
+  /* A relative path is taken under the current working directory. Reading needs an existing */                        \
+  /* file; writing empties or creates it; reading and writing empties or creates it with */                            \
+  /* p_truncate, and needs an existing file without. */                                                                \
+  X(CHECKED, bool_t, open,                                                                                             \
+    (const String& p_path, AccessEnum p_access, bool_t p_truncate), (p_path, p_access, p_truncate), )                  \
+  X(PLAIN, uint64_t, readBytes, (void* p_destination, uint64_t p_count), (p_destination, p_count), )                   \
+  X(CHECKED, bool_t, readString, (String& p_text, uint64_t p_count), (p_text, p_count), )                              \
+  X(PLAIN, uint64_t, writeBytes, (const void* p_source, uint64_t p_count), (p_source, p_count), )                      \
+  X(CHECKED, bool_t, writeString, (const String& p_text), (p_text), )                                                  \
+  X(PLAIN, uint64_t, tell, (), (), )                                                                                   \
+  X(CHECKED, bool_t, seek, (int64_t p_distance, int p_origin), (p_distance, p_origin), )                               \
+  /* Writes what waits in the buffer. */                                                                               \
+  X(PLAIN, void, flush, (), (), )                                                                                      \
+  /* Flushes and closes the file; the carrier can be opened again. */                                                  \
+  X(PLAIN, void, close, (), (), )                                                                                      \
+  /* The file's length as the stream knows it, bytes still in the buffer included. */                                  \
+  X(PLAIN, uint64_t, getSize, (), (), const)                                                                           \
+  X(PLAIN, AccessEnum, getAccess, (), (), const)                                                                       \
+  X(PLAIN, FileStreamReserved*, getFileStreamReserved, (), (), const)
+
 class IFileStream : public IObject {
  public:
   ~IFileStream() override = 0;
 
-  // A relative path is taken under the current working directory. Reading needs an existing
-  // file; writing empties or creates it; reading and writing empties or creates it with
-  // p_truncate, and needs an existing file without.
-  virtual bool_t open(const String& p_path, AccessEnum p_access, bool_t p_truncate) = 0;
-  virtual uint64_t readBytes(void* p_destination, uint64_t p_count) = 0;
-  virtual bool_t readString(String& p_text, uint64_t p_count) = 0;
-  virtual uint64_t writeBytes(const void* p_source, uint64_t p_count) = 0;
-  virtual bool_t writeString(const String& p_text) = 0;
-  virtual uint64_t tell() = 0;
-  virtual bool_t seek(int64_t p_distance, int p_origin) = 0;
-  // Writes what waits in the buffer.
-  virtual void flush() = 0;
-  // Flushes and closes the file; the carrier can be opened again.
-  virtual void close() = 0;
-  // The file's length as the stream knows it, bytes still in the buffer included.
-  virtual uint64_t getSize() const = 0;
-  virtual AccessEnum getAccess() const = 0;
-  virtual FileStreamReserved* getFileStreamReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_FILE_STREAM_OPERATIONS)
 };
 
 inline IFileStream::~IFileStream() {}

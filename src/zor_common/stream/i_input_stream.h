@@ -10,27 +10,31 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/stream_reserved.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
+#define ZOR_INPUT_STREAM_OPERATIONS(X)                                                                                 \
+  /* Copies up to p_count bytes from the position to p_destination (skipped when null) and */                          \
+  /* advances by the count returned; a count of 0 asks for everything that remains. */                                 \
+  X(PLAIN, uint64_t, readBytes, (void* p_destination, uint64_t p_count), (p_destination, p_count), )                   \
+  /* Appends up to p_count UTF-8 characters (0: all that remain); false when no byte was read. */                      \
+  X(CHECKED, bool_t, readString, (String& p_text, uint64_t p_count), (p_text, p_count), )                              \
+  /* Appends the next line, its newline included; false when nothing was appended. */                                  \
+  X(CHECKED, bool_t, readLine, (String& p_line), (p_line), )                                                           \
+  X(PLAIN, uint64_t, tell, (), (), )                                                                                   \
+  X(CHECKED, bool_t, seek, (int64_t p_distance, int p_origin), (p_distance, p_origin), )                               \
+  X(PLAIN, bool_t, isSeekAvailable, (), (), const)                                                                     \
+  X(PLAIN, InputStreamReserved*, getInputStreamReserved, (), (), const)
+
 class IInputStream : public IObject {
  public:
   ~IInputStream() override = 0;
 
-  // Copies up to p_count bytes from the position to p_destination (skipped when null) and
-  // advances by the count returned; a count of 0 asks for everything that remains.
-  virtual uint64_t readBytes(void* p_destination, uint64_t p_count) = 0;
-  // Appends up to p_count UTF-8 characters (0: all that remain); false when no byte was read.
-  virtual bool_t readString(String& p_text, uint64_t p_count) = 0;
-  // Appends the next line, its newline included; false when nothing was appended.
-  virtual bool_t readLine(String& p_line) = 0;
-  virtual uint64_t tell() = 0;
-  virtual bool_t seek(int64_t p_distance, int p_origin) = 0;
-  virtual bool_t isSeekAvailable() const = 0;
-  virtual InputStreamReserved* getInputStreamReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_INPUT_STREAM_OPERATIONS)
 };
 
 inline IInputStream::~IInputStream() {}

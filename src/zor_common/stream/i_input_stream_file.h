@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_file_stream.h"
 #include "zor_common/stream/i_input_stream.h"
@@ -14,18 +15,21 @@
 
 namespace zor {
 
+#define ZOR_INPUT_STREAM_FILE_OPERATIONS(X)                                                                            \
+  /* Opens an existing file for reading; refused once a file stream is set, even by a failed open. */                  \
+  X(CHECKED, bool_t, open, (const String& p_path), (p_path), )                                                         \
+  /* The file's size, 0 without a file stream. */                                                                      \
+  X(PLAIN, uint64_t, getFileSize, (), (), const)                                                                       \
+  /* Reads through p_stream from now on, with a reference of its own; the one held before is */                        \
+  /* given back. */                                                                                                    \
+  X(PLAIN, void, setFileStream, (IFileStream* p_stream), (p_stream), )                                                 \
+  X(PLAIN, InputStreamFileReserved*, getInputStreamFileReserved, (), (), const)
+
 class IInputStreamFile : public IInputStream {
  public:
   ~IInputStreamFile() override = 0;
 
-  // Opens an existing file for reading; refused once a file stream is set, even by a failed open.
-  virtual bool_t open(const String& p_path) = 0;
-  // The file's size, 0 without a file stream.
-  virtual uint64_t getFileSize() const = 0;
-  // Reads through p_stream from now on, with a reference of its own; the one held before is
-  // given back.
-  virtual void setFileStream(IFileStream* p_stream) = 0;
-  virtual InputStreamFileReserved* getInputStreamFileReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_INPUT_STREAM_FILE_OPERATIONS)
 };
 
 inline IInputStreamFile::~IInputStreamFile() {}

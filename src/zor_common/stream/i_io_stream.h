@@ -8,6 +8,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_input_stream.h"
 #include "zor_common/stream/i_output_stream.h"
@@ -16,26 +17,29 @@
 
 namespace zor {
 
+#define ZOR_IO_STREAM_OPERATIONS(X)                                                                                    \
+  X(PLAIN, uint64_t, readBytes, (void* p_destination, uint64_t p_count), (p_destination, p_count), )                   \
+  X(CHECKED, bool_t, readString, (String& p_text, uint64_t p_count), (p_text, p_count), )                              \
+  X(CHECKED, bool_t, readLine, (String& p_line), (p_line), )                                                           \
+  X(PLAIN, uint64_t, writeBytes, (const void* p_source, uint64_t p_count), (p_source, p_count), )                      \
+  X(CHECKED, bool_t, writeString, (const String& p_text), (p_text), )                                                  \
+  X(CHECKED, bool_t, writeLine, (const String& p_text), (p_text), )                                                    \
+  /* The input stream's position, or the output stream's when there is no input stream. */                             \
+  X(PLAIN, uint64_t, tell, (), (), )                                                                                   \
+  /* Moves both streams; a shared position moves once. */                                                              \
+  X(CHECKED, bool_t, seek, (int64_t p_distance, int p_origin), (p_distance, p_origin), )                               \
+  X(PLAIN, bool_t, isSeekAvailable, (), (), const)                                                                     \
+  X(PLAIN, void, flush, (), (), )                                                                                      \
+  /* The streams held, no reference added; null when there is none. */                                                 \
+  X(PLAIN, IInputStream*, getInputStream, (), (), const)                                                               \
+  X(PLAIN, IOutputStream*, getOutputStream, (), (), const)                                                             \
+  X(PLAIN, IOStreamReserved*, getIOStreamReserved, (), (), const)
+
 class IIOStream : public IObject {
  public:
   ~IIOStream() override = 0;
 
-  virtual uint64_t readBytes(void* p_destination, uint64_t p_count) = 0;
-  virtual bool_t readString(String& p_text, uint64_t p_count) = 0;
-  virtual bool_t readLine(String& p_line) = 0;
-  virtual uint64_t writeBytes(const void* p_source, uint64_t p_count) = 0;
-  virtual bool_t writeString(const String& p_text) = 0;
-  virtual bool_t writeLine(const String& p_text) = 0;
-  // The input stream's position, or the output stream's when there is no input stream.
-  virtual uint64_t tell() = 0;
-  // Moves both streams; a shared position moves once.
-  virtual bool_t seek(int64_t p_distance, int p_origin) = 0;
-  virtual bool_t isSeekAvailable() const = 0;
-  virtual void flush() = 0;
-  // The streams held, no reference added; null when there is none.
-  virtual IInputStream* getInputStream() const = 0;
-  virtual IOutputStream* getOutputStream() const = 0;
-  virtual IOStreamReserved* getIOStreamReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_IO_STREAM_OPERATIONS)
 };
 
 inline IIOStream::~IIOStream() {}

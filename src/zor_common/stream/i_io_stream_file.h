@@ -4,6 +4,7 @@
 #pragma once
 
 #include "zor_common/base/types.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_file_stream.h"
 #include "zor_common/stream/i_io_stream.h"
@@ -12,16 +13,19 @@
 
 namespace zor {
 
+#define ZOR_IO_STREAM_FILE_OPERATIONS(X)                                                                               \
+  /* Opens the file for reading and writing (emptied or created with p_truncate, else it must */                       \
+  /* exist) and makes the two views over it; refused once a file stream is set. */                                     \
+  X(CHECKED, bool_t, open, (const String& p_path, bool_t p_truncate), (p_path, p_truncate), )                          \
+  /* Holds p_stream, with a reference of its own, in place of the one held before; makes no views. */                  \
+  X(PLAIN, void, setFileStream, (IFileStream* p_stream), (p_stream), )                                                 \
+  X(PLAIN, IOStreamFileReserved*, getIOStreamFileReserved, (), (), const)
+
 class IIOStreamFile : public IIOStream {
  public:
   ~IIOStreamFile() override = 0;
 
-  // Opens the file for reading and writing (emptied or created with p_truncate, else it must
-  // exist) and makes the two views over it; refused once a file stream is set.
-  virtual bool_t open(const String& p_path, bool_t p_truncate) = 0;
-  // Holds p_stream, with a reference of its own, in place of the one held before; makes no views.
-  virtual void setFileStream(IFileStream* p_stream) = 0;
-  virtual IOStreamFileReserved* getIOStreamFileReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_IO_STREAM_FILE_OPERATIONS)
 };
 
 inline IIOStreamFile::~IIOStreamFile() {}

@@ -3,20 +3,24 @@
 #pragma once
 
 #include "zor_common/base/types.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_io_stream.h"
 #include "zor_common/stream/stream_reserved.h"
 
 namespace zor {
 
+#define ZOR_IO_STREAM_JOIN_OPERATIONS(X)                                                                               \
+  /* Takes a reference on each; refused when streams are already held, when either is null, or */                      \
+  /* when one can seek and the other cannot. */                                                                        \
+  X(CHECKED, bool_t, setInputOutputStreams, (IInputStream* p_input, IOutputStream* p_output), (p_input, p_output), )   \
+  X(PLAIN, IOStreamJoinReserved*, getIOStreamJoinReserved, (), (), const)
+
 class IIOStreamJoin : public IIOStream {
  public:
   ~IIOStreamJoin() override = 0;
 
-  // Takes a reference on each; refused when streams are already held, when either is null, or
-  // when one can seek and the other cannot.
-  virtual bool_t setInputOutputStreams(IInputStream* p_input, IOutputStream* p_output) = 0;
-  virtual IOStreamJoinReserved* getIOStreamJoinReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_IO_STREAM_JOIN_OPERATIONS)
 };
 
 inline IIOStreamJoin::~IIOStreamJoin() {}

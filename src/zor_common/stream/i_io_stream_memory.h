@@ -5,6 +5,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_io_stream.h"
 #include "zor_common/stream/i_memory_stream.h"
@@ -12,16 +13,19 @@
 
 namespace zor {
 
+#define ZOR_IO_STREAM_MEMORY_OPERATIONS(X)                                                                             \
+  /* Reads and writes the array from its start through two views; refused once a memory stream is */                   \
+  /* set (a failed open sets none). */                                                                                 \
+  X(CHECKED, bool_t, open, (Array<unsigned char>* p_array), (p_array), )                                               \
+  /* Holds p_stream, with a reference of its own, in place of the one held before; makes no views. */                  \
+  X(PLAIN, void, setMemoryStream, (IMemoryStream* p_stream), (p_stream), )                                             \
+  X(PLAIN, IOStreamMemoryReserved*, getIOStreamMemoryReserved, (), (), const)
+
 class IIOStreamMemory : public IIOStream {
  public:
   ~IIOStreamMemory() override = 0;
 
-  // Reads and writes the array from its start through two views; refused once a memory stream is
-  // set (a failed open sets none).
-  virtual bool_t open(Array<unsigned char>* p_array) = 0;
-  // Holds p_stream, with a reference of its own, in place of the one held before; makes no views.
-  virtual void setMemoryStream(IMemoryStream* p_stream) = 0;
-  virtual IOStreamMemoryReserved* getIOStreamMemoryReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_IO_STREAM_MEMORY_OPERATIONS)
 };
 
 inline IIOStreamMemory::~IIOStreamMemory() {}

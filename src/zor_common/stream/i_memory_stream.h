@@ -9,6 +9,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/access_enum.h"
 #include "zor_common/stream/stream_reserved.h"
@@ -16,24 +17,27 @@
 
 namespace zor {
 
+#define ZOR_MEMORY_STREAM_OPERATIONS(X)                                                                                \
+  /* Takes a reference on the array; refused for null or when already open. */                                         \
+  X(CHECKED, bool_t, open, (Array<unsigned char>* p_array, AccessEnum p_access), (p_array, p_access), )                \
+  X(PLAIN, uint64_t, readBytes, (void* p_destination, uint64_t p_count), (p_destination, p_count), )                   \
+  X(CHECKED, bool_t, readString, (String& p_text, uint64_t p_count), (p_text, p_count), )                              \
+  /* Writes through the array's replace, so a growable array grows and a fixed one cuts the */                         \
+  /* write short. */                                                                                                   \
+  X(PLAIN, uint64_t, writeBytes, (const void* p_source, uint64_t p_count), (p_source, p_count), )                      \
+  X(CHECKED, bool_t, writeString, (const String& p_text), (p_text), )                                                  \
+  X(PLAIN, uint64_t, tell, (), (), )                                                                                   \
+  X(CHECKED, bool_t, seek, (int64_t p_distance, int p_origin), (p_distance, p_origin), )                               \
+  /* Gives back the array; the carrier can be opened again. */                                                         \
+  X(PLAIN, void, close, (), (), )                                                                                      \
+  X(PLAIN, AccessEnum, getAccess, (), (), const)                                                                       \
+  X(PLAIN, MemoryStreamReserved*, getMemoryStreamReserved, (), (), const)
+
 class IMemoryStream : public IObject {
  public:
   ~IMemoryStream() override = 0;
 
-  // Takes a reference on the array; refused for null or when already open.
-  virtual bool_t open(Array<unsigned char>* p_array, AccessEnum p_access) = 0;
-  virtual uint64_t readBytes(void* p_destination, uint64_t p_count) = 0;
-  virtual bool_t readString(String& p_text, uint64_t p_count) = 0;
-  // Writes through the array's replace, so a growable array grows and a fixed one cuts the
-  // write short.
-  virtual uint64_t writeBytes(const void* p_source, uint64_t p_count) = 0;
-  virtual bool_t writeString(const String& p_text) = 0;
-  virtual uint64_t tell() = 0;
-  virtual bool_t seek(int64_t p_distance, int p_origin) = 0;
-  // Gives back the array; the carrier can be opened again.
-  virtual void close() = 0;
-  virtual AccessEnum getAccess() const = 0;
-  virtual MemoryStreamReserved* getMemoryStreamReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_MEMORY_STREAM_OPERATIONS)
 };
 
 inline IMemoryStream::~IMemoryStream() {}

@@ -10,28 +10,32 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/stream_reserved.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
+#define ZOR_OUTPUT_STREAM_OPERATIONS(X)                                                                                \
+  /* Writes p_count bytes at the position and advances by the count returned, which is short when */                   \
+  /* the carrier took fewer. */                                                                                        \
+  X(PLAIN, uint64_t, writeBytes, (const void* p_source, uint64_t p_count), (p_source, p_count), )                      \
+  /* The text's bytes without its terminating NUL; false when no byte was written. */                                  \
+  X(CHECKED, bool_t, writeString, (const String& p_text), (p_text), )                                                  \
+  /* The text, then a newline only when the text was written. */                                                       \
+  X(CHECKED, bool_t, writeLine, (const String& p_text), (p_text), )                                                    \
+  X(PLAIN, uint64_t, tell, (), (), )                                                                                   \
+  X(CHECKED, bool_t, seek, (int64_t p_distance, int p_origin), (p_distance, p_origin), )                               \
+  X(PLAIN, bool_t, isSeekAvailable, (), (), const)                                                                     \
+  X(PLAIN, void, flush, (), (), )                                                                                      \
+  X(PLAIN, OutputStreamReserved*, getOutputStreamReserved, (), (), const)
+
 class IOutputStream : public IObject {
  public:
   ~IOutputStream() override = 0;
 
-  // Writes p_count bytes at the position and advances by the count returned, which is short when
-  // the carrier took fewer.
-  virtual uint64_t writeBytes(const void* p_source, uint64_t p_count) = 0;
-  // The text's bytes without its terminating NUL; false when no byte was written.
-  virtual bool_t writeString(const String& p_text) = 0;
-  // The text, then a newline only when the text was written.
-  virtual bool_t writeLine(const String& p_text) = 0;
-  virtual uint64_t tell() = 0;
-  virtual bool_t seek(int64_t p_distance, int p_origin) = 0;
-  virtual bool_t isSeekAvailable() const = 0;
-  virtual void flush() = 0;
-  virtual OutputStreamReserved* getOutputStreamReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_OUTPUT_STREAM_OPERATIONS)
 };
 
 inline IOutputStream::~IOutputStream() {}

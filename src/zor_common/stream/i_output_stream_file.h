@@ -4,6 +4,7 @@
 #pragma once
 
 #include "zor_common/base/types.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_file_stream.h"
 #include "zor_common/stream/i_output_stream.h"
@@ -12,17 +13,20 @@
 
 namespace zor {
 
+#define ZOR_OUTPUT_STREAM_FILE_OPERATIONS(X)                                                                           \
+  /* Creates or empties the file for writing; refused once a file stream is set, even by a failed */                   \
+  /* open. */                                                                                                          \
+  X(CHECKED, bool_t, open, (const String& p_path), (p_path), )                                                         \
+  /* Writes through p_stream from now on, with a reference of its own; the one held before is */                       \
+  /* given back. */                                                                                                    \
+  X(PLAIN, void, setFileStream, (IFileStream* p_stream), (p_stream), )                                                 \
+  X(PLAIN, OutputStreamFileReserved*, getOutputStreamFileReserved, (), (), const)
+
 class IOutputStreamFile : public IOutputStream {
  public:
   ~IOutputStreamFile() override = 0;
 
-  // Creates or empties the file for writing; refused once a file stream is set, even by a failed
-  // open.
-  virtual bool_t open(const String& p_path) = 0;
-  // Writes through p_stream from now on, with a reference of its own; the one held before is
-  // given back.
-  virtual void setFileStream(IFileStream* p_stream) = 0;
-  virtual OutputStreamFileReserved* getOutputStreamFileReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_OUTPUT_STREAM_FILE_OPERATIONS)
 };
 
 inline IOutputStreamFile::~IOutputStreamFile() {}

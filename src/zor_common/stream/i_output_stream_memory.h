@@ -5,6 +5,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_memory_stream.h"
 #include "zor_common/stream/i_output_stream.h"
@@ -12,17 +13,20 @@
 
 namespace zor {
 
+#define ZOR_OUTPUT_STREAM_MEMORY_OPERATIONS(X)                                                                         \
+  /* Writes into the array from its start; refused once a memory stream is set, even by a failed */                    \
+  /* open. */                                                                                                          \
+  X(CHECKED, bool_t, open, (Array<unsigned char>* p_array), (p_array), )                                               \
+  /* Writes through p_stream from now on, with a reference of its own; the one held before is */                       \
+  /* given back. */                                                                                                    \
+  X(PLAIN, void, setMemoryStream, (IMemoryStream* p_stream), (p_stream), )                                             \
+  X(PLAIN, OutputStreamMemoryReserved*, getOutputStreamMemoryReserved, (), (), const)
+
 class IOutputStreamMemory : public IOutputStream {
  public:
   ~IOutputStreamMemory() override = 0;
 
-  // Writes into the array from its start; refused once a memory stream is set, even by a failed
-  // open.
-  virtual bool_t open(Array<unsigned char>* p_array) = 0;
-  // Writes through p_stream from now on, with a reference of its own; the one held before is
-  // given back.
-  virtual void setMemoryStream(IMemoryStream* p_stream) = 0;
-  virtual OutputStreamMemoryReserved* getOutputStreamMemoryReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_OUTPUT_STREAM_MEMORY_OPERATIONS)
 };
 
 inline IOutputStreamMemory::~IOutputStreamMemory() {}

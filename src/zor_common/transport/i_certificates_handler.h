@@ -10,20 +10,25 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/transport_reserved.h"
 
 namespace zor {
 
+#define ZOR_CERTIFICATES_HANDLER_OPERATIONS(X)                                                                         \
+  X(CHECKED, bool_t, generateSelfSignedToFile,                                                                         \
+    (const String& p_directory, const String& p_baseName, const String& p_country, const String& p_organization,       \
+     const String& p_commonName, uint32_t p_validitySeconds),                                                          \
+    (p_directory, p_baseName, p_country, p_organization, p_commonName, p_validitySeconds), )                           \
+  X(PLAIN, CertificatesHandlerReserved*, getCertificatesHandlerReserved, (), (), const)
+
 class ICertificatesHandler : public IObject {
  public:
   ~ICertificatesHandler() override = 0;
 
-  virtual bool_t generateSelfSignedToFile(const String& p_directory, const String& p_baseName, const String& p_country,
-                                          const String& p_organization, const String& p_commonName,
-                                          uint32_t p_validitySeconds) = 0;
-  virtual CertificatesHandlerReserved* getCertificatesHandlerReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_CERTIFICATES_HANDLER_OPERATIONS)
 };
 
 inline ICertificatesHandler::~ICertificatesHandler() {}

@@ -7,6 +7,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_transport.h"
@@ -17,14 +18,19 @@ namespace zor {
 // Asked by the secure set-up about a certificate it cannot verify; true trusts it.
 typedef bool_t (*TrustCallback_FUNC)(const String& p_fingerprint, const String& p_details, void* p_userData);
 
+#define ZOR_CLIENT_TRANSPORT_OPERATIONS(X)                                                                             \
+  X(CHECKED, bool_t, initializeSecure,                                                                                 \
+    (Socket* p_socket, const List<String>* p_selfSignedCertificateLocations, const List<String>* p_caBundleLocations,  \
+     bool_t p_useDefaultVerifyPaths, TrustCallback_FUNC p_trustCallback, void* p_userData),                            \
+    (p_socket, p_selfSignedCertificateLocations, p_caBundleLocations, p_useDefaultVerifyPaths, p_trustCallback,        \
+     p_userData), )                                                                                                    \
+  X(PLAIN, ClientTransportReserved*, getClientTransportReserved, (), (), const)
+
 class IClientTransport : public ITransport {
  public:
   ~IClientTransport() override = 0;
 
-  virtual bool_t initializeSecure(Socket* p_socket, const List<String>* p_selfSignedCertificateLocations,
-                                  const List<String>* p_caBundleLocations, bool_t p_useDefaultVerifyPaths,
-                                  TrustCallback_FUNC p_trustCallback, void* p_userData) = 0;
-  virtual ClientTransportReserved* getClientTransportReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_CLIENT_TRANSPORT_OPERATIONS)
 };
 
 inline IClientTransport::~IClientTransport() {}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "zor_common/base/types.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_transport.h"
@@ -14,15 +15,22 @@
 
 namespace zor {
 
+#define ZOR_SERVER_TRANSPORT_OPERATIONS(X)                                                                             \
+  X(CHECKED, bool_t, initializeSecure,                                                                                 \
+    (Socket* p_socket, const String& p_certificateFile, const String& p_keyFile),                                      \
+    (p_socket, p_certificateFile, p_keyFile), )                                                                        \
+  X(PLAIN, ServerTransportReserved*, getServerTransportReserved, (), (), const)                                        \
+  X(PLAIN, void, setWebSocketPath, (const String& p_path), (p_path), )                                                 \
+  X(PLAIN, void, setHttpsResponse,                                                                                     \
+    (const String& p_response, const String& p_contentType), (p_response, p_contentType), )                            \
+  X(PLAIN, void, setHttpsDocumentRoot,                                                                                 \
+    (const String& p_documentRoot, const String& p_defaultDocument), (p_documentRoot, p_defaultDocument), )
+
 class IServerTransport : public ITransport {
  public:
   ~IServerTransport() override = 0;
 
-  virtual bool_t initializeSecure(Socket* p_socket, const String& p_certificateFile, const String& p_keyFile) = 0;
-  virtual ServerTransportReserved* getServerTransportReserved() const = 0;
-  virtual void setWebSocketPath(const String& p_path) = 0;
-  virtual void setHttpsResponse(const String& p_response, const String& p_contentType) = 0;
-  virtual void setHttpsDocumentRoot(const String& p_documentRoot, const String& p_defaultDocument) = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_SERVER_TRANSPORT_OPERATIONS)
 };
 
 inline IServerTransport::~IServerTransport() {}

@@ -11,6 +11,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/transport_reserved.h"
@@ -23,28 +24,35 @@ class DataMessage;
 class Socket;
 class TransportFeatures;
 
+#define ZOR_TRANSPORT_OPERATIONS(X)                                                                                    \
+  X(CHECKED, bool_t, initialize, (Socket* p_socket), (p_socket), )                                                     \
+  X(PLAIN, void, shutdownConnection, (), (), )                                                                         \
+  X(CHECKED, bool_t, iterateSender, (), (), )                                                                          \
+  X(CHECKED, bool_t, flushSender, (), (), )                                                                            \
+  /* Queues a message on its stream; with p_flush set the queue is sent before returning. */                           \
+  X(CHECKED, bool_t, sendMessage,                                                                                      \
+    (uint32_t p_stream, uint32_t p_bodySize, const void* p_body, uint64_t p_payloadSize, const void* p_payload,        \
+     bool_t p_flush),                                                                                                  \
+    (p_stream, p_bodySize, p_body, p_payloadSize, p_payload, p_flush), )                                               \
+  X(CHECKED, bool_t, sendMessageObject,                                                                                \
+    (uint32_t p_stream, IObject* p_messageObject, uint64_t p_payloadSize, const void* p_payload, bool_t p_flush),      \
+    (p_stream, p_messageObject, p_payloadSize, p_payload, p_flush), )                                                  \
+  X(CHECKED, bool_t, receiveMessage, (DataMessage*& p_message), (p_message), )                                         \
+  /* The received message object, of a class in p_allowedClasses; p_message receives the message */                    \
+  /* that carried it. */                                                                                               \
+  X(PLAIN, IObject*, receiveMessageObject,                                                                             \
+    (DataMessage*& p_message, bool_t& p_error, const AllowedClasses& p_allowedClasses),                                \
+    (p_message, p_error, p_allowedClasses), )                                                                          \
+  X(PLAIN, const TransportFeatures&, getFeatures, (), (), const)                                                       \
+  X(PLAIN, TransportFeatures&, getMutableFeatures, (), (), )                                                           \
+  X(PLAIN, void, setFeatures, (const TransportFeatures& p_features), (p_features), )                                   \
+  X(PLAIN, TransportReserved*, getTransportReserved, (), (), const)
+
 class ITransport : public IObject {
  public:
   ~ITransport() override = 0;
 
-  virtual bool_t initialize(Socket* p_socket) = 0;
-  virtual void shutdownConnection() = 0;
-  virtual bool_t iterateSender() = 0;
-  virtual bool_t flushSender() = 0;
-  // Queues a message on its stream; with p_flush set the queue is sent before returning.
-  virtual bool_t sendMessage(uint32_t p_stream, uint32_t p_bodySize, const void* p_body, uint64_t p_payloadSize,
-                             const void* p_payload, bool_t p_flush) = 0;
-  virtual bool_t sendMessageObject(uint32_t p_stream, IObject* p_messageObject, uint64_t p_payloadSize,
-                                   const void* p_payload, bool_t p_flush) = 0;
-  virtual bool_t receiveMessage(DataMessage*& p_message) = 0;
-  // The received message object, of a class in p_allowedClasses; p_message receives the message
-  // that carried it.
-  virtual IObject* receiveMessageObject(DataMessage*& p_message, bool_t& p_error,
-                                        const AllowedClasses& p_allowedClasses) = 0;
-  virtual const TransportFeatures& getFeatures() const = 0;
-  virtual TransportFeatures& getMutableFeatures() = 0;
-  virtual void setFeatures(const TransportFeatures& p_features) = 0;
-  virtual TransportReserved* getTransportReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_TRANSPORT_OPERATIONS)
 };
 
 inline ITransport::~ITransport() {}

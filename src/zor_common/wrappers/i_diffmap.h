@@ -13,6 +13,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
@@ -22,36 +23,41 @@ namespace zor {
 // Its steps are those of the root companion, in the same order, so it is handed out as one.
 typedef ObjectReserved DiffmapReserved;
 
+#define ZOR_DIFFMAP_OPERATIONS(X)                                                                                      \
+  /* Every block set to p_value. */                                                                                    \
+  X(CHECKED, bool_t, init,                                                                                             \
+    (uint32_t p_imageWidth, uint32_t p_imageHeight, uint32_t p_blockWidth, uint32_t p_blockHeight, uint8_t p_value),   \
+    (p_imageWidth, p_imageHeight, p_blockWidth, p_blockHeight, p_value), )                                             \
+  X(PLAIN, void, clearValue, (uint8_t p_value), (p_value), )                                                           \
+  X(CHECKED, bool_t, changeSize, (uint32_t p_imageWidth, uint32_t p_imageHeight), (p_imageWidth, p_imageHeight), )     \
+  X(PLAIN, void, setAllocationModel,                                                                                   \
+    (uint32_t p_allocCondition, uint32_t p_allocStep), (p_allocCondition, p_allocStep), )                              \
+  X(PLAIN, bool_t, convert, (IDiffmap* p_dst, uint8_t p_value), (p_dst, p_value), const)                               \
+  X(PLAIN, bool_t, isEmpty, (), (), const)                                                                             \
+  /* Appends rectangles in block units; with p_preserve 0 the covered blocks are cleared. */                           \
+  X(PLAIN, void, convertIntoRects, (Array<Rect<int>>& p_rects, uint8_t p_preserve), (p_rects, p_preserve), )           \
+  X(PLAIN, void, drawSingleRect, (const Rect<int>& p_rect, uint8_t p_value), (p_rect, p_value), )                      \
+  X(PLAIN, void, drawMultipleRects, (const Array<Rect<int>>& p_rects, uint8_t p_value), (p_rects, p_value), )          \
+  X(CHECKED, bool_t, drawDiffmap, (IDiffmap* p_src, uint8_t p_value), (p_src, p_value), )                              \
+  /* A new map holding the flagged blocks of ordinals p_first to p_last, which the caller releases. */                 \
+  X(PLAIN, IDiffmap*, createSlice, (uint32_t p_first, uint32_t p_last), (p_first, p_last), )                           \
+  X(PLAIN, void, printToLog, (LogLevelEnum p_level, bool_t p_echo), (p_level, p_echo), )                               \
+  X(PLAIN, uint32_t, getNumOfBlocks, (), (), const)                                                                    \
+  X(PLAIN, uint32_t, getImageWidth, (), (), const)                                                                     \
+  X(PLAIN, uint32_t, getImageHeight, (), (), const)                                                                    \
+  X(PLAIN, uint32_t, getHBlocks, (), (), const)                                                                        \
+  X(PLAIN, uint32_t, getVBlocks, (), (), const)                                                                        \
+  X(PLAIN, uint32_t, getBlockWidth, (), (), const)                                                                     \
+  X(PLAIN, uint32_t, getBlockHeight, (), (), const)                                                                    \
+  X(PLAIN, uint8_t*, getData, (), (), const)                                                                           \
+  X(PLAIN, uint64_t, getSize, (), (), const)                                                                           \
+  X(PLAIN, DiffmapReserved*, getDiffmapReserved, (), (), const)
+
 class IDiffmap : public IObject {
  public:
   ~IDiffmap() override = 0;
 
-  // Every block set to p_value.
-  virtual bool_t init(uint32_t p_imageWidth, uint32_t p_imageHeight, uint32_t p_blockWidth, uint32_t p_blockHeight,
-                      uint8_t p_value) = 0;
-  virtual void clearValue(uint8_t p_value) = 0;
-  virtual bool_t changeSize(uint32_t p_imageWidth, uint32_t p_imageHeight) = 0;
-  virtual void setAllocationModel(uint32_t p_allocCondition, uint32_t p_allocStep) = 0;
-  virtual bool_t convert(IDiffmap* p_dst, uint8_t p_value) const = 0;
-  virtual bool_t isEmpty() const = 0;
-  // Appends rectangles in block units; with p_preserve 0 the covered blocks are cleared.
-  virtual void convertIntoRects(Array<Rect<int>>& p_rects, uint8_t p_preserve) = 0;
-  virtual void drawSingleRect(const Rect<int>& p_rect, uint8_t p_value) = 0;
-  virtual void drawMultipleRects(const Array<Rect<int>>& p_rects, uint8_t p_value) = 0;
-  virtual bool_t drawDiffmap(IDiffmap* p_src, uint8_t p_value) = 0;
-  // A new map holding the flagged blocks of ordinals p_first to p_last, which the caller releases.
-  virtual IDiffmap* createSlice(uint32_t p_first, uint32_t p_last) = 0;
-  virtual void printToLog(LogLevelEnum p_level, bool_t p_echo) = 0;
-  virtual uint32_t getNumOfBlocks() const = 0;
-  virtual uint32_t getImageWidth() const = 0;
-  virtual uint32_t getImageHeight() const = 0;
-  virtual uint32_t getHBlocks() const = 0;
-  virtual uint32_t getVBlocks() const = 0;
-  virtual uint32_t getBlockWidth() const = 0;
-  virtual uint32_t getBlockHeight() const = 0;
-  virtual uint8_t* getData() const = 0;
-  virtual uint64_t getSize() const = 0;
-  virtual DiffmapReserved* getDiffmapReserved() const = 0;
+  ZOR_DECLARE_OPERATIONS(ZOR_DIFFMAP_OPERATIONS)
 };
 
 inline IDiffmap::~IDiffmap() {}

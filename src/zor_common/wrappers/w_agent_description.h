@@ -15,23 +15,14 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_agent_description.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WAgentDescriptionT : public WObjectT<I, B> {
  public:
-  const GUID_t& getTokenGUID() const override { return this->m_interfaceObject->getTokenGUID(); }
-  void setTokenGUID(const GUID_t& p_tokenGUID) override { this->m_interfaceObject->setTokenGUID(p_tokenGUID); }
-  uint32_t getPid() const override { return this->m_interfaceObject->getPid(); }
-  void setPid(uint32_t p_pid) override { this->m_interfaceObject->setPid(p_pid); }
-  uint32_t getSid() const override { return this->m_interfaceObject->getSid(); }
-  void setSid(uint32_t p_sid) override { this->m_interfaceObject->setSid(p_sid); }
-  bool_t isSystem() const override { return this->m_interfaceObject->isSystem(); }
-  void setSystem(bool_t p_system) override { this->m_interfaceObject->setSystem(p_system); }
-  AgentDescriptionReserved* getAgentDescriptionReserved() const override {
-    return this->m_interfaceObject->getAgentDescriptionReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_AGENT_DESCRIPTION_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getAgentDescriptionReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getAgentDescriptionReserved()->release_This(); }

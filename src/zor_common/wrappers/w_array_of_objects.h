@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/wrappers/w_collection_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -22,21 +23,7 @@ class WArrayOfObjectsT : public WSequenceCollectionT<I, B, &IArrayOfObjects::get
   WArrayOfObjectsT() {}
   ~WArrayOfObjectsT() override {}
 
-  void setItems(const IArrayOfObjects* p_src, bool_t p_clone) override {
-    this->m_interfaceObject->setItems(p_src, p_clone);
-  }
-  void replace(uint32_t p_position, IObject* p_object) override {
-    this->m_interfaceObject->replace(p_position, p_object);
-  }
-  IObject* get(uint32_t p_position) override { return this->m_interfaceObject->get(p_position); }
-  void pushBack(IObject* p_object) override { this->m_interfaceObject->pushBack(p_object); }
-  void popBack(IObject** p_out, uint64_t p_count) override { this->m_interfaceObject->popBack(p_out, p_count); }
-  IObject** getData() const override { return this->m_interfaceObject->getData(); }
-  uint64_t getSize() const override { return this->m_interfaceObject->getSize(); }
-  uint64_t getAllocatedSize() const override { return this->m_interfaceObject->getAllocatedSize(); }
-  ArrayOfObjectsReserved* getArrayOfObjectsReserved() const override {
-    return this->m_interfaceObject->getArrayOfObjectsReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_ARRAY_OF_OBJECTS_OPERATIONS)
 };
 
 // Compiled once, in the common module.

@@ -15,21 +15,14 @@
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_certificates_handler.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WCertificatesHandlerT : public WObjectT<I, B> {
  public:
-  bool_t generateSelfSignedToFile(const String& p_directory, const String& p_baseName, const String& p_country,
-                                  const String& p_organization, const String& p_commonName,
-                                  uint32_t p_validitySeconds) override {
-    return this->m_interfaceObject->generateSelfSignedToFile(p_directory, p_baseName, p_country, p_organization,
-                                                             p_commonName, p_validitySeconds);
-  }
-  CertificatesHandlerReserved* getCertificatesHandlerReserved() const override {
-    return this->m_interfaceObject->getCertificatesHandlerReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_CERTIFICATES_HANDLER_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getCertificatesHandlerReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getCertificatesHandlerReserved()->release_This(); }

@@ -14,21 +14,14 @@
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/wrappers/w_transport.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WClientTransportT : public WTransportT<I, B> {
  public:
-  bool_t initializeSecure(Socket* p_socket, const List<String>* p_selfSignedCertificateLocations,
-                          const List<String>* p_caBundleLocations, bool_t p_useDefaultVerifyPaths,
-                          TrustCallback_FUNC p_trustCallback, void* p_userData) override {
-    return this->m_interfaceObject->initializeSecure(p_socket, p_selfSignedCertificateLocations, p_caBundleLocations,
-                                                     p_useDefaultVerifyPaths, p_trustCallback, p_userData);
-  }
-  ClientTransportReserved* getClientTransportReserved() const override {
-    return this->m_interfaceObject->getClientTransportReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_CLIENT_TRANSPORT_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getClientTransportReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getClientTransportReserved()->release_This(); }

@@ -47,23 +47,4 @@ class WSequenceCollectionT : public WCollectionT<I, B, Getter> {
   }
 };
 
-// The operations with which the interfaces of the lists and of the hash, hash multi- and sorted
-// maps open alike: setItems, the walk's ends, isEmpty and getSize, forwarded to the inner
-// collection. Family is the interface that declares them (and its iterators), Level the
-// collection level beneath; the slots stay where Family declares them.
-template <typename Family, typename Level>
-class WIterableCollectionT : public Level {
- public:
-  typedef typename Family::iterator iterator;
-  typedef typename Family::const_iterator const_iterator;
-
-  void setItems(const Family* p_src, bool_t p_clone) override { this->m_interfaceObject->setItems(p_src, p_clone); }
-  iterator begin() override { return this->m_interfaceObject->begin(); }
-  const_iterator beginConst() const override { return this->m_interfaceObject->beginConst(); }
-  iterator end() override { return this->m_interfaceObject->end(); }
-  const_iterator endConst() const override { return this->m_interfaceObject->endConst(); }
-  bool_t isEmpty() const override { return this->m_interfaceObject->isEmpty(); }
-  uint64_t getSize() const override { return this->m_interfaceObject->getSize(); }
-};
-
 }  // namespace zor

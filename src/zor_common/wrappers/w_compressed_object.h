@@ -13,22 +13,14 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_compressed_object.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WCompressedObjectT : public WObjectT<I, B> {
  public:
-  const Array<unsigned char>& getCompressedData() const override {
-    return this->m_interfaceObject->getCompressedData();
-  }
-  Array<unsigned char>& getMutableCompressedData() override { return this->m_interfaceObject->getMutableCompressedData(); }
-  void setCompressedData(const Array<unsigned char>& p_data) override {
-    this->m_interfaceObject->setCompressedData(p_data);
-  }
-  CompressedObjectReserved* getCompressedObjectReserved() const override {
-    return this->m_interfaceObject->getCompressedObjectReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_COMPRESSED_OBJECT_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getCompressedObjectReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getCompressedObjectReserved()->release_This(); }

@@ -14,17 +14,14 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_compression_info.h"
 #include "zor_common/wrappers/w_data_format_info.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WCompressionInfoT : public WDataFormatInfoT<I, B> {
  public:
-  uint64_t getDecompressSize() const override { return this->m_interfaceObject->getDecompressSize(); }
-  void setDecompressSize(uint64_t p_size) override { this->m_interfaceObject->setDecompressSize(p_size); }
-  CompressionInfoReserved* getCompressionInfoReserved() const override {
-    return this->m_interfaceObject->getCompressionInfoReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_COMPRESSION_INFO_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getCompressionInfoReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getCompressionInfoReserved()->release_This(); }

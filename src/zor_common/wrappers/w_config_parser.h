@@ -9,6 +9,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/parsing/i_config_parser.h"
 #include "zor_common/wrappers/w_text_parser.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -23,10 +24,7 @@ class WConfigParserT : public WTextParserT<I, B> {
   bool_t parse() override { return this->m_interfaceObject->parse(); }
   bool_t initialize() override { return this->m_interfaceObject->initialize(); }
   bool_t deinitialize() override { return this->m_interfaceObject->deinitialize(); }
-  const List<ConfigSection*>& getSections() const override { return this->m_interfaceObject->getSections(); }
-  ConfigParserReserved* getConfigParserReserved() const override {
-    return this->m_interfaceObject->getConfigParserReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_CONFIG_PARSER_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getConfigParserReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getConfigParserReserved()->release_This(); }

@@ -13,17 +13,14 @@
 #include "zor_common/object/i_data_format_info.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WDataFormatInfoT : public WObjectT<I, B> {
  public:
-  const String& getFormatName() const override { return this->m_interfaceObject->getFormatName(); }
-  void setFormatName(const String& p_formatName) override { this->m_interfaceObject->setFormatName(p_formatName); }
-  DataFormatInfoReserved* getDataFormatInfoReserved() const override {
-    return this->m_interfaceObject->getDataFormatInfoReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_DATA_FORMAT_INFO_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getDataFormatInfoReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getDataFormatInfoReserved()->release_This(); }

@@ -13,19 +13,14 @@
 #include "zor_common/object/i_deferred_file_object.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WDeferredFileObjectT : public WObjectT<I, B> {
  public:
-  const String& getFilePath() const override { return this->m_interfaceObject->getFilePath(); }
-  void setFilePath(const String& p_path) override { this->m_interfaceObject->setFilePath(p_path); }
-  bool_t isReadOnly() const override { return this->m_interfaceObject->isReadOnly(); }
-  void setReadOnly(bool_t p_readOnly) override { this->m_interfaceObject->setReadOnly(p_readOnly); }
-  DeferredFileObjectReserved* getDeferredFileObjectReserved() const override {
-    return this->m_interfaceObject->getDeferredFileObjectReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_DEFERRED_FILE_OBJECT_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getDeferredFileObjectReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getDeferredFileObjectReserved()->release_This(); }

@@ -10,23 +10,14 @@
 #include "zor_common/audio/i_device_sound.h"
 #include "zor_common/base/types.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WDeviceSoundT : public WObjectT<I, B> {
  public:
-  IAudioDevice* getAudioDevice(bool_t p_addRef) const override {
-    return this->m_interfaceObject->getAudioDevice(p_addRef);
-  }
-  void setAudioDevice(IAudioDevice* p_device) override { this->m_interfaceObject->setAudioDevice(p_device); }
-  ISound* getSystemResource(bool_t p_addRef) const override {
-    return this->m_interfaceObject->getSystemResource(p_addRef);
-  }
-  void setSystemResource(ISound* p_sound) override { this->m_interfaceObject->setSystemResource(p_sound); }
-  DeviceSoundReserved* getDeviceSoundReserved() const override {
-    return this->m_interfaceObject->getDeviceSoundReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_DEVICE_SOUND_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getDeviceSoundReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getDeviceSoundReserved()->release_This(); }

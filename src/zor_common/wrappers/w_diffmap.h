@@ -17,55 +17,14 @@
 #include "zor_common/wrappers/i_diffmap.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WDiffmapT : public WObjectT<I, B> {
  public:
-  bool_t init(uint32_t p_imageWidth, uint32_t p_imageHeight, uint32_t p_blockWidth, uint32_t p_blockHeight,
-              uint8_t p_value) override {
-    return this->m_interfaceObject->init(p_imageWidth, p_imageHeight, p_blockWidth, p_blockHeight, p_value);
-  }
-  void clearValue(uint8_t p_value) override { this->m_interfaceObject->clearValue(p_value); }
-  bool_t changeSize(uint32_t p_imageWidth, uint32_t p_imageHeight) override {
-    return this->m_interfaceObject->changeSize(p_imageWidth, p_imageHeight);
-  }
-  void setAllocationModel(uint32_t p_allocCondition, uint32_t p_allocStep) override {
-    this->m_interfaceObject->setAllocationModel(p_allocCondition, p_allocStep);
-  }
-  bool_t convert(IDiffmap* p_dst, uint8_t p_value) const override {
-    return this->m_interfaceObject->convert(p_dst, p_value);
-  }
-  bool_t isEmpty() const override { return this->m_interfaceObject->isEmpty(); }
-  void convertIntoRects(Array<Rect<int>>& p_rects, uint8_t p_preserve) override {
-    this->m_interfaceObject->convertIntoRects(p_rects, p_preserve);
-  }
-  void drawSingleRect(const Rect<int>& p_rect, uint8_t p_value) override {
-    this->m_interfaceObject->drawSingleRect(p_rect, p_value);
-  }
-  void drawMultipleRects(const Array<Rect<int>>& p_rects, uint8_t p_value) override {
-    this->m_interfaceObject->drawMultipleRects(p_rects, p_value);
-  }
-  bool_t drawDiffmap(IDiffmap* p_src, uint8_t p_value) override {
-    return this->m_interfaceObject->drawDiffmap(p_src, p_value);
-  }
-  IDiffmap* createSlice(uint32_t p_first, uint32_t p_last) override {
-    return this->m_interfaceObject->createSlice(p_first, p_last);
-  }
-  void printToLog(LogLevelEnum p_level, bool_t p_echo) override {
-    this->m_interfaceObject->printToLog(p_level, p_echo);
-  }
-  uint32_t getNumOfBlocks() const override { return this->m_interfaceObject->getNumOfBlocks(); }
-  uint32_t getImageWidth() const override { return this->m_interfaceObject->getImageWidth(); }
-  uint32_t getImageHeight() const override { return this->m_interfaceObject->getImageHeight(); }
-  uint32_t getHBlocks() const override { return this->m_interfaceObject->getHBlocks(); }
-  uint32_t getVBlocks() const override { return this->m_interfaceObject->getVBlocks(); }
-  uint32_t getBlockWidth() const override { return this->m_interfaceObject->getBlockWidth(); }
-  uint32_t getBlockHeight() const override { return this->m_interfaceObject->getBlockHeight(); }
-  uint8_t* getData() const override { return this->m_interfaceObject->getData(); }
-  uint64_t getSize() const override { return this->m_interfaceObject->getSize(); }
-  DiffmapReserved* getDiffmapReserved() const override { return this->m_interfaceObject->getDiffmapReserved(); }
+  ZOR_FORWARD_OPERATIONS(ZOR_DIFFMAP_OPERATIONS)
 
   // Creates the Diffmap once, by its class GUID, and makes this object its TLI object; a second
   // call keeps the first inner object. Without the picture classes the process ends.

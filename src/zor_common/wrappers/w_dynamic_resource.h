@@ -14,28 +14,14 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/wrappers/w_resource.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WDynamicResourceT : public WResourceT<I, B> {
  public:
-  const GUID_t& getResourceGUID() const override { return this->m_interfaceObject->getResourceGUID(); }
-  void setResourceGUID(const GUID_t& p_guid) override { this->m_interfaceObject->setResourceGUID(p_guid); }
-  bool_t isReadOnly() const override { return this->m_interfaceObject->isReadOnly(); }
-  void setReadOnly(bool_t p_readOnly) override { this->m_interfaceObject->setReadOnly(p_readOnly); }
-  const Array<unsigned char>& getPackedData() const override { return this->m_interfaceObject->getPackedData(); }
-  Array<unsigned char>& getMutablePackedData() override { return this->m_interfaceObject->getMutablePackedData(); }
-  void setPackedData(const Array<unsigned char>& p_data) override { this->m_interfaceObject->setPackedData(p_data); }
-  IResource* getUnpackedResource(bool_t p_addRef) const override {
-    return this->m_interfaceObject->getUnpackedResource(p_addRef);
-  }
-  void setUnpackedResource(IResource* p_resource) override { this->m_interfaceObject->setUnpackedResource(p_resource); }
-  bool_t unpackResourceFromPackedData() override { return this->m_interfaceObject->unpackResourceFromPackedData(); }
-  bool_t packResourceToPackedData() override { return this->m_interfaceObject->packResourceToPackedData(); }
-  DynamicResourceReserved* getDynamicResourceReserved() const override {
-    return this->m_interfaceObject->getDynamicResourceReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_DYNAMIC_RESOURCE_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getDynamicResourceReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getDynamicResourceReserved()->release_This(); }

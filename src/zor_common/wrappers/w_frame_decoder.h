@@ -17,27 +17,14 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WFrameDecoderT : public WObjectT<I, B> {
  public:
-  const String& getLibName() const override { return this->m_interfaceObject->getLibName(); }
-  uint64_t getLibVersion() const override { return this->m_interfaceObject->getLibVersion(); }
-  const String& getCodecName() const override { return this->m_interfaceObject->getCodecName(); }
-  void getCodecRequests(List<FrameCodecRequest*>& p_requests) override {
-    this->m_interfaceObject->getCodecRequests(p_requests);
-  }
-  bool_t initialize(const FrameCodecInfo& p_info) override { return this->m_interfaceObject->initialize(p_info); }
-  bool_t deinitialize() override { return this->m_interfaceObject->deinitialize(); }
-  const FrameCodecInfo* getCodecInfo() const override { return this->m_interfaceObject->getCodecInfo(); }
-  IFrameDecoderContext* createFrameDecoderContext() override {
-    return this->m_interfaceObject->createFrameDecoderContext();
-  }
-  FrameDecoderReserved* getFrameDecoderReserved() const override {
-    return this->m_interfaceObject->getFrameDecoderReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_FRAME_DECODER_OPERATIONS)
 
   // Creates the FrameDecoder once, by its class GUID, and makes this object its TLI object; a second
   // call keeps the first inner object. Without the picture classes the process ends.

@@ -16,19 +16,14 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WFrameDecoderContextT : public WObjectT<I, B> {
  public:
-  bool_t initialize(IFrameDecoder* p_decoder) override { return this->m_interfaceObject->initialize(p_decoder); }
-  bool_t deinitialize() override { return this->m_interfaceObject->deinitialize(); }
-  IUnpackedFrameData* decode(IPackedFrameData* p_packed) override { return this->m_interfaceObject->decode(p_packed); }
-  IFrameDecoder* getDecoder() const override { return this->m_interfaceObject->getDecoder(); }
-  FrameDecoderContextReserved* getFrameDecoderContextReserved() const override {
-    return this->m_interfaceObject->getFrameDecoderContextReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_FRAME_DECODER_CONTEXT_OPERATIONS)
 
   // Creates the FrameDecoderContext once, by its class GUID, and makes this object its TLI object; a second
   // call keeps the first inner object. Without the picture classes the process ends.

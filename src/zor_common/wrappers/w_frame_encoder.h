@@ -17,29 +17,14 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WFrameEncoderT : public WObjectT<I, B> {
  public:
-  const String& getLibName() const override { return this->m_interfaceObject->getLibName(); }
-  uint64_t getLibVersion() const override { return this->m_interfaceObject->getLibVersion(); }
-  const String& getCodecName() const override { return this->m_interfaceObject->getCodecName(); }
-  void getCodecProposals(List<FrameCodecProposal*>& p_proposals) override {
-    this->m_interfaceObject->getCodecProposals(p_proposals);
-  }
-  uint64_t getAdapterID() const override { return this->m_interfaceObject->getAdapterID(); }
-  void setAdapterID(uint64_t p_adapterID) override { this->m_interfaceObject->setAdapterID(p_adapterID); }
-  bool_t initialize(const FrameCodecInfo& p_info) override { return this->m_interfaceObject->initialize(p_info); }
-  bool_t deinitialize() override { return this->m_interfaceObject->deinitialize(); }
-  const FrameCodecInfo* getCodecInfo() const override { return this->m_interfaceObject->getCodecInfo(); }
-  IFrameEncoderContext* createFrameEncoderContext() override {
-    return this->m_interfaceObject->createFrameEncoderContext();
-  }
-  FrameEncoderReserved* getFrameEncoderReserved() const override {
-    return this->m_interfaceObject->getFrameEncoderReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_FRAME_ENCODER_OPERATIONS)
 
   // Creates the FrameEncoder once, by its class GUID, and makes this object its TLI object; a second
   // call keeps the first inner object. Without the picture classes the process ends.

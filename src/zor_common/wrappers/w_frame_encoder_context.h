@@ -16,23 +16,14 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WFrameEncoderContextT : public WObjectT<I, B> {
  public:
-  bool_t initialize(IFrameEncoder* p_encoder) override { return this->m_interfaceObject->initialize(p_encoder); }
-  bool_t deinitialize() override { return this->m_interfaceObject->deinitialize(); }
-  IPackedFrameData* encode(IUnpackedFrameData* p_unpacked) override {
-    return this->m_interfaceObject->encode(p_unpacked);
-  }
-  IFrameEncoder* getEncoder() const override { return this->m_interfaceObject->getEncoder(); }
-  uint8_t getQuality() const override { return this->m_interfaceObject->getQuality(); }
-  bool_t setQuality(uint8_t p_quality) override { return this->m_interfaceObject->setQuality(p_quality); }
-  FrameEncoderContextReserved* getFrameEncoderContextReserved() const override {
-    return this->m_interfaceObject->getFrameEncoderContextReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_FRAME_ENCODER_CONTEXT_OPERATIONS)
 
   // Creates the FrameEncoderContext once, by its class GUID, and makes this object its TLI object; a second
   // call keeps the first inner object. Without the picture classes the process ends.

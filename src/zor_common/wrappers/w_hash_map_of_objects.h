@@ -16,46 +16,20 @@
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/wrappers/w_collection_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename K, typename I = IHashMapOfObjects<K>, typename B = I>
 class WHashMapOfObjectsT
-    : public WIterableCollectionT<IHashMapOfObjects<K>,
-                                 WCollectionT<I, B, &IHashMapOfObjects<K>::getHashMapOfObjectsReserved>> {
+    : public WCollectionT<I, B, &IHashMapOfObjects<K>::getHashMapOfObjectsReserved> {
   static_assert(!std::is_same_v<K, GUID_t>, "the GUID_t hash map of objects is used through its interface only");
 
  public:
   typedef typename IHashMapOfObjects<K>::iterator iterator;
   typedef typename IHashMapOfObjects<K>::const_iterator const_iterator;
 
-  IObject* front() override { return this->m_interfaceObject->front(); }
-  IObject* frontConst() const override { return this->m_interfaceObject->frontConst(); }
-  IObject* back() override { return this->m_interfaceObject->back(); }
-  IObject* backConst() const override { return this->m_interfaceObject->backConst(); }
-  bool_t pushFront(const K& p_key, IObject* p_object, IObject** p_out) override {
-    return this->m_interfaceObject->pushFront(p_key, p_object, p_out);
-  }
-  bool_t popFront() override { return this->m_interfaceObject->popFront(); }
-  bool_t pushBack(const K& p_key, IObject* p_object, IObject** p_out) override {
-    return this->m_interfaceObject->pushBack(p_key, p_object, p_out);
-  }
-  bool_t popBack() override { return this->m_interfaceObject->popBack(); }
-  bool_t insert(const K& p_key, iterator& p_position, bool_t p_after, IObject* p_object, IObject** p_out) override {
-    return this->m_interfaceObject->insert(p_key, p_position, p_after, p_object, p_out);
-  }
-  bool_t remove(iterator& p_position) override { return this->m_interfaceObject->remove(p_position); }
-  bool_t remove(const K& p_key) override { return this->m_interfaceObject->remove(p_key); }
-  bool_t remove(iterator& p_first, iterator& p_last) override {
-    return this->m_interfaceObject->remove(p_first, p_last);
-  }
-  void swap(IHashMapOfObjects<K>* p_other) override { this->m_interfaceObject->swap(p_other); }
-  iterator find(const K& p_key) override { return this->m_interfaceObject->find(p_key); }
-  const_iterator findConst(const K& p_key) const override { return this->m_interfaceObject->findConst(p_key); }
-  uint64_t count(const K& p_key) const override { return this->m_interfaceObject->count(p_key); }
-  HashMapOfObjectsReserved<K>* getHashMapOfObjectsReserved() const override {
-    return this->m_interfaceObject->getHashMapOfObjectsReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_HASH_MAP_OF_OBJECTS_OPERATIONS)
 };
 
 template <typename K>

@@ -15,18 +15,14 @@
 #include "zor_common/stream/i_input_stream_file.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_input_stream.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WInputStreamFileT : public WInputStreamT<I, B> {
  public:
-  bool_t open(const String& p_path) override { return this->m_interfaceObject->open(p_path); }
-  uint64_t getFileSize() const override { return this->m_interfaceObject->getFileSize(); }
-  void setFileStream(IFileStream* p_stream) override { this->m_interfaceObject->setFileStream(p_stream); }
-  InputStreamFileReserved* getInputStreamFileReserved() const override {
-    return this->m_interfaceObject->getInputStreamFileReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_INPUT_STREAM_FILE_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getInputStreamFileReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getInputStreamFileReserved()->release_This(); }

@@ -15,19 +15,14 @@
 #include "zor_common/stream/i_io_stream_file.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_io_stream.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WIOStreamFileT : public WIOStreamT<I, B> {
  public:
-  bool_t open(const String& p_path, bool_t p_truncate) override {
-    return this->m_interfaceObject->open(p_path, p_truncate);
-  }
-  void setFileStream(IFileStream* p_stream) override { this->m_interfaceObject->setFileStream(p_stream); }
-  IOStreamFileReserved* getIOStreamFileReserved() const override {
-    return this->m_interfaceObject->getIOStreamFileReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_IO_STREAM_FILE_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getIOStreamFileReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getIOStreamFileReserved()->release_This(); }

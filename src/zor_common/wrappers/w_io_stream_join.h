@@ -13,18 +13,14 @@
 #include "zor_common/stream/i_io_stream_join.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_io_stream.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WIOStreamJoinT : public WIOStreamT<I, B> {
  public:
-  bool_t setInputOutputStreams(IInputStream* p_input, IOutputStream* p_output) override {
-    return this->m_interfaceObject->setInputOutputStreams(p_input, p_output);
-  }
-  IOStreamJoinReserved* getIOStreamJoinReserved() const override {
-    return this->m_interfaceObject->getIOStreamJoinReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_IO_STREAM_JOIN_OPERATIONS)
 };
 
 typedef WIOStreamJoinT<IIOStreamJoin> WIOStreamJoin;

@@ -15,17 +15,14 @@
 #include "zor_common/stream/i_io_stream_memory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_io_stream.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WIOStreamMemoryT : public WIOStreamT<I, B> {
  public:
-  bool_t open(Array<unsigned char>* p_array) override { return this->m_interfaceObject->open(p_array); }
-  void setMemoryStream(IMemoryStream* p_stream) override { this->m_interfaceObject->setMemoryStream(p_stream); }
-  IOStreamMemoryReserved* getIOStreamMemoryReserved() const override {
-    return this->m_interfaceObject->getIOStreamMemoryReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_IO_STREAM_MEMORY_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getIOStreamMemoryReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getIOStreamMemoryReserved()->release_This(); }

@@ -17,19 +17,14 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/wrappers/w_native_format_info.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WJpegFormatInfoT : public WNativeFormatInfoT<I, B> {
  public:
-  uint8_t getQuality() const override { return this->m_interfaceObject->getQuality(); }
-  void setQuality(uint8_t p_quality) override { this->m_interfaceObject->setQuality(p_quality); }
-  bool_t isProgressive() const override { return this->m_interfaceObject->isProgressive(); }
-  void setProgressive(bool_t p_progressive) override { this->m_interfaceObject->setProgressive(p_progressive); }
-  JpegFormatInfoReserved* getJpegFormatInfoReserved() const override {
-    return this->m_interfaceObject->getJpegFormatInfoReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_JPEG_FORMAT_INFO_OPERATIONS)
 
   // Creates the JpegFormatInfo once, by its class GUID, and makes this object its TLI object; a second
   // call keeps the first inner object. Without the picture classes the process ends.

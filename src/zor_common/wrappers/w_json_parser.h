@@ -10,6 +10,7 @@
 #include "zor_common/parsing/i_json_parser.h"
 #include "zor_common/parsing/json_element.h"
 #include "zor_common/wrappers/w_text_parser.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -22,10 +23,7 @@ class WJsonParserT : public WTextParserT<I, B> {
   ~WJsonParserT() override {}
 
   bool_t parse() override { return this->m_interfaceObject->parse(); }
-  JsonElement* getElementTree() const override { return this->m_interfaceObject->getElementTree(); }
-  JsonParserReserved* getJsonParserReserved() const override {
-    return this->m_interfaceObject->getJsonParserReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_JSON_PARSER_OPERATIONS)
 
   // The JSON parser level's own state, run on the inner parser's companion; these hide the lower
   // levels' forms, which a derived class reaches through copy_Backwards.

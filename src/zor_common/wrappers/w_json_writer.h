@@ -12,6 +12,7 @@
 #include "zor_common/serialization/i_json_writer.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_text_writer.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -23,22 +24,7 @@ class WJsonWriterT : public WTextWriterT<I, B> {
   WJsonWriterT() {}
   ~WJsonWriterT() override {}
 
-  bool_t beginTag(const String& p_name, bool_t p_array) override {
-    return this->m_interfaceObject->beginTag(p_name, p_array);
-  }
-  bool_t endTag(bool_t p_array) override { return this->m_interfaceObject->endTag(p_array); }
-  bool_t addProperty(const String& p_name, const String& p_value, bool_t p_raw, bool_t p_newLine) override {
-    return this->m_interfaceObject->addProperty(p_name, p_value, p_raw, p_newLine);
-  }
-  bool_t addContent(const String& p_content, bool_t p_indent) override {
-    return this->m_interfaceObject->addContent(p_content, p_indent);
-  }
-  bool_t addSpecialCharacters(const String& p_text) override {
-    return this->m_interfaceObject->addSpecialCharacters(p_text);
-  }
-  JsonWriterReserved* getJsonWriterReserved() const override {
-    return this->m_interfaceObject->getJsonWriterReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_JSON_WRITER_OPERATIONS)
 
   // The JSON writer level's own state, run on the inner writer's companion; these hide the root
   // level's forms, which a derived class reaches through copy_Backwards.

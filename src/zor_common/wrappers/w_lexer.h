@@ -12,6 +12,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/parsing/i_lexer.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -23,42 +24,7 @@ class WLexerT : public WObjectT<I, B> {
   WLexerT() {}
   ~WLexerT() override {}
 
-  const HashMap<String, unsigned char>& getKeywords() const override { return this->m_interfaceObject->getKeywords(); }
-  void pushBackKeywords(const String& p_words) override { this->m_interfaceObject->pushBackKeywords(p_words); }
-  void setKeywords(const HashMap<String, unsigned char>& p_keywords) override {
-    this->m_interfaceObject->setKeywords(p_keywords);
-  }
-  void clearKeywords() override { this->m_interfaceObject->clearKeywords(); }
-  const HashMap<String, unsigned char>& getPunctuators() const override {
-    return this->m_interfaceObject->getPunctuators();
-  }
-  void pushBackPunctuators(const String& p_punctuators) override {
-    this->m_interfaceObject->pushBackPunctuators(p_punctuators);
-  }
-  void setPunctuators(const HashMap<String, unsigned char>& p_punctuators) override {
-    this->m_interfaceObject->setPunctuators(p_punctuators);
-  }
-  void clearPunctuators() override { this->m_interfaceObject->clearPunctuators(); }
-  const HashMap<String, unsigned char>& getFillers() const override { return this->m_interfaceObject->getFillers(); }
-  void pushBackFiller(const String& p_filler) override { this->m_interfaceObject->pushBackFiller(p_filler); }
-  void setFillers(const HashMap<String, unsigned char>& p_fillers) override {
-    this->m_interfaceObject->setFillers(p_fillers);
-  }
-  void clearFillers() override { this->m_interfaceObject->clearFillers(); }
-  const String& getInlineCommentWord() const override { return this->m_interfaceObject->getInlineCommentWord(); }
-  void setInlineCommentWord(const String& p_word) override { this->m_interfaceObject->setInlineCommentWord(p_word); }
-  const String& getBeginCommentWord() const override { return this->m_interfaceObject->getBeginCommentWord(); }
-  void setBeginCommentWord(const String& p_word) override { this->m_interfaceObject->setBeginCommentWord(p_word); }
-  const String& getEndCommentWord() const override { return this->m_interfaceObject->getEndCommentWord(); }
-  void setEndCommentWord(const String& p_word) override { this->m_interfaceObject->setEndCommentWord(p_word); }
-  Array<uint8_t>* getInputData() const override { return this->m_interfaceObject->getInputData(); }
-  void setInputData(Array<uint8_t>* p_inputData) override { this->m_interfaceObject->setInputData(p_inputData); }
-  void pushBackLiteralType(const LiteralTypeDescriptor& p_literalType) override {
-    this->m_interfaceObject->pushBackLiteralType(p_literalType);
-  }
-  void clearLiteralTypes() override { this->m_interfaceObject->clearLiteralTypes(); }
-  bool_t readToken(Token& p_token) override { return this->m_interfaceObject->readToken(p_token); }
-  LexerReserved* getLexerReserved() const override { return this->m_interfaceObject->getLexerReserved(); }
+  ZOR_FORWARD_OPERATIONS(ZOR_LEXER_OPERATIONS)
 
   // The lexer level's own state, run on the inner lexer's companion; these hide the root level's
   // forms, which a derived class reaches through copy_Backwards.

@@ -14,17 +14,14 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_lz4_compression_info.h"
 #include "zor_common/wrappers/w_compression_info.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WLz4CompressionInfoT : public WCompressionInfoT<I, B> {
  public:
-  uint32_t getAcceleration() const override { return this->m_interfaceObject->getAcceleration(); }
-  void setAcceleration(uint32_t p_acceleration) override { this->m_interfaceObject->setAcceleration(p_acceleration); }
-  Lz4CompressionInfoReserved* getLz4CompressionInfoReserved() const override {
-    return this->m_interfaceObject->getLz4CompressionInfoReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_LZ4_COMPRESSION_INFO_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getLz4CompressionInfoReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getLz4CompressionInfoReserved()->release_This(); }

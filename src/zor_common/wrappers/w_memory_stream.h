@@ -15,32 +15,14 @@
 #include "zor_common/stream/i_memory_stream.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WMemoryStreamT : public WObjectT<I, B> {
  public:
-  bool_t open(Array<unsigned char>* p_array, AccessEnum p_access) override {
-    return this->m_interfaceObject->open(p_array, p_access);
-  }
-  uint64_t readBytes(void* p_destination, uint64_t p_count) override {
-    return this->m_interfaceObject->readBytes(p_destination, p_count);
-  }
-  bool_t readString(String& p_text, uint64_t p_count) override {
-    return this->m_interfaceObject->readString(p_text, p_count);
-  }
-  uint64_t writeBytes(const void* p_source, uint64_t p_count) override {
-    return this->m_interfaceObject->writeBytes(p_source, p_count);
-  }
-  bool_t writeString(const String& p_text) override { return this->m_interfaceObject->writeString(p_text); }
-  uint64_t tell() override { return this->m_interfaceObject->tell(); }
-  bool_t seek(int64_t p_distance, int p_origin) override { return this->m_interfaceObject->seek(p_distance, p_origin); }
-  void close() override { this->m_interfaceObject->close(); }
-  AccessEnum getAccess() const override { return this->m_interfaceObject->getAccess(); }
-  MemoryStreamReserved* getMemoryStreamReserved() const override {
-    return this->m_interfaceObject->getMemoryStreamReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_MEMORY_STREAM_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getMemoryStreamReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getMemoryStreamReserved()->release_This(); }

@@ -15,28 +15,14 @@
 #include "zor_common/object/i_native_format_info.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_data_format_info.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WNativeFormatInfoT : public WDataFormatInfoT<I, B> {
  public:
-  NativeFormatAccessTypeEnum getAccessType() const override { return this->m_interfaceObject->getAccessType(); }
-  void setAccessType(NativeFormatAccessTypeEnum p_accessType) override {
-    this->m_interfaceObject->setAccessType(p_accessType);
-  }
-  const String& getFilePath() const override { return this->m_interfaceObject->getFilePath(); }
-  void setFilePath(const String& p_path) override { this->m_interfaceObject->setFilePath(p_path); }
-  bool_t isReadOnly() const override { return this->m_interfaceObject->isReadOnly(); }
-  void setReadOnly(bool_t p_readOnly) override { this->m_interfaceObject->setReadOnly(p_readOnly); }
-  const Array<unsigned char>& getOriginalFile() const override { return this->m_interfaceObject->getOriginalFile(); }
-  Array<unsigned char>& getMutableOriginalFile() override { return this->m_interfaceObject->getMutableOriginalFile(); }
-  void setOriginalFile(const Array<unsigned char>& p_bytes) override {
-    this->m_interfaceObject->setOriginalFile(p_bytes);
-  }
-  NativeFormatInfoReserved* getNativeFormatInfoReserved() const override {
-    return this->m_interfaceObject->getNativeFormatInfoReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_NATIVE_FORMAT_INFO_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getNativeFormatInfoReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getNativeFormatInfoReserved()->release_This(); }

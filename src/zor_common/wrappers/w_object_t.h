@@ -33,6 +33,7 @@
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -55,56 +56,7 @@ class WObjectT : public I {
   WObjectT(const WObjectT&) = delete;
   WObjectT& operator=(const WObjectT&) = delete;
 
-  void copy(const IObject* p_src) override { m_interfaceObject->copy(p_src); }
-  void copyUnsafe(const IObject* p_src) override { m_interfaceObject->copyUnsafe(p_src); }
-  IObject* clone() const override { return m_interfaceObject->clone(); }
-  void clear() override { m_interfaceObject->clear(); }
-  const String& getClassName() const override { return m_interfaceObject->getClassName(); }
-  const String& getClassTemplateTypeName() const override { return m_interfaceObject->getClassTemplateTypeName(); }
-  VariableTypeEnum getClassTemplateTypeEnum() const override { return m_interfaceObject->getClassTemplateTypeEnum(); }
-  uint32_t getClassTemplateTypeSize() const override { return m_interfaceObject->getClassTemplateTypeSize(); }
-  const GUID_t& getClassGUID() const override { return m_interfaceObject->getClassGUID(); }
-  bool_t findClassGUID(const GUID_t& p_classGUID) const override {
-    return m_interfaceObject->findClassGUID(p_classGUID);
-  }
-  IObject* findInterfaceObjectByClassGUID(const GUID_t& p_classGUID) const override {
-    return m_interfaceObject->findInterfaceObjectByClassGUID(p_classGUID);
-  }
-  void collectResourceGUIDReferences(bool_t p_flag, HashMultiSet<String, GUID_t>& p_out) const override {
-    m_interfaceObject->collectResourceGUIDReferences(p_flag, p_out);
-  }
-  void collectGUIDsWhereAvailable(bool_t p_flag, List<GUID_t>& p_out) const override {
-    m_interfaceObject->collectGUIDsWhereAvailable(p_flag, p_out);
-  }
-  void replaceGUIDsWhereAvailable(bool_t p_flag, HashMap<GUID_t, GUID_t>& p_map) override {
-    m_interfaceObject->replaceGUIDsWhereAvailable(p_flag, p_map);
-  }
-  VariableReference* getVariableReference(const String& p_name) override {
-    return m_interfaceObject->getVariableReference(p_name);
-  }
-  VariableReference* getVariableReferenceByPath(const String& p_path) override {
-    return m_interfaceObject->getVariableReferenceByPath(p_path);
-  }
-  bool_t setVariableValue(const String& p_name, VariableValue* p_value) override {
-    return m_interfaceObject->setVariableValue(p_name, p_value);
-  }
-  bool_t setVariableValueByPath(const String& p_path, VariableValue* p_value) override {
-    return m_interfaceObject->setVariableValueByPath(p_path, p_value);
-  }
-  bool_t readSerialized(IDeserializer* p_deserializer) override {
-    return m_interfaceObject->readSerialized(p_deserializer);
-  }
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) override {
-    return m_interfaceObject->writeSerialized(p_serializer, p_structurePass, p_flag);
-  }
-  void clearGUID(bool_t p_flag) override { m_interfaceObject->clearGUID(p_flag); }
-  const GUID_t& getGUID() const override { return m_interfaceObject->getGUID(); }
-  void regenerateGUIDsWhereAvailable(bool_t p_flag) override {
-    m_interfaceObject->regenerateGUIDsWhereAvailable(p_flag);
-  }
-  void replaceGUIDsWithFakeCounterGUIDs(bool_t p_flag) override {
-    m_interfaceObject->replaceGUIDsWithFakeCounterGUIDs(p_flag);
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_OBJECT_STATE_OPERATIONS)
 
   // The wrapper's own counter: 0 for one holder.
   uint32_t getRefCount() const override { return m_refCount.get(); }
@@ -121,26 +73,7 @@ class WObjectT : public I {
     return count;
   }
 
-  bool_t isDirty() const override { return m_interfaceObject->isDirty(); }
-  void setDirty(bool_t p_dirty) override { m_interfaceObject->setDirty(p_dirty); }
-  bool_t isDeletePending() const override { return m_interfaceObject->isDeletePending(); }
-  void setDeletePending() override { m_interfaceObject->setDeletePending(); }
-  const String* getDeferredFile() const override { return m_interfaceObject->getDeferredFile(); }
-  void setDeferredFile(const String& p_path) override { m_interfaceObject->setDeferredFile(p_path); }
-  bool_t isDeferredFileReadOnly() const override { return m_interfaceObject->isDeferredFileReadOnly(); }
-  void setDeferredFileReadOnly(bool_t p_readOnly) override { m_interfaceObject->setDeferredFileReadOnly(p_readOnly); }
-  ICompressionInfo* getCompressionInfo(bool_t p_addRef) const override {
-    return m_interfaceObject->getCompressionInfo(p_addRef);
-  }
-  void setCompressionInfo(ICompressionInfo* p_compressionInfo) override {
-    m_interfaceObject->setCompressionInfo(p_compressionInfo);
-  }
-  IObject* getTLIObject() const override { return m_interfaceObject->getTLIObject(); }
-  void setTLIObject(IObject* p_tliObject) override { m_interfaceObject->setTLIObject(p_tliObject); }
-  IObject* queryInterfaceObject(const GUID_t& p_classGUID, IObject** p_tliObject) const override {
-    return m_interfaceObject->queryInterfaceObject(p_classGUID, p_tliObject);
-  }
-  ObjectReserved* getObjectReserved() const override { return m_interfaceObject->getObjectReserved(); }
+  ZOR_FORWARD_OPERATIONS(ZOR_OBJECT_ATTRIBUTE_OPERATIONS)
 
   // Creates the inner object once, by interface B, and makes this object its TLI object. A
   // second call keeps the first inner object.

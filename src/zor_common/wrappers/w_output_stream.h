@@ -13,24 +13,14 @@
 #include "zor_common/stream/i_output_stream.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WOutputStreamT : public WObjectT<I, B> {
  public:
-  uint64_t writeBytes(const void* p_source, uint64_t p_count) override {
-    return this->m_interfaceObject->writeBytes(p_source, p_count);
-  }
-  bool_t writeString(const String& p_text) override { return this->m_interfaceObject->writeString(p_text); }
-  bool_t writeLine(const String& p_text) override { return this->m_interfaceObject->writeLine(p_text); }
-  uint64_t tell() override { return this->m_interfaceObject->tell(); }
-  bool_t seek(int64_t p_distance, int p_origin) override { return this->m_interfaceObject->seek(p_distance, p_origin); }
-  bool_t isSeekAvailable() const override { return this->m_interfaceObject->isSeekAvailable(); }
-  void flush() override { this->m_interfaceObject->flush(); }
-  OutputStreamReserved* getOutputStreamReserved() const override {
-    return this->m_interfaceObject->getOutputStreamReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_OUTPUT_STREAM_OPERATIONS)
 };
 
 typedef WOutputStreamT<IOutputStream> WOutputStream;

@@ -15,17 +15,14 @@
 #include "zor_common/stream/i_output_stream_file.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_output_stream.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WOutputStreamFileT : public WOutputStreamT<I, B> {
  public:
-  bool_t open(const String& p_path) override { return this->m_interfaceObject->open(p_path); }
-  void setFileStream(IFileStream* p_stream) override { this->m_interfaceObject->setFileStream(p_stream); }
-  OutputStreamFileReserved* getOutputStreamFileReserved() const override {
-    return this->m_interfaceObject->getOutputStreamFileReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_OUTPUT_STREAM_FILE_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getOutputStreamFileReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getOutputStreamFileReserved()->release_This(); }

@@ -15,17 +15,14 @@
 #include "zor_common/stream/i_output_stream_memory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_output_stream.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WOutputStreamMemoryT : public WOutputStreamT<I, B> {
  public:
-  bool_t open(Array<unsigned char>* p_array) override { return this->m_interfaceObject->open(p_array); }
-  void setMemoryStream(IMemoryStream* p_stream) override { this->m_interfaceObject->setMemoryStream(p_stream); }
-  OutputStreamMemoryReserved* getOutputStreamMemoryReserved() const override {
-    return this->m_interfaceObject->getOutputStreamMemoryReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_OUTPUT_STREAM_MEMORY_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getOutputStreamMemoryReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getOutputStreamMemoryReserved()->release_This(); }

@@ -17,21 +17,14 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WPackedFrameDataT : public WObjectT<I, B> {
  public:
-  uint32_t getWidth() const override { return this->m_interfaceObject->getWidth(); }
-  uint32_t getHeight() const override { return this->m_interfaceObject->getHeight(); }
-  uint64_t getVideoFrameID() const override { return this->m_interfaceObject->getVideoFrameID(); }
-  const Array<uint8_t>& getPackedData() const override { return this->m_interfaceObject->getPackedData(); }
-  IDiffmap* getDiffmap(bool_t p_addRef) const override { return this->m_interfaceObject->getDiffmap(p_addRef); }
-  uint32_t getUncompressedSize() const override { return this->m_interfaceObject->getUncompressedSize(); }
-  PackedFrameDataReserved* getPackedFrameDataReserved() const override {
-    return this->m_interfaceObject->getPackedFrameDataReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_PACKED_FRAME_DATA_OPERATIONS)
 
   // Creates the PackedFrameData once, by its class GUID, and makes this object its TLI object; a second
   // call keeps the first inner object. Without the picture classes the process ends.

@@ -16,23 +16,14 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/wrappers/picture_object_creation.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WPaletteT : public WObjectT<I, B> {
  public:
-  void init(uint32_t p_numOfIndices, PixelFormatEnum p_format) override {
-    this->m_interfaceObject->init(p_numOfIndices, p_format);
-  }
-  void resize(uint32_t p_numOfIndices) override { this->m_interfaceObject->resize(p_numOfIndices); }
-  bool_t convert(IPalette* p_destination) const override { return this->m_interfaceObject->convert(p_destination); }
-  bool_t changeFormat(PixelFormatEnum p_format) override { return this->m_interfaceObject->changeFormat(p_format); }
-  uint32_t getNumOfIndices() const override { return this->m_interfaceObject->getNumOfIndices(); }
-  uint8_t* getData() const override { return this->m_interfaceObject->getData(); }
-  uint64_t getSize() const override { return this->m_interfaceObject->getSize(); }
-  PixelFormatEnum getFormat() const override { return this->m_interfaceObject->getFormat(); }
-  PaletteReserved* getPaletteReserved() const override { return this->m_interfaceObject->getPaletteReserved(); }
+  ZOR_FORWARD_OPERATIONS(ZOR_PALETTE_OPERATIONS)
 
   // Creates the picture module's Palette once and makes this object its TLI object; a second
   // call keeps the first.

@@ -12,24 +12,14 @@
 #include "zor_common/object/i_plugin_modules_handler.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WPluginModulesHandlerT : public WObjectT<I, B> {
  public:
-  bool_t loadFromDirectory(const String& p_directory) override {
-    return this->m_interfaceObject->loadFromDirectory(p_directory);
-  }
-  void initializePluginModules(ApplicationData* p_applicationData) override {
-    this->m_interfaceObject->initializePluginModules(p_applicationData);
-  }
-  IListOfObjects* getPluginModules(bool_t p_retain) const override {
-    return this->m_interfaceObject->getPluginModules(p_retain);
-  }
-  PluginModulesHandlerReserved* getPluginModulesHandlerReserved() const override {
-    return this->m_interfaceObject->getPluginModulesHandlerReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_PLUGIN_MODULES_HANDLER_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getPluginModulesHandlerReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getPluginModulesHandlerReserved()->release_This(); }

@@ -16,17 +16,14 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WReadbackContextT : public WObjectT<I, B> {
  public:
-  uint64_t getAdapterID() const override { return this->m_interfaceObject->getAdapterID(); }
-  bool_t initialize(void* p_device) override { return this->m_interfaceObject->initialize(p_device); }
-  ReadbackContextReserved* getReadbackContextReserved() const override {
-    return this->m_interfaceObject->getReadbackContextReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_READBACK_CONTEXT_OPERATIONS)
 
   // Creates the ReadbackContext once, by its class GUID, and makes this object its TLI object; a second
   // call keeps the first inner object. Without the picture classes the process ends.

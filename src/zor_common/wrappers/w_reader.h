@@ -8,6 +8,7 @@
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/serialization/i_reader.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -16,9 +17,7 @@ class WReaderT : public WObjectT<I, B> {
   static_assert(std::is_base_of_v<IReader, B>, "a reader wrapper holds a reader");
 
  public:
-  Array<unsigned char>* getInputData() const override { return this->m_interfaceObject->getInputData(); }
-  void setInputData(Array<unsigned char>* p_data) override { this->m_interfaceObject->setInputData(p_data); }
-  ObjectReserved* getReaderReserved() const override { return this->m_interfaceObject->getReaderReserved(); }
+  ZOR_FORWARD_OPERATIONS(ZOR_READER_OPERATIONS)
 };
 
 typedef WReaderT<IReader> WReader;

@@ -16,37 +16,14 @@
 #include "zor_common/resources/i_resource.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WResourceT : public WObjectT<I, B> {
  public:
-  const String& getName() const override { return this->m_interfaceObject->getName(); }
-  void setName(const String& p_name) override { this->m_interfaceObject->setName(p_name); }
-  const String& getLabel() const override { return this->m_interfaceObject->getLabel(); }
-  void setLabel(const String& p_label) override { this->m_interfaceObject->setLabel(p_label); }
-  const String& getGroupName() const override { return this->m_interfaceObject->getGroupName(); }
-  void setGroupName(const String& p_groupName) override { this->m_interfaceObject->setGroupName(p_groupName); }
-  const String& getGroupLabel() const override { return this->m_interfaceObject->getGroupLabel(); }
-  void setGroupLabel(const String& p_groupLabel) override { this->m_interfaceObject->setGroupLabel(p_groupLabel); }
-  const String& getReadme() const override { return this->m_interfaceObject->getReadme(); }
-  void setReadme(const String& p_readme) override { this->m_interfaceObject->setReadme(p_readme); }
-  const GUID_t& getContentDigest() const override { return this->m_interfaceObject->getContentDigest(); }
-  GUID_t& getMutableContentDigest() override { return this->m_interfaceObject->getMutableContentDigest(); }
-  void setContentDigest(const GUID_t& p_digest) override { this->m_interfaceObject->setContentDigest(p_digest); }
-  const HashMap<String, ResourceID>& getThumbnailResourceIDs() const override {
-    return this->m_interfaceObject->getThumbnailResourceIDs();
-  }
-  HashMap<String, ResourceID>& getMutableThumbnailResourceIDs() override {
-    return this->m_interfaceObject->getMutableThumbnailResourceIDs();
-  }
-  void setThumbnailResourceIDs(const HashMap<String, ResourceID>& p_thumbnails) override {
-    this->m_interfaceObject->setThumbnailResourceIDs(p_thumbnails);
-  }
-  bool_t isContentDirty() const override { return this->m_interfaceObject->isContentDirty(); }
-  void setDirtyContent(bool_t p_dirty) override { this->m_interfaceObject->setDirtyContent(p_dirty); }
-  ResourceReserved* getResourceReserved() const override { return this->m_interfaceObject->getResourceReserved(); }
+  ZOR_FORWARD_OPERATIONS(ZOR_RESOURCE_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getResourceReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getResourceReserved()->release_This(); }

@@ -15,27 +15,14 @@
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WResourcesCategoryT : public WObjectT<I, B> {
  public:
-  const String& getName() const override { return this->m_interfaceObject->getName(); }
-  void setName(const String& p_name) override { this->m_interfaceObject->setName(p_name); }
-  IResource* getResource(bool_t p_addRef, const GUID_t& p_guid) const override {
-    return this->m_interfaceObject->getResource(p_addRef, p_guid);
-  }
-  IResource* getResourceByName(bool_t p_addRef, const String& p_name) const override {
-    return this->m_interfaceObject->getResourceByName(p_addRef, p_name);
-  }
-  IHashMapOfObjects<GUID_t>* getResources() const override { return this->m_interfaceObject->getResources(); }
-  bool_t pushBackResource(IResource* p_resource) override { return this->m_interfaceObject->pushBackResource(p_resource); }
-  bool_t removeResource(const GUID_t& p_guid) override { return this->m_interfaceObject->removeResource(p_guid); }
-  void clearResources() override { this->m_interfaceObject->clearResources(); }
-  ResourcesCategoryReserved* getResourcesCategoryReserved() const override {
-    return this->m_interfaceObject->getResourcesCategoryReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_RESOURCES_CATEGORY_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getResourcesCategoryReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getResourcesCategoryReserved()->release_This(); }

@@ -18,46 +18,14 @@
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WResourcesPackT : public WObjectT<I, B> {
  public:
-  bool_t insertCategory(IResourcesCategory* p_category) override {
-    return this->m_interfaceObject->insertCategory(p_category);
-  }
-  bool_t removeCategory(const String& p_name) override { return this->m_interfaceObject->removeCategory(p_name); }
-  IResourcesCategory* getCategory(bool_t p_addRef, const String& p_name) const override {
-    return this->m_interfaceObject->getCategory(p_addRef, p_name);
-  }
-  IHashMapOfObjects<String>* getCategories() const override { return this->m_interfaceObject->getCategories(); }
-  IHashMapOfObjects<String>* getMutableCategories(bool_t p_addRef) override {
-    return this->m_interfaceObject->getMutableCategories(p_addRef);
-  }
-  void clearCategories() override { this->m_interfaceObject->clearCategories(); }
-  const HashMap<GUID_t, GUIDDigestPair>& getGUIDToDigestMap() const override {
-    return this->m_interfaceObject->getGUIDToDigestMap();
-  }
-  HashMap<GUID_t, GUIDDigestPair>& getMutableGUIDToDigestMap() override {
-    return this->m_interfaceObject->getMutableGUIDToDigestMap();
-  }
-  void setGUIDToDigestMap(const HashMap<GUID_t, GUIDDigestPair>& p_map) override {
-    this->m_interfaceObject->setGUIDToDigestMap(p_map);
-  }
-  void unfoldCollectedGUIDReferences(const HashMultiSet<String, GUID_t>& p_collected,
-                                     HashMultiSet<String, GUID_t>& p_unfolded) const override {
-    this->m_interfaceObject->unfoldCollectedGUIDReferences(p_collected, p_unfolded);
-  }
-  bool_t updateResourceContentDigest(const GUID_t& p_guid) const override {
-    return this->m_interfaceObject->updateResourceContentDigest(p_guid);
-  }
-  bool_t mergeResourcesPack(const IResourcesPack* p_source, HashMap<GUID_t, GUID_t>& p_map) override {
-    return this->m_interfaceObject->mergeResourcesPack(p_source, p_map);
-  }
-  ResourcesPackReserved* getResourcesPackReserved() const override {
-    return this->m_interfaceObject->getResourcesPackReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_RESOURCES_PACK_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getResourcesPackReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getResourcesPackReserved()->release_This(); }

@@ -13,25 +13,14 @@
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_server_transport.h"
 #include "zor_common/wrappers/w_transport.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WServerTransportT : public WTransportT<I, B> {
  public:
-  bool_t initializeSecure(Socket* p_socket, const String& p_certificateFile, const String& p_keyFile) override {
-    return this->m_interfaceObject->initializeSecure(p_socket, p_certificateFile, p_keyFile);
-  }
-  ServerTransportReserved* getServerTransportReserved() const override {
-    return this->m_interfaceObject->getServerTransportReserved();
-  }
-  void setWebSocketPath(const String& p_path) override { this->m_interfaceObject->setWebSocketPath(p_path); }
-  void setHttpsResponse(const String& p_response, const String& p_contentType) override {
-    this->m_interfaceObject->setHttpsResponse(p_response, p_contentType);
-  }
-  void setHttpsDocumentRoot(const String& p_documentRoot, const String& p_defaultDocument) override {
-    this->m_interfaceObject->setHttpsDocumentRoot(p_documentRoot, p_defaultDocument);
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_SERVER_TRANSPORT_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getServerTransportReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getServerTransportReserved()->release_This(); }

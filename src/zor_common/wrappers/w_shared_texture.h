@@ -16,34 +16,14 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WSharedTextureT : public WObjectT<I, B> {
  public:
-  uint32_t getWidth() const override { return this->m_interfaceObject->getWidth(); }
-  uint32_t getHeight() const override { return this->m_interfaceObject->getHeight(); }
-  PixelFormatEnum getFormat() const override { return this->m_interfaceObject->getFormat(); }
-  IReadbackContext* getReadbackContext(uint8_t p_addRef) const override {
-    return this->m_interfaceObject->getReadbackContext(p_addRef);
-  }
-  void setReadbackContext(IReadbackContext* p_context) override {
-    this->m_interfaceObject->setReadbackContext(p_context);
-  }
-  void* getOriginalTexture() const override { return this->m_interfaceObject->getOriginalTexture(); }
-  void setOriginalTexture(void* p_texture) override { this->m_interfaceObject->setOriginalTexture(p_texture); }
-  void* getSharedHandle() const override { return this->m_interfaceObject->getSharedHandle(); }
-  void setSharedHandle(void* p_handle) override { this->m_interfaceObject->setSharedHandle(p_handle); }
-  IImage* copyToSystemMemory(IImage* p_dst) const override {
-    return this->m_interfaceObject->copyToSystemMemory(p_dst);
-  }
-  bool_t getDeviceInfo(uint32_t& p_first, uint32_t& p_second) const override {
-    return this->m_interfaceObject->getDeviceInfo(p_first, p_second);
-  }
-  SharedTextureReserved* getSharedTextureReserved() const override {
-    return this->m_interfaceObject->getSharedTextureReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_SHARED_TEXTURE_OPERATIONS)
 
   // Creates the SharedTexture once, by its class GUID, and makes this object its TLI object; a second
   // call keeps the first inner object. Without the picture classes the process ends.

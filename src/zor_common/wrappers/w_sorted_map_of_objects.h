@@ -12,13 +12,13 @@
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_sorted_map_of_objects.h"
 #include "zor_common/wrappers/w_collection_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename K, typename I = ISortedMapOfObjects<K>, typename B = I>
 class WSortedMapOfObjectsT
-    : public WIterableCollectionT<ISortedMapOfObjects<K>,
-                                 WCollectionT<I, B, &ISortedMapOfObjects<K>::getSortedMapOfObjectsReserved>> {
+    : public WCollectionT<I, B, &ISortedMapOfObjects<K>::getSortedMapOfObjectsReserved> {
   static_assert(std::is_base_of_v<ISortedMapOfObjects<K>, B>, "the sorted-map wrapper holds a sorted map of objects");
   static_assert(!std::is_same_v<K, GUID_t>, "the GUID_t sorted map is used through its interface");
 
@@ -29,14 +29,7 @@ class WSortedMapOfObjectsT
   WSortedMapOfObjectsT() {}
   ~WSortedMapOfObjectsT() override {}
 
-  bool_t insert(const K& p_key, IObject* p_object, IObject** p_old) override {
-    return this->m_interfaceObject->insert(p_key, p_object, p_old);
-  }
-  bool_t remove(const K& p_key) override { return this->m_interfaceObject->remove(p_key); }
-  IObject* find(const K& p_key) const override { return this->m_interfaceObject->find(p_key); }
-  SortedMapOfObjectsReserved<K>* getSortedMapOfObjectsReserved() const override {
-    return this->m_interfaceObject->getSortedMapOfObjectsReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_SORTED_MAP_OF_OBJECTS_OPERATIONS)
 };
 
 template <typename K>

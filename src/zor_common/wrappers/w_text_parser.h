@@ -12,6 +12,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/parsing/i_text_parser.h"
 #include "zor_common/wrappers/w_reader.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -23,40 +24,7 @@ class WTextParserT : public WReaderT<I, B> {
   WTextParserT() {}
   ~WTextParserT() override {}
 
-  bool_t parse() override { return this->m_interfaceObject->parse(); }
-  ILexer* getLexer(bool_t p_addRef) const override { return this->m_interfaceObject->getLexer(p_addRef); }
-  void setLexer(ILexer* p_lexer) override { this->m_interfaceObject->setLexer(p_lexer); }
-  bool_t initializeLexer() override { return this->m_interfaceObject->initializeLexer(); }
-  const HashMap<String, unsigned char>& getLineTerminators() const override {
-    return this->m_interfaceObject->getLineTerminators();
-  }
-  bool_t isLineTerminator(const String& p_text, const String* p_extra) const override {
-    return this->m_interfaceObject->isLineTerminator(p_text, p_extra);
-  }
-  void pushBackLineTerminator(const String& p_text) override {
-    this->m_interfaceObject->pushBackLineTerminator(p_text);
-  }
-  void clearLineTerminators() override { this->m_interfaceObject->clearLineTerminators(); }
-  const List<ParserLogMessage*>& getLogMessages() const override { return this->m_interfaceObject->getLogMessages(); }
-  void pushBackLogMessage(ParserLogMessage* p_message) override {
-    this->m_interfaceObject->pushBackLogMessage(p_message);
-  }
-  void clearLogMessages() override { this->m_interfaceObject->clearLogMessages(); }
-  const size_t& getCurrentTokenPos() const override { return this->m_interfaceObject->getCurrentTokenPos(); }
-  size_t& getMutableCurrentTokenPos() override { return this->m_interfaceObject->getMutableCurrentTokenPos(); }
-  void setCurrentTokenPos(size_t p_position) override { this->m_interfaceObject->setCurrentTokenPos(p_position); }
-  void skipLine(const String* p_extra) override { this->m_interfaceObject->skipLine(p_extra); }
-  const Array<Token*>& getTokens() const override { return this->m_interfaceObject->getTokens(); }
-  Token* getTokenByPosition(size_t p_position) const override {
-    return this->m_interfaceObject->getTokenByPosition(p_position);
-  }
-  Token* getCurrentToken() const override { return this->m_interfaceObject->getCurrentToken(); }
-  bool_t initialize() override { return this->m_interfaceObject->initialize(); }
-  bool_t isInitialized() const override { return this->m_interfaceObject->isInitialized(); }
-  bool_t deinitialize() override { return this->m_interfaceObject->deinitialize(); }
-  TextParserReserved* getTextParserReserved() const override {
-    return this->m_interfaceObject->getTextParserReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_TEXT_PARSER_OPERATIONS)
 
   // The text parser level's own state, run on the inner parser's companion; these hide the root
   // level's forms, which a derived class reaches through copy_Backwards.

@@ -6,6 +6,7 @@
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/serialization/i_text_writer.h"
 #include "zor_common/wrappers/w_writer.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -14,7 +15,7 @@ class WTextWriterT : public WWriterT<I, B> {
   static_assert(std::is_base_of_v<ITextWriter, B>, "a text writer wrapper holds a text writer");
 
  public:
-  ObjectReserved* getTextWriterReserved() const override { return this->m_interfaceObject->getTextWriterReserved(); }
+  ZOR_FORWARD_OPERATIONS(ZOR_TEXT_WRITER_OPERATIONS)
 };
 
 typedef WTextWriterT<ITextWriter> WTextWriter;

@@ -9,6 +9,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_tree_node_array_of_objects.h"
 #include "zor_common/wrappers/w_collection_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -16,22 +17,7 @@ template <typename I, typename B = I>
 class WTreeNodeArrayOfObjectsT
     : public WSequenceCollectionT<I, B, &ITreeNodeArrayOfObjects::getTreeNodeArrayOfObjectsReserved, bool_t> {
  public:
-  void setItems(const ITreeNodeArrayOfObjects* p_src, bool_t p_clone) override {
-    this->m_interfaceObject->setItems(p_src, p_clone);
-  }
-  bool_t pushBack(ITreeNodeArrayOfObjects* p_node) override { return this->m_interfaceObject->pushBack(p_node); }
-  ITreeNodeArrayOfObjects* getParent(uint32_t p_levels) const override {
-    return this->m_interfaceObject->getParent(p_levels);
-  }
-  void setParent(ITreeNodeArrayOfObjects* p_parent) override { this->m_interfaceObject->setParent(p_parent); }
-  ITreeNodeArrayOfObjects* findNodeByGUID(const GUID_t& p_guid, bool_t p_recursive) const override {
-    return this->m_interfaceObject->findNodeByGUID(p_guid, p_recursive);
-  }
-  IArrayOfObjects* getNodes() const override { return this->m_interfaceObject->getNodes(); }
-  void clearNodes() override { this->m_interfaceObject->clearNodes(); }
-  TreeNodeArrayOfObjectsReserved* getTreeNodeArrayOfObjectsReserved() const override {
-    return this->m_interfaceObject->getTreeNodeArrayOfObjectsReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_TREE_NODE_ARRAY_OF_OBJECTS_OPERATIONS)
 };
 
 typedef WTreeNodeArrayOfObjectsT<ITreeNodeArrayOfObjects> WTreeNodeArrayOfObjects;

@@ -11,6 +11,7 @@
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_tree_node_hash_map_of_objects.h"
 #include "zor_common/wrappers/w_collection_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -20,20 +21,7 @@ class WTreeNodeHashMapOfObjectsT
   typedef ITreeNodeHashMapOfObjects<K> Node;
 
  public:
-  void setItems(const Node* p_src, bool_t p_clone) override { this->m_interfaceObject->setItems(p_src, p_clone); }
-  bool_t pushFront(const K& p_key, Node* p_node) override { return this->m_interfaceObject->pushFront(p_key, p_node); }
-  bool_t pushBack(const K& p_key, Node* p_node) override { return this->m_interfaceObject->pushBack(p_key, p_node); }
-  Node* findNode(const K& p_key) const override { return this->m_interfaceObject->findNode(p_key); }
-  Node* findNodeByGUID(const GUID_t& p_guid, bool_t p_recursive) const override {
-    return this->m_interfaceObject->findNodeByGUID(p_guid, p_recursive);
-  }
-  Node* getParent(uint32_t p_levels) const override { return this->m_interfaceObject->getParent(p_levels); }
-  void setParent(Node* p_parent) override { this->m_interfaceObject->setParent(p_parent); }
-  IHashMapOfObjects<K>* getNodes() const override { return this->m_interfaceObject->getNodes(); }
-  void clearNodes() override { this->m_interfaceObject->clearNodes(); }
-  TreeNodeHashMapOfObjectsReserved<K>* getTreeNodeHashMapOfObjectsReserved() const override {
-    return this->m_interfaceObject->getTreeNodeHashMapOfObjectsReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_TREE_NODE_HASH_MAP_OF_OBJECTS_OPERATIONS)
 };
 
 template <typename K>

@@ -13,6 +13,7 @@
 #include "zor_common/collections/i_sorted_map_of_objects.h"
 #include "zor_common/collections/i_tree_node_sorted_map_of_objects.h"
 #include "zor_common/wrappers/w_collection_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -27,16 +28,7 @@ class WTreeNodeSortedMapOfObjectsT
   WTreeNodeSortedMapOfObjectsT() {}
   ~WTreeNodeSortedMapOfObjectsT() override {}
 
-  void setItems(const Node* p_src, bool_t p_clone) override { this->m_interfaceObject->setItems(p_src, p_clone); }
-  bool_t insert(const K& p_key, Node* p_node) override { return this->m_interfaceObject->insert(p_key, p_node); }
-  Node* findNode(const K& p_key) const override { return this->m_interfaceObject->findNode(p_key); }
-  Node* getParent(uint32_t p_level) const override { return this->m_interfaceObject->getParent(p_level); }
-  void setParent(Node* p_parent) override { this->m_interfaceObject->setParent(p_parent); }
-  ISortedMapOfObjects<K>* getNodes() const override { return this->m_interfaceObject->getNodes(); }
-  void clearNodes() override { this->m_interfaceObject->clearNodes(); }
-  TreeNodeSortedMapOfObjectsReserved<K>* getTreeNodeSortedMapOfObjectsReserved() const override {
-    return this->m_interfaceObject->getTreeNodeSortedMapOfObjectsReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_TREE_NODE_SORTED_MAP_OF_OBJECTS_OPERATIONS)
 
   // Files p_node, the child wrapper itself, through the inner node's companion.
   void insert_This(const K& p_key, WTreeNodeSortedMapOfObjectsT* p_node) {

@@ -16,25 +16,14 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WUnpackedFrameDataT : public WObjectT<I, B> {
  public:
-  uint32_t getWidth() const override { return this->m_interfaceObject->getWidth(); }
-  uint32_t getHeight() const override { return this->m_interfaceObject->getHeight(); }
-  uint64_t getVideoFrameID() const override { return this->m_interfaceObject->getVideoFrameID(); }
-  IImage* getSystemMemory(bool_t p_addRef, bool_t p_fromGPU) const override {
-    return this->m_interfaceObject->getSystemMemory(p_addRef, p_fromGPU);
-  }
-  ISharedTexture* getGPUMemory(bool_t p_addRef) const override {
-    return this->m_interfaceObject->getGPUMemory(p_addRef);
-  }
-  IDiffmap* getDiffmap(bool_t p_addRef) const override { return this->m_interfaceObject->getDiffmap(p_addRef); }
-  UnpackedFrameDataReserved* getUnpackedFrameDataReserved() const override {
-    return this->m_interfaceObject->getUnpackedFrameDataReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_UNPACKED_FRAME_DATA_OPERATIONS)
 
   // Creates the UnpackedFrameData once, by its class GUID, and makes this object its TLI object; a second
   // call keeps the first inner object. Without the picture classes the process ends.

@@ -9,6 +9,7 @@
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/serialization/i_writer.h"
 #include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -17,11 +18,7 @@ class WWriterT : public WObjectT<I, B> {
   static_assert(std::is_base_of_v<IWriter, B>, "a writer wrapper holds a writer");
 
  public:
-  Array<unsigned char>* getOutputData(bool_t p_addRef) const override {
-    return this->m_interfaceObject->getOutputData(p_addRef);
-  }
-  void setOutputData(Array<unsigned char>* p_data) override { this->m_interfaceObject->setOutputData(p_data); }
-  ObjectReserved* getWriterReserved() const override { return this->m_interfaceObject->getWriterReserved(); }
+  ZOR_FORWARD_OPERATIONS(ZOR_WRITER_OPERATIONS)
 };
 
 typedef WWriterT<IWriter> WWriter;

@@ -12,6 +12,7 @@
 #include "zor_common/parsing/i_xml_parser.h"
 #include "zor_common/parsing/xml_element.h"
 #include "zor_common/wrappers/w_text_parser.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -24,8 +25,7 @@ class WXmlParserT : public WTextParserT<I, B> {
   ~WXmlParserT() override {}
 
   bool_t parse() override { return this->m_interfaceObject->parse(); }
-  XmlElement* getElementTree() const override { return this->m_interfaceObject->getElementTree(); }
-  XmlParserReserved* getXmlParserReserved() const override { return this->m_interfaceObject->getXmlParserReserved(); }
+  ZOR_FORWARD_OPERATIONS(ZOR_XML_PARSER_OPERATIONS)
 
   // The XML parser level's own state, run on the inner parser's companion; these hide the lower
   // levels' forms, which a derived class reaches through copy_Backwards.

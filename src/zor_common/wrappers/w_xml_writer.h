@@ -12,6 +12,7 @@
 #include "zor_common/serialization/i_xml_writer.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_text_writer.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
@@ -23,23 +24,7 @@ class WXmlWriterT : public WTextWriterT<I, B> {
   WXmlWriterT() {}
   ~WXmlWriterT() override {}
 
-  bool_t beginTag(const String& p_name, bool_t p_processingInstruction) override {
-    return this->m_interfaceObject->beginTag(p_name, p_processingInstruction);
-  }
-  bool_t addProperty(const String& p_name, const String& p_value) override {
-    return this->m_interfaceObject->addProperty(p_name, p_value);
-  }
-  bool_t addNumberContent(const String& p_content, bool_t p_indent) override {
-    return this->m_interfaceObject->addNumberContent(p_content, p_indent);
-  }
-  bool_t addStringContent(const String& p_content, bool_t p_indent, const char* p_firstBreak) override {
-    return this->m_interfaceObject->addStringContent(p_content, p_indent, p_firstBreak);
-  }
-  bool_t addSpecialCharacters(const String& p_text) override {
-    return this->m_interfaceObject->addSpecialCharacters(p_text);
-  }
-  bool_t endTag(bool_t p_newLine) override { return this->m_interfaceObject->endTag(p_newLine); }
-  XmlWriterReserved* getXmlWriterReserved() const override { return this->m_interfaceObject->getXmlWriterReserved(); }
+  ZOR_FORWARD_OPERATIONS(ZOR_XML_WRITER_OPERATIONS)
 
   // The XML writer level's own state, run on the inner writer's companion; these hide the root
   // level's forms, which a derived class reaches through copy_Backwards.

@@ -14,17 +14,14 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_zip_compression_info.h"
 #include "zor_common/wrappers/w_compression_info.h"
+#include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
 
 template <typename I, typename B = I>
 class WZipCompressionInfoT : public WCompressionInfoT<I, B> {
  public:
-  uint32_t getLevel() const override { return this->m_interfaceObject->getLevel(); }
-  void setLevel(uint32_t p_level) override { this->m_interfaceObject->setLevel(p_level); }
-  ZipCompressionInfoReserved* getZipCompressionInfoReserved() const override {
-    return this->m_interfaceObject->getZipCompressionInfoReserved();
-  }
+  ZOR_FORWARD_OPERATIONS(ZOR_ZIP_COMPRESSION_INFO_OPERATIONS)
 
   void init_This() { this->m_interfaceObject->getZipCompressionInfoReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getZipCompressionInfoReserved()->release_This(); }

@@ -1,0 +1,247 @@
+// The recording half of an interface's operation list: ZOR_RECORDING_LEVEL makes, from a list, a
+// level that answers every operation by noting its key (name and parameter list) and its argument
+// words and handing back a result made from the key alone; expectOperationForwarded calls one
+// operation through a wrapper and checks that exactly that call reached the fake, with the same
+// arguments, and that the fake's result came back. A test stacks the levels of an interface's
+// chain over zor::ObjectT<I>.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "zor_common/object/interface_operations.h"
+
+namespace zor_core_test {
+
+struct OperationCall {
+  std::string m_key;
+  std::vector<uint64_t> m_words;
+};
+
+inline std::vector<OperationCall>& getOperationCalls() {
+  static std::vector<OperationCall> s_calls;
+  return s_calls;
+}
+
+inline uint64_t hashKey(const char* p_key) {
+  uint64_t hash = 1469598103934665603ull;
+  for (const char* c = p_key; *c != '\0'; ++c) {
+    hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+  }
+  return hash;
+}
+
+// Bytes that only stand for objects nobody looks into, at an address chosen by p_index.
+inline unsigned char* standInBytes(uint64_t p_index) {
+  alignas(64) static unsigned char s_bytes[64 * 64];
+  return s_bytes + 64 * (p_index % 64);
+}
+
+// A class passed by value shows as its bytes when it is trivially copyable, else as nothing.
+template <typename T>
+uint64_t valueWord(const T& p_value) {
+  if constexpr (std::is_pointer_v<T> || std::is_member_pointer_v<T>) {
+    uint64_t word = 0;
+    memcpy(&word, &p_value, sizeof(p_value) < sizeof(word) ? sizeof(p_value) : sizeof(word));
+    return word;
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    uint64_t word = 0;
+    memcpy(&word, &p_value, sizeof(p_value));
+    return word;
+  } else if constexpr (std::is_trivially_copyable_v<T>) {
+    return hashKey(std::string(reinterpret_cast<const char*>(&p_value), sizeof(T)).c_str()) ^ sizeof(T);
+  } else {
+    return 0;
+  }
+}
+
+// A parameter declared as a reference is the address of the object referred to, so a forwarded
+// reference shows as the caller's own object.
+template <typename P>
+uint64_t argumentWord(std::remove_reference_t<P>& p_argument) {
+  if constexpr (std::is_reference_v<P>) {
+    return reinterpret_cast<uintptr_t>(&p_argument);
+  } else {
+    return valueWord(p_argument);
+  }
+}
+
+template <typename T>
+void fillPattern(T& p_value, uint64_t p_seed) {
+  if constexpr (std::is_trivially_copyable_v<T> && std::is_class_v<T>) {
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(&p_value);
+    for (size_t i = 0; i < sizeof(T); ++i) {
+      bytes[i] = static_cast<unsigned char>(p_seed + 13 * i);
+    }
+  }
+}
+
+// The value the fake answers for the operation p_key, different from one operation to the next.
+template <typename R>
+R fakeResult(const char* p_key) {
+  const uint64_t hash = hashKey(p_key);
+  if constexpr (std::is_reference_v<R>) {
+    return *reinterpret_cast<std::remove_reference_t<R>*>(standInBytes(hash));
+  } else if constexpr (std::is_pointer_v<R>) {
+    return reinterpret_cast<R>(static_cast<uintptr_t>(0x100000 + 64 * (hash % 4096)));
+  } else if constexpr (std::is_enum_v<R>) {
+    return static_cast<R>(1);
+  } else if constexpr (std::is_floating_point_v<R>) {
+    return static_cast<R>(0.5 + static_cast<double>(hash % 16));
+  } else if constexpr (std::is_arithmetic_v<R>) {
+    return static_cast<R>(2 + hash % 90);
+  } else {
+    R result{};
+    fillPattern(result, hash);
+    return result;
+  }
+}
+
+template <typename F>
+struct OperationRecorder;
+
+template <typename... P>
+struct OperationRecorder<void(P...)> {
+  template <typename R>
+  static R answer(const char* p_key, P... p_arguments) {
+    getOperationCalls().push_back({p_key, {argumentWord<P>(p_arguments)...}});
+    if constexpr (!std::is_void_v<R>) {
+      return fakeResult<R>(p_key);
+    }
+  }
+};
+
+#define ZOR_RECORD_OPERATION(p_kind, p_result, p_name, p_parameters, p_arguments, p_const)              \
+  ZOR_OPERATION_TYPE(p_result) p_name p_parameters p_const override {                                  \
+    return zor_core_test::OperationRecorder<void p_parameters>::template answer<ZOR_OPERATION_TYPE(p_result)>( \
+        #p_name #p_parameters ZOR_OPERATION_TRAILING_ARGUMENTS p_arguments);                                \
+  }
+
+// The iterators of a keyed collection's interface; void for the tree nodes, which have none.
+template <typename I, typename = void>
+struct IteratorsOf {
+  typedef void iterator;
+  typedef void const_iterator;
+};
+template <typename I>
+struct IteratorsOf<I, std::void_t<typename I::iterator>> {
+  typedef typename I::iterator iterator;
+  typedef typename I::const_iterator const_iterator;
+};
+
+// The same for the lists of a keyed collection, whose operations name the key type K and the
+// interface's iterators.
+#define ZOR_RECORDING_KEYED_LEVEL(p_level, p_interface, p_list)                       \
+  template <typename K, typename Base>                                                \
+  class p_level : public Base {                                                       \
+   public:                                                                            \
+    typedef typename zor_core_test::IteratorsOf<p_interface<K>>::iterator iterator;   \
+    typedef typename zor_core_test::IteratorsOf<p_interface<K>>::const_iterator const_iterator; \
+    p_list(ZOR_RECORD_OPERATION)                                                      \
+  };
+
+// A level over Base that records every operation of p_list, the list of p_interface.
+#define ZOR_RECORDING_LEVEL(p_level, p_interface, p_list)                                    \
+  template <typename Base>                                                                   \
+  class p_level : public Base {                                                              \
+   public:                                                                                   \
+    typedef typename zor_core_test::IteratorsOf<p_interface>::iterator iterator;             \
+    typedef typename zor_core_test::IteratorsOf<p_interface>::const_iterator const_iterator; \
+    p_list(ZOR_RECORD_OPERATION)                                                             \
+  };
+
+// An argument of parameter type P that the wrappers only pass on: a scalar chosen by its position,
+// a pointer that points nowhere, a reference to bytes nobody reads, or a value-made class.
+template <typename P>
+struct ArgumentHolder {
+  typedef std::remove_cv_t<std::remove_reference_t<P>> Value;
+
+  explicit ArgumentHolder(size_t p_position) {
+    if constexpr (std::is_reference_v<P>) {
+      m_object = reinterpret_cast<std::remove_reference_t<P>*>(standInBytes(p_position + 7));
+    } else if constexpr (std::is_pointer_v<Value>) {
+      m_value = reinterpret_cast<Value>(static_cast<uintptr_t>(0x7000 + 0x40 * p_position));
+    } else if constexpr (std::is_enum_v<Value>) {
+      m_value = static_cast<Value>(p_position % 2);
+    } else if constexpr (std::is_floating_point_v<Value>) {
+      m_value = static_cast<Value>(1.25 + static_cast<double>(p_position));
+    } else if constexpr (std::is_arithmetic_v<Value>) {
+      m_value = static_cast<Value>(0x21 + 7 * p_position);
+    } else {
+      fillPattern(m_value, 0x40 + p_position);
+    }
+  }
+  P get() {
+    if constexpr (std::is_reference_v<P>) {
+      return static_cast<P>(*m_object);
+    } else {
+      return m_value;
+    }
+  }
+  uint64_t word() {
+    if constexpr (std::is_reference_v<P>) {
+      return reinterpret_cast<uintptr_t>(m_object);
+    } else {
+      return valueWord(m_value);
+    }
+  }
+
+  std::remove_reference_t<P>* m_object = nullptr;
+  std::conditional_t<std::is_reference_v<P>, char, Value> m_value{};
+};
+
+template <typename R>
+void expectSameResult(const R& p_got, const R& p_expected) {
+  if constexpr (std::is_pointer_v<R> || std::is_arithmetic_v<R> || std::is_enum_v<R>) {
+    EXPECT_EQ(p_got, p_expected);
+  } else if constexpr (std::is_trivially_copyable_v<R>) {
+    EXPECT_EQ(memcmp(&p_got, &p_expected, sizeof(R)), 0);
+  }
+}
+
+template <typename R, typename I, typename M, typename... P, size_t... N>
+void callAndCheck(I* p_wrapper, M p_member, const char* p_key, std::index_sequence<N...>) {
+  std::tuple<ArgumentHolder<P>...> arguments{ArgumentHolder<P>(N)...};
+  const std::vector<uint64_t> expectedWords = {std::get<N>(arguments).word()...};
+  getOperationCalls().clear();
+  if constexpr (std::is_void_v<R>) {
+    (p_wrapper->*p_member)(std::get<N>(arguments).get()...);
+  } else if constexpr (std::is_reference_v<R>) {
+    R result = (p_wrapper->*p_member)(std::get<N>(arguments).get()...);
+    EXPECT_EQ(&result, &fakeResult<R>(p_key));
+  } else {
+    const R result = (p_wrapper->*p_member)(std::get<N>(arguments).get()...);
+    expectSameResult<R>(result, fakeResult<R>(p_key));
+  }
+  ASSERT_EQ(getOperationCalls().size(), 1u);
+  EXPECT_EQ(getOperationCalls()[0].m_key, p_key);
+  EXPECT_EQ(getOperationCalls()[0].m_words, expectedWords);
+}
+
+template <typename F>
+struct OperationCaller;
+
+template <typename... P>
+struct OperationCaller<void(P...)> {
+  template <typename R, typename I, typename M>
+  static void check(I* p_wrapper, M p_member, const char* p_key) {
+    SCOPED_TRACE(p_key);
+    callAndCheck<R, I, M, P...>(p_wrapper, p_member, p_key, std::index_sequence_for<P...>());
+  }
+};
+
+// Inside a test that names its interface Interface and its wrapper, seen as that interface,
+// wrapper: one operation of the list, called through the wrapper.
+#define ZOR_EXPECT_OPERATION_FORWARDED(p_kind, p_result, p_name, p_parameters, p_arguments, p_const)           \
+  zor_core_test::OperationCaller<void p_parameters>::check<ZOR_OPERATION_TYPE(p_result)>(                       \
+      wrapper, static_cast<ZOR_OPERATION_TYPE(p_result)(Interface::*) p_parameters p_const>(&Interface::p_name), \
+      #p_name #p_parameters);
+
+}  // namespace zor_core_test
