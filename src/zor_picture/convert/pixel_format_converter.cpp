@@ -4,6 +4,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
+#include "zor_picture/convert/channel_order_rows.h"
 #include "zor_picture/yuv/yuv_layout_routines.h"
 
 namespace zor {
@@ -581,6 +582,15 @@ bool fitsAt(size_t p_offset, uint64_t p_bytes, size_t p_size) { return p_offset 
 // Packed 8-bit RGB to or from one of the four 4:2:0 layouts, over the two images' common area. The
 // YUV frame lies in the image layout (its own pitch for Y, half of it for separate chroma planes, all
 // of it for an interleaved one), and both buffers are checked to hold what the routine touches.
+// Whether the block's bytes in the source and in the destination share any byte: the row kernels
+// read ahead of what they write, where the pixel road reads each pixel just before writing it.
+bool blocksOverlap(const uint8_t* p_source, size_t p_sourceBytes, const uint8_t* p_destination,
+                   size_t p_destinationBytes) {
+  const uintptr_t source = reinterpret_cast<uintptr_t>(p_source);
+  const uintptr_t destination = reinterpret_cast<uintptr_t>(p_destination);
+  return source < destination + p_destinationBytes && destination < source + p_sourceBytes;
+}
+
 bool_t convertThroughYuv(const PixelSourceDescription& p_source, size_t p_sourceOffset,
                          const PixelFormatDescriptor& p_rgb, const PixelDestinationDescription& p_destination,
                          size_t p_destinationOffset, bool_t p_toYuv) {
@@ -784,6 +794,28 @@ bool_t zor_convertPixelFormat(const PixelSourceDescription& p_source, size_t p_s
 
   const uint8_t* sourceRow = static_cast<const uint8_t*>(p_source.m_data) + p_sourceOffset;
   uint8_t* destinationRow = static_cast<uint8_t*>(p_destination.m_data) + p_destinationOffset;
+
+  // The 8-bit pairs that only move bytes go a whole row at a time. Premultiplying changes the
+  // colours only where the source has alpha; there the pixel road stays.
+  channel_order::ByteMap byteMap;
+  if (channel_order::areRowsEnabled() && !(encoder.m_premultiply && sourceDescriptor.m_bits[3] != 0) &&
+      channel_order::findByteMap(p_source.m_format, p_destination.m_format, byteMap)) {
+    const size_t sourceBytes = static_cast<size_t>(height - 1) * p_source.m_pitch +
+                               getRowBytes(width, sourceDescriptor.m_bitsPerPixel);
+    const size_t destinationBytes = static_cast<size_t>(height - 1) * p_destination.m_pitch +
+                                    getRowBytes(width, destinationDescriptor.m_bitsPerPixel);
+    if (!blocksOverlap(sourceRow, sourceBytes, destinationRow, destinationBytes)) {
+      channel_order::Rows rows;
+      rows.source = sourceRow;
+      rows.sourcePitch = p_source.m_pitch;
+      rows.destination = destinationRow;
+      rows.destinationPitch = p_destination.m_pitch;
+      rows.width = width;
+      rows.height = height;
+      channel_order::convertRows(byteMap, rows);
+      return TRUE;
+    }
+  }
   const bool bitDestination = encoder.m_plan.m_layout == Layout::BITS1;
   const unsigned int bitSlot = encoder.m_plan.m_alphaOnly ? 3 : 0;
   const size_t entryBytes = decoder.m_plan.m_bytesPerPixel;

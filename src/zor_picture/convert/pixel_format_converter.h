@@ -57,7 +57,9 @@ struct PixelDestinationDescription {
 // source is white). A name gives the order of the channels in memory (RGB_24 is bytes R, G, B;
 // RGBA_32 bytes R, G, B, A; RGBA_64_LE words R, G, B, A); the 16-bit packed formats are one word
 // in the format's byte order. With p_premultiply, integer sources written into the four 32-bit
-// formats with alpha get each colour byte c replaced by (c x alpha + 127) / 255.
+// formats with alpha get each colour byte c replaced by (c x alpha + 127) / 255. Between RGB_24,
+// BGR_24, the 32-bit orders and LUMINANCE_8, where this rule only moves bytes (or writes 255 for a
+// missing alpha and 0 for a spare byte), whole rows are shuffled at once with the same result.
 //
 // An indexed source (INDEX_8, INDEX_16_LE, INDEX_16_BE) is decoded through its palette; an index
 // at or past the palette's last whole entry decodes as a pixel without channels (black, opaque).
