@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "lib_modules/zor_lib_openssl/openssl_certificates_handler.h"
-#include "lib_modules/zor_lib_openssl/transport/openssl_ws_client_transport.h"
-#include "lib_modules/zor_lib_openssl/transport/openssl_ws_server_transport.h"
+#include "lib_modules/zor_lib_openssl/transport/openssl_client_transport.h"
+#include "lib_modules/zor_lib_openssl/transport/openssl_server_transport.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"

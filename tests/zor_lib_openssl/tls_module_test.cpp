@@ -1,9 +1,11 @@
 // The TLS module's start: a framework version that differs in its major or minor part is refused
 // with the module's line, a different patch part is accepted, and once it runs the module's
-// transports are created by class name and by class GUID, answering with their own identity.
+// classes are created by class name and by class GUID, answering with their own identity, and
+// pass the checks of every class.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/class_guids.h"
@@ -11,7 +13,9 @@
 #include "zor_common/runtime/version.h"
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/transport/i_server_transport.h"
+#include "zor_core/every_class_checks.h"
 #include "zor_lib_openssl/tls_test_support.h"
+#include "lib_modules/zor_lib_openssl/transport/openssl_server_transport.h"
 #include "lib_modules/zor_lib_openssl/zor_transport.h"
 
 namespace zor_tls_module_test {
@@ -108,6 +112,57 @@ TEST_F(TlsModuleClassesTest, ItsClassesAreCreatedByNameAndByClassGUID) {
   }
   // A second start changes nothing and succeeds.
   EXPECT_TRUE(zor::libOpenSSLInitialize(m_appData));
+}
+
+// The server transports' settings set away from their defaults, so that a lost level shows.
+void fillServerSettings(zor::IObject* p_object) {
+  zor::IServerTransport* server = dynamic_cast<zor::IServerTransport*>(p_object);
+  server->setWebSocketPath(zor::String("/elsewhere"));
+  server->setHttpsResponse(zor::String("<p>page</p>"), zor::String("text/plain"));
+  server->setHttpsDocumentRoot(zor::String("site/"), zor::String("home.html"));
+  if (zor::OpenSSLServerTransport* plain = dynamic_cast<zor::OpenSSLServerTransport*>(p_object)) {
+    plain->setHandshakeDeadline(1234);
+  }
+  if (zor::OpenSSLWSServerTransport* secure = dynamic_cast<zor::OpenSSLWSServerTransport*>(p_object)) {
+    secure->setHandshakeDeadline(1234);
+  }
+}
+
+TEST_F(TlsModuleClassesTest, ItsClassesPassTheChecksOfEveryClass) {
+  std::vector<zor_core_test::RegisteredClass> classes;
+  for (const zor_core_test::RegisteredClass& c : zor_core_test::registeredClasses(m_appData)) {
+    if (c.m_name.rfind("OpenSSL", 0) == 0) {
+      classes.push_back(c);
+    }
+  }
+  ASSERT_EQ(classes.size(), 5u);
+  const zor_core_test::ClassFillers fillers = {{"OpenSSLServerTransport", &fillServerSettings},
+                                               {"OpenSSLWSServerTransport", &fillServerSettings}};
+  zor_core_test::checkEveryClass(classes, {}, fillers);
+}
+
+// A copy from the core class the transport wraps takes the core levels only: the TLS level keeps
+// its settings.
+TEST_F(TlsModuleClassesTest, ACopyFromTheWrappedCoreClassKeepsTheTlsSettings) {
+  for (const char* name : {"OpenSSLServerTransport", "OpenSSLWSServerTransport"}) {
+    SCOPED_TRACE(name);
+    zor::IObject* server = zor_createObjectFromName(zor::String(name));
+    zor::IObject* core = zor_createObjectFromName(zor::String("ServerTransport"));
+    ASSERT_NE(server, nullptr);
+    ASSERT_NE(core, nullptr);
+    fillServerSettings(server);
+    core->setDeferredFile(zor::String("core.data"));
+    const std::string before = zor_core_test::xmlOf(server);
+    server->copyUnsafe(core);
+    ASSERT_NE(server->getDeferredFile(), nullptr);
+    EXPECT_STREQ(server->getDeferredFile()->getData(), "core.data");
+    server->setDeferredFile(zor::String());
+    const std::string after = zor_core_test::xmlOf(server);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(contains(after, "handshakeDeadline=\"1234\"")) << after;
+    core->release();
+    server->release();
+  }
 }
 
 }  // namespace zor_tls_module_test

@@ -11,15 +11,18 @@
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_certificates_handler.h"
 #include "zor_core/object/object_identity.h"
-#include "lib_modules/zor_lib_openssl/transport/openssl_wrapper_level_t.h"
+#include "zor_core/object/wrapper_level.h"
+#include "lib_modules/zor_lib_openssl/openssl_stateless_level.h"
 
 namespace zor {
 
-class OpenSSLCertificatesHandler
-    : public OpenSSLWrapperLevelT<OpenSSLCertificatesHandler, WCertificatesHandler> {
- public:
+struct OpenSSLCertificatesHandlerLevel : OpenSSLStatelessLevel {
   ZOR_CLASS_IDENTITY("OpenSSLCertificatesHandler", ZOR_OPENSSL_CERTIFICATES_HANDLER_CLASS_GUID)
+};
 
+class OpenSSLCertificatesHandler
+    : public WrapperLevelT<OpenSSLCertificatesHandler, WCertificatesHandler, OpenSSLCertificatesHandlerLevel> {
+ public:
   // Writes p_directory + p_baseName + ".crt" (the certificate) and + ".key" (the unencrypted
   // private key, mode 0600). The directory is joined to the name as it is, so a folder ends in
   // "/". Neither file is ever written through a link: an existing link or other non-file at either

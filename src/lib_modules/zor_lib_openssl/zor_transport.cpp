@@ -16,8 +16,6 @@
 #include "lib_modules/zor_lib_openssl/openssl_certificates_handler.h"
 #include "lib_modules/zor_lib_openssl/transport/openssl_client_transport.h"
 #include "lib_modules/zor_lib_openssl/transport/openssl_server_transport.h"
-#include "lib_modules/zor_lib_openssl/transport/openssl_ws_client_transport.h"
-#include "lib_modules/zor_lib_openssl/transport/openssl_ws_server_transport.h"
 
 namespace zor {
 

@@ -1,8 +1,9 @@
 // JpegFormatInfo, the JPEG save options of an image: the quality handed to the JPEG writer and
 // whether the file is to be progressive, on top of the native-format description (format name,
 // access type, file path, original bytes). The native-format levels live in the core module, so
-// this class extends them through their wrapper: it owns one core NativeFormatInfo, forwards the
-// inherited operations to it and runs that object's level steps before its own.
+// this class extends them through their wrapper: it owns one core NativeFormatInfo (made on
+// construction; without the core classes the process ends), forwards the inherited operations to
+// it and runs that object's level steps before its own.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@
 #include "zor_common/serialization/record_field_table.h"
 #include "zor_common/wrappers/w_native_format_info.h"
 #include "zor_core/object/object_identity.h"
-#include "zor_core/object/object_level.h"
+#include "zor_core/object/wrapper_level.h"
 
 namespace zor {
 
@@ -31,19 +32,9 @@ struct JpegFormatInfoLevel {
 #undef ZOR_JPEG_FORMAT_INFO_FIELDS
 };
 
-// The native-format wrapper in the shape the level helper asks of a base: its copy step takes the
-// source as an object, whose native-format levels the inner object finds by class GUID (through
-// the source's own forwarding when the source is a wrapper too).
-class JpegFormatInfoNativeBase : public WNativeFormatInfoT<IJpegFormatInfo, INativeFormatInfo> {
+class JpegFormatInfo
+    : public WrapperLevelT<JpegFormatInfo, WNativeFormatInfoT<IJpegFormatInfo, INativeFormatInfo>, JpegFormatInfoLevel> {
  public:
-  void copy_Backwards(const IObject* p_src) { m_interfaceObject->getNativeFormatInfoReserved()->copy_This(p_src); }
-};
-
-class JpegFormatInfo : public ObjectLevelT<JpegFormatInfo, JpegFormatInfoNativeBase, JpegFormatInfoLevel> {
- public:
-  // Creates the inner NativeFormatInfo; without the core classes the process ends.
-  JpegFormatInfo() { initObjectInterface(); }
-
   // Any byte is kept: the writer clamps it to what it supports.
   uint8_t getQuality() const override { return getLevel().m_quality; }
   void setQuality(uint8_t p_quality) override { getLevel().m_quality = p_quality; }

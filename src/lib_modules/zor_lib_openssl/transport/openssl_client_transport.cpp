@@ -1,15 +1,30 @@
 #include "lib_modules/zor_lib_openssl/transport/openssl_client_transport.h"
 
 #include "zor_common/base/log.h"
-#include "zor_common/transport/tcp_client_socket.h"
-#include "lib_modules/zor_lib_openssl/transport/ssl_client_socket.h"
+#include "zor_common/transport/ws_socket.h"
 
 namespace zor {
 
-bool_t OpenSSLClientTransport::initializeSecure(Socket* p_socket, const List<String>* p_selfSignedCertificateLocations,
-                                                const List<String>* p_caBundleLocations,
-                                                bool_t p_useDefaultVerifyPaths, TrustCallback_FUNC p_trustCallback,
-                                                void* p_userData) {
+Socket* OpenSSLClientTransportLevel::carry(SSLClientSocket* p_tlsSocket, const TCPClientSocket*) {
+  return p_tlsSocket;
+}
+
+Socket* OpenSSLWSClientTransportLevel::carry(SSLClientSocket* p_tlsSocket, const TCPClientSocket* p_tcpSocket) {
+  if (!WSSocket::clientHandshake(p_tlsSocket, p_tcpSocket->getHost(), p_tcpSocket->getPort(), String("/transport"))) {
+    ZOR_LOG_WARN("Unable to establish WebSocket upgrade over TLS");
+    p_tlsSocket->release();
+    return nullptr;
+  }
+  // The TLS socket's reference passes to the WebSocket, which releases it when it closes.
+  return new WSSocket(p_tlsSocket, TRUE, TRUE);
+}
+
+template <typename Level>
+bool_t OpenSSLClientTransportT<Level>::initializeSecure(Socket* p_socket,
+                                                        const List<String>* p_selfSignedCertificateLocations,
+                                                        const List<String>* p_caBundleLocations,
+                                                        bool_t p_useDefaultVerifyPaths,
+                                                        TrustCallback_FUNC p_trustCallback, void* p_userData) {
   if (p_socket == nullptr) {
     ZOR_LOG_WARN("Cannot initialize with NULL socket");
     return FALSE;
@@ -26,11 +41,18 @@ bool_t OpenSSLClientTransport::initializeSecure(Socket* p_socket, const List<Str
     tlsSocket->release();
     return FALSE;
   }
-  const bool_t bound = WClientTransport::initializeSecure(tlsSocket, p_selfSignedCertificateLocations,
-                                                          p_caBundleLocations, p_useDefaultVerifyPaths,
-                                                          p_trustCallback, p_userData);
-  tlsSocket->release();
+  Socket* carrier = Level::carry(tlsSocket, tcpSocket);
+  if (carrier == nullptr) {
+    return FALSE;
+  }
+  const bool_t bound =
+      this->WClientTransport::initializeSecure(carrier, p_selfSignedCertificateLocations, p_caBundleLocations,
+                                               p_useDefaultVerifyPaths, p_trustCallback, p_userData);
+  carrier->release();
   return bound;
 }
+
+template class OpenSSLClientTransportT<OpenSSLClientTransportLevel>;
+template class OpenSSLClientTransportT<OpenSSLWSClientTransportLevel>;
 
 }  // namespace zor

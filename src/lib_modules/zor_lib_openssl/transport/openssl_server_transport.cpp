@@ -2,32 +2,52 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/transport/tcp_socket.h"
-#include "lib_modules/zor_lib_openssl/transport/ssl_socket.h"
+#include "zor_common/transport/ws_socket.h"
+#include "lib_modules/zor_lib_openssl/https_request.h"
+#include "lib_modules/zor_lib_openssl/https_static_files.h"
 
 namespace zor {
 
-OpenSSLServerTransport::OpenSSLServerTransport() : m_handshakeDeadline(TLS_HANDSHAKE_DEADLINE_MS) {}
+void OpenSSLWSServerTransportLevel::setWebSocketPath(const String& p_path) {
+  m_webSocketPath = p_path.getLength() == 0 ? String(OPENSSL_WS_DEFAULT_PATH) : p_path;
+}
 
-void OpenSSLServerTransport::copyUnsafe(const IObject* p_src) {
-  const OpenSSLServerTransport* source = dynamic_cast<const OpenSSLServerTransport*>(p_src);
-  if (source == this) {
-    return;
+void OpenSSLWSServerTransportLevel::setHttpsResponse(const String& p_response, const String& p_contentType) {
+  m_httpsResponse = p_response;
+  m_httpsResponseContentType = p_contentType.getLength() == 0 ? String(OPENSSL_WS_DEFAULT_CONTENT_TYPE) : p_contentType;
+}
+
+void OpenSSLWSServerTransportLevel::setHttpsDocumentRoot(const String& p_documentRoot,
+                                                         const String& p_defaultDocument) {
+  m_httpsDocumentRoot = p_documentRoot;
+  m_httpsDocumentRoot.setCoherentPathSlashes();
+  m_httpsDefaultDocument = p_defaultDocument.getLength() == 0 ? String(OPENSSL_WS_DEFAULT_DOCUMENT) : p_defaultDocument;
+}
+
+Socket* OpenSSLWSServerTransportLevel::carry(SSLSocket* p_tlsSocket) const {
+  String header;
+  if (!zor_httpsReadRequestHeader(p_tlsSocket, header, HTTPS_REQUEST_HEADER_DEADLINE_MS)) {
+    p_tlsSocket->release();
+    return nullptr;
   }
-  OpenSSLWrapperLevelT::copyUnsafe(p_src);
-  m_handshakeDeadline = source->m_handshakeDeadline;
+  if (!WSSocket::isWebSocketUpgradeRequest(header, m_webSocketPath)) {
+    const HttpsSite site{m_httpsResponse, m_httpsResponseContentType, m_httpsDocumentRoot, m_httpsDefaultDocument};
+    zor_httpsAnswerRequest(p_tlsSocket, header, site);
+    p_tlsSocket->release();
+    return nullptr;
+  }
+  if (!WSSocket::serverHandshakeFromRequest(p_tlsSocket, m_webSocketPath, header)) {
+    ZOR_LOG_WARN("Unable to accept WebSocket upgrade over TLS");
+    p_tlsSocket->release();
+    return nullptr;
+  }
+  // The TLS socket's reference passes to the WebSocket, which releases it when it closes.
+  return new WSSocket(p_tlsSocket, TRUE, FALSE);
 }
 
-void OpenSSLServerTransport::clear() {
-  OpenSSLWrapperLevelT::clear();
-  m_handshakeDeadline = TLS_HANDSHAKE_DEADLINE_MS;
-}
-
-void OpenSSLServerTransport::setHandshakeDeadline(uint32_t p_milliseconds) {
-  m_handshakeDeadline = p_milliseconds == 0 ? TLS_HANDSHAKE_DEADLINE_MS : p_milliseconds;
-}
-
-bool_t OpenSSLServerTransport::initializeSecure(Socket* p_socket, const String& p_certificateFile,
-                                                const String& p_keyFile) {
+template <typename Level>
+bool_t OpenSSLServerTransportT<Level>::initializeSecure(Socket* p_socket, const String& p_certificateFile,
+                                                        const String& p_keyFile) {
   if (p_socket == nullptr) {
     ZOR_LOG_WARN("Cannot initialize with NULL socket");
     return FALSE;
@@ -48,15 +68,24 @@ bool_t OpenSSLServerTransport::initializeSecure(Socket* p_socket, const String& 
     tlsSocket->release();
     return FALSE;
   }
-  tlsSocket->setHandshakeDeadline(m_handshakeDeadline);
+  // A deadline of 0 (read from a document) is refused with its own line, and the socket keeps its
+  // default, which is what 0 means here.
+  static_cast<void>(tlsSocket->setHandshakeDeadline(this->getLevel().m_handshakeDeadline));
   if (!tlsSocket->accept()) {
     ZOR_LOG_WARN("Unable to accept ssl socket");
     tlsSocket->release();
     return FALSE;
   }
-  const bool_t bound = WServerTransport::initializeSecure(tlsSocket, String(), String());
-  tlsSocket->release();
+  Socket* carrier = this->getLevel().carry(tlsSocket);
+  if (carrier == nullptr) {
+    return FALSE;
+  }
+  const bool_t bound = this->WServerTransport::initializeSecure(carrier, String(), String());
+  carrier->release();
   return bound;
 }
+
+template class OpenSSLServerTransportT<OpenSSLServerTransportLevel>;
+template class OpenSSLServerTransportT<OpenSSLWSServerTransportLevel>;
 
 }  // namespace zor
