@@ -10,6 +10,7 @@
 #include "zor_common/audio/audio_types.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -33,8 +34,4 @@ inline IDeviceSound::~IDeviceSound() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IDeviceSound>(const zor::IDeviceSound*) {
-  static const zor::String s_name("DeviceSound");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IDeviceSound, "DeviceSound", Audio, DEVICE_SOUND)

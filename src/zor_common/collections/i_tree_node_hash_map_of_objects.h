@@ -18,7 +18,7 @@
 #include "zor_common/collections/collection_type_name.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_core.h"
 
 namespace zor {
 
@@ -61,4 +61,4 @@ inline ITreeNodeHashMapOfObjects<K>::~ITreeNodeHashMapOfObjects() {}
 
 }  // namespace zor
 
-ZOR_DEFINE_KEYED_COLLECTION_TYPE_NAMES(zor::ITreeNodeHashMapOfObjects, ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID)
+ZOR_COLLECTION_TRAITS(ITreeNodeHashMapOfObjects, "TreeNodeHashMapOfObjects", TREE_NODE_HASH_MAP_OF_OBJECTS, KEYS_BUT_GUID)

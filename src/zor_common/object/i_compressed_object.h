@@ -8,6 +8,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -29,8 +30,4 @@ inline ICompressedObject::~ICompressedObject() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ICompressedObject>(const zor::ICompressedObject*) {
-  static const zor::String s_name("CompressedObject");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ICompressedObject, "CompressedObject", Core, COMPRESSED_OBJECT)

@@ -13,6 +13,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -52,8 +53,4 @@ inline IPluginModule::~IPluginModule() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IPluginModule>(const zor::IPluginModule*) {
-  static const zor::String s_name("PluginModule");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IPluginModule, "PluginModule", Core, PLUGIN_MODULE)

@@ -11,6 +11,7 @@
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/parsing/i_text_parser.h"
 #include "zor_common/parsing/json_element.h"
+#include "zor_common/reflection/interface_traits.h"
 
 namespace zor {
 
@@ -33,8 +34,4 @@ inline IJsonParser::~IJsonParser() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IJsonParser>(const zor::IJsonParser*) {
-  static const zor::String s_name("JsonParser");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IJsonParser, "JsonParser", Core, JSON_PARSER)

@@ -10,6 +10,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -61,8 +62,4 @@ inline IUnpackedFrameData::~IUnpackedFrameData() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IUnpackedFrameData>(const zor::IUnpackedFrameData*) {
-  static const zor::String s_name("UnpackedFrameData");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IUnpackedFrameData, "UnpackedFrameData", Picture, UNPACKED_FRAME_DATA)

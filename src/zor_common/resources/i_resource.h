@@ -13,6 +13,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/records/resource_id.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/resources/resources_reserved.h"
 #include "zor_common/text/string.h"
@@ -52,8 +53,4 @@ inline IResource::~IResource() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IResource>(const zor::IResource*) {
-  static const zor::String s_name("Resource");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IResource, "Resource", Core, RESOURCE)

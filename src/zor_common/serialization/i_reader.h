@@ -8,6 +8,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 
 namespace zor {
 
@@ -27,8 +28,4 @@ inline IReader::~IReader() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IReader>(const zor::IReader*) {
-  static const zor::String s_name("Reader");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IReader, "Reader", Core, READER)

@@ -10,6 +10,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 
 namespace zor {
 
@@ -29,8 +30,4 @@ inline IWriter::~IWriter() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IWriter>(const zor::IWriter*) {
-  static const zor::String s_name("Writer");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IWriter, "Writer", Core, WRITER)

@@ -11,6 +11,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/serialization/i_text_writer.h"
 #include "zor_common/text/string.h"
 
@@ -47,8 +48,4 @@ inline IXmlWriter::~IXmlWriter() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IXmlWriter>(const zor::IXmlWriter*) {
-  static const zor::String s_name("XmlWriter");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IXmlWriter, "XmlWriter", Core, XML_WRITER)

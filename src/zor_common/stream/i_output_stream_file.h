@@ -4,6 +4,7 @@
 #pragma once
 
 #include "zor_common/base/types.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_file_stream.h"
 #include "zor_common/stream/i_output_stream.h"
@@ -30,8 +31,4 @@ inline IOutputStreamFile::~IOutputStreamFile() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IOutputStreamFile>(const zor::IOutputStreamFile*) {
-  static const zor::String s_name("OutputStreamFile");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IOutputStreamFile, "OutputStreamFile", Core, OUTPUT_STREAM_FILE)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "zor_common/base/types.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_transport.h"
@@ -29,8 +30,4 @@ inline IServerTransport::~IServerTransport() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IServerTransport>(const zor::IServerTransport*) {
-  static const zor::String s_name("ServerTransport");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IServerTransport, "ServerTransport", Core, SERVER_TRANSPORT)

@@ -11,6 +11,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/transport_reserved.h"
@@ -51,8 +52,4 @@ inline ITransport::~ITransport() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ITransport>(const zor::ITransport*) {
-  static const zor::String s_name("Transport");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ITransport, "Transport", Core, TRANSPORT)

@@ -13,9 +13,8 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/wrappers/i_image.h"
-#include "zor_common/wrappers/picture_object_creation.h"
 #include "zor_common/wrappers/w_object_t.h"
 
 namespace zor {
@@ -109,17 +108,6 @@ class WImageT : public WObjectT<I, B> {
     this->m_interfaceObject->setAlphaDataFormatInfo(p_info);
   }
   ImageReserved* getImageReserved() const override { return this->m_interfaceObject->getImageReserved(); }
-
-  // Creates the picture module's Image once and makes this object its TLI object; a second call
-  // keeps the first.
-  void initObjectInterface() {
-    if (this->m_interfaceObject != nullptr) {
-      return;
-    }
-    B* created = zor_createPictureInterfaceObject<B>(ZOR_IMAGE_CLASS_GUID, "Image");
-    created->setTLIObject(this);
-    this->m_interfaceObject = created;
-  }
 
   void init_This() { this->m_interfaceObject->getImageReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getImageReserved()->release_This(); }
