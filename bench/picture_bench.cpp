@@ -26,7 +26,7 @@
 #include "zor_common/picture/i_frame_encoder_context.h"
 #include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/frame_codec_info.h"
 #include "zor_common/wrappers/i_diffmap.h"

@@ -7,6 +7,7 @@
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/module_function_table.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/runtime/picture_functions.h"
 #include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_common/runtime/version.h"
@@ -39,20 +40,21 @@ namespace zor {
 
 namespace {
 
-// In the module's class order.
-void registerClasses() {
-  zor_addObjectAllocator<Diffmap>();
-  zor_addObjectAllocator<Palette>();
-  zor_addObjectAllocator<JpegFormatInfo>();
-  zor_addObjectAllocator<Image>();
-  zor_addObjectAllocator<ReadbackContext>();
-  zor_addObjectAllocator<SharedTexture>();
-  zor_addObjectAllocator<UnpackedFrameData>();
-  zor_addObjectAllocator<PackedFrameData>();
-  zor_addObjectAllocator<FrameDecoder>();
-  zor_addObjectAllocator<FrameDecoderContext>();
-  zor_addObjectAllocator<FrameEncoder>();
-  zor_addObjectAllocator<FrameEncoderContext>();
+// In the module's class order. The classes behind the module's interfaces also take their slots
+// in the picture table; the codec classes are created by name only.
+void registerClasses(ApplicationData* p_appData) {
+  zor_addClassAllocators<IDiffmap, Diffmap>(p_appData);
+  zor_addClassAllocators<IPalette, Palette>(p_appData);
+  zor_addClassAllocators<IJpegFormatInfo, JpegFormatInfo>(p_appData);
+  zor_addClassAllocators<IImage, Image>(p_appData);
+  zor_addClassAllocators<IReadbackContext, ReadbackContext>(p_appData);
+  zor_addClassAllocators<ISharedTexture, SharedTexture>(p_appData);
+  zor_addClassAllocators<IUnpackedFrameData, UnpackedFrameData>(p_appData);
+  zor_addClassAllocators<IPackedFrameData, PackedFrameData>(p_appData);
+  zor_addClassAllocators<IFrameDecoder, FrameDecoder>(p_appData);
+  zor_addClassAllocators<IFrameDecoderContext, FrameDecoderContext>(p_appData);
+  zor_addClassAllocators<IFrameEncoder, FrameEncoder>(p_appData);
+  zor_addClassAllocators<IFrameEncoderContext, FrameEncoderContext>(p_appData);
   zor_addObjectAllocator<JpegFrameDecoder>();
   zor_addObjectAllocator<JpegFrameDecoderContext>();
   zor_addObjectAllocator<JpegFrameEncoder>();
@@ -86,13 +88,13 @@ bool_t pictureInitialize(ApplicationData* p_appData) {
     return FALSE;
   }
 
-  registerClasses();
+  ZOR_ASSERT(p_appData->m_picture != NULL);
+  registerClasses(p_appData);
   zor_addSerializerFileFormat(String("rmg"), String("raw"));
   zor_addSerializerFileFormat(String("zmg"), String("zbf"));
   registerImageCodecCallbacks();
   p_appData->m_deinitializeFunctions.pushFront(&pictureDeinitialize);
 
-  ZOR_ASSERT(p_appData->m_picture != NULL);
   zor_setModuleFunction<convertRGBToYUV_FUNC>(p_appData->m_picture,
                                               static_cast<uint32_t>(PictureModuleSlotEnum::CONVERT_RGB_TO_YUV),
                                               &extern_convertRGBToYUV);

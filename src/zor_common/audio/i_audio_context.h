@@ -17,6 +17,7 @@
 #include "zor_common/math/vector3.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -147,8 +148,4 @@ inline IAudioContext::~IAudioContext() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IAudioContext>(const zor::IAudioContext*) {
-  static const zor::String s_name("AudioContext");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IAudioContext, "AudioContext", Audio, AUDIO_CONTEXT)

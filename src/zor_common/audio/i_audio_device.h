@@ -18,6 +18,7 @@
 #include "zor_common/math/vector3.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -122,8 +123,4 @@ inline IAudioDevice::~IAudioDevice() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IAudioDevice>(const zor::IAudioDevice*) {
-  static const zor::String s_name("AudioDevice");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IAudioDevice, "AudioDevice", Audio, AUDIO_DEVICE)

@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -37,8 +38,4 @@ inline IDeviceSound::~IDeviceSound() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IDeviceSound>(const zor::IDeviceSound*) {
-  static const zor::String s_name("DeviceSound");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IDeviceSound, "DeviceSound", Audio, DEVICE_SOUND)

@@ -13,6 +13,7 @@
 #include "zor_common/audio/audio_types.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/resources/i_resource.h"
 #include "zor_common/text/string.h"
@@ -58,8 +59,4 @@ inline ISound::~ISound() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ISound>(const zor::ISound*) {
-  static const zor::String s_name("Sound");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ISound, "Sound", Audio, SOUND)

@@ -46,4 +46,4 @@ inline IArrayOfObjects::~IArrayOfObjects() {}
 
 }  // namespace zor
 
-ZOR_DEFINE_COLLECTION_TYPE_NAME(zor::IArrayOfObjects)
+ZOR_INTERFACE_TRAITS(IArrayOfObjects, "ArrayOfObjects", Core, ARRAY_OF_OBJECTS)

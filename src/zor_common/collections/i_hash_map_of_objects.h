@@ -75,4 +75,4 @@ inline IHashMapOfObjects<K>::~IHashMapOfObjects() {}
 
 }  // namespace zor
 
-ZOR_DEFINE_KEYED_COLLECTION_TYPE_NAMES(zor::IHashMapOfObjects, ZOR_FOR_EACH_COLLECTION_KEY)
+ZOR_COLLECTION_TRAITS(IHashMapOfObjects, "HashMapOfObjects", HASH_MAP_OF_OBJECTS, ALL_KEYS)

@@ -79,4 +79,4 @@ inline IHashMultiMapOfObjects<K>::~IHashMultiMapOfObjects() {}
 
 }  // namespace zor
 
-ZOR_DEFINE_KEYED_COLLECTION_TYPE_NAMES(zor::IHashMultiMapOfObjects, ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID)
+ZOR_COLLECTION_TRAITS(IHashMultiMapOfObjects, "HashMultiMapOfObjects", HASH_MULTI_MAP_OF_OBJECTS, KEYS_BUT_GUID)

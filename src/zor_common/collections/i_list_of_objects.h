@@ -69,4 +69,4 @@ inline IListOfObjects::~IListOfObjects() {}
 
 }  // namespace zor
 
-ZOR_DEFINE_COLLECTION_TYPE_NAME(zor::IListOfObjects)
+ZOR_INTERFACE_TRAITS(IListOfObjects, "ListOfObjects", Core, LIST_OF_OBJECTS)

@@ -57,4 +57,4 @@ inline ISortedMapOfObjects<K>::~ISortedMapOfObjects() {}
 
 }  // namespace zor
 
-ZOR_DEFINE_KEYED_COLLECTION_TYPE_NAMES(zor::ISortedMapOfObjects, ZOR_FOR_EACH_COLLECTION_KEY)
+ZOR_COLLECTION_TRAITS(ISortedMapOfObjects, "SortedMapOfObjects", SORTED_MAP_OF_OBJECTS, ALL_KEYS)

@@ -50,4 +50,4 @@ inline ITreeNodeArrayOfObjects::~ITreeNodeArrayOfObjects() {}
 
 }  // namespace zor
 
-ZOR_DEFINE_COLLECTION_TYPE_NAME(zor::ITreeNodeArrayOfObjects)
+ZOR_INTERFACE_TRAITS(ITreeNodeArrayOfObjects, "TreeNodeArrayOfObjects", Core, TREE_NODE_ARRAY_OF_OBJECTS)

@@ -20,6 +20,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_core.h"
 
 namespace zor {
 
@@ -66,4 +67,4 @@ inline ITreeNodeHashMapOfObjects<K>::~ITreeNodeHashMapOfObjects() {}
 
 }  // namespace zor
 
-ZOR_DEFINE_KEYED_COLLECTION_TYPE_NAMES(zor::ITreeNodeHashMapOfObjects, ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID)
+ZOR_COLLECTION_TRAITS(ITreeNodeHashMapOfObjects, "TreeNodeHashMapOfObjects", TREE_NODE_HASH_MAP_OF_OBJECTS, KEYS_BUT_GUID)

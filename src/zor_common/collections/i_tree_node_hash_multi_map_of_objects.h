@@ -63,4 +63,4 @@ inline ITreeNodeHashMultiMapOfObjects<K>::~ITreeNodeHashMultiMapOfObjects() {}
 
 }  // namespace zor
 
-ZOR_DEFINE_KEYED_COLLECTION_TYPE_NAMES(zor::ITreeNodeHashMultiMapOfObjects, ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID)
+ZOR_COLLECTION_TRAITS(ITreeNodeHashMultiMapOfObjects, "TreeNodeHashMultiMapOfObjects", TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS, KEYS_BUT_GUID)

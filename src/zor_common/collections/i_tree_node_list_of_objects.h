@@ -61,4 +61,4 @@ inline ITreeNodeListOfObjects::~ITreeNodeListOfObjects() {}
 
 }  // namespace zor
 
-ZOR_DEFINE_COLLECTION_TYPE_NAME(zor::ITreeNodeListOfObjects)
+ZOR_INTERFACE_TRAITS(ITreeNodeListOfObjects, "TreeNodeListOfObjects", Core, TREE_NODE_LIST_OF_OBJECTS)

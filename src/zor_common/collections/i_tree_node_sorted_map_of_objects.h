@@ -16,6 +16,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_core.h"
 
 namespace zor {
 
@@ -58,4 +59,4 @@ inline ITreeNodeSortedMapOfObjects<K>::~ITreeNodeSortedMapOfObjects() {}
 
 }  // namespace zor
 
-ZOR_DEFINE_KEYED_COLLECTION_TYPE_NAMES(zor::ITreeNodeSortedMapOfObjects, ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID)
+ZOR_COLLECTION_TRAITS(ITreeNodeSortedMapOfObjects, "TreeNodeSortedMapOfObjects", TREE_NODE_SORTED_MAP_OF_OBJECTS, KEYS_BUT_GUID)

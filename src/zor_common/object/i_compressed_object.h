@@ -9,6 +9,7 @@
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -33,8 +34,4 @@ inline ICompressedObject::~ICompressedObject() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ICompressedObject>(const zor::ICompressedObject*) {
-  static const zor::String s_name("CompressedObject");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ICompressedObject, "CompressedObject", Core, COMPRESSED_OBJECT)

@@ -11,6 +11,7 @@
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_data_format_info.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -33,8 +34,4 @@ inline ICompressionInfo::~ICompressionInfo() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ICompressionInfo>(const zor::ICompressionInfo*) {
-  static const zor::String s_name("CompressionInfo");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ICompressionInfo, "CompressionInfo", Core, COMPRESSION_INFO)

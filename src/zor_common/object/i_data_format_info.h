@@ -9,6 +9,7 @@
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -30,8 +31,4 @@ inline IDataFormatInfo::~IDataFormatInfo() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IDataFormatInfo>(const zor::IDataFormatInfo*) {
-  static const zor::String s_name("DataFormatInfo");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IDataFormatInfo, "DataFormatInfo", Core, DATA_FORMAT_INFO)

@@ -9,6 +9,7 @@
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -32,8 +33,4 @@ inline IDeferredFileObject::~IDeferredFileObject() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IDeferredFileObject>(const zor::IDeferredFileObject*) {
-  static const zor::String s_name("DeferredFileObject");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IDeferredFileObject, "DeferredFileObject", Core, DEFERRED_FILE_OBJECT)

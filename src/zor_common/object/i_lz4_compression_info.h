@@ -9,6 +9,7 @@
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_compression_info.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -30,8 +31,4 @@ inline ILz4CompressionInfo::~ILz4CompressionInfo() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ILz4CompressionInfo>(const zor::ILz4CompressionInfo*) {
-  static const zor::String s_name("Lz4CompressionInfo");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ILz4CompressionInfo, "Lz4CompressionInfo", Core, LZ4_COMPRESSION_INFO)

@@ -11,6 +11,7 @@
 #include "zor_common/object/i_data_format_info.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/native_format_access_type_enum.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -42,8 +43,4 @@ inline INativeFormatInfo::~INativeFormatInfo() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::INativeFormatInfo>(const zor::INativeFormatInfo*) {
-  static const zor::String s_name("NativeFormatInfo");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(INativeFormatInfo, "NativeFormatInfo", Core, NATIVE_FORMAT_INFO)

@@ -20,6 +20,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/text/string.h"
@@ -141,11 +142,7 @@ static_assert(sizeof(IObject) == sizeof(void*), "an interface holds no data");
 }  // namespace zor
 
 // The root's type name and tag. Each text is a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IObject>(const zor::IObject*) {
-  static const zor::String s_name("Object");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IObject, "Object", Core, OBJECT)
 
 template <>
 inline const zor::String& zor_getNameAssociatedToType<zor::IObject*>(zor::IObject* const*) {

@@ -14,6 +14,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -56,8 +57,4 @@ inline IPluginModule::~IPluginModule() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IPluginModule>(const zor::IPluginModule*) {
-  static const zor::String s_name("PluginModule");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IPluginModule, "PluginModule", Core, PLUGIN_MODULE)

@@ -9,6 +9,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -40,9 +41,4 @@ inline IPluginModulesHandler::~IPluginModulesHandler() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IPluginModulesHandler>(
-    const zor::IPluginModulesHandler*) {
-  static const zor::String s_name("PluginModulesHandler");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IPluginModulesHandler, "PluginModulesHandler", Core, PLUGIN_MODULES_HANDLER)

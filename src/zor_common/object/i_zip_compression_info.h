@@ -10,6 +10,7 @@
 #include "zor_common/object/format_info_reserved.h"
 #include "zor_common/object/i_compression_info.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -31,8 +32,4 @@ inline IZipCompressionInfo::~IZipCompressionInfo() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IZipCompressionInfo>(const zor::IZipCompressionInfo*) {
-  static const zor::String s_name("ZipCompressionInfo");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IZipCompressionInfo, "ZipCompressionInfo", Core, ZIP_COMPRESSION_INFO)

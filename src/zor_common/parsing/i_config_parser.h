@@ -11,6 +11,7 @@
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/parsing/config_section.h"
 #include "zor_common/parsing/i_text_parser.h"
+#include "zor_common/reflection/interface_traits.h"
 
 namespace zor {
 
@@ -33,8 +34,4 @@ inline IConfigParser::~IConfigParser() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IConfigParser>(const zor::IConfigParser*) {
-  static const zor::String s_name("ConfigParser");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IConfigParser, "ConfigParser", Core, CONFIG_PARSER)

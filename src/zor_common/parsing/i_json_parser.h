@@ -12,6 +12,7 @@
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/parsing/i_text_parser.h"
 #include "zor_common/parsing/json_element.h"
+#include "zor_common/reflection/interface_traits.h"
 
 namespace zor {
 
@@ -37,8 +38,4 @@ inline IJsonParser::~IJsonParser() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IJsonParser>(const zor::IJsonParser*) {
-  static const zor::String s_name("JsonParser");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IJsonParser, "JsonParser", Core, JSON_PARSER)

@@ -16,6 +16,7 @@
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/parsing/literal_type_descriptor.h"
 #include "zor_common/parsing/token.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -73,8 +74,4 @@ inline ILexer::~ILexer() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ILexer>(const zor::ILexer*) {
-  static const zor::String s_name("Lexer");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ILexer, "Lexer", Core, LEXER)

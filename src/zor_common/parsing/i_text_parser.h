@@ -18,6 +18,7 @@
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/parsing/i_lexer.h"
 #include "zor_common/parsing/token.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/serialization/i_reader.h"
 #include "zor_common/text/string.h"
 
@@ -77,8 +78,4 @@ inline ITextParser::~ITextParser() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ITextParser>(const zor::ITextParser*) {
-  static const zor::String s_name("TextParser");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ITextParser, "TextParser", Core, TEXT_PARSER)

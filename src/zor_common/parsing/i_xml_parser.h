@@ -14,6 +14,7 @@
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/parsing/i_text_parser.h"
 #include "zor_common/parsing/xml_element.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -40,8 +41,4 @@ inline IXmlParser::~IXmlParser() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IXmlParser>(const zor::IXmlParser*) {
-  static const zor::String s_name("XmlParser");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IXmlParser, "XmlParser", Core, XML_PARSER)

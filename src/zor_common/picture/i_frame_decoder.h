@@ -12,6 +12,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -62,8 +63,4 @@ inline IFrameDecoder::~IFrameDecoder() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IFrameDecoder>(const zor::IFrameDecoder*) {
-  static const zor::String s_name("FrameDecoder");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IFrameDecoder, "FrameDecoder", Picture, FRAME_DECODER)

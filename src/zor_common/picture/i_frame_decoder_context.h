@@ -9,6 +9,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -51,8 +52,4 @@ inline IFrameDecoderContext::~IFrameDecoderContext() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IFrameDecoderContext>(const zor::IFrameDecoderContext*) {
-  static const zor::String s_name("FrameDecoderContext");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IFrameDecoderContext, "FrameDecoderContext", Picture, FRAME_DECODER_CONTEXT)

@@ -13,6 +13,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -66,8 +67,4 @@ inline IFrameEncoder::~IFrameEncoder() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IFrameEncoder>(const zor::IFrameEncoder*) {
-  static const zor::String s_name("FrameEncoder");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IFrameEncoder, "FrameEncoder", Picture, FRAME_ENCODER)

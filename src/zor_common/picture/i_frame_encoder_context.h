@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -55,8 +56,4 @@ inline IFrameEncoderContext::~IFrameEncoderContext() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IFrameEncoderContext>(const zor::IFrameEncoderContext*) {
-  static const zor::String s_name("FrameEncoderContext");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IFrameEncoderContext, "FrameEncoderContext", Picture, FRAME_ENCODER_CONTEXT)

@@ -10,6 +10,7 @@
 #include "zor_common/object/i_native_format_info.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -35,8 +36,4 @@ inline IJpegFormatInfo::~IJpegFormatInfo() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IJpegFormatInfo>(const zor::IJpegFormatInfo*) {
-  static const zor::String s_name("JpegFormatInfo");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IJpegFormatInfo, "JpegFormatInfo", Picture, JPEG_FORMAT_INFO)

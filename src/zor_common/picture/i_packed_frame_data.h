@@ -12,6 +12,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -73,8 +74,4 @@ inline IPackedFrameData::~IPackedFrameData() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IPackedFrameData>(const zor::IPackedFrameData*) {
-  static const zor::String s_name("PackedFrameData");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IPackedFrameData, "PackedFrameData", Picture, PACKED_FRAME_DATA)

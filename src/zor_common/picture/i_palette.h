@@ -13,6 +13,7 @@
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/picture/pixel_format_enum.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -49,8 +50,4 @@ inline IPalette::~IPalette() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IPalette>(const zor::IPalette*) {
-  static const zor::String s_name("Palette");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IPalette, "Palette", Picture, PALETTE)

@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -47,8 +48,4 @@ inline IReadbackContext::~IReadbackContext() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IReadbackContext>(const zor::IReadbackContext*) {
-  static const zor::String s_name("ReadbackContext");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IReadbackContext, "ReadbackContext", Picture, READBACK_CONTEXT)

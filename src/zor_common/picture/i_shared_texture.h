@@ -12,6 +12,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/picture/pixel_format_enum.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -69,8 +70,4 @@ inline ISharedTexture::~ISharedTexture() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ISharedTexture>(const zor::ISharedTexture*) {
-  static const zor::String s_name("SharedTexture");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ISharedTexture, "SharedTexture", Picture, SHARED_TEXTURE)

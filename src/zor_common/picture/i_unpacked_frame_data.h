@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -65,8 +66,4 @@ inline IUnpackedFrameData::~IUnpackedFrameData() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IUnpackedFrameData>(const zor::IUnpackedFrameData*) {
-  static const zor::String s_name("UnpackedFrameData");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IUnpackedFrameData, "UnpackedFrameData", Picture, UNPACKED_FRAME_DATA)

@@ -10,6 +10,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/resources/i_resource.h"
 #include "zor_common/resources/resources_reserved.h"
@@ -45,8 +46,4 @@ inline IDynamicResource::~IDynamicResource() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IDynamicResource>(const zor::IDynamicResource*) {
-  static const zor::String s_name("DynamicResource");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IDynamicResource, "DynamicResource", Core, DYNAMIC_RESOURCE)

@@ -14,6 +14,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/records/resource_id.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/resources/resources_reserved.h"
 #include "zor_common/text/string.h"
@@ -56,8 +57,4 @@ inline IResource::~IResource() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IResource>(const zor::IResource*) {
-  static const zor::String s_name("Resource");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IResource, "Resource", Core, RESOURCE)

@@ -10,6 +10,7 @@
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/resources/i_resource.h"
 #include "zor_common/resources/resources_reserved.h"
@@ -44,8 +45,4 @@ inline IResourcesCategory::~IResourcesCategory() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IResourcesCategory>(const zor::IResourcesCategory*) {
-  static const zor::String s_name("ResourcesCategory");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IResourcesCategory, "ResourcesCategory", Core, RESOURCES_CATEGORY)

@@ -15,6 +15,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/records/guid_digest_pair.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/resources_reserved.h"
@@ -58,8 +59,4 @@ inline IResourcesPack::~IResourcesPack() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IResourcesPack>(const zor::IResourcesPack*) {
-  static const zor::String s_name("ResourcesPack");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IResourcesPack, "ResourcesPack", Core, RESOURCES_PACK)

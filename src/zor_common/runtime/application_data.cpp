@@ -5,6 +5,9 @@
 #include "zor_common/os/process_info.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/log_state.h"
+#include "zor_common/runtime/object_factory_slots_audio.h"
+#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/runtime/version.h"
 
 namespace {

@@ -35,6 +35,10 @@ class IObject;
 class IDataFormatInfo;
 class IListOfObjects;
 class IPluginModulesHandler;
+// Defined with their slots in the modules' slot headers (object_factory_slots_<module>.h).
+struct CoreModuleFunctionTable;
+struct AudioModuleFunctionTable;
+struct PictureModuleFunctionTable;
 
 // Registry entries: allocators and the data callbacks of the compression, import and export
 // registries.

@@ -4,29 +4,17 @@
 // the template type name. Beside them, the two data-format GUIDs that a data file's header
 // carries.
 //
-// Each module's rows live in a header of their own (class_guids_<module>.h); the table is their
-// union in the framework's class order. The constants are compile-time constants, so they are
-// valid in code that runs during static initialisation too.
+// Each module's rows and constants live in a header of their own (class_guids_<module>.h), which
+// code includes for the classes it names, so a new class recompiles what sees its module and not
+// the framework; the table is their union in the framework's class order (class_guids.cpp). The
+// constants are compile-time constants, so they are valid in code that runs during static
+// initialisation too.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "zor_common/base/guid.h"
-#include "zor_common/runtime/class_guids_core.h"
-#include "zor_common/runtime/class_guids_language.h"
-#include "zor_common/runtime/class_guids_project.h"
-#include "zor_common/runtime/class_guids_engine.h"
-#include "zor_common/runtime/class_guids_geometry.h"
-#include "zor_common/runtime/class_guids_picture.h"
-#include "zor_common/runtime/class_guids_sample.h"
-#include "zor_common/runtime/class_guids_system.h"
-#include "zor_common/runtime/class_guids_audio.h"
-#include "zor_common/runtime/class_guids_graphics.h"
-#include "zor_common/runtime/class_guids_physics.h"
-#include "zor_common/runtime/class_guids_gui.h"
-#include "zor_common/runtime/class_guids_remote.h"
-#include "zor_common/runtime/class_guids_lib_openssl.h"
 
 // The GUID of a text in the canonical form "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" (lower- or
 // upper-case digits), evaluated while compiling: a text of any other form does not compile.
@@ -60,27 +48,20 @@ consteval zor::GUID_t zor_makeGUID(const char (&p_text)[37]) {
   return guid;
 }
 
-// The single table: every module's rows, in the framework's class order.
-#define ZOR_CLASS_GUID_TABLE(p_entry) \
-  ZOR_CLASS_GUID_ROWS_CORE(p_entry) \
-  ZOR_CLASS_GUID_ROWS_LANGUAGE(p_entry) \
-  ZOR_CLASS_GUID_ROWS_PROJECT(p_entry) \
-  ZOR_CLASS_GUID_ROWS_ENGINE(p_entry) \
-  ZOR_CLASS_GUID_ROWS_GEOMETRY(p_entry) \
-  ZOR_CLASS_GUID_ROWS_PICTURE(p_entry) \
-  ZOR_CLASS_GUID_ROWS_SAMPLE(p_entry) \
-  ZOR_CLASS_GUID_ROWS_SYSTEM(p_entry) \
-  ZOR_CLASS_GUID_ROWS_AUDIO(p_entry) \
-  ZOR_CLASS_GUID_ROWS_GRAPHICS(p_entry) \
-  ZOR_CLASS_GUID_ROWS_PHYSICS(p_entry) \
-  ZOR_CLASS_GUID_ROWS_GUI(p_entry) \
-  ZOR_CLASS_GUID_ROWS_REMOTE(p_entry) \
-  ZOR_CLASS_GUID_ROWS_LIB_OPENSSL(p_entry)
-
+// Declares the constants of one module's rows (ZOR_<constant>_CLASS_GUID) and the module's
+// struct zor::<p_module>ClassGUIDs, whose member <constant> is the same value: a traits line names
+// its row there, so the row is looked up only where the GUID is used.
 #define ZOR_DECLARE_CLASS_GUID(p_class, p_constant, p_text) \
   inline constexpr zor::GUID_t ZOR_##p_constant##_CLASS_GUID = zor_makeGUID(p_text);
-ZOR_CLASS_GUID_TABLE(ZOR_DECLARE_CLASS_GUID)
-#undef ZOR_DECLARE_CLASS_GUID
+#define ZOR_DECLARE_CLASS_GUID_MEMBER(p_class, p_constant, p_text) \
+  static constexpr const GUID_t& p_constant = ZOR_##p_constant##_CLASS_GUID;
+#define ZOR_DECLARE_MODULE_CLASS_GUIDS(p_module, p_rows) \
+  p_rows(ZOR_DECLARE_CLASS_GUID)                         \
+  namespace zor {                                        \
+  struct p_module##ClassGUIDs {                          \
+    p_rows(ZOR_DECLARE_CLASS_GUID_MEMBER)                \
+  };                                                     \
+  }
 
 // The format of a data file's payload. Raw shares its 16 bytes with the class GUID of Object.
 #define ZOR_RAW_FORMAT_GUID_TEXT "98880ce6-8e7d-4d88-89a8-8a97997c03b1"

@@ -1,7 +1,9 @@
 // The class-GUID rows of the core module's classes: class name, constant name (ZOR_<name>_CLASS_GUID) and
 // text, in the framework's class order. A value once given never changes; a new class of the
-// module is appended with a value of its own. Included through class_guids.h only.
+// module is appended with a value of its own. Included by the code that names these classes.
 #pragma once
+
+#include "zor_common/runtime/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_CORE(p_entry) \
   p_entry(Object, OBJECT, "98880ce6-8e7d-4d88-89a8-8a97997c03b1") \
@@ -64,3 +66,5 @@
   p_entry(ResourcesPack, RESOURCES_PACK, "00153802-13ce-4a53-9a05-a37966d7d47b") \
   p_entry(PluginModule, PLUGIN_MODULE, "d455c815-3c90-4884-aced-45a36b9d3c36") \
   p_entry(PluginModulesHandler, PLUGIN_MODULES_HANDLER, "615bb565-60d4-49d6-9587-fcb8f78045ed")
+
+ZOR_DECLARE_MODULE_CLASS_GUIDS(Core, ZOR_CLASS_GUID_ROWS_CORE)

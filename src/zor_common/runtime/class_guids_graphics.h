@@ -1,7 +1,9 @@
 // The class-GUID rows of the graphics module's classes: class name, constant name (ZOR_<name>_CLASS_GUID) and
 // text, in the framework's class order. A value once given never changes; a new class of the
-// module is appended with a value of its own. Included through class_guids.h only.
+// module is appended with a value of its own. Included by the code that names these classes.
 #pragma once
+
+#include "zor_common/runtime/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_GRAPHICS(p_entry) \
   p_entry(MaterialGraphicsAttribute, MATERIAL_GRAPHICS_ATTRIBUTE, "f45ae4de-70d9-4139-b786-0c0b23704c13") \
@@ -74,3 +76,5 @@
   p_entry(DeviceUniformBuffer, DEVICE_UNIFORM_BUFFER, "efacaf80-9548-4c27-af4c-918ff55b5421") \
   p_entry(DeviceVertexBuffer, DEVICE_VERTEX_BUFFER, "59063a59-69b7-4984-b7fd-58e8f7b5d406") \
   p_entry(DeviceIndexBuffer, DEVICE_INDEX_BUFFER, "455cd1a4-9dba-41b3-a586-c16a56dd8cd1")
+
+ZOR_DECLARE_MODULE_CLASS_GUIDS(Graphics, ZOR_CLASS_GUID_ROWS_GRAPHICS)

@@ -1,7 +1,9 @@
 // The class-GUID rows of the gui module's classes: class name, constant name (ZOR_<name>_CLASS_GUID) and
 // text, in the framework's class order. A value once given never changes; a new class of the
-// module is appended with a value of its own. Included through class_guids.h only.
+// module is appended with a value of its own. Included by the code that names these classes.
 #pragma once
+
+#include "zor_common/runtime/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_GUI(p_entry) \
   p_entry(ButtonWidget, BUTTON_WIDGET, "06bc67b9-b576-4d0d-afe5-6a4d87ae20ce") \
@@ -44,3 +46,5 @@
   p_entry(WidgetItem, WIDGET_ITEM, "fd73408e-2558-4bb5-871e-f2709b062ca4") \
   p_entry(WidgetColumn2D, WIDGET_COLUMN_2D, "df6e6d8f-ce76-4aa9-92e7-fc36476ef7b9") \
   p_entry(Widget, WIDGET, "2800dc9c-6e00-4831-b5bf-1d2e4e584357")
+
+ZOR_DECLARE_MODULE_CLASS_GUIDS(Gui, ZOR_CLASS_GUID_ROWS_GUI)

@@ -1,7 +1,9 @@
 // The class-GUID rows of the language module's classes: class name, constant name (ZOR_<name>_CLASS_GUID) and
 // text, in the framework's class order. A value once given never changes; a new class of the
-// module is appended with a value of its own. Included through class_guids.h only.
+// module is appended with a value of its own. Included by the code that names these classes.
 #pragma once
+
+#include "zor_common/runtime/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_LANGUAGE(p_entry) \
   p_entry(CollisionDetector, COLLISION_DETECTOR, "b800576a-298c-4839-bc5b-3056ff6b68b7") \
@@ -27,3 +29,5 @@
   p_entry(ShaderProgramCompiler, SHADER_PROGRAM_COMPILER, "b1447ada-0007-4f9e-9825-066ebbfc1174") \
   p_entry(ProgramBinaryWriter, PROGRAM_BINARY_WRITER, "2a0beecf-efba-4b96-bf43-1e474ed3b2b0") \
   p_entry(ProgramTextWriter, PROGRAM_TEXT_WRITER, "4a10cfcb-401c-4489-9752-f72828c613d4")
+
+ZOR_DECLARE_MODULE_CLASS_GUIDS(Language, ZOR_CLASS_GUID_ROWS_LANGUAGE)

@@ -1,7 +1,9 @@
 // The class-GUID rows of the physics module's classes: class name, constant name (ZOR_<name>_CLASS_GUID) and
 // text, in the framework's class order. A value once given never changes; a new class of the
-// module is appended with a value of its own. Included through class_guids.h only.
+// module is appended with a value of its own. Included by the code that names these classes.
 #pragma once
+
+#include "zor_common/runtime/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_PHYSICS(p_entry) \
   p_entry(TesterEngine, TESTER_ENGINE, "e28a5ebf-a1b5-4ec8-95b5-105a69012331") \
@@ -10,3 +12,5 @@
   p_entry(HitTestAttribute, HIT_TEST_ATTRIBUTE, "26d5f972-8210-46d8-aaae-d3643cf3ac0f") \
   p_entry(Collision3DAttribute, COLLISION_3D_ATTRIBUTE, "10a0d77f-71ad-41aa-8bd6-6b5da4df47b5") \
   p_entry(RigidBody3DAttribute, RIGID_BODY_3D_ATTRIBUTE, "511efde9-796d-4777-ac79-2caa755ff3cf")
+
+ZOR_DECLARE_MODULE_CLASS_GUIDS(Physics, ZOR_CLASS_GUID_ROWS_PHYSICS)

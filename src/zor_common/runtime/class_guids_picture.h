@@ -1,7 +1,9 @@
 // The class-GUID rows of the picture module's classes: class name, constant name (ZOR_<name>_CLASS_GUID) and
 // text, in the framework's class order. A value once given never changes; a new class of the
-// module is appended with a value of its own. Included through class_guids.h only.
+// module is appended with a value of its own. Included by the code that names these classes.
 #pragma once
+
+#include "zor_common/runtime/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_PICTURE(p_entry) \
   p_entry(Diffmap, DIFFMAP, "c01048e8-5f00-44ee-bb02-d6ea1c70192a") \
@@ -24,3 +26,5 @@
   p_entry(QoiFrameDecoderContext, QOI_FRAME_DECODER_CONTEXT, "d2bd629d-09c3-4a00-a8fb-c7f81277cba3") \
   p_entry(QoiFrameEncoder, QOI_FRAME_ENCODER, "13f95aa0-1e49-4597-b1a0-f6b59eaaaf8d") \
   p_entry(QoiFrameEncoderContext, QOI_FRAME_ENCODER_CONTEXT, "eef2fbed-4314-4639-90d8-ad6145ef01b8")
+
+ZOR_DECLARE_MODULE_CLASS_GUIDS(Picture, ZOR_CLASS_GUID_ROWS_PICTURE)

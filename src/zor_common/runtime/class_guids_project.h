@@ -1,7 +1,9 @@
 // The class-GUID rows of the project module's classes: class name, constant name (ZOR_<name>_CLASS_GUID) and
 // text, in the framework's class order. A value once given never changes; a new class of the
-// module is appended with a value of its own. Included through class_guids.h only.
+// module is appended with a value of its own. Included by the code that names these classes.
 #pragma once
+
+#include "zor_common/runtime/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_PROJECT(p_entry) \
   p_entry(AnimationNode, ANIMATION_NODE, "3b12d0d1-3daa-461d-aeda-7c072d6ee4c1") \
@@ -69,3 +71,5 @@
   p_entry(MeshVertexAttributes, MESH_VERTEX_ATTRIBUTES, "8e095736-ad27-4584-9a05-6b06eefbfa8b") \
   p_entry(MeshSlice3D, MESH_SLICE_3D, "7c92cdb5-7142-4c8d-9f53-de795f05757c") \
   p_entry(MeshElement3D, MESH_ELEMENT_3D, "1ee04fb8-c56c-4997-b872-e916ff8dd2c3")
+
+ZOR_DECLARE_MODULE_CLASS_GUIDS(Project, ZOR_CLASS_GUID_ROWS_PROJECT)

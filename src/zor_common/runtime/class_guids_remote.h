@@ -1,7 +1,9 @@
 // The class-GUID rows of the remote module's classes: class name, constant name (ZOR_<name>_CLASS_GUID) and
 // text, in the framework's class order. A value once given never changes; a new class of the
-// module is appended with a value of its own. Included through class_guids.h only.
+// module is appended with a value of its own. Included by the code that names these classes.
 #pragma once
+
+#include "zor_common/runtime/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_REMOTE(p_entry) \
   p_entry(RemoteSessionManager, REMOTE_SESSION_MANAGER, "06211e76-f052-4306-a894-fc84703cf338") \
@@ -159,3 +161,5 @@
   p_entry(ScreenGrabber, SCREEN_GRABBER, "d0affedf-3a03-495a-8f1d-375a27649073") \
   p_entry(PointerCursorGrabber, POINTER_CURSOR_GRABBER, "1151a190-f4cb-457f-ad08-801b0824e546") \
   p_entry(Slicer, SLICER, "8f1ff454-1665-4f77-827b-5ccbd1beb033")
+
+ZOR_DECLARE_MODULE_CLASS_GUIDS(Remote, ZOR_CLASS_GUID_ROWS_REMOTE)

@@ -1,7 +1,9 @@
 // The class-GUID rows of the sample module's classes: class name, constant name (ZOR_<name>_CLASS_GUID) and
 // text, in the framework's class order. A value once given never changes; a new class of the
-// module is appended with a value of its own. Included through class_guids.h only.
+// module is appended with a value of its own. Included by the code that names these classes.
 #pragma once
+
+#include "zor_common/runtime/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_SAMPLE(p_entry) \
   p_entry(OggVorbisFormatInfo, OGG_VORBIS_FORMAT_INFO, "9cbcf5b5-50f4-4e39-8822-cc297f804d4c") \
@@ -12,3 +14,5 @@
   p_entry(AudioEncoder, AUDIO_ENCODER, "df8c8670-78ef-469c-a2dd-d89aa851f040") \
   p_entry(AudioEncoderContext, AUDIO_ENCODER_CONTEXT, "c97dbb20-a5ad-4836-816d-c50a1e9d16b8") \
   p_entry(AudioCapture, AUDIO_CAPTURE, "19ff0666-3144-4884-9dbb-09726d9da4f2")
+
+ZOR_DECLARE_MODULE_CLASS_GUIDS(Sample, ZOR_CLASS_GUID_ROWS_SAMPLE)

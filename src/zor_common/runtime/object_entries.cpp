@@ -1,3 +1,4 @@
+#include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_common/serialization/object_entries.h"
 
 #include <cstdarg>
@@ -11,7 +12,7 @@
 #include "zor_common/object/i_compression_info.h"
 #include "zor_common/object/i_deferred_file_object.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"

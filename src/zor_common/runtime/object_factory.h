@@ -12,6 +12,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/module_function_table.h"
@@ -156,113 +157,29 @@ zor::bool_t zor_convertSubDataIdName(zor::String* p_name, unsigned int* p_value,
 namespace zor {
 
 // Where zor_createObject<I> finds the allocator of interface I: the module table, the slot and
-// the name its messages use. The primary template is left undefined, so creating an interface
-// that has no slot does not compile. Each module's interfaces get their specialisation with the
-// module's slots.
+// the label its messages use, all from I's traits line. The slot number is read from the module's
+// slot header, which the creating code includes (runtime/object_factory_slots_<module>.h).
 template <typename I>
-struct InterfaceSlot;
+struct InterfaceSlot {
+  static_assert(HasInterfaceTraits<I>,
+                "this interface has no traits line: add ZOR_INTERFACE_TRAITS at the bottom of its header");
+  typedef InterfaceTraits<I> Traits;
+  typedef typename Traits::Module Module;
+  static_assert(IsDefinedHere<Module>,
+                "include the slot header of the interface's module (runtime/object_factory_slots_<module>.h)");
+  typedef typename Module::Table Table;
+  static constexpr uint32_t SLOT = Traits::template getSlot<>();
+  static_assert(SLOT < Table::SLOT_COUNT, "the interface's slot lies outside its module's table");
 
-// The slot of a collection member within its family: the key types in the order every keyed
-// family lists them. Families without GUID_t keys skip that row. The label names the key in
-// template type names ("uint8Ptr") and creation labels, the form in class names ("uint8 *").
-template <typename K>
-struct CollectionKey;
-
-#define ZOR_DEFINE_COLLECTION_KEY(p_key, p_index, p_label, p_form) \
-  template <>                                                      \
-  struct CollectionKey<p_key> {                                    \
-    static constexpr uint32_t INDEX = p_index;                     \
-    static const char* getLabel() { return p_label; }              \
-    static const char* getForm() { return p_form; }                \
-  };
-
-ZOR_DEFINE_COLLECTION_KEY(int, 0, "int32", "int32")
-ZOR_DEFINE_COLLECTION_KEY(long, 1, "int64", "int64")
-ZOR_DEFINE_COLLECTION_KEY(unsigned int, 2, "uint32", "uint32")
-ZOR_DEFINE_COLLECTION_KEY(unsigned long, 3, "uint64", "uint64")
-ZOR_DEFINE_COLLECTION_KEY(float, 4, "float", "float")
-ZOR_DEFINE_COLLECTION_KEY(double, 5, "double", "double")
-ZOR_DEFINE_COLLECTION_KEY(String, 6, "String", "String")
-ZOR_DEFINE_COLLECTION_KEY(WrappedString, 7, "WrappedString", "WrappedString")
-ZOR_DEFINE_COLLECTION_KEY(GUID_t, 8, "guid", "guid")
-ZOR_DEFINE_COLLECTION_KEY(unsigned char*, 9, "uint8Ptr", "uint8 *")
-ZOR_DEFINE_COLLECTION_KEY(String*, 10, "StringPtr", "String *")
-ZOR_DEFINE_COLLECTION_KEY(IObject*, 11, "ObjectPtr", "Object *")
-
-#undef ZOR_DEFINE_COLLECTION_KEY
-
-// The parts shared by the specialisations of one table.
-struct CoreInterfaceSlot {
-  typedef CoreModuleFunctionTable Table;
-  static Table* getTable(ApplicationData* p_applicationData) { return p_applicationData->m_core; }
-  static const char* getTableAssertion() { return "appData->m_core != NULL"; }
-};
-
-struct AudioInterfaceSlot {
-  typedef AudioModuleFunctionTable Table;
-  static Table* getTable(ApplicationData* p_applicationData) { return p_applicationData->m_audio; }
-  static const char* getTableAssertion() { return "appData->m_audio != NULL"; }
-};
-
-// The label of a non-keyed interface is its type name; a keyed collection member's is the family
-// name, "_", the key label, "_" ("HashMapOfObjects_int32_").
-template <typename K, uint32_t FIRST_SLOT, bool_t HAS_GUID_KEY>
-struct CoreCollectionSlot : CoreInterfaceSlot {
-  static_assert(HAS_GUID_KEY || CollectionKey<K>::INDEX != CollectionKey<GUID_t>::INDEX,
-                "this collection family has no GUID_t keys");
-  static constexpr uint32_t SLOT =
-      FIRST_SLOT + ((HAS_GUID_KEY || CollectionKey<K>::INDEX < CollectionKey<GUID_t>::INDEX)
-                        ? CollectionKey<K>::INDEX
-                        : CollectionKey<K>::INDEX - 1);
-  static const char* getKeyLabel() { return CollectionKey<K>::getLabel(); }
-  static const char* getKeyForm() { return CollectionKey<K>::getForm(); }
+  static Table* getTable(ApplicationData* p_applicationData) { return Module::getTable(p_applicationData); }
+  static const char* getTableAssertion() { return Module::getTableAssertion(); }
+  // The label of a non-keyed interface is its type name; a keyed collection member's is the
+  // family name, "_", the key label, "_" ("HashMapOfObjects_int32_").
+  static const char* getFamily() { return Traits::getFamily(); }
+  static const char* getKeyLabel() { return Traits::getKeyLabel(); }
 };
 
 }  // namespace zor
-
-// The key types of the keyed collection families in their table order, each handed to p_do with
-// p_arg: p_do(p_arg, K). Every instantiation, registration and type name of those families is
-// generated from these two lists; the GUID_t row is the only one some families leave out.
-#define ZOR_FOR_EACH_COLLECTION_KEY_BEFORE_GUID(p_do, p_arg) \
-  p_do(p_arg, int) p_do(p_arg, long) p_do(p_arg, unsigned int) p_do(p_arg, unsigned long) p_do(p_arg, float) \
-      p_do(p_arg, double) p_do(p_arg, zor::String) p_do(p_arg, zor::WrappedString)
-#define ZOR_FOR_EACH_COLLECTION_KEY_AFTER_GUID(p_do, p_arg) \
-  p_do(p_arg, unsigned char*) p_do(p_arg, zor::String*) p_do(p_arg, zor::IObject*)
-// All twelve key types.
-#define ZOR_FOR_EACH_COLLECTION_KEY(p_do, p_arg)                                   \
-  ZOR_FOR_EACH_COLLECTION_KEY_BEFORE_GUID(p_do, p_arg) p_do(p_arg, zor::GUID_t) \
-      ZOR_FOR_EACH_COLLECTION_KEY_AFTER_GUID(p_do, p_arg)
-// The eleven of the families without GUID_t keys.
-#define ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(p_do, p_arg) \
-  ZOR_FOR_EACH_COLLECTION_KEY_BEFORE_GUID(p_do, p_arg) ZOR_FOR_EACH_COLLECTION_KEY_AFTER_GUID(p_do, p_arg)
-
-// Declares interface p_interface (in namespace zor) and gives it slot p_slot of the table
-// described by p_tableSlot, with the label p_label.
-#define ZOR_DEFINE_INTERFACE_SLOT(p_interface, p_tableSlot, p_slot, p_label) \
-  namespace zor {                                                            \
-  class p_interface;                                                         \
-  template <>                                                                \
-  struct InterfaceSlot<p_interface> : p_tableSlot {                          \
-    static constexpr uint32_t SLOT = static_cast<uint32_t>(p_slot);          \
-    static const char* getFamily() { return p_label; }                       \
-    static const char* getKeyLabel() { return nullptr; }                     \
-  };                                                                         \
-  }
-
-#define ZOR_DEFINE_COLLECTION_SLOT(p_interface, p_firstSlot, p_hasGUIDKey)                              \
-  namespace zor {                                                                                       \
-  template <typename K>                                                                                 \
-  class p_interface;                                                                                    \
-  template <typename K>                                                                                 \
-  struct InterfaceSlot<p_interface<K>>                                                                  \
-      : CoreCollectionSlot<K, static_cast<uint32_t>(CoreModuleSlotEnum::p_firstSlot), p_hasGUIDKey> { \
-    static const char* getFamily() { return &#p_interface[1]; }                                         \
-  };                                                                                                    \
-  }
-
-// Each module's interfaces and their slots, one header per module.
-#include "zor_common/runtime/object_factory_slots_audio.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
 
 // Logs, from module "common", the line of a creation that found no application data or an empty
 // slot. p_family and p_keyLabel form the interface's label.

@@ -1,75 +1,115 @@
-// The creation slots of the core module's interfaces in its table: zor_createObject<I> reads the
-// slot named here. A slot, once given, keeps its interface. Read by object_factory.h after its
-// slot macros; included on its own, it brings that header first.
+// The core module's table and the creation slots of its interfaces: zor_createObject<I> reads the
+// slot that I's traits line names. Included by the core module and by the code that creates core
+// objects (their wrappers above all), so a new slot recompiles those and not every file that
+// includes an interface. A slot, once given, keeps its interface; slots are only appended.
 #pragma once
 
-#include "zor_common/runtime/object_factory.h"
+#include <cstdint>
 
-ZOR_DEFINE_INTERFACE_SLOT(IObject, CoreInterfaceSlot, CoreModuleSlotEnum::OBJECT, "Object")
-ZOR_DEFINE_INTERFACE_SLOT(IDeferredFileObject, CoreInterfaceSlot, CoreModuleSlotEnum::DEFERRED_FILE_OBJECT,
-                          "DeferredFileObject")
-ZOR_DEFINE_INTERFACE_SLOT(IDataFormatInfo, CoreInterfaceSlot, CoreModuleSlotEnum::DATA_FORMAT_INFO, "DataFormatInfo")
-ZOR_DEFINE_INTERFACE_SLOT(INativeFormatInfo, CoreInterfaceSlot, CoreModuleSlotEnum::NATIVE_FORMAT_INFO,
-                          "NativeFormatInfo")
-ZOR_DEFINE_INTERFACE_SLOT(ICompressionInfo, CoreInterfaceSlot, CoreModuleSlotEnum::COMPRESSION_INFO, "CompressionInfo")
-ZOR_DEFINE_INTERFACE_SLOT(ILz4CompressionInfo, CoreInterfaceSlot, CoreModuleSlotEnum::LZ4_COMPRESSION_INFO,
-                          "Lz4CompressionInfo")
-ZOR_DEFINE_INTERFACE_SLOT(IZipCompressionInfo, CoreInterfaceSlot, CoreModuleSlotEnum::ZIP_COMPRESSION_INFO,
-                          "ZipCompressionInfo")
-ZOR_DEFINE_INTERFACE_SLOT(ICompressedObject, CoreInterfaceSlot, CoreModuleSlotEnum::COMPRESSED_OBJECT,
-                          "CompressedObject")
-ZOR_DEFINE_INTERFACE_SLOT(IArrayOfObjects, CoreInterfaceSlot, CoreModuleSlotEnum::ARRAY_OF_OBJECTS, "ArrayOfObjects")
-ZOR_DEFINE_INTERFACE_SLOT(ITreeNodeArrayOfObjects, CoreInterfaceSlot, CoreModuleSlotEnum::TREE_NODE_ARRAY_OF_OBJECTS,
-                          "TreeNodeArrayOfObjects")
-ZOR_DEFINE_INTERFACE_SLOT(IListOfObjects, CoreInterfaceSlot, CoreModuleSlotEnum::LIST_OF_OBJECTS, "ListOfObjects")
-ZOR_DEFINE_INTERFACE_SLOT(ITreeNodeListOfObjects, CoreInterfaceSlot, CoreModuleSlotEnum::TREE_NODE_LIST_OF_OBJECTS,
-                          "TreeNodeListOfObjects")
-ZOR_DEFINE_COLLECTION_SLOT(IHashMapOfObjects, HASH_MAP_OF_OBJECTS_FIRST, TRUE)
-ZOR_DEFINE_COLLECTION_SLOT(ITreeNodeHashMapOfObjects, TREE_NODE_HASH_MAP_OF_OBJECTS_FIRST, FALSE)
-ZOR_DEFINE_COLLECTION_SLOT(IHashMultiMapOfObjects, HASH_MULTI_MAP_OF_OBJECTS_FIRST, FALSE)
-ZOR_DEFINE_COLLECTION_SLOT(ITreeNodeHashMultiMapOfObjects, TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_FIRST, FALSE)
-ZOR_DEFINE_COLLECTION_SLOT(ISortedMapOfObjects, SORTED_MAP_OF_OBJECTS_FIRST, TRUE)
-ZOR_DEFINE_COLLECTION_SLOT(ITreeNodeSortedMapOfObjects, TREE_NODE_SORTED_MAP_OF_OBJECTS_FIRST, FALSE)
-ZOR_DEFINE_INTERFACE_SLOT(ITransport, CoreInterfaceSlot, CoreModuleSlotEnum::TRANSPORT, "Transport")
-ZOR_DEFINE_INTERFACE_SLOT(IServerTransport, CoreInterfaceSlot, CoreModuleSlotEnum::SERVER_TRANSPORT, "ServerTransport")
-ZOR_DEFINE_INTERFACE_SLOT(IClientTransport, CoreInterfaceSlot, CoreModuleSlotEnum::CLIENT_TRANSPORT, "ClientTransport")
-ZOR_DEFINE_INTERFACE_SLOT(ICertificatesHandler, CoreInterfaceSlot, CoreModuleSlotEnum::CERTIFICATES_HANDLER,
-                          "CertificatesHandler")
-ZOR_DEFINE_INTERFACE_SLOT(IAgentDescription, CoreInterfaceSlot, CoreModuleSlotEnum::AGENT_DESCRIPTION,
-                          "AgentDescription")
-ZOR_DEFINE_INTERFACE_SLOT(IInputStream, CoreInterfaceSlot, CoreModuleSlotEnum::INPUT_STREAM, "InputStream")
-ZOR_DEFINE_INTERFACE_SLOT(IOutputStream, CoreInterfaceSlot, CoreModuleSlotEnum::OUTPUT_STREAM, "OutputStream")
-ZOR_DEFINE_INTERFACE_SLOT(IIOStream, CoreInterfaceSlot, CoreModuleSlotEnum::IO_STREAM, "IOStream")
-ZOR_DEFINE_INTERFACE_SLOT(IIOStreamJoin, CoreInterfaceSlot, CoreModuleSlotEnum::IO_STREAM_JOIN, "IOStreamJoin")
-ZOR_DEFINE_INTERFACE_SLOT(IFileStream, CoreInterfaceSlot, CoreModuleSlotEnum::FILE_STREAM, "FileStream")
-ZOR_DEFINE_INTERFACE_SLOT(IInputStreamFile, CoreInterfaceSlot, CoreModuleSlotEnum::INPUT_STREAM_FILE, "InputStreamFile")
-ZOR_DEFINE_INTERFACE_SLOT(IOutputStreamFile, CoreInterfaceSlot, CoreModuleSlotEnum::OUTPUT_STREAM_FILE,
-                          "OutputStreamFile")
-ZOR_DEFINE_INTERFACE_SLOT(IIOStreamFile, CoreInterfaceSlot, CoreModuleSlotEnum::IO_STREAM_FILE, "IOStreamFile")
-ZOR_DEFINE_INTERFACE_SLOT(IMemoryStream, CoreInterfaceSlot, CoreModuleSlotEnum::MEMORY_STREAM, "MemoryStream")
-ZOR_DEFINE_INTERFACE_SLOT(IInputStreamMemory, CoreInterfaceSlot, CoreModuleSlotEnum::INPUT_STREAM_MEMORY,
-                          "InputStreamMemory")
-ZOR_DEFINE_INTERFACE_SLOT(IOutputStreamMemory, CoreInterfaceSlot, CoreModuleSlotEnum::OUTPUT_STREAM_MEMORY,
-                          "OutputStreamMemory")
-ZOR_DEFINE_INTERFACE_SLOT(IIOStreamMemory, CoreInterfaceSlot, CoreModuleSlotEnum::IO_STREAM_MEMORY, "IOStreamMemory")
-ZOR_DEFINE_INTERFACE_SLOT(ILexer, CoreInterfaceSlot, CoreModuleSlotEnum::LEXER, "Lexer")
-ZOR_DEFINE_INTERFACE_SLOT(IReader, CoreInterfaceSlot, CoreModuleSlotEnum::READER, "Reader")
-ZOR_DEFINE_INTERFACE_SLOT(IBinaryReader, CoreInterfaceSlot, CoreModuleSlotEnum::BINARY_READER, "BinaryReader")
-ZOR_DEFINE_INTERFACE_SLOT(ITextParser, CoreInterfaceSlot, CoreModuleSlotEnum::TEXT_PARSER, "TextParser")
-ZOR_DEFINE_INTERFACE_SLOT(IWriter, CoreInterfaceSlot, CoreModuleSlotEnum::WRITER, "Writer")
-ZOR_DEFINE_INTERFACE_SLOT(IBinaryWriter, CoreInterfaceSlot, CoreModuleSlotEnum::BINARY_WRITER, "BinaryWriter")
-ZOR_DEFINE_INTERFACE_SLOT(ITextWriter, CoreInterfaceSlot, CoreModuleSlotEnum::TEXT_WRITER, "TextWriter")
-ZOR_DEFINE_INTERFACE_SLOT(IConfigParser, CoreInterfaceSlot, CoreModuleSlotEnum::CONFIG_PARSER, "ConfigParser")
-ZOR_DEFINE_INTERFACE_SLOT(ISettingsHandler, CoreInterfaceSlot, CoreModuleSlotEnum::SETTINGS_HANDLER, "SettingsHandler")
-ZOR_DEFINE_INTERFACE_SLOT(IJsonParser, CoreInterfaceSlot, CoreModuleSlotEnum::JSON_PARSER, "JsonParser")
-ZOR_DEFINE_INTERFACE_SLOT(IJsonWriter, CoreInterfaceSlot, CoreModuleSlotEnum::JSON_WRITER, "JsonWriter")
-ZOR_DEFINE_INTERFACE_SLOT(IXmlParser, CoreInterfaceSlot, CoreModuleSlotEnum::XML_PARSER, "XmlParser")
-ZOR_DEFINE_INTERFACE_SLOT(IXmlWriter, CoreInterfaceSlot, CoreModuleSlotEnum::XML_WRITER, "XmlWriter")
-ZOR_DEFINE_INTERFACE_SLOT(IResource, CoreInterfaceSlot, CoreModuleSlotEnum::RESOURCE, "Resource")
-ZOR_DEFINE_INTERFACE_SLOT(IDynamicResource, CoreInterfaceSlot, CoreModuleSlotEnum::DYNAMIC_RESOURCE, "DynamicResource")
-ZOR_DEFINE_INTERFACE_SLOT(IResourcesCategory, CoreInterfaceSlot, CoreModuleSlotEnum::RESOURCES_CATEGORY,
-                          "ResourcesCategory")
-ZOR_DEFINE_INTERFACE_SLOT(IResourcesPack, CoreInterfaceSlot, CoreModuleSlotEnum::RESOURCES_PACK, "ResourcesPack")
-ZOR_DEFINE_INTERFACE_SLOT(IPluginModule, CoreInterfaceSlot, CoreModuleSlotEnum::PLUGIN_MODULE, "PluginModule")
-ZOR_DEFINE_INTERFACE_SLOT(IPluginModulesHandler, CoreInterfaceSlot, CoreModuleSlotEnum::PLUGIN_MODULES_HANDLER,
-                          "PluginModulesHandler")
+#include "zor_common/reflection/interface_traits.h"
+#include "zor_common/runtime/application_data.h"
+#include "zor_common/runtime/module_function_table.h"
+
+namespace zor {
+
+// Slots of the core table, one for each class the core module registers, in its registration
+// order. The object collections take 72 consecutive slots, family by family in the order below,
+// and within a keyed family one slot per key type in the order of CollectionKey
+// (interface_traits.h); a family's row is its first member's slot. The serializers and
+// deserializers (116 to 123) are read by no creation function: they are created by name through
+// the file-format lookup, and their slots hand them out as IObject.
+enum class CoreModuleSlotEnum : uint32_t {
+  OBJECT = 0,
+  DEFERRED_FILE_OBJECT = 1,
+  DATA_FORMAT_INFO = 2,
+  NATIVE_FORMAT_INFO = 3,
+  COMPRESSION_INFO = 4,
+  LZ4_COMPRESSION_INFO = 5,
+  ZIP_COMPRESSION_INFO = 6,
+  COMPRESSED_OBJECT = 7,
+  ARRAY_OF_OBJECTS = 8,
+  TREE_NODE_ARRAY_OF_OBJECTS = 9,
+  LIST_OF_OBJECTS = 10,
+  TREE_NODE_LIST_OF_OBJECTS = 11,
+  HASH_MAP_OF_OBJECTS = 12,                   // 12 key types
+  TREE_NODE_HASH_MAP_OF_OBJECTS = 24,         // 11 key types (no GUID_t)
+  HASH_MULTI_MAP_OF_OBJECTS = 35,             // 11
+  TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS = 46,   // 11
+  SORTED_MAP_OF_OBJECTS = 57,                 // 12
+  TREE_NODE_SORTED_MAP_OF_OBJECTS = 69,       // 11
+  TRANSPORT = 80,
+  SERVER_TRANSPORT = 81,
+  CLIENT_TRANSPORT = 82,
+  CERTIFICATES_HANDLER = 83,
+  AGENT_DESCRIPTION = 84,
+  INPUT_STREAM = 85,
+  OUTPUT_STREAM = 86,
+  IO_STREAM = 87,
+  IO_STREAM_JOIN = 88,
+  FILE_STREAM = 89,
+  INPUT_STREAM_FILE = 90,
+  OUTPUT_STREAM_FILE = 91,
+  IO_STREAM_FILE = 92,
+  MEMORY_STREAM = 93,
+  INPUT_STREAM_MEMORY = 94,
+  OUTPUT_STREAM_MEMORY = 95,
+  IO_STREAM_MEMORY = 96,
+  LEXER = 97,
+  READER = 98,
+  BINARY_READER = 99,
+  TEXT_PARSER = 100,
+  WRITER = 101,
+  BINARY_WRITER = 102,
+  TEXT_WRITER = 103,
+  CONFIG_PARSER = 104,
+  SETTINGS_HANDLER = 105,
+  JSON_PARSER = 106,
+  JSON_WRITER = 107,
+  XML_PARSER = 108,
+  XML_WRITER = 109,
+  RESOURCE = 110,
+  DYNAMIC_RESOURCE = 111,
+  RESOURCES_CATEGORY = 112,
+  RESOURCES_PACK = 113,
+  PLUGIN_MODULE = 114,
+  PLUGIN_MODULES_HANDLER = 115,
+  JSON_SERIALIZER = 116,
+  JSON_DESERIALIZER = 117,
+  RAW_SERIALIZER = 118,
+  RAW_DESERIALIZER = 119,
+  ZBF_SERIALIZER = 120,
+  ZBF_DESERIALIZER = 121,
+  XML_SERIALIZER = 122,
+  XML_DESERIALIZER = 123,
+};
+
+struct CoreModuleFunctionTable : ModuleFunctionTable<124> {};
+
+struct CoreModule {
+  typedef CoreModuleSlotEnum Slot;
+  typedef CoreModuleFunctionTable Table;
+  static Table* getTable(ApplicationData* p_applicationData) { return p_applicationData->m_core; }
+  static const char* getTableAssertion() { return "appData->m_core != NULL"; }
+};
+
+constexpr uint32_t slotOf(CoreModuleSlotEnum p_slot) { return static_cast<uint32_t>(p_slot); }
+
+// The keyed families fill the slots between their neighbours exactly: twelve key types, or eleven
+// without GUID_t.
+static_assert(slotOf(CoreModuleSlotEnum::TREE_NODE_HASH_MAP_OF_OBJECTS) -
+                          slotOf(CoreModuleSlotEnum::HASH_MAP_OF_OBJECTS) == 12 &&
+                  slotOf(CoreModuleSlotEnum::HASH_MULTI_MAP_OF_OBJECTS) -
+                          slotOf(CoreModuleSlotEnum::TREE_NODE_HASH_MAP_OF_OBJECTS) == 11 &&
+                  slotOf(CoreModuleSlotEnum::TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS) -
+                          slotOf(CoreModuleSlotEnum::HASH_MULTI_MAP_OF_OBJECTS) == 11 &&
+                  slotOf(CoreModuleSlotEnum::SORTED_MAP_OF_OBJECTS) -
+                          slotOf(CoreModuleSlotEnum::TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS) == 11 &&
+                  slotOf(CoreModuleSlotEnum::TREE_NODE_SORTED_MAP_OF_OBJECTS) -
+                          slotOf(CoreModuleSlotEnum::SORTED_MAP_OF_OBJECTS) == 12 &&
+                  slotOf(CoreModuleSlotEnum::TRANSPORT) -
+                          slotOf(CoreModuleSlotEnum::TREE_NODE_SORTED_MAP_OF_OBJECTS) == 11,
+              "the keyed collection families take 68 consecutive slots");
+static_assert(slotOf(CoreModuleSlotEnum::XML_DESERIALIZER) + 1 == CoreModuleFunctionTable::SLOT_COUNT,
+              "every slot of the core table is named");
+
+}  // namespace zor

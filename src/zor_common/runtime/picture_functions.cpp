@@ -3,6 +3,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/module_function_table.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 
 namespace {
 

@@ -10,9 +10,6 @@
 
 namespace zor {
 
-// The slots of the picture table, which the picture module fills when it initialises.
-enum class PictureModuleSlotEnum : uint32_t { CONVERT_RGB_TO_YUV = 0, CONVERT_YUV_TO_RGB = 1 };
-
 typedef bool_t (*convertRGBToYUV_FUNC)(uint32_t p_width, uint32_t p_height, const void* p_source,
                                        uint32_t p_sourceBytesPerPixel, uint32_t p_sourcePitch, bool_t p_bgrOrder,
                                        void* p_planeY, void* p_planeU, void* p_planeV, uint32_t p_widthAlignment,

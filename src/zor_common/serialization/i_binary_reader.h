@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/serialization/i_reader.h"
 #include "zor_common/serialization/raw_type_enum.h"
 
@@ -84,8 +85,4 @@ inline IBinaryReader::~IBinaryReader() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IBinaryReader>(const zor::IBinaryReader*) {
-  static const zor::String s_name("BinaryReader");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IBinaryReader, "BinaryReader", Core, BINARY_READER)

@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/serialization/i_writer.h"
 
 namespace zor {
@@ -75,8 +76,4 @@ inline IBinaryWriter::~IBinaryWriter() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IBinaryWriter>(const zor::IBinaryWriter*) {
-  static const zor::String s_name("BinaryWriter");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IBinaryWriter, "BinaryWriter", Core, BINARY_WRITER)

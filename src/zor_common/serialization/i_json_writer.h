@@ -13,6 +13,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/serialization/i_text_writer.h"
 #include "zor_common/text/string.h"
 
@@ -52,8 +53,4 @@ inline IJsonWriter::~IJsonWriter() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IJsonWriter>(const zor::IJsonWriter*) {
-  static const zor::String s_name("JsonWriter");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IJsonWriter, "JsonWriter", Core, JSON_WRITER)

@@ -9,6 +9,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 
 namespace zor {
 
@@ -31,8 +32,4 @@ inline IReader::~IReader() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IReader>(const zor::IReader*) {
-  static const zor::String s_name("Reader");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IReader, "Reader", Core, READER)

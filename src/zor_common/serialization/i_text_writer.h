@@ -6,6 +6,7 @@
 
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/serialization/i_writer.h"
 
 namespace zor {
@@ -25,8 +26,4 @@ inline ITextWriter::~ITextWriter() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ITextWriter>(const zor::ITextWriter*) {
-  static const zor::String s_name("TextWriter");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ITextWriter, "TextWriter", Core, TEXT_WRITER)

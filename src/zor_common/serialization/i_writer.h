@@ -11,6 +11,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 
 namespace zor {
 
@@ -33,8 +34,4 @@ inline IWriter::~IWriter() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IWriter>(const zor::IWriter*) {
-  static const zor::String s_name("Writer");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IWriter, "Writer", Core, WRITER)

@@ -12,6 +12,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/serialization/i_text_writer.h"
 #include "zor_common/text/string.h"
 
@@ -53,8 +54,4 @@ inline IXmlWriter::~IXmlWriter() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IXmlWriter>(const zor::IXmlWriter*) {
-  static const zor::String s_name("XmlWriter");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IXmlWriter, "XmlWriter", Core, XML_WRITER)

@@ -35,8 +35,8 @@ class ISerializer;
 // one.
 constexpr uint32_t ZOR_MAX_OBJECT_NESTING_DEPTH = 256;
 
-// The class GUID that stands for interface T when a reader checks what it created; the rows are
-// in runtime/interface_class_guid.h and in each module's own table.
+// The class GUID that stands for interface T when a reader checks what it created; for an interface
+// with a traits line it comes from runtime/interface_class_guid.h.
 template <typename T>
 struct InterfaceClassGUID;
 

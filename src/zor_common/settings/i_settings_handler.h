@@ -21,6 +21,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/settings/setting_value.h"
 #include "zor_common/text/string.h"
 
@@ -138,8 +139,4 @@ inline ISettingsHandler::~ISettingsHandler() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ISettingsHandler>(const zor::ISettingsHandler*) {
-  static const zor::String s_name("SettingsHandler");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ISettingsHandler, "SettingsHandler", Core, SETTINGS_HANDLER)

@@ -9,6 +9,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/access_enum.h"
 #include "zor_common/stream/stream_reserved.h"
@@ -49,8 +50,4 @@ inline IFileStream::~IFileStream() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IFileStream>(const zor::IFileStream*) {
-  static const zor::String s_name("FileStream");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IFileStream, "FileStream", Core, FILE_STREAM)

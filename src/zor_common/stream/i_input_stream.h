@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/stream_reserved.h"
 #include "zor_common/text/string.h"
@@ -42,8 +43,4 @@ inline IInputStream::~IInputStream() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IInputStream>(const zor::IInputStream*) {
-  static const zor::String s_name("InputStream");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IInputStream, "InputStream", Core, INPUT_STREAM)

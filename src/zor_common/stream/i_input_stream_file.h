@@ -7,6 +7,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_file_stream.h"
 #include "zor_common/stream/i_input_stream.h"
@@ -37,8 +38,4 @@ inline IInputStreamFile::~IInputStreamFile() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IInputStreamFile>(const zor::IInputStreamFile*) {
-  static const zor::String s_name("InputStreamFile");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IInputStreamFile, "InputStreamFile", Core, INPUT_STREAM_FILE)

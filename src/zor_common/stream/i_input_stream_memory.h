@@ -6,6 +6,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_input_stream.h"
 #include "zor_common/stream/i_memory_stream.h"
@@ -33,8 +34,4 @@ inline IInputStreamMemory::~IInputStreamMemory() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IInputStreamMemory>(const zor::IInputStreamMemory*) {
-  static const zor::String s_name("InputStreamMemory");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IInputStreamMemory, "InputStreamMemory", Core, INPUT_STREAM_MEMORY)

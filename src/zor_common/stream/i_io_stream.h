@@ -9,6 +9,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_input_stream.h"
 #include "zor_common/stream/i_output_stream.h"
@@ -47,8 +48,4 @@ inline IIOStream::~IIOStream() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IIOStream>(const zor::IIOStream*) {
-  static const zor::String s_name("IOStream");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IIOStream, "IOStream", Core, IO_STREAM)

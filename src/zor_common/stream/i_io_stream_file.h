@@ -5,6 +5,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_file_stream.h"
 #include "zor_common/stream/i_io_stream.h"
@@ -33,8 +34,4 @@ inline IIOStreamFile::~IIOStreamFile() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IIOStreamFile>(const zor::IIOStreamFile*) {
-  static const zor::String s_name("IOStreamFile");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IIOStreamFile, "IOStreamFile", Core, IO_STREAM_FILE)

@@ -4,6 +4,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_io_stream.h"
 #include "zor_common/stream/stream_reserved.h"
@@ -28,8 +29,4 @@ inline IIOStreamJoin::~IIOStreamJoin() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IIOStreamJoin>(const zor::IIOStreamJoin*) {
-  static const zor::String s_name("IOStreamJoin");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IIOStreamJoin, "IOStreamJoin", Core, IO_STREAM_JOIN)

@@ -6,6 +6,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_io_stream.h"
 #include "zor_common/stream/i_memory_stream.h"
@@ -33,8 +34,4 @@ inline IIOStreamMemory::~IIOStreamMemory() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IIOStreamMemory>(const zor::IIOStreamMemory*) {
-  static const zor::String s_name("IOStreamMemory");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IIOStreamMemory, "IOStreamMemory", Core, IO_STREAM_MEMORY)

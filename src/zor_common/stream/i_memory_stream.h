@@ -10,6 +10,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/access_enum.h"
 #include "zor_common/stream/stream_reserved.h"
@@ -45,8 +46,4 @@ inline IMemoryStream::~IMemoryStream() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IMemoryStream>(const zor::IMemoryStream*) {
-  static const zor::String s_name("MemoryStream");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IMemoryStream, "MemoryStream", Core, MEMORY_STREAM)

@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/stream_reserved.h"
 #include "zor_common/text/string.h"
@@ -43,8 +44,4 @@ inline IOutputStream::~IOutputStream() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IOutputStream>(const zor::IOutputStream*) {
-  static const zor::String s_name("OutputStream");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IOutputStream, "OutputStream", Core, OUTPUT_STREAM)

@@ -5,6 +5,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_file_stream.h"
 #include "zor_common/stream/i_output_stream.h"
@@ -34,8 +35,4 @@ inline IOutputStreamFile::~IOutputStreamFile() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IOutputStreamFile>(const zor::IOutputStreamFile*) {
-  static const zor::String s_name("OutputStreamFile");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IOutputStreamFile, "OutputStreamFile", Core, OUTPUT_STREAM_FILE)

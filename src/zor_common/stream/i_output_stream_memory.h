@@ -6,6 +6,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/stream/i_memory_stream.h"
 #include "zor_common/stream/i_output_stream.h"
@@ -34,8 +35,4 @@ inline IOutputStreamMemory::~IOutputStreamMemory() {}
 }  // namespace zor
 
 // The interface's type name, a function-local constant built on first call.
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IOutputStreamMemory>(const zor::IOutputStreamMemory*) {
-  static const zor::String s_name("OutputStreamMemory");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IOutputStreamMemory, "OutputStreamMemory", Core, OUTPUT_STREAM_MEMORY)

@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/transport_reserved.h"
@@ -35,8 +36,4 @@ inline ICertificatesHandler::~ICertificatesHandler() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ICertificatesHandler>(const zor::ICertificatesHandler*) {
-  static const zor::String s_name("CertificatesHandler");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ICertificatesHandler, "CertificatesHandler", Core, CERTIFICATES_HANDLER)

@@ -8,6 +8,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_transport.h"
@@ -37,8 +38,4 @@ inline IClientTransport::~IClientTransport() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IClientTransport>(const zor::IClientTransport*) {
-  static const zor::String s_name("ClientTransport");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IClientTransport, "ClientTransport", Core, CLIENT_TRANSPORT)

@@ -12,6 +12,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/transport_reserved.h"
@@ -59,8 +60,4 @@ inline ITransport::~ITransport() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ITransport>(const zor::ITransport*) {
-  static const zor::String s_name("Transport");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(ITransport, "Transport", Core, TRANSPORT)

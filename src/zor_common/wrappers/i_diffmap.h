@@ -15,6 +15,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -64,8 +65,4 @@ inline IDiffmap::~IDiffmap() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IDiffmap>(const zor::IDiffmap*) {
-  static const zor::String s_name("Diffmap");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IDiffmap, "Diffmap", Picture, DIFFMAP)

@@ -23,6 +23,7 @@
 #include "zor_common/picture/i_palette.h"
 #include "zor_common/picture/image_enums.h"
 #include "zor_common/picture/pixel_format_enum.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 
@@ -114,8 +115,4 @@ inline IImage::~IImage() {}
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IImage>(const zor::IImage*) {
-  static const zor::String s_name("Image");
-  return s_name;
-}
+ZOR_INTERFACE_TRAITS(IImage, "Image", Picture, IMAGE)

@@ -13,7 +13,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/wrappers/i_diffmap.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
@@ -25,14 +25,6 @@ template <typename I, typename B = I>
 class WDiffmapT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_DIFFMAP_OPERATIONS)
-
-  // Creates the Diffmap once, by its class GUID, and makes this object its TLI object; a second
-  // call keeps the first inner object. Without the picture classes the process ends.
-  void initObjectInterface() {
-    if (!zor_initWrappedObjectByClassGUID(this->m_interfaceObject, this, ZOR_DIFFMAP_CLASS_GUID)) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "interfaceDiffmap != NULL");
-    }
-  }
 
   void init_This() { this->m_interfaceObject->getDiffmapReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getDiffmapReserved()->release_This(); }

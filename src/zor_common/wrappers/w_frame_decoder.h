@@ -2,7 +2,7 @@
 // decoder: each own operation forwards to the inner object with the same arguments and returns its
 // result unchanged. WFrameDecoderT<I, B> is that level for a class handed out as I that wraps a B;
 // WFrameDecoder wraps and is handed out as IFrameDecoder itself. The inner object is the picture
-// module's FrameDecoder, created by its class GUID.
+// module's FrameDecoder, created from its slot in the picture table.
 //
 // Its level services run on the inner object's companion for FrameDecoder: init_This and
 // release_This on that level only, the copy form on every level of the inner object up to it, base
@@ -14,7 +14,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_frame_decoder.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
 #include "zor_common/wrappers/wrapper_operations.h"
@@ -25,14 +25,6 @@ template <typename I, typename B = I>
 class WFrameDecoderT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_FRAME_DECODER_OPERATIONS)
-
-  // Creates the FrameDecoder once, by its class GUID, and makes this object its TLI object; a second
-  // call keeps the first inner object. Without the picture classes the process ends.
-  void initObjectInterface() {
-    if (!zor_initWrappedObjectByClassGUID(this->m_interfaceObject, this, ZOR_FRAME_DECODER_CLASS_GUID)) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "interfaceFrameDecoder != NULL");
-    }
-  }
 
   void init_This() { this->m_interfaceObject->getFrameDecoderReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getFrameDecoderReserved()->release_This(); }

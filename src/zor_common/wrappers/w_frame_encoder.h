@@ -2,7 +2,7 @@
 // encoder: each own operation forwards to the inner object with the same arguments and returns its
 // result unchanged. WFrameEncoderT<I, B> is that level for a class handed out as I that wraps a B;
 // WFrameEncoder wraps and is handed out as IFrameEncoder itself. The inner object is the picture
-// module's FrameEncoder, created by its class GUID.
+// module's FrameEncoder, created from its slot in the picture table.
 //
 // Its level services run on the inner object's companion for FrameEncoder: init_This and
 // release_This on that level only, the copy form on every level of the inner object up to it, base
@@ -14,7 +14,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_frame_encoder.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
 #include "zor_common/wrappers/wrapper_operations.h"
@@ -25,14 +25,6 @@ template <typename I, typename B = I>
 class WFrameEncoderT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_FRAME_ENCODER_OPERATIONS)
-
-  // Creates the FrameEncoder once, by its class GUID, and makes this object its TLI object; a second
-  // call keeps the first inner object. Without the picture classes the process ends.
-  void initObjectInterface() {
-    if (!zor_initWrappedObjectByClassGUID(this->m_interfaceObject, this, ZOR_FRAME_ENCODER_CLASS_GUID)) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "interfaceFrameEncoder != NULL");
-    }
-  }
 
   void init_This() { this->m_interfaceObject->getFrameEncoderReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getFrameEncoderReserved()->release_This(); }

@@ -13,9 +13,8 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/wrappers/i_image.h"
-#include "zor_common/wrappers/picture_object_creation.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapper_operations.h"
 
@@ -25,17 +24,6 @@ template <typename I, typename B = I>
 class WImageT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_IMAGE_OPERATIONS)
-
-  // Creates the picture module's Image once and makes this object its TLI object; a second call
-  // keeps the first.
-  void initObjectInterface() {
-    if (this->m_interfaceObject != nullptr) {
-      return;
-    }
-    B* created = zor_createPictureInterfaceObject<B>(ZOR_IMAGE_CLASS_GUID, "Image");
-    created->setTLIObject(this);
-    this->m_interfaceObject = created;
-  }
 
   void init_This() { this->m_interfaceObject->getImageReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getImageReserved()->release_This(); }

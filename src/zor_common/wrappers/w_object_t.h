@@ -93,7 +93,7 @@ class WObjectT : public I {
       if (created == nullptr) {
         // The family alone: a keyed collection's wrappers name "interfaceHashMapOfObjects".
         String condition("interface");
-        condition += InterfaceSlot<B>::getFamily();
+        condition += InterfaceTraits<B>::getFamily();
         condition += " != NULL";
         zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, condition.getData());
       }

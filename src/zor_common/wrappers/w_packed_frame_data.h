@@ -2,7 +2,7 @@
 // it: each own operation forwards to the inner object with the same arguments and returns its
 // result unchanged. WPackedFrameDataT<I, B> is that level for a class handed out as I that wraps a
 // B; WPackedFrameData wraps and is handed out as IPackedFrameData itself. The inner object is the
-// picture module's PackedFrameData, created by its class GUID.
+// picture module's PackedFrameData, created from its slot in the picture table.
 //
 // Its level services run on the inner object's companion for PackedFrameData: init_This and
 // release_This on that level only, the copy, read and write forms on every level of the inner
@@ -14,7 +14,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_packed_frame_data.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
 #include "zor_common/wrappers/wrapper_operations.h"
@@ -25,14 +25,6 @@ template <typename I, typename B = I>
 class WPackedFrameDataT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_PACKED_FRAME_DATA_OPERATIONS)
-
-  // Creates the PackedFrameData once, by its class GUID, and makes this object its TLI object; a second
-  // call keeps the first inner object. Without the picture classes the process ends.
-  void initObjectInterface() {
-    if (!zor_initWrappedObjectByClassGUID(this->m_interfaceObject, this, ZOR_PACKED_FRAME_DATA_CLASS_GUID)) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "interfacePackedFrameData != NULL");
-    }
-  }
 
   void init_This() { this->m_interfaceObject->getPackedFrameDataReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getPackedFrameDataReserved()->release_This(); }

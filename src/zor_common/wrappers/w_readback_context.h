@@ -2,7 +2,7 @@
 // derives its own: each own operation forwards to the inner object with the same arguments and
 // returns its result unchanged. WReadbackContextT<I, B> is that level for a class handed out as I
 // that wraps a B; WReadbackContext wraps and is handed out as IReadbackContext itself. The inner
-// object is the picture module's ReadbackContext, created by its class GUID.
+// object is the picture module's ReadbackContext, created from its slot in the picture table.
 //
 // Its level services run on the inner object's companion for ReadbackContext: init_This and
 // release_This, on that level only.
@@ -13,7 +13,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_readback_context.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
 #include "zor_common/wrappers/wrapper_operations.h"
@@ -24,14 +24,6 @@ template <typename I, typename B = I>
 class WReadbackContextT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_READBACK_CONTEXT_OPERATIONS)
-
-  // Creates the ReadbackContext once, by its class GUID, and makes this object its TLI object; a second
-  // call keeps the first inner object. Without the picture classes the process ends.
-  void initObjectInterface() {
-    if (!zor_initWrappedObjectByClassGUID(this->m_interfaceObject, this, ZOR_READBACK_CONTEXT_CLASS_GUID)) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "interfaceReadbackContext != NULL");
-    }
-  }
 
   void init_This() { this->m_interfaceObject->getReadbackContextReserved()->init_This(); }
   void release_This() { this->m_interfaceObject->getReadbackContextReserved()->release_This(); }

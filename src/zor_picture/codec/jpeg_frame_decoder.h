@@ -7,7 +7,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_picture.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/frame_codec_info.h"
 #include "zor_common/wrappers/frame_codec_request.h"

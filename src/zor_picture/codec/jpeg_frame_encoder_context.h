@@ -11,6 +11,7 @@
 #include "zor_common/picture/i_jpeg_format_info.h"
 #include "zor_common/runtime/application_data.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_picture.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_picture/codec/frame_encoder_context.h"

@@ -8,7 +8,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/layout/rect.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_picture.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
@@ -16,9 +16,6 @@
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
-
-// A nested map is read as an IDiffmap created by the Diffmap class GUID.
-ZOR_DEFINE_INTERFACE_CLASS_GUID(IDiffmap, ZOR_DIFFMAP_CLASS_GUID)
 
 namespace zor {
 

@@ -10,7 +10,7 @@
 #include "zor_common/object/i_compression_info.h"
 #include "zor_common/object/i_native_format_info.h"
 #include "zor_common/reflection/variable_type_enum.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_picture.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/interface_class_guid.h"
@@ -19,8 +19,6 @@
 #include "zor_picture/image/image.h"
 #include "zor_picture/io/image_bytes_checks.h"
 #include "zor_picture/names/picture_enum_names.h"
-
-ZOR_DEFINE_INTERFACE_CLASS_GUID(IPalette, ZOR_PALETTE_CLASS_GUID)
 
 namespace zor {
 

@@ -18,6 +18,9 @@
 #include "zor_common/os/process_info.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/object_factory_slots_audio.h"
+#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/runtime/version.h"
 #include "zor_common/zor_threading/thread_id.h"
 
@@ -121,7 +124,7 @@ TEST(ApplicationDataConstruction, EveryFieldStartsAtItsInitialValue) {
   EXPECT_EQ(zor::GraphicsModuleFunctionTable::SLOT_COUNT, 71u);
   EXPECT_EQ(zor::GuiModuleFunctionTable::SLOT_COUNT, 70u);
   EXPECT_EQ(zor::ProjectModuleFunctionTable::SLOT_COUNT, 116u);
-  EXPECT_EQ(zor::PictureModuleFunctionTable::SLOT_COUNT, 2u);
+  EXPECT_EQ(zor::PictureModuleFunctionTable::SLOT_COUNT, 14u);
   EXPECT_EQ(zor::SystemModuleFunctionTable::SLOT_COUNT, 14u);
   for (uint32_t slot = 0; slot < 124; ++slot) {
     EXPECT_EQ(appData.m_core->m_slots[slot], nullptr) << slot;

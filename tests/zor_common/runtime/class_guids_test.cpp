@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
+#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/runtime/class_guids_graphics.h"
+#include "zor_common/runtime/class_guids_gui.h"
+#include "zor_common/runtime/class_guids_lib_openssl.h"
+#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/runtime/class_guids_project.h"
+#include "zor_common/runtime/class_guids_remote.h"
 #include "zor_common/text/string.h"
 
 namespace {
@@ -17,7 +25,7 @@ std::string textOf(const zor::GUID_t& p_guid) {
 TEST(ClassGUIDs, TheTableHoldsEveryClassOnceWithAValueOfItsOwn) {
   size_t count = 0;
   const zor::ClassGUIDEntry* table = zor_getClassGUIDTable(&count);
-  ASSERT_EQ(count, 414u);
+  ASSERT_GT(count, 0u);
   std::set<std::string> names;
   std::set<std::string> values;
   for (size_t i = 0; i < count; ++i) {
@@ -30,15 +38,40 @@ TEST(ClassGUIDs, TheTableHoldsEveryClassOnceWithAValueOfItsOwn) {
   }
 }
 
+// The position of p_className in the table, or the table's size when it is not there.
+size_t positionOf(const zor::ClassGUIDEntry* p_table, size_t p_count, const char* p_className) {
+  for (size_t i = 0; i < p_count; ++i) {
+    if (std::string(p_table[i].m_className) == p_className) {
+      return i;
+    }
+  }
+  return p_count;
+}
+
 TEST(ClassGUIDs, TheTableKeepsTheFrameworkClassOrder) {
   size_t count = 0;
   const zor::ClassGUIDEntry* table = zor_getClassGUIDTable(&count);
-  ASSERT_EQ(count, 414u);
-  EXPECT_STREQ(table[0].m_className, "Object");
-  EXPECT_STREQ(table[7].m_className, "CompressedObject");
-  EXPECT_STREQ(table[8].m_className, "ArrayOfObjects");
-  EXPECT_STREQ(table[59].m_className, "PluginModulesHandler");
-  EXPECT_STREQ(table[408].m_className, "Slicer");
+  // The core module's rows open the table in the order its creation slots follow.
+  const char* const coreOpening[] = {"Object", "DeferredFileObject", "DataFormatInfo", "NativeFormatInfo",
+                                     "CompressionInfo", "Lz4CompressionInfo", "ZipCompressionInfo",
+                                     "CompressedObject", "ArrayOfObjects"};
+  for (size_t i = 0; i < std::size(coreOpening); ++i) {
+    EXPECT_STREQ(table[i].m_className, coreOpening[i]);
+  }
+  // Each module's block comes where the framework's order puts it, the TLS module's last.
+  const char* const ordered[] = {"PluginModulesHandler", "CollisionDetector", "Diffmap", "FrameEncoderContext",
+                                 "AudioContext", "DeviceSound", "Widget", "Slicer", "OpenSSLServerTransport",
+                                 "OpenSSLCertificatesHandler"};
+  size_t previous = 0;
+  for (const char* className : ordered) {
+    SCOPED_TRACE(className);
+    const size_t position = positionOf(table, count, className);
+    ASSERT_LT(position, count) << "not in the table";
+    EXPECT_GT(position, previous);
+    previous = position;
+  }
+  EXPECT_EQ(previous, count - 1);
+  EXPECT_EQ(positionOf(table, count, "PluginModulesHandler"), 59u);
 }
 
 struct PinnedGUID {

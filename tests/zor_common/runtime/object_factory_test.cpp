@@ -1,3 +1,18 @@
+#include "zor_common/audio/i_audio_device.h"
+#include "zor_common/audio/i_device_sound.h"
+#include "zor_common/audio/i_sound.h"
+#include "zor_common/collections/i_array_of_objects.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/collections/i_hash_multi_map_of_objects.h"
+#include "zor_common/collections/i_sorted_map_of_objects.h"
+#include "zor_common/collections/i_tree_node_hash_map_of_objects.h"
+#include "zor_common/collections/i_tree_node_hash_multi_map_of_objects.h"
+#include "zor_common/collections/i_tree_node_list_of_objects.h"
+#include "zor_common/collections/i_tree_node_sorted_map_of_objects.h"
+#include "zor_common/object/i_compressed_object.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/i_plugin_modules_handler.h"
+#include "zor_common/parsing/i_lexer.h"
 #include "zor_common/runtime/object_factory.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +25,15 @@
 #include <thread>
 #include <vector>
 
+#include "zor_common/audio/i_audio_context.h"
 #include "zor_common/runtime/factory_test_object.h"
+#include "zor_common/runtime/object_factory_slots_audio.h"
+#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
+#include "zor_common/serialization/i_xml_writer.h"
+#include "zor_common/stream/i_io_stream_join.h"
+#include "zor_common/stream/i_io_stream_memory.h"
+#include "zor_common/transport/i_transport.h"
 
 namespace {
 

@@ -12,11 +12,32 @@
 #include "../runtime/log_test_support.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
+#include "zor_common/runtime/module_function_table.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_object.h"
 
-// A slot that no creation function of the framework reads.
-ZOR_DEFINE_INTERFACE_SLOT(IGadget, CoreInterfaceSlot, CoreModuleSlotEnum::JSON_SERIALIZER, "Gadget")
+namespace zor {
+
+// A module of the test's own, whose one-slot table the test holds: the gadget takes no slot of a
+// real module.
+// No class of the test has a class GUID of its own.
+struct GadgetTestClassGUIDs;
+struct GadgetTestModuleFunctionTable : ModuleFunctionTable<1> {};
+
+struct GadgetTestModule {
+  enum class Slot : uint32_t { GADGET = 0 };
+  typedef GadgetTestModuleFunctionTable Table;
+  static Table* getTable(ApplicationData*) {
+    static Table s_table;
+    return &s_table;
+  }
+  static const char* getTableAssertion() { return "gadgetTable != NULL"; }
+};
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(IGadget, "Gadget", GadgetTest, GADGET)
 
 namespace zor {
 
@@ -40,12 +61,6 @@ class WGadgetT : public WObjectT<I, B> {
 typedef WGadgetT<IGadget> WGadget;
 
 }  // namespace zor
-
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IGadget>(const zor::IGadget*) {
-  static const zor::String s_name("Gadget");
-  return s_name;
-}
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"

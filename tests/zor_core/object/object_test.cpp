@@ -13,6 +13,7 @@
 #include "zor_common/wrappers/w_object.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_object.h"

@@ -8,15 +8,35 @@
 #include <string>
 
 #include "zor_common/wrappers/w_object.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/runtime/module_function_table.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"
 #include "zor_core/wrapper_test_support.h"
 
-// A slot that no creation function of the framework reads.
-ZOR_DEFINE_INTERFACE_SLOT(IGreeter, CoreInterfaceSlot,
-                          CoreModuleSlotEnum::JSON_DESERIALIZER, "Greeter")
+namespace zor {
+
+// A module of the test's own, whose one-slot table the test holds: the greeter takes no slot of a
+// real module.
+// No class of the test has a class GUID of its own.
+struct GreeterTestClassGUIDs;
+struct GreeterTestModuleFunctionTable : ModuleFunctionTable<1> {};
+
+struct GreeterTestModule {
+  enum class Slot : uint32_t { GREETER = 0 };
+  typedef GreeterTestModuleFunctionTable Table;
+  static Table* getTable(ApplicationData*) {
+    static Table s_table;
+    return &s_table;
+  }
+  static const char* getTableAssertion() { return "greeterTable != NULL"; }
+};
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(IGreeter, "Greeter", GreeterTest, GREETER)
 
 namespace zor {
 
@@ -49,12 +69,6 @@ class WGreeterT : public WObjectT<I, B> {
 };
 
 }  // namespace zor
-
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::IGreeter>(const zor::IGreeter*) {
-  static const zor::String s_name("Greeter");
-  return s_name;
-}
 
 namespace {
 

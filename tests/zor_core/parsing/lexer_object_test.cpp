@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_core.h"
 #include "zor_core/parsing/lexer.h"
 #include "zor_core/parsing/lexer_test_support.h"
 

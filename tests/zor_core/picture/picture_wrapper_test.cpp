@@ -8,13 +8,14 @@
 #include <csignal>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/layout/rect.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/frame_codec_info.h"
@@ -315,7 +316,8 @@ class PictureWrapperTest : public zor_core_test::InstalledApplicationData {
   template <typename W, typename F, typename I>
   void expectWrapper(size_t p_firstSlot, const std::vector<ForwardingCase<I>>& p_cases, const char* p_getter,
                      const std::function<void(F*)>& p_checkFake = nullptr) {
-    zor_addObjectAllocator<F>();
+    typedef std::remove_pointer_t<decltype(std::declval<ExtendedWrapper<W>&>().inner())> Wrapped;
+    zor_addClassAllocators<Wrapped, F>(m_appData);
     auto* wrapper = new ExtendedWrapper<W>();
     F* fake = dynamic_cast<F*>(wrapper->inner());
     ASSERT_NE(fake, nullptr);
@@ -691,7 +693,7 @@ class DeviceTexture : public WSharedTexture {
 };
 
 TEST_F(PictureWrapperTest, ADerivedClassOverridesWhatItChangesAndASecondInitKeepsTheFirstObject) {
-  zor_addObjectAllocator<FakeSharedTexture>();
+  zor_addClassAllocators<ISharedTexture, FakeSharedTexture>(m_appData);
   auto* texture = new DeviceTexture();
   ISharedTexture* first = texture->inner();
   texture->initObjectInterface();
@@ -719,22 +721,19 @@ TEST_F(PictureWrapperTest, AWrapperWithoutItsPictureClassEndsTheProcessUnderTheI
         },
         testing::KilledBySignal(SIGABRT), line);
   }
-  // A class registered under the GUID that is not of the wrapped interface counts as missing.
-  zor_addObjectAllocator<FakeReadbackContext>();
+  // A class registered by name and class GUID alone, its slot left empty, counts as missing: the
+  // wrappers create through the slot only.
   EXPECT_EXIT(
       {
         m_appData->m_logStream = stderr;
-        struct Impostor : public FakeReadbackContext {
-          const GUID_t& getClassGUID() const override { return ZOR_SHARED_TEXTURE_CLASS_GUID; }
-        };
-        zor_addObjectAllocator<Impostor>();
+        zor_addObjectAllocator<FakeSharedTexture>();
         new ExtendedWrapper<WSharedTexture>();
       },
       testing::KilledBySignal(SIGABRT), "assert\\(interfaceSharedTexture != NULL\\)");
 }
 
 TEST_F(PictureWrapperTest, CopyingFromNoSourceEndsTheProcess) {
-  zor_addObjectAllocator<FakeFrameEncoder>();
+  zor_addClassAllocators<IFrameEncoder, FakeFrameEncoder>(m_appData);
   auto* encoder = new ExtendedWrapper<WFrameEncoder>();
   EXPECT_EXIT(
       {

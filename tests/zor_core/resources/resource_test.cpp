@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "zor_common/containers/array.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/support/recording_serializer.h"
 #include "zor_core/resources/resource_test_support.h"

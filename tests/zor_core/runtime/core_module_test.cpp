@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/application_data.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
@@ -70,6 +73,40 @@ TEST_F(CoreModuleTest, InitialisesCommonRegistersObjectAndFillsItsTableSlot) {
   IObject* object = zor_createObject<IObject>();
   ASSERT_NE(object, nullptr);
   object->release();
+}
+
+// Whether some allocator is registered under p_classGUID, with any template type name.
+bool isRegisteredUnderGUID(const ApplicationData* p_appData, const zor::GUID_t& p_classGUID) {
+  for (auto it = p_appData->m_objectAllocatorsByGUID.beginConst(); it != p_appData->m_objectAllocatorsByGUID.endConst();
+       ++it) {
+    if (it->m_first.m_first == p_classGUID) {
+      return true;
+    }
+  }
+  return false;
+}
+
+struct CoreClassRow {
+  const char* m_className;
+  const zor::GUID_t* m_guid;
+};
+
+#define ZOR_CORE_CLASS_ROW(p_class, p_constant, p_text) {#p_class, &ZOR_##p_constant##_CLASS_GUID},
+const CoreClassRow CORE_CLASSES[] = {ZOR_CLASS_GUID_ROWS_CORE(ZOR_CORE_CLASS_ROW)};
+#undef ZOR_CORE_CLASS_ROW
+
+TEST_F(CoreModuleTest, RegistersEveryClassOfItsGUIDListButTheTwoFormatBases) {
+  ASSERT_EQ(m_appData->coreInitialize(), TRUE);
+  // The bases of the object formats are never made themselves: a document names its format's
+  // own serializer or deserializer.
+  const std::string formatBases[] = {"Serializer", "Deserializer"};
+  for (const CoreClassRow& row : CORE_CLASSES) {
+    SCOPED_TRACE(row.m_className);
+    const bool isFormatBase = std::find(std::begin(formatBases), std::end(formatBases), row.m_className) !=
+                              std::end(formatBases);
+    EXPECT_EQ(isRegisteredUnderGUID(m_appData, *row.m_guid), !isFormatBase)
+        << (isFormatBase ? "a format base registered" : "in the core class-GUID list but not registered");
+  }
 }
 
 TEST_F(CoreModuleTest, ASecondRunChangesNothing) {

@@ -9,6 +9,7 @@
 #include "zor_common/parsing/i_xml_parser.h"
 #include "zor_common/parsing/xml_element.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_core/xml/xml_parser.h"

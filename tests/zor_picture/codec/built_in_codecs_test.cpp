@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/class_guids_picture.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/version.h"

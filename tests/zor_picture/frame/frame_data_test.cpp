@@ -7,6 +7,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/wrappers/w_shared_texture.h"
 #include "zor_core/core_test_support.h"
 #include "zor_picture/diffmap/diffmap.h"
@@ -35,13 +36,13 @@ class FrameDataTest : public zor_core_test::InstalledApplicationData {
   void SetUp() override {
     InstalledApplicationData::SetUp();
     ASSERT_TRUE(m_appData->coreInitialize());
-    zor_addObjectAllocator<Diffmap>();
-    zor_addObjectAllocator<zor::Palette>();
-    zor_addObjectAllocator<zor::Image>();
-    zor_addObjectAllocator<SharedTexture>();
-    zor_addObjectAllocator<zor::ReadbackContext>();
-    zor_addObjectAllocator<UnpackedFrameData>();
-    zor_addObjectAllocator<PackedFrameData>();
+    zor_addClassAllocators<zor::IDiffmap, Diffmap>(m_appData);
+    zor_addClassAllocators<zor::IPalette, zor::Palette>(m_appData);
+    zor_addClassAllocators<zor::IImage, zor::Image>(m_appData);
+    zor_addClassAllocators<zor::ISharedTexture, SharedTexture>(m_appData);
+    zor_addClassAllocators<zor::IReadbackContext, zor::ReadbackContext>(m_appData);
+    zor_addClassAllocators<zor::IUnpackedFrameData, UnpackedFrameData>(m_appData);
+    zor_addClassAllocators<zor::IPackedFrameData, PackedFrameData>(m_appData);
   }
 };
 

@@ -11,6 +11,7 @@
 
 #include "zor_core/core_test_support.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_picture/image/image.h"
 #include "zor_picture/palette/palette.h"
 
@@ -22,8 +23,8 @@ class PictureClasses : public zor_core_test::InstalledApplicationData {
  protected:
   void SetUp() override {
     InstalledApplicationData::SetUp();
-    zor_addObjectAllocator<zor::Palette>();
-    zor_addObjectAllocator<zor::Image>();
+    zor_addClassAllocators<zor::IPalette, zor::Palette>(m_appData);
+    zor_addClassAllocators<zor::IImage, zor::Image>(m_appData);
   }
 };
 

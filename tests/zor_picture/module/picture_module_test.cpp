@@ -4,19 +4,35 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/picture/frame_layer_type.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/picture/i_frame_decoder.h"
+#include "zor_common/picture/i_frame_decoder_context.h"
+#include "zor_common/picture/i_frame_encoder.h"
+#include "zor_common/picture/i_frame_encoder_context.h"
+#include "zor_common/picture/i_jpeg_format_info.h"
+#include "zor_common/picture/i_packed_frame_data.h"
+#include "zor_common/picture/i_palette.h"
+#include "zor_common/picture/i_readback_context.h"
+#include "zor_common/picture/i_shared_texture.h"
+#include "zor_common/picture/i_unpacked_frame_data.h"
+#include "zor_common/runtime/class_guids_picture.h"
 #include "zor_common/runtime/import_export_registry.h"
+#include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/module_function_table.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/runtime/picture_functions.h"
 #include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_common/runtime/version.h"
+#include "zor_common/wrappers/i_diffmap.h"
+#include "zor_common/wrappers/i_image.h"
 #include "zor_core/core_test_support.h"
 #include "zor_picture/picture_module.h"
 #include "zor_picture/yuv/yuv_converters.h"
@@ -32,47 +48,83 @@ struct ClassCase {
   zor::GUID_t m_guid;
 };
 
-TEST_F(PictureModule, RegistersItsClassesByNameAndByClassGUID) {
+// Every class of the module's class-GUID list, so a class listed there and not registered fails
+// here by name.
+#define ZOR_PICTURE_CLASS_CASE(p_class, p_constant, p_text) {#p_class, ZOR_##p_constant##_CLASS_GUID},
+const ClassCase PICTURE_CLASSES[] = {ZOR_CLASS_GUID_ROWS_PICTURE(ZOR_PICTURE_CLASS_CASE)};
+#undef ZOR_PICTURE_CLASS_CASE
+
+TEST_F(PictureModule, RegistersEveryClassOfItsGUIDListByNameAndByClassGUID) {
   ASSERT_TRUE(m_appData->coreInitialize());
   const size_t byName = m_appData->m_objectAllocatorsByName.getSize();
   const size_t byGUID = m_appData->m_objectAllocatorsByGUID.getSize();
   ASSERT_TRUE(zor::pictureInitialize(m_appData));
-  // The twenty below and no other.
-  EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize() - byName, 20u);
-  EXPECT_EQ(m_appData->m_objectAllocatorsByGUID.getSize() - byGUID, 20u);
-  const std::vector<ClassCase> cases = {
-      {"Diffmap", ZOR_DIFFMAP_CLASS_GUID},
-      {"Palette", ZOR_PALETTE_CLASS_GUID},
-      {"JpegFormatInfo", ZOR_JPEG_FORMAT_INFO_CLASS_GUID},
-      {"Image", ZOR_IMAGE_CLASS_GUID},
-      {"ReadbackContext", ZOR_READBACK_CONTEXT_CLASS_GUID},
-      {"SharedTexture", ZOR_SHARED_TEXTURE_CLASS_GUID},
-      {"UnpackedFrameData", ZOR_UNPACKED_FRAME_DATA_CLASS_GUID},
-      {"PackedFrameData", ZOR_PACKED_FRAME_DATA_CLASS_GUID},
-      {"FrameDecoder", ZOR_FRAME_DECODER_CLASS_GUID},
-      {"FrameDecoderContext", ZOR_FRAME_DECODER_CONTEXT_CLASS_GUID},
-      {"FrameEncoder", ZOR_FRAME_ENCODER_CLASS_GUID},
-      {"FrameEncoderContext", ZOR_FRAME_ENCODER_CONTEXT_CLASS_GUID},
-      {"JpegFrameDecoder", ZOR_JPEG_FRAME_DECODER_CLASS_GUID},
-      {"JpegFrameDecoderContext", ZOR_JPEG_FRAME_DECODER_CONTEXT_CLASS_GUID},
-      {"JpegFrameEncoder", ZOR_JPEG_FRAME_ENCODER_CLASS_GUID},
-      {"JpegFrameEncoderContext", ZOR_JPEG_FRAME_ENCODER_CONTEXT_CLASS_GUID},
-      {"QoiFrameDecoder", ZOR_QOI_FRAME_DECODER_CLASS_GUID},
-      {"QoiFrameDecoderContext", ZOR_QOI_FRAME_DECODER_CONTEXT_CLASS_GUID},
-      {"QoiFrameEncoder", ZOR_QOI_FRAME_ENCODER_CLASS_GUID},
-      {"QoiFrameEncoderContext", ZOR_QOI_FRAME_ENCODER_CONTEXT_CLASS_GUID},
-  };
-  for (const ClassCase& c : cases) {
+  // The classes of the list and no other.
+  EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize() - byName, std::size(PICTURE_CLASSES));
+  EXPECT_EQ(m_appData->m_objectAllocatorsByGUID.getSize() - byGUID, std::size(PICTURE_CLASSES));
+  // The rows the module's interfaces and codecs stand on.
+  EXPECT_STREQ(PICTURE_CLASSES[0].m_name, "Diffmap");
+  EXPECT_STREQ(PICTURE_CLASSES[3].m_name, "Image");
+  EXPECT_STREQ(PICTURE_CLASSES[11].m_name, "FrameEncoderContext");
+  EXPECT_STREQ(PICTURE_CLASSES[12].m_name, "JpegFrameDecoder");
+  for (const ClassCase& c : PICTURE_CLASSES) {
     SCOPED_TRACE(c.m_name);
     zor::IObject* byName = zor_createObjectFromName(String(c.m_name));
     zor::IObject* byGUID = zor_createObjectFromGUIDAndTypeName(c.m_guid, String());
-    ASSERT_NE(byName, nullptr);
-    ASSERT_NE(byGUID, nullptr);
+    ASSERT_NE(byName, nullptr) << "in the picture class-GUID list but not registered";
+    ASSERT_NE(byGUID, nullptr) << "in the picture class-GUID list but not registered";
     EXPECT_EQ(std::string(byName->getClassName().getData()), c.m_name);
     EXPECT_TRUE(byGUID->getClassGUID() == c.m_guid);
     byName->release();
     byGUID->release();
   }
+}
+
+struct InterfaceCase {
+  const char* m_name;
+  zor::IObject* (*m_create)();
+  uint32_t m_slot;
+  const zor::GUID_t* m_classGUID;
+};
+
+template <typename I>
+zor::IObject* createThroughSlot() {
+  return zor_createObject<I>();
+}
+
+template <typename I>
+InterfaceCase interfaceCase() {
+  return InterfaceCase{zor::InterfaceTraits<I>::getFamily(), &createThroughSlot<I>, zor::InterfaceSlot<I>::SLOT,
+                       &zor::InterfaceTraits<I>::getClassGUID()};
+}
+
+TEST_F(PictureModule, CreatesEachOfItsInterfacesFromItsSlotAfterTheConverters) {
+  const InterfaceCase cases[] = {
+      interfaceCase<zor::IDiffmap>(),           interfaceCase<zor::IPalette>(),
+      interfaceCase<zor::IJpegFormatInfo>(),    interfaceCase<zor::IImage>(),
+      interfaceCase<zor::IReadbackContext>(),   interfaceCase<zor::ISharedTexture>(),
+      interfaceCase<zor::IUnpackedFrameData>(), interfaceCase<zor::IPackedFrameData>(),
+      interfaceCase<zor::IFrameDecoder>(),      interfaceCase<zor::IFrameDecoderContext>(),
+      interfaceCase<zor::IFrameEncoder>(),      interfaceCase<zor::IFrameEncoderContext>(),
+  };
+  // Before the module runs, its slots are empty and say so.
+  std::string log = zor_core_test::captureStdout([&] { EXPECT_EQ(cases[3].m_create(), nullptr); });
+  EXPECT_NE(log.find("Object allocator of Image is NULL, its module is not initialized. Return NULL"),
+            std::string::npos)
+      << log;
+
+  ASSERT_TRUE(zor::pictureInitialize(m_appData));
+  uint32_t expectedSlot = 2;
+  for (const InterfaceCase& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    EXPECT_EQ(c.m_slot, expectedSlot++);
+    zor::IObject* created = c.m_create();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(std::string(created->getClassName().getData()), c.m_name);
+    EXPECT_TRUE(created->getClassGUID() == *c.m_classGUID);
+    created->release();
+  }
+  EXPECT_EQ(expectedSlot, zor::PictureModuleFunctionTable::SLOT_COUNT);
 }
 
 TEST_F(PictureModule, BindsTheDataFileExtensionsAndTheImageCodecsButNotGif) {

@@ -1,0 +1,136 @@
+// What the framework knows of an interface, from the one traits line at the bottom of its header:
+// the type name, the module whose table creates it, the row of that module it is created from
+// (its creation slot and its class GUID carry the row's name) and, for the object collections,
+// the key. The line names the slot and the GUID without their values: those live in the owning
+// module's slot header and class-GUID header, looked up only where a creation or a typed read is
+// compiled, so including an interface costs no more than its own header and a new slot or class
+// recompiles only what sees that module.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/types.h"
+#include "zor_common/reflection/type_names.h"
+
+namespace zor {
+
+class IObject;
+class WrappedString;
+
+// Left undefined: an interface without a traits line has no type name, slot or class GUID.
+template <typename I>
+struct InterfaceTraits;
+
+template <typename I>
+concept HasInterfaceTraits = requires { InterfaceTraits<I>::getFamily(); };
+
+// The modules that create interfaces through their tables. Each is defined, with its slot numbers
+// and table size, in its slot header (runtime/object_factory_slots_<module>.h), and its class GUIDs
+// in its class-GUID header (runtime/class_guids_<module>.h).
+struct CoreModule;
+struct AudioModule;
+struct PictureModule;
+struct CoreClassGUIDs;
+struct AudioClassGUIDs;
+struct PictureClassGUIDs;
+
+// True where the definition of M has been included.
+template <typename M>
+concept IsDefinedHere = requires { sizeof(M); };
+
+// The slot of a collection member within its family: the key types in the order every keyed
+// family lists them. Families without GUID_t keys skip that row. The label names the key in
+// template type names ("uint8Ptr") and creation labels, the form in class names ("uint8 *").
+template <typename K>
+struct CollectionKey;
+
+#define ZOR_DEFINE_COLLECTION_KEY(p_key, p_index, p_label, p_form) \
+  template <>                                                      \
+  struct CollectionKey<p_key> {                                    \
+    static constexpr uint32_t INDEX = p_index;                     \
+    static const char* getLabel() { return p_label; }              \
+    static const char* getForm() { return p_form; }                \
+  };
+
+ZOR_DEFINE_COLLECTION_KEY(int, 0, "int32", "int32")
+ZOR_DEFINE_COLLECTION_KEY(long, 1, "int64", "int64")
+ZOR_DEFINE_COLLECTION_KEY(unsigned int, 2, "uint32", "uint32")
+ZOR_DEFINE_COLLECTION_KEY(unsigned long, 3, "uint64", "uint64")
+ZOR_DEFINE_COLLECTION_KEY(float, 4, "float", "float")
+ZOR_DEFINE_COLLECTION_KEY(double, 5, "double", "double")
+ZOR_DEFINE_COLLECTION_KEY(String, 6, "String", "String")
+ZOR_DEFINE_COLLECTION_KEY(WrappedString, 7, "WrappedString", "WrappedString")
+ZOR_DEFINE_COLLECTION_KEY(GUID_t, 8, "guid", "guid")
+ZOR_DEFINE_COLLECTION_KEY(unsigned char*, 9, "uint8Ptr", "uint8 *")
+ZOR_DEFINE_COLLECTION_KEY(String*, 10, "StringPtr", "String *")
+ZOR_DEFINE_COLLECTION_KEY(IObject*, 11, "ObjectPtr", "Object *")
+
+#undef ZOR_DEFINE_COLLECTION_KEY
+
+// The offset of key K's member from its family's first slot; a family without GUID_t keys closes
+// the gap that row leaves.
+template <typename K, bool_t HAS_GUID_KEY>
+struct CollectionKeyOffset {
+  static_assert(HAS_GUID_KEY || CollectionKey<K>::INDEX != CollectionKey<GUID_t>::INDEX,
+                "this collection family has no GUID_t keys");
+  static constexpr uint32_t VALUE = (HAS_GUID_KEY || CollectionKey<K>::INDEX < CollectionKey<GUID_t>::INDEX)
+                                        ? CollectionKey<K>::INDEX
+                                        : CollectionKey<K>::INDEX - 1;
+};
+
+}  // namespace zor
+
+// The key types of the keyed collection families in their table order, each handed to p_do with
+// p_arg: p_do(p_arg, K). Every instantiation, registration and type name of those families is
+// generated from these two lists; the GUID_t row is the only one some families leave out.
+#define ZOR_FOR_EACH_COLLECTION_KEY_BEFORE_GUID(p_do, p_arg) \
+  p_do(p_arg, int) p_do(p_arg, long) p_do(p_arg, unsigned int) p_do(p_arg, unsigned long) p_do(p_arg, float) \
+      p_do(p_arg, double) p_do(p_arg, zor::String) p_do(p_arg, zor::WrappedString)
+#define ZOR_FOR_EACH_COLLECTION_KEY_AFTER_GUID(p_do, p_arg) \
+  p_do(p_arg, unsigned char*) p_do(p_arg, zor::String*) p_do(p_arg, zor::IObject*)
+// All twelve key types.
+#define ZOR_FOR_EACH_COLLECTION_KEY(p_do, p_arg)                                   \
+  ZOR_FOR_EACH_COLLECTION_KEY_BEFORE_GUID(p_do, p_arg) p_do(p_arg, zor::GUID_t) \
+      ZOR_FOR_EACH_COLLECTION_KEY_AFTER_GUID(p_do, p_arg)
+// The eleven of the families without GUID_t keys.
+#define ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(p_do, p_arg) \
+  ZOR_FOR_EACH_COLLECTION_KEY_BEFORE_GUID(p_do, p_arg) ZOR_FOR_EACH_COLLECTION_KEY_AFTER_GUID(p_do, p_arg)
+
+// The parts every traits line shares. p_module's table creates the interface from its slot named
+// p_row; the class GUID that stands for the interface is p_module's class GUID of the same row.
+// Both are found when a creation or a typed read is compiled, so a missing slot header says so
+// there, not in every file that includes the interface.
+#define ZOR_INTERFACE_TRAITS_BODY(p_module, p_row, p_slotOffset)                                           \
+  typedef p_module##Module Module;                                                                      \
+  template <typename M = Module>                                                                        \
+  static constexpr uint32_t getSlot() {                                                                 \
+    static_assert(IsDefinedHere<M>, "include the slot header of the interface's module to create it"); \
+    return static_cast<uint32_t>(M::Slot::p_row) + (p_slotOffset);                                     \
+  }                                                                                                     \
+  template <typename G = p_module##ClassGUIDs>                                                          \
+  static constexpr const GUID_t& getClassGUID() {                                                       \
+    static_assert(IsDefinedHere<G>, "include the class-GUID header of the interface's module");        \
+    return G::p_row;                                                                                    \
+  }
+
+// The traits line of interface zor::p_interface: type name p_typeName (a literal), created from
+// slot p_row of module p_module (Core, Audio, Picture), whose class GUID of row p_row stands for
+// it. Also gives zor_getNameAssociatedToType<p_interface>. The keyed collection families have a
+// line of their own, ZOR_COLLECTION_TRAITS (collections/collection_type_name.h).
+//   ZOR_INTERFACE_TRAITS(IAgentDescription, "AgentDescription", Core, AGENT_DESCRIPTION)
+#define ZOR_INTERFACE_TRAITS(p_interface, p_typeName, p_module, p_row)                          \
+  namespace zor {                                                                             \
+  class p_interface;                                                                          \
+  template <>                                                                                 \
+  struct InterfaceTraits<p_interface> {                                                       \
+    static const char* getFamily() { return p_typeName; }                                     \
+    static const char* getKeyLabel() { return nullptr; }                                      \
+    ZOR_INTERFACE_TRAITS_BODY(p_module, p_row, 0)                                             \
+  };                                                                                          \
+  }                                                                                           \
+  template <>                                                                                 \
+  inline const zor::String& zor_getNameAssociatedToType<zor::p_interface>(const zor::p_interface*) { \
+    static const zor::String s_name(p_typeName);                                              \
+    return s_name;                                                                            \
+  }
