@@ -21,9 +21,8 @@
 // values.
 //
 // By path, a row's key with nothing after it names the field, with the tag of its member's type
-// (a Boolean field shares the byte's tag); a row of a kind without
-// a tag (bytes, optional values) and a row's key followed by more path name nothing. Any other
-// path is the next level's.
+// (a Boolean field shares the byte's tag); a row of a kind without a tag (bytes, optional values)
+// and a row's key followed by more path name nothing. Any other path is the next level's.
 #pragma once
 
 #include <cstdint>
