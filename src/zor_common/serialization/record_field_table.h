@@ -1,6 +1,7 @@
 // A level's fields declared once, one row a field, and the steps that follow from the rows: the
-// initial values, the field-by-field copy, and the read and the write through RecordFields in the
-// rows' order. A level lists its rows in a list macro and hands it to ZOR_RECORD_FIELDS:
+// initial values, the field-by-field copy, the read and the write through RecordFields in the
+// rows' order, and, for a table declared with ZOR_RECORD_FIELDS_REFLECTED, the fields by path. A
+// level lists its rows in a list macro and hands it to ZOR_RECORD_FIELDS:
 //
 //   struct AgentDescriptionLevel {
 //     ZOR_CLASS_IDENTITY(...)
@@ -15,8 +16,13 @@
 // A row is (kind, member, serialized key, role, initial value[, name converter]): the kind is one
 // of the Field<kind> types below and fixes the member's type (bool_t and uint8_t are the same
 // C++ type, so the kind and not the type tells a flag from a byte); the role is a
-// RecordFieldRoleEnum value; the converter is the text name converter of a UInt8, UInt32 or
-// Enum8<E> field. The members are declared in the rows' order, with their initial values.
+// RecordFieldRoleEnum value; the converter is the text name converter of a UInt8, UInt32,
+// Enum8<E> or Enum32<E> field. The members are declared in the rows' order, with their initial
+// values.
+//
+// By path, a row's key with nothing after it names the field, with the tag of its member's type
+// (a Boolean field shares the byte's tag); a row of a kind without a tag (bytes, optional values)
+// and a row's key followed by more path name nothing. Any other path is the next level's.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +31,10 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/reflection/type_names.h"
+#include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/record_fields.h"
@@ -46,6 +56,7 @@ template <typename T,
 struct FieldPlainKind {
   typedef T Type;
   typedef NoFieldConverter Converter;
+  static VariableTypeEnum getTag() { return zor_getVariableTypeEnum<T>(); }
   static bool_t write(ISerializer* p_serializer, const String& p_key, const T& p_value, Converter,
                       RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
     return Write(p_serializer, p_key, p_value, p_role, p_attributePass, p_structurePass, p_flag);
@@ -63,6 +74,7 @@ template <typename T,
 struct FieldNamedKind {
   typedef T Type;
   typedef SerializationConverter_FUNC<T> Converter;
+  static VariableTypeEnum getTag() { return zor_getVariableTypeEnum<T>(); }
   static bool_t write(ISerializer* p_serializer, const String& p_key, const T& p_value, Converter p_converter,
                       RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
     return Write(p_serializer, p_key, p_value, p_converter, p_role, p_attributePass, p_structurePass, p_flag);
@@ -80,29 +92,112 @@ typedef FieldPlainKind<bool_t, &RecordFields::writeBoolean, &RecordFields::readB
 typedef FieldNamedKind<uint8_t, &RecordFields::writeUInt8, &RecordFields::readUInt8> FieldUInt8;
 typedef FieldPlainKind<float, &RecordFields::writeFloat, &RecordFields::readFloat> FieldFloat;
 typedef FieldPlainKind<double, &RecordFields::writeDouble, &RecordFields::readDouble> FieldDouble;
+typedef FieldPlainKind<uint64_t, &RecordFields::writeUInt64, &RecordFields::readUInt64> FieldUInt64;
 
-// An enumeration stored as one byte, named in text formats by its converter.
-template <typename E>
-struct FieldEnum8 {
-  static_assert(std::is_enum_v<E> && sizeof(E) == 1, "an Enum8 field is an enumeration stored in one byte");
+// A block of bytes; it has no tag, so it is not reached by path.
+struct FieldBytes {
+  typedef Array<unsigned char> Type;
+  typedef NoFieldConverter Converter;
+  static bool_t write(ISerializer* p_serializer, const String& p_key, const Type& p_value, Converter,
+                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+    return RecordFields::writeBytes(p_serializer, p_key, p_value, p_role, p_attributePass, p_structurePass, p_flag);
+  }
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, Type& p_value, Converter) {
+    return RecordFields::readBytes(p_deserializer, p_key, p_value);
+  }
+};
+
+// An enumeration that the formats store as a number of type Stored (its Write and Read pair),
+// named in text formats by the row's converter. By path a one-byte enumeration is its byte and a
+// four-byte one an enumeration (its int32_t).
+template <typename E, typename Stored,
+          bool_t (*Write)(ISerializer*, const String&, const Stored&, SerializationConverter_FUNC<Stored>,
+                          RecordFieldRoleEnum, bool_t, bool_t, bool_t&),
+          bool_t (*Read)(IDeserializer*, const String&, Stored&, SerializationConverter_FUNC<Stored>)>
+struct FieldEnumKind {
+  static_assert(std::is_enum_v<E> && (sizeof(E) == 1 || sizeof(E) == 4),
+                "an enumeration field is an enumeration of one or four bytes");
   typedef E Type;
-  typedef SerializationConverter_FUNC<uint8_t> Converter;
+  typedef SerializationConverter_FUNC<Stored> Converter;
+  static VariableTypeEnum getTag() {
+    return sizeof(E) == 1 ? VariableTypeEnum::ZOR_VARIABLE_UINT8 : VariableTypeEnum::ZOR_VARIABLE_ENUM;
+  }
   static bool_t write(ISerializer* p_serializer, const String& p_key, const E& p_value, Converter p_converter,
                       RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-    const uint8_t value = static_cast<uint8_t>(p_value);
-    return RecordFields::writeUInt8(p_serializer, p_key, value, p_converter, p_role, p_attributePass, p_structurePass,
-                                    p_flag);
+    const Stored value = static_cast<Stored>(p_value);
+    return Write(p_serializer, p_key, value, p_converter, p_role, p_attributePass, p_structurePass, p_flag);
   }
-  // A failed read keeps the member as it was.
+  // Read into a zero number, so a document without the key gives the enumeration's zero value; a
+  // failed read keeps the member as it was.
   static bool_t read(IDeserializer* p_deserializer, const String& p_key, E& p_value, Converter p_converter) {
-    uint8_t value = static_cast<uint8_t>(p_value);
-    if (!RecordFields::readUInt8(p_deserializer, p_key, value, p_converter)) {
+    Stored value = 0;
+    if (!Read(p_deserializer, p_key, value, p_converter)) {
       return FALSE;
     }
     p_value = static_cast<E>(value);
     return TRUE;
   }
 };
+
+template <typename E>
+using FieldEnum8 = FieldEnumKind<E, uint8_t, &RecordFields::writeUInt8, &RecordFields::readUInt8>;
+template <typename E>
+using FieldEnum32 = FieldEnumKind<E, int32_t, &RecordFields::writeNamedInt32, &RecordFields::readNamedInt32>;
+
+// A value that may be absent. Binary formats write the Boolean "exist_" + key before it (and a
+// zero value in place of an absent one); text formats leave an absent value out.
+template <typename T>
+struct OptionalFieldValue {
+  bool_t m_exists = FALSE;
+  T m_value = T();
+};
+
+// The serializer's pointer forms of one type; Hexadecimal tells the integer forms, which take
+// that flag before the attribute flag. Absent keys read as absent values.
+template <typename T, bool_t Hexadecimal, auto WriteHeader, auto Write, auto Read>
+struct FieldOptionalKind {
+  typedef OptionalFieldValue<T> Type;
+  typedef NoFieldConverter Converter;
+  static bool_t write(ISerializer* p_serializer, const String& p_key, const Type& p_value, Converter,
+                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+    const T* value = p_value.m_exists ? &p_value.m_value : nullptr;
+    if (p_structurePass) {
+      return (p_serializer->*WriteHeader)(p_key, value, p_flag);
+    }
+    if (!RecordFields::isWrittenInPass(p_serializer, p_role, p_attributePass)) {
+      return TRUE;
+    }
+    const bool_t attribute = p_role == RecordFieldRoleEnum::ATTRIBUTE ? TRUE : FALSE;
+    if constexpr (Hexadecimal) {
+      return (p_serializer->*Write)(p_key, value, FALSE, attribute, nullptr);
+    } else {
+      return (p_serializer->*Write)(p_key, value, attribute, nullptr);
+    }
+  }
+  // A failed read keeps the member as it was.
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, Type& p_value, Converter) {
+    bool_t found = FALSE;
+    T* value = nullptr;
+    const bool_t read = (p_deserializer->*Read)(p_key, found, value, nullptr);
+    if (read) {
+      p_value.m_exists = value != nullptr ? TRUE : FALSE;
+      p_value.m_value = value != nullptr ? *value : T();
+    }
+    delete value;
+    return read;
+  }
+};
+
+#define ZOR_RECORD_OPTIONAL_KIND(p_kind, p_type, p_hexadecimal)                                             \
+  FieldOptionalKind<p_type, p_hexadecimal, &ISerializer::writeHeaderSinglePointer##p_kind##Variable,        \
+                    &ISerializer::writeSinglePointer##p_kind##Variable,                                      \
+                    &IDeserializer::readSinglePointer##p_kind##Variable>
+typedef ZOR_RECORD_OPTIONAL_KIND(String, String, FALSE) FieldOptionalString;
+typedef ZOR_RECORD_OPTIONAL_KIND(UInt32, uint32_t, TRUE) FieldOptionalUInt32;
+typedef ZOR_RECORD_OPTIONAL_KIND(Int32, int32_t, TRUE) FieldOptionalInt32;
+typedef ZOR_RECORD_OPTIONAL_KIND(Boolean, bool_t, FALSE) FieldOptionalBoolean;
+typedef ZOR_RECORD_OPTIONAL_KIND(Double, double, FALSE) FieldOptionalDouble;
+#undef ZOR_RECORD_OPTIONAL_KIND
 
 // ---- Rows and the steps over them ----
 
@@ -123,11 +218,23 @@ struct RecordFieldRow {
   bool_t read(Record& p_record, IDeserializer* p_deserializer) const {
     return Kind::read(p_deserializer, m_key, p_record.*m_member, m_converter);
   }
+  // The field as a new reference owned by the caller, or null for a kind without a tag.
+  VariableReference* refer(Record& p_record) const {
+    if constexpr (requires { Kind::getTag(); }) {
+      return new VariableReference(Kind::getTag(), &(p_record.*m_member));
+    } else {
+      return nullptr;
+    }
+  }
 };
 
 // Whether Record lists its fields with ZOR_RECORD_FIELDS.
 template <typename Record>
 concept RecordWithFieldTable = requires { Record::getRecordFields(); };
+// Whether its fields are also reached by path.
+template <typename Record>
+concept RecordWithReflectedFieldTable =
+    RecordWithFieldTable<Record> && requires { typename Record::RecordFieldsReflectedByPath; };
 
 struct RecordFieldTable {
   template <typename Record>
@@ -161,6 +268,45 @@ struct RecordFieldTable {
                ? TRUE
                : FALSE;
   }
+  // The field named by p_path when its root is a row's key (p_isRow set): a new reference owned
+  // by the caller, or null when more path follows or the row's kind has no tag. p_isRow stays
+  // FALSE for any other root.
+  template <typename Record>
+  static VariableReference* refer(Record& p_record, const String& p_path, bool_t& p_isRow) {
+    String root;
+    String rest;
+    String::getStringPathRoot(p_path, root, rest);
+    unsigned int index = 0;
+    const unsigned int row = String::getCaseFromString(root, index, getCases<Record>());
+    constexpr unsigned int ROW_COUNT = std::tuple_size_v<std::decay_t<decltype(Record::getRecordFields())>>;
+    if (row >= ROW_COUNT) {
+      return nullptr;
+    }
+    p_isRow = TRUE;
+    if (rest.getLength() != 0) {
+      return nullptr;
+    }
+    VariableReference* reference = nullptr;
+    unsigned int position = 0;
+    std::apply(
+        [&](const auto&... p_rows) { (void)(((position++ == row) && ((reference = p_rows.refer(p_record)), true)) || ...); },
+        Record::getRecordFields());
+    return reference;
+  }
+
+ private:
+  // The rows' keys to their positions, built on first use and kept for the process, like the
+  // keys themselves.
+  template <typename Record>
+  static const HashMap<String, unsigned int>& getCases() {
+    static const HashMap<String, unsigned int>* s_cases = std::apply(
+        [](const auto&... p_rows) {
+          const char* names[] = {p_rows.m_key.getData()...};
+          return String::createMapOfStringCases(sizeof...(p_rows), names);
+        },
+        Record::getRecordFields());
+    return *s_cases;
+  }
 };
 
 }  // namespace zor
@@ -179,3 +325,7 @@ struct RecordFieldTable {
     static const auto s_rows = std::tuple{p_list(ZOR_RECORD_FIELD_ROW)}; \
     return s_rows;                                                      \
   }
+// The same, with the rows' fields reached by path.
+#define ZOR_RECORD_FIELDS_REFLECTED(p_record, p_list) \
+  ZOR_RECORD_FIELDS(p_record, p_list)                 \
+  typedef void RecordFieldsReflectedByPath;

@@ -1,5 +1,7 @@
 #include "zor_common/serialization/record_fields.h"
 
+#include <cmath>
+
 namespace zor {
 
 namespace {
@@ -65,6 +67,18 @@ bool_t RecordFields::writeInt32(ISerializer* p_serializer, const String& p_key, 
   return p_serializer->writeSingleInt32Variable(p_key, p_value, FALSE, TRUE, nullptr);
 }
 
+bool_t RecordFields::writeNamedInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,
+                                     SerializationConverter_FUNC<int32_t> p_converter, RecordFieldRoleEnum p_role,
+                                     bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+  if (p_structurePass) {
+    return p_serializer->writeHeaderSingleInt32Variable(p_key, p_value, p_flag);
+  }
+  if (!isWrittenInPass(p_serializer, p_role, p_attributePass)) {
+    return TRUE;
+  }
+  return p_serializer->writeSingleInt32Variable(p_key, p_value, FALSE, isAttribute(p_role), p_converter);
+}
+
 bool_t RecordFields::writeBoolean(ISerializer* p_serializer, const String& p_key, const bool_t& p_value,
                                   RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass,
                                   bool_t& p_flag) {
@@ -113,6 +127,32 @@ bool_t RecordFields::writeDouble(ISerializer* p_serializer, const String& p_key,
   return p_serializer->writeSingleDoubleVariable(p_key, p_value, isAttribute(p_role), nullptr);
 }
 
+bool_t RecordFields::writeUInt64(ISerializer* p_serializer, const String& p_key, const uint64_t& p_value,
+                                 RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass,
+                                 bool_t& p_flag) {
+  if (p_structurePass) {
+    return p_serializer->writeHeaderSingleUInt64Variable(p_key, p_value, p_flag);
+  }
+  if (!isWrittenInPass(p_serializer, p_role, p_attributePass)) {
+    return TRUE;
+  }
+  return p_serializer->writeSingleUInt64Variable(p_key, p_value, FALSE, isAttribute(p_role), nullptr);
+}
+
+bool_t RecordFields::writeBytes(ISerializer* p_serializer, const String& p_key, const Array<unsigned char>& p_value,
+                                RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass,
+                                bool_t& p_flag) {
+  const uint32_t count = static_cast<uint32_t>(p_value.getSize());
+  if (p_structurePass) {
+    return p_serializer->writeHeaderMultipleUInt8Variables(p_key, count, p_value.getData(), p_flag);
+  }
+  if (!isWrittenInPass(p_serializer, p_role, p_attributePass)) {
+    return TRUE;
+  }
+  return p_serializer->writeMultipleUInt8Variables(p_key, count, p_value.getData(), zor_getBytesPerTextLine(count),
+                                                   FALSE, nullptr);
+}
+
 bool_t RecordFields::readString(IDeserializer* p_deserializer, const String& p_key, String& p_value) {
   bool_t found = FALSE;
   return p_deserializer->readSingleStringVariable(p_key, found, p_value, nullptr);
@@ -140,6 +180,12 @@ bool_t RecordFields::readInt32(IDeserializer* p_deserializer, const String& p_ke
   return p_deserializer->readSingleInt32Variable(p_key, found, p_value, nullptr);
 }
 
+bool_t RecordFields::readNamedInt32(IDeserializer* p_deserializer, const String& p_key, int32_t& p_value,
+                                    SerializationConverter_FUNC<int32_t> p_converter) {
+  bool_t found = FALSE;
+  return p_deserializer->readSingleInt32Variable(p_key, found, p_value, p_converter);
+}
+
 bool_t RecordFields::readBoolean(IDeserializer* p_deserializer, const String& p_key, bool_t& p_value) {
   bool_t found = FALSE;
   return p_deserializer->readSingleBooleanVariable(p_key, found, p_value, nullptr);
@@ -159,6 +205,16 @@ bool_t RecordFields::readFloat(IDeserializer* p_deserializer, const String& p_ke
 bool_t RecordFields::readDouble(IDeserializer* p_deserializer, const String& p_key, double& p_value) {
   bool_t found = FALSE;
   return p_deserializer->readSingleDoubleVariable(p_key, found, p_value, nullptr);
+}
+
+bool_t RecordFields::readUInt64(IDeserializer* p_deserializer, const String& p_key, uint64_t& p_value) {
+  bool_t found = FALSE;
+  return p_deserializer->readSingleUInt64Variable(p_key, found, p_value, nullptr);
+}
+
+bool_t RecordFields::readBytes(IDeserializer* p_deserializer, const String& p_key, Array<unsigned char>& p_value) {
+  bool_t found = FALSE;
+  return p_deserializer->readMultipleUInt8Variables(p_key, found, p_value, nullptr);
 }
 
 String RecordFields::toText(const GUID_t& p_value) {
@@ -192,6 +248,18 @@ bool_t RecordFields::parseText(const String& p_text, GUID_t& p_value) {
   }
   p_value = parsed;
   return TRUE;
+}
+
+uint32_t zor_getBytesPerTextLine(size_t p_count) {
+  uint32_t root = static_cast<uint32_t>(std::sqrt(static_cast<double>(p_count)));
+  // The floating root of a large count may land one off either way.
+  while (static_cast<uint64_t>(root) * root > p_count) {
+    --root;
+  }
+  while (static_cast<uint64_t>(root + 1) * (root + 1) <= p_count) {
+    ++root;
+  }
+  return root;
 }
 
 }  // namespace zor

@@ -5,10 +5,12 @@
 // fails the read rather than leaving a partly parsed GUID behind.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/serialization_converter.h"
@@ -45,6 +47,10 @@ struct RecordFields {
                             bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   static bool_t writeInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,
                            RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  // The same, with a name converter (a four-byte enum member).
+  static bool_t writeNamedInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,
+                                SerializationConverter_FUNC<int32_t> p_converter, RecordFieldRoleEnum p_role,
+                                bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   static bool_t writeBoolean(ISerializer* p_serializer, const String& p_key, const bool_t& p_value,
                              RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass,
                              bool_t& p_flag);
@@ -56,6 +62,11 @@ struct RecordFields {
                            RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   static bool_t writeDouble(ISerializer* p_serializer, const String& p_key, const double& p_value,
                             RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  static bool_t writeUInt64(ISerializer* p_serializer, const String& p_key, const uint64_t& p_value,
+                            RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  // A block of bytes, which text formats lay out zor_getBytesPerTextLine values to a line.
+  static bool_t writeBytes(ISerializer* p_serializer, const String& p_key, const Array<unsigned char>& p_value,
+                           RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
 
   // An absent field keeps the value; only a failed read answers FALSE.
   static bool_t readString(IDeserializer* p_deserializer, const String& p_key, String& p_value);
@@ -65,11 +76,15 @@ struct RecordFields {
   static bool_t readUInt32(IDeserializer* p_deserializer, const String& p_key, uint32_t& p_value,
                            SerializationConverter_FUNC<uint32_t> p_converter);
   static bool_t readInt32(IDeserializer* p_deserializer, const String& p_key, int32_t& p_value);
+  static bool_t readNamedInt32(IDeserializer* p_deserializer, const String& p_key, int32_t& p_value,
+                               SerializationConverter_FUNC<int32_t> p_converter);
   static bool_t readBoolean(IDeserializer* p_deserializer, const String& p_key, bool_t& p_value);
   static bool_t readUInt8(IDeserializer* p_deserializer, const String& p_key, uint8_t& p_value,
                           SerializationConverter_FUNC<uint8_t> p_converter);
   static bool_t readFloat(IDeserializer* p_deserializer, const String& p_key, float& p_value);
   static bool_t readDouble(IDeserializer* p_deserializer, const String& p_key, double& p_value);
+  static bool_t readUInt64(IDeserializer* p_deserializer, const String& p_key, uint64_t& p_value);
+  static bool_t readBytes(IDeserializer* p_deserializer, const String& p_key, Array<unsigned char>& p_value);
 
   // The text of p_value, empty for the all-zero GUID.
   static String toText(const GUID_t& p_value);
@@ -77,5 +92,9 @@ struct RecordFields {
   // only then.
   static bool_t parseText(const String& p_text, GUID_t& p_value);
 };
+
+// The number of byte values a text format puts on one line: the integer part of the square root
+// of the count, so a block of bytes is written roughly square.
+uint32_t zor_getBytesPerTextLine(size_t p_count);
 
 }  // namespace zor

@@ -8,7 +8,7 @@
 #include "zor_common/object/i_data_format_info.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
-#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
@@ -19,15 +19,9 @@ namespace zor {
 struct DataFormatInfoLevel {
   ZOR_CLASS_IDENTITY("DataFormatInfo", ZOR_DATA_FORMAT_INFO_CLASS_GUID)
 
-  void init_This() {}
-  void release_This() { m_formatName = String(); }
-  void copy_This(const DataFormatInfoLevel& p_src) { m_formatName = p_src.m_formatName; }
-  // "formatName".
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
-
-  String m_formatName;
+#define ZOR_DATA_FORMAT_INFO_FIELDS(p_row) p_row(String, m_formatName, "formatName", ATTRIBUTE, String())
+  ZOR_RECORD_FIELDS(DataFormatInfoLevel, ZOR_DATA_FORMAT_INFO_FIELDS)
+#undef ZOR_DATA_FORMAT_INFO_FIELDS
 };
 
 // Built on the level helper's core, whose accessor does not clash with the zip settings' getLevel.

@@ -8,7 +8,7 @@
 #include "zor_common/object/i_deferred_file_object.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
-#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
@@ -19,19 +19,11 @@ namespace zor {
 struct DeferredFileObjectLevel {
   ZOR_CLASS_IDENTITY("DeferredFileObject", ZOR_DEFERRED_FILE_OBJECT_CLASS_GUID)
 
-  void init_This() { m_readOnly = FALSE; }
-  void release_This() { m_filePath = String(); }
-  void copy_This(const DeferredFileObjectLevel& p_src) {
-    m_filePath = p_src.m_filePath;
-    m_readOnly = p_src.m_readOnly;
-  }
-  // "filePath", "readOnly".
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
-
-  String m_filePath;
-  bool_t m_readOnly = FALSE;
+#define ZOR_DEFERRED_FILE_OBJECT_FIELDS(p_row)               \
+  p_row(String, m_filePath, "filePath", ATTRIBUTE, String()) \
+  p_row(Boolean, m_readOnly, "readOnly", ATTRIBUTE, FALSE)
+  ZOR_RECORD_FIELDS(DeferredFileObjectLevel, ZOR_DEFERRED_FILE_OBJECT_FIELDS)
+#undef ZOR_DEFERRED_FILE_OBJECT_FIELDS
 };
 
 class DeferredFileObject

@@ -6,9 +6,11 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_lz4_compression_info.h"
+#include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_core/format_info/compression_info.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
@@ -18,15 +20,9 @@ namespace zor {
 struct Lz4CompressionInfoLevel {
   ZOR_CLASS_IDENTITY("Lz4CompressionInfo", ZOR_LZ4_COMPRESSION_INFO_CLASS_GUID)
 
-  void init_This() { m_acceleration = 0; }
-  void release_This() {}
-  void copy_This(const Lz4CompressionInfoLevel& p_src) { m_acceleration = p_src.m_acceleration; }
-  // "acceleration".
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
-
-  uint32_t m_acceleration = 0;
+#define ZOR_LZ4_COMPRESSION_INFO_FIELDS(p_row) p_row(UInt32, m_acceleration, "acceleration", ATTRIBUTE, 0)
+  ZOR_RECORD_FIELDS(Lz4CompressionInfoLevel, ZOR_LZ4_COMPRESSION_INFO_FIELDS)
+#undef ZOR_LZ4_COMPRESSION_INFO_FIELDS
 };
 
 class Lz4CompressionInfo : public ObjectLevelT<Lz4CompressionInfo, CompressionInfoT<ILz4CompressionInfo>,

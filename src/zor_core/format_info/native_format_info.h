@@ -8,9 +8,11 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_native_format_info.h"
+#include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_common/text/string.h"
 #include "zor_core/format_info/data_format_info.h"
 #include "zor_core/object/object_identity.h"
@@ -25,18 +27,15 @@ bool_t zor_convertNativeFormatAccessTypeEnum(String& p_name, uint8_t& p_value, b
 struct NativeFormatInfoLevel {
   ZOR_CLASS_IDENTITY("NativeFormatInfo", ZOR_NATIVE_FORMAT_INFO_CLASS_GUID)
 
-  void init_This();
-  void release_This();
-  void copy_This(const NativeFormatInfoLevel& p_src);
-  // "accessType", "filePath", "readOnly", "originalFile".
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
-
-  NativeFormatAccessTypeEnum m_accessType = NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_DATA;
-  String m_filePath;
-  bool_t m_readOnly = FALSE;
-  Array<unsigned char> m_originalFile;
+  // A missing "accessType" reads as DATA; the original bytes go in the element pass.
+#define ZOR_NATIVE_FORMAT_INFO_FIELDS(p_row)                                                                    \
+  p_row(Enum8<NativeFormatAccessTypeEnum>, m_accessType, "accessType", ATTRIBUTE,                               \
+        NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_DATA, &zor_convertNativeFormatAccessTypeEnum)     \
+  p_row(String, m_filePath, "filePath", ATTRIBUTE, String())                                                    \
+  p_row(Boolean, m_readOnly, "readOnly", ATTRIBUTE, FALSE)                                                      \
+  p_row(Bytes, m_originalFile, "originalFile", ELEMENT, Array<unsigned char>())
+  ZOR_RECORD_FIELDS(NativeFormatInfoLevel, ZOR_NATIVE_FORMAT_INFO_FIELDS)
+#undef ZOR_NATIVE_FORMAT_INFO_FIELDS
 };
 
 class NativeFormatInfo
@@ -53,9 +52,5 @@ class NativeFormatInfo
   void setOriginalFile(const Array<unsigned char>& p_bytes) override { getLevel().m_originalFile.copy(&p_bytes); }
   NativeFormatInfoReserved* getNativeFormatInfoReserved() const override { return getLevelReserved(); }
 };
-
-// The number of byte values a text format puts on one line: the integer part of the square root
-// of the count, so a block of bytes is written roughly square.
-uint32_t zor_getBytesPerTextLine(size_t p_count);
 
 }  // namespace zor

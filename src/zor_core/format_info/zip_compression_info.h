@@ -6,9 +6,11 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_zip_compression_info.h"
+#include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_core/format_info/compression_info.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
@@ -18,15 +20,9 @@ namespace zor {
 struct ZipCompressionInfoLevel {
   ZOR_CLASS_IDENTITY("ZipCompressionInfo", ZOR_ZIP_COMPRESSION_INFO_CLASS_GUID)
 
-  void init_This() { m_level = 0; }
-  void release_This() {}
-  void copy_This(const ZipCompressionInfoLevel& p_src) { m_level = p_src.m_level; }
-  // "level".
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
-
-  uint32_t m_level = 0;
+#define ZOR_ZIP_COMPRESSION_INFO_FIELDS(p_row) p_row(UInt32, m_level, "level", ATTRIBUTE, 0)
+  ZOR_RECORD_FIELDS(ZipCompressionInfoLevel, ZOR_ZIP_COMPRESSION_INFO_FIELDS)
+#undef ZOR_ZIP_COMPRESSION_INFO_FIELDS
 };
 
 // Built on the level helper's core: the settings' own getLevel takes the helper's accessor name.

@@ -24,6 +24,9 @@
 // is the one that runs. The table's release gives back nothing: its fields are values. The helper
 // makes the class's clone, of the class named first (Derived).
 //
+// A level whose table is declared with ZOR_RECORD_FIELDS_REFLECTED also answers its rows' keys in
+// getVariableReferenceByPath and setVariableValueByPath, and hands every other path to B.
+//
 // A level may take further trailing arguments in copy_This and writeSerialized_This (the object
 // collections' clone flag, the tree nodes' flag of absent children), with defaults for the plain
 // calls: copy_Backwards and writeSerialized_Backwards pass them on to this level only. A class
@@ -41,6 +44,7 @@
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/record_field_table.h"
 #include "zor_common/text/string.h"
+#include "zor_common/variant/variable_value.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/serialized_passes.h"
 
@@ -270,6 +274,36 @@ class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
                                    bool_t& p_flag, Extra... p_extra) {
     return Base::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag) &&
            Steps::write(State::m_level, p_serializer, p_attributePass, p_structurePass, p_flag, p_extra...);
+  }
+
+  // A level whose table is reached by path answers its rows' keys; every other path, and every
+  // path of a level without such a table, is the base's.
+  VariableReference* getVariableReferenceByPath(const String& p_path) override {
+    if constexpr (RecordWithReflectedFieldTable<Level>) {
+      bool_t isRow = FALSE;
+      VariableReference* reference = RecordFieldTable::refer(State::m_level, p_path, isRow);
+      if (isRow) {
+        return reference;
+      }
+    }
+    return Base::getVariableReferenceByPath(p_path);
+  }
+  // A row's field takes the value through its reference: TRUE when the value converts to the
+  // field's type.
+  bool_t setVariableValueByPath(const String& p_path, VariableValue* p_value) override {
+    if constexpr (RecordWithReflectedFieldTable<Level>) {
+      bool_t isRow = FALSE;
+      VariableReference* reference = RecordFieldTable::refer(State::m_level, p_path, isRow);
+      if (isRow) {
+        if (reference == nullptr) {
+          return FALSE;
+        }
+        const bool_t copied = p_value != nullptr && p_value->copyValueToVariableReference(reference) ? TRUE : FALSE;
+        reference->release();
+        return copied;
+      }
+    }
+    return Base::setVariableValueByPath(p_path, p_value);
   }
 
   // The companion of this level, which the interface's companion getter hands out.

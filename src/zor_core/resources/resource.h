@@ -16,6 +16,7 @@
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
@@ -26,18 +27,37 @@ namespace zor {
 // The category every thumbnail refers to.
 const String& zor_getTexturesCategoryName();
 
+// The thumbnails, stored as an array of NamedResourceID records. The records are read whole before
+// any enters the table, so a broken array adds nothing; a repeated name keeps its first record.
+struct FieldThumbnailResourceIDs {
+  typedef HashMap<String, ResourceID> Type;
+  typedef NoFieldConverter Converter;
+  static bool_t write(ISerializer* p_serializer, const String& p_key, const Type& p_value, Converter,
+                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, Type& p_value, Converter);
+};
+
 struct ResourceLevel {
   ZOR_CLASS_IDENTITY("Resource", ZOR_RESOURCE_CLASS_GUID)
 
-  // Content-dirty; the digest keeps its value, as clearing leaves it.
-  void init_This() { m_contentDirty = TRUE; }
-  void release_This();
-  // The texts and the thumbnails; neither the digest nor the flag.
-  void copy_This(const ResourceLevel& p_src);
-  // "name", "label", "groupName", "groupLabel", "readme", "thumbnailResourceIDs".
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
+  // The rows are the texts and the thumbnails, which copies carry; the digest and the flag are
+  // not copied.
+#define ZOR_RESOURCE_FIELDS(p_row)                                                                     \
+  p_row(String, m_name, "name", ATTRIBUTE, String())                                                   \
+  p_row(String, m_label, "label", ATTRIBUTE, String())                                                 \
+  p_row(String, m_groupName, "groupName", ATTRIBUTE, String())                                         \
+  p_row(String, m_groupLabel, "groupLabel", ATTRIBUTE, String())                                       \
+  p_row(String, m_readme, "readme", ELEMENT, String())                                                 \
+  p_row(ThumbnailResourceIDs, m_thumbnailResourceIDs, "thumbnailResourceIDs", ELEMENT,                 \
+        (HashMap<String, ResourceID>()))
+  ZOR_RECORD_FIELDS(ResourceLevel, ZOR_RESOURCE_FIELDS)
+#undef ZOR_RESOURCE_FIELDS
+
+  // The rows' initial values and content-dirty; the digest keeps its value, as clearing leaves it.
+  void init_This() {
+    RecordFieldTable::init(*this);
+    m_contentDirty = TRUE;
+  }
 
   void setThumbnails(const HashMap<String, ResourceID>& p_thumbnails);
   // Every thumbnail GUID that is set, under "Textures".
@@ -47,13 +67,7 @@ struct ResourceLevel {
   // The descriptive fields, the digest and the thumbnails of p_resource.
   void mirror(const IResource* p_resource);
 
-  String m_name;
-  String m_label;
-  String m_groupName;
-  String m_groupLabel;
-  String m_readme;
   GUID_t m_contentDigest = GUID_t();
-  HashMap<String, ResourceID> m_thumbnailResourceIDs;
   bool_t m_contentDirty = TRUE;
 };
 

@@ -2,53 +2,10 @@
 
 #include <cstring>
 
-#include "zor_core/format_info/native_format_info.h"
-
 namespace zor {
 
-namespace {
-
-const String& getKey(int p_index) {
-  static const String s_keys[] = {String("imageWidth"), String("imageHeight"), String("hBlocks"),
-                                  String("vBlocks"),    String("blockWidth"),  String("blockHeight"),
-                                  String("data")};
-  return s_keys[p_index];
-}
-
-constexpr int DATA_KEY = 6;
-
-}  // namespace
-
-void DiffmapLevel::init_This() {
-  m_imageWidth = 0;
-  m_imageHeight = 0;
-  m_hBlocks = 0;
-  m_vBlocks = 0;
-  m_blockWidth = 0;
-  m_blockHeight = 0;
-}
-
-void DiffmapLevel::release_This() { m_data.clear(); }
-
-void DiffmapLevel::copy_This(const DiffmapLevel& p_src) {
-  m_imageWidth = p_src.m_imageWidth;
-  m_imageHeight = p_src.m_imageHeight;
-  m_hBlocks = p_src.m_hBlocks;
-  m_vBlocks = p_src.m_vBlocks;
-  m_blockWidth = p_src.m_blockWidth;
-  m_blockHeight = p_src.m_blockHeight;
-  m_data.copy(&p_src.m_data);
-}
-
 bool_t DiffmapLevel::readSerialized_This(IDeserializer* p_deserializer) {
-  bool_t found = FALSE;
-  uint32_t* const fields[] = {&m_imageWidth, &m_imageHeight, &m_hBlocks, &m_vBlocks, &m_blockWidth, &m_blockHeight};
-  for (int i = 0; i < DATA_KEY; ++i) {
-    if (!p_deserializer->readSingleUInt32Variable(getKey(i), found, *fields[i], nullptr)) {
-      return FALSE;
-    }
-  }
-  if (!p_deserializer->readMultipleUInt8Variables(getKey(DATA_KEY), found, m_data, nullptr)) {
+  if (!RecordFieldTable::read(*this, p_deserializer)) {
     return FALSE;
   }
   const bool_t cleared = m_imageWidth == 0 && m_imageHeight == 0 && m_hBlocks == 0 && m_vBlocks == 0 &&
@@ -58,8 +15,7 @@ bool_t DiffmapLevel::readSerialized_This(IDeserializer* p_deserializer) {
   }
   if (!isConsistent()) {
     // Nothing of the refused map is kept for a caller that uses it anyway.
-    release_This();
-    init_This();
+    RecordFieldTable::init(*this);
     return FALSE;
   }
   return TRUE;
@@ -86,37 +42,9 @@ bool_t DiffmapLevel::isConsistent() const {
   return TRUE;
 }
 
-bool_t DiffmapLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                          bool_t& p_flag) {
-  const uint32_t* const fields[] = {&m_imageWidth, &m_imageHeight, &m_hBlocks,
-                                    &m_vBlocks,    &m_blockWidth,  &m_blockHeight};
-  const uint32_t count = static_cast<uint32_t>(m_data.getSize());
-  if (p_structurePass) {
-    for (int i = 0; i < DATA_KEY; ++i) {
-      if (!p_serializer->writeHeaderSingleUInt32Variable(getKey(i), *fields[i], p_flag)) {
-        return FALSE;
-      }
-    }
-    return p_serializer->writeHeaderMultipleUInt8Variables(getKey(DATA_KEY), count, m_data.getData(), p_flag);
-  }
-  if (p_attributePass || p_serializer->isBinary()) {
-    for (int i = 0; i < DATA_KEY; ++i) {
-      if (!p_serializer->writeSingleUInt32Variable(getKey(i), *fields[i], FALSE, TRUE, nullptr)) {
-        return FALSE;
-      }
-    }
-  }
-  if (p_attributePass) {
-    return TRUE;
-  }
-  return p_serializer->writeMultipleUInt8Variables(getKey(DATA_KEY), count, m_data.getData(),
-                                                   zor_getBytesPerTextLine(count), FALSE, nullptr);
-}
-
 bool_t DiffmapLevel::init(uint32_t p_imageWidth, uint32_t p_imageHeight, uint32_t p_blockWidth,
                           uint32_t p_blockHeight, uint8_t p_value) {
-  release_This();
-  init_This();
+  RecordFieldTable::init(*this);
   if (p_imageWidth == 0) {
     ZOR_LOG_WARN("imageWidth is 0");
     return FALSE;

@@ -11,7 +11,7 @@
 #include "zor_common/runtime/class_guids_picture.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/serialization/i_deserializer.h"
-#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_common/wrappers/i_diffmap.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
@@ -26,20 +26,24 @@ struct DiffmapLevel {
   DiffmapLevel(const DiffmapLevel&) = delete;
   DiffmapLevel& operator=(const DiffmapLevel&) = delete;
 
-  // The six size fields to 0; the block array is left alone.
-  void init_This();
-  // Frees the blocks; the array returns to the default allocation model and allocator.
-  void release_This();
-  // The size fields and a copy of the blocks under the default allocation model.
-  void copy_This(const DiffmapLevel& p_src);
+  // The six sizes 0 and no blocks; a copy owns its blocks, under the default allocation model.
+#define ZOR_DIFFMAP_FIELDS(p_row)                                 \
+  p_row(UInt32, m_imageWidth, "imageWidth", ATTRIBUTE, 0)         \
+  p_row(UInt32, m_imageHeight, "imageHeight", ATTRIBUTE, 0)       \
+  p_row(UInt32, m_hBlocks, "hBlocks", ATTRIBUTE, 0)               \
+  p_row(UInt32, m_vBlocks, "vBlocks", ATTRIBUTE, 0)               \
+  p_row(UInt32, m_blockWidth, "blockWidth", ATTRIBUTE, 0)         \
+  p_row(UInt32, m_blockHeight, "blockHeight", ATTRIBUTE, 0)       \
+  p_row(Bytes, m_data, "data", ELEMENT, Array<uint8_t>())
+  ZOR_RECORD_FIELDS(DiffmapLevel, ZOR_DIFFMAP_FIELDS)
+#undef ZOR_DIFFMAP_FIELDS
+
   // Maps come from peers: a map whose block counts or data size disagree with its image and block
   // sizes is refused, so no reader indexes past the blocks. The cleared map (all zero, no blocks)
   // is accepted as what a cleared map writes.
   bool_t readSerialized_This(IDeserializer* p_deserializer);
   // Non-zero sizes, the ceiling-division block counts and one byte a block; else a WARN.
   bool_t isConsistent() const;
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
 
   bool_t init(uint32_t p_imageWidth, uint32_t p_imageHeight, uint32_t p_blockWidth, uint32_t p_blockHeight,
               uint8_t p_value);
@@ -55,14 +59,6 @@ struct DiffmapLevel {
   // consumes.
   void collectRects(uint8_t* p_blocks, Array<Rect<int>>& p_rects) const;
   void drawRect(const Rect<int>& p_rect, uint8_t p_value);
-
-  uint32_t m_imageWidth = 0;
-  uint32_t m_imageHeight = 0;
-  uint32_t m_hBlocks = 0;
-  uint32_t m_vBlocks = 0;
-  uint32_t m_blockWidth = 0;
-  uint32_t m_blockHeight = 0;
-  Array<uint8_t> m_data;
 };
 
 // Block count of a side: the ceiling division of the two non-zero lengths.

@@ -2,8 +2,6 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
-#include "zor_core/format_info/native_format_info.h"
-#include "zor_picture/names/picture_enum_names.h"
 #include "zor_picture/palette/palette_conversion.h"
 
 namespace zor {
@@ -15,71 +13,7 @@ uint64_t getByteSize(uint32_t p_numOfIndices, uint32_t p_bitsPerPixel) {
   return (static_cast<uint64_t>(p_numOfIndices) * p_bitsPerPixel) / 8;
 }
 
-const String& getNumOfIndicesKey() {
-  static const String s_key("numOfIndices");
-  return s_key;
-}
-
-const String& getFormatKey() {
-  static const String s_key("format");
-  return s_key;
-}
-
-const String& getDataKey() {
-  static const String s_key("data");
-  return s_key;
-}
-
 }  // namespace
-
-void PaletteLevel::init_This() {
-  m_numOfIndices = 0;
-  m_format = PixelFormatEnum::ABGR_32;
-}
-
-void PaletteLevel::release_This() { m_data.clear(); }
-
-void PaletteLevel::copy_This(const PaletteLevel& p_src) {
-  m_numOfIndices = p_src.m_numOfIndices;
-  m_format = p_src.m_format;
-  m_data.copy(&p_src.m_data);
-}
-
-bool_t PaletteLevel::readSerialized_This(IDeserializer* p_deserializer) {
-  bool_t found = FALSE;
-  if (!p_deserializer->readSingleUInt32Variable(getNumOfIndicesKey(), found, m_numOfIndices, nullptr)) {
-    return FALSE;
-  }
-  // An absent "format" reads as NONE, not as the default.
-  int32_t format = 0;
-  if (!p_deserializer->readSingleInt32Variable(getFormatKey(), found, format, &zor_convertPixelFormatEnum)) {
-    return FALSE;
-  }
-  m_format = static_cast<PixelFormatEnum>(format);
-  return p_deserializer->readMultipleUInt8Variables(getDataKey(), found, m_data, nullptr);
-}
-
-bool_t PaletteLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                          bool_t& p_flag) {
-  const int32_t format = static_cast<int32_t>(m_format);
-  const uint32_t count = static_cast<uint32_t>(m_data.getSize());
-  if (p_structurePass) {
-    return p_serializer->writeHeaderSingleUInt32Variable(getNumOfIndicesKey(), m_numOfIndices, p_flag) &&
-           p_serializer->writeHeaderSingleInt32Variable(getFormatKey(), format, p_flag) &&
-           p_serializer->writeHeaderMultipleUInt8Variables(getDataKey(), count, m_data.getData(), p_flag);
-  }
-  if (p_attributePass || p_serializer->isBinary()) {
-    if (!p_serializer->writeSingleUInt32Variable(getNumOfIndicesKey(), m_numOfIndices, FALSE, TRUE, nullptr) ||
-        !p_serializer->writeSingleInt32Variable(getFormatKey(), format, FALSE, TRUE, &zor_convertPixelFormatEnum)) {
-      return FALSE;
-    }
-  }
-  if (p_attributePass) {
-    return TRUE;
-  }
-  return p_serializer->writeMultipleUInt8Variables(getDataKey(), count, m_data.getData(), zor_getBytesPerTextLine(count),
-                                                   FALSE, nullptr);
-}
 
 void PaletteLevel::init(uint32_t p_numOfIndices, PixelFormatEnum p_format) {
   PixelFormatDescriptor descriptor;

@@ -9,38 +9,36 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/picture/i_palette.h"
 #include "zor_common/picture/pixel_format_enum.h"
+#include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/class_guids_picture.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_picture/names/picture_enum_names.h"
 
 namespace zor {
 
 struct PaletteLevel {
   ZOR_CLASS_IDENTITY("Palette", ZOR_PALETTE_CLASS_GUID)
 
-  // 0 entries in ABGR_32; the bytes are left alone.
-  void init_This();
-  // Frees the owned bytes and returns the array to an empty owning one.
-  void release_This();
-  // The count and format, and a copy of the bytes that the palette owns.
-  void copy_This(const PaletteLevel& p_src);
-  // "numOfIndices", "format" (by name in the text formats), "data". The stored values are taken as
-  // they are, even when they disagree with one another.
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
+  // 0 entries in ABGR_32, no bytes; a copy owns its bytes. The format goes by name in the text
+  // formats, and an absent one reads as NONE. The stored values are taken as they are, even when
+  // they disagree with one another.
+#define ZOR_PALETTE_FIELDS(p_row)                                                                          \
+  p_row(UInt32, m_numOfIndices, "numOfIndices", ATTRIBUTE, 0)                                              \
+  p_row(Enum32<PixelFormatEnum>, m_format, "format", ATTRIBUTE, PixelFormatEnum::ABGR_32,                  \
+        &zor_convertPixelFormatEnum)                                                                       \
+  p_row(Bytes, m_data, "data", ELEMENT, Array<uint8_t>())
+  ZOR_RECORD_FIELDS(PaletteLevel, ZOR_PALETTE_FIELDS)
+#undef ZOR_PALETTE_FIELDS
 
   void init(uint32_t p_numOfIndices, PixelFormatEnum p_format);
   // The entries are converted into a new buffer that replaces the old one only on success, so a
   // failure keeps the palette as it was.
   bool_t changeFormat(PixelFormatEnum p_format);
-
-  uint32_t m_numOfIndices = 0;
-  PixelFormatEnum m_format = PixelFormatEnum::ABGR_32;
-  Array<uint8_t> m_data;
 };
 
 class Palette : public ObjectLevelT<Palette, ObjectT<IPalette>, PaletteLevel> {
