@@ -1,10 +1,10 @@
-#include "zor_common/wrappers/frame_codec_request.h"
+#include "zor_common/negotiation/frame_codec_request.h"
 
 #include "zor_common/runtime/negotiation_enum_names.h"
 #include "zor_common/serialization/record_fields.h"
-#include "zor_common/wrappers/frame_codec_features.h"
-#include "zor_common/wrappers/frame_codec_fields.h"
-#include "zor_common/wrappers/frame_codec_info.h"
+#include "zor_common/negotiation/frame_codec_features.h"
+#include "zor_common/negotiation/frame_codec_fields.h"
+#include "zor_common/negotiation/frame_codec_info.h"
 
 namespace zor {
 

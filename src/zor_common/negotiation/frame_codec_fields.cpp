@@ -1,4 +1,4 @@
-#include "zor_common/wrappers/frame_codec_fields.h"
+#include "zor_common/negotiation/frame_codec_fields.h"
 
 #include "zor_common/serialization/record_fields.h"
 
