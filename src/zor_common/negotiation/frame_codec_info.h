@@ -6,50 +6,39 @@
 
 #include <cstdint>
 
-#include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_set.h"
+#include "zor_common/negotiation/frame_codec_fields.h"
+#include "zor_common/negotiation/negotiation_record.h"
 #include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/reflection/type_names.h"
+#include "zor_common/runtime/negotiation_enum_names.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
-class FrameCodecInfo : public RefCountedData {
+// The rows in their order; a read adds the stored values of a set to what it holds. Until then
+// the strings and sets are empty, the rating NONE, the adapter 0 and every flag false; a copy
+// keeps the source's set order.
+class FrameCodecInfo : public NegotiationRecordT<FrameCodecInfo> {
  public:
-  // Empty strings and sets, rating NONE, adapter 0, every flag false.
-  FrameCodecInfo();
-  // The sets keep the source's order.
-  FrameCodecInfo(const FrameCodecInfo& p_other) = default;
-  FrameCodecInfo& operator=(const FrameCodecInfo& p_other) = default;
-  ~FrameCodecInfo() override;
-
-  // The keys in field order; the first read that fails ends the read with FALSE, what was read
-  // before it staying. Absent strings, adapter and flags keep their field, an absent rating reads
-  // as NONE, and the stored values of a set are added to what it holds.
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  // Text formats get the strings and the adapter as attributes in a first pass, the rest in a
-  // second.
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
-
-  String m_codecName;
-  String m_codecImplementation;
-  String m_codecOptions;
-  String m_hardwareDeviceName;
-  FrameCodecRatingEnum m_rating;
-  uint64_t m_adapterID;
-  // Each in order of preference, the preferred value first.
-  HashSet<PixelPlanesModelEnum> m_planesModels;
-  HashSet<ColorSpaceEnum> m_colorSpaces;
-  HashSet<FrameCodecProfileEnum> m_codecProfiles;
-  bool_t m_variableQuality;
-  bool_t m_video;
-  bool_t m_lossless;
-  bool_t m_packedBlocks;
-  bool_t m_multiSlice;
-  HashSet<CompressionTypeEnum> m_compressions;
+  // The sets are each in order of preference, the preferred value first.
+#define ZOR_FRAME_CODEC_INFO_FIELDS(p_row)                                                                     \
+  ZOR_FRAME_CODEC_NAME_ROWS(p_row)                                                                             \
+  p_row(Adapter, m_adapterID, "adapterID", ATTRIBUTE, 0)                                                       \
+  p_row(PlanesModelSet, m_planesModels, "planesModels", ELEMENT, {}, &zor_convertPixelPlanesModelEnumName)     \
+  p_row(ColorSpaceSet, m_colorSpaces, "colorSpaces", ELEMENT, {}, &zor_convertColorSpaceEnumName)              \
+  p_row(CodecProfileSet, m_codecProfiles, "codecProfiles", ELEMENT, {}, &zor_convertFrameCodecProfileEnumName) \
+  p_row(Boolean, m_variableQuality, "variableQuality", ELEMENT, FALSE)                                         \
+  p_row(Boolean, m_video, "video", ELEMENT, FALSE)                                                             \
+  p_row(Boolean, m_lossless, "lossless", ELEMENT, FALSE)                                                       \
+  p_row(Boolean, m_packedBlocks, "packedBlocks", ELEMENT, FALSE)                                               \
+  p_row(Boolean, m_multiSlice, "multiSlice", ELEMENT, FALSE)                                                   \
+  p_row(CompressionSet, m_compressions, "compressions", ELEMENT, {}, &zor_convertCompressionTypeEnumName)
+  ZOR_RECORD_FIELDS(FrameCodecInfo, ZOR_FRAME_CODEC_INFO_FIELDS)
+#undef ZOR_FRAME_CODEC_INFO_FIELDS
 };
 
 }  // namespace zor
