@@ -7,9 +7,9 @@
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
 #include "fuzz_structure_record.h"
-#include "zor_common/wrappers/frame_codec_info.h"
-#include "zor_common/wrappers/frame_codec_proposal.h"
-#include "zor_common/wrappers/frame_codec_request.h"
+#include "zor_common/negotiation/frame_codec_info.h"
+#include "zor_common/negotiation/frame_codec_proposal.h"
+#include "zor_common/negotiation/frame_codec_request.h"
 
 namespace zor_codec_negotiation_fuzzer {
 

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // Bottom to top. Every other module sits above all of them.
 const std::vector<std::string> kLayers = {
     "base",   "memory", "containers", "text",    "os",      "zor_threading", "crypto",  "compression", "reflection",
-    "object", "transport", "stream", "serialization", "language", "parsing", "settings", "math", "picture", "layout", "shape2d", "variant", "records", "runtime", "collections", "resources", "audio", "wrappers",
+    "object", "transport", "stream", "serialization", "language", "parsing", "settings", "math", "picture", "layout", "shape2d", "variant", "records", "runtime", "negotiation", "collections", "resources", "audio", "wrappers",
 };
 
 const std::string kArrow = " \xE2\x86\x92 ";

@@ -16,39 +16,6 @@ namespace zor {
 
 namespace {
 
-#define ZOR_JSON_TOKEN_TOO_LONG_MESSAGE "Value text is too long (length: %u bytes > %u bytes), unable to read it"
-
-// A value list holds bare numbers and the quoted names a converter wrote: the quotes separate
-// too, so a name reaches the converter without them.
-bool isSeparator(char p_byte) {
-  return p_byte == ' ' || p_byte == ',' || p_byte == '\r' || p_byte == '\n' || p_byte == '"';
-}
-
-// Calls p_visit(text, length) for each closed double-quoted string of p_content, its escapes
-// still in place, while it returns true. A backslash escapes the byte after it, so an escaped
-// quote stays inside its string and an escaped backslash escapes nothing further.
-template <typename V>
-void forEachString(const WrappedString& p_content, V p_visit) {
-  const char* c = p_content.getData();
-  const char* end = c + p_content.getLength();
-  const char* text = nullptr;
-  bool escaped = false;
-  for (; c < end; ++c) {
-    if (escaped) {
-      escaped = false;
-    } else if (*c == '\\') {
-      escaped = true;
-    } else if (*c == '"' && text == nullptr) {
-      text = c + 1;
-    } else if (*c == '"') {
-      if (!p_visit(text, static_cast<size_t>(c - text))) {
-        return;
-      }
-      text = nullptr;
-    }
-  }
-}
-
 // The conversions of a scalar member's whole text. A member's text has no length limit, unlike a
 // token: it is converted from a terminated copy.
 bool_t parseMemberBoolean(const char* p_text, size_t p_length, bool_t& p_value) {
@@ -97,49 +64,57 @@ bool_t parseMemberDouble(const char* p_text, size_t p_length, double& p_value) {
   return TRUE;
 }
 
+constexpr TextFormatRunTexts RUN_TEXTS = {nullptr, nullptr, "m_parser != NULL"};
+
 }  // namespace
 
-void JsonDeserializerLevel::init_This() {
-  m_parser = nullptr;
-  m_current = nullptr;
-}
-
-void JsonDeserializerLevel::release_This() {
-  m_current = nullptr;
-  if (m_parser != nullptr) {
-    m_parser->release();
-    m_parser = nullptr;
-  }
-}
-
 bool_t JsonDeserializer::begin(const void* p_data, size_t p_size) {
-  JsonDeserializerLevel& level = getLevel();
-  if (level.m_parser != nullptr) {
-    return FALSE;
-  }
-  level.m_parser = zor_createObject<IJsonParser>();
-  if (level.m_parser == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_parser != NULL");
-  }
-  // The tree is made of views into the caller's bytes, which are neither copied nor written.
-  Array<unsigned char>* input = new Array<unsigned char>();
-  input->bindFixedSizeData(static_cast<unsigned char*>(const_cast<void*>(p_data)), p_data != nullptr ? p_size : 0);
-  level.m_parser->setInputData(input);
-  input->release();
-  if (!level.m_parser->parse()) {
-    return FALSE;
-  }
-  level.m_current = level.m_parser->getElementTree();
-  return level.m_current != nullptr;
+  return beginRun(p_data, p_size, ZOR_FUNCTION, RUN_TEXTS);
 }
 
-bool_t JsonDeserializer::end() {
-  if (getLevel().m_parser == nullptr) {
-    return FALSE;
+bool_t JsonDeserializer::end() { return endRun(ZOR_FUNCTION, RUN_TEXTS); }
+
+bool_t JsonDeserializer::hasDocument(const char*, bool_t& p_found, bool_t& p_result) const {
+  if (getCurrent() != nullptr) {
+    return TRUE;
   }
-  clear();
-  return TRUE;
+  p_found = FALSE;
+  p_result = TRUE;
+  return FALSE;
 }
+
+// A value list holds bare numbers and the quoted names a converter wrote: the quotes separate
+// too, so a name reaches the converter without them.
+bool JsonDeserializer::isSeparator(char p_byte) {
+  return p_byte == ' ' || p_byte == ',' || p_byte == '\r' || p_byte == '\n' || p_byte == '"';
+}
+
+// Calls p_visit(text, length) for each closed double-quoted string of p_content, its escapes
+// still in place, while it returns true. A backslash escapes the byte after it, so an escaped
+// quote stays inside its string and an escaped backslash escapes nothing further.
+template <typename V>
+void JsonDeserializer::forEachString(const WrappedString& p_content, V p_visit) {
+  const char* c = p_content.getData();
+  const char* end = c + p_content.getLength();
+  const char* text = nullptr;
+  bool escaped = false;
+  for (; c < end; ++c) {
+    if (escaped) {
+      escaped = false;
+    } else if (*c == '\\') {
+      escaped = true;
+    } else if (*c == '"' && text == nullptr) {
+      text = c + 1;
+    } else if (*c == '"') {
+      if (!p_visit(text, static_cast<size_t>(c - text))) {
+        return;
+      }
+      text = nullptr;
+    }
+  }
+}
+
+void JsonDeserializer::unescape(const String& p_text, String& p_out) { zor_unescapeJsonText(p_text, p_out); }
 
 void JsonDeserializer::leaveElement() {
   JsonDeserializerLevel& level = getLevel();
@@ -251,154 +226,10 @@ bool_t JsonDeserializer::beginReadSingleObjectItem(uint32_t p_index, bool_t& p_f
   return TRUE;
 }
 
-template <typename T, typename P>
-bool_t JsonDeserializer::readAttributeValue(const WrappedString& p_text, bool_t& p_found, T& p_value,
-                                            SerializationConverter_FUNC<T> p_converter, P p_parse) {
-  if (p_converter != nullptr) {
-    String text = String::newFromBytes(p_text.getData(), p_text.getLength());
-    if (p_converter(text, p_value, TRUE)) {
-      p_found = TRUE;
-      return TRUE;
-    }
-  }
-  p_parse(p_text.getData(), p_text.getLength(), p_value);
-  p_found = TRUE;
-  return TRUE;
-}
-
-template <typename T, typename P>
-bool_t JsonDeserializer::readValues(const String& p_name, bool_t& p_found, uint32_t p_count, T* p_values,
-                                    Array<T>* p_array, SerializationConverter_FUNC<T> p_converter, P p_parse,
-                                    uint8_t p_itemType, bool_t p_boolean, const char* p_function) {
-  IDeserializer* tli = zor_getEntryDeserializer(this);
-  bool_t present = FALSE;
-  if (getCurrent() == nullptr) {
-    p_found = FALSE;
-    return TRUE;
-  }
-  if (!tli->beginReadMultipleVariables(p_name, present, nullptr)) {
-    return FALSE;
-  }
-  if (!present) {
-    p_found = FALSE;
-    return TRUE;
-  }
-  const WrappedString content = getCurrent()->getContent();
-  const bool_t read = ValueTextList::read<T>(content, &isSeparator, p_count, p_values, p_array, p_converter, p_parse,
-                                             p_boolean, ZOR_JSON_TOKEN_TOO_LONG_MESSAGE, p_function);
-  tli->endReadMultipleVariables(p_itemType);
-  if (read) {
-    p_found = TRUE;
-  }
-  return read;
-}
-
-// The Boolean family shares its C++ type with UInt8, so it is written out on its own.
-#define ZOR_JSON_DESERIALIZER_DEFINE_READS(p_kind, p_type, p_code)                                                  \
-  bool_t JsonDeserializer::readSingle##p_kind##Variable(const String& p_name, bool_t& p_found, p_type& p_value,     \
-                                                        SerializationConverter_FUNC<p_type> p_converter) {          \
-    if (getCurrent() == nullptr) {                                                                                  \
-      p_found = FALSE;                                                                                              \
-      return TRUE;                                                                                                  \
-    }                                                                                                               \
-    WrappedString text;                                                                                             \
-    if (findAttribute(p_name, text)) {                                                                              \
-      return readAttributeValue(text, p_found, p_value, p_converter, &parseMember##p_kind);                         \
-    }                                                                                                               \
-    return zor_getEntryDeserializer(this)->readMultiple##p_kind##Variables(p_name, p_found, 1, &p_value,            \
-                                                                           p_converter);                            \
-  }                                                                                                                 \
-  bool_t JsonDeserializer::readMultiple##p_kind##Variables(const String& p_name, bool_t& p_found,                   \
-                                                           uint32_t p_count, p_type* p_values,                      \
-                                                           SerializationConverter_FUNC<p_type> p_converter) {       \
-    return readValues<p_type>(p_name, p_found, p_values != nullptr ? p_count : 0, p_values, nullptr, p_converter,   \
-                              &ValueText::parse##p_kind, p_code, p_code == 1 ? TRUE : FALSE, ZOR_FUNCTION);         \
-  }                                                                                                                 \
-  bool_t JsonDeserializer::readMultiple##p_kind##Variables(const String& p_name, bool_t& p_found,                   \
-                                                           Array<p_type>& p_values,                                 \
-                                                           SerializationConverter_FUNC<p_type> p_converter) {       \
-    return readValues<p_type>(p_name, p_found, 0, nullptr, &p_values, p_converter, &ValueText::parse##p_kind,       \
-                              p_code, p_code == 1 ? TRUE : FALSE, ZOR_FUNCTION);                                    \
-  }
-ZOR_SERIALIZER_INTEGER_TYPES(ZOR_JSON_DESERIALIZER_DEFINE_READS)
-ZOR_JSON_DESERIALIZER_DEFINE_READS(Boolean, bool_t, 1)
-ZOR_JSON_DESERIALIZER_DEFINE_READS(Float, float, 11)
-ZOR_JSON_DESERIALIZER_DEFINE_READS(Double, double, 12)
-#undef ZOR_JSON_DESERIALIZER_DEFINE_READS
-
-bool_t JsonDeserializer::readStrings(const String& p_name, bool_t& p_found, uint32_t p_count, String* p_values,
-                                     Array<String>* p_array, SerializationConverter_FUNC<String> p_converter,
-                                     const char* p_function) {
-  IDeserializer* tli = zor_getEntryDeserializer(this);
-  bool_t present = FALSE;
-  if (getCurrent() == nullptr) {
-    p_found = FALSE;
-    return TRUE;
-  }
-  if (!tli->beginReadMultipleVariables(p_name, present, nullptr)) {
-    return FALSE;
-  }
-  if (!present) {
-    p_found = FALSE;
-    return TRUE;
-  }
-  const WrappedString content = getCurrent()->getContent();
-  if (!ValueTextList::readStrings(
-          content, p_count, p_values, p_array, p_converter, p_function,
-          [&](const WrappedString& p_text, auto p_visit) { forEachString(p_text, p_visit); },
-          [](const String& p_text, String& p_target) { zor_unescapeJsonText(p_text, p_target); })) {
-    tli->endReadMultipleVariables(15);
-    return FALSE;
-  }
-  tli->endReadMultipleVariables(15);
-  p_found = TRUE;
-  return TRUE;
-}
-
-bool_t JsonDeserializer::readMultipleStringVariables(const String& p_name, bool_t& p_found, uint32_t p_count,
-                                                     String* p_values, SerializationConverter_FUNC<String> p_converter) {
-  return readStrings(p_name, p_found, p_values != nullptr ? p_count : 0, p_values, nullptr, p_converter, ZOR_FUNCTION);
-}
-
-bool_t JsonDeserializer::readMultipleStringVariables(const String& p_name, bool_t& p_found, Array<String>& p_values,
-                                                     SerializationConverter_FUNC<String> p_converter) {
-  return readStrings(p_name, p_found, 0, nullptr, &p_values, p_converter, ZOR_FUNCTION);
-}
-
-bool_t JsonDeserializer::readSingleStringVariable(const String& p_name, bool_t& p_found, String& p_value,
-                                                  SerializationConverter_FUNC<String> p_converter) {
-  if (getCurrent() == nullptr) {
-    p_found = FALSE;
-    return TRUE;
-  }
-  WrappedString text;
-  if (findAttribute(p_name, text)) {
-    const String raw = String::newFromBytes(text.getData(), text.getLength());
-    String copy = raw;
-    if (p_converter == nullptr || !p_converter(copy, p_value, TRUE)) {
-      zor_unescapeJsonText(raw, p_value);
-    }
-    p_found = TRUE;
-    return TRUE;
-  }
-  // Read aside first: a string the document lacks keeps the value it has.
-  Array<String> lines;
-  bool_t present = FALSE;
-  if (!zor_getEntryDeserializer(this)->readMultipleStringVariables(p_name, present, lines, p_converter)) {
-    return FALSE;
-  }
-  p_found = present;
-  if (!present) {
-    return TRUE;
-  }
-  p_value.clear();
-  for (size_t i = 0; i < lines.getSize(); ++i) {
-    if (i != 0) {
-      p_value += "\n";
-    }
-    p_value += lines[i];
-  }
-  return TRUE;
-}
+#define ZOR_TEXT_FORMAT_CLASS JsonDeserializer
+#define ZOR_TEXT_FORMAT_MEMBER_PARSE(p_kind) &parseMember##p_kind
+ZOR_TEXT_FORMAT_DEFINE_ALL_READS
+#undef ZOR_TEXT_FORMAT_MEMBER_PARSE
+#undef ZOR_TEXT_FORMAT_CLASS
 
 }  // namespace zor

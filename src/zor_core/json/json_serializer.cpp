@@ -43,41 +43,13 @@ struct FormatString {
   }
 };
 
+constexpr TextFormatRunTexts RUN_TEXTS = {nullptr, nullptr, "m_writer != NULL"};
+
 }  // namespace
 
-void JsonSerializerLevel::init_This() { m_writer = nullptr; }
+bool_t JsonSerializer::begin() { return beginRun(ZOR_FUNCTION, RUN_TEXTS); }
 
-void JsonSerializerLevel::release_This() {
-  if (m_writer != nullptr) {
-    m_writer->release();
-    m_writer = nullptr;
-  }
-}
-
-bool_t JsonSerializer::begin() {
-  JsonSerializerLevel& level = getLevel();
-  if (level.m_writer != nullptr) {
-    return FALSE;
-  }
-  level.m_writer = zor_createObject<IJsonWriter>();
-  if (level.m_writer == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_writer != NULL");
-  }
-  // Grows only, to powers of two, so a long document costs a logarithmic number of copies.
-  Array<unsigned char>* output = new Array<unsigned char>();
-  output->setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
-  level.m_writer->setOutputData(output);
-  output->release();
-  return TRUE;
-}
-
-bool_t JsonSerializer::end() {
-  if (getLevel().m_writer == nullptr) {
-    return FALSE;
-  }
-  clear();
-  return TRUE;
-}
+bool_t JsonSerializer::end() { return endRun(ZOR_FUNCTION, RUN_TEXTS); }
 
 void JsonSerializer::endMember(bool_t p_array) {
   IJsonWriter* writer = getLevel().m_writer;
@@ -130,21 +102,9 @@ bool_t JsonSerializer::beginWriteSingleObjectItem(uint32_t, const String& p_clas
   return beginObjectMember(getItemKey(), "className", p_className, "classGUID", p_classGUID);
 }
 
-const uint8_t* JsonSerializer::getOutputData() const {
-  const IJsonWriter* writer = getLevel().m_writer;
-  const Array<unsigned char>* output = writer != nullptr ? writer->getOutputData(FALSE) : nullptr;
-  return output != nullptr ? output->getData() : nullptr;
-}
-
-size_t JsonSerializer::getOutputDataSize() const {
-  const IJsonWriter* writer = getLevel().m_writer;
-  const Array<unsigned char>* output = writer != nullptr ? writer->getOutputData(FALSE) : nullptr;
-  return output != nullptr ? output->getSize() : 0;
-}
-
 template <typename T, typename F>
 bool_t JsonSerializer::writeSingleValue(const String& p_name, const T& p_value, bool_t p_attribute,
-                                        SerializationConverter_FUNC<T> p_converter, F p_format) {
+                                        SerializationConverter_FUNC<T> p_converter, F p_format, const char*) {
   IJsonWriter* writer = getLevel().m_writer;
   if (writer == nullptr) {
     return FALSE;
@@ -162,7 +122,7 @@ bool_t JsonSerializer::writeSingleValue(const String& p_name, const T& p_value, 
 template <typename T, typename F>
 bool_t JsonSerializer::writeValueLines(const String& p_name, uint32_t p_count, const T* p_values, uint8_t p_itemType,
                                        uint32_t p_valuesPerLine, SerializationConverter_FUNC<T> p_converter,
-                                       F p_format) {
+                                       F p_format, const char*) {
   if (p_values == nullptr || p_count == 0) {
     return TRUE;
   }
@@ -211,47 +171,9 @@ bool_t JsonSerializer::writeValueLines(const String& p_name, uint32_t p_count, c
   return written;
 }
 
-#define ZOR_JSON_SERIALIZER_DEFINE_INTEGER(p_kind, p_type, p_code)                                                   \
-  bool_t JsonSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,                 \
-                                                       bool_t p_hexadecimal, bool_t p_attribute,                    \
-                                                       SerializationConverter_FUNC<p_type> p_converter) {           \
-    const FormatInteger<p_type> format = {p_hexadecimal};                                                           \
-    return writeSingleValue(p_name, p_value, p_attribute, p_converter, format);                                     \
-  }
-ZOR_SERIALIZER_INTEGER_TYPES(ZOR_JSON_SERIALIZER_DEFINE_INTEGER)
-#undef ZOR_JSON_SERIALIZER_DEFINE_INTEGER
-
-#define ZOR_JSON_SERIALIZER_DEFINE_MULTIPLE_INTEGER(p_kind, p_type, p_code)                                      \
-  bool_t JsonSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                \
-                                                          const p_type* p_values, uint32_t p_valuesPerLine,      \
-                                                          bool_t p_hexadecimal) {                                \
-    const FormatInteger<p_type> format = {p_hexadecimal};                                                        \
-    return writeValueLines<p_type>(p_name, p_count, p_values, p_code, p_valuesPerLine, nullptr, format);         \
-  }
-ZOR_SERIALIZER_MULTIPLE_INTEGER_TYPES(ZOR_JSON_SERIALIZER_DEFINE_MULTIPLE_INTEGER)
-#undef ZOR_JSON_SERIALIZER_DEFINE_MULTIPLE_INTEGER
-
-bool_t JsonSerializer::writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
-                                                   uint32_t p_valuesPerLine, bool_t p_hexadecimal,
-                                                   SerializationConverter_FUNC<uint8_t> p_converter) {
-  const FormatInteger<uint8_t> format = {p_hexadecimal};
-  return writeValueLines(p_name, p_count, p_values, 3, p_valuesPerLine, p_converter, format);
-}
-
-#define ZOR_JSON_SERIALIZER_DEFINE_PLAIN(p_kind, p_type, p_code)                                                     \
-  bool_t JsonSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,                 \
-                                                       bool_t p_attribute,                                          \
-                                                       SerializationConverter_FUNC<p_type> p_converter) {           \
-    return writeSingleValue(p_name, p_value, p_attribute, p_converter, Format##p_kind());                           \
-  }                                                                                                                 \
-  bool_t JsonSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                   \
-                                                          const p_type* p_values, uint32_t p_valuesPerLine) {       \
-    return writeValueLines<p_type>(p_name, p_count, p_values, p_code, p_valuesPerLine, nullptr, Format##p_kind()); \
-  }
-ZOR_JSON_SERIALIZER_DEFINE_PLAIN(Boolean, bool_t, 1)
-ZOR_JSON_SERIALIZER_DEFINE_PLAIN(Float, float, 11)
-ZOR_JSON_SERIALIZER_DEFINE_PLAIN(Double, double, 12)
-#undef ZOR_JSON_SERIALIZER_DEFINE_PLAIN
+#define ZOR_TEXT_FORMAT_CLASS JsonSerializer
+ZOR_TEXT_FORMAT_DEFINE_NUMBER_WRITES
+#undef ZOR_TEXT_FORMAT_CLASS
 
 bool_t JsonSerializer::writeSingleStringVariable(const String& p_name, const String& p_value, bool_t p_attribute,
                                                  SerializationConverter_FUNC<String> p_converter) {
@@ -269,7 +191,8 @@ bool_t JsonSerializer::writeSingleStringVariable(const String& p_name, const Str
 
 bool_t JsonSerializer::writeMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
                                                     uint32_t p_valuesPerLine) {
-  return writeValueLines<String>(p_name, p_count, p_values, 15, p_valuesPerLine, nullptr, FormatString());
+  return writeValueLines<String>(p_name, p_count, p_values, 15, p_valuesPerLine, nullptr, FormatString(),
+                                 ZOR_FUNCTION);
 }
 
 }  // namespace zor

@@ -1,39 +1,24 @@
 #include "zor_core/transport/transport_negotiation_fields.h"
 
 #include "zor_common/base/log.h"
-#include "zor_common/serialization/record_fields.h"
 
 namespace zor {
 
-bool_t TransportNegotiationFields::writeVersion(ISerializer* p_serializer, const String& p_key,
-                                                const uint32_t& p_value, bool_t p_attributePass,
-                                                bool_t p_structurePass, bool_t& p_flag) {
-  return RecordFields::writeUInt32(p_serializer, p_key, p_value, nullptr, RecordFieldRoleEnum::ATTRIBUTE,
-                                   p_attributePass, p_structurePass, p_flag);
-}
-
 bool_t TransportNegotiationFields::writeSize(ISerializer* p_serializer, const String& p_key, const uint32_t& p_value,
-                                             bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+                                             RecordFieldRoleEnum p_role, bool_t p_attributePass,
+                                             bool_t p_structurePass, bool_t& p_flag) {
   if (p_structurePass) {
     return p_serializer->writeHeaderSingleUInt32Variable(p_key, p_value, p_flag);
   }
-  if (!RecordFields::isWrittenInPass(p_serializer, RecordFieldRoleEnum::ELEMENT, p_attributePass)) {
+  if (!RecordFields::isWrittenInPass(p_serializer, p_role, p_attributePass)) {
     return TRUE;
   }
-  return p_serializer->writeSingleUInt32Variable(p_key, p_value, FALSE, FALSE, nullptr);
+  return p_serializer->writeSingleUInt32Variable(p_key, p_value, FALSE,
+                                                 p_role == RecordFieldRoleEnum::ATTRIBUTE ? TRUE : FALSE, nullptr);
 }
 
-bool_t TransportNegotiationFields::writeLevel(ISerializer* p_serializer, const String& p_key, const uint8_t& p_value,
-                                              SerializationConverter_FUNC<uint8_t> p_converter, bool_t p_attributePass,
-                                              bool_t p_structurePass, bool_t& p_flag) {
-  return RecordFields::writeUInt8(p_serializer, p_key, p_value, p_converter, RecordFieldRoleEnum::ELEMENT,
-                                  p_attributePass, p_structurePass, p_flag);
-}
-
-bool_t TransportNegotiationFields::writeFlag(ISerializer* p_serializer, const String& p_key, const bool_t& p_value,
-                                             bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-  return RecordFields::writeBoolean(p_serializer, p_key, p_value, RecordFieldRoleEnum::ELEMENT, p_attributePass,
-                                    p_structurePass, p_flag);
+bool_t TransportNegotiationFields::readSize(IDeserializer* p_deserializer, const String& p_key, uint32_t& p_value) {
+  return RecordFields::readUInt32(p_deserializer, p_key, p_value, nullptr);
 }
 
 bool_t TransportNegotiationFields::readLevel(IDeserializer* p_deserializer, const char* p_record, const String& p_key,

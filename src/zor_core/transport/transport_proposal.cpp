@@ -2,46 +2,18 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/runtime/common_module.h"
-#include "zor_common/runtime/negotiation_enum_names.h"
 #include "zor_common/runtime/request_type_enum.h"
 #include "zor_common/runtime/version.h"
-#include "zor_common/serialization/record_fields.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/transport/transport_features.h"
-#include "zor_core/transport/transport_negotiation_fields.h"
 #include "zor_core/transport/transport_request.h"
 
 namespace zor {
 
 namespace {
 
-constexpr uint8_t PROPOSAL_LEVEL_COUNT = static_cast<uint8_t>(ProposalTypeEnum::MANDATORY) + 1;
 // Priority 0 (the plain levels) and the numbered priorities 1 to 16.
 constexpr unsigned int PRIORITY_COUNT = 17;
-
-struct Keys {
-  String m_version{"version"};
-  String m_fecRaid5{"fecRaid5"};
-  String m_fecReedSolomon{"fecReedSolomon"};
-  String m_fec{"fec"};
-  String m_sendDatagramSize{"sendDatagramSize"};
-  String m_recvDatagramSize{"recvDatagramSize"};
-};
-
-const Keys& getKeys() {
-  static const Keys s_keys;
-  return s_keys;
-}
-
-bool_t readLevel(IDeserializer* p_deserializer, const String& p_key, ProposalTypeEnum& p_level) {
-  uint8_t value = static_cast<uint8_t>(p_level);
-  if (!TransportNegotiationFields::readLevel(p_deserializer, "transport proposal", p_key, value,
-                                             &zor_convertProposalTypeEnumName, PROPOSAL_LEVEL_COUNT)) {
-    return FALSE;
-  }
-  p_level = static_cast<ProposalTypeEnum>(value);
-  return TRUE;
-}
 
 // The compact 32-bit version as a framework version word, so both are compared by one rule.
 uint64_t toVersionWord(uint32_t p_version) {
@@ -111,47 +83,6 @@ class SchemesByPriority {
 };
 
 }  // namespace
-
-TransportProposal::TransportProposal()
-    : m_version(0),
-      m_fecRaid5(ProposalTypeEnum::NONE),
-      m_fecReedSolomon(ProposalTypeEnum::NONE),
-      m_fec(FALSE),
-      m_sendDatagramSize(0),
-      m_recvDatagramSize(0) {}
-
-TransportProposal::~TransportProposal() {}
-
-String TransportProposal::getClassName() const { return zor_getNameAssociatedToType<TransportProposal>(); }
-
-bool_t TransportProposal::readSerialized(IDeserializer* p_deserializer) {
-  const Keys& keys = getKeys();
-  return RecordFields::readUInt32(p_deserializer, keys.m_version, m_version, nullptr) &&
-         readLevel(p_deserializer, keys.m_fecRaid5, m_fecRaid5) &&
-         readLevel(p_deserializer, keys.m_fecReedSolomon, m_fecReedSolomon) &&
-         RecordFields::readBoolean(p_deserializer, keys.m_fec, m_fec) &&
-         RecordFields::readUInt32(p_deserializer, keys.m_sendDatagramSize, m_sendDatagramSize, nullptr) &&
-         RecordFields::readUInt32(p_deserializer, keys.m_recvDatagramSize, m_recvDatagramSize, nullptr);
-}
-
-bool_t TransportProposal::writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const {
-  const Keys& keys = getKeys();
-  const uint8_t fecRaid5 = static_cast<uint8_t>(m_fecRaid5);
-  const uint8_t fecReedSolomon = static_cast<uint8_t>(m_fecReedSolomon);
-  return RecordFields::writeInPasses(p_serializer, [&](bool_t p_attributePass) {
-    typedef TransportNegotiationFields Fields;
-    return Fields::writeVersion(p_serializer, keys.m_version, m_version, p_attributePass, p_structurePass, p_flag) &&
-           Fields::writeLevel(p_serializer, keys.m_fecRaid5, fecRaid5, &zor_convertProposalTypeEnumName,
-                              p_attributePass, p_structurePass, p_flag) &&
-           Fields::writeLevel(p_serializer, keys.m_fecReedSolomon, fecReedSolomon,
-                              &zor_convertProposalTypeEnumName, p_attributePass, p_structurePass, p_flag) &&
-           Fields::writeFlag(p_serializer, keys.m_fec, m_fec, p_attributePass, p_structurePass, p_flag) &&
-           Fields::writeSize(p_serializer, keys.m_sendDatagramSize, m_sendDatagramSize, p_attributePass,
-                             p_structurePass, p_flag) &&
-           Fields::writeSize(p_serializer, keys.m_recvDatagramSize, m_recvDatagramSize, p_attributePass,
-                             p_structurePass, p_flag);
-  });
-}
 
 bool_t TransportProposal::matchWithRequest(const TransportRequest& p_request, TransportFeatures& p_features,
                                            bool_t p_swapDirections) const {

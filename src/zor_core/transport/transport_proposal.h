@@ -5,33 +5,33 @@
 
 #include <cstdint>
 
-#include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/reflection/type_names.h"
+#include "zor_common/runtime/negotiation_enum_names.h"
 #include "zor_common/runtime/proposal_type_enum.h"
-#include "zor_common/serialization/i_deserializer.h"
-#include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
+#include "zor_core/transport/transport_negotiation_fields.h"
 
 namespace zor {
 
 class TransportFeatures;
+class TransportProposal;
 class TransportRequest;
 
-class TransportProposal : public RefCountedData {
- public:
-  // Every field zero.
-  TransportProposal();
-  TransportProposal(const TransportProposal& p_other) = default;
-  TransportProposal& operator=(const TransportProposal& p_other) = default;
-  ~TransportProposal() override;
+}  // namespace zor
 
-  // "TransportProposal".
-  virtual String getClassName() const;
-  // The keys in field order; the first read that fails ends the read with FALSE, the fields read
-  // before it keeping their new values. A key that is absent keeps its field.
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
+template <>
+inline const zor::String& zor_getNameAssociatedToType<zor::TransportProposal>(const zor::TransportProposal*) {
+  static const zor::String s_name("TransportProposal");
+  return s_name;
+}
+
+namespace zor {
+
+// getClassName gives "TransportProposal"; the rows are read and written in their order, every
+// field zero until then.
+class TransportProposal : public TransportNegotiationRecordT<TransportProposal> {
+ public:
   // The features agreed between p_request and this proposal. The two versions must agree in major
   // and minor (a WARN line otherwise); a scheme one side needs and the other does not offer, or a
   // request that needs FEC where none is agreed, fails silently; an agreed datagram size below
@@ -43,20 +43,19 @@ class TransportProposal : public RefCountedData {
   virtual bool_t matchWithRequest(const TransportRequest& p_request, TransportFeatures& p_features,
                                   bool_t p_swapDirections) const;
 
-  // zor_encodeVersion32: major from bit 20, minor in bits 10-19, patch in bits 0-9.
-  uint32_t m_version;
-  ProposalTypeEnum m_fecRaid5;
-  ProposalTypeEnum m_fecReedSolomon;
-  // Carried and serialized; the match does not read it.
-  bool_t m_fec;
-  uint32_t m_sendDatagramSize;
-  uint32_t m_recvDatagramSize;
+  // The version is zor_encodeVersion32's: major from bit 20, minor in bits 10-19, patch in bits
+  // 0-9. The FEC flag is carried and serialized; the match does not read it.
+#define ZOR_TRANSPORT_PROPOSAL_FIELDS(p_row)                                                \
+  p_row(UInt32, m_version, "version", ATTRIBUTE, 0)                                         \
+  p_row(ProposalLevel, m_fecRaid5, "fecRaid5", ELEMENT, ProposalTypeEnum::NONE,             \
+        &zor_convertProposalTypeEnumName)                                                   \
+  p_row(ProposalLevel, m_fecReedSolomon, "fecReedSolomon", ELEMENT, ProposalTypeEnum::NONE, \
+        &zor_convertProposalTypeEnumName)                                                   \
+  p_row(Boolean, m_fec, "fec", ELEMENT, FALSE)                                              \
+  p_row(DatagramSize, m_sendDatagramSize, "sendDatagramSize", ELEMENT, 0)                   \
+  p_row(DatagramSize, m_recvDatagramSize, "recvDatagramSize", ELEMENT, 0)
+  ZOR_RECORD_FIELDS(TransportProposal, ZOR_TRANSPORT_PROPOSAL_FIELDS)
+#undef ZOR_TRANSPORT_PROPOSAL_FIELDS
 };
 
 }  // namespace zor
-
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::TransportProposal>(const zor::TransportProposal*) {
-  static const zor::String s_name("TransportProposal");
-  return s_name;
-}

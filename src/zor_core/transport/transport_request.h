@@ -6,51 +6,19 @@
 
 #include <cstdint>
 
-#include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/reflection/type_names.h"
+#include "zor_common/runtime/negotiation_enum_names.h"
 #include "zor_common/runtime/request_type_enum.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
+#include "zor_core/transport/transport_negotiation_fields.h"
 
 namespace zor {
 
 class TransportFeatures;
-
-class TransportRequest : public RefCountedData {
- public:
-  // Every field zero.
-  TransportRequest();
-  TransportRequest(const TransportRequest& p_other) = default;
-  TransportRequest& operator=(const TransportRequest& p_other) = default;
-  ~TransportRequest() override;
-
-  // "TransportRequest".
-  virtual String getClassName() const;
-  // The keys in field order; the first read that fails ends the read with FALSE, the fields read
-  // before it keeping their new values. A key that is absent keeps its field.
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
-  // This request reduced to the schemes p_features holds. FALSE when the request needs FEC and
-  // p_features holds neither scheme; p_filtered then has its version and levels set and its other
-  // fields untouched.
-  virtual bool_t filterWithFeatures(const TransportFeatures& p_features, TransportRequest& p_filtered) const;
-
-  // zor_encodeVersion32: major from bit 20, minor in bits 10-19, patch in bits 0-9.
-  uint32_t m_version;
-  RequestTypeEnum m_fecRaid5;
-  RequestTypeEnum m_fecReedSolomon;
-  // Some FEC scheme is needed.
-  bool_t m_fec;
-  // 0 lets the match choose within the range below.
-  uint32_t m_sendDatagramSize;
-  uint32_t m_recvDatagramSize;
-  uint32_t m_sendMinDatagramSize;
-  uint32_t m_sendMaxDatagramSize;
-  uint32_t m_recvMinDatagramSize;
-  uint32_t m_recvMaxDatagramSize;
-};
+class TransportRequest;
 
 }  // namespace zor
 
@@ -59,3 +27,36 @@ inline const zor::String& zor_getNameAssociatedToType<zor::TransportRequest>(con
   static const zor::String s_name("TransportRequest");
   return s_name;
 }
+
+namespace zor {
+
+// getClassName gives "TransportRequest"; the rows are read and written in their order, every
+// field zero until then.
+class TransportRequest : public TransportNegotiationRecordT<TransportRequest> {
+ public:
+  // This request reduced to the schemes p_features holds. FALSE when the request needs FEC and
+  // p_features holds neither scheme; p_filtered then has its version and levels set and its other
+  // fields untouched.
+  virtual bool_t filterWithFeatures(const TransportFeatures& p_features, TransportRequest& p_filtered) const;
+
+  // The version is zor_encodeVersion32's: major from bit 20, minor in bits 10-19, patch in bits
+  // 0-9. The FEC flag says some scheme is needed. A datagram size of 0 lets the match choose
+  // within the range that follows it.
+#define ZOR_TRANSPORT_REQUEST_FIELDS(p_row)                                               \
+  p_row(UInt32, m_version, "version", ATTRIBUTE, 0)                                       \
+  p_row(RequestLevel, m_fecRaid5, "fecRaid5", ELEMENT, RequestTypeEnum::NONE,             \
+        &zor_convertRequestTypeEnumName)                                                  \
+  p_row(RequestLevel, m_fecReedSolomon, "fecReedSolomon", ELEMENT, RequestTypeEnum::NONE, \
+        &zor_convertRequestTypeEnumName)                                                  \
+  p_row(Boolean, m_fec, "fec", ELEMENT, FALSE)                                            \
+  p_row(DatagramSize, m_sendDatagramSize, "sendDatagramSize", ELEMENT, 0)                 \
+  p_row(DatagramSize, m_recvDatagramSize, "recvDatagramSize", ELEMENT, 0)                 \
+  p_row(DatagramSize, m_sendMinDatagramSize, "sendMinDatagramSize", ELEMENT, 0)           \
+  p_row(DatagramSize, m_sendMaxDatagramSize, "sendMaxDatagramSize", ELEMENT, 0)           \
+  p_row(DatagramSize, m_recvMinDatagramSize, "recvMinDatagramSize", ELEMENT, 0)           \
+  p_row(DatagramSize, m_recvMaxDatagramSize, "recvMaxDatagramSize", ELEMENT, 0)
+  ZOR_RECORD_FIELDS(TransportRequest, ZOR_TRANSPORT_REQUEST_FIELDS)
+#undef ZOR_TRANSPORT_REQUEST_FIELDS
+};
+
+}  // namespace zor

@@ -14,19 +14,40 @@ namespace zor {
 
 namespace {
 
-#define ZOR_XML_TOKEN_TOO_LONG_MESSAGE "Value text is too long (length: %u bytes > %u bytes), unable to read it"
-
 const WrappedString& getItemKey() {
   static const WrappedString s_key("item", 4);
   return s_key;
 }
 
-bool isSeparator(char p_byte) { return p_byte == ' ' || p_byte == '\r' || p_byte == '\n'; }
+constexpr TextFormatRunTexts RUN_TEXTS = {"Deserialization has already begun", "Deserialization has not begun",
+                                          "level.m_parser != NULL"};
 
-// Calls p_visit(text, length) for each closed double-quoted section of p_content, while it
-// returns true. The bytes between sections are not looked at.
+}  // namespace
+
+bool_t XmlDeserializer::begin(const void* p_data, size_t p_size) {
+  return beginRun(p_data, p_size, ZOR_FUNCTION, RUN_TEXTS);
+}
+
+bool_t XmlDeserializer::end() { return endRun(ZOR_FUNCTION, RUN_TEXTS); }
+
+XmlElement* XmlDeserializer::getCurrent(const char* p_function) const {
+  XmlElement* current = getLevel().m_current;
+  if (current == nullptr) {
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Deserialization has not begun");
+  }
+  return current;
+}
+
+bool_t XmlDeserializer::hasDocument(const char* p_function, bool_t&, bool_t& p_result) const {
+  p_result = FALSE;
+  return getCurrent(p_function) != nullptr ? TRUE : FALSE;
+}
+
+bool XmlDeserializer::isSeparator(char p_byte) { return p_byte == ' ' || p_byte == '\r' || p_byte == '\n'; }
+
+// Each closed double-quoted section of p_content, while p_visit returns true.
 template <typename V>
-void forEachSection(const WrappedString& p_content, V p_visit) {
+void XmlDeserializer::forEachString(const WrappedString& p_content, V p_visit) {
   const char* c = p_content.getData();
   const char* end = c + p_content.getLength();
   while (c < end) {
@@ -43,57 +64,7 @@ void forEachSection(const WrappedString& p_content, V p_visit) {
   }
 }
 
-}  // namespace
-
-void XmlDeserializerLevel::init_This() {
-  m_parser = nullptr;
-  m_current = nullptr;
-}
-
-void XmlDeserializerLevel::release_This() {
-  m_current = nullptr;
-  if (m_parser != nullptr) {
-    m_parser->release();
-    m_parser = nullptr;
-  }
-}
-
-bool_t XmlDeserializer::begin(const void* p_data, size_t p_size) {
-  XmlDeserializerLevel& level = getLevel();
-  if (level.m_parser != nullptr) {
-    ZOR_LOG_WARN("Deserialization has already begun");
-    return FALSE;
-  }
-  level.m_parser = zor_createObject<IXmlParser>();
-  ZOR_ASSERT(level.m_parser != NULL);
-  // The tree is made of views into the caller's bytes, which are neither copied nor written.
-  Array<unsigned char>* input = new Array<unsigned char>();
-  input->bindFixedSizeData(static_cast<unsigned char*>(const_cast<void*>(p_data)), p_data != nullptr ? p_size : 0);
-  level.m_parser->setInputData(input);
-  input->release();
-  if (!level.m_parser->parse()) {
-    return FALSE;
-  }
-  level.m_current = level.m_parser->getElementTree();
-  return level.m_current != nullptr;
-}
-
-bool_t XmlDeserializer::end() {
-  if (getLevel().m_parser == nullptr) {
-    ZOR_LOG_WARN("Deserialization has not begun");
-    return FALSE;
-  }
-  clear();
-  return TRUE;
-}
-
-XmlElement* XmlDeserializer::getCurrent(const char* p_function) const {
-  XmlElement* current = getLevel().m_current;
-  if (current == nullptr) {
-    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Deserialization has not begun");
-  }
-  return current;
-}
+void XmlDeserializer::unescape(const String& p_text, String& p_out) { zor_unescapeXmlText(p_text, p_out); }
 
 void XmlDeserializer::leaveElement() {
   XmlDeserializerLevel& level = getLevel();
@@ -120,9 +91,10 @@ XmlElement* XmlDeserializer::findItem(uint32_t p_index) const {
   return dynamic_cast<XmlElement*>(getLevel().m_current->findNode(getItemKey(), p_index));
 }
 
-bool_t XmlDeserializer::findAttribute(const char* p_name, size_t p_length, WrappedString& p_text) const {
+bool_t XmlDeserializer::findAttribute(const String& p_name, WrappedString& p_text) const {
   const HashMap<WrappedString, WrappedString>& attributes = getLevel().m_current->getAttributes();
-  HashMap<WrappedString, WrappedString>::const_iterator found = attributes.findConst(WrappedString(p_name, p_length));
+  HashMap<WrappedString, WrappedString>::const_iterator found =
+      attributes.findConst(WrappedString(p_name.getData(), p_name.getLength()));
   if (found == attributes.endConst()) {
     return FALSE;
   }
@@ -253,155 +225,10 @@ bool_t XmlDeserializer::beginReadSingleObjectItem(uint32_t p_index, bool_t& p_fo
   return TRUE;
 }
 
-template <typename T, typename P>
-bool_t XmlDeserializer::readAttributeValue(const WrappedString& p_text, bool_t& p_found, T& p_value,
-                                           SerializationConverter_FUNC<T> p_converter, P p_parse,
-                                           const char* p_function) {
-  if (p_converter != nullptr) {
-    String text = String::newFromBytes(p_text.getData(), p_text.getLength());
-    if (p_converter(text, p_value, TRUE)) {
-      p_found = TRUE;
-      return TRUE;
-    }
-  }
-  if (!p_parse(p_text.getData(), p_text.getLength(), p_value)) {
-    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, ZOR_XML_TOKEN_TOO_LONG_MESSAGE,
-                 static_cast<unsigned int>(p_text.getLength()), static_cast<unsigned int>(ValueText::MAXIMUM_LENGTH));
-    return FALSE;
-  }
-  p_found = TRUE;
-  return TRUE;
-}
-
-template <typename T, typename P>
-bool_t XmlDeserializer::readValues(const String& p_name, bool_t& p_found, uint32_t p_count, T* p_values,
-                                   Array<T>* p_array, SerializationConverter_FUNC<T> p_converter, P p_parse,
-                                   uint8_t p_itemType, bool_t p_boolean, const char* p_function) {
-  if (getCurrent(p_function) == nullptr) {
-    return FALSE;
-  }
-  IDeserializer* tli = zor_getEntryDeserializer(this);
-  bool_t present = FALSE;
-  if (!tli->beginReadMultipleVariables(p_name, present, nullptr)) {
-    return FALSE;
-  }
-  if (!present) {
-    p_found = FALSE;
-    return TRUE;
-  }
-  const WrappedString content = getLevel().m_current->getContent();
-  const bool_t read = ValueTextList::read<T>(content, &isSeparator, p_count, p_values, p_array, p_converter, p_parse,
-                                             p_boolean, ZOR_XML_TOKEN_TOO_LONG_MESSAGE, p_function);
-  tli->endReadMultipleVariables(p_itemType);
-  if (read) {
-    p_found = TRUE;
-  }
-  return read;
-}
-
-// The Boolean family shares its C++ type with UInt8, so it is written out on its own.
-#define ZOR_XML_DESERIALIZER_DEFINE_READS(p_kind, p_type, p_code)                                                 \
-  bool_t XmlDeserializer::readSingle##p_kind##Variable(const String& p_name, bool_t& p_found, p_type& p_value,    \
-                                                       SerializationConverter_FUNC<p_type> p_converter) {         \
-    if (getCurrent(ZOR_FUNCTION) == nullptr) {                                                                    \
-      return FALSE;                                                                                               \
-    }                                                                                                             \
-    WrappedString text;                                                                                           \
-    if (findAttribute(p_name.getData(), p_name.getLength(), text)) {                                              \
-      return readAttributeValue(text, p_found, p_value, p_converter, &ValueText::parse##p_kind, ZOR_FUNCTION);    \
-    }                                                                                                             \
-    return zor_getEntryDeserializer(this)->readMultiple##p_kind##Variables(p_name, p_found, 1, &p_value,          \
-                                                                           p_converter);                          \
-  }                                                                                                               \
-  bool_t XmlDeserializer::readMultiple##p_kind##Variables(const String& p_name, bool_t& p_found, uint32_t p_count, \
-                                                          p_type* p_values,                                       \
-                                                          SerializationConverter_FUNC<p_type> p_converter) {      \
-    return readValues<p_type>(p_name, p_found, p_values != nullptr ? p_count : 0, p_values, nullptr, p_converter, \
-                              &ValueText::parse##p_kind, p_code, p_code == 1 ? TRUE : FALSE, ZOR_FUNCTION);       \
-  }                                                                                                               \
-  bool_t XmlDeserializer::readMultiple##p_kind##Variables(const String& p_name, bool_t& p_found,                  \
-                                                          Array<p_type>& p_values,                                \
-                                                          SerializationConverter_FUNC<p_type> p_converter) {      \
-    return readValues<p_type>(p_name, p_found, 0, nullptr, &p_values, p_converter, &ValueText::parse##p_kind,     \
-                              p_code, p_code == 1 ? TRUE : FALSE, ZOR_FUNCTION);                                  \
-  }
-ZOR_SERIALIZER_INTEGER_TYPES(ZOR_XML_DESERIALIZER_DEFINE_READS)
-ZOR_XML_DESERIALIZER_DEFINE_READS(Boolean, bool_t, 1)
-ZOR_XML_DESERIALIZER_DEFINE_READS(Float, float, 11)
-ZOR_XML_DESERIALIZER_DEFINE_READS(Double, double, 12)
-#undef ZOR_XML_DESERIALIZER_DEFINE_READS
-
-bool_t XmlDeserializer::readStrings(const String& p_name, bool_t& p_found, uint32_t p_count, String* p_values,
-                                    Array<String>* p_array, SerializationConverter_FUNC<String> p_converter,
-                                    const char* p_function) {
-  if (getCurrent(p_function) == nullptr) {
-    return FALSE;
-  }
-  IDeserializer* tli = zor_getEntryDeserializer(this);
-  bool_t present = FALSE;
-  if (!tli->beginReadMultipleVariables(p_name, present, nullptr)) {
-    return FALSE;
-  }
-  if (!present) {
-    p_found = FALSE;
-    return TRUE;
-  }
-  const WrappedString content = getLevel().m_current->getContent();
-  if (!ValueTextList::readStrings(
-          content, p_count, p_values, p_array, p_converter, p_function,
-          [&](const WrappedString& p_text, auto p_visit) { forEachSection(p_text, p_visit); },
-          [](const String& p_text, String& p_target) { zor_unescapeXmlText(p_text, p_target); })) {
-    tli->endReadMultipleVariables(15);
-    return FALSE;
-  }
-  tli->endReadMultipleVariables(15);
-  p_found = TRUE;
-  return TRUE;
-}
-
-bool_t XmlDeserializer::readMultipleStringVariables(const String& p_name, bool_t& p_found, uint32_t p_count,
-                                                    String* p_values, SerializationConverter_FUNC<String> p_converter) {
-  return readStrings(p_name, p_found, p_values != nullptr ? p_count : 0, p_values, nullptr, p_converter, ZOR_FUNCTION);
-}
-
-bool_t XmlDeserializer::readMultipleStringVariables(const String& p_name, bool_t& p_found, Array<String>& p_values,
-                                                    SerializationConverter_FUNC<String> p_converter) {
-  return readStrings(p_name, p_found, 0, nullptr, &p_values, p_converter, ZOR_FUNCTION);
-}
-
-bool_t XmlDeserializer::readSingleStringVariable(const String& p_name, bool_t& p_found, String& p_value,
-                                                 SerializationConverter_FUNC<String> p_converter) {
-  if (getCurrent(ZOR_FUNCTION) == nullptr) {
-    return FALSE;
-  }
-  WrappedString text;
-  if (findAttribute(p_name.getData(), p_name.getLength(), text)) {
-    const String raw = String::newFromBytes(text.getData(), text.getLength());
-    String copy = raw;
-    if (p_converter == nullptr || !p_converter(copy, p_value, TRUE)) {
-      zor_unescapeXmlText(raw, p_value);
-    }
-    p_found = TRUE;
-    return TRUE;
-  }
-  // Read aside first: a string the document lacks keeps the value it has.
-  Array<String> sections;
-  bool_t present = FALSE;
-  if (!zor_getEntryDeserializer(this)->readMultipleStringVariables(p_name, present, sections, p_converter)) {
-    return FALSE;
-  }
-  p_found = present;
-  if (!present) {
-    return TRUE;
-  }
-  p_value.clear();
-  for (size_t i = 0; i < sections.getSize(); ++i) {
-    if (i != 0) {
-      p_value += "\n";
-    }
-    p_value += sections[i];
-  }
-  return TRUE;
-}
+#define ZOR_TEXT_FORMAT_CLASS XmlDeserializer
+#define ZOR_TEXT_FORMAT_MEMBER_PARSE(p_kind) &ValueText::parse##p_kind
+ZOR_TEXT_FORMAT_DEFINE_ALL_READS
+#undef ZOR_TEXT_FORMAT_MEMBER_PARSE
+#undef ZOR_TEXT_FORMAT_CLASS
 
 }  // namespace zor

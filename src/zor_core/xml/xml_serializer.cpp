@@ -44,43 +44,14 @@ uint32_t getValuesPerLine(uint32_t p_count, uint32_t p_valuesPerLine) {
   return p_valuesPerLine == 0 || p_valuesPerLine > p_count ? p_count : p_valuesPerLine;
 }
 
+constexpr TextFormatRunTexts RUN_TEXTS = {"Serialization has already begun", "Serialization has not begun",
+                                          "level.m_writer != NULL"};
+
 }  // namespace
 
-void XmlSerializerLevel::init_This() { m_writer = nullptr; }
+bool_t XmlSerializer::begin() { return beginRun(ZOR_FUNCTION, RUN_TEXTS); }
 
-void XmlSerializerLevel::release_This() {
-  if (m_writer != nullptr) {
-    m_writer->release();
-    m_writer = nullptr;
-  }
-}
-
-void XmlSerializerLevel::copy_This(const XmlSerializerLevel&) {}
-
-bool_t XmlSerializer::begin() {
-  XmlSerializerLevel& level = getLevel();
-  if (level.m_writer != nullptr) {
-    ZOR_LOG_WARN("Serialization has already begun");
-    return FALSE;
-  }
-  level.m_writer = zor_createObject<IXmlWriter>();
-  ZOR_ASSERT(level.m_writer != NULL);
-  // Grows only, to powers of two, so a long document costs a logarithmic number of copies.
-  Array<unsigned char>* output = new Array<unsigned char>();
-  output->setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
-  level.m_writer->setOutputData(output);
-  output->release();
-  return TRUE;
-}
-
-bool_t XmlSerializer::end() {
-  if (getLevel().m_writer == nullptr) {
-    ZOR_LOG_WARN("Serialization has not begun");
-    return FALSE;
-  }
-  clear();
-  return TRUE;
-}
+bool_t XmlSerializer::end() { return endRun(ZOR_FUNCTION, RUN_TEXTS); }
 
 IXmlWriter* XmlSerializer::getRunWriter(const char* p_function) const {
   IXmlWriter* writer = getLevel().m_writer;
@@ -138,18 +109,6 @@ bool_t XmlSerializer::beginWriteSingleObjectItem(uint32_t, const String& p_class
   return beginElement(getItemKey(), FALSE, ZOR_FUNCTION) &&
          addOptionalProperty(getLevel().m_writer, "className", p_className) &&
          addOptionalProperty(getLevel().m_writer, "classGUID", p_classGUID);
-}
-
-const uint8_t* XmlSerializer::getOutputData() const {
-  const IXmlWriter* writer = getLevel().m_writer;
-  const Array<unsigned char>* output = writer != nullptr ? writer->getOutputData(FALSE) : nullptr;
-  return output != nullptr ? output->getData() : nullptr;
-}
-
-size_t XmlSerializer::getOutputDataSize() const {
-  const IXmlWriter* writer = getLevel().m_writer;
-  const Array<unsigned char>* output = writer != nullptr ? writer->getOutputData(FALSE) : nullptr;
-  return output != nullptr ? output->getSize() : 0;
 }
 
 template <typename T, typename F>
@@ -225,49 +184,9 @@ bool_t XmlSerializer::writeValueLines(const String& p_name, uint32_t p_count, co
   return written;
 }
 
-#define ZOR_XML_SERIALIZER_DEFINE_INTEGER(p_kind, p_type, p_code)                                         \
-  bool_t XmlSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,       \
-                                                      bool_t p_hexadecimal, bool_t p_attribute,          \
-                                                      SerializationConverter_FUNC<p_type> p_converter) { \
-    const FormatInteger<p_type> format = {p_hexadecimal};                                                \
-    return writeSingleValue(p_name, p_value, p_attribute, p_converter, format, ZOR_FUNCTION);            \
-  }
-ZOR_SERIALIZER_INTEGER_TYPES(ZOR_XML_SERIALIZER_DEFINE_INTEGER)
-#undef ZOR_XML_SERIALIZER_DEFINE_INTEGER
-
-#define ZOR_XML_SERIALIZER_DEFINE_MULTIPLE_INTEGER(p_kind, p_type, p_code)                                       \
-  bool_t XmlSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                 \
-                                                         const p_type* p_values, uint32_t p_valuesPerLine,       \
-                                                         bool_t p_hexadecimal) {                                 \
-    const FormatInteger<p_type> format = {p_hexadecimal};                                                        \
-    return writeValueLines<p_type>(p_name, p_count, p_values, p_code, p_valuesPerLine, nullptr, format,          \
-                                   ZOR_FUNCTION);                                                                \
-  }
-ZOR_SERIALIZER_MULTIPLE_INTEGER_TYPES(ZOR_XML_SERIALIZER_DEFINE_MULTIPLE_INTEGER)
-#undef ZOR_XML_SERIALIZER_DEFINE_MULTIPLE_INTEGER
-
-bool_t XmlSerializer::writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
-                                                  uint32_t p_valuesPerLine, bool_t p_hexadecimal,
-                                                  SerializationConverter_FUNC<uint8_t> p_converter) {
-  const FormatInteger<uint8_t> format = {p_hexadecimal};
-  return writeValueLines(p_name, p_count, p_values, 3, p_valuesPerLine, p_converter, format, ZOR_FUNCTION);
-}
-
-#define ZOR_XML_SERIALIZER_DEFINE_PLAIN(p_kind, p_type, p_code)                                                      \
-  bool_t XmlSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,                  \
-                                                      bool_t p_attribute,                                           \
-                                                      SerializationConverter_FUNC<p_type> p_converter) {            \
-    return writeSingleValue(p_name, p_value, p_attribute, p_converter, Format##p_kind(), ZOR_FUNCTION);             \
-  }                                                                                                                 \
-  bool_t XmlSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                    \
-                                                         const p_type* p_values, uint32_t p_valuesPerLine) {        \
-    return writeValueLines<p_type>(p_name, p_count, p_values, p_code, p_valuesPerLine, nullptr, Format##p_kind(), \
-                                   ZOR_FUNCTION);                                                                  \
-  }
-ZOR_XML_SERIALIZER_DEFINE_PLAIN(Boolean, bool_t, 1)
-ZOR_XML_SERIALIZER_DEFINE_PLAIN(Float, float, 11)
-ZOR_XML_SERIALIZER_DEFINE_PLAIN(Double, double, 12)
-#undef ZOR_XML_SERIALIZER_DEFINE_PLAIN
+#define ZOR_TEXT_FORMAT_CLASS XmlSerializer
+ZOR_TEXT_FORMAT_DEFINE_NUMBER_WRITES
+#undef ZOR_TEXT_FORMAT_CLASS
 
 bool_t XmlSerializer::writeSingleStringVariable(const String& p_name, const String& p_value, bool_t p_attribute,
                                                 SerializationConverter_FUNC<String> p_converter) {

@@ -24,36 +24,21 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/serialization/serializer.h"
+#include "zor_core/serialization/text_format_serializer.h"
 
 namespace zor {
 
 // The XML serializer level: the writer of the current run.
-struct XmlSerializerLevel {
+struct XmlSerializerLevel : TextFormatSerializerLevelT<IXmlWriter> {
   ZOR_CLASS_IDENTITY("XmlSerializer", ZOR_XML_SERIALIZER_CLASS_GUID)
-
-  // Owned, and through it the output; null outside a run.
-  IXmlWriter* m_writer = nullptr;
-
-  void init_This();
-  void release_This();
-  // A copy holds no run: two serializers appending to one output would interleave documents.
-  void copy_This(const XmlSerializerLevel& p_src);
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
-class XmlSerializer : public ObjectLevelT<XmlSerializer, Serializer, XmlSerializerLevel> {
+class XmlSerializer
+    : public ObjectLevelT<XmlSerializer, TextFormatSerializerT<XmlSerializer, IXmlWriter>, XmlSerializerLevel> {
  public:
-
+  // The run logs a begin on a begun serializer and an end outside a run.
   bool_t begin() override;
   bool_t end() override;
-
-  // No header pass and no structure descriptions.
-  bool_t beginWriteHeader() override { return TRUE; }
-  void endWriteHeader() override {}
-  bool_t beginWriteHeaderStructure(const String&) override { return FALSE; }
-  void endWriteHeaderStructure() override {}
-  bool_t writeHeaderVariable(const String&, uint8_t, uint8_t, const String&) override { return TRUE; }
 
   // The begin operations leave the start tag open, so that the attribute pass that follows adds
   // its fields to it. A declaration is written as a processing instruction.
@@ -70,44 +55,11 @@ class XmlSerializer : public ObjectLevelT<XmlSerializer, Serializer, XmlSerializ
   // An item of empty class name (a null object) has neither "className" nor "classGUID".
   bool_t beginWriteSingleObjectItem(uint32_t p_index, const String& p_className, const String& p_classGUID) override;
   void endWriteSingleObjectItem() override { endElement(); }
-  bool_t writeNumberOfItems(const uint32_t&) override { return TRUE; }
 
-  // The UTF-8 text so far, without NUL or signature; null and 0 outside a run.
-  const uint8_t* getOutputData() const override;
-  size_t getOutputDataSize() const override;
-  bool_t isBinary() const override { return FALSE; }
-  bool_t isHeaderRequired() const override { return FALSE; }
-  bool_t writeSingleString(const String&) override { return FALSE; }
-
-  // A converter's text, when it gives one, replaces the value text, in a single value as in each
-  // value of a byte array. An empty value text fails the write (a single value: with nothing
-  // written). A value element stands on one line: start tag, a space, the
-  // text, a space, end tag. An array of a count of 0 or null values writes nothing at all; its
-  // values stand on lines of p_valuesPerLine values (0: all on one), each followed by a space.
-#define ZOR_XML_SERIALIZER_DECLARE_INTEGER(p_kind, p_type, p_code)                                        \
-  bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_hexadecimal, \
-                                       bool_t p_attribute, SerializationConverter_FUNC<p_type> p_converter) override;
-  ZOR_SERIALIZER_INTEGER_TYPES(ZOR_XML_SERIALIZER_DECLARE_INTEGER)
-#undef ZOR_XML_SERIALIZER_DECLARE_INTEGER
-#define ZOR_XML_SERIALIZER_DECLARE_MULTIPLE_INTEGER(p_kind, p_type, p_code)                            \
-  bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values, \
-                                          uint32_t p_valuesPerLine, bool_t p_hexadecimal) override;
-  ZOR_SERIALIZER_MULTIPLE_INTEGER_TYPES(ZOR_XML_SERIALIZER_DECLARE_MULTIPLE_INTEGER)
-#undef ZOR_XML_SERIALIZER_DECLARE_MULTIPLE_INTEGER
-  bool_t writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
-                                     uint32_t p_valuesPerLine, bool_t p_hexadecimal,
-                                     SerializationConverter_FUNC<uint8_t> p_converter) override;
-#define ZOR_XML_SERIALIZER_DECLARE_PLAIN(p_kind, p_type, p_code)                                          \
-  bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_attribute,   \
-                                       SerializationConverter_FUNC<p_type> p_converter) override;         \
-  bool_t writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values, \
-                                          uint32_t p_valuesPerLine) override;
-  ZOR_SERIALIZER_PLAIN_TYPES(ZOR_XML_SERIALIZER_DECLARE_PLAIN)
-#undef ZOR_XML_SERIALIZER_DECLARE_PLAIN
-
-  // A null object is an absent element.
-  bool_t writeNullObject() override { return TRUE; }
-  bool_t writeEmptyVariable() override { return TRUE; }
+  // The output has no NUL and no signature. An empty value text fails the write (a single value:
+  // with nothing written). A value element stands on one line: start tag, a space, the text, a
+  // space, end tag. Each value of an array line is followed by a space.
+  ZOR_TEXT_FORMAT_VALUE_WRITES
 
  private:
   // The writer of the run, null (with the reason logged in the name of p_function) outside one.

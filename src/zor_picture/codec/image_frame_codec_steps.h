@@ -7,10 +7,10 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/negotiation/frame_codec_info.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
-#include "zor_common/wrappers/frame_codec_info.h"
 #include "zor_common/wrappers/i_image.h"
 
 namespace zor {

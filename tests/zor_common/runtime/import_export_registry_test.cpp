@@ -187,17 +187,29 @@ TEST_F(ImportExportRegistry, ANullCallbackFailsTheAssertion) {
   zor_addImportFromFileCallback(PICTURE_GUID, "png", nullptr);
   zor_addExportToFileCallback(PICTURE_GUID, "png", nullptr);
   Array<unsigned char> data;
+  // The line names the dispatcher itself, whatever does the work behind it.
   struct DeathCase {
     std::function<void()> m_call;
+    const char* m_function;
     const char* m_condition;
   };
   const DeathCase cases[] = {
       {[&] { zor_importFromData(PICTURE_GUID, VariableTypeEnum::ZOR_VARIABLE_INT32, data, "png", nullptr); },
+       "zor::IObject\\* zor_importFromData\\(const GUID_t&, zor::VariableTypeEnum, const zor::Array<unsigned char>&, "
+       "const zor::String&, zor::IDataFormatInfo\\*\\)",
        "importFromDataCallback != NULL"},
-      {[&] { zor_exportToData(PICTURE_GUID, nullptr, data, "png", nullptr); }, "exportToDataCallback != NULL"},
+      {[&] { zor_exportToData(PICTURE_GUID, nullptr, data, "png", nullptr); },
+       "bool_t zor_exportToData\\(const GUID_t&, zor::IObject\\*, zor::Array<unsigned char>&, const zor::String&, "
+       "const zor::IDataFormatInfo\\*\\)",
+       "exportToDataCallback != NULL"},
       {[&] { zor_importFromFile(PICTURE_GUID, VariableTypeEnum::ZOR_VARIABLE_INT32, "a.png", "", nullptr); },
+       "zor::IObject\\* zor_importFromFile\\(const GUID_t&, zor::VariableTypeEnum, const zor::String&, "
+       "const zor::String&, zor::IDataFormatInfo\\*\\)",
        "importFromFileCallback != NULL"},
-      {[&] { zor_exportToFile(PICTURE_GUID, nullptr, "a.png", "", nullptr); }, "exportToFileCallback != NULL"},
+      {[&] { zor_exportToFile(PICTURE_GUID, nullptr, "a.png", "", nullptr); },
+       "bool_t zor_exportToFile\\(const GUID_t&, zor::IObject\\*, const zor::String&, const zor::String&, "
+       "const zor::IDataFormatInfo\\*\\)",
+       "exportToFileCallback != NULL"},
   };
   for (const DeathCase& c : cases) {
     SCOPED_TRACE(c.m_condition);
@@ -206,7 +218,8 @@ TEST_F(ImportExportRegistry, ANullCallbackFailsTheAssertion) {
           m_appData->m_logStream = stderr;
           c.m_call();
         },
-        testing::KilledBySignal(SIGABRT), std::string("ERROR common .* - assert\\(") + c.m_condition + "\\)");
+        testing::KilledBySignal(SIGABRT),
+        std::string("ERROR common ") + c.m_function + " - assert\\(" + c.m_condition + "\\)");
   }
 }
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/negotiation/frame_codec_info.h"
+#include "zor_common/negotiation/frame_codec_proposal.h"
+#include "zor_common/negotiation/frame_codec_request.h"
 #include "zor_common/text/string.h"
-#include "zor_common/wrappers/frame_codec_info.h"
-#include "zor_common/wrappers/frame_codec_proposal.h"
-#include "zor_common/wrappers/frame_codec_request.h"
 #include "zor_core/serialization/support/structure_formats_fixture.h"
 #include "zor_core/serialization/support/zbf_reader_document.h"
 

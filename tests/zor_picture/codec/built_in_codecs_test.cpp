@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "zor_common/containers/list.h"
+#include "zor_common/negotiation/frame_codec_info.h"
+#include "zor_common/negotiation/frame_codec_proposal.h"
+#include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/class_guids_picture.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/import_export_registry.h"
-#include "zor_common/runtime/version.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/wrappers/frame_codec_info.h"
-#include "zor_common/wrappers/frame_codec_proposal.h"
+#include "zor_common/runtime/version.h"
 #include "zor_core/core_test_support.h"
 #include "zor_picture/codec/jpeg_frame_decoder.h"
 #include "zor_picture/codec/jpeg_frame_encoder.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "zor_common/containers/list.h"
+#include "zor_common/negotiation/frame_codec_info.h"
+#include "zor_common/negotiation/frame_codec_proposal.h"
+#include "zor_common/negotiation/frame_codec_request.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/wrappers/frame_codec_info.h"
-#include "zor_common/wrappers/frame_codec_proposal.h"
-#include "zor_common/wrappers/frame_codec_request.h"
 #include "zor_core/core_test_support.h"
 #include "zor_picture/codec/frame_decoder.h"
 #include "zor_picture/codec/frame_decoder_context.h"

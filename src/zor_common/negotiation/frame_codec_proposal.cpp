@@ -1,12 +1,9 @@
-#include "zor_common/wrappers/frame_codec_proposal.h"
+#include "zor_common/negotiation/frame_codec_proposal.h"
 
-#include "zor_common/runtime/negotiation_enum_names.h"
+#include "zor_common/negotiation/frame_codec_features.h"
+#include "zor_common/negotiation/frame_codec_info.h"
+#include "zor_common/negotiation/frame_codec_request.h"
 #include "zor_common/runtime/request_type_enum.h"
-#include "zor_common/serialization/record_fields.h"
-#include "zor_common/wrappers/frame_codec_features.h"
-#include "zor_common/wrappers/frame_codec_fields.h"
-#include "zor_common/wrappers/frame_codec_info.h"
-#include "zor_common/wrappers/frame_codec_request.h"
 
 namespace zor {
 
@@ -75,60 +72,6 @@ bool_t matchFamily(const FrameCodecFamily<E, N>& p_family, const FrameCodecPropo
 }
 
 }  // namespace
-
-FrameCodecProposal::FrameCodecProposal()
-    : m_rating(FrameCodecRatingEnum::NONE),
-      m_adapterID(0)
-#define ZOR_INIT_LEVEL(p_name) , m_##p_name(ProposalTypeEnum::NONE)
-#define ZOR_INIT_FLAG(p_name) , m_##p_name(FALSE)
-          ZOR_FRAME_CODEC_FEATURE_KEYS(ZOR_INIT_LEVEL, ZOR_INIT_FLAG)
-#undef ZOR_INIT_LEVEL
-#undef ZOR_INIT_FLAG
-{
-}
-
-FrameCodecProposal::~FrameCodecProposal() {}
-
-bool_t FrameCodecProposal::readSerialized(IDeserializer* p_deserializer) {
-  const FrameCodecKeys& keys = FrameCodecKeys::get();
-  typedef FrameCodecFields F;
-  IDeserializer* d = p_deserializer;
-  return F::readString(d, keys.m_codecName, m_codecName) &&
-         F::readString(d, keys.m_codecImplementation, m_codecImplementation) &&
-         F::readString(d, keys.m_codecOptions, m_codecOptions) &&
-         F::readString(d, keys.m_hardwareDeviceName, m_hardwareDeviceName) &&
-         F::readEnum(d, keys.m_rating, m_rating, &zor_convertFrameCodecRatingEnumName) &&
-         F::readAdapter(d, keys.m_adapterID, m_adapterID)
-#define ZOR_READ_LEVEL(p_name) &&F::readEnum(d, keys.m_##p_name, m_##p_name, &zor_convertProposalTypeEnumName)
-#define ZOR_READ_FLAG(p_name) &&F::readFlag(d, keys.m_##p_name, m_##p_name)
-             ZOR_FRAME_CODEC_FEATURE_KEYS(ZOR_READ_LEVEL, ZOR_READ_FLAG);
-#undef ZOR_READ_LEVEL
-#undef ZOR_READ_FLAG
-}
-
-bool_t FrameCodecProposal::writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const {
-  const FrameCodecKeys& keys = FrameCodecKeys::get();
-  typedef FrameCodecFields F;
-  ISerializer* s = p_serializer;
-  const bool_t structure = p_structurePass;
-  return RecordFields::writeInPasses(p_serializer, [&](bool_t p_attributePass) {
-    const bool_t a = p_attributePass;
-    return F::writeString(s, keys.m_codecName, m_codecName, a, structure, p_flag) &&
-           F::writeString(s, keys.m_codecImplementation, m_codecImplementation, a, structure, p_flag) &&
-           F::writeString(s, keys.m_codecOptions, m_codecOptions, a, structure, p_flag) &&
-           F::writeString(s, keys.m_hardwareDeviceName, m_hardwareDeviceName, a, structure, p_flag) &&
-           F::writeEnum(s, keys.m_rating, static_cast<uint8_t>(m_rating), &zor_convertFrameCodecRatingEnumName, a,
-                        structure, p_flag) &&
-           F::writeAdapter(s, keys.m_adapterID, m_adapterID, a, structure, p_flag)
-#define ZOR_WRITE_LEVEL(p_name)                                                                                \
-  &&F::writeEnum(s, keys.m_##p_name, static_cast<uint8_t>(m_##p_name), &zor_convertProposalTypeEnumName, a, \
-                 structure, p_flag)
-#define ZOR_WRITE_FLAG(p_name) &&F::writeFlag(s, keys.m_##p_name, m_##p_name, a, structure, p_flag)
-               ZOR_FRAME_CODEC_FEATURE_KEYS(ZOR_WRITE_LEVEL, ZOR_WRITE_FLAG);
-#undef ZOR_WRITE_LEVEL
-#undef ZOR_WRITE_FLAG
-  });
-}
 
 bool_t FrameCodecProposal::matchWithCodecRequest(const FrameCodecRequest& p_request, FrameCodecInfo& p_info) const {
   if (!(m_codecName == p_request.m_codecName)) {

@@ -7,9 +7,9 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_set.h"
-#include "zor_common/wrappers/frame_codec_info.h"
-#include "zor_common/wrappers/frame_codec_proposal.h"
-#include "zor_common/wrappers/frame_codec_request.h"
+#include "zor_common/negotiation/frame_codec_info.h"
+#include "zor_common/negotiation/frame_codec_proposal.h"
+#include "zor_common/negotiation/frame_codec_request.h"
 
 namespace zor {
 
