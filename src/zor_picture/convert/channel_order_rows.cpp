@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "zor_common/base/atomic.h"
+#include "zor_picture/yuv/yuv_kernels.h"
 
 namespace zor {
 namespace channel_order {

@@ -10,7 +10,6 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/picture/pixel_format_enum.h"
-#include "zor_picture/yuv/yuv_kernels.h"
 
 namespace zor {
 namespace channel_order {

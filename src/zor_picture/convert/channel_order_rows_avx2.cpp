@@ -31,6 +31,17 @@ ZOR_TARGET_AVX2 void convertRowsOf(const ByteMap& p_map, const Rows& p_rows) {
     const uint8_t* source = p_rows.source + static_cast<ptrdiff_t>(y) * p_rows.sourcePitch;
     uint8_t* destination = p_rows.destination + static_cast<ptrdiff_t>(y) * p_rows.destinationPitch;
     uint32_t x = 0;
+    if (SOURCE_BYTES == 4 && DESTINATION_BYTES == 4) {
+      // The pairs that only reorder 4-byte pixels run two steps at a time.
+      for (; x + 16 <= p_rows.width; x += 16) {
+        const __m256i* in = reinterpret_cast<const __m256i*>(source + 4 * static_cast<size_t>(x));
+        __m256i* out = reinterpret_cast<__m256i*>(destination + 4 * static_cast<size_t>(x));
+        const __m256i first = _mm256_loadu_si256(in);
+        const __m256i second = _mm256_loadu_si256(in + 1);
+        _mm256_storeu_si256(out, _mm256_or_si256(_mm256_shuffle_epi8(first, shuffle), constants));
+        _mm256_storeu_si256(out + 1, _mm256_or_si256(_mm256_shuffle_epi8(second, shuffle), constants));
+      }
+    }
     for (; x + PIXELS_NEEDED <= p_rows.width; x += 8) {
       const uint8_t* in = source + static_cast<size_t>(x) * SOURCE_BYTES;
       uint8_t* out = destination + static_cast<size_t>(x) * DESTINATION_BYTES;

@@ -579,9 +579,6 @@ uint64_t yuvFrameBytes(uint32_t p_pitch, uint32_t p_height) {
 
 bool fitsAt(size_t p_offset, uint64_t p_bytes, size_t p_size) { return p_offset <= p_size && p_bytes <= p_size - p_offset; }
 
-// Packed 8-bit RGB to or from one of the four 4:2:0 layouts, over the two images' common area. The
-// YUV frame lies in the image layout (its own pitch for Y, half of it for separate chroma planes, all
-// of it for an interleaved one), and both buffers are checked to hold what the routine touches.
 // Whether the block's bytes in the source and in the destination share any byte: the row kernels
 // read ahead of what they write, where the pixel road reads each pixel just before writing it.
 bool blocksOverlap(const uint8_t* p_source, size_t p_sourceBytes, const uint8_t* p_destination,
@@ -591,6 +588,9 @@ bool blocksOverlap(const uint8_t* p_source, size_t p_sourceBytes, const uint8_t*
   return source < destination + p_destinationBytes && destination < source + p_sourceBytes;
 }
 
+// Packed 8-bit RGB to or from one of the four 4:2:0 layouts, over the two images' common area. The
+// YUV frame lies in the image layout (its own pitch for Y, half of it for separate chroma planes, all
+// of it for an interleaved one), and both buffers are checked to hold what the routine touches.
 bool_t convertThroughYuv(const PixelSourceDescription& p_source, size_t p_sourceOffset,
                          const PixelFormatDescriptor& p_rgb, const PixelDestinationDescription& p_destination,
                          size_t p_destinationOffset, bool_t p_toYuv) {
