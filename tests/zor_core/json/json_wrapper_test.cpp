@@ -1,7 +1,7 @@
 // The JSON parser's and writer's forwarding wrappers: their own operations sit after the text
-// parser's and the text writer's in the frozen slot order, each reaches the same operation of the
-// wrapped object with the same arguments and hands back its result, and a class of another module
-// derived from a wrapper works through the core's parser and writer.
+// parser's and the text writer's in the frozen slot order, and a class of another module derived
+// from a wrapper works through the core's parser and writer. That every operation is forwarded is
+// checked for every wrapper at once, from the operation lists.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,66 +29,6 @@ using zor::IJsonWriter;
 using zor::IObject;
 using zor::JsonElement;
 using zor::String;
-
-struct Call {
-  std::string name;
-  const void* first;
-  const void* second;
-};
-std::vector<Call> g_calls;
-
-void note(const char* p_name, const void* p_first = nullptr, const void* p_second = nullptr) {
-  g_calls.push_back({p_name, p_first, p_second});
-}
-const void* flag(bool_t p_value) { return reinterpret_cast<const void*>(uintptr_t(p_value) + 0x100); }
-
-// The core's parser and writer, noting the calls of their own operations and answering with
-// values the caller can recognise.
-class RecordingJsonParser : public zor::JsonParser {
- public:
-  bool_t parse() override {
-    note("parse");
-    return TRUE;
-  }
-  JsonElement* getElementTree() const override {
-    note("getElementTree");
-    return m_tree;
-  }
-  zor::JsonParserReserved* getJsonParserReserved() const override {
-    note("getJsonParserReserved");
-    return JsonParser::getJsonParserReserved();
-  }
-  JsonElement* m_tree = reinterpret_cast<JsonElement*>(0x1000);
-};
-
-class RecordingJsonWriter : public zor::JsonWriter {
- public:
-  bool_t beginTag(const String& p_name, bool_t p_array) override {
-    note("beginTag", &p_name, flag(p_array));
-    return TRUE;
-  }
-  bool_t endTag(bool_t p_array) override {
-    note("endTag", flag(p_array));
-    return FALSE;
-  }
-  bool_t addProperty(const String& p_name, const String& p_value, bool_t p_raw, bool_t p_newLine) override {
-    note("addProperty", &p_name, &p_value);
-    note("addProperty.flags", flag(p_raw), flag(p_newLine));
-    return TRUE;
-  }
-  bool_t addContent(const String& p_content, bool_t p_indent) override {
-    note("addContent", &p_content, flag(p_indent));
-    return FALSE;
-  }
-  bool_t addSpecialCharacters(const String& p_text) override {
-    note("addSpecialCharacters", &p_text);
-    return TRUE;
-  }
-  zor::JsonWriterReserved* getJsonWriterReserved() const override {
-    note("getJsonWriterReserved");
-    return JsonWriter::getJsonWriterReserved();
-  }
-};
 
 // Classes of another module over the parser and the writer, as the wrappers are meant to be used.
 using ExtendedJsonParser = zor_core_test::ExtendedWrapper<zor::WJsonParser>;
@@ -122,57 +62,8 @@ class JsonWrapperTest : public zor_core_test::InstalledApplicationData {
   void SetUp() override {
     InstalledApplicationData::SetUp();
     ASSERT_TRUE(m_appData->coreInitialize());
-    g_calls.clear();
-  }
-
-  static void expectCalls(const std::vector<Call>& p_expected) {
-    ASSERT_EQ(g_calls.size(), p_expected.size());
-    for (size_t i = 0; i < p_expected.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(g_calls[i].name, p_expected[i].name);
-      EXPECT_EQ(g_calls[i].first, p_expected[i].first);
-      EXPECT_EQ(g_calls[i].second, p_expected[i].second);
-    }
   }
 };
-
-TEST_F(JsonWrapperTest, TheParsersOwnOperationsForwardWithTheirResults) {
-  zor_setInterfaceAllocator<IJsonParser>(m_appData, &zor_core_test::allocateAs<IJsonParser, RecordingJsonParser>);
-  ExtendedJsonParser* wrapper = new ExtendedJsonParser();
-  RecordingJsonParser* inner = dynamic_cast<RecordingJsonParser*>(wrapper->inner());
-  ASSERT_NE(inner, nullptr);
-  EXPECT_EQ(inner->getTLIObject(), static_cast<IObject*>(wrapper));
-  IJsonParser* parser = wrapper;
-  EXPECT_EQ(parser->parse(), TRUE);
-  EXPECT_EQ(parser->getElementTree(), inner->m_tree);
-  EXPECT_EQ(parser->getJsonParserReserved(), inner->zor::JsonParser::getJsonParserReserved());
-  expectCalls({{"parse", nullptr, nullptr}, {"getElementTree", nullptr, nullptr}, {"getJsonParserReserved", nullptr, nullptr}});
-  wrapper->release();
-}
-
-TEST_F(JsonWrapperTest, TheWritersOwnOperationsForwardWithTheirArgumentsAndResults) {
-  zor_setInterfaceAllocator<IJsonWriter>(m_appData, &zor_core_test::allocateAs<IJsonWriter, RecordingJsonWriter>);
-  ExtendedJsonWriter* wrapper = new ExtendedJsonWriter();
-  RecordingJsonWriter* inner = dynamic_cast<RecordingJsonWriter*>(wrapper->inner());
-  ASSERT_NE(inner, nullptr);
-  IJsonWriter* writer = wrapper;
-  const String name("n");
-  const String value("v");
-  EXPECT_EQ(writer->beginTag(name, TRUE), TRUE);
-  EXPECT_EQ(writer->endTag(FALSE), FALSE);
-  EXPECT_EQ(writer->addProperty(name, value, TRUE, FALSE), TRUE);
-  EXPECT_EQ(writer->addContent(value, TRUE), FALSE);
-  EXPECT_EQ(writer->addSpecialCharacters(value), TRUE);
-  EXPECT_EQ(writer->getJsonWriterReserved(), inner->zor::JsonWriter::getJsonWriterReserved());
-  expectCalls({{"beginTag", &name, flag(TRUE)},
-               {"endTag", flag(FALSE), nullptr},
-               {"addProperty", &name, &value},
-               {"addProperty.flags", flag(TRUE), flag(FALSE)},
-               {"addContent", &value, flag(TRUE)},
-               {"addSpecialCharacters", &value, nullptr},
-               {"getJsonWriterReserved", nullptr, nullptr}});
-  wrapper->release();
-}
 
 TEST_F(JsonWrapperTest, OverTheCoresClassesTheWrappersWriteAndReadADocument) {
   ExtendedJsonWriter* writer = new ExtendedJsonWriter();
