@@ -15,7 +15,6 @@
 #include "zor_common/picture/i_unpacked_frame_data.h"
 #include "zor_common/runtime/object_factory_slots_picture.h"
 #include "zor_common/wrappers/w_object_t.h"
-#include "zor_common/wrappers/wrapped_object_by_class_guid.h"
 #include "zor_common/wrappers/wrapper_operations.h"
 
 namespace zor {
