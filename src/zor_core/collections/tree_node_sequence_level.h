@@ -214,7 +214,8 @@ class TreeNodeSequenceLevelT {
         item->release();
         return;
       }
-      getTLINode()->pushBack(node);
+      // Appending to a sequence of nodes never refuses a node.
+      (void)getTLINode()->pushBack(node);
       if (item != nullptr) {
         item->release();
       }
@@ -259,7 +260,8 @@ class TreeNodeSequenceLevelT {
       }
     });
     if (allNodes) {
-      forEachEntryOf(read, [&](IObject* p_child) { getTLINode()->pushBack(asNode(p_child)); });
+      // Appending to a sequence of nodes never refuses a node.
+      forEachEntryOf(read, [&](IObject* p_child) { (void)getTLINode()->pushBack(asNode(p_child)); });
     }
     read->release();
     return allNodes;
