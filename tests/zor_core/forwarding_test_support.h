@@ -1,14 +1,13 @@
 // Shared by the wrapper tests of interfaces whose implementations live in later modules: a
 // recorder that the fakes behind the wrappers note each call in (its name and its arguments as
-// words), a companion that records the level services run on it, and the runner of a table of
-// forwarding cases, which also checks that the table follows the interface's dispatch order.
+// words), a companion that records the level services run on it, and the check that a wrapper's
+// level services run on the companion its getter hands out.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -73,42 +72,6 @@ class RecordingReserved : public zor::ObjectReserved {
   }
   void destroy() override {}
 };
-
-// One operation of interface I: its name, its dispatch slot, a call through the wrapper that
-// checks the result handed back, and the argument words the fake must have received.
-template <typename I>
-struct ForwardingCase {
-  const char* m_name;
-  size_t m_slot;
-  std::function<void(I*)> m_call;
-  std::vector<uint64_t> m_words;
-};
-
-// Runs every case through p_wrapper: each reaches exactly the fake's operation of the same name
-// with the same arguments. The cases list the operations in dispatch order from p_firstSlot on.
-template <typename I>
-void expectForwarding(I* p_wrapper, size_t p_firstSlot, const std::vector<ForwardingCase<I>>& p_cases) {
-  for (size_t i = 0; i < p_cases.size(); ++i) {
-    const ForwardingCase<I>& forwardingCase = p_cases[i];
-    SCOPED_TRACE(forwardingCase.m_name);
-#if defined(__x86_64__) || defined(__aarch64__)
-    EXPECT_EQ(forwardingCase.m_slot, p_firstSlot + i);
-#else
-    (void)p_firstSlot;
-#endif
-    getRecordedCalls().clear();
-    forwardingCase.m_call(p_wrapper);
-    ASSERT_EQ(getRecordedCalls().size(), 1u);
-    EXPECT_EQ(getRecordedCalls()[0].m_name, forwardingCase.m_name);
-    EXPECT_EQ(getRecordedCalls()[0].m_words, forwardingCase.m_words);
-  }
-}
-
-#if defined(__x86_64__) || defined(__aarch64__)
-#define ZOR_SLOT_OF(p_member) zor_core_test::slotOf(p_member)
-#else
-#define ZOR_SLOT_OF(p_member) size_t(0)
-#endif
 
 // The names of the calls recorded since the last clear.
 inline std::vector<std::string> getRecordedNames() {

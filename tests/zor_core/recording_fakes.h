@@ -146,5 +146,17 @@ ZOR_RECORDING_LEVEL(ClientTransportRecording, zor::IClientTransport, ZOR_CLIENT_
 ZOR_RECORDING_LEVEL(ServerTransportRecording, zor::IServerTransport, ZOR_SERVER_TRANSPORT_OPERATIONS)
 ZOR_RECORDING_LEVEL(TransportRecording, zor::ITransport, ZOR_TRANSPORT_OPERATIONS)
 
+ZOR_RECORDING_LEVEL(DiffmapRecording, zor::IDiffmap, ZOR_DIFFMAP_OPERATIONS)
+ZOR_RECORDING_LEVEL(ImageRecording, zor::IImage, ZOR_IMAGE_OPERATIONS)
+ZOR_RECORDING_LEVEL(PaletteRecording, zor::IPalette, ZOR_PALETTE_OPERATIONS)
+ZOR_RECORDING_LEVEL(ReadbackContextRecording, zor::IReadbackContext, ZOR_READBACK_CONTEXT_OPERATIONS)
+ZOR_RECORDING_LEVEL(SharedTextureRecording, zor::ISharedTexture, ZOR_SHARED_TEXTURE_OPERATIONS)
+ZOR_RECORDING_LEVEL(UnpackedFrameDataRecording, zor::IUnpackedFrameData, ZOR_UNPACKED_FRAME_DATA_OPERATIONS)
+ZOR_RECORDING_LEVEL(PackedFrameDataRecording, zor::IPackedFrameData, ZOR_PACKED_FRAME_DATA_OPERATIONS)
+ZOR_RECORDING_LEVEL(FrameDecoderRecording, zor::IFrameDecoder, ZOR_FRAME_DECODER_OPERATIONS)
+ZOR_RECORDING_LEVEL(FrameDecoderContextRecording, zor::IFrameDecoderContext, ZOR_FRAME_DECODER_CONTEXT_OPERATIONS)
+ZOR_RECORDING_LEVEL(FrameEncoderRecording, zor::IFrameEncoder, ZOR_FRAME_ENCODER_OPERATIONS)
+ZOR_RECORDING_LEVEL(FrameEncoderContextRecording, zor::IFrameEncoderContext, ZOR_FRAME_ENCODER_CONTEXT_OPERATIONS)
+ZOR_RECORDING_LEVEL(JpegFormatInfoRecording, zor::IJpegFormatInfo, ZOR_JPEG_FORMAT_INFO_OPERATIONS)
 
 }  // namespace zor_core_test

@@ -34,10 +34,10 @@ namespace zor {
   X(PLAIN, IObject*, frontConst, (), (), const)                                                                        \
   X(PLAIN, IObject*, back, (), (), )                                                                                   \
   X(PLAIN, IObject*, backConst, (), (), const)                                                                         \
-  X(CHECKED, bool_t, pushFront, (IObject* p_object), (p_object), )                                                     \
+  X(PLAIN, bool_t, pushFront, (IObject* p_object), (p_object), )                                                       \
   /* Unlinks the first item without releasing it; an empty list logs a WARN line and stays as it is. */                \
   X(PLAIN, void, popFront, (), (), )                                                                                   \
-  X(CHECKED, bool_t, pushBack, (IObject* p_object), (p_object), )                                                      \
+  X(PLAIN, bool_t, pushBack, (IObject* p_object), (p_object), )                                                        \
   X(PLAIN, void, popBack, (), (), )                                                                                    \
   /* Before the position, or after it with p_after; at the end position the item is appended. */                       \
   X(PLAIN, void, insert,                                                                                               \

@@ -54,7 +54,9 @@ bool_t ISerializer::writeHeaderAndObjectToFile(FileFormatHeader& p_header, IObje
       p_header.writeSerialized(this, TRUE, flag);
       endWriteHeaderStructure();
     }
-    writeHeaderVariable(getFileHeaderKey(), 254, 0, typeName);
+    if (!writeHeaderVariable(getFileHeaderKey(), 254, 0, typeName)) {
+      return FALSE;
+    }
     if (!writeHeaderSingleObject(getFileObjectKey(), p_object, flag)) {
       return FALSE;
     }

@@ -66,11 +66,11 @@ namespace zor {
   X(CHECKED, bool_t, readMultipleUInt64Base128, (uint32_t p_count, uint64_t* p_values), (p_count, p_values), )         \
   X(CHECKED, bool_t, readMultipleFloatBase128, (uint32_t p_count, float* p_values), (p_count, p_values), )             \
   X(CHECKED, bool_t, readMultipleDoubleBase128, (uint32_t p_count, double* p_values), (p_count, p_values), )           \
-  X(CHECKED, bool_t, beginGroupOfBlocks, (), (), )                                                                     \
+  X(PLAIN, bool_t, beginGroupOfBlocks, (), (), )                                                                       \
   X(CHECKED, bool_t, pushBlock, (RawTypeEnum p_type), (p_type), )                                                      \
   X(PLAIN, void, endGroupOfBlocks, (), (), )                                                                           \
   X(CHECKED, bool_t, readFromBlockIndex, (size_t p_index), (p_index), )                                                \
-  X(CHECKED, bool_t, popGroupOfBlocks, (), (), )                                                                       \
+  X(PLAIN, bool_t, popGroupOfBlocks, (), (), )                                                                         \
   /* The companion of the binary reader level. */                                                                      \
   X(PLAIN, ObjectReserved*, getBinaryReaderReserved, (), (), const)
 

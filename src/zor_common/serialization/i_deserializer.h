@@ -28,7 +28,7 @@ class FileFormatHeader;
   /* Starts reading a document held in memory, which must stay valid until end. False when reading */                  \
   /* has already begun or the data cannot be parsed. */                                                                \
   X(CHECKED, bool_t, begin, (const void* p_data, size_t p_size), (p_data, p_size), )                                   \
-  X(CHECKED, bool_t, end, (), (), )                                                                                    \
+  X(PLAIN, bool_t, end, (), (), )                                                                                      \
   /* Every begin that answers true and reports found is matched by its own end. */                                     \
   X(CHECKED, bool_t, beginReadSingleVariable, (const String& p_name, bool_t& p_found), (p_name, p_found), )            \
   /* Returns the type name stored with the value (empty when none). */                                                 \

@@ -28,7 +28,7 @@ class SerializerReserved;
   /* False when writing has already begun. */                                                                          \
   X(CHECKED, bool_t, begin, (), (), )                                                                                  \
   /* Drops the writer and its output; the output must be taken before. */                                              \
-  X(CHECKED, bool_t, end, (), (), )                                                                                    \
+  X(PLAIN, bool_t, end, (), (), )                                                                                      \
   /* The header pass that describes every structure before any value (zbf only; the other formats */                   \
   /* answer true and skip it). */                                                                                      \
   X(CHECKED, bool_t, beginWriteHeader, (), (), )                                                                       \

@@ -86,7 +86,8 @@ class TreeNodeSortedMapOfObjectsReservedT final
   using Base::Base;
 
   void insert_This(const K& p_key, ITreeNodeSortedMapOfObjects<K>* p_node) override {
-    this->m_object->insert(p_key, p_node);
+    // The companion's step has no result; the node's own insert is the one that answers callers.
+    (void)this->m_object->insert(p_key, p_node);
   }
 };
 

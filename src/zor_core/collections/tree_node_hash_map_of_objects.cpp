@@ -26,7 +26,8 @@ void TreeNodeHashMapOfObjectsLevel<K>::copy_This(const TreeNodeHashMapOfObjectsL
       taken = p_clone ? it->m_second->clone() : it->m_second->addRef();
     }
     // A value that is no node of this key type (put there through getNodes) is refused as null.
-    self->pushBack(it->m_first, dynamic_cast<Node*>(taken));
+    // The source's keys are unique and this map was cleared, so no key is refused.
+    (void)self->pushBack(it->m_first, dynamic_cast<Node*>(taken));
     if (taken != nullptr) {
       taken->release();
     }

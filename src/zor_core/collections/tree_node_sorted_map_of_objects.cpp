@@ -41,7 +41,8 @@ void TreeNodeSortedMapOfObjectsLevel<K>::copy_This(const TreeNodeSortedMapOfObje
     if (node == nullptr) {
       ZOR_LOG_WARN("Unable to copy a child that is not a tree node of this family, it is left out");
     } else {
-      target->insert(it->m_key, node);
+      // A non-null node under a key always files: a key that held a child replaces it.
+      (void)target->insert(it->m_key, node);
     }
     copy->release();
   }

@@ -54,7 +54,8 @@ bool_t JsonSerializer::end() { return endRun(ZOR_FUNCTION, RUN_TEXTS); }
 void JsonSerializer::endMember(bool_t p_array) {
   IJsonWriter* writer = getLevel().m_writer;
   if (writer != nullptr) {
-    writer->endTag(p_array);
+    // Each member ended here was opened by this serializer, so the writer has a level to close.
+    (void)writer->endTag(p_array);
   }
 }
 

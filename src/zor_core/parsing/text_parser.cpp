@@ -55,7 +55,9 @@ void TextParserLevel::setLexer(ILexer* p_lexer, ITextParser* p_tli) {
   if (m_lexer != nullptr) {
     m_lexer->addRef();
   }
-  p_tli->initializeLexer();
+  // setLexer has no result to carry a grammar's answer; a lexer it could not set up shows when
+  // the parse reads its first token.
+  (void)p_tli->initializeLexer();
 }
 
 void TextParserLevel::skipLine(const String* p_extra, const ITextParser* p_tli) {

@@ -180,7 +180,7 @@ void ResourcesCategoryLevel::replaceGUIDs(bool_t p_deep, HashMap<GUID_t, GUID_t>
     for (IHashMapOfObjects<GUID_t>::const_iterator it = m_resources->beginConst(); it != m_resources->endConst();
          ++it) {
       // The second key of a dynamic resource finds its GUID taken, and is dropped.
-      rebuilt->pushBack(it->m_second->getGUID(), it->m_second, nullptr);
+      (void)rebuilt->pushBack(it->m_second->getGUID(), it->m_second, nullptr);
     }
     m_resources->release();
     m_resources = rebuilt;

@@ -89,7 +89,8 @@ void addCopy(IResourcesCategory* p_category, const IResource* p_resource, const 
   if (copy == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, p_function, "copy != NULL");
   }
-  p_category->pushBackResource(copy);
+  // The caller found no resource under this key in the category, so the copy is taken.
+  (void)p_category->pushBackResource(copy);
   p_copies.pushBack(copy);
 }
 
@@ -135,7 +136,8 @@ bool_t ResourcesPackLevel::readSerialized_This(IDeserializer* p_deserializer) {
                      (*it)->getClassName().getData());
         continue;
       }
-      m_categories->pushBack(category->getName(), category, nullptr);
+      // A second category of the same name is dropped, as the pack holds one category a name.
+      (void)m_categories->pushBack(category->getName(), category, nullptr);
     }
     list->release();
   }
@@ -394,7 +396,8 @@ void ResourcesPack::importCategories(const IResourcesPack* p_source, HashMap<GUI
         zor_failAssertion(ZOR_MODULE_NAME, p_function, "dstCategory != NULL");
       }
       dstCategory->setName(sourceCategory->getName());
-      destination->insertCategory(dstCategory.get());
+      // The destination has no category of this name (getCategory found none), so it is taken.
+      (void)destination->insertCategory(dstCategory.get());
     }
     zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::DEBUG, p_function, "Imported resources category:%s",
                  it->m_first.getData());

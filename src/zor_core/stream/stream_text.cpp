@@ -47,7 +47,9 @@ bool_t zor_readStreamLine(IInputStream* p_stream, String& p_line) {
       const size_t lineBytes = static_cast<size_t>(newline - data) + 1;
       p_line.pushBackUTF8SubString(data, lineBytes);
       if (lineBytes < length) {
-        p_stream->seek(-static_cast<int64_t>(length - lineBytes), 1);
+        // The bytes past the line were read from this stream just now, so stepping back over them
+        // stays inside what the stream holds.
+        (void)p_stream->seek(-static_cast<int64_t>(length - lineBytes), 1);
       }
       return TRUE;
     }

@@ -64,7 +64,8 @@ IXmlWriter* XmlSerializer::getRunWriter(const char* p_function) const {
 void XmlSerializer::endElement() {
   IXmlWriter* writer = getLevel().m_writer;
   if (writer != nullptr) {
-    writer->endTag(TRUE);
+    // Each element ended here was opened by this serializer, so the writer has one to close.
+    (void)writer->endTag(TRUE);
   }
 }
 

@@ -157,7 +157,8 @@ IDiffmap* Diffmap::createSlice(uint32_t p_first, uint32_t p_last) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "sliceDiffmap != NULL");
   }
   const DiffmapLevel& level = getLevel();
-  slice->init(level.m_imageWidth, level.m_imageHeight, level.m_blockWidth, level.m_blockHeight, 0);
+  // init logs its own refusal, and the check below turns a slice left without blocks away.
+  (void)slice->init(level.m_imageWidth, level.m_imageHeight, level.m_blockWidth, level.m_blockHeight, 0);
   uint8_t* sliceBlocks = slice->getData();
   if (!level.hasBlocks() || sliceBlocks == nullptr || slice->getSize() < level.getGridSize()) {
     return slice;

@@ -83,9 +83,9 @@ ITreeNodeListOfObjects* makeTree() {
   ITreeNodeListOfObjects* first = withGUID(zor_createObject<ITreeNodeListOfObjects>(), 2);
   ITreeNodeListOfObjects* second = withGUID(zor_createObject<ITreeNodeListOfObjects>(), 3);
   ITreeNodeListOfObjects* leaf = withGUID(zor_createObject<ITreeNodeListOfObjects>(), 4);
-  first->pushBack(leaf);
-  root->pushBack(first);
-  root->pushBack(second);
+  EXPECT_TRUE(first->pushBack(leaf));
+  EXPECT_TRUE(root->pushBack(first));
+  EXPECT_TRUE(root->pushBack(second));
   leaf->release();
   first->release();
   second->release();

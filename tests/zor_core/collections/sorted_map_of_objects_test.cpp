@@ -165,9 +165,9 @@ TEST_F(SortedMapTest, ClearAndDestructionReleaseEachItemOnceAndClearKeepsTheGUID
   ISortedMapOfObjects<int>* map = zor_createObject<ISortedMapOfObjects<int>>();
   CountingObject* a = item("a");
   CountingObject* b = item("b");
-  map->insert(2, b, nullptr);
-  map->insert(1, a, nullptr);
-  map->insert(3, nullptr, nullptr);
+  EXPECT_TRUE(map->insert(2, b, nullptr));
+  EXPECT_TRUE(map->insert(1, a, nullptr));
+  EXPECT_TRUE(map->insert(3, nullptr, nullptr));
   const GUID_t guid = map->getGUID();
   m_log.take();
   map->setDirty(FALSE);

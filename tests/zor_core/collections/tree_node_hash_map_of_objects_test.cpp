@@ -542,7 +542,7 @@ TEST_F(TreeNodeFixture, ClearingAChildMapThatHoldsAnObjectOfAnotherClassIsFatal)
       {
         m_appData->m_logStream = stderr;
         ASSERT_TRUE(root->pushBack(1, zor_createObject<Node>()));
-        root->getNodes()->pushBack(3, zor_createObject<IObject>(), nullptr);
+        EXPECT_TRUE(root->getNodes()->pushBack(3, zor_createObject<IObject>(), nullptr));
         root->clearNodes();
       },
       expected);

@@ -440,7 +440,7 @@ TEST_F(TreeNodeListTest, ClearingAChildOfAnotherClassIsFatal) {
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);
         ITreeNodeListOfObjects* node = makeListNode();
-        node->pushBack(nullptr);
+        EXPECT_TRUE(node->pushBack(nullptr));
         node->getNodes()->pushBack(zor_createObject<IListOfObjects>());
         node->clearNodes();
       },

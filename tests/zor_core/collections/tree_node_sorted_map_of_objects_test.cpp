@@ -112,8 +112,8 @@ TEST_F(TreeNodeSortedMapTest, ParentLevelsAndTheReferenceOfAParent) {
   Node* root = node();
   Node* child = node();
   Node* grandchild = node();
-  root->insert(1, child);
-  child->insert(1, grandchild);
+  EXPECT_TRUE(root->insert(1, child));
+  EXPECT_TRUE(child->insert(1, grandchild));
   EXPECT_EQ(root->getParent(1), nullptr);
   EXPECT_EQ(child->getParent(0), nullptr);
   EXPECT_EQ(child->getParent(2), nullptr);
@@ -132,7 +132,7 @@ TEST_F(TreeNodeSortedMapTest, ParentLevelsAndTheReferenceOfAParent) {
   EXPECT_EQ(child->findNode(1), grandchild);
 
   // clear on a child drops its own link while its parent still holds it.
-  root->insert(2, child);
+  EXPECT_TRUE(root->insert(2, child));
   child->clear();
   EXPECT_EQ(child->getParent(1), nullptr);
   EXPECT_EQ(root->findNode(2), child);

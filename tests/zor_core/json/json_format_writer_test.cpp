@@ -87,13 +87,19 @@ TEST_F(JsonFormatWriterTest, WritesGiveTheirTexts) {
   };
   const Case cases[] = {
       {"Int8 hexadecimal widens with its sign",
-       attribute([](ISerializer* p_s) { p_s->writeSingleInt8Variable(String("v"), -128, TRUE, TRUE, nullptr); }),
+       attribute([](ISerializer* p_s) {
+         EXPECT_TRUE(p_s->writeSingleInt8Variable(String("v"), -128, TRUE, TRUE, nullptr));
+       }),
        "\"e\":{\"v\":0xFFFFFF80}"},
       {"UInt8 hexadecimal",
-       attribute([](ISerializer* p_s) { p_s->writeSingleUInt8Variable(String("v"), 200, TRUE, TRUE, nullptr); }),
+       attribute([](ISerializer* p_s) {
+         EXPECT_TRUE(p_s->writeSingleUInt8Variable(String("v"), 200, TRUE, TRUE, nullptr));
+       }),
        "\"e\":{\"v\":0xC8}"},
       {"Int64 hexadecimal has lower-case digits",
-       attribute([](ISerializer* p_s) { p_s->writeSingleInt64Variable(String("v"), 255, TRUE, TRUE, nullptr); }),
+       attribute([](ISerializer* p_s) {
+         EXPECT_TRUE(p_s->writeSingleInt64Variable(String("v"), 255, TRUE, TRUE, nullptr));
+       }),
        "\"e\":{\"v\":0xff}"},
       {"UInt64 decimal",
        attribute([](ISerializer* p_s) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_agent_description.h"
 #include "zor_common/wrappers/w_array_of_objects.h"
@@ -234,5 +235,39 @@ ZOR_FORWARDING_TEST(Writer, zor::IWriter, zor::WWriter, WriterFake, ZOR_WRITER_O
 ZOR_FORWARDING_TEST(XmlParser, zor::IXmlParser, zor::WXmlParser, XmlParserFake, ZOR_XML_PARSER_OPERATIONS)
 ZOR_FORWARDING_TEST(XmlWriter, zor::IXmlWriter, zor::WXmlWriter, XmlWriterFake, ZOR_XML_WRITER_OPERATIONS)
 ZOR_FORWARDING_TEST(ZipCompressionInfo, zor::IZipCompressionInfo, zor::WZipCompressionInfo, ZipCompressionInfoFake, ZOR_ZIP_COMPRESSION_INFO_OPERATIONS)
+
+// The picture interfaces' objects are made by class name: each fake answers its picture class's
+// name and GUID and is registered under them.
+#define ZOR_PICTURE_FORWARDING_TEST(p_case, p_base, p_className, p_classGUID, p_list)              \
+  class p_case##Fake : public p_base {                                                            \
+   public:                                                                                        \
+    const String& getClassName() const override {                                                 \
+      static const String s_name(p_className);                                                    \
+      return s_name;                                                                              \
+    }                                                                                             \
+    const GUID_t& getClassGUID() const override { return p_classGUID; }                           \
+  };                                                                                              \
+  TEST_F(EveryWrapperForwardsTest, p_case) {                                                      \
+    typedef I##p_case Interface;                                                                  \
+    zor_addObjectAllocator<p_case##Fake>();                                                       \
+    auto* extended = new ExtendedWrapper<W##p_case>();                                            \
+    ASSERT_NE(dynamic_cast<p_case##Fake*>(extended->inner()), nullptr);                           \
+    Interface* wrapper = extended;                                                                \
+    p_list(ZOR_EXPECT_OPERATION_FORWARDED)                                                        \
+    extended->release();                                                                          \
+  }
+
+ZOR_PICTURE_FORWARDING_TEST(Diffmap, Finished<DiffmapRecording<ObjectT<IDiffmap>>>, "Diffmap", ZOR_DIFFMAP_CLASS_GUID, ZOR_DIFFMAP_OPERATIONS)
+ZOR_PICTURE_FORWARDING_TEST(Image, Finished<ImageRecording<ObjectT<IImage>>>, "Image", ZOR_IMAGE_CLASS_GUID, ZOR_IMAGE_OPERATIONS)
+ZOR_PICTURE_FORWARDING_TEST(Palette, Finished<PaletteRecording<ObjectT<IPalette>>>, "Palette", ZOR_PALETTE_CLASS_GUID, ZOR_PALETTE_OPERATIONS)
+ZOR_PICTURE_FORWARDING_TEST(ReadbackContext, Finished<ReadbackContextRecording<ObjectT<IReadbackContext>>>, "ReadbackContext", ZOR_READBACK_CONTEXT_CLASS_GUID, ZOR_READBACK_CONTEXT_OPERATIONS)
+ZOR_PICTURE_FORWARDING_TEST(SharedTexture, Finished<SharedTextureRecording<ObjectT<ISharedTexture>>>, "SharedTexture", ZOR_SHARED_TEXTURE_CLASS_GUID, ZOR_SHARED_TEXTURE_OPERATIONS)
+ZOR_PICTURE_FORWARDING_TEST(UnpackedFrameData, Finished<UnpackedFrameDataRecording<ObjectT<IUnpackedFrameData>>>, "UnpackedFrameData", ZOR_UNPACKED_FRAME_DATA_CLASS_GUID, ZOR_UNPACKED_FRAME_DATA_OPERATIONS)
+ZOR_PICTURE_FORWARDING_TEST(PackedFrameData, Finished<PackedFrameDataRecording<ObjectT<IPackedFrameData>>>, "PackedFrameData", ZOR_PACKED_FRAME_DATA_CLASS_GUID, ZOR_PACKED_FRAME_DATA_OPERATIONS)
+ZOR_PICTURE_FORWARDING_TEST(FrameDecoder, Finished<FrameDecoderRecording<ObjectT<IFrameDecoder>>>, "FrameDecoder", ZOR_FRAME_DECODER_CLASS_GUID, ZOR_FRAME_DECODER_OPERATIONS)
+ZOR_PICTURE_FORWARDING_TEST(FrameDecoderContext, Finished<FrameDecoderContextRecording<ObjectT<IFrameDecoderContext>>>, "FrameDecoderContext", ZOR_FRAME_DECODER_CONTEXT_CLASS_GUID, ZOR_FRAME_DECODER_CONTEXT_OPERATIONS)
+ZOR_PICTURE_FORWARDING_TEST(FrameEncoder, Finished<FrameEncoderRecording<ObjectT<IFrameEncoder>>>, "FrameEncoder", ZOR_FRAME_ENCODER_CLASS_GUID, ZOR_FRAME_ENCODER_OPERATIONS)
+ZOR_PICTURE_FORWARDING_TEST(FrameEncoderContext, Finished<FrameEncoderContextRecording<ObjectT<IFrameEncoderContext>>>, "FrameEncoderContext", ZOR_FRAME_ENCODER_CONTEXT_CLASS_GUID, ZOR_FRAME_ENCODER_CONTEXT_OPERATIONS)
+ZOR_PICTURE_FORWARDING_TEST(JpegFormatInfo, Finished<JpegFormatInfoRecording<NativeFormatInfoRecording<DataFormatInfoRecording<ObjectT<IJpegFormatInfo>>>>>, "JpegFormatInfo", ZOR_JPEG_FORMAT_INFO_CLASS_GUID, ZOR_JPEG_FORMAT_INFO_OPERATIONS)
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(ResourcesPackTest, PacksReadBackWithTheirCategoriesResourcesAndDigestTabl
   IResource* brick = resource("brick", GUID_A);
   addThumbnail(brick, "small", guidOf(GUID_B));
   IResourcesPack* pack = makePack("Textures", {brick, resource("icon", GUID_B)});
-  pack->insertCategory(makeCategory("Templates"));
+  EXPECT_TRUE(pack->insertCategory(makeCategory("Templates")));
   HashMap<GUID_t, zor::GUIDDigestPair> table;
   table.pushBack(guidOf(GUID_C), zor::GUIDDigestPair(String("c"), guidOf(GUID_C), guidOf(GUID_D)), nullptr);
   pack->setGUIDToDigestMap(table);
@@ -323,8 +323,8 @@ TEST_F(ResourcesPackTest, MergingImportsNewResourcesAsCopiesAndRecyclesEqualCont
   IResourcesCategory* templates = makeCategory("Templates");
   IResource* withThumbnail = resource("template", GUID_D);
   addThumbnail(withThumbnail, "small", guidOf(GUID_B));
-  templates->pushBackResource(withThumbnail);
-  source->insertCategory(templates);
+  EXPECT_TRUE(templates->pushBackResource(withThumbnail));
+  EXPECT_TRUE(source->insertCategory(templates));
 
   HashMap<GUID_t, GUID_t> map;
   const std::string log = captureStdout([&] { EXPECT_TRUE(destination->mergeResourcesPack(source, map)); });

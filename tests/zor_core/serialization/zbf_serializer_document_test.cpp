@@ -46,7 +46,7 @@ const Bytes MAIN_HEADER = text(0x10, "bWFpbl9oZWFkZXI=");
 bool_t describeObject(ZbfSerializer& p_serializer, const String& p_name, IObject* p_object) {
   bool_t flag = TRUE;
   if (p_serializer.beginWriteHeaderStructure(p_object->getClassName())) {
-    p_object->writeSerialized(&p_serializer, TRUE, flag);
+    EXPECT_TRUE(p_object->writeSerialized(&p_serializer, TRUE, flag));
     p_serializer.endWriteHeaderStructure();
   }
   return p_serializer.writeHeaderVariable(p_name, 255, 0, String());

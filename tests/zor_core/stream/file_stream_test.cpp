@@ -274,14 +274,14 @@ TEST_F(FileStreamTest, RelativePathsAreTakenUnderTheWorkingDirectory) {
   IOutputStreamFile* output = zor_createObject<IOutputStreamFile>();
   const bool_t opened = output->open(String("sub/relative.txt"));
   if (opened) {
-    output->writeString(String("here"));
+    EXPECT_TRUE(output->writeString(String("here")));
   }
   output->release();
   IInputStreamFile* input = zor_createObject<IInputStreamFile>();
   const bool_t reopened = input->open(String("sub//relative.txt"));
   String content;
   if (reopened) {
-    input->readString(content, 0);
+    EXPECT_TRUE(input->readString(content, 0));
   }
   input->release();
   ASSERT_EQ(chdir(previous), 0);

@@ -106,7 +106,7 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
       {"double exponent beyond range is clamped", "<o v=\"1e400\"/>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
-         d->beginReadSingleVariable(String("o"), present);
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
          double value = 0;
          EXPECT_TRUE(d->readSingleDoubleVariable(String("v"), present, value, nullptr));
          return std::string(value == 1e308 ? "1e308" : std::to_string(value));
@@ -121,7 +121,7 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
       {"a string attribute is unescaped", "<o v=\"a&lt;b\"/>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
-         d->beginReadSingleVariable(String("o"), present);
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
          String value("before");
          EXPECT_TRUE(d->readSingleStringVariable(String("v"), present, value, nullptr));
          return textOf(value) + found(present);
@@ -130,7 +130,7 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
       {"two quoted sections read as one string of two lines", "<o><v>\n    \"a\"\n    \"b\"\n</v></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
-         d->beginReadSingleVariable(String("o"), present);
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
          String value;
          EXPECT_TRUE(d->readSingleStringVariable(String("v"), present, value, nullptr));
          return textOf(value);

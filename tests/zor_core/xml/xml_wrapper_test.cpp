@@ -55,9 +55,9 @@ TEST_F(XmlWrapperTest, OverTheCoresClassesTheyWriteParseAndCopyThroughTheInnerOb
   EXPECT_EQ(std::string(writer->getClassName().getData()), "XmlWriter");
   zor::Array<uint8_t>* output = new zor::Array<uint8_t>();
   writer->setOutputData(output);
-  writer->beginTag(String("a"), FALSE);
-  writer->addProperty(String("k"), String("v/w"));
-  writer->beginTag(String("b"), FALSE);
+  EXPECT_TRUE(writer->beginTag(String("a"), FALSE));
+  EXPECT_TRUE(writer->addProperty(String("k"), String("v/w")));
+  EXPECT_TRUE(writer->beginTag(String("b"), FALSE));
   writer->endTag(FALSE);
   // The writer level's own teardown, through the companion, forgets the open elements.
   writer->release_This();

@@ -104,9 +104,9 @@ TEST_F(XmlWriterTest, StringContentWithLineBreaksIsWrittenAsQuotedLines) {
 
 TEST_F(XmlWriterTest, ContentInsideANestedElementIsIndentedToItsLevel) {
   const String content("p\nq");
-  m_writer->beginTag(String("a"), FALSE);
-  m_writer->beginTag(String("b"), FALSE);
-  m_writer->addSpecialCharacters(String("\n"));
+  EXPECT_TRUE(m_writer->beginTag(String("a"), FALSE));
+  EXPECT_TRUE(m_writer->beginTag(String("b"), FALSE));
+  EXPECT_TRUE(m_writer->addSpecialCharacters(String("\n")));
   m_writer->addStringContent(content, TRUE, content.getData() + 1);
   m_writer->endTag(TRUE);
   m_writer->endTag(TRUE);
