@@ -22,15 +22,15 @@ class TCPSocket : public NetworkSocket {
   explicit TCPSocket(int32_t p_connectedSocket);
   ~TCPSocket() override;
 
-  bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
-  bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
   // One sendmsg of the pieces for the plain TCP kinds; a derived kind that changes its bytes in
   // sendData gets the base's piece-by-piece sends unless it gathers on its own.
-  bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
-                        bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                      bool_t p_failOnInterrupt) override;
   // One recvmsg into the pieces for the plain TCP kinds, as for sends.
-  bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
-                           bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                         bool_t p_failOnInterrupt) override;
   bool_t scattersReceives() const override;
   bool_t isDatagramSocket() const override;
   virtual bool_t isConnected() const;

@@ -32,7 +32,8 @@ bool_t WSClientSocket::connect() {
     return FALSE;
   }
   TCPClientSocket* tcp = new TCPClientSocket(host, port);
-  tcp->setWaitTimeout(getWaitTimeout());
+  // This socket's time-out is never 0, the one value refused, so the copy always takes.
+  static_cast<void>(tcp->setWaitTimeout(getWaitTimeout()));
   if (!tcp->connect()) {
     tcp->release();
     return FALSE;

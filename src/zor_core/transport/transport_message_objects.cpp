@@ -112,8 +112,8 @@ IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*&
     return nullptr;
   }
   // A deserializer starts untrusted; saying so here keeps a peer's body from ever following a
-  // placeholder, whatever the default becomes.
-  zor_setDeserializerTrusted(deserializer, FALSE);
+  // placeholder, whatever the default becomes. One without a companion cannot be trusted at all.
+  static_cast<void>(zor_setDeserializerTrusted(deserializer, FALSE));
   if (!zor_setDeserializerAllowedClasses(deserializer, &p_allowedClasses)) {
     message->release();
     deserializer->release();
