@@ -59,7 +59,8 @@ FuzzBytes zor_fuzzCheckRecordRoundTrip(const T& p_record) {
 // message is, whatever interface the caller then asks of it.
 inline zor::IObject* zor_fuzzReadObject(const uint8_t* p_data, size_t p_size) {
   zor::ZbfDeserializer reader;
-  zor_setDeserializerTrusted(&reader, FALSE);
+  // A reader on the stack has its companion, and untrusted is where it starts anyway.
+  static_cast<void>(zor_setDeserializerTrusted(&reader, FALSE));
   zor::bool_t found = FALSE;
   zor::IObject* object = nullptr;
   const zor::bool_t read = reader.begin(p_data, p_size) &&

@@ -284,7 +284,8 @@ TEST_F(HttpsStaticFilesTest, CurlNeverReachesOutsideTheRoot) {
       String header;
       if (zor_httpsReadRequestHeader(accepted, header, 5000)) {
         const zor::HttpsSite site{m_response, m_contentType, root, m_defaultDocument};
-        zor_httpsAnswerRequest(accepted, header, site);
+        // What arrived is checked on the client's side, where a cut-off answer shows.
+        static_cast<void>(zor_httpsAnswerRequest(accepted, header, site));
       }
       accepted->close();
       accepted->release();

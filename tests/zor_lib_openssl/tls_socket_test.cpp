@@ -88,8 +88,8 @@ struct TlsPair {
     bundles.pushBack(p_certificates.file("ca.crt"));
     m_client = new zor::SSLClientSocket(m_tcp.client.get(), nullptr, &bundles, FALSE, nullptr, nullptr);
     // A fault shows as a failed call instead of a wait of the default half-minute.
-    m_server->setWaitTimeout(5000);
-    m_client->setWaitTimeout(5000);
+    EXPECT_TRUE(m_server->setWaitTimeout(5000));
+    EXPECT_TRUE(m_client->setWaitTimeout(5000));
     const std::pair<bool, bool> results = zor_tls_test::handshakeBoth([&] { return m_server->accept() == TRUE; },
                                                                       [&] { return m_client->connect() == TRUE; });
     return results.first && results.second;

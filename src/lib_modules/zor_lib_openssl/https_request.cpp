@@ -17,8 +17,9 @@ class WaitTimeoutRestorer {
  public:
   explicit WaitTimeoutRestorer(zor::Socket* p_socket) : m_socket(p_socket), m_original(p_socket->getWaitTimeout()) {}
   ~WaitTimeoutRestorer() {
+    // A time-out the system refuses is logged, and nothing is left to report it to.
     if (m_socket->getWaitTimeout() != m_original) {
-      m_socket->setWaitTimeout(m_original);
+      static_cast<void>(m_socket->setWaitTimeout(m_original));
     }
   }
   WaitTimeoutRestorer(const WaitTimeoutRestorer&) = delete;
@@ -96,8 +97,9 @@ bool_t zor_httpsReadRequestHeader(zor::Socket* p_socket, String& p_header, uint3
     }
     // Rounded up, so a wait never ends before the deadline and is never the refused 0.
     const uint32_t waitMs = static_cast<uint32_t>((left + NANOSECONDS_PER_MILLISECOND - 1) / NANOSECONDS_PER_MILLISECOND);
+    // A narrowing the system refuses is logged; the deadline is still checked after every byte.
     if (waitMs < p_socket->getWaitTimeout()) {
-      p_socket->setWaitTimeout(waitMs);
+      static_cast<void>(p_socket->setWaitTimeout(waitMs));
     }
     char byte = 0;
     if (!p_socket->receiveAllData(&byte, 1, TRUE)) {

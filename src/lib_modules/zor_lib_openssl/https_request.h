@@ -39,7 +39,8 @@ struct HttpsRequestLine {
 // WARN line, when the header is longer than HTTPS_REQUEST_HEADER_LIMIT or has not arrived
 // p_deadlineMs after the call began; false when a read fails. The socket's wait time-out is
 // narrowed to the time left while reading and given back on return.
-zor::bool_t zor_httpsReadRequestHeader(zor::Socket* p_socket, zor::String& p_header, uint32_t p_deadlineMs);
+[[nodiscard]] zor::bool_t zor_httpsReadRequestHeader(zor::Socket* p_socket, zor::String& p_header,
+                                                     uint32_t p_deadlineMs);
 
 // The request line of a header: the text up to its first CR LF, or all of it.
 zor::HttpsRequestLine zor_httpsParseRequestLine(const zor::String& p_header);

@@ -29,17 +29,19 @@ struct HttpsSite {
 // method other than GET, the fixed page with 200 when the site has no document root, 403 for a
 // refused path, 404 for a path that names no regular file, else the file (the default document
 // for "/"). True when the whole answer went out.
-zor::bool_t zor_httpsAnswerRequest(zor::Socket* p_socket, const zor::String& p_requestHeader, const zor::HttpsSite& p_site);
+[[nodiscard]] zor::bool_t zor_httpsAnswerRequest(zor::Socket* p_socket, const zor::String& p_requestHeader,
+                                                 const zor::HttpsSite& p_site);
 
 // Sends the regular file at p_filePath, a path already checked to lie below the document root and
 // free of links, with status 200. With p_offerCompressed, a regular file p_filePath + ".gz" beside
 // it is sent in its place when the request accepts gzip. The content type follows p_filePath's
 // extension. A file that cannot be opened gets 403 (no permission) or 404. True when the whole
 // answer went out.
-zor::bool_t zor_httpSendFile(zor::Socket* p_socket, const zor::String& p_filePath, const zor::String& p_requestHeader,
-                             zor::bool_t p_offerCompressed);
+[[nodiscard]] zor::bool_t zor_httpSendFile(zor::Socket* p_socket, const zor::String& p_filePath,
+                                           const zor::String& p_requestHeader, zor::bool_t p_offerCompressed);
 
 // One whole answer of status p_status ("404 Not Found") with p_body; p_extraHeaders, complete lines,
 // go after the length.
-zor::bool_t zor_httpsSendPage(zor::Socket* p_socket, const char* p_status, const zor::String& p_contentType,
-                              const zor::String& p_body, const char* p_extraHeaders);
+[[nodiscard]] zor::bool_t zor_httpsSendPage(zor::Socket* p_socket, const char* p_status,
+                                            const zor::String& p_contentType, const zor::String& p_body,
+                                            const char* p_extraHeaders);

@@ -19,4 +19,4 @@ void* zor_loadLibrary(const zor::String& p_path, zor::bool_t p_lazy, zor::bool_t
 void* zor_getProcAddress(void* p_handle, const zor::String& p_name);
 void zor_freeLibrary(void* p_handle);
 // The platform's search path cannot be changed from here: false, nothing done.
-zor::bool_t zor_setDefaultLibraryDirectories(uint32_t p_directories);
+[[nodiscard]] zor::bool_t zor_setDefaultLibraryDirectories(uint32_t p_directories);

@@ -14,21 +14,25 @@ class String;
 }  // namespace zor
 
 // Decimal digits, an optional leading "+", at most 4294967295.
-zor::bool_t zor_getEnvironmentVariableUInt32(const zor::String& p_name, uint32_t& p_value);
+[[nodiscard]] zor::bool_t zor_getEnvironmentVariableUInt32(const zor::String& p_name, uint32_t& p_value);
 // Decimal digits, an optional leading "+", at most 18446744073709551615.
-zor::bool_t zor_getEnvironmentVariableUInt64(const zor::String& p_name, uint64_t& p_value);
+[[nodiscard]] zor::bool_t zor_getEnvironmentVariableUInt64(const zor::String& p_name, uint64_t& p_value);
 // The framework's number form: a sign, digits, a fraction after ".", an exponent of at most 308
 // after "e" or "E"; the value, rounded to the getter's type, must be finite there.
-zor::bool_t zor_getEnvironmentVariableFloat(const zor::String& p_name, float& p_value);
-zor::bool_t zor_getEnvironmentVariableDouble(const zor::String& p_name, double& p_value);
+[[nodiscard]] zor::bool_t zor_getEnvironmentVariableFloat(const zor::String& p_name, float& p_value);
+[[nodiscard]] zor::bool_t zor_getEnvironmentVariableDouble(const zor::String& p_name, double& p_value);
 // The text unchanged.
-zor::bool_t zor_getEnvironmentVariableString(const zor::String& p_name, zor::String& p_value);
+[[nodiscard]] zor::bool_t zor_getEnvironmentVariableString(const zor::String& p_name, zor::String& p_value);
 
 // With p_overwrite false an existing value stays and the call still succeeds. False (logged) when
 // the system refuses the name.
-zor::bool_t zor_setEnvironmentVariableUInt32(const zor::String& p_name, uint32_t p_value, zor::bool_t p_overwrite);
-zor::bool_t zor_setEnvironmentVariableUInt64(const zor::String& p_name, uint64_t p_value, zor::bool_t p_overwrite);
-zor::bool_t zor_setEnvironmentVariableFloat(const zor::String& p_name, float p_value, zor::bool_t p_overwrite);
-zor::bool_t zor_setEnvironmentVariableDouble(const zor::String& p_name, double p_value, zor::bool_t p_overwrite);
-zor::bool_t zor_setEnvironmentVariableString(const zor::String& p_name, const zor::String& p_value,
-                                             zor::bool_t p_overwrite);
+[[nodiscard]] zor::bool_t zor_setEnvironmentVariableUInt32(const zor::String& p_name, uint32_t p_value,
+                                                           zor::bool_t p_overwrite);
+[[nodiscard]] zor::bool_t zor_setEnvironmentVariableUInt64(const zor::String& p_name, uint64_t p_value,
+                                                           zor::bool_t p_overwrite);
+[[nodiscard]] zor::bool_t zor_setEnvironmentVariableFloat(const zor::String& p_name, float p_value,
+                                                          zor::bool_t p_overwrite);
+[[nodiscard]] zor::bool_t zor_setEnvironmentVariableDouble(const zor::String& p_name, double p_value,
+                                                           zor::bool_t p_overwrite);
+[[nodiscard]] zor::bool_t zor_setEnvironmentVariableString(const zor::String& p_name, const zor::String& p_value,
+                                                           zor::bool_t p_overwrite);

@@ -44,19 +44,19 @@ zor::bool_t zor_checkIfDirectoryExists(const zor::String& p_path);
 // True when something of any kind exists at the path, its "\" taken as "/".
 zor::bool_t zor_checkIfFileExists(const zor::String& p_path);
 // Removes a file or an empty directory.
-zor::bool_t zor_deleteFile(const zor::String& p_path);
+[[nodiscard]] zor::bool_t zor_deleteFile(const zor::String& p_path);
 
 // Creates every level of p_relative below p_base, outermost first ("a/b/" creates a, then a/b).
 // p_base ends with "/" and is not created itself. A level that already exists as a directory is
 // accepted; one that exists as anything else, a symbolic link included, is a failure, so nothing
 // is ever created through a planted link. The first failure is logged and ends the call; levels
 // created before it stay.
-zor::bool_t zor_createDirectoryIfMissing(const zor::String& p_base, const zor::String& p_relative,
-                                         zor::DirectoryPermissionTypeEnum p_permission);
+[[nodiscard]] zor::bool_t zor_createDirectoryIfMissing(const zor::String& p_base, const zor::String& p_relative,
+                                                       zor::DirectoryPermissionTypeEnum p_permission);
 
 // Appends one entry per directory entry other than "." and "..", in the system's order. Without
 // p_recursive a subdirectory is an entry of its own; with it, its entries are listed in its place.
 // A symbolic link is an entry, described by its target, and is never descended into. Entries
 // appended before a failure stay in p_out.
-zor::bool_t zor_getFilesListInDirectory(const zor::String& p_directory, zor::List<zor::FileDescription>& p_out,
-                                        zor::bool_t p_recursive);
+[[nodiscard]] zor::bool_t zor_getFilesListInDirectory(const zor::String& p_directory,
+                                                      zor::List<zor::FileDescription>& p_out, zor::bool_t p_recursive);

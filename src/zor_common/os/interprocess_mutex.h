@@ -23,13 +23,13 @@ class InterprocessMutex {
 
   bool_t isValid() const { return m_valid; }
   // Blocks until the lock is taken. False when invalid or already held by this object (logged).
-  bool_t lock();
+  [[nodiscard]] bool_t lock();
   // As lock, but false at once when another holder has it.
-  bool_t tryLock();
+  [[nodiscard]] bool_t tryLock();
   void unlock();
 
  private:
-  bool_t acquire(int p_operation);
+  [[nodiscard]] bool_t acquire(int p_operation);
 
   bool_t m_valid;
   bool_t m_locked;

@@ -16,15 +16,15 @@ uint32_t zor_getCurrentProcessId();
 
 // The short name from /proc/self/comm. Failures go to standard error, not to the log, because the
 // logger names its file after this.
-zor::bool_t zor_getCurrentProcessName(zor::String& p_name);
+[[nodiscard]] zor::bool_t zor_getCurrentProcessName(zor::String& p_name);
 
-zor::bool_t zor_getCurrentProcessDirectory(zor::String& p_directory);
-zor::bool_t zor_getCurrentWorkingDirectory(zor::String& p_directory);
-zor::bool_t zor_setCurrentWorkingDirectory(const zor::String& p_directory);
+[[nodiscard]] zor::bool_t zor_getCurrentProcessDirectory(zor::String& p_directory);
+[[nodiscard]] zor::bool_t zor_getCurrentWorkingDirectory(zor::String& p_directory);
+[[nodiscard]] zor::bool_t zor_setCurrentWorkingDirectory(const zor::String& p_directory);
 
 // "/usr/share/" for the superuser; otherwise XDG_CONFIG_HOME + "/", else the home directory +
 // "/.config/". False, p_directory untouched, when no home directory is known.
-zor::bool_t zor_getUserConfigDirectory(zor::String& p_directory);
+[[nodiscard]] zor::bool_t zor_getUserConfigDirectory(zor::String& p_directory);
 
 // True when the effective user is the superuser.
 zor::bool_t zor_isCurrentProcessRunningAsSystem();

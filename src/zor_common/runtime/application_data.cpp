@@ -173,7 +173,7 @@ void ApplicationData::prepareAndSetEssentialDirectories() {
   // On failure the process directory stays empty, so every directory then means the working
   // directory; zor_getCurrentProcessDirectory has logged why.
   String directory;
-  zor_getCurrentProcessDirectory(directory);
+  static_cast<void>(zor_getCurrentProcessDirectory(directory));
   m_executableDirectory = directory;
   m_applicationDirectory = directory;
   m_librariesDirectory = directory;
@@ -190,7 +190,10 @@ void ApplicationData::getUserDirectoryParts(const String& p_base, const String& 
     return;
   }
   if (p_base.getLength() == 0) {
-    zor_getUserConfigDirectory(p_root);
+    // Without one the parts below the root stand for a directory relative to the working one.
+    if (!zor_getUserConfigDirectory(p_root)) {
+      ZOR_LOG_WARN("Unable to find the user configuration directory");
+    }
   } else {
     p_root = p_base;
     p_root.setCoherentPathSlashes();
@@ -201,7 +204,8 @@ void ApplicationData::getUserDirectoryParts(const String& p_base, const String& 
   }
   if (p_application.getLength() == 0) {
     String processName;
-    zor_getCurrentProcessName(processName);
+    // A name that cannot be read has been reported on standard error and leaves this part empty.
+    static_cast<void>(zor_getCurrentProcessName(processName));
     p_relative += processName;
   } else {
     p_relative += p_application;
@@ -217,7 +221,7 @@ void ApplicationData::prepareAndSetUserDataDirectory(const String& p_base, const
   getUserDirectoryParts(p_base, p_company, p_application, root, relative);
   if (relative.getLength() != 0) {
     // Failures are logged by the creation and otherwise ignored: the field is set all the same.
-    zor_createDirectoryIfMissing(root, relative, p_permission);
+    static_cast<void>(zor_createDirectoryIfMissing(root, relative, p_permission));
   }
   m_userDataDirectory = root + relative;
 }
@@ -229,11 +233,12 @@ void ApplicationData::prepareAndSetLogDirectory(const String& p_base, const Stri
   String relative;
   getUserDirectoryParts(p_base, p_company, p_application, root, relative);
   // The levels above take the caller's permission; the log directory itself is always private to
-  // the user, since log lines can carry names and paths of the user's session.
+  // the user, since log lines can carry names and paths of the user's session. Failures are logged
+  // by the creation; a log directory that is missing makes the log file fail to open, which says so.
   if (relative.getLength() != 0) {
-    zor_createDirectoryIfMissing(root, relative, p_permission);
+    static_cast<void>(zor_createDirectoryIfMissing(root, relative, p_permission));
   }
-  zor_createDirectoryIfMissing(root + relative, "log/", DirectoryPermissionTypeEnum::OWNER_ONLY);
+  static_cast<void>(zor_createDirectoryIfMissing(root + relative, "log/", DirectoryPermissionTypeEnum::OWNER_ONLY));
   const String directory = root + relative + "log/";
   LogMutexGuard guard(*this);
   m_logDirectory = directory;

@@ -148,9 +148,10 @@ IObject* deserializeDocument(IDeserializer* p_deserializer, const uint8_t* p_byt
     return nullptr;
   }
   p_deserializer->setWorkingDirectory(p_directory);
-  // A data file is the application's own: its placeholders are followed, within their limits.
-  zor_setDeserializerTrusted(p_deserializer, TRUE);
-  zor_setDeserializerPlaceholderDepth(p_deserializer, p_depth);
+  // A data file is the application's own: its placeholders are followed, within their limits. A
+  // deserializer without a companion says so and stays untrusted, which refuses the placeholders.
+  static_cast<void>(zor_setDeserializerTrusted(p_deserializer, TRUE));
+  static_cast<void>(zor_setDeserializerPlaceholderDepth(p_deserializer, p_depth));
   zor::FileFormatHeader header;
   bool_t found = FALSE;
   IObject* object = nullptr;

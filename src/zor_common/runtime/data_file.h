@@ -34,11 +34,13 @@ constexpr uint64_t ZOR_RAW_CHECKSUM_SEED = 0x72617721c0de5eedull;
 // p_directory is the base directory (the current working directory when empty): a relative path
 // is joined to it, and the serializer resolves relative deferred-file paths against it. An empty
 // p_fileFormat takes the key from the path's extension. Failures are logged at WARN.
-zor::bool_t zor_saveToFile(zor::IObject* p_object, const zor::String& p_path, const zor::String& p_fileFormat,
-                           zor::bool_t p_saveDeferredFiles, const zor::String& p_directory);
+[[nodiscard]] zor::bool_t zor_saveToFile(zor::IObject* p_object, const zor::String& p_path,
+                                         const zor::String& p_fileFormat, zor::bool_t p_saveDeferredFiles,
+                                         const zor::String& p_directory);
 // Appends the document to p_out; the format key is required.
-zor::bool_t zor_saveToData(zor::IObject* p_object, zor::Array<unsigned char>& p_out, const zor::String& p_fileFormat,
-                           zor::bool_t p_saveDeferredFiles, const zor::String& p_directory);
+[[nodiscard]] zor::bool_t zor_saveToData(zor::IObject* p_object, zor::Array<unsigned char>& p_out,
+                                         const zor::String& p_fileFormat, zor::bool_t p_saveDeferredFiles,
+                                         const zor::String& p_directory);
 // A new object owned by the caller, or null. Without a format key and extension the key is "zbf".
 zor::IObject* zor_loadFromFile(const zor::String& p_path, const zor::String& p_fileFormat,
                                const zor::String& p_directory);

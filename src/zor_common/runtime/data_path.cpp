@@ -9,7 +9,8 @@ zor::String zor_getDataBaseDirectory(const zor::String& p_directory) {
     return p_directory;
   }
   zor::String current;
-  zor_getCurrentWorkingDirectory(current);
+  // A working directory that cannot be read is logged, and paths then stay relative.
+  static_cast<void>(zor_getCurrentWorkingDirectory(current));
   return current;
 }
 

@@ -33,4 +33,4 @@ void zor_encodeStringBase64(const zor::String& p_src, zor::String& p_dst);
 // character outside the alphabet (a space, a line break, a byte above 0x7F, "=" before the final
 // padding) fails. A run of more than two "=" at the end decodes as its first two; bits below the
 // last decoded byte are ignored. False leaves p_dst unchanged, also when it is p_src itself.
-zor::bool_t zor_decodeStringBase64(const zor::String& p_src, zor::String& p_dst);
+[[nodiscard]] zor::bool_t zor_decodeStringBase64(const zor::String& p_src, zor::String& p_dst);

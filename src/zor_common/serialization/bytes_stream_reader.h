@@ -43,93 +43,93 @@ class BytesStreamReader {
   void clear();
 
   // Size bytes from the current position on; a read that does not fit leaves the position.
-  bool_t readBytes(void* p_dst, size_t p_size);
+  [[nodiscard]] bool_t readBytes(void* p_dst, size_t p_size);
   // The same copy, then the position moves back by p_size (to just before the readable range at
   // the least).
-  bool_t readBytesBackwards(void* p_dst, size_t p_size);
+  [[nodiscard]] bool_t readBytesBackwards(void* p_dst, size_t p_size);
 
   // A boolean byte reads as 1 when it is not 0.
-  bool_t readSingleBoolean(bool_t& p_value);
-  bool_t readSingleInt8(int8_t& p_value);
-  bool_t readSingleUInt8(uint8_t& p_value);
-  bool_t readSingleInt16(int16_t& p_value);
-  bool_t readSingleUInt16(uint16_t& p_value);
-  bool_t readSingleInt32(int32_t& p_value);
-  bool_t readSingleUInt32(uint32_t& p_value);
-  bool_t readSingleInt64(int64_t& p_value);
-  bool_t readSingleUInt64(uint64_t& p_value);
-  bool_t readSingleFloat(float& p_value);
-  bool_t readSingleDouble(double& p_value);
+  [[nodiscard]] bool_t readSingleBoolean(bool_t& p_value);
+  [[nodiscard]] bool_t readSingleInt8(int8_t& p_value);
+  [[nodiscard]] bool_t readSingleUInt8(uint8_t& p_value);
+  [[nodiscard]] bool_t readSingleInt16(int16_t& p_value);
+  [[nodiscard]] bool_t readSingleUInt16(uint16_t& p_value);
+  [[nodiscard]] bool_t readSingleInt32(int32_t& p_value);
+  [[nodiscard]] bool_t readSingleUInt32(uint32_t& p_value);
+  [[nodiscard]] bool_t readSingleInt64(int64_t& p_value);
+  [[nodiscard]] bool_t readSingleUInt64(uint64_t& p_value);
+  [[nodiscard]] bool_t readSingleFloat(float& p_value);
+  [[nodiscard]] bool_t readSingleDouble(double& p_value);
 
   // Base128 values; with p_backwards the bytes are taken from the current position down. The
   // 8- and 16-bit forms read a 32-bit value and keep its low bits; the boolean form reads an
   // unsigned value and yields 1 when it is not 0; the float form converts a signed 32-bit value,
   // the double form a signed 64-bit one. A failed read leaves the value untouched and the
   // position after the bytes it looked at.
-  bool_t readSingleBooleanBase128(bool_t& p_value, bool_t p_backwards);
-  bool_t readSingleInt8Base128(int8_t& p_value, bool_t p_backwards);
-  bool_t readSingleUInt8Base128(uint8_t& p_value, bool_t p_backwards);
-  bool_t readSingleInt16Base128(int16_t& p_value, bool_t p_backwards);
-  bool_t readSingleUInt16Base128(uint16_t& p_value, bool_t p_backwards);
-  bool_t readSingleInt32Base128(int32_t& p_value, bool_t p_backwards);
-  bool_t readSingleUInt32Base128(uint32_t& p_value, bool_t p_backwards);
-  bool_t readSingleInt64Base128(int64_t& p_value, bool_t p_backwards);
-  bool_t readSingleUInt64Base128(uint64_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t readSingleBooleanBase128(bool_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t readSingleInt8Base128(int8_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t readSingleUInt8Base128(uint8_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t readSingleInt16Base128(int16_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t readSingleUInt16Base128(uint16_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t readSingleInt32Base128(int32_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t readSingleUInt32Base128(uint32_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t readSingleInt64Base128(int64_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t readSingleUInt64Base128(uint64_t& p_value, bool_t p_backwards);
   // The low 64 bits of any code that the signed 64-bit read takes: the unsigned value of every
   // code of up to 64 bits, and of the one wider code, the signed code of the most negative 64-bit
   // value, what remains of it in 64 bits. For readers that do not know whether a value was written
   // signed.
-  bool_t readSingleUInt64Base128LowBits(uint64_t& p_value, bool_t p_backwards);
-  bool_t readSingleFloatBase128(float& p_value, bool_t p_backwards);
-  bool_t readSingleDoubleBase128(double& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t readSingleUInt64Base128LowBits(uint64_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t readSingleFloatBase128(float& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t readSingleDoubleBase128(double& p_value, bool_t p_backwards);
 
   // The count byte holds n - 1 in its low 7 bits (further bytes follow it while bit 7 is set and
   // are skipped); of the n value bytes, most significant first, the last four remain.
-  bool_t readSingleInt32Ext(int32_t& p_value);
-  bool_t readSingleUInt32Ext(uint32_t& p_value);
+  [[nodiscard]] bool_t readSingleInt32Ext(int32_t& p_value);
+  [[nodiscard]] bool_t readSingleUInt32Ext(uint32_t& p_value);
 
-  bool_t readMultipleBooleans(uint32_t p_count, bool_t* p_values);
-  bool_t readMultipleInt8(uint32_t p_count, int8_t* p_values);
-  bool_t readMultipleUInt8(uint32_t p_count, uint8_t* p_values);
-  bool_t readMultipleInt16(uint32_t p_count, int16_t* p_values);
-  bool_t readMultipleUInt16(uint32_t p_count, uint16_t* p_values);
-  bool_t readMultipleInt32(uint32_t p_count, int32_t* p_values);
-  bool_t readMultipleUInt32(uint32_t p_count, uint32_t* p_values);
-  bool_t readMultipleInt64(uint32_t p_count, int64_t* p_values);
-  bool_t readMultipleUInt64(uint32_t p_count, uint64_t* p_values);
-  bool_t readMultipleFloat(uint32_t p_count, float* p_values);
-  bool_t readMultipleDouble(uint32_t p_count, double* p_values);
+  [[nodiscard]] bool_t readMultipleBooleans(uint32_t p_count, bool_t* p_values);
+  [[nodiscard]] bool_t readMultipleInt8(uint32_t p_count, int8_t* p_values);
+  [[nodiscard]] bool_t readMultipleUInt8(uint32_t p_count, uint8_t* p_values);
+  [[nodiscard]] bool_t readMultipleInt16(uint32_t p_count, int16_t* p_values);
+  [[nodiscard]] bool_t readMultipleUInt16(uint32_t p_count, uint16_t* p_values);
+  [[nodiscard]] bool_t readMultipleInt32(uint32_t p_count, int32_t* p_values);
+  [[nodiscard]] bool_t readMultipleUInt32(uint32_t p_count, uint32_t* p_values);
+  [[nodiscard]] bool_t readMultipleInt64(uint32_t p_count, int64_t* p_values);
+  [[nodiscard]] bool_t readMultipleUInt64(uint32_t p_count, uint64_t* p_values);
+  [[nodiscard]] bool_t readMultipleFloat(uint32_t p_count, float* p_values);
+  [[nodiscard]] bool_t readMultipleDouble(uint32_t p_count, double* p_values);
 
   // Forward Base128 values; a count of 0 succeeds at once.
-  bool_t readMultipleBooleanBase128(uint32_t p_count, bool_t* p_values);
-  bool_t readMultipleInt8Base128(uint32_t p_count, int8_t* p_values);
-  bool_t readMultipleUInt8Base128(uint32_t p_count, uint8_t* p_values);
-  bool_t readMultipleInt16Base128(uint32_t p_count, int16_t* p_values);
-  bool_t readMultipleUInt16Base128(uint32_t p_count, uint16_t* p_values);
-  bool_t readMultipleInt32Base128(uint32_t p_count, int32_t* p_values);
-  bool_t readMultipleUInt32Base128(uint32_t p_count, uint32_t* p_values);
-  bool_t readMultipleInt64Base128(uint32_t p_count, int64_t* p_values);
-  bool_t readMultipleUInt64Base128(uint32_t p_count, uint64_t* p_values);
-  bool_t readMultipleFloatBase128(uint32_t p_count, float* p_values);
-  bool_t readMultipleDoubleBase128(uint32_t p_count, double* p_values);
+  [[nodiscard]] bool_t readMultipleBooleanBase128(uint32_t p_count, bool_t* p_values);
+  [[nodiscard]] bool_t readMultipleInt8Base128(uint32_t p_count, int8_t* p_values);
+  [[nodiscard]] bool_t readMultipleUInt8Base128(uint32_t p_count, uint8_t* p_values);
+  [[nodiscard]] bool_t readMultipleInt16Base128(uint32_t p_count, int16_t* p_values);
+  [[nodiscard]] bool_t readMultipleUInt16Base128(uint32_t p_count, uint16_t* p_values);
+  [[nodiscard]] bool_t readMultipleInt32Base128(uint32_t p_count, int32_t* p_values);
+  [[nodiscard]] bool_t readMultipleUInt32Base128(uint32_t p_count, uint32_t* p_values);
+  [[nodiscard]] bool_t readMultipleInt64Base128(uint32_t p_count, int64_t* p_values);
+  [[nodiscard]] bool_t readMultipleUInt64Base128(uint32_t p_count, uint64_t* p_values);
+  [[nodiscard]] bool_t readMultipleFloatBase128(uint32_t p_count, float* p_values);
+  [[nodiscard]] bool_t readMultipleDoubleBase128(uint32_t p_count, double* p_values);
 
   // Begins a group over the whole input when no group is open, otherwise over the item chosen
   // last with readFromBlockIndex; the position goes to the region's last byte.
-  bool_t beginGroupOfBlocks();
+  [[nodiscard]] bool_t beginGroupOfBlocks();
   // Locates the item of type p_type that ends at the position and steps before it. Items are
   // pushed from the region's last to its first. An item that would begin before the region, or
   // an unknown type, fails and pushes nothing.
-  bool_t pushBlock(RawTypeEnum p_type);
+  [[nodiscard]] bool_t pushBlock(RawTypeEnum p_type);
   // Closes the group; the position returns to the region's last byte.
   void endGroupOfBlocks();
   // Moves to the p_index-th item of the group closed last, counted in file order from 0; reads
   // are then bounded by that item.
-  bool_t readFromBlockIndex(size_t p_index);
+  [[nodiscard]] bool_t readFromBlockIndex(size_t p_index);
   // The size of the item chosen by the last readFromBlockIndex: a block's content without its
   // length.
   uint64_t getSelectedBlockSize() const { return m_selectedBlockSize; }
   // Drops the group closed last; the enclosing group becomes the current one again.
-  bool_t popGroupOfBlocks();
+  [[nodiscard]] bool_t popGroupOfBlocks();
 
  private:
   // The readable range: the item chosen last, else the whole input (empty without an array).
@@ -142,7 +142,7 @@ class BytesStreamReader {
   size_t takeBase128Bytes(uint8_t* p_bytes, size_t p_maximum, bool_t p_backwards);
   // Logs in the name of p_function, the public operation.
   template <typename V>
-  bool_t readBase128(V& p_value, bool_t p_backwards, const char* p_function);
+  [[nodiscard]] bool_t readBase128(V& p_value, bool_t p_backwards, const char* p_function);
 
   Array<unsigned char>* m_data;
   // The next byte to read; -1 before the first byte.

@@ -29,62 +29,62 @@ class BytesStreamWriter {
 
   // Every write ends here. Size 0 succeeds even without an array; an array that does not take
   // all the bytes (bound fixed-size data, a refused allocation) fails and counts nothing.
-  bool_t writeBytes(const void* p_src, size_t p_size);
+  [[nodiscard]] bool_t writeBytes(const void* p_src, size_t p_size);
 
   // A boolean is written as 1 only when it holds exactly 1, as 0 otherwise.
-  bool_t writeSingleBoolean(const bool_t& p_value);
-  bool_t writeSingleInt8(const int8_t& p_value);
-  bool_t writeSingleUInt8(const uint8_t& p_value);
-  bool_t writeSingleInt16(const int16_t& p_value);
-  bool_t writeSingleUInt16(const uint16_t& p_value);
-  bool_t writeSingleInt32(const int32_t& p_value);
-  bool_t writeSingleUInt32(const uint32_t& p_value);
-  bool_t writeSingleInt64(const int64_t& p_value);
-  bool_t writeSingleUInt64(const uint64_t& p_value);
-  bool_t writeSingleFloat(const float& p_value);
-  bool_t writeSingleDouble(const double& p_value);
+  [[nodiscard]] bool_t writeSingleBoolean(const bool_t& p_value);
+  [[nodiscard]] bool_t writeSingleInt8(const int8_t& p_value);
+  [[nodiscard]] bool_t writeSingleUInt8(const uint8_t& p_value);
+  [[nodiscard]] bool_t writeSingleInt16(const int16_t& p_value);
+  [[nodiscard]] bool_t writeSingleUInt16(const uint16_t& p_value);
+  [[nodiscard]] bool_t writeSingleInt32(const int32_t& p_value);
+  [[nodiscard]] bool_t writeSingleUInt32(const uint32_t& p_value);
+  [[nodiscard]] bool_t writeSingleInt64(const int64_t& p_value);
+  [[nodiscard]] bool_t writeSingleUInt64(const uint64_t& p_value);
+  [[nodiscard]] bool_t writeSingleFloat(const float& p_value);
+  [[nodiscard]] bool_t writeSingleDouble(const double& p_value);
 
   // 16-bit values take the 32-bit encoding. With p_backwards the bytes come out last first.
-  bool_t writeSingleInt16Base128(const int16_t& p_value, bool_t p_backwards);
-  bool_t writeSingleUInt16Base128(const uint16_t& p_value, bool_t p_backwards);
-  bool_t writeSingleInt32Base128(const int32_t& p_value, bool_t p_backwards);
-  bool_t writeSingleUInt32Base128(const uint32_t& p_value, bool_t p_backwards);
-  bool_t writeSingleInt64Base128(const int64_t& p_value, bool_t p_backwards);
-  bool_t writeSingleUInt64Base128(const uint64_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t writeSingleInt16Base128(const int16_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t writeSingleUInt16Base128(const uint16_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t writeSingleInt32Base128(const int32_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t writeSingleUInt32Base128(const uint32_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t writeSingleInt64Base128(const int64_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t writeSingleUInt64Base128(const uint64_t& p_value, bool_t p_backwards);
 
   // The number of value bytes of the Ext form (1 to 4); the Ext form's count prefix is one byte,
   // which is stored through p_prefixSize when it is not null. Writes nothing.
   uint8_t getSizeSingleUInt32Ext(const uint32_t& p_value, size_t* p_prefixSize) const;
   // A count byte (n - 1), then the n low-order bytes, most significant first. A negative value
   // keeps its bit pattern and so takes 4 bytes.
-  bool_t writeSingleInt32Ext(const int32_t& p_value);
-  bool_t writeSingleUInt32Ext(const uint32_t& p_value);
+  [[nodiscard]] bool_t writeSingleInt32Ext(const int32_t& p_value);
+  [[nodiscard]] bool_t writeSingleUInt32Ext(const uint32_t& p_value);
 
-  bool_t writeMultipleBooleans(uint32_t p_count, const bool_t* p_values);
-  bool_t writeMultipleInt8(uint32_t p_count, const int8_t* p_values);
-  bool_t writeMultipleUInt8(uint32_t p_count, const uint8_t* p_values);
-  bool_t writeMultipleInt16(uint32_t p_count, const int16_t* p_values);
-  bool_t writeMultipleUInt16(uint32_t p_count, const uint16_t* p_values);
-  bool_t writeMultipleInt32(uint32_t p_count, const int32_t* p_values);
-  bool_t writeMultipleUInt32(uint32_t p_count, const uint32_t* p_values);
-  bool_t writeMultipleInt64(uint32_t p_count, const int64_t* p_values);
-  bool_t writeMultipleUInt64(uint32_t p_count, const uint64_t* p_values);
-  bool_t writeMultipleFloat(uint32_t p_count, const float* p_values);
-  bool_t writeMultipleDouble(uint32_t p_count, const double* p_values);
+  [[nodiscard]] bool_t writeMultipleBooleans(uint32_t p_count, const bool_t* p_values);
+  [[nodiscard]] bool_t writeMultipleInt8(uint32_t p_count, const int8_t* p_values);
+  [[nodiscard]] bool_t writeMultipleUInt8(uint32_t p_count, const uint8_t* p_values);
+  [[nodiscard]] bool_t writeMultipleInt16(uint32_t p_count, const int16_t* p_values);
+  [[nodiscard]] bool_t writeMultipleUInt16(uint32_t p_count, const uint16_t* p_values);
+  [[nodiscard]] bool_t writeMultipleInt32(uint32_t p_count, const int32_t* p_values);
+  [[nodiscard]] bool_t writeMultipleUInt32(uint32_t p_count, const uint32_t* p_values);
+  [[nodiscard]] bool_t writeMultipleInt64(uint32_t p_count, const int64_t* p_values);
+  [[nodiscard]] bool_t writeMultipleUInt64(uint32_t p_count, const uint64_t* p_values);
+  [[nodiscard]] bool_t writeMultipleFloat(uint32_t p_count, const float* p_values);
+  [[nodiscard]] bool_t writeMultipleDouble(uint32_t p_count, const double* p_values);
 
   // Forward Base128 values; a count of 0 succeeds at once.
-  bool_t writeMultipleInt16Base128(uint32_t p_count, const int16_t* p_values);
-  bool_t writeMultipleUInt16Base128(uint32_t p_count, const uint16_t* p_values);
-  bool_t writeMultipleInt32Base128(uint32_t p_count, const int32_t* p_values);
-  bool_t writeMultipleUInt32Base128(uint32_t p_count, const uint32_t* p_values);
-  bool_t writeMultipleInt64Base128(uint32_t p_count, const int64_t* p_values);
-  bool_t writeMultipleUInt64Base128(uint32_t p_count, const uint64_t* p_values);
+  [[nodiscard]] bool_t writeMultipleInt16Base128(uint32_t p_count, const int16_t* p_values);
+  [[nodiscard]] bool_t writeMultipleUInt16Base128(uint32_t p_count, const uint16_t* p_values);
+  [[nodiscard]] bool_t writeMultipleInt32Base128(uint32_t p_count, const int32_t* p_values);
+  [[nodiscard]] bool_t writeMultipleUInt32Base128(uint32_t p_count, const uint32_t* p_values);
+  [[nodiscard]] bool_t writeMultipleInt64Base128(uint32_t p_count, const int64_t* p_values);
+  [[nodiscard]] bool_t writeMultipleUInt64Base128(uint32_t p_count, const uint64_t* p_values);
 
   // Blocks nest: an outer block's size counts the inner blocks with their size fields.
-  bool_t beginBlock();
+  [[nodiscard]] bool_t beginBlock();
   // Writes the size of the innermost open block's content (the whole byte count when none is
   // open) as a reversed Base128 value.
-  bool_t endBlock();
+  [[nodiscard]] bool_t endBlock();
 
  private:
   Array<unsigned char>* m_data;

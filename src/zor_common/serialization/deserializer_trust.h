@@ -35,10 +35,10 @@ struct AllowedClasses {
 // False for a deserializer without a companion.
 zor::bool_t zor_isDeserializerTrusted(const zor::IDeserializer* p_deserializer);
 // False, with a WARN line, for a deserializer without a companion, which stays untrusted.
-zor::bool_t zor_setDeserializerTrusted(zor::IDeserializer* p_deserializer, zor::bool_t p_trusted);
+[[nodiscard]] zor::bool_t zor_setDeserializerTrusted(zor::IDeserializer* p_deserializer, zor::bool_t p_trusted);
 // 0 for a deserializer without a companion.
 uint32_t zor_getDeserializerPlaceholderDepth(const zor::IDeserializer* p_deserializer);
-zor::bool_t zor_setDeserializerPlaceholderDepth(zor::IDeserializer* p_deserializer, uint32_t p_depth);
+[[nodiscard]] zor::bool_t zor_setDeserializerPlaceholderDepth(zor::IDeserializer* p_deserializer, uint32_t p_depth);
 
 // Restricts p_deserializer, for good, to creating classes that a set names: p_allowed for the
 // outermost objects read next; the objects these hold are held to what their readers name with
@@ -46,15 +46,16 @@ zor::bool_t zor_setDeserializerPlaceholderDepth(zor::IDeserializer* p_deserializ
 // restricted deserializer follows no placeholder, since the document it names would be read
 // without the restriction. False, with a WARN line, for a deserializer without a companion,
 // which cannot be restricted.
-zor::bool_t zor_setDeserializerAllowedClasses(zor::IDeserializer* p_deserializer,
-                                              const zor::AllowedClasses* p_allowed);
+[[nodiscard]] zor::bool_t zor_setDeserializerAllowedClasses(zor::IDeserializer* p_deserializer,
+                                                            const zor::AllowedClasses* p_allowed);
 // Called by an object's reader before it reads the objects it holds: what their classes may be,
 // should the deserializer be restricted (null: nothing). It lasts until that object's read ends,
 // and has no effect on an unrestricted deserializer, so every reader may name its set.
 void zor_setDeserializerHeldClasses(zor::IDeserializer* p_deserializer, const zor::AllowedClasses* p_allowed);
 // The GUID of the first class the restriction refused, for the creator to say where the document
 // came from; false when none was.
-zor::bool_t zor_getDeserializerRefusedClass(const zor::IDeserializer* p_deserializer, GUID_t& p_classGUID);
+[[nodiscard]] zor::bool_t zor_getDeserializerRefusedClass(const zor::IDeserializer* p_deserializer,
+                                                          GUID_t& p_classGUID);
 // Forgets the class refused so far, for a creator that reads one document after another with the
 // same deserializer; nothing for a deserializer without a companion.
 void zor_forgetDeserializerRefusedClass(zor::IDeserializer* p_deserializer);

@@ -26,7 +26,7 @@ struct RecordFields {
   // first pass and the elements in the second. p_writePass runs the record's fields for one pass,
   // told whether it is the attribute pass. A failed pass ends the write.
   template <typename F>
-  static bool_t writeInPasses(ISerializer* p_serializer, F p_writePass) {
+  [[nodiscard]] static bool_t writeInPasses(ISerializer* p_serializer, F p_writePass) {
     if (p_serializer->isBinary()) {
       return p_writePass(FALSE);
     }
@@ -38,59 +38,59 @@ struct RecordFields {
 
   // In a structure pass the field is declared; in a value pass it is written when its role belongs
   // to the pass, and otherwise skipped with TRUE.
-  static bool_t writeString(ISerializer* p_serializer, const String& p_key, const String& p_value,
+  [[nodiscard]] static bool_t writeString(ISerializer* p_serializer, const String& p_key, const String& p_value,
                             RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
-  static bool_t writeGUID(ISerializer* p_serializer, const String& p_key, const GUID_t& p_value,
+  [[nodiscard]] static bool_t writeGUID(ISerializer* p_serializer, const String& p_key, const GUID_t& p_value,
                           RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
-  static bool_t writeUInt32(ISerializer* p_serializer, const String& p_key, const uint32_t& p_value,
+  [[nodiscard]] static bool_t writeUInt32(ISerializer* p_serializer, const String& p_key, const uint32_t& p_value,
                             SerializationConverter_FUNC<uint32_t> p_converter, RecordFieldRoleEnum p_role,
-                            bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
-  static bool_t writeInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,
+                            [[nodiscard]] bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  [[nodiscard]] static bool_t writeInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,
                            RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   // The same, with a name converter (a four-byte enum member).
-  static bool_t writeNamedInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,
+  [[nodiscard]] static bool_t writeNamedInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,
                                 SerializationConverter_FUNC<int32_t> p_converter, RecordFieldRoleEnum p_role,
-                                bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
-  static bool_t writeBoolean(ISerializer* p_serializer, const String& p_key, const bool_t& p_value,
+                                [[nodiscard]] bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  [[nodiscard]] static bool_t writeBoolean(ISerializer* p_serializer, const String& p_key, const bool_t& p_value,
                              RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass,
                              bool_t& p_flag);
   // A one-byte enum member, with its name converter so that text formats store the name.
-  static bool_t writeUInt8(ISerializer* p_serializer, const String& p_key, const uint8_t& p_value,
+  [[nodiscard]] static bool_t writeUInt8(ISerializer* p_serializer, const String& p_key, const uint8_t& p_value,
                            SerializationConverter_FUNC<uint8_t> p_converter, RecordFieldRoleEnum p_role,
-                           bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
-  static bool_t writeFloat(ISerializer* p_serializer, const String& p_key, const float& p_value,
+                           [[nodiscard]] bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  [[nodiscard]] static bool_t writeFloat(ISerializer* p_serializer, const String& p_key, const float& p_value,
                            RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
-  static bool_t writeDouble(ISerializer* p_serializer, const String& p_key, const double& p_value,
+  [[nodiscard]] static bool_t writeDouble(ISerializer* p_serializer, const String& p_key, const double& p_value,
                             RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
-  static bool_t writeUInt64(ISerializer* p_serializer, const String& p_key, const uint64_t& p_value,
+  [[nodiscard]] static bool_t writeUInt64(ISerializer* p_serializer, const String& p_key, const uint64_t& p_value,
                             RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   // A block of bytes, which text formats lay out zor_getBytesPerTextLine values to a line.
-  static bool_t writeBytes(ISerializer* p_serializer, const String& p_key, const Array<unsigned char>& p_value,
+  [[nodiscard]] static bool_t writeBytes(ISerializer* p_serializer, const String& p_key, const Array<unsigned char>& p_value,
                            RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
 
   // An absent field keeps the value; only a failed read answers FALSE.
-  static bool_t readString(IDeserializer* p_deserializer, const String& p_key, String& p_value);
+  [[nodiscard]] static bool_t readString(IDeserializer* p_deserializer, const String& p_key, String& p_value);
   // An absent or empty text keeps the GUID; a text that is not a whole GUID fails the read and
   // keeps it too.
-  static bool_t readGUID(IDeserializer* p_deserializer, const String& p_key, GUID_t& p_value);
-  static bool_t readUInt32(IDeserializer* p_deserializer, const String& p_key, uint32_t& p_value,
+  [[nodiscard]] static bool_t readGUID(IDeserializer* p_deserializer, const String& p_key, GUID_t& p_value);
+  [[nodiscard]] static bool_t readUInt32(IDeserializer* p_deserializer, const String& p_key, uint32_t& p_value,
                            SerializationConverter_FUNC<uint32_t> p_converter);
-  static bool_t readInt32(IDeserializer* p_deserializer, const String& p_key, int32_t& p_value);
-  static bool_t readNamedInt32(IDeserializer* p_deserializer, const String& p_key, int32_t& p_value,
+  [[nodiscard]] static bool_t readInt32(IDeserializer* p_deserializer, const String& p_key, int32_t& p_value);
+  [[nodiscard]] static bool_t readNamedInt32(IDeserializer* p_deserializer, const String& p_key, int32_t& p_value,
                                SerializationConverter_FUNC<int32_t> p_converter);
-  static bool_t readBoolean(IDeserializer* p_deserializer, const String& p_key, bool_t& p_value);
-  static bool_t readUInt8(IDeserializer* p_deserializer, const String& p_key, uint8_t& p_value,
+  [[nodiscard]] static bool_t readBoolean(IDeserializer* p_deserializer, const String& p_key, bool_t& p_value);
+  [[nodiscard]] static bool_t readUInt8(IDeserializer* p_deserializer, const String& p_key, uint8_t& p_value,
                           SerializationConverter_FUNC<uint8_t> p_converter);
-  static bool_t readFloat(IDeserializer* p_deserializer, const String& p_key, float& p_value);
-  static bool_t readDouble(IDeserializer* p_deserializer, const String& p_key, double& p_value);
-  static bool_t readUInt64(IDeserializer* p_deserializer, const String& p_key, uint64_t& p_value);
-  static bool_t readBytes(IDeserializer* p_deserializer, const String& p_key, Array<unsigned char>& p_value);
+  [[nodiscard]] static bool_t readFloat(IDeserializer* p_deserializer, const String& p_key, float& p_value);
+  [[nodiscard]] static bool_t readDouble(IDeserializer* p_deserializer, const String& p_key, double& p_value);
+  [[nodiscard]] static bool_t readUInt64(IDeserializer* p_deserializer, const String& p_key, uint64_t& p_value);
+  [[nodiscard]] static bool_t readBytes(IDeserializer* p_deserializer, const String& p_key, Array<unsigned char>& p_value);
 
   // The text of p_value, empty for the all-zero GUID.
   static String toText(const GUID_t& p_value);
   // TRUE when p_text is exactly 8-4-4-4-12 hexadecimal digits (either case); p_value is set
   // only then.
-  static bool_t parseText(const String& p_text, GUID_t& p_value);
+  [[nodiscard]] static bool_t parseText(const String& p_text, GUID_t& p_value);
 };
 
 // The number of byte values a text format puts on one line: the integer part of the square root

@@ -16,7 +16,7 @@ class DomainClientSocket : public DomainSocket {
   ~DomainClientSocket() override;
 
   // A failure closes the descriptor: another attempt needs a new socket.
-  virtual bool_t connect();
+  [[nodiscard]] virtual bool_t connect();
 
  protected:
   uint32_t m_retryDelay;

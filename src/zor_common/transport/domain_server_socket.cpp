@@ -45,7 +45,8 @@ DomainSocket* DomainServerSocket::accept() {
   }
   ZOR_LOG_INFO("External client connected");
   DomainSocket* socket = new DomainSocket(connection);
-  socket->setWaitTimeout(m_waitTimeout);
+  // A time-out the system refuses is logged; the connection then waits as the system's default.
+  static_cast<void>(socket->setWaitTimeout(m_waitTimeout));
   return socket;
 }
 

@@ -15,7 +15,7 @@ class DomainServerSocket : public DomainSocket {
   explicit DomainServerSocket(const String& p_name);
   ~DomainServerSocket() override;
 
-  virtual bool_t listen(uint32_t p_backlog);
+  [[nodiscard]] virtual bool_t listen(uint32_t p_backlog);
   // A new connection owned by the caller, or null (failure, or no client within the wait
   // time-out).
   virtual DomainSocket* accept();

@@ -31,14 +31,16 @@ DomainSocket::DomainSocket(const String& p_name) : m_name(p_name), m_socket(-1) 
   memcpy(m_address.sun_path + 1, m_name.getData(), m_name.getLength());
   m_socket = zor_openSocketDescriptor(ZOR_FUNCTION, AF_UNIX, SOCK_STREAM, 0);
   if (m_socket >= 0) {
-    zor_setSocketWaitTimeout(ZOR_FUNCTION, m_socket, m_waitTimeout);
+    // A time-out that cannot be set is logged; the socket then waits as the system's default.
+    static_cast<void>(zor_setSocketWaitTimeout(ZOR_FUNCTION, m_socket, m_waitTimeout));
   }
 }
 
 DomainSocket::DomainSocket(int32_t p_connectedSocket) : m_socket(p_connectedSocket) {
   memset(&m_address, 0, sizeof(m_address));
   if (m_socket >= 0) {
-    zor_setSocketWaitTimeout(ZOR_FUNCTION, m_socket, m_waitTimeout);
+    // A time-out that cannot be set is logged; the socket then waits as the system's default.
+    static_cast<void>(zor_setSocketWaitTimeout(ZOR_FUNCTION, m_socket, m_waitTimeout));
     m_connected = TRUE;
   }
 }

@@ -23,18 +23,18 @@ class DomainSocket : public Socket {
   explicit DomainSocket(int32_t p_connectedSocket);
   ~DomainSocket() override;
 
-  bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
-  bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
   bool_t isBlocking() const override;
-  bool_t setBlocking(bool_t p_blocking) override;
+  [[nodiscard]] bool_t setBlocking(bool_t p_blocking) override;
   bool_t hasNoDelay() const override;
-  bool_t setNoDelay(bool_t p_noDelay) override;
+  [[nodiscard]] bool_t setNoDelay(bool_t p_noDelay) override;
   bool_t hasReuseAddress() const override;
-  bool_t setReuseAddress(bool_t p_reuseAddress) override;
+  [[nodiscard]] bool_t setReuseAddress(bool_t p_reuseAddress) override;
   bool_t hasKeepAlive() const override;
-  bool_t setKeepAlive(bool_t p_keepAlive) override;
-  bool_t getLinger(bool_t& p_enabled, uint32_t& p_seconds) const override;
-  bool_t setLinger(bool_t p_enabled, uint32_t p_seconds) override;
+  [[nodiscard]] bool_t setKeepAlive(bool_t p_keepAlive) override;
+  [[nodiscard]] bool_t getLinger(bool_t& p_enabled, uint32_t& p_seconds) const override;
+  [[nodiscard]] bool_t setLinger(bool_t p_enabled, uint32_t p_seconds) override;
   uint32_t getSendBufferSize() const override;
   uint32_t setSendBufferSize(uint32_t p_size) override;
   uint32_t getReceiveBufferSize() const override;
@@ -42,19 +42,19 @@ class DomainSocket : public Socket {
   bool_t isDatagramSocket() const override;
   void shutdown() override;
   void close() override;
-  bool_t setWaitTimeout(uint32_t p_milliseconds) override;
+  [[nodiscard]] bool_t setWaitTimeout(uint32_t p_milliseconds) override;
   virtual int32_t getSocket() const;
   virtual bool_t isConnected() const;
 
   // One open descriptor to the peer; the peer's copy is its own.
-  bool_t sendDescriptor(int p_descriptor);
+  [[nodiscard]] bool_t sendDescriptor(int p_descriptor);
   // The one descriptor the peer passed (close-on-exec, owned by the caller), or -1 for anything
   // else: a message cut short, several descriptors (all closed), or a wrong marker byte.
   int receiveDescriptor();
-  bool_t getPeerCredentials(int32_t& p_pid, uint64_t& p_uid, bool_t& p_isRoot);
+  [[nodiscard]] bool_t getPeerCredentials(int32_t& p_pid, uint64_t& p_uid, bool_t& p_isRoot);
   // A root peer is trusted; with p_allowSameUser also a peer of this process's effective user.
   bool_t isPeerTrusted(bool_t p_allowSameUser);
-  bool_t getPeerUserID(String& p_text);
+  [[nodiscard]] bool_t getPeerUserID(String& p_text);
 
  protected:
   // Normalises the name's slashes and creates the descriptor; a name longer than MAX_NAME_LENGTH

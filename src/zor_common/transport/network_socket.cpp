@@ -96,7 +96,8 @@ int32_t NetworkSocket::getSocket() const { return m_socket; }
 void NetworkSocket::adoptDescriptor(int32_t p_socket) {
   m_socket = p_socket;
   if (m_socket >= 0) {
-    zor_setSocketWaitTimeout(ZOR_FUNCTION, m_socket, m_waitTimeout);
+    // A time-out that cannot be set is logged; the socket then waits as the system's default.
+    static_cast<void>(zor_setSocketWaitTimeout(ZOR_FUNCTION, m_socket, m_waitTimeout));
   }
 }
 

@@ -14,22 +14,22 @@ class NetworkSocket : public Socket {
   ~NetworkSocket() override;
 
   bool_t isBlocking() const override;
-  bool_t setBlocking(bool_t p_blocking) override;
+  [[nodiscard]] bool_t setBlocking(bool_t p_blocking) override;
   bool_t hasNoDelay() const override;
-  bool_t setNoDelay(bool_t p_noDelay) override;
+  [[nodiscard]] bool_t setNoDelay(bool_t p_noDelay) override;
   bool_t hasReuseAddress() const override;
-  bool_t setReuseAddress(bool_t p_reuseAddress) override;
+  [[nodiscard]] bool_t setReuseAddress(bool_t p_reuseAddress) override;
   bool_t hasKeepAlive() const override;
-  bool_t setKeepAlive(bool_t p_keepAlive) override;
-  bool_t getLinger(bool_t& p_enabled, uint32_t& p_seconds) const override;
-  bool_t setLinger(bool_t p_enabled, uint32_t p_seconds) override;
+  [[nodiscard]] bool_t setKeepAlive(bool_t p_keepAlive) override;
+  [[nodiscard]] bool_t getLinger(bool_t& p_enabled, uint32_t& p_seconds) const override;
+  [[nodiscard]] bool_t setLinger(bool_t p_enabled, uint32_t p_seconds) override;
   uint32_t getSendBufferSize() const override;
   uint32_t setSendBufferSize(uint32_t p_size) override;
   uint32_t getReceiveBufferSize() const override;
   uint32_t setReceiveBufferSize(uint32_t p_size) override;
   void shutdown() override;
   void close() override;
-  bool_t setWaitTimeout(uint32_t p_milliseconds) override;
+  [[nodiscard]] bool_t setWaitTimeout(uint32_t p_milliseconds) override;
   virtual int32_t getSocket() const;
 
  protected:

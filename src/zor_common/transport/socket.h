@@ -41,36 +41,38 @@ class Socket : public RefCountedData {
   Socket(const Socket&) = delete;
   Socket& operator=(const Socket&) = delete;
 
-  virtual bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) = 0;
-  virtual bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) = 0;
-  virtual bool_t sendAllData(const void* p_data, size_t p_size, bool_t p_failOnInterrupt);
-  virtual bool_t receiveAllData(void* p_data, size_t p_size, bool_t p_failOnInterrupt);
+  [[nodiscard]] virtual bool_t sendData(const void* p_data, size_t p_size, size_t* p_done,
+                                        bool_t p_failOnInterrupt) = 0;
+  [[nodiscard]] virtual bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) = 0;
+  [[nodiscard]] virtual bool_t sendAllData(const void* p_data, size_t p_size, bool_t p_failOnInterrupt);
+  [[nodiscard]] virtual bool_t receiveAllData(void* p_data, size_t p_size, bool_t p_failOnInterrupt);
   // The pieces' bytes in order under the same contract as sendData: at most one system call, done
   // counting the bytes moved across pieces. The base sends from the first piece that is not empty
   // through sendData, so a kind that changes its bytes on the way (TLS, WebSocket frames) stays
   // right without knowing of pieces; a kind that writes plain bytes may gather them in one call.
-  virtual bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
-                                bool_t p_failOnInterrupt);
+  [[nodiscard]] virtual bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                              bool_t p_failOnInterrupt);
   // Every byte of every piece, or false; gives up as sendAllData does.
-  virtual bool_t sendAllDataVector(const SocketBuffer* p_buffers, size_t p_count, bool_t p_failOnInterrupt);
+  [[nodiscard]] virtual bool_t sendAllDataVector(const SocketBuffer* p_buffers, size_t p_count,
+                                                 bool_t p_failOnInterrupt);
   // Arriving bytes into the pieces in order under the same contract as receiveData, done counting
   // them across pieces. The base receives into the first piece that is not empty through
   // receiveData, so a kind that changes its bytes on the way stays right; where scattersReceives
   // is true one call may fill several pieces.
-  virtual bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
-                                   bool_t p_failOnInterrupt);
+  [[nodiscard]] virtual bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                                 bool_t p_failOnInterrupt);
   // True where one receiveDataVector takes the bytes as they stand on the wire into several pieces.
   virtual bool_t scattersReceives() const;
   virtual bool_t isBlocking() const = 0;
-  virtual bool_t setBlocking(bool_t p_blocking) = 0;
+  [[nodiscard]] virtual bool_t setBlocking(bool_t p_blocking) = 0;
   virtual bool_t hasNoDelay() const = 0;
-  virtual bool_t setNoDelay(bool_t p_noDelay) = 0;
+  [[nodiscard]] virtual bool_t setNoDelay(bool_t p_noDelay) = 0;
   virtual bool_t hasReuseAddress() const = 0;
-  virtual bool_t setReuseAddress(bool_t p_reuseAddress) = 0;
+  [[nodiscard]] virtual bool_t setReuseAddress(bool_t p_reuseAddress) = 0;
   virtual bool_t hasKeepAlive() const = 0;
-  virtual bool_t setKeepAlive(bool_t p_keepAlive) = 0;
-  virtual bool_t getLinger(bool_t& p_enabled, uint32_t& p_seconds) const = 0;
-  virtual bool_t setLinger(bool_t p_enabled, uint32_t p_seconds) = 0;
+  [[nodiscard]] virtual bool_t setKeepAlive(bool_t p_keepAlive) = 0;
+  [[nodiscard]] virtual bool_t getLinger(bool_t& p_enabled, uint32_t& p_seconds) const = 0;
+  [[nodiscard]] virtual bool_t setLinger(bool_t p_enabled, uint32_t p_seconds) = 0;
   virtual uint32_t getSendBufferSize() const = 0;
   // 1 on success, 0 on failure.
   virtual uint32_t setSendBufferSize(uint32_t p_size) = 0;
@@ -82,7 +84,7 @@ class Socket : public RefCountedData {
   // The bound of every wait of this socket, in milliseconds; 0 is refused (a wait without end is
   // what the bound exists to prevent). Descriptor-owning sockets hand it to the system as their
   // send and receive time-outs.
-  virtual bool_t setWaitTimeout(uint32_t p_milliseconds);
+  [[nodiscard]] virtual bool_t setWaitTimeout(uint32_t p_milliseconds);
   uint32_t getWaitTimeout() const { return m_waitTimeout; }
 
  protected:

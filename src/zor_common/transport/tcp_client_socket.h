@@ -14,7 +14,7 @@ class TCPClientSocket : public TCPSocket {
 
   // Gives up after the wait time-out. A failure closes the descriptor: another attempt needs a
   // new socket.
-  virtual bool_t connect();
+  [[nodiscard]] virtual bool_t connect();
 };
 
 }  // namespace zor

@@ -60,7 +60,8 @@ TCPSocket* TCPServerSocket::accept() {
   }
   ZOR_LOG_INFO("New client connected");
   TCPSocket* socket = new TCPSocket(connection);
-  socket->setWaitTimeout(m_waitTimeout);
+  // A time-out the system refuses is logged; the connection then waits as the system's default.
+  static_cast<void>(socket->setWaitTimeout(m_waitTimeout));
   return socket;
 }
 

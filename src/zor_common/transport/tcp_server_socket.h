@@ -14,7 +14,7 @@ class TCPServerSocket : public TCPSocket {
   explicit TCPServerSocket(uint16_t p_port);
   ~TCPServerSocket() override;
 
-  virtual bool_t listen(uint32_t p_backlog);
+  [[nodiscard]] virtual bool_t listen(uint32_t p_backlog);
   // A new connection owned by the caller, or null (failure, or no client within the wait
   // time-out).
   virtual TCPSocket* accept();

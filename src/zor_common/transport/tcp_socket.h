@@ -22,14 +22,14 @@ class TCPSocket : public NetworkSocket {
   explicit TCPSocket(int32_t p_connectedSocket);
   ~TCPSocket() override;
 
-  bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
-  bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
   // One sendmsg of the pieces where the socket passes its bytes unchanged; a kind that changes
   // them in sendData gets the base's piece-by-piece sends unless it gathers on its own.
-  bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
+  [[nodiscard]] bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
                         bool_t p_failOnInterrupt) override;
   // One recvmsg into the pieces where the socket passes its bytes unchanged, as for sends.
-  bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
+  [[nodiscard]] bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
                            bool_t p_failOnInterrupt) override;
   // Whether the socket passes its bytes unchanged.
   bool_t scattersReceives() const override;

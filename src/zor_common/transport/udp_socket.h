@@ -17,12 +17,12 @@ class UDPSocket : public NetworkSocket {
   UDPSocket();
   ~UDPSocket() override;
 
-  bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
   // The pieces joined into one datagram, as sendData sends one block: a datagram's parts (a
   // header and its data) leave together without being copied into one buffer first.
-  bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
-                        bool_t p_failOnInterrupt) override;
-  bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                      bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
   bool_t isDatagramSocket() const override;
   // Bounds a blocking receive by p_milliseconds; 0 keeps the socket's wait time-out.
   virtual void setReceiveTimeout(uint32_t p_milliseconds);

@@ -33,7 +33,8 @@ bool_t WSClientSocket::connect() {
     return FALSE;
   }
   RefPtr<TCPClientSocket> tcp = RefPtr<TCPClientSocket>::adopt(new TCPClientSocket(host, port));
-  tcp->setWaitTimeout(getWaitTimeout());
+  // This socket's time-out is never 0, the one value refused, so the copy always takes.
+  static_cast<void>(tcp->setWaitTimeout(getWaitTimeout()));
   if (!tcp->connect()) {
     return FALSE;
   }

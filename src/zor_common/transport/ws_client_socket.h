@@ -19,7 +19,7 @@ class WSClientSocket : public WSSocket {
 
   // True at once when already connected. A failure leaves the socket without an inner one, so
   // another attempt may follow.
-  virtual bool_t connect();
+  [[nodiscard]] virtual bool_t connect();
   const String& getUrl() const { return m_url; }
 
  protected:

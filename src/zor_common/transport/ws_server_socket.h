@@ -19,7 +19,7 @@ class WSServerSocket : public RefCountedData {
   WSServerSocket(const WSServerSocket&) = delete;
   WSServerSocket& operator=(const WSServerSocket&) = delete;
 
-  virtual bool_t listen(uint32_t p_backlog);
+  [[nodiscard]] virtual bool_t listen(uint32_t p_backlog);
   // A new WebSocket owned by the caller, or null when no client came within the wait time-out or
   // its handshake failed (that connection is closed).
   virtual WSSocket* accept();

@@ -228,15 +228,17 @@ bool_t WSSocket::receiveNextFrame(bool_t p_failOnInterrupt) {
     applyMask(payload, size, key, 0);
   }
   if (opcode == WS_OPCODE_CLOSE) {
-    // The answer echoes the peer's status code, as the closing handshake asks.
-    sendLockedFrame(payload, size >= 2 ? 2 : 0, WS_OPCODE_CLOSE, p_failOnInterrupt);
+    // The answer echoes the peer's status code, as the closing handshake asks; the connection
+    // ends whether or not the answer could be sent.
+    static_cast<void>(sendLockedFrame(payload, size >= 2 ? 2 : 0, WS_OPCODE_CLOSE, p_failOnInterrupt));
     // The closing flag alone ends the connection: it is the one state a sender on another thread
     // may read while this thread writes it.
     m_closing.exchange(1);
     return FALSE;
   }
   if (opcode == WS_OPCODE_PING) {
-    sendLockedFrame(payload, size, WS_OPCODE_PONG, p_failOnInterrupt);
+    // A pong that cannot be sent leaves a broken connection, which the next send reports.
+    static_cast<void>(sendLockedFrame(payload, size, WS_OPCODE_PONG, p_failOnInterrupt));
   }
   return TRUE;
 }

@@ -46,18 +46,18 @@ class WSSocket : public Socket {
   WSSocket(Socket* p_inner, bool_t p_ownsInner, bool_t p_maskOutgoing);
   ~WSSocket() override;
 
-  bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
-  bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
+  [[nodiscard]] bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
   bool_t isBlocking() const override;
-  bool_t setBlocking(bool_t p_blocking) override;
+  [[nodiscard]] bool_t setBlocking(bool_t p_blocking) override;
   bool_t hasNoDelay() const override;
-  bool_t setNoDelay(bool_t p_noDelay) override;
+  [[nodiscard]] bool_t setNoDelay(bool_t p_noDelay) override;
   bool_t hasReuseAddress() const override;
-  bool_t setReuseAddress(bool_t p_reuseAddress) override;
+  [[nodiscard]] bool_t setReuseAddress(bool_t p_reuseAddress) override;
   bool_t hasKeepAlive() const override;
-  bool_t setKeepAlive(bool_t p_keepAlive) override;
-  bool_t getLinger(bool_t& p_enabled, uint32_t& p_seconds) const override;
-  bool_t setLinger(bool_t p_enabled, uint32_t p_seconds) override;
+  [[nodiscard]] bool_t setKeepAlive(bool_t p_keepAlive) override;
+  [[nodiscard]] bool_t getLinger(bool_t& p_enabled, uint32_t& p_seconds) const override;
+  [[nodiscard]] bool_t setLinger(bool_t p_enabled, uint32_t p_seconds) override;
   uint32_t getSendBufferSize() const override;
   uint32_t setSendBufferSize(uint32_t p_size) override;
   uint32_t getReceiveBufferSize() const override;
@@ -67,20 +67,22 @@ class WSSocket : public Socket {
   void close() override;
   // The frames are read and written through the inner socket's loops, so its waits take the
   // same bound.
-  bool_t setWaitTimeout(uint32_t p_milliseconds) override;
+  [[nodiscard]] bool_t setWaitTimeout(uint32_t p_milliseconds) override;
   virtual bool_t isConnected() const;
   virtual void setConnected();
   virtual void setDisconnected();
   virtual void pushReceivedData(const uint8_t* p_data, size_t p_size);
   // Reads and handles one frame. False for a failed read, a refused frame or a close.
-  virtual bool_t receiveNextFrame(bool_t p_failOnInterrupt);
+  [[nodiscard]] virtual bool_t receiveNextFrame(bool_t p_failOnInterrupt);
 
   // Reads one HTTP header, byte by byte so nothing behind its blank line is taken from p_socket;
   // the header keeps its "\r\n\r\n". Refused above 32768 bytes.
-  static bool_t readHttpHeader(Socket* p_socket, String& p_header);
-  static bool_t clientHandshake(Socket* p_socket, const String& p_host, uint16_t p_port, const String& p_path);
-  static bool_t serverHandshakeFromRequest(Socket* p_socket, const String& p_path, const String& p_request);
-  static bool_t serverHandshake(Socket* p_socket, const String& p_path);
+  [[nodiscard]] static bool_t readHttpHeader(Socket* p_socket, String& p_header);
+  [[nodiscard]] static bool_t clientHandshake(Socket* p_socket, const String& p_host, uint16_t p_port,
+                                              const String& p_path);
+  [[nodiscard]] static bool_t serverHandshakeFromRequest(Socket* p_socket, const String& p_path,
+                                                         const String& p_request);
+  [[nodiscard]] static bool_t serverHandshake(Socket* p_socket, const String& p_path);
   static bool_t isWebSocketUpgradeRequest(const String& p_request, const String& p_path);
   // The trimmed value of the first header line whose name equals p_name in any case; empty when
   // there is none.
@@ -90,17 +92,18 @@ class WSSocket : public Socket {
   // WebSocket GUID.
   static String computeAcceptKey(const String& p_key);
   // One whole frame on p_inner with a single send; a masked frame gets a fresh random key.
-  static bool_t sendFrame(Socket* p_inner, const uint8_t* p_data, size_t p_size, uint8_t p_opcode, bool_t p_mask,
-                          bool_t p_failOnInterrupt);
+  [[nodiscard]] static bool_t sendFrame(Socket* p_inner, const uint8_t* p_data, size_t p_size, uint8_t p_opcode,
+                                        bool_t p_mask, bool_t p_failOnInterrupt);
 
  protected:
-  bool_t sendLockedFrame(const uint8_t* p_data, size_t p_size, uint8_t p_opcode, bool_t p_failOnInterrupt);
+  [[nodiscard]] bool_t sendLockedFrame(const uint8_t* p_data, size_t p_size, uint8_t p_opcode,
+                                       bool_t p_failOnInterrupt);
   // Marks the stream as ended: after a refused or broken frame nothing that follows can be
   // trusted to start a frame.
-  bool_t abandonStream();
+  [[nodiscard]] bool_t abandonStream();
   // Reads a data frame's payload, unmasked with p_key when set; with p_keep it joins the receive
   // queue, otherwise it is dropped.
-  bool_t readPayload(uint64_t p_length, const uint8_t* p_key, bool_t p_keep, bool_t p_failOnInterrupt);
+  [[nodiscard]] bool_t readPayload(uint64_t p_length, const uint8_t* p_key, bool_t p_keep, bool_t p_failOnInterrupt);
 
   Socket* m_inner;
   bool_t m_ownsInner;

@@ -38,9 +38,9 @@ class ConfigParserLevel {
   // The first steps of initialize, on the top-level object: a lexer for the format over the
   // parser's input when none is set, and the line terminators. False, without a lexer, when there
   // is no input.
-  bool_t prepareInitialize(ITextParser* p_tli);
+  [[nodiscard]] bool_t prepareInitialize(ITextParser* p_tli);
   // Reads the tokens from the current position to the end into sections.
-  bool_t parse(ITextParser* p_parser);
+  [[nodiscard]] bool_t parse(ITextParser* p_parser);
   void releaseSections();
 
   // One reference held to each, in the order read.

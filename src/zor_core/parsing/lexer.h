@@ -59,7 +59,7 @@ class LexerLevel {
   void setInputData(Array<uint8_t>* p_inputData);
   void pushBackLiteralType(const LiteralTypeDescriptor& p_literalType) { m_literalTypes.pushBack(p_literalType); }
   void clearLiteralTypes() { m_literalTypes.clear(); }
-  bool_t readToken(Token& p_token);
+  [[nodiscard]] bool_t readToken(Token& p_token);
 
   // The lookups of the scan, one hash lookup each.
   bool_t isFiller(const char* p_character, size_t p_length) const;

@@ -24,6 +24,7 @@ TokenHead zor_classifyNumber(const List<LiteralTypeDescriptor>& p_literalTypes, 
 
 // The built-in syntax alone: false when it rejects the text. In-progress forms are accepted with
 // p_inProgress; they leave p_head as it was.
-bool_t zor_classifyBuiltInNumber(const char* p_text, size_t p_length, bool_t p_inProgress, TokenHead& p_head);
+[[nodiscard]] bool_t zor_classifyBuiltInNumber(const char* p_text, size_t p_length, bool_t p_inProgress,
+                                               TokenHead& p_head);
 
 }  // namespace zor

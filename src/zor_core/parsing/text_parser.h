@@ -58,8 +58,8 @@ class TextParserLevel {
   void clearLogMessages();
   void setCurrentTokenPos(size_t p_position);
   Token* getTokenByPosition(size_t p_position) const;
-  bool_t initialize();
-  bool_t deinitialize();
+  [[nodiscard]] bool_t initialize();
+  [[nodiscard]] bool_t deinitialize();
 
   // One reference held; null when none is set.
   ILexer* m_lexer = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/os/process_info.h"
 #include "zor_core/stream/stream_text.h"
@@ -25,7 +26,9 @@ void FileStreamLevel::init_This() {
 
 void FileStreamLevel::release_This() {
   if (m_file != nullptr) {
-    flush();
+    if (!flush()) {
+      ZOR_LOG_WARN("Unable to write the buffered bytes to the file before closing it");
+    }
     // Nothing is left to report a failed close to: every byte was written and flushed before.
     fclose(m_file);
     m_file = nullptr;
@@ -383,6 +386,12 @@ bool_t FileStreamLevel::seek(int64_t p_distance, int p_origin) {
   m_bufferLoaded = FALSE;
   m_position = target;
   return TRUE;
+}
+
+void FileStream::flush() {
+  if (!getLevel().flush()) {
+    ZOR_LOG_WARN("Unable to write the buffered bytes to the file");
+  }
 }
 
 }  // namespace zor

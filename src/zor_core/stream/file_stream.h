@@ -37,14 +37,14 @@ struct FileStreamLevel : StreamLevelSteps {
   // Writes what waits in the buffer, closes the file and frees the buffer.
   void release_This();
 
-  bool_t open(const String& p_path, AccessEnum p_access, bool_t p_truncate);
+  [[nodiscard]] bool_t open(const String& p_path, AccessEnum p_access, bool_t p_truncate);
   uint64_t readBytes(void* p_destination, uint64_t p_count);
-  bool_t readString(String& p_text, uint64_t p_count);
+  [[nodiscard]] bool_t readString(String& p_text, uint64_t p_count);
   uint64_t writeBytes(const void* p_source, uint64_t p_count);
-  bool_t writeString(const String& p_text);
-  bool_t seek(int64_t p_distance, int p_origin);
+  [[nodiscard]] bool_t writeString(const String& p_text);
+  [[nodiscard]] bool_t seek(int64_t p_distance, int p_origin);
   // False when bytes that waited in the buffer could not be written; they stay there.
-  bool_t flush();
+  [[nodiscard]] bool_t flush();
   // The file's length with the bytes that still wait in the buffer.
   uint64_t getSize() const;
 
@@ -67,13 +67,13 @@ struct FileStreamLevel : StreamLevelSteps {
   uint64_t writeInBlocks(const unsigned char* p_source, uint64_t p_count);
   // Makes the buffer hold the block of m_position; false when the file could not be read or
   // holds nothing there.
-  bool_t loadPositionBlock();
+  [[nodiscard]] bool_t loadPositionBlock();
   // Writes the buffer to its own offset when it holds bytes the file does not have.
-  bool_t writeBack();
+  [[nodiscard]] bool_t writeBack();
   void reserveBuffer(uint64_t p_bytes);
   // One seek and one read or write of the file at p_offset.
   uint64_t readFile(uint64_t p_offset, unsigned char* p_destination, uint64_t p_count);
-  bool_t writeFile(uint64_t p_offset, const unsigned char* p_source, uint64_t p_count);
+  [[nodiscard]] bool_t writeFile(uint64_t p_offset, const unsigned char* p_source, uint64_t p_count);
 };
 
 class FileStream : public ObjectLevelT<FileStream, ObjectT<IFileStream>, FileStreamLevel> {
@@ -91,7 +91,8 @@ class FileStream : public ObjectLevelT<FileStream, ObjectT<IFileStream>, FileStr
   bool_t writeString(const String& p_text) override { return getLevel().writeString(p_text); }
   uint64_t tell() override { return getLevel().m_position; }
   bool_t seek(int64_t p_distance, int p_origin) override { return getLevel().seek(p_distance, p_origin); }
-  void flush() override { getLevel().flush(); }
+  // The interface's flush answers nothing: a failed write of the buffered bytes is logged.
+  void flush() override;
   void close() override {
     getLevel().release_This();
     getLevel().init_This();

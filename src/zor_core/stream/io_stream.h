@@ -33,7 +33,7 @@ struct IOStreamLevel : ObjectIdentityLevelSteps {
   // The input stream first; the output stream is not touched when that fails. Where the two
   // share one position (the file and memory combined streams), a move from the current position
   // is taken from where the output stream stood before, so the shared position moves once.
-  bool_t seek(int64_t p_distance, int p_origin) const;
+  [[nodiscard]] bool_t seek(int64_t p_distance, int p_origin) const;
   bool_t isSeekAvailable() const;
 
   IInputStream* m_inputStream = nullptr;

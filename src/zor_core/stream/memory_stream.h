@@ -27,12 +27,12 @@ struct MemoryStreamLevel : StreamLevelSteps {
   // Gives back the array.
   void release_This();
 
-  bool_t open(Array<unsigned char>* p_array, AccessEnum p_access);
+  [[nodiscard]] bool_t open(Array<unsigned char>* p_array, AccessEnum p_access);
   uint64_t readBytes(void* p_destination, uint64_t p_count);
-  bool_t readString(String& p_text, uint64_t p_count);
+  [[nodiscard]] bool_t readString(String& p_text, uint64_t p_count);
   uint64_t writeBytes(const void* p_source, uint64_t p_count);
-  bool_t writeString(const String& p_text);
-  bool_t seek(int64_t p_distance, int p_origin);
+  [[nodiscard]] bool_t writeString(const String& p_text);
+  [[nodiscard]] bool_t seek(int64_t p_distance, int p_origin);
 
   // The bytes between the position and the array's end.
   uint64_t getRemaining() const;

@@ -23,7 +23,7 @@ struct OutputStreamLevel : ObjectIdentityLevelSteps {
 };
 
 // The newline goes out only after the text did, so an empty text writes nothing at all.
-bool_t zor_writeStreamLine(IOutputStream* p_stream, const String& p_text);
+[[nodiscard]] bool_t zor_writeStreamLine(IOutputStream* p_stream, const String& p_text);
 
 template <typename I>
 class OutputStreamT : public ObjectLevelT<OutputStreamT<I>, ObjectT<I>, OutputStreamLevel> {

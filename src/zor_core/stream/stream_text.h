@@ -24,13 +24,13 @@ uint64_t zor_measureStreamCharacters(const unsigned char* p_bytes, uint64_t p_av
 // Appends the stream's next line to p_line, its newline included, through the stream's own
 // readString and seek, and leaves the stream right after the newline. True whenever something
 // was appended, so a last line without a newline is delivered too.
-bool_t zor_readStreamLine(IInputStream* p_stream, String& p_line);
+[[nodiscard]] bool_t zor_readStreamLine(IInputStream* p_stream, String& p_line);
 
 // The position a seek asks for: p_distance from the start (origin 0), from p_position (1) or
 // from p_size (2); any other origin keeps p_position. False when it falls before the start.
 // A position past p_size becomes p_size.
-bool_t zor_resolveStreamSeek(uint64_t p_position, uint64_t p_size, int64_t p_distance, int p_origin,
-                             uint64_t& p_target);
+[[nodiscard]] bool_t zor_resolveStreamSeek(uint64_t p_position, uint64_t p_size, int64_t p_distance, int p_origin,
+                                           uint64_t& p_target);
 
 // A read count of 0 asks for everything that remains, at most this many bytes.
 constexpr uint64_t ZOR_STREAM_READ_ALL = 4294967295u;

@@ -133,7 +133,7 @@ IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*&
   // The reader was made untrusted; saying so for every message keeps a peer's body from ever
   // following a placeholder, whatever the default becomes. What the last message's read refused
   // and was allowed belongs to that message alone.
-  zor_setDeserializerTrusted(deserializer, FALSE);
+  static_cast<void>(zor_setDeserializerTrusted(deserializer, FALSE));
   zor_forgetDeserializerRefusedClass(deserializer);
   if (!zor_setDeserializerAllowedClasses(deserializer, &p_allowedClasses)) {
     p_error = TRUE;

@@ -109,7 +109,7 @@ inline std::string escapeRegex(const std::string& p_text) {
 
 inline std::string processName() {
   zor::String name;
-  zor_getCurrentProcessName(name);
+  EXPECT_TRUE(zor_getCurrentProcessName(name));
   return name.getData();
 }
 

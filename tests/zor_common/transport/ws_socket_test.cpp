@@ -460,7 +460,8 @@ TEST(WSSocketReader, ASecondReadingThreadIsAFailedAssertion) {
         Owned<zor::WSSocket> client = link.webSocket(true);
         link.send(Bytes{0x82, 0x01, 'a', 0x82, 0x01, 'b'});
         if (client->receiveNextFrame(TRUE)) {
-          std::thread other([&] { client->receiveNextFrame(TRUE); });
+          // The second reader ends the process before it has a result.
+          std::thread other([&] { static_cast<void>(client->receiveNextFrame(TRUE)); });
           other.join();
         }
       },
@@ -526,7 +527,8 @@ TEST(WSSocketConcurrency, CloseWaitsForTheFrameInFlight) {
   const std::string log = captureLog([&] {
     std::thread sender([&] {
       size_t done = 0;
-      socket->sendData("abc", 3, &done, TRUE);
+      // What the test looks at is the order of the send and the close, not the send's result.
+      static_cast<void>(socket->sendData("abc", 3, &done, TRUE));
     });
     inner->waitForSend();
     std::future<void> closing = std::async(std::launch::async, [&] { socket->close(); });

@@ -189,7 +189,8 @@ TEST_F(DataFileSaveInChildTest, AKilledSaveLeavesOneTemporaryThatTheNextSaveRemo
       signal(SIGXFSZ, stopAtTheLimit);
       const struct rlimit limit = {4096, 4096};
       setrlimit(RLIMIT_FSIZE, &limit);
-      zor_saveToFile(object, String(target.c_str()), String(), FALSE, String());
+      // The limit stops the save part-way; the parent looks at what was left on disk.
+      static_cast<void>(zor_saveToFile(object, String(target.c_str()), String(), FALSE, String()));
       _exit(3);
     }
     StoppedChild stopped(child);

@@ -201,6 +201,34 @@ TEST_F(FileStreamTest, AWriterWritesEachFullBlockAtOnceAndTheRestWhenReleased) {
   EXPECT_EQ(readFile("small.bin"), many);
 }
 
+// The interface's flush and close answer nothing, so bytes that a full device refuses are logged.
+TEST_F(FileStreamTest, BufferedBytesThatCannotBeWrittenAreLoggedByFlushAndClose) {
+  const struct {
+    bool m_close;
+    const char* m_line;
+  } cases[] = {{true,
+                "WARN  core void zor::FileStreamLevel::release_This() - Unable to write the buffered bytes to the file "
+                "before closing it"},
+               {false, "WARN  core virtual void zor::FileStream::flush() - Unable to write the buffered bytes to the file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_line);
+    IFileStream* stream = zor_createObject<IFileStream>();
+    ASSERT_TRUE(stream->open(String("/dev/full"), AccessEnum::ZOR_ACCESS_WRITE, FALSE));
+    EXPECT_EQ(stream->writeBytes("abc", 3), 3u);
+    const std::string log = zor_core_test::captureStdout([&] {
+      if (c.m_close) {
+        stream->close();
+      } else {
+        stream->flush();
+      }
+    });
+    EXPECT_TRUE(zor_core_test::contains(log, c.m_line)) << log;
+    // Nothing is left buffered after the close; after the flush the release tries once more and
+    // logs the close's line, which the logger would fold into a repeat had the close come next.
+    zor_core_test::captureStdout([&] { stream->release(); });
+  }
+}
+
 TEST_F(FileStreamTest, AWriterThatSeeksKeepsTheFileAndThePositionTogether) {
   IOutputStreamFile* output = zor_createObject<IOutputStreamFile>();
   ASSERT_TRUE(output->open(zpath("seek.bin")));

@@ -32,7 +32,8 @@ Socket* OpenSSLWSServerTransportLevel::carry(SSLSocket* p_tlsSocket) const {
   }
   if (!WSSocket::isWebSocketUpgradeRequest(header, m_webSocketPath)) {
     const HttpsSite site{m_httpsResponse, m_httpsResponseContentType, m_httpsDocumentRoot, m_httpsDefaultDocument};
-    zor_httpsAnswerRequest(p_tlsSocket, header, site);
+    // The connection closes after the answer, whether or not all of it went out.
+    static_cast<void>(zor_httpsAnswerRequest(p_tlsSocket, header, site));
     p_tlsSocket->release();
     return nullptr;
   }

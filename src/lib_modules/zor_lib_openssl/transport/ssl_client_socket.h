@@ -28,19 +28,19 @@ class SSLClientSocket : public TlsSocketT<TCPClientSocket> {
 
   bool_t isReady() const { return m_ready; }
   // The TLS handshake over the wrapped socket, then the send worker starts. False with a WARN line.
-  bool_t connect() override;
+  [[nodiscard]] bool_t connect() override;
 
   // The certificate check installed on the context: what the library accepted stays accepted;
   // a failing certificate goes to the trust callback, and without one it is refused.
   static int verifyCallback(int p_preverifyOk, X509_STORE_CTX* p_context);
 
  private:
-  bool_t prepare(const List<String>* p_selfSignedCertificateLocations, const List<String>* p_caBundleLocations,
-                 bool_t p_useDefaultVerifyPaths);
+  [[nodiscard]] bool_t prepare(const List<String>* p_selfSignedCertificateLocations,
+                               const List<String>* p_caBundleLocations, bool_t p_useDefaultVerifyPaths);
   // Loads each file of p_locations as trusted certificates; a failure logs p_failureFormat.
   void loadTrustFiles(const List<String>* p_locations, const char* p_failureFormat);
   // The server certificate must name the wrapped socket's host (a DNS name or an address).
-  bool_t requireHostName();
+  [[nodiscard]] bool_t requireHostName();
 
   TrustCallback_FUNC m_trustCallback;
   void* m_userData;

@@ -28,13 +28,13 @@ class SSLSocket : public TlsSocketT<TCPSocket> {
   bool_t isReady() const { return m_ready; }
   // The TLS handshake over the wrapped socket, then the send worker starts. False with a WARN line,
   // also when the handshake has not ended within the handshake deadline.
-  virtual bool_t accept();
+  [[nodiscard]] virtual bool_t accept();
   // The bound of the whole handshake in accept, TLS_HANDSHAKE_DEADLINE_MS unless set; 0 is refused.
-  bool_t setHandshakeDeadline(uint32_t p_milliseconds);
+  [[nodiscard]] bool_t setHandshakeDeadline(uint32_t p_milliseconds);
   uint32_t getHandshakeDeadline() const { return m_handshakeDeadline; }
 
  private:
-  bool_t prepare(const String& p_certificateFile, const String& p_keyFile);
+  [[nodiscard]] bool_t prepare(const String& p_certificateFile, const String& p_keyFile);
 
   bool_t m_ready;
   uint32_t m_handshakeDeadline;

@@ -33,16 +33,16 @@ class TlsConnection {
   TlsConnection& operator=(const TlsConnection&) = delete;
 
   // A context of p_method that refuses anything older than TLS 1.2; false with the reason logged.
-  bool_t createContext(const SSL_METHOD* p_method);
+  [[nodiscard]] bool_t createContext(const SSL_METHOD* p_method);
   SSL_CTX* getContext() const { return m_context; }
   // The connection object over p_descriptor, after the context has been set up; false with the
   // reason logged.
-  bool_t createConnection(int32_t p_descriptor);
+  [[nodiscard]] bool_t createConnection(int32_t p_descriptor);
   SSL* getConnection() const { return m_ssl; }
 
   // The handshake as server or client. False when it fails, when no byte moves for p_timeoutMs,
   // or when the whole exchange has not ended p_deadlineMs after the call began (0: no deadline).
-  bool_t handshake(bool_t p_server, uint32_t p_timeoutMs, uint32_t p_deadlineMs);
+  [[nodiscard]] bool_t handshake(bool_t p_server, uint32_t p_timeoutMs, uint32_t p_deadlineMs);
   // Write and read move as many bytes as they can without waiting once the first has moved, and
   // wait at most p_timeoutMs for that first one. They answer the bytes moved, 0 when none could
   // move in time (or the connection was interrupted), or -1 with the library's error code in

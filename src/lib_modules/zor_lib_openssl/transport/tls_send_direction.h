@@ -56,7 +56,7 @@ class TlsSendDirection {
   static uint32_t run(void* p_direction);
   void serve();
   // Writes the whole buffer; false when the write failed or the worker is stopping.
-  bool_t writeBuffer(const unsigned char* p_data, size_t p_size);
+  [[nodiscard]] bool_t writeBuffer(const unsigned char* p_data, size_t p_size);
 
   TlsConnection* m_connection;
   // One block of BUFFER_COUNT buffers, used in turn by the callers and then by the worker.

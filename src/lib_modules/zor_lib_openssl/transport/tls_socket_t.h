@@ -64,12 +64,12 @@ class TlsSocketT : public B {
     m_prev->release();
   }
 
-  bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override {
+  [[nodiscard]] bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override {
     const SocketBuffer piece{p_data, p_size};
     return sendPieces(&piece, 1, p_size, p_done, p_failOnInterrupt);
   }
-  bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
-                        bool_t p_failOnInterrupt) override {
+  [[nodiscard]] bool_t sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                      bool_t p_failOnInterrupt) override {
     size_t size = 0;
     for (size_t i = 0; i < p_count; ++i) {
       size += p_buffers[i].m_size;
@@ -78,7 +78,7 @@ class TlsSocketT : public B {
   }
   // The bytes on the wire are the TLS records, never the caller's.
   bool_t passesBytesUnchanged() const override { return FALSE; }
-  bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t) override {
+  [[nodiscard]] bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t) override {
     size_t done = 0;
     const TlsTransferEnum result = m_receive.receive(p_data, p_size, transferTimeout(), done);
     if (p_done != nullptr) {
@@ -108,17 +108,21 @@ class TlsSocketT : public B {
   }
 
   bool_t isBlocking() const override { return m_prev->isBlocking(); }
-  bool_t setBlocking(bool_t p_blocking) override { return m_prev->setBlocking(p_blocking); }
+  [[nodiscard]] bool_t setBlocking(bool_t p_blocking) override { return m_prev->setBlocking(p_blocking); }
   bool_t hasNoDelay() const override { return m_prev->hasNoDelay(); }
-  bool_t setNoDelay(bool_t p_noDelay) override { return m_prev->setNoDelay(p_noDelay); }
+  [[nodiscard]] bool_t setNoDelay(bool_t p_noDelay) override { return m_prev->setNoDelay(p_noDelay); }
   bool_t hasReuseAddress() const override { return m_prev->hasReuseAddress(); }
-  bool_t setReuseAddress(bool_t p_reuseAddress) override { return m_prev->setReuseAddress(p_reuseAddress); }
+  [[nodiscard]] bool_t setReuseAddress(bool_t p_reuseAddress) override {
+    return m_prev->setReuseAddress(p_reuseAddress);
+  }
   bool_t hasKeepAlive() const override { return m_prev->hasKeepAlive(); }
-  bool_t setKeepAlive(bool_t p_keepAlive) override { return m_prev->setKeepAlive(p_keepAlive); }
-  bool_t getLinger(bool_t& p_enabled, uint32_t& p_seconds) const override {
+  [[nodiscard]] bool_t setKeepAlive(bool_t p_keepAlive) override { return m_prev->setKeepAlive(p_keepAlive); }
+  [[nodiscard]] bool_t getLinger(bool_t& p_enabled, uint32_t& p_seconds) const override {
     return m_prev->getLinger(p_enabled, p_seconds);
   }
-  bool_t setLinger(bool_t p_enabled, uint32_t p_seconds) override { return m_prev->setLinger(p_enabled, p_seconds); }
+  [[nodiscard]] bool_t setLinger(bool_t p_enabled, uint32_t p_seconds) override {
+    return m_prev->setLinger(p_enabled, p_seconds);
+  }
   uint32_t getSendBufferSize() const override { return m_prev->getSendBufferSize(); }
   uint32_t setSendBufferSize(uint32_t p_size) override { return m_prev->setSendBufferSize(p_size); }
   uint32_t getReceiveBufferSize() const override { return m_prev->getReceiveBufferSize(); }
@@ -141,14 +145,16 @@ class TlsSocketT : public B {
     m_prev->close();
   }
   // The TLS waits are this socket's own, bounded in the workers: no descriptor takes the value.
-  bool_t setWaitTimeout(uint32_t p_milliseconds) override { return Socket::setWaitTimeout(p_milliseconds); }
+  [[nodiscard]] bool_t setWaitTimeout(uint32_t p_milliseconds) override {
+    return Socket::setWaitTimeout(p_milliseconds);
+  }
   int32_t getSocket() const override { return m_prev->getSocket(); }
   bool_t isConnected() const override { return m_prev->isConnected(); }
 
  protected:
   // The handshake, then both directions open; false with the warning when the handshake fails.
   // p_deadlineMs bounds the whole exchange (0: each wait only).
-  bool_t startSession(bool_t p_server, uint32_t p_deadlineMs) {
+  [[nodiscard]] bool_t startSession(bool_t p_server, uint32_t p_deadlineMs) {
     if (m_tls.getConnection() == nullptr) {
       ZOR_LOG_WARN("Unable to establish TLS/SSL connection without a ssl connection");
       return FALSE;
@@ -188,7 +194,7 @@ class TlsSocketT : public B {
   uint32_t transferTimeout() const { return m_prev->isBlocking() ? this->getWaitTimeout() : 0; }
 
   // p_size is the pieces' total, for the lines that name it.
-  bool_t sendPieces(const SocketBuffer* p_pieces, size_t p_count, size_t p_size, size_t* p_done, bool_t) {
+  [[nodiscard]] bool_t sendPieces(const SocketBuffer* p_pieces, size_t p_count, size_t p_size, size_t* p_done, bool_t) {
     size_t done = 0;
     const TlsTransferEnum result = m_send.send(p_pieces, p_count, transferTimeout(), done);
     if (p_done != nullptr) {
