@@ -289,7 +289,9 @@ struct RecordFieldTable {
     VariableReference* reference = nullptr;
     unsigned int position = 0;
     std::apply(
-        [&](const auto&... p_rows) { (void)(((position++ == row) && ((reference = p_rows.refer(p_record)), true)) || ...); },
+        [&](const auto&... p_rows) {
+          (void)(((position++ == row) && ((reference = p_rows.refer(p_record)), true)) || ...);
+        },
         Record::getRecordFields());
     return reference;
   }

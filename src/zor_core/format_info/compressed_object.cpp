@@ -14,11 +14,6 @@ const String& getCompressionInfoKey() {
   return s_key;
 }
 
-const String& getCompressedDataKey() {
-  static const String s_key("compressedData");
-  return s_key;
-}
-
 }  // namespace
 
 bool_t CompressedObjectLevel::readSerialized_This(IDeserializer* p_deserializer) {
@@ -33,28 +28,22 @@ bool_t CompressedObjectLevel::readSerialized_This(IDeserializer* p_deserializer)
     }
     settings->release();
   }
-  if (!read) {
-    return FALSE;
-  }
-  return p_deserializer->readMultipleUInt8Variables(getCompressedDataKey(), found, m_compressedData, nullptr);
+  return read && RecordFieldTable::read(*this, p_deserializer);
 }
 
 bool_t CompressedObjectLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
                                                    bool_t p_structurePass, bool_t& p_flag) {
-  const uint32_t count = static_cast<uint32_t>(m_compressedData.getSize());
   ICompressionInfo* settings = m_owner->getCompressionInfo(FALSE);
   if (p_structurePass) {
     p_flag = TRUE;
-    return p_serializer->writeHeaderSingleObject<ICompressionInfo>(getCompressionInfoKey(), settings, p_flag) &&
-           p_serializer->writeHeaderMultipleUInt8Variables(getCompressedDataKey(), count, m_compressedData.getData(),
-                                                           p_flag);
+    if (!p_serializer->writeHeaderSingleObject<ICompressionInfo>(getCompressionInfoKey(), settings, p_flag)) {
+      return FALSE;
+    }
+  } else if (!p_attributePass &&
+             !p_serializer->writeSingleObject<ICompressionInfo>(getCompressionInfoKey(), settings)) {
+    return FALSE;
   }
-  if (p_attributePass) {
-    return TRUE;
-  }
-  return p_serializer->writeSingleObject<ICompressionInfo>(getCompressionInfoKey(), settings) &&
-         p_serializer->writeMultipleUInt8Variables(getCompressedDataKey(), count, m_compressedData.getData(),
-                                                   zor_getBytesPerTextLine(count), FALSE, nullptr);
+  return RecordFieldTable::write(*this, p_serializer, p_attributePass, p_structurePass, p_flag);
 }
 
 }  // namespace zor

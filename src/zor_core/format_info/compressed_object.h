@@ -11,6 +11,7 @@
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
@@ -20,15 +21,16 @@ namespace zor {
 struct CompressedObjectLevel {
   ZOR_CLASS_IDENTITY("CompressedObject", ZOR_COMPRESSED_OBJECT_CLASS_GUID)
 
-  void init_This() {}
-  void release_This() { m_compressedData.clear(); }
-  void copy_This(const CompressedObjectLevel& p_src) { m_compressedData.copy(&p_src.m_compressedData); }
-  // "compressionInfo" (the owner's object-level settings), "compressedData".
+#define ZOR_COMPRESSED_OBJECT_FIELDS(p_row) \
+  p_row(Bytes, m_compressedData, "compressedData", ELEMENT, Array<unsigned char>())
+  ZOR_RECORD_FIELDS(CompressedObjectLevel, ZOR_COMPRESSED_OBJECT_FIELDS)
+#undef ZOR_COMPRESSED_OBJECT_FIELDS
+
+  // "compressionInfo" (the owner's object-level settings) before the rows.
   bool_t readSerialized_This(IDeserializer* p_deserializer);
   bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
                               bool_t& p_flag);
 
-  Array<unsigned char> m_compressedData;
   // The object whose level this is, whose compression settings the level reads and writes; set
   // once by the constructor and kept by clearing and copying.
   IObject* m_owner = nullptr;
