@@ -14,7 +14,7 @@
 #include "fuzz_memory_socket.h"
 #include "zor_common/base/pair.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/deserializer_trust.h"

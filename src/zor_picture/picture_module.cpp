@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "zor_common/base/log.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/common_module.h"
-#include "zor_common/runtime/module_function_table.h"
+#include "zor_common/application/module_function_table.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/picture_functions.h"
+#include "zor_common/application/picture_functions.h"
 #include "zor_common/runtime/serializer_format_registry.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_picture/codec/frame_decoder.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/transport/i_server_transport.h"
 #include "zor_lib_openssl/tls_test_support.h"

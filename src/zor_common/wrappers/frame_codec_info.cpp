@@ -1,6 +1,6 @@
 #include "zor_common/wrappers/frame_codec_info.h"
 
-#include "zor_common/runtime/negotiation_enum_names.h"
+#include "zor_common/records/negotiation_enum_names.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/wrappers/frame_codec_fields.h"
 

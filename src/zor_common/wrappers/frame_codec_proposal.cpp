@@ -1,7 +1,7 @@
 #include "zor_common/wrappers/frame_codec_proposal.h"
 
-#include "zor_common/runtime/negotiation_enum_names.h"
-#include "zor_common/runtime/request_type_enum.h"
+#include "zor_common/records/negotiation_enum_names.h"
+#include "zor_common/records/request_type_enum.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/wrappers/frame_codec_features.h"
 #include "zor_common/wrappers/frame_codec_fields.h"

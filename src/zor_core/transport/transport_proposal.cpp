@@ -2,9 +2,9 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/runtime/common_module.h"
-#include "zor_common/runtime/negotiation_enum_names.h"
-#include "zor_common/runtime/request_type_enum.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/records/negotiation_enum_names.h"
+#include "zor_common/records/request_type_enum.h"
+#include "zor_common/application/version.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/transport/transport_features.h"

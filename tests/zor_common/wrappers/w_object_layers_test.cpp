@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "../object/minimal_object.h"
-#include "../runtime/log_test_support.h"
+#include "zor_common/support/log_test_support.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/runtime/object_factory.h"

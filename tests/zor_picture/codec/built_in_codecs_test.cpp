@@ -14,7 +14,7 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/import_export_registry.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/frame_codec_info.h"
 #include "zor_common/wrappers/frame_codec_proposal.h"
