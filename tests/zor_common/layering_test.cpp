@@ -401,6 +401,59 @@ std::vector<std::string> findUnmirroredTests(const fs::path& p_root, const std::
   return problems;
 }
 
+// Every framework header that p_header brings into a file that includes it, p_header among them.
+std::set<std::string> collectIncludedHeaders(const fs::path& p_root, const std::string& p_header) {
+  static const std::regex s_include(R"re(^\s*#\s*include\s*"((?:lib_modules/)?zor_[a-z0-9_]+/[^"]+)")re");
+  std::set<std::string> seen;
+  std::vector<std::string> pending = {p_header};
+  while (!pending.empty()) {
+    const std::string header = pending.back();
+    pending.pop_back();
+    if (!seen.insert(header).second) {
+      continue;
+    }
+    std::ifstream in(p_root / "src" / header);
+    for (std::string text; std::getline(in, text);) {
+      std::smatch match;
+      if (std::regex_search(text, match, s_include)) {
+        pending.push_back(match[1]);
+      }
+    }
+  }
+  return seen;
+}
+
+// Every source under <p_root>/src whose header of the same name sits in another folder of its
+// module, unless p_allowed names that header: "<source> defines <header>".
+std::vector<std::string> findSourcesAwayFromTheirHeaders(const fs::path& p_root, const std::set<std::string>& p_allowed) {
+  const fs::path sourceRoot = p_root / "src";
+  std::map<std::string, std::vector<std::string>> headers;  // "<module>:<file name>" -> paths
+  const std::vector<fs::path> files = listFiles(sourceRoot);
+  for (const fs::path& file : files) {
+    if (file.extension() == ".h") {
+      const std::string relative = fs::relative(file, sourceRoot).string();
+      headers[splitModule(relative).first + ":" + file.filename().string()].push_back(relative);
+    }
+  }
+  std::vector<std::string> problems;
+  for (const fs::path& file : files) {
+    if (file.extension() != ".cpp" || fs::exists(fs::path(file).replace_extension(".h"))) {
+      continue;
+    }
+    const std::string relative = fs::relative(file, sourceRoot).string();
+    const auto found = headers.find(splitModule(relative).first + ":" + file.stem().string() + ".h");
+    if (found == headers.end()) {
+      continue;
+    }
+    for (const std::string& header : found->second) {
+      if (p_allowed.count(header) == 0) {
+        problems.push_back(relative + " defines " + header);
+      }
+    }
+  }
+  return problems;
+}
+
 std::string joinLines(const std::vector<std::string>& p_lines) {
   std::string joined;
   for (const std::string& line : p_lines) {
@@ -474,6 +527,27 @@ TEST(Layering, TheReadmeShowsTheTable) {
   EXPECT_NE(readme.find(std::string("```text\n") + kLayering + "```\n"), std::string::npos)
       << "README.md lacks the block:\n"
       << kLayering;
+}
+
+// A plug-in author includes these two first: what they bring, every plug-in source compiles.
+TEST(Layering, ThePluginRootHeadersStayLean) {
+  struct Case {
+    const char* m_header;
+    std::vector<std::string> m_keptOut;
+  };
+  const std::vector<Case> cases = {
+      {"zor_common/object/i_object.h", {"zor_common/containers/hash_map.h", "zor_common/containers/list.h"}},
+      {"zor_common/wrappers/w_object.h",
+       {"zor_common/application/module_function_table.h", "zor_common/application/application_data.h",
+        "zor_common/os/file_system.h", "zor_common/containers/hash_map.h", "zor_common/containers/list.h"}},
+  };
+  for (const Case& c : cases) {
+    const std::set<std::string> included = collectIncludedHeaders(ZOR_SOURCE_DIR, c.m_header);
+    EXPECT_GT(included.size(), 1u) << c.m_header << " was not found";
+    for (const std::string& header : c.m_keptOut) {
+      EXPECT_EQ(included.count(header), 0u) << c.m_header << " brings " << header;
+    }
+  }
 }
 
 TEST(Layering, ReportsTheFileTheLineAndTheEdge) {

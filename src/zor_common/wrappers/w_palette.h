@@ -14,6 +14,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_palette.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/picture_object_creation.h"
 #include "zor_common/wrappers/w_object_t.h"
 

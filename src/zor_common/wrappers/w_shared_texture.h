@@ -14,6 +14,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_shared_texture.h"
 #include "zor_common/runtime/class_guids.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapped_object_by_class_guid.h"
 
