@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_core/runtime/core_module.h"
 
 zor::ApplicationData* installBenchApplicationData() {

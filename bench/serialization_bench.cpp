@@ -14,7 +14,7 @@
 #include "bench_pairs.h"
 #include "zor_common/base/guid.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"

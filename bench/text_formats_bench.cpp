@@ -34,7 +34,7 @@
 #include "zor_common/parsing/i_xml_parser.h"
 #include "zor_common/parsing/json_element.h"
 #include "zor_common/parsing/xml_element.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_common/serialization/i_json_writer.h"

@@ -24,7 +24,7 @@
 #include "lib_modules/zor_lib_openssl/transport/ssl_socket.h"
 #include "lib_modules/zor_lib_openssl/zor_transport.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_client_transport.h"

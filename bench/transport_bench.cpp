@@ -15,7 +15,7 @@
 #include "bench_core.h"
 #include "bench_pairs.h"
 #include "loopback_bench.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_core/transport/data_message.h"

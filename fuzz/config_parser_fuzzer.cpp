@@ -14,7 +14,7 @@
 #include "zor_common/parsing/config_pair.h"
 #include "zor_common/parsing/config_section.h"
 #include "zor_common/parsing/i_config_parser.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_common/text/string.h"

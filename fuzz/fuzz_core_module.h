@@ -5,7 +5,7 @@
 #pragma once
 
 #include "fuzz_check.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_core/runtime/core_module.h"
 
 inline void zor_installFuzzCoreModule() {

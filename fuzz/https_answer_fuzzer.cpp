@@ -20,8 +20,8 @@
 
 #include "fuzz_check.h"
 #include "fuzz_memory_socket.h"
-#include "lib_modules/zor_lib_openssl/https_request.h"
-#include "lib_modules/zor_lib_openssl/https_static_files.h"
+#include "lib_modules/zor_lib_openssl/https/https_request.h"
+#include "lib_modules/zor_lib_openssl/https/https_static_files.h"
 #include "zor_common/text/string.h"
 
 namespace zor_https_answer_fuzzer {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "lib_modules/zor_lib_openssl/https_request.h"
+#include "lib_modules/zor_lib_openssl/https/https_request.h"
 #include "zor_common/text/string.h"
 
 namespace zor_https_request_fuzzer {

@@ -8,7 +8,7 @@
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
 #include "fuzz_structure_record.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_common/text/string.h"
 #include "zor_core/transport/transport_features.h"
 #include "zor_core/transport/transport_proposal.h"

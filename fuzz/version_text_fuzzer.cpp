@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "fuzz_check.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 
 // Every field, in declaration order.
 #define ZOR_ABI_APPLICATION_DATA_FIELDS(p_field) \

@@ -6,11 +6,11 @@
 #include "abi_layout.h"
 #include "zor_common/wrappers/w_object.h"
 #include "zor_common/base/log.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/factory_test_object.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 
 namespace {
 

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "abi_layout.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/runtime/factory_test_object.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_core/object/object.h"
 #include "zor_core/runtime/core_module.h"
 

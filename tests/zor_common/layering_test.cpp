@@ -1,13 +1,17 @@
-// Keeps the topic folders of the common module a stack of layers: a file may include its own
-// folder and the folders below it, never one above, and the common module includes no other
-// module. The order below is the one place the test takes it from; the README shows the same line.
+// Keeps every module a stack of folders and the modules a stack of their own: a file may include
+// its own folder, the folders its folder names in the table below and what those name in turn,
+// and the same for modules; nothing else. The table is the one place the test takes the layering
+// from; the README shows the same block.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,41 +19,252 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Bottom to top. Every other module sits above all of them.
-const std::vector<std::string> kLayers = {
-    "base",   "memory", "containers", "text",    "os",      "zor_threading", "crypto",  "compression", "reflection",
-    "object", "transport", "stream", "serialization", "language", "parsing", "settings", "math", "picture", "layout", "shape2d", "variant", "records", "runtime", "negotiation", "collections", "resources", "audio", "wrappers",
+// "module <name>: <modules>" names the modules a module may include. "<module>/<folder>:
+// <folders>" names the folders of the same module a folder may include; "<module>/" stands for the
+// files at the root of the module. A new module or folder needs a line here before its files pass.
+const char* const kLayering = R"(module zor_common:
+module zor_core: zor_common
+module zor_picture: zor_core
+module lib_modules/zor_lib_openssl: zor_core
+zor_common/base:
+zor_common/memory:
+zor_common/containers: base memory
+zor_common/text: containers
+zor_common/os: text
+zor_common/zor_threading: os
+zor_common/crypto: base
+zor_common/compression: text
+zor_common/reflection: text
+zor_common/object: reflection
+zor_common/transport: crypto object zor_threading
+zor_common/stream: object
+zor_common/serialization: object
+zor_common/language: base
+zor_common/parsing: language serialization
+zor_common/settings: object
+zor_common/math: serialization
+zor_common/picture: math
+zor_common/application: picture zor_threading
+zor_common/layout: picture zor_threading
+zor_common/shape2d: layout
+zor_common/variant: layout
+zor_common/records: variant
+zor_common/runtime: application compression crypto records shape2d
+zor_common/negotiation: runtime
+zor_common/collections: negotiation
+zor_common/resources: collections
+zor_common/audio: resources
+zor_common/wrappers: audio parsing settings stream transport
+zor_core/object:
+zor_core/collections: object
+zor_core/format_info: object
+zor_core/serialization: object
+zor_core/parsing: serialization
+zor_core/json: parsing
+zor_core/xml: parsing
+zor_core/plugins: object
+zor_core/resources: format_info
+zor_core/settings: object
+zor_core/stream: object
+zor_core/transport: object
+zor_core/runtime: collections json plugins resources settings stream transport xml
+zor_picture/cpu:
+zor_picture/names:
+zor_picture/yuv: cpu
+zor_picture/convert: yuv
+zor_picture/diffmap:
+zor_picture/format_info:
+zor_picture/palette: names
+zor_picture/image: convert names
+zor_picture/io: image
+zor_picture/frame: diffmap
+zor_picture/codec: frame io
+zor_picture/: codec format_info palette
+lib_modules/zor_lib_openssl/https:
+lib_modules/zor_lib_openssl/transport: https
+lib_modules/zor_lib_openssl/: transport
+)";
+
+// Test folders that hold what the tests of several folders share; they mirror no source folder.
+const std::set<std::string> kTestSupportFolders = {
+    "zor_common/support",
+    "zor_core/collections/support",
+    "zor_core/serialization/support",
 };
 
-const std::string kArrow = " \xE2\x86\x92 ";
+// Headers whose source sits in a folder above them: each is included below the folders its body
+// needs, and moving either half to the other would close a cycle.
+const std::set<std::string> kHeadersBelowTheirSource = {
+    "zor_common/base/log.h",                      // every folder logs; the body keeps its state in the application data
+    "zor_common/reflection/variable_reference.h",  // math and layout refer to their fields; the body knows every value type
+    "zor_common/serialization/object_entries.h",   // the serializer templates call them; the body creates through the factory
+};
 
-// The position of a topic folder in kLayers, or -1 for a folder the order does not name.
-int getLayerRank(const std::string& p_folder) {
-  const auto it = std::find(kLayers.begin(), kLayers.end(), p_folder);
-  return (it == kLayers.end()) ? -1 : static_cast<int>(it - kLayers.begin());
+const std::string kModulePrefix = "module ";
+
+struct Layering {
+  std::map<std::string, std::vector<std::string>> m_modules;  // module -> modules it names
+  std::map<std::string, std::vector<std::string>> m_folders;  // "<module>/<folder>" -> full names
+  std::vector<std::string> m_errors;
+};
+
+std::vector<std::string> splitWords(const std::string& p_text) {
+  std::istringstream in(p_text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) {
+    words.push_back(word);
+  }
+  return words;
 }
 
-// Every include of a file under <p_root>/src that goes against the layering, one line each:
-// "<path>:<line>: <from> -> <to>: <include line>".
-std::vector<std::string> findLayeringViolations(const fs::path& p_root) {
-  static const std::regex s_include(R"(^\s*#\s*include\s*[<"](zor_[a-z0-9_]+)/([^/">]+)/)");
-  const fs::path sourceRoot = p_root / "src";
-  const fs::path commonRoot = sourceRoot / "zor_common";
-  std::vector<std::string> violations;
+// The module a path below src/ (or an include path) belongs to, and the rest of the path.
+std::pair<std::string, std::vector<std::string>> splitModule(const std::string& p_path) {
+  std::vector<std::string> parts;
+  std::stringstream in(p_path);
+  for (std::string part; std::getline(in, part, '/');) {
+    parts.push_back(part);
+  }
+  size_t moduleParts = (!parts.empty() && parts[0] == "lib_modules") ? 2 : 1;
+  moduleParts = std::min(moduleParts, parts.size());
+  std::string module;
+  for (size_t i = 0; i < moduleParts; ++i) {
+    module += (i == 0 ? "" : "/") + parts[i];
+  }
+  return {module, std::vector<std::string>(parts.begin() + static_cast<long>(moduleParts), parts.end())};
+}
+
+// "<module>/<folder>" of a path below src/: its first folder below the module, or "<module>/" for
+// a file at the module's root.
+std::string getFolderKey(const std::string& p_path) {
+  const auto [module, rest] = splitModule(p_path);
+  return module + "/" + (rest.size() > 1 ? rest[0] : "");
+}
+
+// What a folder key looks like in a report: the folder alone, or "<module>/" for the root.
+std::string getShortName(const std::string& p_folderKey) {
+  const auto [module, rest] = splitModule(p_folderKey);
+  return (rest.empty() || rest[0].empty()) ? module + "/" : rest[0];
+}
+
+// Every entry that reaches p_name through the table, p_name included; a cycle is one error.
+void collectReachable(const std::map<std::string, std::vector<std::string>>& p_edges, const std::string& p_name,
+                      std::vector<std::string>& p_path, std::set<std::string>& p_reached,
+                      std::vector<std::string>& p_errors) {
+  const auto repeated = std::find(p_path.begin(), p_path.end(), p_name);
+  if (repeated != p_path.end()) {
+    // Each cycle is found once from every entry on it: start it at its least name, so the
+    // copies read alike and only one is kept.
+    std::vector<std::string> cycle(repeated, p_path.end());
+    std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+    std::string text = "the table has a cycle: ";
+    for (const std::string& name : cycle) {
+      text += name + " -> ";
+    }
+    p_errors.push_back(text + cycle.front());
+    return;
+  }
+  if (!p_reached.insert(p_name).second) {
+    return;
+  }
+  const auto entry = p_edges.find(p_name);
+  if (entry == p_edges.end()) {
+    return;
+  }
+  p_path.push_back(p_name);
+  for (const std::string& next : entry->second) {
+    collectReachable(p_edges, next, p_path, p_reached, p_errors);
+  }
+  p_path.pop_back();
+}
+
+Layering parseLayering(const std::string& p_table) {
+  Layering layering;
+  std::istringstream in(p_table);
+  for (std::string line; std::getline(in, line);) {
+    const size_t colon = line.find(':');
+    if (line.empty() || colon == std::string::npos) {
+      layering.m_errors.push_back("the table has a line without a colon: " + line);
+      continue;
+    }
+    std::string name = line.substr(0, colon);
+    const std::vector<std::string> names = splitWords(line.substr(colon + 1));
+    if (name.rfind(kModulePrefix, 0) == 0) {
+      name = name.substr(kModulePrefix.size());
+      if (!layering.m_modules.emplace(name, names).second) {
+        layering.m_errors.push_back("the table names module " + name + " twice");
+      }
+      continue;
+    }
+    const std::string module = splitModule(name).first;
+    std::vector<std::string> folders;
+    for (const std::string& folder : names) {
+      folders.push_back(module + "/" + folder);
+    }
+    if (!layering.m_folders.emplace(name, folders).second) {
+      layering.m_errors.push_back("the table names folder " + name + " twice");
+    }
+  }
+  for (const auto& [module, named] : layering.m_modules) {
+    for (const std::string& other : named) {
+      if (layering.m_modules.count(other) == 0) {
+        layering.m_errors.push_back("module " + module + " names " + other + ", which has no line");
+      }
+    }
+  }
+  for (const auto& [folder, named] : layering.m_folders) {
+    if (layering.m_modules.count(splitModule(folder).first) == 0) {
+      layering.m_errors.push_back("folder " + folder + " belongs to a module that has no line");
+    }
+    for (const std::string& other : named) {
+      if (layering.m_folders.count(other) == 0) {
+        layering.m_errors.push_back("folder " + folder + " names " + other + ", which has no line");
+      }
+    }
+  }
+  return layering;
+}
+
+// Each entry with every entry it may include (itself among them), or the table's cycles.
+std::map<std::string, std::set<std::string>> getReachable(const std::map<std::string, std::vector<std::string>>& p_edges,
+                                                         std::vector<std::string>& p_errors) {
+  std::map<std::string, std::set<std::string>> reachable;
+  std::set<std::string> cycles;
+  for (const auto& entry : p_edges) {
+    std::vector<std::string> path;
+    std::vector<std::string> found;
+    collectReachable(p_edges, entry.first, path, reachable[entry.first], found);
+    cycles.insert(found.begin(), found.end());
+  }
+  p_errors.insert(p_errors.end(), cycles.begin(), cycles.end());
+  return reachable;
+}
+
+std::vector<fs::path> listFiles(const fs::path& p_root) {
   std::vector<fs::path> files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sourceRoot)) {
-    if (entry.is_regular_file()) {
-      files.push_back(entry.path());
+  if (fs::is_directory(p_root)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(p_root)) {
+      if (entry.is_regular_file()) {
+        files.push_back(entry.path());
+      }
     }
   }
   std::sort(files.begin(), files.end());
-  for (const fs::path& file : files) {
-    const fs::path relative = fs::relative(file, sourceRoot);
-    const fs::path inCommon = fs::relative(file, commonRoot);
-    // Files of the common module outside a topic folder (its CMake list) belong to no layer.
-    const bool isCommon = !inCommon.empty() && *inCommon.begin() != ".." && inCommon.has_parent_path();
-    const std::string fromFolder = isCommon ? inCommon.begin()->string() : relative.begin()->string();
-    const int fromRank = isCommon ? getLayerRank(fromFolder) : static_cast<int>(kLayers.size());
+  return files;
+}
+
+// Every include of a file under <p_root>/src that goes against the table, one line each:
+// "<path>:<line>: <from> -> <to>: <include line> (<reason>)".
+std::vector<std::string> findLayeringViolations(const fs::path& p_root, const std::string& p_table) {
+  static const std::regex s_include(R"(^\s*#\s*include\s*[<"]((?:lib_modules/)?zor_[a-z0-9_]+/[^">]+)[">])");
+  const Layering layering = parseLayering(p_table);
+  std::vector<std::string> violations = layering.m_errors;
+  const auto modules = getReachable(layering.m_modules, violations);
+  const auto folders = getReachable(layering.m_folders, violations);
+  const fs::path sourceRoot = p_root / "src";
+  for (const fs::path& file : listFiles(sourceRoot)) {
+    const std::string relative = fs::relative(file, sourceRoot).string();
+    const std::string fromModule = splitModule(relative).first;
+    const std::string fromFolder = getFolderKey(relative);
     std::ifstream in(file);
     std::string text;
     for (int lineNumber = 1; std::getline(in, text); ++lineNumber) {
@@ -57,33 +272,193 @@ std::vector<std::string> findLayeringViolations(const fs::path& p_root) {
       if (!std::regex_search(text, match, s_include)) {
         continue;
       }
-      const std::string module = match[1];
-      const std::string toFolder = match[2];
+      const std::string toModule = splitModule(match[1]).first;
+      const std::string toFolder = getFolderKey(match[1]);
       std::string reason;
-      if (module != "zor_common") {
-        if (isCommon) {
-          reason = "the common module includes " + module;
+      const std::string to = (toModule != fromModule) ? toModule : getShortName(toFolder);
+      if (modules.count(fromModule) == 0) {
+        reason = "module " + fromModule + " has no place in the module order";
+      } else if (toModule != fromModule) {
+        if (modules.count(toModule) == 0) {
+          reason = "module " + toModule + " has no place in the module order";
+        } else if (modules.at(toModule).count(fromModule) != 0) {
+          reason = fromModule + " includes " + toModule + ", a module above it";
+        } else if (modules.at(fromModule).count(toModule) == 0) {
+          reason = "the module order has no edge from " + fromModule + " to " + toModule;
         }
-      } else if (getLayerRank(toFolder) < 0) {
-        reason = "folder " + toFolder + " has no place in the layering";
-      } else if (fromRank < 0) {
-        reason = "folder " + fromFolder + " has no place in the layering";
-      } else if (getLayerRank(toFolder) > fromRank) {
+      } else if (toFolder == fromFolder) {
+        continue;
+      } else if (folders.count(toFolder) == 0) {
+        reason = "folder " + getShortName(toFolder) + " has no place in the layering";
+      } else if (folders.count(fromFolder) == 0) {
+        reason = "folder " + getShortName(fromFolder) + " has no place in the layering";
+      } else if (folders.at(toFolder).count(fromFolder) != 0) {
         reason = "a lower layer includes a higher one";
+      } else if (folders.at(fromFolder).count(toFolder) == 0) {
+        reason = "the table has no edge between the two";
       }
       if (!reason.empty()) {
-        violations.push_back(relative.string() + ":" + std::to_string(lineNumber) + ": " + fromFolder + " -> " +
-                             (module == "zor_common" ? toFolder : module) + ": " + text + " (" + reason + ")");
+        violations.push_back(relative + ":" + std::to_string(lineNumber) + ": " + getShortName(fromFolder) + " -> " +
+                             to + ": " + text + " (" + reason + ")");
       }
     }
   }
   return violations;
 }
 
-std::string joinViolations(const std::vector<std::string>& p_violations) {
+// Every module and folder under <p_root>/src that the table lacks, and every line of the table
+// whose module or folder is gone. A folder counts when it holds a file, directly or below it.
+std::vector<std::string> findUnlistedFolders(const fs::path& p_root, const std::string& p_table) {
+  const Layering layering = parseLayering(p_table);
+  std::set<std::string> modules;
+  std::set<std::string> folders;
+  const fs::path sourceRoot = p_root / "src";
+  for (const fs::path& file : listFiles(sourceRoot)) {
+    const std::string relative = fs::relative(file, sourceRoot).string();
+    const auto [module, rest] = splitModule(relative);
+    if (rest.empty()) {
+      continue;  // The CMake list of src/ itself or of lib_modules/.
+    }
+    modules.insert(module);
+    // A module's CMake list sits at its root without making the root a folder of code.
+    if (rest.size() > 1 || file.extension() == ".h" || file.extension() == ".cpp") {
+      folders.insert(getFolderKey(relative));
+    }
+  }
+  std::vector<std::string> problems;
+  for (const std::string& module : modules) {
+    if (layering.m_modules.count(module) == 0) {
+      problems.push_back("module " + module + " has no line in the table");
+    }
+  }
+  for (const auto& entry : layering.m_modules) {
+    if (modules.count(entry.first) == 0) {
+      problems.push_back("module " + entry.first + " has a line but no files");
+    }
+  }
+  for (const std::string& folder : folders) {
+    if (layering.m_folders.count(folder) == 0) {
+      problems.push_back("folder " + folder + " has no line in the table");
+    }
+  }
+  for (const auto& entry : layering.m_folders) {
+    if (folders.count(entry.first) == 0) {
+      problems.push_back("folder " + entry.first + " has a line but no files");
+    }
+  }
+  return problems;
+}
+
+// The test folder of a module is tests/<last part of its name>.
+std::string getTestFolderName(const std::string& p_module) {
+  return p_module.substr(p_module.rfind('/') + 1);
+}
+
+// Every test folder of a module that mirrors no source folder of that module (support folders
+// excepted), and every test named after a source file of the module that sits in another
+// folder's tests: "<name>_test.cpp" belongs beside the tests of the folder that holds <name>.
+std::vector<std::string> findUnmirroredTests(const fs::path& p_root, const std::string& p_table,
+                                             const std::set<std::string>& p_supportFolders) {
+  std::vector<std::string> problems;
+  for (const auto& entry : parseLayering(p_table).m_modules) {
+    const fs::path sourceModule = p_root / "src" / entry.first;
+    const std::string testName = getTestFolderName(entry.first);
+    const fs::path testModule = p_root / "tests" / testName;
+    std::map<std::string, std::set<std::string>> sourceFolders;  // file stem -> folders holding it
+    for (const fs::path& file : listFiles(sourceModule)) {
+      sourceFolders[file.stem().string()].insert(fs::relative(file.parent_path(), sourceModule).string());
+    }
+    if (!fs::is_directory(testModule)) {
+      continue;
+    }
+    for (const fs::directory_entry& folder : fs::recursive_directory_iterator(testModule)) {
+      const std::string relative = fs::relative(folder.path(), testModule).string();
+      const std::string shown = "tests/" + testName + "/" + relative;
+      const bool inSupport = std::any_of(p_supportFolders.begin(), p_supportFolders.end(), [&](const std::string& p_support) {
+        const std::string name = testName + "/" + relative;
+        return name == p_support || name.rfind(p_support + "/", 0) == 0;
+      });
+      if (folder.is_directory()) {
+        if (!inSupport && !fs::is_directory(sourceModule / relative)) {
+          problems.push_back(shown + " mirrors no folder of src/" + entry.first);
+        }
+        continue;
+      }
+      const std::string fileName = folder.path().filename().string();
+      const std::string suffix = "_test.cpp";
+      if (inSupport || fileName.size() <= suffix.size() ||
+          fileName.compare(fileName.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        continue;
+      }
+      const auto tested = sourceFolders.find(fileName.substr(0, fileName.size() - suffix.size()));
+      const std::string testFolder = fs::relative(folder.path().parent_path(), testModule).string();
+      if (tested != sourceFolders.end() && tested->second.count(testFolder) == 0) {
+        const std::string& sourceFolder = *tested->second.begin();
+        problems.push_back(shown + " tests src/" + entry.first + "/" + (sourceFolder == "." ? "" : sourceFolder));
+      }
+    }
+  }
+  std::sort(problems.begin(), problems.end());
+  return problems;
+}
+
+// Every framework header that p_header brings into a file that includes it, p_header among them.
+std::set<std::string> collectIncludedHeaders(const fs::path& p_root, const std::string& p_header) {
+  static const std::regex s_include(R"re(^\s*#\s*include\s*"((?:lib_modules/)?zor_[a-z0-9_]+/[^"]+)")re");
+  std::set<std::string> seen;
+  std::vector<std::string> pending = {p_header};
+  while (!pending.empty()) {
+    const std::string header = pending.back();
+    pending.pop_back();
+    if (!seen.insert(header).second) {
+      continue;
+    }
+    std::ifstream in(p_root / "src" / header);
+    for (std::string text; std::getline(in, text);) {
+      std::smatch match;
+      if (std::regex_search(text, match, s_include)) {
+        pending.push_back(match[1]);
+      }
+    }
+  }
+  return seen;
+}
+
+// Every source under <p_root>/src whose header of the same name sits in another folder of its
+// module, unless p_allowed names that header: "<source> defines <header>".
+std::vector<std::string> findSourcesAwayFromTheirHeaders(const fs::path& p_root, const std::set<std::string>& p_allowed) {
+  const fs::path sourceRoot = p_root / "src";
+  std::map<std::string, std::vector<std::string>> headers;  // "<module>:<file name>" -> paths
+  const std::vector<fs::path> files = listFiles(sourceRoot);
+  for (const fs::path& file : files) {
+    if (file.extension() == ".h") {
+      const std::string relative = fs::relative(file, sourceRoot).string();
+      headers[splitModule(relative).first + ":" + file.filename().string()].push_back(relative);
+    }
+  }
+  std::vector<std::string> problems;
+  for (const fs::path& file : files) {
+    if (file.extension() != ".cpp" || fs::exists(fs::path(file).replace_extension(".h"))) {
+      continue;
+    }
+    const std::string relative = fs::relative(file, sourceRoot).string();
+    const auto found = headers.find(splitModule(relative).first + ":" + file.stem().string() + ".h");
+    if (found == headers.end()) {
+      continue;
+    }
+    for (const std::string& header : found->second) {
+      if (p_allowed.count(header) == 0) {
+        problems.push_back(relative + " defines " + header);
+      }
+    }
+  }
+  return problems;
+}
+
+std::string joinLines(const std::vector<std::string>& p_lines) {
   std::string joined;
-  for (const std::string& violation : p_violations) {
-    joined += violation + "\n";
+  for (const std::string& line : p_lines) {
+    joined += line + "\n";
   }
   return joined;
 }
@@ -102,7 +477,7 @@ class LayeringFixtureTree {
   LayeringFixtureTree& operator=(const LayeringFixtureTree&) = delete;
 
   void write(const std::string& p_path, const std::string& p_text) const {
-    const fs::path path = m_root / "src" / p_path;
+    const fs::path path = m_root / p_path;
     fs::create_directories(path.parent_path());
     std::ofstream(path) << p_text;
   }
@@ -112,56 +487,175 @@ class LayeringFixtureTree {
   fs::path m_root;
 };
 
-TEST(Layering, TheSourceTreeFollowsTheLayering) {
-  const std::vector<std::string> violations = findLayeringViolations(ZOR_SOURCE_DIR);
-  EXPECT_TRUE(violations.empty()) << joinViolations(violations);
+TEST(Layering, TheSourceTreeFollowsTheTable) {
+  const std::vector<std::string> violations = findLayeringViolations(ZOR_SOURCE_DIR, kLayering);
+  EXPECT_TRUE(violations.empty()) << joinLines(violations);
 }
 
-// A folder missing from the order would let its includes pass unchecked, and a name left behind
-// by a removed folder would make the README describe a folder that is not there.
-TEST(Layering, TheOrderNamesExactlyTheTopicFolders) {
-  std::vector<std::string> folders;
-  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ZOR_SOURCE_DIR) / "src" / "zor_common")) {
-    if (entry.is_directory()) {
-      folders.push_back(entry.path().filename().string());
-    }
-  }
-  std::vector<std::string> layers = kLayers;
-  std::sort(folders.begin(), folders.end());
-  std::sort(layers.begin(), layers.end());
-  EXPECT_EQ(folders, layers);
+// A module or folder missing from the table would let its includes pass unchecked only where it
+// includes nothing, and a line left behind by a removed folder would make the README describe a
+// folder that is not there.
+TEST(Layering, TheTableNamesExactlyTheModulesAndFolders) {
+  const std::vector<std::string> problems = findUnlistedFolders(ZOR_SOURCE_DIR, kLayering);
+  EXPECT_TRUE(problems.empty()) << joinLines(problems);
 }
 
-TEST(Layering, TheReadmeShowsTheSameOrder) {
-  std::string line;
-  for (const std::string& layer : kLayers) {
-    line += (line.empty() ? "" : kArrow) + layer;
-  }
+TEST(Layering, TestFoldersMirrorTheSourceFolders) {
+  const std::vector<std::string> problems = findUnmirroredTests(ZOR_SOURCE_DIR, kLayering, kTestSupportFolders);
+  EXPECT_TRUE(problems.empty()) << joinLines(problems);
+}
+
+TEST(Layering, AHeaderAndItsSourceShareAFolder) {
+  const std::vector<std::string> problems = findSourcesAwayFromTheirHeaders(ZOR_SOURCE_DIR, kHeadersBelowTheirSource);
+  EXPECT_TRUE(problems.empty()) << joinLines(problems);
+  LayeringFixtureTree tree;
+  tree.write("src/zor_common/base/log.h", "\n");
+  tree.write("src/zor_common/application/log.cpp", "\n");
+  tree.write("src/zor_common/math/vector2.h", "\n");
+  tree.write("src/zor_common/math/vector2.cpp", "\n");
+  tree.write("src/zor_common/text/vector2.cpp", "\n");
+  tree.write("src/zor_core/object/log.cpp", "\n");
+  const std::vector<std::string> expected = {
+      "zor_common/application/log.cpp defines zor_common/base/log.h",
+      "zor_common/text/vector2.cpp defines zor_common/math/vector2.h",
+  };
+  EXPECT_EQ(findSourcesAwayFromTheirHeaders(tree.getRoot(), {}), expected);
+}
+
+TEST(Layering, TheReadmeShowsTheTable) {
   std::ifstream in(fs::path(ZOR_SOURCE_DIR) / "README.md");
   const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(readme.find(line), std::string::npos) << "README.md lacks the line: " << line;
+  EXPECT_NE(readme.find(std::string("```text\n") + kLayering + "```\n"), std::string::npos)
+      << "README.md lacks the block:\n"
+      << kLayering;
+}
+
+// A plug-in author includes these two first: what they bring, every plug-in source compiles.
+TEST(Layering, ThePluginRootHeadersStayLean) {
+  struct Case {
+    const char* m_header;
+    std::vector<std::string> m_keptOut;
+  };
+  const std::vector<Case> cases = {
+      {"zor_common/object/i_object.h", {"zor_common/containers/hash_map.h", "zor_common/containers/list.h"}},
+      {"zor_common/wrappers/w_object.h",
+       {"zor_common/application/module_function_table.h", "zor_common/application/application_data.h",
+        "zor_common/os/file_system.h", "zor_common/containers/hash_map.h", "zor_common/containers/list.h"}},
+  };
+  for (const Case& c : cases) {
+    const std::set<std::string> included = collectIncludedHeaders(ZOR_SOURCE_DIR, c.m_header);
+    EXPECT_GT(included.size(), 1u) << c.m_header << " was not found";
+    for (const std::string& header : c.m_keptOut) {
+      EXPECT_EQ(included.count(header), 0u) << c.m_header << " brings " << header;
+    }
+  }
 }
 
 TEST(Layering, ReportsTheFileTheLineAndTheEdge) {
   LayeringFixtureTree tree;
-  tree.write("zor_common/base/low.h",
-             "#pragma once\n\n#include \"zor_common/base/types.h\"\n  #  include <zor_common/runtime/log_state.h>\n");
-  tree.write("zor_common/text/fine.cpp", "#include \"zor_common/containers/array.h\"\n#include <vector>\n");
-  tree.write("zor_common/containers/uses_core.h", "#include \"zor_core/object/object.h\"\n");
-  tree.write("zor_common/math/stray.h", "#include \"zor_common/nowhere/thing.h\"\n");
-  tree.write("zor_common/unplaced/new.h", "#include \"zor_common/base/types.h\"\n");
-  tree.write("zor_core/object/object.cpp", "#include \"zor_common/wrappers/w_object.h\"\n");
+  tree.write("src/zor_common/base/low.h",
+             "#pragma once\n\n#include \"zor_common/base/types.h\"\n  #  include <zor_common/runtime/object_factory.h>\n");
+  tree.write("src/zor_common/text/fine.cpp", "#include \"zor_common/containers/array.h\"\n#include <vector>\n");
+  tree.write("src/zor_common/containers/uses_core.h", "#include \"zor_core/object/object.h\"\n");
+  tree.write("src/zor_common/math/stray.h", "#include \"zor_common/nowhere/thing.h\"\n");
+  tree.write("src/zor_common/unplaced/new.h", "#include \"zor_common/base/types.h\"\n");
+  tree.write("src/zor_common/crypto/beside.h", "#include \"zor_common/language/token.h\"\n");
+  tree.write("src/zor_core/object/object.cpp", "#include \"zor_common/wrappers/w_object.h\"\n");
+  tree.write("src/zor_picture/image/image.cpp", "#include \"zor_picture/io/decoded_image.h\"\n");
+  tree.write("src/zor_picture/io/decoded_image.cpp", "#include \"zor_picture/image/image.h\"\n");
+  tree.write("src/zor_picture/picture_module.cpp", "#include \"zor_picture/codec/jpeg.h\"\n");
+  tree.write("src/zor_newer/thing.cpp", "#include \"zor_common/base/types.h\"\n");
+  tree.write("src/lib_modules/zor_lib_openssl/transport/socket.cpp", "#include \"lib_modules/zor_lib_openssl/tls.h\"\n");
   const std::vector<std::string> expected = {
-      "zor_common/base/low.h:4: base -> runtime:   #  include <zor_common/runtime/log_state.h> "
+      "lib_modules/zor_lib_openssl/transport/socket.cpp:1: transport -> lib_modules/zor_lib_openssl/: #include "
+      "\"lib_modules/zor_lib_openssl/tls.h\" (a lower layer includes a higher one)",
+      "zor_common/base/low.h:4: base -> runtime:   #  include <zor_common/runtime/object_factory.h> "
       "(a lower layer includes a higher one)",
       "zor_common/containers/uses_core.h:1: containers -> zor_core: #include \"zor_core/object/object.h\" "
-      "(the common module includes zor_core)",
+      "(zor_common includes zor_core, a module above it)",
+      "zor_common/crypto/beside.h:1: crypto -> language: #include \"zor_common/language/token.h\" "
+      "(the table has no edge between the two)",
       "zor_common/math/stray.h:1: math -> nowhere: #include \"zor_common/nowhere/thing.h\" "
       "(folder nowhere has no place in the layering)",
       "zor_common/unplaced/new.h:1: unplaced -> base: #include \"zor_common/base/types.h\" "
       "(folder unplaced has no place in the layering)",
+      "zor_newer/thing.cpp:1: zor_newer/ -> zor_common: #include \"zor_common/base/types.h\" "
+      "(module zor_newer has no place in the module order)",
+      "zor_picture/image/image.cpp:1: image -> io: #include \"zor_picture/io/decoded_image.h\" "
+      "(a lower layer includes a higher one)",
   };
-  EXPECT_EQ(findLayeringViolations(tree.getRoot()), expected);
+  EXPECT_EQ(findLayeringViolations(tree.getRoot(), kLayering), expected);
+}
+
+TEST(Layering, ATableWithACycleOrAnUnknownNameIsRefused) {
+  LayeringFixtureTree tree;
+  const std::string table =
+      "module zor_common:\n"
+      "module zor_core: zor_common zor_remote\n"
+      "zor_common/base: text\n"
+      "zor_common/text: containers\n"
+      "zor_common/containers: base\n"
+      "zor_core/object: wrappers\n";
+  const std::vector<std::string> expected = {
+      "module zor_core names zor_remote, which has no line",
+      "folder zor_core/object names zor_core/wrappers, which has no line",
+      "the table has a cycle: zor_common/base -> zor_common/text -> zor_common/containers -> zor_common/base",
+  };
+  EXPECT_EQ(findLayeringViolations(tree.getRoot(), table), expected);
+}
+
+TEST(Layering, NamesAModuleOrFolderWithoutALineAndALineWithoutFiles) {
+  LayeringFixtureTree tree;
+  tree.write("src/zor_common/base/types.h", "#pragma once\n");
+  tree.write("src/zor_common/memory/CMakeLists.txt", "\n");
+  tree.write("src/zor_common/fresh/new.h", "#pragma once\n");
+  tree.write("src/zor_common/CMakeLists.txt", "\n");
+  tree.write("src/zor_core/object/object.h", "#pragma once\n");
+  tree.write("src/zor_core/core.cpp", "\n");
+  tree.write("src/lib_modules/zor_lib_new/new.cpp", "\n");
+  tree.write("src/lib_modules/CMakeLists.txt", "\n");
+  const std::string table =
+      "module zor_common:\n"
+      "module zor_core: zor_common\n"
+      "module zor_gone: zor_core\n"
+      "zor_common/base:\n"
+      "zor_common/memory: base\n"
+      "zor_common/text: memory\n"
+      "zor_core/object:\n";
+  const std::vector<std::string> expected = {
+      "module lib_modules/zor_lib_new has no line in the table",
+      "module zor_gone has a line but no files",
+      "folder lib_modules/zor_lib_new/ has no line in the table",
+      "folder zor_common/fresh has no line in the table",
+      "folder zor_core/ has no line in the table",
+      "folder zor_common/text has a line but no files",
+  };
+  EXPECT_EQ(findUnlistedFolders(tree.getRoot(), table), expected);
+}
+
+TEST(Layering, NamesTestFoldersThatMirrorNothingAndTestsInAnotherFoldersPlace) {
+  LayeringFixtureTree tree;
+  tree.write("src/zor_common/wrappers/w_sound.h", "\n");
+  tree.write("src/zor_common/serialization/base128.h", "\n");
+  tree.write("src/zor_common/math/vector2.h", "\n");
+  tree.write("src/zor_core/object/object.h", "\n");
+  tree.write("src/zor_picture/picture_module.h", "\n");
+  tree.write("tests/zor_common/math/vector2_test.cpp", "\n");
+  tree.write("tests/zor_common/math/base128_test.cpp", "\n");
+  tree.write("tests/zor_common/math/rounding_test.cpp", "\n");
+  tree.write("tests/zor_common/support/w_sound_test.cpp", "\n");
+  tree.write("tests/zor_core/audio/audio_wrapper_test.cpp", "\n");
+  tree.write("tests/zor_core/object/support/object_checks.h", "\n");
+  tree.write("tests/zor_picture/module/picture_module_test.cpp", "\n");
+  const std::string table =
+      "module zor_common:\nmodule zor_core: zor_common\nmodule zor_picture: zor_core\n";
+  const std::vector<std::string> expected = {
+      "tests/zor_common/math/base128_test.cpp tests src/zor_common/serialization",
+      "tests/zor_core/audio mirrors no folder of src/zor_core",
+      "tests/zor_picture/module mirrors no folder of src/zor_picture",
+      "tests/zor_picture/module/picture_module_test.cpp tests src/zor_picture/",
+  };
+  EXPECT_EQ(findUnmirroredTests(tree.getRoot(), table, {"zor_common/support", "zor_core/object/support"}), expected);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_core/runtime/core_module.h"
 
 namespace zor_core_test {

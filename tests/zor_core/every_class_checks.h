@@ -18,7 +18,7 @@
 
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"

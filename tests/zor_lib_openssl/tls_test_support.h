@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/socket_test_support.h"
 #include "lib_modules/zor_lib_openssl/zor_transport.h"

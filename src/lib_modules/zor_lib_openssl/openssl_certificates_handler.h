@@ -12,7 +12,7 @@
 #include "zor_common/wrappers/w_certificates_handler.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/wrapper_level.h"
-#include "lib_modules/zor_lib_openssl/openssl_stateless_level.h"
+#include "lib_modules/zor_lib_openssl/transport/openssl_stateless_level.h"
 
 namespace zor {
 

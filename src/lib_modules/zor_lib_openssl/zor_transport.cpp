@@ -6,10 +6,10 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/runtime/core_module.h"

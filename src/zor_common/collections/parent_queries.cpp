@@ -4,7 +4,7 @@
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_common/zor_threading/lock_guard.h"

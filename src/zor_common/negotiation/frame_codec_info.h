@@ -12,7 +12,7 @@
 #include "zor_common/negotiation/negotiation_record.h"
 #include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/reflection/type_names.h"
-#include "zor_common/runtime/negotiation_enum_names.h"
+#include "zor_common/records/negotiation_enum_names.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"

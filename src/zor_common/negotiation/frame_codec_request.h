@@ -9,8 +9,8 @@
 #include "zor_common/negotiation/negotiation_record.h"
 #include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/reflection/type_names.h"
-#include "zor_common/runtime/negotiation_enum_names.h"
-#include "zor_common/runtime/request_type_enum.h"
+#include "zor_common/records/negotiation_enum_names.h"
+#include "zor_common/records/request_type_enum.h"
 #include "zor_common/text/string.h"
 
 namespace zor {

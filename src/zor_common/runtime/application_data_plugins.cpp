@@ -1,6 +1,6 @@
 #include "zor_common/base/log.h"
 #include "zor_common/object/i_plugin_modules_handler.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/object_factory_slots_core.h"
 

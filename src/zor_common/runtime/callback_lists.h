@@ -7,7 +7,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/lock_guard.h"
 

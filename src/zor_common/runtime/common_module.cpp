@@ -4,10 +4,10 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/compression/compression.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_common/shape2d/path2d_command.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
@@ -38,6 +38,23 @@ size_t decompressZIP(const void* p_src, size_t p_size, void* p_dst, size_t p_dst
   return zor_decompressZIP(p_src, p_size, p_dst, p_dstSize);
 }
 }  // namespace
+
+// Defined beside the module's entry point, which registers through the factory and the
+// registries: the application data itself sits below them.
+bool_t ApplicationData::commonInitialize() {
+  if (m_commonState == ZOR_MODULE_STATE_FAILED) {
+    return FALSE;
+  }
+  if (m_commonState == ZOR_MODULE_STATE_INITIALIZED) {
+    return TRUE;
+  }
+  if (zor::commonInitialize(this)) {
+    m_commonState = ZOR_MODULE_STATE_INITIALIZED;
+    return TRUE;
+  }
+  m_commonState = ZOR_MODULE_STATE_FAILED;
+  return FALSE;
+}
 
 bool_t commonInitialize(ApplicationData* p_applicationData) {
   if (p_applicationData == nullptr) {

@@ -12,7 +12,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/text/string.h"
 
 // Register p_callback under every name of the comma-separated list p_names ("lz4", or

@@ -17,7 +17,7 @@
 #include "zor_common/crypto/xxhash.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/records/file_format_header.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/data_path.h"
 #include "zor_common/runtime/interface_class_guid.h"

@@ -14,8 +14,8 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
-#include "zor_common/runtime/application_data.h"
-#include "zor_common/runtime/module_function_table.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/application/module_function_table.h"
 #include "zor_common/text/string.h"
 
 namespace zor {

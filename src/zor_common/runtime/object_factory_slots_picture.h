@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "zor_common/reflection/interface_traits.h"
-#include "zor_common/runtime/application_data.h"
-#include "zor_common/runtime/module_function_table.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/application/module_function_table.h"
 
 namespace zor {
 

@@ -2,7 +2,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"

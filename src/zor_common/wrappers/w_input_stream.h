@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_common/stream/i_input_stream.h"
 #include "zor_common/text/string.h"

@@ -1,6 +1,12 @@
 #include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_common/wrappers/w_object.h"
 
+#include "zor_common/runtime/object_factory.h"
+
+// A file that includes only w_object.h calls the root wrapper's creation without seeing the
+// factory, so the creation it calls is compiled here, whether or not this file inlines it.
+template zor::IObject* zor_createObject<zor::IObject>();
+
 namespace zor {
 
 template class WObjectT<IObject>;

@@ -31,9 +31,21 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
-#include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+// Defined with the factory (zor_common/runtime/object_factory.h), which every wrapper of another
+// interface includes; the root wrapper names them only, so that a plug-in including w_object.h
+// does not get the application data and the module tables with it.
+template <typename T>
+struct InterfaceSlot;
+
+}  // namespace zor
+
+template <typename T>
+T* zor_createObject();
 
 namespace zor {
 

@@ -16,6 +16,7 @@
 #include "zor_common/containers/hash_multi_set.h"
 #include "zor_common/records/guid_digest_pair.h"
 #include "zor_common/resources/i_resources_pack.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_object_t.h"

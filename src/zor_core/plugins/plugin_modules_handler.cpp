@@ -6,7 +6,7 @@
 #include "zor_common/object/i_plugin_module.h"
 #include "zor_common/os/dynamic_library.h"
 #include "zor_common/os/file_system.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/object_factory_slots_core.h"
 

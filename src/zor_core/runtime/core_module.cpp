@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "zor_common/base/log.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_common/runtime/serializer_format_registry.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"

@@ -1,5 +1,13 @@
 // Framework objects as message bodies: one zbf document holding the object under "message", the
 // payload beside it untouched. The reader is never trusted, since every body comes from the peer.
+//
+// This is the top of the receive path. A message passes through these rooms, in order, each
+// refusing what the one below could not judge: the socket (zor_common/transport/, TCP, UDP or
+// TLS), the datagram channel over it that reads ahead (socket_datagram_channel.h), the datagram
+// receiver that checks every header and checksum and lays each datagram's data into its message
+// (datagram_receiver.h), the transport that hands the whole message over (transport.h,
+// receiveMessage), and here the untrusted zbf reader that builds only the classes the caller
+// allows (receiveMessageObject).
 #include <cstdint>
 
 #include "zor_common/base/log.h"

@@ -1,5 +1,7 @@
 #include "zor_core/transport/transport_request.h"
 
+#include "zor_common/records/negotiation_enum_names.h"
+#include "zor_common/serialization/record_fields.h"
 #include "zor_core/transport/transport_features.h"
 
 namespace zor {

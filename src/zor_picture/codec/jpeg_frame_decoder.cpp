@@ -1,6 +1,6 @@
 #include "zor_picture/codec/jpeg_frame_decoder.h"
 
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_picture/codec/jpeg_frame_decoder_context.h"
 
 namespace zor {

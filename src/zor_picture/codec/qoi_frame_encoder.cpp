@@ -1,6 +1,6 @@
 #include "zor_picture/codec/qoi_frame_encoder.h"
 
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_picture/codec/qoi_frame_encoder_context.h"
 
 namespace zor {

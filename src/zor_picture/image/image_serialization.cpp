@@ -17,7 +17,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/format_info/native_format_info.h"
 #include "zor_picture/image/image.h"
-#include "zor_picture/io/image_bytes_checks.h"
+#include "zor_picture/image/image_size_limit.h"
 #include "zor_picture/names/picture_enum_names.h"
 
 namespace zor {

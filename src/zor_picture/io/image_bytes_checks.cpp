@@ -477,12 +477,6 @@ bool onlyKnownCriticalPngChunks(const unsigned char* p_data, size_t p_size) {
 
 }  // namespace zor_image_bytes_checks
 
-zor::bool_t zor_isDecodedImageSizeAllowed(uint64_t p_width, uint64_t p_height) {
-  // Each side fits 32 bits, so the product cannot overflow 64.
-  const uint64_t limit = uint64_t{ZOR_MAX_DECODED_IMAGE_SIDE} * ZOR_MAX_DECODED_IMAGE_SIDE;
-  return p_width <= UINT32_MAX && p_height <= UINT32_MAX && p_width * p_height <= limit;
-}
-
 zor::bool_t zor_hasImageFormatSignature(const zor::String& p_format, const unsigned char* p_data, size_t p_size) {
   if (p_data == nullptr && p_size != 0) {
     return FALSE;

@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/text/string.h"
+#include "zor_picture/image/image_size_limit.h"
 
 namespace zor {
 
@@ -22,12 +23,6 @@ struct StatedPicture {
 };
 
 }  // namespace zor
-
-// Width and height of the largest picture, in pixels, whose product a decoder accepts.
-inline constexpr uint32_t ZOR_MAX_DECODED_IMAGE_SIDE = 16384;
-
-// Whether a p_width x p_height picture has at most 16384 x 16384 pixels.
-zor::bool_t zor_isDecodedImageSizeAllowed(uint64_t p_width, uint64_t p_height);
 
 // Whether the p_size bytes at p_data open as a file of the format p_format does: "bmp", "jpg",
 // "jpeg", "png", "tga", "psd", "pnm", "ppm", "pgm", "pic", "hdr" and "qoi". TGA has no signature,

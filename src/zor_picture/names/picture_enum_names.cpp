@@ -1,7 +1,7 @@
 #include "zor_picture/names/picture_enum_names.h"
 
 #include "zor_common/containers/hash_map.h"
-#include "zor_common/runtime/negotiation_enum_names.h"
+#include "zor_common/records/negotiation_enum_names.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/zor_threading/rw_lock.h"
 

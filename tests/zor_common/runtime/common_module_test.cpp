@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/shape2d/path2d_command.h"
 #include "zor_common/zor_threading/thread_id.h"

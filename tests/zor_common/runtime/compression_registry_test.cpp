@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "zor_common/compression/compression.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/common_module.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "zor_common/os/process_info.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/common_module.h"
 

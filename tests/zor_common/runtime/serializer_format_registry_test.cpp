@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/factory_test_object.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "../object/minimal_object.h"
-#include "../runtime/log_test_support.h"
+#include "zor_common/support/log_test_support.h"
 #include "variant_test_support.h"
 #include "zor_common/base/guid.h"
 #include "zor_common/layout/box.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../runtime/log_test_support.h"
+#include "zor_common/support/log_test_support.h"
 #include "variant_test_support.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/variant/variable_value.h"

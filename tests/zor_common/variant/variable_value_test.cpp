@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "../object/minimal_object.h"
-#include "../runtime/log_test_support.h"
+#include "zor_common/support/log_test_support.h"
 #include "variable_value_kind_check.h"
 #include "variant_test_support.h"
 #include "zor_common/reflection/variable_reference.h"

@@ -9,11 +9,11 @@
 #include <cstring>
 
 #include "../object/minimal_object.h"
-#include "../runtime/log_test_support.h"
+#include "zor_common/support/log_test_support.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/interface_traits.h"
-#include "zor_common/runtime/module_function_table.h"
+#include "zor_common/application/module_function_table.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_object.h"
 

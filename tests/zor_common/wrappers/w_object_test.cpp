@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "../runtime/log_test_support.h"
+#include "zor_common/support/log_test_support.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/runtime/object_factory.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../object/minimal_object.h"
-#include "../runtime/log_test_support.h"
+#include "zor_common/support/log_test_support.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/stream/i_file_stream.h"

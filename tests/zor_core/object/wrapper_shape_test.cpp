@@ -9,7 +9,7 @@
 
 #include "zor_common/wrappers/w_object.h"
 #include "zor_common/runtime/class_guids_core.h"
-#include "zor_common/runtime/module_function_table.h"
+#include "zor_common/application/module_function_table.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_core/core_test_support.h"

@@ -14,7 +14,7 @@
 #include "zor_common/object/i_plugin_module.h"
 #include "zor_common/os/dynamic_library.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_common/wrappers/w_plugin_module.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "zor_core/core_test_support.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 
 namespace zor_core_test {
 

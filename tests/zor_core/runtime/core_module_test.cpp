@@ -10,7 +10,9 @@
 #include <string>
 
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/object_factory.h"
@@ -18,7 +20,7 @@
 #include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_common/text/string.h"
 #include "zor_core/core_test_support.h"
 

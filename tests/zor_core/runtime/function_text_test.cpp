@@ -20,7 +20,7 @@
 #include "zor_common/containers/tree_node_hash_multi_map.h"
 #include "zor_common/containers/tree_node_list.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/wrapped_string.h"
 #include "zor_common/reflection/variable_reference.h"

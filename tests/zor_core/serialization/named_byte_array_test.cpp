@@ -9,7 +9,7 @@
 
 #include "zor_common/containers/array.h"
 #include "zor_common/reflection/type_names.h"
-#include "zor_common/runtime/negotiation_enum_names.h"
+#include "zor_common/records/negotiation_enum_names.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "yuv_test_support.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_picture/yuv/yuv_converters.h"
 
 namespace zor_yuv_refusals_test {

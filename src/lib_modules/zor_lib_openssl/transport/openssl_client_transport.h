@@ -16,7 +16,7 @@
 #include "zor_common/wrappers/w_client_transport.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/wrapper_level.h"
-#include "lib_modules/zor_lib_openssl/openssl_stateless_level.h"
+#include "lib_modules/zor_lib_openssl/transport/openssl_stateless_level.h"
 #include "lib_modules/zor_lib_openssl/transport/ssl_client_socket.h"
 
 namespace zor {

@@ -3,8 +3,8 @@
 #include "zor_common/base/log.h"
 #include "zor_common/transport/tcp_socket.h"
 #include "zor_common/transport/ws_socket.h"
-#include "lib_modules/zor_lib_openssl/https_request.h"
-#include "lib_modules/zor_lib_openssl/https_static_files.h"
+#include "lib_modules/zor_lib_openssl/https/https_request.h"
+#include "lib_modules/zor_lib_openssl/https/https_static_files.h"
 
 namespace zor {
 

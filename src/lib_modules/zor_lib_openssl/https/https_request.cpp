@@ -1,4 +1,4 @@
-#include "lib_modules/zor_lib_openssl/https_request.h"
+#include "lib_modules/zor_lib_openssl/https/https_request.h"
 
 #include <string.h>
 

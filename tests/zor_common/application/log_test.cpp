@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "log_test_support.h"
-#include "zor_common/runtime/application_data.h"
-#include "zor_common/runtime/log_state.h"
+#include "zor_common/support/log_test_support.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/application/log_state.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/thread.h"
 #include "zor_common/zor_threading/thread_id.h"

@@ -1,6 +1,6 @@
 // The name tables of the negotiation enumerations: every value to its name and back, the members
 // of each enum at the numbers the tables give them, and the names and numbers that no table knows.
-#include "zor_common/runtime/negotiation_enum_names.h"
+#include "zor_common/records/negotiation_enum_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "zor_common/picture/frame_codec_enums.h"
-#include "zor_common/runtime/proposal_type_enum.h"
-#include "zor_common/runtime/request_type_enum.h"
+#include "zor_common/records/proposal_type_enum.h"
+#include "zor_common/records/request_type_enum.h"
 
 namespace zor_negotiation_enum_names_test {
 

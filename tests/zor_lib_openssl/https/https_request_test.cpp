@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "lib_modules/zor_lib_openssl/https_request.h"
+#include "lib_modules/zor_lib_openssl/https/https_request.h"
 #include "zor_common/transport/socket_test_support.h"
 #include "zor_core/core_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "zor_common/runtime/negotiation_enum_names.h"
+#include "zor_common/records/negotiation_enum_names.h"
 
 #include "zor_common/layout/enum_text_converter.h"
 

@@ -17,8 +17,8 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/os/time.h"
-#include "zor_common/runtime/application_data.h"
-#include "zor_common/runtime/log_state.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/application/log_state.h"
 #include "zor_common/text/string.h"
 
 namespace {

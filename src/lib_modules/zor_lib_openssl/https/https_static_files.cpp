@@ -1,4 +1,4 @@
-#include "lib_modules/zor_lib_openssl/https_static_files.h"
+#include "lib_modules/zor_lib_openssl/https/https_static_files.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "lib_modules/zor_lib_openssl/https_request.h"
+#include "lib_modules/zor_lib_openssl/https/https_request.h"
 #include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
 

@@ -1,4 +1,4 @@
-#include "zor_common/runtime/request_type_enum.h"
+#include "zor_common/records/request_type_enum.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "zor_common/base/log.h"
-#include "zor_common/runtime/request_type_enum.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/records/request_type_enum.h"
+#include "zor_common/application/version.h"
 
 namespace {
 

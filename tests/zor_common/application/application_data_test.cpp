@@ -1,4 +1,4 @@
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 
 #include <fcntl.h>
 #include <ftw.h>
@@ -18,10 +18,11 @@
 #include "zor_common/os/process_info.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/application/version.h"
 #include "zor_common/runtime/object_factory_slots_audio.h"
 #include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_common/runtime/object_factory_slots_picture.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 #include "zor_common/zor_threading/thread_id.h"
 
 namespace {

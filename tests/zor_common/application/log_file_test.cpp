@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "log_test_support.h"
+#include "zor_common/support/log_test_support.h"
 #include "zor_common/base/log.h"
 #include "zor_common/os/child_process.h"
 #include "zor_common/os/time.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/text/string.h"
 
 namespace {

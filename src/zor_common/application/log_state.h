@@ -4,7 +4,7 @@
 #pragma once
 
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor {

@@ -23,7 +23,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/os/file_system.h"
 #include "zor_common/reflection/variable_type_enum.h"
-#include "zor_common/runtime/module_function_table.h"
+#include "zor_common/application/module_function_table.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/rw_lock.h"

@@ -1,8 +1,10 @@
-#include "zor_common/runtime/picture_functions.h"
+#include "zor_common/application/picture_functions.h"
 
 #include "zor_common/base/log.h"
-#include "zor_common/runtime/application_data.h"
-#include "zor_common/runtime/module_function_table.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/application/module_function_table.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/application/module_function_table.h"
 #include "zor_common/runtime/object_factory_slots_picture.h"
 
 namespace {

@@ -1,14 +1,16 @@
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 
 #include <sys/file.h>
 
 #include "zor_common/os/process_info.h"
+#include "zor_common/application/log_state.h"
+#include "zor_common/application/version.h"
 #include "zor_common/runtime/common_module.h"
-#include "zor_common/runtime/log_state.h"
+#include "zor_common/application/log_state.h"
 #include "zor_common/runtime/object_factory_slots_audio.h"
 #include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_common/runtime/object_factory_slots_picture.h"
-#include "zor_common/runtime/version.h"
+#include "zor_common/application/version.h"
 
 namespace {
 zor::ApplicationData* g_applicationData = nullptr;
@@ -262,21 +264,6 @@ bool_t ApplicationData::initializeModule(ModuleInitialize_FUNC p_function, uint3
     return TRUE;
   }
   p_state = ZOR_MODULE_STATE_FAILED;
-  return FALSE;
-}
-
-bool_t ApplicationData::commonInitialize() {
-  if (m_commonState == ZOR_MODULE_STATE_FAILED) {
-    return FALSE;
-  }
-  if (m_commonState == ZOR_MODULE_STATE_INITIALIZED) {
-    return TRUE;
-  }
-  if (zor::commonInitialize(this)) {
-    m_commonState = ZOR_MODULE_STATE_INITIALIZED;
-    return TRUE;
-  }
-  m_commonState = ZOR_MODULE_STATE_FAILED;
   return FALSE;
 }
 

@@ -19,7 +19,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/os/process_info.h"
-#include "zor_common/runtime/application_data.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/text/string.h"
 
 namespace zor_test {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "zor_common/os/process_info.h"
-#include "zor_common/runtime/application_data.h"
-#include "zor_common/runtime/log_state.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/application/log_state.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_common/zor_threading/thread_id.h"
