@@ -36,7 +36,7 @@
 #include "zor_common/parsing/xml_element.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/serialization/i_json_writer.h"
 #include "zor_common/serialization/i_xml_writer.h"
 #include "zor_common/text/string.h"

@@ -16,7 +16,7 @@
 #include "zor_common/parsing/i_config_parser.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"
 

@@ -17,7 +17,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/serialization/object_entries.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/records/file_format_header.h"

@@ -16,7 +16,7 @@
 #include "fuzz_core_module.h"
 #include "fuzz_generated.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/settings/i_settings_handler.h"
 #include "zor_common/text/string.h"
 

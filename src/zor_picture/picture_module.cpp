@@ -8,7 +8,7 @@
 #include "zor_common/application/module_function_table.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/picture_functions.h"
-#include "zor_common/runtime/object_factory_slots_picture.h"
+#include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/application/picture_functions.h"
 #include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_common/application/version.h"

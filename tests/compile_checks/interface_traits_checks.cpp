@@ -5,7 +5,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/object_factory.h"
 #if !defined(CHECK_SLOT_HEADER_NOT_INCLUDED)
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #endif
 
 namespace zor {

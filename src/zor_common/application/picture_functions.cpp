@@ -5,7 +5,7 @@
 #include "zor_common/application/module_function_table.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/application/module_function_table.h"
-#include "zor_common/runtime/object_factory_slots_picture.h"
+#include "zor_common/application/object_factory_slots_picture.h"
 
 namespace {
 

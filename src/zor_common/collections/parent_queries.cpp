@@ -6,7 +6,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace {

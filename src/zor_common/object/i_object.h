@@ -18,8 +18,6 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/containers_fwd.h"
-#include "zor_common/containers/hash_map.h"
-#include "zor_common/containers/list.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"

@@ -2,7 +2,7 @@
 #include "zor_common/object/i_plugin_modules_handler.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 
 namespace zor {
 

@@ -1,4 +1,4 @@
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/serialization/object_entries.h"
 
 #include <cstdarg>

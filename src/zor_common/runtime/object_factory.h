@@ -158,7 +158,7 @@ namespace zor {
 
 // Where zor_createObject<I> finds the allocator of interface I: the module table, the slot and
 // the label its messages use, all from I's traits line. The slot number is read from the module's
-// slot header, which the creating code includes (runtime/object_factory_slots_<module>.h).
+// slot header, which the creating code includes (application/object_factory_slots_<module>.h).
 template <typename I>
 struct InterfaceSlot {
   static_assert(HasInterfaceTraits<I>,
@@ -166,7 +166,7 @@ struct InterfaceSlot {
   typedef InterfaceTraits<I> Traits;
   typedef typename Traits::Module Module;
   static_assert(IsDefinedHere<Module>,
-                "include the slot header of the interface's module (runtime/object_factory_slots_<module>.h)");
+                "include the slot header of the interface's module (application/object_factory_slots_<module>.h)");
   typedef typename Module::Table Table;
   static constexpr uint32_t SLOT = Traits::template getSlot<>();
   static_assert(SLOT < Table::SLOT_COUNT, "the interface's slot lies outside its module's table");

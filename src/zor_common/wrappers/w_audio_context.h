@@ -12,7 +12,7 @@
 #include "zor_common/audio/i_audio_context.h"
 #include "zor_common/base/types.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_audio.h"
+#include "zor_common/application/object_factory_slots_audio.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapper_operations.h"
 

@@ -13,7 +13,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_compressed_object.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapper_operations.h"
 

@@ -13,7 +13,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_compression_info.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/wrappers/w_data_format_info.h"
 #include "zor_common/wrappers/wrapper_operations.h"
 

@@ -10,7 +10,7 @@
 #include "zor_common/audio/i_device_sound.h"
 #include "zor_common/base/types.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_audio.h"
+#include "zor_common/application/object_factory_slots_audio.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapper_operations.h"
 

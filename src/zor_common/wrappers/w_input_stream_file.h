@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/stream/i_input_stream_file.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_input_stream.h"

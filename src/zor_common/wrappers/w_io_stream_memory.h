@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/stream/i_io_stream_memory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_io_stream.h"

@@ -14,7 +14,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_jpeg_format_info.h"
-#include "zor_common/runtime/object_factory_slots_picture.h"
+#include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/wrappers/w_native_format_info.h"
 #include "zor_common/wrappers/wrapper_operations.h"
 

@@ -13,7 +13,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_native_format_info.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_data_format_info.h"
 #include "zor_common/wrappers/wrapper_operations.h"

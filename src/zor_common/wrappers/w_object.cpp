@@ -1,4 +1,4 @@
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/wrappers/w_object.h"
 
 #include "zor_common/runtime/object_factory.h"

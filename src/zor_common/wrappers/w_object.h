@@ -5,7 +5,6 @@
 #pragma once
 
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
 #include "zor_common/wrappers/w_object_t.h"
 
 namespace zor {

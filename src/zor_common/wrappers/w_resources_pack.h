@@ -17,7 +17,7 @@
 #include "zor_common/records/guid_digest_pair.h"
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapper_operations.h"

@@ -11,7 +11,7 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_sorted_map_of_objects.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/wrappers/w_collection_t.h"
 #include "zor_common/wrappers/wrapper_operations.h"
 

@@ -11,7 +11,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/parsing/i_text_parser.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/wrappers/w_reader.h"
 #include "zor_common/wrappers/wrapper_operations.h"
 

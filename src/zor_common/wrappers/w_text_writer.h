@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "zor_common/object/object_reserved.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/serialization/i_text_writer.h"
 #include "zor_common/wrappers/w_writer.h"
 #include "zor_common/wrappers/wrapper_operations.h"

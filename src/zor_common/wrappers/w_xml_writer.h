@@ -9,7 +9,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/serialization/i_xml_writer.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_text_writer.h"

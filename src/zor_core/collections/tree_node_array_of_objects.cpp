@@ -1,4 +1,4 @@
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_core/collections/tree_node_array_of_objects.h"
 
 namespace zor {

@@ -27,7 +27,7 @@
 #include "zor_common/containers/hash_set.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/rw_lock.h"

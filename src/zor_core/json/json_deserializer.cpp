@@ -5,7 +5,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/serialization/object_entries.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_common/text/text_escaping.h"

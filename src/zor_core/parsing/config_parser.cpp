@@ -6,7 +6,7 @@
 #include "zor_common/parsing/token.h"
 #include "zor_common/parsing/token_type_enum.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/text/string.h"
 
 namespace zor {

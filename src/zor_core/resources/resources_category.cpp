@@ -6,7 +6,7 @@
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 
 namespace zor {
 

@@ -7,7 +7,7 @@
 #include "zor_common/crypto/guid_generator.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_core/resources/resources_category.h"
 
 namespace zor {

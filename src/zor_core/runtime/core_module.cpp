@@ -7,7 +7,7 @@
 #include "zor_common/application/application_data.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_common/application/version.h"
 #include "zor_common/zor_threading/lock_guard.h"

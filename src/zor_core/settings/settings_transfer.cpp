@@ -11,7 +11,7 @@
 #include "zor_common/parsing/i_config_parser.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/stream/i_input_stream_file.h"
 #include "zor_core/settings/setting_conversion.h"
 #include "zor_core/settings/settings_handler.h"

@@ -1,7 +1,7 @@
 #include "zor_core/stream/output_stream_memory.h"
 
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 
 namespace zor {
 

@@ -8,7 +8,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/stream/i_input_stream_file.h"
 #include "zor_picture/io/decoded_image.h"
 #include "zor_picture/io/image_bytes_checks.h"

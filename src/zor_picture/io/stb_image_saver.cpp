@@ -6,7 +6,7 @@
 #include "zor_common/picture/i_jpeg_format_info.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/stream/i_output_stream_memory.h"
 #include "zor_common/wrappers/i_image.h"
 #include "zor_picture/io/image_libraries.h"

@@ -27,9 +27,9 @@
 
 #include "zor_common/audio/i_audio_context.h"
 #include "zor_common/runtime/factory_test_object.h"
-#include "zor_common/runtime/object_factory_slots_audio.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
-#include "zor_common/runtime/object_factory_slots_picture.h"
+#include "zor_common/application/object_factory_slots_audio.h"
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/serialization/i_xml_writer.h"
 #include "zor_common/stream/i_io_stream_join.h"
 #include "zor_common/stream/i_io_stream_memory.h"

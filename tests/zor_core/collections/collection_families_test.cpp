@@ -28,7 +28,7 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/text/string.h"
 #include "zor_core/collections/support/collection_keys.h"
 #include "zor_core/collections/support/counting_object.h"

@@ -12,7 +12,7 @@
 #include "zor_common/object/i_lz4_compression_info.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/support/recording_deserializer.h"
 #include "zor_common/support/recording_serializer.h"
 #include "zor_core/collections/support/counting_object.h"

@@ -15,7 +15,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/sorted_map.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/wrapped_string.h"
 #include "zor_core/collections/hash_map_of_objects.h"

@@ -8,7 +8,7 @@
 
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_core/collections/list_of_objects.h"
 #include "zor_core/collections/support/counting_object.h"
 #include "zor_core/collections/support/probe_object.h"

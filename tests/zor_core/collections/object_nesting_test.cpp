@@ -15,7 +15,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/text/string.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/serialization/raw_deserializer.h"

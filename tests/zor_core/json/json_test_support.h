@@ -12,7 +12,7 @@
 #include "zor_common/parsing/i_json_parser.h"
 #include "zor_common/parsing/json_element.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/serialization/i_json_writer.h"
 #include "zor_common/text/string.h"
 #include "zor_core/core_test_support.h"

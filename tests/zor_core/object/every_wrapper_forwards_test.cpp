@@ -250,7 +250,7 @@ ZOR_FORWARDING_TEST(ZipCompressionInfo, zor::IZipCompressionInfo, zor::WZipCompr
   };                                                                                              \
   TEST_F(EveryWrapperForwardsTest, p_case) {                                                      \
     typedef I##p_case Interface;                                                                  \
-    zor_addObjectAllocator<p_case##Fake>();                                                       \
+    zor_addClassAllocators<Interface, p_case##Fake>(m_appData);                                  \
     auto* extended = new ExtendedWrapper<W##p_case>();                                            \
     ASSERT_NE(dynamic_cast<p_case##Fake*>(extended->inner()), nullptr);                           \
     Interface* wrapper = extended;                                                                \

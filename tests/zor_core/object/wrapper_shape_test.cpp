@@ -11,7 +11,7 @@
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/application/module_function_table.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"
 #include "zor_core/wrapper_test_support.h"

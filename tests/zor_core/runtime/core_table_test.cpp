@@ -13,7 +13,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/text/string.h"
 #include "zor_core/collections/array_of_objects.h"
 #include "zor_core/collections/hash_map_of_objects.h"

@@ -13,7 +13,7 @@
 #include "zor_common/object/i_zip_compression_info.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_core/serialization/data_file_support.h"
 
 namespace zor_data_file_test {

@@ -10,7 +10,7 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_core/serialization/object_templates_support.h"
 

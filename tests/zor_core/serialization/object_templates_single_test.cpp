@@ -13,7 +13,7 @@
 #include "zor_common/records/file_format_header.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_core/serialization/object_templates_support.h"
 
 namespace object_templates_test {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/settings/i_settings_handler.h"
 #include "zor_common/text/string.h"
 #include "zor_core/core_test_support.h"

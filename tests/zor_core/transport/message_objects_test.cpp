@@ -12,7 +12,7 @@
 
 #include "zor_common/object/i_lz4_compression_info.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/transport/socket_test_support.h"

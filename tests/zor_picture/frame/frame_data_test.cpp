@@ -7,7 +7,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_picture.h"
+#include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/wrappers/w_shared_texture.h"
 #include "zor_core/core_test_support.h"
 #include "zor_picture/diffmap/diffmap.h"

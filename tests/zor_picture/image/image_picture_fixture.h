@@ -11,7 +11,7 @@
 
 #include "zor_core/core_test_support.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/runtime/object_factory_slots_picture.h"
+#include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_picture/image/image.h"
 #include "zor_picture/palette/palette.h"
 
