@@ -26,7 +26,14 @@ inline std::vector<unsigned char> pattern(size_t p_size) {
   return bytes;
 }
 
-// A connected loopback TCP pair with the system's buffer sizes: the client end and the accepted end.
+// The most one receive of the datagram transport asks for: a scattered receive of predicted
+// datagrams over a plain socket, and a receive into its read-ahead otherwise (over TLS). Plain
+// halves read in the same sizes, so neither side is spared system calls the other makes.
+constexpr size_t TRANSPORT_SCATTERED_READ_SIZE = 1024 * 1024;
+constexpr size_t TRANSPORT_READ_AHEAD_SIZE = 256 * 1024;
+
+// A connected loopback TCP pair with the system's buffer sizes and Nagle's coalescing off at both
+// ends, as the transport sets up its own connections: the client end and the accepted end.
 struct LoopbackPair {
   zor::TCPClientSocket* m_client = nullptr;
   zor::TCPSocket* m_accepted = nullptr;
@@ -43,7 +50,7 @@ struct LoopbackPair {
         // A loopback connect completes from the backlog, before the accept.
         if (m_client->connect()) {
           m_accepted = listener->accept();
-          opened = m_accepted != nullptr;
+          opened = m_accepted != nullptr && m_client->setNoDelay(TRUE) && m_accepted->setNoDelay(TRUE);
         }
       }
     }
@@ -56,6 +63,17 @@ struct LoopbackPair {
     if (m_accepted != nullptr) m_accepted->release();
   }
 };
+
+// Receives exactly p_size bytes in receives of at most p_readSize; false when the socket fails.
+inline bool receiveInReads(zor::Socket& p_socket, unsigned char* p_data, size_t p_size, size_t p_readSize) {
+  for (size_t total = 0; total < p_size;) {
+    size_t got = 0;
+    const size_t size = p_size - total < p_readSize ? p_size - total : p_readSize;
+    if (!p_socket.receiveData(p_data + total, size, &got, FALSE)) return false;
+    total += got;
+  }
+  return true;
+}
 
 // The count of messages a receiving thread has taken in whole, which the sending thread waits for.
 class Delivered {

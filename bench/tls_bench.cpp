@@ -1,8 +1,9 @@
 // The TLS transport side by side with a plain TLS connection over loopback, in one run: an 8 MB
-// message carried from one end to the other. Both halves run over the same kind of connected TCP
-// pair with the library's default protocol and cipher, so both encrypt the same bytes the same
-// way; the plain half writes the bytes with SSL_write and reads them with SSL_read into a buffer
-// made once, which is the least any transport over that connection can do. A third half moves the
+// and a 512 KB message carried from one end to the other. Both halves run over the same kind of
+// connected TCP pair, Nagle's coalescing off as the transport sets its own, with the library's
+// default protocol and cipher, so both encrypt the same bytes the same way; the plain half writes
+// the bytes with SSL_write and reads them with SSL_read, in the transport's receive size, into a
+// buffer made once, which is the least any transport over that connection can do. A third half moves the
 // same bytes through the TLS sockets alone, to tell the sockets' cost from the datagram layer's.
 #include <benchmark/benchmark.h>
 #include <openssl/err.h>
@@ -40,6 +41,7 @@ using zor_bench::LoopbackPair;
 using zor_bench::pattern;
 
 const size_t LARGE_MESSAGE_SIZE = 8 * 1024 * 1024;
+const size_t MEDIUM_MESSAGE_SIZE = 512 * 1024;
 const uint32_t STREAM = 1;
 
 // A self-signed certificate for 127.0.0.1 in a temporary directory, made once for the run.
@@ -191,13 +193,14 @@ std::string setupOf(const char* p_cipher, const LoopbackPair& p_sockets) {
 }
 
 // Each iteration queues the message, flushes it, and ends once the other end holds it whole.
+template <size_t SIZE>
 void transportThroughput(benchmark::State& p_state) {
   TransportPair pair;
   if (!pair.open()) {
     p_state.SkipWithError("no TLS transport pair");
     return;
   }
-  const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
+  const std::vector<unsigned char> payload = pattern(SIZE);
   Delivered delivered;
   std::thread receiver([&] {
     DataMessage* message = nullptr;
@@ -211,13 +214,14 @@ void transportThroughput(benchmark::State& p_state) {
       delivered.add();
     }
   });
-  zor_bench::sendEachDelivered(p_state, delivered, LARGE_MESSAGE_SIZE, [&] {
+  zor_bench::sendEachDelivered(p_state, delivered, SIZE, [&] {
     return pair.m_client->sendMessage(STREAM, 0, nullptr, payload.size(), payload.data(), TRUE) != FALSE;
   });
   pair.m_client->shutdownConnection();
   receiver.join();
 }
 
+template <size_t SIZE>
 void plainThroughput(benchmark::State& p_state) {
   PlainPair pair;
   if (!pair.open()) {
@@ -226,15 +230,18 @@ void plainThroughput(benchmark::State& p_state) {
     return;
   }
   p_state.SetLabel(setupOf(SSL_get_cipher_name(pair.m_client), pair.m_sockets));
-  const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
+  const std::vector<unsigned char> payload = pattern(SIZE);
   Delivered delivered;
   std::thread receiver([&] {
-    std::vector<unsigned char> buffer(LARGE_MESSAGE_SIZE);
+    std::vector<unsigned char> buffer(SIZE);
     for (;;) {
       size_t total = 0;
       while (total < buffer.size()) {
         size_t got = 0;
-        if (SSL_read_ex(pair.m_server, buffer.data() + total, buffer.size() - total, &got) != 1) return;
+        const size_t size = buffer.size() - total < zor_bench::TRANSPORT_READ_AHEAD_SIZE
+                                ? buffer.size() - total
+                                : zor_bench::TRANSPORT_READ_AHEAD_SIZE;
+        if (SSL_read_ex(pair.m_server, buffer.data() + total, size, &got) != 1) return;
         total += got;
       }
       benchmark::DoNotOptimize(buffer.data());
@@ -242,7 +249,7 @@ void plainThroughput(benchmark::State& p_state) {
     }
   });
   // A failed write ends the run: waiting for a message that was not sent whole would never end.
-  zor_bench::sendEachDelivered(p_state, delivered, LARGE_MESSAGE_SIZE, [&] {
+  zor_bench::sendEachDelivered(p_state, delivered, SIZE, [&] {
     for (size_t total = 0; total < payload.size();) {
       size_t written = 0;
       if (SSL_write_ex(pair.m_client, payload.data() + total, payload.size() - total, &written) != 1) return false;
@@ -257,6 +264,7 @@ void plainThroughput(benchmark::State& p_state) {
 // The same bytes through the TLS sockets alone: the receiver takes them in the datagram
 // transport's receive size, so what separates this from the plain connection is the sockets' own
 // cost and what separates it from the transport is the datagram layer's.
+template <size_t SIZE>
 void socketThroughput(benchmark::State& p_state) {
   SocketPair pair;
   if (!pair.open()) {
@@ -264,11 +272,11 @@ void socketThroughput(benchmark::State& p_state) {
     return;
   }
   p_state.SetLabel(setupOf(pair.m_client->getCipherName(), pair.m_sockets));
-  const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
+  const std::vector<unsigned char> payload = pattern(SIZE);
   Delivered delivered;
   std::thread receiver([&] {
-    const size_t RECEIVE_SIZE = 256 * 1024;
-    std::vector<unsigned char> buffer(LARGE_MESSAGE_SIZE);
+    const size_t RECEIVE_SIZE = zor_bench::TRANSPORT_READ_AHEAD_SIZE;
+    std::vector<unsigned char> buffer(SIZE);
     for (;;) {
       size_t total = 0;
       while (total < buffer.size()) {
@@ -281,17 +289,24 @@ void socketThroughput(benchmark::State& p_state) {
       delivered.add();
     }
   });
-  zor_bench::sendEachDelivered(p_state, delivered, LARGE_MESSAGE_SIZE,
+  zor_bench::sendEachDelivered(p_state, delivered, SIZE,
                                [&] { return pair.m_client->sendAllData(payload.data(), payload.size(), FALSE) != FALSE; });
   pair.m_client->shutdown();
   receiver.join();
 }
 
-const zor_bench::BenchPair s_throughput("TlsThroughput/8MB", transportThroughput, plainThroughput,
+const zor_bench::BenchPair s_throughput("TlsThroughput/8MB", transportThroughput<LARGE_MESSAGE_SIZE>,
+                                        plainThroughput<LARGE_MESSAGE_SIZE>,
                                         [](benchmark::internal::Benchmark* p_bench) {
                                           p_bench->Unit(benchmark::kMillisecond)->UseRealTime();
                                         });
-const zor_bench::BenchPair s_socketThroughput("TlsSocketThroughput/8MB", socketThroughput, plainThroughput,
+const zor_bench::BenchPair s_mediumThroughput("TlsThroughput/512KB", transportThroughput<MEDIUM_MESSAGE_SIZE>,
+                                              plainThroughput<MEDIUM_MESSAGE_SIZE>,
+                                              [](benchmark::internal::Benchmark* p_bench) {
+                                                p_bench->Unit(benchmark::kMicrosecond)->UseRealTime();
+                                              });
+const zor_bench::BenchPair s_socketThroughput("TlsSocketThroughput/8MB", socketThroughput<LARGE_MESSAGE_SIZE>,
+                                              plainThroughput<LARGE_MESSAGE_SIZE>,
                                               [](benchmark::internal::Benchmark* p_bench) {
                                                 p_bench->Unit(benchmark::kMillisecond)->UseRealTime();
                                               });

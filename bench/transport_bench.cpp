@@ -1,9 +1,11 @@
 // The datagram transport side by side with a plain TCP socket over loopback, in one run: an 8 MB
-// message carried from one end to the other, and the round trip of a small message (one end
-// sends, the other sends the same bytes back). Both halves use the same kind of connected TCP
-// pair with the system's buffer sizes, and at each end every byte of the message passes through
-// the socket once; the plain half writes and reads the message's bytes with the socket's own all-data
-// loops into a buffer made once, which is the least any transport over that socket can do.
+// message carried from one end to the other, an 8 MB message on each of several streams at once
+// (their datagrams interleaved on the connection, as a viewer's frames, cursor, input and audio
+// are), and the round trip of a small message (one end sends, the other sends the same bytes
+// back). Both halves use the same kind of connected TCP pair with the system's buffer sizes and
+// Nagle's coalescing off, and at each end every byte passes through the socket once; the plain
+// half writes the same bytes with the socket's own all-data loop and reads them in the sizes the
+// transport reads into a buffer made once, which is the least any transport over that socket can do.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -103,12 +105,73 @@ void socketThroughput(benchmark::State& p_state) {
   Delivered delivered;
   std::thread receiver([&] {
     std::vector<unsigned char> buffer(LARGE_MESSAGE_SIZE);
-    while (pair.m_accepted->receiveAllData(buffer.data(), buffer.size(), FALSE)) {
+    while (zor_bench::receiveInReads(*pair.m_accepted, buffer.data(), buffer.size(),
+                                     zor_bench::TRANSPORT_SCATTERED_READ_SIZE)) {
       benchmark::DoNotOptimize(buffer.data());
       delivered.add();
     }
   });
   zor_bench::sendEachDelivered(p_state, delivered, LARGE_MESSAGE_SIZE,
+                               [&] { return pair.m_client->sendAllData(payload.data(), payload.size(), FALSE) != FALSE; });
+  pair.m_client->shutdown();
+  receiver.join();
+}
+
+// Each iteration queues one message on each of range(0) streams and flushes them together, so the
+// sender lets the streams take turns datagram by datagram; it ends once the other end holds every
+// message whole.
+void transportStreamsThroughput(benchmark::State& p_state) {
+  TransportPair pair;
+  if (!pair.open()) {
+    p_state.SkipWithError("no loopback pair");
+    return;
+  }
+  const uint32_t streams = static_cast<uint32_t>(p_state.range(0));
+  const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
+  Delivered delivered;
+  std::thread receiver([&] {
+    DataMessage* message = nullptr;
+    uint32_t whole = 0;
+    while (receiveOne(*pair.m_server, message)) {
+      benchmark::DoNotOptimize(message->getPayload());
+      message->release();
+      if (++whole == streams) {
+        whole = 0;
+        delivered.add();
+      }
+    }
+  });
+  zor_bench::sendEachDelivered(p_state, delivered, streams * LARGE_MESSAGE_SIZE, [&] {
+    for (uint32_t stream = 1; stream <= streams; ++stream) {
+      if (!pair.m_client->sendMessage(stream, 0, nullptr, payload.size(), payload.data(), stream == streams)) {
+        return false;
+      }
+    }
+    return true;
+  });
+  pair.m_client->shutdownConnection();
+  receiver.join();
+}
+
+// The same bytes as one run over the plain socket.
+void socketStreamsThroughput(benchmark::State& p_state) {
+  LoopbackPair pair;
+  if (!pair.open()) {
+    p_state.SkipWithError("no loopback pair");
+    return;
+  }
+  const size_t size = static_cast<size_t>(p_state.range(0)) * LARGE_MESSAGE_SIZE;
+  const std::vector<unsigned char> payload = pattern(size);
+  Delivered delivered;
+  std::thread receiver([&] {
+    std::vector<unsigned char> buffer(size);
+    while (zor_bench::receiveInReads(*pair.m_accepted, buffer.data(), buffer.size(),
+                                     zor_bench::TRANSPORT_SCATTERED_READ_SIZE)) {
+      benchmark::DoNotOptimize(buffer.data());
+      delivered.add();
+    }
+  });
+  zor_bench::sendEachDelivered(p_state, delivered, size,
                                [&] { return pair.m_client->sendAllData(payload.data(), payload.size(), FALSE) != FALSE; });
   pair.m_client->shutdown();
   receiver.join();
@@ -174,6 +237,10 @@ const zor_bench::BenchPair s_throughput("TransportThroughput/8MB", transportThro
                                         [](benchmark::internal::Benchmark* p_bench) {
                                           p_bench->Unit(benchmark::kMillisecond)->UseRealTime();
                                         });
+const zor_bench::BenchPair s_streams("TransportStreams/8MB", transportStreamsThroughput, socketStreamsThroughput,
+                                     [](benchmark::internal::Benchmark* p_bench) {
+                                       p_bench->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+                                     });
 const zor_bench::BenchPair s_roundTrip("TransportRoundTrip/64", transportRoundTrip, socketRoundTrip,
                                        [](benchmark::internal::Benchmark* p_bench) {
                                          p_bench->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -94,6 +94,8 @@ bool_t Socket::receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_
 
 bool_t Socket::scattersReceives() const { return FALSE; }
 
+bool_t Socket::runsOverTCP() const { return FALSE; }
+
 namespace {
 
 // Where a vectored all-data loop stands: the piece it is in and the bytes of that piece already

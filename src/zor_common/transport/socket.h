@@ -63,6 +63,8 @@ class Socket : public RefCountedData {
                                                  bool_t p_failOnInterrupt);
   // True where one receiveDataVector takes the bytes as they stand on the wire into several pieces.
   virtual bool_t scattersReceives() const;
+  // True where the bytes travel over a TCP connection, so that TCP's own options (no delay) apply.
+  virtual bool_t runsOverTCP() const;
   virtual bool_t isBlocking() const = 0;
   [[nodiscard]] virtual bool_t setBlocking(bool_t p_blocking) = 0;
   virtual bool_t hasNoDelay() const = 0;

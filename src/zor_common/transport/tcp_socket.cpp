@@ -99,6 +99,8 @@ bool_t TCPSocket::passesBytesUnchanged() const { return TRUE; }
 
 bool_t TCPSocket::scattersReceives() const { return passesBytesUnchanged(); }
 
+bool_t TCPSocket::runsOverTCP() const { return TRUE; }
+
 bool_t TCPSocket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
                                  bool_t p_failOnInterrupt) {
   // Only where sendData passes the bytes unchanged may the pieces go around it.

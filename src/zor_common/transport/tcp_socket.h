@@ -33,6 +33,7 @@ class TCPSocket : public NetworkSocket {
                            bool_t p_failOnInterrupt) override;
   // Whether the socket passes its bytes unchanged.
   bool_t scattersReceives() const override;
+  bool_t runsOverTCP() const override;
   // True where sendData and receiveData move the caller's bytes as they stand, so the vectored
   // transfers may go around them in one system call each. A kind that changes its bytes on the
   // way (encrypts, frames) answers false; one that only adds to what they do keeps the default.

@@ -320,6 +320,8 @@ uint32_t WSSocket::setReceiveBufferSize(uint32_t p_size) {
 
 bool_t WSSocket::isDatagramSocket() const { return FALSE; }
 
+bool_t WSSocket::runsOverTCP() const { return m_inner != nullptr ? m_inner->runsOverTCP() : FALSE; }
+
 bool_t WSSocket::setWaitTimeout(uint32_t p_milliseconds) {
   if (!Socket::setWaitTimeout(p_milliseconds)) {
     return FALSE;

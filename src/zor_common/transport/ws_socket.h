@@ -63,6 +63,7 @@ class WSSocket : public Socket {
   uint32_t getReceiveBufferSize() const override;
   uint32_t setReceiveBufferSize(uint32_t p_size) override;
   bool_t isDatagramSocket() const override;
+  bool_t runsOverTCP() const override;
   void shutdown() override;
   void close() override;
   // The frames are read and written through the inner socket's loops, so its waits take the

@@ -1,6 +1,7 @@
 #include "zor_core/transport/datagram_receiver.h"
 
 #include <cinttypes>
+#include <cstring>
 
 #include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
@@ -52,10 +53,10 @@ DatagramReceiver::DatagramReceiver()
       m_failed(FALSE),
       m_pending(),
       m_pendingCount(0),
-      m_predicting(FALSE),
-      m_predictedMessageID(0),
-      m_predictedSection(0),
+      m_expected(),
+      m_expectedCount(0),
       m_predictedHeaders(nullptr),
+      m_predictedDatagrams(nullptr),
       m_predictedPieces(nullptr),
       m_predictionLimit(MAX_PREDICTED_DATAGRAMS),
       m_receiveSequence() {}
@@ -63,6 +64,7 @@ DatagramReceiver::DatagramReceiver()
 DatagramReceiver::~DatagramReceiver() {
   releaseAll();
   zor_free(m_predictedHeaders);
+  zor_free(m_predictedDatagrams);
   zor_free(m_predictedPieces);
 }
 
@@ -81,7 +83,7 @@ void DatagramReceiver::releaseAll() {
   m_partialMessagesPerStream.clear();
   m_partialBytes = 0;
   m_pendingCount = 0;
-  m_predicting = FALSE;
+  m_expectedCount = 0;
   m_predictionLimit = MAX_PREDICTED_DATAGRAMS;
   m_current = nullptr;
   m_position = nullptr;
@@ -89,7 +91,36 @@ void DatagramReceiver::releaseAll() {
   m_bytesLeft = 0;
 }
 
+void DatagramReceiver::noteSection(uint32_t p_messageID, uint8_t p_section, bool_t p_more) {
+  // Sections that take turns are found at the front.
+  for (size_t i = 0; i < m_expectedCount; ++i) {
+    if (m_expected[i].m_messageID == p_messageID && m_expected[i].m_section == p_section) {
+      forgetSection(i);
+      break;
+    }
+  }
+  if (!p_more) {
+    return;
+  }
+  if (m_expectedCount == MAX_EXPECTED_SECTIONS) {
+    forgetSection(0);
+  }
+  m_expected[m_expectedCount++] = ExpectedSection{p_messageID, p_section};
+}
+
+void DatagramReceiver::forgetSection(size_t p_index) {
+  ZOR_ASSERT(p_index < m_expectedCount);
+  memmove(m_expected + p_index, m_expected + p_index + 1, (m_expectedCount - p_index - 1) * sizeof(ExpectedSection));
+  --m_expectedCount;
+}
+
 void DatagramReceiver::dropMessage(DataMessage* p_message) {
+  // A message dropped before it is whole may still have sections to come.
+  for (size_t i = m_expectedCount; i > 0; --i) {
+    if (m_expected[i - 1].m_messageID == p_message->m_messageID) {
+      forgetSection(i - 1);
+    }
+  }
   m_partialMessages.remove(p_message->m_messageID);
   HashMap<uint32_t, uint32_t>::iterator count = m_partialMessagesPerStream.find(p_message->getMessageStreamID());
   ZOR_ASSERT(count != m_partialMessagesPerStream.end() && count->m_second > 0);
@@ -280,6 +311,8 @@ bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_ca
     }
     m_partialBytes += messageBytes;
   }
+  noteSection(header.m_messageID, header.m_messageSection,
+              header.m_datagramID + 1 < (body ? message->m_bodyDatagramCount : message->m_payloadDatagramCount));
   m_current = message;
   m_bytesLeft = 0;
   return TRUE;
@@ -377,10 +410,11 @@ DatagramReceiver::StepEnum DatagramReceiver::completeDatagram(DatagramChannel& p
   DataMessage* message = m_current;
   m_current = nullptr;
   const bool_t body = m_header.m_messageSection == 0;
-  const uint32_t done = body ? ++message->m_bodyDatagramsDone : ++message->m_payloadDatagramsDone;
-  m_predicting = done < (body ? message->m_bodyDatagramCount : message->m_payloadDatagramCount);
-  m_predictedMessageID = message->m_messageID;
-  m_predictedSection = m_header.m_messageSection;
+  if (body) {
+    ++message->m_bodyDatagramsDone;
+  } else {
+    ++message->m_payloadDatagramsDone;
+  }
   if (message->m_bodyDatagramsDone == message->m_bodyDatagramCount &&
       message->m_payloadDatagramsDone == message->m_payloadDatagramCount) {
     if (!checkPendingData(p_channel)) {
@@ -395,12 +429,23 @@ DatagramReceiver::StepEnum DatagramReceiver::completeDatagram(DatagramChannel& p
   return StepEnum::GO_ON;
 }
 
-DataMessage* DatagramReceiver::predictedMessage() {
-  if (!m_predicting) {
-    return nullptr;
+void DatagramReceiver::forgetSkippedSection(const DatagramHeader& p_header, const PredictedDatagram& p_expected) {
+  // A new message takes its turn among the others and says nothing of them; a section expected
+  // to come but passed over by one that is known has stopped for now, and comes back with its
+  // next datagram, at the place in the turns where it then stands.
+  size_t skipped = m_expectedCount;
+  bool_t known = FALSE;
+  for (size_t i = 0; i < m_expectedCount; ++i) {
+    if (m_expected[i].m_messageID == p_header.m_messageID && m_expected[i].m_section == p_header.m_messageSection) {
+      known = TRUE;
+    } else if (m_expected[i].m_messageID == p_expected.m_message->m_messageID &&
+               m_expected[i].m_section == p_expected.m_section) {
+      skipped = i;
+    }
   }
-  HashMap<uint32_t, DataMessage*>::iterator partial = m_partialMessages.find(m_predictedMessageID);
-  return partial != m_partialMessages.end() ? partial->m_second : nullptr;
+  if (known && skipped < m_expectedCount) {
+    forgetSection(skipped);
+  }
 }
 
 bool_t DatagramReceiver::canPredict() {
@@ -410,7 +455,7 @@ bool_t DatagramReceiver::canPredict() {
     return m_bytesLeft > 0 &&
            m_header.m_datagramID + 1 < (body ? m_current->m_bodyDatagramCount : m_current->m_payloadDatagramCount);
   }
-  return predictedMessage() != nullptr;
+  return m_expectedCount > 0;
 }
 
 DatagramReceiver::StepEnum DatagramReceiver::receivePredicted(DatagramChannel& p_channel, uint64_t p_capacity,
@@ -420,23 +465,42 @@ DatagramReceiver::StepEnum DatagramReceiver::receivePredicted(DatagramChannel& p
   // at a header's start.
   const bool_t insideData = m_current != nullptr;
   const size_t headerLeft = !insideData ? static_cast<size_t>(m_bytesLeft) : 0;
-  DataMessage* message = insideData ? m_current : predictedMessage();
-  ZOR_ASSERT(message != nullptr);
-  const uint8_t sectionID = insideData ? m_header.m_messageSection : m_predictedSection;
-  const bool_t body = sectionID == 0;
-  const uint64_t sectionSize = body ? message->getBodySize() : message->getPayloadSize();
-  const uint32_t first = (body ? message->m_bodyDatagramsDone : message->m_payloadDatagramsDone) + (insideData ? 1 : 0);
-  const uint32_t count = body ? message->m_bodyDatagramCount : message->m_payloadDatagramCount;
-  // Places are laid out only where the section has memory; it grows once its data reaches there.
-  const uint64_t firstEnd = first * p_capacity + p_capacity;
-  if (!reserveSection(p_channel, message, sectionID, firstEnd < sectionSize ? firstEnd : sectionSize)) {
-    return StepEnum::FAILED;
+  // Every expected section gets memory for its next place before any place is laid out, as a
+  // section that grows moves; the places stop where a section's memory ends, and it grows once its
+  // data reaches there.
+  struct Turn {
+    DataMessage* m_message;
+    uint8_t m_section;
+    uint32_t m_first;
+    uint32_t m_count;
+    uint64_t m_sectionSize;
+  };
+  Turn turns[MAX_EXPECTED_SECTIONS];
+  const size_t turnCount = m_expectedCount;
+  for (size_t i = 0; i < turnCount; ++i) {
+    HashMap<uint32_t, DataMessage*>::iterator partial = m_partialMessages.find(m_expected[i].m_messageID);
+    ZOR_ASSERT(partial != m_partialMessages.end());
+    Turn& turn = turns[i];
+    turn.m_message = partial->m_second;
+    turn.m_section = m_expected[i].m_section;
+    const bool_t body = turn.m_section == 0;
+    const bool_t current = insideData && turn.m_message == m_current && turn.m_section == m_header.m_messageSection;
+    turn.m_first = (body ? turn.m_message->m_bodyDatagramsDone : turn.m_message->m_payloadDatagramsDone) +
+                   (current ? 1 : 0);
+    turn.m_count = body ? turn.m_message->m_bodyDatagramCount : turn.m_message->m_payloadDatagramCount;
+    ZOR_ASSERT(turn.m_first < turn.m_count);
+    turn.m_sectionSize = body ? turn.m_message->getBodySize() : turn.m_message->getPayloadSize();
+    const uint64_t firstEnd = turn.m_first * p_capacity + p_capacity;
+    if (!reserveSection(p_channel, turn.m_message, turn.m_section,
+                        firstEnd < turn.m_sectionSize ? firstEnd : turn.m_sectionSize)) {
+      return StepEnum::FAILED;
+    }
   }
-  const uint64_t reserved = message->getReservedSize(sectionID);
-  unsigned char* section = body ? message->getBody() : message->getPayload();
   if (m_predictedHeaders == nullptr) {
     m_predictedHeaders =
         static_cast<unsigned char*>(zor_malloc(MAX_PREDICTED_DATAGRAMS * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE));
+    m_predictedDatagrams =
+        static_cast<PredictedDatagram*>(zor_malloc(MAX_PREDICTED_DATAGRAMS * sizeof(PredictedDatagram)));
     m_predictedPieces =
         static_cast<SocketReceiveBuffer*>(zor_malloc((2 * MAX_PREDICTED_DATAGRAMS + 1) * sizeof(SocketReceiveBuffer)));
   }
@@ -447,23 +511,45 @@ DatagramReceiver::StepEnum DatagramReceiver::receivePredicted(DatagramChannel& p
     bytes += m_bytesLeft;
   }
   const size_t firstPair = pieceCount;
-  // Only places of this section that no datagram has filled yet.
+  // Turn after turn, only places that no datagram has filled yet. The last datagram of a section
+  // ends the run: it may make its message whole, which is handed over with nothing received after.
   size_t predicted = 0;
-  while (first + predicted < count && predicted < m_predictionLimit && bytes < MAX_PREDICTED_BYTES) {
-    const uint64_t offset = (first + predicted) * p_capacity;
-    const uint64_t size = sectionSize - offset < p_capacity ? sectionSize - offset : p_capacity;
-    if (offset + size > reserved) {
-      break;
+  bool_t more = TRUE;
+  for (uint32_t round = 0; more; ++round) {
+    more = FALSE;
+    for (size_t i = 0; i < turnCount; ++i) {
+      const Turn& turn = turns[i];
+      const uint32_t datagramID = turn.m_first + round;
+      if (datagramID >= turn.m_count) {
+        continue;
+      }
+      if (predicted == m_predictionLimit || bytes >= MAX_PREDICTED_BYTES) {
+        more = FALSE;
+        break;
+      }
+      const uint64_t offset = datagramID * p_capacity;
+      const uint64_t size = turn.m_sectionSize - offset < p_capacity ? turn.m_sectionSize - offset : p_capacity;
+      if (offset + size > turn.m_message->getReservedSize(turn.m_section)) {
+        more = FALSE;
+        break;
+      }
+      if (predicted == 0 && headerLeft > 0) {
+        m_predictedPieces[pieceCount++] = {m_position, headerLeft};
+      } else {
+        m_predictedPieces[pieceCount++] = {m_predictedHeaders + predicted * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE,
+                                           ZOR_MESSAGE_DATAGRAM_HEADER_SIZE};
+      }
+      unsigned char* section = turn.m_section == 0 ? turn.m_message->getBody() : turn.m_message->getPayload();
+      m_predictedPieces[pieceCount++] = {section + offset, static_cast<size_t>(size)};
+      m_predictedDatagrams[predicted] = PredictedDatagram{turn.m_message, datagramID, turn.m_section};
+      bytes += m_predictedPieces[pieceCount - 2].m_size + size;
+      ++predicted;
+      if (datagramID + 1 == turn.m_count) {
+        more = FALSE;
+        break;
+      }
+      more = TRUE;
     }
-    if (predicted == 0 && headerLeft > 0) {
-      m_predictedPieces[pieceCount++] = {m_position, headerLeft};
-    } else {
-      m_predictedPieces[pieceCount++] = {m_predictedHeaders + predicted * ZOR_MESSAGE_DATAGRAM_HEADER_SIZE,
-                                         ZOR_MESSAGE_DATAGRAM_HEADER_SIZE};
-    }
-    m_predictedPieces[pieceCount++] = {section + offset, static_cast<size_t>(size)};
-    bytes += m_predictedPieces[pieceCount - 2].m_size + size;
-    ++predicted;
   }
   ZOR_ASSERT(predicted > 0);
   size_t received = 0;
@@ -471,7 +557,8 @@ DatagramReceiver::StepEnum DatagramReceiver::receivePredicted(DatagramChannel& p
     if (!checkPendingData(p_channel)) {
       return StepEnum::FAILED;
     }
-    ZOR_LOG_DEBUG("Unable to receive bytes for the next datagrams of a %s", sectionName(sectionID));
+    ZOR_LOG_DEBUG("Unable to receive bytes for the next datagrams of a %s",
+                  sectionName(insideData ? m_header.m_messageSection : m_predictedDatagrams[0].m_section));
     if (insideData) {
       dropMessage(m_current);
       m_current->release();
@@ -520,8 +607,10 @@ DatagramReceiver::StepEnum DatagramReceiver::receivePredicted(DatagramChannel& p
     const unsigned char* headerBytes = inHeaderBytes ? m_headerBytes : static_cast<unsigned char*>(pair[0].m_data);
     DatagramHeader header;
     zor_decodeDatagramHeader(headerBytes, header);
-    if (header.m_messageID != message->m_messageID || header.m_messageSection != sectionID ||
-        header.m_datagramID != first + k) {
+    const PredictedDatagram& expected = m_predictedDatagrams[k];
+    if (header.m_messageID != expected.m_message->m_messageID || header.m_messageSection != expected.m_section ||
+        header.m_datagramID != expected.m_datagramID) {
+      forgetSkippedSection(header, expected);
       // From this header on the bytes are the channel's again, in the order they came.
       size_t size = received - used;
       if (inHeaderBytes) {
@@ -547,7 +636,7 @@ DatagramReceiver::StepEnum DatagramReceiver::receivePredicted(DatagramChannel& p
       return StepEnum::FAILED;
     }
     // The checks put this datagram exactly where its data was received.
-    ZOR_ASSERT(m_current == message && m_header.m_dataSize == pair[1].m_size);
+    ZOR_ASSERT(m_current == expected.m_message && m_header.m_dataSize == pair[1].m_size);
     m_dataStart = static_cast<unsigned char*>(pair[1].m_data);
     const size_t arrived = received - used < m_header.m_dataSize ? received - used : m_header.m_dataSize;
     used += arrived;

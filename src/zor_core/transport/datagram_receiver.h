@@ -11,14 +11,16 @@
 // doubled whenever the data reaches its end), so the sizes a header declares cost nothing until
 // the peer sends the bytes; memory that cannot be had closes the connection as a refusal does.
 //
-// Inside a section of a message, with a channel that scatters and holds nothing of its own, the
-// receiver predicts that the next datagrams continue that section and asks for them in one
-// receive: each header into a slot of its own, each data part straight into its place. Every
-// header is then checked in order as any other; a matching one keeps its data in place, and at the
-// first that does not match (another message or section) everything from it on goes back to the
-// channel to be read the ordinary way; a receive that ends inside a header or inside data leaves
-// the next prediction to go on from there. A mispredicted write only ever lands
-// in a not yet received place of that same section, which its true datagram overwrites later.
+// With a channel that scatters and holds nothing of its own, the receiver predicts where the next
+// datagrams go and asks for them in one receive: each header into a slot of its own, each data
+// part straight into its place. A sender lets its streams take turns datagram by datagram, so the
+// sections whose datagrams are still to come are predicted in the order they last had one, each
+// going on where it stopped; one section alone is predicted to go on by itself. Every header is
+// then checked in order as any other; a matching one keeps its data in place, and at the first
+// that does not match (a new message, or a section that did not take its turn) everything from it
+// on goes back to the channel to be read the ordinary way; a receive that ends inside a header or
+// inside data leaves the next prediction to go on from there. A mispredicted write only ever lands
+// in a not yet received place of a predicted section, which its true datagram overwrites later.
 #pragma once
 
 #include <cstdint>
@@ -77,11 +79,13 @@ class DatagramReceiver {
   // The datagram just in place is done: its checksum queued, its message handed over in p_message
   // when it was the last (MESSAGE); GO_ON while more are to come, FAILED after the refusal.
   StepEnum completeDatagram(DatagramChannel& p_channel, DataMessage*& p_message);
-  // The message the next datagram is predicted to continue, or null.
-  DataMessage* predictedMessage();
   // Whether the next receive can be a prediction: inside data with more of its section to come,
-  // or before or inside a header that the last datagram's section is predicted to go on with.
+  // or before or inside a header with sections whose datagrams are still to come.
   bool_t canPredict();
+  // The section of a checked header had its turn: it goes to the back of the expected sections
+  // while p_more of its datagrams are to come, and leaves them otherwise.
+  void noteSection(uint32_t p_messageID, uint8_t p_section, bool_t p_more);
+  void forgetSection(size_t p_index);
   // One receive of the predicted datagrams and the checks of what came; GO_ON: on the ordinary
   // way.
   StepEnum receivePredicted(DatagramChannel& p_channel, uint64_t p_capacity, const TransportLimits& p_limits,
@@ -119,12 +123,28 @@ class DatagramReceiver {
   };
   PendingData m_pending[DATAGRAM_CHECKSUM_BATCH];
   size_t m_pendingCount;
-  // The message and section the last datagram continued, while that section has more to come.
-  bool_t m_predicting;
-  uint32_t m_predictedMessageID;
-  uint8_t m_predictedSection;
-  // Made at the first prediction: a header slot per predicted datagram and the receive's pieces.
+  // The sections of partly received messages with datagrams still to come, the one whose last
+  // datagram came longest ago first. More than fit are many streams at once: the oldest is
+  // forgotten, and its next datagram, mispredicted once, brings it back.
+  static constexpr size_t MAX_EXPECTED_SECTIONS = 64;
+  struct ExpectedSection {
+    uint32_t m_messageID;
+    uint8_t m_section;
+  };
+  ExpectedSection m_expected[MAX_EXPECTED_SECTIONS];
+  size_t m_expectedCount;
+  // What a predicted datagram was laid out as.
+  struct PredictedDatagram {
+    DataMessage* m_message;
+    uint32_t m_datagramID;
+    uint8_t m_section;
+  };
+  // After a mispredicted p_expected, where p_header came instead.
+  void forgetSkippedSection(const DatagramHeader& p_header, const PredictedDatagram& p_expected);
+  // Made at the first prediction: a header slot and what it was laid out as per predicted
+  // datagram, and the receive's pieces.
   unsigned char* m_predictedHeaders;
+  PredictedDatagram* m_predictedDatagrams;
   SocketReceiveBuffer* m_predictedPieces;
   // The most datagrams the next prediction asks for: cut after a wrong guess, doubled after a run
   // that came true whole, twice what came after a receive that came short.

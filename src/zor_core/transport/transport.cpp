@@ -58,6 +58,11 @@ bool_t TransportLevel::initialize(Socket* p_socket) {
   p_socket->addRef();
   m_socket = p_socket;
   m_datagramSocket = p_socket->isDatagramSocket();
+  // Input events, cursor updates and acknowledgements are small: none may wait for the peer's
+  // delayed acknowledgement of the bytes before it. Without the option the transport still works.
+  if (!m_datagramSocket && p_socket->runsOverTCP() && !p_socket->setNoDelay(TRUE)) {
+    ZOR_LOG_DEBUG("Small messages may wait for the peer's acknowledgements");
+  }
   const uint32_t size = m_datagramSocket ? DATAGRAM_SOCKET_DATAGRAM_SIZE : TransportFeatures::DEFAULT_DATAGRAM_SIZE;
   m_features.m_sendDatagramSize = size;
   m_features.m_recvDatagramSize = size;

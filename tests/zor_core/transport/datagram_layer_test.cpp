@@ -437,6 +437,147 @@ TEST(DatagramReceiver, PredictedDatagramsOfOneSectionLandInPlace) {
   EXPECT_EQ(channel.m_givenBackTotal, 0u);
 }
 
+// Streams that take turns datagram by datagram, as the sender lets them: every section is
+// predicted to go on where it stopped, so long sections are received in place and next to nothing
+// is given back to be copied, whatever the count of streams, wherever the receives cut the
+// datagrams, and while streams join, end at different times or carry a body beside the payload.
+TEST(DatagramReceiver, InterleavedSectionsLandInPlace) {
+  struct Case {
+    const char* m_name;
+    std::vector<Sent> m_first;
+    // Queued after that many passes, while the first messages are still going out.
+    size_t m_laterAfterPasses;
+    std::vector<Sent> m_later;
+  };
+  std::vector<Sent> sixteen;
+  for (uint32_t stream = 0; stream < 16; ++stream) {
+    sixteen.push_back({stream, {}, pattern(1001, static_cast<unsigned char>(stream))});
+  }
+  const Case cases[] = {
+      {"four streams",
+       {{1, {}, pattern(2001, 1)}, {2, {}, pattern(2001, 2)}, {3, {}, pattern(2001, 3)}, {4, {}, pattern(2001, 4)}},
+       0,
+       {}},
+      {"sixteen streams", sixteen, 0, {}},
+      {"bodies beside payloads",
+       {{1, pattern(555, 1), pattern(2001, 2)}, {2, pattern(1501, 3), pattern(2001, 4)}, {3, pattern(2001, 5), {}}},
+       0,
+       {}},
+      {"sections ending at different times",
+       {{1, {}, pattern(3001, 1)}, {2, {}, pattern(501, 2)}, {3, pattern(1201, 3), {}}, {4, {}, pattern(11, 4)}},
+       0,
+       {}},
+      {"a stream joining and a stream going on with its next message",
+       {{1, {}, pattern(2001, 1)}, {2, {}, pattern(2001, 2)}},
+       50,
+       {{3, {}, pattern(2001, 3)}, {1, pattern(31, 4), pattern(1001, 5)}}},
+  };
+  for (const Case& c : cases) {
+    DatagramSender sender;
+    MemoryDatagramChannel wire;
+    std::vector<Sent> sent;
+    const auto queue = [&](const std::vector<Sent>& p_messages) {
+      for (const Sent& message : p_messages) {
+        ASSERT_TRUE(sender.queueMessage(message.m_stream, static_cast<uint32_t>(message.m_body.size()),
+                                        message.m_body.data(), message.m_payload.size(), message.m_payload.data(),
+                                        DATAGRAM_SIZE));
+        sent.push_back(message);
+      }
+    };
+    queue(c.m_first);
+    for (size_t pass = 0; pass < c.m_laterAfterPasses; ++pass) {
+      ASSERT_TRUE(sender.sendPass(wire, DATAGRAM_SIZE));
+    }
+    queue(c.m_later);
+    sendAll(sender, wire);
+    for (const size_t pieceSize : {size_t(7), size_t(333), size_t(1200), size_t(6000)}) {
+      SCOPED_TRACE(std::string(c.m_name) + ", pieces of " + std::to_string(pieceSize));
+      MemoryDatagramChannel channel;
+      channel.feed(wire.m_sent);
+      channel.m_pieceSize = pieceSize;
+      channel.m_pauseAfterEachPiece = true;
+      channel.m_scatters = true;
+      DatagramReceiver receiver;
+      const std::vector<Sent> received = receiveEverything(receiver, channel);
+      EXPECT_EQ(channel.m_closeCount, 0);
+      ASSERT_EQ(received.size(), sent.size());
+      // Every stream's messages whole and in their order.
+      std::vector<size_t> next(sent.size(), 0);
+      for (const Sent& in : received) {
+        size_t i = 0;
+        while (i < sent.size() && (sent[i].m_stream != in.m_stream || next[i] != 0)) ++i;
+        ASSERT_LT(i, sent.size()) << in.m_stream;
+        next[i] = 1;
+        EXPECT_TRUE(in.m_body == sent[i].m_body) << in.m_stream;
+        EXPECT_TRUE(in.m_payload == sent[i].m_payload) << in.m_stream;
+      }
+      // A misprediction gives back at most what one receive took, and only a message's start or
+      // a section's end makes one.
+      if (pieceSize > 7) {
+        EXPECT_LE(channel.m_givenBackTotal, 2 * (sent.size() + 1) * pieceSize) << wire.m_sent.size();
+      }
+    }
+  }
+}
+
+// Two messages of three datagrams each in every order that keeps each message's own: the
+// prediction that one goes on, that they take turns, or that one has stopped is proved wrong in
+// every way, and both are still received whole.
+TEST(DatagramReceiver, TwoSectionsArriveInEveryOrder) {
+  DatagramHeader first;
+  first.m_messageStreamID = 2;
+  first.m_messageID = 7;
+  first.m_bodySize = 25;
+  DatagramHeader second;
+  second.m_messageStreamID = 3;
+  second.m_messageID = 9;
+  second.m_payloadSize = 25;
+  second.m_messageSection = 1;
+  std::vector<Bytes> datagrams[2];
+  Bytes sections[2];
+  for (int m = 0; m < 2; ++m) {
+    for (uint32_t id = 0; id < 3; ++id) {
+      DatagramHeader header = m == 0 ? first : second;
+      header.m_datagramID = id;
+      header.m_dataSize = id < 2 ? CAPACITY : 5;
+      datagrams[m].push_back(craft(header));
+      sections[m].insert(sections[m].end(), datagrams[m].back().begin() + ZOR_MESSAGE_DATAGRAM_HEADER_SIZE,
+                         datagrams[m].back().end());
+    }
+  }
+  // Each order is a choice of the three positions of the first message among six.
+  for (unsigned mask = 0; mask < 64; ++mask) {
+    if (__builtin_popcount(mask) != 3) continue;
+    for (const size_t pieceSize : {size_t(SIZE_MAX), size_t(7), size_t(61)}) {
+      SCOPED_TRACE("order " + std::to_string(mask) + ", pieces of " + std::to_string(pieceSize));
+      MemoryDatagramChannel channel;
+      size_t taken[2] = {0, 0};
+      for (int position = 0; position < 6; ++position) {
+        const int m = (mask >> position) & 1 ? 0 : 1;
+        channel.feed(datagrams[m][taken[m]++]);
+      }
+      channel.m_pieceSize = pieceSize;
+      channel.m_pauseAfterEachPiece = pieceSize != SIZE_MAX;
+      channel.m_scatters = true;
+      DatagramReceiver receiver;
+      const std::vector<Sent> received = receiveEverything(receiver, channel);
+      EXPECT_EQ(channel.m_closeCount, 0);
+      ASSERT_EQ(received.size(), 2u);
+      for (const Sent& in : received) {
+        if (in.m_stream == 2) {
+          EXPECT_EQ(in.m_body, sections[0]);
+          EXPECT_TRUE(in.m_payload.empty());
+        } else {
+          EXPECT_EQ(in.m_stream, 3u);
+          EXPECT_TRUE(in.m_body.empty());
+          EXPECT_EQ(in.m_payload, sections[1]);
+        }
+      }
+      EXPECT_NE(received[0].m_stream, received[1].m_stream);
+    }
+  }
+}
+
 TEST(DatagramReceiver, AChannelFailureInsideDataDropsThatMessageOnly) {
   MemoryDatagramChannel channel;
   DatagramHeader header;

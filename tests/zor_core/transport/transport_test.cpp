@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "zor_common/serialization/deserializer_trust.h"
+#include "zor_common/transport/domain_client_socket.h"
+#include "zor_common/transport/domain_server_socket.h"
 #include "zor_common/transport/socket_test_support.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/transport/data_message.h"
@@ -108,6 +110,33 @@ TEST(Transport, TwoEndpointsExchangeMessagesOverLoopbackTcp) {
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0].m_stream, 2u);
   EXPECT_TRUE(back[0].m_body == reply);
+}
+
+// Small messages (input, cursor, acknowledgements) must not wait for a delayed acknowledgement:
+// the transport turns Nagle's coalescing off at both ends of a TCP connection, and leaves a local
+// connection, which has no such option, without a warning.
+TEST(Transport, TurnsOffCoalescingOfSmallWritesAtBothEndsOfATcpConnection) {
+  TcpPair pair = TcpPair::open();
+  ASSERT_FALSE(pair.client->hasNoDelay());
+  ASSERT_FALSE(pair.accepted->hasNoDelay());
+  OwnedTransport client(new Transport());
+  OwnedTransport server(new Transport());
+  ASSERT_TRUE(client->initialize(pair.client.get()));
+  ASSERT_TRUE(server->initialize(pair.accepted.get()));
+  EXPECT_TRUE(pair.client->hasNoDelay());
+  EXPECT_TRUE(pair.accepted->hasNoDelay());
+
+  const std::string name = "/transport-no-delay-" + std::to_string(getpid());
+  zor::DomainServerSocket* listener = new zor::DomainServerSocket(zor::String(name.c_str()));
+  ASSERT_TRUE(listener->listen(1));
+  zor::DomainClientSocket* local = new zor::DomainClientSocket(zor::String(name.c_str()), 10000, 1);
+  ASSERT_TRUE(local->connect());
+  OwnedTransport localTransport(new Transport());
+  const std::string log = captureStdout([&] { EXPECT_TRUE(localTransport->initialize(local)); });
+  EXPECT_FALSE(contains(log, "WARN")) << log;
+  localTransport.reset();
+  local->release();
+  listener->release();
 }
 
 // Bytes read ahead past a message stay with the transport, not the socket: the socket is no

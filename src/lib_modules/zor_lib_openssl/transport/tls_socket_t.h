@@ -128,6 +128,7 @@ class TlsSocketT : public B {
   uint32_t getReceiveBufferSize() const override { return m_prev->getReceiveBufferSize(); }
   uint32_t setReceiveBufferSize(uint32_t p_size) override { return m_prev->setReceiveBufferSize(p_size); }
   bool_t isDatagramSocket() const override { return m_prev->isDatagramSocket(); }
+  bool_t runsOverTCP() const override { return m_prev->runsOverTCP(); }
   // As a system socket's shutdown still sends what its send buffer holds, the bytes the worker was
   // given go out, and the close notification after them, before the wrapped socket's shutdown.
   void shutdown() override {
