@@ -2,8 +2,11 @@
 // with one 8 MB byte-array field, and an object holding 10,000 small objects, each written to a
 // new document and read back into a new copy; the object document also zbf against raw. The memcpy half makes the same new copy of the
 // document's bytes (a fresh buffer, the copy, the buffer given back), which is the least any
-// format can do.
+// format can do. The same objects are also packed and unpacked by msgpack-c, the reference a
+// general binary format sets: each item as a class name, the 16 GUID bytes and its three fields,
+// read back into new objects of the same class.
 #include <benchmark/benchmark.h>
+#include <msgpack.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -379,6 +382,135 @@ void oursZbfObjectArrayRead(benchmark::State& p_state) {
 }
 void rawZbfObjectArrayRead(benchmark::State& p_state) { oursRawObjectArrayRead(p_state); }
 
+// msgpack-c on the same objects: the byte array as one bin value, and each item as an array of
+// its class name, its GUID bytes, its number, measure and name, read back into new items.
+void packByteArray(msgpack_sbuffer* p_buffer, BytesObject* p_object) {
+  msgpack_packer packer;
+  msgpack_packer_init(&packer, p_buffer, msgpack_sbuffer_write);
+  const uint32_t count = static_cast<uint32_t>(p_object->bytes().getSize());
+  msgpack_pack_bin(&packer, count);
+  msgpack_pack_bin_body(&packer, p_object->bytes().getData(), count);
+}
+
+void packObjectArray(msgpack_sbuffer* p_buffer, ItemsObject* p_object) {
+  msgpack_packer packer;
+  msgpack_packer_init(&packer, p_buffer, msgpack_sbuffer_write);
+  const String& className = ItemLevel::getLevelClassName();
+  const zor::GUID_t& classGUID = ItemLevel::getLevelClassGUID();
+  const uint32_t count = static_cast<uint32_t>(p_object->items().getSize());
+  msgpack_pack_array(&packer, count);
+  for (uint32_t i = 0; i < count; ++i) {
+    const ItemLevel& item = p_object->items()[i]->fields();
+    msgpack_pack_array(&packer, 5);
+    msgpack_pack_str_with_body(&packer, className.getData(), className.getLength());
+    msgpack_pack_bin_with_body(&packer, classGUID.m_bytes, sizeof(classGUID.m_bytes));
+    msgpack_pack_int32(&packer, item.m_id);
+    msgpack_pack_double(&packer, item.m_value);
+    msgpack_pack_str_with_body(&packer, item.m_name.getData(), item.m_name.getLength());
+  }
+}
+
+template <typename O>
+void msgpackWrite(benchmark::State& p_state, O* p_object, void (*p_pack)(msgpack_sbuffer*, O*)) {
+  size_t size = 0;
+  for (auto _ : p_state) {
+    msgpack_sbuffer buffer;
+    msgpack_sbuffer_init(&buffer);
+    p_pack(&buffer, p_object);
+    benchmark::DoNotOptimize(buffer.data);
+    size = buffer.size;
+    msgpack_sbuffer_destroy(&buffer);
+  }
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(size));
+}
+
+template <typename O>
+std::vector<uint8_t> msgpackDocument(O* p_object, void (*p_pack)(msgpack_sbuffer*, O*)) {
+  msgpack_sbuffer buffer;
+  msgpack_sbuffer_init(&buffer);
+  p_pack(&buffer, p_object);
+  std::vector<uint8_t> document(buffer.data, buffer.data + buffer.size);
+  msgpack_sbuffer_destroy(&buffer);
+  return document;
+}
+
+bool_t unpackByteArray(const msgpack_object& p_root, BytesObject* p_object) {
+  if (p_root.type != MSGPACK_OBJECT_BIN) {
+    return FALSE;
+  }
+  p_object->bytes().resize(p_root.via.bin.size);
+  std::memcpy(p_object->bytes().getData(), p_root.via.bin.ptr, p_root.via.bin.size);
+  return TRUE;
+}
+
+bool_t unpackObjectArray(const msgpack_object& p_root, ItemsObject* p_object) {
+  if (p_root.type != MSGPACK_OBJECT_ARRAY) {
+    return FALSE;
+  }
+  for (uint32_t i = 0; i < p_root.via.array.size; ++i) {
+    const msgpack_object& entry = p_root.via.array.ptr[i];
+    if (entry.type != MSGPACK_OBJECT_ARRAY || entry.via.array.size != 5) {
+      return FALSE;
+    }
+    const msgpack_object* fields = entry.via.array.ptr;
+    if (fields[0].type != MSGPACK_OBJECT_STR || fields[1].type != MSGPACK_OBJECT_BIN ||
+        fields[1].via.bin.size != sizeof(zor::GUID_t::m_bytes) || fields[4].type != MSGPACK_OBJECT_STR) {
+      return FALSE;
+    }
+    ItemObject* item = new ItemObject();
+    p_object->items().pushBack(item);
+    item->fields().m_id = static_cast<int32_t>(fields[2].via.i64);
+    item->fields().m_value = fields[3].via.f64;
+    item->fields().m_name = String(fields[4].via.str.ptr, fields[4].via.str.size);
+  }
+  return TRUE;
+}
+
+template <typename O>
+void msgpackRead(benchmark::State& p_state, const std::vector<uint8_t>& p_document, O* p_object,
+                 bool_t (*p_unpack)(const msgpack_object&, O*)) {
+  msgpack_unpacked unpacked;
+  msgpack_unpacked_init(&unpacked);
+  for (auto _ : p_state) {
+    size_t offset = 0;
+    if (msgpack_unpack_next(&unpacked, reinterpret_cast<const char*>(p_document.data()), p_document.size(),
+                            &offset) != MSGPACK_UNPACK_SUCCESS ||
+        !p_unpack(unpacked.data, p_object)) {
+      p_state.SkipWithError("unpack failed");
+      break;
+    }
+    benchmark::DoNotOptimize(p_object);
+    p_object->clear();
+  }
+  msgpack_unpacked_destroy(&unpacked);
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(p_document.size()));
+}
+
+const std::vector<uint8_t>& getMsgpackByteArray() {
+  static const std::vector<uint8_t> s_document = msgpackDocument(getByteArray().m_object, packByteArray);
+  return s_document;
+}
+
+const std::vector<uint8_t>& getMsgpackObjectArray() {
+  static const std::vector<uint8_t> s_document = msgpackDocument(getObjectArray().m_object, packObjectArray);
+  return s_document;
+}
+
+void msgpackByteArrayWrite(benchmark::State& p_state) { msgpackWrite(p_state, getByteArray().m_object, packByteArray); }
+void msgpackObjectArrayWrite(benchmark::State& p_state) {
+  msgpackWrite(p_state, getObjectArray().m_object, packObjectArray);
+}
+void msgpackByteArrayRead(benchmark::State& p_state) {
+  BytesObject* target = new BytesObject();
+  msgpackRead(p_state, getMsgpackByteArray(), target, unpackByteArray);
+  target->release();
+}
+void msgpackObjectArrayRead(benchmark::State& p_state) {
+  ItemsObject* target = new ItemsObject();
+  msgpackRead(p_state, getMsgpackObjectArray(), target, unpackObjectArray);
+  target->release();
+}
+
 const zor_bench::BenchPair RAW_BYTE_ARRAY_WRITE("RawByteArrayWrite", oursRawByteArrayWrite, stdRawByteArrayWrite);
 const zor_bench::BenchPair RAW_BYTE_ARRAY_READ("RawByteArrayRead", oursRawByteArrayRead, stdRawByteArrayRead);
 const zor_bench::BenchPair RAW_OBJECT_ARRAY_WRITE("RawObjectArrayWrite", oursRawObjectArrayWrite,
@@ -390,5 +522,22 @@ const zor_bench::BenchPair ZBF_OBJECT_ARRAY_WRITE("ZbfObjectArrayWriteAgainstRaw
                                                   rawZbfObjectArrayWrite);
 const zor_bench::BenchPair ZBF_OBJECT_ARRAY_READ("ZbfObjectArrayReadAgainstRaw", oursZbfObjectArrayRead,
                                                  rawZbfObjectArrayRead);
+// Against msgpack-c on the same objects.
+const zor_bench::BenchPair RAW_BYTE_ARRAY_WRITE_MSGPACK("RawByteArrayWriteAgainstMsgpack", oursRawByteArrayWrite,
+                                                        msgpackByteArrayWrite);
+const zor_bench::BenchPair RAW_BYTE_ARRAY_READ_MSGPACK("RawByteArrayReadAgainstMsgpack", oursRawByteArrayRead,
+                                                       msgpackByteArrayRead);
+const zor_bench::BenchPair RAW_OBJECT_ARRAY_WRITE_MSGPACK("RawObjectArrayWriteAgainstMsgpack",
+                                                          oursRawObjectArrayWrite, msgpackObjectArrayWrite);
+const zor_bench::BenchPair RAW_OBJECT_ARRAY_READ_MSGPACK("RawObjectArrayReadAgainstMsgpack", oursRawObjectArrayRead,
+                                                         msgpackObjectArrayRead);
+const zor_bench::BenchPair ZBF_BYTE_ARRAY_WRITE_MSGPACK("ZbfByteArrayWriteAgainstMsgpack", oursZbfByteArrayWrite,
+                                                        msgpackByteArrayWrite);
+const zor_bench::BenchPair ZBF_BYTE_ARRAY_READ_MSGPACK("ZbfByteArrayReadAgainstMsgpack", oursZbfByteArrayRead,
+                                                       msgpackByteArrayRead);
+const zor_bench::BenchPair ZBF_OBJECT_ARRAY_WRITE_MSGPACK("ZbfObjectArrayWriteAgainstMsgpack",
+                                                          oursZbfObjectArrayWrite, msgpackObjectArrayWrite);
+const zor_bench::BenchPair ZBF_OBJECT_ARRAY_READ_MSGPACK("ZbfObjectArrayReadAgainstMsgpack", oursZbfObjectArrayRead,
+                                                         msgpackObjectArrayRead);
 
 }  // namespace

@@ -13,6 +13,8 @@ packages=(
   libxxhash-dev liblz4-dev zlib1g-dev
   # the reference libraries of the text-format benchmark
   libxml2-dev rapidjson-dev
+  # the reference library of the binary-format benchmark
+  libmsgpack-dev
   # TLS: the library, and the command-line tools the tests check against
   libssl-dev openssl curl
   # the reference converter of the RGB/YUV benchmark

@@ -276,6 +276,25 @@ class Array : public ArrayBase {
     }
   }
 
+  // pushBackRange's append where the buffer certainly stays and p_source lies outside it, inline
+  // and outside the table of virtual operations, for writers that append many small pieces; FALSE,
+  // with nothing changed, leaves the append to pushBackRange.
+  bool_t appendWithinCapacity(const T* p_source, size_t p_count) {
+    // A size change that keepsBuffer allows is one that canChangeSize allows.
+    if (p_source == nullptr || p_count > SIZE_MAX - m_size || !keepsBuffer(m_size + p_count)) {
+      return FALSE;
+    }
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(m_data);
+    const uintptr_t end = begin + m_allocatedSize * sizeof(T);
+    const uintptr_t source = reinterpret_cast<uintptr_t>(p_source);
+    if (source < end && source + p_count * sizeof(T) > begin) {
+      return FALSE;
+    }
+    copyItems(items() + m_size, p_source, p_count);
+    m_size += p_count;
+    return TRUE;
+  }
+
   // The value may be an element of this array: when the buffer stays, it stays where it is, and
   // when it is replaced the full way copies it aside first.
   virtual void pushBack(const T& p_value) {

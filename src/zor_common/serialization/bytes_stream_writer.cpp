@@ -76,6 +76,10 @@ bool_t BytesStreamWriter::writeBytes(const void* p_src, size_t p_size) {
     ZOR_LOG_WARN("Internal data is NULL, cannot write anything");
     return FALSE;
   }
+  if (m_data->appendWithinCapacity(static_cast<const unsigned char*>(p_src), p_size)) {
+    m_written += p_size;
+    return TRUE;
+  }
   // The array reports nothing when it cannot grow, so the size tells.
   const size_t before = m_data->getSize();
   m_data->pushBackRange(static_cast<const unsigned char*>(p_src), p_size);

@@ -1,5 +1,7 @@
 #include "zor_core/serialization/raw_deserializer.h"
 
+#include <cstring>
+
 #include "zor_common/base/guid.h"
 #include "zor_common/base/log.h"
 #include "zor_common/serialization/base64.h"
@@ -11,6 +13,7 @@ namespace zor {
 void RawDeserializerLevel::init_This() {
   m_reader = nullptr;
   m_inputSize = 0;
+  m_headerClassGUID = GUID_t();
 }
 
 void RawDeserializerLevel::release_This() {
@@ -19,6 +22,9 @@ void RawDeserializerLevel::release_This() {
     m_reader = nullptr;
   }
   m_inputSize = 0;
+  m_headerClassNameText = "";
+  m_headerClassName = "";
+  m_headerClassGUIDText = "";
 }
 
 void RawDeserializerLevel::copy_This(const RawDeserializerLevel&) {}
@@ -149,16 +155,40 @@ bool_t RawDeserializer::readObjectHeader(bool_t& p_found, const char* p_function
     p_found = FALSE;
     return TRUE;
   }
-  String className;
-  GUID_t classGUID;
-  uint8_t terminator = 0;
-  if (!readText(reader, length, className, p_function) ||
-      !reader->readBytes(classGUID.m_bytes, sizeof(classGUID.m_bytes)) || !reader->readSingleUInt8(terminator)) {
+  RawDeserializerLevel& level = getLevel();
+  if (!checkCount(length, 1, p_function)) {
     return FALSE;
   }
-  setCurrentClassName(className);
+  // The length is at most RAW_MAXIMUM_NAME_TEXT_LENGTH here.
+  char text[RAW_MAXIMUM_NAME_TEXT_LENGTH + 1];
+  if (!reader->readBytes(text, length)) {
+    return FALSE;
+  }
+  text[length] = 0;
+  const String& storedName = level.m_headerClassNameText;
+  if (storedName.getLength() != length || std::memcmp(storedName.getData(), text, length) != 0) {
+    String className;
+    // Text that is not base64 is a damaged document, not a value.
+    if (!zor_decodeStringBase64(String(text, length), className)) {
+      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
+                   "Stored text of %u bytes is not base64. Invalid format", length);
+      return FALSE;
+    }
+    level.m_headerClassName = className;
+    level.m_headerClassNameText = String(text, length);
+  }
+  GUID_t classGUID;
+  uint8_t terminator = 0;
+  if (!reader->readBytes(classGUID.m_bytes, sizeof(classGUID.m_bytes)) || !reader->readSingleUInt8(terminator)) {
+    return FALSE;
+  }
+  setCurrentClassName(level.m_headerClassName);
   if (!classGUID.isNull()) {
-    setCurrentClassGUID(String::newFromGUID(classGUID));
+    if (!(classGUID == level.m_headerClassGUID) || level.m_headerClassGUIDText.getLength() == 0) {
+      level.m_headerClassGUIDText = String::newFromGUID(classGUID);
+      level.m_headerClassGUID = classGUID;
+    }
+    setCurrentClassGUID(level.m_headerClassGUIDText);
   }
   p_found = TRUE;
   return TRUE;

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/class_guids_core.h"
@@ -35,6 +36,12 @@ struct RawDeserializerLevel {
   IBinaryReader* m_reader = nullptr;
   // The bound on every length and count read.
   size_t m_inputSize = 0;
+  // The last object header's class, as stored and as read: the members of an array are mostly of
+  // one class, whose name is then decoded and whose GUID text is made once.
+  String m_headerClassNameText;
+  String m_headerClassName;
+  GUID_t m_headerClassGUID;
+  String m_headerClassGUIDText;
 
   void init_This();
   void release_This();

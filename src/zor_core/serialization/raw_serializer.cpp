@@ -9,13 +9,24 @@
 
 namespace zor {
 
-void RawSerializerLevel::init_This() { m_writer = nullptr; }
+namespace {
+// The room on the stack for a short value's base64 text and its NUL.
+constexpr size_t RAW_SHORT_VALUE_TEXT_SIZE = 257;
+}  // namespace
+
+void RawSerializerLevel::init_This() {
+  m_writer = nullptr;
+  m_headerClassGUID = GUID_t();
+}
 
 void RawSerializerLevel::release_This() {
   if (m_writer != nullptr) {
     m_writer->release();
     m_writer = nullptr;
   }
+  m_headerClassName = "";
+  m_headerClassNameText = "";
+  m_headerClassGUIDText = "";
 }
 
 void RawSerializerLevel::copy_This(const RawSerializerLevel&) {}
@@ -62,6 +73,14 @@ bool_t RawSerializer::writeString(IBinaryWriter* p_writer, const String& p_value
   if (p_value.getLength() == 0) {
     return p_writer->writeSingleUInt32Base128(0, FALSE);
   }
+  // Most values are short: their text is made on the stack, not in two strings from the heap.
+  char shortText[RAW_SHORT_VALUE_TEXT_SIZE];
+  const size_t size = p_value.getLength();
+  if (size <= (sizeof(shortText) - 1) / 4 * 3) {
+    const int length = zor_encodeBase64(shortText, sizeof(shortText), p_value.getData(), size);
+    return length >= 0 && p_writer->writeSingleUInt32Base128(static_cast<uint32_t>(length), FALSE) &&
+           p_writer->writeBytes(shortText, static_cast<size_t>(length));
+  }
   String text;
   zor_encodeStringBase64(p_value, text);
   const uint32_t length = static_cast<uint32_t>(text.getLength());
@@ -72,14 +91,20 @@ bool_t RawSerializer::writeName(IBinaryWriter* p_writer, const String& p_name, c
                                 const char* p_function) {
   String text;
   zor_encodeStringBase64(p_name, text);
-  const size_t length = text.getLength();
+  return writeNameText(p_writer, text, p_message, p_function);
+}
+
+bool_t RawSerializer::writeNameText(IBinaryWriter* p_writer, const String& p_text, const char* p_message,
+                                    const char* p_function) {
+  const size_t length = p_text.getLength();
   if (length > RAW_MAXIMUM_NAME_TEXT_LENGTH) {
     zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, p_message,
                  static_cast<int>(length > INT32_MAX ? INT32_MAX : length));
     return FALSE;
   }
   const uint16_t storedLength = static_cast<uint16_t>(length);
-  return p_writer->writeSingleUInt16Base128(storedLength, FALSE) && p_writer->writeBytes(text.getData(), storedLength);
+  return p_writer->writeSingleUInt16Base128(storedLength, FALSE) &&
+         p_writer->writeBytes(p_text.getData(), storedLength);
 }
 
 bool_t RawSerializer::writeObjectHeader(const String& p_className, const String& p_classGUID, const char* p_function) {
@@ -93,16 +118,26 @@ bool_t RawSerializer::writeObjectHeader(const String& p_className, const String&
                  "Class name is empty, unable to write an object header");
     return FALSE;
   }
-  // A partly parsed text would store some other class's GUID.
-  GUID_t classGUID = GUID_t();
-  if (p_classGUID.getLength() != 0 && !RecordFields::parseText(p_classGUID, classGUID)) {
-    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Class GUID text is not a whole GUID: %s",
-                 p_classGUID.getData());
-    return FALSE;
+  RawSerializerLevel& level = getLevel();
+  if (!(p_classGUID == level.m_headerClassGUIDText)) {
+    // A partly parsed text would store some other class's GUID.
+    GUID_t classGUID = GUID_t();
+    if (p_classGUID.getLength() != 0 && !RecordFields::parseText(p_classGUID, classGUID)) {
+      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Class GUID text is not a whole GUID: %s",
+                   p_classGUID.getData());
+      return FALSE;
+    }
+    level.m_headerClassGUID = classGUID;
+    level.m_headerClassGUIDText = p_classGUID;
+  }
+  if (!(p_className == level.m_headerClassName)) {
+    zor_encodeStringBase64(p_className, level.m_headerClassNameText);
+    level.m_headerClassName = p_className;
   }
   const uint8_t terminator = 0;
-  return writeName(writer, p_className, ZOR_RAW_CLASS_NAME_TOO_LARGE_MESSAGE, p_function) &&
-         writer->writeBytes(classGUID.m_bytes, sizeof(classGUID.m_bytes)) && writer->writeSingleUInt8(terminator);
+  return writeNameText(writer, level.m_headerClassNameText, ZOR_RAW_CLASS_NAME_TOO_LARGE_MESSAGE, p_function) &&
+         writer->writeBytes(level.m_headerClassGUID.m_bytes, sizeof(level.m_headerClassGUID.m_bytes)) &&
+         writer->writeSingleUInt8(terminator);
 }
 
 bool_t RawSerializer::beginWriteUnknownSingleVariable(const String&, const String& p_typeName, bool_t) {

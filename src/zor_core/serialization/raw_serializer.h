@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/serialization/i_binary_writer.h"
@@ -37,6 +38,13 @@ struct RawSerializerLevel {
 
   // Owned; null outside a run.
   IBinaryWriter* m_writer = nullptr;
+  // What an object header takes from its class alone, kept from the last header written: the
+  // members of an array are mostly of one class, whose name and GUID are then converted once. The
+  // empty GUID text stands for the all-zero GUID, and no class name is empty.
+  String m_headerClassName;
+  String m_headerClassNameText;
+  String m_headerClassGUIDText;
+  GUID_t m_headerClassGUID;
 
   void init_This();
   void release_This();
@@ -118,6 +126,8 @@ class RawSerializer : public ObjectLevelT<RawSerializer, Serializer, RawSerializ
   // A class or type name: refused with p_message (the reader's), logged in the name of
   // p_function, when its text is longer than a reader takes.
   bool_t writeName(IBinaryWriter* p_writer, const String& p_name, const char* p_message, const char* p_function);
+  // The length and text of p_text, an encoded name, refused as writeName refuses.
+  bool_t writeNameText(IBinaryWriter* p_writer, const String& p_text, const char* p_message, const char* p_function);
   bool_t writeObjectHeader(const String& p_className, const String& p_classGUID, const char* p_function);
 };
 

@@ -1,5 +1,7 @@
 #include "zor_core/serialization/zbf_deserializer.h"
 
+#include <cstring>
+
 #include "zor_common/base/guid.h"
 #include "zor_common/base/log.h"
 #include "zor_common/serialization/base64.h"
@@ -43,6 +45,11 @@ void ZbfDeserializerLevel::release_This() {
   m_openArrayItemTypes.clear();
   m_curStructureReadingKey = nullptr;
   m_inputSize = 0;
+  m_headerClassNameText = "";
+  m_headerClassName = "";
+  m_headerStructure = nullptr;
+  m_headerClassGUID = GUID_t();
+  m_headerClassGUIDText = "";
 }
 
 IObject* ZbfDeserializer::clone() const {
@@ -424,25 +431,47 @@ bool_t ZbfDeserializer::readObjectHeader(bool_t& p_found) {
     p_found = FALSE;
     return TRUE;
   }
-  String className;
-  if (!readText(length, className)) {
+  if (length > level.m_inputSize) {
+    ZOR_LOG_WARN("Unable to read a text of %u characters from a document of %llu bytes", length,
+                 static_cast<unsigned long long>(level.m_inputSize));
     return FALSE;
   }
-  setCurrentClassName(className);
+  // The length is at most MAX_VALUE_NAME_LENGTH here.
+  char text[MAX_VALUE_NAME_LENGTH + 1];
+  if (!reader->readBytes(text, length)) {
+    return FALSE;
+  }
+  text[length] = 0;
+  const String& storedName = level.m_headerClassNameText;
+  if (storedName.getLength() != length || std::memcmp(storedName.getData(), text, length) != 0) {
+    String className;
+    if (!zor_decodeStringBase64(String(text, length), className)) {
+      ZOR_LOG_WARN("Unable to decode a text of %u characters, it is not base64", length);
+      return FALSE;
+    }
+    HashMap<String, ZbfStructureReadingKey*>::iterator structure = level.m_structureRegistry.find(className);
+    level.m_headerStructure = structure != level.m_structureRegistry.end() ? structure->m_second : nullptr;
+    level.m_headerClassName = className;
+    level.m_headerClassNameText = String(text, length);
+  }
+  setCurrentClassName(level.m_headerClassName);
   GUID_t guid = {};
   uint8_t flag = 0;
   if (!reader->readBytes(guid.m_bytes, sizeof(guid.m_bytes)) || !reader->readSingleUInt8(flag)) {
     return FALSE;
   }
   if (!guid.isNull()) {
-    setCurrentClassGUID(String::newFromGUID(guid));
+    if (!(guid == level.m_headerClassGUID) || level.m_headerClassGUIDText.getLength() == 0) {
+      level.m_headerClassGUIDText = String::newFromGUID(guid);
+      level.m_headerClassGUID = guid;
+    }
+    setCurrentClassGUID(level.m_headerClassGUIDText);
   }
-  HashMap<String, ZbfStructureReadingKey*>::iterator structure = level.m_structureRegistry.find(className);
-  if (structure == level.m_structureRegistry.end()) {
+  if (level.m_headerStructure == nullptr) {
     p_found = FALSE;
     return TRUE;
   }
-  if (!enterStructure(structure->m_second)) {
+  if (!enterStructure(level.m_headerStructure)) {
     return FALSE;
   }
   p_found = TRUE;

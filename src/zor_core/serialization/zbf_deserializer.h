@@ -22,6 +22,8 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
+#include "zor_common/base/guid.h"
+#include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
@@ -57,6 +59,14 @@ struct ZbfDeserializerLevel {
   // pushed on the reader is decided by what is stored, not by what the caller expects, so a field
   // whose type changed between versions cannot unbalance the reading of its neighbours.
   Array<uint8_t> m_openArrayItemTypes;
+  // The last object header's class, as stored and as read, with its structure: the members of an
+  // array are mostly of one class, whose name is then decoded, looked up and its GUID made text
+  // once. The structure is one of m_structuresById, or null when the table has none of the name.
+  String m_headerClassNameText;
+  String m_headerClassName;
+  ZbfStructureReadingKey* m_headerStructure = nullptr;
+  GUID_t m_headerClassGUID{};
+  String m_headerClassGUIDText;
 
   void init_This() {}
   // Drops the reader and deletes every structure, also one whose entry was being read when begin

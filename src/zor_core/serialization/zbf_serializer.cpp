@@ -19,6 +19,9 @@ const String& getMainHeaderName() {
   return s_name;
 }
 
+// The room on the stack for a short text's base64 and its NUL.
+constexpr size_t SHORT_TEXT_SIZE = 257;
+
 // Whether the text of p_name fits the UInt16 length of a name; the refusal is logged.
 bool_t fitsNameLength(const String& p_name) {
   // Four characters for every three bytes, the last group padded.
@@ -34,6 +37,11 @@ bool_t fitsNameLength(const String& p_name) {
 }  // namespace
 
 void ZbfSerializerLevel::release_This() {
+  m_lastDescribed = nullptr;
+  m_headerClassName = "";
+  m_headerClassNameText = "";
+  m_headerClassGUIDText = "";
+  m_headerClassGUID = GUID_t();
   if (m_binaryWriter != nullptr) {
     m_binaryWriter->release();
     m_binaryWriter = nullptr;
@@ -100,6 +108,7 @@ void ZbfSerializer::endWriteHeader() {
   writeStructureTable();
   ZbfSerializerLevel& level = getLevel();
   level.m_structureRegistry.clear();
+  level.m_lastDescribed = nullptr;
   level.m_placesValues = FALSE;
   for (size_t i = 0; i < level.m_structuresById.getSize(); ++i) {
     if (level.m_structuresById[i]->m_sparse) {
@@ -139,15 +148,20 @@ bool_t ZbfSerializer::beginWriteHeaderStructure(const String& p_typeName) {
     return FALSE;
   }
   ZbfSerializerLevel& level = getLevel();
-  ZbfStructureReadingKey* structure = nullptr;
-  HashMap<String, ZbfStructureReadingKey*>::iterator found = level.m_structureRegistry.find(p_typeName);
-  if (found != level.m_structureRegistry.end()) {
-    structure = found->m_second;
-  } else {
-    structure = new ZbfStructureReadingKey();
-    structure->m_name = p_typeName;
-    level.m_structureRegistry.pushBack(structure->m_name, structure, nullptr);
+  // The members of an array describe one structure after another: the last one found is the
+  // one the name finds again.
+  ZbfStructureReadingKey* structure = level.m_lastDescribed;
+  if (structure == nullptr || !(structure->m_name == p_typeName)) {
+    HashMap<String, ZbfStructureReadingKey*>::iterator found = level.m_structureRegistry.find(p_typeName);
+    if (found != level.m_structureRegistry.end()) {
+      structure = found->m_second;
+    } else {
+      structure = new ZbfStructureReadingKey();
+      structure->m_name = p_typeName;
+      level.m_structureRegistry.pushBack(structure->m_name, structure, nullptr);
+    }
   }
+  level.m_lastDescribed = structure;
   level.m_structureStack.pushBack(Pair<ZbfStructureReadingKey*, uint32_t>(structure, 0));
   return TRUE;
 }
@@ -170,6 +184,14 @@ bool_t ZbfSerializer::writeHeaderVariable(const String& p_name, uint8_t p_type, 
   // The k-th declaration of a description that writes the whole field list in index order
   // names the field of index k; any other description makes the structure sparse.
   const uint32_t declaration = top.m_second++;
+  // A structure described again mostly declares the same fields in the same order: the field of
+  // that index, when it has the name, is the one the name finds.
+  if (declaration < structure->m_fieldsByIndex.getSize()) {
+    const ZbfStructureField* expected = structure->m_fieldsByIndex[declaration];
+    if (expected != nullptr && expected->m_name == p_name) {
+      return TRUE;
+    }
+  }
   HashMap<String, ZbfStructureField*>::iterator found = structure->m_fieldsByName.find(p_name);
   if (found != structure->m_fieldsByName.end()) {
     // The first declaration of a name stands.
@@ -368,9 +390,22 @@ bool_t ZbfSerializer::writeText(const String& p_value, bool_t p_name) {
   if (writer == nullptr) {
     return FALSE;
   }
-  String text;
-  zor_encodeStringBase64(p_value, text);
-  const size_t length = text.getLength();
+  // Most texts are short: those are made on the stack, not in two strings from the heap.
+  char shortText[SHORT_TEXT_SIZE];
+  String longText;
+  const char* text = shortText;
+  size_t length = 0;
+  if (p_value.getLength() <= (sizeof(shortText) - 1) / 4 * 3) {
+    const int encoded = zor_encodeBase64(shortText, sizeof(shortText), p_value.getData(), p_value.getLength());
+    if (encoded < 0) {
+      return FALSE;
+    }
+    length = static_cast<size_t>(encoded);
+  } else {
+    zor_encodeStringBase64(p_value, longText);
+    text = longText.getData();
+    length = longText.getLength();
+  }
   if (p_name) {
     if (!fitsNameLength(p_value) || !writer->writeSingleUInt16Base128(static_cast<uint16_t>(length), FALSE)) {
       return FALSE;
@@ -378,7 +413,7 @@ bool_t ZbfSerializer::writeText(const String& p_value, bool_t p_name) {
   } else if (!writer->writeSingleUInt32Base128(static_cast<uint32_t>(length), FALSE)) {
     return FALSE;
   }
-  return writer->writeBytes(text.getData(), length);
+  return writer->writeBytes(text, length);
 }
 
 bool_t ZbfSerializer::fitsValueNameLength(const String& p_name, const char* p_kind, const char* p_function) {
@@ -397,11 +432,26 @@ bool_t ZbfSerializer::beginObjectBlock(const String& p_className, const String& 
   if (writer == nullptr || !fitsValueNameLength(p_className, "className", p_function) || !writer->beginBlock()) {
     return FALSE;
   }
-  // The bytes that the text does not give, all 16 for an empty text, stay 0.
-  GUID_t guid{};
-  guid.fromString(p_classGUID.getData());
+  ZbfSerializerLevel& level = getLevel();
+  if (!(p_classGUID == level.m_headerClassGUIDText)) {
+    // The bytes that the text does not give, all 16 for an empty text, stay 0.
+    GUID_t guid{};
+    guid.fromString(p_classGUID.getData());
+    level.m_headerClassGUID = guid;
+    level.m_headerClassGUIDText = p_classGUID;
+  }
+  if (!(p_className == level.m_headerClassName) || level.m_headerClassNameText.getLength() == 0) {
+    if (!fitsNameLength(p_className)) {
+      return FALSE;
+    }
+    zor_encodeStringBase64(p_className, level.m_headerClassNameText);
+    level.m_headerClassName = p_className;
+  }
+  const String& text = level.m_headerClassNameText;
   const uint8_t flag = 0;
-  return writeText(p_className, TRUE) && writer->writeBytes(guid.m_bytes, sizeof(guid.m_bytes)) &&
+  return writer->writeSingleUInt16Base128(static_cast<uint16_t>(text.getLength()), FALSE) &&
+         writer->writeBytes(text.getData(), text.getLength()) &&
+         writer->writeBytes(level.m_headerClassGUID.m_bytes, sizeof(level.m_headerClassGUID.m_bytes)) &&
          writer->writeSingleUInt8(flag);
 }
 

@@ -27,6 +27,8 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
+#include "zor_common/base/guid.h"
+#include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
@@ -64,6 +66,9 @@ struct ZbfSerializerLevel {
   // The structures described so far, by name, in the order of their first description; emptied
   // by endWriteHeader, which hands them to m_structuresById.
   HashMap<String, ZbfStructureReadingKey*> m_structureRegistry;
+  // The structure of the last description begun, one of m_structureRegistry; null outside the
+  // header pass.
+  ZbfStructureReadingKey* m_lastDescribed = nullptr;
   // Element k-1 is the structure with id k.
   Array<ZbfStructureReadingKey*> m_structuresById;
   // Set by endWriteHeader when some structure is sparse: the value pass then places values.
@@ -72,6 +77,13 @@ struct ZbfSerializerLevel {
   // being written, innermost last.
   HashMap<String, ZbfStructureReadingKey*> m_structuresByName;
   Array<ZbfValueFrame> m_valueStack;
+  // What an object header takes from its class alone, kept from the last header written: the
+  // members of an array are mostly of one class, whose name and GUID are then converted once.
+  // The empty GUID text stands for the all-zero GUID.
+  String m_headerClassName;
+  String m_headerClassNameText;
+  String m_headerClassGUIDText;
+  GUID_t m_headerClassGUID{};
 
   void init_This() {}
   // Drops the writer with its output and deletes every structure, whether it reached the table

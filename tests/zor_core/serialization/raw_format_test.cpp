@@ -164,6 +164,46 @@ TEST_F(RawFormatTest, ObjectHeaderLayoutAndReadBack) {
   }
 }
 
+// Headers of one run that come back to a class, change only its GUID, or drop the GUID: each
+// header is stored and read back as its own, whatever the headers before it were.
+TEST_F(RawFormatTest, SuccessiveHeadersOfOneRunEachKeepTheirOwnClass) {
+  const char* const GUID_A = "00112233-4455-6677-8899-aabbccddeeff";
+  const char* const GUID_B = "ffeeddcc-bbaa-9988-7766-554433221100";
+  const HeaderCase cases[] = {
+      {"A", "A", GUID_A, {}, GUID_A}, {"A again", "A", GUID_A, {}, GUID_A},     {"new GUID", "A", GUID_B, {}, GUID_B},
+      {"no GUID", "A", "", {}, ""},    {"other class", "Hello", "", {}, ""},     {"back to A", "A", GUID_A, {}, GUID_A},
+      {"B's GUID", "Hello", GUID_B, {}, GUID_B},
+  };
+  Bytes expected;
+  for (const HeaderCase& c : cases) {
+    expected = concat({expected, write([&](ISerializer* p_serializer) {
+                         return p_serializer->beginWriteSingleObjectItem(0, String(c.m_className),
+                                                                         String(c.m_classGUID));
+                       })});
+  }
+  const Bytes bytes = write([&](ISerializer* p_serializer) {
+    for (uint32_t i = 0; i < std::size(cases); ++i) {
+      if (!p_serializer->beginWriteSingleObjectItem(i, String(cases[i].m_className), String(cases[i].m_classGUID))) {
+        return FALSE;
+      }
+      p_serializer->endWriteSingleObjectItem();
+    }
+    return TRUE;
+  });
+  EXPECT_EQ(bytes, expected);
+  EXPECT_TRUE(m_deserializer->begin(bytes.data(), bytes.size()));
+  for (uint32_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].m_name);
+    bool_t found = FALSE;
+    ASSERT_TRUE(m_deserializer->beginReadSingleObjectItem(i, found));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(std::string(m_deserializer->getCurrentClassName().getData()), cases[i].m_className);
+    EXPECT_EQ(std::string(m_deserializer->getCurrentClassGUID().getData()), cases[i].m_readGUID);
+    m_deserializer->endReadSingleObjectItem();
+  }
+  EXPECT_TRUE(m_deserializer->end());
+}
+
 // Writing what a reader could not take back as the same header is refused.
 TEST_F(RawFormatTest, HeaderWithoutAClassNameOrWithAPartGUIDIsRefused) {
   const std::pair<std::string, std::string> cases[] = {
