@@ -4,13 +4,14 @@
 // registries: a plain one, and a wrapper around the host's core root object. A second entry point
 // reports the application data's layout as the plug-in compiles it.
 #include "abi_layout.h"
-#include "zor_common/wrappers/w_object.h"
-#include "zor_common/base/log.h"
 #include "zor_common/application/application_data.h"
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/version.h"
+#include "zor_common/base/log.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/factory_test_object.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/application/version.h"
+#include "zor_common/wrappers/w_object.h"
 
 namespace {
 

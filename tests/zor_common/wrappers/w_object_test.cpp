@@ -14,12 +14,13 @@
 #include <thread>
 #include <vector>
 
-#include "zor_common/support/log_test_support.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/support/log_test_support.h"
 
 using zor::bool_t;
 using zor::GUID_t;

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/object/i_compression_info.h"
-#include "zor_common/wrappers/w_object.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_object.h"
 #include "zor_common/wrappers/w_object.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object_level.h"
