@@ -9,7 +9,6 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/picture_functions.h"
 #include "zor_common/application/object_factory_slots_picture.h"
-#include "zor_common/application/picture_functions.h"
 #include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_common/application/version.h"
 #include "zor_common/text/string.h"

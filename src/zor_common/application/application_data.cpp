@@ -2,15 +2,12 @@
 
 #include <sys/file.h>
 
-#include "zor_common/os/process_info.h"
-#include "zor_common/application/log_state.h"
-#include "zor_common/application/version.h"
-#include "zor_common/runtime/common_module.h"
 #include "zor_common/application/log_state.h"
 #include "zor_common/application/object_factory_slots_audio.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/application/version.h"
+#include "zor_common/os/process_info.h"
 
 namespace {
 zor::ApplicationData* g_applicationData = nullptr;

@@ -3,8 +3,6 @@
 #include "zor_common/base/log.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/application/module_function_table.h"
-#include "zor_common/application/application_data.h"
-#include "zor_common/application/module_function_table.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 
 namespace {

@@ -5,12 +5,8 @@
 #include "zor_common/negotiation/frame_codec_request.h"
 #include "zor_common/records/negotiation_enum_names.h"
 #include "zor_common/records/request_type_enum.h"
-#include "zor_common/records/request_type_enum.h"
 #include "zor_common/serialization/record_fields.h"
-#include "zor_common/negotiation/frame_codec_features.h"
 #include "zor_common/negotiation/frame_codec_fields.h"
-#include "zor_common/negotiation/frame_codec_info.h"
-#include "zor_common/negotiation/frame_codec_request.h"
 
 namespace zor {
 

@@ -3,7 +3,6 @@
 #include <type_traits>
 
 #include "zor_common/base/log.h"
-#include "zor_common/base/log.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
-#include "zor_common/base/log.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor {

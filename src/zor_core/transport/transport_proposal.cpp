@@ -5,8 +5,6 @@
 #include "zor_common/application/version.h"
 #include "zor_common/records/negotiation_enum_names.h"
 #include "zor_common/records/request_type_enum.h"
-#include "zor_common/records/request_type_enum.h"
-#include "zor_common/application/version.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/transport/transport_features.h"

@@ -9,7 +9,6 @@
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/records/proposal_type_enum.h"
 #include "zor_common/records/negotiation_enum_names.h"
-#include "zor_common/records/proposal_type_enum.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"

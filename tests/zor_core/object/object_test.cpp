@@ -17,7 +17,6 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_object.h"
-#include "zor_common/wrappers/w_object.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object_level.h"
 

@@ -19,7 +19,6 @@
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/application/version.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/application/version.h"
 #include "zor_core/core_test_support.h"
 #include "zor_picture/codec/jpeg_frame_decoder.h"
 #include "zor_picture/codec/jpeg_frame_encoder.h"
