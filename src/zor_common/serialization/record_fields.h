@@ -44,20 +44,20 @@ struct RecordFields {
                           RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   [[nodiscard]] static bool_t writeUInt32(ISerializer* p_serializer, const String& p_key, const uint32_t& p_value,
                             SerializationConverter_FUNC<uint32_t> p_converter, RecordFieldRoleEnum p_role,
-                            [[nodiscard]] bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+                            bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   [[nodiscard]] static bool_t writeInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,
                            RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   // The same, with a name converter (a four-byte enum member).
   [[nodiscard]] static bool_t writeNamedInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,
                                 SerializationConverter_FUNC<int32_t> p_converter, RecordFieldRoleEnum p_role,
-                                [[nodiscard]] bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+                                bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   [[nodiscard]] static bool_t writeBoolean(ISerializer* p_serializer, const String& p_key, const bool_t& p_value,
                              RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass,
                              bool_t& p_flag);
   // A one-byte enum member, with its name converter so that text formats store the name.
   [[nodiscard]] static bool_t writeUInt8(ISerializer* p_serializer, const String& p_key, const uint8_t& p_value,
                            SerializationConverter_FUNC<uint8_t> p_converter, RecordFieldRoleEnum p_role,
-                           [[nodiscard]] bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+                           bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   [[nodiscard]] static bool_t writeFloat(ISerializer* p_serializer, const String& p_key, const float& p_value,
                            RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   [[nodiscard]] static bool_t writeDouble(ISerializer* p_serializer, const String& p_key, const double& p_value,

@@ -1,3 +1,4 @@
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_core/collections/hash_map_of_objects.h"
 
 #include <gtest/gtest.h>

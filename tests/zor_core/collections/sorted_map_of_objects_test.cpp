@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/collections/i_sorted_map_of_objects.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/list.h"

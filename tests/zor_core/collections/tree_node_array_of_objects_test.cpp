@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/base/guid.h"
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/collections/i_tree_node_array_of_objects.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/base/guid.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/collections/i_tree_node_list_of_objects.h"

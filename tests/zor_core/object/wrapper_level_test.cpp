@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/collections/i_tree_node_list_of_objects.h"
 #include "zor_common/runtime/object_factory.h"

@@ -8,12 +8,13 @@
 #include <string>
 #include <thread>
 
-#include "zor_core/plugins/plugin_test_support.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_plugin_module.h"
 #include "zor_common/object/i_plugin_modules_handler.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_core/plugins/plugin_test_support.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/serialization/i_serializer.h"

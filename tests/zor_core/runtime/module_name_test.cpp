@@ -4,11 +4,12 @@
 #include <csignal>
 #include <string>
 
-#include "zor_core/core_test_support.h"
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/base/log.h"
+#include "zor_core/core_test_support.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/parsing/i_xml_parser.h"
 #include "zor_common/parsing/xml_element.h"
 #include "zor_common/runtime/class_guids.h"

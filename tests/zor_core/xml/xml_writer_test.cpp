@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
