@@ -54,7 +54,9 @@ class SerializerDocument {
 void endMessageRead(IDeserializer* p_deserializer) {
   p_deserializer->end();
   static const AllowedClasses s_nothingAllowed{nullptr, 0};
-  zor_setDeserializerAllowedClasses(p_deserializer, &s_nothingAllowed);
+  // The kept reader was made by this transport and has its companion, the one thing the call can
+  // fail on, so it always takes.
+  static_cast<void>(zor_setDeserializerAllowedClasses(p_deserializer, &s_nothingAllowed));
 }
 
 }  // namespace
