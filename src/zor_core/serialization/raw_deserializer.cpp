@@ -13,7 +13,7 @@ namespace zor {
 void RawDeserializerLevel::init_This() {
   m_reader = nullptr;
   m_inputSize = 0;
-  m_headerClassGUID = GUID_t();
+  m_header.clear();
 }
 
 void RawDeserializerLevel::release_This() {
@@ -22,9 +22,7 @@ void RawDeserializerLevel::release_This() {
     m_reader = nullptr;
   }
   m_inputSize = 0;
-  m_headerClassNameText = "";
-  m_headerClassName = "";
-  m_headerClassGUIDText = "";
+  m_header.clear();
 }
 
 void RawDeserializerLevel::copy_This(const RawDeserializerLevel&) {}
@@ -165,8 +163,7 @@ bool_t RawDeserializer::readObjectHeader(bool_t& p_found, const char* p_function
     return FALSE;
   }
   text[length] = 0;
-  const String& storedName = level.m_headerClassNameText;
-  if (storedName.getLength() != length || std::memcmp(storedName.getData(), text, length) != 0) {
+  if (!level.m_header.isLastNameText(text, length)) {
     String className;
     // Text that is not base64 is a damaged document, not a value.
     if (!zor_decodeStringBase64(String(text, length), className)) {
@@ -174,21 +171,16 @@ bool_t RawDeserializer::readObjectHeader(bool_t& p_found, const char* p_function
                    "Stored text of %u bytes is not base64. Invalid format", length);
       return FALSE;
     }
-    level.m_headerClassName = className;
-    level.m_headerClassNameText = String(text, length);
+    level.m_header.setName(className, text, length);
   }
   GUID_t classGUID;
   uint8_t terminator = 0;
   if (!reader->readBytes(classGUID.m_bytes, sizeof(classGUID.m_bytes)) || !reader->readSingleUInt8(terminator)) {
     return FALSE;
   }
-  setCurrentClassName(level.m_headerClassName);
+  setCurrentClassName(level.m_header.m_className);
   if (!classGUID.isNull()) {
-    if (!(classGUID == level.m_headerClassGUID) || level.m_headerClassGUIDText.getLength() == 0) {
-      level.m_headerClassGUIDText = String::newFromGUID(classGUID);
-      level.m_headerClassGUID = classGUID;
-    }
-    setCurrentClassGUID(level.m_headerClassGUIDText);
+    setCurrentClassGUID(level.m_header.getGUIDText(classGUID));
   }
   p_found = TRUE;
   return TRUE;

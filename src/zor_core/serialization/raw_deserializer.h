@@ -24,6 +24,7 @@
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_core/serialization/object_header_cache.h"
 #include "zor_core/serialization/deserializer.h"
 
 namespace zor {
@@ -38,10 +39,7 @@ struct RawDeserializerLevel {
   size_t m_inputSize = 0;
   // The last object header's class, as stored and as read: the members of an array are mostly of
   // one class, whose name is then decoded and whose GUID text is made once.
-  String m_headerClassNameText;
-  String m_headerClassName;
-  GUID_t m_headerClassGUID;
-  String m_headerClassGUIDText;
+  ObjectHeaderCache m_header;
 
   void init_This();
   void release_This();

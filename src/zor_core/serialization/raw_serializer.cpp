@@ -16,7 +16,7 @@ constexpr size_t RAW_SHORT_VALUE_TEXT_SIZE = 257;
 
 void RawSerializerLevel::init_This() {
   m_writer = nullptr;
-  m_headerClassGUID = GUID_t();
+  m_header.clear();
 }
 
 void RawSerializerLevel::release_This() {
@@ -24,9 +24,7 @@ void RawSerializerLevel::release_This() {
     m_writer->release();
     m_writer = nullptr;
   }
-  m_headerClassName = "";
-  m_headerClassNameText = "";
-  m_headerClassGUIDText = "";
+  m_header.clear();
 }
 
 void RawSerializerLevel::copy_This(const RawSerializerLevel&) {}
@@ -119,7 +117,7 @@ bool_t RawSerializer::writeObjectHeader(const String& p_className, const String&
     return FALSE;
   }
   RawSerializerLevel& level = getLevel();
-  if (!(p_classGUID == level.m_headerClassGUIDText)) {
+  if (!(p_classGUID == level.m_header.m_classGUIDText)) {
     // A partly parsed text would store some other class's GUID.
     GUID_t classGUID = GUID_t();
     if (p_classGUID.getLength() != 0 && !RecordFields::parseText(p_classGUID, classGUID)) {
@@ -127,16 +125,13 @@ bool_t RawSerializer::writeObjectHeader(const String& p_className, const String&
                    p_classGUID.getData());
       return FALSE;
     }
-    level.m_headerClassGUID = classGUID;
-    level.m_headerClassGUIDText = p_classGUID;
-  }
-  if (!(p_className == level.m_headerClassName)) {
-    zor_encodeStringBase64(p_className, level.m_headerClassNameText);
-    level.m_headerClassName = p_className;
+    level.m_header.m_classGUID = classGUID;
+    level.m_header.m_classGUIDText = p_classGUID;
   }
   const uint8_t terminator = 0;
-  return writeNameText(writer, level.m_headerClassNameText, ZOR_RAW_CLASS_NAME_TOO_LARGE_MESSAGE, p_function) &&
-         writer->writeBytes(level.m_headerClassGUID.m_bytes, sizeof(level.m_headerClassGUID.m_bytes)) &&
+  return writeNameText(writer, level.m_header.getNameText(p_className), ZOR_RAW_CLASS_NAME_TOO_LARGE_MESSAGE,
+                       p_function) &&
+         writer->writeBytes(level.m_header.m_classGUID.m_bytes, sizeof(level.m_header.m_classGUID.m_bytes)) &&
          writer->writeSingleUInt8(terminator);
 }
 

@@ -20,6 +20,7 @@
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_core/serialization/object_header_cache.h"
 #include "zor_core/serialization/serializer.h"
 
 namespace zor {
@@ -41,10 +42,7 @@ struct RawSerializerLevel {
   // What an object header takes from its class alone, kept from the last header written: the
   // members of an array are mostly of one class, whose name and GUID are then converted once. The
   // empty GUID text stands for the all-zero GUID, and no class name is empty.
-  String m_headerClassName;
-  String m_headerClassNameText;
-  String m_headerClassGUIDText;
-  GUID_t m_headerClassGUID;
+  ObjectHeaderCache m_header;
 
   void init_This();
   void release_This();

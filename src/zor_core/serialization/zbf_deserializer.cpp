@@ -45,11 +45,8 @@ void ZbfDeserializerLevel::release_This() {
   m_openArrayItemTypes.clear();
   m_curStructureReadingKey = nullptr;
   m_inputSize = 0;
-  m_headerClassNameText = "";
-  m_headerClassName = "";
+  m_header.clear();
   m_headerStructure = nullptr;
-  m_headerClassGUID = GUID_t();
-  m_headerClassGUIDText = "";
 }
 
 IObject* ZbfDeserializer::clone() const {
@@ -442,8 +439,7 @@ bool_t ZbfDeserializer::readObjectHeader(bool_t& p_found) {
     return FALSE;
   }
   text[length] = 0;
-  const String& storedName = level.m_headerClassNameText;
-  if (storedName.getLength() != length || std::memcmp(storedName.getData(), text, length) != 0) {
+  if (!level.m_header.isLastNameText(text, length)) {
     String className;
     if (!zor_decodeStringBase64(String(text, length), className)) {
       ZOR_LOG_WARN("Unable to decode a text of %u characters, it is not base64", length);
@@ -451,21 +447,16 @@ bool_t ZbfDeserializer::readObjectHeader(bool_t& p_found) {
     }
     HashMap<String, ZbfStructureReadingKey*>::iterator structure = level.m_structureRegistry.find(className);
     level.m_headerStructure = structure != level.m_structureRegistry.end() ? structure->m_second : nullptr;
-    level.m_headerClassName = className;
-    level.m_headerClassNameText = String(text, length);
+    level.m_header.setName(className, text, length);
   }
-  setCurrentClassName(level.m_headerClassName);
+  setCurrentClassName(level.m_header.m_className);
   GUID_t guid = {};
   uint8_t flag = 0;
   if (!reader->readBytes(guid.m_bytes, sizeof(guid.m_bytes)) || !reader->readSingleUInt8(flag)) {
     return FALSE;
   }
   if (!guid.isNull()) {
-    if (!(guid == level.m_headerClassGUID) || level.m_headerClassGUIDText.getLength() == 0) {
-      level.m_headerClassGUIDText = String::newFromGUID(guid);
-      level.m_headerClassGUID = guid;
-    }
-    setCurrentClassGUID(level.m_headerClassGUIDText);
+    setCurrentClassGUID(level.m_header.getGUIDText(guid));
   }
   if (level.m_headerStructure == nullptr) {
     p_found = FALSE;

@@ -31,6 +31,7 @@
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_core/serialization/object_header_cache.h"
 #include "zor_core/serialization/binary_reader.h"
 #include "zor_core/serialization/deserializer.h"
 #include "zor_core/serialization/serializer.h"
@@ -62,11 +63,8 @@ struct ZbfDeserializerLevel {
   // The last object header's class, as stored and as read, with its structure: the members of an
   // array are mostly of one class, whose name is then decoded, looked up and its GUID made text
   // once. The structure is one of m_structuresById, or null when the table has none of the name.
-  String m_headerClassNameText;
-  String m_headerClassName;
+  ObjectHeaderCache m_header;
   ZbfStructureReadingKey* m_headerStructure = nullptr;
-  GUID_t m_headerClassGUID{};
-  String m_headerClassGUIDText;
 
   void init_This() {}
   // Drops the reader and deletes every structure, also one whose entry was being read when begin

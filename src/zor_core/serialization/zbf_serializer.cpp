@@ -38,10 +38,7 @@ bool_t fitsNameLength(const String& p_name) {
 
 void ZbfSerializerLevel::release_This() {
   m_lastDescribed = nullptr;
-  m_headerClassName = "";
-  m_headerClassNameText = "";
-  m_headerClassGUIDText = "";
-  m_headerClassGUID = GUID_t();
+  m_header.clear();
   if (m_binaryWriter != nullptr) {
     m_binaryWriter->release();
     m_binaryWriter = nullptr;
@@ -433,25 +430,22 @@ bool_t ZbfSerializer::beginObjectBlock(const String& p_className, const String& 
     return FALSE;
   }
   ZbfSerializerLevel& level = getLevel();
-  if (!(p_classGUID == level.m_headerClassGUIDText)) {
+  if (!(p_classGUID == level.m_header.m_classGUIDText)) {
     // The bytes that the text does not give, all 16 for an empty text, stay 0.
     GUID_t guid{};
     guid.fromString(p_classGUID.getData());
-    level.m_headerClassGUID = guid;
-    level.m_headerClassGUIDText = p_classGUID;
+    level.m_header.m_classGUID = guid;
+    level.m_header.m_classGUIDText = p_classGUID;
   }
-  if (!(p_className == level.m_headerClassName) || level.m_headerClassNameText.getLength() == 0) {
-    if (!fitsNameLength(p_className)) {
-      return FALSE;
-    }
-    zor_encodeStringBase64(p_className, level.m_headerClassNameText);
-    level.m_headerClassName = p_className;
+  // A name already written has been measured.
+  if (!(p_className == level.m_header.m_className) && !fitsNameLength(p_className)) {
+    return FALSE;
   }
-  const String& text = level.m_headerClassNameText;
+  const String& text = level.m_header.getNameText(p_className);
   const uint8_t flag = 0;
   return writer->writeSingleUInt16Base128(static_cast<uint16_t>(text.getLength()), FALSE) &&
          writer->writeBytes(text.getData(), text.getLength()) &&
-         writer->writeBytes(level.m_headerClassGUID.m_bytes, sizeof(level.m_headerClassGUID.m_bytes)) &&
+         writer->writeBytes(level.m_header.m_classGUID.m_bytes, sizeof(level.m_header.m_classGUID.m_bytes)) &&
          writer->writeSingleUInt8(flag);
 }
 
