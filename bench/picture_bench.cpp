@@ -29,7 +29,7 @@
 #include "zor_common/picture/i_unpacked_frame_data.h"
 #include "zor_common/runtime/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/wrappers/i_diffmap.h"
+#include "zor_common/picture/i_diffmap.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
 #include "zor_picture/image/image.h"
 #include "zor_picture/picture_module.h"

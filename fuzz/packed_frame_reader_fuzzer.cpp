@@ -26,7 +26,7 @@
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
-#include "zor_common/wrappers/i_diffmap.h"
+#include "zor_common/picture/i_diffmap.h"
 #include "zor_picture/frame/packed_frame_data.h"
 #include "zor_picture/image/image.h"
 #include "zor_picture/picture_module.h"

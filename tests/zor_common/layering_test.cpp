@@ -43,9 +43,9 @@ zor_common/language: base
 zor_common/parsing: language serialization
 zor_common/settings: object
 zor_common/math: serialization
-zor_common/picture: math
+zor_common/layout: math zor_threading
+zor_common/picture: layout
 zor_common/application: picture zor_threading
-zor_common/layout: picture zor_threading
 zor_common/shape2d: layout
 zor_common/variant: layout
 zor_common/records: variant

@@ -72,8 +72,8 @@
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/transport/i_server_transport.h"
 #include "zor_common/transport/i_transport.h"
-#include "zor_common/wrappers/i_diffmap.h"
-#include "zor_common/wrappers/i_image.h"
+#include "zor_common/picture/i_diffmap.h"
+#include "zor_common/picture/i_image.h"
 #include "zor_core/object/object.h"
 #include "zor_core/recording_operations.h"
 

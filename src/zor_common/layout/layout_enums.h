@@ -11,7 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/layout/enum_text_converter.h"
-#include "zor_common/picture/image_enums.h"
+#include "zor_common/math/interpolation_enum.h"
 #include "zor_common/text/string.h"
 
 // Every axis's anchors end in sixteen separator members, 128 to 143: "V_SEPARATOR_1" to

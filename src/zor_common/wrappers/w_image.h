@@ -16,7 +16,7 @@
 #include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_picture.h"
-#include "zor_common/wrappers/i_image.h"
+#include "zor_common/picture/i_image.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapper_operations.h"
 

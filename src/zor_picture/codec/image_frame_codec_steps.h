@@ -11,7 +11,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
-#include "zor_common/wrappers/i_image.h"
+#include "zor_common/picture/i_image.h"
 
 namespace zor {
 

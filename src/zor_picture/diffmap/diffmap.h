@@ -12,7 +12,7 @@
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/record_field_table.h"
-#include "zor_common/wrappers/i_diffmap.h"
+#include "zor_common/picture/i_diffmap.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"

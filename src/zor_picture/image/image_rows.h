@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
-#include "zor_common/wrappers/i_image.h"
+#include "zor_common/picture/i_image.h"
 
 namespace zor {
 

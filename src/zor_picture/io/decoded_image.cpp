@@ -8,7 +8,7 @@
 #include "zor_common/runtime/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
-#include "zor_common/wrappers/i_image.h"
+#include "zor_common/picture/i_image.h"
 #include "zor_picture/image/image.h"
 
 namespace zor {

@@ -8,7 +8,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
-#include "zor_common/wrappers/i_image.h"
+#include "zor_common/picture/i_image.h"
 #include "zor_picture/io/image_libraries.h"
 #include "zor_picture/io/image_savers.h"
 #include "zor_picture/io/qoi_pixel_rows.h"

@@ -4,7 +4,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/picture/pixel_format_enum.h"
-#include "zor_common/wrappers/i_image.h"
+#include "zor_common/picture/i_image.h"
 
 namespace zor {
 

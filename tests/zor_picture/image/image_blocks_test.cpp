@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "zor_common/wrappers/i_image.h"
+#include "zor_common/picture/i_image.h"
 #include "zor_picture/diffmap/diffmap.h"
 #include "zor_picture/image/image.h"
 #include "zor_picture/image/image_picture_fixture.h"
