@@ -197,12 +197,22 @@ struct ArgumentHolder {
   std::conditional_t<std::is_reference_v<P>, char, Value> m_value{};
 };
 
+// The checks every operation shares, compiled once rather than once per operation: the result
+// seen through the wrapper, and the one call the fake recorded.
+inline void expectSameResultBytes(const void* p_got, const void* p_expected, size_t p_size) {
+  EXPECT_EQ(memcmp(p_got, p_expected, p_size), 0) << "the result did not come back unchanged";
+}
+
+inline void expectForwardedOnce(const char* p_key, const std::vector<uint64_t>& p_expectedWords) {
+  ASSERT_EQ(getOperationCalls().size(), 1u);
+  EXPECT_EQ(getOperationCalls()[0].m_key, p_key);
+  EXPECT_EQ(getOperationCalls()[0].m_words, p_expectedWords);
+}
+
 template <typename R>
 void expectSameResult(const R& p_got, const R& p_expected) {
-  if constexpr (std::is_pointer_v<R> || std::is_arithmetic_v<R> || std::is_enum_v<R>) {
-    EXPECT_EQ(p_got, p_expected);
-  } else if constexpr (std::is_trivially_copyable_v<R>) {
-    EXPECT_EQ(memcmp(&p_got, &p_expected, sizeof(R)), 0);
+  if constexpr (std::is_trivially_copyable_v<R>) {
+    expectSameResultBytes(&p_got, &p_expected, sizeof(R));
   }
 }
 
@@ -215,14 +225,14 @@ void callAndCheck(I* p_wrapper, M p_member, const char* p_key, std::index_sequen
     (p_wrapper->*p_member)(std::get<N>(arguments).get()...);
   } else if constexpr (std::is_reference_v<R>) {
     R result = (p_wrapper->*p_member)(std::get<N>(arguments).get()...);
-    EXPECT_EQ(&result, &fakeResult<R>(p_key));
+    const void* got = &result;
+    const void* expected = &fakeResult<R>(p_key);
+    expectSameResultBytes(&got, &expected, sizeof(got));
   } else {
     const R result = (p_wrapper->*p_member)(std::get<N>(arguments).get()...);
     expectSameResult<R>(result, fakeResult<R>(p_key));
   }
-  ASSERT_EQ(getOperationCalls().size(), 1u);
-  EXPECT_EQ(getOperationCalls()[0].m_key, p_key);
-  EXPECT_EQ(getOperationCalls()[0].m_words, expectedWords);
+  expectForwardedOnce(p_key, expectedWords);
 }
 
 template <typename F>

@@ -1,0 +1,168 @@
+// How far the collection families' GUID services reach, the four data formats, and the parent
+// links of tree-node children that leave their node, checked once over every member of every
+// family.
+#include "zor_core/collections/collection_families.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace collection_families {
+
+TYPED_TEST_SUITE(CollectionFamilyTest, CollectionMembers, MemberNames);
+
+TYPED_TEST(CollectionFamilyTest, GUIDServicesReachWhatTheFamilyVisits) {
+  typedef typename TestFixture::Item Item;
+  typedef Family<TypeParam> F;
+  for (zor::bool_t recursive : {FALSE, TRUE}) {
+    SCOPED_TRACE(recursive ? "recursive" : "not recursive");
+    const bool reachesItems = F::REACH == GUIDReach::EVERY_ITEM ||
+                              (F::REACH == GUIDReach::CHILDREN_WHEN_RECURSIVE && recursive);
+    Item* a = this->makeItem("a");
+    Item* b = this->makeItem("b");
+    TypeParam* collection = TestFixture::makeWith({a, b});
+    const GUID_t own = collection->getGUID();
+    const GUID_t guidA = a->getGUID();
+    const GUID_t guidB = b->getGUID();
+
+    zor::List<GUID_t> collected;
+    collection->collectGUIDsWhereAvailable(recursive, collected);
+    std::vector<GUID_t> found;
+    for (zor::List<GUID_t>::iterator it = collected.begin(); it != collected.end(); ++it) {
+      found.push_back(*it);
+    }
+    std::vector<GUID_t> expected = {own};
+    if (reachesItems) {
+      expected.push_back(guidA);
+      expected.push_back(guidB);
+    }
+    ASSERT_EQ(found.size(), expected.size());
+    EXPECT_EQ(found.front(), own);
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+
+    collection->regenerateGUIDsWhereAvailable(recursive);
+    EXPECT_NE(collection->getGUID(), own);
+    EXPECT_EQ(a->getGUID() != guidA, reachesItems);
+    EXPECT_EQ(b->getGUID() != guidB, reachesItems);
+    EXPECT_EQ(F::items(collection).size(), 2u);
+
+    collection->release();
+    a->release();
+    b->release();
+  }
+}
+
+TYPED_TEST(CollectionFamilyTest, EveryFormatKeepsTheGUIDAndOnlySequentialFamiliesTheirItems) {
+  typedef Family<TypeParam> F;
+  for (const char* format : {"raw", "zbf", "xml", "json"}) {
+    SCOPED_TRACE(format);
+    std::vector<IObject*> stored;
+    TypeParam* collection = TestFixture::make();
+    for (int i = 0; i < 2; ++i) {
+      IObject* item = nullptr;
+      if constexpr (F::TREE) {
+        item = TestFixture::make();
+        ASSERT_TRUE(F::insert(collection, i, static_cast<TypeParam*>(item)));
+      } else {
+        item = AllFieldsObject::makeFilled();
+        ASSERT_TRUE(F::insert(collection, i, item));
+      }
+      item->getGUID();
+      stored.push_back(item);
+    }
+    collection->getGUID();
+
+    zor::Array<unsigned char> data;
+    ASSERT_TRUE(zor_saveToData(collection, data, String(format), FALSE, String()));
+    if (std::string(format) == "xml" || std::string(format) == "json") {
+      // The text formats show the item GUIDs as they are: a map writes none of its items.
+      const std::string text(reinterpret_cast<const char*>(data.getData()), data.getSize());
+      for (IObject* item : stored) {
+        EXPECT_EQ(text.find(String::newFromGUID(item->getGUID()).getData()) != std::string::npos,
+                  F::SERIALIZES_ITEMS);
+      }
+    }
+    IObject* loaded = zor_loadFromData(data, String(format), String());
+    ASSERT_NE(loaded, nullptr);
+    TypeParam* read = dynamic_cast<TypeParam*>(loaded);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(typeid(*read), typeid(*collection));
+    EXPECT_EQ(read->getGUID(), collection->getGUID());
+    const std::vector<IObject*> items = F::items(read);
+    if (F::SERIALIZES_ITEMS) {
+      ASSERT_EQ(items.size(), stored.size());
+      for (size_t i = 0; i < items.size(); ++i) {
+        ASSERT_NE(items[i], nullptr);
+        const auto& item = *items[i];
+        const auto& original = *stored[i];
+        EXPECT_EQ(typeid(item), typeid(original));
+        EXPECT_EQ(items[i]->getGUID(), stored[i]->getGUID());
+        if constexpr (F::TREE) {
+          TypeParam* parent = static_cast<TypeParam*>(items[i])->getParent(1);
+          EXPECT_EQ(parent, read);
+          if (parent != nullptr) {
+            parent->release();
+          }
+        } else {
+          EXPECT_EQ(static_cast<AllFieldsObject*>(items[i])->findDifferences(*static_cast<AllFieldsObject*>(stored[i])),
+                    std::vector<std::string>{});
+        }
+      }
+    } else {
+      EXPECT_TRUE(items.empty());
+    }
+    read->release();
+    collection->release();
+    for (IObject* item : stored) {
+      item->release();
+    }
+  }
+}
+
+TYPED_TEST_SUITE(TreeNodeFamilyTest, TreeNodeMembers, MemberNames);
+
+TYPED_TEST(TreeNodeFamilyTest, AChildThatLeavesItsNodeHasItsParentLinkCleared) {
+  typedef Family<TypeParam> F;
+  TypeParam* a = this->makeItem("a");
+  TypeParam* b = this->makeItem("b");
+  TypeParam* node = TestFixture::makeWith({a, b});
+  EXPECT_EQ(TestFixture::parentOf(a), node);
+  EXPECT_EQ(TestFixture::parentOf(b), node);
+
+  node->clearNodes();
+  EXPECT_EQ(TestFixture::parentOf(a), nullptr);
+  EXPECT_EQ(TestFixture::parentOf(b), nullptr);
+
+  ASSERT_TRUE(F::insert(node, 0, a));
+  node->clear();
+  EXPECT_EQ(TestFixture::parentOf(a), nullptr);
+
+  // Children replaced by a copy leave; the copied ones are linked to the node.
+  TypeParam* c = this->makeItem("c");
+  TypeParam* other = TestFixture::makeWith({c});
+  ASSERT_TRUE(F::insert(node, 0, a));
+  node->setItems(other, FALSE);
+  EXPECT_EQ(TestFixture::parentOf(a), nullptr);
+  EXPECT_EQ(TestFixture::parentOf(c), node);
+  other->setItems(node, TRUE);
+  const std::vector<IObject*> cloned = F::items(other);
+  ASSERT_EQ(cloned.size(), 1u);
+  EXPECT_EQ(TestFixture::parentOf(static_cast<TypeParam*>(cloned[0])), other);
+
+  // A node that goes away unlinks the children it held.
+  ASSERT_TRUE(F::insert(other, 1, b));
+  other->release();
+  EXPECT_EQ(TestFixture::parentOf(b), nullptr);
+  node->release();
+  EXPECT_EQ(TestFixture::parentOf(c), nullptr);
+
+  for (TypeParam* child : {a, b, c}) {
+    EXPECT_EQ(child->getRefCount(), 0u);
+    child->release();
+  }
+}
+
+}  // namespace collection_families
