@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "zor_common/crypto/guid_generator.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/object/i_compression_info.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/i_deserializer.h"
@@ -11,6 +12,8 @@
 #include "zor_common/variant/variable_value.h"
 
 namespace zor {
+
+const GUID_t& getObjectClassGUID() { return ZOR_OBJECT_CLASS_GUID; }
 
 template class ObjectT<IObject>;
 

@@ -25,7 +25,6 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/variable_type_enum.h"
-#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"
@@ -34,6 +33,11 @@
 namespace zor {
 
 class ObjectRootLevel;
+
+// Object's class GUID, defined beside the root level's steps: this header, which every class
+// includes, then does not see the core module's class rows, so a new row recompiles only what
+// names core classes.
+const GUID_t& getObjectClassGUID();
 
 // The companion of the root level: one field, the owning level, and the object services a
 // wrapper runs on exactly that level. The copy, read and write steps of the root level are the
@@ -75,7 +79,7 @@ class ObjectRootLevel {
   // another kind fails the assertion "reserved != NULL".
   static const ObjectRootLevel* getRootLevel(const IObject* p_object);
 
-  ZOR_CLASS_IDENTITY("Object", ZOR_OBJECT_CLASS_GUID)
+  ZOR_CLASS_IDENTITY("Object", getObjectClassGUID())
 
   // No deferred file, not read-only, no compression settings, dirty. The GUID, the flag of
   // pending deletion, the counter and the TLI object are left as they are.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/base/guid.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/data_file.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_core/object/object.h"
 #include "zor_core/xml/xml_format_support.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/base/guid.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/layout/rect.h"
