@@ -11,7 +11,6 @@
 
 #include "zor_common/object/i_object.h"
 #include "zor_common/application/application_data.h"
-#include "zor_common/runtime/class_guids.h"
 #include "zor_common/runtime/class_guids_core.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/object_factory.h"
