@@ -72,7 +72,15 @@ function(zor_add_test_program name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE ZOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # The tests listed in tests/gcc_function_text_tests.txt compare log lines and assertion texts
+  # with g++'s pretty-function text; another compiler prints its own, so they run with g++ only.
+  set(filter)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    file(STRINGS ${CMAKE_SOURCE_DIR}/tests/gcc_function_text_tests.txt gccOnly)
+    list(JOIN gccOnly ":" gccOnly)
+    set(filter TEST_FILTER "-${gccOnly}")
+  endif()
+  gtest_discover_tests(${name} ${filter} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
 # zor_add_plugin(<name> SOURCES ... [DEFINITIONS ...] [DEPENDS ...] [INCLUDES ...])

@@ -15,7 +15,6 @@
 #include "zor_common/base/pair.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/application/application_data.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/deserializer_trust.h"

@@ -21,7 +21,6 @@
 #include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
 #include "zor_common/application/application_data.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/object_factory.h"

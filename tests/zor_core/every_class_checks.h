@@ -4,11 +4,16 @@
 // C++ class and equal to it; a copy into a fresh instance is equal to it; a document of it in each
 // object format loads back as an equal object of its class; and a copy from a plain Object takes
 // the root level only, keeping every level above it. Two objects are equal when their XML
-// documents are.
+// documents are. With ZOR_WRITE_TEXT_OBJECT_SEEDS=<directory> the XML and JSON documents of the
+// round trip are written there, as the seeds of the text object reader's fuzz target
+// (fuzz/corpus/text_object_reader/ keeps them).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -63,6 +68,7 @@ typedef std::map<std::string, std::function<void(zor::IObject*)>> ClassFillers;
 // skip the round trip.
 inline void checkEveryClass(const std::vector<RegisteredClass>& p_classes, const std::set<std::string>& p_placeholders,
                             const ClassFillers& p_fillers = ClassFillers()) {
+  const char* seedDirectory = getenv("ZOR_WRITE_TEXT_OBJECT_SEEDS");
   for (const RegisteredClass& c : p_classes) {
     SCOPED_TRACE(c.m_name);
     zor::IObject* byName = zor_createObjectFromName(zor::String(c.m_name.c_str()));
@@ -99,6 +105,15 @@ inline void checkEveryClass(const std::vector<RegisteredClass>& p_classes, const
       }
       zor::Array<unsigned char> data;
       ASSERT_TRUE(zor_saveToData(object, data, zor::String(format), FALSE, zor::String())) << format;
+      if (seedDirectory != nullptr && (format[0] == 'x' || format[0] == 'j')) {
+        std::string name = c.m_name;
+        for (char& character : name) {
+          character = isalnum(static_cast<unsigned char>(character)) ? character : '_';
+        }
+        std::ofstream out(std::string(seedDirectory) + "/" + name + "_" + format, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data.getData()), static_cast<std::streamsize>(data.getSize()));
+        EXPECT_TRUE(out.good()) << format;
+      }
       zor::IObject* loaded = zor_loadFromData(data, zor::String(format), zor::String());
       EXPECT_NE(loaded, nullptr) << format;
       if (loaded != nullptr) {

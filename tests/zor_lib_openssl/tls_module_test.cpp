@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "zor_common/application/application_data.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/reflection/class_guids_lib_openssl.h"
 #include "zor_common/runtime/object_factory.h"

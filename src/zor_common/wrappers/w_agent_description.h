@@ -26,22 +26,7 @@ class WAgentDescriptionT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_AGENT_DESCRIPTION_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getAgentDescriptionReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getAgentDescriptionReserved()->release_This(); }
-  void copy_Backwards(const WAgentDescriptionT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getAgentDescriptionReserved()->copy_This(p_src->m_interfaceObject);
-  }
-  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
-    return this->m_interfaceObject->getAgentDescriptionReserved()->readSerialized_This(p_deserializer);
-  }
-  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                   bool_t& p_flag) {
-    return this->m_interfaceObject->getAgentDescriptionReserved()->writeSerialized_This(
-        p_serializer, p_attributePass, p_structurePass, p_flag);
-  }
+  ZOR_WRAPPER_LEVEL_SERVICES(WAgentDescriptionT, getAgentDescriptionReserved)
 };
 
 typedef WAgentDescriptionT<IAgentDescription> WAgentDescription;

@@ -23,8 +23,7 @@ class WAudioContextT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_AUDIO_CONTEXT_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getAudioContextReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getAudioContextReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getAudioContextReserved)
 };
 
 typedef WAudioContextT<IAudioContext> WAudioContext;

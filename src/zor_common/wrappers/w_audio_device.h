@@ -27,8 +27,7 @@ class WAudioDeviceT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_AUDIO_DEVICE_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getAudioDeviceReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getAudioDeviceReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getAudioDeviceReserved)
 };
 
 typedef WAudioDeviceT<IAudioDevice> WAudioDevice;

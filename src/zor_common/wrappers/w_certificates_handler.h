@@ -26,14 +26,7 @@ class WCertificatesHandlerT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_CERTIFICATES_HANDLER_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getCertificatesHandlerReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getCertificatesHandlerReserved()->release_This(); }
-  void copy_Backwards(const WCertificatesHandlerT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getCertificatesHandlerReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WCertificatesHandlerT, getCertificatesHandlerReserved)
 };
 
 typedef WCertificatesHandlerT<ICertificatesHandler> WCertificatesHandler;

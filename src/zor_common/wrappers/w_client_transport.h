@@ -24,14 +24,7 @@ class WClientTransportT : public WTransportT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_CLIENT_TRANSPORT_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getClientTransportReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getClientTransportReserved()->release_This(); }
-  void copy_Backwards(const WClientTransportT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getClientTransportReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WClientTransportT, getClientTransportReserved)
 };
 
 typedef WClientTransportT<IClientTransport> WClientTransport;

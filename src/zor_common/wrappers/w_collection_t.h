@@ -22,6 +22,8 @@ class WCollectionT : public WObjectT<I, B> {
  public:
   typedef std::remove_pointer_t<decltype((std::declval<const B*>()->*Getter)())> Reserved;
 
+  // Written out rather than with ZOR_WRAPPER_LEVEL_SERVICES: the companion comes through the
+  // Getter pointer and the copy carries the clone flag.
   void init_This() { getReserved()->init_This(); }
   void release_This() { getReserved()->release_This(); }
   void copy_Backwards(const WCollectionT* p_src, bool_t p_clone) {

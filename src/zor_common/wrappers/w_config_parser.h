@@ -27,14 +27,7 @@ class WConfigParserT : public WTextParserT<I, B> {
   bool_t deinitialize() override { return this->m_interfaceObject->deinitialize(); }
   ZOR_FORWARD_OPERATIONS(ZOR_CONFIG_PARSER_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getConfigParserReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getConfigParserReserved()->release_This(); }
-  void copy_Backwards(const WConfigParserT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getConfigParserReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WConfigParserT, getConfigParserReserved)
 };
 
 extern template class WConfigParserT<IConfigParser>;

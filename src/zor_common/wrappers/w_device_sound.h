@@ -21,8 +21,7 @@ class WDeviceSoundT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_DEVICE_SOUND_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getDeviceSoundReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getDeviceSoundReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getDeviceSoundReserved)
 };
 
 typedef WDeviceSoundT<IDeviceSound> WDeviceSound;

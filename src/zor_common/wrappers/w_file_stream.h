@@ -25,8 +25,7 @@ class WFileStreamT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_FILE_STREAM_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getFileStreamReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getFileStreamReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getFileStreamReserved)
 };
 
 typedef WFileStreamT<IFileStream> WFileStream;

@@ -14,7 +14,6 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_frame_decoder.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/wrappers/w_object_t.h"
@@ -27,14 +26,7 @@ class WFrameDecoderT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_FRAME_DECODER_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getFrameDecoderReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getFrameDecoderReserved()->release_This(); }
-  void copy_Backwards(const WFrameDecoderT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getFrameDecoderReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WFrameDecoderT, getFrameDecoderReserved)
 };
 
 typedef WFrameDecoderT<IFrameDecoder> WFrameDecoder;

@@ -13,7 +13,6 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_frame_decoder_context.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/wrappers/w_object_t.h"
@@ -26,8 +25,7 @@ class WFrameDecoderContextT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_FRAME_DECODER_CONTEXT_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getFrameDecoderContextReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getFrameDecoderContextReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getFrameDecoderContextReserved)
 };
 
 typedef WFrameDecoderContextT<IFrameDecoderContext> WFrameDecoderContext;

@@ -14,7 +14,6 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_frame_encoder.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/wrappers/w_object_t.h"
@@ -27,14 +26,7 @@ class WFrameEncoderT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_FRAME_ENCODER_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getFrameEncoderReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getFrameEncoderReserved()->release_This(); }
-  void copy_Backwards(const WFrameEncoderT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getFrameEncoderReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WFrameEncoderT, getFrameEncoderReserved)
 };
 
 typedef WFrameEncoderT<IFrameEncoder> WFrameEncoder;

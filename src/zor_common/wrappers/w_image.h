@@ -13,7 +13,6 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/picture/i_image.h"
@@ -27,22 +26,7 @@ class WImageT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_IMAGE_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getImageReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getImageReserved()->release_This(); }
-  void copy_Backwards(const WImageT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getImageReserved()->copy_This(p_src->m_interfaceObject);
-  }
-  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
-    return this->m_interfaceObject->getImageReserved()->readSerialized_This(p_deserializer);
-  }
-  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                   bool_t& p_flag) {
-    return this->m_interfaceObject->getImageReserved()->writeSerialized_This(p_serializer, p_attributePass,
-                                                                             p_structurePass, p_flag);
-  }
+  ZOR_WRAPPER_LEVEL_SERVICES(WImageT, getImageReserved)
 };
 
 typedef WImageT<IImage> WImage;

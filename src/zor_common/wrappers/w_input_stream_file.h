@@ -25,8 +25,7 @@ class WInputStreamFileT : public WInputStreamT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_INPUT_STREAM_FILE_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getInputStreamFileReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getInputStreamFileReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getInputStreamFileReserved)
 };
 
 typedef WInputStreamFileT<IInputStreamFile> WInputStreamFile;

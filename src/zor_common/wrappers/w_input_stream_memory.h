@@ -25,8 +25,7 @@ class WInputStreamMemoryT : public WInputStreamT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_INPUT_STREAM_MEMORY_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getInputStreamMemoryReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getInputStreamMemoryReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getInputStreamMemoryReserved)
 };
 
 typedef WInputStreamMemoryT<IInputStreamMemory> WInputStreamMemory;

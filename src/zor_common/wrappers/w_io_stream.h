@@ -25,8 +25,7 @@ class WIOStreamT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_IO_STREAM_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getIOStreamReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getIOStreamReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getIOStreamReserved)
 };
 
 typedef WIOStreamT<IIOStream> WIOStream;

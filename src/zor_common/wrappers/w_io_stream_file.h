@@ -25,8 +25,7 @@ class WIOStreamFileT : public WIOStreamT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_IO_STREAM_FILE_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getIOStreamFileReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getIOStreamFileReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getIOStreamFileReserved)
 };
 
 typedef WIOStreamFileT<IIOStreamFile> WIOStreamFile;

@@ -25,8 +25,7 @@ class WIOStreamMemoryT : public WIOStreamT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_IO_STREAM_MEMORY_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getIOStreamMemoryReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getIOStreamMemoryReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getIOStreamMemoryReserved)
 };
 
 typedef WIOStreamMemoryT<IIOStreamMemory> WIOStreamMemory;

@@ -29,15 +29,7 @@ class WJsonWriterT : public WTextWriterT<I, B> {
 
   // The JSON writer level's own state, run on the inner writer's companion; these hide the root
   // level's forms, which a derived class reaches through copy_Backwards.
-  void init_This() { this->m_interfaceObject->getJsonWriterReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getJsonWriterReserved()->release_This(); }
-  // Every level of the inner writer, base level first, from p_src's inner writer.
-  void copy_Backwards(const WJsonWriterT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getJsonWriterReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WJsonWriterT, getJsonWriterReserved)
 };
 
 // Compiled once, in the common module.

@@ -30,15 +30,7 @@ class WLexerT : public WObjectT<I, B> {
 
   // The lexer level's own state, run on the inner lexer's companion; these hide the root level's
   // forms, which a derived class reaches through copy_Backwards.
-  void init_This() { this->m_interfaceObject->getLexerReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getLexerReserved()->release_This(); }
-  // Every level of the inner lexer, base level first, from p_src's inner lexer.
-  void copy_Backwards(const WLexerT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getLexerReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WLexerT, getLexerReserved)
 };
 
 // Compiled once, in the common module.

@@ -26,8 +26,7 @@ class WMemoryStreamT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_MEMORY_STREAM_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getMemoryStreamReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getMemoryStreamReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getMemoryStreamReserved)
 };
 
 typedef WMemoryStreamT<IMemoryStream> WMemoryStream;

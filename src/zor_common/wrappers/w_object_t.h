@@ -34,6 +34,36 @@
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/wrapper_operations.h"
 
+// The level services of a wrapper level over a class whose companion (handed out by the interface's
+// operation p_getter) runs them: init_This and release_This act on that level only, copy_Backwards
+// and the read and write forms on every level of the inner object up to it, base level first.
+// p_wrapper is the level's own class template, named as written inside it. A failed assertion
+// names the generated function exactly as a hand-written one: the text is the function's own.
+#define ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(p_getter)                            \
+  void init_This() { this->m_interfaceObject->p_getter()->init_This(); }         \
+  void release_This() { this->m_interfaceObject->p_getter()->release_This(); }
+
+// For a class that is copied but keeps nothing that is serialized.
+#define ZOR_WRAPPER_LEVEL_COPY_SERVICES(p_wrapper, p_getter)                     \
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(p_getter)                                  \
+  void copy_Backwards(const p_wrapper* p_src) {                                  \
+    if (p_src == nullptr) {                                                      \
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");         \
+    }                                                                            \
+    this->m_interfaceObject->p_getter()->copy_This(p_src->m_interfaceObject);    \
+  }
+
+#define ZOR_WRAPPER_LEVEL_SERVICES(p_wrapper, p_getter)                                                      \
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(p_wrapper, p_getter)                                                       \
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {                                           \
+    return this->m_interfaceObject->p_getter()->readSerialized_This(p_deserializer);                         \
+  }                                                                                                          \
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass, \
+                                   bool_t& p_flag) {                                                         \
+    return this->m_interfaceObject->p_getter()->writeSerialized_This(p_serializer, p_attributePass,          \
+                                                                     p_structurePass, p_flag);               \
+  }
+
 namespace zor {
 
 // Defined with the factory (zor_common/runtime/object_factory.h), which every wrapper of another

@@ -25,8 +25,7 @@ class WOutputStreamFileT : public WOutputStreamT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_OUTPUT_STREAM_FILE_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getOutputStreamFileReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getOutputStreamFileReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getOutputStreamFileReserved)
 };
 
 typedef WOutputStreamFileT<IOutputStreamFile> WOutputStreamFile;

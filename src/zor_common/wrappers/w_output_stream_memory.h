@@ -25,8 +25,7 @@ class WOutputStreamMemoryT : public WOutputStreamT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_OUTPUT_STREAM_MEMORY_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getOutputStreamMemoryReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getOutputStreamMemoryReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getOutputStreamMemoryReserved)
 };
 
 typedef WOutputStreamMemoryT<IOutputStreamMemory> WOutputStreamMemory;

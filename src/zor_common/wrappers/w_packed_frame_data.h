@@ -14,7 +14,6 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_packed_frame_data.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/wrappers/w_object_t.h"
@@ -27,22 +26,7 @@ class WPackedFrameDataT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_PACKED_FRAME_DATA_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getPackedFrameDataReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getPackedFrameDataReserved()->release_This(); }
-  void copy_Backwards(const WPackedFrameDataT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getPackedFrameDataReserved()->copy_This(p_src->m_interfaceObject);
-  }
-  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
-    return this->m_interfaceObject->getPackedFrameDataReserved()->readSerialized_This(p_deserializer);
-  }
-  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                   bool_t& p_flag) {
-    return this->m_interfaceObject->getPackedFrameDataReserved()->writeSerialized_This(p_serializer, p_attributePass,
-                                                                                       p_structurePass, p_flag);
-  }
+  ZOR_WRAPPER_LEVEL_SERVICES(WPackedFrameDataT, getPackedFrameDataReserved)
 };
 
 typedef WPackedFrameDataT<IPackedFrameData> WPackedFrameData;

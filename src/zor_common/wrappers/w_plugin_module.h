@@ -26,8 +26,7 @@ class WPluginModuleT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_PLUGIN_MODULE_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getPluginModuleReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getPluginModuleReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getPluginModuleReserved)
 };
 
 typedef WPluginModuleT<IPluginModule> WPluginModule;

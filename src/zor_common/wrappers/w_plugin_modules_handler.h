@@ -23,8 +23,7 @@ class WPluginModulesHandlerT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_PLUGIN_MODULES_HANDLER_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getPluginModulesHandlerReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getPluginModulesHandlerReserved()->release_This(); }
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getPluginModulesHandlerReserved)
 };
 
 typedef WPluginModulesHandlerT<IPluginModulesHandler> WPluginModulesHandler;

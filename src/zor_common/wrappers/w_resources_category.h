@@ -26,22 +26,7 @@ class WResourcesCategoryT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_RESOURCES_CATEGORY_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getResourcesCategoryReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getResourcesCategoryReserved()->release_This(); }
-  void copy_Backwards(const WResourcesCategoryT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getResourcesCategoryReserved()->copy_This(p_src->m_interfaceObject);
-  }
-  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
-    return this->m_interfaceObject->getResourcesCategoryReserved()->readSerialized_This(p_deserializer);
-  }
-  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                   bool_t& p_flag) {
-    return this->m_interfaceObject->getResourcesCategoryReserved()->writeSerialized_This(p_serializer, p_attributePass,
-                                                                          p_structurePass, p_flag);
-  }
+  ZOR_WRAPPER_LEVEL_SERVICES(WResourcesCategoryT, getResourcesCategoryReserved)
 };
 
 typedef WResourcesCategoryT<IResourcesCategory> WResourcesCategory;

@@ -23,14 +23,7 @@ class WServerTransportT : public WTransportT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_SERVER_TRANSPORT_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getServerTransportReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getServerTransportReserved()->release_This(); }
-  void copy_Backwards(const WServerTransportT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getServerTransportReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WServerTransportT, getServerTransportReserved)
 };
 
 typedef WServerTransportT<IServerTransport> WServerTransport;

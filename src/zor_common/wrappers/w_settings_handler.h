@@ -32,14 +32,7 @@ class WSettingsHandlerT : public WObjectT<I, B> {
 
   // The settings handler level's own state, run on the inner handler's companion; these hide the
   // root level's forms, which a derived class reaches through copy_Backwards.
-  void init_This() { this->m_interfaceObject->getSettingsHandlerReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getSettingsHandlerReserved()->release_This(); }
-  void copy_Backwards(const WSettingsHandlerT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getSettingsHandlerReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WSettingsHandlerT, getSettingsHandlerReserved)
 };
 
 extern template class WSettingsHandlerT<ISettingsHandler>;

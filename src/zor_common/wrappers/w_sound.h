@@ -24,22 +24,7 @@ class WSoundT : public WResourceT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_SOUND_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getSoundReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getSoundReserved()->release_This(); }
-  void copy_Backwards(const WSoundT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getSoundReserved()->copy_This(p_src->m_interfaceObject);
-  }
-  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
-    return this->m_interfaceObject->getSoundReserved()->readSerialized_This(p_deserializer);
-  }
-  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                   bool_t& p_flag) {
-    return this->m_interfaceObject->getSoundReserved()->writeSerialized_This(p_serializer, p_attributePass,
-                                                                             p_structurePass, p_flag);
-  }
+  ZOR_WRAPPER_LEVEL_SERVICES(WSoundT, getSoundReserved)
 };
 
 typedef WSoundT<ISound> WSound;

@@ -29,15 +29,7 @@ class WTextParserT : public WReaderT<I, B> {
 
   // The text parser level's own state, run on the inner parser's companion; these hide the root
   // level's forms, which a derived class reaches through copy_Backwards.
-  void init_This() { this->m_interfaceObject->getTextParserReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getTextParserReserved()->release_This(); }
-  // Every level of the inner parser, base level first, from p_src's inner parser.
-  void copy_Backwards(const WTextParserT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getTextParserReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WTextParserT, getTextParserReserved)
 };
 
 // Compiled once, in the common module.

@@ -25,14 +25,7 @@ class WTransportT : public WObjectT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_TRANSPORT_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getTransportReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getTransportReserved()->release_This(); }
-  void copy_Backwards(const WTransportT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getTransportReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WTransportT, getTransportReserved)
 };
 
 typedef WTransportT<ITransport> WTransport;

@@ -30,15 +30,7 @@ class WXmlParserT : public WTextParserT<I, B> {
 
   // The XML parser level's own state, run on the inner parser's companion; these hide the lower
   // levels' forms, which a derived class reaches through copy_Backwards.
-  void init_This() { this->m_interfaceObject->getXmlParserReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getXmlParserReserved()->release_This(); }
-  // Every level of the inner parser, base level first, from p_src's inner parser.
-  void copy_Backwards(const WXmlParserT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getXmlParserReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WXmlParserT, getXmlParserReserved)
 };
 
 // Compiled once, in the common module.

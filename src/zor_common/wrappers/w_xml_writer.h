@@ -29,15 +29,7 @@ class WXmlWriterT : public WTextWriterT<I, B> {
 
   // The XML writer level's own state, run on the inner writer's companion; these hide the root
   // level's forms, which a derived class reaches through copy_Backwards.
-  void init_This() { this->m_interfaceObject->getXmlWriterReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getXmlWriterReserved()->release_This(); }
-  // Every level of the inner writer, base level first, from p_src's inner writer.
-  void copy_Backwards(const WXmlWriterT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getXmlWriterReserved()->copy_This(p_src->m_interfaceObject);
-  }
+  ZOR_WRAPPER_LEVEL_COPY_SERVICES(WXmlWriterT, getXmlWriterReserved)
 };
 
 // Compiled once, in the common module.

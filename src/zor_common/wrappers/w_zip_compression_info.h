@@ -24,22 +24,7 @@ class WZipCompressionInfoT : public WCompressionInfoT<I, B> {
  public:
   ZOR_FORWARD_OPERATIONS(ZOR_ZIP_COMPRESSION_INFO_OPERATIONS)
 
-  void init_This() { this->m_interfaceObject->getZipCompressionInfoReserved()->init_This(); }
-  void release_This() { this->m_interfaceObject->getZipCompressionInfoReserved()->release_This(); }
-  void copy_Backwards(const WZipCompressionInfoT* p_src) {
-    if (p_src == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_src != NULL");
-    }
-    this->m_interfaceObject->getZipCompressionInfoReserved()->copy_This(p_src->m_interfaceObject);
-  }
-  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
-    return this->m_interfaceObject->getZipCompressionInfoReserved()->readSerialized_This(p_deserializer);
-  }
-  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                   bool_t& p_flag) {
-    return this->m_interfaceObject->getZipCompressionInfoReserved()->writeSerialized_This(
-        p_serializer, p_attributePass, p_structurePass, p_flag);
-  }
+  ZOR_WRAPPER_LEVEL_SERVICES(WZipCompressionInfoT, getZipCompressionInfoReserved)
 };
 
 typedef WZipCompressionInfoT<IZipCompressionInfo> WZipCompressionInfo;

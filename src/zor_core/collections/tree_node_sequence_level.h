@@ -216,7 +216,10 @@ class TreeNodeSequenceLevelT {
         ZOR_LOG_WARN("Child of class %s is no tree node of this family, not copied", item->getClassName().getData());
         return;
       }
-      getTLINode()->pushBack(node);
+      // A child the top-level object refuses is left out; the refusal logs its own reason.
+      if (!getTLINode()->pushBack(node)) {
+        return;
+      }
     });
   }
 
@@ -256,7 +259,12 @@ class TreeNodeSequenceLevelT {
       }
     });
     if (allNodes) {
-      forEachEntryOf(read.get(), [&](IObject* p_child) { getTLINode()->pushBack(asNode(p_child)); });
+      // As in a copy, a child the top-level object refuses is left out, with its reason logged.
+      forEachEntryOf(read.get(), [&](IObject* p_child) {
+        if (!getTLINode()->pushBack(asNode(p_child))) {
+          return;
+        }
+      });
     }
     return allNodes;
   }

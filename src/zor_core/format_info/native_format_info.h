@@ -8,7 +8,6 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_native_format_info.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"

@@ -305,6 +305,23 @@ class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
     }
     return Base::setVariableValueByPath(p_path, p_value);
   }
+  // The root's routing asks the TLI object's setVariableValueByPath first and, when that fails,
+  // copies into the reference of the same name. For a row of this level's table both reach the
+  // same field, so a value that does not convert would be refused (and logged) twice: a row is
+  // offered once, through the TLI object, so that a wrapper's own setVariableValueByPath still runs.
+  bool_t setVariableValue(const String& p_name, VariableValue* p_value) override {
+    if constexpr (RecordWithReflectedFieldTable<Level>) {
+      bool_t isRow = FALSE;
+      VariableReference* reference = RecordFieldTable::refer(State::m_level, p_name, isRow);
+      if (reference != nullptr) {
+        reference->release();
+      }
+      if (isRow) {
+        return this->getTLIObject()->setVariableValueByPath(p_name, p_value);
+      }
+    }
+    return Base::setVariableValue(p_name, p_value);
+  }
 
   // The companion of this level, which the interface's companion getter hands out.
   ReservedT<ObjectLevelCoreT>* getLevelReserved() const { return m_levelReserved; }

@@ -23,7 +23,6 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/base/guid.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"

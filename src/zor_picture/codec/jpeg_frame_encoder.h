@@ -9,7 +9,6 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/negotiation/frame_codec_info.h"
 #include "zor_common/negotiation/frame_codec_proposal.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"

@@ -10,7 +10,6 @@
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_jpeg_format_info.h"
 #include "zor_common/application/application_data.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"

@@ -539,12 +539,49 @@ bool_t setAlpha(ImageLevel& p_level, const IImage* p_alphaImage) {
   return FALSE;
 }
 
+bool_t readCompressedAlpha(ImageLevel& p_level, ICompressionInfo* p_compression, const Array<uint8_t>& p_stored) {
+  if (!isWithinDecompressBound(ALPHA_PART, p_compression, p_stored.getSize())) {
+    return FALSE;
+  }
+  // A missing Image class is a failed read, not the end of the process: the document decides
+  // which classes are asked for.
+  IImage* alphaImage = createAlphaImage(p_level.m_width, p_level.m_height);
+  if (alphaImage == nullptr) {
+    return FALSE;
+  }
+  const uint64_t size = alphaImage->getSize();
+  bool_t read = p_compression->getDecompressSize() == size &&
+                zor_decompressData(p_compression->getFormatName(), p_stored.getData(), p_stored.getSize(),
+                                   alphaImage->getData(), static_cast<size_t>(size)) == size;
+  if (!read) {
+    ZOR_LOG_WARN("Unable to decompress alpha image data with %s", p_compression->getFormatName().getData());
+  } else {
+    read = setAlpha(p_level, alphaImage);
+  }
+  alphaImage->release();
+  return read;
+}
+
+bool_t readNativeAlpha(IDeserializer* p_deserializer, ImageLevel& p_level, INativeFormatInfo* p_native,
+                       const Array<uint8_t>& p_stored) {
+  bool_t failed = FALSE;
+  IImage* imported = importNative(p_deserializer, ALPHA_PART, p_native, &p_stored, failed);
+  if (imported == nullptr) {
+    return !failed;
+  }
+  const bool_t read =
+      hasStoredSize(imported, ALPHA_PART, p_level.m_width, p_level.m_height) && setAlpha(p_level, imported);
+  imported->release();
+  return read;
+}
+
 bool_t readAlphaData(IDeserializer* p_deserializer, ImageLevel& p_level) {
   IDataFormatInfo* info = p_level.m_alphaDataFormatInfo;
+  ICompressionInfo* compression = dynamic_cast<ICompressionInfo*>(info);
+  INativeFormatInfo* native = compression == nullptr ? dynamic_cast<INativeFormatInfo*>(info) : nullptr;
   // The writer stores no bytes for an info that names no way of storing pixels (a raw document
   // has nothing there at all), so none are asked for.
-  if (info != nullptr && dynamic_cast<ICompressionInfo*>(info) == nullptr &&
-      dynamic_cast<INativeFormatInfo*>(info) == nullptr) {
+  if (info != nullptr && compression == nullptr && native == nullptr) {
     ZOR_LOG_WARN("Unsupported data format info: %s for alpha image", info->getClassName().getData());
     return TRUE;
   }
@@ -552,42 +589,13 @@ bool_t readAlphaData(IDeserializer* p_deserializer, ImageLevel& p_level) {
   if (!readBytes(p_deserializer, ALPHA_PART, stored)) {
     return FALSE;
   }
-  if (info == nullptr) {
-    return TRUE;
+  if (compression != nullptr) {
+    return readCompressedAlpha(p_level, compression, stored);
   }
-  if (ICompressionInfo* compression = dynamic_cast<ICompressionInfo*>(info)) {
-    if (!isWithinDecompressBound(ALPHA_PART, compression, stored.getSize())) {
-      return FALSE;
-    }
-    // A missing Image class is a failed read, not the end of the process: the document decides
-    // which classes are asked for.
-    IImage* alphaImage = createAlphaImage(p_level.m_width, p_level.m_height);
-    if (alphaImage == nullptr) {
-      return FALSE;
-    }
-    const uint64_t size = alphaImage->getSize();
-    bool_t read = compression->getDecompressSize() == size &&
-                  zor_decompressData(compression->getFormatName(), stored.getData(), stored.getSize(),
-                                     alphaImage->getData(), static_cast<size_t>(size)) == size;
-    if (!read) {
-      ZOR_LOG_WARN("Unable to decompress alpha image data with %s", compression->getFormatName().getData());
-    } else {
-      read = setAlpha(p_level, alphaImage);
-    }
-    alphaImage->release();
-    return read;
+  if (native != nullptr) {
+    return readNativeAlpha(p_deserializer, p_level, native, stored);
   }
-  if (INativeFormatInfo* native = dynamic_cast<INativeFormatInfo*>(info)) {
-    bool_t failed = FALSE;
-    IImage* imported = importNative(p_deserializer, ALPHA_PART, native, &stored, failed);
-    if (imported == nullptr) {
-      return !failed;
-    }
-    const bool_t read = hasStoredSize(imported, ALPHA_PART, p_level.m_width, p_level.m_height) &&
-                        setAlpha(p_level, imported);
-    imported->release();
-    return read;
-  }
+  // Without an info the writer keeps the alpha part empty: what a document holds there is dropped.
   return TRUE;
 }
 

@@ -9,7 +9,6 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/picture/i_palette.h"
 #include "zor_common/picture/pixel_format_enum.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"

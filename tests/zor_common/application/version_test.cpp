@@ -46,7 +46,11 @@ TEST(FrameworkVersion, CompactWordFieldsAndSpill) {
 
 TEST(BuildPlatform, CompilerEndiannessAndWordSize) {
   char expected[64];
+#if defined(__clang__)
+  snprintf(expected, sizeof(expected), "Clang %d.%d.%d", __clang_major__, __clang_minor__, __clang_patchlevel__);
+#else
   snprintf(expected, sizeof(expected), "GCC %d.%d.%d", __GNUC__, __GNUC_MINOR__, __GNUC_PATCHLEVEL__);
+#endif
   EXPECT_STREQ(zor_getCompilerInfo(), expected);
   // Formatted once: every call hands out the same buffer.
   EXPECT_EQ(zor_getCompilerInfo(), zor_getCompilerInfo());

@@ -16,7 +16,6 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/negotiation/frame_codec_info.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"

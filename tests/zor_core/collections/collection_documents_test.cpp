@@ -97,7 +97,7 @@ ITreeNodeListOfObjects* makeTree() {
 zor::IHashMapOfObjects<int>* makeMap() {
   zor::IHashMapOfObjects<int>* map = withGUID(zor_createObject<zor::IHashMapOfObjects<int>>(), 1);
   IListOfObjects* item = withGUID(zor_createObject<IListOfObjects>(), 2);
-  map->pushBack(7, item, nullptr);
+  EXPECT_TRUE(map->pushBack(7, item, nullptr));
   item->release();
   return map;
 }

@@ -178,7 +178,7 @@ TEST_F(SortedMapTest, ClearAndDestructionReleaseEachItemOnceAndClearKeepsTheGUID
   EXPECT_EQ(map->getGUID(), guid);
   EXPECT_TRUE(map->isDirty());
 
-  map->insert(1, a, nullptr);
+  EXPECT_TRUE(map->insert(1, a, nullptr));
   m_log.take();
   map->release();
   EXPECT_EQ(m_log.take(), (Events{"release a"}));
@@ -190,9 +190,9 @@ TEST_F(SortedMapTest, CopiesCloneOrShareTheItemsUnderTheSameKeys) {
   ISortedMapOfObjects<int>* source = zor_createObject<ISortedMapOfObjects<int>>();
   CountingObject* a = item("a");
   CountingObject* b = item("b");
-  source->insert(3, b, nullptr);
-  source->insert(1, a, nullptr);
-  source->insert(2, nullptr, nullptr);
+  EXPECT_TRUE(source->insert(3, b, nullptr));
+  EXPECT_TRUE(source->insert(1, a, nullptr));
+  EXPECT_TRUE(source->insert(2, nullptr, nullptr));
   source->getGUID();
   a->release();
   b->release();
@@ -200,7 +200,7 @@ TEST_F(SortedMapTest, CopiesCloneOrShareTheItemsUnderTheSameKeys) {
 
   ISortedMapOfObjects<int>* shared = zor_createObject<ISortedMapOfObjects<int>>();
   CountingObject* old = item("old");
-  shared->insert(9, old, nullptr);
+  EXPECT_TRUE(shared->insert(9, old, nullptr));
   old->release();
   m_log.take();
   shared->setItems(source, FALSE);
@@ -226,8 +226,8 @@ TEST_F(SortedMapTest, CopiesCloneOrShareTheItemsUnderTheSameKeys) {
 
   // The companion adds without clearing: a key held already takes the source's item.
   CountingObject* c = item("c");
-  deep->insert(1, c, nullptr);
-  deep->insert(5, c, nullptr);
+  EXPECT_TRUE(deep->insert(1, c, nullptr));
+  EXPECT_TRUE(deep->insert(5, c, nullptr));
   c->release();
   m_log.take();
   deep->getSortedMapOfObjectsReserved()->copy_This(source, FALSE);
@@ -245,12 +245,12 @@ TEST_F(SortedMapTest, AnObjectKeyIsNeverCounted) {
   ISortedMapOfObjects<IObject*>* map = zor_createObject<ISortedMapOfObjects<IObject*>>();
   CountingObject* key = item("key");
   CountingObject* value = item("value");
-  map->insert(key, value, nullptr);
+  EXPECT_TRUE(map->insert(key, value, nullptr));
   EXPECT_EQ(map->find(key), value);
   EXPECT_TRUE(map->remove(key));
-  map->insert(key, value, nullptr);
+  EXPECT_TRUE(map->insert(key, value, nullptr));
   map->clear();
-  map->insert(key, value, nullptr);
+  EXPECT_TRUE(map->insert(key, value, nullptr));
   map->release();
   EXPECT_EQ(m_log.take(), (Events{"addRef value", "release value", "addRef value", "release value", "addRef value",
                                   "release value"}));
@@ -264,9 +264,9 @@ TEST_F(SortedMapTest, GUIDServicesReachTheItemsWhateverTheFlagButNeverTheKeys) {
   CountingObject* b = item("b");
   const GUID_t keyA = SortedKeys<GUID_t>::ascending()[0];
   const GUID_t keyB = SortedKeys<GUID_t>::ascending()[2];
-  map->insert(keyB, b, nullptr);
-  map->insert(keyA, a, nullptr);
-  map->insert(SortedKeys<GUID_t>::ascending()[1], nullptr, nullptr);
+  EXPECT_TRUE(map->insert(keyB, b, nullptr));
+  EXPECT_TRUE(map->insert(keyA, a, nullptr));
+  EXPECT_TRUE(map->insert(SortedKeys<GUID_t>::ascending()[1], nullptr, nullptr));
   const GUID_t own = map->getGUID();
   const GUID_t guidA = a->getGUID();
   const GUID_t guidB = b->getGUID();
@@ -305,10 +305,10 @@ TYPED_TEST(SortedMapFloatKeyTest, NegativeZeroIsZeroAndANaNKeyIsRefusedWithAWarn
   ISortedMapOfObjects<K>* map = zor_createObject<ISortedMapOfObjects<K>>();
   CountingObject* a = this->item("a");
   CountingObject* b = this->item("b");
-  map->insert(K(-0.0), a, nullptr);
-  map->insert(K(1), a, nullptr);
+  EXPECT_TRUE(map->insert(K(-0.0), a, nullptr));
+  EXPECT_TRUE(map->insert(K(1), a, nullptr));
   IObject* old = nullptr;
-  map->insert(K(0.0), b, &old);
+  EXPECT_TRUE(map->insert(K(0.0), b, &old));
   EXPECT_EQ(old, a);
   EXPECT_EQ(map->getSize(), 2u);
   EXPECT_EQ(map->find(K(-0.0)), b);
@@ -333,7 +333,7 @@ TYPED_TEST(SortedMapFloatKeyTest, NegativeZeroIsZeroAndANaNKeyIsRefusedWithAWarn
 TEST_F(SortedMapTest, OnlyTheGUIDIsSerialisedAndReadingKeepsTheEntries) {
   ISortedMapOfObjects<String>* map = zor_createObject<ISortedMapOfObjects<String>>();
   CountingObject* a = item("a");
-  map->insert(String("k"), a, nullptr);
+  EXPECT_TRUE(map->insert(String("k"), a, nullptr));
   const GUID_t guid = map->getGUID();
   for (const char* format : {"zbf", "raw", "xml", "json"}) {
     SCOPED_TRACE(format);
@@ -356,7 +356,7 @@ TEST_F(SortedMapTest, OnlyTheGUIDIsSerialisedAndReadingKeepsTheEntries) {
 
   // Reading into a map with entries keeps them and their references, and takes the GUID.
   ISortedMapOfObjects<String>* other = zor_createObject<ISortedMapOfObjects<String>>();
-  other->insert(String("k"), a, nullptr);
+  EXPECT_TRUE(other->insert(String("k"), a, nullptr));
   m_log.take();
   zor_test::RecordingDeserializer deserializer(serializer.m_document, zor_test::RecordingFormatEnum::ZBF);
   EXPECT_TRUE(other->readSerialized(&deserializer));

@@ -150,8 +150,8 @@ TEST_F(TreeNodeSortedMapTest, AChildThatLeavesLosesTheLinkThatNamesTheNodeItLeft
   Node* a = node();
   Node* b = node();
   Node* c = node();
-  root->insert(1, a);
-  root->insert(2, b);
+  EXPECT_TRUE(root->insert(1, a));
+  EXPECT_TRUE(root->insert(2, b));
 
   // Displaced by an insertion under its key: released by the map, detached.
   const uint32_t held = a->getRefCount();
@@ -163,18 +163,18 @@ TEST_F(TreeNodeSortedMapTest, AChildThatLeavesLosesTheLinkThatNamesTheNodeItLeft
   // Removed, replaced or cleared through the child map itself.
   EXPECT_TRUE(root->getNodes()->remove(2));
   EXPECT_EQ(parentOf(b), nullptr);
-  root->insert(2, b);
-  root->getNodes()->insert(2, a, nullptr);
+  EXPECT_TRUE(root->insert(2, b));
+  EXPECT_TRUE(root->getNodes()->insert(2, a, nullptr));
   EXPECT_EQ(parentOf(b), nullptr);
   EXPECT_EQ(parentOf(c), root);
 
   // A child filed twice has not left while one key still holds it.
-  root->insert(3, c);
+  EXPECT_TRUE(root->insert(3, c));
   EXPECT_TRUE(root->getNodes()->remove(1));
   EXPECT_EQ(parentOf(c), root);
 
   // Inserted into a second parent, a child names the later one, which the first leaves alone.
-  other->insert(7, c);
+  EXPECT_TRUE(other->insert(7, c));
   EXPECT_EQ(parentOf(c), other);
   root->clearNodes();
   EXPECT_EQ(parentOf(c), other);
@@ -182,7 +182,7 @@ TEST_F(TreeNodeSortedMapTest, AChildThatLeavesLosesTheLinkThatNamesTheNodeItLeft
   EXPECT_EQ(parentOf(c), nullptr);
 
   // A child map that outlives its node calls back no more.
-  root->insert(1, a);
+  EXPECT_TRUE(root->insert(1, a));
   ISortedMapOfObjects<int>* nodes = root->getNodes();
   nodes->addRef();
   root->release();
@@ -204,9 +204,9 @@ TEST_F(TreeNodeSortedMapTest, CopiesCarryWholeSubtreesAndLinkTheCopiesToTheirNew
   Node* one = node();
   Node* two = node();
   Node* leaf = node();
-  source->insert(2, two);
-  source->insert(1, one);
-  one->insert(5, leaf);
+  EXPECT_TRUE(source->insert(2, two));
+  EXPECT_TRUE(source->insert(1, one));
+  EXPECT_TRUE(one->insert(5, leaf));
   const GUID_t oneGUID = one->getGUID();
   source->getGUID();
 
@@ -241,8 +241,8 @@ TEST_F(TreeNodeSortedMapTest, CopiesCarryWholeSubtreesAndLinkTheCopiesToTheirNew
 
   // A source without children, or with an empty child map, leaves the copy without one.
   Node* empty = node();
-  empty->insert(1, leaf);
-  empty->getNodes()->remove(1);
+  EXPECT_TRUE(empty->insert(1, leaf));
+  EXPECT_TRUE(empty->getNodes()->remove(1));
   shared->setItems(source, TRUE);
   EXPECT_EQ(shared->getNodes(), nullptr);
   shared->setItems(empty, TRUE);
@@ -269,9 +269,9 @@ TEST_F(TreeNodeSortedMapTest, GUIDServicesWalkTheSubtreeOnlyWhenRecursiveAndSkip
   Node* root = node();
   Node* child = node();
   Node* grandchild = node();
-  root->insert(2, child);
-  child->insert(1, grandchild);
-  root->getNodes()->insert(1, nullptr, nullptr);
+  EXPECT_TRUE(root->insert(2, child));
+  EXPECT_TRUE(child->insert(1, grandchild));
+  EXPECT_TRUE(root->getNodes()->insert(1, nullptr, nullptr));
   const GUID_t guids[3] = {root->getGUID(), child->getGUID(), grandchild->getGUID()};
   for (bool_t recursive : {FALSE, TRUE}) {
     zor::List<GUID_t> list;
@@ -304,8 +304,8 @@ TEST_F(TreeNodeSortedMapTest, OnlyTheGUIDIsSerialisedAndReadingKeepsChildrenAndP
   Node* root = node();
   Node* child = node();
   Node* grandchild = node();
-  root->insert(1, child);
-  child->insert(1, grandchild);
+  EXPECT_TRUE(root->insert(1, child));
+  EXPECT_TRUE(child->insert(1, grandchild));
   root->getGUID();
   zor_test::RecordingSerializer serializer(zor_test::RecordingFormatEnum::ZBF);
   bool_t flag = FALSE;
@@ -568,7 +568,7 @@ TEST_F(SortedMapWrapperTest, OverTheCoresNodesLinksNameTheWrappersAndTheCompanio
   ExtendedMap* map = new ExtendedMap();
   ExtendedMap* mapCopy = new ExtendedMap();
   Node* item = node();
-  map->insert(2, item, nullptr);
+  EXPECT_TRUE(map->insert(2, item, nullptr));
   mapCopy->copy_Backwards(map, FALSE);
   EXPECT_EQ(mapCopy->find(2), item);
   mapCopy->release_This();

@@ -103,14 +103,14 @@ TEST_F(JsonFormatWriterTest, WritesGiveTheirTexts) {
        "\"e\":{\"v\":0xff}"},
       {"UInt64 decimal",
        attribute([](ISerializer* p_s) {
-         p_s->writeSingleUInt64Variable(String("v"), UINT64_MAX, FALSE, TRUE, nullptr);
+         EXPECT_TRUE(p_s->writeSingleUInt64Variable(String("v"), UINT64_MAX, FALSE, TRUE, nullptr));
        }),
        "\"e\":{\"v\":18446744073709551615}"},
       {"Boolean 2 is TRUE",
-       attribute([](ISerializer* p_s) { p_s->writeSingleBooleanVariable(String("v"), 2, TRUE, nullptr); }),
+       attribute([](ISerializer* p_s) { EXPECT_TRUE(p_s->writeSingleBooleanVariable(String("v"), 2, TRUE, nullptr)); }),
        "\"e\":{\"v\":TRUE}"},
       {"Boolean 0 is FALSE",
-       attribute([](ISerializer* p_s) { p_s->writeSingleBooleanVariable(String("v"), 0, TRUE, nullptr); }),
+       attribute([](ISerializer* p_s) { EXPECT_TRUE(p_s->writeSingleBooleanVariable(String("v"), 0, TRUE, nullptr)); }),
        "\"e\":{\"v\":FALSE}"},
       {"float 0.25 keeps nine decimals", writeFloat(0.25f), "\"e\":{\"v\":0.250000000}"},
       {"float 3 is whole", writeFloat(3.0f), "\"e\":{\"v\":3}"},
@@ -120,20 +120,24 @@ TEST_F(JsonFormatWriterTest, WritesGiveTheirTexts) {
       {"one third is its shortest text", writeDouble(1.0 / 3.0), "\"e\":{\"v\":0.3333333333333333}"},
       {"3000000000.5 is its shortest text", writeDouble(3000000000.5), "\"e\":{\"v\":3000000000.5}"},
       {"a converter's text is quoted",
-       attribute([](ISerializer* p_s) { p_s->writeSingleInt32Variable(String("v"), 7, FALSE, TRUE, &convertToWord); }),
+       attribute([](ISerializer* p_s) {
+         EXPECT_TRUE(p_s->writeSingleInt32Variable(String("v"), 7, FALSE, TRUE, &convertToWord));
+       }),
        "\"e\":{\"v\":\"seven\"}"},
       {"a declining converter leaves the bare number",
        attribute([](ISerializer* p_s) {
-         p_s->writeSingleInt32Variable(String("v"), 7, FALSE, TRUE, &declineConversion);
+         EXPECT_TRUE(p_s->writeSingleInt32Variable(String("v"), 7, FALSE, TRUE, &declineConversion));
        }),
        "\"e\":{\"v\":7}"},
       {"a string is escaped and quoted",
        attribute([](ISerializer* p_s) {
-         p_s->writeSingleStringVariable(String("v"), String("q\"b\\"), TRUE, nullptr);
+         EXPECT_TRUE(p_s->writeSingleStringVariable(String("v"), String("q\"b\\"), TRUE, nullptr));
        }),
        "\"e\":{\"v\":\"q\\\"b\\\\\"}"},
       {"an element field starts a new line",
-       attribute([](ISerializer* p_s) { p_s->writeSingleInt32Variable(String("v"), 1, FALSE, FALSE, nullptr); }),
+       attribute([](ISerializer* p_s) {
+         EXPECT_TRUE(p_s->writeSingleInt32Variable(String("v"), 1, FALSE, FALSE, nullptr));
+       }),
        "\"e\":{\n    \"v\":1}"},
       {"a list of count 0 writes nothing",
        [&](ISerializer* p_s) {

@@ -11,7 +11,6 @@
 #include <cstdint>
 
 #include "zor_common/object/interface_operations.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_agent_description.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/base/log.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/record_field_table.h"
 #include "zor_common/support/recording_deserializer.h"
@@ -15,6 +16,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/variant/variable_factories.h"
 #include "zor_common/variant/variable_value.h"
+#include "zor_core/core_test_support.h"
 #include "zor_core/object/agent_description.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_level.h"
@@ -336,6 +338,36 @@ TEST(RecordFieldTableTest, AValueSetByPathConvertsToTheRowsType) {
   EXPECT_EQ(gauge->setVariableValue(String("missing"), number), FALSE);
   EXPECT_EQ(gauge->getLevel().m_count, 77u);
   number->release();
+  word->release();
+  gauge->release();
+}
+
+class RecordFieldTableLogTest : public zor_core_test::InstalledApplicationData {};
+
+// A value that does not convert to its row is refused once, whichever operation is asked. The log
+// folds a line that repeats the one before into a count, written out with the next other line:
+// the closing line brings out a second refusal.
+TEST_F(RecordFieldTableLogTest, AValueThatDoesNotConvertIsRefusedWithOneWarning) {
+  Gauge* gauge = new Gauge();
+  gauge->getLevel().m_count = 5;
+  zor::VariableValue* word = zor_createVariableValue<String>(String("w"), String("cm"));
+  for (bool throughRoot : {false, true}) {
+    const char* operation = throughRoot ? "setVariableValue" : "setVariableValueByPath";
+    const std::string log = zor_core_test::captureStdout([&] {
+      EXPECT_EQ(throughRoot ? gauge->setVariableValue(String("count"), word)
+                            : gauge->setVariableValueByPath(String("count"), word),
+                FALSE);
+      ZOR_LOG_WARN("end of %s", operation);
+    });
+    size_t refusals = 0;
+    const std::string refusal = "Unable to convert String to type:";
+    for (size_t at = log.find(refusal); at != std::string::npos; at = log.find(refusal, at + 1)) {
+      ++refusals;
+    }
+    EXPECT_EQ(refusals, 1u) << operation << "\n" << log;
+    EXPECT_EQ(log.find("repeated"), std::string::npos) << operation << "\n" << log;
+  }
+  EXPECT_EQ(gauge->getLevel().m_count, 5u);
   word->release();
   gauge->release();
 }

@@ -68,7 +68,7 @@ void addTwoChildren(T* p_node) {
   for (int i = 0; i < 2; ++i) {
     ITreeNodeListOfObjects* child = zor_createObject<ITreeNodeListOfObjects>();
     child->getGUID();
-    p_node->pushBack(child);
+    EXPECT_TRUE(p_node->pushBack(child));
     child->release();
   }
 }

@@ -190,12 +190,16 @@ TEST_F(ResourceWrapperTest, TheDynamicResourceWrapperForwardsEveryOperationInOrd
   const GUID_t digest = guidOf("01020304-0506-4708-890a-0b0c0d0e0f10");
   outer->setContentDigest(digest);
   EXPECT_TRUE(outer->getContentDigest() == digest);
-  EXPECT_EQ(&outer->getMutableContentDigest(), &wrapper->inner()->getContentDigest());
+  // The inner object is read first, into a value of its own: the order in which a comparison's two
+  // sides run is the compiler's choice, and the recorded order must not depend on it.
+  const GUID_t* innerDigest = &wrapper->inner()->getContentDigest();
+  EXPECT_EQ(&outer->getMutableContentDigest(), innerDigest);
   HashMap<String, ResourceID> thumbnails;
   thumbnails.pushBack(String("t"), ResourceID(digest, 1), nullptr);
   outer->setThumbnailResourceIDs(thumbnails);
   EXPECT_EQ(outer->getThumbnailResourceIDs().getSize(), 1u);
-  EXPECT_EQ(&outer->getMutableThumbnailResourceIDs(), &wrapper->inner()->getThumbnailResourceIDs());
+  const HashMap<String, ResourceID>* innerThumbnails = &wrapper->inner()->getThumbnailResourceIDs();
+  EXPECT_EQ(&outer->getMutableThumbnailResourceIDs(), innerThumbnails);
   outer->setDirtyContent(FALSE);
   EXPECT_FALSE(outer->isContentDirty());
   EXPECT_EQ(outer->getResourceReserved(), wrapper->inner()->getResourceReserved());
@@ -207,7 +211,8 @@ TEST_F(ResourceWrapperTest, TheDynamicResourceWrapperForwardsEveryOperationInOrd
   bytes.pushBack(7);
   outer->setPackedData(bytes);
   EXPECT_EQ(outer->getPackedData().getSize(), 1u);
-  EXPECT_EQ(&outer->getMutablePackedData(), &wrapper->inner()->getPackedData());
+  const Array<unsigned char>* innerBytes = &wrapper->inner()->getPackedData();
+  EXPECT_EQ(&outer->getMutablePackedData(), innerBytes);
   IResource* resource = makeResource("inside", nullptr);
   outer->setUnpackedResource(resource);
   EXPECT_EQ(outer->getUnpackedResource(FALSE), resource);

@@ -12,7 +12,6 @@
 
 #include "zor_common/object/i_object.h"
 #include "zor_common/application/application_data.h"
-#include "zor_common/reflection/class_guids.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_core/class_rows.h"
 #include "zor_common/runtime/common_module.h"

@@ -26,6 +26,8 @@
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/variant/variable_value.h"
+#include "zor_common/wrappers/w_agent_description.h"
+#include "zor_common/wrappers/w_lexer.h"
 #include "zor_common/wrappers/w_object.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/runtime/core_module.h"
@@ -271,6 +273,21 @@ zor::TreeNodeList* listWithNullChild() {
 // A class of another module over the root wrapper that never creates its inner object.
 class BareWrapper : public zor::WObject {};
 
+// A class of another module over a wrapper level, as the level is meant to be used.
+template <typename W>
+class CoreLevelUser : public W {
+ public:
+  CoreLevelUser() { this->initObjectInterface(); }
+};
+
+// A wrapper level's copy of a missing source, once the core's classes can be created.
+template <typename W>
+void copyNullInto() {
+  if (zor_getApplicationData()->coreInitialize()) {
+    (new CoreLevelUser<W>())->copy_Backwards(nullptr);
+  }
+}
+
 const AssertionCase ASSERTION_CASES[] = {
     {"virtual zor::WObject::~WObject()", "m_interfaceObject != NULL", [] { (new BareWrapper())->release(); }},
     {"virtual void zor::TreeNodeList::pushBack(zor::TreeNodeList*)", "p_node != NULL",
@@ -304,6 +321,11 @@ const AssertionCase ASSERTION_CASES[] = {
     {"void zor::TreeNodeHashMultiMap<K>::copy_This(const zor::TreeNodeHashMultiMap<K>&) [with K = "
      "zor::WrappedString]",
      "srcNode != NULL", [] { MultiNode().copy_This(*multiMapWithNullChild()); }},
+    {"void zor::WAgentDescriptionT<I, B>::copy_Backwards(const zor::WAgentDescriptionT<I, B>*) [with I = "
+     "zor::IAgentDescription; B = zor::IAgentDescription]",
+     "p_src != NULL", &copyNullInto<zor::WAgentDescription>},
+    {"void zor::WLexerT<I, B>::copy_Backwards(const zor::WLexerT<I, B>*) [with I = zor::ILexer; B = zor::ILexer]",
+     "p_src != NULL", &copyNullInto<zor::WLexer>},
     {"zor::VariableValue::VariableValue(zor::VariableTypeEnum)", "p_type != ZOR_VARIABLE_NONE",
      [] { zor::VariableValue value(VariableTypeEnum::ZOR_VARIABLE_NONE); }},
 };

@@ -139,7 +139,7 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
       {"a section is unescaped once", "<o><v> \"&amp;lt;\" </v></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
-         d->beginReadSingleVariable(String("o"), present);
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
          String value;
          EXPECT_TRUE(d->readSingleStringVariable(String("v"), present, value, nullptr));
          return textOf(value);
@@ -148,7 +148,7 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
       {"sections as an array of strings, the open one left out", "<o><v>\n    \"a\" \"\"\n    \"b c\" \"d</v></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
-         d->beginReadSingleVariable(String("o"), present);
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
          Array<String> values;
          EXPECT_TRUE(d->readMultipleStringVariables(String("v"), present, values, nullptr));
          return joined(values);
@@ -157,7 +157,7 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
       {"two of three values into a buffer of two", "<o><v>\n    1 2 3 \n</v></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
-         d->beginReadSingleVariable(String("o"), present);
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
          int32_t values[3] = {-1, -1, -1};
          EXPECT_TRUE(d->readMultipleInt32Variables(String("v"), present, 2, values, nullptr));
          return std::to_string(values[0]) + " " + std::to_string(values[1]) + " " + std::to_string(values[2]);
@@ -166,7 +166,7 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
       {"three values into an array, then an empty element leaves it", "<o><v>\n    1 2 3 \n</v><e></e></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
-         d->beginReadSingleVariable(String("o"), present);
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
          Array<int32_t> values;
          EXPECT_TRUE(d->readMultipleInt32Variables(String("v"), present, values, nullptr));
          const std::string first = joined(values);
@@ -177,7 +177,7 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
       {"short Boolean tokens are no values", "<o><v> TRUE 1 FALSE TRUE </v></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
-         d->beginReadSingleVariable(String("o"), present);
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
          Array<bool_t> values;
          EXPECT_TRUE(d->readMultipleBooleanVariables(String("v"), present, values, nullptr));
          return joined(values);
@@ -186,7 +186,7 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
       {"a child without struct is not entered", "<o><s x=\"1\"/><v> 5 </v></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
-         d->beginReadSingleVariable(String("o"), present);
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
          String typeName("stale");
          EXPECT_TRUE(d->beginReadUnknownSingleVariable(String("s"), typeName));
          int32_t value = 0;
@@ -197,7 +197,7 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
       {"a child with struct is entered", "<o><s struct=\"Rect\" x=\"1\"/></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
-         d->beginReadSingleVariable(String("o"), present);
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
          String typeName;
          EXPECT_TRUE(d->beginReadUnknownSingleVariable(String("s"), typeName));
          int32_t value = 0;

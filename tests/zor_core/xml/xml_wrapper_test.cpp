@@ -58,7 +58,7 @@ TEST_F(XmlWrapperTest, OverTheCoresClassesTheyWriteParseAndCopyThroughTheInnerOb
   EXPECT_TRUE(writer->beginTag(String("a"), FALSE));
   EXPECT_TRUE(writer->addProperty(String("k"), String("v/w")));
   EXPECT_TRUE(writer->beginTag(String("b"), FALSE));
-  writer->endTag(FALSE);
+  EXPECT_TRUE(writer->endTag(FALSE));
   // The writer level's own teardown, through the companion, forgets the open elements.
   writer->release_This();
   writer->init_This();

@@ -108,9 +108,9 @@ TEST_F(XmlWriterTest, ContentInsideANestedElementIsIndentedToItsLevel) {
   EXPECT_TRUE(m_writer->beginTag(String("a"), FALSE));
   EXPECT_TRUE(m_writer->beginTag(String("b"), FALSE));
   EXPECT_TRUE(m_writer->addSpecialCharacters(String("\n")));
-  m_writer->addStringContent(content, TRUE, content.getData() + 1);
-  m_writer->endTag(TRUE);
-  m_writer->endTag(TRUE);
+  EXPECT_TRUE(m_writer->addStringContent(content, TRUE, content.getData() + 1));
+  EXPECT_TRUE(m_writer->endTag(TRUE));
+  EXPECT_TRUE(m_writer->endTag(TRUE));
   EXPECT_EQ(written(), "<a>\n    <b>\n        \"p\"\n        \"q\"\n    </b>\n</a>");
 }
 
@@ -140,19 +140,19 @@ TEST_F(XmlWriterTest, CallsOutOfOrderAreRefusedAndWriteNothing) {
 }
 
 TEST_F(XmlWriterTest, AProcessingInstructionWithoutAttributesClosesWithItsQuestionMark) {
-  m_writer->beginTag(String("pi"), TRUE);
-  m_writer->addSpecialCharacters(String("x"));
-  m_writer->endTag(FALSE);
-  m_writer->beginTag(String("q"), TRUE);
-  m_writer->endTag(TRUE);
+  EXPECT_TRUE(m_writer->beginTag(String("pi"), TRUE));
+  EXPECT_TRUE(m_writer->addSpecialCharacters(String("x")));
+  EXPECT_TRUE(m_writer->endTag(FALSE));
+  EXPECT_TRUE(m_writer->beginTag(String("q"), TRUE));
+  EXPECT_TRUE(m_writer->endTag(TRUE));
   EXPECT_EQ(written(), "<?pi?>x</pi>\n<?q?>");
 }
 
 TEST_F(XmlWriterTest, ABreakOutsideTheContentIsNotFollowed) {
   const String other("elsewhere\n");
-  m_writer->beginTag(String("e"), FALSE);
+  EXPECT_TRUE(m_writer->beginTag(String("e"), FALSE));
   EXPECT_TRUE(m_writer->addStringContent(String("a\nb"), FALSE, other.getData() + 9));
-  m_writer->endTag(FALSE);
+  EXPECT_TRUE(m_writer->endTag(FALSE));
   EXPECT_EQ(written(), "<e>\"a\nb\"</e>");
 }
 
@@ -169,13 +169,13 @@ TEST_F(XmlWriterTest, AsAnObjectItIsNamedClearedAndClonedWithoutItsOutput) {
   byName->release();
 
   // Clearing forgets the open elements and the open start tag and keeps the output.
-  m_writer->beginTag(String("a"), FALSE);
+  EXPECT_TRUE(m_writer->beginTag(String("a"), FALSE));
   m_writer->clear();
   EXPECT_EQ(m_writer->getOutputData(FALSE), m_output);
   EXPECT_FALSE(m_writer->endTag(FALSE));
   EXPECT_FALSE(m_writer->addProperty(String("k"), String("v")));
-  m_writer->beginTag(String("b"), FALSE);
-  m_writer->endTag(FALSE);
+  EXPECT_TRUE(m_writer->beginTag(String("b"), FALSE));
+  EXPECT_TRUE(m_writer->endTag(FALSE));
   EXPECT_EQ(written(), "<a\n<b />");
 
   IXmlWriter* copy = dynamic_cast<IXmlWriter*>(m_writer->clone());

@@ -20,6 +20,14 @@ using zor_image_io_test::Bytes;
 using zor_image_io_test::fixturePath;
 using zor_image_io_test::readFile;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZOR_TEST_HEAP_FILLED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZOR_TEST_HEAP_FILLED 1
+#endif
+#endif
+
 struct FixtureCase {
   const char* m_file;
   const char* m_format;
@@ -74,10 +82,15 @@ TEST_F(ImageLoaders, RowsLandInTheImagesOwnPitchAndTheRestOfEachRowIsLeftAlone) 
   EXPECT_EQ(image->getData()[16], 10);
   const zor::Image* fresh = makeImage(3, 2, PixelFormatEnum::RGB_24, Bytes());
   ASSERT_EQ(image->getSize(), fresh->getSize());
+  // A new image's row padding is what the heap gave. AddressSanitizer fills every new block with
+  // one byte, so there both paddings are known and equal when the loader left them alone; without
+  // it the two blocks hold whatever was there before.
+#if defined(ZOR_TEST_HEAP_FILLED)
   for (uint32_t i = 9; i < 16; ++i) {
     EXPECT_EQ(image->getData()[i], fresh->getData()[i]) << i;
     EXPECT_EQ(image->getData()[16 + i], fresh->getData()[16 + i]) << i;
   }
+#endif
 }
 
 TEST_F(ImageLoaders, TheWildcardNameLetsTheDecoderPickTheFormat) {
