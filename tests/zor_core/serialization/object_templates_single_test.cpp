@@ -12,7 +12,7 @@
 #include "zor_common/object/i_lz4_compression_info.h"
 #include "zor_common/records/file_format_header.h"
 #include "zor_common/runtime/compression_registry.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_core/serialization/object_templates_support.h"
