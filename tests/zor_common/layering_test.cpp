@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 const char* const kLayering = R"(module zor_common:
 module zor_core: zor_common
 module zor_picture: zor_core
+module zor_sample: zor_core
 module lib_modules/zor_lib_openssl: zor_core
 zor_common/base:
 zor_common/memory:
@@ -80,6 +81,11 @@ zor_picture/io: image
 zor_picture/frame: diffmap
 zor_picture/codec: frame io
 zor_picture/: codec format_info palette
+zor_sample/names:
+zor_sample/track: names
+zor_sample/packed: names
+zor_sample/codec: names
+zor_sample/format_info:
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport
