@@ -86,6 +86,8 @@ zor_sample/track: names
 zor_sample/packed: names
 zor_sample/codec: names
 zor_sample/format_info:
+zor_sample/wav: track
+zor_sample/: codec format_info packed track wav
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

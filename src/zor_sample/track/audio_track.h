@@ -16,7 +16,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_data_format_info.h"
-#include "zor_common/runtime/class_guids_sample.h"
+#include "zor_common/reflection/class_guids_sample.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_core/object/object.h"
