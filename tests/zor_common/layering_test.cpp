@@ -27,6 +27,7 @@ module zor_core: zor_common
 module zor_picture: zor_core
 module zor_sample: zor_core
 module lib_modules/zor_lib_openssl: zor_core
+module lib_modules/zor_lib_oggvorbis: zor_sample
 zor_common/base:
 zor_common/memory:
 zor_common/containers: base memory
@@ -91,6 +92,9 @@ zor_sample/: codec format_info packed track wav
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport
+lib_modules/zor_lib_oggvorbis/files:
+lib_modules/zor_lib_oggvorbis/codec: files
+lib_modules/zor_lib_oggvorbis/: codec files
 )";
 
 // Test folders that hold what the tests of several folders share; they mirror no source folder.
