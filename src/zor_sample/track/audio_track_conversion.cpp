@@ -200,8 +200,8 @@ void convertRun(const uint8_t* p_in, uint8_t* p_out, uint64_t p_count) {
 }
 
 struct SampleLayout {
-  KindEnum kind;
-  bool big;
+  KindEnum kind = KindEnum::U8;
+  bool big = false;
 };
 
 bool getLayout(AudioFormatEnum p_format, SampleLayout& p_layout) {
