@@ -36,7 +36,10 @@ set(ZOR_FUZZ_TARGETS
     palette_reader
     packed_frame_reader
     image_reader
-    text_object_reader)
+    text_object_reader
+    audio_track_reader
+    wav_loader
+    audio_packet_decoder)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -61,3 +64,6 @@ set(ZOR_FUZZ_LIBS_palette_reader zor_picture)
 set(ZOR_FUZZ_LIBS_packed_frame_reader zor_picture)
 set(ZOR_FUZZ_LIBS_image_reader zor_picture)
 set(ZOR_FUZZ_LIBS_text_object_reader zor_picture)
+set(ZOR_FUZZ_LIBS_audio_track_reader zor_sample)
+set(ZOR_FUZZ_LIBS_wav_loader zor_sample)
+set(ZOR_FUZZ_LIBS_audio_packet_decoder zor_lib_oggvorbis)

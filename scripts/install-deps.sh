@@ -21,6 +21,8 @@ packages=(
   libyuv-dev
   # images: stb, QOI, and the reference decoders the tests check against
   libstb-dev libqoi-dev libturbojpeg0-dev file
+  # audio: resampling, Ogg Vorbis, and the command-line decoder the tests check against
+  libspeexdsp-dev libogg-dev libvorbis-dev vorbis-tools
 )
 
 missing=()

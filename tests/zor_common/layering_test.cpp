@@ -25,7 +25,9 @@ namespace fs = std::filesystem;
 const char* const kLayering = R"(module zor_common:
 module zor_core: zor_common
 module zor_picture: zor_core
+module zor_sample: zor_core
 module lib_modules/zor_lib_openssl: zor_core
+module lib_modules/zor_lib_oggvorbis: zor_sample
 zor_common/base:
 zor_common/memory:
 zor_common/containers: base memory
@@ -80,9 +82,19 @@ zor_picture/io: image
 zor_picture/frame: diffmap
 zor_picture/codec: frame io
 zor_picture/: codec format_info palette
+zor_sample/names:
+zor_sample/track: names
+zor_sample/packed: names
+zor_sample/codec: names
+zor_sample/format_info:
+zor_sample/wav: track
+zor_sample/: codec format_info packed track wav
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport
+lib_modules/zor_lib_oggvorbis/files:
+lib_modules/zor_lib_oggvorbis/codec: files
+lib_modules/zor_lib_oggvorbis/: codec files
 )";
 
 // Test folders that hold what the tests of several folders share; they mirror no source folder.

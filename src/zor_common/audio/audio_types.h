@@ -15,6 +15,10 @@ enum class DistanceModelEnum : uint32_t;
 enum class SoundPlaybackStateEnum : uint32_t;
 enum class SoundSourceStateEnum : uint32_t;
 
+// The sample module creates its classes from a table of its own.
+struct SampleModule;
+struct SampleClassGUIDs;
+
 class AudioDeviceSettings;
 class IAudioContext;
 class IAudioTrack;

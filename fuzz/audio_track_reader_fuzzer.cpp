@@ -1,0 +1,74 @@
+// Any bytes read as a serialized audio track, as a data file or a peer's document holds one: the
+// first byte picks raw or zbf. A track that reads holds exactly the bytes its layout describes,
+// in a format, model and order that exist, writes and reads back to the same bytes, and its
+// channel operations and conversion stay within its samples.
+#include <cstdint>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "fuzz_core_module.h"
+#include "fuzz_structure_record.h"
+#include "zor_common/audio/audio_vocabulary.h"
+#include "zor_common/audio/i_audio_track.h"
+#include "zor_common/application/application_data.h"
+#include "zor_sample/sample_module.h"
+#include "zor_sample/track/audio_track.h"
+
+namespace zor_audio_track_reader_fuzzer {
+
+typedef std::vector<uint8_t> Bytes;
+
+void checkLayout(zor::IAudioTrack* p_track) {
+  uint64_t size = 0;
+  ZOR_FUZZ_CHECK(zor_getAudioModelChannelCount(p_track->getModel()) == p_track->getNumOfChannels());
+  ZOR_FUZZ_CHECK(zor_getAudioTrackByteSize(p_track->getNumOfSamples(), p_track->getNumOfChannels(),
+                                           p_track->getFormat(), size));
+  ZOR_FUZZ_CHECK(size == p_track->getSize());
+  ZOR_FUZZ_CHECK(size <= zor::ZOR_MAX_AUDIO_TRACK_BYTES);
+}
+
+void exercise(zor::IAudioTrack* p_track) {
+  p_track->isMute();
+  zor::AudioChannelTypeEnum first = zor::AudioChannelTypeEnum::MONO;
+  if (p_track->getModel() != zor::AudioModelEnum::MONO) {
+    zor_getAudioChannelTypeFromIndex(p_track->getOrder(), 0, first);
+  }
+  zor::AudioTrack channel;
+  if (p_track->getSize() != 0 && p_track->getChannel(&channel, first)) {
+    ZOR_FUZZ_CHECK(channel.getNumOfSamples() == p_track->getNumOfSamples());
+    ZOR_FUZZ_CHECK(p_track->setChannel(&channel, first));
+  }
+  // Into the same layout at its own rate and length: a copy, converted and reordered.
+  zor::AudioTrack copy;
+  copy.init(p_track->getNumOfSamples(), p_track->getSamplesPerSec(), zor::AudioFormatEnum::FLOAT_32_LE,
+            p_track->getModel(), p_track->getOrder());
+  if (copy.getNumOfSamples() == p_track->getNumOfSamples()) {
+    p_track->convert(&copy);
+  }
+}
+
+}  // namespace zor_audio_track_reader_fuzzer
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
+  using namespace zor_audio_track_reader_fuzzer;
+  zor_installFuzzCoreModule();
+  static const bool s_initialized = [] { return zor::sampleInitialize(zor_getApplicationData()) != FALSE; }();
+  ZOR_FUZZ_CHECK(s_initialized);
+  if (p_size == 0) {
+    return 0;
+  }
+  const char* format = (p_data[0] & 1) != 0 ? "raw" : "zbf";
+  zor::IAudioTrack* track = zor_fuzzLoadObject<zor::IAudioTrack>(p_data + 1, p_size - 1, format);
+  if (track == nullptr) {
+    return 0;
+  }
+  checkLayout(track);
+  const Bytes first = zor_fuzzSaveObject(track, format);
+  zor::IAudioTrack* again = zor_fuzzLoadObject<zor::IAudioTrack>(first.data(), first.size(), format);
+  ZOR_FUZZ_CHECK(again != nullptr);
+  ZOR_FUZZ_CHECK(zor_fuzzSaveObject(again, format) == first);
+  again->release();
+  exercise(track);
+  track->release();
+  return 0;
+}

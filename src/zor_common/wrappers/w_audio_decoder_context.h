@@ -1,0 +1,50 @@
+// The wrapper level of IAudioDecoderContext, the audio decoder context, for classes of other modules that extend it: each own
+// operation forwards to the inner object with the same arguments and returns its result unchanged.
+// WAudioDecoderContextT<I, B> is that level for a class handed out as I that wraps a B; WAudioDecoderContext wraps and is
+// handed out as IAudioDecoderContext itself. The inner object is the sample module's AudioDecoderContext, created by its
+// class GUID: the sample module has no table of its own.
+//
+// Its level services run on the inner object's companion for AudioDecoderContext: init_This and release_This on that level only.
+#pragma once
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/audio/i_audio_decoder_context.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/reflection/class_guids_sample.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WAudioDecoderContextT : public WObjectT<I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_AUDIO_DECODER_CONTEXT_OPERATIONS)
+
+  // Creates the inner object once, by the class GUID of AudioDecoderContext, and makes this object its TLI
+  // object; without the sample module's classes the process ends. A second call keeps the first.
+  void initObjectInterface() {
+    if (this->m_interfaceObject != nullptr) {
+      return;
+    }
+    IObject* object = zor_createObjectFromGUIDAndTypeName(ZOR_AUDIO_DECODER_CONTEXT_CLASS_GUID, String());
+    B* created = object != nullptr ? dynamic_cast<B*>(object) : nullptr;
+    if (created == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "interfaceAudioDecoderContext != NULL");
+    }
+    created->setTLIObject(this);
+    this->m_interfaceObject = created;
+  }
+
+  void init_This() { this->m_interfaceObject->getAudioDecoderContextReserved()->init_This(); }
+  void release_This() { this->m_interfaceObject->getAudioDecoderContextReserved()->release_This(); }
+};
+
+typedef WAudioDecoderContextT<IAudioDecoderContext> WAudioDecoderContext;
+
+}  // namespace zor

@@ -1,0 +1,104 @@
+// PackedAudioData, one encoded audio packet: the bytes an audio encoder made of one track, possibly
+// packed once more, with the channel count, length and rate of the sound they hold and the sample
+// type and model the codec worked in. An encoder context fills one through its companion; a
+// decoder context reads it. The record carries these values and interprets none of them. Other
+// modules see it as IPackedAudioData.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/audio/audio_enums.h"
+#include "zor_common/audio/i_packed_audio_data.h"
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/reflection/class_guids_sample.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_core/object/object.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+
+namespace zor {
+
+struct PackedAudioDataLevel {
+  ZOR_CLASS_IDENTITY("PackedAudioData", ZOR_PACKED_AUDIO_DATA_CLASS_GUID)
+
+  PackedAudioDataLevel() = default;
+  PackedAudioDataLevel(const PackedAudioDataLevel&) = delete;
+  PackedAudioDataLevel& operator=(const PackedAudioDataLevel&) = delete;
+
+  void init_This();
+  void release_This() { m_packedData.clear(); }
+  void copy_This(const PackedAudioDataLevel& p_src);
+  bool_t readSerialized_This(IDeserializer* p_deserializer);
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                              bool_t& p_flag);
+
+  uint8_t m_numOfChannels = 0;
+  uint64_t m_numOfSamples = 0;
+  uint32_t m_samplesPerSec = 0;
+  uint32_t m_codecSampleRate = 0;
+  AudioTypeBitsEnum m_codecAudioFormat = AudioTypeBitsEnum::NONE;
+  AudioModelEnum m_codecAudioModel = AudioModelEnum::NONE;
+  uint32_t m_timeWindow = 0;
+  Array<uint8_t> m_packedData;
+  uint32_t m_uncompressedSize = 0;
+  bool_t m_keyTrack = FALSE;
+};
+
+template <typename Owner>
+class PackedAudioDataReservedT final : public PackedAudioDataReserved {
+ public:
+  // The owner must exist: a companion without one fails the assertion "m_object != NULL".
+  explicit PackedAudioDataReservedT(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
+  ~PackedAudioDataReservedT() override {}
+  PackedAudioDataReservedT(const PackedAudioDataReservedT&) = delete;
+  PackedAudioDataReservedT& operator=(const PackedAudioDataReservedT&) = delete;
+
+  void setNumOfChannels(uint8_t p_value) override { level().m_numOfChannels = p_value; }
+  void setNumOfSamples(uint64_t p_value) override { level().m_numOfSamples = p_value; }
+  void setSamplesPerSec(uint32_t p_value) override { level().m_samplesPerSec = p_value; }
+  void setCodecSampleRate(uint32_t p_value) override { level().m_codecSampleRate = p_value; }
+  void setCodecAudioFormat(AudioTypeBitsEnum p_value) override { level().m_codecAudioFormat = p_value; }
+  void setCodecAudioModel(AudioModelEnum p_value) override { level().m_codecAudioModel = p_value; }
+  void setTimeWindow(uint32_t p_value) override { level().m_timeWindow = p_value; }
+  Array<uint8_t>* getMutablePackedData() override { return &level().m_packedData; }
+  void setPackedData(const Array<uint8_t>& p_data) override { level().m_packedData.copy(&p_data); }
+  void setUncompressedSize(uint32_t p_value) override { level().m_uncompressedSize = p_value; }
+  void setKeyTrack(bool_t p_value) override { level().m_keyTrack = p_value; }
+  void init_This() override { level().init_This(); }
+  void release_This() override { level().release_This(); }
+  void copy_This(const IObject* p_src) override { m_object->copy_Backwards(p_src); }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) override {
+    return m_object->readSerialized_Backwards(p_deserializer);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                              bool_t& p_flag) override {
+    return m_object->writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag);
+  }
+  void destroy() override { delete this; }
+
+ private:
+  PackedAudioDataLevel& level() { return m_object->getOwnLevel(); }
+
+  Owner* m_object;
+};
+
+class PackedAudioData : public ObjectLevelT<PackedAudioData, ObjectT<IPackedAudioData>, PackedAudioDataLevel,
+                                            PackedAudioDataReservedT> {
+ public:
+  uint8_t getNumOfChannels() const override { return getLevel().m_numOfChannels; }
+  uint64_t getNumOfSamples() const override { return getLevel().m_numOfSamples; }
+  uint32_t getSamplesPerSec() const override { return getLevel().m_samplesPerSec; }
+  uint32_t getCodecSampleRate() const override { return getLevel().m_codecSampleRate; }
+  AudioTypeBitsEnum getCodecAudioFormat() const override { return getLevel().m_codecAudioFormat; }
+  AudioModelEnum getCodecAudioModel() const override { return getLevel().m_codecAudioModel; }
+  uint32_t getTimeWindow() const override { return getLevel().m_timeWindow; }
+  const Array<uint8_t>* getPackedData() const override { return &getLevel().m_packedData; }
+  uint32_t getUncompressedSize() const override { return getLevel().m_uncompressedSize; }
+  bool_t isKeyTrack() const override { return getLevel().m_keyTrack; }
+  PackedAudioDataReserved* getPackedAudioDataReserved() const override { return getLevelReserved(); }
+};
+
+}  // namespace zor

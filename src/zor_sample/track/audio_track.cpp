@@ -1,0 +1,449 @@
+#include "zor_sample/track/audio_track.h"
+
+#include <cstring>
+
+#include "zor_common/audio/audio_vocabulary.h"
+
+namespace zor {
+
+namespace {
+
+int asInt(uint64_t p_value) { return static_cast<int>(static_cast<uint32_t>(p_value)); }
+
+// Whether p_other is this track itself, seen through any wrapper.
+bool isSameTrack(const IAudioTrack* p_other, const AudioTrack* p_track) {
+  return p_other->findInterfaceObjectByClassGUID(ZOR_AUDIO_TRACK_CLASS_GUID) == p_track;
+}
+
+// Every frame's sample at p_position, p_width bytes wide, into consecutive samples, or back.
+template <uint32_t W>
+void extractSamples(const uint8_t* p_frames, uint8_t* p_samples, uint64_t p_count, uint32_t p_channels,
+                    uint32_t p_position) {
+  const uint64_t stride = uint64_t{p_channels} * W;
+  const uint8_t* in = p_frames + uint64_t{p_position} * W;
+  for (uint64_t i = 0; i < p_count; ++i, in += stride) {
+    memcpy(p_samples + i * W, in, W);
+  }
+}
+
+template <uint32_t W>
+void insertSamples(uint8_t* p_frames, const uint8_t* p_samples, uint64_t p_count, uint32_t p_channels,
+                   uint32_t p_position) {
+  const uint64_t stride = uint64_t{p_channels} * W;
+  uint8_t* out = p_frames + uint64_t{p_position} * W;
+  for (uint64_t i = 0; i < p_count; ++i, out += stride) {
+    memcpy(out, p_samples + i * W, W);
+  }
+}
+
+void extract(uint32_t p_width, const uint8_t* p_frames, uint8_t* p_samples, uint64_t p_count, uint32_t p_channels,
+             uint32_t p_position) {
+  switch (p_width) {
+    case 1:
+      extractSamples<1>(p_frames, p_samples, p_count, p_channels, p_position);
+      break;
+    case 2:
+      extractSamples<2>(p_frames, p_samples, p_count, p_channels, p_position);
+      break;
+    case 4:
+      extractSamples<4>(p_frames, p_samples, p_count, p_channels, p_position);
+      break;
+    default:
+      extractSamples<8>(p_frames, p_samples, p_count, p_channels, p_position);
+      break;
+  }
+}
+
+void insert(uint32_t p_width, uint8_t* p_frames, const uint8_t* p_samples, uint64_t p_count, uint32_t p_channels,
+            uint32_t p_position) {
+  switch (p_width) {
+    case 1:
+      insertSamples<1>(p_frames, p_samples, p_count, p_channels, p_position);
+      break;
+    case 2:
+      insertSamples<2>(p_frames, p_samples, p_count, p_channels, p_position);
+      break;
+    case 4:
+      insertSamples<4>(p_frames, p_samples, p_count, p_channels, p_position);
+      break;
+    default:
+      insertSamples<8>(p_frames, p_samples, p_count, p_channels, p_position);
+      break;
+  }
+}
+
+}  // namespace
+
+bool_t zor_getAudioTrackByteSize(uint64_t p_numOfSamples, uint32_t p_channels, AudioFormatEnum p_format,
+                                 uint64_t& p_size) {
+  AudioFormatInfo info;
+  if (!zor_getAudioFormatInfo(p_format, info)) {
+    return FALSE;
+  }
+  const uint64_t frame = uint64_t{p_channels} * info.bytesPerSample;
+  if (frame != 0 && p_numOfSamples > UINT64_MAX / frame) {
+    return FALSE;
+  }
+  p_size = p_numOfSamples * frame;
+  return TRUE;
+}
+
+void AudioTrackLevel::init_This() {
+  m_numOfChannels = 1;
+  m_numOfSamples = 0;
+  m_samplesPerSec = 14400;
+  m_format = AudioFormatEnum::UINT_8;
+  m_model = AudioModelEnum::MONO;
+  m_order = AudioOrderEnum::MONO;
+  m_dataFormatInfo = nullptr;
+}
+
+void AudioTrackLevel::release_This() {
+  m_data.clear();
+  if (m_dataFormatInfo != nullptr) {
+    m_dataFormatInfo->release();
+    m_dataFormatInfo = nullptr;
+  }
+}
+
+void AudioTrackLevel::copy_This(const AudioTrackLevel& p_src) {
+  m_numOfChannels = p_src.m_numOfChannels;
+  m_numOfSamples = p_src.m_numOfSamples;
+  m_samplesPerSec = p_src.m_samplesPerSec;
+  m_format = p_src.m_format;
+  m_model = p_src.m_model;
+  m_order = p_src.m_order;
+  m_data.copy(&p_src.m_data);
+  IDataFormatInfo* info = nullptr;
+  if (p_src.m_dataFormatInfo != nullptr) {
+    IObject* copy = p_src.m_dataFormatInfo->clone();
+    info = copy != nullptr ? dynamic_cast<IDataFormatInfo*>(copy) : nullptr;
+    if (copy != nullptr && info == nullptr) {
+      copy->release();
+    }
+  }
+  setDataFormatInfo(info);
+  if (info != nullptr) {
+    // setDataFormatInfo took the track's own reference.
+    info->release();
+  }
+}
+
+void AudioTrackLevel::setDataFormatInfo(IDataFormatInfo* p_info) {
+  if (p_info != nullptr) {
+    p_info->addRef();
+  }
+  if (m_dataFormatInfo != nullptr) {
+    m_dataFormatInfo->release();
+  }
+  m_dataFormatInfo = p_info;
+}
+
+IDataFormatInfo* AudioTrack::getDataFormatInfo(bool_t p_addReference) const {
+  IDataFormatInfo* info = getLevel().m_dataFormatInfo;
+  if (p_addReference && info != nullptr) {
+    info->addRef();
+  }
+  return info;
+}
+
+void AudioTrack::init(uint64_t p_numOfSamples, uint32_t p_samplesPerSec, AudioFormatEnum p_format,
+                      AudioModelEnum p_model, AudioOrderEnum p_order) {
+  clear();
+  AudioTrackLevel& level = getLevel();
+  AudioFormatInfo info;
+  if (!zor_getAudioFormatInfo(p_format, info)) {
+    ZOR_LOG_WARN("Unable to init from unsupported audio format:%s(%d)", zor_getAudioFormatString(p_format),
+                 static_cast<int>(p_format));
+    return;
+  }
+  const uint32_t channels = zor_getAudioModelChannelCount(p_model);
+  if (channels == 0) {
+    ZOR_LOG_WARN("Unsupported audio model:%s", zor_getAudioModelString(p_model));
+    return;
+  }
+  uint64_t size = 0;
+  if (!zor_getAudioTrackByteSize(p_numOfSamples, channels, p_format, size) || size > SIZE_MAX ||
+      !level.m_data.resize(static_cast<size_t>(size))) {
+    ZOR_LOG_WARN("Unable to init an audio track of %llu samples of %u channels",
+                 static_cast<unsigned long long>(p_numOfSamples), channels);
+    level.m_data.clear();
+    return;
+  }
+  level.m_numOfChannels = static_cast<uint8_t>(channels);
+  level.m_numOfSamples = p_numOfSamples;
+  level.m_samplesPerSec = p_samplesPerSec;
+  level.m_format = p_format;
+  level.m_model = p_model;
+  level.m_order = p_order;
+}
+
+void AudioTrack::changeSize(uint64_t p_numOfSamples) {
+  AudioTrackLevel& level = getLevel();
+  uint64_t size = 0;
+  if (!zor_getAudioTrackByteSize(p_numOfSamples, level.m_numOfChannels, level.m_format, size)) {
+    ZOR_LOG_WARN("Unable to change size with unsupported source audio format:%s(%d)",
+                 zor_getAudioFormatString(level.m_format), static_cast<int>(level.m_format));
+    return;
+  }
+  if (size > SIZE_MAX || !level.m_data.resize(static_cast<size_t>(size))) {
+    ZOR_LOG_WARN("Unable to change size to %llu samples", static_cast<unsigned long long>(p_numOfSamples));
+    return;
+  }
+  level.m_numOfSamples = p_numOfSamples;
+}
+
+bool_t AudioTrack::changeFormat(uint32_t p_samplesPerSec, AudioFormatEnum p_format, AudioModelEnum p_model,
+                                AudioOrderEnum p_order) {
+  AudioTrackLevel& level = getLevel();
+  AudioFormatInfo info;
+  if (!zor_getAudioFormatInfo(level.m_format, info)) {
+    ZOR_LOG_WARN("Unable to change from unsupported source audio format:%s(%d)",
+                 zor_getAudioFormatString(level.m_format), static_cast<int>(level.m_format));
+    return FALSE;
+  }
+  // The new length is the old one scaled by the rates: a rate of 0 gives none.
+  if (level.m_samplesPerSec == 0) {
+    ZOR_LOG_WARN("Unable to change format of an audio track whose samples per sec is 0");
+    return FALSE;
+  }
+  const uint32_t rate = p_samplesPerSec != 0 ? p_samplesPerSec : level.m_samplesPerSec;
+  const AudioFormatEnum format = p_format != AudioFormatEnum::NONE ? p_format : level.m_format;
+  const AudioModelEnum model = p_model != AudioModelEnum::NONE ? p_model : level.m_model;
+  const AudioOrderEnum order = p_order != AudioOrderEnum::NONE ? p_order : level.m_order;
+  const uint64_t count = static_cast<uint64_t>(static_cast<double>(level.m_numOfSamples) * rate /
+                                               static_cast<double>(level.m_samplesPerSec));
+
+  AudioTrack* source = new AudioTrack();
+  AudioTrackLevel& moved = source->getLevel();
+  moved.m_numOfChannels = level.m_numOfChannels;
+  moved.m_numOfSamples = level.m_numOfSamples;
+  moved.m_samplesPerSec = level.m_samplesPerSec;
+  moved.m_format = level.m_format;
+  moved.m_model = level.m_model;
+  moved.m_order = level.m_order;
+  moved.m_data.swap(level.m_data);
+
+  IObject* top = getTLIObject();
+  IAudioTrack* destination = top != nullptr ? dynamic_cast<IAudioTrack*>(top) : nullptr;
+  if (destination == nullptr) {
+    destination = this;
+  }
+  destination->init(count, rate, format, model, order);
+  const bool_t converted = source->convert(destination);
+  source->release();
+  if (!converted) {
+    ZOR_LOG_WARN("Unable to change format");
+  }
+  return converted;
+}
+
+bool_t AudioTrack::isMute() const {
+  const AudioTrackLevel& level = getLevel();
+  uint64_t size = 0;
+  if (!zor_getAudioTrackByteSize(level.m_numOfSamples, level.m_numOfChannels, level.m_format, size)) {
+    ZOR_LOG_WARN("Unsupported source audio format:%s(%d)", zor_getAudioFormatString(level.m_format),
+                 static_cast<int>(level.m_format));
+    return TRUE;
+  }
+  // Never past the bytes the track holds, whatever its fields say.
+  if (size > level.m_data.getSize()) {
+    size = level.m_data.getSize();
+  }
+  const uint8_t* data = level.m_data.getData();
+  uint64_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word;
+    memcpy(&word, data + i, 8);
+    if (word != 0) {
+      return FALSE;
+    }
+  }
+  for (; i < size; ++i) {
+    if (data[i] != 0) {
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+bool_t AudioTrack::append(IAudioTrack* p_source) {
+  AudioTrackLevel& level = getLevel();
+  if (p_source->getNumOfChannels() != level.m_numOfChannels) {
+    ZOR_LOG_WARN(
+        "Unable to append audio track with a number of channels:%d not equal to the audio track number of "
+        "channels:%d",
+        static_cast<int>(p_source->getNumOfChannels()), static_cast<int>(level.m_numOfChannels));
+    return FALSE;
+  }
+  if (p_source->getSamplesPerSec() != level.m_samplesPerSec) {
+    ZOR_LOG_WARN("Unable to append audio track with samples per sec:%d not equal to the audio track samples per sec:%d",
+                 asInt(p_source->getSamplesPerSec()), asInt(level.m_samplesPerSec));
+    return FALSE;
+  }
+  if (p_source->getFormat() != level.m_format) {
+    ZOR_LOG_WARN("Unable to append audio track with format:%s(%d) not equal to audio track format:%s(%d)",
+                 zor_getAudioFormatString(p_source->getFormat()), static_cast<int>(p_source->getFormat()),
+                 zor_getAudioFormatString(level.m_format), static_cast<int>(level.m_format));
+    return FALSE;
+  }
+  if (p_source->getModel() != level.m_model) {
+    ZOR_LOG_WARN("Unable to append audio track with model:%s(%d) not equal to audio track model:%s(%d)",
+                 zor_getAudioModelString(p_source->getModel()), static_cast<int>(p_source->getModel()),
+                 zor_getAudioModelString(level.m_model), static_cast<int>(level.m_model));
+    return FALSE;
+  }
+  if (p_source->getOrder() != level.m_order) {
+    ZOR_LOG_WARN("Unable to append audio track with order:%s(%d) not equal to audio track order:%s(%d)",
+                 zor_getAudioOrderString(p_source->getOrder()), static_cast<int>(p_source->getOrder()),
+                 zor_getAudioOrderString(level.m_order), static_cast<int>(level.m_order));
+    return FALSE;
+  }
+  uint64_t size = 0;
+  if (!zor_getAudioTrackByteSize(level.m_numOfSamples + p_source->getNumOfSamples(), level.m_numOfChannels,
+                                 level.m_format, size)) {
+    ZOR_LOG_WARN("Unable to append audio track to unsupported audio format:%s(%d)",
+                 zor_getAudioFormatString(level.m_format), static_cast<int>(level.m_format));
+    return FALSE;
+  }
+  // Taken before the resize: a track appended to itself doubles.
+  const uint64_t oldSize = level.m_data.getSize();
+  const uint64_t sourceSize = p_source->getSize();
+  const uint64_t sourceSamples = p_source->getNumOfSamples();
+  const bool self = isSameTrack(p_source, this);
+  if (oldSize + sourceSize > SIZE_MAX || !level.m_data.resize(static_cast<size_t>(oldSize + sourceSize))) {
+    ZOR_LOG_WARN("Unable to append %llu bytes to an audio track", static_cast<unsigned long long>(sourceSize));
+    return FALSE;
+  }
+  if (sourceSize != 0) {
+    const uint8_t* from = self ? level.m_data.getData() : p_source->getData();
+    memcpy(level.m_data.getData() + oldSize, from, static_cast<size_t>(sourceSize));
+  }
+  level.m_numOfSamples += sourceSamples;
+  return TRUE;
+}
+
+bool_t AudioTrack::getChannel(IAudioTrack* p_destination, AudioChannelTypeEnum p_channelType) const {
+  const AudioTrackLevel& level = getLevel();
+  AudioFormatInfo info;
+  if (!zor_getAudioFormatInfo(level.m_format, info)) {
+    ZOR_LOG_WARN("Unable to get channel from unsupported audio format:%s(%d)", zor_getAudioFormatString(level.m_format),
+                 static_cast<int>(level.m_format));
+    return FALSE;
+  }
+  if (level.m_data.getData() == nullptr) {
+    ZOR_LOG_WARN("Unable to get channel from NULL data");
+    return FALSE;
+  }
+  uint32_t position = 0;
+  if (level.m_model == AudioModelEnum::MONO) {
+    if (p_channelType != AudioChannelTypeEnum::MONO) {
+      ZOR_LOG_WARN("Unable to get channel of type:%s(%d) from audio format:%s(%d)",
+                   zor_getAudioChannelTypeString(p_channelType), static_cast<int>(p_channelType),
+                   zor_getAudioFormatString(level.m_format), static_cast<int>(level.m_format));
+      return FALSE;
+    }
+  } else if (!zor_getAudioChannelIndexFromType(level.m_order, p_channelType, position)) {
+    ZOR_LOG_WARN("Unable to get channel of type:%s(%d) from audio order:%s(%d)",
+                 zor_getAudioChannelTypeString(p_channelType), static_cast<int>(p_channelType),
+                 zor_getAudioOrderString(level.m_order), static_cast<int>(level.m_order));
+    return FALSE;
+  }
+  const uint64_t count = level.m_numOfSamples;
+  const uint32_t channels = level.m_numOfChannels;
+  if (level.m_data.getSize() < count * channels * info.bytesPerSample) {
+    ZOR_LOG_WARN("Unable to get channel: %llu samples are not held by the track", static_cast<unsigned long long>(count));
+    return FALSE;
+  }
+  // Clearing the destination would free what is read when it is this track itself.
+  Array<uint8_t> ownFrames;
+  const uint8_t* frames = level.m_data.getData();
+  if (isSameTrack(p_destination, this)) {
+    ownFrames.copy(&level.m_data);
+    frames = ownFrames.getData();
+  }
+  const uint32_t rate = level.m_samplesPerSec;
+  const AudioFormatEnum format = level.m_format;
+  p_destination->clear();
+  p_destination->init(count, rate, format, AudioModelEnum::MONO, AudioOrderEnum::MONO);
+  if (count == 0) {
+    return TRUE;
+  }
+  if (p_destination->getSize() < count * info.bytesPerSample) {
+    return FALSE;
+  }
+  if (channels == 1) {
+    memcpy(p_destination->getData(), frames, static_cast<size_t>(count * info.bytesPerSample));
+  } else {
+    extract(info.bytesPerSample, frames, p_destination->getData(), count, channels, position);
+  }
+  return TRUE;
+}
+
+bool_t AudioTrack::setChannel(const IAudioTrack* p_source, AudioChannelTypeEnum p_channelType) {
+  AudioTrackLevel& level = getLevel();
+  if (p_source->getNumOfSamples() != level.m_numOfSamples) {
+    ZOR_LOG_WARN(
+        "Unable to set audio channel with a number of samples:%d not equal to the audio track number of samples:%d",
+        asInt(p_source->getNumOfSamples()), asInt(level.m_numOfSamples));
+    return FALSE;
+  }
+  if (p_source->getSamplesPerSec() != level.m_samplesPerSec) {
+    ZOR_LOG_WARN("Unable to set audio channel with samples per sec:%d not equal to the audio track samples per sec:%d",
+                 asInt(p_source->getSamplesPerSec()), asInt(level.m_samplesPerSec));
+    return FALSE;
+  }
+  if (p_source->getFormat() != level.m_format) {
+    ZOR_LOG_WARN("Unable to set audio channel with format:%s(%d) not equal to audio track format:%s(%d)",
+                 zor_getAudioFormatString(p_source->getFormat()), static_cast<int>(p_source->getFormat()),
+                 zor_getAudioFormatString(level.m_format), static_cast<int>(level.m_format));
+    return FALSE;
+  }
+  AudioFormatInfo info;
+  if (!zor_getAudioFormatInfo(level.m_format, info)) {
+    ZOR_LOG_WARN("Unable to set channel to unsupported audio format:%s(%d)", zor_getAudioFormatString(level.m_format),
+                 static_cast<int>(level.m_format));
+    return FALSE;
+  }
+  uint32_t position = 0;
+  if (level.m_model == AudioModelEnum::MONO) {
+    if (p_channelType != AudioChannelTypeEnum::MONO) {
+      ZOR_LOG_WARN("Unable to set channel of type:%s(%d) to audio format:%s(%d)",
+                   zor_getAudioChannelTypeString(p_channelType), static_cast<int>(p_channelType),
+                   zor_getAudioFormatString(level.m_format), static_cast<int>(level.m_format));
+      return FALSE;
+    }
+  } else if (!zor_getAudioChannelIndexFromType(level.m_order, p_channelType, position)) {
+    ZOR_LOG_WARN("Unable to set channel of type:%s(%d) from audio order:%s(%d)",
+                 zor_getAudioChannelTypeString(p_channelType), static_cast<int>(p_channelType),
+                 zor_getAudioOrderString(level.m_order), static_cast<int>(level.m_order));
+    return FALSE;
+  }
+  const uint64_t count = level.m_numOfSamples;
+  const uint64_t channelBytes = count * info.bytesPerSample;
+  // Neither side is read past its bytes.
+  if (p_source->getSize() < channelBytes || level.m_data.getSize() < channelBytes * level.m_numOfChannels) {
+    ZOR_LOG_WARN("Unable to set channel: %llu samples are not held by the tracks", static_cast<unsigned long long>(count));
+    return FALSE;
+  }
+  if (count == 0) {
+    return TRUE;
+  }
+  // The source's samples are taken before any is written when the source is this track.
+  IAudioTrack* source = const_cast<IAudioTrack*>(p_source);
+  Array<uint8_t> samples;
+  const uint8_t* from = source->getData();
+  if (isSameTrack(p_source, this)) {
+    samples.resize(static_cast<size_t>(channelBytes));
+    memcpy(samples.getData(), level.m_data.getData(), static_cast<size_t>(channelBytes));
+    from = samples.getData();
+  }
+  if (level.m_numOfChannels == 1) {
+    memmove(level.m_data.getData(), from, static_cast<size_t>(channelBytes));
+  } else {
+    insert(info.bytesPerSample, level.m_data.getData(), from, count, level.m_numOfChannels, position);
+  }
+  return TRUE;
+}
+
+}  // namespace zor
