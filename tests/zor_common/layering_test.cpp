@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 const char* const kLayering = R"(module zor_common:
 module zor_core: zor_common
 module zor_picture: zor_core
+module zor_system: zor_picture
 module lib_modules/zor_lib_openssl: zor_core
 zor_common/base:
 zor_common/memory:
@@ -81,6 +82,14 @@ zor_picture/io: image
 zor_picture/frame: diffmap
 zor_picture/codec: frame io
 zor_picture/: codec format_info palette
+zor_system/capture:
+zor_system/libraries:
+zor_system/fonts:
+zor_system/managers: capture
+zor_system/display: capture
+zor_system/x11: display managers
+zor_system/wayland: display managers
+zor_system/: fonts libraries wayland x11
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport
