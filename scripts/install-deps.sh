@@ -21,6 +21,8 @@ packages=(
   libyuv-dev
   # images: stb, QOI, and the reference decoders the tests check against
   libstb-dev libqoi-dev libturbojpeg0-dev file
+  # the system module: Xlib, FreeType, the sources of the built-in fonts, and its tests' X server
+  libx11-dev libfreetype-dev fonts-liberation xvfb
 )
 
 missing=()
