@@ -31,7 +31,6 @@ using AudioCaptureReservedT = SystemLevelReservedT<Owner, AudioCaptureReserved>;
 
 class AudioCapture
     : public ObjectLevelT<AudioCapture, ObjectT<IAudioCapture>, AudioCaptureLevel, AudioCaptureReservedT> {
-  typedef ObjectT<IAudioCapture> Root;
 
  public:
   bool_t initialize(uint32_t) override { return FALSE; }
@@ -48,8 +47,6 @@ class AudioCapture
   IAudioTrack* captureAudioTrack(uint32_t, bool_t*) override { return nullptr; }
   AudioCaptureReserved* getAudioCaptureReserved() const override { return getLevelReserved(); }
 
-  void clear() override { Root::clear(); }
-  void copyUnsafe(const IObject* p_src) override { Root::copyUnsafe(p_src); }
 };
 
 }  // namespace zor

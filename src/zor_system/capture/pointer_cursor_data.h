@@ -61,7 +61,6 @@ class PointerCursorDataReservedT final : public PointerCursorDataReserved {
 
 class PointerCursorData : public ObjectLevelT<PointerCursorData, ObjectT<IPointerCursorData>, PointerCursorDataLevel,
                                               PointerCursorDataReservedT> {
-  typedef ObjectT<IPointerCursorData> Root;
 
  public:
   uint32_t getWidth() const override;
@@ -77,8 +76,6 @@ class PointerCursorData : public ObjectLevelT<PointerCursorData, ObjectT<IPointe
   PointerCursorTypeEnum getType() const override { return getLevel().m_type; }
   PointerCursorDataReserved* getPointerCursorDataReserved() const override { return getLevelReserved(); }
 
-  void clear() override { Root::clear(); }
-  void copyUnsafe(const IObject* p_src) override { Root::copyUnsafe(p_src); }
 
  private:
   // The colour image, else the AND mask, else the XOR mask; null without any.

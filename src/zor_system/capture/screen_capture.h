@@ -45,7 +45,6 @@ using ScreenCaptureReservedT = SystemLevelReservedT<Owner, ScreenCaptureReserved
 
 class ScreenCapture
     : public ObjectLevelT<ScreenCapture, ObjectT<IScreenCapture>, ScreenCaptureLevel, ScreenCaptureReservedT> {
-  typedef ObjectT<IScreenCapture> Root;
 
  public:
   const String& getLibName() const override;
@@ -69,8 +68,6 @@ class ScreenCapture
   IScreenData* captureScreenData(bool_t* p_needsRefresh, bool_t* p_polled) override;
   ScreenCaptureReserved* getScreenCaptureReserved() const override { return getLevelReserved(); }
 
-  void clear() override { Root::clear(); }
-  void copyUnsafe(const IObject* p_src) override { Root::copyUnsafe(p_src); }
 };
 
 }  // namespace zor

@@ -71,7 +71,6 @@ class ScreenDataReservedT final : public ScreenDataReserved {
 
 class ScreenData
     : public ObjectLevelT<ScreenData, ObjectT<IScreenData>, ScreenDataLevel, ScreenDataReservedT> {
-  typedef ObjectT<IScreenData> Root;
 
  public:
   uint32_t getWidth() const override { return getLevel().m_width; }
@@ -83,8 +82,6 @@ class ScreenData
   IDiffmap* getDiffmap(bool_t p_addRef) const override { return zor_handOut(getLevel().m_diffmap, p_addRef); }
   ScreenDataReserved* getScreenDataReserved() const override { return getLevelReserved(); }
 
-  void clear() override { Root::clear(); }
-  void copyUnsafe(const IObject* p_src) override { Root::copyUnsafe(p_src); }
 };
 
 }  // namespace zor

@@ -37,7 +37,6 @@ using SystemDisplayReservedT = SystemLevelReservedT<Owner, SystemDisplayReserved
 
 class SystemDisplay
     : public ObjectLevelT<SystemDisplay, ObjectT<ISystemDisplay>, SystemDisplayLevel, SystemDisplayReservedT> {
-  typedef ObjectT<ISystemDisplay> Root;
 
  public:
   IWindow* createWindow() const override { return nullptr; }
@@ -65,8 +64,6 @@ class SystemDisplay
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::NONE; }
   SystemDisplayReserved* getSystemDisplayReserved() const override { return getLevelReserved(); }
 
-  void clear() override { Root::clear(); }
-  void copyUnsafe(const IObject* p_src) override { Root::copyUnsafe(p_src); }
 };
 
 }  // namespace zor

@@ -45,7 +45,6 @@ template <typename Owner>
 using WindowReservedT = SystemLevelReservedT<Owner, WindowReserved>;
 
 class Window : public ObjectLevelT<Window, ObjectT<IWindow>, WindowLevel, WindowReservedT> {
-  typedef ObjectT<IWindow> Root;
 
  public:
   bool_t start() override { return FALSE; }
@@ -202,8 +201,6 @@ class Window : public ObjectLevelT<Window, ObjectT<IWindow>, WindowLevel, Window
   void setSwapChained(bool_t) override {}
   WindowReserved* getWindowReserved() const override { return getLevelReserved(); }
 
-  void clear() override { Root::clear(); }
-  void copyUnsafe(const IObject* p_src) override { Root::copyUnsafe(p_src); }
 };
 
 }  // namespace zor

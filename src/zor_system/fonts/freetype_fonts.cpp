@@ -120,6 +120,10 @@ const zor::BuiltinFont* findBuiltinFont(const String& p_name) {
 }  // namespace
 
 zor::bool_t initializeFreeType() {
+  // A second initialisation without a shutdown between keeps the object the faces were made with.
+  if (s_library != nullptr) {
+    return TRUE;
+  }
   const FT_Error error = FT_Init_FreeType(&s_library);
   if (error != 0) {
     ZOR_LOG_WARN("Unable to initialize FreeType library object with error:%d.\n", error);

@@ -14,7 +14,7 @@
 #include "zor_common/system/font_types.h"
 #include "zor_common/text/string.h"
 
-// Creates the FreeType library object; FALSE with a WARN line on an error. Without it every face
+// Creates the FreeType library object, unless one exists; FALSE with a WARN line on an error. Without it every face
 // creation fails the assertion "ftLibraryObject != NULL".
 zor::bool_t initializeFreeType();
 // Destroys the library object if there is one; faces are deleted before.

@@ -44,7 +44,6 @@ using ClipboardManagerReservedT = SystemLevelReservedT<Owner, ClipboardManagerRe
 
 class ClipboardManager : public ObjectLevelT<ClipboardManager, ObjectT<IClipboardManager>, ClipboardManagerLevel,
                                              ClipboardManagerReservedT> {
-  typedef ObjectT<IClipboardManager> Root;
 
  public:
   const String& getLibName() const override;
@@ -81,8 +80,6 @@ class ClipboardManager : public ObjectLevelT<ClipboardManager, ObjectT<IClipboar
   bool_t setCustomObjectToClipboard(const String&, IObject*) override { return FALSE; }
   ClipboardManagerReserved* getClipboardManagerReserved() const override { return getLevelReserved(); }
 
-  void clear() override { Root::clear(); }
-  void copyUnsafe(const IObject* p_src) override { Root::copyUnsafe(p_src); }
 };
 
 }  // namespace zor

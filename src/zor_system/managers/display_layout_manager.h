@@ -78,7 +78,6 @@ class DisplayLayoutManagerReservedT final : public DisplayLayoutManagerReserved 
 
 class DisplayLayoutManager : public ObjectLevelT<DisplayLayoutManager, ObjectT<IDisplayLayoutManager>,
                                                  DisplayLayoutManagerLevel, DisplayLayoutManagerReservedT> {
-  typedef ObjectT<IDisplayLayoutManager> Root;
 
  public:
   const String& getLibName() const override;
@@ -105,8 +104,6 @@ class DisplayLayoutManager : public ObjectLevelT<DisplayLayoutManager, ObjectT<I
   void setUserData(void* p_userData) override { getLevel().m_userData = p_userData; }
   DisplayLayoutManagerReserved* getDisplayLayoutManagerReserved() const override { return getLevelReserved(); }
 
-  void clear() override { Root::clear(); }
-  void copyUnsafe(const IObject* p_src) override { Root::copyUnsafe(p_src); }
 };
 
 }  // namespace zor
