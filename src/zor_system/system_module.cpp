@@ -10,52 +10,23 @@
 #include "zor_common/base/log.h"
 #include "zor_common/os/environment.h"
 #include "zor_common/runtime/common_module.h"
+#include "zor_common/runtime/module_registration.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/system_functions.h"
+#include "zor_common/system/system_slots.h"
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_picture/picture_module.h"
-#include "zor_system/capture/audio_capture.h"
-#include "zor_system/capture/pointer_cursor_data.h"
-#include "zor_system/capture/pulse_audio_capture.h"
-#include "zor_system/capture/screen_capture.h"
-#include "zor_system/capture/screen_data.h"
-#include "zor_system/display/system_display.h"
-#include "zor_system/display/window.h"
+// Every header of the module: the class rows name the classes registered here.
+#include "zor_system_headers.h"
 #include "zor_system/fonts/freetype_fonts.h"
 #include "zor_system/libraries/runtime_libraries.h"
-#include "zor_system/managers/display_layout_manager.h"
-#include "zor_system/wayland/wayland_stand_ins.h"
 #include "zor_system/x11/x11_error_trap.h"
-#include "zor_system/x11/x11_stand_ins.h"
 
 namespace zor {
 
 namespace {
-
-// In the module's class order. The base ClipboardManager is not among them: only its back ends
-// are created.
-void registerClasses() {
-  zor_addObjectAllocator<AudioCapture>();
-  zor_addObjectAllocator<PulseAudioCapture>();
-  zor_addObjectAllocator<DisplayLayoutManager>();
-  zor_addObjectAllocator<ScreenData>();
-  zor_addObjectAllocator<PointerCursorData>();
-  zor_addObjectAllocator<ScreenCapture>();
-  zor_addObjectAllocator<SystemDisplay>();
-  zor_addObjectAllocator<Window>();
-  zor_addObjectAllocator<X11SystemDisplay>();
-  zor_addObjectAllocator<X11Window>();
-  zor_addObjectAllocator<XlibClipboardManager>();
-  zor_addObjectAllocator<XlibDisplayLayoutManager>();
-  zor_addObjectAllocator<XlibScreenCapture>();
-  zor_addObjectAllocator<WaylandSystemDisplay>();
-  zor_addObjectAllocator<WaylandWindow>();
-  zor_addObjectAllocator<WaylandScreenCapture>();
-  zor_addObjectAllocator<WaylandClipboardManager>();
-  zor_addObjectAllocator<WaylandDisplayLayoutManager>();
-}
 
 // The entries that this system leaves empty: they take their arguments, touch nothing and
 // answer false.
@@ -72,28 +43,28 @@ bool_t getFontDataFromDescription(const FontDescription&, Array<unsigned char>&)
 bool_t sendSAS(bool_t) { return FALSE; }
 
 template <typename F>
-void setEntry(ApplicationData* p_appData, SystemFunctionEnum p_slot, F p_function) {
+void setEntry(ApplicationData* p_appData, SystemModuleSlotEnum p_slot, F p_function) {
   zor_setModuleFunction<F>(p_appData->m_system, static_cast<uint32_t>(p_slot), p_function);
 }
 
 void fillFunctionTable(ApplicationData* p_appData) {
-  setEntry<startSystemDisplay_FUNC>(p_appData, SystemFunctionEnum::START_SYSTEM_DISPLAY, &extern_startSystemDisplay);
-  setEntry<openFileDialogBox_FUNC>(p_appData, SystemFunctionEnum::OPEN_FILE_DIALOG_BOX, &openFileDialogBox);
-  setEntry<openMultiFileDialogBox_FUNC>(p_appData, SystemFunctionEnum::OPEN_MULTI_FILE_DIALOG_BOX,
+  setEntry<startSystemDisplay_FUNC>(p_appData, SystemModuleSlotEnum::START_SYSTEM_DISPLAY, &extern_startSystemDisplay);
+  setEntry<openFileDialogBox_FUNC>(p_appData, SystemModuleSlotEnum::OPEN_FILE_DIALOG_BOX, &openFileDialogBox);
+  setEntry<openMultiFileDialogBox_FUNC>(p_appData, SystemModuleSlotEnum::OPEN_MULTI_FILE_DIALOG_BOX,
                                         &openMultiFileDialogBox);
-  setEntry<saveFileDialogBox_FUNC>(p_appData, SystemFunctionEnum::SAVE_FILE_DIALOG_BOX, &saveFileDialogBox);
-  setEntry<chooseColor_FUNC>(p_appData, SystemFunctionEnum::CHOOSE_COLOR, &chooseColor);
-  setEntry<chooseFont_FUNC>(p_appData, SystemFunctionEnum::CHOOSE_FONT, &chooseFont);
-  setEntry<getFontDataFromDescription_FUNC>(p_appData, SystemFunctionEnum::GET_FONT_DATA_FROM_DESCRIPTION,
+  setEntry<saveFileDialogBox_FUNC>(p_appData, SystemModuleSlotEnum::SAVE_FILE_DIALOG_BOX, &saveFileDialogBox);
+  setEntry<chooseColor_FUNC>(p_appData, SystemModuleSlotEnum::CHOOSE_COLOR, &chooseColor);
+  setEntry<chooseFont_FUNC>(p_appData, SystemModuleSlotEnum::CHOOSE_FONT, &chooseFont);
+  setEntry<getFontDataFromDescription_FUNC>(p_appData, SystemModuleSlotEnum::GET_FONT_DATA_FROM_DESCRIPTION,
                                             &getFontDataFromDescription);
-  setEntry<sendSAS_FUNC>(p_appData, SystemFunctionEnum::SEND_SAS, &sendSAS);
-  setEntry<createFontFaceFromDescription_FUNC>(p_appData, SystemFunctionEnum::CREATE_FONT_FACE_FROM_DESCRIPTION,
+  setEntry<sendSAS_FUNC>(p_appData, SystemModuleSlotEnum::SEND_SAS, &sendSAS);
+  setEntry<createFontFaceFromDescription_FUNC>(p_appData, SystemModuleSlotEnum::CREATE_FONT_FACE_FROM_DESCRIPTION,
                                                &extern_createFontFaceFromDescription);
-  setEntry<deleteFontFace_FUNC>(p_appData, SystemFunctionEnum::DELETE_FONT_FACE, &extern_deleteFontFace);
-  setEntry<setFontSize_FUNC>(p_appData, SystemFunctionEnum::SET_FONT_SIZE, &extern_setFontSize);
-  setEntry<setCharSize_FUNC>(p_appData, SystemFunctionEnum::SET_CHAR_SIZE, &extern_setCharSize);
-  setEntry<getFontSizeMetrics_FUNC>(p_appData, SystemFunctionEnum::GET_FONT_SIZE_METRICS, &extern_getFontSizeMetrics);
-  setEntry<convertGlyphToBitmap_FUNC>(p_appData, SystemFunctionEnum::CONVERT_GLYPH_TO_BITMAP,
+  setEntry<deleteFontFace_FUNC>(p_appData, SystemModuleSlotEnum::DELETE_FONT_FACE, &extern_deleteFontFace);
+  setEntry<setFontSize_FUNC>(p_appData, SystemModuleSlotEnum::SET_FONT_SIZE, &extern_setFontSize);
+  setEntry<setCharSize_FUNC>(p_appData, SystemModuleSlotEnum::SET_CHAR_SIZE, &extern_setCharSize);
+  setEntry<getFontSizeMetrics_FUNC>(p_appData, SystemModuleSlotEnum::GET_FONT_SIZE_METRICS, &extern_getFontSizeMetrics);
+  setEntry<convertGlyphToBitmap_FUNC>(p_appData, SystemModuleSlotEnum::CONVERT_GLYPH_TO_BITMAP,
                                       &extern_convertGlyphToBitmap);
 }
 
@@ -135,7 +106,10 @@ bool_t systemInitialize(ApplicationData* p_appData) {
     return FALSE;
   }
 
-  registerClasses();
+  // The audio capture base comes first; the sample rows list it, and the system module makes it.
+  ModuleTableRows<SystemModule> rows;
+  rows.addByName<AudioCapture>();
+  ZOR_REGISTER_MODULE_CLASSES(rows, ZOR_CLASS_GUID_ROWS_SYSTEM);
   XInitThreads();
   (void)initializeFreeType();
   zor_bindRuntimeLibraries();
@@ -143,6 +117,7 @@ bool_t systemInitialize(ApplicationData* p_appData) {
   p_appData->m_deinitializeFunctions.pushFront(&systemDeinitialize);
 
   ZOR_ASSERT(p_appData->m_system != NULL);
+  rows.storeInto(p_appData->m_system);
   fillFunctionTable(p_appData);
   return TRUE;
 }

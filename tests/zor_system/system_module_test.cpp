@@ -11,8 +11,8 @@
 #include "zor_common/application/module_function_table.h"
 #include "zor_common/application/version.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/class_guids_sample.h"
-#include "zor_common/runtime/class_guids_system.h"
+#include "zor_common/reflection/class_guids_sample.h"
+#include "zor_common/reflection/class_guids_system.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/system_functions.h"
@@ -39,10 +39,13 @@ struct GUIDRow {
   const char* m_name;
   GUID_t m_guid;
 };
-#define ZOR_SYSTEM_GUID_ROW(p_class, p_constant, p_text) {#p_class, ZOR_##p_constant##_CLASS_GUID},
+#define ZOR_SYSTEM_GUID_ENTRY(p_class, p_constant, p_text) {#p_class, ZOR_##p_constant##_CLASS_GUID},
+#define ZOR_SYSTEM_GUID_ROW(p_kind, p_class, p_constant, p_text) \
+  ZOR_CLASS_ROW_GUID_##p_kind(ZOR_SYSTEM_GUID_ENTRY, p_class, p_constant, p_text)
 const GUIDRow SYSTEM_GUID_ROWS[] = {ZOR_CLASS_GUID_ROWS_SYSTEM(ZOR_SYSTEM_GUID_ROW){
     "AudioCapture", ZOR_AUDIO_CAPTURE_CLASS_GUID}};
 #undef ZOR_SYSTEM_GUID_ROW
+#undef ZOR_SYSTEM_GUID_ENTRY
 
 TEST_F(SystemModule, RegistersItsEighteenClassesInOrderByNameAndByClassGUID) {
   m_appData->m_pictureInitializeFunction = &pictureInitialize;

@@ -6,12 +6,12 @@
 
 namespace {
 
-using zor::SystemFunctionEnum;
+using zor::SystemModuleSlotEnum;
 
 // The entry in p_slot, or null with the reason logged under p_function; p_failure is the text of
 // the stub's failure value in the empty-entry line.
 template <typename F>
-F findSystemFunction(SystemFunctionEnum p_slot, const char* p_name, const char* p_failure, const char* p_function) {
+F findSystemFunction(SystemModuleSlotEnum p_slot, const char* p_name, const char* p_failure, const char* p_function) {
   zor::ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {
     zor_printLog(ZOR_MODULE_NAME, FALSE, zor::LogLevelEnum::WARN, p_function,
@@ -31,7 +31,7 @@ F findSystemFunction(SystemFunctionEnum p_slot, const char* p_name, const char* 
 }  // namespace
 
 #define ZOR_FIND_SYSTEM_FUNCTION(p_type, p_slot, p_name, p_failure) \
-  findSystemFunction<zor::p_type>(SystemFunctionEnum::p_slot, p_name, p_failure, ZOR_FUNCTION)
+  findSystemFunction<zor::p_type>(SystemModuleSlotEnum::p_slot, p_name, p_failure, ZOR_FUNCTION)
 
 zor::ISystemDisplay* zor_system_startSystemDisplay(const zor::String& p_name, zor::bool_t p_private) {
   auto call =

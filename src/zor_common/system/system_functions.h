@@ -13,29 +13,12 @@
 #include "zor_common/math/color.h"
 #include "zor_common/records/font_description.h"
 #include "zor_common/system/font_types.h"
+#include "zor_common/system/system_slots.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
 class ISystemDisplay;
-
-// The entries of the system table, in slot order. A slot, once given, keeps its meaning.
-enum class SystemFunctionEnum : uint32_t {
-  START_SYSTEM_DISPLAY = 0,
-  OPEN_FILE_DIALOG_BOX = 1,
-  OPEN_MULTI_FILE_DIALOG_BOX = 2,
-  SAVE_FILE_DIALOG_BOX = 3,
-  CHOOSE_COLOR = 4,
-  CHOOSE_FONT = 5,
-  GET_FONT_DATA_FROM_DESCRIPTION = 6,
-  SEND_SAS = 7,
-  CREATE_FONT_FACE_FROM_DESCRIPTION = 8,
-  DELETE_FONT_FACE = 9,
-  SET_FONT_SIZE = 10,
-  SET_CHAR_SIZE = 11,
-  GET_FONT_SIZE_METRICS = 12,
-  CONVERT_GLYPH_TO_BITMAP = 13,
-};
 
 typedef ISystemDisplay* (*startSystemDisplay_FUNC)(const String& p_name, bool_t p_private);
 typedef bool_t (*openFileDialogBox_FUNC)(const String& p_title, const String& p_filter, uint32_t p_filterIndex,
