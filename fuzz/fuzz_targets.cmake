@@ -35,7 +35,8 @@ set(ZOR_FUZZ_TARGETS
     image_decoders
     palette_reader
     packed_frame_reader
-    image_reader)
+    image_reader
+    system_records)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -58,4 +59,5 @@ set(ZOR_FUZZ_LIBS_diffmap_reader zor_picture)
 set(ZOR_FUZZ_LIBS_image_decoders zor_picture)
 set(ZOR_FUZZ_LIBS_palette_reader zor_picture)
 set(ZOR_FUZZ_LIBS_packed_frame_reader zor_picture)
+set(ZOR_FUZZ_LIBS_system_records zor_core)
 set(ZOR_FUZZ_LIBS_image_reader zor_picture)

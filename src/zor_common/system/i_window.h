@@ -70,7 +70,8 @@ inline WindowReserved::~WindowReserved() {}
     (const IImage* p_color, const IImage* p_andMask, const IImage* p_xorMask, const Vector2<int>& p_hotSpot,           \
      PointerCursorTypeEnum p_type, double p_scale, bool_t p_temporary),                                                \
     (p_color, p_andMask, p_xorMask, p_hotSpot, p_type, p_scale, p_temporary), )                                        \
-  X(CHECKED, bool_t, setSystemPointerCursor, (SystemPointerCursorEnum p_cursor, bool_t p_temporary), (p_cursor, p_temporary), ) \
+  X(CHECKED, bool_t, setSystemPointerCursor, (SystemPointerCursorEnum p_cursor, bool_t p_temporary),                   \
+    (p_cursor, p_temporary), )                                                                                         \
   X(PLAIN, void, showPointerCursor, (bool_t p_show), (p_show), )                                                       \
   X(PLAIN, bool_t, isPointerCursorVisible, (), (), )                                                                   \
   X(PLAIN, bool_t, isMovable, (), (), const)                                                                           \

@@ -13,7 +13,9 @@
 
 namespace zor {
 
-ZOR_SYSTEM_WRAPPER_LEVEL(WWindowT, ZOR_WINDOW_OPERATIONS, ZOR_WINDOW_CLASS_GUID, "interfaceWindow != NULL", getWindowReserved)
+ZOR_SYSTEM_WRAPPER_LEVEL(WWindowT, ZOR_WINDOW_OPERATIONS,
+                         ZOR_WINDOW_CLASS_GUID, "interfaceWindow != NULL",
+                         getWindowReserved)
 
 typedef WWindowT<IWindow> WWindow;
 
