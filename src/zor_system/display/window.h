@@ -1,5 +1,5 @@
-// Window, the window that shows nothing: it keeps its name, caption and rectangles, and every
-// other operation answers false, 0 or null. The X11 and Wayland windows extend it; WWindow
+// Window, the window that shows nothing: it keeps its name and caption, its rectangles stay empty,
+// and every other operation answers false, 0 or null. The X11 and Wayland windows extend it; WWindow
 // creates it as the inner object of a window of another module.
 #pragma once
 
