@@ -290,6 +290,16 @@ TEST_F(MonitorRecordsTest, ACountAboveItsBoundIsRefused) {
     EXPECT_TRUE(zor_core_test::contains(log, "Unable to read 1025 items of modes: at most 1024 are accepted")) << log;
     EXPECT_EQ(readModes.m_modes.getSize(), 1u);
   }
+  // A forged count in the raw format, which stores counts without checking them: every item of
+  // 4294967295 claimed, and 200 claimed with none there.
+  DisplayLayout forged;
+  std::string log = zor_core_test::captureStdout([&] {
+    EXPECT_FALSE(read(RAW_STRUCTURE_FORMAT, std::string("\xff\xff\xff\xff\x0f\0\0\0\x04QQ==", 13), forged));
+  });
+  EXPECT_TRUE(zor_core_test::contains(log, "Unable to read 4294967295 items of monitorDisplays")) << log;
+  EXPECT_FALSE(read(RAW_STRUCTURE_FORMAT, std::string("\xc8\x01\0\0\0\x04QQ==", 10), forged));
+  EXPECT_EQ(forged.m_monitorDisplays.getSize(), 0u);
+  EXPECT_EQ(forged.m_primaryDisplay, String(""));
   // The bounds themselves are accepted.
   adapters.m_monitorAdapters.remove(0);
   DisplayLayout readAdapters;

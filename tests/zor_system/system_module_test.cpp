@@ -76,6 +76,11 @@ TEST_F(SystemModule, RegistersItsEighteenClassesInOrderByNameAndByClassGUID) {
     ASSERT_NE(byGUID, nullptr);
     EXPECT_EQ(byGUID->getClassName(), String(row.m_name));
     EXPECT_TRUE(byGUID->getClassGUID() == row.m_guid);
+    // A clone is of the same class, stand-ins over a base class included.
+    IObject* clone = byGUID->clone();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->getClassName(), String(row.m_name));
+    clone->release();
     byGUID->release();
   }
 }

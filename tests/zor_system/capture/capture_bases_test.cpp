@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/picture/i_image.h"
@@ -79,6 +80,24 @@ TEST_F(CaptureBases, AFrameReadsItsTextureBackOnceAndKeepsTheCopy) {
   EXPECT_TRUE(contains(log, "Unable to get system memory from GPU memory")) << log;
   failing->release();
   empty->release();
+  texture->release();
+}
+
+TEST_F(CaptureBases, TwoThreadsAskingForSystemMemoryMakeOneReadBack) {
+  ScreenData* frame = new ScreenData();
+  CountingTexture* texture = new CountingTexture();
+  frame->getScreenDataReserved()->assignGPUMemory(texture);
+  IImage* images[2] = {nullptr, nullptr};
+  std::thread first([&] { images[0] = frame->getSystemMemory(TRUE, TRUE); });
+  std::thread second([&] { images[1] = frame->getSystemMemory(TRUE, TRUE); });
+  first.join();
+  second.join();
+  ASSERT_NE(images[0], nullptr);
+  EXPECT_EQ(images[0], images[1]);
+  EXPECT_EQ(texture->m_copies, 1);
+  images[0]->release();
+  images[1]->release();
+  frame->release();
   texture->release();
 }
 
