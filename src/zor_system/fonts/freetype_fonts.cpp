@@ -29,7 +29,8 @@ using zor::String;
 // allocation the caller did not mean.
 constexpr uint32_t MAX_GLYPH_SIDE = 1024;
 
-// The process-wide state the back end keeps (the specification's library object and two tables).
+// The back end's process-wide state: the library object, from the module's start to its shutdown,
+// and the two tables below, kept for the process.
 FT_Library s_library = nullptr;
 
 struct SystemFontTable {

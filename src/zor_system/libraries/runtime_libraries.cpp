@@ -58,8 +58,8 @@ struct BindingTable {
   std::atomic<void*> m_slots[MAX_FUNCTIONS];
 };
 
-// The process-wide binding state the specification of the Wayland code names: slots that the
-// Wayland event and PipeWire threads read while the main thread binds.
+// Process-wide, like the libraries themselves: the Wayland event and capture threads read the
+// slots while the main thread binds or unbinds.
 BindingTable s_tables[zor::ZOR_RUNTIME_LIBRARY_COUNT] = {
     {"libwayland-client.so.0", s_waylandClientFunctions, 41, &errorLibWaylandClient, {}, {}},
     {"libwayland-cursor.so.0", s_waylandCursorFunctions, 6, &errorLibWaylandCursor, {}, {}},
