@@ -39,7 +39,8 @@ set(ZOR_FUZZ_TARGETS
     text_object_reader
     audio_track_reader
     wav_loader
-    audio_packet_decoder)
+    audio_packet_decoder
+    system_records)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -62,6 +63,7 @@ set(ZOR_FUZZ_LIBS_diffmap_reader zor_picture)
 set(ZOR_FUZZ_LIBS_image_decoders zor_picture)
 set(ZOR_FUZZ_LIBS_palette_reader zor_picture)
 set(ZOR_FUZZ_LIBS_packed_frame_reader zor_picture)
+set(ZOR_FUZZ_LIBS_system_records zor_core)
 set(ZOR_FUZZ_LIBS_image_reader zor_picture)
 set(ZOR_FUZZ_LIBS_text_object_reader zor_picture)
 set(ZOR_FUZZ_LIBS_audio_track_reader zor_sample)

@@ -23,6 +23,8 @@ packages=(
   libstb-dev libqoi-dev libturbojpeg0-dev file
   # audio: resampling, Ogg Vorbis, and the command-line decoder the tests check against
   libspeexdsp-dev libogg-dev libvorbis-dev vorbis-tools
+  # the system module: Xlib, FreeType, the sources of the built-in fonts, and its tests' X server
+  libx11-dev libfreetype-dev fonts-liberation xvfb
 )
 
 missing=()

@@ -26,6 +26,7 @@ const char* const kLayering = R"(module zor_common:
 module zor_core: zor_common
 module zor_picture: zor_core
 module zor_sample: zor_core
+module zor_system: zor_picture
 module lib_modules/zor_lib_openssl: zor_core
 module lib_modules/zor_lib_oggvorbis: zor_sample
 zor_common/base:
@@ -57,6 +58,7 @@ zor_common/collections: negotiation
 zor_common/resources: collections
 zor_common/audio: resources
 zor_common/wrappers: audio parsing settings stream transport
+zor_common/system: wrappers
 zor_core/object:
 zor_core/collections: object
 zor_core/format_info: object
@@ -89,6 +91,14 @@ zor_sample/codec: names
 zor_sample/format_info:
 zor_sample/wav: track
 zor_sample/: codec format_info packed track wav
+zor_system/capture:
+zor_system/libraries:
+zor_system/fonts:
+zor_system/managers: capture
+zor_system/display: capture
+zor_system/x11: display managers
+zor_system/wayland: display managers
+zor_system/: fonts libraries wayland x11
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

@@ -1,17 +1,46 @@
 // The system module's classes, one row each (the kinds: reflection/class_guids.h), in the order of
 // its table's slots. A GUID once given never changes, and a slot keeps its number: new rows are
 // appended. Included by the code that names these classes.
+//
+// The table holds the module's fourteen cross-module functions and no creation slot: the system
+// interfaces' wrappers create their inner objects by class GUID. The registered rows come in the
+// module's registration order (the audio capture base, which the sample rows list, first).
 #pragma once
 
 #include "zor_common/reflection/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_SYSTEM(p_row) \
+  p_row(FUNCTION, StartSystemDisplay, START_SYSTEM_DISPLAY, "") \
+  p_row(FUNCTION, OpenFileDialogBox, OPEN_FILE_DIALOG_BOX, "") \
+  p_row(FUNCTION, OpenMultiFileDialogBox, OPEN_MULTI_FILE_DIALOG_BOX, "") \
+  p_row(FUNCTION, SaveFileDialogBox, SAVE_FILE_DIALOG_BOX, "") \
+  p_row(FUNCTION, ChooseColor, CHOOSE_COLOR, "") \
+  p_row(FUNCTION, ChooseFont, CHOOSE_FONT, "") \
+  p_row(FUNCTION, GetFontDataFromDescription, GET_FONT_DATA_FROM_DESCRIPTION, "") \
+  p_row(FUNCTION, SendSAS, SEND_SAS, "") \
+  p_row(FUNCTION, CreateFontFaceFromDescription, CREATE_FONT_FACE_FROM_DESCRIPTION, "") \
+  p_row(FUNCTION, DeleteFontFace, DELETE_FONT_FACE, "") \
+  p_row(FUNCTION, SetFontSize, SET_FONT_SIZE, "") \
+  p_row(FUNCTION, SetCharSize, SET_CHAR_SIZE, "") \
+  p_row(FUNCTION, GetFontSizeMetrics, GET_FONT_SIZE_METRICS, "") \
+  p_row(FUNCTION, ConvertGlyphToBitmap, CONVERT_GLYPH_TO_BITMAP, "") \
   p_row(GUID_ONLY, ClipboardManager, CLIPBOARD_MANAGER, "96145373-339f-4c3e-8490-9cf033aa4e6b") \
-  p_row(GUID_ONLY, DisplayLayoutManager, DISPLAY_LAYOUT_MANAGER, "3cd8aeb4-48eb-43df-add8-b7986012cccd") \
-  p_row(GUID_ONLY, ScreenData, SCREEN_DATA, "ac7f4fbd-44b5-4bd0-9880-326c78e52966") \
-  p_row(GUID_ONLY, PointerCursorData, POINTER_CURSOR_DATA, "4729afa3-e4a6-42ad-b4cd-2fc7c9d7d1d2") \
-  p_row(GUID_ONLY, ScreenCapture, SCREEN_CAPTURE, "70a9f344-d825-4c46-bc0f-337b9be56d25") \
-  p_row(GUID_ONLY, SystemDisplay, SYSTEM_DISPLAY, "a613f80a-8dd8-4428-849a-45c391105511") \
-  p_row(GUID_ONLY, Window, WINDOW, "e1ea79eb-b482-49d0-b0fd-42a2179bcdd8")
+  p_row(BY_NAME, PulseAudioCapture, PULSE_AUDIO_CAPTURE, "139aa102-b1b5-454c-b5cd-724de76f734b") \
+  p_row(BY_NAME, DisplayLayoutManager, DISPLAY_LAYOUT_MANAGER, "3cd8aeb4-48eb-43df-add8-b7986012cccd") \
+  p_row(BY_NAME, ScreenData, SCREEN_DATA, "ac7f4fbd-44b5-4bd0-9880-326c78e52966") \
+  p_row(BY_NAME, PointerCursorData, POINTER_CURSOR_DATA, "4729afa3-e4a6-42ad-b4cd-2fc7c9d7d1d2") \
+  p_row(BY_NAME, ScreenCapture, SCREEN_CAPTURE, "70a9f344-d825-4c46-bc0f-337b9be56d25") \
+  p_row(BY_NAME, SystemDisplay, SYSTEM_DISPLAY, "a613f80a-8dd8-4428-849a-45c391105511") \
+  p_row(BY_NAME, Window, WINDOW, "e1ea79eb-b482-49d0-b0fd-42a2179bcdd8") \
+  p_row(BY_NAME, X11SystemDisplay, X11_SYSTEM_DISPLAY, "806966a0-08e7-4b8b-bf56-409c8ed75988") \
+  p_row(BY_NAME, X11Window, X11_WINDOW, "4c9df96b-3b3d-4875-925b-487b7f37ac59") \
+  p_row(BY_NAME, XlibClipboardManager, XLIB_CLIPBOARD_MANAGER, "c9f3a523-61a1-4cbc-b101-622f9c2f2bcb") \
+  p_row(BY_NAME, XlibDisplayLayoutManager, XLIB_DISPLAY_LAYOUT_MANAGER, "e78bc5c5-f545-40a6-9371-0b5bcb9315ec") \
+  p_row(BY_NAME, XlibScreenCapture, XLIB_SCREEN_CAPTURE, "3dd45888-3150-4283-8539-6a5b7ffb06e0") \
+  p_row(BY_NAME, WaylandSystemDisplay, WAYLAND_SYSTEM_DISPLAY, "2f354a0a-c74b-4c39-8882-b6204e1bb5c4") \
+  p_row(BY_NAME, WaylandWindow, WAYLAND_WINDOW, "e3be2671-8190-46f6-98d2-8b979e9506b4") \
+  p_row(BY_NAME, WaylandScreenCapture, WAYLAND_SCREEN_CAPTURE, "8257d85f-b4d6-4cb2-8a05-0b9d7140dc54") \
+  p_row(BY_NAME, WaylandClipboardManager, WAYLAND_CLIPBOARD_MANAGER, "7a45ad1c-5082-4b4a-979d-a8e7001d5d8c") \
+  p_row(BY_NAME, WaylandDisplayLayoutManager, WAYLAND_DISPLAY_LAYOUT_MANAGER, "a12a6702-6cc3-4a30-bcdd-e37f18a9a84c")
 
 ZOR_DECLARE_MODULE_CLASS_GUIDS(System, ZOR_CLASS_GUID_ROWS_SYSTEM)

@@ -1,0 +1,44 @@
+// A stand-in for the Wayland client library: every function of the bound row but the last
+// (wl_log_set_handler_client), each doing nothing, so binding it must fail at that last name.
+extern "C" {
+void wl_event_queue_destroy() {}
+void wl_proxy_marshal() {}
+void wl_proxy_marshal_array() {}
+void wl_proxy_create() {}
+void wl_proxy_create_wrapper() {}
+void wl_proxy_wrapper_destroy() {}
+void wl_proxy_marshal_constructor() {}
+void wl_proxy_marshal_constructor_versioned() {}
+void wl_proxy_marshal_array_constructor() {}
+void wl_proxy_marshal_array_constructor_versioned() {}
+void wl_proxy_destroy() {}
+void wl_proxy_add_listener() {}
+void wl_proxy_get_listener() {}
+void wl_proxy_add_dispatcher() {}
+void wl_proxy_set_user_data() {}
+void wl_proxy_get_user_data() {}
+void wl_proxy_get_version() {}
+void wl_proxy_get_id() {}
+void wl_proxy_set_tag() {}
+void wl_proxy_get_tag() {}
+void wl_proxy_get_class() {}
+void wl_proxy_set_queue() {}
+void wl_display_connect() {}
+void wl_display_connect_to_fd() {}
+void wl_display_disconnect() {}
+void wl_display_get_fd() {}
+void wl_display_dispatch() {}
+void wl_display_dispatch_queue() {}
+void wl_display_dispatch_queue_pending() {}
+void wl_display_dispatch_pending() {}
+void wl_display_get_error() {}
+void wl_display_get_protocol_error() {}
+void wl_display_flush() {}
+void wl_display_roundtrip_queue() {}
+void wl_display_roundtrip() {}
+void wl_display_create_queue() {}
+void wl_display_prepare_read_queue() {}
+void wl_display_prepare_read() {}
+void wl_display_cancel_read() {}
+void wl_display_read_events() {}
+}
