@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 const char* const kLayering = R"(module zor_common:
 module zor_core: zor_common
 module zor_picture: zor_core
+module zor_remote: zor_picture
 module lib_modules/zor_lib_openssl: zor_core
 zor_common/base:
 zor_common/memory:
@@ -55,6 +56,7 @@ zor_common/collections: negotiation
 zor_common/resources: collections
 zor_common/audio: resources
 zor_common/wrappers: audio parsing settings stream transport
+zor_common/remote: wrappers
 zor_core/object:
 zor_core/collections: object
 zor_core/format_info: object
@@ -80,6 +82,9 @@ zor_picture/io: image
 zor_picture/frame: diffmap
 zor_picture/codec: frame io
 zor_picture/: codec format_info palette
+zor_remote/messages:
+zor_remote/stand_ins: messages
+zor_remote/: messages stand_ins
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

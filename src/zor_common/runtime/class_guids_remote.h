@@ -160,6 +160,8 @@
   p_entry(DisplayHandler, DISPLAY_HANDLER, "e6825e4d-62a7-4aa8-90a4-0388bf05b898") \
   p_entry(ScreenGrabber, SCREEN_GRABBER, "d0affedf-3a03-495a-8f1d-375a27649073") \
   p_entry(PointerCursorGrabber, POINTER_CURSOR_GRABBER, "1151a190-f4cb-457f-ad08-801b0824e546") \
-  p_entry(Slicer, SLICER, "8f1ff454-1665-4f77-827b-5ccbd1beb033")
+  p_entry(Slicer, SLICER, "8f1ff454-1665-4f77-827b-5ccbd1beb033") \
+  p_entry(AMFBrokerScreenCapture, AMF_BROKER_SCREEN_CAPTURE, "362b8b75-7c15-4192-bd32-b0c2dac84897") \
+  p_entry(AMFWorkerSharedTexture, AMF_WORKER_SHARED_TEXTURE, "fba7ed7c-f50a-4d04-bc38-7a9153d25acf")
 
 ZOR_DECLARE_MODULE_CLASS_GUIDS(Remote, ZOR_CLASS_GUID_ROWS_REMOTE)
