@@ -35,7 +35,8 @@ set(ZOR_FUZZ_TARGETS
     image_decoders
     palette_reader
     packed_frame_reader
-    image_reader)
+    image_reader
+    remote_message_reader)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -59,3 +60,4 @@ set(ZOR_FUZZ_LIBS_image_decoders zor_picture)
 set(ZOR_FUZZ_LIBS_palette_reader zor_picture)
 set(ZOR_FUZZ_LIBS_packed_frame_reader zor_picture)
 set(ZOR_FUZZ_LIBS_image_reader zor_picture)
+set(ZOR_FUZZ_LIBS_remote_message_reader zor_remote)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "zor_common/remote/remote_enums.h"
 #include "zor_common/runtime/class_guids_remote.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
+#include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_core/every_class_checks.h"
 #include "zor_remote/remote_test_support.h"
@@ -232,19 +236,25 @@ TEST_F(RemoteModuleReady, TheSettingsRequestsDocumentsArePinned) {
   request->release();
 }
 
-// Every class the module files: made by name and by GUID, cloned, copied and read back from every
-// object format with nothing lost, a copy from a plain Object taking the root level only.
-TEST_F(RemoteModuleReady, EveryRemoteClassPassesTheChecksOfEveryRegisteredClass) {
+// The registered classes of the remote module's class-GUID rows.
+std::vector<zor_core_test::RegisteredClass> remoteClasses(const zor::ApplicationData* p_appData) {
   std::set<std::string> remoteGUIDs;
 #define ZOR_REMOTE_GUID_TEXT(p_class, p_constant, p_text) remoteGUIDs.insert(p_text);
   ZOR_CLASS_GUID_ROWS_REMOTE(ZOR_REMOTE_GUID_TEXT)
 #undef ZOR_REMOTE_GUID_TEXT
   std::vector<zor_core_test::RegisteredClass> remote;
-  for (const zor_core_test::RegisteredClass& c : zor_core_test::registeredClasses(m_appData)) {
+  for (const zor_core_test::RegisteredClass& c : zor_core_test::registeredClasses(p_appData)) {
     if (remoteGUIDs.count(String::newFromGUID(c.m_guid).getData()) != 0) {
       remote.push_back(c);
     }
   }
+  return remote;
+}
+
+// Every class the module files: made by name and by GUID, cloned, copied and read back from every
+// object format with nothing lost, a copy from a plain Object taking the root level only.
+TEST_F(RemoteModuleReady, EveryRemoteClassPassesTheChecksOfEveryRegisteredClass) {
+  const std::vector<zor_core_test::RegisteredClass> remote = remoteClasses(m_appData);
   ASSERT_EQ(remote.size(), 108u);
   zor_core_test::ClassFillers fillers;
   fillers["ChannelMainResponseRemoteMessage"] = [](IObject* p_object) {
@@ -269,6 +279,59 @@ TEST_F(RemoteModuleReady, EveryRemoteClassPassesTheChecksOfEveryRegisteredClass)
     response->setSessionSelection(TRUE);
   };
   zor_core_test::checkEveryClass(remote, {}, fillers);
+}
+
+// The message of p_body as a connection's reader makes it, limited to the remote message classes,
+// or null.
+IObject* readBody(const std::string& p_body) {
+  zor::IDeserializer* deserializer = zor_createObjectAs<zor::IDeserializer>(String("ZbfDeserializer"));
+  EXPECT_TRUE(zor_setDeserializerAllowedClasses(deserializer, &zor::getRemoteMessageClasses()));
+  IObject* object = nullptr;
+  if (deserializer->begin(p_body.data(), p_body.size())) {
+    zor::bool_t found = FALSE;
+    if (!deserializer->readSingleObject<IObject>(String("message"), found, &object, String()) && object != nullptr) {
+      object->release();
+      object = nullptr;
+    }
+  }
+  deserializer->end();
+  deserializer->release();
+  return object;
+}
+
+// The body of every class the module files reads back through a connection's reader when it is a
+// message, into a message that writes the same body, and is refused otherwise. These bodies are the
+// seeds of the remote message reader's fuzz target: run with
+// ZOR_WRITE_REMOTE_MESSAGE_SEEDS=<directory> to write them there (fuzz/corpus/remote_message_reader/
+// keeps them).
+TEST_F(RemoteModuleReady, EveryMessageBodyReadsBackThroughAConnectionsReaderAndNothingElseDoes) {
+  const char* seedDirectory = getenv("ZOR_WRITE_REMOTE_MESSAGE_SEEDS");
+  size_t messages = 0;
+  for (const zor_core_test::RegisteredClass& c : remoteClasses(m_appData)) {
+    IObject* object = zor_createObjectFromGUIDAndTypeName(c.m_guid, String());
+    ASSERT_NE(object, nullptr) << c.m_name;
+    SCOPED_TRACE(c.m_name);
+    const std::string body = messageBody(object);
+    IObject* read = readBody(body);
+    if (object->findClassGUID(ZOR_REMOTE_MESSAGE_CLASS_GUID)) {
+      ++messages;
+      ASSERT_NE(read, nullptr);
+      EXPECT_TRUE(read->getClassGUID() == c.m_guid);
+      EXPECT_EQ(messageBody(read), body);
+    } else {
+      EXPECT_EQ(read, nullptr);
+    }
+    if (read != nullptr) {
+      read->release();
+    }
+    if (seedDirectory != nullptr) {
+      std::ofstream out(std::string(seedDirectory) + "/" + (c.m_name[0] == '@' ? "at" + c.m_name.substr(1) : c.m_name),
+                        std::ios::binary);
+      out << body;
+    }
+    object->release();
+  }
+  EXPECT_EQ(messages, 81u);
 }
 
 }  // namespace zor_main_messages_test
