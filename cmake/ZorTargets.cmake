@@ -33,6 +33,18 @@ function(zor_add_module name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${ZOR_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
+  # Every header of the module in one generated header, <name>_headers.h, which the module's
+  # initialise source includes: its class rows (reflection/class_guids_<module>.h) name the classes
+  # it registers, so a new class needs no include line there. The glob is checked again at every
+  # build, so a new header is listed as soon as it exists.
+  file(GLOB_RECURSE headers RELATIVE ${CMAKE_SOURCE_DIR}/src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(SORT headers)
+  set(content "// Generated from the headers of ${name}; do not edit.\n#pragma once\n")
+  foreach(header IN LISTS headers)
+    string(APPEND content "#include \"${header}\"\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/${name}_headers.h CONTENT "${content}" @ONLY)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
 endfunction()
 
 # zor_add_test_program(<name> SOURCES ... DEPENDS ...)

@@ -6,6 +6,7 @@
 #include "zor_common/application/application_data.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/application/module_function_table.h"
+#include "zor_common/runtime/module_registration.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/picture_functions.h"
 #include "zor_common/application/object_factory_slots_picture.h"
@@ -13,59 +14,10 @@
 #include "zor_common/application/version.h"
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"
-#include "zor_picture/codec/frame_decoder.h"
-#include "zor_picture/codec/frame_decoder_context.h"
-#include "zor_picture/codec/frame_encoder.h"
-#include "zor_picture/codec/frame_encoder_context.h"
-#include "zor_picture/codec/jpeg_frame_decoder.h"
-#include "zor_picture/codec/jpeg_frame_decoder_context.h"
-#include "zor_picture/codec/jpeg_frame_encoder.h"
-#include "zor_picture/codec/jpeg_frame_encoder_context.h"
-#include "zor_picture/codec/qoi_frame_decoder.h"
-#include "zor_picture/codec/qoi_frame_decoder_context.h"
-#include "zor_picture/codec/qoi_frame_encoder.h"
-#include "zor_picture/codec/qoi_frame_encoder_context.h"
-#include "zor_picture/diffmap/diffmap.h"
-#include "zor_picture/format_info/jpeg_format_info.h"
-#include "zor_picture/frame/packed_frame_data.h"
-#include "zor_picture/frame/readback_context.h"
-#include "zor_picture/frame/shared_texture.h"
-#include "zor_picture/frame/unpacked_frame_data.h"
-#include "zor_picture/image/image.h"
-#include "zor_picture/io/image_codec_registration.h"
-#include "zor_picture/palette/palette.h"
-#include "zor_picture/yuv/yuv_converters.h"
+// Every header of the module: the class rows name the classes registered here.
+#include "zor_picture_headers.h"
 
 namespace zor {
-
-namespace {
-
-// In the module's class order. The classes behind the module's interfaces also take their slots
-// in the picture table; the codec classes are created by name only.
-void registerClasses(ApplicationData* p_appData) {
-  zor_addClassAllocators<IDiffmap, Diffmap>(p_appData);
-  zor_addClassAllocators<IPalette, Palette>(p_appData);
-  zor_addClassAllocators<IJpegFormatInfo, JpegFormatInfo>(p_appData);
-  zor_addClassAllocators<IImage, Image>(p_appData);
-  zor_addClassAllocators<IReadbackContext, ReadbackContext>(p_appData);
-  zor_addClassAllocators<ISharedTexture, SharedTexture>(p_appData);
-  zor_addClassAllocators<IUnpackedFrameData, UnpackedFrameData>(p_appData);
-  zor_addClassAllocators<IPackedFrameData, PackedFrameData>(p_appData);
-  zor_addClassAllocators<IFrameDecoder, FrameDecoder>(p_appData);
-  zor_addClassAllocators<IFrameDecoderContext, FrameDecoderContext>(p_appData);
-  zor_addClassAllocators<IFrameEncoder, FrameEncoder>(p_appData);
-  zor_addClassAllocators<IFrameEncoderContext, FrameEncoderContext>(p_appData);
-  zor_addObjectAllocator<JpegFrameDecoder>();
-  zor_addObjectAllocator<JpegFrameDecoderContext>();
-  zor_addObjectAllocator<JpegFrameEncoder>();
-  zor_addObjectAllocator<JpegFrameEncoderContext>();
-  zor_addObjectAllocator<QoiFrameDecoder>();
-  zor_addObjectAllocator<QoiFrameDecoderContext>();
-  zor_addObjectAllocator<QoiFrameEncoder>();
-  zor_addObjectAllocator<QoiFrameEncoderContext>();
-}
-
-}  // namespace
 
 bool_t pictureInitialize(ApplicationData* p_appData) {
   if (p_appData == nullptr) {
@@ -89,7 +41,9 @@ bool_t pictureInitialize(ApplicationData* p_appData) {
   }
 
   ZOR_ASSERT(p_appData->m_picture != NULL);
-  registerClasses(p_appData);
+  ModuleTableRows<PictureModule> rows;
+  ZOR_REGISTER_MODULE_CLASSES(rows, ZOR_CLASS_GUID_ROWS_PICTURE);
+  rows.storeInto(p_appData->m_picture);
   zor_addSerializerFileFormat(String("rmg"), String("raw"));
   zor_addSerializerFileFormat(String("zmg"), String("zbf"));
   registerImageCodecCallbacks();

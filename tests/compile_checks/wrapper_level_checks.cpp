@@ -1,7 +1,7 @@
 // Classes the wrapper level helper refuses to build. Compiled alone with one of the CHECK_ macros
 // defined, this file must fail with the helper's message for that slip; with none it compiles, so
 // a refusal is the slip's and not the file's.
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/wrappers/w_object.h"
 #include "zor_common/wrappers/w_tree_node_list_of_objects.h"
 #include "zor_core/object/object_identity.h"

@@ -10,8 +10,8 @@
 
 #include "abi_layout.h"
 #include "zor_common/application/application_data.h"
-#include "zor_common/runtime/class_guids.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/factory_test_object.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/version.h"

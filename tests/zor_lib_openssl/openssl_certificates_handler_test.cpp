@@ -17,8 +17,8 @@
 #include <string>
 
 #include "lib_modules/zor_lib_openssl/openssl_certificates_handler.h"
-#include "zor_common/runtime/class_guids_core.h"
-#include "zor_common/runtime/class_guids_lib_openssl.h"
+#include "zor_common/reflection/class_guids_core.h"
+#include "zor_common/reflection/class_guids_lib_openssl.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 

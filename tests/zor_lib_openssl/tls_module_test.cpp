@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "zor_common/application/application_data.h"
-#include "zor_common/runtime/class_guids.h"
-#include "zor_common/runtime/class_guids_core.h"
-#include "zor_common/runtime/class_guids_lib_openssl.h"
+#include "zor_common/reflection/class_guids.h"
+#include "zor_common/reflection/class_guids_core.h"
+#include "zor_common/reflection/class_guids_lib_openssl.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/version.h"
 #include "zor_common/transport/i_client_transport.h"

@@ -21,7 +21,8 @@
 #include "zor_common/picture/i_readback_context.h"
 #include "zor_common/picture/i_shared_texture.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
+#include "zor_core/class_rows.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/application/module_function_table.h"
 #include "zor_common/application/picture_functions.h"
@@ -43,16 +44,9 @@ using zor::String;
 
 class PictureModule : public zor_core_test::InstalledApplicationData {};
 
-struct ClassCase {
-  const char* m_name;
-  zor::GUID_t m_guid;
-};
-
-// Every class of the module's class-GUID list, so a class listed there and not registered fails
-// here by name.
-#define ZOR_PICTURE_CLASS_CASE(p_class, p_constant, p_text) {#p_class, ZOR_##p_constant##_CLASS_GUID},
-const ClassCase PICTURE_CLASSES[] = {ZOR_CLASS_GUID_ROWS_PICTURE(ZOR_PICTURE_CLASS_CASE)};
-#undef ZOR_PICTURE_CLASS_CASE
+// Every class of the module's rows (all of them registered), so a class listed there and not
+// registered fails here by name.
+const zor_core_test::ClassRow PICTURE_CLASSES[] = {ZOR_CLASS_ROWS_WITH_GUID(ZOR_CLASS_GUID_ROWS_PICTURE)};
 
 TEST_F(PictureModule, RegistersEveryClassOfItsGUIDListByNameAndByClassGUID) {
   ASSERT_TRUE(m_appData->coreInitialize());
@@ -63,18 +57,18 @@ TEST_F(PictureModule, RegistersEveryClassOfItsGUIDListByNameAndByClassGUID) {
   EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize() - byName, std::size(PICTURE_CLASSES));
   EXPECT_EQ(m_appData->m_objectAllocatorsByGUID.getSize() - byGUID, std::size(PICTURE_CLASSES));
   // The rows the module's interfaces and codecs stand on.
-  EXPECT_STREQ(PICTURE_CLASSES[0].m_name, "Diffmap");
-  EXPECT_STREQ(PICTURE_CLASSES[3].m_name, "Image");
-  EXPECT_STREQ(PICTURE_CLASSES[11].m_name, "FrameEncoderContext");
-  EXPECT_STREQ(PICTURE_CLASSES[12].m_name, "JpegFrameDecoder");
-  for (const ClassCase& c : PICTURE_CLASSES) {
-    SCOPED_TRACE(c.m_name);
-    zor::IObject* byName = zor_createObjectFromName(String(c.m_name));
-    zor::IObject* byGUID = zor_createObjectFromGUIDAndTypeName(c.m_guid, String());
+  EXPECT_STREQ(PICTURE_CLASSES[0].m_className, "Diffmap");
+  EXPECT_STREQ(PICTURE_CLASSES[3].m_className, "Image");
+  EXPECT_STREQ(PICTURE_CLASSES[11].m_className, "FrameEncoderContext");
+  EXPECT_STREQ(PICTURE_CLASSES[12].m_className, "JpegFrameDecoder");
+  for (const zor_core_test::ClassRow& c : PICTURE_CLASSES) {
+    SCOPED_TRACE(c.m_className);
+    zor::IObject* byName = zor_createObjectFromName(String(c.m_className));
+    zor::IObject* byGUID = zor_createObjectFromGUIDAndTypeName(*c.m_guid, String());
     ASSERT_NE(byName, nullptr) << "in the picture class-GUID list but not registered";
     ASSERT_NE(byGUID, nullptr) << "in the picture class-GUID list but not registered";
-    EXPECT_EQ(std::string(byName->getClassName().getData()), c.m_name);
-    EXPECT_TRUE(byGUID->getClassGUID() == c.m_guid);
+    EXPECT_EQ(std::string(byName->getClassName().getData()), c.m_className);
+    EXPECT_TRUE(byGUID->getClassGUID() == *c.m_guid);
     byName->release();
     byGUID->release();
   }

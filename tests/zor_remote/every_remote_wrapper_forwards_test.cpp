@@ -10,7 +10,7 @@
 #include "zor_common/remote/w_main_remote_messages.h"
 #include "zor_common/remote/w_remote_message.h"
 #include "zor_common/remote/w_remote_message_families.h"
-#include "zor_common/runtime/class_guids_remote.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"

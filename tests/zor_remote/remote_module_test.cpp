@@ -14,7 +14,7 @@
 #include "zor_common/application/version.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/remote/i_main_remote_messages.h"
-#include "zor_common/runtime/class_guids_remote.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_picture/picture_module.h"
 #include "zor_remote/remote_module.h"
@@ -32,7 +32,7 @@ struct ClassRow {
   zor::GUID_t m_guid;
 };
 
-#define ZOR_REMOTE_CLASS_ROW(p_class, p_constant, p_text) {#p_class, ZOR_##p_constant##_CLASS_GUID},
+#define ZOR_REMOTE_CLASS_ROW(p_kind, p_class, p_constant, p_text) {#p_class, ZOR_##p_constant##_CLASS_GUID},
 const ClassRow REMOTE_ROWS[] = {ZOR_CLASS_GUID_ROWS_REMOTE(ZOR_REMOTE_CLASS_ROW)};
 #undef ZOR_REMOTE_CLASS_ROW
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/class_guids_lib_openssl.h"
+#include "zor_common/reflection/class_guids_lib_openssl.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_certificates_handler.h"
 #include "zor_core/object/object_identity.h"

@@ -8,14 +8,15 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/runtime/common_module.h"
+#include "zor_common/runtime/module_registration.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/reflection/class_guids_lib_openssl.h"
 #include "zor_common/application/version.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_core/runtime/core_module.h"
-#include "lib_modules/zor_lib_openssl/openssl_certificates_handler.h"
-#include "lib_modules/zor_lib_openssl/transport/openssl_client_transport.h"
-#include "lib_modules/zor_lib_openssl/transport/openssl_server_transport.h"
+// Every header of the module: the class rows name the classes registered here.
+#include "zor_lib_openssl_headers.h"
 
 namespace zor {
 
@@ -23,11 +24,8 @@ namespace {
 
 // Every class of the module, each creatable by its class name and by (class GUID, type name).
 void registerClasses() {
-  zor_addObjectAllocator<OpenSSLServerTransport>();
-  zor_addObjectAllocator<OpenSSLClientTransport>();
-  zor_addObjectAllocator<OpenSSLWSServerTransport>();
-  zor_addObjectAllocator<OpenSSLWSClientTransport>();
-  zor_addObjectAllocator<OpenSSLCertificatesHandler>();
+  ModuleClassRows rows;
+  ZOR_REGISTER_MODULE_CLASSES(rows, ZOR_CLASS_GUID_ROWS_LIB_OPENSSL);
 }
 
 // The module has run on p_appData when its deinitialise function is listed there; the list is

@@ -8,27 +8,11 @@
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/application/module_function_table.h"
+#include "zor_common/application/module_slots.h"
+#include "zor_common/reflection/class_guids_audio.h"
 
-namespace zor {
+// The audio table's slots are its class rows in order (reflection/class_guids_audio.h):
+// interface allocators only.
+ZOR_DECLARE_MODULE_SLOTS(Audio, ZOR_CLASS_GUID_ROWS_AUDIO, m_audio)
 
-// Slots of the audio table: interface allocators only.
-enum class AudioModuleSlotEnum : uint32_t {
-  AUDIO_CONTEXT = 0,
-  AUDIO_DEVICE = 1,
-  SOUND = 2,
-  DEVICE_SOUND = 3,
-};
-
-struct AudioModuleFunctionTable : ModuleFunctionTable<4> {};
-
-struct AudioModule {
-  typedef AudioModuleSlotEnum Slot;
-  typedef AudioModuleFunctionTable Table;
-  static Table* getTable(ApplicationData* p_applicationData) { return p_applicationData->m_audio; }
-  static const char* getTableAssertion() { return "appData->m_audio != NULL"; }
-};
-
-static_assert(static_cast<uint32_t>(AudioModuleSlotEnum::DEVICE_SOUND) + 1 == AudioModuleFunctionTable::SLOT_COUNT,
-              "every slot of the audio table is named");
-
-}  // namespace zor
+static_assert(zor::AudioModuleFunctionTable::SLOT_COUNT == 4, "the audio rows keep their slots");

@@ -9,39 +9,14 @@
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/application/module_function_table.h"
+#include "zor_common/application/module_slots.h"
+#include "zor_common/reflection/class_guids_picture.h"
 
-namespace zor {
+// The picture table's slots are its class rows in order (reflection/class_guids_picture.h): the
+// RGB/YUV converters, then one allocator for each interface through which the picture classes
+// cross module boundaries. The codec classes are created by name only.
+ZOR_DECLARE_MODULE_SLOTS(Picture, ZOR_CLASS_GUID_ROWS_PICTURE, m_picture)
 
-// Slots of the picture table: the RGB/YUV converters, then one allocator for each interface
-// through which the picture classes cross module boundaries, in the module's class order.
-enum class PictureModuleSlotEnum : uint32_t {
-  CONVERT_RGB_TO_YUV = 0,
-  CONVERT_YUV_TO_RGB = 1,
-  DIFFMAP = 2,
-  PALETTE = 3,
-  JPEG_FORMAT_INFO = 4,
-  IMAGE = 5,
-  READBACK_CONTEXT = 6,
-  SHARED_TEXTURE = 7,
-  UNPACKED_FRAME_DATA = 8,
-  PACKED_FRAME_DATA = 9,
-  FRAME_DECODER = 10,
-  FRAME_DECODER_CONTEXT = 11,
-  FRAME_ENCODER = 12,
-  FRAME_ENCODER_CONTEXT = 13,
-};
-
-struct PictureModuleFunctionTable : ModuleFunctionTable<14> {};
-
-struct PictureModule {
-  typedef PictureModuleSlotEnum Slot;
-  typedef PictureModuleFunctionTable Table;
-  static Table* getTable(ApplicationData* p_applicationData) { return p_applicationData->m_picture; }
-  static const char* getTableAssertion() { return "appData->m_picture != NULL"; }
-};
-
-static_assert(static_cast<uint32_t>(PictureModuleSlotEnum::FRAME_ENCODER_CONTEXT) + 1 ==
-                  PictureModuleFunctionTable::SLOT_COUNT,
-              "every slot of the picture table is named");
-
-}  // namespace zor
+static_assert(static_cast<uint32_t>(zor::PictureModuleSlotEnum::DIFFMAP) == 2 &&
+                  zor::PictureModuleFunctionTable::SLOT_COUNT == 14,
+              "the picture rows keep their slots");

@@ -19,8 +19,8 @@
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
-#include "zor_common/runtime/class_guids.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids.h"
+#include "zor_common/reflection/class_guids_core.h"
 
 namespace zor {
 

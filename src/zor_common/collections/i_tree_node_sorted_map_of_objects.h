@@ -15,8 +15,8 @@
 #include "zor_common/collections/i_sorted_map_of_objects.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
-#include "zor_common/runtime/class_guids.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids.h"
+#include "zor_common/reflection/class_guids_core.h"
 
 namespace zor {
 

@@ -27,7 +27,7 @@ concept HasInterfaceTraits = requires { InterfaceTraits<I>::getFamily(); };
 
 // The modules that create interfaces through their tables. Each is defined, with its slot numbers
 // and table size, in its slot header (application/object_factory_slots_<module>.h), and its class GUIDs
-// in its class-GUID header (runtime/class_guids_<module>.h).
+// in its class-GUID header (reflection/class_guids_<module>.h).
 struct CoreModule;
 struct AudioModule;
 struct PictureModule;

@@ -9,7 +9,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/interface_traits.h"
-#include "zor_common/runtime/class_guids_remote.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/text/string.h"
 
 namespace zor {

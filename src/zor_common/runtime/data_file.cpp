@@ -18,7 +18,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/records/file_format_header.h"
 #include "zor_common/application/application_data.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/runtime/data_path.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/serializer_format_registry.h"

@@ -12,7 +12,7 @@
 #include "zor_common/object/i_compression_info.h"
 #include "zor_common/object/i_deferred_file_object.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"

@@ -7,7 +7,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/containers/hash_map.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/wrapped_string.h"

@@ -9,7 +9,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"

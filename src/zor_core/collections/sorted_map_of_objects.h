@@ -15,7 +15,7 @@
 #include "zor_common/collections/i_sorted_map_of_objects.h"
 #include "zor_common/containers/sorted_map.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/collections/collection_reserved_t.h"
 #include "zor_core/object/object.h"

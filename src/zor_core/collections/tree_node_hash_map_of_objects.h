@@ -29,7 +29,7 @@
 #include "zor_common/containers/hash_set.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"

@@ -9,7 +9,7 @@
 #include "zor_common/collections/collection_reserved.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/collections/i_tree_node_list_of_objects.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_core/collections/collection_reserved_t.h"

@@ -6,7 +6,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_data_format_info.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/record_field_table.h"
 #include "zor_common/text/string.h"

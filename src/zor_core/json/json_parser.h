@@ -13,7 +13,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/parsing/i_json_parser.h"
 #include "zor_common/parsing/json_element.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/parsing/text_parser.h"

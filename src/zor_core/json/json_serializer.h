@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_json_writer.h"
 #include "zor_common/serialization/i_serializer.h"

@@ -7,7 +7,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_json_writer.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"

@@ -8,7 +8,7 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_agent_description.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/record_field_table.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"

@@ -25,7 +25,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/reflection/variable_type_enum.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"

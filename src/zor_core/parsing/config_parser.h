@@ -9,7 +9,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/parsing/config_section.h"
 #include "zor_common/parsing/i_config_parser.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/parsing/text_parser.h"

@@ -17,7 +17,7 @@
 #include "zor_common/parsing/i_lexer.h"
 #include "zor_common/parsing/literal_type_descriptor.h"
 #include "zor_common/parsing/token.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"

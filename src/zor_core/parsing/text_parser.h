@@ -18,7 +18,7 @@
 #include "zor_common/parsing/i_lexer.h"
 #include "zor_common/parsing/i_text_parser.h"
 #include "zor_common/parsing/token.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"

@@ -13,7 +13,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_plugin_module.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"

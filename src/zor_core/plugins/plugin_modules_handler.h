@@ -11,7 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/object/i_plugin_modules_handler.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/object/object.h"

@@ -10,7 +10,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/resources/i_resource.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_core/object/object_identity.h"

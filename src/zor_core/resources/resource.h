@@ -13,7 +13,7 @@
 #include "zor_common/records/resource_id.h"
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/resources/i_resource.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/record_field_table.h"

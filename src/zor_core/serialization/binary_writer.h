@@ -11,7 +11,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/object_reserved.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/bytes_stream_writer.h"
 #include "zor_common/serialization/i_binary_writer.h"
 #include "zor_common/serialization/i_deserializer.h"

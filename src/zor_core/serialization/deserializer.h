@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/deserializer_reserved.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/serialization_converter.h"

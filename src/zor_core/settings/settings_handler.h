@@ -11,7 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/settings/i_settings_handler.h"
 #include "zor_common/settings/setting_value.h"
 #include "zor_common/text/string.h"

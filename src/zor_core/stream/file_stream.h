@@ -15,7 +15,7 @@
 #include <cstdio>
 
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/stream/access_enum.h"
 #include "zor_common/stream/i_file_stream.h"
 #include "zor_common/text/string.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/stream/i_file_stream.h"
 #include "zor_common/stream/i_input_stream_file.h"
 #include "zor_common/text/string.h"

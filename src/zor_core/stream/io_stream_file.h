@@ -4,7 +4,7 @@
 #pragma once
 
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/stream/i_file_stream.h"
 #include "zor_common/stream/i_io_stream_file.h"
 #include "zor_common/text/string.h"

@@ -4,7 +4,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/stream/i_io_stream_memory.h"
 #include "zor_common/stream/i_memory_stream.h"
 #include "zor_core/object/object_identity.h"

@@ -8,7 +8,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/stream/access_enum.h"
 #include "zor_common/stream/i_memory_stream.h"
 #include "zor_common/text/string.h"

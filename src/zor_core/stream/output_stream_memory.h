@@ -6,7 +6,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/stream/i_memory_stream.h"
 #include "zor_common/stream/i_output_stream_memory.h"
 #include "zor_common/text/string.h"

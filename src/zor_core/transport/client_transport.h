@@ -5,7 +5,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"

@@ -11,7 +11,7 @@
 
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/transport/i_transport.h"

@@ -21,7 +21,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/parsing/i_xml_parser.h"
 #include "zor_common/parsing/xml_element.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/serialization_converter.h"

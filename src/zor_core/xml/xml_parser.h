@@ -11,7 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/parsing/i_xml_parser.h"
 #include "zor_common/parsing/xml_element.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/parsing/text_parser.h"

@@ -10,7 +10,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/picture/i_frame_encoder.h"
 #include "zor_common/picture/i_frame_encoder_context.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"

@@ -8,7 +8,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/math/color.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"

@@ -5,7 +5,7 @@
 
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_picture/codec/frame_decoder_context.h"

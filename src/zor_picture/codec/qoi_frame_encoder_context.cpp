@@ -7,7 +7,7 @@
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/compression_registry.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"

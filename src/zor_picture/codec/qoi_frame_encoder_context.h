@@ -7,7 +7,7 @@
 
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_core/object/object_identity.h"

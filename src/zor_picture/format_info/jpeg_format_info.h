@@ -12,7 +12,7 @@
 #include "zor_common/object/i_native_format_info.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/picture/i_jpeg_format_info.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/serialization/record_field_table.h"
 #include "zor_common/wrappers/w_native_format_info.h"
 #include "zor_core/object/object_identity.h"

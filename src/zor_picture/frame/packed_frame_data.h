@@ -8,7 +8,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/picture/i_packed_frame_data.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/picture/i_diffmap.h"

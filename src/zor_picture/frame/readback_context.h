@@ -7,7 +7,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_readback_context.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"

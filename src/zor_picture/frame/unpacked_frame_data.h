@@ -9,7 +9,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_shared_texture.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/picture/i_diffmap.h"

@@ -15,7 +15,7 @@
 #include "zor_common/picture/i_palette.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
 #include "zor_common/picture/pixel_format_enum.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/picture/i_image.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "zor_common/base/log.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/picture/i_diffmap.h"
 #include "zor_picture/image/image.h"

@@ -10,7 +10,7 @@
 #include "zor_common/object/i_compression_info.h"
 #include "zor_common/object/i_native_format_info.h"
 #include "zor_common/reflection/variable_type_enum.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/interface_class_guid.h"

@@ -5,7 +5,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/allocator.h"
 #include "zor_common/containers/typed_buffer.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/picture/i_image.h"

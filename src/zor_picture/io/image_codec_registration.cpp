@@ -1,6 +1,6 @@
 #include "zor_picture/io/image_codec_registration.h"
 
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/text/string.h"
 #include "zor_picture/io/image_loaders.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "zor_common/base/log.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/import_export_registry.h"
 
 namespace zor_peer_image_import {

@@ -2,7 +2,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 

@@ -16,7 +16,7 @@
 #include "zor_common/records/rank_guid_pair.h"
 #include "zor_common/records/resource_id.h"
 #include "zor_common/records/xml_format_header.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/support/recording_deserializer.h"
 #include "zor_common/support/recording_serializer.h"
 #include "zor_common/variant/object_guid_reference.h"

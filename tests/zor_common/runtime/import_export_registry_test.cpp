@@ -9,7 +9,7 @@
 
 #include "zor_common/os/process_info.h"
 #include "zor_common/application/application_data.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/runtime/common_module.h"
 
 namespace import_export_registry_test {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "zor_common/application/application_data.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/factory_test_object.h"
 #include "zor_common/runtime/object_factory.h"

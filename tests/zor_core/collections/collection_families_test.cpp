@@ -25,7 +25,7 @@
 #include "zor_common/collections/i_tree_node_sorted_map_of_objects.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"

@@ -9,7 +9,7 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/serializer_format_registry.h"

@@ -9,7 +9,7 @@
 
 #include "zor_common/collections/i_hash_multi_map_of_objects.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_hash_multi_map_of_objects.h"

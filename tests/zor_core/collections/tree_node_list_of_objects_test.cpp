@@ -15,7 +15,7 @@
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/collections/i_tree_node_list_of_objects.h"
 #include "zor_common/containers/hash_map.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/collections/support/tree_node_test_support.h"
 #include "zor_core/collections/support/tree_node_twin_checks.h"

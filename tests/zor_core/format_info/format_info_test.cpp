@@ -11,7 +11,7 @@
 #include "zor_common/object/i_lz4_compression_info.h"
 #include "zor_common/object/i_native_format_info.h"
 #include "zor_common/object/i_zip_compression_info.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/support/recording_deserializer.h"
 #include "zor_common/support/recording_serializer.h"

@@ -9,7 +9,7 @@
 
 #include "zor_common/parsing/i_json_parser.h"
 #include "zor_common/parsing/json_element.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/json/json_test_support.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "zor_common/containers/array.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/parsing/i_json_parser.h"
 #include "zor_common/serialization/i_json_writer.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "zor_common/object/interface_operations.h"
-#include "zor_common/runtime/class_guids.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_agent_description.h"
 #include "zor_common/wrappers/w_array_of_objects.h"

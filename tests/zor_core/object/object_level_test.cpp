@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "zor_common/runtime/class_guids.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/support/recording_deserializer.h"
 #include "zor_common/support/recording_serializer.h"
 #include "zor_common/text/string.h"

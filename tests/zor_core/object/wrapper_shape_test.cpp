@@ -8,7 +8,7 @@
 #include <string>
 
 #include "zor_common/wrappers/w_object.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/application/module_function_table.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"

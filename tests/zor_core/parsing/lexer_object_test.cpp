@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "zor_common/runtime/class_guids.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_core/parsing/lexer.h"
 #include "zor_core/parsing/lexer_test_support.h"
 

@@ -8,7 +8,7 @@
 
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/support/recording_serializer.h"
 #include "zor_core/resources/resource_test_support.h"

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "zor_common/object/i_object.h"
 #include "zor_common/application/application_data.h"
-#include "zor_common/runtime/class_guids.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids.h"
+#include "zor_common/reflection/class_guids_core.h"
+#include "zor_core/class_rows.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"
@@ -87,27 +89,23 @@ bool isRegisteredUnderGUID(const ApplicationData* p_appData, const zor::GUID_t& 
   return false;
 }
 
-struct CoreClassRow {
-  const char* m_className;
-  const zor::GUID_t* m_guid;
-};
+// Every core row with a GUID, and whether its kind registers the class.
+const zor_core_test::ClassRow CORE_CLASSES[] = {ZOR_CLASS_ROWS_WITH_GUID(ZOR_CLASS_GUID_ROWS_CORE)};
 
-#define ZOR_CORE_CLASS_ROW(p_class, p_constant, p_text) {#p_class, &ZOR_##p_constant##_CLASS_GUID},
-const CoreClassRow CORE_CLASSES[] = {ZOR_CLASS_GUID_ROWS_CORE(ZOR_CORE_CLASS_ROW)};
-#undef ZOR_CORE_CLASS_ROW
-
-TEST_F(CoreModuleTest, RegistersEveryClassOfItsGUIDListButTheTwoFormatBases) {
+TEST_F(CoreModuleTest, RegistersEveryClassOfItsRowsButTheTwoFormatBases) {
   ASSERT_EQ(m_appData->coreInitialize(), TRUE);
   // The bases of the object formats are never made themselves: a document names its format's
-  // own serializer or deserializer.
-  const std::string formatBases[] = {"Serializer", "Deserializer"};
-  for (const CoreClassRow& row : CORE_CLASSES) {
+  // own serializer or deserializer. They are the module's only rows that name a GUID alone.
+  std::vector<std::string> guidOnly;
+  for (const zor_core_test::ClassRow& row : CORE_CLASSES) {
     SCOPED_TRACE(row.m_className);
-    const bool isFormatBase = std::find(std::begin(formatBases), std::end(formatBases), row.m_className) !=
-                              std::end(formatBases);
-    EXPECT_EQ(isRegisteredUnderGUID(m_appData, *row.m_guid), !isFormatBase)
-        << (isFormatBase ? "a format base registered" : "in the core class-GUID list but not registered");
+    if (!row.m_registered) {
+      guidOnly.push_back(row.m_className);
+    }
+    EXPECT_EQ(isRegisteredUnderGUID(m_appData, *row.m_guid), row.m_registered)
+        << (row.m_registered ? "a row of the core module but not registered" : "a GUID-only row registered");
   }
+  EXPECT_EQ(guidOnly, (std::vector<std::string>{"Serializer", "Deserializer"}));
 }
 
 TEST_F(CoreModuleTest, ASecondRunChangesNothing) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "zor_common/records/file_format_header.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/serializer_format_registry.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "zor_common/records/file_format_header.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"

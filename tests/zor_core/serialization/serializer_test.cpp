@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "zor_common/layout/rect.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_core/serialization/support/recorded_format.h"
 
 namespace {

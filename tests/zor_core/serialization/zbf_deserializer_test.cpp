@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/serialization/support/zbf_reader_document.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_core/core_test_support.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "zor_common/containers/array.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/stream/i_input_stream_memory.h"

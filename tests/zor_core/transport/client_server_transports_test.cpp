@@ -10,8 +10,8 @@
 
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_agent_description.h"
-#include "zor_common/runtime/class_guids.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/deserializer_trust.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "zor_common/application/object_factory_slots_core.h"
-#include "zor_common/runtime/class_guids.h"
-#include "zor_common/runtime/class_guids_core.h"
+#include "zor_common/reflection/class_guids.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/i_xml_writer.h"
 #include "zor_common/text/string.h"

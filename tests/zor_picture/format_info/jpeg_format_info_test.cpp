@@ -8,8 +8,8 @@
 
 #include "zor_common/containers/array.h"
 #include "zor_common/picture/i_jpeg_format_info.h"
-#include "zor_common/runtime/class_guids_core.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_core.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_jpeg_format_info.h"

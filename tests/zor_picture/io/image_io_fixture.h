@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"

@@ -14,7 +14,7 @@
 #include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/remote/i_main_remote_messages.h"
 #include "zor_common/remote/remote_enums.h"
-#include "zor_common/runtime/class_guids_remote.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_deserializer.h"
@@ -239,7 +239,7 @@ TEST_F(RemoteModuleReady, TheSettingsRequestsDocumentsArePinned) {
 // The registered classes of the remote module's class-GUID rows.
 std::vector<zor_core_test::RegisteredClass> remoteClasses(const zor::ApplicationData* p_appData) {
   std::set<std::string> remoteGUIDs;
-#define ZOR_REMOTE_GUID_TEXT(p_class, p_constant, p_text) remoteGUIDs.insert(p_text);
+#define ZOR_REMOTE_GUID_TEXT(p_kind, p_class, p_constant, p_text) remoteGUIDs.insert(p_text);
   ZOR_CLASS_GUID_ROWS_REMOTE(ZOR_REMOTE_GUID_TEXT)
 #undef ZOR_REMOTE_GUID_TEXT
   std::vector<zor_core_test::RegisteredClass> remote;

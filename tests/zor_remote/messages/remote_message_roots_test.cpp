@@ -10,7 +10,7 @@
 #include "zor_common/remote/i_main_remote_messages.h"
 #include "zor_common/remote/i_remote_message.h"
 #include "zor_common/remote/i_remote_message_families.h"
-#include "zor_common/runtime/class_guids_remote.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_remote/remote_test_support.h"
 #include "zor_remote/stand_ins/remote_stand_ins.h"

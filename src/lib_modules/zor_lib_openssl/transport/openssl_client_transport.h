@@ -9,7 +9,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/runtime/class_guids_lib_openssl.h"
+#include "zor_common/reflection/class_guids_lib_openssl.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/socket.h"
 #include "zor_common/transport/tcp_client_socket.h"

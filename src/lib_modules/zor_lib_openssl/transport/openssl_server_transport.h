@@ -13,8 +13,8 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
-#include "zor_common/runtime/class_guids.h"
-#include "zor_common/runtime/class_guids_lib_openssl.h"
+#include "zor_common/reflection/class_guids.h"
+#include "zor_common/reflection/class_guids_lib_openssl.h"
 #include "zor_common/serialization/record_field_table.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/socket.h"

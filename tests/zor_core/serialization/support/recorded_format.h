@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "zor_common/base/guid.h"
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/support/recording_deserializer.h"
 #include "zor_common/support/recording_serializer.h"
 #include "zor_core/object/object_identity.h"

@@ -1,4 +1,4 @@
-#include "zor_common/runtime/class_guids.h"
+#include "zor_common/reflection/class_guids.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <set>
 #include <string>
 
-#include "zor_common/runtime/class_guids_core.h"
-#include "zor_common/runtime/class_guids_graphics.h"
-#include "zor_common/runtime/class_guids_gui.h"
-#include "zor_common/runtime/class_guids_lib_openssl.h"
-#include "zor_common/runtime/class_guids_picture.h"
-#include "zor_common/runtime/class_guids_project.h"
-#include "zor_common/runtime/class_guids_remote.h"
+#include "zor_common/reflection/class_guids_core.h"
+#include "zor_common/reflection/class_guids_graphics.h"
+#include "zor_common/reflection/class_guids_gui.h"
+#include "zor_common/reflection/class_guids_lib_openssl.h"
+#include "zor_common/reflection/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/text/string.h"
 
 namespace {
@@ -58,8 +58,9 @@ TEST(ClassGUIDs, TheTableKeepsTheFrameworkClassOrder) {
   for (size_t i = 0; i < std::size(coreOpening); ++i) {
     EXPECT_STREQ(table[i].m_className, coreOpening[i]);
   }
-  // Each module's block comes where the framework's order puts it, the TLS module's last.
-  const char* const ordered[] = {"PluginModulesHandler", "CollisionDetector", "Diffmap", "FrameEncoderContext",
+  // Each module's block comes where the framework's order puts it, the TLS module's last; the
+  // core block ends with the two format bases, which take no slot.
+  const char* const ordered[] = {"Deserializer", "CollisionDetector", "Diffmap", "FrameEncoderContext",
                                  "AudioContext", "DeviceSound", "Widget", "Slicer", "OpenSSLServerTransport",
                                  "OpenSSLCertificatesHandler"};
   size_t previous = 0;
@@ -71,7 +72,7 @@ TEST(ClassGUIDs, TheTableKeepsTheFrameworkClassOrder) {
     previous = position;
   }
   EXPECT_EQ(previous, count - 1);
-  EXPECT_EQ(positionOf(table, count, "PluginModulesHandler"), 59u);
+  EXPECT_EQ(positionOf(table, count, "Deserializer"), 59u);
 }
 
 struct PinnedGUID {

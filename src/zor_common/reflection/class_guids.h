@@ -48,18 +48,45 @@ consteval zor::GUID_t zor_makeGUID(const char (&p_text)[37]) {
   return guid;
 }
 
-// Declares the constants of one module's rows (ZOR_<constant>_CLASS_GUID) and the module's
-// struct zor::<p_module>ClassGUIDs, whose member <constant> is the same value: a traits line names
-// its row there, so the row is looked up only where the GUID is used.
+// A module's classes are listed once, one row each, in the order of the module's table slots:
+//   p_row(KIND, ClassName, CONSTANT, "guid text")
+// The kind says what the row makes. Where a column does not apply its text is "".
+//   CLASS           a class GUID, a creation slot handing the class out as I<ClassName>, and the
+//                   class registered by its name and its class GUID
+//   OBJECT_SLOT     as CLASS, but the slot hands the class out as IObject (no interface of its own)
+//   KEYED_12        a keyed collection family: one GUID, one slot and one registration per key
+//   KEYED_11        the same without GUID_t keys
+//   INTERFACE_ONLY  a creation slot only: the class answers with another class's name and GUID
+//   BY_NAME         a class GUID and the class registered, no slot (created by name or GUID only)
+//   GUID_ONLY       a class GUID only: a base never made itself, or a class not built yet
+//   FUNCTION        a slot holding one of the module's cross-module functions
+// From these rows come the GUID constants (here), the module's slot enum and table
+// (application/module_slots.h) and its registration (runtime/module_registration.h).
+#define ZOR_CLASS_ROW_GUID_CLASS(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_OBJECT_SLOT(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_KEYED_12(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_KEYED_11(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_BY_NAME(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_GUID_ONLY(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_INTERFACE_ONLY(p_do, p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_FUNCTION(p_do, p_class, p_constant, p_text)
+
+// Declares the constants of one module's rows that carry a GUID (ZOR_<constant>_CLASS_GUID) and
+// the module's struct zor::<p_module>ClassGUIDs, whose member <constant> is the same value: a
+// traits line names its row there, so the row is looked up only where the GUID is used.
 #define ZOR_DECLARE_CLASS_GUID(p_class, p_constant, p_text) \
   inline constexpr zor::GUID_t ZOR_##p_constant##_CLASS_GUID = zor_makeGUID(p_text);
 #define ZOR_DECLARE_CLASS_GUID_MEMBER(p_class, p_constant, p_text) \
   static constexpr const GUID_t& p_constant = ZOR_##p_constant##_CLASS_GUID;
+#define ZOR_DECLARE_CLASS_GUID_ROW(p_kind, p_class, p_constant, p_text) \
+  ZOR_CLASS_ROW_GUID_##p_kind(ZOR_DECLARE_CLASS_GUID, p_class, p_constant, p_text)
+#define ZOR_DECLARE_CLASS_GUID_MEMBER_ROW(p_kind, p_class, p_constant, p_text) \
+  ZOR_CLASS_ROW_GUID_##p_kind(ZOR_DECLARE_CLASS_GUID_MEMBER, p_class, p_constant, p_text)
 #define ZOR_DECLARE_MODULE_CLASS_GUIDS(p_module, p_rows) \
-  p_rows(ZOR_DECLARE_CLASS_GUID)                         \
+  p_rows(ZOR_DECLARE_CLASS_GUID_ROW)                     \
   namespace zor {                                        \
   struct p_module##ClassGUIDs {                          \
-    p_rows(ZOR_DECLARE_CLASS_GUID_MEMBER)                \
+    p_rows(ZOR_DECLARE_CLASS_GUID_MEMBER_ROW)            \
   };                                                     \
   }
 

@@ -1,0 +1,125 @@
+// A module's registration from its class rows (reflection/class_guids.h): one line,
+// ZOR_REGISTER_MODULE_CLASSES(rows, ZOR_CLASS_GUID_ROWS_<MODULE>), registers every row by its kind
+// and gathers the creators of the module's table, which storeInto then writes under one hold of
+// the table's write lock. Rows come in slot order, so the rows and the table cannot drift apart: a
+// creator for another slot than the next fails the assertion at start-up, and a traits line that
+// names another row than its class's does too.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "zor_common/base/log.h"
+#include "zor_common/application/module_function_table.h"
+#include "zor_common/reflection/interface_traits.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/zor_threading/lock_guard.h"
+
+namespace zor {
+
+// The rows of module M's table (M is <Module>Module of its slot header).
+template <typename M>
+class ModuleTableRows {
+ public:
+  typedef typename M::Slot Slot;
+  typedef typename M::Table Table;
+  static constexpr uint32_t SLOT_COUNT = Table::SLOT_COUNT;
+
+  ModuleTableRows() : m_creators(), m_nextSlot(0) {}
+
+  // Registers T by name and by key, and keeps the creator that hands T out as I for I's slot.
+  template <typename I, typename T>
+  void addClass() {
+    zor_addObjectAllocator<T>();
+    keepCreator(InterfaceSlot<I>::SLOT, reinterpret_cast<ModuleFunction_FUNC>(&zor_interfaceAllocator<I, T>));
+  }
+
+  // For a class that answers with another class's name and class GUID: registering it would only
+  // find both keys taken, so its interface's slot is its one way of creation.
+  template <typename I, typename T>
+  void addInterfaceOnly() {
+    keepCreator(InterfaceSlot<I>::SLOT, reinterpret_cast<ModuleFunction_FUNC>(&zor_interfaceAllocator<I, T>));
+  }
+
+  // For the slots no typed factory reads: the creator hands T out as IObject.
+  template <typename T>
+  void addClassWithoutInterface(Slot p_slot) {
+    zor_addObjectAllocator<T>();
+    keepCreator(static_cast<uint32_t>(p_slot), reinterpret_cast<ModuleFunction_FUNC>(&zor_objectAllocator<T>));
+  }
+
+  // A class created by name or GUID only.
+  template <typename T>
+  void addByName() {
+    zor_addObjectAllocator<T>();
+  }
+
+  // A slot that the module fills with one of its functions itself.
+  void keepFunctionSlot(Slot p_slot) {
+    ZOR_ASSERT(static_cast<uint32_t>(p_slot) == m_nextSlot);
+    ++m_nextSlot;
+  }
+
+  // The function slots stay as the module sets them.
+  void storeInto(Table* p_table) const {
+    ZOR_ASSERT(m_nextSlot == SLOT_COUNT);
+    LockGuard<RWLock> guard(p_table->m_lock);
+    for (uint32_t slot = 0; slot < SLOT_COUNT; ++slot) {
+      if (m_creators[slot] != nullptr) {
+        p_table->m_slots[slot] = m_creators[slot];
+      }
+    }
+  }
+
+ private:
+  void keepCreator(uint32_t p_slot, ModuleFunction_FUNC p_creator) {
+    ZOR_ASSERT(p_slot == m_nextSlot);
+    m_creators[p_slot] = p_creator;
+    ++m_nextSlot;
+  }
+
+  ModuleFunction_FUNC m_creators[SLOT_COUNT];
+  uint32_t m_nextSlot;
+};
+
+// The rows of a module without a table: its classes are created by name or GUID only, and a row
+// of a kind that takes a slot does not compile there.
+class ModuleClassRows {
+ public:
+  template <typename T>
+  void addByName() {
+    zor_addObjectAllocator<T>();
+  }
+};
+
+}  // namespace zor
+
+// Registers every row of p_rows on p_tableRows (a ModuleTableRows or ModuleClassRows). Expanded in
+// namespace zor of the module's initialise source, which includes every class its rows name.
+#define ZOR_REGISTER_MODULE_CLASSES(p_tableRows, p_rows) \
+  do {                                                   \
+    auto& zorModuleRows = (p_tableRows);                 \
+    p_rows(ZOR_REGISTER_CLASS_ROW)                       \
+  } while (false)
+
+#define ZOR_REGISTER_CLASS_ROW(p_kind, p_class, p_constant, p_text) ZOR_REGISTER_CLASS_ROW_##p_kind(p_class, p_constant)
+#define ZOR_REGISTER_ROW_SLOT(p_constant) \
+  static_cast<uint32_t>(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant)
+#define ZOR_CHECK_TRAITS_ROW(p_class, p_constant)                                        \
+  static_assert(InterfaceSlot<I##p_class>::SLOT == ZOR_REGISTER_ROW_SLOT(p_constant), \
+                "the traits line of I" #p_class " and the module's rows give it different slots");
+#define ZOR_REGISTER_CLASS_ROW_CLASS(p_class, p_constant) \
+  ZOR_CHECK_TRAITS_ROW(p_class, p_constant) zorModuleRows.addClass<I##p_class, p_class>();
+#define ZOR_REGISTER_CLASS_ROW_INTERFACE_ONLY(p_class, p_constant) \
+  ZOR_CHECK_TRAITS_ROW(p_class, p_constant) zorModuleRows.addInterfaceOnly<I##p_class, p_class>();
+#define ZOR_REGISTER_CLASS_ROW_OBJECT_SLOT(p_class, p_constant) \
+  zorModuleRows.addClassWithoutInterface<p_class>(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant);
+#define ZOR_REGISTER_CLASS_ROW_FUNCTION(p_class, p_constant) \
+  zorModuleRows.keepFunctionSlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant);
+#define ZOR_REGISTER_CLASS_ROW_BY_NAME(p_class, p_constant) zorModuleRows.addByName<p_class>();
+#define ZOR_REGISTER_CLASS_ROW_GUID_ONLY(p_class, p_constant)
+#define ZOR_REGISTER_KEYED_MEMBER(p_family, p_key) zorModuleRows.addClass<I##p_family<p_key>, p_family<p_key>>();
+#define ZOR_REGISTER_CLASS_ROW_KEYED_12(p_class, p_constant) \
+  ZOR_FOR_EACH_COLLECTION_KEY(ZOR_REGISTER_KEYED_MEMBER, p_class)
+#define ZOR_REGISTER_CLASS_ROW_KEYED_11(p_class, p_constant) \
+  ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(ZOR_REGISTER_KEYED_MEMBER, p_class)
