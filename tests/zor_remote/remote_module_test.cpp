@@ -96,7 +96,7 @@ TEST_F(RemoteModuleReady, ThePingIsMadeFromItsGUIDAndItsCompactName) {
   settings->release();
 }
 
-// The rows whose classes later parts of the module build. A part that builds one takes its row off.
+// The rows whose classes are not built yet. Building one takes its row off this list.
 TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   std::vector<std::string> standIns;
   for (const ClassRow& row : REMOTE_ROWS) {

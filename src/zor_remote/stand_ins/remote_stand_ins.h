@@ -1,10 +1,10 @@
-// Stand-ins for the remote classes that later parts of the remote module build: the sessions, the
+// Stand-ins for the remote classes that are not built yet: the sessions, the
 // connections, the channels, the server-side components and the messages of the audio, display,
 // input, clipboard and file families. Each is default-constructible and carries its class GUID and
 // its type name, so the module files every class under both from the start and a peer's message of
 // any family is created and read; the messages among them derive from their family's base and
 // carry what the roots carry. Each stand-in is also a RemoteStandIn, so the rows still held by one
-// are listed; the part that builds a class replaces its stand-in.
+// are listed; the class itself, once built, replaces its stand-in.
 #pragma once
 
 #include <cstdint>

@@ -87,6 +87,14 @@ TEST_F(RemoteModuleReady, PingAndPongTravelUnderTheirCompactNames) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->getClassGUID() == message->getClassGUID());
     loaded->release();
+    // A header whose class GUID nothing is filed under is made from its compact name.
+    std::string unknown = xml;
+    const std::string guid = String::newFromGUID(message->getClassGUID()).getData();
+    unknown.replace(unknown.find(guid), guid.size(), "0f0f0f0f-0000-4000-8000-0000000000aa");
+    IObject* byName = loadDocument(unknown, "xml");
+    ASSERT_NE(byName, nullptr) << unknown;
+    EXPECT_TRUE(byName->getClassGUID() == message->getClassGUID());
+    byName->release();
     message->release();
   }
 }
