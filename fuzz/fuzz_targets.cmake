@@ -40,7 +40,8 @@ set(ZOR_FUZZ_TARGETS
     audio_track_reader
     wav_loader
     audio_packet_decoder
-    system_records)
+    system_records
+    remote_message_reader)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -69,3 +70,4 @@ set(ZOR_FUZZ_LIBS_text_object_reader zor_picture)
 set(ZOR_FUZZ_LIBS_audio_track_reader zor_sample)
 set(ZOR_FUZZ_LIBS_wav_loader zor_sample)
 set(ZOR_FUZZ_LIBS_audio_packet_decoder zor_lib_oggvorbis)
+set(ZOR_FUZZ_LIBS_remote_message_reader zor_remote)

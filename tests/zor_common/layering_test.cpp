@@ -27,6 +27,7 @@ module zor_core: zor_common
 module zor_picture: zor_core
 module zor_sample: zor_core
 module zor_system: zor_picture
+module zor_remote: zor_sample zor_system
 module lib_modules/zor_lib_openssl: zor_core
 module lib_modules/zor_lib_oggvorbis: zor_sample
 zor_common/base:
@@ -59,6 +60,7 @@ zor_common/resources: collections
 zor_common/audio: resources
 zor_common/wrappers: audio parsing settings stream transport
 zor_common/system: wrappers
+zor_common/remote: wrappers
 zor_core/object:
 zor_core/collections: object
 zor_core/format_info: object
@@ -99,6 +101,9 @@ zor_system/display: capture
 zor_system/x11: display managers
 zor_system/wayland: display managers
 zor_system/: fonts libraries wayland x11
+zor_remote/messages:
+zor_remote/stand_ins: messages
+zor_remote/: messages stand_ins
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

@@ -1,0 +1,79 @@
+// The interfaces of the main family's messages (stream 1): the channel request and its answer, the
+// viewer's streaming settings and their acknowledgement, and the ping and pong that measure the
+// round-trip time. Ping and pong travel under the compact type names "@200" and "@201".
+#pragma once
+
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
+#include "zor_common/remote/i_remote_message_families.h"
+#include "zor_common/remote/remote_enums.h"
+#include "zor_common/remote/remote_interface.h"
+#include "zor_common/remote/streaming_remote_settings.h"
+
+namespace zor {
+
+typedef ObjectReserved ChannelMainRequestRemoteMessageReserved;
+
+#define ZOR_CHANNEL_MAIN_REQUEST_REMOTE_MESSAGE_OPERATIONS(X)                                                    \
+  X(PLAIN, RemoteChannelTypeEnum, getType, (), (), const)                                                        \
+  X(PLAIN, void, setType, (RemoteChannelTypeEnum p_type), (p_type), )                                            \
+  X(PLAIN, ChannelMainRequestRemoteMessageReserved*, getChannelMainRequestRemoteMessageReserved, (), (), const)
+
+ZOR_DECLARE_REMOTE_INTERFACE(ChannelMainRequestRemoteMessage, MainRequestRemoteMessage, CHANNEL_MAIN_REQUEST_REMOTE_MESSAGE,
+                             ZOR_CHANNEL_MAIN_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+
+typedef ObjectReserved ChannelMainResponseRemoteMessageReserved;
+
+#define ZOR_CHANNEL_MAIN_RESPONSE_REMOTE_MESSAGE_OPERATIONS(X)                                                     \
+  X(PLAIN, RemoteChannelTypeEnum, getType, (), (), const)                                                          \
+  X(PLAIN, void, setType, (RemoteChannelTypeEnum p_type), (p_type), )                                              \
+  X(PLAIN, RemoteChannelStatusEnum, getStatus, (), (), const)                                                      \
+  X(PLAIN, void, setStatus, (RemoteChannelStatusEnum p_status), (p_status), )                                      \
+  X(PLAIN, ChannelMainResponseRemoteMessageReserved*, getChannelMainResponseRemoteMessageReserved, (), (), const)
+
+ZOR_DECLARE_REMOTE_INTERFACE(ChannelMainResponseRemoteMessage, MainResponseRemoteMessage, CHANNEL_MAIN_RESPONSE_REMOTE_MESSAGE,
+                             ZOR_CHANNEL_MAIN_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+
+typedef ObjectReserved StreamingSettingsMainRequestRemoteMessageReserved;
+
+#define ZOR_STREAMING_SETTINGS_MAIN_REQUEST_REMOTE_MESSAGE_OPERATIONS(X)                                                             \
+  X(PLAIN, const StreamingRemoteSettings&, getSettings, (), (), const)                                                               \
+  X(PLAIN, StreamingRemoteSettings&, getMutableSettings, (), (), )                                                                   \
+  X(PLAIN, void, setSettings, (const StreamingRemoteSettings& p_settings), (p_settings), )                                           \
+  X(PLAIN, StreamingSettingsMainRequestRemoteMessageReserved*, getStreamingSettingsMainRequestRemoteMessageReserved, (), (), const)
+
+ZOR_DECLARE_REMOTE_INTERFACE(StreamingSettingsMainRequestRemoteMessage, MainRequestRemoteMessage, STREAMING_SETTINGS_MAIN_REQUEST_REMOTE_MESSAGE,
+                             ZOR_STREAMING_SETTINGS_MAIN_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+
+typedef ObjectReserved StreamingSettingsMainResponseRemoteMessageReserved;
+
+#define ZOR_STREAMING_SETTINGS_MAIN_RESPONSE_REMOTE_MESSAGE_OPERATIONS(X)                                                              \
+  X(PLAIN, StreamingSettingsMainResponseRemoteMessageReserved*, getStreamingSettingsMainResponseRemoteMessageReserved, (), (), const)
+
+ZOR_DECLARE_REMOTE_INTERFACE(StreamingSettingsMainResponseRemoteMessage, MainResponseRemoteMessage, STREAMING_SETTINGS_MAIN_RESPONSE_REMOTE_MESSAGE,
+                             ZOR_STREAMING_SETTINGS_MAIN_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+
+typedef ObjectReserved PingMainRemoteMessageReserved;
+
+#define ZOR_PING_MAIN_REMOTE_MESSAGE_OPERATIONS(X)                                           \
+  X(PLAIN, PingMainRemoteMessageReserved*, getPingMainRemoteMessageReserved, (), (), const)
+
+ZOR_DECLARE_REMOTE_INTERFACE(PingMainRemoteMessage, MainRemoteMessage, PING_MAIN_REMOTE_MESSAGE,
+                             ZOR_PING_MAIN_REMOTE_MESSAGE_OPERATIONS)
+
+typedef ObjectReserved PongMainRemoteMessageReserved;
+
+#define ZOR_PONG_MAIN_REMOTE_MESSAGE_OPERATIONS(X)                                           \
+  X(PLAIN, PongMainRemoteMessageReserved*, getPongMainRemoteMessageReserved, (), (), const)
+
+ZOR_DECLARE_REMOTE_INTERFACE(PongMainRemoteMessage, MainRemoteMessage, PONG_MAIN_REMOTE_MESSAGE,
+                             ZOR_PONG_MAIN_REMOTE_MESSAGE_OPERATIONS)
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(IChannelMainRequestRemoteMessage, "ChannelMainRequestRemoteMessage", Remote, CHANNEL_MAIN_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS(IChannelMainResponseRemoteMessage, "ChannelMainResponseRemoteMessage", Remote, CHANNEL_MAIN_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS(IStreamingSettingsMainRequestRemoteMessage, "StreamingSettingsMainRequestRemoteMessage", Remote, STREAMING_SETTINGS_MAIN_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS(IStreamingSettingsMainResponseRemoteMessage, "StreamingSettingsMainResponseRemoteMessage", Remote, STREAMING_SETTINGS_MAIN_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS(IPingMainRemoteMessage, "@200", Remote, PING_MAIN_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS(IPongMainRemoteMessage, "@201", Remote, PONG_MAIN_REMOTE_MESSAGE)

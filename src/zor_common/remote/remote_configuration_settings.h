@@ -1,0 +1,154 @@
+// The configuration records of the two ends of a connection: ServerRemoteSettings, held by the
+// server end and handed to its components, and ClientRemoteSettings, filled from the viewer's
+// settings and handed to its connection. One sub-record per kind of setting, in the same nine
+// kinds on both sides. They live in memory only, so they are ordinary value records: copied field
+// by field, never serialized. Fields whose meaning belongs to other components keep their widths
+// and defaults under placeholder names until those components name them.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/remote/remote_record_type_name.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+struct TransportServerRemoteSettings {};
+
+struct AudioServerRemoteSettings {
+  String m_unnamedText1;
+  // The second and third texts are the comma-separated preference lists of the lossy and of the
+  // lossless audio codecs, the third byte the limit of unacknowledged track updates a stream may
+  // have; the audio channel names them.
+  String m_unnamedText2;
+  String m_unnamedText3;
+  uint8_t m_unnamedByte1 = 0;
+  uint8_t m_unnamedByte2 = 0;
+  uint8_t m_unnamedByte3 = 0;
+  uint8_t m_channelEnabled = 0;
+};
+
+struct DisplayServerRemoteSettings {
+  uint8_t m_unnamedBytes1[2] = {};
+  String m_unnamedText1;
+  String m_unnamedText2;
+  String m_unnamedText3;
+  uint8_t m_unnamedBytes2[12] = {};
+  // The server's bounds on the viewer's dynamic quality.
+  uint8_t m_dynamicQualityMin = 0;
+  uint8_t m_dynamicQualityMax = 0;
+  uint8_t m_unnamedBytes3[19] = {};
+  uint8_t m_channelEnabled = 0;
+};
+
+struct InputServerRemoteSettings {
+  uint8_t m_channelEnabled = 0;
+};
+
+struct ClipboardServerRemoteSettings {
+  uint8_t m_channelEnabled = 0;
+};
+
+struct FileServerRemoteSettings {
+  uint8_t m_channelEnabled = 0;
+};
+
+struct SecurityServerRemoteSettings {
+  String m_unnamedText1;
+  String m_unnamedText2;
+  // The authentication method the server end applies.
+  uint32_t m_authenticationMethod = 3;
+};
+
+struct MetricsServerRemoteSettings {};
+
+struct LogServerRemoteSettings {
+  uint32_t m_unnamedValue1 = 3;
+  uint8_t m_unnamedBytes1[9] = {0, 1, 24, 0, 0, 64, 0, 0, 0};
+};
+
+struct ServerRemoteSettings {
+  TransportServerRemoteSettings m_transport;
+  AudioServerRemoteSettings m_audio;
+  DisplayServerRemoteSettings m_display;
+  InputServerRemoteSettings m_input;
+  ClipboardServerRemoteSettings m_clipboard;
+  FileServerRemoteSettings m_file;
+  SecurityServerRemoteSettings m_security;
+  MetricsServerRemoteSettings m_metrics;
+  LogServerRemoteSettings m_log;
+};
+
+struct TransportClientRemoteSettings {};
+
+struct AudioClientRemoteSettings {
+  uint8_t m_channelEnabled = 0;
+};
+
+struct DisplayClientRemoteSettings {
+  String m_codecModules;
+  String m_codecNames;
+  uint8_t m_unnamedByte1 = 0;
+  uint8_t m_channelEnabled = 0;
+};
+
+struct InputClientRemoteSettings {
+  uint8_t m_channelEnabled = 0;
+};
+
+struct ClipboardClientRemoteSettings {
+  uint8_t m_channelEnabled = 0;
+};
+
+struct FileClientRemoteSettings {
+  uint8_t m_channelEnabled = 0;
+};
+
+struct SecurityClientRemoteSettings {
+  String m_selfSignedCertificates;
+  String m_caBundles;
+  bool_t m_defaultVerifyPaths = FALSE;
+};
+
+struct MetricsClientRemoteSettings {};
+
+struct LogClientRemoteSettings {
+  LogLevelEnum m_logLevel = LogLevelEnum::INFO;
+};
+
+struct ClientRemoteSettings {
+  TransportClientRemoteSettings m_transport;
+  AudioClientRemoteSettings m_audio;
+  DisplayClientRemoteSettings m_display;
+  InputClientRemoteSettings m_input;
+  ClipboardClientRemoteSettings m_clipboard;
+  FileClientRemoteSettings m_file;
+  SecurityClientRemoteSettings m_security;
+  MetricsClientRemoteSettings m_metrics;
+  LogClientRemoteSettings m_log;
+};
+
+}  // namespace zor
+
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(TransportServerRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(AudioServerRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(DisplayServerRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(InputServerRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(ClipboardServerRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(FileServerRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(MetricsServerRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(SecurityServerRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(LogServerRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(ServerRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(TransportClientRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(AudioClientRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(DisplayClientRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(InputClientRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(ClipboardClientRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(FileClientRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(MetricsClientRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(SecurityClientRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(LogClientRemoteSettings)
+ZOR_DEFINE_REMOTE_RECORD_TYPE_NAME(ClientRemoteSettings)

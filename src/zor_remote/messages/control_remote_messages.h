@@ -1,0 +1,154 @@
+// The control family's messages (stream 0): the connection request that opens a session and its
+// answer, the main-channel action, the authentication request and its answer, and the
+// client-ownership notice. Their enumerations travel as one byte; the connections that send and
+// handle them are built elsewhere.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/remote/i_control_remote_messages.h"
+#include "zor_common/remote/streaming_remote_settings.h"
+#include "zor_common/serialization/record_field_table.h"
+#include "zor_common/text/string.h"
+#include "zor_core/object/object_level.h"
+#include "zor_remote/messages/remote_class_level.h"
+#include "zor_remote/messages/remote_message_families.h"
+
+namespace zor {
+
+struct ConnectionControlRequestRemoteMessageLevel {
+  ZOR_REMOTE_CLASS_IDENTITY(IConnectionControlRequestRemoteMessage)
+#define ZOR_CONNECTION_CONTROL_REQUEST_FIELDS(p_row)                   \
+  p_row(String, m_machineUserID, "machineUserID", ATTRIBUTE, String()) \
+  p_row(String, m_sessionID, "sessionID", ATTRIBUTE, String())
+  ZOR_RECORD_FIELDS(ConnectionControlRequestRemoteMessageLevel, ZOR_CONNECTION_CONTROL_REQUEST_FIELDS)
+#undef ZOR_CONNECTION_CONTROL_REQUEST_FIELDS
+};
+
+class ConnectionControlRequestRemoteMessage
+    : public ObjectLevelT<ConnectionControlRequestRemoteMessage,
+                          ControlRequestRemoteMessageT<IConnectionControlRequestRemoteMessage>,
+                          ConnectionControlRequestRemoteMessageLevel> {
+ public:
+  const String& getMachineUserID() const override { return getLevel().m_machineUserID; }
+  void setMachineUserID(const String& p_machineUserID) override { getLevel().m_machineUserID = p_machineUserID; }
+  ConnectionControlRequestRemoteMessageReserved* getConnectionControlRequestRemoteMessageReserved() const override {
+    return getLevelReserved();
+  }
+  const String& getSessionID() const override { return getLevel().m_sessionID; }
+  void setSessionID(const String& p_sessionID) override { getLevel().m_sessionID = p_sessionID; }
+};
+
+struct ConnectionControlResponseRemoteMessageLevel {
+  ZOR_REMOTE_CLASS_IDENTITY(IConnectionControlResponseRemoteMessage)
+#define ZOR_CONNECTION_CONTROL_RESPONSE_FIELDS(p_row)                                                  \
+  p_row(EnumByte<AuthenticationMethodEnum>, m_authenticationMethod, "authenticationMethod", ATTRIBUTE, \
+        AuthenticationMethodEnum::NONE)                                                                \
+  p_row(Boolean, m_sessionSelection, "sessionSelection", ATTRIBUTE, FALSE)
+  ZOR_RECORD_FIELDS(ConnectionControlResponseRemoteMessageLevel, ZOR_CONNECTION_CONTROL_RESPONSE_FIELDS)
+#undef ZOR_CONNECTION_CONTROL_RESPONSE_FIELDS
+};
+
+class ConnectionControlResponseRemoteMessage
+    : public ObjectLevelT<ConnectionControlResponseRemoteMessage,
+                          ControlResponseRemoteMessageT<IConnectionControlResponseRemoteMessage>,
+                          ConnectionControlResponseRemoteMessageLevel> {
+ public:
+  AuthenticationMethodEnum getAuthenticationMethod() const override { return getLevel().m_authenticationMethod; }
+  void setAuthenticationMethod(AuthenticationMethodEnum p_method) override {
+    getLevel().m_authenticationMethod = p_method;
+  }
+  ConnectionControlResponseRemoteMessageReserved* getConnectionControlResponseRemoteMessageReserved() const override {
+    return getLevelReserved();
+  }
+  bool_t isSessionSelection() const override { return getLevel().m_sessionSelection; }
+  void setSessionSelection(bool_t p_sessionSelection) override { getLevel().m_sessionSelection = p_sessionSelection; }
+};
+
+struct MainChannelActionControlRemoteMessageLevel {
+  ZOR_REMOTE_CLASS_IDENTITY(IMainChannelActionControlRemoteMessage)
+#define ZOR_MAIN_CHANNEL_ACTION_FIELDS(p_row) \
+  p_row(EnumByte<MainChannelActionEnum>, m_action, "action", ATTRIBUTE, MainChannelActionEnum::NONE)
+  ZOR_RECORD_FIELDS(MainChannelActionControlRemoteMessageLevel, ZOR_MAIN_CHANNEL_ACTION_FIELDS)
+#undef ZOR_MAIN_CHANNEL_ACTION_FIELDS
+};
+
+class MainChannelActionControlRemoteMessage
+    : public ObjectLevelT<MainChannelActionControlRemoteMessage,
+                          ControlRemoteMessageT<IMainChannelActionControlRemoteMessage>,
+                          MainChannelActionControlRemoteMessageLevel> {
+ public:
+  MainChannelActionEnum getAction() const override { return getLevel().m_action; }
+  void setAction(MainChannelActionEnum p_action) override { getLevel().m_action = p_action; }
+  MainChannelActionControlRemoteMessageReserved* getMainChannelActionControlRemoteMessageReserved() const override {
+    return getLevelReserved();
+  }
+};
+
+struct AuthenticationControlRequestRemoteMessageLevel {
+  ZOR_REMOTE_CLASS_IDENTITY(IAuthenticationControlRequestRemoteMessage)
+#define ZOR_AUTHENTICATION_CONTROL_REQUEST_FIELDS(p_row)     \
+  p_row(String, m_username, "username", ATTRIBUTE, String()) \
+  p_row(String, m_password, "password", ATTRIBUTE, String())
+  ZOR_RECORD_FIELDS(AuthenticationControlRequestRemoteMessageLevel, ZOR_AUTHENTICATION_CONTROL_REQUEST_FIELDS)
+#undef ZOR_AUTHENTICATION_CONTROL_REQUEST_FIELDS
+};
+
+class AuthenticationControlRequestRemoteMessage
+    : public ObjectLevelT<AuthenticationControlRequestRemoteMessage,
+                          ControlRequestRemoteMessageT<IAuthenticationControlRequestRemoteMessage>,
+                          AuthenticationControlRequestRemoteMessageLevel> {
+ public:
+  const String& getUsername() const override { return getLevel().m_username; }
+  void setUsername(const String& p_username) override { getLevel().m_username = p_username; }
+  const String& getPassword() const override { return getLevel().m_password; }
+  void setPassword(const String& p_password) override { getLevel().m_password = p_password; }
+  AuthenticationControlRequestRemoteMessageReserved* getAuthenticationControlRequestRemoteMessageReserved()
+      const override {
+    return getLevelReserved();
+  }
+};
+
+struct AuthenticationControlResponseRemoteMessageLevel {
+  ZOR_REMOTE_CLASS_IDENTITY(IAuthenticationControlResponseRemoteMessage)
+#define ZOR_AUTHENTICATION_CONTROL_RESPONSE_FIELDS(p_row) \
+  p_row(Boolean, m_valid, "valid", ATTRIBUTE, FALSE)      \
+  p_row(String, m_sessionError, "sessionError", ATTRIBUTE, String())
+  ZOR_RECORD_FIELDS(AuthenticationControlResponseRemoteMessageLevel, ZOR_AUTHENTICATION_CONTROL_RESPONSE_FIELDS)
+#undef ZOR_AUTHENTICATION_CONTROL_RESPONSE_FIELDS
+};
+
+class AuthenticationControlResponseRemoteMessage
+    : public ObjectLevelT<AuthenticationControlResponseRemoteMessage,
+                          ControlResponseRemoteMessageT<IAuthenticationControlResponseRemoteMessage>,
+                          AuthenticationControlResponseRemoteMessageLevel> {
+ public:
+  bool_t isValid() const override { return getLevel().m_valid; }
+  void setValid(bool_t p_valid) override { getLevel().m_valid = p_valid; }
+  AuthenticationControlResponseRemoteMessageReserved* getAuthenticationControlResponseRemoteMessageReserved()
+      const override {
+    return getLevelReserved();
+  }
+  const String& getSessionError() const override { return getLevel().m_sessionError; }
+  void setSessionError(const String& p_sessionError) override { getLevel().m_sessionError = p_sessionError; }
+};
+
+struct ClientOwnershipControlRemoteMessageLevel {
+  ZOR_REMOTE_CLASS_IDENTITY(IClientOwnershipControlRemoteMessage)
+#define ZOR_CLIENT_OWNERSHIP_FIELDS(p_row) p_row(Boolean, m_ownership, "ownership", ATTRIBUTE, FALSE)
+  ZOR_RECORD_FIELDS(ClientOwnershipControlRemoteMessageLevel, ZOR_CLIENT_OWNERSHIP_FIELDS)
+#undef ZOR_CLIENT_OWNERSHIP_FIELDS
+};
+
+class ClientOwnershipControlRemoteMessage
+    : public ObjectLevelT<ClientOwnershipControlRemoteMessage,
+                          ControlRemoteMessageT<IClientOwnershipControlRemoteMessage>,
+                          ClientOwnershipControlRemoteMessageLevel> {
+ public:
+  bool_t hasOwnership() const override { return getLevel().m_ownership; }
+  void setOwnership(bool_t p_ownership) override { getLevel().m_ownership = p_ownership; }
+  ClientOwnershipControlRemoteMessageReserved* getClientOwnershipControlRemoteMessageReserved() const override {
+    return getLevelReserved();
+  }
+};
+
+}  // namespace zor

@@ -1,0 +1,29 @@
+// The bases of the seven message families. They add no field: a message's family, and so its
+// message stream, is found by testing its class against the three bases of each family.
+#pragma once
+
+#include "zor_common/remote/i_remote_message_families.h"
+#include "zor_remote/messages/remote_class_level.h"
+#include "zor_remote/messages/remote_message.h"
+
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(ControlRemoteMessage, RemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(ControlRequestRemoteMessage, RequestRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(ControlResponseRemoteMessage, ResponseRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(MainRemoteMessage, RemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(MainRequestRemoteMessage, RequestRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(MainResponseRemoteMessage, ResponseRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(AudioRemoteMessage, RemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(AudioRequestRemoteMessage, RequestRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(AudioResponseRemoteMessage, ResponseRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(DisplayRemoteMessage, RemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(DisplayRequestRemoteMessage, RequestRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(DisplayResponseRemoteMessage, ResponseRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(InputRemoteMessage, RemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(InputRequestRemoteMessage, RequestRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(InputResponseRemoteMessage, ResponseRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(ClipboardRemoteMessage, RemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(ClipboardRequestRemoteMessage, RequestRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(ClipboardResponseRemoteMessage, ResponseRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(FileRemoteMessage, RemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(FileRequestRemoteMessage, RequestRemoteMessage)
+ZOR_DEFINE_EMPTY_REMOTE_LEVEL(FileResponseRemoteMessage, ResponseRemoteMessage)

@@ -1,0 +1,183 @@
+// Stand-ins for the remote classes that are not built yet: the sessions, the
+// connections, the channels, the server-side components and the messages of the audio, display,
+// input, clipboard and file families. Each is default-constructible and carries its class GUID and
+// its type name, so the module files every class under both from the start and a peer's message of
+// any family is created and read; the messages among them derive from their family's base and
+// carry what the roots carry. Each stand-in is also a RemoteStandIn, so the rows still held by one
+// are listed; the class itself, once built, replaces its stand-in.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/remote/i_remote_message.h"
+#include "zor_common/reflection/class_guids_remote.h"
+#include "zor_common/wrappers/w_object.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/object/wrapper_level.h"
+#include "zor_remote/messages/remote_class_level.h"
+#include "zor_remote/messages/remote_message_families.h"
+#include "zor_remote/messages/remote_request_counter.h"
+
+namespace zor {
+
+// Tells a stand-in from the class that replaces it.
+class RemoteStandIn {
+ public:
+  virtual ~RemoteStandIn() = default;
+};
+
+}  // namespace zor
+
+// A stand-in over the root object, and one over a message family's base p_base.
+#define ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(p_class, p_typeName, p_constant)                                      \
+  namespace zor {                                                                                              \
+  struct p_class##Level : EmptyRemoteLevelSteps {                                                              \
+    ZOR_CLASS_IDENTITY(p_typeName, ZOR_##p_constant##_CLASS_GUID)                                              \
+  };                                                                                                           \
+  class p_class : public WrapperLevelT<p_class, WObject, p_class##Level>, public RemoteStandIn {};            \
+  }
+#define ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(p_class, p_base, p_typeName, p_constant)                             \
+  namespace zor {                                                                                              \
+  struct p_class##Level : EmptyRemoteLevelSteps {                                                              \
+    ZOR_CLASS_IDENTITY(p_typeName, ZOR_##p_constant##_CLASS_GUID)                                              \
+  };                                                                                                           \
+  class p_class : public ObjectLevelT<p_class, p_base##T<I##p_base>, p_class##Level>, public RemoteStandIn {}; \
+  }
+
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(RemoteSessionStore, "RemoteSessionStore", REMOTE_SESSION_STORE)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(RemoteSessionManager, "RemoteSessionManager", REMOTE_SESSION_MANAGER)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(RemoteVirtualSessionBackend, "RemoteVirtualSessionBackend", REMOTE_VIRTUAL_SESSION_BACKEND)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerToClientRemoteConnection, "ServerToClientRemoteConnection", SERVER_TO_CLIENT_REMOTE_CONNECTION)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientToServerRemoteConnection, "ClientToServerRemoteConnection", CLIENT_TO_SERVER_REMOTE_CONNECTION)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(RemoteChannel, "RemoteChannel", REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerMainRemoteChannel, "ServerMainRemoteChannel", SERVER_MAIN_REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientMainRemoteChannel, "ClientMainRemoteChannel", CLIENT_MAIN_REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerAudioRemoteChannel, "ServerAudioRemoteChannel", SERVER_AUDIO_REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientAudioRemoteChannel, "ClientAudioRemoteChannel", CLIENT_AUDIO_REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerDisplayRemoteChannel, "ServerDisplayRemoteChannel", SERVER_DISPLAY_REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientDisplayRemoteChannel, "ClientDisplayRemoteChannel", CLIENT_DISPLAY_REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerInputRemoteChannel, "ServerInputRemoteChannel", SERVER_INPUT_REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientInputRemoteChannel, "ClientInputRemoteChannel", CLIENT_INPUT_REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerClipboardRemoteChannel, "ServerClipboardRemoteChannel", SERVER_CLIPBOARD_REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientClipboardRemoteChannel, "ClientClipboardRemoteChannel", CLIENT_CLIPBOARD_REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerFileRemoteChannel, "ServerFileRemoteChannel", SERVER_FILE_REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientFileRemoteChannel, "ClientFileRemoteChannel", CLIENT_FILE_REMOTE_CHANNEL)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AudioGrabber, "AudioGrabber", AUDIO_GRABBER)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(DisplayHandler, "DisplayHandler", DISPLAY_HANDLER)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFBrokerScreenCapture, "AMFBrokerScreenCapture", AMF_BROKER_SCREEN_CAPTURE)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFWorkerSharedTexture, "AMFWorkerSharedTexture", AMF_WORKER_SHARED_TEXTURE)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ScreenGrabber, "ScreenGrabber", SCREEN_GRABBER)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(PointerCursorGrabber, "PointerCursorGrabber", POINTER_CURSOR_GRABBER)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Tracker, "Tracker", TRACKER)
+ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Slicer, "Slicer", SLICER)
+
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutGetAudioRequestRemoteMessage, AudioRequestRemoteMessage, "LayoutGetAudioRequestRemoteMessage",
+                                   LAYOUT_GET_AUDIO_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutGetAudioResponseRemoteMessage, AudioResponseRemoteMessage, "LayoutGetAudioResponseRemoteMessage",
+                                   LAYOUT_GET_AUDIO_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutChangedEventAudioRemoteMessage, AudioRemoteMessage, "LayoutChangedEventAudioRemoteMessage",
+                                   LAYOUT_CHANGED_EVENT_AUDIO_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(TrackUpdateAudioRemoteMessage, AudioRemoteMessage, "@1",
+                                   TRACK_UPDATE_AUDIO_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(TrackAckAudioRemoteMessage, AudioRemoteMessage, "@2",
+                                   TRACK_ACK_AUDIO_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(AudioCodecsAudioRequestRemoteMessage, AudioRequestRemoteMessage, "AudioCodecsAudioRequestRemoteMessage",
+                                   AUDIO_CODECS_AUDIO_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(AudioCodecsAudioResponseRemoteMessage, AudioResponseRemoteMessage, "AudioCodecsAudioResponseRemoteMessage",
+                                   AUDIO_CODECS_AUDIO_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(AudioStreamStartAudioRequestRemoteMessage, AudioRequestRemoteMessage, "AudioStreamStartAudioRequestRemoteMessage",
+                                   AUDIO_STREAM_START_AUDIO_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(AudioStreamStartAudioResponseRemoteMessage, AudioResponseRemoteMessage, "AudioStreamStartAudioResponseRemoteMessage",
+                                   AUDIO_STREAM_START_AUDIO_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(AudioStreamEndAudioRequestRemoteMessage, AudioRequestRemoteMessage, "AudioStreamEndAudioRequestRemoteMessage",
+                                   AUDIO_STREAM_END_AUDIO_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(AudioStreamEndAudioResponseRemoteMessage, AudioResponseRemoteMessage, "AudioStreamEndAudioResponseRemoteMessage",
+                                   AUDIO_STREAM_END_AUDIO_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutGetDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "LayoutGetDisplayRequestRemoteMessage",
+                                   LAYOUT_GET_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutGetDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "LayoutGetDisplayResponseRemoteMessage",
+                                   LAYOUT_GET_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutChangedEventDisplayRemoteMessage, DisplayRemoteMessage, "LayoutChangedEventDisplayRemoteMessage",
+                                   LAYOUT_CHANGED_EVENT_DISPLAY_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ChangeLayoutDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "ChangeLayoutDisplayRequestRemoteMessage",
+                                   CHANGE_LAYOUT_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ChangeLayoutDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "ChangeLayoutDisplayResponseRemoteMessage",
+                                   CHANGE_LAYOUT_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameUpdateDisplayRemoteMessage, DisplayRemoteMessage, "@301",
+                                   FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameAckDisplayRemoteMessage, DisplayRemoteMessage, "@302",
+                                   FRAME_ACK_DISPLAY_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameCodecsDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "FrameCodecsDisplayRequestRemoteMessage",
+                                   FRAME_CODECS_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameCodecsDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "FrameCodecsDisplayResponseRemoteMessage",
+                                   FRAME_CODECS_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ScreenStartDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "ScreenStartDisplayRequestRemoteMessage",
+                                   SCREEN_START_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ScreenStartDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "ScreenStartDisplayResponseRemoteMessage",
+                                   SCREEN_START_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ScreenEndDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "ScreenEndDisplayRequestRemoteMessage",
+                                   SCREEN_END_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ScreenEndDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "ScreenEndDisplayResponseRemoteMessage",
+                                   SCREEN_END_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameStreamStartDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "FrameStreamStartDisplayRequestRemoteMessage",
+                                   FRAME_STREAM_START_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameStreamStartDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "FrameStreamStartDisplayResponseRemoteMessage",
+                                   FRAME_STREAM_START_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameStreamEndDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "FrameStreamEndDisplayRequestRemoteMessage",
+                                   FRAME_STREAM_END_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameStreamEndDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "FrameStreamEndDisplayResponseRemoteMessage",
+                                   FRAME_STREAM_END_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(CursorUpdateDisplayRemoteMessage, DisplayRemoteMessage, "@303",
+                                   CURSOR_UPDATE_DISPLAY_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(CursorAckDisplayRemoteMessage, DisplayRemoteMessage, "@304",
+                                   CURSOR_ACK_DISPLAY_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(PointerPositionDisplayRemoteMessage, DisplayRemoteMessage, "@305",
+                                   POINTER_POSITION_DISPLAY_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(PointerPositionAckDisplayRemoteMessage, DisplayRemoteMessage, "@306",
+                                   POINTER_POSITION_ACK_DISPLAY_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(MouseEventInputRemoteMessage, InputRemoteMessage, "@100",
+                                   MOUSE_EVENT_INPUT_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(KeyboardEventInputRemoteMessage, InputRemoteMessage, "@101",
+                                   KEYBOARD_EVENT_INPUT_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FetchClipboardFileRequestRemoteMessage, ClipboardRequestRemoteMessage, "FetchClipboardFileRequestRemoteMessage",
+                                   FETCH_CLIPBOARD_FILE_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FetchClipboardFileResponseRemoteMessage, ClipboardResponseRemoteMessage, "FetchClipboardFileResponseRemoteMessage",
+                                   FETCH_CLIPBOARD_FILE_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemBeginClipboardRemoteMessage, ClipboardRemoteMessage, "ItemBeginClipboardRemoteMessage",
+                                   ITEM_BEGIN_CLIPBOARD_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(DataUpdateClipboardRemoteMessage, ClipboardRemoteMessage, "DataUpdateClipboardRemoteMessage",
+                                   DATA_UPDATE_CLIPBOARD_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemEndClipboardRemoteMessage, ClipboardRemoteMessage, "ItemEndClipboardRemoteMessage",
+                                   ITEM_END_CLIPBOARD_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemBeginFileRequestRemoteMessage, FileRequestRemoteMessage, "ItemBeginFileRequestRemoteMessage",
+                                   ITEM_BEGIN_FILE_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemBeginFileResponseRemoteMessage, FileResponseRemoteMessage, "ItemBeginFileResponseRemoteMessage",
+                                   ITEM_BEGIN_FILE_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(DataUpdateFileRequestRemoteMessage, FileRequestRemoteMessage, "DataUpdateFileRequestRemoteMessage",
+                                   DATA_UPDATE_FILE_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(DataUpdateFileResponseRemoteMessage, FileResponseRemoteMessage, "DataUpdateFileResponseRemoteMessage",
+                                   DATA_UPDATE_FILE_RESPONSE_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemEndFileRequestRemoteMessage, FileRequestRemoteMessage, "ItemEndFileRequestRemoteMessage",
+                                   ITEM_END_FILE_REQUEST_REMOTE_MESSAGE)
+ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemEndFileResponseRemoteMessage, FileResponseRemoteMessage, "ItemEndFileResponseRemoteMessage",
+                                   ITEM_END_FILE_RESPONSE_REMOTE_MESSAGE)
+
+namespace zor {
+
+struct RemoteConnectionLevel : EmptyRemoteLevelSteps {
+  ZOR_CLASS_IDENTITY("RemoteConnection", ZOR_REMOTE_CONNECTION_CLASS_GUID)
+};
+
+// The connection's stand-in stamps requests as the connection does, with an identifier counter of
+// its own (a clone starts its own at 0).
+class RemoteConnection : public WrapperLevelT<RemoteConnection, WObject, RemoteConnectionLevel>, public RemoteStandIn {
+ public:
+  uint32_t stampRequest(IRequestRemoteMessage* p_request) { return m_requestCounter.stamp(p_request); }
+  RemoteRequestCounter& getRequestCounter() { return m_requestCounter; }
+
+ private:
+  RemoteRequestCounter m_requestCounter;
+};
+
+}  // namespace zor
