@@ -15,17 +15,14 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_picture/picture_module.h"
+#include "zor_sample/sample_module.h"
+#include "zor_system/system_module.h"
 // Every header of the module: the class rows name the classes registered here.
 #include "zor_remote_headers.h"
 
 namespace zor {
 
 namespace {
-
-// The sample and system modules are initialised through these until their own initialise functions
-// exist; the modules that bring them replace these two.
-bool_t sampleInitializeStandIn(ApplicationData*) { return TRUE; }
-bool_t systemInitializeStandIn(ApplicationData*) { return TRUE; }
 
 const Array<GUID_t>& getMessageClassGUIDs() {
   static const Array<GUID_t>* const s_guids = [] {
@@ -71,14 +68,14 @@ bool_t remoteInitialize(ApplicationData* p_appData) {
     return FALSE;
   }
   if (p_appData->m_sampleInitializeFunction == nullptr) {
-    p_appData->m_sampleInitializeFunction = &sampleInitializeStandIn;
+    p_appData->m_sampleInitializeFunction = &sampleInitialize;
   }
   if (!p_appData->sampleInitialize()) {
     ZOR_LOG_WARN("Unable to initialize component module dependency: sample");
     return FALSE;
   }
   if (p_appData->m_systemInitializeFunction == nullptr) {
-    p_appData->m_systemInitializeFunction = &systemInitializeStandIn;
+    p_appData->m_systemInitializeFunction = &systemInitialize;
   }
   if (!p_appData->systemInitialize()) {
     // Nothing of the remote side runs without the platform layer.

@@ -18,6 +18,7 @@
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_picture/picture_module.h"
+#include "zor_sample/sample_module.h"
 // Every header of the module: the class rows name the classes registered here.
 #include "zor_system_headers.h"
 #include "zor_system/fonts/freetype_fonts.h"
@@ -99,9 +100,10 @@ bool_t systemInitialize(ApplicationData* p_appData) {
     ZOR_LOG_WARN("Unable to initialize component module dependency: picture");
     return FALSE;
   }
-  // The sample module is initialised when the application stored its initialise function; this
-  // module does not link it, and nothing here reaches it yet.
-  if (p_appData->m_sampleInitializeFunction != nullptr && !p_appData->sampleInitialize()) {
+  if (p_appData->m_sampleInitializeFunction == nullptr) {
+    p_appData->m_sampleInitializeFunction = &sampleInitialize;
+  }
+  if (!p_appData->sampleInitialize()) {
     ZOR_LOG_WARN("Unable to initialize component module dependency: sample");
     return FALSE;
   }

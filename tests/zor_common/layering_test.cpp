@@ -26,7 +26,7 @@ const char* const kLayering = R"(module zor_common:
 module zor_core: zor_common
 module zor_picture: zor_core
 module zor_sample: zor_core
-module zor_system: zor_picture
+module zor_system: zor_picture zor_sample
 module zor_remote: zor_sample zor_system
 module lib_modules/zor_lib_openssl: zor_core
 module lib_modules/zor_lib_oggvorbis: zor_sample
