@@ -14,7 +14,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/system_functions.h"
-#include "zor_common/system/system_slots.h"
+#include "zor_common/application/object_factory_slots_system.h"
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_picture/picture_module.h"

@@ -17,6 +17,7 @@
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/system_functions.h"
 #include "zor_picture/picture_module.h"
+#include "zor_sample/sample_module.h"
 #include "zor_system/system_module.h"
 #include "zor_system/system_test_support.h"
 
@@ -48,8 +49,11 @@ const GUIDRow SYSTEM_GUID_ROWS[] = {ZOR_CLASS_GUID_ROWS_SYSTEM(ZOR_SYSTEM_GUID_R
 #undef ZOR_SYSTEM_GUID_ENTRY
 
 TEST_F(SystemModule, RegistersItsEighteenClassesInOrderByNameAndByClassGUID) {
+  // Its dependencies first, the sample module last among them, so that what follows is its own.
   m_appData->m_pictureInitializeFunction = &pictureInitialize;
   ASSERT_TRUE(m_appData->pictureInitialize());
+  m_appData->m_sampleInitializeFunction = &sampleInitialize;
+  ASSERT_TRUE(m_appData->sampleInitialize());
   const size_t before = m_appData->m_objectAllocatorsByName.getSize();
   const size_t beforeGUID = m_appData->m_objectAllocatorsByGUID.getSize();
   ASSERT_TRUE(systemInitialize(m_appData));

@@ -39,6 +39,7 @@ class IPluginModulesHandler;
 struct CoreModuleFunctionTable;
 struct AudioModuleFunctionTable;
 struct PictureModuleFunctionTable;
+struct SystemModuleFunctionTable;
 
 // Registry entries: allocators and the data callbacks of the compression, import and export
 // registries.

@@ -52,7 +52,7 @@ bool_t RecordFields::writeUInt32(ISerializer* p_serializer, const String& p_key,
   if (!isWrittenInPass(p_serializer, p_role, p_attributePass)) {
     return TRUE;
   }
-  return p_serializer->writeSingleUInt32Variable(p_key, p_value, FALSE, TRUE, p_converter);
+  return p_serializer->writeSingleUInt32Variable(p_key, p_value, FALSE, isAttribute(p_role), p_converter);
 }
 
 bool_t RecordFields::writeInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,
@@ -64,7 +64,7 @@ bool_t RecordFields::writeInt32(ISerializer* p_serializer, const String& p_key, 
   if (!isWrittenInPass(p_serializer, p_role, p_attributePass)) {
     return TRUE;
   }
-  return p_serializer->writeSingleInt32Variable(p_key, p_value, FALSE, TRUE, nullptr);
+  return p_serializer->writeSingleInt32Variable(p_key, p_value, FALSE, isAttribute(p_role), nullptr);
 }
 
 bool_t RecordFields::writeNamedInt32(ISerializer* p_serializer, const String& p_key, const int32_t& p_value,

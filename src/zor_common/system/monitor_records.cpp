@@ -40,19 +40,6 @@ const MonitorKeys& keys() {
   return s_keys;
 }
 
-// An element of four bytes: RecordFields writes every UInt32 as an attribute, which a text format
-// refuses once the record's elements have begun.
-bool_t writeElementUInt32(ISerializer* p_serializer, const String& p_key, uint32_t p_value, bool_t p_attributePass,
-                          bool_t p_structurePass, bool_t& p_flag) {
-  if (p_structurePass) {
-    return p_serializer->writeHeaderSingleUInt32Variable(p_key, p_value, p_flag);
-  }
-  if (!RecordFields::isWrittenInPass(p_serializer, ELEMENT, p_attributePass)) {
-    return TRUE;
-  }
-  return p_serializer->writeSingleUInt32Variable(p_key, p_value, FALSE, FALSE, nullptr);
-}
-
 template <typename R>
 bool_t writeRecordInPasses(const R& p_record, ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) {
   return RecordFields::writeInPasses(p_serializer, [&](bool_t p_attributePass) {
@@ -188,7 +175,8 @@ bool_t MonitorDevice::writeSerialized_This(ISerializer* p_serializer, bool_t p_a
                                     p_flag) &&
          RecordFields::writeUInt64(p_serializer, k.m_adapterID, m_adapterID, ELEMENT, p_attributePass,
                                    p_structurePass, p_flag) &&
-         writeElementUInt32(p_serializer, k.m_targetID, m_targetID, p_attributePass, p_structurePass, p_flag) &&
+         RecordFields::writeUInt32(p_serializer, k.m_targetID, m_targetID, nullptr, ELEMENT, p_attributePass,
+                                   p_structurePass, p_flag) &&
          RecordFields::writeBoolean(p_serializer, k.m_customEDID, m_customEDID, ELEMENT, p_attributePass,
                                     p_structurePass, p_flag);
 }

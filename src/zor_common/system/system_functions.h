@@ -13,7 +13,7 @@
 #include "zor_common/math/color.h"
 #include "zor_common/records/font_description.h"
 #include "zor_common/system/font_types.h"
-#include "zor_common/system/system_slots.h"
+#include "zor_common/application/object_factory_slots_system.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
