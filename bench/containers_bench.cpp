@@ -110,8 +110,12 @@ void stdArrayPushPop(benchmark::State& p_state) {
   p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
 }
 
+// At 100,000 ints both buffers stay in memory the process already holds; at a million both sides
+// also pay the page faults of fresh memory.
 const zor_bench::BenchPair ARRAY_PUSH_BACK("ArrayPushBack", oursArrayPushBack, stdArrayPushBack,
-                                           [](benchmark::internal::Benchmark* p_bench) { p_bench->Arg(ONE_MILLION); });
+                                           [](benchmark::internal::Benchmark* p_bench) {
+                                             p_bench->Arg(100000)->Arg(ONE_MILLION);
+                                           });
 const zor_bench::BenchPair ARRAY_PUSH_POP("ArrayPushPop", oursArrayPushPop, stdArrayPushPop,
                                           [](benchmark::internal::Benchmark* p_bench) { p_bench->Arg(ONE_MILLION); });
 

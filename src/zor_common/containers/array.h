@@ -29,6 +29,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "zor_common/base/log.h"
 #include "zor_common/base/ref_counted_data.h"
@@ -44,6 +45,9 @@ enum class ArrayBufferPlanEnum { KEEP, REPLACE, OVERSIZED };
 // its capacity rule. Array<T> adds the typed buffer handling and the table of operations.
 class ArrayBase : public RefCountedData {
  public:
+  // From this size of a new buffer of scalars on the framework heap, resize hands the block to
+  // the C library's realloc instead of making a new block and copying.
+  static constexpr uint64_t RESIZED_IN_PLACE_BYTES = 64 * 1024;
   static constexpr unsigned int ALLOC_CONDITION_FIXED_SIZE = 0;
   static constexpr unsigned int ALLOC_CONDITION_FOLLOW_SIZE = 1;
   static constexpr unsigned int ALLOC_CONDITION_GROW_ONLY = 6;
@@ -174,6 +178,23 @@ class Array : public ArrayBase {
       m_allocatedSize = 0;
       return TRUE;
     }
+    T* old = items();
+    if constexpr (std::is_scalar_v<T>) {
+      // A large buffer of unconstructed elements on the framework heap is resized by the C
+      // library, which grows it in place where it can and moves a mapped block by remapping its
+      // pages: no copy, and no fresh pages to fault in where a new block and a copy would need
+      // them. Small buffers are cheap to copy and keep the plain way; a caller's allocator sees
+      // every new buffer.
+      const bool_t frameworkHeap =
+          m_allocator == nullptr || (m_allocator->m_allocate == zor_malloc && m_allocator->m_reallocate == zor_realloc);
+      if (p_keep == 0 && old != nullptr && frameworkHeap && capacity <= UINT64_MAX / sizeof(T) &&
+          capacity * sizeof(T) >= RESIZED_IN_PLACE_BYTES) {
+        m_data = reallocArray(m_allocator, old, capacity * sizeof(T));
+        m_size = p_size;
+        m_allocatedSize = capacity;
+        return TRUE;
+      }
+    }
     T* fresh = allocNewArray<T>(m_allocator, capacity);
     if (fresh == nullptr) {
       if (grows) {
@@ -182,7 +203,6 @@ class Array : public ArrayBase {
       m_size = p_size;
       return TRUE;
     }
-    T* old = items();
     if (p_keep != 0) {
       // Each element is copied once, straight to its side of the hole.
       copyItems(fresh, old, m_size - p_keep);

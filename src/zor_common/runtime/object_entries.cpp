@@ -53,14 +53,24 @@ void logWarn(const ObjectEntryContext& p_context, const char* p_format, ...) {
 }
 
 // The begin and end operations go to the instance's TLI object, which a wrapper may have made
-// itself; the nested objects' own writes and reads receive the instance.
+// itself; the nested objects' own writes and reads receive the instance. An instance that is its
+// own TLI object, as every unwrapped one is, is taken as it is: the cast would find the instance
+// again, and it runs for every object of a document.
 ISerializer* getTLISerializer(ISerializer* p_serializer) {
-  ISerializer* tli = dynamic_cast<ISerializer*>(p_serializer->getTLIObject());
+  IObject* object = p_serializer->getTLIObject();
+  if (object == static_cast<IObject*>(p_serializer)) {
+    return p_serializer;
+  }
+  ISerializer* tli = dynamic_cast<ISerializer*>(object);
   return tli != nullptr ? tli : p_serializer;
 }
 
 IDeserializer* getTLIDeserializer(IDeserializer* p_deserializer) {
-  IDeserializer* tli = dynamic_cast<IDeserializer*>(p_deserializer->getTLIObject());
+  IObject* object = p_deserializer->getTLIObject();
+  if (object == static_cast<IObject*>(p_deserializer)) {
+    return p_deserializer;
+  }
+  IDeserializer* tli = dynamic_cast<IDeserializer*>(object);
   return tli != nullptr ? tli : p_deserializer;
 }
 

@@ -165,15 +165,31 @@ void zor_encodeStringBase64(const zor::String& p_src, zor::String& p_dst) {
 }
 
 zor::bool_t zor_decodeStringBase64(const zor::String& p_src, zor::String& p_dst) {
+  return zor_decodeBase64Text(p_src.getData(), p_src.getLength(), p_dst);
+}
+
+zor::bool_t zor_decodeBase64Text(const char* p_text, size_t p_length, zor::String& p_dst) {
   DecodingPlan plan;
-  if (!planDecoding(p_src.getData(), p_src.getLength(), plan)) {
+  if (!planDecoding(p_text, p_length, plan)) {
     return FALSE;
   }
-  zor::String bytes;
-  bytes.resize(plan.decodedSize() + 1);
-  if (!decodeInto(bytes.getMutableData(), p_src.getData(), plan)) {
+  // The names and short values of a document decode on the stack: a String made for them would
+  // bring a block of its own for its counter.
+  char shortBytes[256];
+  const size_t size = plan.decodedSize();
+  if (size + 1 > sizeof(shortBytes)) {
+    zor::String bytes;
+    bytes.resize(size + 1);
+    if (!decodeInto(bytes.getMutableData(), p_text, plan)) {
+      return FALSE;
+    }
+    p_dst = bytes;
+    return TRUE;
+  }
+  if (!decodeInto(shortBytes, p_text, plan)) {
     return FALSE;
   }
-  p_dst = bytes;
+  p_dst.resize(size + 1);
+  memcpy(p_dst.getMutableData(), shortBytes, size + 1);
   return TRUE;
 }

@@ -34,3 +34,5 @@ void zor_encodeStringBase64(const zor::String& p_src, zor::String& p_dst);
 // padding) fails. A run of more than two "=" at the end decodes as its first two; bits below the
 // last decoded byte are ignored. False leaves p_dst unchanged, also when it is p_src itself.
 [[nodiscard]] zor::bool_t zor_decodeStringBase64(const zor::String& p_src, zor::String& p_dst);
+// The same for the p_length characters at p_text, which need no NUL after them.
+[[nodiscard]] zor::bool_t zor_decodeBase64Text(const char* p_text, size_t p_length, zor::String& p_dst);

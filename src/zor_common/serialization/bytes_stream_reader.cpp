@@ -162,9 +162,17 @@ bool_t BytesStreamReader::readSingleDouble(double& p_value) { return readBytes(&
 
 size_t BytesStreamReader::takeBase128Bytes(uint8_t* p_bytes, size_t p_maximum, bool_t p_backwards) {
   size_t count = 0;
+  // A byte inside the readable range is taken straight from the buffer, as the checked one-byte
+  // read would take it; only a byte outside goes through that read, which refuses it and logs.
+  const unsigned char* data = m_data != nullptr ? m_data->getData() : nullptr;
+  const uint64_t begin = getRangeBegin();
+  const uint64_t end = getRangeEnd();
   while (count < p_maximum) {
-    const bool_t read = p_backwards ? readBytesBackwards(&p_bytes[count], 1) : readBytes(&p_bytes[count], 1);
-    if (!read) {
+    if (data != nullptr && m_position >= 0 && static_cast<uint64_t>(m_position) >= begin &&
+        static_cast<uint64_t>(m_position) < end) {
+      p_bytes[count] = data[m_position];
+      m_position += p_backwards ? -1 : 1;
+    } else if (!(p_backwards ? readBytesBackwards(&p_bytes[count], 1) : readBytes(&p_bytes[count], 1))) {
       break;
     }
     ++count;

@@ -68,23 +68,20 @@ void BytesStreamWriter::clear() {
   m_written = 0;
 }
 
-bool_t BytesStreamWriter::writeBytes(const void* p_src, size_t p_size) {
+bool_t BytesStreamWriter::writeBytesGrowing(const void* p_src, size_t p_size, const char* p_function) {
   if (p_size == 0) {
     return TRUE;
   }
   if (m_data == nullptr) {
-    ZOR_LOG_WARN("Internal data is NULL, cannot write anything");
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Internal data is NULL, cannot write anything");
     return FALSE;
-  }
-  if (m_data->appendWithinCapacity(static_cast<const unsigned char*>(p_src), p_size)) {
-    m_written += p_size;
-    return TRUE;
   }
   // The array reports nothing when it cannot grow, so the size tells.
   const size_t before = m_data->getSize();
   m_data->pushBackRange(static_cast<const unsigned char*>(p_src), p_size);
   if (m_data->getSize() != before + p_size) {
-    ZOR_LOG_WARN("Unable to append %zu bytes to the output data of %zu bytes", p_size, before);
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
+                 "Unable to append %zu bytes to the output data of %zu bytes", p_size, before);
     return FALSE;
   }
   m_written += p_size;
@@ -275,13 +272,14 @@ bool_t BytesStreamWriter::beginBlock() {
     m_blockStarts->setAllocationModel(Array<unsigned long>::ALLOC_CONDITION_GROW_ONLY,
                                       Array<unsigned long>::ALLOC_STEP_POWER_OF_TWO);
   }
-  const size_t open = m_blockStarts->getSize();
-  m_blockStarts->pushBack(m_written);
-  return m_blockStarts->getSize() == open + 1 ? TRUE : FALSE;
+  // The stack is this stream's own plain array: its operations are called without the table.
+  const size_t open = m_blockStarts->Array<unsigned long>::getSize();
+  m_blockStarts->Array<unsigned long>::pushBack(m_written);
+  return m_blockStarts->Array<unsigned long>::getSize() == open + 1 ? TRUE : FALSE;
 }
 
 bool_t BytesStreamWriter::endBlock() {
-  const uint64_t start = m_blockStarts != nullptr ? m_blockStarts->popBack() : 0;
+  const uint64_t start = m_blockStarts != nullptr ? m_blockStarts->Array<unsigned long>::popBack() : 0;
   return writeSingleUInt64Base128(m_written - start, TRUE);
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 
@@ -29,7 +30,15 @@ class BytesStreamWriter {
 
   // Every write ends here. Size 0 succeeds even without an array; an array that does not take
   // all the bytes (bound fixed-size data, a refused allocation) fails and counts nothing.
-  [[nodiscard]] bool_t writeBytes(const void* p_src, size_t p_size);
+  [[nodiscard]] bool_t writeBytes(const void* p_src, size_t p_size) {
+    // A document is mostly small appends that fit the buffer: those stay inline.
+    if (m_data != nullptr && p_size != 0 &&
+        m_data->appendWithinCapacity(static_cast<const unsigned char*>(p_src), p_size)) {
+      m_written += p_size;
+      return TRUE;
+    }
+    return writeBytesGrowing(p_src, p_size, ZOR_FUNCTION);
+  }
 
   // A boolean is written as 1 only when it holds exactly 1, as 0 otherwise.
   [[nodiscard]] bool_t writeSingleBoolean(const bool_t& p_value);
@@ -87,6 +96,10 @@ class BytesStreamWriter {
   [[nodiscard]] bool_t endBlock();
 
  private:
+  // writeBytes where the bytes do not fit the buffer as it is, or there is nothing to write to;
+  // its refusals are logged in the name of p_function.
+  [[nodiscard]] bool_t writeBytesGrowing(const void* p_src, size_t p_size, const char* p_function);
+
   Array<unsigned char>* m_data;
   // Bytes appended since the array was set or the stream cleared; block sizes are differences.
   uint64_t m_written;

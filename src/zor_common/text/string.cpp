@@ -616,8 +616,6 @@ int32_t String::compare(const char* p_bytes, size_t p_length) const {
   return zor_memcmp(m_data, getLength(), p_bytes, p_length);
 }
 
-bool_t String::operator==(const String& p_other) const { return compare(p_other.m_data, p_other.getLength()) == 0; }
-bool_t String::operator!=(const String& p_other) const { return compare(p_other.m_data, p_other.getLength()) != 0; }
 bool_t String::operator<(const String& p_other) const { return compare(p_other.m_data, p_other.getLength()) < 0; }
 bool_t String::operator<=(const String& p_other) const { return compare(p_other.m_data, p_other.getLength()) <= 0; }
 bool_t String::operator>(const String& p_other) const { return compare(p_other.m_data, p_other.getLength()) > 0; }

@@ -168,9 +168,14 @@ class String : public RefCountedData {
   void convertToUpperCase();
   void convertToLowerCase();
 
-  // Comparison: length first, then bytes.
-  bool_t operator==(const String& p_other) const;
-  bool_t operator!=(const String& p_other) const;
+  // Comparison: length first, then bytes. Equality is inline: names and keys are compared
+  // everywhere a document or a map is walked.
+  bool_t operator==(const String& p_other) const {
+    const size_t length = getLength();
+    return length == p_other.getLength() &&
+           (length == 0 || m_data == p_other.m_data || memcmp(m_data, p_other.m_data, length) == 0);
+  }
+  bool_t operator!=(const String& p_other) const { return !(*this == p_other); }
   bool_t operator<(const String& p_other) const;
   bool_t operator<=(const String& p_other) const;
   bool_t operator>(const String& p_other) const;

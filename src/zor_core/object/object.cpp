@@ -166,15 +166,19 @@ bool_t ObjectRootLevel::readSerialized_This(IDeserializer* p_deserializer) {
 
 bool_t ObjectRootLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
                                              bool_t& p_flag) {
-  // Writing never assigns a GUID.
-  const String text = m_guid.isNull() ? String() : String::newFromGUID(m_guid);
-  if (p_structurePass) {
-    return p_serializer->writeHeaderSingleStringVariable(getGUIDFieldName(), text, p_flag);
+  if (!p_structurePass && !p_attributePass && !p_serializer->isBinary()) {
+    return TRUE;
   }
-  if (p_attributePass || p_serializer->isBinary()) {
-    return p_serializer->writeSingleStringVariable(getGUIDFieldName(), text, TRUE, nullptr);
-  }
-  return TRUE;
+  // Writing never assigns a GUID. Most objects have none, and every object of a document comes
+  // here once a pass: the empty text is one for all of them, not a String made each time.
+  static const String s_noGUID;
+  const auto write = [&](const String& p_text) {
+    if (p_structurePass) {
+      return p_serializer->writeHeaderSingleStringVariable(getGUIDFieldName(), p_text, p_flag);
+    }
+    return p_serializer->writeSingleStringVariable(getGUIDFieldName(), p_text, TRUE, nullptr);
+  };
+  return m_guid.isNull() ? write(s_noGUID) : write(String::newFromGUID(m_guid));
 }
 
 void ObjectRootLevel::copy(const IObject* p_src) const {

@@ -187,7 +187,7 @@ class BinaryReaderT : public ObjectLevelT<BinaryReaderT<I>, ReaderT<I>, BinaryRe
   ObjectReserved* getBinaryReaderReserved() const override { return this->getLevelReserved(); }
 };
 
-class BinaryReader : public BinaryReaderT<IBinaryReader> {
+class BinaryReader final : public BinaryReaderT<IBinaryReader> {
  public:
   IObject* clone() const override;
 };

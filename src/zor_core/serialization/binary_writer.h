@@ -177,7 +177,7 @@ class BinaryWriterT : public ObjectLevelT<BinaryWriterT<I>, WriterT<I>, BinaryWr
   ObjectReserved* getBinaryWriterReserved() const override { return this->getLevelReserved(); }
 };
 
-class BinaryWriter : public BinaryWriterT<IBinaryWriter> {
+class BinaryWriter final : public BinaryWriterT<IBinaryWriter> {
  public:
   IObject* clone() const override;
 };

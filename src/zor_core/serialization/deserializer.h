@@ -96,6 +96,11 @@ class Deserializer : public ObjectLevelT<Deserializer, ObjectT<IDeserializer>, D
   // What the formats' begin operations learn from the document.
   void setCurrentClassName(const String& p_className) { getLevel().m_currentClassName = p_className; }
   void setCurrentClassGUID(const String& p_classGUID) { getLevel().m_currentClassGUID = p_classGUID; }
+  // Both emptied, as every object header does before it reads them.
+  void clearCurrentClass() {
+    getLevel().m_currentClassName = "";
+    getLevel().m_currentClassGUID = "";
+  }
   void setNumberOfItems(uint32_t p_count) { getLevel().m_numberOfItems = p_count; }
 
  private:

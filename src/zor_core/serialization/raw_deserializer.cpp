@@ -86,20 +86,27 @@ bool_t RawDeserializer::readText(IBinaryReader* p_reader, uint32_t p_length, Str
   if (!checkCount(p_length, 1, p_function)) {
     return FALSE;
   }
-  String text;
-  text.resize(static_cast<size_t>(p_length) + 1);
-  char* bytes = text.getMutableData();
-  if (!p_reader->readBytes(bytes, p_length)) {
-    return FALSE;
+  const auto readInto = [&](char* p_bytes) -> bool_t {
+    if (!p_reader->readBytes(p_bytes, p_length)) {
+      return FALSE;
+    }
+    // Text that is not base64 is a damaged document, not a value.
+    if (!zor_decodeBase64Text(p_bytes, p_length, p_value)) {
+      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
+                   "Stored text of %u bytes is not base64. Invalid format", p_length);
+      return FALSE;
+    }
+    return TRUE;
+  };
+  // Most texts are short: those are read on the stack, where a String would bring a block of its
+  // own for its counter.
+  char shortText[256];
+  if (p_length <= sizeof(shortText)) {
+    return readInto(shortText);
   }
-  bytes[p_length] = 0;
-  // Text that is not base64 is a damaged document, not a value.
-  if (!zor_decodeStringBase64(text, p_value)) {
-    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
-                 "Stored text of %u bytes is not base64. Invalid format", p_length);
-    return FALSE;
-  }
-  return TRUE;
+  String longText;
+  longText.resize(static_cast<size_t>(p_length) + 1);
+  return readInto(longText.getMutableData());
 }
 
 bool_t RawDeserializer::readStringValue(IBinaryReader* p_reader, String& p_value, const char* p_function) {
@@ -141,8 +148,7 @@ bool_t RawDeserializer::readObjectHeader(bool_t& p_found, const char* p_function
   if (!readCount(reader, length)) {
     return FALSE;
   }
-  setCurrentClassName(String());
-  setCurrentClassGUID(String());
+  clearCurrentClass();
   if (length > RAW_MAXIMUM_NAME_TEXT_LENGTH) {
     zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, ZOR_RAW_CLASS_NAME_TOO_LARGE_MESSAGE,
                  static_cast<int>(length > INT32_MAX ? INT32_MAX : length));

@@ -111,7 +111,7 @@ bool_t ZbfDeserializer::readTable() {
 
 bool_t ZbfDeserializer::readStructureEntry(uint32_t p_count) {
   ZbfDeserializerLevel& level = getLevel();
-  IBinaryReader* reader = level.m_binaryReader;
+  BinaryReader* reader = level.m_binaryReader;
   uint32_t id = 0;
   if (!reader->readSingleUInt32Base128(id, FALSE)) {
     return FALSE;
@@ -213,13 +213,24 @@ bool_t ZbfDeserializer::readText(uint32_t p_length, String& p_value) {
                  static_cast<unsigned long long>(level.m_inputSize));
     return FALSE;
   }
-  String text;
-  text.resize(static_cast<size_t>(p_length) + 1);
-  if (!level.m_binaryReader->readBytes(text.getMutableData(), p_length)) {
-    return FALSE;
+  // Most texts are short: those are read on the stack, where a String would bring a block of its
+  // own for its counter.
+  char shortText[256];
+  bool_t decoded = FALSE;
+  if (p_length <= sizeof(shortText)) {
+    if (!level.m_binaryReader->readBytes(shortText, p_length)) {
+      return FALSE;
+    }
+    decoded = zor_decodeBase64Text(shortText, p_length, p_value);
+  } else {
+    String longText;
+    longText.resize(static_cast<size_t>(p_length) + 1);
+    if (!level.m_binaryReader->readBytes(longText.getMutableData(), p_length)) {
+      return FALSE;
+    }
+    decoded = zor_decodeBase64Text(longText.getData(), p_length, p_value);
   }
-  text.getMutableData()[p_length] = 0;
-  if (!zor_decodeStringBase64(text, p_value)) {
+  if (!decoded) {
     ZOR_LOG_WARN("Unable to decode a text of %u characters, it is not base64", p_length);
     return FALSE;
   }
@@ -292,7 +303,7 @@ ZbfStructureReadingKey* ZbfDeserializer::findStructureById(uint32_t p_id) const 
 }
 
 bool_t ZbfDeserializer::locateFields(const ZbfStructureReadingKey* p_structure) {
-  IBinaryReader* reader = getLevel().m_binaryReader;
+  BinaryReader* reader = getLevel().m_binaryReader;
   reader->beginGroupOfBlocks();
   for (size_t i = p_structure->m_fieldsByIndex.getSize(); i > 0; --i) {
     if (!reader->pushBlock(static_cast<RawTypeEnum>(p_structure->m_fieldsByIndex[i - 1]->m_type))) {
@@ -306,7 +317,7 @@ bool_t ZbfDeserializer::locateFields(const ZbfStructureReadingKey* p_structure) 
 }
 
 bool_t ZbfDeserializer::locateItems(uint32_t p_count, uint8_t p_itemType) {
-  IBinaryReader* reader = getLevel().m_binaryReader;
+  BinaryReader* reader = getLevel().m_binaryReader;
   reader->beginGroupOfBlocks();
   for (uint32_t i = 0; i < p_count; ++i) {
     if (!reader->pushBlock(static_cast<RawTypeEnum>(p_itemType))) {
@@ -411,13 +422,12 @@ void ZbfDeserializer::endReadSingleVariable() { leaveStructure(); }
 
 bool_t ZbfDeserializer::readObjectHeader(bool_t& p_found) {
   ZbfDeserializerLevel& level = getLevel();
-  IBinaryReader* reader = level.m_binaryReader;
+  BinaryReader* reader = level.m_binaryReader;
   uint32_t length = 0;
   if (!reader->readSingleUInt32Base128(length, FALSE)) {
     return FALSE;
   }
-  setCurrentClassName(String());
-  setCurrentClassGUID(String());
+  clearCurrentClass();
   if (length > MAX_VALUE_NAME_LENGTH) {
     ZOR_LOG_WARN("Variable className is too large (length: %d bytes > 1024 bytes). Invalid format",
                  static_cast<int>(length));

@@ -73,6 +73,8 @@ bool_t ZbfSerializer::begin() {
   }
   level.m_binaryWriter = new BinaryWriter();
   Array<unsigned char>* output = new Array<unsigned char>();
+  // As the raw writer's: a document's many small appends then only compare with the capacity.
+  output->setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   level.m_binaryWriter->setOutputData(output);
   // The writer holds its own references.
   output->release();
@@ -95,6 +97,7 @@ bool_t ZbfSerializer::beginWriteHeader() {
     delete structure;
     return FALSE;
   }
+  level.m_structureStack.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   level.m_structureStack.pushBack(Pair<ZbfStructureReadingKey*, uint32_t>(structure, 0));
   return TRUE;
 }
@@ -127,17 +130,17 @@ void ZbfSerializer::endWriteHeader() {
 }
 
 void ZbfSerializer::endDescription() {
-  List<Pair<ZbfStructureReadingKey*, uint32_t>>& stack = getLevel().m_structureStack;
-  if (!stack.isEmpty()) {
-    const Pair<ZbfStructureReadingKey*, uint32_t>& top = stack.back();
-    ZbfStructureReadingKey* structure = top.m_first;
-    ++structure->m_descriptions;
-    if (top.m_second != structure->m_fieldsByIndex.getSize()) {
-      structure->m_sparse = TRUE;
-    }
+  Array<Pair<ZbfStructureReadingKey*, uint32_t>>& stack = getLevel().m_structureStack;
+  if (stack.isEmpty()) {
+    ZOR_LOG_WARN("Cannot pop further, the list is empty");
+    return;
   }
-  // Logs the pop of an empty stack.
-  stack.popBack();
+  const Pair<ZbfStructureReadingKey*, uint32_t> top = stack.popBack();
+  ZbfStructureReadingKey* structure = top.m_first;
+  ++structure->m_descriptions;
+  if (top.m_second != structure->m_fieldsByIndex.getSize()) {
+    structure->m_sparse = TRUE;
+  }
 }
 
 bool_t ZbfSerializer::beginWriteHeaderStructure(const String& p_typeName) {
@@ -176,7 +179,7 @@ bool_t ZbfSerializer::writeHeaderVariable(const String& p_name, uint8_t p_type, 
   if (!fitsNameLength(p_name) || !fitsNameLength(p_typeName)) {
     return FALSE;
   }
-  Pair<ZbfStructureReadingKey*, uint32_t>& top = level.m_structureStack.back();
+  Pair<ZbfStructureReadingKey*, uint32_t>& top = level.m_structureStack[level.m_structureStack.getSize() - 1];
   ZbfStructureReadingKey* structure = top.m_first;
   // The k-th declaration of a description that writes the whole field list in index order
   // names the field of index k; any other description makes the structure sparse.
@@ -387,30 +390,29 @@ bool_t ZbfSerializer::writeText(const String& p_value, bool_t p_name) {
   if (writer == nullptr) {
     return FALSE;
   }
-  // Most texts are short: those are made on the stack, not in two strings from the heap.
+  const auto writeEncoded = [&](const char* p_text, size_t p_length) -> bool_t {
+    if (p_name) {
+      if (!fitsNameLength(p_value) || !writer->writeSingleUInt16Base128(static_cast<uint16_t>(p_length), FALSE)) {
+        return FALSE;
+      }
+    } else if (!writer->writeSingleUInt32Base128(static_cast<uint32_t>(p_length), FALSE)) {
+      return FALSE;
+    }
+    return writer->writeBytes(p_text, p_length);
+  };
+  // Most texts are short: those are made on the stack, where a String would bring a block of its
+  // own for its counter even when its text fits inside it.
   char shortText[SHORT_TEXT_SIZE];
-  String longText;
-  const char* text = shortText;
-  size_t length = 0;
   if (p_value.getLength() <= (sizeof(shortText) - 1) / 4 * 3) {
     const int encoded = zor_encodeBase64(shortText, sizeof(shortText), p_value.getData(), p_value.getLength());
     if (encoded < 0) {
       return FALSE;
     }
-    length = static_cast<size_t>(encoded);
-  } else {
-    zor_encodeStringBase64(p_value, longText);
-    text = longText.getData();
-    length = longText.getLength();
+    return writeEncoded(shortText, static_cast<size_t>(encoded));
   }
-  if (p_name) {
-    if (!fitsNameLength(p_value) || !writer->writeSingleUInt16Base128(static_cast<uint16_t>(length), FALSE)) {
-      return FALSE;
-    }
-  } else if (!writer->writeSingleUInt32Base128(static_cast<uint32_t>(length), FALSE)) {
-    return FALSE;
-  }
-  return writer->writeBytes(text, length);
+  String longText;
+  zor_encodeStringBase64(p_value, longText);
+  return writeEncoded(longText.getData(), longText.getLength());
 }
 
 bool_t ZbfSerializer::fitsValueNameLength(const String& p_name, const char* p_kind, const char* p_function) {

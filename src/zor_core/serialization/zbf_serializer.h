@@ -61,8 +61,9 @@ struct ZbfSerializerLevel {
   // Created by begin; holds the output. Null while idle.
   BinaryWriter* m_binaryWriter = nullptr;
   // The structures being described, innermost last, each with the number of declarations made
-  // in this description: the next field index.
-  List<Pair<ZbfStructureReadingKey*, uint32_t>> m_structureStack;
+  // in this description: the next field index. Grows only while a header pass runs, so the
+  // description of every member of an array reuses its place.
+  Array<Pair<ZbfStructureReadingKey*, uint32_t>> m_structureStack;
   // The structures described so far, by name, in the order of their first description; emptied
   // by endWriteHeader, which hands them to m_structuresById.
   HashMap<String, ZbfStructureReadingKey*> m_structureRegistry;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <bit>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -279,6 +280,37 @@ TEST_F(ArrayTest, PushingAnOwnElementOnTheShortWay) {
   ASSERT_EQ(array.getSize(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(array[i], expected[i]) << i;
+  }
+}
+
+// Large buffers of scalars are resized by the C library: every growth and shrink keeps the
+// elements, also when what is pushed at a growth is an element of the array itself.
+TEST_F(ArrayTest, LargeScalarBuffersKeepTheirElementsAcrossResizes) {
+  const size_t count = 3 * zor::ArrayBase::RESIZED_IN_PLACE_BYTES / sizeof(uint32_t);
+  Array<uint32_t> array;
+  std::vector<uint32_t> expected;
+  for (size_t i = 0; i < count; ++i) {
+    // Where the next push needs a new buffer, the value pushed is one of the array's own.
+    const bool grows = !array.isEmpty() && array.getSize() + 1 >= array.getAllocatedSize();
+    if (grows) {
+      array.pushBack(array[array.getSize() / 2]);
+      expected.push_back(expected[expected.size() / 2]);
+    } else {
+      array.pushBack(static_cast<uint32_t>(i * 2654435761u));
+      expected.push_back(static_cast<uint32_t>(i * 2654435761u));
+    }
+  }
+  array.pushBackRange(array.getData(), array.getSize());  // the whole array after itself
+  const std::vector<uint32_t> first = expected;
+  expected.insert(expected.end(), first.begin(), first.end());
+  ASSERT_EQ(array.getSize(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(array[i], expected[i]) << i;
+  }
+  ASSERT_TRUE(array.resize(count / 3));  // down past two powers of two
+  EXPECT_EQ(array.getAllocatedSize(), uint64_t(1) << std::bit_width(count / 3));
+  for (size_t i = 0; i < count / 3; ++i) {
+    ASSERT_EQ(array[i], expected[i]) << i;
   }
 }
 

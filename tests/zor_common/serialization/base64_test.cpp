@@ -91,6 +91,40 @@ TEST(Base64Test, TextThatDoesNotDecodeFailsAndLeavesTheDestination) {
   EXPECT_EQ(text(decodedInPlace), "foobar");
 }
 
+TEST(Base64Test, TheCountedFormReadsExactlyItsCharacters) {
+  struct Case {
+    std::string buffer;
+    size_t length;
+    bool decodes;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"Zm9vYmFy", 4, true, "foo"},                    // the characters after the count are not read
+      {"Zm9v", 0, true, ""},                           //
+      {std::string("Zg\0=", 4), 4, false, ""},        // a NUL inside the count is not the end
+      {"Zm9vYg", 6, false, ""},                        // nor does a NUL past the count complete a group
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buffer);
+    String decoded("kept");
+    EXPECT_EQ(zor_decodeBase64Text(c.buffer.data(), c.length, decoded), c.decodes ? TRUE : FALSE);
+    EXPECT_EQ(text(decoded), c.decodes ? c.bytes : "kept");
+  }
+  // Values on both sides of the size decoded on the stack, the second into a shorter destination.
+  for (const size_t size : {size_t(255), size_t(256), size_t(1000)}) {
+    SCOPED_TRACE(size);
+    std::string bytes;
+    for (size_t i = 0; i < size; ++i) {
+      bytes.push_back(static_cast<char>(i * 7));
+    }
+    String encoded;
+    zor_encodeStringBase64(String(bytes.data(), bytes.size()), encoded);
+    String decoded("short");
+    ASSERT_TRUE(zor_decodeBase64Text(encoded.getData(), encoded.getLength(), decoded));
+    EXPECT_EQ(text(decoded), bytes);
+  }
+}
+
 TEST(Base64Test, LongPaddingAndNonCanonicalLastCharacters) {
   struct Case {
     const char* text;
