@@ -20,23 +20,10 @@
 namespace zor {
 
 bool_t pictureInitialize(ApplicationData* p_appData) {
-  if (p_appData == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot initialize component module: picture");
+  if (!ZOR_START_COMPONENT_MODULE(p_appData, "picture")) {
     return FALSE;
   }
-  if (!zor_checkComponentModuleVersion(p_appData, zor_getFrameworkVersion(), "picture", ZOR_FUNCTION)) {
-    return FALSE;
-  }
-  zor_setApplicationData(p_appData);
-  if (!p_appData->commonInitialize()) {
-    ZOR_LOG_WARN("Unable to initialize component module dependency: common");
-    return FALSE;
-  }
-  if (p_appData->m_coreInitializeFunction == nullptr) {
-    p_appData->m_coreInitializeFunction = &coreInitialize;
-  }
-  if (!p_appData->coreInitialize()) {
-    ZOR_LOG_WARN("Unable to initialize component module dependency: core");
+  if (!ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, core)) {
     return FALSE;
   }
 

@@ -74,37 +74,16 @@ const char* displayNameText(const String& p_name) { return p_name.getLength() !=
 }  // namespace
 
 bool_t systemInitialize(ApplicationData* p_appData) {
-  if (p_appData == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot initialize component module: system");
+  if (!ZOR_START_COMPONENT_MODULE(p_appData, "system")) {
     return FALSE;
   }
-  if (!zor_checkComponentModuleVersion(p_appData, zor_getFrameworkVersion(), "system", ZOR_FUNCTION)) {
+  if (!ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, core)) {
     return FALSE;
   }
-  zor_setApplicationData(p_appData);
-  if (!p_appData->commonInitialize()) {
-    ZOR_LOG_WARN("Unable to initialize component module dependency: common");
+  if (!ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, picture)) {
     return FALSE;
   }
-  if (p_appData->m_coreInitializeFunction == nullptr) {
-    p_appData->m_coreInitializeFunction = &coreInitialize;
-  }
-  if (!p_appData->coreInitialize()) {
-    ZOR_LOG_WARN("Unable to initialize component module dependency: core");
-    return FALSE;
-  }
-  if (p_appData->m_pictureInitializeFunction == nullptr) {
-    p_appData->m_pictureInitializeFunction = &pictureInitialize;
-  }
-  if (!p_appData->pictureInitialize()) {
-    ZOR_LOG_WARN("Unable to initialize component module dependency: picture");
-    return FALSE;
-  }
-  if (p_appData->m_sampleInitializeFunction == nullptr) {
-    p_appData->m_sampleInitializeFunction = &sampleInitialize;
-  }
-  if (!p_appData->sampleInitialize()) {
-    ZOR_LOG_WARN("Unable to initialize component module dependency: sample");
+  if (!ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, sample)) {
     return FALSE;
   }
 

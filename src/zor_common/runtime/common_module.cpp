@@ -126,3 +126,38 @@ zor::bool_t zor_checkPluginModuleVersion(const zor::ApplicationData* p_applicati
                                          const char* p_moduleName, const char* p_function) {
   return checkVersion(p_applicationData, p_moduleVersion, p_moduleName, p_function, "plugin");
 }
+
+zor::bool_t zor_startComponentModule(zor::ApplicationData* p_applicationData, uint64_t p_moduleVersion,
+                                     const char* p_moduleName, const char* p_logModule, const char* p_function) {
+  if (p_applicationData == nullptr) {
+    zor_printLog(p_logModule, FALSE, zor::LogLevelEnum::WARN, p_function,
+                 "Application data is NULL, cannot initialize component module: %s", p_moduleName);
+    return FALSE;
+  }
+  if (!zor_checkComponentModuleVersion(p_applicationData, p_moduleVersion, p_moduleName, p_function)) {
+    return FALSE;
+  }
+  zor_setApplicationData(p_applicationData);
+  if (!p_applicationData->commonInitialize()) {
+    zor_printLog(p_logModule, FALSE, zor::LogLevelEnum::WARN, p_function,
+                 "Unable to initialize component module dependency: common");
+    return FALSE;
+  }
+  return TRUE;
+}
+
+zor::bool_t zor_initializeModuleDependency(zor::ApplicationData* p_applicationData,
+                                           zor::ModuleInitialize_FUNC zor::ApplicationData::*p_stored,
+                                           zor::ModuleInitialize_FUNC p_default,
+                                           zor::bool_t (zor::ApplicationData::*p_run)(), const char* p_dependency,
+                                           const char* p_logModule, const char* p_function) {
+  if (p_applicationData->*p_stored == nullptr) {
+    p_applicationData->*p_stored = p_default;
+  }
+  if (!(p_applicationData->*p_run)()) {
+    zor_printLog(p_logModule, FALSE, zor::LogLevelEnum::WARN, p_function,
+                 "Unable to initialize component module dependency: %s", p_dependency);
+    return FALSE;
+  }
+  return TRUE;
+}

@@ -11,6 +11,8 @@
 namespace zor {
 
 class ApplicationData;
+// As application_data.h declares it, so that this header need not bring the application data.
+typedef bool_t (*ModuleInitialize_FUNC)(ApplicationData* p_applicationData);
 
 // Called through ApplicationData::commonInitialize, which records the result as the module's
 // state. No version check: the common code is compiled into the program that creates the
@@ -34,3 +36,30 @@ zor::bool_t zor_checkComponentModuleVersion(const zor::ApplicationData* p_applic
                                             const char* p_moduleName, const char* p_function);
 zor::bool_t zor_checkPluginModuleVersion(const zor::ApplicationData* p_applicationData, uint64_t p_moduleVersion,
                                          const char* p_moduleName, const char* p_function);
+
+// The start every component module's initialise function shares, its lines logged under
+// p_logModule (the module's ZOR_MODULE_NAME) with p_function as the function: the application data
+// is given ("Application data is NULL, cannot initialize component module: <p_moduleName>"), the
+// framework versions agree (zor_checkComponentModuleVersion), the data becomes the process's, and
+// the common module runs ("Unable to initialize component module dependency: common"). False
+// when one of them fails.
+zor::bool_t zor_startComponentModule(zor::ApplicationData* p_applicationData, uint64_t p_moduleVersion,
+                                     const char* p_moduleName, const char* p_logModule, const char* p_function);
+
+// Runs the module dependency p_dependency through the application data: the initialise function
+// the application stored in p_stored, or p_default stored there first where it stored none. A
+// failure logs "Unable to initialize component module dependency: <p_dependency>" under
+// p_logModule with p_function as the function, and answers false.
+zor::bool_t zor_initializeModuleDependency(zor::ApplicationData* p_applicationData,
+                                           zor::ModuleInitialize_FUNC zor::ApplicationData::*p_stored,
+                                           zor::ModuleInitialize_FUNC p_default,
+                                           zor::bool_t (zor::ApplicationData::*p_run)(), const char* p_dependency,
+                                           const char* p_logModule, const char* p_function);
+
+// The two in a module's initialise function, under its own name and function text.
+#define ZOR_START_COMPONENT_MODULE(p_applicationData, p_moduleName) \
+  zor_startComponentModule((p_applicationData), zor_getFrameworkVersion(), (p_moduleName), ZOR_MODULE_NAME, ZOR_FUNCTION)
+#define ZOR_INITIALIZE_MODULE_DEPENDENCY(p_applicationData, p_dependency)                                     \
+  zor_initializeModuleDependency((p_applicationData), &zor::ApplicationData::m_##p_dependency##InitializeFunction, \
+                                 &zor::p_dependency##Initialize, &zor::ApplicationData::p_dependency##Initialize,    \
+                                 #p_dependency, ZOR_MODULE_NAME, ZOR_FUNCTION)

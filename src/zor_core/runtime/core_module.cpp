@@ -36,16 +36,7 @@ bool_t isInitializedOn(ApplicationData* p_appData) {
 }  // namespace
 
 bool_t coreInitialize(ApplicationData* p_appData) {
-  if (p_appData == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot initialize component module: core");
-    return FALSE;
-  }
-  if (!zor_checkComponentModuleVersion(p_appData, zor_getFrameworkVersion(), "core", ZOR_FUNCTION)) {
-    return FALSE;
-  }
-  zor_setApplicationData(p_appData);
-  if (!p_appData->commonInitialize()) {
-    ZOR_LOG_WARN("Unable to initialize component module dependency: common");
+  if (!ZOR_START_COMPONENT_MODULE(p_appData, "core")) {
     return FALSE;
   }
   // A second run would only list the deinitialise function once more: every registration and
