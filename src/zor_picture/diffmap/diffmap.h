@@ -100,8 +100,8 @@ class Diffmap : public ObjectLevelT<Diffmap, ObjectT<IDiffmap>, DiffmapLevel> {
   DiffmapReserved* getDiffmapReserved() const override { return getLevelReserved(); }
 
  private:
-  // This map's top-level interface object, through which the operations that the Parts route
-  // through it are called, so that a wrapper's override is honoured.
+  // This map's top-level interface object, through which the operations that are routed through
+  // it are called, so that a wrapper's override is honoured.
   IDiffmap* getTopLevelMap() const;
 };
 

@@ -75,7 +75,7 @@ bool pathExists(const std::string& p_path) {
 std::string text(const String& p_string) { return std::string(p_string.getData(), p_string.getLength()); }
 
 // Installs a fresh application data whose log lines go, in their full form, to standard output
-// (where the tests capture them) instead of a log file; the log's own Parts test the file.
+// (where the tests capture them) instead of a log file; the log's own tests check the file.
 class InstalledApplicationData : public testing::Test {
  protected:
   void SetUp() override {
