@@ -53,6 +53,13 @@ function(zor_add_test_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${ZOR_WARNINGS})
+  # The test programs' own globals carry no AddressSanitizer redzones; the framework's do. Every
+  # check site of UndefinedBehaviorSanitizer is a global of its own, and with a redzone each they
+  # made a test program's data four times its size, which every test case's process then loaded
+  # at its start. Array indexes into the tests' tables stay checked by the bounds sanitizer.
+  if(ZOR_SANITIZE)
+    target_compile_options(${name} PRIVATE --param=asan-globals=0)
+  endif()
   # The test frameworks' headers are the largest part of every test file's parse. Only they are
   # precompiled: the framework's own headers are still included file by file, so a missing include
   # in a test still fails to compile.
