@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench_core.h"
+#include "frame_codec_pair.h"
 #include "bench_pairs.h"
 #include "loopback_bench.h"
 #include "tls_pairs.h"
@@ -37,7 +38,7 @@
 #include "zor_common/picture/i_image.h"
 #include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
-#include "zor_common/runtime/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
@@ -57,6 +58,7 @@
 namespace {
 
 using zor::String;
+using zor_bench::FrameCodec;
 using zor_bench::Delivered;
 using zor_bench::PlainPair;
 using zor_bench::TransportPair;
@@ -105,28 +107,6 @@ std::vector<uint8_t> makeScreen() {
   }
   return bgra;
 }
-
-// One codec's encoder and decoder with their contexts, agreed on the plain form.
-struct FrameCodec {
-  zor::IFrameEncoder* m_encoder = nullptr;
-  zor::IFrameDecoder* m_decoder = nullptr;
-  zor::IFrameEncoderContext* m_encoderContext = nullptr;
-  zor::IFrameDecoderContext* m_decoderContext = nullptr;
-
-  FrameCodec(const zor::GUID_t& p_encoderGUID, const zor::GUID_t& p_decoderGUID, const char* p_name) {
-    m_encoder = dynamic_cast<zor::IFrameEncoder*>(zor_createObjectFromGUIDAndTypeName(p_encoderGUID, String()));
-    m_decoder = dynamic_cast<zor::IFrameDecoder*>(zor_createObjectFromGUIDAndTypeName(p_decoderGUID, String()));
-    zor::FrameCodecInfo info;
-    info.m_codecName = p_name;
-    if (m_encoder == nullptr || m_decoder == nullptr || !m_encoder->initialize(info) ||
-        !m_decoder->initialize(info)) {
-      std::fprintf(stderr, "The %s frame codec cannot be made\n", p_name);
-      std::abort();
-    }
-    m_encoderContext = m_encoder->createFrameEncoderContext();
-    m_decoderContext = m_decoder->createFrameDecoderContext();
-  }
-};
 
 // The codecs and the two encoded frames, made once.
 struct Frames {

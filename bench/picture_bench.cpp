@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench_core.h"
+#include "frame_codec_pair.h"
 #include "bench_pairs.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/negotiation/frame_codec_info.h"
@@ -48,6 +49,7 @@ namespace {
 
 using zor::IObject;
 using zor::String;
+using zor_bench::FrameCodec;
 
 const uint32_t WIDTH = 1920;
 const uint32_t HEIGHT = 1080;
@@ -177,29 +179,6 @@ zor::Image* makeImage(const std::vector<uint8_t>& p_bgra) {
   std::memcpy(image->getData(), p_bgra.data(), FRAME_SIZE);
   return image;
 }
-
-// One codec's encoder and decoder with their contexts, agreed on the plain form (no packed
-// blocks, no packing over the picture).
-struct FrameCodec {
-  zor::IFrameEncoder* m_encoder = nullptr;
-  zor::IFrameDecoder* m_decoder = nullptr;
-  zor::IFrameEncoderContext* m_encoderContext = nullptr;
-  zor::IFrameDecoderContext* m_decoderContext = nullptr;
-
-  FrameCodec(const zor::GUID_t& p_encoderGUID, const zor::GUID_t& p_decoderGUID, const char* p_name) {
-    m_encoder = dynamic_cast<zor::IFrameEncoder*>(zor_createObjectFromGUIDAndTypeName(p_encoderGUID, String()));
-    m_decoder = dynamic_cast<zor::IFrameDecoder*>(zor_createObjectFromGUIDAndTypeName(p_decoderGUID, String()));
-    zor::FrameCodecInfo info;
-    info.m_codecName = p_name;
-    if (m_encoder == nullptr || m_decoder == nullptr || !m_encoder->initialize(info) ||
-        !m_decoder->initialize(info)) {
-      std::fprintf(stderr, "The %s frame codec cannot be made\n", p_name);
-      std::abort();
-    }
-    m_encoderContext = m_encoder->createFrameEncoderContext();
-    m_decoderContext = m_decoder->createFrameDecoderContext();
-  }
-};
 
 // The frames and codecs every benchmark shares, made once.
 struct Bench {
