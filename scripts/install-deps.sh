@@ -25,6 +25,8 @@ packages=(
   libspeexdsp-dev libogg-dev libvorbis-dev vorbis-tools
   # the system module: Xlib, FreeType, the sources of the built-in fonts, and its tests' X server
   libx11-dev libfreetype-dev fonts-liberation xvfb
+  # the X11 back end: its extensions, and the window manager and X clients its tests drive
+  libxtst-dev libxfixes-dev libxrandr-dev libxrender-dev openbox x11-utils xdotool
 )
 
 missing=()

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "zor_common/application/application_data.h"
 #include "zor_core/core_test_support.h"
@@ -32,10 +34,87 @@ class InitializedSystem : public zor_core_test::InstalledApplicationData {
   zor::bool_t m_initialized = FALSE;
 };
 
+// A process of the test's own (a window manager, a command-line X client), ended by its process id.
+class TestProcess {
+ public:
+  TestProcess() = default;
+  // Starts p_argv[0] from PATH with DISPLAY set to p_display (when not empty).
+  TestProcess(const std::vector<std::string>& p_argv, const std::string& p_display) { start(p_argv, p_display); }
+  ~TestProcess() { stop(); }
+  TestProcess(const TestProcess&) = delete;
+  TestProcess& operator=(const TestProcess&) = delete;
+
+  bool start(const std::vector<std::string>& p_argv, const std::string& p_display) {
+    stop();
+    if (p_argv.empty()) {
+      return false;
+    }
+    m_pid = fork();
+    if (m_pid == 0) {
+      if (!p_display.empty()) {
+        setenv("DISPLAY", p_display.c_str(), 1);
+      }
+      std::vector<char*> argv;
+      for (const std::string& arg : p_argv) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+      }
+      argv.push_back(nullptr);
+      execvp(argv[0], argv.data());
+      _exit(127);
+    }
+    return m_pid > 0;
+  }
+
+  // Waits at most p_timeout for the process to end by itself; -1 when it did not (it is then killed),
+  // else its exit status.
+  int wait(std::chrono::milliseconds p_timeout = std::chrono::seconds(10)) {
+    if (m_pid <= 0) {
+      return -1;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      const pid_t done = waitpid(m_pid, &status, WNOHANG);
+      if (done == m_pid) {
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      usleep(5000);
+    }
+    stop();
+    return -1;
+  }
+
+  void stop() {
+    if (m_pid > 0) {
+      kill(m_pid, SIGTERM);
+      waitpid(m_pid, nullptr, 0);
+      m_pid = -1;
+    }
+  }
+
+  pid_t getPid() const { return m_pid; }
+
+ private:
+  pid_t m_pid = -1;
+};
+
+// Runs a command-line X client (xdotool, xprop, ...) to its end, at most ten seconds; its exit status.
+inline int runXClient(const std::vector<std::string>& p_argv, const std::string& p_display) {
+  TestProcess process(p_argv, p_display);
+  return process.wait();
+}
+
 // Xvfb on the first display it finds free (-displayfd), waited for at most ten seconds.
 class XvfbServer {
  public:
-  XvfbServer() {
+  struct Options {
+    std::string screen = "640x480x24";
+    int dpi = 0;  // 0 leaves the server's default
+  };
+
+  XvfbServer() : XvfbServer(Options()) {}
+  explicit XvfbServer(const Options& p_options) {
     int fds[2];
     if (pipe(fds) != 0) {
       return;
@@ -44,8 +123,15 @@ class XvfbServer {
     if (m_pid == 0) {
       close(fds[0]);
       const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset",
-             static_cast<char*>(nullptr));
+      const std::string dpi = std::to_string(p_options.dpi);
+      std::vector<const char*> argv = {"Xvfb",   "-displayfd", fd.c_str(), "-screen", "0", p_options.screen.c_str(),
+                                       "-nolisten", "tcp",     "-noreset"};
+      if (p_options.dpi > 0) {
+        argv.push_back("-dpi");
+        argv.push_back(dpi.c_str());
+      }
+      argv.push_back(nullptr);
+      execvp(argv[0], const_cast<char* const*>(argv.data()));
       _exit(127);
     }
     close(fds[1]);
