@@ -15,36 +15,33 @@
 #include "zor_common/reflection/class_guids_sample.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/record_field_table.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_sample/names/audio_enum_names.h"
 
 namespace zor {
 
+// Every value but the bytes is an attribute of the text formats; the two enumerations are held
+// in 32 bits and travel as one byte, named by their converters.
 struct PackedAudioDataLevel {
   ZOR_CLASS_IDENTITY("PackedAudioData", ZOR_PACKED_AUDIO_DATA_CLASS_GUID)
-
-  PackedAudioDataLevel() = default;
-  PackedAudioDataLevel(const PackedAudioDataLevel&) = delete;
-  PackedAudioDataLevel& operator=(const PackedAudioDataLevel&) = delete;
-
-  void init_This();
-  void release_This() { m_packedData.clear(); }
-  void copy_This(const PackedAudioDataLevel& p_src);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
-
-  uint8_t m_numOfChannels = 0;
-  uint64_t m_numOfSamples = 0;
-  uint32_t m_samplesPerSec = 0;
-  uint32_t m_codecSampleRate = 0;
-  AudioTypeBitsEnum m_codecAudioFormat = AudioTypeBitsEnum::NONE;
-  AudioModelEnum m_codecAudioModel = AudioModelEnum::NONE;
-  uint32_t m_timeWindow = 0;
-  Array<uint8_t> m_packedData;
-  uint32_t m_uncompressedSize = 0;
-  bool_t m_keyTrack = FALSE;
+#define ZOR_PACKED_AUDIO_DATA_FIELDS(p_row)                                                               \
+  p_row(UInt8, m_numOfChannels, "numOfChannels", ATTRIBUTE, 0)                                            \
+  p_row(UInt64, m_numOfSamples, "numOfSamples", ATTRIBUTE, 0)                                             \
+  p_row(UInt32, m_samplesPerSec, "samplesPerSec", ATTRIBUTE, 0)                                           \
+  p_row(UInt32, m_codecSampleRate, "codecSampleRate", ATTRIBUTE, 0)                                       \
+  p_row(Enum8<AudioTypeBitsEnum>, m_codecAudioFormat, "codecAudioFormat", ATTRIBUTE, AudioTypeBitsEnum::NONE, \
+        &zor_convertAudioTypeBitsEnum)                                                                    \
+  p_row(Enum8<AudioModelEnum>, m_codecAudioModel, "codecAudioModel", ATTRIBUTE, AudioModelEnum::NONE,     \
+        &zor_convertAudioModelEnum)                                                                       \
+  p_row(UInt32, m_timeWindow, "timeWindow", ATTRIBUTE, 0)                                                 \
+  p_row(Bytes, m_packedData, "packedData", ELEMENT, Array<uint8_t>())                                     \
+  p_row(UInt32, m_uncompressedSize, "uncompressedSize", ATTRIBUTE, 0)                                     \
+  p_row(Boolean, m_keyTrack, "keyTrack", ATTRIBUTE, FALSE)
+  ZOR_RECORD_FIELDS(PackedAudioDataLevel, ZOR_PACKED_AUDIO_DATA_FIELDS)
+#undef ZOR_PACKED_AUDIO_DATA_FIELDS
 };
 
 template <typename Owner>
@@ -67,8 +64,8 @@ class PackedAudioDataReservedT final : public PackedAudioDataReserved {
   void setPackedData(const Array<uint8_t>& p_data) override { level().m_packedData.copy(&p_data); }
   void setUncompressedSize(uint32_t p_value) override { level().m_uncompressedSize = p_value; }
   void setKeyTrack(bool_t p_value) override { level().m_keyTrack = p_value; }
-  void init_This() override { level().init_This(); }
-  void release_This() override { level().release_This(); }
+  void init_This() override { LevelStepsT<PackedAudioDataLevel>::init(level()); }
+  void release_This() override { LevelStepsT<PackedAudioDataLevel>::release(level()); }
   void copy_This(const IObject* p_src) override { m_object->copy_Backwards(p_src); }
   bool_t readSerialized_This(IDeserializer* p_deserializer) override {
     return m_object->readSerialized_Backwards(p_deserializer);
