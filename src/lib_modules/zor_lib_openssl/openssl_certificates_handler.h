@@ -12,11 +12,11 @@
 #include "zor_common/wrappers/w_certificates_handler.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/wrapper_level.h"
-#include "lib_modules/zor_lib_openssl/transport/openssl_stateless_level.h"
+#include "zor_core/object/object_level.h"
 
 namespace zor {
 
-struct OpenSSLCertificatesHandlerLevel : OpenSSLStatelessLevel {
+struct OpenSSLCertificatesHandlerLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OpenSSLCertificatesHandler", ZOR_OPENSSL_CERTIFICATES_HANDLER_CLASS_GUID)
 };
 

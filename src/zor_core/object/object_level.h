@@ -109,6 +109,19 @@ struct LevelStepsT {
   }
 };
 
+// The steps of a level that keeps no state of its own, or none that is copied or serialized (a
+// codec base, a window, a stand-in for a class not built yet): nothing to set or release, and its
+// copy, read and write leave it alone and succeed. A level that keeps some state overrides the
+// steps that touch it.
+struct StatelessLevelSteps {
+  void init_This() {}
+  void release_This() {}
+  template <typename Level>
+  void copy_This(const Level&) {}
+  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
+  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
+};
+
 // Where a level's state lives within the object: a base of its own beside the class chain, so the
 // state of this level in another object is found from that object's IObject pointer alone,
 // whatever interface that object is handed out as.

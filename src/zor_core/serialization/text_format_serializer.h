@@ -22,7 +22,7 @@ namespace zor {
 
 // A text serializer level: the writer of the current run.
 template <typename Writer>
-struct TextFormatSerializerLevelT {
+struct TextFormatSerializerLevelT : StatelessLevelSteps {
   // Owned, and through it the output; null outside a run.
   Writer* m_writer = nullptr;
 
@@ -34,9 +34,6 @@ struct TextFormatSerializerLevelT {
     }
   }
   // A copy holds no run: two serializers appending to one output would interleave documents.
-  void copy_This(const TextFormatSerializerLevelT&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 // What a format logs when a run is begun twice or ended outside one (null: nothing), and the

@@ -55,7 +55,7 @@ struct ZbfValueFrame {
 };
 
 // The zbf serializer level: the writer of the document and the structures being described.
-struct ZbfSerializerLevel {
+struct ZbfSerializerLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("ZbfSerializer", ZOR_ZBF_SERIALIZER_CLASS_GUID)
 
   // Created by begin; holds the output. Null while idle.
@@ -83,14 +83,10 @@ struct ZbfSerializerLevel {
   // The empty GUID text stands for the all-zero GUID.
   ObjectHeaderCache m_header;
 
-  void init_This() {}
   // Drops the writer with its output and deletes every structure, whether it reached the table
   // or not.
   void release_This();
   // A copy is idle: documents are not copied.
-  void copy_This(const ZbfSerializerLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 class ZbfSerializer : public ObjectLevelT<ZbfSerializer, Serializer, ZbfSerializerLevel> {

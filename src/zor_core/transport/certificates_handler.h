@@ -17,14 +17,9 @@
 
 namespace zor {
 
-struct CertificatesHandlerLevel {
+struct CertificatesHandlerLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("CertificatesHandler", ZOR_CERTIFICATES_HANDLER_CLASS_GUID)
 
-  void init_This() {}
-  void release_This() {}
-  void copy_This(const CertificatesHandlerLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 class CertificatesHandler

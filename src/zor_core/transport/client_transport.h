@@ -16,14 +16,9 @@
 
 namespace zor {
 
-struct ClientTransportLevel {
+struct ClientTransportLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("ClientTransport", ZOR_CLIENT_TRANSPORT_CLASS_GUID)
 
-  void init_This() {}
-  void release_This() {}
-  void copy_This(const ClientTransportLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 class ClientTransport : public ObjectLevelT<ClientTransport, TransportT<IClientTransport>, ClientTransportLevel> {

@@ -16,14 +16,9 @@
 
 namespace zor {
 
-struct ServerTransportLevel {
+struct ServerTransportLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("ServerTransport", ZOR_SERVER_TRANSPORT_CLASS_GUID)
 
-  void init_This() {}
-  void release_This() {}
-  void copy_This(const ServerTransportLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 class ServerTransport : public ObjectLevelT<ServerTransport, TransportT<IServerTransport>, ServerTransportLevel> {

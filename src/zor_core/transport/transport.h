@@ -29,7 +29,7 @@
 
 namespace zor {
 
-struct TransportLevel {
+struct TransportLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("Transport", ZOR_TRANSPORT_CLASS_GUID)
 
   TransportLevel();
@@ -39,9 +39,6 @@ struct TransportLevel {
   // Gives back the socket, every queued and every partly received message, the message reader
   // and the features.
   void release_This();
-  void copy_This(const TransportLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   bool_t initialize(Socket* p_socket);
   void shutdownConnection();

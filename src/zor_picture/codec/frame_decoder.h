@@ -19,7 +19,7 @@
 
 namespace zor {
 
-struct FrameDecoderLevel : StatelessPictureLevelSteps {
+struct FrameDecoderLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("FrameDecoder", ZOR_FRAME_DECODER_CLASS_GUID)
 };
 

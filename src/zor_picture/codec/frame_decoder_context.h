@@ -16,7 +16,7 @@
 
 namespace zor {
 
-struct FrameDecoderContextLevel : StatelessPictureLevelSteps {
+struct FrameDecoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("FrameDecoderContext", ZOR_FRAME_DECODER_CONTEXT_CLASS_GUID)
 };
 

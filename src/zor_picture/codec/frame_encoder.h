@@ -19,7 +19,7 @@
 
 namespace zor {
 
-struct FrameEncoderLevel : StatelessPictureLevelSteps {
+struct FrameEncoderLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("FrameEncoder", ZOR_FRAME_ENCODER_CLASS_GUID)
 
   void init_This() { m_adapterID = 0; }

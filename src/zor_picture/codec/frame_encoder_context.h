@@ -18,7 +18,7 @@
 
 namespace zor {
 
-struct FrameEncoderContextLevel : StatelessPictureLevelSteps {
+struct FrameEncoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("FrameEncoderContext", ZOR_FRAME_ENCODER_CONTEXT_CLASS_GUID)
 };
 

@@ -20,7 +20,7 @@ namespace zor {
 
 // The agreed parameters belong to the object that was initialised: clearing and copying leave
 // them as they are.
-struct JpegFrameDecoderLevel : StatelessPictureLevelSteps {
+struct JpegFrameDecoderLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("JpegFrameDecoder", ZOR_JPEG_FRAME_DECODER_CLASS_GUID)
 
   FrameCodecInfo m_codecInfo;

@@ -13,7 +13,7 @@
 
 namespace zor {
 
-struct JpegFrameDecoderContextLevel : StatelessPictureLevelSteps {
+struct JpegFrameDecoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("JpegFrameDecoderContext", ZOR_JPEG_FRAME_DECODER_CONTEXT_CLASS_GUID)
 
   void release_This() { m_decoder.reset(); }

@@ -18,7 +18,7 @@
 
 namespace zor {
 
-struct JpegFrameEncoderContextLevel : StatelessPictureLevelSteps {
+struct JpegFrameEncoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("JpegFrameEncoderContext", ZOR_JPEG_FRAME_ENCODER_CONTEXT_CLASS_GUID)
 
   void init_This() { m_quality = 60; }

@@ -20,7 +20,7 @@ namespace zor {
 
 // The agreed parameters belong to the object that was initialised: clearing and copying leave
 // them as they are.
-struct QoiFrameDecoderLevel : StatelessPictureLevelSteps {
+struct QoiFrameDecoderLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("QoiFrameDecoder", ZOR_QOI_FRAME_DECODER_CLASS_GUID)
 
   FrameCodecInfo m_codecInfo;

@@ -13,7 +13,7 @@
 
 namespace zor {
 
-struct QoiFrameDecoderContextLevel : StatelessPictureLevelSteps {
+struct QoiFrameDecoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("QoiFrameDecoderContext", ZOR_QOI_FRAME_DECODER_CONTEXT_CLASS_GUID)
 
   void release_This() { m_decoder.reset(); }

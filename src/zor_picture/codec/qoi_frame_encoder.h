@@ -20,7 +20,7 @@ namespace zor {
 
 // The agreed parameters belong to the object that was initialised: clearing and copying leave
 // them as they are.
-struct QoiFrameEncoderLevel : StatelessPictureLevelSteps {
+struct QoiFrameEncoderLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("QoiFrameEncoder", ZOR_QOI_FRAME_ENCODER_CLASS_GUID)
 
   FrameCodecInfo m_codecInfo;

@@ -17,7 +17,7 @@
 
 namespace zor {
 
-struct QoiFrameEncoderContextLevel : StatelessPictureLevelSteps {
+struct QoiFrameEncoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("QoiFrameEncoderContext", ZOR_QOI_FRAME_ENCODER_CONTEXT_CLASS_GUID)
 
   void release_This() {

@@ -11,17 +11,6 @@
 
 namespace zor {
 
-// The steps of a level without fields, which the level helper asks of every level: all empty.
-struct StatelessPictureLevelSteps {
-  void init_This() {}
-  void release_This() {}
-  template <typename L>
-  void copy_This(const L&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
-};
-
-
 // The set-up, release and destruction every companion shares.
 template <typename Owner, typename Shape>
 class PictureLevelReservedBaseT : public Shape {

@@ -15,7 +15,7 @@
 
 namespace zor {
 
-struct ReadbackContextLevel : StatelessPictureLevelSteps {
+struct ReadbackContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("ReadbackContext", ZOR_READBACK_CONTEXT_CLASS_GUID)
 };
 

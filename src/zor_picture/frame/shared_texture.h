@@ -20,7 +20,7 @@
 
 namespace zor {
 
-struct SharedTextureLevel {
+struct SharedTextureLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("SharedTexture", ZOR_SHARED_TEXTURE_CLASS_GUID)
 
   void init_This() {
@@ -28,11 +28,7 @@ struct SharedTextureLevel {
     m_height = 0;
     m_format = 0;
   }
-  void release_This() {}
   // The texture keeps Object's copy and serialization: its own level has none.
-  void copy_This(const SharedTextureLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   uint32_t m_width = 0;
   uint32_t m_height = 0;

@@ -21,7 +21,7 @@
 
 namespace zor {
 
-struct UnpackedFrameDataLevel {
+struct UnpackedFrameDataLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("UnpackedFrameData", ZOR_UNPACKED_FRAME_DATA_CLASS_GUID)
 
   UnpackedFrameDataLevel() = default;
@@ -33,9 +33,6 @@ struct UnpackedFrameDataLevel {
   // The image, the texture and the map released; the pointers stay until init_This.
   void release_This();
   // The frame keeps Object's copy and serialization: its own level has none.
-  void copy_This(const UnpackedFrameDataLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   void setSystemMemory(IImage* p_image);
   void setGPUMemory(ISharedTexture* p_texture);

@@ -24,20 +24,10 @@
 
 namespace zor {
 
-// The steps of a level without serialized state.
-struct StatelessAudioLevelSteps {
-  void init_This() {}
-  void release_This() {}
-  template <typename L>
-  void copy_This(const L&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
-};
-
 // The empty text the bases answer for names.
 const String& zor_getEmptyAudioCodecText();
 
-struct AudioDecoderLevel : StatelessAudioLevelSteps {
+struct AudioDecoderLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("AudioDecoder", ZOR_AUDIO_DECODER_CLASS_GUID)
 };
 
@@ -55,7 +45,7 @@ class AudioDecoder : public ObjectLevelT<AudioDecoder, ObjectT<IAudioDecoder>, A
   AudioDecoderReserved* getAudioDecoderReserved() const override { return getLevelReserved(); }
 };
 
-struct AudioDecoderContextLevel : StatelessAudioLevelSteps {
+struct AudioDecoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("AudioDecoderContext", ZOR_AUDIO_DECODER_CONTEXT_CLASS_GUID)
 };
 
@@ -69,7 +59,7 @@ class AudioDecoderContext
   AudioDecoderContextReserved* getAudioDecoderContextReserved() const override { return getLevelReserved(); }
 };
 
-struct AudioEncoderLevel : StatelessAudioLevelSteps {
+struct AudioEncoderLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("AudioEncoder", ZOR_AUDIO_ENCODER_CLASS_GUID)
 
   AudioEncoderLevel() = default;
@@ -98,7 +88,7 @@ class AudioEncoder : public ObjectLevelT<AudioEncoder, ObjectT<IAudioEncoder>, A
   AudioEncoderReserved* getAudioEncoderReserved() const override { return getLevelReserved(); }
 };
 
-struct AudioEncoderContextLevel : StatelessAudioLevelSteps {
+struct AudioEncoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("AudioEncoderContext", ZOR_AUDIO_ENCODER_CONTEXT_CLASS_GUID)
 };
 

@@ -27,16 +27,6 @@
 
 namespace zor {
 
-// The levels keep state that belongs to the object that holds it: clearing and copying leave it.
-struct OggVorbisStatelessSteps {
-  void init_This() {}
-  void release_This() {}
-  template <typename L>
-  void copy_This(const L&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
-};
-
 // The request the decoder makes and the proposal the encoder answers with.
 AudioCodecRequest zor_makeOggVorbisCodecRequest();
 AudioCodecProposal zor_makeOggVorbisCodecProposal();
@@ -46,7 +36,7 @@ constexpr uint32_t ZOR_OGG_VORBIS_MAX_PACKET_SECONDS = 10;
 // The most bytes a packet's payload may stand for before its extra packing.
 constexpr uint32_t ZOR_OGG_VORBIS_MAX_PACKET_BYTES = 16u * 1024 * 1024;
 
-struct OggVorbisAudioDecoderLevel : OggVorbisStatelessSteps {
+struct OggVorbisAudioDecoderLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OggVorbisAudioDecoder", ZOR_OGG_VORBIS_AUDIO_DECODER_CLASS_GUID)
   AudioCodecInfo m_codecInfo;
 };
@@ -64,7 +54,7 @@ class OggVorbisAudioDecoder : public WrapperLevelT<OggVorbisAudioDecoder, WAudio
   IAudioDecoderContext* createAudioDecoderContext() override;
 };
 
-struct OggVorbisAudioDecoderContextLevel : OggVorbisStatelessSteps {
+struct OggVorbisAudioDecoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OggVorbisAudioDecoderContext", ZOR_OGG_VORBIS_AUDIO_DECODER_CONTEXT_CLASS_GUID)
   OggVorbisAudioDecoderContextLevel() = default;
   OggVorbisAudioDecoderContextLevel(const OggVorbisAudioDecoderContextLevel&) = delete;
@@ -89,7 +79,7 @@ class OggVorbisAudioDecoderContext
   IAudioDecoder* getDecoder() override { return getLevel().m_decoder; }
 };
 
-struct OggVorbisAudioEncoderLevel : OggVorbisStatelessSteps {
+struct OggVorbisAudioEncoderLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OggVorbisAudioEncoder", ZOR_OGG_VORBIS_AUDIO_ENCODER_CLASS_GUID)
   AudioCodecInfo m_codecInfo;
 };
@@ -107,7 +97,7 @@ class OggVorbisAudioEncoder : public WrapperLevelT<OggVorbisAudioEncoder, WAudio
   IAudioEncoderContext* createAudioEncoderContext() override;
 };
 
-struct OggVorbisAudioEncoderContextLevel : OggVorbisStatelessSteps {
+struct OggVorbisAudioEncoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OggVorbisAudioEncoderContext", ZOR_OGG_VORBIS_AUDIO_ENCODER_CONTEXT_CLASS_GUID)
   OggVorbisAudioEncoderContextLevel() = default;
   OggVorbisAudioEncoderContextLevel(const OggVorbisAudioEncoderContextLevel&) = delete;

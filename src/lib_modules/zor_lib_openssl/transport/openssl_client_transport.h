@@ -16,20 +16,20 @@
 #include "zor_common/wrappers/w_client_transport.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/wrapper_level.h"
-#include "lib_modules/zor_lib_openssl/transport/openssl_stateless_level.h"
+#include "zor_core/object/object_level.h"
 #include "lib_modules/zor_lib_openssl/transport/ssl_client_socket.h"
 
 namespace zor {
 
 // Each carrier takes over the reference of a connected p_tlsSocket and returns the socket the
 // datagrams travel on, with one reference for the caller, or null with the reason logged.
-struct OpenSSLClientTransportLevel : OpenSSLStatelessLevel {
+struct OpenSSLClientTransportLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OpenSSLClientTransport", ZOR_OPENSSL_CLIENT_TRANSPORT_CLASS_GUID)
 
   static Socket* carry(SSLClientSocket* p_tlsSocket, const TCPClientSocket* p_tcpSocket);
 };
 
-struct OpenSSLWSClientTransportLevel : OpenSSLStatelessLevel {
+struct OpenSSLWSClientTransportLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OpenSSLWSClientTransport", ZOR_OPENSSL_WS_CLIENT_TRANSPORT_CLASS_GUID)
 
   static Socket* carry(SSLClientSocket* p_tlsSocket, const TCPClientSocket* p_tcpSocket);
