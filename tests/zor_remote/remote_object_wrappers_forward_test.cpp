@@ -5,10 +5,16 @@
 // lists, one level per interface of the chain, filed under the class GUIDs of the remote classes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <csignal>
+
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/remote/w_remote_channel.h"
 #include "zor_common/remote/w_remote_connection.h"
+#include "zor_common/remote/w_remote_server_components.h"
+#include "zor_common/remote/w_remote_sessions.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"
@@ -93,5 +99,42 @@ ZOR_REMOTE_OBJECT_FORWARDING_TEST(ServerMainRemoteChannel, SERVER_MAIN_REMOTE_CH
                                   ZOR_SERVER_MAIN_REMOTE_CHANNEL_OPERATIONS)
 ZOR_REMOTE_OBJECT_FORWARDING_TEST(ClientMainRemoteChannel, CLIENT_MAIN_REMOTE_CHANNEL, ClientMainRemoteChannelChain,
                                   ZOR_CLIENT_MAIN_REMOTE_CHANNEL_OPERATIONS)
+
+// The server components and the session components, each directly over IObject.
+ZOR_RECORDING_LEVEL(AudioGrabberRecording, IAudioGrabber, ZOR_AUDIO_GRABBER_OPERATIONS)
+ZOR_RECORDING_LEVEL(TrackerRecording, ITracker, ZOR_TRACKER_OPERATIONS)
+ZOR_RECORDING_LEVEL(DisplayHandlerRecording, IDisplayHandler, ZOR_DISPLAY_HANDLER_OPERATIONS)
+ZOR_RECORDING_LEVEL(ScreenGrabberRecording, IScreenGrabber, ZOR_SCREEN_GRABBER_OPERATIONS)
+ZOR_RECORDING_LEVEL(PointerCursorGrabberRecording, IPointerCursorGrabber, ZOR_POINTER_CURSOR_GRABBER_OPERATIONS)
+ZOR_RECORDING_LEVEL(SlicerRecording, ISlicer, ZOR_SLICER_OPERATIONS)
+ZOR_RECORDING_LEVEL(RemoteSessionStoreRecording, IRemoteSessionStore, ZOR_REMOTE_SESSION_STORE_OPERATIONS)
+ZOR_RECORDING_LEVEL(RemoteSessionManagerRecording, IRemoteSessionManager, ZOR_REMOTE_SESSION_MANAGER_OPERATIONS)
+ZOR_RECORDING_LEVEL(RemoteVirtualSessionBackendRecording, IRemoteVirtualSessionBackend, ZOR_REMOTE_VIRTUAL_SESSION_BACKEND_OPERATIONS)
+
+ZOR_REMOTE_OBJECT_FORWARDING_TEST(AudioGrabber, AUDIO_GRABBER, AudioGrabberRecording<ObjectT<IAudioGrabber>>, ZOR_AUDIO_GRABBER_OPERATIONS)
+ZOR_REMOTE_OBJECT_FORWARDING_TEST(Tracker, TRACKER, TrackerRecording<ObjectT<ITracker>>, ZOR_TRACKER_OPERATIONS)
+ZOR_REMOTE_OBJECT_FORWARDING_TEST(DisplayHandler, DISPLAY_HANDLER, DisplayHandlerRecording<ObjectT<IDisplayHandler>>, ZOR_DISPLAY_HANDLER_OPERATIONS)
+ZOR_REMOTE_OBJECT_FORWARDING_TEST(ScreenGrabber, SCREEN_GRABBER, ScreenGrabberRecording<ObjectT<IScreenGrabber>>, ZOR_SCREEN_GRABBER_OPERATIONS)
+ZOR_REMOTE_OBJECT_FORWARDING_TEST(PointerCursorGrabber, POINTER_CURSOR_GRABBER, PointerCursorGrabberRecording<ObjectT<IPointerCursorGrabber>>, ZOR_POINTER_CURSOR_GRABBER_OPERATIONS)
+ZOR_REMOTE_OBJECT_FORWARDING_TEST(Slicer, SLICER, SlicerRecording<ObjectT<ISlicer>>, ZOR_SLICER_OPERATIONS)
+ZOR_REMOTE_OBJECT_FORWARDING_TEST(RemoteSessionStore, REMOTE_SESSION_STORE, RemoteSessionStoreRecording<ObjectT<IRemoteSessionStore>>, ZOR_REMOTE_SESSION_STORE_OPERATIONS)
+ZOR_REMOTE_OBJECT_FORWARDING_TEST(RemoteSessionManager, REMOTE_SESSION_MANAGER, RemoteSessionManagerRecording<ObjectT<IRemoteSessionManager>>, ZOR_REMOTE_SESSION_MANAGER_OPERATIONS)
+ZOR_REMOTE_OBJECT_FORWARDING_TEST(RemoteVirtualSessionBackend, REMOTE_VIRTUAL_SESSION_BACKEND, RemoteVirtualSessionBackendRecording<ObjectT<IRemoteVirtualSessionBackend>>, ZOR_REMOTE_VIRTUAL_SESSION_BACKEND_OPERATIONS)
+
+// The session wrappers name their member in the assertion, where the others name the interface.
+TEST_F(RemoteObjectWrappersForward, SessionAndComponentWrappersBoundBeforeRegistrationEndTheProcess) {
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        (new WRemoteSessionManager())->initObjectInterface();
+      },
+      testing::KilledBySignal(SIGABRT), "ERROR +common .*assert\\(m_interfaceObject != NULL\\)");
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        (new WSlicer())->initObjectInterface();
+      },
+      testing::KilledBySignal(SIGABRT), "ERROR +common .*assert\\(interfaceSlicer != NULL\\)");
+}
 
 }  // namespace zor_remote_object_forwarding_test
