@@ -62,6 +62,52 @@ enum class MainChannelActionEnum : uint32_t {
   RESET = 3,
 };
 
+// The outcome of a file transfer or a clipboard file fetch, as the receiving side answers it and
+// as the sender's completion callback receives it.
+enum class SendFileResponseStatusEnum : uint32_t {
+  SUCCESS = 0,
+  ACCESS_DENIED = 1,
+  DIRECTORY_NOT_FOUND = 2,
+  CANNOT_WRITE = 3,
+  OUT_OF_SPACE = 4,
+  CANNOT_FINALIZE = 5,
+  CANNOT_RENAME = 6,
+  OTHER = 7,
+};
+
+// The outcomes of the display channel's screen start, screen end and layout change.
+enum class ScreenStartStatusEnum : uint32_t {
+  SUCCESS = 0,
+  MONITOR_NOT_FOUND = 1,
+  GRABBER_ERROR = 2,
+  DISPLAY_UNAVAILABLE = 3,
+  OTHER = 4,
+};
+
+enum class ScreenEndStatusEnum : uint32_t {
+  SUCCESS = 0,
+  NOT_STARTED = 1,
+  DISPLAY_UNAVAILABLE = 2,
+  OTHER = 3,
+};
+
+enum class ChangeLayoutStatusEnum : uint32_t {
+  SUCCESS = 0,
+  UNSUPPORTED = 1,
+  PARTIAL = 2,
+  FAILED = 3,
+  OTHER = 4,
+};
+
+// What a clipboard data update carries.
+enum class ClipboardDataTypeEnum : uint32_t {
+  NONE = 0,
+  STRING = 1,
+  IMAGE = 2,
+  CUSTOM = 3,
+  FILE_LIST = 4,
+};
+
 }  // namespace zor
 
 // With p_toValue the exact, upper-case name in p_name gives p_value, otherwise p_value gives its
