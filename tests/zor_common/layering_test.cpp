@@ -60,7 +60,7 @@ zor_common/resources: collections
 zor_common/audio: resources
 zor_common/wrappers: audio parsing settings stream transport
 zor_common/system: wrappers
-zor_common/remote: wrappers
+zor_common/remote: system
 zor_core/object:
 zor_core/collections: object
 zor_core/format_info: object

@@ -62,6 +62,19 @@ enum class MainChannelActionEnum : uint32_t {
   RESET = 3,
 };
 
+// The outcome of a file transfer or a clipboard file fetch, as the receiving side answers it and
+// as the sender's completion callback receives it.
+enum class SendFileResponseStatusEnum : uint32_t {
+  SUCCESS = 0,
+  ACCESS_DENIED = 1,
+  DIRECTORY_NOT_FOUND = 2,
+  CANNOT_WRITE = 3,
+  OUT_OF_SPACE = 4,
+  CANNOT_FINALIZE = 5,
+  CANNOT_RENAME = 6,
+  OTHER = 7,
+};
+
 }  // namespace zor
 
 // With p_toValue the exact, upper-case name in p_name gives p_value, otherwise p_value gives its

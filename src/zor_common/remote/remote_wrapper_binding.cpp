@@ -11,3 +11,7 @@ void zor_failRemoteWrapperBinding(const char* p_function, const char* p_classNam
 }
 
 void zor_failRemoteWrapperCopy(const char* p_function) { zor_failAssertion(ZOR_MODULE_NAME, p_function, "p_src != NULL"); }
+
+void zor_failRemoteSessionWrapperBinding(const char* p_function) {
+  zor_failAssertion(ZOR_MODULE_NAME, p_function, "m_interfaceObject != NULL");
+}

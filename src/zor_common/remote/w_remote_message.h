@@ -1,14 +1,6 @@
-// The forwarding wrappers of the remote classes, for code that prefers owning a wrapper to holding
-// an interface pointer: W<X>T<I, B> is the wrapper level of I<X> for a class handed out as I that
-// wraps a B, and W<X> wraps and is handed out as I<X> itself. A wrapper owns one implementation
-// object of the remote module, created by the implementation's class GUID and the empty template
-// type name in initObjectInterface (which its creator calls right after construction; binding
-// before the remote module registered its classes ends the process), and forwards every operation
-// to the same slot of that object. It counts its own references.
-//
-// Each level's services run on the implementation's companion for that level, reached through the
-// level's companion getter: init_This and release_This on that level only, the copy, read and
-// write forms on every level of the implementation up to it, base level first.
+// The forwarding wrappers of the remote messages, for code that prefers owning a wrapper to holding
+// an interface pointer (see w_remote_object.h). A message level's services also read and write
+// that level of the implementation, base level first.
 #pragma once
 
 #include <type_traits>
@@ -17,38 +9,12 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/remote/i_remote_message.h"
 #include "zor_common/remote/remote_wrapper_binding.h"
+#include "zor_common/remote/w_remote_object.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapper_operations.h"
-
-namespace zor {
-
-// The root of the remote wrappers: the root wrapper, bound through the allocator registry.
-template <typename I, typename B = I>
-class WRemoteObjectT : public WObjectT<I, B> {
- public:
-  // Creates the implementation object once and makes this wrapper its TLI object; a second call
-  // keeps the first object.
-  void initObjectInterface() {
-    if (this->m_interfaceObject != nullptr) {
-      return;
-    }
-    IObject* created = zor_createObjectFromGUIDAndTypeName(B::getClassGUIDStatic(), B::getClassTemplateTypeNameStatic());
-    B* typed = created != nullptr ? dynamic_cast<B*>(created) : nullptr;
-    if (typed == nullptr) {
-      if (created != nullptr) {
-        created->release();
-      }
-      zor_failRemoteWrapperBinding(ZOR_FUNCTION, B::getClassNameStatic());
-    }
-    typed->setTLIObject(this);
-    this->m_interfaceObject = typed;
-  }
-};
-
-}  // namespace zor
 
 // The wrapper level W<p_class>T over W<p_base>T and the wrapper W<p_class>, forwarding
 // p_operations, the level's own operations.
