@@ -8,11 +8,14 @@
 
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/remote/i_audio_remote_messages.h"
+#include "zor_common/remote/i_audio_remote_channels.h"
+#include "zor_common/remote/w_audio_remote_channels.h"
 #include "zor_common/remote/w_audio_remote_messages.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"
+#include "zor_core/recording_fakes.h"
 #include "zor_core/recording_operations.h"
 #include "zor_core/wrapper_test_support.h"
 #include "zor_remote/messages/audio_remote_messages.h"
@@ -129,6 +132,43 @@ ZOR_AUDIO_FORWARDING_TEST(AudioStreamStartAudioResponseRemoteMessage, AudioStrea
 ZOR_AUDIO_FORWARDING_TEST(AudioStreamEndAudioRequestRemoteMessage, AudioStreamEndAudioRequestRemoteMessageFake, ZOR_AUDIO_STREAM_END_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 ZOR_AUDIO_FORWARDING_TEST(AudioStreamEndAudioResponseRemoteMessage, AudioStreamEndAudioResponseRemoteMessageFake, ZOR_AUDIO_STREAM_END_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
+ZOR_RECORDING_LEVEL(RemoteChannelRecording, zor::IRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
+ZOR_RECORDING_LEVEL(ServerAudioRemoteChannelRecording, zor::IServerAudioRemoteChannel, ZOR_SERVER_AUDIO_REMOTE_CHANNEL_OPERATIONS)
+ZOR_RECORDING_LEVEL(ClientAudioRemoteChannelRecording, zor::IClientAudioRemoteChannel, ZOR_CLIENT_AUDIO_REMOTE_CHANNEL_OPERATIONS)
+
+template <typename Base, const zor::GUID_t& G>
+class ChannelFake : public Finished<Base> {
+ public:
+  const zor::GUID_t& getClassGUID() const override { return G; }
+  const zor::String& getClassName() const override {
+    static const zor::String s_name("RemoteRecordingFake");
+    return s_name;
+  }
+};
+
+typedef ChannelFake<ServerAudioRemoteChannelRecording<RemoteChannelRecording<zor::ObjectT<zor::IServerAudioRemoteChannel>>>,
+                    ZOR_SERVER_AUDIO_REMOTE_CHANNEL_CLASS_GUID>
+    ServerAudioRemoteChannelFake;
+typedef ChannelFake<ClientAudioRemoteChannelRecording<RemoteChannelRecording<zor::ObjectT<zor::IClientAudioRemoteChannel>>>,
+                    ZOR_CLIENT_AUDIO_REMOTE_CHANNEL_CLASS_GUID>
+    ClientAudioRemoteChannelFake;
+
+#define ZOR_AUDIO_CHANNEL_FORWARDING_TEST(p_class, p_list)                   \
+  TEST_F(EveryAudioWrapperForwardsTest, p_class) {                           \
+    typedef zor::I##p_class Interface;                                       \
+    zor_addObjectAllocator<p_class##Fake>();                                 \
+    auto* shown = new ShownWrapper<zor::W##p_class>();                       \
+    shown->initObjectInterface();                                            \
+    ASSERT_NE(dynamic_cast<p_class##Fake*>(shown->inner()), nullptr);        \
+    Interface* wrapper = shown;                                              \
+    ZOR_REMOTE_CHANNEL_OPERATIONS(ZOR_EXPECT_OPERATION_FORWARDED)            \
+    p_list(ZOR_EXPECT_OPERATION_FORWARDED)                                   \
+    shown->release();                                                        \
+  }
+
+ZOR_AUDIO_CHANNEL_FORWARDING_TEST(ServerAudioRemoteChannel, ZOR_SERVER_AUDIO_REMOTE_CHANNEL_OPERATIONS)
+ZOR_AUDIO_CHANNEL_FORWARDING_TEST(ClientAudioRemoteChannel, ZOR_CLIENT_AUDIO_REMOTE_CHANNEL_OPERATIONS)
+
 using zor_remote_test::RemoteModuleReady;
 
 TEST_F(RemoteModuleReady, AudioWrappersAnswerAsTheModulesClassesAndKeepTheirByteArguments) {
@@ -178,6 +218,19 @@ struct SlotCase {
     #p_class "::" #p_operation, zor_core_test::slotOf(&zor::I##p_class::p_operation),                               \
         zor_core_test::slotOf(&zor::W##p_class::p_operation), zor_core_test::slotOf(&zor::p_class::p_operation), \
         p_expected                                                                                                \
+  }
+
+struct ChannelSlotCase {
+  const char* m_operation;
+  size_t m_interface;
+  size_t m_wrapper;
+  size_t m_expected;
+};
+
+#define ZOR_CHANNEL_SLOT_CASE(p_class, p_operation, p_expected)                                     \
+  ChannelSlotCase {                                                                                 \
+    #p_class "::" #p_operation, zor_core_test::slotOf(&zor::I##p_class::p_operation),                 \
+        zor_core_test::slotOf(&zor::W##p_class::p_operation), p_expected                              \
   }
 
 // The two destructors and IObject's 41 operations take slots 0 to 42, the root's companion getter
@@ -264,15 +317,42 @@ TEST(AudioInterfaceSlots, InterfaceWrapperAndImplementationShareTheFrozenSlots) 
       ZOR_SLOT_CASE(AudioStreamEndAudioResponseRemoteMessage, getAudioStreamEndAudioResponseRemoteMessageReserved,
                     52),
   };
+  const std::vector<ChannelSlotCase> channelCases = {
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, updateNetworkRTT, 43),
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, getRemoteChannelReserved, 44),
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, start, 45),
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, stop, 46),
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, handleMessage, 47),
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, canSendTrackUpdate, 48),
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, checkAudioEncodersChanged, 49),
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, sendTrackUpdate, 50),
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, sendLayoutChangedEvent, 51),
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, startAudioStream, 52),
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, endAudioStream, 53),
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, getAudioEncoder, 54),
+      ZOR_CHANNEL_SLOT_CASE(ServerAudioRemoteChannel, getServerAudioRemoteChannelReserved, 55),
+      ZOR_CHANNEL_SLOT_CASE(ClientAudioRemoteChannel, start, 45),
+      ZOR_CHANNEL_SLOT_CASE(ClientAudioRemoteChannel, stop, 46),
+      ZOR_CHANNEL_SLOT_CASE(ClientAudioRemoteChannel, handleMessage, 47),
+      ZOR_CHANNEL_SLOT_CASE(ClientAudioRemoteChannel, getAudioDecoder, 48),
+      ZOR_CHANNEL_SLOT_CASE(ClientAudioRemoteChannel, getClientAudioRemoteChannelReserved, 49),
+  };
   for (const SlotCase& c : cases) {
     SCOPED_TRACE(c.m_operation);
     EXPECT_EQ(c.m_interface, c.m_expected);
     EXPECT_EQ(c.m_wrapper, c.m_expected);
     EXPECT_EQ(c.m_implementation, c.m_expected);
   }
+  // The channel classes are built elsewhere: their interfaces and wrappers share the slots.
+  for (const ChannelSlotCase& c : channelCases) {
+    SCOPED_TRACE(c.m_operation);
+    EXPECT_EQ(c.m_interface, c.m_expected);
+    EXPECT_EQ(c.m_wrapper, c.m_expected);
+  }
 }
 
 #undef ZOR_SLOT_CASE
+#undef ZOR_CHANNEL_SLOT_CASE
 #endif
 
 }  // namespace zor_audio_wrappers_test
