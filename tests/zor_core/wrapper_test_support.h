@@ -34,7 +34,7 @@ I* allocateNothing() {
 template <typename M>
 size_t slotOf(M p_member) {
   uintptr_t words[2];
-  memcpy(words, &p_member, sizeof(words));
+  std::memcpy(words, &p_member, sizeof(words));
   return (words[0] - 1) / sizeof(void*);
 }
 #endif

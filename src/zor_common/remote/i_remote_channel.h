@@ -12,6 +12,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/object/i_object.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_message.h"
 #include "zor_common/remote/remote_interface.h"

@@ -23,6 +23,7 @@
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/picture/frame_layer_type.h"
 #include "zor_common/picture/pointer_cursor_type.h"
+#include "zor_common/object/i_object.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_message.h"
 #include "zor_common/remote/remote_configuration_settings.h"

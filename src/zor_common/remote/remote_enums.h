@@ -75,6 +75,39 @@ enum class SendFileResponseStatusEnum : uint32_t {
   OTHER = 7,
 };
 
+// The outcomes of the display channel's screen start, screen end and layout change.
+enum class ScreenStartStatusEnum : uint32_t {
+  SUCCESS = 0,
+  MONITOR_NOT_FOUND = 1,
+  GRABBER_ERROR = 2,
+  DISPLAY_UNAVAILABLE = 3,
+  OTHER = 4,
+};
+
+enum class ScreenEndStatusEnum : uint32_t {
+  SUCCESS = 0,
+  NOT_STARTED = 1,
+  DISPLAY_UNAVAILABLE = 2,
+  OTHER = 3,
+};
+
+enum class ChangeLayoutStatusEnum : uint32_t {
+  SUCCESS = 0,
+  UNSUPPORTED = 1,
+  PARTIAL = 2,
+  FAILED = 3,
+  OTHER = 4,
+};
+
+// What a clipboard data update carries.
+enum class ClipboardDataTypeEnum : uint32_t {
+  NONE = 0,
+  STRING = 1,
+  IMAGE = 2,
+  CUSTOM = 3,
+  FILE_LIST = 4,
+};
+
 }  // namespace zor
 
 // With p_toValue the exact, upper-case name in p_name gives p_value, otherwise p_value gives its
