@@ -109,8 +109,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   }
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend", "RemoteConnection",
-      "ServerToClientRemoteConnection", "ClientToServerRemoteConnection", "RemoteChannel",
-      "ServerMainRemoteChannel", "ClientMainRemoteChannel", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
+      "ServerToClientRemoteConnection", "ClientToServerRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
       "ServerDisplayRemoteChannel", "ClientDisplayRemoteChannel", "LayoutGetDisplayRequestRemoteMessage",
       "LayoutGetDisplayResponseRemoteMessage", "LayoutChangedEventDisplayRemoteMessage",
       "ChangeLayoutDisplayRequestRemoteMessage", "ChangeLayoutDisplayResponseRemoteMessage",

@@ -4,8 +4,9 @@
 // decoders by codec name. A main channel creates, starts and stops them; the connection hands
 // them every message of the audio family.
 //
-// The operations follow IRemoteChannel's and their order is frozen: the plug-ins call channels
-// through these slots.
+// The operations follow IRemoteChannel's; the server end declares updateNetworkRTT once more, in
+// its inherited slot, so that its wrapper level forwards it itself. The order is frozen: the
+// plug-ins call channels through these slots.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,7 @@ typedef ObjectReserved ClientAudioRemoteChannelReserved;
 
 // startAudioStream answers the new stream's identifier, counted from 1 within the channel.
 #define ZOR_SERVER_AUDIO_REMOTE_CHANNEL_OPERATIONS(X)                                                             \
+  X(PLAIN, void, updateNetworkRTT, (int64_t p_rtt), (p_rtt), )                                                    \
   X(CHECKED, bool_t, start, (IServerToClientRemoteConnection * p_connection), (p_connection), )                  \
   X(CHECKED, bool_t, stop, (), (), )                                                                              \
   X(CHECKED, bool_t, handleMessage, (IRemoteMessage * p_message, DataMessage * p_dataMessage),                    \
