@@ -102,6 +102,7 @@ zor_system/x11: display managers
 zor_system/wayland: display managers
 zor_system/: fonts libraries wayland x11
 zor_remote/messages:
+zor_remote/channels: messages
 zor_remote/stand_ins: messages
 zor_remote/: messages stand_ins
 lib_modules/zor_lib_openssl/https:

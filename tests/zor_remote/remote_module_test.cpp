@@ -109,13 +109,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   }
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend", "RemoteConnection",
-      "ServerToClientRemoteConnection", "ClientToServerRemoteConnection", "RemoteChannel",
-      "ServerMainRemoteChannel", "ClientMainRemoteChannel", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
-      "LayoutGetAudioRequestRemoteMessage", "LayoutGetAudioResponseRemoteMessage",
-      "LayoutChangedEventAudioRemoteMessage", "TrackUpdateAudioRemoteMessage", "TrackAckAudioRemoteMessage",
-      "AudioCodecsAudioRequestRemoteMessage", "AudioCodecsAudioResponseRemoteMessage",
-      "AudioStreamStartAudioRequestRemoteMessage", "AudioStreamStartAudioResponseRemoteMessage",
-      "AudioStreamEndAudioRequestRemoteMessage", "AudioStreamEndAudioResponseRemoteMessage",
+      "ServerToClientRemoteConnection", "ClientToServerRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
       "ServerDisplayRemoteChannel", "ClientDisplayRemoteChannel", "LayoutGetDisplayRequestRemoteMessage",
       "LayoutGetDisplayResponseRemoteMessage", "LayoutChangedEventDisplayRemoteMessage",
       "ChangeLayoutDisplayRequestRemoteMessage", "ChangeLayoutDisplayResponseRemoteMessage",

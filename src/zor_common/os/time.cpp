@@ -14,9 +14,20 @@ timespec toTimespec(unsigned int p_microseconds) {
   return duration;
 }
 
+// Set by tests only; read on every call, from any thread.
+CurrentTimeSource_FUNC g_currentTimeSource = nullptr;
+
 }  // namespace
 
+void zor_setCurrentTimeSource(CurrentTimeSource_FUNC p_source) {
+  __atomic_store_n(&g_currentTimeSource, p_source, __ATOMIC_SEQ_CST);
+}
+
 int64_t zor_getCurrentTime() {
+  const CurrentTimeSource_FUNC source = __atomic_load_n(&g_currentTimeSource, __ATOMIC_ACQUIRE);
+  if (source != nullptr) {
+    return source();
+  }
   timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;

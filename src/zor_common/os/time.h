@@ -6,8 +6,15 @@
 
 #include "zor_common/base/types.h"
 
-// Nanoseconds of the monotonic clock (seconds * 1000000000 + nanoseconds).
+// Nanoseconds of the monotonic clock (seconds * 1000000000 + nanoseconds), or of the source put
+// in its place.
 int64_t zor_getCurrentTime();
+
+// A clock that zor_getCurrentTime reads in place of the monotonic one: timing tests hand in a
+// clock they move themselves, so that what they measure does not depend on how busy the machine
+// is. Null puts the monotonic clock back. The sleeps below always wait on the real clock.
+typedef int64_t (*CurrentTimeSource_FUNC)();
+void zor_setCurrentTimeSource(CurrentTimeSource_FUNC p_source);
 
 // One sleep of the given microseconds; a signal ends it early.
 void zor_sleep(unsigned int p_microseconds);

@@ -50,9 +50,6 @@ ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(RemoteSessionManager, "RemoteSessionManager", 
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(RemoteVirtualSessionBackend, "RemoteVirtualSessionBackend", REMOTE_VIRTUAL_SESSION_BACKEND)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerToClientRemoteConnection, "ServerToClientRemoteConnection", SERVER_TO_CLIENT_REMOTE_CONNECTION)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientToServerRemoteConnection, "ClientToServerRemoteConnection", CLIENT_TO_SERVER_REMOTE_CONNECTION)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(RemoteChannel, "RemoteChannel", REMOTE_CHANNEL)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerMainRemoteChannel, "ServerMainRemoteChannel", SERVER_MAIN_REMOTE_CHANNEL)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientMainRemoteChannel, "ClientMainRemoteChannel", CLIENT_MAIN_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerAudioRemoteChannel, "ServerAudioRemoteChannel", SERVER_AUDIO_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientAudioRemoteChannel, "ClientAudioRemoteChannel", CLIENT_AUDIO_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerDisplayRemoteChannel, "ServerDisplayRemoteChannel", SERVER_DISPLAY_REMOTE_CHANNEL)
@@ -72,28 +69,6 @@ ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(PointerCursorGrabber, "PointerCursorGrabber", 
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Tracker, "Tracker", TRACKER)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Slicer, "Slicer", SLICER)
 
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutGetAudioRequestRemoteMessage, AudioRequestRemoteMessage, "LayoutGetAudioRequestRemoteMessage",
-                                   LAYOUT_GET_AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutGetAudioResponseRemoteMessage, AudioResponseRemoteMessage, "LayoutGetAudioResponseRemoteMessage",
-                                   LAYOUT_GET_AUDIO_RESPONSE_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutChangedEventAudioRemoteMessage, AudioRemoteMessage, "LayoutChangedEventAudioRemoteMessage",
-                                   LAYOUT_CHANGED_EVENT_AUDIO_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(TrackUpdateAudioRemoteMessage, AudioRemoteMessage, "@1",
-                                   TRACK_UPDATE_AUDIO_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(TrackAckAudioRemoteMessage, AudioRemoteMessage, "@2",
-                                   TRACK_ACK_AUDIO_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(AudioCodecsAudioRequestRemoteMessage, AudioRequestRemoteMessage, "AudioCodecsAudioRequestRemoteMessage",
-                                   AUDIO_CODECS_AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(AudioCodecsAudioResponseRemoteMessage, AudioResponseRemoteMessage, "AudioCodecsAudioResponseRemoteMessage",
-                                   AUDIO_CODECS_AUDIO_RESPONSE_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(AudioStreamStartAudioRequestRemoteMessage, AudioRequestRemoteMessage, "AudioStreamStartAudioRequestRemoteMessage",
-                                   AUDIO_STREAM_START_AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(AudioStreamStartAudioResponseRemoteMessage, AudioResponseRemoteMessage, "AudioStreamStartAudioResponseRemoteMessage",
-                                   AUDIO_STREAM_START_AUDIO_RESPONSE_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(AudioStreamEndAudioRequestRemoteMessage, AudioRequestRemoteMessage, "AudioStreamEndAudioRequestRemoteMessage",
-                                   AUDIO_STREAM_END_AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(AudioStreamEndAudioResponseRemoteMessage, AudioResponseRemoteMessage, "AudioStreamEndAudioResponseRemoteMessage",
-                                   AUDIO_STREAM_END_AUDIO_RESPONSE_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutGetDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "LayoutGetDisplayRequestRemoteMessage",
                                    LAYOUT_GET_DISPLAY_REQUEST_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutGetDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "LayoutGetDisplayResponseRemoteMessage",

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "zor_common/os/time.h"
+#include "zor_common/support/fake_clock.h"
 
 namespace {
 
@@ -21,6 +22,25 @@ TEST(CurrentTime, IsTheMonotonicClockInNanoseconds) {
   const int64_t after = readMonotonic();
   EXPECT_LE(before, now);
   EXPECT_LE(now, after);
+}
+
+// A source put in its place is what every caller reads until it is taken away; the sleeps still
+// wait on the real clock.
+TEST(CurrentTime, ReadsTheSourcePutInItsPlaceUntilItIsTakenAway) {
+  {
+    zor_common_test::FakeClock clock(5000);
+    EXPECT_EQ(zor_getCurrentTime(), 5000);
+    clock.advance(1999999);
+    EXPECT_EQ(zor_getCurrentTime(), 2004999);
+    const int64_t start = readMonotonic();
+    zor_sleep(2000);
+    EXPECT_GE(readMonotonic() - start, 2000000);
+    EXPECT_EQ(zor_getCurrentTime(), 2004999);
+  }
+  const int64_t before = readMonotonic();
+  const int64_t now = zor_getCurrentTime();
+  EXPECT_LE(before, now);
+  EXPECT_LE(now, readMonotonic());
 }
 
 TEST(Sleep, LastsAtLeastTheDuration) {

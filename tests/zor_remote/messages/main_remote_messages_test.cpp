@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/remote/i_audio_remote_messages.h"
 #include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/remote/i_main_remote_messages.h"
 #include "zor_common/remote/remote_enums.h"
@@ -21,6 +22,7 @@
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_core/every_class_checks.h"
 #include "zor_remote/remote_test_support.h"
+#include "zor_sample/codec/audio_codec_records.h"
 
 namespace zor_main_messages_test {
 
@@ -285,6 +287,65 @@ TEST_F(RemoteModuleReady, EveryRemoteClassPassesTheChecksOfEveryRegisteredClass)
     auto* response = dynamic_cast<zor::IConnectionControlResponseRemoteMessage*>(p_object);
     response->setAuthenticationMethod(zor::AuthenticationMethodEnum::SYSTEM);
     response->setSessionSelection(TRUE);
+  };
+  fillers["@1"] = [](IObject* p_object) {
+    auto* track = dynamic_cast<zor::ITrackUpdateAudioRemoteMessage*>(p_object);
+    track->setAudioStreamID(2);
+    track->setAudioTrackID(0x123456789ull);
+    track->setChannel(1);
+    track->setNumOfChannels(2);
+    track->setNumOfSamples(0x200000000ull);
+    track->setCodecAudioFormat(zor::AudioTypeBitsEnum::INT_16);
+    track->setCodecAudioModel(zor::AudioModelEnum::SURROUND_7_1);
+    track->setAckRequested(TRUE);
+  };
+  fillers["@2"] = [](IObject* p_object) {
+    auto* ack = dynamic_cast<zor::ITrackAckAudioRemoteMessage*>(p_object);
+    ack->setAudioStreamID(2);
+    ack->setAudioTrackID(0x123456789ull);
+  };
+  fillers["LayoutGetAudioResponseRemoteMessage"] = [](IObject* p_object) {
+    auto* layout = dynamic_cast<zor::ILayoutGetAudioResponseRemoteMessage*>(p_object);
+    layout->setNumOfChannels(1);
+    layout->setSamplesPerSec(22050);
+    layout->setFormat(zor::AudioTypeBitsEnum::UINT_8);
+    layout->setModel(zor::AudioModelEnum::MONO);
+    layout->setOrder(zor::AudioOrderEnum::MONO);
+    layout->setRequestID(5);
+  };
+  fillers["AudioCodecsAudioRequestRemoteMessage"] = [](IObject* p_object) {
+    zor::AudioCodecRequest request;
+    request.m_codecName = "OggVorbis";
+    request.m_lossless = zor::RequestTypeEnum::MANDATORY;
+    dynamic_cast<zor::IAudioCodecsAudioRequestRemoteMessage*>(p_object)->getMutableCodecs().pushBack(request);
+  };
+  fillers["AudioCodecsAudioResponseRemoteMessage"] = [](IObject* p_object) {
+    zor::AudioCodecProposal proposal;
+    proposal.m_codecName = "OggVorbis";
+    proposal.m_modelStereo = zor::RequestTypeEnum::OPTIONAL;
+    auto* response = dynamic_cast<zor::IAudioCodecsAudioResponseRemoteMessage*>(p_object);
+    response->getMutableCodecs().pushBack(proposal);
+    response->getMutableCodecs().pushBack(proposal);
+  };
+  fillers["AudioStreamStartAudioRequestRemoteMessage"] = [](IObject* p_object) {
+    auto* start = dynamic_cast<zor::IAudioStreamStartAudioRequestRemoteMessage*>(p_object);
+    start->setAudioStreamID(3);
+    start->setCodecName(String("OggVorbis"));
+    start->setSourceIndex(1);
+    start->setQualityType(zor::AudioQualityTypeEnum::LOSSY);
+  };
+  fillers["AudioStreamEndAudioRequestRemoteMessage"] = [](IObject* p_object) {
+    dynamic_cast<zor::IAudioStreamEndAudioRequestRemoteMessage*>(p_object)->setAudioStreamID(3);
+  };
+  fillers["AudioStreamStartAudioResponseRemoteMessage"] = [](IObject* p_object) {
+    auto* response = dynamic_cast<zor::IAudioStreamStartAudioResponseRemoteMessage*>(p_object);
+    response->setAudioStreamID(3);
+    response->setStatus(1);
+  };
+  fillers["AudioStreamEndAudioResponseRemoteMessage"] = [](IObject* p_object) {
+    auto* response = dynamic_cast<zor::IAudioStreamEndAudioResponseRemoteMessage*>(p_object);
+    response->setAudioStreamID(3);
+    response->setStatus(1);
   };
   zor_core_test::checkEveryClass(remote, {}, fillers);
 }

@@ -1,0 +1,47 @@
+// The base of every channel: the round-trip time of its connection, in nanoseconds, which the main
+// channel measures and hands to every other channel through updateNetworkRTT. Stored atomically:
+// the main channel writes it on the connection's reader thread while a channel's own threads read
+// it. A channel keeps nothing that a copy or a document would carry.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/base/atomic.h"
+#include "zor_common/base/types.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/remote/i_remote_channel.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/wrappers/w_object.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/object/wrapper_level.h"
+#include "zor_remote/messages/remote_class_level.h"
+
+namespace zor {
+
+struct RemoteChannelLevel {
+  ZOR_REMOTE_CLASS_IDENTITY(IRemoteChannel)
+
+  Atomic<int64_t> m_networkRTT;
+
+  void init_This() { m_networkRTT.exchange(0); }
+  void release_This() {}
+  void copy_This(const RemoteChannelLevel&) {}
+  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
+  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
+};
+
+template <typename I>
+class RemoteChannelT : public WrapperLevelT<RemoteChannelT<I>, WObjectT<I, IObject>, RemoteChannelLevel> {
+ public:
+  void updateNetworkRTT(int64_t p_rtt) override { this->getLevel().m_networkRTT.exchange(p_rtt); }
+  RemoteChannelReserved* getRemoteChannelReserved() const override { return this->getLevelReserved(); }
+
+  // The last round-trip time handed in, in nanoseconds; 0 before the first.
+  int64_t getNetworkRTT() const { return this->getLevel().m_networkRTT.get(); }
+};
+
+typedef RemoteChannelT<IRemoteChannel> RemoteChannel;
+
+}  // namespace zor
