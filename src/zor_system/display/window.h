@@ -366,13 +366,13 @@ class Window : public ObjectLevelT<Window, ObjectT<IWindow>, WindowLevel, Window
 
   // Recomputes the client rectangle from the surface rectangle and the decoration.
   void updateClientRect();
+  // The object the window is handed out as (a wrapper's, or this one).
+  IWindow* topWindow() const;
 
  protected:
   // The window's own fields, for the back ends whose level hides this one.
   WindowLevel& windowLevel() { return getLevel(); }
   const WindowLevel& windowLevel() const { return getLevel(); }
-  // The object the window is handed out as (a wrapper's, or this one).
-  IWindow* topWindow() const;
   void raiseEvent(WindowEvent_FUNC p_event) { if (p_event != nullptr) { p_event(topWindow()); } }
 
  private:
