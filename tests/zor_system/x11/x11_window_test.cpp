@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
+#include <X11/keysym.h>
 
 #include <atomic>
 #include <chrono>
@@ -16,7 +18,10 @@
 #include <utility>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_picture.h"
+#include "zor_common/picture/i_image.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/i_window.h"
 #include "zor_system/system_test_support.h"
@@ -60,7 +65,12 @@ std::string hex(unsigned long p_value) {
 
 class X11Display : public zor_system_test::InitializedSystem {
  protected:
-  virtual zor_system_test::XvfbServer::Options serverOptions() const { return {}; }
+  // 96 dots per inch: windows are not oversized.
+  virtual zor_system_test::XvfbServer::Options serverOptions() const {
+    zor_system_test::XvfbServer::Options options;
+    options.dpi = 96;
+    return options;
+  }
 
   void SetUp() override {
     InitializedSystem::SetUp();
@@ -245,6 +255,92 @@ TEST_F(X11Display, AWindowStoppedWhileAnotherThreadPumpsIsNeverReachedAgain) {
   pump.join();
 }
 
+TEST_F(X11Display, AStartOnAMissingServerFailsWithItsName) {
+  IObject* object = zor_createObjectFromName(String("X11SystemDisplay"));
+  ISystemDisplay* display = dynamic_cast<ISystemDisplay*>(object);
+  ASSERT_NE(nullptr, display);
+  const std::string log = captureStdout([&] { EXPECT_FALSE(display->start(String(":65000"), FALSE)); });
+  EXPECT_TRUE(contains(log, "Unable to open XServer display :65000")) << log;
+  const std::string notStarted = captureStdout([&] { EXPECT_FALSE(display->showPointerCursor(TRUE)); });
+  EXPECT_TRUE(contains(notStarted, "Display is not started yet")) << notStarted;
+  display->release();
+}
+
+IImage* makeImage(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format, const uint8_t* p_pixel,
+                  uint32_t p_bytes) {
+  IImage* image = zor_createObject<IImage>();
+  image->init(p_width, p_height, 0, p_format, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+  for (uint32_t y = 0; y < p_height; ++y) {
+    for (uint32_t x = 0; x < p_width; ++x) {
+      for (uint32_t b = 0; b < p_bytes; ++b) {
+        image->getData()[y * image->getPitch() + x * p_bytes + b] = p_pixel[b];
+      }
+    }
+  }
+  return image;
+}
+
+TEST_F(X11Display, AnImageIsDrawnInTheServersLayoutAndOneLargerThanTheWindowIsRefused) {
+  IWindow* window = startWindow();
+  ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+  const uint8_t rgb[3] = {0xC0, 0x20, 0x10};
+  IImage* image = makeImage(40, 30, PixelFormatEnum::RGB_24, rgb, 3);
+  EXPECT_TRUE(window->drawImage(image));
+  XImage* drawn = XGetImage(m_other, window->getOSWindow(), 0, 0, 40, 30, AllPlanes, ZPixmap);
+  ASSERT_NE(nullptr, drawn);
+  EXPECT_EQ(0xC02010ul, XGetPixel(drawn, 39, 29) & 0xFFFFFF);
+  XDestroyImage(drawn);
+  image->release();
+
+  const uint8_t bgra[4] = {1, 2, 3, 255};
+  IImage* large = makeImage(301, 10, PixelFormatEnum::BGRA_32, bgra, 4);
+  const std::string log = captureStdout([&] { EXPECT_FALSE(window->drawImage(large)); });
+  EXPECT_TRUE(contains(log, "Cannot draw an image of 301x10 into a window of 300x200")) << log;
+  large->release();
+  window->release();
+}
+
+TEST_F(X11Display, AColourCursorSetOnTheWindowIsCapturedBackWithItsHotSpot) {
+  IWindow* window = startWindow();
+  ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+  XWarpPointer(m_other, None, window->getOSWindow(), 0, 0, 0, 0, 50, 50);
+  XSync(m_other, False);
+  const uint8_t bgra[4] = {0x10, 0x20, 0x30, 0xFF};
+  IImage* image = makeImage(4, 4, PixelFormatEnum::BGRA_32, bgra, 4);
+  EXPECT_TRUE(window->setPointerCursor(image, nullptr, nullptr, Vector2<int>(1, 2), PointerCursorTypeEnum::TYPE_COLOR,
+                                       1.0, FALSE));
+  image->release();
+  IPointerCursorData* cursor = m_display->capturePointerCursor();
+  ASSERT_NE(nullptr, cursor);
+  EXPECT_EQ(PointerCursorTypeEnum::TYPE_COLOR, cursor->getType());
+  EXPECT_EQ(Vector2<int>(1, 2), cursor->getHotSpot());
+  IImage* captured = cursor->getColorImage(FALSE);
+  ASSERT_NE(nullptr, captured);
+  ASSERT_EQ(4u, captured->getWidth());
+  EXPECT_EQ(PixelFormatEnum::BGRA_32, captured->getFormat());
+  const uint8_t* pixel = captured->getData() + 3 * captured->getPitch() + 3 * 4;
+  EXPECT_EQ(std::vector<uint8_t>(bgra, bgra + 4), std::vector<uint8_t>(pixel, pixel + 4));
+  cursor->release();
+  window->release();
+}
+
+TEST_F(X11Display, ModifierKeysAnswerThroughTheOtherHandsKeysym) {
+  // Through XTest, which presses exactly the one key (xdotool adds the left Shift to it).
+  const KeyCode rightShift = XKeysymToKeycode(m_other, XK_Shift_R);
+  XTestFakeKeyEvent(m_other, rightShift, True, CurrentTime);
+  XSync(m_other, False);
+  const struct {
+    int32_t m_key;
+    bool m_down;
+  } cases[] = {{16, true}, {161, true}, {160, false}, {17, false}, {0, false}, {223, false}, {254, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.m_down, m_display->isKeyDown(static_cast<SystemKeyEnum>(c.m_key)) == TRUE) << c.m_key;
+  }
+  XTestFakeKeyEvent(m_other, rightShift, False, CurrentTime);
+  XSync(m_other, False);
+  EXPECT_FALSE(m_display->isKeyDown(static_cast<SystemKeyEnum>(16)));
+}
+
 class X11Monitors : public X11Display {
  protected:
   zor_system_test::XvfbServer::Options serverOptions() const override {
@@ -317,6 +413,19 @@ TEST_F(X11Monitors, TheMonitorListIsReadOnceUntilXRandRReportsAChange) {
   EXPECT_EQ(1024u, changed.m_modes[1].m_width);
   ASSERT_EQ(1u, changed.m_modes[1].m_refreshRates.getSize());
   EXPECT_EQ(Rational<int32_t>(60003, 1000), changed.m_modes[1].m_refreshRates[0]);
+}
+
+TEST_F(X11Monitors, AWindowOnAMonitorAt150PercentIsOversizedByItsCeiling) {
+  IWindow* window = startWindow();
+  EXPECT_DOUBLE_EQ(1.5, window->getDPIScaleFactor());
+  EXPECT_DOUBLE_EQ(2.0, window->getDisplayScaling());
+  EXPECT_DOUBLE_EQ(2.0 / 1.5, window->getPixelToOversizedScaling());
+  XWindowAttributes attributes;
+  ASSERT_TRUE(XGetWindowAttributes(m_other, window->getOSWindow(), &attributes));
+  EXPECT_EQ(400, attributes.width);
+  EXPECT_EQ(266, attributes.height);
+  EXPECT_EQ(300, window->getSurfaceRect().width);
+  window->release();
 }
 
 TEST(X11ScreenScale, DotsPerInchOver96TruncatedToHundredths) {
