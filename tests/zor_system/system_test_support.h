@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +166,8 @@ class XvfbServer {
     }
     m_pid = fork();
     if (m_pid == 0) {
+      // A test that dies without its destructors takes its server with it.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
       close(fds[0]);
       const std::string fd = std::to_string(fds[1]);
       const std::string dpi = std::to_string(p_options.dpi);

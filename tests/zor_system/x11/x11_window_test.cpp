@@ -246,7 +246,11 @@ TEST_F(X11Display, AWindowStoppedWhileAnotherThreadPumpsIsNeverReachedAgain) {
       XSendEvent(m_other, id, False, ExposureMask, &event);
     }
     XFlush(m_other);
-    usleep(2000);
+    // Both threads drain the X queue into the window queues while this one takes its own out.
+    for (int i = 0; i < 20; ++i) {
+      m_display->handleEvents();
+      usleep(100);
+    }
     EXPECT_TRUE(window->stop());
     window->release();
     XSync(m_other, False);
