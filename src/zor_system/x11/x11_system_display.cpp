@@ -259,7 +259,8 @@ bool_t X11SystemDisplay::handleEvents() {
       LockGuard<Mutex> guard(getDisplayMutex());
       window->takeEvents(events);
     }
-    while (!events.isEmpty()) {
+    // A callback may stop the window: what is left of its queue belongs to no X window any more.
+    while (!events.isEmpty() && window->isRunning()) {
       XEvent event = events.front();
       if (isRandrEvent(event.type)) {
         events.popFront();

@@ -305,6 +305,20 @@ TEST_F(WindowBase, ThePointerDeltaIsTakenFromTheCentreAndThePointerWarpedBack) {
   EXPECT_EQ(Vector2<double>(300, 200), m_display->m_pointer);
 }
 
+TEST_F(WindowBase, AnAnchoredRectangleIsPlacedOnTheMonitorUnderThePointerOrElseOnThePrimary) {
+  m_display->addMonitor("CRTC1", Rect<int32_t>(0, 0, 1000, 800), 1.0, FALSE, FALSE);
+  m_display->addMonitor("CRTC2", Rect<int32_t>(1000, 0, 1000, 800), 1.0, FALSE, FALSE);
+  m_display->m_primary = "CRTC1";
+  ExtRect<double> anchored;
+  static_cast<Rect<double>&>(anchored) = Rect<double>(10, 20, 300, 200);
+  m_display->m_pointer = Vector2<double>(1500, 100);
+  m_window->setExtRect(anchored, FALSE);
+  EXPECT_EQ(Rect<double>(1010, 20, 300, 200), m_window->getSurfaceRect());
+  m_display->m_hasPointer = false;
+  m_window->setExtRect(anchored, FALSE);
+  EXPECT_EQ(Rect<double>(10, 20, 300, 200), m_window->getSurfaceRect());
+}
+
 TEST_F(WindowBase, TheMonitorUnderAPointUsesTheLayoutFactor) {
   // Oversized at 1.5: factor 0.75, so the 1000 px monitor covers 1333 px of layout.
   m_display->addMonitor("CRTC1", Rect<int32_t>(0, 0, 1000, 800), 1.5, TRUE, FALSE);

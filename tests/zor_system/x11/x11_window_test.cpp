@@ -259,6 +259,34 @@ TEST_F(X11Display, AWindowStoppedWhileAnotherThreadPumpsIsNeverReachedAgain) {
   pump.join();
 }
 
+void stopOnPaint(IWindow* p_window) {
+  ++s_recorded.m_paints;
+  p_window->stop();
+}
+
+TEST_F(X11Display, AWindowStoppedByItsCallbackGetsNoFurtherEventsOfItsQueue) {
+  IWindow* window = startWindow();
+  window->setVisible(FALSE);
+  XSync(reinterpret_cast<Display*>(m_display->getOSDisplay()), False);
+  m_display->handleEvents();
+  window->setEventPaint(&stopOnPaint);
+  s_recorded.m_paints = 0;
+  for (int i = 0; i < 3; ++i) {
+    XEvent event = {};
+    event.xexpose.type = Expose;
+    event.xexpose.window = window->getOSWindow();
+    XSendEvent(m_other, window->getOSWindow(), False, ExposureMask, &event);
+  }
+  XSync(m_other, False);
+  EXPECT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+  for (int i = 0; i < 5; ++i) {
+    m_display->handleEvents();
+  }
+  EXPECT_EQ(1, s_recorded.m_paints);
+  EXPECT_FALSE(window->isRunning());
+  window->release();
+}
+
 TEST_F(X11Display, AStartOnAMissingServerFailsWithItsName) {
   IObject* object = zor_createObjectFromName(String("X11SystemDisplay"));
   ISystemDisplay* display = dynamic_cast<ISystemDisplay*>(object);
