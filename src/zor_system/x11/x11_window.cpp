@@ -906,14 +906,9 @@ bool_t X11Window::handleEvent(X11Window* p_window, XEvent* p_event) {
       if (p_event->xcrossing.mode == NotifyNormal && p_event->xcrossing.detail != NotifyInferior) {
         level.m_pointerOnWindow = p_event->type == EnterNotify ? TRUE : FALSE;
         if (p_event->type == LeaveNotify) {
-          const bool_t hovered =
-              base.m_minimizeButtonState != 0 || base.m_maximizeButtonState != 0 || base.m_closeButtonState != 0;
           base.m_minimizeButtonState = 0;
           base.m_maximizeButtonState = 0;
           base.m_closeButtonState = 0;
-          if (hovered) {
-            p_window->raiseEvent(base.m_eventPaint);
-          }
         }
       }
       break;
