@@ -151,17 +151,34 @@ TEST_F(X11Display, TheMotifHintsAskForTheServersDecorationOnlyWhenTheProgramDraw
   }
 }
 
+// The window manager's own property on a window: it manages the window from then on.
+bool hasProperty(Display* p_display, ::Window p_window, const char* p_name) {
+  const Atom atom = XInternAtom(p_display, p_name, False);
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(p_display, p_window, atom, 0, 0, False, AnyPropertyType, &type, &format,
+                                        &items, &after, &data) == Success &&
+                     type != None;
+  if (data != nullptr) {
+    XFree(data);
+  }
+  return found;
+}
+
 TEST_F(X11Display, TheWindowManagersCloseRequestRaisesExitAndLeavesTheWindow) {
+  zor_system_test::TestProcess openbox({"openbox"}, m_server->getDisplay());
+  const ::Window root = DefaultRootWindow(m_other);
+  ASSERT_TRUE(pumpUntil([&] { return hasProperty(m_other, root, "_NET_SUPPORTING_WM_CHECK"); }))
+      << "openbox did not start";
   IWindow* window = startWindow();
-  XEvent event = {};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window->getOSWindow();
-  event.xclient.message_type = XInternAtom(m_other, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_other, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(m_other, window->getOSWindow(), False, NoEventMask, &event);
-  XSync(m_other, False);
+  ASSERT_TRUE(pumpUntil([&] { return hasProperty(m_other, window->getOSWindow(), "WM_STATE"); }))
+      << "openbox did not manage the window";
+  const std::string id = hex(window->getOSWindow());
+  EXPECT_EQ(0, zor_system_test::runXClient({"xdotool", "windowactivate", "--sync", id}, m_server->getDisplay()));
+  EXPECT_EQ(0, zor_system_test::runXClient({"xdotool", "key", "alt+F4"}, m_server->getDisplay()));
   EXPECT_TRUE(pumpUntil([] { return s_recorded.m_exits == 1; }));
   EXPECT_TRUE(window->isRunning());
   XWindowAttributes attributes;
