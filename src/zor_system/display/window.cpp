@@ -9,7 +9,7 @@ namespace zor {
 
 namespace {
 
-// How far right of the right frame border each title bar button starts, in button widths.
+// The width of a title bar button at display scaling 1.
 constexpr int32_t TITLE_BAR_BUTTON_WIDTH = 46;
 
 bool_t anyButton(int32_t p_left, int32_t p_middle, int32_t p_right) {

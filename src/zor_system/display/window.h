@@ -373,7 +373,11 @@ class Window : public ObjectLevelT<Window, ObjectT<IWindow>, WindowLevel, Window
   // The window's own fields, for the back ends whose level hides this one.
   WindowLevel& windowLevel() { return getLevel(); }
   const WindowLevel& windowLevel() const { return getLevel(); }
-  void raiseEvent(WindowEvent_FUNC p_event) { if (p_event != nullptr) { p_event(topWindow()); } }
+  void raiseEvent(WindowEvent_FUNC p_event) {
+    if (p_event != nullptr) {
+      p_event(topWindow());
+    }
+  }
 
  private:
   uint32_t scaled(uint32_t p_size) const;

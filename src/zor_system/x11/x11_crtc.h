@@ -9,7 +9,6 @@
 #include <X11/extensions/Xrandr.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "zor_common/base/types.h"
 #include "zor_common/text/string.h"
@@ -18,22 +17,6 @@ namespace zor {
 
 // "CRTC%u".
 inline String zor_getX11CrtcName(uint32_t p_number) { return String::newFormatted("CRTC%u", p_number); }
-
-// The number of a name of the form "CRTC%u" with a number from 1; FALSE for any other text.
-inline bool_t zor_parseX11CrtcName(const String& p_name, uint32_t& p_number) {
-  const char* text = p_name.getData();
-  if (text == nullptr || text[0] != 'C' || text[1] != 'R' || text[2] != 'T' || text[3] != 'C' || text[4] < '1' ||
-      text[4] > '9') {
-    return FALSE;
-  }
-  char* end = nullptr;
-  const unsigned long number = std::strtoul(text + 4, &end, 10);
-  if (end == nullptr || *end != '\0' || number > UINT32_MAX) {
-    return FALSE;
-  }
-  p_number = static_cast<uint32_t>(number);
-  return TRUE;
-}
 
 // Visits the CRTCs p_crtcs[0 .. p_count) in order with their numbers: p_getInfo(crtc) gives the
 // CRTC's information or null (an unreadable CRTC is skipped and takes no number);

@@ -39,23 +39,7 @@ TEST(X11CrtcNumbering, UnreadableCrtcsTakeNoNumberAndEveryReadableOneDoes) {
   EXPECT_TRUE(live.empty());
   const std::vector<std::pair<uint32_t, RRCrtc>> expected = {{1, 10}, {2, 12}};
   EXPECT_EQ(expected, seen);
-}
-
-TEST(X11CrtcNumbering, NamesParseBackOnlyInTheirOwnForm) {
-  EXPECT_EQ(zor::String("CRTC1"), zor::zor_getX11CrtcName(1));
-  const struct {
-    const char* m_name;
-    bool m_valid;
-    uint32_t m_number;
-  } cases[] = {{"CRTC1", true, 1}, {"CRTC12", true, 12}, {"CRTC0", false, 0}, {"CRTC", false, 0},
-               {"CRTC1x", false, 0}, {"crtc1", false, 0}, {"", false, 0}, {"CRTC99999999999", false, 0}};
-  for (const auto& c : cases) {
-    uint32_t number = 0;
-    EXPECT_EQ(c.m_valid, zor::zor_parseX11CrtcName(zor::String(c.m_name), number) == TRUE) << c.m_name;
-    if (c.m_valid) {
-      EXPECT_EQ(c.m_number, number) << c.m_name;
-    }
-  }
+  EXPECT_EQ(zor::String("CRTC2"), zor::zor_getX11CrtcName(2));
 }
 
 }  // namespace zor_x11_crtc_test
