@@ -304,6 +304,32 @@ TEST_F(X11Display, AWindowStoppedByItsCallbackGetsNoFurtherEventsOfItsQueue) {
   window->release();
 }
 
+int s_resizes = 0;
+void onResize(IWindow*) { ++s_resizes; }
+
+TEST_F(X11Display, AResizeByAnotherClientReachesTheRectanglesAndThePointerIsFoundOnTheWindow) {
+  IWindow* window = startWindow(TRUE, TRUE);
+  s_resizes = 0;
+  window->setEventResize(&onResize);
+  ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+  XResizeWindow(m_other, window->getOSWindow(), 500, 400);
+  XSync(m_other, False);
+  EXPECT_TRUE(pumpUntil([&] { return window->getSurfaceRect().width == 500; }));
+  // Without a window manager the client area starts inside the window's one-pixel X border.
+  EXPECT_EQ(Rect<double>(1, 1, 500, 400), window->getSurfaceRect());
+  EXPECT_EQ(Rect<double>(1, 33, 498, 366), window->getClientRect());
+  EXPECT_GT(s_resizes, 0);
+  EXPECT_FALSE(window->isResizing()) << "no button is down";
+
+  XWarpPointer(m_other, None, DefaultRootWindow(m_other), 0, 0, 0, 0, 100, 100);
+  XSync(m_other, False);
+  EXPECT_TRUE(window->isPointerOnWindow());
+  XWarpPointer(m_other, None, DefaultRootWindow(m_other), 0, 0, 0, 0, 600, 450);
+  XSync(m_other, False);
+  EXPECT_FALSE(window->isPointerOnWindow());
+  window->release();
+}
+
 TEST_F(X11Display, AStartOnAMissingServerFailsWithItsName) {
   IObject* object = zor_createObjectFromName(String("X11SystemDisplay"));
   ISystemDisplay* display = dynamic_cast<ISystemDisplay*>(object);
