@@ -1,0 +1,518 @@
+// X11 windows and the display connection on an X server of the test's own: the hints other
+// clients read, the events the window asks for, the window manager's close request, keys typed
+// by another client, clicks and the wheel, a window stopped while another thread pumps the
+// display, and the monitor list with its cache.
+#include <gtest/gtest.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
+#include <X11/keysym.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "zor_common/application/object_factory_slots_picture.h"
+#include "zor_common/picture/i_image.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/system/i_pointer_cursor_data.h"
+#include "zor_common/system/i_system_display.h"
+#include "zor_common/system/i_window.h"
+#include "zor_system/system_test_support.h"
+#include "zor_system/x11/x11_system_display.h"
+#include "zor_system/x11/x11_window.h"
+
+namespace zor_x11_window_test {
+
+using namespace zor;
+using zor_system_test::captureStdout;
+using zor_system_test::contains;
+
+struct Recorded {
+  std::vector<std::pair<uint32_t, int32_t>> m_keys;
+  std::vector<int32_t> m_doubleClicks;
+  std::vector<int32_t> m_wheel;
+  int m_mouseDowns = 0;
+  int m_mouseUps = 0;
+  int m_clicks = 0;
+  int m_exits = 0;
+  int m_paints = 0;
+};
+Recorded s_recorded;
+
+void onKeyDown(IWindow*, uint32_t p_character, SystemKeyEnum p_key) {
+  s_recorded.m_keys.emplace_back(p_character, static_cast<int32_t>(p_key));
+}
+void onDblClick(IWindow*, int32_t p_button) { s_recorded.m_doubleClicks.push_back(p_button); }
+void onWheel(IWindow*, int32_t p_step, int32_t, int32_t) { s_recorded.m_wheel.push_back(p_step); }
+void onMouseDown(IWindow*, int32_t, int32_t, int32_t, int32_t, int32_t) { ++s_recorded.m_mouseDowns; }
+void onMouseUp(IWindow*, int32_t, int32_t, int32_t, int32_t, int32_t) { ++s_recorded.m_mouseUps; }
+void onClick(IWindow*, int32_t) { ++s_recorded.m_clicks; }
+void onExit(IWindow*) { ++s_recorded.m_exits; }
+void onPaint(IWindow*) { ++s_recorded.m_paints; }
+
+std::string hex(unsigned long p_value) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "0x%lx", p_value);
+  return text;
+}
+
+class X11Display : public zor_system_test::InitializedSystem {
+ protected:
+  // 96 dots per inch: windows are not oversized.
+  virtual zor_system_test::XvfbServer::Options serverOptions() const {
+    zor_system_test::XvfbServer::Options options;
+    options.dpi = 96;
+    return options;
+  }
+
+  void SetUp() override {
+    InitializedSystem::SetUp();
+    s_recorded = Recorded();
+    m_server = new zor_system_test::XvfbServer(serverOptions());
+    ASSERT_FALSE(m_server->getDisplay().empty()) << "Xvfb did not start";
+    m_display = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"));
+    ASSERT_NE(nullptr, m_display);
+    ASSERT_TRUE(m_display->start(String(m_server->getDisplay().c_str()), FALSE));
+    m_other = XOpenDisplay(m_server->getDisplay().c_str());
+    ASSERT_NE(nullptr, m_other);
+  }
+  void TearDown() override {
+    if (m_other != nullptr) {
+      XCloseDisplay(m_other);
+    }
+    if (m_display != nullptr) {
+      m_display->release();
+    }
+    delete m_server;
+    InitializedSystem::TearDown();
+  }
+
+  IWindow* startWindow(bool_t p_decoration = TRUE, bool_t p_custom = FALSE) {
+    IWindow* window = m_display->createWindow();
+    window->setDecoration(p_decoration);
+    window->setCustomDecoration(p_custom);
+    window->setRect(Rect<double>(0, 0, 300, 200), FALSE);
+    window->setEventKeyDown(&onKeyDown);
+    window->setEventDblClick(&onDblClick);
+    window->setEventMouseWheel(&onWheel);
+    window->setEventMouseDown(&onMouseDown);
+    window->setEventMouseUp(&onMouseUp);
+    window->setEventClick(&onClick);
+    window->setEventExit(&onExit);
+    window->setEventPaint(&onPaint);
+    EXPECT_TRUE(window->start());
+    return window;
+  }
+
+  // Pumps the display until p_done holds, at most three seconds.
+  bool pumpUntil(const std::function<bool()>& p_done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < deadline) {
+      m_display->handleEvents();
+      if (p_done()) {
+        return true;
+      }
+      usleep(5000);
+    }
+    return false;
+  }
+
+  zor_system_test::XvfbServer* m_server = nullptr;
+  ISystemDisplay* m_display = nullptr;
+  Display* m_other = nullptr;
+};
+
+TEST_F(X11Display, TheMotifHintsAskForTheServersDecorationOnlyWhenTheProgramDrawsNone) {
+  const struct {
+    bool_t m_decoration;
+    bool_t m_custom;
+    const char* m_hints;
+  } cases[] = {{TRUE, FALSE, "0x2, 0x0, 0x1, 0x0, 0x0"},
+               {TRUE, TRUE, "0x2, 0x0, 0x0, 0x0, 0x0"},
+               {FALSE, FALSE, "0x2, 0x0, 0x0, 0x0, 0x0"}};
+  for (const auto& c : cases) {
+    IWindow* window = startWindow(c.m_decoration, c.m_custom);
+    const std::string id = hex(window->getOSWindow());
+    const std::string output =
+        zor_system_test::readXClientOutput({"xprop", "-id", id, "_MOTIF_WM_HINTS"}, m_server->getDisplay());
+    EXPECT_EQ("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = " + std::string(c.m_hints) + "\n", output);
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(reinterpret_cast<Display*>(m_display->getOSDisplay()), window->getOSWindow(),
+                                     &attributes));
+    EXPECT_EQ(0x62807F, attributes.your_event_mask);
+    window->release();
+  }
+}
+
+// The window manager's own property on a window: it manages the window from then on.
+bool hasProperty(Display* p_display, ::Window p_window, const char* p_name) {
+  const Atom atom = XInternAtom(p_display, p_name, False);
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(p_display, p_window, atom, 0, 0, False, AnyPropertyType, &type, &format,
+                                        &items, &after, &data) == Success &&
+                     type != None;
+  if (data != nullptr) {
+    XFree(data);
+  }
+  return found;
+}
+
+TEST_F(X11Display, TheWindowManagersCloseRequestRaisesExitAndLeavesTheWindow) {
+  zor_system_test::TestProcess openbox({"openbox"}, m_server->getDisplay());
+  const ::Window root = DefaultRootWindow(m_other);
+  ASSERT_TRUE(pumpUntil([&] { return hasProperty(m_other, root, "_NET_SUPPORTING_WM_CHECK"); }))
+      << "openbox did not start";
+  IWindow* window = startWindow();
+  ASSERT_TRUE(pumpUntil([&] { return hasProperty(m_other, window->getOSWindow(), "WM_STATE"); }))
+      << "openbox did not manage the window";
+  const std::string id = hex(window->getOSWindow());
+  EXPECT_EQ(0, zor_system_test::runXClient({"xdotool", "windowactivate", "--sync", id}, m_server->getDisplay()));
+  EXPECT_EQ(0, zor_system_test::runXClient({"xdotool", "key", "alt+F4"}, m_server->getDisplay()));
+  EXPECT_TRUE(pumpUntil([] { return s_recorded.m_exits == 1; }));
+  EXPECT_TRUE(window->isRunning());
+  XWindowAttributes attributes;
+  EXPECT_TRUE(XGetWindowAttributes(m_other, window->getOSWindow(), &attributes));
+  window->release();
+}
+
+TEST_F(X11Display, KeysTypedByAnotherClientArriveWithTheirCharacterAndKey) {
+  IWindow* window = startWindow();
+  ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; })) << "the window was never exposed";
+  XSetInputFocus(m_other, window->getOSWindow(), RevertToParent, CurrentTime);
+  XSync(m_other, False);
+  for (const char* key : {"a", "shift+a", "Delete", "F1"}) {
+    EXPECT_EQ(0, zor_system_test::runXClient({"xdotool", "key", key}, m_server->getDisplay())) << key;
+  }
+  const std::vector<std::pair<uint32_t, int32_t>> expected = {{0x61, 65}, {0, 16}, {0x41, 65}, {0, 46}, {0, 112}};
+  EXPECT_TRUE(pumpUntil([&] { return s_recorded.m_keys.size() >= expected.size(); }));
+  EXPECT_EQ(expected, s_recorded.m_keys);
+  window->release();
+}
+
+TEST_F(X11Display, TwoPressesWithin249MillisecondsAreADoubleClickAndTheWheelIsNoClick) {
+  IWindow* window = startWindow();
+  X11Window* x11 = X11Window::fromWindow(window);
+  auto button = [&](int p_type, unsigned int p_button, Time p_time) {
+    XEvent event = {};
+    event.xbutton.type = p_type;
+    event.xbutton.window = window->getOSWindow();
+    event.xbutton.button = p_button;
+    event.xbutton.time = p_time;
+    event.xbutton.x = 10;
+    event.xbutton.y = 10;
+    EXPECT_TRUE(X11Window::handleEvent(x11, &event));
+  };
+  const struct {
+    Time m_first;
+    Time m_second;
+    size_t m_doubleClicks;
+  } cases[] = {{1000, 1249, 1}, {5000, 5250, 1}};
+  for (const auto& c : cases) {
+    button(ButtonPress, 1, c.m_first);
+    button(ButtonRelease, 1, c.m_first + 10);
+    button(ButtonPress, 1, c.m_second);
+    button(ButtonRelease, 1, c.m_second + 10);
+    EXPECT_EQ(c.m_doubleClicks, s_recorded.m_doubleClicks.size()) << c.m_second - c.m_first;
+  }
+  EXPECT_EQ(std::vector<int32_t>{1}, s_recorded.m_doubleClicks);
+  EXPECT_EQ(4, s_recorded.m_mouseDowns);
+  EXPECT_EQ(4, s_recorded.m_clicks);
+
+  button(ButtonPress, 5, 9000);
+  button(ButtonRelease, 5, 9010);
+  button(ButtonPress, 4, 9100);
+  EXPECT_EQ((std::vector<int32_t>{-1, 1}), s_recorded.m_wheel);
+  EXPECT_EQ(4, s_recorded.m_mouseDowns);
+  EXPECT_EQ(4, s_recorded.m_mouseUps);
+  window->release();
+}
+
+TEST_F(X11Display, AWindowStoppedWhileAnotherThreadPumpsIsNeverReachedAgain) {
+  std::atomic<bool> pumping(true);
+  std::atomic<bool> ready(false);
+  std::thread pump([&] {
+    IWindow* own = m_display->createWindow();
+    EXPECT_TRUE(own->start());
+    ready = true;
+    while (pumping) {
+      m_display->handleEvents();
+    }
+    own->release();
+  });
+  while (!ready) {
+    usleep(1000);
+  }
+  for (int round = 0; round < 5; ++round) {
+    IWindow* window = startWindow();
+    const ::Window id = window->getOSWindow();
+    for (int i = 0; i < 200; ++i) {
+      XEvent event = {};
+      event.xexpose.type = Expose;
+      event.xexpose.window = id;
+      XSendEvent(m_other, id, False, ExposureMask, &event);
+    }
+    XFlush(m_other);
+    // Both threads drain the X queue into the window queues while this one takes its own out.
+    for (int i = 0; i < 20; ++i) {
+      m_display->handleEvents();
+      usleep(100);
+    }
+    EXPECT_TRUE(window->stop());
+    window->release();
+    XSync(m_other, False);
+  }
+  pumping = false;
+  pump.join();
+}
+
+void stopOnPaint(IWindow* p_window) {
+  ++s_recorded.m_paints;
+  p_window->stop();
+}
+
+TEST_F(X11Display, AWindowStoppedByItsCallbackGetsNoFurtherEventsOfItsQueue) {
+  IWindow* window = startWindow();
+  window->setVisible(FALSE);
+  XSync(reinterpret_cast<Display*>(m_display->getOSDisplay()), False);
+  m_display->handleEvents();
+  window->setEventPaint(&stopOnPaint);
+  s_recorded.m_paints = 0;
+  for (int i = 0; i < 3; ++i) {
+    XEvent event = {};
+    event.xexpose.type = Expose;
+    event.xexpose.window = window->getOSWindow();
+    XSendEvent(m_other, window->getOSWindow(), False, ExposureMask, &event);
+  }
+  XSync(m_other, False);
+  EXPECT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+  for (int i = 0; i < 5; ++i) {
+    m_display->handleEvents();
+  }
+  EXPECT_EQ(1, s_recorded.m_paints);
+  EXPECT_FALSE(window->isRunning());
+  window->release();
+}
+
+int s_resizes = 0;
+void onResize(IWindow*) { ++s_resizes; }
+
+TEST_F(X11Display, AResizeByAnotherClientReachesTheRectanglesAndThePointerIsFoundOnTheWindow) {
+  IWindow* window = startWindow(TRUE, TRUE);
+  s_resizes = 0;
+  window->setEventResize(&onResize);
+  ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+  XResizeWindow(m_other, window->getOSWindow(), 500, 400);
+  XSync(m_other, False);
+  EXPECT_TRUE(pumpUntil([&] { return window->getSurfaceRect().width == 500; }));
+  // Without a window manager the client area starts inside the window's one-pixel X border.
+  EXPECT_EQ(Rect<double>(1, 1, 500, 400), window->getSurfaceRect());
+  EXPECT_EQ(Rect<double>(1, 33, 498, 366), window->getClientRect());
+  EXPECT_GT(s_resizes, 0);
+  EXPECT_FALSE(window->isResizing()) << "no button is down";
+
+  XWarpPointer(m_other, None, DefaultRootWindow(m_other), 0, 0, 0, 0, 100, 100);
+  XSync(m_other, False);
+  EXPECT_TRUE(window->isPointerOnWindow());
+  XWarpPointer(m_other, None, DefaultRootWindow(m_other), 0, 0, 0, 0, 600, 450);
+  XSync(m_other, False);
+  EXPECT_FALSE(window->isPointerOnWindow());
+  window->release();
+}
+
+TEST_F(X11Display, AStartOnAMissingServerFailsWithItsName) {
+  IObject* object = zor_createObjectFromName(String("X11SystemDisplay"));
+  ISystemDisplay* display = dynamic_cast<ISystemDisplay*>(object);
+  ASSERT_NE(nullptr, display);
+  const std::string log = captureStdout([&] { EXPECT_FALSE(display->start(String(":65000"), FALSE)); });
+  EXPECT_TRUE(contains(log, "Unable to open XServer display :65000")) << log;
+  const std::string notStarted = captureStdout([&] { EXPECT_FALSE(display->showPointerCursor(TRUE)); });
+  EXPECT_TRUE(contains(notStarted, "Display is not started yet")) << notStarted;
+  display->release();
+}
+
+IImage* makeImage(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format, const uint8_t* p_pixel,
+                  uint32_t p_bytes) {
+  IImage* image = zor_createObject<IImage>();
+  image->init(p_width, p_height, 0, p_format, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+  for (uint32_t y = 0; y < p_height; ++y) {
+    for (uint32_t x = 0; x < p_width; ++x) {
+      for (uint32_t b = 0; b < p_bytes; ++b) {
+        image->getData()[y * image->getPitch() + x * p_bytes + b] = p_pixel[b];
+      }
+    }
+  }
+  return image;
+}
+
+TEST_F(X11Display, AnImageIsDrawnInTheServersLayoutAndOneLargerThanTheWindowIsRefused) {
+  IWindow* window = startWindow();
+  ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+  const uint8_t rgb[3] = {0xC0, 0x20, 0x10};
+  IImage* image = makeImage(40, 30, PixelFormatEnum::RGB_24, rgb, 3);
+  EXPECT_TRUE(window->drawImage(image));
+  XImage* drawn = XGetImage(m_other, window->getOSWindow(), 0, 0, 40, 30, AllPlanes, ZPixmap);
+  ASSERT_NE(nullptr, drawn);
+  EXPECT_EQ(0xC02010ul, XGetPixel(drawn, 39, 29) & 0xFFFFFF);
+  XDestroyImage(drawn);
+  image->release();
+
+  const uint8_t bgra[4] = {1, 2, 3, 255};
+  IImage* large = makeImage(301, 10, PixelFormatEnum::BGRA_32, bgra, 4);
+  const std::string log = captureStdout([&] { EXPECT_FALSE(window->drawImage(large)); });
+  EXPECT_TRUE(contains(log, "Cannot draw an image of 301x10 into a window of 300x200")) << log;
+  large->release();
+  window->release();
+}
+
+TEST_F(X11Display, AColourCursorSetOnTheWindowIsCapturedBackWithItsHotSpot) {
+  IWindow* window = startWindow();
+  ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+  XWarpPointer(m_other, None, window->getOSWindow(), 0, 0, 0, 0, 50, 50);
+  XSync(m_other, False);
+  const uint8_t bgra[4] = {0x10, 0x20, 0x30, 0xFF};
+  IImage* image = makeImage(4, 4, PixelFormatEnum::BGRA_32, bgra, 4);
+  EXPECT_TRUE(window->setPointerCursor(image, nullptr, nullptr, Vector2<int>(1, 2), PointerCursorTypeEnum::TYPE_COLOR,
+                                       1.0, FALSE));
+  image->release();
+  IPointerCursorData* cursor = m_display->capturePointerCursor();
+  ASSERT_NE(nullptr, cursor);
+  EXPECT_EQ(PointerCursorTypeEnum::TYPE_COLOR, cursor->getType());
+  EXPECT_EQ(Vector2<int>(1, 2), cursor->getHotSpot());
+  IImage* captured = cursor->getColorImage(FALSE);
+  ASSERT_NE(nullptr, captured);
+  ASSERT_EQ(4u, captured->getWidth());
+  EXPECT_EQ(PixelFormatEnum::BGRA_32, captured->getFormat());
+  const uint8_t* pixel = captured->getData() + 3 * captured->getPitch() + 3 * 4;
+  EXPECT_EQ(std::vector<uint8_t>(bgra, bgra + 4), std::vector<uint8_t>(pixel, pixel + 4));
+  cursor->release();
+  window->release();
+}
+
+TEST_F(X11Display, ModifierKeysAnswerThroughTheOtherHandsKeysym) {
+  // Through XTest, which presses exactly the one key (xdotool adds the left Shift to it).
+  const KeyCode rightShift = XKeysymToKeycode(m_other, XK_Shift_R);
+  XTestFakeKeyEvent(m_other, rightShift, True, CurrentTime);
+  XSync(m_other, False);
+  const struct {
+    int32_t m_key;
+    bool m_down;
+  } cases[] = {{16, true}, {161, true}, {160, false}, {17, false}, {0, false}, {223, false}, {254, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.m_down, m_display->isKeyDown(static_cast<SystemKeyEnum>(c.m_key)) == TRUE) << c.m_key;
+  }
+  XTestFakeKeyEvent(m_other, rightShift, False, CurrentTime);
+  XSync(m_other, False);
+  EXPECT_FALSE(m_display->isKeyDown(static_cast<SystemKeyEnum>(16)));
+}
+
+class X11Monitors : public X11Display {
+ protected:
+  zor_system_test::XvfbServer::Options serverOptions() const override {
+    zor_system_test::XvfbServer::Options options;
+    options.screen = "1440x900x24";
+    options.dpi = 144;
+    return options;
+  }
+};
+
+TEST_F(X11Monitors, TheMonitorListIsReadOnceUntilXRandRReportsAChange) {
+  HashMap<String, MonitorDisplay> monitors;
+  String primary;
+  ASSERT_TRUE(m_display->getActiveMonitorDisplays(monitors, primary));
+  ASSERT_EQ(1u, monitors.getSize());
+  const MonitorDisplay& monitor = monitors.find(String("CRTC1"))->m_second;
+  EXPECT_EQ(Rect<int32_t>(0, 0, 1440, 900), monitor.m_rect);
+  EXPECT_DOUBLE_EQ(1.5, monitor.m_scaleFactor);
+  EXPECT_TRUE(monitor.m_oversized);
+  EXPECT_TRUE(monitor.m_active);
+  ASSERT_EQ(1u, monitor.m_modes.getSize());
+  EXPECT_EQ(1440u, monitor.m_modes[0].m_width);
+  ASSERT_EQ(1u, monitor.m_modes[0].m_refreshRates.getSize());
+  EXPECT_EQ(1000, monitor.m_modes[0].m_refreshRates[0].m_denominator);
+
+  // Another client adds a 1024 x 768 mode at 60 Hz and a 640 x 480 one, and switches to the first.
+  ::Window root = DefaultRootWindow(m_other);
+  XRRScreenResources* resources = XRRGetScreenResourcesCurrent(m_other, root);
+  ASSERT_NE(nullptr, resources);
+  XRRModeInfo large = {};
+  char largeName[] = "large";
+  large.width = 1024;
+  large.height = 768;
+  large.dotClock = 65000000;
+  large.hTotal = 1344;
+  large.vTotal = 806;
+  large.name = largeName;
+  large.nameLength = 5;
+  XRRModeInfo small = large;
+  char smallName[] = "small";
+  small.width = 640;
+  small.height = 480;
+  small.name = smallName;
+  const RRMode largeMode = XRRCreateMode(m_other, root, &large);
+  const RRMode smallMode = XRRCreateMode(m_other, root, &small);
+  XRRAddOutputMode(m_other, resources->outputs[0], largeMode);
+  XRRAddOutputMode(m_other, resources->outputs[0], smallMode);
+  XSync(m_other, False);
+  EXPECT_EQ(Success, XRRSetCrtcConfig(m_other, resources, resources->crtcs[0], CurrentTime, 0, 0, largeMode,
+                                      RR_Rotate_0, resources->outputs, 1));
+  XRRSetScreenSize(m_other, root, 1024, 768, 180, 135);
+  XSync(m_other, False);
+  XRRFreeScreenResources(resources);
+
+  ASSERT_TRUE(m_display->getActiveMonitorDisplays(monitors, primary));
+  EXPECT_EQ(Rect<int32_t>(0, 0, 1440, 900), monitors.find(String("CRTC1"))->m_second.m_rect)
+      << "no XRandR event was drained: the cached list is answered";
+
+  EXPECT_TRUE(pumpUntil([&] {
+    HashMap<String, MonitorDisplay> fresh;
+    String name;
+    return m_display->getActiveMonitorDisplays(fresh, name) &&
+           fresh.find(String("CRTC1"))->m_second.m_rect == Rect<int32_t>(0, 0, 1024, 768);
+  }));
+  HashMap<String, MonitorDisplay> fresh;
+  ASSERT_TRUE(m_display->getActiveMonitorDisplays(fresh, primary));
+  const MonitorDisplay& changed = fresh.find(String("CRTC1"))->m_second;
+  // 640 x 480 is below the smallest mode listed.
+  ASSERT_EQ(2u, changed.m_modes.getSize());
+  EXPECT_EQ(1024u, changed.m_modes[1].m_width);
+  ASSERT_EQ(1u, changed.m_modes[1].m_refreshRates.getSize());
+  EXPECT_EQ(Rational<int32_t>(60003, 1000), changed.m_modes[1].m_refreshRates[0]);
+}
+
+TEST_F(X11Monitors, AWindowOnAMonitorAt150PercentIsOversizedByItsCeiling) {
+  IWindow* window = startWindow();
+  EXPECT_DOUBLE_EQ(1.5, window->getDPIScaleFactor());
+  EXPECT_DOUBLE_EQ(2.0, window->getDisplayScaling());
+  EXPECT_DOUBLE_EQ(2.0 / 1.5, window->getPixelToOversizedScaling());
+  XWindowAttributes attributes;
+  ASSERT_TRUE(XGetWindowAttributes(m_other, window->getOSWindow(), &attributes));
+  EXPECT_EQ(400, attributes.width);
+  EXPECT_EQ(266, attributes.height);
+  EXPECT_EQ(300, window->getSurfaceRect().width);
+  window->release();
+}
+
+TEST(X11ScreenScale, DotsPerInchOver96TruncatedToHundredths) {
+  const struct {
+    int32_t m_pixels;
+    int32_t m_millimetres;
+    double m_scale;
+  } cases[] = {{1440, 381, 1.0}, {1440, 254, 1.5}, {1500, 317, 1.25}, {1920, 339, 1.49}, {1920, 0, 1.0}};
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(c.m_scale, zor_getX11ScreenScaleFactor(c.m_pixels, c.m_millimetres))
+        << c.m_pixels << "/" << c.m_millimetres;
+  }
+}
+
+}  // namespace zor_x11_window_test
