@@ -68,11 +68,4 @@ class XlibDisplayLayoutManager
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::X11; }
 };
 
-ZOR_STAND_IN_LEVEL(XlibScreenCaptureLevel, "XlibScreenCapture", ZOR_XLIB_SCREEN_CAPTURE_CLASS_GUID)
-class XlibScreenCapture : public ObjectLevelT<XlibScreenCapture, ScreenCapture, XlibScreenCaptureLevel> {
- public:
-  int32_t getPriority() const override { return 0; }
-  SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::X11; }
-};
-
 }  // namespace zor

@@ -1,0 +1,257 @@
+#include "zor_system/x11/x11_screen_capture.h"
+
+#include <X11/Xutil.h>
+
+#include <cstring>
+
+#include "zor_common/application/object_factory_slots_picture.h"
+#include "zor_common/base/log.h"
+#include "zor_common/picture/i_diffmap.h"
+#include "zor_common/picture/pixel_format_enum.h"
+#include "zor_common/reflection/class_guids_picture.h"
+#include "zor_common/runtime/object_factory.h"
+
+namespace zor {
+
+namespace {
+
+constexpr uint32_t BLOCK_SIZE = 32;
+
+void setFlags(bool_t* p_needsRefresh, bool_t p_needsRefreshValue, bool_t* p_polled, bool_t p_polledValue) {
+  if (p_needsRefresh != nullptr) {
+    *p_needsRefresh = p_needsRefreshValue;
+  }
+  if (p_polled != nullptr) {
+    *p_polled = p_polledValue;
+  }
+}
+
+// The frame format of a server image; FALSE for a pixel size no format has.
+bool_t sourceFormat(const XImage* p_image, PixelFormatEnum& p_format) {
+  const bool_t redFirst = p_image->red_mask < p_image->blue_mask ? TRUE : FALSE;
+  switch (p_image->bits_per_pixel / 8) {
+    case 1:
+      p_format = PixelFormatEnum::LUMINANCE_8;
+      return TRUE;
+    case 2:
+      // The 16-bit formats are named from the high bits down, the wider ones from the first byte:
+      // a server's red in the high bits is RGB_565.
+      p_format = redFirst ? PixelFormatEnum::BGR_565_16_LE : PixelFormatEnum::RGB_565_16_LE;
+      return TRUE;
+    case 3:
+      p_format = redFirst ? PixelFormatEnum::RGB_24 : PixelFormatEnum::BGR_24;
+      return TRUE;
+    case 4:
+      p_format = redFirst ? PixelFormatEnum::RGBA_32 : PixelFormatEnum::BGRA_32;
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+void XlibScreenCaptureLevel::init_This() {
+  m_display = nullptr;
+  m_crtcID = 0;
+  m_crtcX = 0;
+  m_crtcY = 0;
+  m_crtcWidth = 0;
+  m_crtcHeight = 0;
+  m_screenWidth = 0;
+  m_screenHeight = 0;
+  m_prevScreenImage = nullptr;
+  m_initialized = FALSE;
+  m_randr = &X11RandrCalls::getServerCalls();
+}
+
+void XlibScreenCaptureLevel::release_This() {
+  if (m_prevScreenImage != nullptr) {
+    m_prevScreenImage->release();
+    m_prevScreenImage = nullptr;
+  }
+}
+
+const String& XlibScreenCapture::getLibName() const {
+  static const String s_name("xlib");
+  return s_name;
+}
+
+bool_t XlibScreenCapture::initialize() {
+  XlibScreenCaptureLevel& level = getLevel();
+  if (level.m_initialized) {
+    ZOR_LOG_WARN("Screen capture is already initialized");
+    return FALSE;
+  }
+  if (!ScreenCapture::initialize()) {
+    return FALSE;
+  }
+  if (!refresh()) {
+    ZOR_LOG_DEBUG("Unable to initialize screen capture with Xlib");
+    deinitialize();
+    return FALSE;
+  }
+  level.m_initialized = TRUE;
+  return TRUE;
+}
+
+bool_t XlibScreenCapture::deinitialize() {
+  if (!ScreenCapture::deinitialize()) {
+    return FALSE;
+  }
+  XlibScreenCaptureLevel& level = getLevel();
+  level.m_initialized = FALSE;
+  level.release_This();
+  return TRUE;
+}
+
+bool_t XlibScreenCapture::refresh() {
+  XlibScreenCaptureLevel& level = getLevel();
+  level.release_This();
+  level.m_crtcID = 0;
+  ISystemDisplay* systemDisplay = getSystemDisplay();
+  level.m_display = systemDisplay != nullptr ? reinterpret_cast<Display*>(systemDisplay->getOSDisplay()) : nullptr;
+  if (level.m_display == nullptr) {
+    ZOR_LOG_WARN("Cannot refresh screen capture without a valid X display");
+    return FALSE;
+  }
+  const String& monitorName = getMonitorName();
+  const X11RandrCalls& randr = *level.m_randr;
+  XRRScreenResources* resources = randr.getScreenResources(level.m_display, DefaultRootWindow(level.m_display));
+  XRRCrtcInfo* selected = nullptr;
+  uint32_t number = 0;
+  for (int i = 0; resources != nullptr && i < resources->ncrtc && selected == nullptr; ++i) {
+    XRRCrtcInfo* info = randr.getCrtcInfo(level.m_display, resources, resources->crtcs[i]);
+    if (info == nullptr) {
+      continue;
+    }
+    ++number;
+    if (String::newFormatted("CRTC%u", number) == monitorName) {
+      selected = info;
+      level.m_crtcID = resources->crtcs[i];
+    } else {
+      randr.freeCrtcInfo(info);
+    }
+  }
+  if (selected == nullptr) {
+    if (resources != nullptr) {
+      randr.freeScreenResources(resources);
+    }
+    ZOR_LOG_WARN("Unable to select a valid crtc id from monitor name: %s", monitorName.getData());
+    return FALSE;
+  }
+  level.m_crtcX = selected->x;
+  level.m_crtcY = selected->y;
+  level.m_crtcWidth = static_cast<int32_t>(selected->width);
+  level.m_crtcHeight = static_cast<int32_t>(selected->height);
+  level.m_screenWidth = level.m_crtcWidth;
+  level.m_screenHeight = level.m_crtcHeight;
+  for (int i = 0; i < resources->nmode; ++i) {
+    if (resources->modes[i].id == selected->mode) {
+      level.m_screenWidth = static_cast<int32_t>(resources->modes[i].width);
+      level.m_screenHeight = static_cast<int32_t>(resources->modes[i].height);
+      break;
+    }
+  }
+  randr.freeCrtcInfo(selected);
+  randr.freeScreenResources(resources);
+  return TRUE;
+}
+
+IScreenData* XlibScreenCapture::captureScreenData(bool_t* p_needsRefresh, bool_t* p_polled) {
+  XlibScreenCaptureLevel& level = getLevel();
+  if (!level.m_initialized) {
+    ZOR_LOG_WARN("Unable to capture screen. Screen capture is not initialized");
+    setFlags(p_needsRefresh, TRUE, p_polled, FALSE);
+    return nullptr;
+  }
+  const X11RandrCalls& randr = *level.m_randr;
+  const ::Window root = DefaultRootWindow(level.m_display);
+  XRRScreenResources* resources = randr.getScreenResources(level.m_display, root);
+  XRRCrtcInfo* info = resources != nullptr ? randr.getCrtcInfo(level.m_display, resources, level.m_crtcID) : nullptr;
+  if (resources != nullptr) {
+    randr.freeScreenResources(resources);
+  }
+  if (info == nullptr) {
+    ZOR_LOG_DEBUG("Unable to get crtc info. Try to refresh in order to get a valid one");
+    setFlags(p_needsRefresh, TRUE, p_polled, FALSE);
+    return nullptr;
+  }
+  level.m_crtcX = info->x;
+  level.m_crtcY = info->y;
+  const bool_t resized = static_cast<int32_t>(info->width) != level.m_crtcWidth ||
+                         static_cast<int32_t>(info->height) != level.m_crtcHeight;
+  randr.freeCrtcInfo(info);
+  if (resized) {
+    ZOR_LOG_DEBUG("Monitor resolution changed. Try to refresh in order to get a valid one");
+    setFlags(p_needsRefresh, TRUE, p_polled, FALSE);
+    return nullptr;
+  }
+
+  XImage* serverImage = XGetImage(level.m_display, root, level.m_crtcX, level.m_crtcY,
+                                  static_cast<unsigned int>(level.m_crtcWidth),
+                                  static_cast<unsigned int>(level.m_crtcHeight), AllPlanes, ZPixmap);
+  if (serverImage == nullptr) {
+    ZOR_LOG_WARN("Unable to capture screen. XGetImage returned NULL");
+    setFlags(p_needsRefresh, FALSE, p_polled, FALSE);
+    return nullptr;
+  }
+  PixelFormatEnum format = PixelFormatEnum::BGRA_32;
+  if (!sourceFormat(serverImage, format)) {
+    ZOR_LOG_WARN("Unable to convert unsupported number of bytes per pixel: %d", serverImage->bits_per_pixel / 8);
+    setFlags(p_needsRefresh, FALSE, p_polled, FALSE);
+    XDestroyImage(serverImage);
+    return nullptr;
+  }
+
+  IImage* currScreenImage = zor_createObject<IImage>();
+  ZOR_ASSERT(currScreenImage != NULL);
+  currScreenImage->init(static_cast<uint32_t>(level.m_crtcWidth), static_cast<uint32_t>(level.m_crtcHeight),
+                        static_cast<uint32_t>(serverImage->bytes_per_line), format, ColorSpaceEnum::RGB,
+                        static_cast<PixelFormatEnum>(0), 0);
+  const uint64_t serverBytes = static_cast<uint64_t>(serverImage->bytes_per_line) * serverImage->height;
+  const uint64_t imageBytes = currScreenImage->getSize();
+  std::memcpy(currScreenImage->getData(), serverImage->data, imageBytes < serverBytes ? imageBytes : serverBytes);
+  if (level.m_crtcWidth != level.m_screenWidth || level.m_crtcHeight != level.m_screenHeight) {
+    // A transformed or rotated CRTC: frames keep the size of its mode.
+    currScreenImage->changeSize(static_cast<uint32_t>(level.m_screenWidth),
+                                static_cast<uint32_t>(level.m_screenHeight), TRUE, static_cast<InterpolationEnum>(0),
+                                static_cast<SubsamplingEnum>(0));
+  }
+  if (serverImage->bits_per_pixel / 8 == 4) {
+    // The padding byte of a 24-bit visual holds anything; frames are opaque.
+    currScreenImage->setChannelValue(1.0f, 3);
+  }
+  if (format != PixelFormatEnum::BGRA_32) {
+    currScreenImage->changeFormat(PixelFormatEnum::BGRA_32, static_cast<PixelFormatEnum>(0));
+  }
+  XDestroyImage(serverImage);
+
+  IDiffmap* screenDiffmap = nullptr;
+  if (level.m_prevScreenImage != nullptr) {
+    screenDiffmap = currScreenImage->extractDiffmap(nullptr, level.m_prevScreenImage, BLOCK_SIZE, BLOCK_SIZE);
+    level.m_prevScreenImage->release();
+    level.m_prevScreenImage = nullptr;
+  }
+  if (screenDiffmap == nullptr) {
+    // The first frame after a refresh, or a predecessor it cannot be compared with: all of it is new.
+    screenDiffmap = zor_createObjectAs<IDiffmap>(ZOR_DIFFMAP_CLASS_GUID, FALSE);
+    ZOR_ASSERT(screenDiffmap != NULL);
+    screenDiffmap->init(static_cast<uint32_t>(level.m_screenWidth), static_cast<uint32_t>(level.m_screenHeight),
+                        BLOCK_SIZE, BLOCK_SIZE, 1);
+  }
+
+  IScreenData* screenData = zor_createObjectAs<IScreenData>(ZOR_SCREEN_DATA_CLASS_GUID, FALSE);
+  ZOR_ASSERT(screenData != NULL);
+  ScreenDataReserved* reserved = screenData->getScreenDataReserved();
+  reserved->setWidth(static_cast<uint32_t>(level.m_screenWidth));
+  reserved->setHeight(static_cast<uint32_t>(level.m_screenHeight));
+  reserved->assignSystemMemory(currScreenImage);
+  reserved->assignDiffmap(screenDiffmap);
+  screenDiffmap->release();
+  level.m_prevScreenImage = currScreenImage;
+  setFlags(p_needsRefresh, FALSE, p_polled, TRUE);
+  return screenData;
+}
+
+}  // namespace zor
