@@ -1,4 +1,4 @@
-#include "zor_system/x11/x11_stand_ins.h"
+#include "zor_system/x11/x11_system_display.h"
 
 #include "zor_common/base/log.h"
 
