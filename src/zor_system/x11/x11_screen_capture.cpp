@@ -10,6 +10,7 @@
 #include "zor_common/picture/pixel_format_enum.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_system/x11/x11_crtc.h"
 
 namespace zor {
 
@@ -115,46 +116,45 @@ bool_t XlibScreenCapture::refresh() {
     ZOR_LOG_WARN("Cannot refresh screen capture without a valid X display");
     return FALSE;
   }
-  const String& monitorName = getMonitorName();
   const X11RandrCalls& randr = *level.m_randr;
   XRRScreenResources* resources = randr.getScreenResources(level.m_display, DefaultRootWindow(level.m_display));
-  XRRCrtcInfo* selected = nullptr;
-  uint32_t number = 0;
-  for (int i = 0; resources != nullptr && i < resources->ncrtc && selected == nullptr; ++i) {
-    XRRCrtcInfo* info = randr.getCrtcInfo(level.m_display, resources, resources->crtcs[i]);
-    if (info == nullptr) {
-      continue;
-    }
-    ++number;
-    if (String::newFormatted("CRTC%u", number) == monitorName) {
-      selected = info;
-      level.m_crtcID = resources->crtcs[i];
-    } else {
-      randr.freeCrtcInfo(info);
-    }
+  const String& monitorName = getMonitorName();
+  Display* display = level.m_display;
+  bool_t selected = FALSE;
+  if (resources != nullptr) {
+    zor_visitX11Crtcs<XRRCrtcInfo>(
+        resources->crtcs, resources->ncrtc,
+        [&randr, display, resources](RRCrtc p_crtc) { return randr.getCrtcInfo(display, resources, p_crtc); },
+        [&randr](XRRCrtcInfo* p_info) { randr.freeCrtcInfo(p_info); },
+        [&](uint32_t p_number, RRCrtc p_crtc, XRRCrtcInfo* p_info) {
+          if (zor_getX11CrtcName(p_number) != monitorName) {
+            return TRUE;
+          }
+          selected = TRUE;
+          level.m_crtcID = p_crtc;
+          level.m_crtcX = p_info->x;
+          level.m_crtcY = p_info->y;
+          level.m_crtcWidth = static_cast<int32_t>(p_info->width);
+          level.m_crtcHeight = static_cast<int32_t>(p_info->height);
+          level.m_screenWidth = level.m_crtcWidth;
+          level.m_screenHeight = level.m_crtcHeight;
+          for (int i = 0; i < resources->nmode; ++i) {
+            if (resources->modes[i].id == p_info->mode) {
+              level.m_screenWidth = static_cast<int32_t>(resources->modes[i].width);
+              level.m_screenHeight = static_cast<int32_t>(resources->modes[i].height);
+              break;
+            }
+          }
+          return FALSE;
+        });
   }
-  if (selected == nullptr) {
-    if (resources != nullptr) {
-      randr.freeScreenResources(resources);
-    }
+  if (resources != nullptr) {
+    randr.freeScreenResources(resources);
+  }
+  if (!selected) {
     ZOR_LOG_WARN("Unable to select a valid crtc id from monitor name: %s", monitorName.getData());
     return FALSE;
   }
-  level.m_crtcX = selected->x;
-  level.m_crtcY = selected->y;
-  level.m_crtcWidth = static_cast<int32_t>(selected->width);
-  level.m_crtcHeight = static_cast<int32_t>(selected->height);
-  level.m_screenWidth = level.m_crtcWidth;
-  level.m_screenHeight = level.m_crtcHeight;
-  for (int i = 0; i < resources->nmode; ++i) {
-    if (resources->modes[i].id == selected->mode) {
-      level.m_screenWidth = static_cast<int32_t>(resources->modes[i].width);
-      level.m_screenHeight = static_cast<int32_t>(resources->modes[i].height);
-      break;
-    }
-  }
-  randr.freeCrtcInfo(selected);
-  randr.freeScreenResources(resources);
   return TRUE;
 }
 
