@@ -18,6 +18,7 @@
 #include "bench_core.h"
 #include "bench_pairs.h"
 #include "zor_common/application/application_data.h"
+#include "zor_common/picture/i_diffmap.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_screen_capture.h"
 #include "zor_common/system/i_screen_data.h"
@@ -99,7 +100,7 @@ Bench& bench() {
     }
     b->m_capture->setSystemDisplay(b->m_display);
     b->m_capture->setMonitorName(zor::String("CRTC1"));
-    if (!b->m_capture->initialize() || b->m_capture->getScreenWidth() != WIDTH) {
+    if (!b->m_capture->initialize() || b->m_capture->getScreenWidth() != static_cast<uint32_t>(WIDTH)) {
       std::abort();
     }
     // The first frame has no predecessor; from the second on every grab compares.
