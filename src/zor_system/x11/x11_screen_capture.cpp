@@ -50,6 +50,73 @@ bool_t sourceFormat(const XImage* p_image, PixelFormatEnum& p_format) {
   }
 }
 
+IDiffmap* createDiffmap(int32_t p_width, int32_t p_height, uint8_t p_value) {
+  IDiffmap* screenDiffmap = zor_createObjectAs<IDiffmap>(ZOR_DIFFMAP_CLASS_GUID, FALSE);
+  ZOR_ASSERT(screenDiffmap != NULL);
+  screenDiffmap->init(static_cast<uint32_t>(p_width), static_cast<uint32_t>(p_height), BLOCK_SIZE, BLOCK_SIZE,
+                      p_value);
+  return screenDiffmap;
+}
+
+// The server's 32-bit pixels into the frame image with their fourth byte, the padding of a 24-bit
+// visual, set to opaque; with a previous frame of the same layout, each pixel is also compared with
+// it and the blocks that differ are set in p_diffmap. Copy, alpha and compare in one pass over the
+// frame are what a grab costs beside XGetImage itself; the result is the byte compare of the
+// finished frames block by block.
+void copyOpaque(const XImage* p_source, IImage* p_image, const IImage* p_previous, IDiffmap* p_diffmap) {
+  const unsigned char opaqueBytes[4] = {0, 0, 0, 0xff};
+  uint32_t opaque = 0;
+  std::memcpy(&opaque, opaqueBytes, sizeof(opaque));
+  const uint32_t width = p_image->getWidth();
+  const uint32_t rows = p_image->getHeight() < static_cast<uint32_t>(p_source->height)
+                            ? p_image->getHeight()
+                            : static_cast<uint32_t>(p_source->height);
+  const uint64_t sourcePitch = static_cast<uint64_t>(p_source->bytes_per_line);
+  const uint64_t imagePitch = p_image->getPitch();
+  uint8_t* target = p_image->getData();
+  const uint8_t* source = reinterpret_cast<const uint8_t*>(p_source->data);
+  if (p_previous == nullptr) {
+    for (uint32_t y = 0; y < rows; ++y) {
+      const uint8_t* from = source + y * sourcePitch;
+      uint8_t* to = target + y * imagePitch;
+      for (uint32_t x = 0; x < width; ++x) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, from + 4 * static_cast<uint64_t>(x), sizeof(pixel));
+        pixel |= opaque;
+        std::memcpy(to + 4 * static_cast<uint64_t>(x), &pixel, sizeof(pixel));
+      }
+    }
+    return;
+  }
+  const uint64_t previousPitch = p_previous->getPitch();
+  const uint8_t* before = p_previous->getData();
+  const uint32_t hBlocks = p_diffmap->getHBlocks();
+  uint8_t* blocks = p_diffmap->getData();
+  for (uint32_t y = 0; y < rows; ++y) {
+    const uint8_t* from = source + y * sourcePitch;
+    uint8_t* to = target + y * imagePitch;
+    const uint8_t* was = before + y * previousPitch;
+    uint8_t* flags = blocks + static_cast<uint64_t>(y / BLOCK_SIZE) * hBlocks;
+    for (uint32_t c = 0; c < hBlocks; ++c) {
+      const uint32_t first = c * BLOCK_SIZE;
+      const uint32_t end = first + BLOCK_SIZE < width ? first + BLOCK_SIZE : width;
+      uint32_t difference = 0;
+      for (uint32_t x = first; x < end; ++x) {
+        uint32_t pixel = 0;
+        uint32_t previous = 0;
+        std::memcpy(&pixel, from + 4 * static_cast<uint64_t>(x), sizeof(pixel));
+        std::memcpy(&previous, was + 4 * static_cast<uint64_t>(x), sizeof(previous));
+        pixel |= opaque;
+        difference |= pixel ^ previous;
+        std::memcpy(to + 4 * static_cast<uint64_t>(x), &pixel, sizeof(pixel));
+      }
+      if (difference != 0) {
+        flags[c] = 1;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void XlibScreenCaptureLevel::init_This() {
@@ -209,36 +276,47 @@ IScreenData* XlibScreenCapture::captureScreenData(bool_t* p_needsRefresh, bool_t
   currScreenImage->init(static_cast<uint32_t>(level.m_crtcWidth), static_cast<uint32_t>(level.m_crtcHeight),
                         static_cast<uint32_t>(serverImage->bytes_per_line), format, ColorSpaceEnum::RGB,
                         static_cast<PixelFormatEnum>(0), 0);
-  const uint64_t serverBytes = static_cast<uint64_t>(serverImage->bytes_per_line) * serverImage->height;
-  const uint64_t imageBytes = currScreenImage->getSize();
-  std::memcpy(currScreenImage->getData(), serverImage->data, imageBytes < serverBytes ? imageBytes : serverBytes);
-  if (level.m_crtcWidth != level.m_screenWidth || level.m_crtcHeight != level.m_screenHeight) {
-    // A transformed or rotated CRTC: frames keep the size of its mode.
-    currScreenImage->changeSize(static_cast<uint32_t>(level.m_screenWidth),
-                                static_cast<uint32_t>(level.m_screenHeight), TRUE, static_cast<InterpolationEnum>(0),
-                                static_cast<SubsamplingEnum>(0));
-  }
-  if (serverImage->bits_per_pixel / 8 == 4) {
-    // The padding byte of a 24-bit visual holds anything; frames are opaque.
-    currScreenImage->setChannelValue(1.0f, 3);
-  }
-  if (format != PixelFormatEnum::BGRA_32) {
-    currScreenImage->changeFormat(PixelFormatEnum::BGRA_32, static_cast<PixelFormatEnum>(0));
-  }
-  XDestroyImage(serverImage);
-
+  const bool_t transformed = level.m_crtcWidth != level.m_screenWidth || level.m_crtcHeight != level.m_screenHeight;
+  const bool_t fourBytes = serverImage->bits_per_pixel / 8 == 4 ? TRUE : FALSE;
+  IImage* previous = level.m_prevScreenImage;
+  level.m_prevScreenImage = nullptr;
   IDiffmap* screenDiffmap = nullptr;
-  if (level.m_prevScreenImage != nullptr) {
-    screenDiffmap = currScreenImage->extractDiffmap(nullptr, level.m_prevScreenImage, BLOCK_SIZE, BLOCK_SIZE);
-    level.m_prevScreenImage->release();
-    level.m_prevScreenImage = nullptr;
+  if (fourBytes && !transformed && format == PixelFormatEnum::BGRA_32) {
+    // The server's own layout is the frame's: the common case, done in one pass.
+    const bool_t comparable = previous != nullptr && previous->getFormat() == format &&
+                              previous->getWidth() == currScreenImage->getWidth() &&
+                              previous->getHeight() == currScreenImage->getHeight();
+    screenDiffmap = createDiffmap(level.m_screenWidth, level.m_screenHeight, comparable ? 0 : 1);
+    copyOpaque(serverImage, currScreenImage, comparable ? previous : nullptr, screenDiffmap);
+    XDestroyImage(serverImage);
+  } else {
+    const uint64_t serverBytes = static_cast<uint64_t>(serverImage->bytes_per_line) * serverImage->height;
+    const uint64_t imageBytes = currScreenImage->getSize();
+    std::memcpy(currScreenImage->getData(), serverImage->data, imageBytes < serverBytes ? imageBytes : serverBytes);
+    if (transformed) {
+      // A transformed or rotated CRTC: frames keep the size of its mode.
+      currScreenImage->changeSize(static_cast<uint32_t>(level.m_screenWidth),
+                                  static_cast<uint32_t>(level.m_screenHeight), TRUE,
+                                  static_cast<InterpolationEnum>(0), static_cast<SubsamplingEnum>(0));
+    }
+    if (fourBytes) {
+      // The padding byte of a 24-bit visual holds anything; frames are opaque.
+      currScreenImage->setChannelValue(1.0f, 3);
+    }
+    if (format != PixelFormatEnum::BGRA_32) {
+      currScreenImage->changeFormat(PixelFormatEnum::BGRA_32, static_cast<PixelFormatEnum>(0));
+    }
+    XDestroyImage(serverImage);
+    if (previous != nullptr) {
+      screenDiffmap = currScreenImage->extractDiffmap(nullptr, previous, BLOCK_SIZE, BLOCK_SIZE);
+    }
+    if (screenDiffmap == nullptr) {
+      // The first frame after a refresh, or a predecessor it cannot be compared with: all of it is new.
+      screenDiffmap = createDiffmap(level.m_screenWidth, level.m_screenHeight, 1);
+    }
   }
-  if (screenDiffmap == nullptr) {
-    // The first frame after a refresh, or a predecessor it cannot be compared with: all of it is new.
-    screenDiffmap = zor_createObjectAs<IDiffmap>(ZOR_DIFFMAP_CLASS_GUID, FALSE);
-    ZOR_ASSERT(screenDiffmap != NULL);
-    screenDiffmap->init(static_cast<uint32_t>(level.m_screenWidth), static_cast<uint32_t>(level.m_screenHeight),
-                        BLOCK_SIZE, BLOCK_SIZE, 1);
+  if (previous != nullptr) {
+    previous->release();
   }
 
   IScreenData* screenData = zor_createObjectAs<IScreenData>(ZOR_SCREEN_DATA_CLASS_GUID, FALSE);

@@ -247,6 +247,12 @@ TEST_F(XlibCapture, TheNamedCrtcIsFollowedAsItMovesAndGivenUpWhenItResizesOrGoes
   EXPECT_EQ(framePixels(frame), painter.read(300, 50, 200, 100));
   EXPECT_EQ(setBlocks(frame).size(), 7u * 4u);
   frame->release();
+  // The last column and row of blocks are narrower than 32 pixels and compared as far as they reach.
+  painter.fill(300 + 198, 50 + 98, 2, 2, 0xffffff);
+  frame = m_capture->captureScreenData(nullptr, nullptr);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(setBlocks(frame), std::vector<int>{3 * 7 + 6});
+  frame->release();
 
   m_appData->setLogLevel(LogLevelEnum::DEBUG);
   bool_t needsRefresh = FALSE;
