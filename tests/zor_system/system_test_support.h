@@ -105,6 +105,50 @@ inline int runXClient(const std::vector<std::string>& p_argv, const std::string&
   return process.wait();
 }
 
+// Runs a command-line X client to its end, at most ten seconds, and gives what it wrote to its
+// standard output (empty when it could not run).
+inline std::string readXClientOutput(const std::vector<std::string>& p_argv, const std::string& p_display) {
+  int fds[2];
+  if (p_argv.empty() || pipe(fds) != 0) {
+    return std::string();
+  }
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[1]);
+    setenv("DISPLAY", p_display.c_str(), 1);
+    std::vector<char*> argv;
+    for (const std::string& arg : p_argv) {
+      argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string output;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  char buffer[256];
+  while (pid > 0 && std::chrono::steady_clock::now() < deadline) {
+    pollfd ready = {fds[0], POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) {
+      continue;
+    }
+    const ssize_t got = read(fds[0], buffer, sizeof(buffer));
+    if (got <= 0) {
+      break;
+    }
+    output.append(buffer, static_cast<size_t>(got));
+  }
+  close(fds[0]);
+  if (pid > 0) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+  return output;
+}
+
 // Xvfb on the first display it finds free (-displayfd), waited for at most ten seconds.
 class XvfbServer {
  public:

@@ -18,6 +18,7 @@
 #include "zor_common/system/system_enums.h"
 #include "zor_common/system/system_key_enum.h"
 #include "zor_common/text/string.h"
+#include "zor_common/zor_threading/mutex.h"
 
 namespace zor {
 
@@ -27,11 +28,12 @@ class IPointerCursorData;
 class IScreenCapture;
 class IWindow;
 
-// Frozen order; the display base class adds what its back ends share.
+// Frozen order. The mutex guards the back end's display state.
 class SystemDisplayReserved {
  public:
   virtual ~SystemDisplayReserved() = 0;
 
+  virtual Mutex& getMutex() = 0;
   virtual void init_This() = 0;
   virtual void release_This() = 0;
   virtual void destroy() = 0;

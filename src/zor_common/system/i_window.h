@@ -38,13 +38,18 @@ typedef void (*WindowMouseEvent_FUNC)(IWindow* p_window, int32_t p_left, int32_t
                                       int32_t p_x, int32_t p_y);
 typedef void (*WindowWheelEvent_FUNC)(IWindow* p_window, int32_t p_step, int32_t p_x, int32_t p_y);
 
-// Frozen order; the window base class adds what its back ends share.
+// Frozen order. The display binds itself to the windows it creates, and the graphics context reads
+// the title bar buttons' looks (0 normal, 1 hovered, 2 pressed) of a custom decoration.
 class WindowReserved {
  public:
   virtual ~WindowReserved() = 0;
 
   virtual void init_This() = 0;
   virtual void release_This() = 0;
+  virtual void setSystemDisplay(ISystemDisplay* p_display) = 0;
+  virtual uint32_t getMinimizeButtonState() const = 0;
+  virtual uint32_t getMaximizeButtonState() const = 0;
+  virtual uint32_t getCloseButtonState() const = 0;
   virtual void destroy() = 0;
 };
 

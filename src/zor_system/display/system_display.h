@@ -1,6 +1,7 @@
-// SystemDisplay, the display that connects to nothing: every operation answers false, 0 or null,
-// and its type is NONE. The X11 and Wayland displays extend it; WSystemDisplay creates it as the
-// inner object of a display of another module.
+// SystemDisplay, what the X11 and Wayland displays share: the mutex of the back end's display
+// state and the lookup of the monitor under a point. Alone it connects to nothing: every other
+// operation answers false, 0 or null, and its type is NONE. WSystemDisplay creates it as the inner
+// object of a display of another module.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_common/zor_threading/mutex.h"
 #include "zor_system/capture/system_reserved.h"
 
 namespace zor {
@@ -25,15 +27,36 @@ namespace zor {
 struct SystemDisplayLevel {
   ZOR_CLASS_IDENTITY("SystemDisplay", ZOR_SYSTEM_DISPLAY_CLASS_GUID)
 
+  SystemDisplayLevel() = default;
+  SystemDisplayLevel(const SystemDisplayLevel&) = delete;
+  SystemDisplayLevel& operator=(const SystemDisplayLevel&) = delete;
+
   void init_This() {}
   void release_This() {}
   void copy_This(const SystemDisplayLevel&) {}
   bool_t readSerialized_This(IDeserializer*) { return TRUE; }
   bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
+
+  // The back end's display state.
+  Mutex m_mutex;
 };
 
 template <typename Owner>
-using SystemDisplayReservedT = SystemLevelReservedT<Owner, SystemDisplayReserved>;
+class SystemDisplayReservedT final : public SystemDisplayReserved {
+ public:
+  explicit SystemDisplayReservedT(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
+  ~SystemDisplayReservedT() override {}
+  SystemDisplayReservedT(const SystemDisplayReservedT&) = delete;
+  SystemDisplayReservedT& operator=(const SystemDisplayReservedT&) = delete;
+
+  Mutex& getMutex() override { return m_object->getOwnLevel().m_mutex; }
+  void init_This() override {}
+  void release_This() override {}
+  void destroy() override { delete this; }
+
+ private:
+  Owner* m_object;
+};
 
 class SystemDisplay
     : public ObjectLevelT<SystemDisplay, ObjectT<ISystemDisplay>, SystemDisplayLevel, SystemDisplayReservedT> {
@@ -59,11 +82,16 @@ class SystemDisplay
   bool_t simulateMouseWheel(int32_t) override { return FALSE; }
   bool_t simulateKeyState(const String&, bool_t, KeyboardSectionEnum, bool_t) override { return FALSE; }
   bool_t getActiveMonitorDisplays(HashMap<String, MonitorDisplay>&, String&) const override { return FALSE; }
-  bool_t getMonitorDisplayFromPoint(const Vector2<int>&, MonitorDisplay&, bool_t&) const override { return FALSE; }
+  // The first active monitor, in map order, whose rectangle (its size divided by the monitor's
+  // layout factor) holds the point; p_primary tells whether it is the primary one.
+  bool_t getMonitorDisplayFromPoint(const Vector2<int>& p_point, MonitorDisplay& p_monitor,
+                                    bool_t& p_primary) const override;
   uintptr_t getOSDisplay() const override { return 0; }
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::NONE; }
   SystemDisplayReserved* getSystemDisplayReserved() const override { return getLevelReserved(); }
 
+ protected:
+  Mutex& getDisplayMutex() const { return const_cast<SystemDisplayLevel&>(getLevel()).m_mutex; }
 };
 
 }  // namespace zor

@@ -1,18 +1,129 @@
-// X11Window, one top-level window on the connection of an X11SystemDisplay.
+// X11Window, one top-level X window on the connection of an X11SystemDisplay: it applies the
+// window manager's hints and states, turns X events into the window callbacks, draws images, sets
+// pointer cursors, measures itself and reports the scaling of the monitor it is on. The display
+// fills its event queue and the thread that started it dispatches the queue inside the display's
+// handleEvents; every callback runs there.
 #pragma once
 
+#include <X11/Xlib.h>
+
+#include <cstdint>
+
 #include "zor_common/base/types.h"
+#include "zor_common/containers/list.h"
 #include "zor_common/reflection/class_guids_system.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
-#include "zor_system/capture/stand_in_level.h"
 #include "zor_system/display/window.h"
 
 namespace zor {
 
-ZOR_STAND_IN_LEVEL(X11WindowLevel, "X11Window", ZOR_X11_WINDOW_CLASS_GUID)
+struct X11WindowLevel {
+  ZOR_CLASS_IDENTITY("X11Window", ZOR_X11_WINDOW_CLASS_GUID)
+
+  X11WindowLevel() = default;
+  X11WindowLevel(const X11WindowLevel&) = delete;
+  X11WindowLevel& operator=(const X11WindowLevel&) = delete;
+
+  // Not started; the timer counts from now.
+  void init_This();
+  // Undone by the window itself (X11Window::releaseWindow), which knows its display.
+  void release_This() {}
+  void copy_This(const X11WindowLevel&) {}
+  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
+  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
+
+  Display* m_display = nullptr;
+  int32_t m_screen = 0;
+  // 0 while not started.
+  ::Window m_window = 0;
+  uint32_t m_originThreadId = 0;
+  Atom m_wmDeleteWindow = 0;
+  // Server time of the last press of buttons 1, 2 and 3; 0 before the first.
+  Time m_lastPressTime[3] = {0, 0, 0};
+  // The scalings last reported to the DisplayScalingChange callback; 0 before the first report.
+  double m_displayScaling = 0;
+  double m_pixelToOversizedScaling = 0;
+  bool_t m_pointerOnWindow = FALSE;
+  // The cursor defined by setPointerCursor or a lasting setSystemPointerCursor; 0 when none.
+  Cursor m_cursor = 0;
+  int64_t m_lastTimerTime = 0;
+  // Filled by the display and taken out by the window's thread, both under the display's mutex.
+  List<XEvent> m_events;
+};
+
 class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
  public:
+  // Stops the window first: it is untracked before its id goes.
+  ~X11Window() override;
+
+  // Creates, hints and maps (or not) the X window and tracks it on the display.
+  bool_t start() override;
+  // Untracks and destroys the X window; the window can be started again.
+  bool_t stop() override;
+  bool_t isRunning() const override { return getLevel().m_window != 0 ? TRUE : FALSE; }
+  void updateRect() override;
+  void updateCaption() override;
+  void updateImage() override;
+  // A BGRA_32 or BGRX_32 image is put as it is; another format is converted first. An image
+  // larger than the window is refused.
+  bool_t drawImage(const IImage* p_image) override;
+  bool_t setPointerCursor(const IImage* p_color, const IImage* p_andMask, const IImage* p_xorMask,
+                          const Vector2<int>& p_hotSpot, PointerCursorTypeEnum p_type, double p_scale,
+                          bool_t p_temporary) override;
+  bool_t setSystemPointerCursor(SystemPointerCursorEnum p_cursor, bool_t p_temporary) override;
+  void showPointerCursor(bool_t p_show) override;
+  void setMinimized(bool_t p_value) override;
+  void setMaximized(bool_t p_value) override;
+  void setFullScreen(bool_t p_value) override;
+  void setVisible(bool_t p_value) override;
+  void setDecoration(bool_t p_value) override;
+  void setCustomDecoration(bool_t p_value) override;
+  bool_t isPointerOnWindow() const override;
+  // The scale factor of the monitor the window overlaps most; 1.0 when none.
+  double getDPIScaleFactor() const override;
+  double getDisplayScaling() const override;
+  double getLogicalToPixelScaling() const override { return 1.0; }
+  double getPixelToOversizedScaling() const override;
+  uintptr_t getOSWindow() override { return static_cast<uintptr_t>(getLevel().m_window); }
+  uintptr_t getOSSurface() override { return 0; }
+  uintptr_t getOSInstance() override { return 0; }
+  uintptr_t getOSDisplay() override { return reinterpret_cast<uintptr_t>(getLevel().m_display); }
+  uintptr_t getOSScreen() override { return static_cast<uintptr_t>(getLevel().m_screen); }
+  uint32_t getOriginThreadId() override { return getLevel().m_originThreadId; }
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::X11; }
+
+  // The X11 window behind a tracked window; a window of another kind fails the assertion
+  // "window != NULL".
+  static X11Window* fromWindow(IWindow* p_window);
+  // One X event for the window's callbacks; TRUE when it was handled.
+  static bool_t handleEvent(X11Window* p_window, XEvent* p_event);
+  // Timer, at most every 10 ms.
+  static void handleTimerEvent(X11Window* p_window);
+  // The clipboard monitor step; no X11 clipboard is kept yet.
+  static void handleClipboardMonitor(X11Window* p_window);
+  // DisplayScalingChange when the scalings differ from those last reported.
+  static void handleDisplayScalingEvent(X11Window* p_window);
+  // The outer top-left corner of the window manager's frame with the client size; p_rect is left
+  // alone before start.
+  static void getWindowRect(X11Window* p_window, Rect<double>& p_rect);
+
+  // The display's side of the queue; the caller holds the display's mutex.
+  void queueEvent(const XEvent& p_event) { getLevel().m_events.pushBack(p_event); }
+  void takeEvents(List<XEvent>& p_events) { p_events.swap(getLevel().m_events); }
+  // Events that were taken but not handled go back before any that arrived since.
+  void putEventsBack(List<XEvent>& p_events);
+
+ private:
+  void releaseWindow();
+  void writeDecorationHints();
+  void sendWindowManagerState(long p_action, const char* p_first, const char* p_second);
+  // Event coordinates made relative to the client area when the program draws the decoration.
+  Vector2<int> clientPoint(int p_x, int p_y) const;
+  bool_t requireStarted() const;
+  bool_t defineCursorPicture(const IImage* p_source, const Vector2<int>& p_hotSpot, double p_scale, const char* p_type);
 };
 
 }  // namespace zor
