@@ -12,6 +12,7 @@
 #include "zor_common/system/system_functions.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_system/x11/x11_crtc.h"
+#include "zor_system/x11/x11_system_display.h"
 
 namespace zor {
 
@@ -119,17 +120,12 @@ void readOutputDevices(const X11RandrCalls& p_randr, Display* p_display, XRRScre
   }
 }
 
-// trunc(dpi / 96 x 100) / 100 of the default screen; a screen that reports no width in
-// millimetres counts as 96 dpi.
+// The default screen's scale, by the display's one rule.
 double screenScaleFactor(const X11RandrCalls& p_randr, Display* p_display) {
   int pixels = 0;
   int millimetres = 0;
   p_randr.getScreenWidth(p_display, pixels, millimetres);
-  if (millimetres <= 0) {
-    return 1.0;
-  }
-  const double dpi = static_cast<double>(pixels) * 25.4 / static_cast<double>(millimetres);
-  return std::trunc(dpi / 96.0 * 100.0) / 100.0;
+  return zor_getX11ScreenScaleFactor(pixels, millimetres);
 }
 
 // The display of one CRTC that drives outputs: its rect, scale, devices and the modes of at least

@@ -9,6 +9,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/system/system_key_enum.h"
+#include "zor_system/x11/x11_key_mapping.h"
 
 namespace zor {
 
@@ -37,35 +38,6 @@ bool_t findKeyByName(const String& p_name, SystemKeyEnum& p_key) {
   return FALSE;
 }
 
-KeySym keySymOfKey(SystemKeyEnum p_key) {
-  switch (p_key) {
-    case SystemKeyEnum::LSHIFT:
-      return XK_Shift_L;
-    case SystemKeyEnum::RSHIFT:
-      return XK_Shift_R;
-    case SystemKeyEnum::LCONTROL:
-      return XK_Control_L;
-    case SystemKeyEnum::RCONTROL:
-      return XK_Control_R;
-    case SystemKeyEnum::LMENU:
-      return XK_Alt_L;
-    case SystemKeyEnum::RMENU:
-      return XK_ISO_Level3_Shift;
-    default:
-      return XStringToKeysym(zor_getSystemKeyString(p_key));
-  }
-}
-
-KeySym keySymOfCharacter(uint32_t p_codePoint) {
-  if ((p_codePoint >= 0x20 && p_codePoint <= 0x7e) || (p_codePoint >= 0xa0 && p_codePoint <= 0xff)) {
-    return p_codePoint;
-  }
-  if (p_codePoint >= 0x100 && p_codePoint <= 0x10ffff) {
-    return 0x01000000 | p_codePoint;
-  }
-  return NoSymbol;
-}
-
 // The modifier state among Shift, Mod1 and Mod5 whose level of the key gives the keysym; 0 when
 // none does.
 unsigned int requiredState(Display* p_display, KeyCode p_keycode, KeySym p_keysym) {
@@ -86,21 +58,22 @@ unsigned int requiredState(Display* p_display, KeyCode p_keycode, KeySym p_keysy
   return found;
 }
 
-bool_t isDown(const char* p_keymap, Display* p_display, KeySym p_keysym) {
-  const KeyCode keycode = XKeysymToKeycode(p_display, p_keysym);
+bool_t isDown(const char* p_keymap, Display* p_display, SystemKeyEnum p_key) {
+  const KeyCode keycode = XKeysymToKeycode(p_display, zor_convertSystemKeyToX11KeySym(p_key));
   return keycode != 0 && (p_keymap[keycode / 8] & (1 << (keycode % 8))) != 0 ? TRUE : FALSE;
 }
 
 struct Modifier {
   const char* m_left;
   const char* m_right;
-  KeySym m_leftSym;
-  KeySym m_rightSym;
+  SystemKeyEnum m_leftKey;
+  SystemKeyEnum m_rightKey;
 };
 
-const Modifier s_modifiers[3] = {{"LShift", "RShift", XK_Shift_L, XK_Shift_R},
-                                 {"LControl", "RControl", XK_Control_L, XK_Control_R},
-                                 {"LMenu", "RMenu", XK_Alt_L, XK_ISO_Level3_Shift}};
+// By name, as a viewer sends them; right Alt is the AltGr level's key.
+const Modifier s_modifiers[3] = {{"LShift", "RShift", SystemKeyEnum::LSHIFT, SystemKeyEnum::RSHIFT},
+                                 {"LControl", "RControl", SystemKeyEnum::LCONTROL, SystemKeyEnum::RCONTROL},
+                                 {"LMenu", "RMenu", SystemKeyEnum::LMENU, SystemKeyEnum::RMENU}};
 
 void setKey(Display* p_display, const char* p_name, bool_t p_pressed) {
   zor_simulateX11KeyState(p_display, String(p_name), p_pressed, KeyboardSectionEnum::MAIN, TRUE);
@@ -180,7 +153,7 @@ bool_t zor_simulateX11KeyState(Display* p_display, const String& p_key, bool_t p
   }
   if (p_special) {
     SystemKeyEnum key = SystemKeyEnum::NONE;
-    const KeySym keysym = findKeyByName(p_key, key) ? keySymOfKey(key) : NoSymbol;
+    const KeySym keysym = findKeyByName(p_key, key) ? zor_convertSystemKeyToX11KeySym(key) : NoSymbol;
     const KeyCode keycode = keysym != NoSymbol ? XKeysymToKeycode(p_display, keysym) : 0;
     ZOR_LOG_TRACE("special: TRUE, keyString: %s, keysym: 0x%X, keycode: 0x%X, keyPress: %s", p_key.getData(),
                   static_cast<unsigned int>(keysym), static_cast<unsigned int>(keycode), flagText(p_pressed));
@@ -195,7 +168,7 @@ bool_t zor_simulateX11KeyState(Display* p_display, const String& p_key, bool_t p
   Array<char32> codePoints;
   const char32* units = p_key.convertToUnicode32(codePoints);
   const uint32_t codePoint = units != nullptr ? static_cast<uint32_t>(units[0]) : 0;
-  const KeySym keysym = keySymOfCharacter(codePoint);
+  const KeySym keysym = zor_convertUnicodeToX11KeySym(codePoint);
   const KeyCode keycode = keysym != NoSymbol ? XKeysymToKeycode(p_display, keysym) : 0;
   if (keycode == 0) {
     return refuseKey(p_key, p_pressed, p_section, FALSE);
@@ -208,8 +181,8 @@ bool_t zor_simulateX11KeyState(Display* p_display, const String& p_key, bool_t p
   bool_t leftDown[3];
   bool_t rightDown[3];
   for (int i = 0; i < 3; ++i) {
-    leftDown[i] = isDown(keymap, p_display, s_modifiers[i].m_leftSym);
-    rightDown[i] = isDown(keymap, p_display, s_modifiers[i].m_rightSym);
+    leftDown[i] = isDown(keymap, p_display, s_modifiers[i].m_leftKey);
+    rightDown[i] = isDown(keymap, p_display, s_modifiers[i].m_rightKey);
   }
   ZOR_LOG_TRACE("keysym: 0x%X, shiftRequired: %s, ctrlRequired: %s, altRequired: %s, shiftCurrent: %s, ctrlCurrent: "
                 "%s, altCurrent: %s",

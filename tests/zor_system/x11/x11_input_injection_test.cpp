@@ -1,4 +1,4 @@
-// XTest injection seen from the receiving side: an observer client's focused window records the
+// The X11 display's XTest injection seen from the receiving side: an observer client's focused window records the
 // key and button events, XQueryPointer and XQueryKeymap the pointer and the keys held. Typed
 // characters get the Shift state they need, and every modifier held before a call is held after it.
 #include <gtest/gtest.h>
@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "zor_system/system_test_support.h"
-#include "zor_system/x11/x11_input_injection.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/system/i_system_display.h"
 
 namespace zor_x11_input_injection_test {
 
@@ -126,23 +127,25 @@ class X11Injection : public zor_system_test::InitializedSystem {
   void SetUp() override {
     InitializedSystem::SetUp();
     ASSERT_FALSE(m_server.getDisplay().empty()) << "Xvfb did not start";
-    m_display = XOpenDisplay(m_server.getDisplay().c_str());
-    ASSERT_NE(m_display, nullptr);
+    m_system = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"));
+    ASSERT_NE(m_system, nullptr);
+    ASSERT_TRUE(m_system->start(String(m_server.getDisplay().c_str()), FALSE));
+    m_display = reinterpret_cast<Display*>(m_system->getOSDisplay());
     m_observer = new Observer(m_server.getDisplay());
     ASSERT_TRUE(m_observer->isReady());
-    ASSERT_TRUE(zor_simulateX11MouseMovement(m_display, Vector2<double>(100, 100), TRUE));
+    ASSERT_TRUE(m_system->simulateMouseMovement(Vector2<double>(100, 100), TRUE));
   }
   void TearDown() override {
     delete m_observer;
-    if (m_display != nullptr) {
-      XCloseDisplay(m_display);
+    if (m_system != nullptr) {
+      m_system->release();
     }
     InitializedSystem::TearDown();
   }
 
   bool_t type(const char* p_key, bool_t p_special = FALSE) {
-    return zor_simulateX11KeyState(m_display, String(p_key), TRUE, KeyboardSectionEnum::MAIN, p_special) &&
-           zor_simulateX11KeyState(m_display, String(p_key), FALSE, KeyboardSectionEnum::MAIN, p_special);
+    return m_system->simulateKeyState(String(p_key), TRUE, KeyboardSectionEnum::MAIN, p_special) &&
+           m_system->simulateKeyState(String(p_key), FALSE, KeyboardSectionEnum::MAIN, p_special);
   }
   // Where the pointer is once the server has taken every injected request.
   std::pair<int, int> pointer() {
@@ -150,10 +153,11 @@ class X11Injection : public zor_system_test::InitializedSystem {
     return m_observer->pointer();
   }
   bool_t hold(const char* p_name, bool_t p_pressed) {
-    return zor_simulateX11KeyState(m_display, String(p_name), p_pressed, KeyboardSectionEnum::MAIN, TRUE);
+    return m_system->simulateKeyState(String(p_name), p_pressed, KeyboardSectionEnum::MAIN, TRUE);
   }
 
   zor_system_test::XvfbServer m_server;
+  ISystemDisplay* m_system = nullptr;
   Display* m_display = nullptr;
   Observer* m_observer = nullptr;
 };
@@ -230,7 +234,7 @@ TEST_F(X11Injection, KeysWithoutAKeyOnTheLayoutAreRefusedWithoutTouchingAModifie
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_key);
     const std::string log = captureStdout([&] {
-      EXPECT_FALSE(zor_simulateX11KeyState(m_display, String(c.m_key), TRUE, KeyboardSectionEnum::MAIN, c.m_special));
+      EXPECT_FALSE(m_system->simulateKeyState(String(c.m_key), TRUE, KeyboardSectionEnum::MAIN, c.m_special));
     });
     EXPECT_TRUE(contains(log, std::string("WARN  system ") ) && contains(log, c.m_line)) << log;
     EXPECT_EQ(m_observer->take(100), std::vector<Seen>{});
@@ -238,38 +242,41 @@ TEST_F(X11Injection, KeysWithoutAKeyOnTheLayoutAreRefusedWithoutTouchingAModifie
   EXPECT_TRUE(m_observer->isDown(XK_Shift_L));
   ASSERT_TRUE(hold("LShift", FALSE));
 
+  ISystemDisplay* unstarted = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"));
+  ASSERT_NE(unstarted, nullptr);
   const std::string log = captureStdout([&] {
-    EXPECT_FALSE(zor_simulateX11KeyState(nullptr, String("a"), TRUE, KeyboardSectionEnum::MAIN, FALSE));
-    EXPECT_FALSE(zor_simulateX11MouseWheel(nullptr, 1));
+    EXPECT_FALSE(unstarted->simulateKeyState(String("a"), TRUE, KeyboardSectionEnum::MAIN, FALSE));
+    EXPECT_FALSE(unstarted->simulateMouseWheel(1));
   });
+  unstarted->release();
   EXPECT_TRUE(contains(log, "Display is not started yet")) << log;
 }
 
 TEST_F(X11Injection, ButtonsWheelAndMotionReachTheServerInOrder) {
-  ASSERT_TRUE(zor_simulateX11MouseButtons(m_display, InputPressStateEnum::NONE, InputPressStateEnum::NONE,
+  ASSERT_TRUE(m_system->simulateMouseButtons(InputPressStateEnum::NONE, InputPressStateEnum::NONE,
                                           InputPressStateEnum::PRESSED));
-  ASSERT_TRUE(zor_simulateX11MouseButtons(m_display, InputPressStateEnum::PRESSED, InputPressStateEnum::NONE,
+  ASSERT_TRUE(m_system->simulateMouseButtons(InputPressStateEnum::PRESSED, InputPressStateEnum::NONE,
                                           InputPressStateEnum::RELEASED));
-  ASSERT_TRUE(zor_simulateX11MouseButtons(m_display, InputPressStateEnum::RELEASED, InputPressStateEnum::NONE,
+  ASSERT_TRUE(m_system->simulateMouseButtons(InputPressStateEnum::RELEASED, InputPressStateEnum::NONE,
                                           InputPressStateEnum::NONE));
   EXPECT_EQ(m_observer->take(), (std::vector<Seen>{button(ButtonPress, 3), button(ButtonPress, 1),
                                                    button(ButtonRelease, 3), button(ButtonRelease, 1)}));
 
-  EXPECT_TRUE(zor_simulateX11MouseWheel(m_display, 0));
+  EXPECT_TRUE(m_system->simulateMouseWheel(0));
   EXPECT_EQ(m_observer->take(), std::vector<Seen>{});
-  EXPECT_TRUE(zor_simulateX11MouseWheel(m_display, -3));
+  EXPECT_TRUE(m_system->simulateMouseWheel(-3));
   EXPECT_EQ(m_observer->take(), (std::vector<Seen>{button(ButtonPress, 5), button(ButtonRelease, 5),
                                                    button(ButtonPress, 5), button(ButtonRelease, 5),
                                                    button(ButtonPress, 5), button(ButtonRelease, 5)}));
-  EXPECT_TRUE(zor_simulateX11MouseWheel(m_display, 1));
+  EXPECT_TRUE(m_system->simulateMouseWheel(1));
   EXPECT_EQ(m_observer->take(), (std::vector<Seen>{button(ButtonPress, 4), button(ButtonRelease, 4)}));
 
   EXPECT_EQ(pointer(), std::make_pair(100, 100));
-  ASSERT_TRUE(zor_simulateX11MouseMovement(m_display, Vector2<double>(0.9, -0.9), FALSE));
+  ASSERT_TRUE(m_system->simulateMouseMovement(Vector2<double>(0.9, -0.9), FALSE));
   EXPECT_EQ(pointer(), std::make_pair(100, 100));
-  ASSERT_TRUE(zor_simulateX11MouseMovement(m_display, Vector2<double>(10.7, -5.2), FALSE));
+  ASSERT_TRUE(m_system->simulateMouseMovement(Vector2<double>(10.7, -5.2), FALSE));
   EXPECT_EQ(pointer(), std::make_pair(110, 95));
-  ASSERT_TRUE(zor_simulateX11MouseMovement(m_display, Vector2<double>(30.9, 40.2), TRUE));
+  ASSERT_TRUE(m_system->simulateMouseMovement(Vector2<double>(30.9, 40.2), TRUE));
   EXPECT_EQ(pointer(), std::make_pair(30, 40));
 }
 
