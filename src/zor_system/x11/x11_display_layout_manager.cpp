@@ -411,6 +411,7 @@ bool_t XlibDisplayLayoutManager::changeDisplayLayout(const DisplayLayout& p_layo
   // whole leaves the screen as it is.
   Array<CrtcChange> changes;
   size_t matched = 0;
+  Array<String> matchedNames;
   bool_t usable = TRUE;
   zor_visitX11Crtcs<XRRCrtcInfo>(
       resources->crtcs, resources->ncrtc,
@@ -422,6 +423,7 @@ bool_t XlibDisplayLayoutManager::changeDisplayLayout(const DisplayLayout& p_layo
           return TRUE;
         }
         ++matched;
+        matchedNames.pushBack(requested->m_first);
         const MonitorDisplay& wanted = requested->m_second;
         CrtcChange change;
         change.m_crtc = p_crtc;
@@ -459,7 +461,23 @@ bool_t XlibDisplayLayoutManager::changeDisplayLayout(const DisplayLayout& p_layo
         changes.pushBack(change);
         return TRUE;
       });
-  if (!usable || matched != p_layout.m_monitorDisplays.getSize()) {
+  if (usable && matched != p_layout.m_monitorDisplays.getSize()) {
+    for (auto position = p_layout.m_monitorDisplays.beginConst(); position != p_layout.m_monitorDisplays.endConst();
+         ++position) {
+      bool_t found = FALSE;
+      for (size_t i = 0; i < matchedNames.getSize() && !found; ++i) {
+        found = matchedNames.getData()[i] == position->m_first;
+      }
+      if (!found) {
+        ZOR_LOG_WARN("Unable to find a crtc for display: %s", position->m_first.getData());
+        break;
+      }
+    }
+    randr.freeScreenResources(resources);
+    setError(p_error, NO_USABLE_MODE);
+    return FALSE;
+  }
+  if (!usable) {
     randr.freeScreenResources(resources);
     ZOR_LOG_WARN("Unable to find a valid mode for setting crtc");
     setError(p_error, NO_USABLE_MODE);
