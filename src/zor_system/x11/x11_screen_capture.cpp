@@ -129,6 +129,7 @@ void XlibScreenCaptureLevel::init_This() {
   m_screenWidth = 0;
   m_screenHeight = 0;
   m_prevScreenImage = nullptr;
+  m_spareScreenImage = nullptr;
   m_initialized = FALSE;
   m_randr = &X11RandrCalls::getServerCalls();
 }
@@ -137,6 +138,10 @@ void XlibScreenCaptureLevel::release_This() {
   if (m_prevScreenImage != nullptr) {
     m_prevScreenImage->release();
     m_prevScreenImage = nullptr;
+  }
+  if (m_spareScreenImage != nullptr) {
+    m_spareScreenImage->release();
+    m_spareScreenImage = nullptr;
   }
 }
 
@@ -271,11 +276,25 @@ IScreenData* XlibScreenCapture::captureScreenData(bool_t* p_needsRefresh, bool_t
     return nullptr;
   }
 
-  IImage* currScreenImage = zor_createObject<IImage>();
-  ZOR_ASSERT(currScreenImage != NULL);
-  currScreenImage->init(static_cast<uint32_t>(level.m_crtcWidth), static_cast<uint32_t>(level.m_crtcHeight),
-                        static_cast<uint32_t>(serverImage->bytes_per_line), format, ColorSpaceEnum::RGB,
-                        static_cast<PixelFormatEnum>(0), 0);
+  const uint32_t width = static_cast<uint32_t>(level.m_crtcWidth);
+  const uint32_t height = static_cast<uint32_t>(level.m_crtcHeight);
+  const uint32_t pitch = static_cast<uint32_t>(serverImage->bytes_per_line);
+  IImage* currScreenImage = level.m_spareScreenImage;
+  level.m_spareScreenImage = nullptr;
+  // The frame before last comes back once its consumer let it go, so a steady capture works in
+  // two images instead of faulting in a new one each grab.
+  if (currScreenImage != nullptr &&
+      (currScreenImage->getRefCount() != 0 || currScreenImage->getFormat() != format ||
+       currScreenImage->getWidth() != width || currScreenImage->getHeight() != height ||
+       currScreenImage->getPitch() != pitch)) {
+    currScreenImage->release();
+    currScreenImage = nullptr;
+  }
+  if (currScreenImage == nullptr) {
+    currScreenImage = zor_createObject<IImage>();
+    ZOR_ASSERT(currScreenImage != NULL);
+    currScreenImage->init(width, height, pitch, format, ColorSpaceEnum::RGB, static_cast<PixelFormatEnum>(0), 0);
+  }
   const bool_t transformed = level.m_crtcWidth != level.m_screenWidth || level.m_crtcHeight != level.m_screenHeight;
   const bool_t fourBytes = serverImage->bits_per_pixel / 8 == 4 ? TRUE : FALSE;
   IImage* previous = level.m_prevScreenImage;
@@ -316,7 +335,7 @@ IScreenData* XlibScreenCapture::captureScreenData(bool_t* p_needsRefresh, bool_t
     }
   }
   if (previous != nullptr) {
-    previous->release();
+    level.m_spareScreenImage = previous;
   }
 
   IScreenData* screenData = zor_createObjectAs<IScreenData>(ZOR_SCREEN_DATA_CLASS_GUID, FALSE);

@@ -33,7 +33,7 @@ struct XlibScreenCaptureLevel {
 
   // No CRTC, no previous frame, the server's XRandR calls.
   void init_This();
-  // The previous frame released.
+  // The previous and the spare frame images released.
   void release_This();
   void copy_This(const XlibScreenCaptureLevel&) {}
   bool_t readSerialized_This(IDeserializer*) { return TRUE; }
@@ -52,6 +52,9 @@ struct XlibScreenCaptureLevel {
   int32_t m_screenHeight = 0;
   // A held reference; null until the first frame after a refresh.
   IImage* m_prevScreenImage = nullptr;
+  // The frame before the previous one, a held reference: the next frame's image when nothing else
+  // holds it any more.
+  IImage* m_spareScreenImage = nullptr;
   bool_t m_initialized = FALSE;
   const X11RandrCalls* m_randr = nullptr;
 };

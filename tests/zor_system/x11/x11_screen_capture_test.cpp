@@ -169,6 +169,26 @@ TEST_F(XlibCapture, FramesAreTheServersPixelsWithTheBlocksThatChanged) {
   afterRefresh->release();
 }
 
+TEST_F(XlibCapture, AFrameStillHeldKeepsItsPixelsWhileLaterFramesAreGrabbed) {
+  startServer("320x240x24");
+  m_capture->setMonitorName(String("CRTC1"));
+  ASSERT_TRUE(m_capture->initialize());
+  Painter painter(m_server->getDisplay());
+  IScreenData* held = m_capture->captureScreenData(nullptr, nullptr);
+  ASSERT_NE(held, nullptr);
+  const std::vector<uint8_t> before = framePixels(held);
+  for (unsigned long colour : {0xff0000ul, 0x00ff00ul, 0x0000fful}) {
+    painter.fill(0, 0, 320, 240, colour);
+    IScreenData* frame = m_capture->captureScreenData(nullptr, nullptr);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(framePixels(frame), painter.read(0, 0, 320, 240));
+    EXPECT_EQ(setBlocks(frame).size(), 10u * 8u);
+    frame->release();
+  }
+  EXPECT_EQ(framePixels(held), before);
+  held->release();
+}
+
 TEST_F(XlibCapture, ASixteenBitServerIsDeliveredAsBGRA32) {
   startServer("320x240x16");
   m_capture->setMonitorName(String("CRTC1"));
