@@ -64,6 +64,13 @@ struct XlibDisplayLayoutManagerLevel {
 class XlibDisplayLayoutManager
     : public ObjectLevelT<XlibDisplayLayoutManager, DisplayLayoutManager, XlibDisplayLayoutManagerLevel> {
  public:
+  XlibDisplayLayoutManager() = default;
+  // The watcher calls into the manager until it is joined: it is stopped before any part of the
+  // object goes away.
+  ~XlibDisplayLayoutManager() override { getLevel().release_This(); }
+  XlibDisplayLayoutManager(const XlibDisplayLayoutManager&) = delete;
+  XlibDisplayLayoutManager& operator=(const XlibDisplayLayoutManager&) = delete;
+
   const String& getLibName() const override;
   int32_t getPriority() const override { return 0; }
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::X11; }
