@@ -258,6 +258,9 @@ bool_t XlibDisplayLayoutManager::start() {
   level.m_thread->join(nullptr);
   delete level.m_thread;
   level.m_thread = nullptr;
+  // A watcher that signalled after the wait gave up leaves its signal behind; the next start
+  // waits for its own.
+  level.m_threadStarted.tryWait(0);
   return FALSE;
 }
 
