@@ -35,7 +35,7 @@
   p_row(BY_NAME, X11SystemDisplay, X11_SYSTEM_DISPLAY, "806966a0-08e7-4b8b-bf56-409c8ed75988") \
   p_row(BY_NAME, X11Window, X11_WINDOW, "4c9df96b-3b3d-4875-925b-487b7f37ac59") \
   p_row(BY_NAME, XlibClipboardManager, XLIB_CLIPBOARD_MANAGER, "c9f3a523-61a1-4cbc-b101-622f9c2f2bcb") \
-  p_row(BY_NAME, XlibDisplayLayoutManager, XLIB_DISPLAY_LAYOUT_MANAGER, "e78bc5c5-f545-40a6-9371-0b5bcb9315ec") \
+  p_row(BY_NAME, XlibDisplayLayoutManager, XLIB_DISPLAY_LAYOUT_MANAGER, "8d8d0731-8a1a-45bd-865d-f01fcdf1bcf9") \
   p_row(BY_NAME, XlibScreenCapture, XLIB_SCREEN_CAPTURE, "3dd45888-3150-4283-8539-6a5b7ffb06e0") \
   p_row(BY_NAME, WaylandSystemDisplay, WAYLAND_SYSTEM_DISPLAY, "2f354a0a-c74b-4c39-8882-b6204e1bb5c4") \
   p_row(BY_NAME, WaylandWindow, WAYLAND_WINDOW, "e3be2671-8190-46f6-98d2-8b979e9506b4") \

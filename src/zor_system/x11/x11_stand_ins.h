@@ -1,6 +1,6 @@
-// The X11 classes still held by stand-ins under their names: the clipboard and layout managers and
-// the capture answer as their base classes do, until the X11 back end replaces them. All report
-// the X11 type and the system classes' priority, 0.
+// The X11 class still held by a stand-in under its name: the clipboard manager answers as its base
+// class does, until the X11 back end replaces it. It reports the X11 type and the system classes'
+// priority, 0.
 #pragma once
 
 #include <cstdint>
@@ -12,31 +12,13 @@
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
-#include "zor_system/capture/screen_capture.h"
 #include "zor_system/capture/stand_in_level.h"
 #include "zor_system/managers/clipboard_manager.h"
-#include "zor_system/managers/display_layout_manager.h"
 
 namespace zor {
 
 ZOR_STAND_IN_LEVEL(XlibClipboardManagerLevel, "XlibClipboardManager", ZOR_XLIB_CLIPBOARD_MANAGER_CLASS_GUID)
 class XlibClipboardManager : public ObjectLevelT<XlibClipboardManager, ClipboardManager, XlibClipboardManagerLevel> {
- public:
-  int32_t getPriority() const override { return 0; }
-  SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::X11; }
-};
-
-ZOR_STAND_IN_LEVEL(XlibDisplayLayoutManagerLevel, "XlibDisplayLayoutManager",
-                   ZOR_XLIB_DISPLAY_LAYOUT_MANAGER_CLASS_GUID)
-class XlibDisplayLayoutManager
-    : public ObjectLevelT<XlibDisplayLayoutManager, DisplayLayoutManager, XlibDisplayLayoutManagerLevel> {
- public:
-  int32_t getPriority() const override { return 0; }
-  SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::X11; }
-};
-
-ZOR_STAND_IN_LEVEL(XlibScreenCaptureLevel, "XlibScreenCapture", ZOR_XLIB_SCREEN_CAPTURE_CLASS_GUID)
-class XlibScreenCapture : public ObjectLevelT<XlibScreenCapture, ScreenCapture, XlibScreenCaptureLevel> {
  public:
   int32_t getPriority() const override { return 0; }
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::X11; }

@@ -26,6 +26,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_system/display/system_display.h"
+#include "zor_system/x11/x11_input_injection.h"
 
 namespace zor {
 
@@ -86,6 +87,19 @@ class X11SystemDisplay : public ObjectLevelT<X11SystemDisplay, SystemDisplay, X1
   IPointerCursorData* capturePointerCursor() override;
   bool_t getPointerPosition(Vector2<double>& p_position) override;
   bool_t setPointerPosition(const Vector2<double>& p_position) override;
+  // XTest injection on this connection.
+  bool_t simulateMouseButtons(InputPressStateEnum p_left, InputPressStateEnum p_middle,
+                              InputPressStateEnum p_right) override {
+    return zor_simulateX11MouseButtons(getLevel().m_display, p_left, p_middle, p_right);
+  }
+  bool_t simulateMouseMovement(const Vector2<double>& p_position, bool_t p_absolute) override {
+    return zor_simulateX11MouseMovement(getLevel().m_display, p_position, p_absolute);
+  }
+  bool_t simulateMouseWheel(int32_t p_steps) override { return zor_simulateX11MouseWheel(getLevel().m_display, p_steps); }
+  bool_t simulateKeyState(const String& p_key, bool_t p_pressed, KeyboardSectionEnum p_section,
+                          bool_t p_special) override {
+    return zor_simulateX11KeyState(getLevel().m_display, p_key, p_pressed, p_section, p_special);
+  }
   // The CRTCs that drive outputs, named "CRTC%u" in the one numbering of every readable CRTC.
   // Read from the server only when an XRandR event made the cached list stale.
   bool_t getActiveMonitorDisplays(HashMap<String, MonitorDisplay>& p_monitors, String& p_primary) const override;

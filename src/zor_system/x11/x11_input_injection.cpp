@@ -1,0 +1,222 @@
+#include "zor_system/x11/x11_input_injection.h"
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <cstring>
+
+#include "zor_common/base/log.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/system/system_key_enum.h"
+#include "zor_system/x11/x11_key_mapping.h"
+
+namespace zor {
+
+namespace {
+
+const char* flagText(bool_t p_value) { return p_value ? "TRUE" : "FALSE"; }
+
+bool_t connected(Display* p_display) {
+  if (p_display == nullptr) {
+    ZOR_LOG_WARN("Display is not started yet");
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Keys are few and a name is looked up once per key event: a walk in ascending order of value,
+// the first name matching, finds what the name map of the key names would.
+bool_t findKeyByName(const String& p_name, SystemKeyEnum& p_key) {
+  for (uint32_t value = 0; value <= 254; ++value) {
+    const SystemKeyEnum key = static_cast<SystemKeyEnum>(value);
+    if (std::strcmp(zor_getSystemKeyString(key), p_name.getData()) == 0) {
+      p_key = key;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+// The modifier state among Shift, Mod1 and Mod5 whose level of the key gives the keysym; 0 when
+// none does.
+unsigned int requiredState(Display* p_display, KeyCode p_keycode, KeySym p_keysym) {
+  XkbDescPtr description = XkbGetKeyboard(p_display, XkbAllComponentsMask, XkbUseCoreKbd);
+  if (description == nullptr) {
+    return 0;
+  }
+  unsigned int found = 0;
+  for (unsigned int state : {ShiftMask, Mod1Mask, Mod5Mask}) {
+    unsigned int consumed = 0;
+    KeySym result = NoSymbol;
+    if (XkbTranslateKeyCode(description, p_keycode, state, &consumed, &result) && result == p_keysym) {
+      found = state;
+      break;
+    }
+  }
+  XkbFreeKeyboard(description, 0, True);
+  return found;
+}
+
+bool_t isDown(const char* p_keymap, Display* p_display, SystemKeyEnum p_key) {
+  const KeyCode keycode = XKeysymToKeycode(p_display, zor_convertSystemKeyToX11KeySym(p_key));
+  return keycode != 0 && (p_keymap[keycode / 8] & (1 << (keycode % 8))) != 0 ? TRUE : FALSE;
+}
+
+struct Modifier {
+  const char* m_left;
+  const char* m_right;
+  SystemKeyEnum m_leftKey;
+  SystemKeyEnum m_rightKey;
+};
+
+// By name, as a viewer sends them; right Alt is the AltGr level's key.
+const Modifier s_modifiers[3] = {{"LShift", "RShift", SystemKeyEnum::LSHIFT, SystemKeyEnum::RSHIFT},
+                                 {"LControl", "RControl", SystemKeyEnum::LCONTROL, SystemKeyEnum::RCONTROL},
+                                 {"LMenu", "RMenu", SystemKeyEnum::LMENU, SystemKeyEnum::RMENU}};
+
+void setKey(Display* p_display, const char* p_name, bool_t p_pressed) {
+  zor_simulateX11KeyState(p_display, String(p_name), p_pressed, KeyboardSectionEnum::MAIN, TRUE);
+}
+
+bool_t refuseKey(const String& p_key, bool_t p_pressed, KeyboardSectionEnum p_section, bool_t p_special) {
+  ZOR_LOG_WARN("Unable to send input with {character: %s, keyPress: %s, section: %s, special: %s}", p_key.getData(),
+               flagText(p_pressed), flagText(p_section != KeyboardSectionEnum::MAIN), flagText(p_special));
+  return FALSE;
+}
+
+}  // namespace
+
+bool_t zor_simulateX11MouseButtons(Display* p_display, InputPressStateEnum p_left, InputPressStateEnum p_middle,
+                                   InputPressStateEnum p_right) {
+  if (!connected(p_display)) {
+    return FALSE;
+  }
+  const InputPressStateEnum states[3] = {p_left, p_middle, p_right};
+  for (unsigned int button = 1; button <= 3; ++button) {
+    const InputPressStateEnum state = states[button - 1];
+    if (state != InputPressStateEnum::PRESSED && state != InputPressStateEnum::RELEASED) {
+      continue;
+    }
+    if (XTestFakeButtonEvent(p_display, button, state == InputPressStateEnum::PRESSED ? True : False, CurrentTime) ==
+        0) {
+      return FALSE;
+    }
+  }
+  XFlush(p_display);
+  return TRUE;
+}
+
+bool_t zor_simulateX11MouseMovement(Display* p_display, const Vector2<double>& p_position, bool_t p_absolute) {
+  if (!connected(p_display)) {
+    return FALSE;
+  }
+  int x = static_cast<int>(p_position.x);
+  int y = static_cast<int>(p_position.y);
+  if (!p_absolute) {
+    ::Window root = 0;
+    ::Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(p_display, DefaultRootWindow(p_display), &root, &child, &rootX, &rootY, &windowX, &windowY, &mask);
+    x += rootX;
+    y += rootY;
+  }
+  if (XTestFakeMotionEvent(p_display, DefaultScreen(p_display), x, y, CurrentTime) == 0) {
+    return FALSE;
+  }
+  XFlush(p_display);
+  return TRUE;
+}
+
+bool_t zor_simulateX11MouseWheel(Display* p_display, int32_t p_steps) {
+  if (!connected(p_display)) {
+    return FALSE;
+  }
+  const unsigned int button = p_steps > 0 ? 4 : 5;
+  const int64_t clicks = p_steps < 0 ? -static_cast<int64_t>(p_steps) : p_steps;
+  for (int64_t i = 0; i < clicks; ++i) {
+    XTestFakeButtonEvent(p_display, button, True, CurrentTime);
+    XTestFakeButtonEvent(p_display, button, False, CurrentTime);
+    XFlush(p_display);
+  }
+  return TRUE;
+}
+
+bool_t zor_simulateX11KeyState(Display* p_display, const String& p_key, bool_t p_pressed,
+                               KeyboardSectionEnum p_section, bool_t p_special) {
+  if (!connected(p_display)) {
+    return FALSE;
+  }
+  if (p_special) {
+    SystemKeyEnum key = SystemKeyEnum::NONE;
+    const KeySym keysym = findKeyByName(p_key, key) ? zor_convertSystemKeyToX11KeySym(key) : NoSymbol;
+    const KeyCode keycode = keysym != NoSymbol ? XKeysymToKeycode(p_display, keysym) : 0;
+    ZOR_LOG_TRACE("special: TRUE, keyString: %s, keysym: 0x%X, keycode: 0x%X, keyPress: %s", p_key.getData(),
+                  static_cast<unsigned int>(keysym), static_cast<unsigned int>(keycode), flagText(p_pressed));
+    if (keycode == 0) {
+      return refuseKey(p_key, p_pressed, p_section, TRUE);
+    }
+    XTestFakeKeyEvent(p_display, keycode, p_pressed ? True : False, CurrentTime);
+    XFlush(p_display);
+    return TRUE;
+  }
+
+  Array<char32> codePoints;
+  const char32* units = p_key.convertToUnicode32(codePoints);
+  const uint32_t codePoint = units != nullptr ? static_cast<uint32_t>(units[0]) : 0;
+  const KeySym keysym = zor_convertUnicodeToX11KeySym(codePoint);
+  const KeyCode keycode = keysym != NoSymbol ? XKeysymToKeycode(p_display, keysym) : 0;
+  if (keycode == 0) {
+    return refuseKey(p_key, p_pressed, p_section, FALSE);
+  }
+  const unsigned int state = requiredState(p_display, keycode, keysym);
+  const bool_t required[3] = {(state & ShiftMask) != 0, (state & ControlMask) != 0, (state & Mod5Mask) != 0};
+  char keymap[32];
+  std::memset(keymap, 0, sizeof(keymap));
+  XQueryKeymap(p_display, keymap);
+  bool_t leftDown[3];
+  bool_t rightDown[3];
+  for (int i = 0; i < 3; ++i) {
+    leftDown[i] = isDown(keymap, p_display, s_modifiers[i].m_leftKey);
+    rightDown[i] = isDown(keymap, p_display, s_modifiers[i].m_rightKey);
+  }
+  ZOR_LOG_TRACE("keysym: 0x%X, shiftRequired: %s, ctrlRequired: %s, altRequired: %s, shiftCurrent: %s, ctrlCurrent: "
+                "%s, altCurrent: %s",
+                static_cast<unsigned int>(keysym), flagText(required[0]), flagText(required[1]), flagText(required[2]),
+                flagText(rightDown[0]), flagText(rightDown[1]), flagText(rightDown[2]));
+  for (int i = 0; i < 3; ++i) {
+    if (required[i]) {
+      if (!rightDown[i]) {
+        setKey(p_display, s_modifiers[i].m_right, TRUE);
+      }
+    } else {
+      if (leftDown[i]) {
+        setKey(p_display, s_modifiers[i].m_left, FALSE);
+      }
+      if (rightDown[i]) {
+        setKey(p_display, s_modifiers[i].m_right, FALSE);
+      }
+    }
+  }
+  ZOR_LOG_TRACE("special: FALSE, keyString: %s, keysym: 0x%X, keycode: 0x%X, keyPress: %s", p_key.getData(),
+                static_cast<unsigned int>(keysym), static_cast<unsigned int>(keycode), flagText(p_pressed));
+  XTestFakeKeyEvent(p_display, keycode, p_pressed ? True : False, CurrentTime);
+  XFlush(p_display);
+  // Keys the viewer holds stay held: what was changed for this character is set back, the
+  // left-hand keys included.
+  for (int i = 0; i < 3; ++i) {
+    if (rightDown[i] != required[i]) {
+      setKey(p_display, s_modifiers[i].m_right, rightDown[i]);
+    }
+    if (leftDown[i] && !required[i]) {
+      setKey(p_display, s_modifiers[i].m_left, TRUE);
+    }
+  }
+  return TRUE;
+}
+
+}  // namespace zor
