@@ -423,7 +423,7 @@ struct ShapeFieldTable {
 // once for the process.
 #define ZOR_SHAPE_FIELDS(p_class, p_list)                                 \
   p_list(ZOR_SHAPE_FIELD_MEMBER) static const auto& getShapeFields() {    \
-    typedef p_class ZorShape;                                             \
+    using ZorShape [[maybe_unused]] = p_class;                            \
     static const auto s_rows = std::tuple{p_list(ZOR_SHAPE_FIELD_ROW)};   \
     return s_rows;                                                        \
   }
