@@ -379,6 +379,7 @@ struct ShapeFieldTable {
   static const Cases& getCases() {
     static const Cases* const s_cases = std::apply(
         [](const auto&... p_rows) {
+          static_assert((std::decay_t<decltype(p_rows)>::CASES + ... + 0) <= MAX_CASES, "too many cases for a level");
           Cases* cases = new Cases();
           String* names = new String[MAX_CASES];
           const char* texts[MAX_CASES];
