@@ -185,7 +185,8 @@ enum class FilletTypeEnum : uint8_t {
   ENGRAVED = 6,
 };
 
-enum class SplineTypeEnum : uint8_t {
+// Held in 32 bits by the splines, like the placements; it travels as one byte.
+enum class SplineTypeEnum : int32_t {
   LINEAR = 0,
   QUADRATIC = 1,
   CUBIC = 2,

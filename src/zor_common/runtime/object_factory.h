@@ -14,6 +14,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
+#include "zor_common/reflection/unknown_variables.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/application/module_function_table.h"
 #include "zor_common/text/string.h"
@@ -106,8 +107,6 @@ zor::IObject* zor_createObjectFromGUIDAndTypeName(const zor::GUID_t& p_classGUID
 // p_classGUID, else null; decided from the registry before anything is created, for a reader that
 // may make only classes of some GUIDs.
 zor::IObject* zor_createObjectFromNameOfGUID(const zor::String& p_className, const zor::GUID_t& p_classGUID);
-// A new value of the type registered under p_typeName, or null.
-void* zor_createUnknownVariableFromName(const zor::String& p_typeName);
 
 // The empty template type name, shared by every creation by class GUID alone.
 const zor::String& zor_getNoTemplateTypeName();

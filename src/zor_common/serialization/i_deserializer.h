@@ -241,7 +241,8 @@ class IDeserializer : public IObject {
                                          std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
   // An array of structures: p_values ends up holding one element per stored item, an item the
   // format reports absent at its default value. The array grows as items are read, so a stored
-  // count larger than the items really there allocates nothing for the missing ones.
+  // count larger than the items really there allocates nothing for the missing ones. On FALSE it
+  // holds the items read before the failing one.
   template <typename T>
   bool_t readMultipleStructureTypeVariables(const String& p_name, bool_t& p_found, Array<T>& p_values,
                                             std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
@@ -396,6 +397,10 @@ bool_t IDeserializer::readMultipleStructureTypeVariables(const String& p_name, b
     if (itemPresent) {
       succeeded = p_values[i].readSerialized(this);
       endReadSingleVariableItem();
+      if (!succeeded) {
+        // A half-read item is no element.
+        p_values.resize(i);
+      }
     }
   }
   endReadMultipleVariables(254);

@@ -234,6 +234,26 @@ TEST(StructureTypeReadTest, AFailedItemEndsTheArrayWithTheItemsBeforeIt) {
   EXPECT_EQ(deserializer.m_calls.back(), "endReadMultipleVariables 254");
 }
 
+TEST(StructureTypeReadTest, AnItemWhoseOwnReadFailsIsCutOff) {
+  RecordedNode document;
+  RecordedNode& frames = document.addNode("variables", "frames");
+  document.m_entries.back().m_count = 3;
+  frames.addNode("item", "0").addValue("Int32", "x", "1");
+  frames.addNode("item", "1").addValue("Int32", "x", "2").addValue("Int32", "y", "5");
+  frames.addNode("item", "2").addValue("Int32", "x", "3");
+  zor_test::RecordingDeserializer deserializer(document, RecordingFormatEnum::ZBF);
+  // The second item's "y" cannot be read: the calls before it open the array, read the first
+  // item's four fields between its begin and end, open the second item and read its "x".
+  deserializer.m_failAtCall = 9;
+  zor::Array<zor::Rect<int32_t>> values;
+  bool_t found = FALSE;
+  EXPECT_EQ(deserializer.readMultipleStructureTypeVariables(String("frames"), found, values, nullptr), FALSE);
+  EXPECT_EQ(deserializer.m_calls.at(9), "readSingleInt32Variable y => FALSE");
+  ASSERT_EQ(values.getSize(), 1u);
+  EXPECT_TRUE(values[0] == zor::Rect<int32_t>(1, 0, 0, 0));
+  EXPECT_EQ(deserializer.m_calls.back(), "endReadMultipleVariables 254");
+}
+
 TEST(DeserializerDeathTest, ACompanionWithoutOwnerEndsTheProcess) {
   EXPECT_EXIT(
       {
