@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -67,7 +68,7 @@ uint64_t valueWord(const T& p_value) {
 template <typename P>
 uint64_t argumentWord(std::remove_reference_t<P>& p_argument) {
   if constexpr (std::is_reference_v<P>) {
-    return reinterpret_cast<uintptr_t>(&p_argument);
+    return reinterpret_cast<uintptr_t>(std::addressof(p_argument));
   } else {
     return valueWord(p_argument);
   }
@@ -107,11 +108,14 @@ R fakeResult(const char* p_key) {
 template <typename F>
 struct OperationRecorder;
 
+// The helpers are called qualified here and below: an argument of a class template over a type
+// that is only declared (a container of a graphics value the recording never looks into) must not
+// be instantiated to look for overloads.
 template <typename... P>
 struct OperationRecorder<void(P...)> {
   template <typename R>
   static R answer(const char* p_key, P... p_arguments) {
-    getOperationCalls().push_back({p_key, {argumentWord<P>(p_arguments)...}});
+    getOperationCalls().push_back({p_key, {zor_core_test::argumentWord<P>(p_arguments)...}});
     if constexpr (!std::is_void_v<R>) {
       return fakeResult<R>(p_key);
     }
@@ -180,7 +184,7 @@ struct ArgumentHolder {
   }
   P get() {
     if constexpr (std::is_reference_v<P>) {
-      return static_cast<P>(*m_object);
+      return *m_object;
     } else {
       return m_value;
     }
@@ -243,7 +247,7 @@ struct OperationCaller<void(P...)> {
   template <typename R, typename I, typename M>
   static void check(I* p_wrapper, M p_member, const char* p_key) {
     SCOPED_TRACE(p_key);
-    callAndCheck<R, I, M, P...>(p_wrapper, p_member, p_key, std::index_sequence_for<P...>());
+    zor_core_test::callAndCheck<R, I, M, P...>(p_wrapper, p_member, p_key, std::index_sequence_for<P...>());
   }
 };
 
