@@ -1,11 +1,11 @@
-// The wrapper level of IGraphicsEngine3D, the 3D scene engine: each operation of its list forwards to the inner object
-// with the same arguments and returns its result unchanged, checking nothing. WGraphicsEngine3DT<I, B> is that
-// level for a class handed out as I that wraps a B; WGraphicsEngine3D wraps and is handed out as IGraphicsEngine3D
-// itself. The inner object is the graphics module's GraphicsEngine3D, created from its slot in the graphics
-// table.
+// The wrapper level of IGraphicsEngine3D, the 3D scene engine: each operation of its list forwards
+// to the inner object with the same arguments and returns its result unchanged, checking nothing.
+// WGraphicsEngine3DT<I, B> is that level for a class handed out as I that wraps a B;
+// WGraphicsEngine3D wraps and is handed out as IGraphicsEngine3D itself. The inner object is the
+// graphics module's GraphicsEngine3D, created from its slot in the graphics table.
 //
-// An engine level has no object services of its own: nothing of it is set up, copied or
-// serialized apart from what the levels below do.
+// An engine level has no object services of its own: nothing of it is set up, copied or serialized
+// apart from what the levels below do.
 #pragma once
 
 #include "zor_common/application/object_factory_slots_graphics.h"

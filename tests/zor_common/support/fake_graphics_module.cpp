@@ -1,5 +1,7 @@
 #include "zor_common/support/fake_graphics_module.h"
 
+#include <type_traits>
+
 #include "zor_common/graphics/graphics_functions.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
@@ -58,6 +60,12 @@ bool_t buildGPUPathDataFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p
   journal.m_pathCalls.push_back({70, p_shape, &p_path, nullptr, &p_rect});
   return journal.m_pathResult;
 }
+
+// The entries have the exact types the stubs read them as.
+static_assert(std::is_same_v<decltype(&createGPUGraphicsDevice), createGPUGraphicsDevice_FUNC>);
+static_assert(std::is_same_v<decltype(&createSoftwareGraphicsDevice), createSoftwareGraphicsDevice_FUNC>);
+static_assert(std::is_same_v<decltype(&buildGPUPathShaderData), buildGPUPathShaderData_FUNC>);
+static_assert(std::is_same_v<decltype(&buildGPUPathDataFromShape2D), buildGPUPathDataFromShape2D_FUNC>);
 
 }  // namespace
 
