@@ -58,7 +58,10 @@ zor_common/negotiation: runtime
 zor_common/collections: negotiation
 zor_common/resources: collections
 zor_common/audio: resources
-zor_common/wrappers: audio parsing settings stream transport
+zor_common/project: object
+zor_common/engine: object
+zor_common/graphics: collections engine project
+zor_common/wrappers: audio graphics parsing settings stream transport
 zor_common/system: wrappers
 zor_common/remote: system
 zor_core/object:

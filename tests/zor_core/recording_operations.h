@@ -108,6 +108,9 @@ R fakeResult(const char* p_key) {
 template <typename F>
 struct OperationRecorder;
 
+// The helpers are called qualified here and below: an argument of a class template over a type
+// that is only declared (a container of a graphics value the recording never looks into) must not
+// be instantiated to look for overloads.
 template <typename... P>
 struct OperationRecorder<void(P...)> {
   template <typename R>

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace zor_core_test {
 
@@ -34,7 +35,10 @@ I* allocateNothing() {
 template <typename M>
 size_t slotOf(M p_member) {
   uintptr_t words[2];
-  std::memcpy(words, &p_member, sizeof(words));
+  // Nothing is looked up by the member's type: a parameter type of the operation may be only
+  // declared.
+  const void* member = std::addressof(p_member);
+  std::memcpy(words, member, sizeof(words));
   return (words[0] - 1) / sizeof(void*);
 }
 #endif

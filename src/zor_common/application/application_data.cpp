@@ -5,6 +5,7 @@
 #include "zor_common/application/log_state.h"
 #include "zor_common/application/object_factory_slots_audio.h"
 #include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/application/object_factory_slots_system.h"
 #include "zor_common/application/version.h"

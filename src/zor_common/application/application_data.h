@@ -40,6 +40,7 @@ struct CoreModuleFunctionTable;
 struct AudioModuleFunctionTable;
 struct PictureModuleFunctionTable;
 struct SystemModuleFunctionTable;
+struct GraphicsModuleFunctionTable;
 
 // Registry entries: allocators and the data callbacks of the compression, import and export
 // registries.

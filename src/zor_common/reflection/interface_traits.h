@@ -31,9 +31,11 @@ concept HasInterfaceTraits = requires { InterfaceTraits<I>::getFamily(); };
 struct CoreModule;
 struct AudioModule;
 struct PictureModule;
+struct GraphicsModule;
 struct CoreClassGUIDs;
 struct AudioClassGUIDs;
 struct PictureClassGUIDs;
+struct GraphicsClassGUIDs;
 
 // True where the definition of M has been included.
 template <typename M>

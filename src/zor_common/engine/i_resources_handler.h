@@ -1,0 +1,17 @@
+// The resources handler of a program: the categories of its resources by name, from which the
+// graphics engines take their textures and materials. Its own operations follow IObject's; later
+// ones are only appended.
+#pragma once
+
+#include "zor_common/object/i_object.h"
+
+namespace zor {
+
+class IResourcesHandler : public IObject {
+ public:
+  ~IResourcesHandler() override = 0;
+};
+
+inline IResourcesHandler::~IResourcesHandler() {}
+
+}  // namespace zor

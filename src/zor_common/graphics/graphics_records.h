@@ -1,0 +1,61 @@
+// The records that the graphics interfaces pass between a program, its graphics context and the
+// device: the surface a device is asked for, the environments of the 2D and 3D rendering layers,
+// and the record of a pointer position that one drawing's text commands answer. The graphics
+// module fills and reads them; the fields follow the order in which they were first published, and
+// later ones are only appended.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/math/matrix4x4.h"
+#include "zor_common/math/vector2.h"
+#include "zor_common/picture/pixel_format_enum.h"
+
+namespace zor {
+
+class IDeviceImageTexture3D;
+
+// What initialize asks of the window's surface.
+struct GraphicsDeviceSettings {
+  PixelFormatEnum m_colorFormat = PixelFormatEnum::BGRA_32;
+  uint32_t m_depthBits = 0;
+  uint32_t m_stencilBits = 0;
+  bool_t m_stereo = FALSE;
+};
+
+// The environment of one 2D rendering layer; the time is in seconds.
+struct Draw2DEnvironment {
+  float m_time = 0;
+};
+
+// The environment of one 3D rendering layer. The light volume is borrowed from the caller for the
+// time of the recording.
+struct Draw3DEnvironment {
+  Matrix4x4<float> m_worldViewMatrix;
+  Matrix4x4<float> m_projectionMatrix;
+  float m_time = 0;
+  float m_fogStart = 0;
+  float m_fogEnd = 0;
+  float m_fogDecay = 0;
+  IDeviceImageTexture3D* m_lightVolume = nullptr;
+};
+
+// What the device's text measurement answers and what a text command's layout reports back to its
+// feedback function. Their fields belong to the graphics module's text drawing.
+struct TextExtents {};
+struct Draw2DTextFeedback {};
+
+// The pointer position whose text, if any, one drawing is asked about, with the drawing's two
+// settings for that question; passed to every text command of that drawing.
+struct PointerFeedbackQuery {
+  Vector2<float> m_position;
+  int32_t m_value = 0;
+  bool_t m_flag = FALSE;
+};
+
+// The graphics context's composed commands, which its rendering layers keep in an object list.
+class ComposedDraw2DCommand;
+class ComposedDraw2DTextCommand;
+
+}  // namespace zor

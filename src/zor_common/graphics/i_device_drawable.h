@@ -1,0 +1,34 @@
+// What a device renders into: a window or an offscreen image.
+//
+// The operations follow those of its base and their order is frozen: objects cross between the
+// program and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/graphics/graphics_types_fwd.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
+
+namespace zor {
+
+#define ZOR_DEVICE_DRAWABLE_OPERATIONS(X) \
+  /* The creating device sets itself right after creating the drawable. */ \
+  X(PLAIN, IGraphicsDevice*, getGraphicsDevice, (bool_t p_addRef), (p_addRef), const) \
+  X(PLAIN, void, setGraphicsDevice, (IGraphicsDevice* p_device), (p_device), ) \
+  X(PLAIN, DeviceDrawableReserved*, getDeviceDrawableReserved, (), (), const)
+
+class IDeviceDrawable : public IObject {
+ public:
+  ~IDeviceDrawable() override = 0;
+
+  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_DRAWABLE_OPERATIONS)
+};
+
+inline IDeviceDrawable::~IDeviceDrawable() {}
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(IDeviceDrawable, "DeviceDrawable", Graphics, DEVICE_DRAWABLE)

@@ -1,0 +1,17 @@
+// A scene or canvas of the element model, as the graphics engines are handed it to draw: 2D
+// scenes, 3D scenes and canvases are told apart by their class GUID. Its own operations follow
+// IObject's; later ones are only appended.
+#pragma once
+
+#include "zor_common/object/i_object.h"
+
+namespace zor {
+
+class IScene : public IObject {
+ public:
+  ~IScene() override = 0;
+};
+
+inline IScene::~IScene() {}
+
+}  // namespace zor

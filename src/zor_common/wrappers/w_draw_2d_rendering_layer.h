@@ -1,0 +1,29 @@
+// The wrapper level of IDraw2DRenderingLayer, the 2D rendering layer: each operation of its list
+// forwards to the inner object with the same arguments and returns its result unchanged, checking
+// nothing. WDraw2DRenderingLayerT<I, B> is that level for a class handed out as I that wraps a B;
+// WDraw2DRenderingLayer wraps and is handed out as IDraw2DRenderingLayer itself. The inner object
+// is the graphics module's Draw2DRenderingLayer, created from its slot in the graphics table.
+//
+// Its level services run on the inner object's companion for Draw2DRenderingLayer: init_This and
+// release_This act on that level only; the class is neither copied nor serialized at this level.
+#pragma once
+
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/graphics/i_draw_2d_rendering_layer.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WDraw2DRenderingLayerT : public WObjectT<I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_DRAW_2D_RENDERING_LAYER_OPERATIONS)
+
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getDraw2DRenderingLayerReserved)
+};
+
+typedef WDraw2DRenderingLayerT<IDraw2DRenderingLayer> WDraw2DRenderingLayer;
+
+}  // namespace zor
