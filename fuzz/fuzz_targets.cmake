@@ -41,7 +41,8 @@ set(ZOR_FUZZ_TARGETS
     wav_loader
     audio_packet_decoder
     system_records
-    remote_message_reader)
+    remote_message_reader
+    program_text_parser)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -71,3 +72,4 @@ set(ZOR_FUZZ_LIBS_audio_track_reader zor_sample)
 set(ZOR_FUZZ_LIBS_wav_loader zor_sample)
 set(ZOR_FUZZ_LIBS_audio_packet_decoder zor_lib_oggvorbis)
 set(ZOR_FUZZ_LIBS_remote_message_reader zor_remote)
+set(ZOR_FUZZ_LIBS_program_text_parser zor_language)
