@@ -27,6 +27,8 @@ packages=(
   libx11-dev libfreetype-dev fonts-liberation xvfb
   # the X11 back end: its extensions, and the window manager and X clients its tests drive
   libxtst-dev libxfixes-dev libxrandr-dev libxrender-dev openbox x11-utils xdotool
+  # the independent JSON and XML parsers the syntax tree's and the programs' documents are checked with
+  jq libxml2-utils
 )
 
 missing=()

@@ -26,6 +26,7 @@ const char* const kLayering = R"(module zor_common:
 module zor_core: zor_common
 module zor_picture: zor_core
 module zor_sample: zor_core
+module zor_language: zor_core
 module zor_system: zor_picture zor_sample
 module zor_remote: zor_sample zor_system
 module lib_modules/zor_lib_openssl: zor_core
@@ -43,8 +44,9 @@ zor_common/object: reflection
 zor_common/transport: crypto object zor_threading
 zor_common/stream: object
 zor_common/serialization: object
-zor_common/language: base
+zor_common/language: serialization
 zor_common/parsing: language serialization
+zor_common/programs: parsing
 zor_common/settings: object
 zor_common/math: serialization
 zor_common/layout: math zor_threading
@@ -61,7 +63,7 @@ zor_common/audio: resources
 zor_common/project: object
 zor_common/engine: object
 zor_common/graphics: collections engine project
-zor_common/wrappers: audio graphics parsing settings stream transport
+zor_common/wrappers: audio graphics parsing programs settings stream transport
 zor_common/system: wrappers
 zor_common/remote: system
 zor_core/object:
@@ -96,6 +98,10 @@ zor_sample/codec: names
 zor_sample/format_info:
 zor_sample/wav: track
 zor_sample/: codec format_info packed track wav
+zor_language/programs:
+zor_language/compilers: programs
+zor_language/parsing: programs
+zor_language/: compilers parsing programs
 zor_system/capture:
 zor_system/libraries:
 zor_system/fonts:

@@ -37,9 +37,22 @@ struct AudioClassGUIDs;
 struct PictureClassGUIDs;
 struct GraphicsClassGUIDs;
 
+// The language module keeps no table of module functions: zor_createObject creates its interfaces
+// through the allocator registry, by the class GUID of the interface's row and the empty template
+// type name.
+struct LanguageModule {
+  static constexpr bool_t CREATES_BY_CLASS_GUID = TRUE;
+};
+struct LanguageClassGUIDs;
+
 // True where the definition of M has been included.
 template <typename M>
 concept IsDefinedHere = requires { sizeof(M); };
+
+// True for an interface whose module creates it by class GUID rather than through a table.
+template <typename I>
+concept CreatedByClassGUID =
+    HasInterfaceTraits<I> && requires { InterfaceTraits<I>::Module::CREATES_BY_CLASS_GUID; };
 
 // The slot of a collection member within its family: the key types in the order every keyed
 // family lists them. Families without GUID_t keys skip that row. The label names the key in

@@ -191,22 +191,28 @@ void zor_logCreateObjectFailure(const char* p_function, zor::bool_t p_noApplicat
 // empty because the owning module was never initialised.
 template <typename T>
 T* zor_createObject() {
-  typedef zor::InterfaceSlot<T> Slot;
-  zor::ApplicationData* appData = zor_getApplicationData();
-  if (appData == nullptr) {
-    zor_logCreateObjectFailure(ZOR_FUNCTION, TRUE, Slot::getFamily(), Slot::getKeyLabel());
-    return nullptr;
+  if constexpr (zor::CreatedByClassGUID<T>) {
+    // A module without a table (the language module): the registry's allocator of the class
+    // behind T, or null, logged, when that class is not registered.
+    return zor_createObjectAs<T>(zor::InterfaceTraits<T>::template getClassGUID<>());
+  } else {
+    typedef zor::InterfaceSlot<T> Slot;
+    zor::ApplicationData* appData = zor_getApplicationData();
+    if (appData == nullptr) {
+      zor_logCreateObjectFailure(ZOR_FUNCTION, TRUE, Slot::getFamily(), Slot::getKeyLabel());
+      return nullptr;
+    }
+    typename Slot::Table* table = Slot::getTable(appData);
+    if (table == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, Slot::getTableAssertion());
+    }
+    T* (*allocator)() = zor_getModuleFunction<T* (*)()>(table, Slot::SLOT);
+    if (allocator == nullptr) {
+      zor_logCreateObjectFailure(ZOR_FUNCTION, FALSE, Slot::getFamily(), Slot::getKeyLabel());
+      return nullptr;
+    }
+    return allocator();
   }
-  typename Slot::Table* table = Slot::getTable(appData);
-  if (table == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, Slot::getTableAssertion());
-  }
-  T* (*allocator)() = zor_getModuleFunction<T* (*)()>(table, Slot::SLOT);
-  if (allocator == nullptr) {
-    zor_logCreateObjectFailure(ZOR_FUNCTION, FALSE, Slot::getFamily(), Slot::getKeyLabel());
-    return nullptr;
-  }
-  return allocator();
 }
 
 // Stores the allocator of interface I in its slot, under the table's write lock. Called by the

@@ -63,7 +63,10 @@ bool_t JsonWriterLevel::beginTag(Array<unsigned char>* p_out, const String& p_na
     zor_writeTextString(p_out, m_indentation);
   }
   const String name = escaped(p_name);
-  if (!levelOpen || m_arrayFlags.backConst() == 0) {
+  // A document's first level takes a name of its own; one without a name is a whole JSON value,
+  // as a syntax tree prints itself.
+  const bool_t named = levelOpen ? m_arrayFlags.backConst() == 0 : p_name.getLength() != 0;
+  if (named) {
     zor_writeText(p_out, "\"");
     zor_writeTextString(p_out, name);
     zor_writeText(p_out, "\":");

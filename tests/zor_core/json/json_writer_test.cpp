@@ -81,6 +81,8 @@ TEST_F(JsonWriterTest, SmallSequencesGiveTheirExactText) {
       {"content is escaped, unquoted, after the indentation when asked",
        {C::begin("l", true), C::content("1, \"2\"", true), C::content("", false), C::end(true)},
        "\"l\":[    1, \\\"2\\\"\n]"},
+      {"a first level without a name is a whole JSON value",
+       {C::begin("", false), C::property("k", "v", false, true), C::end(false)}, "{\n    \"k\":\"v\"}"},
       {"special characters go out as they are",
        {C::begin("o", false), C::special("\n\t\\"), C::end(false)}, "\"o\":{\n\t\\\n}"},
   };
