@@ -32,7 +32,7 @@ typedef ObjectReserved ClientAudioRemoteChannelReserved;
 
 // startAudioStream answers the new stream's identifier, counted from 1 within the channel.
 #define ZOR_SERVER_AUDIO_REMOTE_CHANNEL_OPERATIONS(X)                                                             \
-  X(PLAIN, void, updateNetworkRTT, (int64_t p_rtt), (p_rtt), )                                                    \
+  X(REDECLARED, void, updateNetworkRTT, (int64_t p_rtt), (p_rtt), )                                                 \
   X(CHECKED, bool_t, start, (IServerToClientRemoteConnection * p_connection), (p_connection), )                  \
   X(CHECKED, bool_t, stop, (), (), )                                                                              \
   X(CHECKED, bool_t, handleMessage, (IRemoteMessage * p_message, DataMessage * p_dataMessage),                    \

@@ -45,7 +45,7 @@ typedef ObjectReserved ClientDisplayRemoteChannelReserved;
 // from 1, or 0. getFrameEncoderAdapters lists the adapters whose encoders serve frame streams, by
 // adapter identifier.
 #define ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS(X)                                                               \
-  X(PLAIN, void, updateNetworkRTT, (int64_t p_rtt), (p_rtt), )                                                        \
+  X(REDECLARED, void, updateNetworkRTT, (int64_t p_rtt), (p_rtt), )                                                     \
   X(CHECKED, bool_t, start, (IServerToClientRemoteConnection * p_connection), (p_connection), )                      \
   X(CHECKED, bool_t, stop, (), (), )                                                                                  \
   X(CHECKED, bool_t, handleMessage, (IRemoteMessage * p_message, DataMessage * p_dataMessage),                        \

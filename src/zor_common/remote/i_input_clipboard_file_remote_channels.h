@@ -28,7 +28,7 @@ class IRemoteMessage;
 typedef ObjectReserved ServerInputRemoteChannelReserved;
 
 #define ZOR_SERVER_INPUT_REMOTE_CHANNEL_OPERATIONS(X)                                                                   \
-  X(PLAIN, void, updateNetworkRTT, (int64_t p_rtt), (p_rtt), )                                                          \
+  X(REDECLARED, void, updateNetworkRTT, (int64_t p_rtt), (p_rtt), )                                                       \
   X(CHECKED, bool_t, start, (IServerToClientRemoteConnection* p_connection), (p_connection), )                          \
   X(CHECKED, bool_t, stop, (), (), )                                                                                    \
   X(CHECKED, bool_t, handleMessage, (IRemoteMessage* p_message, DataMessage* p_dataMessage), (p_message, p_dataMessage), )\
@@ -51,7 +51,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(ClientInputRemoteChannel, RemoteChannel, CLIENT_INP
 typedef ObjectReserved ServerClipboardRemoteChannelReserved;
 
 #define ZOR_SERVER_CLIPBOARD_REMOTE_CHANNEL_OPERATIONS(X)                                                               \
-  X(PLAIN, void, updateNetworkRTT, (int64_t p_rtt), (p_rtt), )                                                          \
+  X(REDECLARED, void, updateNetworkRTT, (int64_t p_rtt), (p_rtt), )                                                       \
   X(CHECKED, bool_t, start, (IServerToClientRemoteConnection* p_connection), (p_connection), )                          \
   X(CHECKED, bool_t, stop, (), (), )                                                                                    \
   X(CHECKED, bool_t, handleMessage, (IRemoteMessage* p_message, DataMessage* p_dataMessage), (p_message, p_dataMessage), )\
@@ -77,7 +77,7 @@ typedef ObjectReserved ServerFileRemoteChannelReserved;
 // p_directoryPath on the other side, as a task of the connection; p_callback, when set, is called
 // once with the final status. An empty source path fails at once with OTHER.
 #define ZOR_SERVER_FILE_REMOTE_CHANNEL_OPERATIONS(X)                                                                    \
-  X(PLAIN, void, updateNetworkRTT, (int64_t p_rtt), (p_rtt), )                                                          \
+  X(REDECLARED, void, updateNetworkRTT, (int64_t p_rtt), (p_rtt), )                                                       \
   X(CHECKED, bool_t, sendFileAsync,                                                                                     \
     (const String& p_sourceFilePath, const String& p_directoryPath, const String& p_fileName,                           \
      ServerSendFileCallback_FUNC p_callback, void* p_userData),                                                         \

@@ -1,6 +1,6 @@
 // What every level of a remote class writes alike: its identity from its interface (the type name
-// that zor_getNameAssociatedToType gives the interface, and the interface's class GUID), and the
-// steps of a level that holds nothing of its own.
+// that zor_getNameAssociatedToType gives the interface, and the interface's class GUID). A level
+// that holds nothing of its own takes StatelessLevelSteps.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
+#include "zor_core/object/object_level.h"
 
 // The identity of the class behind interface zor::p_interface: getClassName hands out the
 // interface's type name itself, never a copy.
@@ -21,18 +22,3 @@
   static zor::VariableTypeEnum getLevelTemplateTypeEnum() { return zor::VariableTypeEnum::ZOR_VARIABLE_NONE; }     \
   static uint32_t getLevelTemplateTypeSize() { return 0; }                                                \
   static const zor::GUID_t& getLevelClassGUID() { return zor::p_interface::getClassGUIDStatic(); }
-
-namespace zor {
-
-// The steps of a level without fields: a family base, or a message that carries nothing but what
-// its root carries.
-struct EmptyRemoteLevelSteps {
-  void init_This() {}
-  void release_This() {}
-  template <typename Level>
-  void copy_This(const Level&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
-};
-
-}  // namespace zor

@@ -24,7 +24,7 @@
 
 namespace zor {
 
-struct RemoteMessageLevel : EmptyRemoteLevelSteps {
+struct RemoteMessageLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IRemoteMessage)
 };
 
@@ -155,7 +155,7 @@ typedef ResponseRemoteMessageT<IResponseRemoteMessage> ResponseRemoteMessage;
 // handed out as I<p_class>.
 #define ZOR_DEFINE_EMPTY_REMOTE_LEVEL(p_class, p_base)                                                       \
   namespace zor {                                                                                            \
-  struct p_class##Level : EmptyRemoteLevelSteps {                                                            \
+  struct p_class##Level : StatelessLevelSteps {                                                            \
     ZOR_REMOTE_CLASS_IDENTITY(I##p_class)                                                                    \
   };                                                                                                         \
   template <typename I>                                                                                      \

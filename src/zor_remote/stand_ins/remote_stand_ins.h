@@ -32,14 +32,14 @@ class RemoteStandIn {
 // A stand-in over the root object, and one over a message family's base p_base.
 #define ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(p_class, p_typeName, p_constant)                                      \
   namespace zor {                                                                                              \
-  struct p_class##Level : EmptyRemoteLevelSteps {                                                              \
+  struct p_class##Level : StatelessLevelSteps {                                                              \
     ZOR_CLASS_IDENTITY(p_typeName, ZOR_##p_constant##_CLASS_GUID)                                              \
   };                                                                                                           \
   class p_class : public WrapperLevelT<p_class, WObject, p_class##Level>, public RemoteStandIn {};            \
   }
 #define ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(p_class, p_base, p_typeName, p_constant)                             \
   namespace zor {                                                                                              \
-  struct p_class##Level : EmptyRemoteLevelSteps {                                                              \
+  struct p_class##Level : StatelessLevelSteps {                                                              \
     ZOR_CLASS_IDENTITY(p_typeName, ZOR_##p_constant##_CLASS_GUID)                                              \
   };                                                                                                           \
   class p_class : public ObjectLevelT<p_class, p_base##T<I##p_base>, p_class##Level>, public RemoteStandIn {}; \
@@ -140,7 +140,7 @@ ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemEndFileResponseRemoteMessage, FileRespons
 
 namespace zor {
 
-struct RemoteConnectionLevel : EmptyRemoteLevelSteps {
+struct RemoteConnectionLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("RemoteConnection", ZOR_REMOTE_CONNECTION_CLASS_GUID)
 };
 
