@@ -53,8 +53,11 @@ bool_t sourceFormat(const XImage* p_image, PixelFormatEnum& p_format) {
 IDiffmap* createDiffmap(int32_t p_width, int32_t p_height, uint8_t p_value) {
   IDiffmap* screenDiffmap = zor_createObjectAs<IDiffmap>(ZOR_DIFFMAP_CLASS_GUID, FALSE);
   ZOR_ASSERT(screenDiffmap != NULL);
-  screenDiffmap->init(static_cast<uint32_t>(p_width), static_cast<uint32_t>(p_height), BLOCK_SIZE, BLOCK_SIZE,
-                      p_value);
+  if (!screenDiffmap->init(static_cast<uint32_t>(p_width), static_cast<uint32_t>(p_height), BLOCK_SIZE, BLOCK_SIZE,
+                           p_value)) {
+    screenDiffmap->release();
+    return nullptr;
+  }
   return screenDiffmap;
 }
 
@@ -306,26 +309,36 @@ IScreenData* XlibScreenCapture::captureScreenData(bool_t* p_needsRefresh, bool_t
                               previous->getWidth() == currScreenImage->getWidth() &&
                               previous->getHeight() == currScreenImage->getHeight();
     screenDiffmap = createDiffmap(level.m_screenWidth, level.m_screenHeight, comparable ? 0 : 1);
-    copyOpaque(serverImage, currScreenImage, comparable ? previous : nullptr, screenDiffmap);
+    if (screenDiffmap != nullptr) {
+      copyOpaque(serverImage, currScreenImage, comparable ? previous : nullptr, screenDiffmap);
+    }
     XDestroyImage(serverImage);
   } else {
     const uint64_t serverBytes = static_cast<uint64_t>(serverImage->bytes_per_line) * serverImage->height;
     const uint64_t imageBytes = currScreenImage->getSize();
     std::memcpy(currScreenImage->getData(), serverImage->data, imageBytes < serverBytes ? imageBytes : serverBytes);
+    bool_t converted = TRUE;
     if (transformed) {
       // A transformed or rotated CRTC: frames keep the size of its mode.
-      currScreenImage->changeSize(static_cast<uint32_t>(level.m_screenWidth),
-                                  static_cast<uint32_t>(level.m_screenHeight), TRUE,
-                                  static_cast<InterpolationEnum>(0), static_cast<SubsamplingEnum>(0));
+      converted = currScreenImage->changeSize(static_cast<uint32_t>(level.m_screenWidth),
+                                              static_cast<uint32_t>(level.m_screenHeight), TRUE,
+                                              static_cast<InterpolationEnum>(0), static_cast<SubsamplingEnum>(0));
     }
-    if (fourBytes) {
+    if (converted && fourBytes) {
       // The padding byte of a 24-bit visual holds anything; frames are opaque.
-      currScreenImage->setChannelValue(1.0f, 3);
+      converted = currScreenImage->setChannelValue(1.0f, 3);
     }
-    if (format != PixelFormatEnum::BGRA_32) {
-      currScreenImage->changeFormat(PixelFormatEnum::BGRA_32, static_cast<PixelFormatEnum>(0));
+    if (converted && format != PixelFormatEnum::BGRA_32) {
+      converted = currScreenImage->changeFormat(PixelFormatEnum::BGRA_32, static_cast<PixelFormatEnum>(0));
     }
     XDestroyImage(serverImage);
+    if (!converted) {
+      ZOR_LOG_WARN("Unable to convert the screen image to BGRA_32");
+      currScreenImage->release();
+      level.m_prevScreenImage = previous;
+      setFlags(p_needsRefresh, FALSE, p_polled, FALSE);
+      return nullptr;
+    }
     if (previous != nullptr) {
       screenDiffmap = currScreenImage->extractDiffmap(nullptr, previous, BLOCK_SIZE, BLOCK_SIZE);
     }
@@ -333,6 +346,13 @@ IScreenData* XlibScreenCapture::captureScreenData(bool_t* p_needsRefresh, bool_t
       // The first frame after a refresh, or a predecessor it cannot be compared with: all of it is new.
       screenDiffmap = createDiffmap(level.m_screenWidth, level.m_screenHeight, 1);
     }
+  }
+  if (screenDiffmap == nullptr) {
+    ZOR_LOG_WARN("Unable to create the diffmap of a %dx%d screen", level.m_screenWidth, level.m_screenHeight);
+    currScreenImage->release();
+    level.m_prevScreenImage = previous;
+    setFlags(p_needsRefresh, FALSE, p_polled, FALSE);
+    return nullptr;
   }
   if (previous != nullptr) {
     level.m_spareScreenImage = previous;
