@@ -25,16 +25,12 @@ namespace zor {
 
 // The connection is not retained: it owns its main channel.
 template <typename Connection>
-struct MainRemoteChannelState {
+struct MainRemoteChannelState : StatelessLevelSteps {
   // zor_getCurrentTime when this end last sent a ping; the ping task writes it while the
   // connection's reader thread reads it on the pong.
   Atomic<int64_t> m_pingSendTime;
   Connection* m_connection = nullptr;
 
-  void release_This() {}
-  void copy_This(const MainRemoteChannelState&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 struct ServerMainRemoteChannelLevel : MainRemoteChannelState<IServerToClientRemoteConnection> {

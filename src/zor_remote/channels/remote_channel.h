@@ -20,16 +20,12 @@
 
 namespace zor {
 
-struct RemoteChannelLevel {
+struct RemoteChannelLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IRemoteChannel)
 
   Atomic<int64_t> m_networkRTT;
 
   void init_This() { m_networkRTT.exchange(0); }
-  void release_This() {}
-  void copy_This(const RemoteChannelLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 template <typename I>

@@ -16,14 +16,9 @@
 
 namespace zor {
 
-struct AudioCaptureLevel {
+struct AudioCaptureLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("AudioCapture", ZOR_AUDIO_CAPTURE_CLASS_GUID)
 
-  void init_This() {}
-  void release_This() {}
-  void copy_This(const AudioCaptureLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 template <typename Owner>

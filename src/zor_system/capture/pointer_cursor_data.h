@@ -18,16 +18,13 @@
 
 namespace zor {
 
-struct PointerCursorDataLevel {
+struct PointerCursorDataLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("PointerCursorData", ZOR_POINTER_CURSOR_DATA_CLASS_GUID)
 
   // No images, hot spot (0, 0), TYPE_COLOR; nothing released.
   void init_This();
   // The three images released when set.
   void release_This();
-  void copy_This(const PointerCursorDataLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   IImage* m_colorImage = nullptr;
   IImage* m_andMaskImage = nullptr;

@@ -20,7 +20,7 @@
 
 namespace zor {
 
-struct ScreenCaptureLevel {
+struct ScreenCaptureLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("ScreenCapture", ZOR_SCREEN_CAPTURE_CLASS_GUID)
 
   ScreenCaptureLevel() = default;
@@ -31,9 +31,6 @@ struct ScreenCaptureLevel {
   void init_This();
   // The name cleared and the display released.
   void release_This();
-  void copy_This(const ScreenCaptureLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   String m_monitorName;
   bool_t m_initialized = FALSE;

@@ -21,7 +21,7 @@
 
 namespace zor {
 
-struct ScreenDataLevel {
+struct ScreenDataLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("ScreenData", ZOR_SCREEN_DATA_CLASS_GUID)
 
   ScreenDataLevel() = default;
@@ -32,10 +32,7 @@ struct ScreenDataLevel {
   void init_This();
   // The image, the texture and the map released when set.
   void release_This();
-  // A frame is filled only by its capture: its level has no copy and no serialization.
-  void copy_This(const ScreenDataLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
+  // A frame is filled only by its capture: copying and serializing leave its level alone.
 
   uint32_t m_width = 0;
   uint32_t m_height = 0;

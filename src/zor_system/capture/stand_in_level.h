@@ -3,17 +3,10 @@
 // display start and the choosers already see them.
 #pragma once
 
-#include "zor_common/base/types.h"
-#include "zor_common/serialization/i_deserializer.h"
-#include "zor_common/serialization/i_serializer.h"
 #include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
 
-#define ZOR_STAND_IN_LEVEL(p_level, p_name, p_classGUID)                                                       \
-  struct p_level {                                                                                             \
-    ZOR_CLASS_IDENTITY(p_name, p_classGUID)                                                                    \
-    void init_This() {}                                                                                        \
-    void release_This() {}                                                                                     \
-    void copy_This(const p_level&) {}                                                                          \
-    zor::bool_t readSerialized_This(zor::IDeserializer*) { return TRUE; }                                      \
-    zor::bool_t writeSerialized_This(zor::ISerializer*, zor::bool_t, zor::bool_t, zor::bool_t&) { return TRUE; } \
+#define ZOR_STAND_IN_LEVEL(p_level, p_name, p_classGUID) \
+  struct p_level : zor::StatelessLevelSteps {              \
+    ZOR_CLASS_IDENTITY(p_name, p_classGUID)                \
   };

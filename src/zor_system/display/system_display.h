@@ -24,18 +24,12 @@
 
 namespace zor {
 
-struct SystemDisplayLevel {
+struct SystemDisplayLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("SystemDisplay", ZOR_SYSTEM_DISPLAY_CLASS_GUID)
 
   SystemDisplayLevel() = default;
   SystemDisplayLevel(const SystemDisplayLevel&) = delete;
   SystemDisplayLevel& operator=(const SystemDisplayLevel&) = delete;
-
-  void init_This() {}
-  void release_This() {}
-  void copy_This(const SystemDisplayLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   // The back end's display state.
   Mutex m_mutex;

@@ -42,7 +42,7 @@ enum class TitleBarButtonEnum : uint32_t { NONE = 0, MINIMIZE = 1, MAXIMIZE = 2,
 // A title bar button's look: 0 normal, 1 hovered, 2 pressed.
 enum class TitleBarButtonStateEnum : uint32_t { NORMAL = 0, HOVERED = 1, PRESSED = 2 };
 
-struct WindowLevel {
+struct WindowLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("Window", ZOR_WINDOW_CLASS_GUID)
 
   WindowLevel() = default;
@@ -53,9 +53,6 @@ struct WindowLevel {
   void init_This();
   // Gives back the icon and the display and forgets the event data.
   void release_This();
-  void copy_This(const WindowLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   // Set once by the window's constructor.
   Window* m_owner = nullptr;

@@ -20,7 +20,7 @@
 
 namespace zor {
 
-struct ClipboardManagerLevel {
+struct ClipboardManagerLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("ClipboardManager", ZOR_CLIPBOARD_MANAGER_CLASS_GUID)
 
   ClipboardManagerLevel() = default;
@@ -30,9 +30,6 @@ struct ClipboardManagerLevel {
   void init_This();
   // The display released.
   void release_This();
-  void copy_This(const ClipboardManagerLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   ISystemDisplay* m_systemDisplay = nullptr;
   void* m_userData = nullptr;

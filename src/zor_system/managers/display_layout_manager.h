@@ -25,7 +25,7 @@
 
 namespace zor {
 
-struct DisplayLayoutManagerLevel {
+struct DisplayLayoutManagerLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("DisplayLayoutManager", ZOR_DISPLAY_LAYOUT_MANAGER_CLASS_GUID)
 
   DisplayLayoutManagerLevel() = default;
@@ -37,9 +37,6 @@ struct DisplayLayoutManagerLevel {
   void init_This();
   // The layout cleared and the display released.
   void release_This();
-  void copy_This(const DisplayLayoutManagerLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   // The manager's thread writes it, other threads read copies.
   DisplayLayout m_displayLayout;

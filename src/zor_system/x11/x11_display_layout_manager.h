@@ -32,7 +32,7 @@
 
 namespace zor {
 
-struct XlibDisplayLayoutManagerLevel {
+struct XlibDisplayLayoutManagerLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("XlibDisplayLayoutManager", ZOR_XLIB_DISPLAY_LAYOUT_MANAGER_CLASS_GUID)
 
   XlibDisplayLayoutManagerLevel() = default;
@@ -43,9 +43,6 @@ struct XlibDisplayLayoutManagerLevel {
   void init_This();
   // Stops and joins the watcher, then releases a window it left.
   void release_This();
-  void copy_This(const XlibDisplayLayoutManagerLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   // The watcher's hidden window; null while no watcher runs.
   IWindow* m_trackWindow = nullptr;

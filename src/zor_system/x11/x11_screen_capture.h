@@ -24,7 +24,7 @@
 
 namespace zor {
 
-struct XlibScreenCaptureLevel {
+struct XlibScreenCaptureLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("XlibScreenCapture", ZOR_XLIB_SCREEN_CAPTURE_CLASS_GUID)
 
   XlibScreenCaptureLevel() = default;
@@ -35,9 +35,6 @@ struct XlibScreenCaptureLevel {
   void init_This();
   // The previous and the spare frame images released.
   void release_This();
-  void copy_This(const XlibScreenCaptureLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   Display* m_display = nullptr;
   // 0 while no CRTC is selected.

@@ -30,7 +30,7 @@
 
 namespace zor {
 
-struct X11SystemDisplayLevel {
+struct X11SystemDisplayLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("X11SystemDisplay", ZOR_X11_SYSTEM_DISPLAY_CLASS_GUID)
 
   X11SystemDisplayLevel() = default;
@@ -42,9 +42,6 @@ struct X11SystemDisplayLevel {
   // Frees the root cursor, closes the connection and empties the monitor cache. The tracked
   // windows are not touched: each untracks itself.
   void release_This();
-  void copy_This(const X11SystemDisplayLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   Display* m_display = nullptr;
   // First event and error codes of XRandR; m_randrPresent is FALSE without the extension.

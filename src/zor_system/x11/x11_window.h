@@ -20,7 +20,7 @@
 
 namespace zor {
 
-struct X11WindowLevel {
+struct X11WindowLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("X11Window", ZOR_X11_WINDOW_CLASS_GUID)
 
   X11WindowLevel() = default;
@@ -29,11 +29,8 @@ struct X11WindowLevel {
 
   // Not started; the timer counts from now.
   void init_This();
-  // Undone by the window itself (X11Window::releaseWindow), which knows its display.
-  void release_This() {}
-  void copy_This(const X11WindowLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
+  // Its release step does nothing: the window undoes its state itself (X11Window::releaseWindow),
+  // since it knows its display.
 
   Display* m_display = nullptr;
   int32_t m_screen = 0;
