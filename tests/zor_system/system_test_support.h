@@ -52,6 +52,8 @@ class TestProcess {
     }
     m_pid = fork();
     if (m_pid == 0) {
+      // A test that dies leaves no window manager behind.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
       if (!p_display.empty()) {
         setenv("DISPLAY", p_display.c_str(), 1);
       }
