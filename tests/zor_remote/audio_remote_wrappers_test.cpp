@@ -13,6 +13,7 @@
 #include "zor_common/remote/w_audio_remote_messages.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_core/bound_wrapper_fakes.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"
 #include "zor_core/recording_fakes.h"
@@ -46,52 +47,13 @@ ZOR_RECORDING_LEVEL(AudioStreamStartAudioResponseRemoteMessageRecording, zor::IA
 ZOR_RECORDING_LEVEL(AudioStreamEndAudioRequestRemoteMessageRecording, zor::IAudioStreamEndAudioRequestRemoteMessage, ZOR_AUDIO_STREAM_END_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 ZOR_RECORDING_LEVEL(AudioStreamEndAudioResponseRemoteMessageRecording, zor::IAudioStreamEndAudioResponseRemoteMessage, ZOR_AUDIO_STREAM_END_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
-// A fake that stands for the remote class of class GUID G, so the registry files it there.
 template <typename Base, const zor::GUID_t& G>
-class RemoteFake : public Base {
- public:
-  IObject* clone() const override { return nullptr; }
-  const zor::GUID_t& getClassGUID() const override { return G; }
-  const zor::String& getClassName() const override {
-    static const zor::String s_name("RemoteRecordingFake");
-    return s_name;
-  }
-};
+using RemoteFake = GUIDRecordingFake<Base, G>;
 
-template <typename F>
-zor::IObject* allocateFake() {
-  return new F();
-}
+class EveryAudioWrapperForwardsTest : public CoreStartedApplicationData {};
 
-// A wrapper that shows its implementation object.
-template <typename W>
-class ShownWrapper : public W {
- public:
-  IObject* inner() const { return this->m_interfaceObject; }
-};
-
-class EveryAudioWrapperForwardsTest : public zor_core_test::InstalledApplicationData {
- protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-};
-
-#define ZOR_AUDIO_FORWARDING_TEST(p_class, p_fake, p_list)                  \
-  TEST_F(EveryAudioWrapperForwardsTest, p_class) {                          \
-    typedef zor::I##p_class Interface;                                      \
-    typedef p_fake Fake;                                                    \
-    zor::IObject* sample = new Fake();                                      \
-    zor_registerObjectAllocator(m_appData, sample, &allocateFake<Fake>);    \
-    sample->release();                                                      \
-    auto* shown = new ShownWrapper<zor::W##p_class>();                      \
-    shown->initObjectInterface();                                           \
-    ASSERT_NE(dynamic_cast<Fake*>(shown->inner()), nullptr);                \
-    Interface* wrapper = shown;                                             \
-    p_list(ZOR_EXPECT_OPERATION_FORWARDED)                                  \
-    shown->release();                                                       \
-  }
+#define ZOR_AUDIO_FORWARDING_TEST(p_class, p_fake, p_list) \
+  ZOR_BOUND_WRAPPER_FORWARDING_TEST(EveryAudioWrapperForwardsTest, p_class, p_fake, p_list)
 
 #define ZOR_AUDIO_REQUEST_FAKE(p_class, p_constant)                                                              \
   typedef RemoteFake<p_class##Recording<AudioRequestRemoteMessageRecording<RequestRemoteMessageRecording<        \

@@ -12,6 +12,7 @@
 #include "zor_common/remote/w_remote_message_families.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_core/bound_wrapper_fakes.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"
 #include "zor_core/recording_operations.h"
@@ -59,52 +60,13 @@ ZOR_RECORDING_LEVEL(StreamingSettingsMainResponseRemoteMessageRecording, zor::IS
 ZOR_RECORDING_LEVEL(PingMainRemoteMessageRecording, zor::IPingMainRemoteMessage, ZOR_PING_MAIN_REMOTE_MESSAGE_OPERATIONS)
 ZOR_RECORDING_LEVEL(PongMainRemoteMessageRecording, zor::IPongMainRemoteMessage, ZOR_PONG_MAIN_REMOTE_MESSAGE_OPERATIONS)
 
-// A fake that stands for the remote class of class GUID G, so the registry files it there.
 template <typename Base, const zor::GUID_t& G>
-class RemoteFake : public Base {
- public:
-  IObject* clone() const override { return nullptr; }
-  const zor::GUID_t& getClassGUID() const override { return G; }
-  const zor::String& getClassName() const override {
-    static const zor::String s_name("RemoteRecordingFake");
-    return s_name;
-  }
-};
+using RemoteFake = GUIDRecordingFake<Base, G>;
 
-template <typename F>
-zor::IObject* allocateFake() {
-  return new F();
-}
+class EveryRemoteWrapperForwardsTest : public CoreStartedApplicationData {};
 
-// A wrapper that shows its implementation object.
-template <typename W>
-class ShownWrapper : public W {
- public:
-  IObject* inner() const { return this->m_interfaceObject; }
-};
-
-class EveryRemoteWrapperForwardsTest : public zor_core_test::InstalledApplicationData {
- protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-};
-
-#define ZOR_REMOTE_FORWARDING_TEST(p_class, p_fake, p_list)                                        \
-  TEST_F(EveryRemoteWrapperForwardsTest, p_class) {                                         \
-    typedef zor::I##p_class Interface;                                                      \
-    typedef p_fake Fake;                                                                    \
-    zor::IObject* sample = new Fake();                                                      \
-    zor_registerObjectAllocator(m_appData, sample, &allocateFake<Fake>);                    \
-    sample->release();                                                                      \
-    auto* shown = new ShownWrapper<zor::W##p_class>();                                      \
-    shown->initObjectInterface();                                                           \
-    ASSERT_NE(dynamic_cast<Fake*>(shown->inner()), nullptr);                                \
-    Interface* wrapper = shown;                                                             \
-    p_list(ZOR_EXPECT_OPERATION_FORWARDED)                                                  \
-    shown->release();                                                                       \
-  }
+#define ZOR_REMOTE_FORWARDING_TEST(p_class, p_fake, p_list) \
+  ZOR_BOUND_WRAPPER_FORWARDING_TEST(EveryRemoteWrapperForwardsTest, p_class, p_fake, p_list)
 
 
 typedef RemoteFake<RemoteMessageRecording<zor::ObjectT<zor::IRemoteMessage>>, ZOR_REMOTE_MESSAGE_CLASS_GUID> RemoteMessageFake;

@@ -20,6 +20,7 @@
 #include "zor_common/remote/w_remote_server_components.h"
 #include "zor_common/remote/w_remote_sessions.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_core/bound_wrapper_fakes.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"
 #include "zor_core/recording_fakes.h"
@@ -40,13 +41,6 @@ class RemoteFake : public Finished<Base> {
     static const String s_name("RemoteRecordingFake");
     return s_name;
   }
-};
-
-// A wrapper that shows its implementation object.
-template <typename W>
-class ShownWrapper : public W {
- public:
-  IObject* inner() const { return this->m_interfaceObject; }
 };
 
 class RemoteObjectWrappersForward : public InstalledApplicationData {

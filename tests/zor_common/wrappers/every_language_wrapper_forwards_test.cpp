@@ -13,6 +13,7 @@
 #include "zor_common/wrappers/w_program_compiler.h"
 #include "zor_common/wrappers/w_program_parser.h"
 #include "zor_common/wrappers/w_program_writer.h"
+#include "zor_core/bound_wrapper_fakes.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"
 #include "zor_core/recording_fakes.h"
@@ -46,51 +47,13 @@ ZOR_RECORDING_LEVEL(ShaderTextProgramRecording, zor::IShaderTextProgram, ZOR_SHA
 ZOR_RECORDING_LEVEL(ProgramBinaryWriterRecording, zor::IProgramBinaryWriter, ZOR_PROGRAM_BINARY_WRITER_OPERATIONS)
 ZOR_RECORDING_LEVEL(ProgramTextWriterRecording, zor::IProgramTextWriter, ZOR_PROGRAM_TEXT_WRITER_OPERATIONS)
 
-// A fake that stands for the language class of class GUID G, so the registry files it there.
 template <typename Base, const zor::GUID_t& G>
-class LanguageFake : public Base {
- public:
-  IObject* clone() const override { return nullptr; }
-  const zor::GUID_t& getClassGUID() const override { return G; }
-  const zor::String& getClassName() const override {
-    static const zor::String s_name("LanguageRecordingFake");
-    return s_name;
-  }
-};
+using LanguageFake = GUIDRecordingFake<Base, G>;
 
-template <typename F>
-zor::IObject* allocateFake() {
-  return new F();
-}
+class EveryLanguageWrapperForwardsTest : public CoreStartedApplicationData {};
 
-template <typename W>
-class ShownWrapper : public W {
- public:
-  IObject* inner() const { return this->m_interfaceObject; }
-};
-
-class EveryLanguageWrapperForwardsTest : public zor_core_test::InstalledApplicationData {
- protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-};
-
-#define ZOR_LANGUAGE_FORWARDING_TEST(p_class, p_fake, p_list)                 \
-  TEST_F(EveryLanguageWrapperForwardsTest, p_class) {                       \
-    typedef zor::I##p_class Interface;                                      \
-    typedef p_fake Fake;                                                    \
-    zor::IObject* sample = new Fake();                                      \
-    zor_registerObjectAllocator(m_appData, sample, &allocateFake<Fake>);    \
-    sample->release();                                                      \
-    auto* shown = new ShownWrapper<zor::W##p_class>();                      \
-    shown->initObjectInterface();                                           \
-    ASSERT_NE(dynamic_cast<Fake*>(shown->inner()), nullptr);                \
-    Interface* wrapper = shown;                                             \
-    p_list(ZOR_EXPECT_OPERATION_FORWARDED)                                  \
-    shown->release();                                                       \
-  }
+#define ZOR_LANGUAGE_FORWARDING_TEST(p_class, p_fake, p_list) \
+  ZOR_BOUND_WRAPPER_FORWARDING_TEST(EveryLanguageWrapperForwardsTest, p_class, p_fake, p_list)
 
 template <typename I>
 using Root = zor::ObjectT<I>;
