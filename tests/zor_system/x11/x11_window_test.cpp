@@ -113,7 +113,8 @@ class X11Display : public zor_system_test::InitializedSystem {
 
   // Pumps the display until p_done holds, at most three seconds.
   bool pumpUntil(const std::function<bool()>& p_done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    // Bounded, and generous: a loaded machine can take seconds to start a window manager.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (std::chrono::steady_clock::now() < deadline) {
       m_display->handleEvents();
       if (p_done()) {
@@ -174,8 +175,10 @@ TEST_F(X11Display, TheWindowManagersCloseRequestRaisesExitAndLeavesTheWindow) {
   ASSERT_TRUE(pumpUntil([&] { return hasProperty(m_other, root, "_NET_SUPPORTING_WM_CHECK"); }))
       << "openbox did not start";
   IWindow* window = startWindow();
-  ASSERT_TRUE(pumpUntil([&] { return hasProperty(m_other, window->getOSWindow(), "WM_STATE"); }))
-      << "openbox did not manage the window";
+  if (!pumpUntil([&] { return hasProperty(m_other, window->getOSWindow(), "WM_STATE"); })) {
+    window->release();
+    FAIL() << "openbox did not manage the window";
+  }
   const std::string id = hex(window->getOSWindow());
   EXPECT_EQ(0, zor_system_test::runXClient({"xdotool", "windowactivate", "--sync", id}, m_server->getDisplay()));
   EXPECT_EQ(0, zor_system_test::runXClient({"xdotool", "key", "alt+F4"}, m_server->getDisplay()));
