@@ -1002,6 +1002,7 @@ bool_t X11Window::handleEvent(X11Window* p_window, XEvent* p_event) {
       break;
     }
     case SelectionRequest:
+      answerSelectionRequest(p_window, p_event->xselectionrequest);
       break;
     case ClientMessage:
       if (static_cast<Atom>(p_event->xclient.data.l[0]) == level.m_wmDeleteWindow) {
