@@ -138,7 +138,14 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   bool_t isStringAvailableFromClipboard() const override;
   bool_t getStringFromClipboard(String& p_text) const override;
   bool_t setStringToClipboard(const String& p_text) override;
+  bool_t isImageAvailableFromClipboard() const override;
+  // Reads only the image targets the owner lists, in a fixed order of preference.
+  bool_t getImageFromClipboard(IImage*& p_image) const override;
+  // Offered as PNG.
+  bool_t setImageToClipboard(const IImage* p_image) override;
   bool_t isCustomDataAvailableFromClipboard(const String& p_format) const override;
+  // Appends the owner's targets that are not standard ones.
+  bool_t getAvailableCustomFormatsFromClipboard(List<String>& p_formats) const override;
   bool_t getCustomDataFromClipboard(const String& p_format, Array<uint8_t>& p_data) const override;
   bool_t setCustomDataToClipboard(const String& p_format, const Array<uint8_t>& p_data) override;
   static void clearStoredClipboardPayloads(X11Window* p_window);

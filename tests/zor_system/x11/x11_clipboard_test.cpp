@@ -19,6 +19,10 @@
 #include <thread>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_picture.h"
+#include "zor_common/picture/i_image.h"
+#include "zor_common/reflection/class_guids_picture.h"
+#include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/i_window.h"
@@ -580,6 +584,77 @@ TEST_F(X11Clipboard, AnIncrRequestorThatStopsOrGoesIsGivenUp) {
     const std::string read = runPumping({"xclip", "-selection", "clipboard", "-t", "application/x-test", "-o"});
     EXPECT_EQ(bytes.size(), read.size());
   }
+}
+
+TEST_F(X11Clipboard, OnlyTheOwnersNonStandardTargetsAreCustomFormats) {
+  ScriptedOwner owner(m_server->getDisplay(), OwnerScript::ANSWER, "text/html", pattern(10));
+  ASSERT_TRUE(owner.owns());
+  List<String> formats;
+  EXPECT_TRUE(m_window->getAvailableCustomFormatsFromClipboard(formats));
+  ASSERT_EQ(1u, formats.getSize());
+  EXPECT_STREQ("text/html", formats.front().getData());
+}
+
+// A 2 by 1 BMP of 24 bits: a red pixel and a blue one.
+std::vector<uint8_t> twoPixelBmp() {
+  std::vector<uint8_t> bmp = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0,
+                              1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const uint8_t pixels[] = {0, 0, 255, 255, 0, 0, 0, 0};
+  bmp.insert(bmp.end(), pixels, pixels + sizeof(pixels));
+  return bmp;
+}
+
+// An owner that offers only image/bmp is asked for it once: no refused conversion of the targets
+// it does not list.
+TEST_F(X11Clipboard, AnImageIsReadWithOneConversionOfTheListedTarget) {
+  ScriptedOwner owner(m_server->getDisplay(), OwnerScript::ANSWER, "image/bmp", twoPixelBmp());
+  ASSERT_TRUE(owner.owns());
+  EXPECT_TRUE(m_window->isImageAvailableFromClipboard());
+  IImage* image = nullptr;
+  const auto start = std::chrono::steady_clock::now();
+  const bool_t read = m_window->getImageFromClipboard(image);
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_EQ(1, owner.requests());
+  EXPECT_LT(took.count(), 400);
+  ASSERT_TRUE(read);
+  ASSERT_NE(nullptr, image);
+  EXPECT_EQ(2u, image->getWidth());
+  EXPECT_EQ(1u, image->getHeight());
+  image->release();
+}
+
+// The pixels of an image as BGRA rows, whatever its format.
+std::vector<uint8_t> bgraPixels(const IImage* p_image) {
+  IImage* bgra = zor_createObject<IImage>();
+  bgra->init(p_image->getWidth(), p_image->getHeight(), 0, PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB,
+             PixelFormatEnum::NONE, 0);
+  EXPECT_TRUE(p_image->convert(0, 0, 0, bgra, 0, FALSE));
+  std::vector<uint8_t> pixels;
+  for (uint32_t y = 0; y < bgra->getHeight(); ++y) {
+    const uint8_t* row = bgra->getData() + size_t(y) * bgra->getPitch();
+    pixels.insert(pixels.end(), row, row + size_t(bgra->getWidth()) * 4);
+  }
+  bgra->release();
+  return pixels;
+}
+
+TEST_F(X11Clipboard, AnImageSetHereIsReadAsPngWithXclip) {
+  IImage* image = zor_createObject<IImage>();
+  image->init(3, 2, 0, PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+  for (uint32_t y = 0; y < 2; ++y) {
+    for (uint32_t x = 0; x < 12; ++x) {
+      image->getData()[y * image->getPitch() + x] = static_cast<uint8_t>(x % 4 == 3 ? 255 : 40 * x + 7 * y);
+    }
+  }
+  ASSERT_TRUE(m_window->setImageToClipboard(image));
+  const std::string png = runPumping({"xclip", "-selection", "clipboard", "-t", "image/png", "-o"});
+  Array<uint8_t> bytes;
+  bytes.pushBackRange(reinterpret_cast<const uint8_t*>(png.data()), png.size());
+  IObject* decoded = zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), bytes, String("png"), nullptr);
+  ASSERT_NE(nullptr, decoded);
+  EXPECT_TRUE(bgraPixels(static_cast<IImage*>(decoded)) == bgraPixels(image));
+  decoded->release();
+  image->release();
 }
 
 }  // namespace zor_x11_clipboard_test
