@@ -504,6 +504,40 @@ TEST_F(X11Clipboard, EventsOfOthersDuringAConversationStayForDispatch) {
   EXPECT_EQ(1, s_keyUps);
 }
 
+// Each pair of a MULTIPLE request is served from the stored payloads; a pair without one gets
+// None as its property.
+TEST_F(X11Clipboard, AMultipleRequestServesThePairsThatHaveAPayload) {
+  ASSERT_TRUE(m_window->setStringToClipboard(String("pair")));
+  const Atom pairType = XInternAtom(m_other, "ATOM_PAIR", False);
+  const Atom list = XInternAtom(m_other, "TEST_PAIRS", False);
+  const Atom first = XInternAtom(m_other, "TEST_FIRST", False);
+  const Atom second = XInternAtom(m_other, "TEST_SECOND", False);
+  ::Window requestor = XCreateSimpleWindow(m_other, DefaultRootWindow(m_other), 0, 0, 1, 1, 0, 0, 0);
+  const Atom pairs[4] = {XInternAtom(m_other, "UTF8_STRING", False), first, XInternAtom(m_other, "image/png", False),
+                         second};
+  XChangeProperty(m_other, requestor, list, pairType, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(pairs),
+                  4);
+  XConvertSelection(m_other, XInternAtom(m_other, "CLIPBOARD", False), XInternAtom(m_other, "MULTIPLE", False), list,
+                    requestor, CurrentTime);
+  XFlush(m_other);
+  EXPECT_EQ(list, awaitNotify(m_display, m_other, requestor));
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  ASSERT_EQ(Success, XGetWindowProperty(m_other, requestor, first, 0, 100, True, AnyPropertyType, &type, &format,
+                                        &items, &after, &data));
+  EXPECT_EQ("pair", std::string(reinterpret_cast<const char*>(data), items));
+  XFree(data);
+  ASSERT_EQ(Success, XGetWindowProperty(m_other, requestor, list, 0, 100, True, pairType, &type, &format, &items,
+                                        &after, &data));
+  ASSERT_EQ(4u, items);
+  EXPECT_EQ(first, reinterpret_cast<const Atom*>(data)[1]);
+  EXPECT_EQ(static_cast<Atom>(None), reinterpret_cast<const Atom*>(data)[3]);
+  XFree(data);
+}
+
 // A requestor on its own thread that takes p_chunks chunks of an INCR answer and then stops or
 // destroys its window.
 struct ScriptedRequestor {
