@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -536,6 +537,116 @@ TEST_F(X11Clipboard, AMultipleRequestServesThePairsThatHaveAPayload) {
   EXPECT_EQ(first, reinterpret_cast<const Atom*>(data)[1]);
   EXPECT_EQ(static_cast<Atom>(None), reinterpret_cast<const Atom*>(data)[3]);
   XFree(data);
+}
+
+// A desktop clipboard manager in script: it owns CLIPBOARD_MANAGER and, asked to SAVE_TARGETS,
+// reads the targets and then every other target in one MULTIPLE request.
+class ScriptedManager {
+ public:
+  explicit ScriptedManager(const std::string& p_display) {
+    m_display = XOpenDisplay(p_display.c_str());
+    m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(m_display, XInternAtom(m_display, "CLIPBOARD_MANAGER", False), m_window, CurrentTime);
+    XSync(m_display, False);
+    m_thread = std::thread([this] { run(); });
+  }
+  ~ScriptedManager() {
+    m_stop = true;
+    m_thread.join();
+    XCloseDisplay(m_display);
+  }
+  int saves() const { return m_saves; }
+  std::string saved() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_saved;
+  }
+
+ private:
+  bool awaitNotify(XEvent& p_event) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (XCheckTypedWindowEvent(m_display, m_window, SelectionNotify, &p_event)) {
+        return true;
+      }
+      usleep(1000);
+    }
+    return false;
+  }
+  void run() {
+    const Atom clipboard = XInternAtom(m_display, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
+    const Atom pairsProperty = XInternAtom(m_display, "MGR_PAIRS", False);
+    const Atom textProperty = XInternAtom(m_display, "MGR_TEXT", False);
+    while (!m_stop) {
+      XEvent event;
+      if (!XCheckTypedWindowEvent(m_display, m_window, SelectionRequest, &event)) {
+        usleep(1000);
+        continue;
+      }
+      const XSelectionRequestEvent request = event.xselectionrequest;
+      ++m_saves;
+      const Atom pairs[2] = {utf8, textProperty};
+      XChangeProperty(m_display, m_window, pairsProperty, XInternAtom(m_display, "ATOM_PAIR", False), 32,
+                      PropModeReplace, reinterpret_cast<const unsigned char*>(pairs), 2);
+      XConvertSelection(m_display, clipboard, XInternAtom(m_display, "MULTIPLE", False), pairsProperty, m_window,
+                        request.time);
+      XFlush(m_display);
+      if (awaitNotify(event) && event.xselection.property != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(m_display, m_window, textProperty, 0, 1 << 20, True, AnyPropertyType, &type, &format,
+                               &items, &after, &data) == Success &&
+            data != nullptr) {
+          std::lock_guard<std::mutex> guard(m_mutex);
+          m_saved.assign(reinterpret_cast<const char*>(data), items);
+        }
+        if (data != nullptr) {
+          XFree(data);
+        }
+      }
+      XEvent reply = {};
+      reply.xselection.type = SelectionNotify;
+      reply.xselection.requestor = request.requestor;
+      reply.xselection.selection = request.selection;
+      reply.xselection.target = request.target;
+      reply.xselection.property = None;
+      reply.xselection.time = request.time;
+      XSendEvent(m_display, request.requestor, False, 0, &reply);
+      XFlush(m_display);
+    }
+  }
+
+  Display* m_display;
+  ::Window m_window;
+  std::atomic<bool> m_stop{false};
+  std::atomic<int> m_saves{0};
+  std::mutex m_mutex;
+  std::string m_saved;
+  std::thread m_thread;
+};
+
+// Small content goes to a running clipboard manager; a file list or more than 256 KiB stays with
+// the window as its live owner.
+TEST_F(X11Clipboard, SmallContentIsHandedToAClipboardManager) {
+  ScriptedManager manager(m_server->getDisplay());
+  ASSERT_TRUE(m_window->setStringToClipboard(String("kept")));
+  EXPECT_EQ(1, manager.saves());
+  // The manager reads what it was served after the publication has ended.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (manager.saved().empty() && std::chrono::steady_clock::now() < deadline) {
+    usleep(1000);
+  }
+  EXPECT_EQ("kept", manager.saved());
+  for (const char* format : {"application/x-test", "text/uri-list"}) {
+    SCOPED_TRACE(format);
+    const size_t size = std::string(format) == "text/uri-list" ? 20 : 262145;
+    ASSERT_TRUE(m_window->setCustomDataToClipboard(String(format), toArray(pattern(size))));
+    EXPECT_EQ(1, manager.saves());
+    EXPECT_EQ(static_cast<::Window>(m_window->getOSWindow()), clipboardOwner());
+  }
 }
 
 // A requestor on its own thread that takes p_chunks chunks of an INCR answer and then stops or
