@@ -165,7 +165,12 @@ PropertyReadEnum readDataProperty(Display* p_display, ::Window p_window, Atom p_
     return PropertyReadEnum::INCR;
   }
   if (format != 8 || after > p_limit) {
-    ZOR_LOG_WARN("Refused clipboard data: format %d, %lu bytes", format, after);
+    if (format != 8) {
+      ZOR_LOG_WARN("Refused clipboard data of format %d: only bytes (format 8) are read", format);
+    } else {
+      ZOR_LOG_WARN("Refused clipboard data: %lu more bytes would pass the cap of %llu", after,
+                   static_cast<unsigned long long>(MAX_RECEIVED_SIZE));
+    }
     XDeleteProperty(p_display, p_window, p_property);
     return PropertyReadEnum::REFUSED;
   }
@@ -544,7 +549,6 @@ void X11Window::answerSelectionRequest(X11Window* p_window, const XSelectionRequ
     {
       X11ErrorTrap trap;
       const long stated = static_cast<long>(size);
-      XSelectInput(display, p_request.requestor, PropertyChangeMask);
       XChangeProperty(display, p_request.requestor, replyProperty, atom(display, "INCR"), 32, PropModeReplace,
                       reinterpret_cast<const unsigned char*>(&stated), 1);
       if (trap.check(display)) {

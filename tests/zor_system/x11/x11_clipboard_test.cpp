@@ -53,7 +53,8 @@ Array<uint8_t> toArray(const std::vector<uint8_t>& p_bytes) {
 }
 
 // How the scripted owner answers a conversion of its data target.
-enum class OwnerScript { ANSWER, REFUSE, SILENT, FORMAT_32, INCR, INCR_STOPS, INCR_HUGE, TARGETS_NOT_ATOM };
+// INCR_ENDLESS states no size and sends 1 MiB chunks without end.
+enum class OwnerScript { ANSWER, REFUSE, SILENT, FORMAT_32, INCR, INCR_STOPS, INCR_HUGE, INCR_ENDLESS, TARGETS_NOT_ATOM };
 
 // Another client on its own connection and thread that owns CLIPBOARD and answers as scripted.
 class ScriptedOwner {
@@ -150,6 +151,7 @@ class ScriptedOwner {
       case OwnerScript::INCR:
       case OwnerScript::INCR_STOPS:
       case OwnerScript::INCR_HUGE:
+      case OwnerScript::INCR_ENDLESS:
         sendIncr(p_request);
         break;
       case OwnerScript::TARGETS_NOT_ATOM:
@@ -163,11 +165,12 @@ class ScriptedOwner {
     XSelectInput(m_display, p_request.requestor, PropertyChangeMask);
     const long stated = m_script == OwnerScript::INCR_HUGE ? 1073741824L : static_cast<long>(m_data.size());
     XChangeProperty(m_display, p_request.requestor, p_request.property, XInternAtom(m_display, "INCR", False), 32,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(&stated), 1);
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&stated),
+                    m_script == OwnerScript::INCR_ENDLESS ? 0 : 1);
     notify(p_request, p_request.property);
     size_t offset = 0;
     bool ended = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!ended && !m_stop && std::chrono::steady_clock::now() < deadline) {
       XEvent event;
       if (!XCheckTypedWindowEvent(m_display, p_request.requestor, PropertyNotify, &event)) {
@@ -175,6 +178,12 @@ class ScriptedOwner {
         continue;
       }
       if (event.xproperty.atom != p_request.property || event.xproperty.state != PropertyDelete) {
+        continue;
+      }
+      if (m_script == OwnerScript::INCR_ENDLESS) {
+        XChangeProperty(m_display, p_request.requestor, p_request.property, m_target, 8, PropModeReplace,
+                        m_data.data(), static_cast<int>(m_data.size()));
+        XFlush(m_display);
         continue;
       }
       const size_t size = std::min<size_t>(4000, m_data.size() - offset);
@@ -423,6 +432,7 @@ TEST_F(X11Clipboard, HostileOwnersAreRefusedWithinTheirBound) {
       {"INCR", OwnerScript::INCR, 20000, true, 1000},
       {"INCR that stops", OwnerScript::INCR_STOPS, 20000, false, 1000},
       {"INCR stating 1 GiB", OwnerScript::INCR_HUGE, 20000, false, 300},
+      {"INCR past 64 MiB", OwnerScript::INCR_ENDLESS, 1048576, false, 10000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
