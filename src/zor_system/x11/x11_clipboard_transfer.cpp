@@ -252,7 +252,7 @@ RequestorWaitEnum waitForPropertyDeleted(Display* p_display, ::Window p_requesto
 }
 
 // Builds the TARGETS answer from the stored payloads.
-void storedTargets(X11Window* p_window, Display* p_display, const X11WindowLevel& p_level, Array<Atom>& p_atoms) {
+void storedTargets(Display* p_display, const X11WindowLevel& p_level, Array<Atom>& p_atoms) {
   if (p_level.m_clipboardStringData.getSize() > 0) {
     appendOnce(p_atoms, atom(p_display, "UTF8_STRING"));
     appendOnce(p_atoms, atom(p_display, "STRING"));
@@ -266,7 +266,6 @@ void storedTargets(X11Window* p_window, Display* p_display, const X11WindowLevel
       appendOnce(p_atoms, atom(p_display, it->m_first.getData()));
     }
   }
-  (void)p_window;
 }
 
 // Serves the pairs of a MULTIPLE request; TRUE when at least one pair got a payload. p_payload
@@ -597,7 +596,7 @@ void X11Window::answerSelectionRequest(X11Window* p_window, const XSelectionRequ
     }
   } else if (p_request.target == atom(display, "TARGETS")) {
     Array<Atom> atoms;
-    storedTargets(p_window, display, level, atoms);
+    storedTargets(display, level, atoms);
     if (atoms.getSize() > 0) {
       atoms.pushBack(atom(display, "MULTIPLE"));
       atoms.pushBack(atom(display, "INCR"));
@@ -684,7 +683,7 @@ bool_t X11Window::setTargetDataToClipboard(const Array<Atom>& p_targets, const A
         for (size_t i = 0; i < p_targets.getSize(); ++i) {
           appendOnce(atoms, p_targets.getData()[i]);
         }
-        storedTargets(this, display, level, atoms);
+        storedTargets(display, level, atoms);
         writeAtoms(display, request.requestor, replyProperty, atoms);
         ZOR_LOG_INFO("X11 clipboard targets reply: count=%u", static_cast<unsigned int>(atoms.getSize()));
         notifyProperty = replyProperty;
@@ -695,7 +694,7 @@ bool_t X11Window::setTargetDataToClipboard(const Array<Atom>& p_targets, const A
         }
       } else {
         const Array<uint8_t>* payload = dataFor(request.target);
-        if (payload != nullptr && payload->getSize() > 0 && payload->getSize() <= MAX_WHOLE_SIZE * 64) {
+        if (payload != nullptr && payload->getSize() > 0 && payload->getSize() <= MAX_WHOLE_SIZE) {
           writeData(display, request.requestor, replyProperty, request.target, payload->getData(), payload->getSize());
           notifyProperty = replyProperty;
         }

@@ -215,6 +215,10 @@ class X11Clipboard : public zor_system_test::InitializedSystem {
  protected:
   void SetUp() override {
     InitializedSystem::SetUp();
+    // xsel lists UTF8_STRING only under a UTF-8 locale; the X clients inherit it.
+    const char* previous = getenv("LC_ALL");
+    m_hadLocale = previous != nullptr;
+    m_locale = previous != nullptr ? previous : "";
     setenv("LC_ALL", "C.UTF-8", 1);
     m_server = new zor_system_test::XvfbServer();
     ASSERT_FALSE(m_server->getDisplay().empty()) << "Xvfb did not start";
@@ -241,6 +245,11 @@ class X11Clipboard : public zor_system_test::InitializedSystem {
       m_display->release();
     }
     delete m_server;
+    if (m_hadLocale) {
+      setenv("LC_ALL", m_locale.c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
     InitializedSystem::TearDown();
   }
 
@@ -330,6 +339,8 @@ class X11Clipboard : public zor_system_test::InitializedSystem {
   X11Window* m_x11 = nullptr;
   Display* m_other = nullptr;
   std::vector<std::string> m_files;
+  bool m_hadLocale = false;
+  std::string m_locale;
 
  public:
   ~X11Clipboard() override {
