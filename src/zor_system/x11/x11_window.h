@@ -63,6 +63,9 @@ struct X11WindowLevel : StatelessLevelSteps {
   HashMap<String, Array<uint8_t>> m_clipboardCustomData;
   // Bytes of the current INCR answer already sent; 0 between transfers.
   uint64_t m_incrSendOffset = 0;
+  // The clipboard monitor: the last foreign owner seen (0: none) and when it last looked.
+  ::Window m_clipboardOwner = 0;
+  int64_t m_clipboardMonitorCheckTime = 0;
 };
 
 class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
@@ -113,7 +116,8 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   static bool_t handleEvent(X11Window* p_window, XEvent* p_event);
   // Timer, at most every 10 ms.
   static void handleTimerEvent(X11Window* p_window);
-  // The clipboard monitor step; no X11 clipboard is kept yet.
+  // The clipboard monitor step, at most every 250 ms while the monitor is on: ClipboardUpdate when
+  // another client took CLIPBOARD or gave it up.
   static void handleClipboardMonitor(X11Window* p_window);
   // DisplayScalingChange when the scalings differ from those last reported.
   static void handleDisplayScalingEvent(X11Window* p_window);

@@ -823,4 +823,32 @@ TEST_F(X11Clipboard, AnImageSetHereIsReadAsPngWithXclip) {
   image->release();
 }
 
+int s_updates = 0;
+void onClipboardUpdate(IWindow*) { ++s_updates; }
+
+// The monitor reports a foreign owner taking CLIPBOARD, and giving it up, at its next 250 ms step;
+// this window's own publication is no change.
+TEST_F(X11Clipboard, TheMonitorReportsAnotherOwnerAtItsNextStep) {
+  s_updates = 0;
+  m_window->setClipboardMonitor(TRUE);
+  m_window->setEventClipboardUpdate(&onClipboardUpdate);
+  const auto pumpFor = [&](int p_ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_ms);
+    while (std::chrono::steady_clock::now() < until) {
+      m_display->handleEvents();
+      usleep(2000);
+    }
+  };
+  ASSERT_TRUE(m_window->setStringToClipboard(String("mine")));
+  pumpFor(400);
+  EXPECT_EQ(0, s_updates);
+  {
+    ScriptedOwner owner(m_server->getDisplay(), OwnerScript::ANSWER, "text/html", pattern(10));
+    pumpFor(400);
+    EXPECT_EQ(1, s_updates);
+  }
+  pumpFor(400);
+  EXPECT_EQ(2, s_updates);
+}
+
 }  // namespace zor_x11_clipboard_test
