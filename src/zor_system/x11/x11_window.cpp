@@ -27,6 +27,7 @@ constexpr long WINDOW_EVENT_MASK = 0x62807F;
 // Two presses of a button this close (server milliseconds) are a double click.
 constexpr Time DOUBLE_CLICK_TIME = 249;
 constexpr int64_t TIMER_INTERVAL = 10000000;
+constexpr int64_t CLIPBOARD_MONITOR_INTERVAL = 250000000;
 // The window manager needs a moment before it takes hints and state changes of a new window.
 constexpr unsigned int WINDOW_MANAGER_DELAY = 100000;
 
@@ -781,7 +782,22 @@ void X11Window::handleTimerEvent(X11Window* p_window) {
   level.m_lastTimerTime = now;
 }
 
-void X11Window::handleClipboardMonitor(X11Window* p_window) { ZOR_ASSERT(p_window != NULL); }
+void X11Window::handleClipboardMonitor(X11Window* p_window) {
+  ZOR_ASSERT(p_window != NULL);
+  X11WindowLevel& level = p_window->getLevel();
+  const int64_t now = zor_getCurrentTime();
+  if (!p_window->windowLevel().m_clipboardMonitor || level.m_display == nullptr || level.m_window == 0 ||
+      now - level.m_clipboardMonitorCheckTime < CLIPBOARD_MONITOR_INTERVAL) {
+    return;
+  }
+  level.m_clipboardMonitorCheckTime = now;
+  const ::Window owner = XGetSelectionOwner(level.m_display, XInternAtom(level.m_display, "CLIPBOARD", False));
+  if (owner == level.m_window || owner == level.m_clipboardOwner) {
+    return;
+  }
+  level.m_clipboardOwner = owner;
+  p_window->raiseEvent(p_window->windowLevel().m_eventClipboardUpdate);
+}
 
 void X11Window::handleDisplayScalingEvent(X11Window* p_window) {
   ZOR_ASSERT(p_window != NULL);
@@ -1002,6 +1018,7 @@ bool_t X11Window::handleEvent(X11Window* p_window, XEvent* p_event) {
       break;
     }
     case SelectionRequest:
+      answerSelectionRequest(p_window, p_event->xselectionrequest);
       break;
     case ClientMessage:
       if (static_cast<Atom>(p_event->xclient.data.l[0]) == level.m_wmDeleteWindow) {

@@ -10,11 +10,14 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/reflection/class_guids_system.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_core/object/object_identity.h"
+#include "zor_common/text/string.h"
 #include "zor_core/object/object_level.h"
 #include "zor_system/display/window.h"
 
@@ -49,6 +52,20 @@ struct X11WindowLevel : StatelessLevelSteps {
   int64_t m_lastTimerTime = 0;
   // Filled by the display and taken out by the window's thread, both under the display's mutex.
   List<XEvent> m_events;
+
+  // What the window offers while it owns CLIPBOARD; kept when another client takes it. A payload
+  // is offered only when its bytes are not empty (text and image also need their format).
+  String m_clipboardStringFormat;
+  Array<uint8_t> m_clipboardStringData;
+  String m_clipboardImageFormat;
+  Array<uint8_t> m_clipboardImageData;
+  // By format name (MIME type or atom name).
+  HashMap<String, Array<uint8_t>> m_clipboardCustomData;
+  // Bytes of the current INCR answer already sent; 0 between transfers.
+  uint64_t m_incrSendOffset = 0;
+  // The clipboard monitor: the last foreign owner seen (0: none) and when it last looked.
+  ::Window m_clipboardOwner = 0;
+  int64_t m_clipboardMonitorCheckTime = 0;
 };
 
 class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
@@ -99,13 +116,48 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   static bool_t handleEvent(X11Window* p_window, XEvent* p_event);
   // Timer, at most every 10 ms.
   static void handleTimerEvent(X11Window* p_window);
-  // The clipboard monitor step; no X11 clipboard is kept yet.
+  // The clipboard monitor step, at most every 250 ms while the monitor is on: ClipboardUpdate when
+  // another client took CLIPBOARD or gave it up.
   static void handleClipboardMonitor(X11Window* p_window);
   // DisplayScalingChange when the scalings differ from those last reported.
   static void handleDisplayScalingEvent(X11Window* p_window);
   // The outer top-left corner of the window manager's frame with the client size; p_rect is left
   // alone before start.
   static void getWindowRect(X11Window* p_window, Rect<double>& p_rect);
+
+  // The clipboard transfer. Every conversation holds the display's mutex from its first request to
+  // its last event and takes only its own events from the X queue: the rest stay for dispatch.
+  // What the owner of CLIPBOARD offers, in its order; empty when nobody owns it or it does not answer.
+  void enumTargetsAvailableFromClipboard(Array<Atom>& p_targets) const;
+  bool_t isAnyClipboardTargetAvailable(const Array<Atom>& p_wanted) const;
+  // CLIPBOARD converted to p_target, whole or by INCR; TRUE when bytes arrived complete. A failed
+  // read leaves p_data empty.
+  bool_t getTargetDataFromClipboard(Atom p_target, Array<uint8_t>& p_data) const;
+  // Takes CLIPBOARD and offers p_data under p_targets (the first one is the primary target),
+  // handing small non-file content to a running clipboard manager.
+  bool_t setTargetDataToClipboard(const Array<Atom>& p_targets, const Array<uint8_t>& p_data);
+  // Takes CLIPBOARD with nothing offered.
+  bool_t clearClipboard() override;
+  bool_t ownsClipboard() const;
+  bool_t isStringAvailableFromClipboard() const override;
+  bool_t getStringFromClipboard(String& p_text) const override;
+  bool_t setStringToClipboard(const String& p_text) override;
+  bool_t isImageAvailableFromClipboard() const override;
+  // Reads only the image targets the owner lists, in a fixed order of preference.
+  bool_t getImageFromClipboard(IImage*& p_image) const override;
+  // Offered as PNG.
+  bool_t setImageToClipboard(const IImage* p_image) override;
+  bool_t isCustomDataAvailableFromClipboard(const String& p_format) const override;
+  // Appends the owner's targets that are not standard ones.
+  bool_t getAvailableCustomFormatsFromClipboard(List<String>& p_formats) const override;
+  bool_t getCustomDataFromClipboard(const String& p_format, Array<uint8_t>& p_data) const override;
+  bool_t setCustomDataToClipboard(const String& p_format, const Array<uint8_t>& p_data) override;
+  static void clearStoredClipboardPayloads(X11Window* p_window);
+  // The stored payload a target is served from; null when none.
+  static const Array<uint8_t>* getClipboardDataForTarget(X11Window* p_window, Atom p_target);
+  static bool_t isFileClipboardTargetAtom(Display* p_display, Atom p_target);
+  // Answers another client's conversion request from the stored payloads.
+  static void answerSelectionRequest(X11Window* p_window, const XSelectionRequestEvent& p_request);
 
   // The display's side of the queue; the caller holds the display's mutex.
   void queueEvent(const XEvent& p_event) { getLevel().m_events.pushBack(p_event); }

@@ -22,7 +22,7 @@ TEST_F(X11Errors, AnErrorIsLoggedAndCaughtByTheTrapOfItsThread) {
   ASSERT_FALSE(server.getDisplay().empty()) << "Xvfb did not start";
   Display* display = XOpenDisplay(server.getDisplay().c_str());
   ASSERT_NE(display, nullptr);
-  const Window missing = 0x3fffff;
+  const ::Window missing = 0x3fffff;
   std::string log = captureStdout([&] {
     X11ErrorTrap trap;
     XMapWindow(display, missing);
