@@ -368,9 +368,11 @@ struct ShapeOwnedRow {
     const Array<E*>& entries = p_shape.*m_member;
     ISerializer* tli = zor_getEntrySerializer(p_serializer);
     const String& typeName = zor_getNameAssociatedToType<E>();
+    // Every entry describes its fields into the one structure of the declared array, whose name
+    // the zbf reader looks its items up by.
     if (p_header) {
       for (size_t i = 0; i < entries.getSize(); ++i) {
-        if (tli->beginWriteHeaderStructure(typeName)) {
+        if (tli->beginWriteHeaderStructure(getStructureName())) {
           if (entries[i] != nullptr) {
             entries[i]->writeSerialized(p_serializer, TRUE, p_flag);
           }
