@@ -53,6 +53,7 @@ zor_common/layout: math zor_threading
 zor_common/picture: layout
 zor_common/application: picture zor_threading
 zor_common/shape2d: layout
+zor_common/shape3d: shape2d
 zor_common/variant: layout
 zor_common/records: variant
 zor_common/runtime: application compression crypto records shape2d

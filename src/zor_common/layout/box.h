@@ -5,9 +5,13 @@
 
 #include <type_traits>
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/layout/layout_type_names.h"
 #include "zor_common/math/value_services.h"
+#include "zor_common/math/vector3.h"
+#include "zor_common/math/vector4.h"
 
 namespace zor {
 
@@ -70,6 +74,33 @@ class Box {
     return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
   }
 
+  // The eight corners: the face at z, then the face at z + depth, each turning from its (x, y)
+  // corner. An array that refuses 8 entries is left as it was.
+  void extractPoints3D(Array<Vector3<T>>& p_points) const {
+    if (!p_points.resize(8)) {
+      ZOR_LOG_WARN("Unable to hold the 8 corners of the box (%g, %g, %g, %g, %g, %g)", static_cast<double>(x),
+                   static_cast<double>(y), static_cast<double>(z), static_cast<double>(width),
+                   static_cast<double>(height), static_cast<double>(depth));
+      return;
+    }
+    for (unsigned int i = 0; i < 8; ++i) {
+      p_points[i] = getCorner(i);
+    }
+  }
+  // The same corners as homogeneous points, w 1.
+  void extractPoints4D(Array<Vector4<T>>& p_points) const {
+    if (!p_points.resize(8)) {
+      ZOR_LOG_WARN("Unable to hold the 8 corners of the box (%g, %g, %g, %g, %g, %g)", static_cast<double>(x),
+                   static_cast<double>(y), static_cast<double>(z), static_cast<double>(width),
+                   static_cast<double>(height), static_cast<double>(depth));
+      return;
+    }
+    for (unsigned int i = 0; i < 8; ++i) {
+      const Vector3<T> corner = getCorner(i);
+      p_points[i] = Vector4<T>(corner.x, corner.y, corner.z, 1);
+    }
+  }
+
   T x;
   T y;
   T z;
@@ -78,6 +109,14 @@ class Box {
   T depth;
 
  private:
+  Vector3<T> getCorner(unsigned int p_index) const {
+    const unsigned int turn = p_index & 3u;
+    const T cornerX = (turn == 1 || turn == 2) ? x + width : x;
+    const T cornerY = (turn >= 2) ? y + height : y;
+    const T cornerZ = (p_index >= 4) ? z + depth : z;
+    return Vector3<T>(cornerX, cornerY, cornerZ);
+  }
+
   static const ValueFieldNames<6>& getFieldNames() {
     static const char* s_names[] = {"x", "y", "z", "width", "height", "depth"};
     static const ValueFieldNames<6>* const s_fieldNames = new ValueFieldNames<6>(s_names);

@@ -13,7 +13,12 @@
 //           the text formats; an absent key reads as 0; reached by path as its int32_t;
 //   Member  a nested value that serializes itself, a child element of the text formats;
 //   Points  an Array of nested values, declared as 253 of 254 under the element's type name;
-//   Values  an Array<double>, one run of doubles laid out about square in the text formats.
+//   Values  an Array<double>, one run of doubles laid out about square in the text formats;
+//   Run     a fixed run of N uint32_t (type uint32_t[N]), all on one line, element content;
+//   Records an Array of records, as Points, reached only inside an element ("<key>[i].<field>");
+//   Owned   an Array<E*> of reference-counted values, one reference held for each entry, null
+//           entries allowed; each item names its type, an empty name standing for a null entry;
+//           deep-copied, no part of the comparison and not reached by path.
 // Number, Flag and Enum rows take their initial value; the others start empty and are emptied by
 // release_This. Arrays are one case by their key (their first element) and one by "<key>[i]".
 #pragma once
@@ -33,6 +38,7 @@
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/object_entries.h"
 #include "zor_common/serialization/serialization_converter.h"
 #include "zor_common/text/string.h"
 
@@ -276,6 +282,183 @@ struct ShapeValuesRow {
   }
 };
 
+template <typename C, typename F>
+struct ShapeRunRow {
+  static_assert(std::is_same_v<std::remove_extent_t<F>, uint32_t> && std::rank_v<F> == 1, "a run holds uint32_t");
+  static constexpr uint32_t COUNT = static_cast<uint32_t>(std::extent_v<F>);
+  F C::*m_member;
+  String m_key;
+  static constexpr unsigned int CASES = 2;
+
+  void init(C& p_shape) const {
+    for (uint32_t i = 0; i < COUNT; ++i) {
+      (p_shape.*m_member)[i] = 0;
+    }
+  }
+  void release(C&) const {}
+  void copy(C& p_shape, const C& p_other) const {
+    for (uint32_t i = 0; i < COUNT; ++i) {
+      (p_shape.*m_member)[i] = (p_other.*m_member)[i];
+    }
+  }
+  bool_t compare(const C& p_a, const C& p_b) const {
+    return std::memcmp(p_a.*m_member, p_b.*m_member, sizeof(F)) == 0 ? TRUE : FALSE;
+  }
+  // Element content: the second pass of a text format, every value on one line.
+  bool_t write(const C& p_shape, ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+               bool_t& p_flag) const {
+    if (p_header) {
+      return p_serializer->writeHeaderMultipleUInt32Variables(m_key, COUNT, p_shape.*m_member, p_flag);
+    }
+    if (!LayoutSerialization::writesNestedMembers(p_serializer, p_firstPass)) {
+      return TRUE;
+    }
+    return p_serializer->writeMultipleUInt32Variables(m_key, COUNT, p_shape.*m_member, COUNT, FALSE);
+  }
+  bool_t read(C& p_shape, IDeserializer* p_deserializer) const {
+    bool_t found = FALSE;
+    return p_deserializer->readMultipleUInt32Variables(m_key, found, COUNT, p_shape.*m_member, nullptr);
+  }
+  // The key alone names the first value whatever follows; "<key>[i]" value i when nothing does.
+  VariableReference* refer(C& p_shape, const ShapeRowPath& p_path) const {
+    if (!p_path.m_indexed) {
+      return new VariableReference(zor_getVariableTypeEnum<uint32_t>(), &(p_shape.*m_member)[0]);
+    }
+    if (p_path.m_index >= COUNT || p_path.m_rest.getLength() != 0) {
+      return nullptr;
+    }
+    return new VariableReference(zor_getVariableTypeEnum<uint32_t>(), &(p_shape.*m_member)[p_path.m_index]);
+  }
+};
+
+// Records have no variable type of their own: only their fields are reached, through the element.
+template <typename C, typename E>
+struct ShapeRecordsRow : ShapePointsRow<C, E> {
+  VariableReference* refer(C& p_shape, const ShapeRowPath& p_path) const {
+    Array<E>& records = p_shape.*(this->m_member);
+    if (!p_path.m_indexed || p_path.m_index >= records.getSize() || p_path.m_rest.getLength() == 0) {
+      return nullptr;
+    }
+    return records[p_path.m_index].getVariableReferenceByPath(p_path.m_rest);
+  }
+};
+
+template <typename C, typename E>
+struct ShapeOwnedRow {
+  Array<E*> C::*m_member;
+  String m_key;
+  static constexpr unsigned int CASES = 1;
+
+  void init(C&) const {}
+  void release(C& p_shape) const { releaseAll(p_shape.*m_member); }
+  // The entries held already are kept: the copy constructor starts empty and assignment clears.
+  void copy(C& p_shape, const C& p_other) const {
+    const Array<E*>& source = p_other.*m_member;
+    for (size_t i = 0; i < source.getSize(); ++i) {
+      if (source[i] != nullptr) {
+        E* copied = new E();
+        *copied = *source[i];
+        (p_shape.*m_member).pushBack(copied);
+      }
+    }
+  }
+  bool_t compare(const C&, const C&) const { return TRUE; }
+  bool_t write(const C& p_shape, ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+               bool_t& p_flag) const {
+    const Array<E*>& entries = p_shape.*m_member;
+    ISerializer* tli = zor_getEntrySerializer(p_serializer);
+    const String& typeName = zor_getNameAssociatedToType<E>();
+    // Every entry describes its fields into the one structure of the declared array, whose name
+    // the zbf reader looks its items up by.
+    if (p_header) {
+      for (size_t i = 0; i < entries.getSize(); ++i) {
+        if (tli->beginWriteHeaderStructure(getStructureName())) {
+          if (entries[i] != nullptr) {
+            entries[i]->writeSerialized(p_serializer, TRUE, p_flag);
+          }
+          tli->endWriteHeaderStructure();
+        }
+      }
+      return p_serializer->writeHeaderVariable(m_key, 253, 254, getStructureName());
+    }
+    if (!LayoutSerialization::writesNestedMembers(p_serializer, p_firstPass)) {
+      return TRUE;
+    }
+    if (!tli->beginWriteMultipleVariables(m_key, static_cast<uint32_t>(entries.getSize()), 254)) {
+      return FALSE;
+    }
+    const String none;
+    for (size_t i = 0; i < entries.getSize(); ++i) {
+      if (!tli->beginWriteUnknownSingleVariableItem(static_cast<uint32_t>(i), entries[i] != nullptr ? typeName : none)) {
+        tli->endWriteMultipleVariables();
+        return FALSE;
+      }
+      bool_t flag = FALSE;
+      if (entries[i] != nullptr && !entries[i]->writeSerialized(p_serializer, FALSE, flag)) {
+        tli->endWriteSingleVariableItem();
+        tli->endWriteMultipleVariables();
+        return FALSE;
+      }
+      tli->endWriteSingleVariableItem();
+    }
+    tli->endWriteMultipleVariables();
+    return TRUE;
+  }
+  // The entries held are released only once the stored list has opened; the list then grows with
+  // the items read, never by the stored count, and a failing item is released and cut off.
+  bool_t read(C& p_shape, IDeserializer* p_deserializer) const {
+    IDeserializer* tli = zor_getEntryDeserializer(p_deserializer);
+    bool_t found = FALSE;
+    if (!tli->beginReadMultipleVariables(m_key, found, nullptr)) {
+      return FALSE;
+    }
+    if (!found) {
+      return TRUE;
+    }
+    Array<E*>& entries = p_shape.*m_member;
+    releaseAll(entries);
+    const uint32_t count = tli->getNumberOfItems();
+    for (uint32_t i = 0; i < count; ++i) {
+      String typeName;
+      if (!tli->beginReadUnknownSingleVariableItem(i, typeName)) {
+        tli->endReadMultipleVariables(254);
+        return FALSE;
+      }
+      // A null entry has no end call.
+      if (typeName.getLength() == 0) {
+        entries.pushBack(nullptr);
+        continue;
+      }
+      E* entry = new E();
+      if (!entry->readSerialized(p_deserializer)) {
+        tli->endReadSingleVariableItem();
+        entry->release();
+        tli->endReadMultipleVariables(254);
+        return FALSE;
+      }
+      tli->endReadSingleVariableItem();
+      entries.pushBack(entry);
+    }
+    tli->endReadMultipleVariables(254);
+    return TRUE;
+  }
+  VariableReference* refer(C&, const ShapeRowPath&) const { return nullptr; }
+
+ private:
+  static void releaseAll(Array<E*>& p_entries) {
+    for (size_t i = 0; i < p_entries.getSize(); ++i) {
+      if (p_entries[i] != nullptr) {
+        p_entries[i]->release();
+      }
+    }
+    p_entries.clear();
+  }
+  static const String& getStructureName() {
+    static const String* const s_name = new String(zor_getNameAssociatedToType<E>() + "*");
+    return *s_name;
+  }
+};
+
 // The kinds a row names: the member's type and the row over it.
 #define ZOR_SHAPE_KIND(p_kind, p_field, p_row)        \
   struct ShapeKind##p_kind {                          \
@@ -292,6 +475,9 @@ ZOR_SHAPE_KIND(Enum, F, ShapeEnumRow)
 ZOR_SHAPE_KIND(Member, F, ShapeMemberRow)
 ZOR_SHAPE_KIND(Points, Array<F>, ShapePointsRow)
 ZOR_SHAPE_KIND(Values, Array<F>, ShapeValuesRow)
+ZOR_SHAPE_KIND(Run, F, ShapeRunRow)
+ZOR_SHAPE_KIND(Records, Array<F>, ShapeRecordsRow)
+ZOR_SHAPE_KIND(Owned, Array<F*>, ShapeOwnedRow)
 #undef ZOR_SHAPE_KIND
 
 template <typename K, typename F>
@@ -495,4 +681,45 @@ struct ShapeFieldTable {
 #define ZOR_SHAPE_READ_SERVICE()                                                  \
   zor::bool_t readSerialized(zor::IDeserializer* p_deserializer) override {       \
     return readSerialized_Backwards(p_deserializer);                              \
+  }
+
+// The services of a record that is its own root level: a plain value, no virtual operation. The
+// default constructor runs init_This, the copy constructor copy_This; release_This puts the
+// nested members back to their defaults, init_This the numbers and runs.
+#define ZOR_SHAPE_RECORD_SERVICES(p_class)                                                                   \
+  p_class() { init_This(); }                                                                                 \
+  p_class(const p_class& p_other) { copy_This(p_other); }                                                    \
+  ~p_class() { release_This(); }                                                                             \
+  void init_This() { zor::ShapeFieldTable::init(*this); }                                                    \
+  void release_This() { zor::ShapeFieldTable::release(*this); }                                              \
+  void clear() {                                                                                             \
+    release_This();                                                                                          \
+    init_This();                                                                                             \
+  }                                                                                                          \
+  void copy_This(const p_class& p_other) { zor::ShapeFieldTable::copy(*this, p_other); }                     \
+  p_class& operator=(const p_class& p_other) {                                                               \
+    if (&p_other != this) {                                                                                  \
+      clear();                                                                                               \
+      copy_This(p_other);                                                                                    \
+    }                                                                                                        \
+    return *this;                                                                                            \
+  }                                                                                                          \
+  zor::bool_t compare_This(const p_class& p_other) const { return zor::ShapeFieldTable::compare(*this, p_other); } \
+  zor::bool_t operator==(const p_class& p_other) const { return compare_This(p_other); }                     \
+  zor::bool_t operator!=(const p_class& p_other) const { return compare_This(p_other) ? FALSE : TRUE; }      \
+  zor::VariableReference* getVariableReferenceByPath(const zor::String& p_path) {                            \
+    zor::VariableReference* reference = nullptr;                                                             \
+    zor::ShapeFieldTable::refer(*this, p_path, reference);                                                   \
+    return reference;                                                                                        \
+  }                                                                                                          \
+  zor::bool_t readSerialized_This(zor::IDeserializer* p_deserializer) {                                      \
+    return zor::ShapeFieldTable::read(*this, p_deserializer);                                                \
+  }                                                                                                          \
+  zor::bool_t readSerialized(zor::IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); } \
+  zor::bool_t writeSerialized_This(zor::ISerializer* p_serializer, zor::bool_t p_simple, zor::bool_t p_header, \
+                                   zor::bool_t& p_flag) const {                                              \
+    return zor::ShapeFieldTable::write(*this, p_serializer, p_simple, p_header, p_flag);                     \
+  }                                                                                                          \
+  zor::bool_t writeSerialized(zor::ISerializer* p_serializer, zor::bool_t p_header, zor::bool_t& p_flag) const { \
+    return zor::ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);                         \
   }
