@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
 #include "zor_remote/messages/display_remote_messages.h"
+#include "zor_remote/remote_module.h"
 #include "zor_remote/remote_test_support.h"
 
 namespace zor_display_messages_test {
@@ -234,6 +240,102 @@ TEST_F(RemoteModuleReady, TheCompactMessagesWriteTheirKeysAsElements) {
   ackOfPosition->release();
   ack->release();
   cursor->release();
+}
+
+// A message body in zbf as a connection writes one: the message under "message".
+std::string bodyOf(IObject* p_message) {
+  auto* serializer = zor_createObjectAs<zor::ISerializer>(String("ZbfSerializer"));
+  EXPECT_TRUE(serializer->begin());
+  const String name("message");
+  zor::bool_t flag = TRUE;
+  EXPECT_TRUE(serializer->beginWriteHeader());
+  EXPECT_TRUE(serializer->writeHeaderSingleObject(name, p_message, flag));
+  serializer->endWriteHeader();
+  EXPECT_TRUE(serializer->writeSingleObject(name, p_message));
+  const std::string body(reinterpret_cast<const char*>(serializer->getOutputData()), serializer->getOutputDataSize());
+  serializer->end();
+  serializer->release();
+  return body;
+}
+
+// The message a connection's reader makes of p_body, limited to the remote message classes, or
+// null.
+IObject* readBody(const std::string& p_body) {
+  auto* deserializer = zor_createObjectAs<zor::IDeserializer>(String("ZbfDeserializer"));
+  EXPECT_TRUE(zor_setDeserializerAllowedClasses(deserializer, &zor::getRemoteMessageClasses()));
+  IObject* object = nullptr;
+  if (deserializer->begin(p_body.data(), p_body.size())) {
+    zor::bool_t found = FALSE;
+    if (!deserializer->readSingleObject<IObject>(String("message"), found, &object, String()) && object != nullptr) {
+      object->release();
+      object = nullptr;
+    }
+  }
+  deserializer->end();
+  deserializer->release();
+  return object;
+}
+
+// Filled messages of the family read back through a connection's reader into messages that write
+// the same body. These bodies join the seeds of the remote message reader's fuzz target: run with
+// ZOR_WRITE_REMOTE_MESSAGE_SEEDS=<directory> to write them there.
+TEST_F(RemoteModuleReady, FilledDisplayBodiesReadBackThroughAConnectionsReader) {
+  auto* layout = make<zor::ILayoutGetDisplayResponseRemoteMessage>("LayoutGetDisplayResponseRemoteMessage");
+  zor::MonitorAdapter adapter;
+  adapter.m_name = "card0";
+  adapter.m_id = 0x1002;
+  layout->getMutableDisplayLayout().m_monitorAdapters.pushBack(adapter.m_id, adapter, nullptr);
+  layout->getMutableDisplayLayout().m_primaryDisplay = "DP-1";
+  layout->setVirtualScreenRect(zor::Rect<int32_t>(0, 0, 1920, 1080));
+  auto* codecs = make<zor::IFrameCodecsDisplayRequestRemoteMessage>("FrameCodecsDisplayRequestRemoteMessage");
+  for (const char* name : {"av1", "h264", "qoi"}) {
+    zor::FrameCodecRequest request;
+    request.m_codecName = name;
+    codecs->getMutableCodecs().pushBack(request);
+  }
+  auto* proposals = make<zor::IFrameCodecsDisplayResponseRemoteMessage>("FrameCodecsDisplayResponseRemoteMessage");
+  zor::FrameCodecProposal proposal;
+  proposal.m_codecName = "qoi";
+  proposals->getMutableCodecs().pushBack(proposal);
+  auto* stream =
+      make<zor::IFrameStreamStartDisplayRequestRemoteMessage>("FrameStreamStartDisplayRequestRemoteMessage");
+  stream->setFrameStreamID(4);
+  stream->setCodecName(String("qoi"));
+  stream->setAdapterID(0x1002);
+  stream->setLayer(zor::FrameLayerTypeEnum::LARGE_DYNAMIC);
+  auto* cursor = make<zor::ICursorUpdateDisplayRemoteMessage>("@303");
+  cursor->setImageFormat(String("qoi"));
+  cursor->setCursorType(zor::PointerCursorTypeEnum::MONOCHROME);
+  cursor->setCompressionFormat(String("lz4"));
+  cursor->setUncompressedSize(1050);
+  auto* position = make<zor::IPointerPositionDisplayRemoteMessage>("@305");
+  position->setX(10.5);
+  position->setY(-2.25);
+  const char* seedDirectory = getenv("ZOR_WRITE_REMOTE_MESSAGE_SEEDS");
+  struct Case {
+    IObject* m_message;
+    const char* m_seed;
+  };
+  for (const Case& c : {Case{layout, "LayoutGetDisplayResponseRemoteMessage_filled"},
+                        Case{codecs, "FrameCodecsDisplayRequestRemoteMessage_filled"},
+                        Case{proposals, "FrameCodecsDisplayResponseRemoteMessage_filled"},
+                        Case{stream, "FrameStreamStartDisplayRequestRemoteMessage_filled"},
+                        Case{cursor, "at303_filled"}, Case{position, "at305_filled"}}) {
+    SCOPED_TRACE(c.m_seed);
+    const std::string body = bodyOf(c.m_message);
+    IObject* read = readBody(body);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(bodyOf(read), body);
+    IObject* clone = read->clone();
+    EXPECT_EQ(bodyOf(clone), body);
+    clone->release();
+    read->release();
+    if (seedDirectory != nullptr) {
+      std::ofstream out(std::string(seedDirectory) + "/" + c.m_seed, std::ios::binary);
+      out << body;
+    }
+    c.m_message->release();
+  }
 }
 
 TEST(DisplayEnumNames, ConvertEveryNameBothWaysAndRefuseAnythingElse) {
