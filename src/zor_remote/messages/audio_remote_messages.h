@@ -16,11 +16,11 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/record_field_table.h"
-#include "zor_common/system/record_arrays.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_level.h"
 #include "zor_remote/messages/remote_class_level.h"
 #include "zor_remote/messages/remote_message_families.h"
+#include "zor_remote/messages/remote_message_fields.h"
 #include "zor_sample/codec/audio_codec_records.h"
 #include "zor_sample/names/audio_enum_names.h"
 
@@ -29,27 +29,6 @@
 zor::bool_t zor_convertAudioQualityTypeEnum(zor::String& p_name, uint8_t& p_value, zor::bool_t p_toValue);
 
 namespace zor {
-
-// The most codec records one codecs message accepts from a peer: a viewer or a server names a
-// handful.
-constexpr uint32_t ZOR_AUDIO_CODECS_MAX = 1024;
-
-// An array of codec records as the element "codecs". A read keeps the records present, in order,
-// and refuses a count above ZOR_AUDIO_CODECS_MAX before anything is allocated; the array grows as
-// records are read, so a forged count allocates nothing for records that are not there.
-template <typename T>
-struct FieldAudioCodecArray {
-  typedef Array<T> Type;
-  typedef NoFieldConverter Converter;
-  static bool_t write(ISerializer* p_serializer, const String& p_key, const Type& p_value, Converter,
-                      RecordFieldRoleEnum, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-    return SystemRecordFields::writeArray(p_serializer, p_key, p_value, p_attributePass, p_structurePass, p_flag);
-  }
-  static bool_t read(IDeserializer* p_deserializer, const String& p_key, Type& p_value, Converter) {
-    bool_t found = FALSE;
-    return SystemRecordFields::readArray(p_deserializer, p_key, ZOR_AUDIO_CODECS_MAX, p_value, found);
-  }
-};
 
 struct LayoutGetAudioResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(ILayoutGetAudioResponseRemoteMessage)
@@ -169,7 +148,7 @@ class TrackAckAudioRemoteMessage
 struct AudioCodecsAudioRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IAudioCodecsAudioRequestRemoteMessage)
 #define ZOR_AUDIO_CODECS_AUDIO_REQUEST_FIELDS(p_row) \
-  p_row(AudioCodecArray<AudioCodecRequest>, m_codecs, "codecs", ELEMENT, {})
+  p_row(CodecArray<AudioCodecRequest>, m_codecs, "codecs", ELEMENT, {})
   ZOR_RECORD_FIELDS(AudioCodecsAudioRequestRemoteMessageLevel, ZOR_AUDIO_CODECS_AUDIO_REQUEST_FIELDS)
 #undef ZOR_AUDIO_CODECS_AUDIO_REQUEST_FIELDS
 };
@@ -190,7 +169,7 @@ class AudioCodecsAudioRequestRemoteMessage
 struct AudioCodecsAudioResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IAudioCodecsAudioResponseRemoteMessage)
 #define ZOR_AUDIO_CODECS_AUDIO_RESPONSE_FIELDS(p_row) \
-  p_row(AudioCodecArray<AudioCodecProposal>, m_codecs, "codecs", ELEMENT, {})
+  p_row(CodecArray<AudioCodecProposal>, m_codecs, "codecs", ELEMENT, {})
   ZOR_RECORD_FIELDS(AudioCodecsAudioResponseRemoteMessageLevel, ZOR_AUDIO_CODECS_AUDIO_RESPONSE_FIELDS)
 #undef ZOR_AUDIO_CODECS_AUDIO_RESPONSE_FIELDS
 };

@@ -1,8 +1,11 @@
 // The control family's messages (stream 0): the connection request that opens a session and its
 // answer, the main-channel action, the authentication request and its answer, and the
 // client-ownership notice. Their enumerations travel as one byte; the connections that send and
-// handle them are built elsewhere.
+// handle them are built elsewhere. A text format writes the texts and enumerations of a message
+// first and its truth values after them.
 #pragma once
+
+#include <cstdint>
 
 #include "zor_common/base/types.h"
 #include "zor_common/remote/i_control_remote_messages.h"
@@ -12,6 +15,11 @@
 #include "zor_core/object/object_level.h"
 #include "zor_remote/messages/remote_class_level.h"
 #include "zor_remote/messages/remote_message_families.h"
+
+// With p_toValue the name in p_name gives p_value, otherwise p_value gives its name; a name or
+// value outside the enumeration answers FALSE and leaves the other argument as it was.
+zor::bool_t zor_convertAuthenticationMethodEnum(zor::String& p_name, uint8_t& p_value, zor::bool_t p_toValue);
+zor::bool_t zor_convertMainChannelActionEnum(zor::String& p_name, uint8_t& p_value, zor::bool_t p_toValue);
 
 namespace zor {
 
@@ -42,8 +50,8 @@ struct ConnectionControlResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IConnectionControlResponseRemoteMessage)
 #define ZOR_CONNECTION_CONTROL_RESPONSE_FIELDS(p_row)                                                  \
   p_row(EnumByte<AuthenticationMethodEnum>, m_authenticationMethod, "authenticationMethod", ATTRIBUTE, \
-        AuthenticationMethodEnum::NONE)                                                                \
-  p_row(Boolean, m_sessionSelection, "sessionSelection", ATTRIBUTE, FALSE)
+        AuthenticationMethodEnum::NONE, &zor_convertAuthenticationMethodEnum)                          \
+  p_row(Boolean, m_sessionSelection, "sessionSelection", ELEMENT, FALSE)
   ZOR_RECORD_FIELDS(ConnectionControlResponseRemoteMessageLevel, ZOR_CONNECTION_CONTROL_RESPONSE_FIELDS)
 #undef ZOR_CONNECTION_CONTROL_RESPONSE_FIELDS
 };
@@ -67,7 +75,8 @@ class ConnectionControlResponseRemoteMessage
 struct MainChannelActionControlRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IMainChannelActionControlRemoteMessage)
 #define ZOR_MAIN_CHANNEL_ACTION_FIELDS(p_row) \
-  p_row(EnumByte<MainChannelActionEnum>, m_action, "action", ATTRIBUTE, MainChannelActionEnum::NONE)
+  p_row(EnumByte<MainChannelActionEnum>, m_action, "action", ATTRIBUTE, MainChannelActionEnum::NONE, \
+        &zor_convertMainChannelActionEnum)
   ZOR_RECORD_FIELDS(MainChannelActionControlRemoteMessageLevel, ZOR_MAIN_CHANNEL_ACTION_FIELDS)
 #undef ZOR_MAIN_CHANNEL_ACTION_FIELDS
 };
@@ -111,7 +120,7 @@ class AuthenticationControlRequestRemoteMessage
 struct AuthenticationControlResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IAuthenticationControlResponseRemoteMessage)
 #define ZOR_AUTHENTICATION_CONTROL_RESPONSE_FIELDS(p_row) \
-  p_row(Boolean, m_valid, "valid", ATTRIBUTE, FALSE)      \
+  p_row(Boolean, m_valid, "valid", ELEMENT, FALSE)        \
   p_row(String, m_sessionError, "sessionError", ATTRIBUTE, String())
   ZOR_RECORD_FIELDS(AuthenticationControlResponseRemoteMessageLevel, ZOR_AUTHENTICATION_CONTROL_RESPONSE_FIELDS)
 #undef ZOR_AUTHENTICATION_CONTROL_RESPONSE_FIELDS
@@ -134,7 +143,7 @@ class AuthenticationControlResponseRemoteMessage
 
 struct ClientOwnershipControlRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IClientOwnershipControlRemoteMessage)
-#define ZOR_CLIENT_OWNERSHIP_FIELDS(p_row) p_row(Boolean, m_ownership, "ownership", ATTRIBUTE, FALSE)
+#define ZOR_CLIENT_OWNERSHIP_FIELDS(p_row) p_row(Boolean, m_ownership, "ownership", ELEMENT, FALSE)
   ZOR_RECORD_FIELDS(ClientOwnershipControlRemoteMessageLevel, ZOR_CLIENT_OWNERSHIP_FIELDS)
 #undef ZOR_CLIENT_OWNERSHIP_FIELDS
 };

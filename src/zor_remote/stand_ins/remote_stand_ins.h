@@ -1,6 +1,6 @@
 // Stand-ins for the remote classes that are not built yet: the sessions, the
-// connections, the channels, the server-side components and the messages of the audio, display,
-// input, clipboard and file families. Each is default-constructible and carries its class GUID and
+// connections, the channels, the server-side components, the display family's frame update and
+// the messages of the input, clipboard and file families. Each is default-constructible and carries its class GUID and
 // its type name, so the module files every class under both from the start and a peer's message of
 // any family is created and read; the messages among them derive from their family's base and
 // carry what the roots carry. Each stand-in is also a RemoteStandIn, so the rows still held by one
@@ -69,48 +69,8 @@ ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(PointerCursorGrabber, "PointerCursorGrabber", 
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Tracker, "Tracker", TRACKER)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Slicer, "Slicer", SLICER)
 
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutGetDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "LayoutGetDisplayRequestRemoteMessage",
-                                   LAYOUT_GET_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutGetDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "LayoutGetDisplayResponseRemoteMessage",
-                                   LAYOUT_GET_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(LayoutChangedEventDisplayRemoteMessage, DisplayRemoteMessage, "LayoutChangedEventDisplayRemoteMessage",
-                                   LAYOUT_CHANGED_EVENT_DISPLAY_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ChangeLayoutDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "ChangeLayoutDisplayRequestRemoteMessage",
-                                   CHANGE_LAYOUT_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ChangeLayoutDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "ChangeLayoutDisplayResponseRemoteMessage",
-                                   CHANGE_LAYOUT_DISPLAY_RESPONSE_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameUpdateDisplayRemoteMessage, DisplayRemoteMessage, "@301",
                                    FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameAckDisplayRemoteMessage, DisplayRemoteMessage, "@302",
-                                   FRAME_ACK_DISPLAY_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameCodecsDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "FrameCodecsDisplayRequestRemoteMessage",
-                                   FRAME_CODECS_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameCodecsDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "FrameCodecsDisplayResponseRemoteMessage",
-                                   FRAME_CODECS_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ScreenStartDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "ScreenStartDisplayRequestRemoteMessage",
-                                   SCREEN_START_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ScreenStartDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "ScreenStartDisplayResponseRemoteMessage",
-                                   SCREEN_START_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ScreenEndDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "ScreenEndDisplayRequestRemoteMessage",
-                                   SCREEN_END_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ScreenEndDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "ScreenEndDisplayResponseRemoteMessage",
-                                   SCREEN_END_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameStreamStartDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "FrameStreamStartDisplayRequestRemoteMessage",
-                                   FRAME_STREAM_START_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameStreamStartDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "FrameStreamStartDisplayResponseRemoteMessage",
-                                   FRAME_STREAM_START_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameStreamEndDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, "FrameStreamEndDisplayRequestRemoteMessage",
-                                   FRAME_STREAM_END_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameStreamEndDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, "FrameStreamEndDisplayResponseRemoteMessage",
-                                   FRAME_STREAM_END_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(CursorUpdateDisplayRemoteMessage, DisplayRemoteMessage, "@303",
-                                   CURSOR_UPDATE_DISPLAY_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(CursorAckDisplayRemoteMessage, DisplayRemoteMessage, "@304",
-                                   CURSOR_ACK_DISPLAY_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(PointerPositionDisplayRemoteMessage, DisplayRemoteMessage, "@305",
-                                   POINTER_POSITION_DISPLAY_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(PointerPositionAckDisplayRemoteMessage, DisplayRemoteMessage, "@306",
-                                   POINTER_POSITION_ACK_DISPLAY_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(MouseEventInputRemoteMessage, InputRemoteMessage, "@100",
                                    MOUSE_EVENT_INPUT_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(KeyboardEventInputRemoteMessage, InputRemoteMessage, "@101",
