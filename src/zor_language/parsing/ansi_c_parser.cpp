@@ -100,14 +100,52 @@ const BuiltinTypeRow s_builtinTypes[] = {
 // defines a tag («struct s { int a; };») made a declaration without declarators.
 class AnsiCBlockHooks : public ProgramTextParserBlockHooks {
  public:
-  explicit AnsiCBlockHooks(AnsiCScopes& p_scopes) : m_scopes(p_scopes) {}
-  void openScope() override { m_scopes.pushScope(); }
-  void closeScope() override { m_scopes.popScope(); }
-  void onLineQueue(const Token&, QueueReservedASTNode* p_queue) override { zor_unfoldTagOnlyLine(p_queue); }
+  explicit AnsiCBlockHooks(AnsiCParser& p_parser) : m_parser(p_parser) {}
+  void openScope() override { m_parser.getScopes().pushScope(); }
+  void closeScope() override { m_parser.getScopes().popScope(); }
+  void onLineQueue(const Token& p_firstToken, QueueReservedASTNode* p_queue) override {
+    zor_unfoldTagOnlyLine(p_queue);
+    zor_registerTagOnlyDeclaration(&m_parser, p_firstToken, p_queue);
+    for (List<ASTNode*>::const_iterator it = p_queue->list.beginConst(); it != p_queue->list.endConst(); ++it) {
+      if ((*it)->getKind() == ZOR_AST_NODE_KIND_FUNCTION_DEFINITION) {
+        (void)m_parser.registerFunctionDefinition(p_firstToken, static_cast<const FunctionDefinitionASTNode*>(*it));
+      }
+    }
+  }
 
  private:
-  AnsiCScopes& m_scopes;
+  AnsiCParser& m_parser;
 };
+
+const String* declaredName(const ASTNode* p_name) {
+  if (p_name == nullptr || p_name->getKind() != ZOR_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+    return nullptr;
+  }
+  const String& name = static_cast<const IdentifierExpressionASTNode*>(p_name)->name;
+  return name.getLength() != 0 ? &name : nullptr;
+}
+
+const TypeNameASTNode* typeNameOf(const ASTNode* p_node) {
+  return p_node != nullptr && p_node->getKind() == ZOR_AST_NODE_KIND_TYPE_NAME
+             ? static_cast<const TypeNameASTNode*>(p_node)
+             : nullptr;
+}
+
+template <typename C>
+C* innermost(List<C*>& p_stack) {
+  return p_stack.isEmpty() ? nullptr : p_stack.back();
+}
+
+// Whether any open scope has defined the enum tag.
+bool_t isEnumTagDefined(AnsiCScopes& p_scopes, const String& p_tag) {
+  for (List<AnsiCNameSet*>::const_iterator it = p_scopes.m_enumTagsDefined.beginConst();
+       it != p_scopes.m_enumTagsDefined.endConst(); ++it) {
+    if ((*it)->check(p_tag)) {
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
 
 int32_t digitValue(char p_character) {
   if (p_character >= '0' && p_character <= '9') {
@@ -123,6 +161,23 @@ int32_t digitValue(char p_character) {
 }
 
 }  // namespace
+
+void zor_registerTagOnlyDeclaration(AnsiCParser* p_parser, const Token& p_firstToken, QueueReservedASTNode* p_queue) {
+  if (p_parser == nullptr || p_queue == nullptr || p_queue->list.getSize() != 1) {
+    return;
+  }
+  ASTNode* only = p_queue->list.front();
+  if (only->getKind() != ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+    return;
+  }
+  VariableAndOrFunctionDeclarationASTNode* declaration = static_cast<VariableAndOrFunctionDeclarationASTNode*>(only);
+  const TypeNameASTNode* typeName = typeNameOf(declaration->typeName);
+  if (typeName == nullptr || !declaration->declarators.isEmpty() ||
+      (typeName->isStruct == 0 && typeName->isUnion == 0 && typeName->isEnum == 0)) {
+    return;
+  }
+  (void)p_parser->registerDeclaration(p_firstToken, declaration);
+}
 
 void zor_unfoldTagOnlyLine(QueueReservedASTNode* p_queue) {
   if (p_queue == nullptr || p_queue->list.getSize() != 1) {
@@ -218,7 +273,7 @@ bool_t AnsiCParser::initialize() {
 }
 
 bool_t AnsiCParser::parseBlock(ASTNode* p_block, const String* p_closing) {
-  AnsiCBlockHooks hooks(getLevel().m_scopes);
+  AnsiCBlockHooks hooks(*this);
   return ProgramTextParserSteps::parseBlock(getTopLevelParser(), ProgramTextParserT<IAnsiCParser>::getLevel(), p_block,
                                             p_closing, &hooks);
 }
@@ -258,6 +313,249 @@ bool_t AnsiCParser::checkInitializer(const Token& p_token, const VariableAndOrFu
   // The declarator takes over the message's own reference.
   p_declarator->setLogMessage(message);
   return FALSE;
+}
+
+namespace {
+
+// Files a level-2 message at p_token and attaches it to p_node; always false.
+bool_t report(IProgramTextParser* p_parser, const Token& p_token, uint32_t p_code, const String& p_text,
+              ASTNode* p_node) {
+  ParserLogMessage* message = new ParserLogMessage(p_token.m_cursor, p_token.m_cursor, 2, p_code, 0);
+  message->m_message = p_text;
+  zor_buildParserLogExcerpt(p_token, p_token, message->m_excerpt);
+  p_parser->pushBackLogMessage(message);
+  // The node takes over the message's own reference.
+  p_node->setLogMessage(message);
+  return FALSE;
+}
+
+}  // namespace
+
+bool_t AnsiCParser::registerDeclaration(const Token& p_token, VariableAndOrFunctionDeclarationASTNode* p_declaration) {
+  AnsiCScopes& scopes = getScopes();
+  if (p_declaration == nullptr || scopes.getDepth() == 0) {
+    return TRUE;
+  }
+  TypeNameASTNode* typeName = p_declaration->typeName != nullptr &&
+                                      p_declaration->typeName->getKind() == ZOR_AST_NODE_KIND_TYPE_NAME
+                                  ? static_cast<TypeNameASTNode*>(p_declaration->typeName)
+                                  : nullptr;
+  bool_t result = registerTagDeclaration(p_token, typeName, p_declaration->declarators.isEmpty() ? FALSE : TRUE);
+  AnsiCNameSet& identifiers = *scopes.m_identifiers.back();
+  AnsiCNameSet& typedefNames = *scopes.m_typedefNames.back();
+  const bool_t isTypedef = typeName != nullptr && typeName->isTypedef != 0 ? TRUE : FALSE;
+  for (List<ASTNode*>::const_iterator it = p_declaration->declarators.beginConst();
+       it != p_declaration->declarators.endConst(); ++it) {
+    ASTNode* node = *it;
+    const String* name = nullptr;
+    if (node->getKind() == ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR) {
+      VariableDeclaratorASTNode* declarator = static_cast<VariableDeclaratorASTNode*>(node);
+      result = checkInitializer(p_token, p_declaration, declarator) && result;
+      name = declaredName(declarator->name);
+    } else if (node->getKind() == ZOR_AST_NODE_KIND_FUNCTION_DECLARATOR) {
+      name = declaredName(static_cast<FunctionDeclaratorASTNode*>(node)->name);
+    }
+    if (name == nullptr) {
+      continue;
+    }
+    AnsiCNameSet& own = isTypedef ? typedefNames : identifiers;
+    AnsiCNameSet& other = isTypedef ? identifiers : typedefNames;
+    if (other.check(*name) || !own.pushBack(*name, nullptr)) {
+      result = report(getTopLevelParser(), p_token, ZOR_ANSI_C_REDECLARATION_ERROR,
+                      String::newFormatted("error %04X: redeclaration of '%s' in the same block",
+                                           ZOR_ANSI_C_REDECLARATION_ERROR, name->getData()),
+                      p_declaration);
+      continue;
+    }
+    if (node->getKind() == ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR) {
+      const AnsiCSemanticType type =
+          zor_makeAnsiCDeclaratorSemanticType(&scopes, typeName, static_cast<VariableDeclaratorASTNode*>(node));
+      (void)(isTypedef ? scopes.m_typedefTypes : scopes.m_variableTypes).back()->pushBack(*name, type, nullptr);
+    } else {
+      const AnsiCSemanticType type =
+          zor_makeAnsiCFunctionSemanticType(&scopes, typeName, static_cast<FunctionDeclaratorASTNode*>(node));
+      (void)scopes.m_functionTypes.back()->pushBack(*name, type, nullptr);
+    }
+  }
+  return result;
+}
+
+bool_t AnsiCParser::registerTagDeclaration(const Token& p_token, TypeNameASTNode* p_typeName, bool_t p_hasDeclarators) {
+  AnsiCScopes& scopes = getScopes();
+  if (p_typeName == nullptr || p_typeName->structTagName.getLength() == 0 || scopes.getDepth() == 0) {
+    return TRUE;
+  }
+  const String& tag = p_typeName->structTagName;
+  const char* kind = nullptr;
+  AnsiCNameSet* declared = nullptr;
+  AnsiCNameSet* defined = nullptr;
+  AnsiCNameSet* rivalA = nullptr;
+  AnsiCNameSet* rivalB = nullptr;
+  AnsiCDefinitionMap* definitions = nullptr;
+  if (p_typeName->isStruct != 0) {
+    kind = "struct";
+    declared = scopes.m_structTagsDeclared.back();
+    defined = scopes.m_structTagsDefined.back();
+    definitions = scopes.m_structDefinitions.back();
+    rivalA = scopes.m_unionTagsDeclared.back();
+    rivalB = scopes.m_enumTagsDeclared.back();
+  } else if (p_typeName->isUnion != 0) {
+    kind = "union";
+    declared = scopes.m_unionTagsDeclared.back();
+    defined = scopes.m_unionTagsDefined.back();
+    definitions = scopes.m_unionDefinitions.back();
+    rivalA = scopes.m_structTagsDeclared.back();
+    rivalB = scopes.m_enumTagsDeclared.back();
+  } else if (p_typeName->isEnum != 0) {
+    kind = "enum";
+    declared = scopes.m_enumTagsDeclared.back();
+    defined = scopes.m_enumTagsDefined.back();
+    rivalA = scopes.m_structTagsDeclared.back();
+    rivalB = scopes.m_unionTagsDeclared.back();
+  } else {
+    return TRUE;
+  }
+  IProgramTextParser* parser = getTopLevelParser();
+  const bool_t isEnum = p_typeName->isStruct == 0 && p_typeName->isUnion == 0 ? TRUE : FALSE;
+  const bool_t isDefinition = p_typeName->structFields.isEmpty() ? FALSE : TRUE;
+  if (!isDefinition && (isEnum || p_hasDeclarators)) {
+    // A use of a struct or union tag registers nothing, nor does a use of an enum already defined.
+    if (!isEnum || isEnumTagDefined(scopes, tag)) {
+      return TRUE;
+    }
+    return report(parser, p_token, ZOR_ANSI_C_UNSUPPORTED_ERROR,
+                  String::newFormatted("error %04X: forward declaration of enum tag '%s' is not supported",
+                                       ZOR_ANSI_C_UNSUPPORTED_ERROR, tag.getData()),
+                  p_typeName);
+  }
+  if (rivalA->check(tag) || rivalB->check(tag)) {
+    return report(parser, p_token, ZOR_ANSI_C_REDECLARATION_ERROR,
+                  String::newFormatted("error %04X: conflicting declaration of %s tag '%s' in the same scope",
+                                       ZOR_ANSI_C_REDECLARATION_ERROR, kind, tag.getData()),
+                  p_typeName);
+  }
+  if (isDefinition && defined->check(tag)) {
+    return report(parser, p_token, ZOR_ANSI_C_REDECLARATION_ERROR,
+                  String::newFormatted("error %04X: redefinition of %s tag '%s' in the same scope",
+                                       ZOR_ANSI_C_REDECLARATION_ERROR, kind, tag.getData()),
+                  p_typeName);
+  }
+  (void)declared->pushBack(tag, nullptr);
+  if (!isDefinition) {
+    return TRUE;
+  }
+  (void)defined->pushBack(tag, nullptr);
+  if (definitions != nullptr) {
+    (void)definitions->pushBack(tag, p_typeName, nullptr);
+  }
+  if (!isEnum) {
+    return TRUE;
+  }
+  AnsiCNameSet& identifiers = *scopes.m_identifiers.back();
+  const AnsiCNameSet& typedefNames = *scopes.m_typedefNames.back();
+  for (List<ASTNode*>::const_iterator it = p_typeName->structFields.beginConst();
+       it != p_typeName->structFields.endConst(); ++it) {
+    if ((*it)->getKind() != ZOR_AST_NODE_KIND_PROPERTY) {
+      continue;
+    }
+    const String* name = declaredName(static_cast<const PropertyASTNode*>(*it)->key);
+    if (name == nullptr) {
+      continue;
+    }
+    if (identifiers.check(*name) || typedefNames.check(*name)) {
+      return report(parser, p_token, ZOR_ANSI_C_REDECLARATION_ERROR,
+                    String::newFormatted("error %04X: redeclaration of '%s' in the same scope",
+                                         ZOR_ANSI_C_REDECLARATION_ERROR, name->getData()),
+                    p_typeName);
+    }
+    (void)identifiers.pushBack(*name, nullptr);
+    AnsiCSemanticType enumerator;
+    enumerator.text = String("int");
+    (void)scopes.m_enumeratorTypes.back()->pushBack(*name, enumerator, nullptr);
+  }
+  return TRUE;
+}
+
+bool_t AnsiCParser::registerFunctionDefinition(const Token&, const FunctionDefinitionASTNode* p_definition) {
+  AnsiCScopes& scopes = getScopes();
+  if (p_definition == nullptr || p_definition->declarator == nullptr || scopes.getDepth() == 0 ||
+      p_definition->declarator->getKind() != ZOR_AST_NODE_KIND_FUNCTION_DECLARATOR) {
+    return TRUE;
+  }
+  const FunctionDeclaratorASTNode* declarator = static_cast<const FunctionDeclaratorASTNode*>(p_definition->declarator);
+  const String* name = declaredName(declarator->name);
+  if (name == nullptr) {
+    return TRUE;
+  }
+  (void)scopes.m_identifiers.back()->pushBack(*name, nullptr);
+  const AnsiCSemanticType type =
+      zor_makeAnsiCFunctionSemanticType(&scopes, typeNameOf(p_definition->typeName), declarator);
+  (void)scopes.m_functionTypes.back()->pushBack(*name, type, nullptr);
+  return TRUE;
+}
+
+void AnsiCParser::declareFunctionParameters(const FunctionDeclaratorASTNode* p_declarator) {
+  if (p_declarator == nullptr) {
+    return;
+  }
+  AnsiCScopes& scopes = getScopes();
+  if (scopes.m_pendingParameterNames == nullptr) {
+    scopes.m_pendingParameterNames = new AnsiCNameSet();
+  }
+  if (scopes.m_pendingParameterTypes == nullptr) {
+    scopes.m_pendingParameterTypes = new AnsiCTypeMap();
+  }
+  for (List<ASTNode*>::const_iterator it = p_declarator->parameters.beginConst(); it != p_declarator->parameters.endConst();
+       ++it) {
+    const ASTNode* node = *it;
+    if (node->getKind() == ZOR_AST_NODE_KIND_PARAMETER_DECLARATION) {
+      const ParameterDeclarationASTNode* parameter = static_cast<const ParameterDeclarationASTNode*>(node);
+      const String* name = declaredName(parameter->name);
+      if (name == nullptr) {
+        continue;
+      }
+      const TypeNameASTNode* typeName = typeNameOf(parameter->typeName);
+      String text = zor_getAnsiCTypeNameText(typeName);
+      uint32_t depth = 0;
+      if (parameter->pointers != nullptr && parameter->pointers->getKind() == ZOR_AST_NODE_KIND_POINTERS) {
+        const PointersASTNode* pointers = static_cast<const PointersASTNode*>(parameter->pointers);
+        for (List<uint8_t>::const_iterator f = pointers->constFlags.beginConst(); f != pointers->constFlags.endConst();
+             ++f) {
+          ++depth;
+        }
+        zor_appendAnsiCTypeText(text, pointers->raw);
+      }
+      const bool_t isArray = parameter->staticArray != nullptr ? TRUE : FALSE;
+      if (isArray && parameter->staticArray->getKind() == ZOR_AST_NODE_KIND_STATIC_ARRAY) {
+        zor_appendAnsiCTypeText(text, static_cast<const StaticArrayASTNode*>(parameter->staticArray)->raw);
+      }
+      (void)scopes.m_pendingParameterNames->pushBack(*name, nullptr);
+      (void)scopes.m_pendingParameterTypes->pushBack(
+          *name, zor_makeAnsiCSemanticType(&scopes, typeName, depth, isArray, text), nullptr);
+    } else if (node->getKind() == ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+      const VariableAndOrFunctionDeclarationASTNode* declaration =
+          static_cast<const VariableAndOrFunctionDeclarationASTNode*>(node);
+      for (List<ASTNode*>::const_iterator d = declaration->declarators.beginConst();
+           d != declaration->declarators.endConst(); ++d) {
+        if ((*d)->getKind() != ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR) {
+          continue;
+        }
+        const VariableDeclaratorASTNode* declarator = static_cast<const VariableDeclaratorASTNode*>(*d);
+        const String* name = declaredName(declarator->name);
+        if (name != nullptr) {
+          (void)scopes.m_pendingParameterNames->pushBack(*name, nullptr);
+          (void)scopes.m_pendingParameterTypes->pushBack(
+              *name, zor_makeAnsiCDeclaratorSemanticType(&scopes, typeNameOf(declaration->typeName), declarator),
+              nullptr);
+        }
+      }
+    } else if (node->getKind() == ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR) {
+      const String* name = declaredName(static_cast<const VariableDeclaratorASTNode*>(node)->name);
+      if (name != nullptr) {
+        (void)scopes.m_pendingParameterNames->pushBack(*name, nullptr);
+      }
+    }
+  }
 }
 
 AnsiCParser* zor_findAnsiCParser(IProgramTextParser* p_parser) {

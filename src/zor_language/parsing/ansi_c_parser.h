@@ -15,6 +15,8 @@ namespace zor {
 class ILexer;
 
 // The numbers of the C front end's diagnostics.
+inline constexpr uint32_t ZOR_ANSI_C_UNSUPPORTED_ERROR = 7;
+inline constexpr uint32_t ZOR_ANSI_C_REDECLARATION_ERROR = 8;
 inline constexpr uint32_t ZOR_ANSI_C_INITIALIZER_ERROR = 9;
 
 struct AnsiCParserLevel {
@@ -44,6 +46,15 @@ class AnsiCParser : public ObjectLevelT<AnsiCParser, ExecutableProgramTextParser
   bool_t checkInitializer(const Token& p_token, const VariableAndOrFunctionDeclarationASTNode* p_declaration,
                           VariableDeclaratorASTNode* p_declarator);
 
+  // Registration in the current scope; false when a message was filed. Nothing is registered
+  // while no block is being parsed.
+  bool_t registerDeclaration(const Token& p_token, VariableAndOrFunctionDeclarationASTNode* p_declaration);
+  bool_t registerTagDeclaration(const Token& p_token, TypeNameASTNode* p_typeName, bool_t p_hasDeclarators);
+  // A definition after a prototype of the same name is no clash; always true.
+  bool_t registerFunctionDefinition(const Token& p_token, const FunctionDefinitionASTNode* p_definition);
+  // The parameters become the first names of the next scope, the function's body.
+  void declareFunctionParameters(const FunctionDeclaratorASTNode* p_declarator);
+
   AnsiCScopes& getScopes() { return getLevel().m_scopes; }
   const AnsiCScopes& getScopes() const { return getLevel().m_scopes; }
 
@@ -56,6 +67,10 @@ class AnsiCParser : public ObjectLevelT<AnsiCParser, ExecutableProgramTextParser
 // A queue holding only a struct, union or enum type name («struct s { int a; };») gets, in its
 // place, a declaration of that type name without declarators.
 void zor_unfoldTagOnlyLine(QueueReservedASTNode* p_queue);
+
+// A queue holding only a declaration of a struct, union or enum without declarators registers
+// that tag with p_parser.
+void zor_registerTagOnlyDeclaration(AnsiCParser* p_parser, const Token& p_firstToken, QueueReservedASTNode* p_queue);
 
 // The C parser behind p_parser (the parser itself or the object a wrapper holds), or NULL.
 AnsiCParser* zor_findAnsiCParser(IProgramTextParser* p_parser);
