@@ -43,6 +43,7 @@ set(ZOR_FUZZ_TARGETS
     system_records
     remote_message_reader
     program_text_parser
+    ansi_c_parser
     shape_readers
     svg_path_data
     graphics_value_readers)
@@ -76,5 +77,6 @@ set(ZOR_FUZZ_LIBS_wav_loader zor_sample)
 set(ZOR_FUZZ_LIBS_audio_packet_decoder zor_lib_oggvorbis)
 set(ZOR_FUZZ_LIBS_remote_message_reader zor_remote)
 set(ZOR_FUZZ_LIBS_program_text_parser zor_language)
+set(ZOR_FUZZ_LIBS_ansi_c_parser zor_language)
 set(ZOR_FUZZ_LIBS_shape_readers zor_core)
 set(ZOR_FUZZ_LIBS_graphics_value_readers zor_core)

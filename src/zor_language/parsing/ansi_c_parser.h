@@ -1,19 +1,87 @@
-// The C parser's class: an executable program text parser registered under its own name. Its C
-// tables and rules come with the C front end; until then it parses with what its user installs.
+// The C parser: the program text parser set up for the C of 1989. Its initialisation gives the
+// lexer C's words and literal kinds and installs the C syntax rules and the operator, grouper and
+// built-in type tables; its block loop opens a declaration scope around every block and turns a
+// line that only defines a tag into a declaration without declarators.
 #pragma once
 
 #include "zor_common/programs/i_program_parser.h"
 #include "zor_core/object/object_level.h"
+#include "zor_language/parsing/ansi_c_scopes.h"
 #include "zor_language/parsing/program_text_parser.h"
 #include "zor_language/programs/language_class_level.h"
 
 namespace zor {
 
-ZOR_EMPTY_LANGUAGE_LEVEL(AnsiCParser)
+class ILexer;
+
+// The numbers of the C front end's diagnostics.
+inline constexpr uint32_t ZOR_ANSI_C_UNSUPPORTED_ERROR = 7;
+inline constexpr uint32_t ZOR_ANSI_C_REDECLARATION_ERROR = 8;
+inline constexpr uint32_t ZOR_ANSI_C_INITIALIZER_ERROR = 9;
+
+struct AnsiCParserLevel {
+  ZOR_LANGUAGE_CLASS_IDENTITY(IAnsiCParser)
+
+  // The scopes of the program being parsed; empty between parses and never copied.
+  AnsiCScopes m_scopes;
+
+  void init_This() {}
+  void release_This() { m_scopes.release(); }
+  void copy_This(const AnsiCParserLevel&) { m_scopes.release(); }
+  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
+  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
+};
 
 class AnsiCParser : public ObjectLevelT<AnsiCParser, ExecutableProgramTextParserT<IAnsiCParser>, AnsiCParserLevel> {
+  typedef ExecutableProgramTextParserT<IAnsiCParser> BaseParser;
+
  public:
+  // Refused once the C rules are installed, so the tables never hold a row twice.
+  bool_t initialize() override;
+  bool_t parseBlock(ASTNode* p_block, const String* p_closing) override;
   AnsiCParserReserved* getAnsiCParserReserved() const override { return getLevelReserved(); }
+
+  // Whether p_declarator's initializer fits its declared type; when not, a code-9 message at
+  // p_token is filed and attached to the declarator.
+  bool_t checkInitializer(const Token& p_token, const VariableAndOrFunctionDeclarationASTNode* p_declaration,
+                          VariableDeclaratorASTNode* p_declarator);
+
+  // Registration in the current scope; false when a message was filed. Nothing is registered
+  // while no block is being parsed.
+  bool_t registerDeclaration(const Token& p_token, VariableAndOrFunctionDeclarationASTNode* p_declaration);
+  bool_t registerTagDeclaration(const Token& p_token, TypeNameASTNode* p_typeName, bool_t p_hasDeclarators);
+  // A definition after a prototype of the same name is no clash; always true.
+  bool_t registerFunctionDefinition(const Token& p_token, const FunctionDefinitionASTNode* p_definition);
+  // The parameters become the first names of the next scope, the function's body.
+  void declareFunctionParameters(const FunctionDeclaratorASTNode* p_declarator);
+
+  AnsiCScopes& getScopes() { return getLevel().m_scopes; }
+  const AnsiCScopes& getScopes() const { return getLevel().m_scopes; }
+
+  // C's fillers, punctuators, keywords, comment words and ten literal kinds.
+  static void configureLexer(ILexer* p_lexer);
+  // The operator, grouper and built-in type rows, the C rules and ";" as line terminator.
+  static void installTables(IProgramTextParser* p_parser);
 };
+
+// A queue holding only a struct, union or enum type name («struct s { int a; };») gets, in its
+// place, a declaration of that type name without declarators.
+void zor_unfoldTagOnlyLine(QueueReservedASTNode* p_queue);
+
+// A queue holding only a declaration of a struct, union or enum without declarators registers
+// that tag with p_parser.
+void zor_registerTagOnlyDeclaration(AnsiCParser* p_parser, const Token& p_firstToken, QueueReservedASTNode* p_queue);
+
+// The C parser behind p_parser (the parser itself or the object a wrapper holds), or NULL.
+AnsiCParser* zor_findAnsiCParser(IProgramTextParser* p_parser);
+
+// The dimensions of a subscript chain such as a[3][4] (nested computed member expressions),
+// outer brackets first, appended to p_staticArray's dimensions and raw text. An integer literal is
+// read by its base; any other subscript is an unknown dimension and adds nothing.
+void zor_fromMemberAccess(StaticArrayASTNode* p_staticArray, MemberExpressionASTNode* p_memberAccess);
+
+// The value of a C integer literal's text (0x or 0X hexadecimal, 0b or 0B binary, a leading 0
+// octal, else decimal; suffixes u, U, l and L skipped); false for any other text.
+bool_t zor_readAnsiCIntegerLiteral(const String& p_text, int64_t& p_value);
 
 }  // namespace zor

@@ -19,6 +19,26 @@ class DepthGuard {
   uint32_t& m_depth;
 };
 
+// Keeps a block's scope open for as long as the block loop runs.
+class ScopeGuard {
+ public:
+  explicit ScopeGuard(ProgramTextParserBlockHooks* p_hooks) : m_hooks(p_hooks) {
+    if (m_hooks != nullptr) {
+      m_hooks->openScope();
+    }
+  }
+  ~ScopeGuard() {
+    if (m_hooks != nullptr) {
+      m_hooks->closeScope();
+    }
+  }
+  ScopeGuard(const ScopeGuard&) = delete;
+  ScopeGuard& operator=(const ScopeGuard&) = delete;
+
+ private:
+  ProgramTextParserBlockHooks* m_hooks;
+};
+
 bool_t isPunctuator(const Token* p_token) {
   return p_token->m_type == TokenTypeEnum::ZOR_TOKEN_TYPE_PUNCTUATOR ? TRUE : FALSE;
 }
@@ -383,7 +403,8 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
 }
 
 bool_t ProgramTextParserSteps::parseBlock(IProgramTextParser* p_parser, ProgramTextParserLevel& p_level,
-                                          ASTNode* p_block, const String* p_closing) {
+                                          ASTNode* p_block, const String* p_closing,
+                                          ProgramTextParserBlockHooks* p_hooks) {
   DepthGuard depth(p_level.m_depth);
   if (p_block == nullptr) {
     ZOR_LOG_WARN("Unable to parse, AST node for this block is NULL");
@@ -398,6 +419,7 @@ bool_t ProgramTextParserSteps::parseBlock(IProgramTextParser* p_parser, ProgramT
     ZOR_LOG_WARN("Parser is not initialized");
     return FALSE;
   }
+  ScopeGuard scope(p_hooks);
   List<ASTNode*>& body = kind == ZOR_AST_NODE_KIND_TRANSLATION_UNIT ? static_cast<TranslationUnitASTNode*>(p_block)->body
                                                                     : static_cast<BlockStatementASTNode*>(p_block)->body;
   const Array<Token*>& tokens = p_parser->getTokens();
@@ -436,8 +458,12 @@ bool_t ProgramTextParserSteps::parseBlock(IProgramTextParser* p_parser, ProgramT
     Token* exitToken = nullptr;
     ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
     size_t exitPosition = position;
+    const Token firstToken = *token;
     ASTNode* parsedNode = p_parser->parseLine(0, nullptr, nullptr, nullptr, exitToken, exitReason, exitPosition);
     ZOR_ASSERT(parsedNode != NULL);
+    if (p_hooks != nullptr && parsedNode->getKind() == ZOR_AST_NODE_KIND_QUEUE_RESERVED) {
+      p_hooks->onLineQueue(firstToken, static_cast<QueueReservedASTNode*>(parsedNode));
+    }
     if (parsedNode->getKind() == ZOR_AST_NODE_KIND_LIST_RESERVED) {
       ExpressionStatementASTNode* statement = new ExpressionStatementASTNode();
       statement->expression = makeSequence(static_cast<const ListReservedASTNode*>(parsedNode));

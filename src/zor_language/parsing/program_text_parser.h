@@ -71,6 +71,17 @@ struct ProgramTextParserLevel {
   void pushBackGrouper(const GrouperDescriptor& p_grouper);
 };
 
+// What a language adds to the block loop: a scope around each block, and a look at each line
+// before its nodes join the block. p_firstToken is the line's first token.
+class ProgramTextParserBlockHooks {
+ public:
+  virtual ~ProgramTextParserBlockHooks() {}
+  virtual void openScope() = 0;
+  virtual void closeScope() = 0;
+  // A line that parsed into a queue, before its nodes are appended.
+  virtual void onLineQueue(const Token& p_firstToken, QueueReservedASTNode* p_queue) = 0;
+};
+
 // The language-independent steps, compiled once; p_parser is the top-level object, p_level the
 // parser's own level and p_textParser the parser itself, for the steps that go to the wrapped
 // text parser.
@@ -80,8 +91,9 @@ struct ProgramTextParserSteps {
   static ASTNode* parseLine(IProgramTextParser* p_parser, ProgramTextParserLevel& p_level, uint32_t p_minPrecedence,
                             ASTNode* p_parent, const String* p_closingGrouper, const String* p_lineTerminator,
                             Token*& p_exitToken, ParserExitReasonEnum& p_exitReason, size_t& p_exitPosition);
+  // p_hooks may be NULL; its scope is open from after the argument checks to every return.
   static bool_t parseBlock(IProgramTextParser* p_parser, ProgramTextParserLevel& p_level, ASTNode* p_block,
-                           const String* p_closing);
+                           const String* p_closing, ProgramTextParserBlockHooks* p_hooks = nullptr);
 };
 
 template <typename I>

@@ -1,0 +1,630 @@
+#include "zor_language/parsing/ansi_c_parser.h"
+
+#include <cstdint>
+
+#include "zor_common/base/log.h"
+#include "zor_common/parsing/i_lexer.h"
+#include "zor_common/parsing/literal_type_descriptor.h"
+#include "zor_common/parsing/token_type_enum.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_language/parsing/ansi_c_syntax_rules.h"
+
+namespace zor {
+
+namespace {
+
+struct LiteralKindRow {
+  TokenTypeEnum m_type;
+  uint32_t m_integerType;
+  uint32_t m_floatingType;
+  uint32_t m_characterType;
+  uint32_t m_stringType;
+  uint32_t m_radix;
+  uint8_t m_longCount;
+  const char* m_prefix;
+  const char* m_alternativePrefix;
+  const char* m_suffix;
+  const char* m_alternativeSuffix;
+  uint8_t m_quote;
+  uint8_t m_isFloatingPoint;
+};
+
+// Tried in this order: prefixed integers before octal, long forms before plain ones.
+const LiteralKindRow s_literalKinds[] = {
+    {TokenTypeEnum::ZOR_TOKEN_TYPE_INTEGER_LITERAL, 1, 0, 0, 0, 2, 0, "0x", "0X", "", "", 0, 0},
+    {TokenTypeEnum::ZOR_TOKEN_TYPE_INTEGER_LITERAL, 1, 0, 0, 0, 4, 0, "0b", "0B", "", "", 0, 0},
+    {TokenTypeEnum::ZOR_TOKEN_TYPE_INTEGER_LITERAL, 1, 0, 0, 0, 3, 0, "0", "", "", "", 0, 0},
+    {TokenTypeEnum::ZOR_TOKEN_TYPE_CHARACTER_LITERAL, 0, 0, 1, 0, 0, 0, "", "", "", "", '\'', 0},
+    {TokenTypeEnum::ZOR_TOKEN_TYPE_STRING_LITERAL, 0, 0, 0, 1, 0, 0, "", "", "", "", '"', 0},
+    {TokenTypeEnum::ZOR_TOKEN_TYPE_FLOATING_LITERAL, 0, 3, 0, 0, 1, 1, "", "", "l", "L", 0, 1},
+    {TokenTypeEnum::ZOR_TOKEN_TYPE_FLOATING_LITERAL, 0, 1, 0, 0, 1, 0, "", "", "f", "F", 0, 1},
+    {TokenTypeEnum::ZOR_TOKEN_TYPE_FLOATING_LITERAL, 0, 2, 0, 0, 1, 0, "", "", "", "", 0, 1},
+    {TokenTypeEnum::ZOR_TOKEN_TYPE_INTEGER_LITERAL, 3, 0, 0, 0, 1, 1, "", "", "l", "L", 0, 0},
+    {TokenTypeEnum::ZOR_TOKEN_TYPE_INTEGER_LITERAL, 1, 0, 0, 0, 1, 0, "", "", "", "", 0, 0},
+};
+
+struct OperatorRow {
+  const char* m_pattern;
+  const char* m_token;
+  const char* m_secondToken;
+  const char* m_thirdToken;
+  int32_t m_type;
+  int32_t m_id;
+  int32_t m_category;
+  uint32_t m_precedence;
+};
+
+// Precedence 0 binds weakest; a token with several rows keeps them in this order.
+const OperatorRow s_operators[] = {
+    {"a,b", ",", "", "", 1, 0, 0, 0},          {"a=b", "=", "", "", 1, 11, 1, 1},
+    {"a+=b", "+=", "", "", 1, 6, 1, 1},        {"a-=b", "-=", "", "", 1, 7, 1, 1},
+    {"a*=b", "*=", "", "", 1, 8, 1, 1},        {"a/=b", "/=", "", "", 1, 9, 1, 1},
+    {"a%=b", "%=", "", "", 1, 10, 1, 1},       {"a<<=b", "<<=", "", "", 1, 4, 1, 1},
+    {"a>>=b", ">>=", "", "", 1, 5, 1, 1},      {"a&=b", "&=", "", "", 1, 1, 1, 1},
+    {"a^=b", "^=", "", "", 1, 2, 1, 1},        {"a|=b", "|=", "", "", 1, 3, 1, 1},
+    {"a?b:c", "?", ":", "", 2, 13, 8, 2},      {"a||b", "||", "", "", 1, 16, 4, 3},
+    {"a&&b", "&&", "", "", 1, 15, 4, 4},       {"a|b", "|", "", "", 1, 20, 3, 5},
+    {"a^b", "^", "", "", 1, 19, 3, 6},         {"a&b", "&", "", "", 1, 18, 3, 7},
+    {"a==b", "==", "", "", 1, 26, 5, 8},       {"a!=b", "!=", "", "", 1, 21, 5, 8},
+    {"a<b", "<", "", "", 1, 22, 5, 9},         {"a<=b", "<=", "", "", 1, 23, 5, 9},
+    {"a>b", ">", "", "", 1, 24, 5, 9},         {"a>=b", ">=", "", "", 1, 25, 5, 9},
+    {"a<<b", "<<", "", "", 1, 28, 3, 10},      {"a>>b", ">>", "", "", 1, 29, 3, 10},
+    {"a+b", "+", "", "", 1, 30, 3, 11},        {"a-b", "-", "", "", 1, 31, 3, 11},
+    {"a*b", "*", "", "", 1, 32, 3, 12},        {"a/b", "/", "", "", 1, 33, 3, 12},
+    {"a%b", "%", "", "", 1, 34, 3, 12},        {"++a", "++", "", "", 0, 49, 2, 13},
+    {"--a", "--", "", "", 0, 50, 2, 13},       {"+a", "+", "", "", 0, 42, 3, 13},
+    {"-a", "-", "", "", 0, 43, 3, 13},         {"!a", "!", "", "", 0, 14, 4, 13},
+    {"~a", "~", "", "", 0, 17, 3, 13},         {"(t)a", "(", ")", "", 1, 41, 9, 13},
+    {"*a", "*", "", "", 0, 39, 6, 13},         {"&a", "&", "", "", 0, 40, 6, 13},
+    {"sizeof a", "sizeof", "", "", 0, 38, 9, 13}, {"sizeof(t)", "sizeof", "(", ")", 0, 38, 9, 13},
+    {"a++", "++", "", "", 0, 51, 2, 14},       {"a--", "--", "", "", 0, 52, 2, 14},
+    {"a(b)", "(", ")", "", 1, 47, 7, 14},      {"a[b]", "[", "]", "", 1, 48, 6, 14},
+    {"a.b", ".", "", "", 1, 44, 6, 14},        {"a->b", "->", "", "", 1, 44, 6, 14},
+};
+
+struct BuiltinTypeRow {
+  const char* m_name;
+  uint8_t m_unsignedAllowed;
+  uint8_t m_signedAllowed;
+  uint8_t m_shortAllowed;
+  uint8_t m_longAllowed;
+  uint8_t m_fifthFlag;
+};
+
+const BuiltinTypeRow s_builtinTypes[] = {
+    {"void", 0, 0, 0, 0, 0},  {"char", 1, 1, 0, 0, 1},  {"short", 1, 1, 0, 0, 1}, {"int", 1, 1, 1, 1, 1},
+    {"long", 1, 1, 0, 1, 1},  {"float", 0, 0, 0, 0, 1}, {"double", 0, 0, 0, 1, 1},
+};
+
+// The C front end's look at each line of a block: the block's scope, and a line that only
+// defines a tag («struct s { int a; };») made a declaration without declarators.
+class AnsiCBlockHooks : public ProgramTextParserBlockHooks {
+ public:
+  explicit AnsiCBlockHooks(AnsiCParser& p_parser) : m_parser(p_parser) {}
+  void openScope() override { m_parser.getScopes().pushScope(); }
+  void closeScope() override { m_parser.getScopes().popScope(); }
+  void onLineQueue(const Token& p_firstToken, QueueReservedASTNode* p_queue) override {
+    zor_unfoldTagOnlyLine(p_queue);
+    zor_registerTagOnlyDeclaration(&m_parser, p_firstToken, p_queue);
+    for (List<ASTNode*>::const_iterator it = p_queue->list.beginConst(); it != p_queue->list.endConst(); ++it) {
+      if ((*it)->getKind() == ZOR_AST_NODE_KIND_FUNCTION_DEFINITION) {
+        (void)m_parser.registerFunctionDefinition(p_firstToken, static_cast<const FunctionDefinitionASTNode*>(*it));
+      }
+    }
+  }
+
+ private:
+  AnsiCParser& m_parser;
+};
+
+const String* declaredName(const ASTNode* p_name) {
+  if (p_name == nullptr || p_name->getKind() != ZOR_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+    return nullptr;
+  }
+  const String& name = static_cast<const IdentifierExpressionASTNode*>(p_name)->name;
+  return name.getLength() != 0 ? &name : nullptr;
+}
+
+const TypeNameASTNode* typeNameOf(const ASTNode* p_node) {
+  return p_node != nullptr && p_node->getKind() == ZOR_AST_NODE_KIND_TYPE_NAME
+             ? static_cast<const TypeNameASTNode*>(p_node)
+             : nullptr;
+}
+
+template <typename C>
+C* innermost(List<C*>& p_stack) {
+  return p_stack.isEmpty() ? nullptr : p_stack.back();
+}
+
+// Whether any open scope has defined the enum tag.
+bool_t isEnumTagDefined(AnsiCScopes& p_scopes, const String& p_tag) {
+  for (List<AnsiCNameSet*>::const_iterator it = p_scopes.m_enumTagsDefined.beginConst();
+       it != p_scopes.m_enumTagsDefined.endConst(); ++it) {
+    if ((*it)->check(p_tag)) {
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+int32_t digitValue(char p_character) {
+  if (p_character >= '0' && p_character <= '9') {
+    return p_character - '0';
+  }
+  if (p_character >= 'a' && p_character <= 'f') {
+    return p_character - 'a' + 10;
+  }
+  if (p_character >= 'A' && p_character <= 'F') {
+    return p_character - 'A' + 10;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void zor_registerTagOnlyDeclaration(AnsiCParser* p_parser, const Token& p_firstToken, QueueReservedASTNode* p_queue) {
+  if (p_parser == nullptr || p_queue == nullptr || p_queue->list.getSize() != 1) {
+    return;
+  }
+  ASTNode* only = p_queue->list.front();
+  if (only->getKind() != ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+    return;
+  }
+  VariableAndOrFunctionDeclarationASTNode* declaration = static_cast<VariableAndOrFunctionDeclarationASTNode*>(only);
+  const TypeNameASTNode* typeName = typeNameOf(declaration->typeName);
+  if (typeName == nullptr || !declaration->declarators.isEmpty() ||
+      (typeName->isStruct == 0 && typeName->isUnion == 0 && typeName->isEnum == 0)) {
+    return;
+  }
+  (void)p_parser->registerDeclaration(p_firstToken, declaration);
+}
+
+void zor_unfoldTagOnlyLine(QueueReservedASTNode* p_queue) {
+  if (p_queue == nullptr || p_queue->list.getSize() != 1) {
+    return;
+  }
+  ASTNode*& only = p_queue->list.front();
+  if (only->getKind() != ZOR_AST_NODE_KIND_TYPE_NAME) {
+    return;
+  }
+  const TypeNameASTNode* typeName = static_cast<const TypeNameASTNode*>(only);
+  if (typeName->isStruct == 0 && typeName->isUnion == 0 && typeName->isEnum == 0) {
+    return;
+  }
+  VariableAndOrFunctionDeclarationASTNode* declaration = new VariableAndOrFunctionDeclarationASTNode();
+  declaration->typeName = only;
+  only = declaration;
+}
+
+void AnsiCParser::configureLexer(ILexer* p_lexer) {
+  // Tabs, form feeds and vertical tabs separate tokens as blanks do.
+  for (const char* filler : {" ", "\n", "\r", "\t", "\f", "\v"}) {
+    p_lexer->pushBackFiller(String(filler));
+  }
+  p_lexer->pushBackPunctuators(
+      String("< > ( ) [ ] { } ! | % & = + - * / ^ ? ; : , . == != <= >= <=> << >> += *= -= /= %= ^= |= && || :: -> "
+             ".* ->* ++ -- ~ <<= >>="));
+  p_lexer->pushBackKeywords(
+      String("if else for while do switch case default continue break return goto typedef signed unsigned const "
+             "static void char short int long float double struct union enum sizeof"));
+  p_lexer->setInlineCommentWord(String("//"));
+  p_lexer->setBeginCommentWord(String("/*"));
+  p_lexer->setEndCommentWord(String("*/"));
+  for (const LiteralKindRow& row : s_literalKinds) {
+    LiteralTypeDescriptor kind;
+    kind.m_type = row.m_type;
+    kind.m_integerType = row.m_integerType;
+    kind.m_floatingType = row.m_floatingType;
+    kind.m_characterType = row.m_characterType;
+    kind.m_stringType = row.m_stringType;
+    kind.m_radix = row.m_radix;
+    kind.m_longCount = row.m_longCount;
+    kind.m_prefix = String(row.m_prefix);
+    kind.m_alternativePrefix = String(row.m_alternativePrefix);
+    kind.m_suffix = String(row.m_suffix);
+    kind.m_alternativeSuffix = String(row.m_alternativeSuffix);
+    kind.m_beginCharacter = row.m_quote;
+    kind.m_endCharacter = row.m_quote;
+    kind.m_isFloatingPoint = row.m_isFloatingPoint;
+    p_lexer->pushBackLiteralType(kind);
+  }
+}
+
+void AnsiCParser::installTables(IProgramTextParser* p_parser) {
+  p_parser->pushBackSyntaxRule(new LiteralAnsiCSyntaxRule());
+  p_parser->pushBackSyntaxRule(new PointersAnsiCSyntaxRule());
+  for (const OperatorRow& row : s_operators) {
+    p_parser->pushBackOperator(OperatorDescriptor(String(row.m_pattern), String(row.m_token),
+                                                  String(row.m_secondToken), String(row.m_thirdToken), row.m_type,
+                                                  row.m_id, row.m_category, row.m_precedence));
+  }
+  p_parser->pushBackGrouper(GrouperDescriptor(String("("), String(")"), 0, 0));
+  p_parser->pushBackGrouper(GrouperDescriptor(String("["), String("]"), 0, 0));
+  p_parser->pushBackGrouper(GrouperDescriptor(String("{"), String("}"), ZOR_AST_NODE_KIND_ARRAY_EXPRESSION, 1));
+  for (const BuiltinTypeRow& row : s_builtinTypes) {
+    p_parser->pushBackBuiltinTypeSpecifier(BuiltinTypeSpecifier(String(row.m_name), row.m_unsignedAllowed,
+                                                                row.m_signedAllowed, row.m_shortAllowed,
+                                                                row.m_longAllowed, row.m_fifthFlag));
+  }
+  p_parser->pushBackLineTerminator(String(";"));
+}
+
+bool_t AnsiCParser::initialize() {
+  IProgramTextParser* parser = getTopLevelParser();
+  if (!parser->getSyntaxRules().isEmpty()) {
+    ZOR_LOG_WARN("AnsiC parser is already initialized");
+    return FALSE;
+  }
+  if (parser->getLexer(FALSE) == nullptr) {
+    Array<uint8_t>* input = parser->getInputData();
+    if (input == nullptr) {
+      ZOR_LOG_WARN("No input data. Unable to initialize AnsiC parser");
+      return FALSE;
+    }
+    ILexer* lexer = zor_createObject<ILexer>();
+    ZOR_ASSERT(lexer != NULL);
+    configureLexer(lexer);
+    lexer->setInputData(input);
+    parser->setLexer(lexer);
+    lexer->release();
+  }
+  installTables(parser);
+  return BaseParser::initialize();
+}
+
+bool_t AnsiCParser::parseBlock(ASTNode* p_block, const String* p_closing) {
+  AnsiCBlockHooks hooks(*this);
+  return ProgramTextParserSteps::parseBlock(getTopLevelParser(), ProgramTextParserT<IAnsiCParser>::getLevel(), p_block,
+                                            p_closing, &hooks);
+}
+
+bool_t AnsiCParser::checkInitializer(const Token& p_token, const VariableAndOrFunctionDeclarationASTNode* p_declaration,
+                                     VariableDeclaratorASTNode* p_declarator) {
+  if (p_declaration == nullptr || p_declarator == nullptr || p_declarator->init == nullptr) {
+    return TRUE;
+  }
+  const AnsiCScopes& scopes = getScopes();
+  const ASTNode* typeName = p_declaration->typeName;
+  const AnsiCSemanticType target = zor_makeAnsiCDeclaratorSemanticType(
+      &scopes,
+      typeName != nullptr && typeName->getKind() == ZOR_AST_NODE_KIND_TYPE_NAME
+          ? static_cast<const TypeNameASTNode*>(typeName)
+          : nullptr,
+      p_declarator);
+  String sourceText;
+  String errorText;
+  if (zor_checkAnsiCInitializerValue(&scopes, target, p_declarator, p_declarator->init, sourceText, errorText)) {
+    return TRUE;
+  }
+  const uint32_t code = ZOR_ANSI_C_INITIALIZER_ERROR;
+  String text;
+  if (errorText.getLength() != 0) {
+    text = String::newFormatted("error %04X: %s", code, errorText.getData());
+  } else if (sourceText.getLength() != 0) {
+    text = String::newFormatted("error %04X: cannot convert '%s' to '%s' in initialization", code, sourceText.getData(),
+                                target.text.getLength() != 0 ? target.text.getData() : "value");
+  } else {
+    return TRUE;
+  }
+  ParserLogMessage* message = new ParserLogMessage(p_token.m_cursor, p_token.m_cursor, 2, code, 0);
+  message->m_message = text;
+  zor_buildParserLogExcerpt(p_token, p_token, message->m_excerpt);
+  getTopLevelParser()->pushBackLogMessage(message);
+  // The declarator takes over the message's own reference.
+  p_declarator->setLogMessage(message);
+  return FALSE;
+}
+
+namespace {
+
+// Files a level-2 message at p_token and attaches it to p_node; always false.
+bool_t report(IProgramTextParser* p_parser, const Token& p_token, uint32_t p_code, const String& p_text,
+              ASTNode* p_node) {
+  ParserLogMessage* message = new ParserLogMessage(p_token.m_cursor, p_token.m_cursor, 2, p_code, 0);
+  message->m_message = p_text;
+  zor_buildParserLogExcerpt(p_token, p_token, message->m_excerpt);
+  p_parser->pushBackLogMessage(message);
+  // The node takes over the message's own reference.
+  p_node->setLogMessage(message);
+  return FALSE;
+}
+
+}  // namespace
+
+bool_t AnsiCParser::registerDeclaration(const Token& p_token, VariableAndOrFunctionDeclarationASTNode* p_declaration) {
+  AnsiCScopes& scopes = getScopes();
+  if (p_declaration == nullptr || scopes.getDepth() == 0) {
+    return TRUE;
+  }
+  TypeNameASTNode* typeName = p_declaration->typeName != nullptr &&
+                                      p_declaration->typeName->getKind() == ZOR_AST_NODE_KIND_TYPE_NAME
+                                  ? static_cast<TypeNameASTNode*>(p_declaration->typeName)
+                                  : nullptr;
+  bool_t result = registerTagDeclaration(p_token, typeName, p_declaration->declarators.isEmpty() ? FALSE : TRUE);
+  AnsiCNameSet& identifiers = *scopes.m_identifiers.back();
+  AnsiCNameSet& typedefNames = *scopes.m_typedefNames.back();
+  const bool_t isTypedef = typeName != nullptr && typeName->isTypedef != 0 ? TRUE : FALSE;
+  for (List<ASTNode*>::const_iterator it = p_declaration->declarators.beginConst();
+       it != p_declaration->declarators.endConst(); ++it) {
+    ASTNode* node = *it;
+    const String* name = nullptr;
+    if (node->getKind() == ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR) {
+      VariableDeclaratorASTNode* declarator = static_cast<VariableDeclaratorASTNode*>(node);
+      result = checkInitializer(p_token, p_declaration, declarator) && result;
+      name = declaredName(declarator->name);
+    } else if (node->getKind() == ZOR_AST_NODE_KIND_FUNCTION_DECLARATOR) {
+      name = declaredName(static_cast<FunctionDeclaratorASTNode*>(node)->name);
+    }
+    if (name == nullptr) {
+      continue;
+    }
+    AnsiCNameSet& own = isTypedef ? typedefNames : identifiers;
+    AnsiCNameSet& other = isTypedef ? identifiers : typedefNames;
+    if (other.check(*name) || !own.pushBack(*name, nullptr)) {
+      result = report(getTopLevelParser(), p_token, ZOR_ANSI_C_REDECLARATION_ERROR,
+                      String::newFormatted("error %04X: redeclaration of '%s' in the same block",
+                                           ZOR_ANSI_C_REDECLARATION_ERROR, name->getData()),
+                      p_declaration);
+      continue;
+    }
+    if (node->getKind() == ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR) {
+      const AnsiCSemanticType type =
+          zor_makeAnsiCDeclaratorSemanticType(&scopes, typeName, static_cast<VariableDeclaratorASTNode*>(node));
+      (void)(isTypedef ? scopes.m_typedefTypes : scopes.m_variableTypes).back()->pushBack(*name, type, nullptr);
+    } else {
+      const AnsiCSemanticType type =
+          zor_makeAnsiCFunctionSemanticType(&scopes, typeName, static_cast<FunctionDeclaratorASTNode*>(node));
+      (void)scopes.m_functionTypes.back()->pushBack(*name, type, nullptr);
+    }
+  }
+  return result;
+}
+
+bool_t AnsiCParser::registerTagDeclaration(const Token& p_token, TypeNameASTNode* p_typeName, bool_t p_hasDeclarators) {
+  AnsiCScopes& scopes = getScopes();
+  if (p_typeName == nullptr || p_typeName->structTagName.getLength() == 0 || scopes.getDepth() == 0) {
+    return TRUE;
+  }
+  const String& tag = p_typeName->structTagName;
+  const char* kind = nullptr;
+  AnsiCNameSet* declared = nullptr;
+  AnsiCNameSet* defined = nullptr;
+  AnsiCNameSet* rivalA = nullptr;
+  AnsiCNameSet* rivalB = nullptr;
+  AnsiCDefinitionMap* definitions = nullptr;
+  if (p_typeName->isStruct != 0) {
+    kind = "struct";
+    declared = scopes.m_structTagsDeclared.back();
+    defined = scopes.m_structTagsDefined.back();
+    definitions = scopes.m_structDefinitions.back();
+    rivalA = scopes.m_unionTagsDeclared.back();
+    rivalB = scopes.m_enumTagsDeclared.back();
+  } else if (p_typeName->isUnion != 0) {
+    kind = "union";
+    declared = scopes.m_unionTagsDeclared.back();
+    defined = scopes.m_unionTagsDefined.back();
+    definitions = scopes.m_unionDefinitions.back();
+    rivalA = scopes.m_structTagsDeclared.back();
+    rivalB = scopes.m_enumTagsDeclared.back();
+  } else if (p_typeName->isEnum != 0) {
+    kind = "enum";
+    declared = scopes.m_enumTagsDeclared.back();
+    defined = scopes.m_enumTagsDefined.back();
+    rivalA = scopes.m_structTagsDeclared.back();
+    rivalB = scopes.m_unionTagsDeclared.back();
+  } else {
+    return TRUE;
+  }
+  IProgramTextParser* parser = getTopLevelParser();
+  const bool_t isEnum = p_typeName->isStruct == 0 && p_typeName->isUnion == 0 ? TRUE : FALSE;
+  const bool_t isDefinition = p_typeName->structFields.isEmpty() ? FALSE : TRUE;
+  if (!isDefinition && (isEnum || p_hasDeclarators)) {
+    // A use of a struct or union tag registers nothing, nor does a use of an enum already defined.
+    if (!isEnum || isEnumTagDefined(scopes, tag)) {
+      return TRUE;
+    }
+    return report(parser, p_token, ZOR_ANSI_C_UNSUPPORTED_ERROR,
+                  String::newFormatted("error %04X: forward declaration of enum tag '%s' is not supported",
+                                       ZOR_ANSI_C_UNSUPPORTED_ERROR, tag.getData()),
+                  p_typeName);
+  }
+  if (rivalA->check(tag) || rivalB->check(tag)) {
+    return report(parser, p_token, ZOR_ANSI_C_REDECLARATION_ERROR,
+                  String::newFormatted("error %04X: conflicting declaration of %s tag '%s' in the same scope",
+                                       ZOR_ANSI_C_REDECLARATION_ERROR, kind, tag.getData()),
+                  p_typeName);
+  }
+  if (isDefinition && defined->check(tag)) {
+    return report(parser, p_token, ZOR_ANSI_C_REDECLARATION_ERROR,
+                  String::newFormatted("error %04X: redefinition of %s tag '%s' in the same scope",
+                                       ZOR_ANSI_C_REDECLARATION_ERROR, kind, tag.getData()),
+                  p_typeName);
+  }
+  (void)declared->pushBack(tag, nullptr);
+  if (!isDefinition) {
+    return TRUE;
+  }
+  (void)defined->pushBack(tag, nullptr);
+  if (definitions != nullptr) {
+    (void)definitions->pushBack(tag, p_typeName, nullptr);
+  }
+  if (!isEnum) {
+    return TRUE;
+  }
+  AnsiCNameSet& identifiers = *scopes.m_identifiers.back();
+  const AnsiCNameSet& typedefNames = *scopes.m_typedefNames.back();
+  for (List<ASTNode*>::const_iterator it = p_typeName->structFields.beginConst();
+       it != p_typeName->structFields.endConst(); ++it) {
+    if ((*it)->getKind() != ZOR_AST_NODE_KIND_PROPERTY) {
+      continue;
+    }
+    const String* name = declaredName(static_cast<const PropertyASTNode*>(*it)->key);
+    if (name == nullptr) {
+      continue;
+    }
+    if (identifiers.check(*name) || typedefNames.check(*name)) {
+      return report(parser, p_token, ZOR_ANSI_C_REDECLARATION_ERROR,
+                    String::newFormatted("error %04X: redeclaration of '%s' in the same scope",
+                                         ZOR_ANSI_C_REDECLARATION_ERROR, name->getData()),
+                    p_typeName);
+    }
+    (void)identifiers.pushBack(*name, nullptr);
+    AnsiCSemanticType enumerator;
+    enumerator.text = String("int");
+    (void)scopes.m_enumeratorTypes.back()->pushBack(*name, enumerator, nullptr);
+  }
+  return TRUE;
+}
+
+bool_t AnsiCParser::registerFunctionDefinition(const Token&, const FunctionDefinitionASTNode* p_definition) {
+  AnsiCScopes& scopes = getScopes();
+  if (p_definition == nullptr || p_definition->declarator == nullptr || scopes.getDepth() == 0 ||
+      p_definition->declarator->getKind() != ZOR_AST_NODE_KIND_FUNCTION_DECLARATOR) {
+    return TRUE;
+  }
+  const FunctionDeclaratorASTNode* declarator = static_cast<const FunctionDeclaratorASTNode*>(p_definition->declarator);
+  const String* name = declaredName(declarator->name);
+  if (name == nullptr) {
+    return TRUE;
+  }
+  (void)scopes.m_identifiers.back()->pushBack(*name, nullptr);
+  const AnsiCSemanticType type =
+      zor_makeAnsiCFunctionSemanticType(&scopes, typeNameOf(p_definition->typeName), declarator);
+  (void)scopes.m_functionTypes.back()->pushBack(*name, type, nullptr);
+  return TRUE;
+}
+
+void AnsiCParser::declareFunctionParameters(const FunctionDeclaratorASTNode* p_declarator) {
+  if (p_declarator == nullptr) {
+    return;
+  }
+  AnsiCScopes& scopes = getScopes();
+  if (scopes.m_pendingParameterNames == nullptr) {
+    scopes.m_pendingParameterNames = new AnsiCNameSet();
+  }
+  if (scopes.m_pendingParameterTypes == nullptr) {
+    scopes.m_pendingParameterTypes = new AnsiCTypeMap();
+  }
+  for (List<ASTNode*>::const_iterator it = p_declarator->parameters.beginConst(); it != p_declarator->parameters.endConst();
+       ++it) {
+    const ASTNode* node = *it;
+    if (node->getKind() == ZOR_AST_NODE_KIND_PARAMETER_DECLARATION) {
+      const ParameterDeclarationASTNode* parameter = static_cast<const ParameterDeclarationASTNode*>(node);
+      const String* name = declaredName(parameter->name);
+      if (name == nullptr) {
+        continue;
+      }
+      const TypeNameASTNode* typeName = typeNameOf(parameter->typeName);
+      String text = zor_getAnsiCTypeNameText(typeName);
+      uint32_t depth = 0;
+      if (parameter->pointers != nullptr && parameter->pointers->getKind() == ZOR_AST_NODE_KIND_POINTERS) {
+        const PointersASTNode* pointers = static_cast<const PointersASTNode*>(parameter->pointers);
+        for (List<uint8_t>::const_iterator f = pointers->constFlags.beginConst(); f != pointers->constFlags.endConst();
+             ++f) {
+          ++depth;
+        }
+        zor_appendAnsiCTypeText(text, pointers->raw);
+      }
+      const bool_t isArray = parameter->staticArray != nullptr ? TRUE : FALSE;
+      if (isArray && parameter->staticArray->getKind() == ZOR_AST_NODE_KIND_STATIC_ARRAY) {
+        zor_appendAnsiCTypeText(text, static_cast<const StaticArrayASTNode*>(parameter->staticArray)->raw);
+      }
+      (void)scopes.m_pendingParameterNames->pushBack(*name, nullptr);
+      (void)scopes.m_pendingParameterTypes->pushBack(
+          *name, zor_makeAnsiCSemanticType(&scopes, typeName, depth, isArray, text), nullptr);
+    } else if (node->getKind() == ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+      const VariableAndOrFunctionDeclarationASTNode* declaration =
+          static_cast<const VariableAndOrFunctionDeclarationASTNode*>(node);
+      for (List<ASTNode*>::const_iterator d = declaration->declarators.beginConst();
+           d != declaration->declarators.endConst(); ++d) {
+        if ((*d)->getKind() != ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR) {
+          continue;
+        }
+        const VariableDeclaratorASTNode* declarator = static_cast<const VariableDeclaratorASTNode*>(*d);
+        const String* name = declaredName(declarator->name);
+        if (name != nullptr) {
+          (void)scopes.m_pendingParameterNames->pushBack(*name, nullptr);
+          (void)scopes.m_pendingParameterTypes->pushBack(
+              *name, zor_makeAnsiCDeclaratorSemanticType(&scopes, typeNameOf(declaration->typeName), declarator),
+              nullptr);
+        }
+      }
+    } else if (node->getKind() == ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR) {
+      const String* name = declaredName(static_cast<const VariableDeclaratorASTNode*>(node)->name);
+      if (name != nullptr) {
+        (void)scopes.m_pendingParameterNames->pushBack(*name, nullptr);
+      }
+    }
+  }
+}
+
+AnsiCParser* zor_findAnsiCParser(IProgramTextParser* p_parser) {
+  if (p_parser == nullptr || !p_parser->findClassGUID(InterfaceTraits<IAnsiCParser>::getClassGUID())) {
+    return nullptr;
+  }
+  IObject* found = p_parser->findInterfaceObjectByClassGUID(InterfaceTraits<IAnsiCParser>::getClassGUID());
+  return dynamic_cast<AnsiCParser*>(found);
+}
+
+bool_t zor_readAnsiCIntegerLiteral(const String& p_text, int64_t& p_value) {
+  const char* text = p_text.getData();
+  size_t length = p_text.getLength();
+  while (length > 0) {
+    const char last = text[length - 1];
+    if (last != 'u' && last != 'U' && last != 'l' && last != 'L') {
+      break;
+    }
+    --length;
+  }
+  if (length == 0) {
+    return FALSE;
+  }
+  size_t start = 0;
+  int32_t base = 10;
+  if (length > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    start = 2;
+  } else if (length > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
+    base = 2;
+    start = 2;
+  } else if (length > 1 && text[0] == '0') {
+    base = 8;
+    start = 1;
+  }
+  uint64_t value = 0;
+  for (size_t i = start; i < length; ++i) {
+    const int32_t digit = digitValue(text[i]);
+    if (digit < 0 || digit >= base) {
+      return FALSE;
+    }
+    // A value past the signed range is no dimension the checks can use.
+    if (value > (static_cast<uint64_t>(INT64_MAX) - static_cast<uint64_t>(digit)) / static_cast<uint64_t>(base)) {
+      return FALSE;
+    }
+    value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
+  }
+  p_value = static_cast<int64_t>(value);
+  return TRUE;
+}
+
+void zor_fromMemberAccess(StaticArrayASTNode* p_staticArray, MemberExpressionASTNode* p_memberAccess) {
+  ZOR_ASSERT(p_staticArray != NULL);
+  ZOR_ASSERT(p_memberAccess != NULL);
+  if (p_memberAccess->computed == 0 || p_memberAccess->property == nullptr ||
+      p_memberAccess->property->getKind() != ZOR_AST_NODE_KIND_LITERAL_EXPRESSION) {
+    return;
+  }
+  if (p_memberAccess->object != nullptr && p_memberAccess->object->getKind() == ZOR_AST_NODE_KIND_MEMBER_EXPRESSION &&
+      static_cast<const MemberExpressionASTNode*>(p_memberAccess->object)->computed != 0) {
+    zor_fromMemberAccess(p_staticArray, static_cast<MemberExpressionASTNode*>(p_memberAccess->object));
+  }
+  int64_t dimension = 0;
+  if (!zor_readAnsiCIntegerLiteral(static_cast<const LiteralExpressionASTNode*>(p_memberAccess->property)->value,
+                                   dimension)) {
+    dimension = 0;
+  }
+  p_staticArray->dimensions.pushBack(static_cast<uint64_t>(dimension));
+  p_staticArray->raw += String::newFormatted("[%lld]", static_cast<long long>(dimension));
+}
+
+}  // namespace zor
