@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/language/ast_node.h"
 #include "zor_common/reflection/class_guids_language.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/i_json_writer.h"
 #include "zor_core/core_test_support.h"
 #include "zor_language/language_module.h"
 
@@ -39,5 +41,30 @@ class LanguageTest : public zor_core_test::InstalledApplicationData {
     ASSERT_TRUE(m_appData->languageInitialize());
   }
 };
+
+// The node's JSON with the writer's line breaks and indentation dropped.
+inline std::string compactJson(const zor::ASTNode* p_node) {
+  zor::IJsonWriter* writer = zor_createObject<zor::IJsonWriter>();
+  zor::Array<unsigned char>* out = new zor::Array<unsigned char>();
+  writer->setOutputData(out);
+  zor::ASTNode* node = const_cast<zor::ASTNode*>(p_node);
+  node->beginJson(writer);
+  node->printJson(writer);
+  node->endJson(writer);
+  std::string compact;
+  bool lineStart = false;
+  for (size_t i = 0; i < out->getSize(); ++i) {
+    const char c = static_cast<char>(out->getData()[i]);
+    if (c == '\n') {
+      lineStart = true;
+    } else if (!(lineStart && c == ' ')) {
+      lineStart = false;
+      compact += c;
+    }
+  }
+  writer->release();
+  out->release();
+  return compact;
+}
 
 }  // namespace zor_language_test

@@ -11,6 +11,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/runtime/data_file.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_core/core_test_support.h"
 #include "zor_remote/remote_module.h"
@@ -48,6 +49,34 @@ inline zor::IObject* loadDocument(const std::string& p_document, const char* p_f
   zor::Array<unsigned char> data;
   data.pushBackRange(reinterpret_cast<const unsigned char*>(p_document.data()), p_document.size());
   return zor_loadFromData(data, zor::String(p_format), zor::String());
+}
+
+template <typename I>
+I* make(const char* p_typeName) {
+  return zor_createObjectAs<I>(zor::String(p_typeName));
+}
+
+// The object read from p_document, seen as an I, or null; a loaded object of another class is
+// released.
+template <typename I>
+I* loadAs(const std::string& p_document, const char* p_format) {
+  zor::IObject* loaded = loadDocument(p_document, p_format);
+  I* typed = dynamic_cast<I*>(loaded);
+  if (typed == nullptr && loaded != nullptr) {
+    loaded->release();
+  }
+  return typed;
+}
+
+// Two lower-case hexadecimal digits per byte.
+inline std::string hexOf(const std::string& p_bytes) {
+  static const char* const DIGITS = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : p_bytes) {
+    hex += DIGITS[c >> 4];
+    hex += DIGITS[c & 15];
+  }
+  return hex;
 }
 
 }  // namespace zor_remote_test

@@ -17,30 +17,7 @@
 
 namespace zor_ansi_c_test {
 
-// The node's JSON with the writer's line breaks and indentation dropped.
-inline std::string compactJson(const zor::ASTNode* p_node) {
-  zor::IJsonWriter* writer = zor_createObject<zor::IJsonWriter>();
-  zor::Array<unsigned char>* out = new zor::Array<unsigned char>();
-  writer->setOutputData(out);
-  zor::ASTNode* node = const_cast<zor::ASTNode*>(p_node);
-  node->beginJson(writer);
-  node->printJson(writer);
-  node->endJson(writer);
-  std::string compact;
-  bool lineStart = false;
-  for (size_t i = 0; i < out->getSize(); ++i) {
-    const char c = static_cast<char>(out->getData()[i]);
-    if (c == '\n') {
-      lineStart = true;
-    } else if (!(lineStart && c == ' ')) {
-      lineStart = false;
-      compact += c;
-    }
-  }
-  writer->release();
-  out->release();
-  return compact;
-}
+using zor_language_test::compactJson;
 
 using namespace zor;
 

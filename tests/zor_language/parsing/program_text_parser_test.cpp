@@ -109,30 +109,7 @@ class ProgramTextParserTest : public LanguageTest {
     return m_parser;
   }
 
-  // The node's JSON on one line: the writer's line breaks and indentation dropped.
-  static std::string compactJson(const ASTNode* p_node) {
-    IJsonWriter* writer = zor_createObject<IJsonWriter>();
-    Array<unsigned char>* out = new Array<unsigned char>();
-    writer->setOutputData(out);
-    ASTNode* node = const_cast<ASTNode*>(p_node);
-    node->beginJson(writer);
-    node->printJson(writer);
-    node->endJson(writer);
-    std::string compact;
-    bool lineStart = false;
-    for (size_t i = 0; i < out->getSize(); ++i) {
-      const char c = static_cast<char>(out->getData()[i]);
-      if (c == '\n') {
-        lineStart = true;
-      } else if (!(lineStart && c == ' ')) {
-        lineStart = false;
-        compact += c;
-      }
-    }
-    writer->release();
-    out->release();
-    return compact;
-  }
+  static std::string compactJson(const ASTNode* p_node) { return zor_language_test::compactJson(p_node); }
 
   ProgramTextParser* m_parser = nullptr;
 };

@@ -32,33 +32,9 @@ using zor_core_test::captureStdout;
 using zor_remote_test::documentOf;
 using zor_remote_test::loadDocument;
 using zor_remote_test::RemoteModuleReady;
-
-template <typename I>
-I* make(const char* p_typeName) {
-  return zor_createObjectAs<I>(String(p_typeName));
-}
-
-// The object read from p_document, seen as an I, or null; a loaded object of another class is
-// released.
-template <typename I>
-I* loadAs(const std::string& p_document, const char* p_format) {
-  IObject* loaded = loadDocument(p_document, p_format);
-  I* typed = dynamic_cast<I*>(loaded);
-  if (typed == nullptr && loaded != nullptr) {
-    loaded->release();
-  }
-  return typed;
-}
-
-std::string hexOf(const std::string& p_bytes) {
-  static const char* const DIGITS = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : p_bytes) {
-    hex += DIGITS[c >> 4];
-    hex += DIGITS[c & 15];
-  }
-  return hex;
-}
+using zor_remote_test::hexOf;
+using zor_remote_test::loadAs;
+using zor_remote_test::make;
 
 std::string bytesOf(const std::string& p_hex) {
   std::string bytes;

@@ -22,31 +22,9 @@ using zor::String;
 using zor_remote_test::documentOf;
 using zor_remote_test::loadDocument;
 using zor_remote_test::RemoteModuleReady;
-
-template <typename I>
-I* make(const char* p_typeName) {
-  return zor_createObjectAs<I>(String(p_typeName));
-}
-
-template <typename I>
-I* loadAs(const std::string& p_document, const char* p_format) {
-  IObject* loaded = loadDocument(p_document, p_format);
-  I* typed = dynamic_cast<I*>(loaded);
-  if (typed == nullptr && loaded != nullptr) {
-    loaded->release();
-  }
-  return typed;
-}
-
-std::string hexOf(const std::string& p_bytes) {
-  static const char* const DIGITS = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : p_bytes) {
-    hex += DIGITS[c >> 4];
-    hex += DIGITS[c & 15];
-  }
-  return hex;
-}
+using zor_remote_test::hexOf;
+using zor_remote_test::loadAs;
+using zor_remote_test::make;
 
 TEST_F(RemoteModuleReady, TheConnectionResponseIsPinnedInEveryFormat) {
   auto* response = make<zor::IConnectionControlResponseRemoteMessage>("ConnectionControlResponseRemoteMessage");

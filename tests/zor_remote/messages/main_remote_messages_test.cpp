@@ -36,11 +36,8 @@ using zor::String;
 using zor_remote_test::documentOf;
 using zor_remote_test::loadDocument;
 using zor_remote_test::RemoteModuleReady;
-
-template <typename I>
-I* make(const char* p_typeName) {
-  return zor_createObjectAs<I>(String(p_typeName));
-}
+using zor_remote_test::hexOf;
+using zor_remote_test::make;
 
 // The body a connection sends for p_message: one zbf document holding it under "message".
 std::string messageBody(IObject* p_message) {
@@ -56,16 +53,6 @@ std::string messageBody(IObject* p_message) {
   serializer->end();
   serializer->release();
   return body;
-}
-
-std::string hexOf(const std::string& p_bytes) {
-  static const char* const DIGITS = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : p_bytes) {
-    hex += DIGITS[c >> 4];
-    hex += DIGITS[c & 15];
-  }
-  return hex;
 }
 
 TEST_F(RemoteModuleReady, PingAndPongTravelUnderTheirCompactNames) {
