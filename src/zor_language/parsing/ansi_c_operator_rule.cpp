@@ -113,6 +113,29 @@ bool_t fits(const OperatorDescriptor& p_descriptor, const ASTNode* p_last, const
   return p_descriptor.m_type == 2 && category == CATEGORY_CONDITIONAL ? isOperand : FALSE;
 }
 
+// An operand parsed at p_precedence; p_failed when a rule inside found an error.
+ASTNode* parseOperand(IProgramTextParser* p_parser, uint32_t p_precedence, const String* p_closingGrouper,
+                      const String* p_lineTerminator, Token*& p_exitToken, bool_t& p_failed, size_t& p_exitPosition) {
+  ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
+  p_exitPosition = 0;
+  ASTNode* operand = p_parser->parseLine(p_precedence, nullptr, p_closingGrouper, p_lineTerminator, p_exitToken,
+                                         exitReason, p_exitPosition);
+  ZOR_ASSERT(operand != NULL);
+  p_failed = exitReason == ZOR_PARSER_EXIT_REASON_RULE_ERROR ? TRUE : FALSE;
+  if (exitReason == ZOR_PARSER_EXIT_REASON_UNEXPECTED_TOKEN && p_exitToken != nullptr) {
+    // The operand ends before a token it cannot take; the enclosing line may end there (the ":"
+    // of a conditional or a case label) or report it.
+    const Array<Token*>& tokens = p_parser->getTokens();
+    for (size_t i = p_parser->getCurrentTokenPos(); i > 0; --i) {
+      if (i - 1 < tokens.getSize() && tokens[i - 1] == p_exitToken) {
+        p_parser->setCurrentTokenPos(i - 1);
+        break;
+      }
+    }
+  }
+  return operand;
+}
+
 // A parenthesised type name before the token: the cast of the operand that starts at the token.
 SyntaxRuleStateEnum buildCast(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue, uint32_t p_precedence,
                               const String* p_closingGrouper, ASTNode*& p_node) {
@@ -128,14 +151,12 @@ SyntaxRuleStateEnum buildCast(IProgramTextParser* p_parser, QueueReservedASTNode
   }
   p_parser->setCurrentTokenPos(p_parser->getCurrentTokenPos() - 1);
   Token* exitToken = nullptr;
-  ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
+  bool_t failed = FALSE;
   size_t exitPosition = 0;
-  ASTNode* operand = p_parser->parseLine(p_precedence, nullptr, p_closingGrouper, nullptr, exitToken, exitReason,
-                                         exitPosition);
-  ZOR_ASSERT(operand != NULL);
+  ASTNode* operand = parseOperand(p_parser, p_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition);
   cast->argument = shareFirst(operand);
   operand->release();
-  if (exitReason == ZOR_PARSER_EXIT_REASON_RULE_ERROR) {
+  if (failed) {
     cast->release();
     return failAt(p_parser, exitPosition);
   }
@@ -158,18 +179,6 @@ ASTNode* parseGroup(IProgramTextParser* p_parser, const String& p_closing, size_
   }
   p_parser->setCurrentTokenPos(p_exitPosition);
   return group;
-}
-
-// An operand parsed at p_precedence; p_failed when a rule inside found an error.
-ASTNode* parseOperand(IProgramTextParser* p_parser, uint32_t p_precedence, const String* p_closingGrouper,
-                      const String* p_lineTerminator, Token*& p_exitToken, bool_t& p_failed, size_t& p_exitPosition) {
-  ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
-  p_exitPosition = 0;
-  ASTNode* operand = p_parser->parseLine(p_precedence, nullptr, p_closingGrouper, p_lineTerminator, p_exitToken,
-                                         exitReason, p_exitPosition);
-  ZOR_ASSERT(operand != NULL);
-  p_failed = exitReason == ZOR_PARSER_EXIT_REASON_RULE_ERROR ? TRUE : FALSE;
-  return operand;
 }
 
 // Counts an expression that a ":" ends for as long as it is read.

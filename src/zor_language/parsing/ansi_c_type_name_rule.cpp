@@ -19,7 +19,8 @@ BuiltinTypeSpecifier defaultSpecifier(const String& p_name) {
   return BuiltinTypeSpecifier(p_name, 1, 1, 1, 1, 1);
 }
 
-// The token after a type name or a tag type: a declarator, a terminator or a group.
+// The token after a type name or a tag type: a declarator, a terminator, a group, or the comma
+// after a parameter without a name («int f(int, char *);»).
 bool_t endsTypeName(const Token* p_token) {
   if (isKind(p_token, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER)) {
     return TRUE;
@@ -28,7 +29,7 @@ bool_t endsTypeName(const Token* p_token) {
     return FALSE;
   }
   const String text(p_token->m_text);
-  return text == ";" || text == "*" || text == "(" || text == ")" || text == "{" ? TRUE : FALSE;
+  return text == ";" || text == "*" || text == "(" || text == ")" || text == "{" || text == "," ? TRUE : FALSE;
 }
 
 // The tag type that the keyword token starts.
