@@ -249,6 +249,11 @@ SyntaxRuleStateEnum KeywordAnsiCSyntaxRule::evaluate(IProgramTextParser* p_parse
   if (!isKind(&p_token, TokenTypeEnum::ZOR_TOKEN_TYPE_KEYWORD)) {
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
   }
+  const WrappedString& word = p_token.m_text;
+  if (!(word == "break" || word == "continue" || word == "return" || word == "goto" || word == "while" ||
+        word == "do" || word == "for" || word == "if" || word == "switch")) {
+    return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
+  }
   AnsiCParser* c = zor_findAnsiCParser(p_parser);
   if (c == nullptr) {
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;

@@ -16,7 +16,7 @@ namespace zor {
 namespace ansi_c_steps {
 
 inline bool_t isText(const Token* p_token, const char* p_text) {
-  return p_token != nullptr && String(p_token->m_text) == p_text ? TRUE : FALSE;
+  return p_token != nullptr && p_token->m_text == p_text ? TRUE : FALSE;
 }
 
 inline bool_t isKind(const Token* p_token, TokenTypeEnum p_type) {

@@ -58,7 +58,7 @@ SyntaxRuleStateEnum LiteralAnsiCSyntaxRule::evaluate(IProgramTextParser*, QueueR
 SyntaxRuleStateEnum PointersAnsiCSyntaxRule::evaluate(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue,
                                                       uint32_t, ASTNode* p_parent, const String*,
                                                       const Token& p_token, ASTNode*& p_node, String*&) {
-  if (String(p_token.m_text) != "*") {
+  if (!(p_token.m_text == "*")) {
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
   }
   const ASTNode* reference = p_parent;
@@ -71,11 +71,10 @@ SyntaxRuleStateEnum PointersAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pars
   PointersASTNode* pointers = new PointersASTNode();
   uint8_t isConst = 0;
   for (const Token* token = p_parser->getCurrentToken(); token != nullptr; token = p_parser->getCurrentToken()) {
-    const String text(token->m_text);
-    if (text == "*") {
+    if (token->m_text == "*") {
       pointers->constFlags.pushBack(isConst);
       isConst = 0;
-    } else if (text == "const") {
+    } else if (token->m_text == "const") {
       if (isConst != 0) {
         zor_fileAnsiCMessage(p_parser, p_token, *token, 1, String("duplicate type-qualifier 'const'"), pointers);
       } else {
