@@ -83,21 +83,9 @@ ASTNode* condition(IProgramTextParser* p_parser, StatementReader& p_reader) {
   return failed ? nullptr : test;
 }
 
-// Counts a case label's expression, which a ":" ends, for as long as it is read.
-class CaseLabel {
- public:
-  explicit CaseLabel(AnsiCParser* p_c) : m_c(p_c) { ++m_c->getLabelsRefused(); }
-  ~CaseLabel() { --m_c->getLabelsRefused(); }
-  CaseLabel(const CaseLabel&) = delete;
-  CaseLabel& operator=(const CaseLabel&) = delete;
-
- private:
-  AnsiCParser* m_c;
-};
-
 // Reads a "case" or "default" label at the current token into a new case of p_switch; false on a
 // malformed label. p_read tells whether there was one.
-bool_t readLabel(IProgramTextParser* p_parser, AnsiCParser* p_c, StatementReader& p_reader,
+bool_t readLabel(IProgramTextParser* p_parser, StatementReader& p_reader,
                  SwitchStatementASTNode* p_switch, SwitchCaseASTNode*& p_current, bool_t& p_read) {
   p_read = FALSE;
   const Token* token = p_parser->getCurrentToken();
@@ -108,7 +96,7 @@ bool_t readLabel(IProgramTextParser* p_parser, AnsiCParser* p_c, StatementReader
     const String colon(":");
     ASTNode* test = nullptr;
     {
-      CaseLabel label(p_c);
+      AnsiCLabelsRefused refused(p_parser);
       test = p_reader.expression(&closing, &colon, failed);
     }
     if (failed || test == nullptr || p_reader.m_exitToken == nullptr || String(p_reader.m_exitToken->m_text) != ":") {
@@ -163,7 +151,7 @@ bool_t isLabelOrEnd(const Token* p_token) {
              : FALSE;
 }
 
-SyntaxRuleStateEnum buildSwitch(IProgramTextParser* p_parser, AnsiCParser* p_c, StatementReader& p_reader,
+SyntaxRuleStateEnum buildSwitch(IProgramTextParser* p_parser, StatementReader& p_reader,
                                 ASTNode*& p_node) {
   SwitchStatementASTNode* statement = new SwitchStatementASTNode();
   statement->discriminant = condition(p_parser, p_reader);
@@ -174,7 +162,7 @@ SyntaxRuleStateEnum buildSwitch(IProgramTextParser* p_parser, AnsiCParser* p_c, 
   SwitchCaseASTNode* current = nullptr;
   bool_t labelled = FALSE;
   if (!isPunctuator(p_parser->getCurrentToken(), "{")) {
-    if (!readLabel(p_parser, p_c, p_reader, statement, current, labelled) ||
+    if (!readLabel(p_parser, p_reader, statement, current, labelled) ||
         !readSwitchItem(p_parser, p_reader, statement, current)) {
       statement->release();
       return ZOR_SYNTAX_RULE_STATE_ERROR;
@@ -192,7 +180,7 @@ SyntaxRuleStateEnum buildSwitch(IProgramTextParser* p_parser, AnsiCParser* p_c, 
       advance(p_parser);
       break;
     }
-    if (!readLabel(p_parser, p_c, p_reader, statement, current, labelled)) {
+    if (!readLabel(p_parser, p_reader, statement, current, labelled)) {
       statement->release();
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
@@ -356,7 +344,7 @@ SyntaxRuleStateEnum KeywordAnsiCSyntaxRule::evaluate(IProgramTextParser* p_parse
     return buildIf(p_parser, reader, p_node);
   }
   if (keyword == "switch") {
-    return buildSwitch(p_parser, c, reader, p_node);
+    return buildSwitch(p_parser, reader, p_node);
   }
   return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
 }

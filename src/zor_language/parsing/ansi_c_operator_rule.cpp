@@ -181,26 +181,6 @@ ASTNode* parseGroup(IProgramTextParser* p_parser, const String& p_closing, size_
   return group;
 }
 
-// Counts an expression that a ":" ends for as long as it is read.
-class LabelsRefused {
- public:
-  explicit LabelsRefused(IProgramTextParser* p_parser) : m_parser(zor_findAnsiCParser(p_parser)) {
-    if (m_parser != nullptr) {
-      ++m_parser->getLabelsRefused();
-    }
-  }
-  ~LabelsRefused() {
-    if (m_parser != nullptr) {
-      --m_parser->getLabelsRefused();
-    }
-  }
-  LabelsRefused(const LabelsRefused&) = delete;
-  LabelsRefused& operator=(const LabelsRefused&) = delete;
-
- private:
-  AnsiCParser* m_parser;
-};
-
 SyntaxRuleStateEnum buildConditional(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue,
                                      const OperatorDescriptor& p_descriptor, const String* p_closingGrouper,
                                      ASTNode*& p_node) {
@@ -212,7 +192,7 @@ SyntaxRuleStateEnum buildConditional(IProgramTextParser* p_parser, QueueReserved
   const String colon(":");
   ASTNode* consequent = nullptr;
   {
-    LabelsRefused refused(p_parser);
+    AnsiCLabelsRefused refused(p_parser);
     consequent = parseOperand(p_parser, 0, p_closingGrouper, &colon, exitToken, failed, exitPosition);
   }
   if (failed || exitToken == nullptr || String(exitToken->m_text) != ":") {

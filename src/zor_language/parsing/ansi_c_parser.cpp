@@ -618,6 +618,18 @@ AnsiCTemporaryScope::~AnsiCTemporaryScope() {
   }
 }
 
+AnsiCLabelsRefused::AnsiCLabelsRefused(IProgramTextParser* p_parser) : m_parser(zor_findAnsiCParser(p_parser)) {
+  if (m_parser != nullptr) {
+    ++m_parser->getLabelsRefused();
+  }
+}
+
+AnsiCLabelsRefused::~AnsiCLabelsRefused() {
+  if (m_parser != nullptr) {
+    --m_parser->getLabelsRefused();
+  }
+}
+
 bool_t zor_isAnsiCTypedefName(IProgramTextParser* p_parser, const String& p_name) {
   const AnsiCParser* parser = zor_findAnsiCParser(p_parser);
   if (parser == nullptr || p_name.getLength() == 0) {

@@ -89,6 +89,19 @@ class AnsiCTemporaryScope {
   AnsiCParser* m_parser;
 };
 
+// Refuses labels for as long as it lives: an expression that a ":" ends is being read (a case
+// label, the middle of a conditional), so an identifier before that ":" is no label.
+class AnsiCLabelsRefused {
+ public:
+  explicit AnsiCLabelsRefused(IProgramTextParser* p_parser);
+  ~AnsiCLabelsRefused();
+  AnsiCLabelsRefused(const AnsiCLabelsRefused&) = delete;
+  AnsiCLabelsRefused& operator=(const AnsiCLabelsRefused&) = delete;
+
+ private:
+  AnsiCParser* m_parser;
+};
+
 // A queue holding only a struct, union or enum type name («struct s { int a; };») gets, in its
 // place, a declaration of that type name without declarators.
 void zor_unfoldTagOnlyLine(QueueReservedASTNode* p_queue);
