@@ -402,3 +402,45 @@ TEST_F(AnsiCParserTest, ScopesAreEmptyAfterEveryParse) {
 }
 
 }  // namespace zor_ansi_c_parser_line_test
+
+namespace zor_ansi_c_parser_chain_test {
+
+using zor_ansi_c_test::AnsiCParserTest;
+
+std::string repeated(const std::string& p_part, size_t p_count) {
+  std::string text;
+  for (size_t i = 0; i < p_count; ++i) {
+    text += p_part;
+  }
+  return text;
+}
+
+// Operators that take the node before them grow a tree within one line; past the nesting limit
+// the line ends with the nesting message instead of a tree too deep to check, print or release.
+TEST_F(AnsiCParserTest, ChainsWithinALineAreBoundedAsNestingIs) {
+  struct Case {
+    std::string m_text;
+    bool m_tooDeep;
+  };
+  const Case cases[] = {
+      {"int a; int y = a" + repeated(" + a", 6000) + "; int n;", true},
+      {"x = a" + repeated("[0]", 6000) + "; int n;", true},
+      {"x = a" + repeated("++", 6000) + "; int n;", true},
+      {"x = a" + repeated(".b", 6000) + "; int n;", true},
+      {"x = f" + repeated("(1)", 6000) + "; int n;", true},
+      {"x = a" + repeated(" - a", 200) + "; int n;", false},
+  };
+  for (const Case& c : cases) {
+    makeParser(c.m_text);
+    ASSERT_TRUE(m_parser->initialize());
+    ASSERT_TRUE(m_parser->parse());
+    EXPECT_EQ(messages(), c.m_tooDeep ? "error 0007: nesting too deep\n" : "") << c.m_text.substr(0, 20);
+    // The line after the long one is read as usual.
+    const zor::List<zor::ASTNode*>& body = m_parser->getTranslationUnit()->body;
+    EXPECT_EQ(body.backConst()->getKind(), zor::ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION);
+    m_parser->release();
+    m_parser = nullptr;
+  }
+}
+
+}  // namespace zor_ansi_c_parser_chain_test
