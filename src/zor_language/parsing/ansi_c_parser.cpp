@@ -659,24 +659,22 @@ bool_t zor_isDeclarationStart(IProgramTextParser* p_parser, const Token* p_token
 }
 
 bool_t zor_isTypedefNameDeclarationStart(IProgramTextParser* p_parser, const Token& p_token) {
-  if (p_token.m_type != TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER ||
-      !zor_isAnsiCTypedefName(p_parser, String(p_token.m_text))) {
+  if (p_token.m_type != TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER || p_parser == nullptr) {
     return FALSE;
   }
+  // The token after it decides first, so that most identifiers need no look into the scopes.
   const Token* next = p_parser->getCurrentToken();
   if (next == nullptr) {
     return FALSE;
   }
-  if (next->m_type == TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER || ansi_c_steps::isPunctuator(next, "*")) {
-    return TRUE;
+  bool_t fits = next->m_type == TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER || ansi_c_steps::isPunctuator(next, "*");
+  if (!fits && ansi_c_steps::isPunctuator(next, "(")) {
+    const Token* after = ansi_c_steps::peek(p_parser, 1);
+    fits = ansi_c_steps::isPunctuator(after, "*") || ansi_c_steps::isKind(after, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER)
+               ? TRUE
+               : FALSE;
   }
-  if (!ansi_c_steps::isPunctuator(next, "(")) {
-    return FALSE;
-  }
-  const Token* after = ansi_c_steps::peek(p_parser, 1);
-  return ansi_c_steps::isPunctuator(after, "*") || ansi_c_steps::isKind(after, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER)
-             ? TRUE
-             : FALSE;
+  return fits && zor_isAnsiCTypedefName(p_parser, String(p_token.m_text)) ? TRUE : FALSE;
 }
 
 namespace {

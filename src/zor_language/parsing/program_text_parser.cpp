@@ -295,9 +295,11 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
     const size_t tokenIndex = position;
     Token* token = tokens[tokenIndex];
     ++position;
-    const String text(token->m_text);
+    // Only punctuators are looked up by their text; the other tokens go to the rules as they are.
+    const bool_t punctuator = isPunctuator(token);
+    const String text = punctuator ? String(token->m_text) : String();
 
-    if (isPunctuator(token)) {
+    if (punctuator) {
       // A separator cuts the line into items once the current item holds a node.
       bool_t separated = FALSE;
       const Array<OperatorDescriptor>* operators = p_parser->findOperatorsReverse(text);
@@ -445,7 +447,7 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
       continue;
     }
 
-    if (p_parser->isLineTerminator(text, p_lineTerminator)) {
+    if (p_parser->isLineTerminator(punctuator ? text : String(token->m_text), p_lineTerminator)) {
       position = tokenIndex;
       p_exitToken = token;
       p_exitReason = ZOR_PARSER_EXIT_REASON_LINE_TERMINATOR;
