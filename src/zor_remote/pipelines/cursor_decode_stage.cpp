@@ -75,25 +75,25 @@ bool_t isCursorImageSizeAllowed(const Array<unsigned char>& p_bytes) {
 }
 
 // The image of the cursor's bytes, decompressed first when they are; null when they do not decode.
-IImage* importCursorImage(const CursorFrameDecodeRecord* p_record) {
-  DataMessage* message = p_record->m_message;
+IImage* importCursorImage(const CursorPayload& p_payload) {
+  DataMessage* message = p_payload.m_message;
   Array<unsigned char> payload;
   payload.bindFixedSizeData(message->getPayload(), message->getPayloadSize());
   Array<unsigned char> decompressed;
   const Array<unsigned char>* bytes = &payload;
-  if (p_record->m_compression.getLength() != 0) {
-    if (p_record->m_uncompressedSize > ZOR_MAX_CURSOR_UNCOMPRESSED_SIZE) {
+  if (p_payload.m_compression.getLength() != 0) {
+    if (p_payload.m_uncompressedSize > ZOR_MAX_CURSOR_UNCOMPRESSED_SIZE) {
       ZOR_LOG_WARN("Pointer cursor uncompressed data size:%u is above the limit of %u. Cannot decode",
-                   p_record->m_uncompressedSize, ZOR_MAX_CURSOR_UNCOMPRESSED_SIZE);
+                   p_payload.m_uncompressedSize, ZOR_MAX_CURSOR_UNCOMPRESSED_SIZE);
       payload.bindFixedSizeData(nullptr, 0);
       return nullptr;
     }
-    decompressed.resize(p_record->m_uncompressedSize);
-    const size_t produced = zor_decompressData(p_record->m_compression, payload.getData(), payload.getSize(),
+    decompressed.resize(p_payload.m_uncompressedSize);
+    const size_t produced = zor_decompressData(p_payload.m_compression, payload.getData(), payload.getSize(),
                                                decompressed.getData(), decompressed.getSize());
-    if (produced != p_record->m_uncompressedSize) {
+    if (produced != p_payload.m_uncompressedSize) {
       ZOR_LOG_WARN("Original uncompressed data size:%u is different than decompressed data size:%u. Cannot decode",
-                   p_record->m_uncompressedSize, (unsigned int)produced);
+                   p_payload.m_uncompressedSize, (unsigned int)produced);
       payload.bindFixedSizeData(nullptr, 0);
       return nullptr;
     }
@@ -101,7 +101,7 @@ IImage* importCursorImage(const CursorFrameDecodeRecord* p_record) {
   }
   IObject* imported = nullptr;
   if (isCursorImageSizeAllowed(*bytes)) {
-    imported = zor_importPeerImageFromData(*bytes, p_record->m_imageFormat, String(CURSOR_IMAGE_FORMATS));
+    imported = zor_importPeerImageFromData(*bytes, p_payload.m_imageFormat, String(CURSOR_IMAGE_FORMATS));
   }
   payload.bindFixedSizeData(nullptr, 0);
   IImage* image = imported != nullptr ? dynamic_cast<IImage*>(imported) : nullptr;
@@ -134,9 +134,9 @@ bool_t copyMask(const IImage* p_image, size_t p_sourceOffset, IImage* p_mask, co
 
 // The received image holds the AND mask in its upper half and the XOR mask in its lower half,
 // each pixel one byte of eight mask pixels.
-bool_t setMonochromeMasks(const CursorFrameDecodeRecord* p_record, IImage* p_image,
+bool_t setMonochromeMasks(const CursorPayload& p_payload, IImage* p_image,
                           PointerCursorDataReserved* p_reserved) {
-  if (p_record->m_imageFormat != String("qoi")) {
+  if (p_payload.m_imageFormat != String("qoi")) {
     ZOR_LOG_WARN("Unable to decode monochrome mask image not in qoi format");
     return FALSE;
   }
@@ -166,52 +166,60 @@ bool_t setMonochromeMasks(const CursorFrameDecodeRecord* p_record, IImage* p_ima
   return TRUE;
 }
 
-bool_t setCursorImages(const CursorFrameDecodeRecord* p_record, PointerCursorDataReserved* p_reserved) {
-  RefPtr<IImage> image = RefPtr<IImage>::adopt(importCursorImage(p_record));
+bool_t setCursorImages(const CursorPayload& p_payload, PointerCursorDataReserved* p_reserved) {
+  RefPtr<IImage> image = RefPtr<IImage>::adopt(importCursorImage(p_payload));
   if (image == nullptr) {
     return FALSE;
   }
-  switch (p_record->m_cursorType) {
+  switch (p_payload.m_cursorType) {
     case PointerCursorTypeEnum::TYPE_COLOR:
     case PointerCursorTypeEnum::MASKED_COLOR:
       p_reserved->setColorImage(image.get());
       return TRUE;
     case PointerCursorTypeEnum::MONOCHROME:
-      return setMonochromeMasks(p_record, image.get(), p_reserved);
+      return setMonochromeMasks(p_payload, image.get(), p_reserved);
     default:
-      ZOR_LOG_WARN("Unknown cursor type:%d", (int)p_record->m_cursorType);
+      ZOR_LOG_WARN("Unknown cursor type:%d", (int)p_payload.m_cursorType);
       return FALSE;
   }
 }
 
 }  // namespace
 
-void zor_decodeCursorFrameRecord(CursorFrameDecodeRecord* p_record, void*) {
-  ZOR_ASSERT(p_record != NULL);
-  ZOR_ASSERT(p_record->m_connection != NULL);
-  ZOR_LOG_TRACE("Start to decode cursor frame:%llu", (unsigned long long)p_record->m_cursorFrameID);
+IPointerCursorData* zor_decodeCursorPayload(const CursorPayload& p_payload, uint64_t p_cursorFrameID,
+                                            uint32_t p_screenIndex, const Vector2<int>& p_hotSpot) {
+  ZOR_ASSERT(p_payload.m_message != NULL);
   IPointerCursorData* pointerCursorData =
       zor_createObjectAs<IPointerCursorData>(ZOR_POINTER_CURSOR_DATA_CLASS_GUID, FALSE);
   ZOR_ASSERT(pointerCursorData != NULL);
   const int64_t start = zor_getCurrentTime();
   PointerCursorDataReserved* reserved = pointerCursorData->getPointerCursorDataReserved();
-  if (p_record->m_message->getPayloadSize() > 0 && p_record->m_uncompressedSize != 0 &&
-      !setCursorImages(p_record, reserved)) {
+  if (p_payload.m_message->getPayloadSize() > 0 && p_payload.m_uncompressedSize != 0 &&
+      !setCursorImages(p_payload, reserved)) {
     ZOR_LOG_WARN("Unable to decode pointer cursor frame data");
     pointerCursorData->release();
-    return;
+    return nullptr;
   }
-  if (p_record->m_cursorType == PointerCursorTypeEnum::INVISIBLE) {
+  if (p_payload.m_cursorType == PointerCursorTypeEnum::INVISIBLE) {
     ZOR_LOG_DEBUG("Invisible pointer cursor frame:%llu. Enqueue cursor frame in screen:%u",
-                  (unsigned long long)p_record->m_cursorFrameID, p_record->m_screenIndex);
+                  (unsigned long long)p_cursorFrameID, p_screenIndex);
   } else {
     ZOR_LOG_DEBUG("Decoded pointer cursor frame:%llu in %lf ms. Enqueue cursor frame in screen:%u",
-                  (unsigned long long)p_record->m_cursorFrameID, (zor_getCurrentTime() - start) / 1e6,
-                  p_record->m_screenIndex);
+                  (unsigned long long)p_cursorFrameID, (zor_getCurrentTime() - start) / 1e6, p_screenIndex);
   }
-  reserved->setHotSpot(p_record->m_hotSpot);
-  reserved->setType(p_record->m_cursorType);
-  p_record->m_cursor = pointerCursorData;
+  reserved->setHotSpot(p_hotSpot);
+  reserved->setType(p_payload.m_cursorType);
+  return pointerCursorData;
+}
+
+void zor_decodeCursorFrameRecord(CursorFrameDecodeRecord* p_record, void*) {
+  ZOR_ASSERT(p_record != NULL);
+  ZOR_ASSERT(p_record->m_connection != NULL);
+  ZOR_LOG_TRACE("Start to decode cursor frame:%llu", (unsigned long long)p_record->m_cursorFrameID);
+  const CursorPayload payload{p_record->m_message, p_record->m_imageFormat, p_record->m_cursorType,
+                              p_record->m_compression, p_record->m_uncompressedSize};
+  p_record->m_cursor =
+      zor_decodeCursorPayload(payload, p_record->m_cursorFrameID, p_record->m_screenIndex, p_record->m_hotSpot);
 }
 
 void zor_releaseCursorFrameRecord(CursorFrameDecodeRecord* p_record, void*) {

@@ -50,6 +50,25 @@ class CursorFrameDecodeRecord : public ThreadData {
   IPointerCursorData* m_cursor;
 };
 
+// What a cursor update says of its bytes.
+struct CursorPayload {
+  // Its payload holds the image bytes.
+  DataMessage* m_message;
+  String m_imageFormat;
+  PointerCursorTypeEnum m_cursorType;
+  // Empty when the bytes are not compressed.
+  String m_compression;
+  uint32_t m_uncompressedSize;
+};
+
+// The decode step's work on the caller's thread: a new pointer cursor (the caller owns it) with
+// the image or masks of the bytes, the hot spot and the type, or null with a WARN when the bytes
+// do not decode. Without bytes, or with an uncompressed size of 0, the cursor has no image. Only
+// "qoi" is decoded, of at most 1024 x 1024 pixels, and a compressed image of at most
+// ZOR_MAX_CURSOR_UNCOMPRESSED_SIZE bytes that decompresses to exactly its stated size.
+IPointerCursorData* zor_decodeCursorPayload(const CursorPayload& p_payload, uint64_t p_cursorFrameID,
+                                            uint32_t p_screenIndex, const Vector2<int>& p_hotSpot);
+
 // The two steps of the pipeline; the context is unused. A cursor that cannot be decoded is still
 // acknowledged to the server in its turn, so the server's flow control goes on.
 void zor_decodeCursorFrameRecord(CursorFrameDecodeRecord* p_record, void* p_context);

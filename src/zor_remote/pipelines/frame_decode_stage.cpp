@@ -70,49 +70,49 @@ namespace {
 
 // The peer states the size and the changed-block map: a decoder must never be handed a map that
 // indexes outside the frame, nor make a picture beyond what the picture decoders accept.
-bool_t isFrameShapeAllowed(const FrameDecodeRecord* p_record) {
-  if (p_record->m_width == 0 || p_record->m_height == 0 ||
-      !zor_isDecodedImageSizeAllowed(p_record->m_width, p_record->m_height) ||
-      p_record->m_width > ZOR_MAX_DECODED_IMAGE_SIDE || p_record->m_height > ZOR_MAX_DECODED_IMAGE_SIDE) {
+bool_t isFrameShapeAllowed(const FrameSlice& p_slice) {
+  if (p_slice.m_width == 0 || p_slice.m_height == 0 ||
+      !zor_isDecodedImageSizeAllowed(p_slice.m_width, p_slice.m_height) ||
+      p_slice.m_width > ZOR_MAX_DECODED_IMAGE_SIDE || p_slice.m_height > ZOR_MAX_DECODED_IMAGE_SIDE) {
     ZOR_LOG_WARN("Unable to decode frame:%llu (slice:%u) with size %ux%u. Frame dropped",
-                 (unsigned long long)p_record->m_frameID, (unsigned int)p_record->m_slice, p_record->m_width,
-                 p_record->m_height);
+                 (unsigned long long)p_slice.m_frameID, (unsigned int)p_slice.m_slice, p_slice.m_width,
+                 p_slice.m_height);
     return FALSE;
   }
-  const IDiffmap* diffmap = p_record->m_diffmap;
+  const IDiffmap* diffmap = p_slice.m_diffmap;
   if (diffmap == nullptr) {
     return TRUE;
   }
   const uint32_t blockWidth = diffmap->getBlockWidth();
   const uint32_t blockHeight = diffmap->getBlockHeight();
-  if (diffmap->getImageWidth() != p_record->m_width || diffmap->getImageHeight() != p_record->m_height ||
+  if (diffmap->getImageWidth() != p_slice.m_width || diffmap->getImageHeight() != p_slice.m_height ||
       blockWidth == 0 || blockHeight == 0 ||
-      diffmap->getHBlocks() != zor_getDiffmapBlockCount(p_record->m_width, blockWidth) ||
-      diffmap->getVBlocks() != zor_getDiffmapBlockCount(p_record->m_height, blockHeight) ||
+      diffmap->getHBlocks() != zor_getDiffmapBlockCount(p_slice.m_width, blockWidth) ||
+      diffmap->getVBlocks() != zor_getDiffmapBlockCount(p_slice.m_height, blockHeight) ||
       diffmap->getSize() != uint64_t{diffmap->getHBlocks()} * diffmap->getVBlocks()) {
     ZOR_LOG_WARN("Unable to decode frame:%llu (slice:%u): its diffmap does not match the frame size %ux%u. "
                  "Frame dropped",
-                 (unsigned long long)p_record->m_frameID, (unsigned int)p_record->m_slice, p_record->m_width,
-                 p_record->m_height);
+                 (unsigned long long)p_slice.m_frameID, (unsigned int)p_slice.m_slice, p_slice.m_width,
+                 p_slice.m_height);
     return FALSE;
   }
   return TRUE;
 }
 
-IUnpackedFrameData* decodePackedFrame(FrameDecodeRecord* p_record) {
-  DataMessage* message = p_record->m_message;
+IUnpackedFrameData* decodePackedFrame(const FrameSlice& p_slice) {
+  DataMessage* message = p_slice.m_message;
   RefPtr<IPackedFrameData> packedFrame =
       RefPtr<IPackedFrameData>::adopt(zor_createObjectAs<IPackedFrameData>(ZOR_PACKED_FRAME_DATA_CLASS_GUID));
   ZOR_ASSERT(packedFrame != NULL);
   PackedFrameDataReserved* reserved = packedFrame->getPackedFrameDataReserved();
   // The packed frame reads the bytes where they arrived.
   reserved->getMutablePackedData()->bindFixedSizeData(message->getPayload(), message->getPayloadSize());
-  reserved->setWidth(p_record->m_width);
-  reserved->setHeight(p_record->m_height);
-  reserved->setVideoFrameID(p_record->m_videoFrameID);
-  reserved->setDiffmap(p_record->m_diffmap);
-  reserved->setUncompressedSize(p_record->m_uncompressedSize);
-  IUnpackedFrameData* frame = p_record->m_frameDecoderContext->decode(packedFrame.get());
+  reserved->setWidth(p_slice.m_width);
+  reserved->setHeight(p_slice.m_height);
+  reserved->setVideoFrameID(p_slice.m_videoFrameID);
+  reserved->setDiffmap(p_slice.m_diffmap);
+  reserved->setUncompressedSize(p_slice.m_uncompressedSize);
+  IUnpackedFrameData* frame = p_slice.m_frameDecoderContext->decode(packedFrame.get());
   if (frame == nullptr) {
     ZOR_LOG_WARN("Unable to decode frame data");
   }
@@ -122,23 +122,32 @@ IUnpackedFrameData* decodePackedFrame(FrameDecodeRecord* p_record) {
 }
 
 // An update without payload stands for a frame that is all black.
-IUnpackedFrameData* makeBlackFrame(FrameDecodeRecord* p_record) {
+IUnpackedFrameData* makeBlackFrame(const FrameSlice& p_slice) {
   IUnpackedFrameData* frame = zor_createObjectAs<IUnpackedFrameData>(ZOR_UNPACKED_FRAME_DATA_CLASS_GUID);
   ZOR_ASSERT(frame != NULL);
   RefPtr<IImage> image = RefPtr<IImage>::adopt(zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID));
   ZOR_ASSERT(image != NULL);
-  image->init(p_record->m_width, p_record->m_height, 0, PixelFormatEnum::RGBA_32, ColorSpaceEnum::RGB,
+  image->init(p_slice.m_width, p_slice.m_height, 0, PixelFormatEnum::RGBA_32, ColorSpaceEnum::RGB,
               PixelFormatEnum::NONE, 0);
   image->clearColor(ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f));
   UnpackedFrameDataReserved* reserved = frame->getUnpackedFrameDataReserved();
   reserved->setWidth(image->getWidth());
   reserved->setHeight(image->getHeight());
-  reserved->setVideoFrameID(p_record->m_videoFrameID);
+  reserved->setVideoFrameID(p_slice.m_videoFrameID);
   reserved->setSystemMemory(image.get());
   return frame;
 }
 
 }  // namespace
+
+IUnpackedFrameData* zor_decodeFrameSlice(const FrameSlice& p_slice) {
+  ZOR_ASSERT(p_slice.m_frameDecoderContext != NULL);
+  ZOR_ASSERT(p_slice.m_message != NULL);
+  if (!isFrameShapeAllowed(p_slice)) {
+    return nullptr;
+  }
+  return p_slice.m_message->getPayloadSize() > 0 ? decodePackedFrame(p_slice) : makeBlackFrame(p_slice);
+}
 
 void zor_decodeFrameRecord(FrameDecodeRecord* p_record, void*) {
   ZOR_ASSERT(p_record != NULL);
@@ -147,9 +156,10 @@ void zor_decodeFrameRecord(FrameDecodeRecord* p_record, void*) {
   ZOR_LOG_TRACE("Start to decode frame:%llu (slice:%u)", (unsigned long long)p_record->m_frameID,
                 (unsigned int)p_record->m_slice);
   const int64_t start = zor_getCurrentTime();
-  if (isFrameShapeAllowed(p_record)) {
-    p_record->m_frame = p_record->m_message->getPayloadSize() > 0 ? decodePackedFrame(p_record) : makeBlackFrame(p_record);
-  }
+  const FrameSlice slice{p_record->m_frameDecoderContext, p_record->m_message,  p_record->m_frameID,
+                         p_record->m_slice,               p_record->m_width,    p_record->m_height,
+                         p_record->m_videoFrameID,        p_record->m_diffmap,  p_record->m_uncompressedSize};
+  p_record->m_frame = zor_decodeFrameSlice(slice);
   p_record->m_decodeTime = zor_getCurrentTime() - start;
   if (p_record->m_frame != nullptr) {
     ZOR_LOG_DEBUG("Decoded frame:%llu (slice:%u) in %lf ms. Enqueue frame in screen:%u for rendering layer:%s",

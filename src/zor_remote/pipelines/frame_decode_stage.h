@@ -52,9 +52,27 @@ class FrameDecodeRecord : public ThreadData {
   IUnpackedFrameData* m_frame;
 };
 
-// The two steps of the pipeline; the context is unused. A slice without payload becomes an opaque
-// black RGBA_32 frame of the stated size. A size of 0 or above 16384 x 16384, or a diffmap that does
-// not describe the frame's size, leaves the slice undecoded with a WARN.
+// What a frame update says of one slice; the packed bytes are the payload of m_message.
+struct FrameSlice {
+  IFrameDecoderContext* m_frameDecoderContext;
+  DataMessage* m_message;
+  uint64_t m_frameID;
+  uint8_t m_slice;
+  uint32_t m_width;
+  uint32_t m_height;
+  uint64_t m_videoFrameID;
+  // May be null.
+  IDiffmap* m_diffmap;
+  uint32_t m_uncompressedSize;
+};
+
+// The decode step's work on the caller's thread: the decoded frame (the caller owns it), or null.
+// A slice without payload becomes an opaque black RGBA_32 frame of the stated size. A size of 0 or
+// above 16384 x 16384, or a diffmap that does not describe the frame's size, leaves the slice
+// undecoded with a WARN; so does a decoder that returns nothing.
+IUnpackedFrameData* zor_decodeFrameSlice(const FrameSlice& p_slice);
+
+// The two steps of the pipeline; the context is unused.
 void zor_decodeFrameRecord(FrameDecodeRecord* p_record, void* p_context);
 void zor_releaseFrameRecord(FrameDecodeRecord* p_record, void* p_context);
 
