@@ -14,6 +14,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_picture/diffmap/diffmap.h"
+#include "zor_picture/frame/packed_frame_data.h"
 #include "zor_picture/image/image_size_limit.h"
 
 namespace zor {
@@ -85,8 +86,8 @@ bool_t isFrameShapeAllowed(const FrameSlice& p_slice) {
   }
   const uint32_t blockWidth = diffmap->getBlockWidth();
   const uint32_t blockHeight = diffmap->getBlockHeight();
-  if (diffmap->getImageWidth() != p_slice.m_width || diffmap->getImageHeight() != p_slice.m_height ||
-      blockWidth == 0 || blockHeight == 0 ||
+  // The size as the packed frame reader checks it, then the grid as a consistent map has it.
+  if (!zor_isDiffmapOfFrameSize(diffmap, p_slice.m_width, p_slice.m_height) || blockWidth == 0 || blockHeight == 0 ||
       diffmap->getHBlocks() != zor_getDiffmapBlockCount(p_slice.m_width, blockWidth) ||
       diffmap->getVBlocks() != zor_getDiffmapBlockCount(p_slice.m_height, blockHeight) ||
       diffmap->getSize() != uint64_t{diffmap->getHBlocks()} * diffmap->getVBlocks()) {
