@@ -122,10 +122,10 @@ struct DecoderFilter {
   }
 };
 
+// The decoder lists and the decoder map hold frame decoders only.
 IFrameDecoder* decoderAt(IObject* p_object) {
   ZOR_ASSERT(p_object != NULL);
-  IObject* it = p_object;
-  ZOR_ASSERT(it->findClassGUID(ZOR_FRAME_DECODER_CLASS_GUID));
+  ZOR_ASSERT(p_object->findClassGUID(ZOR_FRAME_DECODER_CLASS_GUID));
   return dynamic_cast<IFrameDecoder*>(p_object);
 }
 
@@ -395,8 +395,8 @@ bool_t ClientDisplayRemoteChannel::selectFrameDecoders(IRemoteMessage* p_message
         if (!filter.isUsable(request) || !proposal.matchWithCodecRequest(request, info)) {
           continue;
         }
-        uint64_t* known = nullptr;
-        versions.pushBack(decoder->getLibName(), 0, &known);
+        // Kept when the library is in the table already.
+        versions.pushBack(decoder->getLibName(), 0, nullptr);
         HashMap<String, uint64_t>::iterator version = versions.find(decoder->getLibName());
         const int32_t rating = static_cast<int32_t>(request.m_rating);
         const uint64_t libVersion = decoder->getLibVersion();
