@@ -452,7 +452,8 @@ TEST_F(DecodeStagesTest, ACursorThatCannotBeDecodedIsAcknowledgedAndTheNextOneIs
       {"one byte less announced", packed.m_bytes, "qoi", "lz4", packed.m_uncompressedSize - 1,
        "is different than decompressed data size"},
       {"above the bound", packed.m_bytes, "qoi", "lz4", ZOR_MAX_CURSOR_UNCOMPRESSED_SIZE + 1, "is above the limit"},
-      {"a format other than qoi", plain.m_bytes, "png", "", plain.m_uncompressedSize, "WARN  remote"},
+      {"a format other than qoi", plain.m_bytes, "png", "", plain.m_uncompressedSize,
+       "Unable to load image in format:png, the accepted formats are:qoi"},
       {"more than 1024 pixels wide", tooWide, "qoi", "", plain.m_uncompressedSize, "of 2000x6 pixels"},
       {"not an image", "qoifgarbage", "qoi", "", 11, "Unable to decode pointer cursor frame data"},
   };
