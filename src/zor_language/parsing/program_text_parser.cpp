@@ -43,6 +43,11 @@ bool_t isPunctuator(const Token* p_token) {
   return p_token->m_type == TokenTypeEnum::ZOR_TOKEN_TYPE_PUNCTUATOR ? TRUE : FALSE;
 }
 
+// No rule takes a comment: the loops step over it, so that the code after it is read.
+bool_t isComment(const Token* p_token) {
+  return p_token->m_type == TokenTypeEnum::ZOR_TOKEN_TYPE_COMMENT ? TRUE : FALSE;
+}
+
 // The index after the first punctuator from p_from on that ends a line, or the number of tokens.
 size_t findLineEnd(IProgramTextParser* p_parser, const Array<Token*>& p_tokens, size_t p_from,
                    const String* p_lineTerminator) {
@@ -295,6 +300,9 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
     const size_t tokenIndex = position;
     Token* token = tokens[tokenIndex];
     ++position;
+    if (isComment(token)) {
+      continue;
+    }
     // Only punctuators are looked up by their text; the other tokens go to the rules as they are.
     const bool_t punctuator = isPunctuator(token);
     const String text = punctuator ? String(token->m_text) : String();
@@ -494,6 +502,10 @@ bool_t ProgramTextParserSteps::parseBlock(IProgramTextParser* p_parser, ProgramT
       return TRUE;
     }
     const Token* token = tokens[position];
+    if (isComment(token)) {
+      ++position;
+      continue;
+    }
     if (isPunctuator(token)) {
       const String text(token->m_text);
       HashMap<String, GrouperDescriptor>::const_iterator opening = p_level.m_groupers.findConst(text);
