@@ -20,37 +20,7 @@ const String& TurboJpegFrameDecoder::getLibName() const {
 uint64_t TurboJpegFrameDecoder::getLibVersion() const { return zor_encodeVersion64(3, 1, 0); }
 
 void TurboJpegFrameDecoder::getCodecRequests(List<FrameCodecRequest*>& p_requests) {
-  FrameCodecRequest* request = new FrameCodecRequest();
-  request->m_codecName = "jpeg";
-  request->m_rating = FrameCodecRatingEnum::SUPER_FAST;
-  request->m_planesModelSingle = RequestTypeEnum::MANDATORY;
-  request->m_planesModel420 = RequestTypeEnum::MANDATORY;
-  request->m_colorSpaceRGB = RequestTypeEnum::MANDATORY;
-  request->m_variableQuality = RequestTypeEnum::MANDATORY;
-  request->m_packedBlocks = RequestTypeEnum::OPTIONAL;
-  request->m_multiSlice = RequestTypeEnum::OPTIONAL;
-  p_requests.pushBack(request);
-}
-
-bool_t TurboJpegFrameDecoder::initialize(const FrameCodecInfo& p_info) {
-  getLevel().m_codecInfo = p_info;
-  return TRUE;
-}
-
-IFrameDecoderContext* TurboJpegFrameDecoder::createFrameDecoderContext() {
-  TurboJpegFrameDecoderContext* context = new TurboJpegFrameDecoderContext();
-  context->initialize(dynamic_cast<IFrameDecoder*>(getTLIObject()));
-  return context;
-}
-
-bool_t TurboJpegFrameDecoderContext::initialize(IFrameDecoder* p_decoder) {
-  getLevel().m_decoder = RefPtr<IFrameDecoder>::share(p_decoder);
-  return TRUE;
-}
-
-bool_t TurboJpegFrameDecoderContext::deinitialize() {
-  getLevel().m_decoder.reset();
-  return TRUE;
+  p_requests.pushBack(zor_newJpegCodecRequest(FrameCodecRatingEnum::SUPER_FAST));
 }
 
 namespace {

@@ -19,30 +19,12 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_picture/codec/frame_codec_classes.h"
 
 namespace zor {
 
 // The agreed parameters belong to the object that was initialised: clearing and copying leave
 // them as they are.
-struct TurboJpegFrameDecoderLevel : StatelessLevelSteps {
-  ZOR_CLASS_IDENTITY("TurboJpegFrameDecoder", ZOR_TURBOJPEG_FRAME_DECODER_CLASS_GUID)
-
-  FrameCodecInfo m_codecInfo;
-};
-
-class TurboJpegFrameDecoder : public WrapperLevelT<TurboJpegFrameDecoder, WFrameDecoder, TurboJpegFrameDecoderLevel> {
- public:
-  // "turbojpeg", 3.1.0.
-  const String& getLibName() const override;
-  uint64_t getLibVersion() const override;
-  const String& getCodecName() const override { return getLevel().m_codecInfo.m_codecName; }
-  void getCodecRequests(List<FrameCodecRequest*>& p_requests) override;
-  bool_t initialize(const FrameCodecInfo& p_info) override;
-  bool_t deinitialize() override { return TRUE; }
-  const FrameCodecInfo* getCodecInfo() const override { return &getLevel().m_codecInfo; }
-  IFrameDecoderContext* createFrameDecoderContext() override;
-};
-
 struct TurboJpegFrameDecoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("TurboJpegFrameDecoderContext", ZOR_TURBOJPEG_FRAME_DECODER_CONTEXT_CLASS_GUID)
 
@@ -52,14 +34,28 @@ struct TurboJpegFrameDecoderContextLevel : StatelessLevelSteps {
 };
 
 class TurboJpegFrameDecoderContext
-    : public WrapperLevelT<TurboJpegFrameDecoderContext, WFrameDecoderContext, TurboJpegFrameDecoderContextLevel> {
+    : public FrameDecoderContextT<
+          WrapperLevelT<TurboJpegFrameDecoderContext, WFrameDecoderContext, TurboJpegFrameDecoderContextLevel>> {
  public:
-  bool_t initialize(IFrameDecoder* p_decoder) override;
-  bool_t deinitialize() override;
   // A new RGBA_32 frame of the packed frame's size; null, with one WARN, when the bytes are not a
   // JPEG picture that the encoder could have written for that frame.
   IUnpackedFrameData* decode(IPackedFrameData* p_packed) override;
-  IFrameDecoder* getDecoder() const override { return getLevel().m_decoder.get(); }
+};
+
+struct TurboJpegFrameDecoderLevel : StatelessLevelSteps {
+  ZOR_CLASS_IDENTITY("TurboJpegFrameDecoder", ZOR_TURBOJPEG_FRAME_DECODER_CLASS_GUID)
+
+  FrameCodecInfo m_codecInfo;
+};
+
+class TurboJpegFrameDecoder
+    : public FrameDecoderT<WrapperLevelT<TurboJpegFrameDecoder, WFrameDecoder, TurboJpegFrameDecoderLevel>,
+                           TurboJpegFrameDecoderContext> {
+ public:
+  // "turbojpeg", 3.1.0.
+  const String& getLibName() const override;
+  uint64_t getLibVersion() const override;
+  void getCodecRequests(List<FrameCodecRequest*>& p_requests) override;
 };
 
 }  // namespace zor

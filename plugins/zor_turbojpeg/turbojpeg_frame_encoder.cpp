@@ -18,38 +18,7 @@ const String& TurboJpegFrameEncoder::getLibName() const {
 uint64_t TurboJpegFrameEncoder::getLibVersion() const { return zor_encodeVersion64(3, 1, 0); }
 
 void TurboJpegFrameEncoder::getCodecProposals(List<FrameCodecProposal*>& p_proposals) {
-  FrameCodecProposal* proposal = new FrameCodecProposal();
-  proposal->m_codecName = "jpeg";
-  proposal->m_rating = FrameCodecRatingEnum::SUPER_FAST;
-  proposal->m_adapterID = getAdapterID();
-  proposal->m_planesModelSingle = ProposalTypeEnum::MANDATORY;
-  proposal->m_planesModel420 = ProposalTypeEnum::MANDATORY;
-  proposal->m_colorSpaceRGB = ProposalTypeEnum::MANDATORY;
-  proposal->m_variableQuality = ProposalTypeEnum::MANDATORY;
-  proposal->m_packedBlocks = ProposalTypeEnum::OPTIONAL;
-  proposal->m_multiSlice = ProposalTypeEnum::OPTIONAL;
-  p_proposals.pushBack(proposal);
-}
-
-bool_t TurboJpegFrameEncoder::initialize(const FrameCodecInfo& p_info) {
-  getLevel().m_codecInfo = p_info;
-  return TRUE;
-}
-
-IFrameEncoderContext* TurboJpegFrameEncoder::createFrameEncoderContext() {
-  TurboJpegFrameEncoderContext* context = new TurboJpegFrameEncoderContext();
-  context->initialize(dynamic_cast<IFrameEncoder*>(getTLIObject()));
-  return context;
-}
-
-bool_t TurboJpegFrameEncoderContext::initialize(IFrameEncoder* p_encoder) {
-  getLevel().m_encoder = RefPtr<IFrameEncoder>::share(p_encoder);
-  return TRUE;
-}
-
-bool_t TurboJpegFrameEncoderContext::deinitialize() {
-  getLevel().m_encoder.reset();
-  return TRUE;
+  p_proposals.pushBack(zor_newJpegCodecProposal(FrameCodecRatingEnum::SUPER_FAST, getAdapterID()));
 }
 
 bool_t TurboJpegFrameEncoderContext::setQuality(uint8_t p_quality) {

@@ -41,6 +41,33 @@ bool_t hasChangedBlock(const IDiffmap* p_diffmap) {
 
 }  // namespace
 
+FrameCodecRequest* zor_newJpegCodecRequest(FrameCodecRatingEnum p_rating) {
+  FrameCodecRequest* request = new FrameCodecRequest();
+  request->m_codecName = "jpeg";
+  request->m_rating = p_rating;
+  request->m_planesModelSingle = RequestTypeEnum::MANDATORY;
+  request->m_planesModel420 = RequestTypeEnum::MANDATORY;
+  request->m_colorSpaceRGB = RequestTypeEnum::MANDATORY;
+  request->m_variableQuality = RequestTypeEnum::MANDATORY;
+  request->m_packedBlocks = RequestTypeEnum::OPTIONAL;
+  request->m_multiSlice = RequestTypeEnum::OPTIONAL;
+  return request;
+}
+
+FrameCodecProposal* zor_newJpegCodecProposal(FrameCodecRatingEnum p_rating, uint64_t p_adapterID) {
+  FrameCodecProposal* proposal = new FrameCodecProposal();
+  proposal->m_codecName = "jpeg";
+  proposal->m_rating = p_rating;
+  proposal->m_adapterID = p_adapterID;
+  proposal->m_planesModelSingle = ProposalTypeEnum::MANDATORY;
+  proposal->m_planesModel420 = ProposalTypeEnum::MANDATORY;
+  proposal->m_colorSpaceRGB = ProposalTypeEnum::MANDATORY;
+  proposal->m_variableQuality = ProposalTypeEnum::MANDATORY;
+  proposal->m_packedBlocks = ProposalTypeEnum::OPTIONAL;
+  proposal->m_multiSlice = ProposalTypeEnum::OPTIONAL;
+  return proposal;
+}
+
 IImage* zor_getImageToEncode(IUnpackedFrameData* p_frame, const FrameCodecInfo& p_info, IImage*& p_packedImage) {
   p_packedImage = nullptr;
   IImage* image = p_frame != nullptr ? p_frame->getSystemMemory(FALSE, TRUE) : nullptr;

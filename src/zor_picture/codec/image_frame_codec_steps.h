@@ -8,12 +8,22 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/negotiation/frame_codec_info.h"
+#include "zor_common/negotiation/frame_codec_proposal.h"
+#include "zor_common/negotiation/frame_codec_request.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
+#include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/picture/i_image.h"
 
 namespace zor {
+
+// The "jpeg" codec's request and proposal, new and the caller's: one interleaved plane or 4:2:0, RGB,
+// variable quality, packed blocks and slices optional. The built-in codec and the plug-in over
+// libturbojpeg offer the same codec and differ only in p_rating, so either decodes the other's
+// frames.
+FrameCodecRequest* zor_newJpegCodecRequest(FrameCodecRatingEnum p_rating);
+FrameCodecProposal* zor_newJpegCodecProposal(FrameCodecRatingEnum p_rating, uint64_t p_adapterID);
 
 // The image an encoder writes for p_frame, or null with the reason logged. With packed blocks
 // agreed it is a new image of the changed blocks (handed out in p_packedImage too, for the caller

@@ -1,7 +1,7 @@
 #include "zor_picture/codec/jpeg_frame_decoder.h"
 
 #include "zor_common/application/version.h"
-#include "zor_picture/codec/jpeg_frame_decoder_context.h"
+#include "zor_picture/codec/image_frame_codec_steps.h"
 
 namespace zor {
 
@@ -13,27 +13,7 @@ const String& JpegFrameDecoder::getLibName() const {
 uint64_t JpegFrameDecoder::getLibVersion() const { return zor_encodeVersion64(2, 30, 0); }
 
 void JpegFrameDecoder::getCodecRequests(List<FrameCodecRequest*>& p_requests) {
-  FrameCodecRequest* request = new FrameCodecRequest();
-  request->m_codecName = "jpeg";
-  request->m_rating = FrameCodecRatingEnum::FAST;
-  request->m_planesModelSingle = RequestTypeEnum::MANDATORY;
-  request->m_planesModel420 = RequestTypeEnum::MANDATORY;
-  request->m_colorSpaceRGB = RequestTypeEnum::MANDATORY;
-  request->m_variableQuality = RequestTypeEnum::MANDATORY;
-  request->m_packedBlocks = RequestTypeEnum::OPTIONAL;
-  request->m_multiSlice = RequestTypeEnum::OPTIONAL;
-  p_requests.pushBack(request);
-}
-
-bool_t JpegFrameDecoder::initialize(const FrameCodecInfo& p_info) {
-  getLevel().m_codecInfo = p_info;
-  return TRUE;
-}
-
-IFrameDecoderContext* JpegFrameDecoder::createFrameDecoderContext() {
-  JpegFrameDecoderContext* context = new JpegFrameDecoderContext();
-  context->initialize(dynamic_cast<IFrameDecoder*>(getTLIObject()));
-  return context;
+  p_requests.pushBack(zor_newJpegCodecRequest(FrameCodecRatingEnum::FAST));
 }
 
 }  // namespace zor

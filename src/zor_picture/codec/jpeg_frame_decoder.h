@@ -13,7 +13,9 @@
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_picture/codec/frame_codec_classes.h"
 #include "zor_picture/codec/frame_decoder.h"
+#include "zor_picture/codec/jpeg_frame_decoder_context.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
 namespace zor {
@@ -26,17 +28,14 @@ struct JpegFrameDecoderLevel : StatelessLevelSteps {
   FrameCodecInfo m_codecInfo;
 };
 
-class JpegFrameDecoder : public ObjectLevelT<JpegFrameDecoder, FrameDecoder, JpegFrameDecoderLevel> {
+class JpegFrameDecoder
+    : public FrameDecoderT<ObjectLevelT<JpegFrameDecoder, FrameDecoder, JpegFrameDecoderLevel>,
+                           JpegFrameDecoderContext> {
  public:
   // "stb_image", 2.30.0.
   const String& getLibName() const override;
   uint64_t getLibVersion() const override;
-  const String& getCodecName() const override { return getLevel().m_codecInfo.m_codecName; }
   void getCodecRequests(List<FrameCodecRequest*>& p_requests) override;
-  bool_t initialize(const FrameCodecInfo& p_info) override;
-  bool_t deinitialize() override { return TRUE; }
-  const FrameCodecInfo* getCodecInfo() const override { return &getLevel().m_codecInfo; }
-  IFrameDecoderContext* createFrameDecoderContext() override;
 };
 
 }  // namespace zor

@@ -6,16 +6,6 @@
 
 namespace zor {
 
-bool_t JpegFrameDecoderContext::initialize(IFrameDecoder* p_decoder) {
-  getLevel().m_decoder = RefPtr<IFrameDecoder>::share(p_decoder);
-  return TRUE;
-}
-
-bool_t JpegFrameDecoderContext::deinitialize() {
-  getLevel().m_decoder.reset();
-  return TRUE;
-}
-
 IUnpackedFrameData* JpegFrameDecoderContext::decode(IPackedFrameData* p_packed) {
   if (p_packed == nullptr) {
     ZOR_LOG_WARN("Cannot decode from NULL packedFrame");

@@ -8,6 +8,7 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_picture/codec/frame_codec_classes.h"
 #include "zor_picture/codec/frame_decoder_context.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
@@ -22,13 +23,11 @@ struct JpegFrameDecoderContextLevel : StatelessLevelSteps {
 };
 
 class JpegFrameDecoderContext
-    : public ObjectLevelT<JpegFrameDecoderContext, FrameDecoderContext, JpegFrameDecoderContextLevel> {
+    : public FrameDecoderContextT<
+          ObjectLevelT<JpegFrameDecoderContext, FrameDecoderContext, JpegFrameDecoderContextLevel>> {
  public:
-  bool_t initialize(IFrameDecoder* p_decoder) override;
-  bool_t deinitialize() override;
   // A new unpacked frame; null when the bytes are not a picture of the frame.
   IUnpackedFrameData* decode(IPackedFrameData* p_packed) override;
-  IFrameDecoder* getDecoder() const override { return getLevel().m_decoder.get(); }
 };
 
 }  // namespace zor

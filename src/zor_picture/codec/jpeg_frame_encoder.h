@@ -13,7 +13,9 @@
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_picture/codec/frame_codec_classes.h"
 #include "zor_picture/codec/frame_encoder.h"
+#include "zor_picture/codec/jpeg_frame_encoder_context.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
 namespace zor {
@@ -26,17 +28,14 @@ struct JpegFrameEncoderLevel : StatelessLevelSteps {
   FrameCodecInfo m_codecInfo;
 };
 
-class JpegFrameEncoder : public ObjectLevelT<JpegFrameEncoder, FrameEncoder, JpegFrameEncoderLevel> {
+class JpegFrameEncoder
+    : public FrameEncoderT<ObjectLevelT<JpegFrameEncoder, FrameEncoder, JpegFrameEncoderLevel>,
+                           JpegFrameEncoderContext> {
  public:
   // "stb_image", 2.30.0.
   const String& getLibName() const override;
   uint64_t getLibVersion() const override;
-  const String& getCodecName() const override { return getLevel().m_codecInfo.m_codecName; }
   void getCodecProposals(List<FrameCodecProposal*>& p_proposals) override;
-  bool_t initialize(const FrameCodecInfo& p_info) override;
-  bool_t deinitialize() override { return TRUE; }
-  const FrameCodecInfo* getCodecInfo() const override { return &getLevel().m_codecInfo; }
-  IFrameEncoderContext* createFrameEncoderContext() override;
 };
 
 }  // namespace zor

@@ -9,16 +9,6 @@
 
 namespace zor {
 
-bool_t JpegFrameEncoderContext::initialize(IFrameEncoder* p_encoder) {
-  getLevel().m_encoder = RefPtr<IFrameEncoder>::share(p_encoder);
-  return TRUE;
-}
-
-bool_t JpegFrameEncoderContext::deinitialize() {
-  getLevel().m_encoder.reset();
-  return TRUE;
-}
-
 bool_t JpegFrameEncoderContext::setQuality(uint8_t p_quality) {
   getLevel().m_quality = p_quality;
   return TRUE;

@@ -13,6 +13,7 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_picture/codec/frame_codec_classes.h"
 #include "zor_picture/codec/frame_encoder_context.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
@@ -36,14 +37,12 @@ struct JpegFrameEncoderContextLevel : StatelessLevelSteps {
 };
 
 class JpegFrameEncoderContext
-    : public ObjectLevelT<JpegFrameEncoderContext, FrameEncoderContext, JpegFrameEncoderContextLevel> {
+    : public FrameEncoderContextT<
+          ObjectLevelT<JpegFrameEncoderContext, FrameEncoderContext, JpegFrameEncoderContextLevel>> {
  public:
-  bool_t initialize(IFrameEncoder* p_encoder) override;
-  bool_t deinitialize() override;
   // A new packed frame of the frame's full size; null when the frame has no content or the
   // picture cannot be written.
   IPackedFrameData* encode(IUnpackedFrameData* p_frame) override;
-  IFrameEncoder* getEncoder() const override { return getLevel().m_encoder.get(); }
   uint8_t getQuality() const override { return getLevel().m_quality; }
   bool_t setQuality(uint8_t p_quality) override;
 };

@@ -1,7 +1,6 @@
 #include "zor_picture/codec/qoi_frame_decoder.h"
 
 #include "zor_common/application/version.h"
-#include "zor_picture/codec/qoi_frame_decoder_context.h"
 
 namespace zor {
 
@@ -24,17 +23,6 @@ void QoiFrameDecoder::getCodecRequests(List<FrameCodecRequest*>& p_requests) {
   request->m_compressionLz4 = RequestTypeEnum::OPTIONAL;
   request->m_compressionZip = RequestTypeEnum::OPTIONAL;
   p_requests.pushBack(request);
-}
-
-bool_t QoiFrameDecoder::initialize(const FrameCodecInfo& p_info) {
-  getLevel().m_codecInfo = p_info;
-  return TRUE;
-}
-
-IFrameDecoderContext* QoiFrameDecoder::createFrameDecoderContext() {
-  QoiFrameDecoderContext* context = new QoiFrameDecoderContext();
-  context->initialize(dynamic_cast<IFrameDecoder*>(getTLIObject()));
-  return context;
 }
 
 }  // namespace zor

@@ -21,16 +21,6 @@ constexpr uint64_t QOI_FRAME_BYTES = 14 + 8;
 
 }  // namespace
 
-bool_t QoiFrameDecoderContext::initialize(IFrameDecoder* p_decoder) {
-  getLevel().m_decoder = RefPtr<IFrameDecoder>::share(p_decoder);
-  return TRUE;
-}
-
-bool_t QoiFrameDecoderContext::deinitialize() {
-  getLevel().m_decoder.reset();
-  return TRUE;
-}
-
 IUnpackedFrameData* QoiFrameDecoderContext::decode(IPackedFrameData* p_packed) {
   if (p_packed == nullptr) {
     ZOR_LOG_WARN("Cannot decode from NULL packedFrame");

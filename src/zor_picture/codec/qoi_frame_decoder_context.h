@@ -1,6 +1,7 @@
-// QoiFrameDecoderContext, the per-stream part of the built-in QOI decoder: it unpacks a
-// packed frame's bytes when LZ4 or zip was agreed and reads the QOI picture back into an image of the frame's size, drawing packed changed blocks in
-// place when they were agreed. Other modules see it as IFrameDecoderContext.
+// QoiFrameDecoderContext, the per-stream part of the built-in QOI decoder: it unpacks a packed
+// frame's bytes when LZ4 or zip was agreed and reads the QOI picture back into an image of the
+// frame's size, drawing packed changed blocks in place when they were agreed. Other modules see it
+// as IFrameDecoderContext.
 #pragma once
 
 #include "zor_common/base/ref_ptr.h"
@@ -8,6 +9,7 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_picture/codec/frame_codec_classes.h"
 #include "zor_picture/codec/frame_decoder_context.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
@@ -22,13 +24,11 @@ struct QoiFrameDecoderContextLevel : StatelessLevelSteps {
 };
 
 class QoiFrameDecoderContext
-    : public ObjectLevelT<QoiFrameDecoderContext, FrameDecoderContext, QoiFrameDecoderContextLevel> {
+    : public FrameDecoderContextT<
+          ObjectLevelT<QoiFrameDecoderContext, FrameDecoderContext, QoiFrameDecoderContextLevel>> {
  public:
-  bool_t initialize(IFrameDecoder* p_decoder) override;
-  bool_t deinitialize() override;
   // A new unpacked frame; null when the bytes are not a picture of the frame.
   IUnpackedFrameData* decode(IPackedFrameData* p_packed) override;
-  IFrameDecoder* getDecoder() const override { return getLevel().m_decoder.get(); }
 };
 
 }  // namespace zor

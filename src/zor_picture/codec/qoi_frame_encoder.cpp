@@ -1,7 +1,6 @@
 #include "zor_picture/codec/qoi_frame_encoder.h"
 
 #include "zor_common/application/version.h"
-#include "zor_picture/codec/qoi_frame_encoder_context.h"
 
 namespace zor {
 
@@ -39,17 +38,6 @@ void QoiFrameEncoder::getCodecProposals(List<FrameCodecProposal*>& p_proposals) 
   proposal->m_compressionLz4 = ProposalTypeEnum::OPTIONAL;
   proposal->m_compressionZip = ProposalTypeEnum::OPTIONAL;
   p_proposals.pushBack(proposal);
-}
-
-bool_t QoiFrameEncoder::initialize(const FrameCodecInfo& p_info) {
-  getLevel().m_codecInfo = p_info;
-  return TRUE;
-}
-
-IFrameEncoderContext* QoiFrameEncoder::createFrameEncoderContext() {
-  QoiFrameEncoderContext* context = new QoiFrameEncoderContext();
-  context->initialize(dynamic_cast<IFrameEncoder*>(getTLIObject()));
-  return context;
 }
 
 }  // namespace zor

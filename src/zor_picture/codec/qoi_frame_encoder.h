@@ -13,7 +13,9 @@
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_picture/codec/frame_codec_classes.h"
 #include "zor_picture/codec/frame_encoder.h"
+#include "zor_picture/codec/qoi_frame_encoder_context.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
 namespace zor {
@@ -31,17 +33,14 @@ struct QoiFrameEncoderLevel : StatelessLevelSteps {
 // the agreed parameters, never the packed frame.
 const char* zor_getQoiPackingName(const FrameCodecInfo& p_info);
 
-class QoiFrameEncoder : public ObjectLevelT<QoiFrameEncoder, FrameEncoder, QoiFrameEncoderLevel> {
+class QoiFrameEncoder
+    : public FrameEncoderT<ObjectLevelT<QoiFrameEncoder, FrameEncoder, QoiFrameEncoderLevel>,
+                           QoiFrameEncoderContext> {
  public:
   // "qoi", 2025.1.11.
   const String& getLibName() const override;
   uint64_t getLibVersion() const override;
-  const String& getCodecName() const override { return getLevel().m_codecInfo.m_codecName; }
   void getCodecProposals(List<FrameCodecProposal*>& p_proposals) override;
-  bool_t initialize(const FrameCodecInfo& p_info) override;
-  bool_t deinitialize() override { return TRUE; }
-  const FrameCodecInfo* getCodecInfo() const override { return &getLevel().m_codecInfo; }
-  IFrameEncoderContext* createFrameEncoderContext() override;
 };
 
 }  // namespace zor

@@ -80,16 +80,6 @@ void QoiFrameEncoderContextLevel::releaseRgbaFrame() {
   }
 }
 
-bool_t QoiFrameEncoderContext::initialize(IFrameEncoder* p_encoder) {
-  getLevel().m_encoder = RefPtr<IFrameEncoder>::share(p_encoder);
-  return TRUE;
-}
-
-bool_t QoiFrameEncoderContext::deinitialize() {
-  getLevel().m_encoder.reset();
-  return TRUE;
-}
-
 IPackedFrameData* QoiFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
   IFrameEncoder* encoder = getLevel().m_encoder.get();
   const FrameCodecInfo* codecInfo = encoder != nullptr ? encoder->getCodecInfo() : nullptr;

@@ -12,6 +12,7 @@
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_picture/codec/frame_codec_classes.h"
 #include "zor_picture/codec/frame_encoder_context.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
@@ -38,14 +39,12 @@ struct QoiFrameEncoderContextLevel : StatelessLevelSteps {
 
 // Lossless coding has no quality to set: setQuality stays the base's refusal.
 class QoiFrameEncoderContext
-    : public ObjectLevelT<QoiFrameEncoderContext, FrameEncoderContext, QoiFrameEncoderContextLevel> {
+    : public FrameEncoderContextT<
+          ObjectLevelT<QoiFrameEncoderContext, FrameEncoderContext, QoiFrameEncoderContextLevel>> {
  public:
-  bool_t initialize(IFrameEncoder* p_encoder) override;
-  bool_t deinitialize() override;
   // A new packed frame of the frame's full size, with the size before packing when packed; null
   // when the frame has no content or the picture cannot be written or packed.
   IPackedFrameData* encode(IUnpackedFrameData* p_frame) override;
-  IFrameEncoder* getEncoder() const override { return getLevel().m_encoder.get(); }
   uint8_t getQuality() const override { return 255; }
 };
 
