@@ -364,10 +364,19 @@ TEST_F(X11Display, AnImageIsDrawnInTheServersLayoutAndOneLargerThanTheWindowIsRe
   const uint8_t rgb[3] = {0xC0, 0x20, 0x10};
   IImage* image = makeImage(40, 30, PixelFormatEnum::RGB_24, rgb, 3);
   EXPECT_TRUE(window->drawImage(image));
-  XImage* drawn = XGetImage(m_other, window->getOSWindow(), 0, 0, 40, 30, AllPlanes, ZPixmap);
-  ASSERT_NE(nullptr, drawn);
-  EXPECT_EQ(0xC02010ul, XGetPixel(drawn, 39, 29) & 0xFFFFFF);
-  XDestroyImage(drawn);
+  // The drawing is flushed on the window's connection; this one may read before the server has
+  // taken it, so it reads again until the pixel is there or the bound passes.
+  unsigned long pixel = 0;
+  EXPECT_TRUE(pumpUntil([&] {
+    XImage* drawn = XGetImage(m_other, window->getOSWindow(), 0, 0, 40, 30, AllPlanes, ZPixmap);
+    if (drawn == nullptr) {
+      return false;
+    }
+    pixel = XGetPixel(drawn, 39, 29) & 0xFFFFFF;
+    XDestroyImage(drawn);
+    return pixel == 0xC02010ul;
+  }));
+  EXPECT_EQ(0xC02010ul, pixel);
   image->release();
 
   const uint8_t bgra[4] = {1, 2, 3, 255};
