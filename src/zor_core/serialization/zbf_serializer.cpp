@@ -735,6 +735,13 @@ bool_t ZbfSerializer::writeSingleStringVariable(const String& p_name, const Stri
   // stack of open blocks, and the three go in one append where the buffer has room for them.
   // Elsewhere each goes on its own, whole or not at all, and after a failed one the size counts
   // what was written, as endBlock's would.
+  if (p_value.getLength() == 0) {
+    // No text, and a block of one byte: the GUID text of every object without a GUID.
+    static const uint8_t s_emptyBlock[2] = {0x00, 0x01};
+    if (writer->writeBytesWithinCapacity(s_emptyBlock, sizeof(s_emptyBlock))) {
+      return TRUE;
+    }
+  }
   if (p_value.getLength() <= SHORT_VALUE_LENGTH) {
     char valueBytes[SHORT_VALUE_BYTES];
     const uint32_t length = static_cast<uint32_t>((p_value.getLength() + 2) / 3 * 4);
