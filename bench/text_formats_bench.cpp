@@ -1,5 +1,6 @@
 // The XML and JSON parsers and writers side by side with a widely used library of each format, in
-// one run: libxml2 for XML, RapidJSON for JSON. Each side parses the same document of about 10 MB
+// one run: libxml2 for XML, RapidJSON for JSON; the XML parse also against pugixml, which builds
+// its tree in pool pages as RapidJSON does. Each side parses the same document of about 10 MB
 // into its own tree and throws the tree away, or writes the same structure into a new buffer in
 // memory; nothing walks a tree after the parse.
 //
@@ -18,6 +19,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
+#include <pugixml.hpp>
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
@@ -246,6 +248,22 @@ void stdXmlParse(benchmark::State& p_state) {
     }
     benchmark::DoNotOptimize(document);
     xmlFreeDoc(document);
+  }
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(fixture.m_document.size()));
+}
+
+// pugixml parses the same bytes in place into a tree of its own, as ours keeps views into its
+// input: each parse copies the document into a buffer the library owns and parses it there.
+void pugixmlXmlParse(benchmark::State& p_state) {
+  const XmlFixture& fixture = getXml();
+  for (auto _ : p_state) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_buffer(fixture.m_document.data(), fixture.m_document.size());
+    if (!result) {
+      p_state.SkipWithError("parse failed");
+      break;
+    }
+    benchmark::DoNotOptimize(document.first_child());
   }
   p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(fixture.m_document.size()));
 }
@@ -496,6 +514,7 @@ void stdJsonWrite(benchmark::State& p_state) {
 void configure(benchmark::internal::Benchmark* p_benchmark) { p_benchmark->Unit(benchmark::kMillisecond); }
 
 const zor_bench::BenchPair XML_PARSE("XmlParse10MB", oursXmlParse, stdXmlParse, configure);
+const zor_bench::BenchPair XML_PARSE_PUGIXML("XmlParse10MBAgainstPugixml", oursXmlParse, pugixmlXmlParse, configure);
 const zor_bench::BenchPair XML_WRITE("XmlWrite10MB", oursXmlWrite, stdXmlWrite, configure);
 const zor_bench::BenchPair JSON_PARSE("JsonParse10MB", oursJsonParse, stdJsonParse, configure);
 const zor_bench::BenchPair JSON_WRITE("JsonWrite10MB", oursJsonWrite, stdJsonWrite, configure);

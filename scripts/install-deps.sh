@@ -12,7 +12,7 @@ packages=(
   # framework runtime
   libxxhash-dev liblz4-dev zlib1g-dev
   # the reference libraries of the text-format benchmark
-  libxml2-dev rapidjson-dev
+  libxml2-dev rapidjson-dev libpugixml-dev
   # the reference library of the binary-format benchmark
   libmsgpack-dev
   # the reference parser of the C parser's benchmark

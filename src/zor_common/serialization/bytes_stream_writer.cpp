@@ -3,7 +3,6 @@
 #include <bit>
 
 #include "zor_common/base/log.h"
-#include "zor_common/serialization/base128.h"
 
 static_assert(std::endian::native == std::endian::little,
               "fixed-width values are stored in memory order, which must be the little-endian order of the formats");
@@ -13,28 +12,6 @@ namespace zor {
 namespace {
 
 constexpr size_t MAXIMUM_BASE128_BYTES = 10;
-
-// The encoded bytes of one Base128 value into p_bytes, first byte first; returns their count.
-uint8_t encodeBase128(int32_t p_value, uint8_t* p_bytes) {
-  const uint8_t size = zor_getInt32Base128SizeInBytes(p_value);
-  zor_writeInt32Base128Bytes(p_bytes, size, p_value);
-  return size;
-}
-uint8_t encodeBase128(uint32_t p_value, uint8_t* p_bytes) {
-  const uint8_t size = zor_getUInt32Base128SizeInBytes(p_value);
-  zor_writeUInt32Base128Bytes(p_bytes, size, p_value);
-  return size;
-}
-uint8_t encodeBase128(int64_t p_value, uint8_t* p_bytes) {
-  const uint8_t size = zor_getInt64Base128SizeInBytes(p_value);
-  zor_writeInt64Base128Bytes(p_bytes, size, p_value);
-  return size;
-}
-uint8_t encodeBase128(uint64_t p_value, uint8_t* p_bytes) {
-  const uint8_t size = zor_getUInt64Base128SizeInBytes(p_value);
-  zor_writeUInt64Base128Bytes(p_bytes, size, p_value);
-  return size;
-}
 
 }  // namespace
 
@@ -102,11 +79,29 @@ bool_t BytesStreamWriter::writeSingleDouble(const double& p_value) { return writ
 
 namespace {
 
-// One append for the whole value, so a value is either written whole or not at all.
-template <typename V>
-bool_t writeBase128(BytesStreamWriter& p_stream, V p_value, bool_t p_backwards) {
+// The signed forms are mapped one width up, as the Base128 functions map them, so that the most
+// negative value keeps an encoding of its own.
+uint64_t mapSigned(int32_t p_value) {
+  return p_value >= 0 ? static_cast<uint64_t>(p_value) * 2
+                      : static_cast<uint64_t>(0u - static_cast<uint32_t>(p_value)) * 2 + 1;
+}
+unsigned __int128 mapSigned(int64_t p_value) {
+  return p_value >= 0 ? static_cast<unsigned __int128>(p_value) * 2
+                      : static_cast<unsigned __int128>(0u - static_cast<uint64_t>(p_value)) * 2 + 1;
+}
+
+// The bytes of zor_write*Base128Bytes at the size zor_get*Base128SizeInBytes gives, made here
+// without the calls: a document writes a few of them for every value. One append for the whole
+// value, so a value is either written whole or not at all.
+template <typename M>
+bool_t writeMappedBase128(BytesStreamWriter& p_stream, M p_mapped, bool_t p_backwards) {
   uint8_t bytes[MAXIMUM_BASE128_BYTES];
-  const uint8_t size = encodeBase128(p_value, bytes);
+  uint8_t size = 0;
+  while (p_mapped >= 0x80) {
+    bytes[size++] = static_cast<uint8_t>(p_mapped) | 0x80;
+    p_mapped >>= 7;
+  }
+  bytes[size++] = static_cast<uint8_t>(p_mapped);
   if (p_backwards) {
     for (uint8_t i = 0; i < size / 2; ++i) {
       const uint8_t swapped = bytes[i];
@@ -114,28 +109,38 @@ bool_t writeBase128(BytesStreamWriter& p_stream, V p_value, bool_t p_backwards) 
       bytes[size - 1 - i] = swapped;
     }
   }
-  return p_stream.writeBytes(bytes, size);
+  // A size the compiler knows lets the append copy the bytes without a call of memcpy.
+  switch (size) {
+    case 1:
+      return p_stream.writeBytes(bytes, 1);
+    case 2:
+      return p_stream.writeBytes(bytes, 2);
+    case 3:
+      return p_stream.writeBytes(bytes, 3);
+    default:
+      return p_stream.writeBytes(bytes, size);
+  }
 }
 
 }  // namespace
 
 bool_t BytesStreamWriter::writeSingleInt16Base128(const int16_t& p_value, bool_t p_backwards) {
-  return writeBase128(*this, static_cast<int32_t>(p_value), p_backwards);
+  return writeMappedBase128(*this, mapSigned(static_cast<int32_t>(p_value)), p_backwards);
 }
 bool_t BytesStreamWriter::writeSingleUInt16Base128(const uint16_t& p_value, bool_t p_backwards) {
-  return writeBase128(*this, static_cast<uint32_t>(p_value), p_backwards);
+  return writeMappedBase128(*this, static_cast<uint32_t>(p_value), p_backwards);
 }
 bool_t BytesStreamWriter::writeSingleInt32Base128(const int32_t& p_value, bool_t p_backwards) {
-  return writeBase128(*this, p_value, p_backwards);
+  return writeMappedBase128(*this, mapSigned(p_value), p_backwards);
 }
 bool_t BytesStreamWriter::writeSingleUInt32Base128(const uint32_t& p_value, bool_t p_backwards) {
-  return writeBase128(*this, p_value, p_backwards);
+  return writeMappedBase128(*this, p_value, p_backwards);
 }
 bool_t BytesStreamWriter::writeSingleInt64Base128(const int64_t& p_value, bool_t p_backwards) {
-  return writeBase128(*this, p_value, p_backwards);
+  return writeMappedBase128(*this, mapSigned(p_value), p_backwards);
 }
 bool_t BytesStreamWriter::writeSingleUInt64Base128(const uint64_t& p_value, bool_t p_backwards) {
-  return writeBase128(*this, p_value, p_backwards);
+  return writeMappedBase128(*this, p_value, p_backwards);
 }
 
 uint8_t BytesStreamWriter::getSizeSingleUInt32Ext(const uint32_t& p_value, size_t* p_prefixSize) const {

@@ -40,6 +40,16 @@ class BytesStreamWriter {
     return writeBytesGrowing(p_src, p_size, ZOR_FUNCTION);
   }
 
+  // writeBytes of bytes that the buffer has room for as it is; false, with nothing written or
+  // logged, where it has not, so a caller can write the same bytes the long way instead.
+  [[nodiscard]] bool_t writeBytesWithinCapacity(const void* p_src, size_t p_size) {
+    if (m_data == nullptr || !m_data->appendWithinCapacity(static_cast<const unsigned char*>(p_src), p_size)) {
+      return FALSE;
+    }
+    m_written += p_size;
+    return TRUE;
+  }
+
   // A boolean is written as 1 only when it holds exactly 1, as 0 otherwise.
   [[nodiscard]] bool_t writeSingleBoolean(const bool_t& p_value);
   [[nodiscard]] bool_t writeSingleInt8(const int8_t& p_value);

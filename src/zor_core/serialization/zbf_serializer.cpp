@@ -1,5 +1,7 @@
 #include "zor_core/serialization/zbf_serializer.h"
 
+#include <cstring>
+
 #include "zor_common/base/guid.h"
 #include "zor_common/base/log.h"
 #include "zor_common/serialization/base64.h"
@@ -18,6 +20,71 @@ const String& getMainHeaderName() {
   static const String s_name(ZOR_ZBF_MAIN_HEADER_NAME);
   return s_name;
 }
+
+// Whether two texts are the same. The names a description declares and the class names of
+// objects are short and compared for every object: compared here a word at a time, the last word
+// overlapping the one before, without a call.
+uint64_t loadWord(const char* p_at) {
+  uint64_t word = 0;
+  std::memcpy(&word, p_at, sizeof(word));
+  return word;
+}
+uint32_t loadHalfWord(const char* p_at) {
+  uint32_t word = 0;
+  std::memcpy(&word, p_at, sizeof(word));
+  return word;
+}
+bool_t isSameText(const String& p_left, const String& p_right) {
+  const size_t length = p_left.getLength();
+  if (length != p_right.getLength()) {
+    return FALSE;
+  }
+  const char* left = p_left.getData();
+  const char* right = p_right.getData();
+  if (length >= 8) {
+    for (size_t i = 0; i + 8 < length; i += 8) {
+      if (loadWord(left + i) != loadWord(right + i)) {
+        return FALSE;
+      }
+    }
+    return loadWord(left + length - 8) == loadWord(right + length - 8);
+  }
+  if (length >= 4) {
+    return loadHalfWord(left) == loadHalfWord(right) &&
+           loadHalfWord(left + length - 4) == loadHalfWord(right + length - 4);
+  }
+  for (size_t i = 0; i < length; ++i) {
+    if (left[i] != right[i]) {
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+// The Base128 bytes of p_value at p_bytes, the last first with p_backwards; returns their count.
+uint32_t putBase128(uint64_t p_value, uint8_t* p_bytes, bool_t p_backwards) {
+  uint32_t size = 0;
+  while (p_value >= 0x80) {
+    p_bytes[size++] = static_cast<uint8_t>(p_value) | 0x80;
+    p_value >>= 7;
+  }
+  p_bytes[size++] = static_cast<uint8_t>(p_value);
+  if (p_backwards) {
+    for (uint32_t i = 0; i < size / 2; ++i) {
+      const uint8_t swapped = p_bytes[i];
+      p_bytes[i] = p_bytes[size - 1 - i];
+      p_bytes[size - 1 - i] = swapped;
+    }
+  }
+  return size;
+}
+
+// The longest string value whose block is gathered on the stack, and the room it takes: its
+// length and the block's size in at most 3 bytes each, and the base64 text with its NUL.
+constexpr size_t SHORT_VALUE_LENGTH = 189;
+constexpr size_t SHORT_VALUE_BYTES = 3 + (SHORT_VALUE_LENGTH + 2) / 3 * 4 + 1 + 3;
+// The longest class name text whose object header is gathered on the stack.
+constexpr size_t SHORT_HEADER_NAME_LENGTH = 252;
 
 // The room on the stack for a short text's base64 and its NUL.
 constexpr size_t SHORT_TEXT_SIZE = 257;
@@ -151,7 +218,7 @@ bool_t ZbfSerializer::beginWriteHeaderStructure(const String& p_typeName) {
   // The members of an array describe one structure after another: the last one found is the
   // one the name finds again.
   ZbfStructureReadingKey* structure = level.m_lastDescribed;
-  if (structure == nullptr || !(structure->m_name == p_typeName)) {
+  if (structure == nullptr || !isSameText(structure->m_name, p_typeName)) {
     HashMap<String, ZbfStructureReadingKey*>::iterator found = level.m_structureRegistry.find(p_typeName);
     if (found != level.m_structureRegistry.end()) {
       structure = found->m_second;
@@ -174,24 +241,30 @@ bool_t ZbfSerializer::writeHeaderVariable(const String& p_name, uint8_t p_type, 
   if (level.m_structureStack.isEmpty()) {
     return FALSE;
   }
+  Pair<ZbfStructureReadingKey*, uint32_t>& top = level.m_structureStack[level.m_structureStack.getSize() - 1];
+  ZbfStructureReadingKey* structure = top.m_first;
+  // The k-th declaration of a description that writes the whole field list in index order
+  // names the field of index k; any other description makes the structure sparse.
+  const uint32_t declaration = top.m_second;
+  // A structure described again mostly declares the same fields in the same order: the field of
+  // that index, when it has the name, is the one the name finds. Its name was measured when it
+  // was first declared.
+  if (declaration < structure->m_fieldsByIndex.getSize()) {
+    const ZbfStructureField* expected = structure->m_fieldsByIndex[declaration];
+    if (expected != nullptr && isSameText(expected->m_name, p_name)) {
+      if (!fitsNameLength(p_typeName)) {
+        return FALSE;
+      }
+      ++top.m_second;
+      return TRUE;
+    }
+  }
   // A structure name that the table cannot hold was never described, so a field of it could
   // not be read either.
   if (!fitsNameLength(p_name) || !fitsNameLength(p_typeName)) {
     return FALSE;
   }
-  Pair<ZbfStructureReadingKey*, uint32_t>& top = level.m_structureStack[level.m_structureStack.getSize() - 1];
-  ZbfStructureReadingKey* structure = top.m_first;
-  // The k-th declaration of a description that writes the whole field list in index order
-  // names the field of index k; any other description makes the structure sparse.
-  const uint32_t declaration = top.m_second++;
-  // A structure described again mostly declares the same fields in the same order: the field of
-  // that index, when it has the name, is the one the name finds.
-  if (declaration < structure->m_fieldsByIndex.getSize()) {
-    const ZbfStructureField* expected = structure->m_fieldsByIndex[declaration];
-    if (expected != nullptr && expected->m_name == p_name) {
-      return TRUE;
-    }
-  }
+  ++top.m_second;
   HashMap<String, ZbfStructureField*>::iterator found = structure->m_fieldsByName.find(p_name);
   if (found != structure->m_fieldsByName.end()) {
     // The first declaration of a name stands.
@@ -432,19 +505,34 @@ bool_t ZbfSerializer::beginObjectBlock(const String& p_className, const String& 
     return FALSE;
   }
   ZbfSerializerLevel& level = getLevel();
-  if (!(p_classGUID == level.m_header.m_classGUIDText)) {
+  if (!isSameText(p_classGUID, level.m_header.m_classGUIDText)) {
     // The bytes that the text does not give, all 16 for an empty text, stay 0.
     GUID_t guid{};
     guid.fromString(p_classGUID.getData());
     level.m_header.m_classGUID = guid;
     level.m_header.m_classGUIDText = p_classGUID;
   }
-  // A name already written has been measured.
-  if (!(p_className == level.m_header.m_className) && !fitsNameLength(p_className)) {
+  // A name already written has been measured and encoded.
+  const bool_t sameClass = isSameText(p_className, level.m_header.m_className);
+  if (!sameClass && !fitsNameLength(p_className)) {
     return FALSE;
   }
-  const String& text = level.m_header.getNameText(p_className);
+  const String& text = sameClass && level.m_header.m_classNameText.getLength() != 0
+                           ? level.m_header.m_classNameText
+                           : level.m_header.getNameText(p_className);
   const uint8_t flag = 0;
+  // The header in one append where the buffer has room for it, each part on its own elsewhere.
+  if (text.getLength() <= SHORT_HEADER_NAME_LENGTH) {
+    uint8_t header[3 + SHORT_HEADER_NAME_LENGTH + sizeof(level.m_header.m_classGUID.m_bytes) + 1];
+    const uint32_t prefixSize = putBase128(text.getLength(), header, FALSE);
+    std::memcpy(header + prefixSize, text.getData(), text.getLength());
+    uint8_t* const guid = header + prefixSize + text.getLength();
+    std::memcpy(guid, level.m_header.m_classGUID.m_bytes, sizeof(level.m_header.m_classGUID.m_bytes));
+    guid[sizeof(level.m_header.m_classGUID.m_bytes)] = flag;
+    if (writer->writeBytesWithinCapacity(header, guid + sizeof(level.m_header.m_classGUID.m_bytes) + 1 - header)) {
+      return TRUE;
+    }
+  }
   return writer->writeSingleUInt16Base128(static_cast<uint16_t>(text.getLength()), FALSE) &&
          writer->writeBytes(text.getData(), text.getLength()) &&
          writer->writeBytes(level.m_header.m_classGUID.m_bytes, sizeof(level.m_header.m_classGUID.m_bytes)) &&
@@ -639,7 +727,40 @@ bool_t ZbfSerializer::writeSingleStringVariable(const String& p_name, const Stri
                                                 SerializationConverter_FUNC<String>) {
   BinaryWriter* writer = getLevel().m_binaryWriter;
   const ZbfStructureField* field = nullptr;
-  if (writer == nullptr || !placeValue(&p_name, &field, ZOR_FUNCTION) || !writer->beginBlock()) {
+  if (writer == nullptr || !placeValue(&p_name, &field, ZOR_FUNCTION)) {
+    return FALSE;
+  }
+  // The block of a short text holds its length and its base64 text, whose sizes are known before
+  // anything is written: the block's size follows them as endBlock would write it, without the
+  // stack of open blocks, and the three go in one append where the buffer has room for them.
+  // Elsewhere each goes on its own, whole or not at all, and after a failed one the size counts
+  // what was written, as endBlock's would.
+  if (p_value.getLength() == 0) {
+    // No text, and a block of one byte: the GUID text of every object without a GUID.
+    static const uint8_t s_emptyBlock[2] = {0x00, 0x01};
+    if (writer->writeBytesWithinCapacity(s_emptyBlock, sizeof(s_emptyBlock))) {
+      return TRUE;
+    }
+  }
+  if (p_value.getLength() <= SHORT_VALUE_LENGTH) {
+    char valueBytes[SHORT_VALUE_BYTES];
+    const uint32_t length = static_cast<uint32_t>((p_value.getLength() + 2) / 3 * 4);
+    const uint32_t prefixSize = putBase128(length, reinterpret_cast<uint8_t*>(valueBytes), FALSE);
+    char* const text = valueBytes + prefixSize;
+    if (zor_encodeBase64(text, sizeof(valueBytes) - prefixSize, p_value.getData(), p_value.getLength()) ==
+        static_cast<int>(length)) {
+      const uint32_t sizeSize =
+          putBase128(prefixSize + length, reinterpret_cast<uint8_t*>(text + length), TRUE);
+      if (writer->writeBytesWithinCapacity(valueBytes, prefixSize + length + sizeSize)) {
+        return TRUE;
+      }
+      const bool_t prefixWritten = writer->writeSingleUInt32Base128(length, FALSE);
+      const bool_t textWritten = prefixWritten && writer->writeBytes(text, length);
+      const uint64_t content = (prefixWritten ? prefixSize : 0) + (textWritten ? length : 0);
+      return writer->writeSingleUInt64Base128(content, TRUE) && textWritten;
+    }
+  }
+  if (!writer->beginBlock()) {
     return FALSE;
   }
   const bool_t written = writeText(p_value, FALSE);

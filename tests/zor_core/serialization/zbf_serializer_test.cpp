@@ -104,6 +104,14 @@ TEST_F(ZbfSerializerTest, StoresEveryKindOfValueInItsForm) {
     longTextBytes = longTextBytes + Bytes{'e', 'H', 'h', '4'};
   }
   longTextBytes = longTextBytes + Bytes{'e', 'A', '=', '='} + Bytes{0x01, 0x8A};
+  // Texts of 189 and 192 characters: 252 and 256 base64 characters, on either side of the length
+  // a value's block is gathered up to before it is written.
+  const auto repeatedText = [](int p_groups, Bytes p_prefix, Bytes p_size) {
+    for (int i = 0; i < p_groups; ++i) {
+      p_prefix = p_prefix + Bytes{'e', 'H', 'h', '4'};
+    }
+    return p_prefix + p_size;
+  };
   const Case cases[] = {
       {"Boolean true", [&](ZbfSerializer& s) { return s.writeSingleBooleanVariable(name, TRUE, TRUE, nullptr); },
        {0x01}},
@@ -143,6 +151,12 @@ TEST_F(ZbfSerializerTest, StoresEveryKindOfValueInItsForm) {
       {"String with a two-byte text length and block size",
        [&](ZbfSerializer& s) { return s.writeSingleStringVariable(name, String(longText), TRUE, nullptr); },
        longTextBytes},
+      {"String of 189 characters",
+       [&](ZbfSerializer& s) { return s.writeSingleStringVariable(name, String(std::string(189, 'x')), TRUE, nullptr); },
+       repeatedText(63, {0xFC, 0x01}, {0x01, 0xFE})},
+      {"String of 192 characters",
+       [&](ZbfSerializer& s) { return s.writeSingleStringVariable(name, String(std::string(192, 'x')), TRUE, nullptr); },
+       repeatedText(64, {0x80, 0x02}, {0x02, 0x82})},
       {"bare String", [&](ZbfSerializer& s) { return s.writeSingleString(String("zbf")); }, {0x04, 'e', 'm', 'J', 'm'}},
       {"bare count", [&](ZbfSerializer& s) { return s.writeNumberOfItems(300); }, {0xAC, 0x02}},
       {"null object", [&](ZbfSerializer& s) { return s.writeNullObject(); }, {0x00, 0x01}},
