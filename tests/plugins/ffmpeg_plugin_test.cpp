@@ -425,6 +425,56 @@ TEST_F(FFmpegPlugin, QualityAndColourSpaceOfTheEncoder) {
   }
 }
 
+// The converters read BGRA: a frame of another layout is converted first. An encoder that keeps a
+// frame gives no packet and uses up no video frame ID.
+TEST_F(FFmpegPlugin, FramesTheEncoderCannotReadAsTheyAreOrKeeps) {
+  const uint32_t side = 64;
+  const Bytes bgra = zor_picture_test::ScreenFrame(side, side).bgra();
+  Bytes rgba = bgra;
+  for (size_t at = 0; at < rgba.size(); at += 4) {
+    std::swap(rgba[at], rgba[at + 2]);
+  }
+  makeCodec(info("vp9", "libvpx-vp9", ColorSpaceEnum::BT_601), info("vp9", "vp9", ColorSpaceEnum::BT_601));
+  zor::Image* image = makeImage(side, side, rgba, zor::PixelFormatEnum::RGBA_32);
+  IUnpackedFrameData* frame = makeFrame(image);
+  IPackedFrameData* packed = m_encoderContext->encode(frame);
+  ASSERT_NE(packed, nullptr);
+  IUnpackedFrameData* decoded = m_decoderContext->decode(packed);
+  ASSERT_NE(decoded, nullptr);
+  EXPECT_GE(psnr(pixelsOf(decoded->getSystemMemory(FALSE, TRUE)).data(), RGBA_OFFSETS, 4, bgra.data(), BGRA_OFFSETS,
+                 4, size_t{side} * side),
+            35.0);
+  decoded->release();
+  packed->release();
+  frame->release();
+  image->release();
+
+  image = makeImage(side, side, Bytes(), zor::PixelFormatEnum::RGB_565_16_LE);
+  frame = makeFrame(image);
+  std::string log = captureStdout([&] {
+    packed = m_encoderContext->encode(frame);
+  });
+  // The picture module converts this layout; the frame is then encoded as any other.
+  ASSERT_NE(packed, nullptr) << log;
+  EXPECT_EQ(packed->getVideoFrameID(), 2u);
+  packed->release();
+  frame->release();
+  image->release();
+
+  // libvpx looking ahead keeps its first frames.
+  FrameCodecInfo lookingAhead = info("vp9", "libvpx-vp9", ColorSpaceEnum::BT_601);
+  lookingAhead.m_codecOptions = "deadline=realtime,cpu-used=8";
+  makeCodec(lookingAhead, info("vp9", "vp9", ColorSpaceEnum::BT_601));
+  image = makeImage(side, side, bgra);
+  frame = makeFrame(image);
+  log = captureStdout([&] { packed = m_encoderContext->encode(frame); });
+  EXPECT_EQ(packed, nullptr);
+  EXPECT_TRUE(contains(log, "Incomplete data (Resource temporarily unavailable) for encoding frame. Skip this frame"))
+      << log;
+  frame->release();
+  image->release();
+}
+
 // What a peer can send: each gives no frame, with one WARN, and the next good frame decodes.
 TEST_F(FFmpegPlugin, HostileFramesGiveNoFrameAndTheContextGoesOn) {
   const struct {
