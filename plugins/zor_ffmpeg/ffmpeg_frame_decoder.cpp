@@ -18,6 +18,7 @@ extern "C" {
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_picture/frame/packed_frame_data.h"
 #include "zor_picture/image/image_size_limit.h"
 
 namespace zor {
@@ -344,6 +345,12 @@ IUnpackedFrameData* FFmpegFrameDecoderContext::decode(IPackedFrameData* p_packed
   // The size is the peer's word: it is held to the decoders' limit before a context is made on it.
   if (width == 0 || height == 0 || width > ZOR_MAX_DECODED_IMAGE_SIDE || height > ZOR_MAX_DECODED_IMAGE_SIDE) {
     ZOR_LOG_WARN("Cannot decode video frame of size %ux%u", width, height);
+    return nullptr;
+  }
+  // The map goes on with the frame to whoever draws its blocks: it must describe this frame.
+  const IDiffmap* diffmap = p_packed->getDiffmap(FALSE);
+  if (diffmap != nullptr && !zor_isDiffmapOfFrameSize(diffmap, width, height)) {
+    ZOR_LOG_WARN("Cannot decode video frame whose diffmap does not match the frame");
     return nullptr;
   }
   const uint32_t evenWidth = zor_evenSide(width);

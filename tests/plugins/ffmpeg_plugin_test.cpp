@@ -29,6 +29,7 @@ extern "C" {
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/support/screen_frame.h"
 #include "zor_core/core_test_support.h"
+#include "zor_picture/diffmap/diffmap.h"
 
 namespace {
 
@@ -558,8 +559,16 @@ TEST_F(FFmpegPlugin, HostileFramesGiveNoFrameAndTheContextGoesOn) {
         decoded->release();
       }
     }
-    const std::string log = captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(nullptr), nullptr); });
+    std::string log = captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(nullptr), nullptr); });
     EXPECT_TRUE(contains(log, "Cannot decode from NULL packedFrame")) << log;
+    // A map that does not describe the frame goes no further.
+    zor::Diffmap* wrong = new zor::Diffmap();
+    ASSERT_TRUE(wrong->init(128, 64, 32, 32, 1));
+    IPackedFrameData* packed = makePacked(64, 64, stream, wrong);
+    log = captureStdout([&] { EXPECT_EQ(m_decoderContext->decode(packed), nullptr); });
+    EXPECT_TRUE(contains(log, "Cannot decode video frame whose diffmap does not match the frame")) << log;
+    packed->release();
+    wrong->release();
     good->release();
   }
 
