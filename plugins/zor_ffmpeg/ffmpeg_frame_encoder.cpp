@@ -161,8 +161,8 @@ bool validateEncoder(const FrameCodecProposal& p_proposal, bool p_fullRange) {
   AVDictionary* options = nullptr;
   const int parsed = zor_parseFFmpegOptions(p_proposal.m_codecOptions, &options);
   if (parsed < 0) {
-    ZOR_LOG_DEBUG("Unable to set options:%s for ffmpeg encoder:%s with error:%s",
-                  zor_textOf(p_proposal.m_codecOptions), implementation, zor_ffmpegErrorText(parsed, error));
+    ZOR_LOG_DEBUG("Unable to set options:%s for ffmpeg encoder:%s with error:%s", zor_textOf(p_proposal.m_codecOptions),
+                  implementation, zor_ffmpegErrorText(parsed, error));
     av_dict_free(&options);
     return false;
   }
@@ -228,8 +228,9 @@ void FFmpegFrameEncoder::initEncoders() {
   }
   const uint32_t adapter = getAdapterID();
   List<FFmpegEncoderInfo*>* encoders = new List<FFmpegEncoderInfo*>();
-  encoders->pushBack(makeEncoderInfo("vp9", "libvpx-vp9", "crf=32,deadline=realtime,cpu-used=8,threads=8,lag-in-frames=0",
-                                     "", FrameCodecRatingEnum::NORMAL, true, true, &crfSetQualityCallback, adapter));
+  encoders->pushBack(makeEncoderInfo("vp9", "libvpx-vp9",
+                                     "crf=32,deadline=realtime,cpu-used=8,threads=8,lag-in-frames=0", "",
+                                     FrameCodecRatingEnum::NORMAL, true, true, &crfSetQualityCallback, adapter));
   encoders->pushBack(makeEncoderInfo("vp9", "vp9_vaapi", "async_depth=1", "vaapi", FrameCodecRatingEnum::ULTRA_FAST,
                                      true, false, &noSetQualityCallback, adapter));
   encoders->pushBack(makeEncoderInfo("h264", "h264_vaapi", "async_depth=1", "vaapi", FrameCodecRatingEnum::ULTRA_FAST,
@@ -397,9 +398,9 @@ bool FFmpegFrameEncoderContext::rebuildState(const FrameCodecInfo& p_info, Color
                  frameFormat != nullptr ? frameFormat : "none");
     return false;
   }
-  state.m_converter = sws_getContext(static_cast<int>(p_imageWidth), static_cast<int>(p_imageHeight), AV_PIX_FMT_BGRA,
-                                     frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                     SWS_POINT, nullptr, nullptr, nullptr);
+  state.m_converter =
+      sws_getContext(static_cast<int>(p_imageWidth), static_cast<int>(p_imageHeight), AV_PIX_FMT_BGRA, frame->width,
+                     frame->height, static_cast<AVPixelFormat>(frame->format), SWS_POINT, nullptr, nullptr, nullptr);
   if (state.m_converter == nullptr) {
     ZOR_LOG_WARN("Unable to allocate sws context");
     return false;
@@ -503,11 +504,11 @@ IPackedFrameData* FFmpegFrameEncoderContext::encode(IUnpackedFrameData* p_frame)
     }
   } else {
     // Only the image's own size is read; the frame's extra column and row repeat its last ones.
-    if (!zor_picture_convertRGBToYUV(imageWidth, imageHeight, image->getData(), 4, image->getPitch(), TRUE,
-                                     frame->data[0], frame->data[1], frame->data[2], 1, 1, 1,
-                                     static_cast<uint32_t>(frame->linesize[0]), static_cast<uint32_t>(frame->linesize[1]),
-                                     static_cast<uint32_t>(frame->linesize[2]), PixelPlanesModelEnum::I420,
-                                     colorSpace)) {
+    if (!zor_picture_convertRGBToYUV(
+            imageWidth, imageHeight, image->getData(), 4, image->getPitch(), TRUE, frame->data[0], frame->data[1],
+            frame->data[2], 1, 1, 1, static_cast<uint32_t>(frame->linesize[0]),
+            static_cast<uint32_t>(frame->linesize[1]), static_cast<uint32_t>(frame->linesize[2]),
+            PixelPlanesModelEnum::I420, colorSpace)) {
       ZOR_LOG_WARN("Unable to convert input frame to the negotiated color space");
       return nullptr;
     }

@@ -48,7 +48,6 @@ using zor_core_test::captureStdout;
 using zor_core_test::contains;
 using zor_plugins_test::BGRA_OFFSETS;
 using zor_plugins_test::Bytes;
-using zor_plugins_test::RGBA_OFFSETS;
 using zor_plugins_test::bytesOf;
 using zor_plugins_test::countWarnings;
 using zor_plugins_test::makeFrame;
@@ -56,6 +55,7 @@ using zor_plugins_test::makeImage;
 using zor_plugins_test::makePacked;
 using zor_plugins_test::pixelsOf;
 using zor_plugins_test::psnr;
+using zor_plugins_test::RGBA_OFFSETS;
 
 constexpr zor::GUID_t FFMPEG_DECODER_GUID = zor_makeGUID("999bc88e-a780-4b21-a85c-eef13c553370");
 constexpr zor::GUID_t FFMPEG_ENCODER_GUID = zor_makeGUID("34a75fed-1d36-4ea9-9756-43bb88c2ba21");
@@ -365,7 +365,8 @@ TEST_F(FFmpegPlugin, RoundTripsOverAScreenSequence) {
       EXPECT_EQ(image->getFormat(), zor::PixelFormatEnum::RGBA_32);
       const Bytes ours = pixelsOf(image);
       EXPECT_TRUE(ours == direct.decode(bytesOf(packed), width, height)) << codec.decoder << " frame " << index;
-      const double frameQuality = psnr(ours.data(), RGBA_OFFSETS, 4, source.data(), BGRA_OFFSETS, 4, size_t{width} * height);
+      const double frameQuality =
+          psnr(ours.data(), RGBA_OFFSETS, 4, source.data(), BGRA_OFFSETS, 4, size_t{width} * height);
       lowest = std::min(lowest, frameQuality);
       decoded->release();
       packed->release();
@@ -385,8 +386,7 @@ TEST_F(FFmpegPlugin, OddSizesKeepTheirOwnSize) {
     uint32_t width;
     uint32_t height;
   } sizes[] = {{1281, 721}, {1919, 1079}};
-  makeCodec(info("vp9", "libvpx-vp9", ColorSpaceEnum::BT_601),
-            info("vp9", "vp9", ColorSpaceEnum::BT_601));
+  makeCodec(info("vp9", "libvpx-vp9", ColorSpaceEnum::BT_601), info("vp9", "vp9", ColorSpaceEnum::BT_601));
   for (const auto& size : sizes) {
     const Bytes source = zor_picture_test::ScreenFrame(size.width, size.height).bgra();
     IPackedFrameData* packed = encode(size.width, size.height, source);
@@ -405,9 +405,9 @@ TEST_F(FFmpegPlugin, OddSizesKeepTheirOwnSize) {
     EXPECT_EQ(image->getWidth(), size.width);
     EXPECT_EQ(image->getHeight(), size.height);
     EXPECT_EQ(image->getFormat(), zor::PixelFormatEnum::RGBA_32);
-    EXPECT_GE(psnr(pixelsOf(image).data(), RGBA_OFFSETS, 4, source.data(), BGRA_OFFSETS, 4,
-                   size_t{size.width} * size.height),
-              35.0);
+    EXPECT_GE(
+        psnr(pixelsOf(image).data(), RGBA_OFFSETS, 4, source.data(), BGRA_OFFSETS, 4, size_t{size.width} * size.height),
+        35.0);
     decoded->release();
     packed->release();
   }
@@ -443,7 +443,8 @@ TEST_F(FFmpegPlugin, QualityAndColourSpaceOfTheEncoder) {
 
   // An encoder whose agreed colour space is BT.709 refuses it and encodes nothing, without a line.
   for (ColorSpaceEnum colorSpace : {ColorSpaceEnum::BT_709, ColorSpaceEnum::BT_709_FR}) {
-    IFrameEncoder* encoder = dynamic_cast<IFrameEncoder*>(zor_createObjectFromGUIDAndTypeName(FFMPEG_ENCODER_GUID, String()));
+    IFrameEncoder* encoder =
+        dynamic_cast<IFrameEncoder*>(zor_createObjectFromGUIDAndTypeName(FFMPEG_ENCODER_GUID, String()));
     ASSERT_NE(encoder, nullptr);
     EXPECT_FALSE(encoder->initialize(info("vp9", "libvpx-vp9", colorSpace)));
     IFrameEncoderContext* context = encoder->createFrameEncoderContext();
@@ -474,8 +475,8 @@ TEST_F(FFmpegPlugin, FramesTheEncoderCannotReadAsTheyAreOrKeeps) {
   ASSERT_NE(packed, nullptr);
   IUnpackedFrameData* decoded = m_decoderContext->decode(packed);
   ASSERT_NE(decoded, nullptr);
-  EXPECT_GE(psnr(pixelsOf(decoded->getSystemMemory(FALSE, TRUE)).data(), RGBA_OFFSETS, 4, bgra.data(), BGRA_OFFSETS,
-                 4, size_t{side} * side),
+  EXPECT_GE(psnr(pixelsOf(decoded->getSystemMemory(FALSE, TRUE)).data(), RGBA_OFFSETS, 4, bgra.data(), BGRA_OFFSETS, 4,
+                 size_t{side} * side),
             35.0);
   decoded->release();
   packed->release();
@@ -484,9 +485,7 @@ TEST_F(FFmpegPlugin, FramesTheEncoderCannotReadAsTheyAreOrKeeps) {
 
   image = makeImage(side, side, Bytes(), zor::PixelFormatEnum::RGB_565_16_LE);
   frame = makeFrame(image);
-  std::string log = captureStdout([&] {
-    packed = m_encoderContext->encode(frame);
-  });
+  std::string log = captureStdout([&] { packed = m_encoderContext->encode(frame); });
   // The picture module converts this layout; the frame is then encoded as any other.
   ASSERT_NE(packed, nullptr) << log;
   EXPECT_EQ(packed->getVideoFrameID(), 2u);
@@ -515,7 +514,8 @@ TEST_F(FFmpegPlugin, HostileFramesGiveNoFrameAndTheContextGoesOn) {
     const char* encoder;
   } codecs[] = {{"vp9", "libvpx-vp9"}, {"mpeg1video", "mpeg1video"}};
   for (const auto& codec : codecs) {
-    makeCodec(info(codec.name, codec.encoder, ColorSpaceEnum::BT_601), info(codec.name, codec.name, ColorSpaceEnum::BT_601));
+    makeCodec(info(codec.name, codec.encoder, ColorSpaceEnum::BT_601),
+              info(codec.name, codec.name, ColorSpaceEnum::BT_601));
     IPackedFrameData* good = encode(64, 64, zor_picture_test::ScreenFrame(64, 64).bgra());
     ASSERT_NE(good, nullptr);
     const Bytes stream = bytesOf(good);

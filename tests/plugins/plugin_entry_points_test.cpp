@@ -58,8 +58,7 @@ const PluginConstants PLUGINS[] = {
       {"FFmpegFrameEncoderContext", zor_makeGUID("84529d24-3e2d-41c1-bbd7-cf0c705c87f2")}}},
 };
 
-class PluginEntryPoints : public zor_plugins_test::PluginHostTest,
-                          public testing::WithParamInterface<PluginConstants> {
+class PluginEntryPoints : public zor_plugins_test::PluginHostTest, public testing::WithParamInterface<PluginConstants> {
  protected:
   PluginEntryPoints() : PluginHostTest(GetParam().path, GetParam().stem) {}
 };
@@ -113,7 +112,8 @@ TEST_P(PluginEntryPoints, InitializeAcceptsOnlyAHostOfTheSameMinorVersion) {
       const std::string line = "Application framework version:" + std::to_string(c.major) + "." +
                                std::to_string(c.minor) + "." + std::to_string(c.patch) +
                                " is incompatible with module framework version:1.5.0. Cannot initialize plugin "
-                               "module: " + plugin.messageName;
+                               "module: " +
+                               plugin.messageName;
       EXPECT_TRUE(zor_core_test::contains(log, line)) << log;
     }
     IObject* decoder = zor_createObjectFromName(String(plugin.classes[0].name));
@@ -143,6 +143,8 @@ TEST_P(PluginEntryPoints, TheFourClassesAreMadeByNameAndByGUID) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CodecPlugIns, PluginEntryPoints, testing::ValuesIn(PLUGINS),
-                         [](const testing::TestParamInfo<PluginConstants>& p_info) { return std::string(p_info.param.name); });
+                         [](const testing::TestParamInfo<PluginConstants>& p_info) {
+                           return std::string(p_info.param.name);
+                         });
 
 }  // namespace
