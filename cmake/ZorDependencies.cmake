@@ -8,6 +8,8 @@ pkg_check_modules(ZOR_XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 pkg_check_modules(ZOR_LZ4 REQUIRED IMPORTED_TARGET liblz4)
 # The TurboJPEG plug-in's codec library.
 pkg_check_modules(ZOR_TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
+# The FFmpeg plug-in's video codecs and scaler.
+pkg_check_modules(ZOR_FFMPEG REQUIRED IMPORTED_TARGET libavcodec libavutil libswscale)
 
 if(ZOR_BUILD_TESTS)
   find_package(GTest REQUIRED)

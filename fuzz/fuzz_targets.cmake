@@ -48,7 +48,8 @@ set(ZOR_FUZZ_TARGETS
     svg_path_data
     graphics_value_readers
     cursor_payload
-    frame_update)
+    frame_update
+    ffmpeg_decoder_context)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -80,6 +81,7 @@ set(ZOR_FUZZ_LIBS_audio_packet_decoder zor_lib_oggvorbis)
 set(ZOR_FUZZ_LIBS_remote_message_reader zor_remote)
 set(ZOR_FUZZ_LIBS_program_text_parser zor_language)
 set(ZOR_FUZZ_LIBS_ansi_c_parser zor_language)
+set(ZOR_FUZZ_LIBS_ffmpeg_decoder_context zor_ffmpeg_decoding)
 set(ZOR_FUZZ_LIBS_shape_readers zor_core)
 set(ZOR_FUZZ_LIBS_graphics_value_readers zor_core)
 set(ZOR_FUZZ_LIBS_cursor_payload zor_remote)

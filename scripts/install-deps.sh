@@ -23,6 +23,8 @@ packages=(
   libyuv-dev
   # images: stb, QOI, and the reference decoders the tests check against
   libstb-dev libqoi-dev libturbojpeg0-dev file
+  # video: the FFmpeg plug-in's codec, utility and scaling libraries
+  libavcodec-dev libavutil-dev libswscale-dev
   # audio: resampling, Ogg Vorbis, and the command-line decoder the tests check against
   libspeexdsp-dev libogg-dev libvorbis-dev vorbis-tools
   # the system module: Xlib, FreeType, the sources of the built-in fonts, and its tests' X server

@@ -176,6 +176,7 @@ TEST_F(ViewerStartup, LoadsThePlugInsBesideTheExecutable) {
 // component dependencies pass against the viewer's start-up.
 TEST_F(ViewerStartup, KeepsTheCodecPlugIns) {
   const std::string turbojpeg = copyPlugin(ZOR_TURBOJPEG_PLUGIN_PATH, "zor_turbojpeg.so");
+  const std::string ffmpeg = copyPlugin(ZOR_FFMPEG_PLUGIN_PATH, "zor_ffmpeg.so");
   ASSERT_EQ(runViewer(), 0);
 
   const std::string logDirectory = m_config + "/Orvantis/VYX/Viewer/log";
@@ -186,8 +187,12 @@ TEST_F(ViewerStartup, KeepsTheCodecPlugIns) {
   messages.erase(messages.begin(), messages.begin() + 9);
   const std::vector<std::string> expected = {
       "INFO vyxviewer Initialize plugin modules",
+      "INFO core Loading plugin module: " + ffmpeg,
       "INFO core Loading plugin module: " + turbojpeg,
   };
+  // The loader takes the directory's order, which the file system decides.
+  ASSERT_FALSE(messages.empty());
+  std::sort(messages.begin() + 1, messages.end());
   EXPECT_EQ(messages, expected);
 }
 

@@ -1,6 +1,5 @@
-// The TurboJPEG plug-in loaded into a test host: its entry points and version check, its classes
-// as the host creates them, and its "jpeg" codec checked against libturbojpeg called directly, the
-// built-in "jpeg" codec and hostile frames.
+// The TurboJPEG plug-in loaded into a test host: its "jpeg" codec checked against libturbojpeg
+// called directly, the built-in "jpeg" codec and hostile frames.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
@@ -26,6 +25,7 @@
 #include "zor_common/reflection/class_guids.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
+#include "plugin_host_support.h"
 #include "zor_common/support/screen_frame.h"
 #include "zor_core/core_test_support.h"
 #include "zor_picture/diffmap/diffmap.h"
@@ -48,172 +48,28 @@ using zor::IUnpackedFrameData;
 using zor::String;
 using zor_core_test::captureStdout;
 
-typedef std::vector<uint8_t> Bytes;
+using zor_plugins_test::BGRA_OFFSETS;
+using zor_plugins_test::Bytes;
+using zor_plugins_test::RGBA_OFFSETS;
+using zor_plugins_test::bytesOf;
+using zor_plugins_test::makeFrame;
+using zor_plugins_test::makeImage;
+using zor_plugins_test::makePacked;
+using zor_plugins_test::psnr;
 
 constexpr zor::GUID_t DECODER_GUID = zor_makeGUID("e67b6b5f-fc3d-4d39-a701-3e25b9475e69");
 constexpr zor::GUID_t DECODER_CONTEXT_GUID = zor_makeGUID("825f5318-9f11-46a5-90cf-f7c95eb8ce54");
 constexpr zor::GUID_t ENCODER_GUID = zor_makeGUID("c25dcab8-6c9b-45e5-95fe-2b1ad75b1ed2");
 constexpr zor::GUID_t ENCODER_CONTEXT_GUID = zor_makeGUID("af702ba3-6f72-4613-bb7c-b93f4f853800");
 
-// A new instance of the plug-in, as a viewer process has it: its own copy of the framework has
-// adopted no host yet. Each test loads a copy of the library under a name of its own (the library
-// has no soname, so the copy loads as another library) and keeps it loaded: objects it made may
-// outlive the test's host.
-void* loadPluginInstance() {
-  static int s_instance = 0;
-  const std::string path =
-      std::string(testing::TempDir()) + "zor_turbojpeg_" + std::to_string(getpid()) + "_" + std::to_string(++s_instance) + ".so";
-  std::ifstream source(ZOR_TURBOJPEG_PLUGIN_PATH, std::ios::binary);
-  std::ofstream copy(path, std::ios::binary);
-  copy << source.rdbuf();
-  copy.close();
-  if (!source.good() || !copy.good()) {
-    return nullptr;
-  }
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  unlink(path.c_str());
-  return handle;
-}
-
 Bytes screenPixels(uint32_t p_width, uint32_t p_height) {
   return zor_picture_test::ScreenFrame(p_width, p_height).bgra();
 }
 
-// PSNR of the luma (BT.601) of two pictures, each with p_stride bytes a pixel and its red, green
-// and blue at the given offsets.
-double psnr(const uint8_t* p_a, const int p_aOffsets[3], size_t p_aStride, const uint8_t* p_b,
-            const int p_bOffsets[3], size_t p_bStride, size_t p_pixels) {
-  auto luma = [](const uint8_t* p_pixel, const int p_offsets[3]) {
-    return 0.299 * p_pixel[p_offsets[0]] + 0.587 * p_pixel[p_offsets[1]] + 0.114 * p_pixel[p_offsets[2]];
-  };
-  double sum = 0;
-  for (size_t i = 0; i < p_pixels; ++i) {
-    const double d = luma(p_a + i * p_aStride, p_aOffsets) - luma(p_b + i * p_bStride, p_bOffsets);
-    sum += d * d;
-  }
-  const double mse = sum / double(p_pixels);
-  return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
-const int BGRA_OFFSETS[3] = {2, 1, 0};
-const int RGBA_OFFSETS[3] = {0, 1, 2};
-
-class HostTest : public testing::Test {
+class HostTest : public zor_plugins_test::PluginHostTest {
  protected:
-  void SetUp() override {
-    m_library = loadPluginInstance();
-    ASSERT_NE(m_library, nullptr) << dlerror();
-    m_appData = new zor::ApplicationData(TRUE, FALSE);
-    m_appData->m_logStream = stdout;
-    m_appData->m_logFileOpened = TRUE;
-    m_appData->m_coreInitializeFunction = &zor::coreInitialize;
-    m_appData->m_pictureInitializeFunction = &zor::pictureInitialize;
-    zor_setApplicationData(m_appData);
-    ASSERT_TRUE(m_appData->commonInitialize());
-    ASSERT_TRUE(m_appData->coreInitialize());
-    ASSERT_TRUE(m_appData->pictureInitialize());
-  }
-  void TearDown() override { zor_setApplicationData(nullptr); }
-
-  template <typename F>
-  F entry(const char* p_name) const {
-    return reinterpret_cast<F>(dlsym(m_library, p_name));
-  }
-
-  uint8_t initializePlugin(void* p_applicationData) const {
-    auto initialize = entry<uint8_t (*)(void*)>("zor_plugin_initialize");
-    return initialize != nullptr ? initialize(p_applicationData) : 0;
-  }
-
-  void* m_library = nullptr;
-  zor::ApplicationData* m_appData = nullptr;
+  HostTest() : PluginHostTest(ZOR_TURBOJPEG_PLUGIN_PATH, "zor_turbojpeg") {}
 };
-
-TEST_F(HostTest, EntryPointsAnswerThePlugInsConstants) {
-  const struct {
-    const char* entryPoint;
-    const char* text;
-  } texts[] = {
-      {"zor_plugin_getName", "TurboJpeg"},
-      {"zor_plugin_getLongName", "TurboJpeg Plugin Module v1.5.0 (Orvantis Framework)"},
-      {"zor_plugin_getGUID", "60c5562f-5434-45a1-a686-c9e00a534885"},
-      {"zor_plugin_getDescription",
-       "Plugin Module which makes use of turbojpeg library for decoding and encoding frames"},
-      {"zor_plugin_getNamespace", "ZOR"},
-      {"zor_plugin_getDependenciesComponentModules", "common, core, picture"},
-      {"zor_plugin_getDependenciesPluginModules", ""},
-  };
-  for (const auto& expected : texts) {
-    auto getter = entry<const char* (*)()>(expected.entryPoint);
-    ASSERT_NE(getter, nullptr) << expected.entryPoint;
-    EXPECT_STREQ(getter(), expected.text) << expected.entryPoint;
-  }
-  EXPECT_EQ(entry<uint64_t (*)()>("zor_plugin_getVersion")(), 0x10000050000u);
-  int ignored = 7;
-  EXPECT_EQ(entry<uint8_t (*)(const char*, int*)>("zor_plugin_isExtensionSupported")("enum_public_objects", &ignored),
-            0);
-  EXPECT_EQ(entry<void* (*)(const char*)>("zor_plugin_getProcAddress")("enumPublicObjects"), nullptr);
-}
-
-// The host's framework version decides: the major and minor parts must match the plug-in's 1.5,
-// and a refusal registers nothing.
-TEST_F(HostTest, InitializeAcceptsOnlyAHostOfTheSameMinorVersion) {
-  const struct {
-    unsigned major, minor, patch;
-    uint8_t result;
-    const char* line;
-  } cases[] = {
-      {1, 5, 9, 1, nullptr},
-      {1, 4, 0, 0,
-       "Application framework version:1.4.0 is incompatible with module framework version:1.5.0. Cannot "
-       "initialize plugin module: turbojpeg"},
-      {2, 5, 0, 0,
-       "Application framework version:2.5.0 is incompatible with module framework version:1.5.0. Cannot "
-       "initialize plugin module: turbojpeg"},
-  };
-  for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    m_appData->m_frameworkVersion = zor_encodeVersion64(c.major, c.minor, c.patch);
-    uint8_t result = 9;
-    const std::string log = captureStdout([&] { result = initializePlugin(m_appData); });
-    EXPECT_EQ(result, c.result) << c.major << "." << c.minor << "." << c.patch << "\n" << log;
-    if (c.line != nullptr) {
-      EXPECT_TRUE(zor_core_test::contains(log, c.line)) << log;
-    }
-    IObject* decoder = zor_createObjectFromName(String("TurboJpegFrameDecoder"));
-    EXPECT_EQ(decoder != nullptr, c.result == 1);
-    if (decoder != nullptr) {
-      decoder->release();
-    }
-  }
-  const std::string log = captureStdout([&] { EXPECT_EQ(initializePlugin(nullptr), 0); });
-  EXPECT_TRUE(zor_core_test::contains(log, "Application data is NULL, cannot initialize plugin module: turbojpeg"))
-      << log;
-}
-
-TEST_F(HostTest, TheFourClassesAreMadeByNameAndByGUID) {
-  ASSERT_EQ(initializePlugin(m_appData), 1);
-  const struct {
-    const char* name;
-    zor::GUID_t guid;
-  } classes[] = {
-      {"TurboJpegFrameDecoder", DECODER_GUID},
-      {"TurboJpegFrameDecoderContext", DECODER_CONTEXT_GUID},
-      {"TurboJpegFrameEncoder", ENCODER_GUID},
-      {"TurboJpegFrameEncoderContext", ENCODER_CONTEXT_GUID},
-  };
-  for (const auto& c : classes) {
-    IObject* byName = zor_createObjectFromName(String(c.name));
-    IObject* byGUID = zor_createObjectFromGUIDAndTypeName(c.guid, String());
-    ASSERT_NE(byName, nullptr) << c.name;
-    ASSERT_NE(byGUID, nullptr) << c.name;
-    EXPECT_STREQ(byName->getClassName().getData(), c.name);
-    EXPECT_TRUE(byGUID->getClassGUID() == c.guid) << c.name;
-    byName->release();
-    byGUID->release();
-  }
-}
 
 class TurboJpegCodec : public HostTest {
  protected:
@@ -258,49 +114,6 @@ class TurboJpegCodec : public HostTest {
     m_decoder = nullptr;
     m_encoderContext = nullptr;
     m_decoderContext = nullptr;
-  }
-
-  static zor::Image* makeImage(uint32_t p_width, uint32_t p_height, const Bytes& p_bgra,
-                               zor::PixelFormatEnum p_format = zor::PixelFormatEnum::BGRA_32) {
-    zor::Image* image = new zor::Image();
-    image->init(p_width, p_height, 0, p_format, zor::ColorSpaceEnum::RGB, zor::PixelFormatEnum::NONE, 0);
-    if (!p_bgra.empty()) {
-      for (uint32_t row = 0; row < p_height; ++row) {
-        memcpy(image->getData() + size_t{row} * image->getPitch(), p_bgra.data() + size_t{row} * p_width * 4,
-               size_t{p_width} * 4);
-      }
-    }
-    return image;
-  }
-
-  static IUnpackedFrameData* makeFrame(IImage* p_image, zor::IDiffmap* p_map = nullptr) {
-    zor::UnpackedFrameData* frame = new zor::UnpackedFrameData();
-    zor::UnpackedFrameDataReserved* reserved = frame->getUnpackedFrameDataReserved();
-    reserved->setWidth(p_image->getWidth());
-    reserved->setHeight(p_image->getHeight());
-    reserved->setSystemMemory(p_image);
-    reserved->setDiffmap(p_map);
-    return frame;
-  }
-
-  static IPackedFrameData* makePacked(uint32_t p_width, uint32_t p_height, const Bytes& p_bytes,
-                                      zor::IDiffmap* p_map = nullptr) {
-    zor::PackedFrameData* packed = new zor::PackedFrameData();
-    zor::PackedFrameDataReserved* reserved = packed->getPackedFrameDataReserved();
-    reserved->setWidth(p_width);
-    reserved->setHeight(p_height);
-    reserved->setDiffmap(p_map);
-    zor::Array<uint8_t>* data = reserved->getMutablePackedData();
-    data->resize(p_bytes.size());
-    if (!p_bytes.empty()) {
-      memcpy(data->getData(), p_bytes.data(), p_bytes.size());
-    }
-    return packed;
-  }
-
-  static Bytes bytesOf(const IPackedFrameData* p_packed) {
-    const zor::Array<uint8_t>& data = p_packed->getPackedData();
-    return Bytes(data.getData(), data.getData() + data.getSize());
   }
 
   IFrameEncoder* m_encoder = nullptr;
