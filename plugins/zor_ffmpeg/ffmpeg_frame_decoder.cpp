@@ -182,12 +182,6 @@ bool_t FFmpegFrameDecoder::initialize(const FrameCodecInfo& p_info) {
   return TRUE;
 }
 
-IFrameDecoderContext* FFmpegFrameDecoder::createFrameDecoderContext() {
-  FFmpegFrameDecoderContext* context = new FFmpegFrameDecoderContext();
-  context->initialize(dynamic_cast<IFrameDecoder*>(getTLIObject()));
-  return context;
-}
-
 void FFmpegDecoderState::reset() {
   if (m_frame != nullptr) {
     av_frame_free(&m_frame);

@@ -24,6 +24,7 @@ extern "C" {
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_picture/codec/frame_codec_classes.h"
 
 namespace zor {
 
@@ -43,29 +44,6 @@ struct FFmpegFrameDecoderLevel : StatelessLevelSteps {
   List<FFmpegDecoderInfo*>* m_decoders = nullptr;
 };
 
-class FFmpegFrameDecoder : public WrapperLevelT<FFmpegFrameDecoder, WFrameDecoder, FFmpegFrameDecoderLevel> {
- public:
-  // "ffmpeg", 7.1.0.
-  const String& getLibName() const override;
-  uint64_t getLibVersion() const override;
-  const String& getCodecName() const override { return getLevel().m_codecInfo.m_codecName; }
-  // The table is built and each entry proved once, under a lock: two threads may ask at once.
-  void getCodecRequests(List<FrameCodecRequest*>& p_requests) override;
-  // H.264 only on a VAAPI device that validated; false with a WARN otherwise.
-  bool_t initialize(const FrameCodecInfo& p_info) override;
-  bool_t deinitialize() override { return TRUE; }
-  const FrameCodecInfo* getCodecInfo() const override { return &getLevel().m_codecInfo; }
-  IFrameDecoderContext* createFrameDecoderContext() override;
-
-  // Whether the entry's FFmpeg decoder exists and opens (with its VAAPI device, when it names
-  // one); the reason at DEBUG when not.
-  static bool validateDecoder(const FrameCodecRequest& p_request);
-
- private:
-  // Under the table's lock.
-  void buildTable();
-  bool isH264OnVAAPIValid();
-};
 
 // The FFmpeg objects of the current stream; reset() frees them and goes back to the defaults.
 struct FFmpegDecoderState {
@@ -109,6 +87,28 @@ class FFmpegFrameDecoderContext
 
  private:
   bool rebuildState(const FrameCodecInfo& p_info, uint32_t p_width, uint32_t p_height);
+};
+
+class FFmpegFrameDecoder
+    : public FrameDecoderT<WrapperLevelT<FFmpegFrameDecoder, WFrameDecoder, FFmpegFrameDecoderLevel>,
+                           FFmpegFrameDecoderContext> {
+ public:
+  // "ffmpeg", 7.1.0.
+  const String& getLibName() const override;
+  uint64_t getLibVersion() const override;
+  // The table is built and each entry proved once, under a lock: two threads may ask at once.
+  void getCodecRequests(List<FrameCodecRequest*>& p_requests) override;
+  // H.264 only on a VAAPI device that validated; false with a WARN otherwise.
+  bool_t initialize(const FrameCodecInfo& p_info) override;
+
+  // Whether the entry's FFmpeg decoder exists and opens (with its VAAPI device, when it names
+  // one); the reason at DEBUG when not.
+  static bool validateDecoder(const FrameCodecRequest& p_request);
+
+ private:
+  // Under the table's lock.
+  void buildTable();
+  bool isH264OnVAAPIValid();
 };
 
 }  // namespace zor

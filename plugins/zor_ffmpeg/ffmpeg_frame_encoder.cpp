@@ -282,12 +282,6 @@ bool_t FFmpegFrameEncoder::initialize(const FrameCodecInfo& p_info) {
   return FALSE;
 }
 
-IFrameEncoderContext* FFmpegFrameEncoder::createFrameEncoderContext() {
-  FFmpegFrameEncoderContext* context = new FFmpegFrameEncoderContext();
-  context->initialize(dynamic_cast<IFrameEncoder*>(getTLIObject()));
-  return context;
-}
-
 void FFmpegEncoderState::reset() {
   if (m_frame != nullptr) {
     av_frame_free(&m_frame);

@@ -24,6 +24,7 @@ extern "C" {
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_picture/codec/frame_codec_classes.h"
 
 namespace zor {
 
@@ -45,26 +46,6 @@ struct FFmpegFrameEncoderLevel : StatelessLevelSteps {
   FFmpegSetQualityFunction m_setQuality = nullptr;
 };
 
-class FFmpegFrameEncoder : public WrapperLevelT<FFmpegFrameEncoder, WFrameEncoder, FFmpegFrameEncoderLevel> {
- public:
-  // "ffmpeg", 7.1.0.
-  const String& getLibName() const override;
-  uint64_t getLibVersion() const override;
-  const String& getCodecName() const override { return getLevel().m_codecInfo.m_codecName; }
-  void getCodecProposals(List<FrameCodecProposal*>& p_proposals) override;
-  // BT.601 (full range in software only) of a proved entry; false without a line otherwise.
-  bool_t initialize(const FrameCodecInfo& p_info) override;
-  bool_t deinitialize() override { return TRUE; }
-  const FrameCodecInfo* getCodecInfo() const override { return &getLevel().m_codecInfo; }
-  IFrameEncoderContext* createFrameEncoderContext() override;
-
-  // The quality function of the agreed entry (null until initialised).
-  FFmpegSetQualityFunction getSetQualityFunction() const { return getLevel().m_setQuality; }
-
- private:
-  // Builds and proves the table once, under a lock: two threads may ask at once.
-  void initEncoders();
-};
 
 // The FFmpeg objects of the current stream; reset() frees them and zeroes all, the counter too.
 struct FFmpegEncoderState {
@@ -110,6 +91,25 @@ class FFmpegFrameEncoderContext
  private:
   bool rebuildState(const FrameCodecInfo& p_info, ColorSpaceEnum p_colorSpace, uint32_t p_imageWidth,
                     uint32_t p_imageHeight, uint32_t p_width, uint32_t p_height);
+};
+
+class FFmpegFrameEncoder
+    : public FrameEncoderT<WrapperLevelT<FFmpegFrameEncoder, WFrameEncoder, FFmpegFrameEncoderLevel>,
+                           FFmpegFrameEncoderContext> {
+ public:
+  // "ffmpeg", 7.1.0.
+  const String& getLibName() const override;
+  uint64_t getLibVersion() const override;
+  void getCodecProposals(List<FrameCodecProposal*>& p_proposals) override;
+  // BT.601 (full range in software only) of a proved entry; false without a line otherwise.
+  bool_t initialize(const FrameCodecInfo& p_info) override;
+
+  // The quality function of the agreed entry (null until initialised).
+  FFmpegSetQualityFunction getSetQualityFunction() const { return getLevel().m_setQuality; }
+
+ private:
+  // Builds and proves the table once, under a lock: two threads may ask at once.
+  void initEncoders();
 };
 
 }  // namespace zor
