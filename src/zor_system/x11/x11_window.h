@@ -152,6 +152,10 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   bool_t getAvailableCustomFormatsFromClipboard(List<String>& p_formats) const override;
   bool_t getCustomDataFromClipboard(const String& p_format, Array<uint8_t>& p_data) const override;
   bool_t setCustomDataToClipboard(const String& p_format, const Array<uint8_t>& p_data) override;
+  // A framework object as one zbf document under the format that names its class: the format is
+  // the object's class name. Reading creates no object of another class.
+  bool_t getCustomObjectFromClipboard(const String& p_format, IObject*& p_object) const override;
+  bool_t setCustomObjectToClipboard(const String& p_format, IObject* p_object) override;
   static void clearStoredClipboardPayloads(X11Window* p_window);
   // The stored payload a target is served from; null when none.
   static const Array<uint8_t>* getClipboardDataForTarget(X11Window* p_window, Atom p_target);

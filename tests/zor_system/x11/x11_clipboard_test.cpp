@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "zor_common/application/object_factory_slots_picture.h"
+#include "zor_common/object/i_agent_description.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/i_serializer.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/i_window.h"
 #include "zor_system/system_test_support.h"
@@ -849,6 +851,72 @@ TEST_F(X11Clipboard, TheMonitorReportsAnotherOwnerAtItsNextStep) {
   }
   pumpFor(400);
   EXPECT_EQ(2, s_updates);
+}
+
+// One object written as the clipboard writes it: a zbf document holding it under "fileObject".
+std::vector<uint8_t> zbfDocument(IObject* p_object) {
+  ISerializer* serializer = zor_createObjectAs<ISerializer>(String("ZbfSerializer"));
+  EXPECT_TRUE(serializer->begin());
+  EXPECT_TRUE(serializer->beginWriteHeader());
+  bool_t flag = TRUE;
+  EXPECT_TRUE(serializer->writeHeaderSingleObject(String("fileObject"), p_object, flag));
+  serializer->endWriteHeader();
+  EXPECT_TRUE(serializer->writeSingleObject(String("fileObject"), p_object));
+  std::vector<uint8_t> bytes(serializer->getOutputData(), serializer->getOutputData() + serializer->getOutputDataSize());
+  serializer->end();
+  serializer->release();
+  return bytes;
+}
+
+// An object goes as a zbf document under its class name and comes back from another owner; a
+// document of another class under that name, or a format that names no class, gives nothing.
+TEST_F(X11Clipboard, AnObjectTravelsUnderItsClassNameAndNoOtherClassIsBuilt) {
+  IAgentDescription* agent = zor_createObjectAs<IAgentDescription>(String("AgentDescription"));
+  ASSERT_NE(nullptr, agent);
+  agent->setPid(4242);
+  agent->setSid(7);
+  const std::vector<uint8_t> document = zbfDocument(agent);
+  EXPECT_FALSE(m_window->setCustomObjectToClipboard(String("application/x-agent"), agent));
+  ASSERT_TRUE(m_window->setCustomObjectToClipboard(String("AgentDescription"), agent));
+  const std::string served = runPumping({"xclip", "-selection", "clipboard", "-t", "AgentDescription", "-o"});
+  EXPECT_TRUE(served == std::string(document.begin(), document.end())) << served.size();
+  agent->release();
+  {
+    ScriptedOwner owner(m_server->getDisplay(), OwnerScript::ANSWER, "AgentDescription", document);
+    ASSERT_TRUE(owner.owns());
+    IObject* read = nullptr;
+    ASSERT_TRUE(m_window->getCustomObjectFromClipboard(String("AgentDescription"), read));
+    IAgentDescription* readAgent = dynamic_cast<IAgentDescription*>(read);
+    ASSERT_NE(nullptr, readAgent);
+    EXPECT_EQ(4242u, readAgent->getPid());
+    EXPECT_EQ(7u, readAgent->getSid());
+    read->release();
+  }
+  IObject* other = zor_createObjectFromName(String("DataFormatInfo"));
+  ASSERT_NE(nullptr, other);
+  const std::vector<uint8_t> otherDocument = zbfDocument(other);
+  other->release();
+  const struct {
+    const char* m_name;
+    const char* m_target;
+    const char* m_format;
+    const char* m_line;
+  } cases[] = {
+      {"another class under the name", "AgentDescription", "AgentDescription", "Refused an object of class GUID"},
+      {"a format naming no class", "application/x-test", "application/x-test", "no class has that name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    ScriptedOwner owner(m_server->getDisplay(), OwnerScript::ANSWER, c.m_target, otherDocument);
+    ASSERT_TRUE(owner.owns());
+    IObject* read = reinterpret_cast<IObject*>(&owner);
+    bool_t result = TRUE;
+    const std::string log = zor_system_test::captureStdout(
+        [&] { result = m_window->getCustomObjectFromClipboard(String(c.m_format), read); });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(nullptr, read);
+    EXPECT_TRUE(zor_system_test::contains(log, c.m_line)) << log;
+  }
 }
 
 }  // namespace zor_x11_clipboard_test
