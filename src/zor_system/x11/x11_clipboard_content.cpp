@@ -45,6 +45,15 @@ const String& objectVariableName() {
   return s_name;
 }
 
+bool_t isStandardTarget(const char* p_name) {
+  for (const char* known : STANDARD_TARGETS) {
+    if (std::strcmp(known, p_name) == 0) {
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
 bool_t importImage(const Array<uint8_t>& p_bytes, const char* p_extension, IImage*& p_image) {
   IObject* imported = zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), p_bytes, String(p_extension), nullptr);
   if (imported == nullptr) {
@@ -191,13 +200,7 @@ bool_t X11Window::getAvailableCustomFormatsFromClipboard(List<String>& p_formats
     if (name == nullptr) {
       continue;
     }
-    bool_t standard = FALSE;
-    for (const char* known : STANDARD_TARGETS) {
-      if (std::strcmp(known, name) == 0) {
-        standard = TRUE;
-      }
-    }
-    if (!standard) {
+    if (!isStandardTarget(name)) {
       p_formats.pushBack(String(name));
     }
     XFree(name);
@@ -334,6 +337,73 @@ bool_t X11Window::getCustomObjectFromClipboard(const String& p_format, IObject*&
     return FALSE;
   }
   p_object = object.detach();
+  return TRUE;
+}
+
+void X11Window::takeClipboardSnapshot(X11Window* p_window, uint64_t p_limit,
+                                      HashMap<String, X11ClipboardSnapshotEntry>& p_snapshot) {
+  ZOR_ASSERT(p_window != NULL);
+  p_snapshot.clear();
+  Display* display = p_window->getLevel().m_display;
+  Array<Atom> targets;
+  p_window->enumTargetsAvailableFromClipboard(targets);
+  // Text, image and file list by the first of their targets that answers, in the owner's order;
+  // every custom target by itself.
+  bool_t textTaken = FALSE;
+  bool_t imageTaken = FALSE;
+  bool_t filesTaken = FALSE;
+  for (size_t i = 0; i < targets.getSize(); ++i) {
+    const Atom target = targets.getData()[i];
+    char* name = XGetAtomName(display, target);
+    if (name == nullptr) {
+      continue;
+    }
+    const String targetName(name);
+    XFree(name);
+    bool_t* taken = nullptr;
+    if (targetName == "UTF8_STRING" || targetName == "STRING") {
+      taken = &textTaken;
+    } else if (targetName == "text/uri-list" || targetName == "x-special/gnome-copied-files") {
+      taken = &filesTaken;
+    } else {
+      for (const auto& image : IMAGE_TARGETS) {
+        if (targetName == image.m_target) {
+          taken = &imageTaken;
+        }
+      }
+      if (taken == nullptr && isStandardTarget(targetName.getData())) {
+        continue;
+      }
+    }
+    if ((taken != nullptr && *taken) || p_snapshot.count(targetName) != 0) {
+      continue;
+    }
+    X11ClipboardSnapshotEntry entry;
+    if (!p_window->getTargetDigestFromClipboard(target, p_limit, entry.m_bytes, entry.m_size)) {
+      continue;
+    }
+    p_snapshot.pushBack(targetName, entry, nullptr);
+    if (taken != nullptr) {
+      *taken = TRUE;
+    }
+  }
+}
+
+bool_t X11Window::isSameClipboardSnapshot(const HashMap<String, X11ClipboardSnapshotEntry>& p_first,
+                                          const HashMap<String, X11ClipboardSnapshotEntry>& p_second) {
+  if (p_first.getSize() != p_second.getSize()) {
+    return FALSE;
+  }
+  for (auto it = p_first.beginConst(); it != p_first.endConst(); ++it) {
+    auto other = p_second.findConst(it->m_first);
+    if (other == p_second.endConst() || other->m_second.m_size != it->m_second.m_size ||
+        other->m_second.m_bytes.getSize() != it->m_second.m_bytes.getSize() ||
+        (it->m_second.m_bytes.getSize() > 0 &&
+         std::memcmp(other->m_second.m_bytes.getData(), it->m_second.m_bytes.getData(),
+                     it->m_second.m_bytes.getSize()) != 0)) {
+      return FALSE;
+    }
+  }
   return TRUE;
 }
 

@@ -23,6 +23,13 @@
 
 namespace zor {
 
+// What the clipboard monitor keeps of one target of a foreign owner: its bytes when small enough
+// to compare, else only the size its owner states (the bytes then empty).
+struct X11ClipboardSnapshotEntry {
+  uint64_t m_size = 0;
+  Array<uint8_t> m_bytes;
+};
+
 struct X11WindowLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("X11Window", ZOR_X11_WINDOW_CLASS_GUID)
 
@@ -66,6 +73,11 @@ struct X11WindowLevel : StatelessLevelSteps {
   // The clipboard monitor: the last foreign owner seen (0: none) and when it last looked.
   ::Window m_clipboardOwner = 0;
   int64_t m_clipboardMonitorCheckTime = 0;
+  // The last foreign owner's content by target name, and when it was taken; none is taken after an
+  // owner change until the next step, which compares nothing.
+  HashMap<String, X11ClipboardSnapshotEntry> m_clipboardSnapshot;
+  int64_t m_clipboardSnapshotTime = 0;
+  bool_t m_clipboardSnapshotTaken = FALSE;
 };
 
 class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
@@ -117,8 +129,15 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   // Timer, at most every 10 ms.
   static void handleTimerEvent(X11Window* p_window);
   // The clipboard monitor step, at most every 250 ms while the monitor is on: ClipboardUpdate when
-  // another client took CLIPBOARD or gave it up.
+  // another client took CLIPBOARD or gave it up, or, compared every 3 s, when the foreign owner's
+  // content changed.
   static void handleClipboardMonitor(X11Window* p_window);
+  // The foreign owner's text, image, file and custom targets, each target of at most p_limit bytes
+  // by its bytes, a larger one by its stated size.
+  static void takeClipboardSnapshot(X11Window* p_window, uint64_t p_limit,
+                                    HashMap<String, X11ClipboardSnapshotEntry>& p_snapshot);
+  static bool_t isSameClipboardSnapshot(const HashMap<String, X11ClipboardSnapshotEntry>& p_first,
+                                        const HashMap<String, X11ClipboardSnapshotEntry>& p_second);
   // DisplayScalingChange when the scalings differ from those last reported.
   static void handleDisplayScalingEvent(X11Window* p_window);
   // The outer top-left corner of the window manager's frame with the client size; p_rect is left
@@ -133,6 +152,9 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   // CLIPBOARD converted to p_target, whole or by INCR; TRUE when bytes arrived complete. A failed
   // read leaves p_data empty.
   bool_t getTargetDataFromClipboard(Atom p_target, Array<uint8_t>& p_data) const;
+  // CLIPBOARD converted to p_target, its bytes when at most p_limit, else only the size the owner
+  // states (p_data then empty); TRUE when a non-empty answer came.
+  bool_t getTargetDigestFromClipboard(Atom p_target, uint64_t p_limit, Array<uint8_t>& p_data, uint64_t& p_size) const;
   // Takes CLIPBOARD and offers p_data under p_targets (the first one is the primary target),
   // handing small non-file content to a running clipboard manager.
   bool_t setTargetDataToClipboard(const Array<Atom>& p_targets, const Array<uint8_t>& p_data);

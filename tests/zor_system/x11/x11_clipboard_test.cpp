@@ -86,6 +86,11 @@ class ScriptedOwner {
   }
   bool owns() const { return m_display != nullptr; }
   int requests() const { return m_requests; }
+  // What later conversions of the data target get.
+  void setData(std::vector<uint8_t> p_data) {
+    std::lock_guard<std::mutex> guard(m_dataMutex);
+    m_data = std::move(p_data);
+  }
 
  private:
   void run() {
@@ -132,6 +137,7 @@ class ScriptedOwner {
       return;
     }
     ++m_requests;
+    std::lock_guard<std::mutex> guard(m_dataMutex);
     switch (m_script) {
       case OwnerScript::ANSWER:
         XChangeProperty(m_display, p_request.requestor, p_request.property, m_target, 8, PropModeReplace,
@@ -203,6 +209,7 @@ class ScriptedOwner {
   }
 
   OwnerScript m_script;
+  std::mutex m_dataMutex;
   std::vector<uint8_t> m_data;
   Display* m_display = nullptr;
   ::Window m_window = 0;
@@ -851,6 +858,49 @@ TEST_F(X11Clipboard, TheMonitorReportsAnotherOwnerAtItsNextStep) {
   }
   pumpFor(400);
   EXPECT_EQ(2, s_updates);
+}
+
+// Every 3 s the monitor compares the foreign owner's content: changed bytes of one custom format
+// are one update, unchanged content none. A large target sent by INCR is compared by its size, and
+// its owner, which waits for every chunk to be taken, goes on serving others.
+TEST_F(X11Clipboard, TheMonitorReportsAChangeOfAnOwnersBytesWithinItsSnapshotStep) {
+  s_updates = 0;
+  m_window->setClipboardMonitor(TRUE);
+  m_window->setEventClipboardUpdate(&onClipboardUpdate);
+  const auto pumpUntil = [&](int p_ms, int p_updates) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_ms);
+    while (std::chrono::steady_clock::now() < until && s_updates < p_updates) {
+      m_display->handleEvents();
+      usleep(2000);
+    }
+  };
+  ScriptedOwner owner(m_server->getDisplay(), OwnerScript::ANSWER, "application/x-test", pattern(1000));
+  pumpUntil(400, 1);
+  EXPECT_EQ(1, s_updates);
+  pumpUntil(3600, 2);
+  EXPECT_EQ(1, s_updates);
+  std::vector<uint8_t> changed = pattern(1000);
+  changed[500] ^= 1;
+  owner.setData(changed);
+  const auto start = std::chrono::steady_clock::now();
+  pumpUntil(3600, 2);
+  EXPECT_EQ(2, s_updates);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(),
+            3500);
+  s_updates = 0;
+  const std::vector<uint8_t> big = pattern(3000000);
+  zor_system_test::TestProcess xclip;
+  ASSERT_TRUE(startOwner(xclip, {"xclip", "-quiet", "-selection", "clipboard", "-t", "application/x-big", "-i",
+                                 writeFile(big)}));
+  pumpUntil(400, 1);
+  EXPECT_EQ(1, s_updates);
+  pumpUntil(3600, 2);
+  pumpUntil(3600, 2);
+  EXPECT_EQ(1, s_updates);
+  const std::string read =
+      zor_system_test::readXClientOutput({"xclip", "-selection", "clipboard", "-t", "application/x-big", "-o"},
+                                         m_server->getDisplay());
+  EXPECT_EQ(big.size(), read.size());
 }
 
 // One object written as the clipboard writes it: a zbf document holding it under "fileObject".
