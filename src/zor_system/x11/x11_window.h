@@ -178,6 +178,11 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   // the object's class name. Reading creates no object of another class.
   bool_t getCustomObjectFromClipboard(const String& p_format, IObject*& p_object) const override;
   bool_t setCustomObjectToClipboard(const String& p_format, IObject* p_object) override;
+  bool_t isFileListAvailableFromClipboard() const override;
+  // Reads the gnome list, else the uri-list, each path with its tree.
+  bool_t getFileListFromClipboard(List<ClipboardFileDescriptor>& p_files) const override;
+  // Offers the top-level entries with a local path under both file targets, as the live owner.
+  bool_t setFileListToClipboard(const List<ClipboardFileDescriptor>& p_files) override;
   static void clearStoredClipboardPayloads(X11Window* p_window);
   // The stored payload a target is served from; null when none.
   static const Array<uint8_t>* getClipboardDataForTarget(X11Window* p_window, Atom p_target);

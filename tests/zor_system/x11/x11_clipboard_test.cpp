@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/system/i_system_display.h"
+#include "zor_common/system/clipboard_file_descriptor.h"
 #include "zor_common/system/i_window.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/x11/x11_window.h"
@@ -967,6 +969,46 @@ TEST_F(X11Clipboard, AnObjectTravelsUnderItsClassNameAndNoOtherClassIsBuilt) {
     EXPECT_EQ(nullptr, read);
     EXPECT_TRUE(zor_system_test::contains(log, c.m_line)) << log;
   }
+}
+
+// A file list goes under both file targets with the window as live owner, and a directory that
+// xclip offers as a uri-list comes back with its tree below its name.
+TEST_F(X11Clipboard, FileListsTravelAsUriListsBothWays) {
+  List<ClipboardFileDescriptor> files;
+  ClipboardFileDescriptor published;
+  published.m_relativePath = "x y#1.txt";
+  published.m_sourcePath = "/data/x y#1.txt";
+  published.m_size = 5;
+  files.pushBack(published);
+  ASSERT_TRUE(m_window->setFileListToClipboard(files));
+  EXPECT_EQ("file:///data/x%20y%231.txt\r\n",
+            runPumping({"xclip", "-selection", "clipboard", "-t", "text/uri-list", "-o"}));
+  EXPECT_EQ("copy\nfile:///data/x%20y%231.txt",
+            runPumping({"xclip", "-selection", "clipboard", "-t", "x-special/gnome-copied-files", "-o"}));
+
+  char root[] = "/tmp/x11clip_listXXXXXX";
+  ASSERT_NE(nullptr, mkdtemp(root));
+  const std::string directory = std::string(root) + "/my dir";
+  ASSERT_EQ(0, mkdir(directory.c_str(), 0700));
+  std::ofstream(directory + "/a.txt") << "abc";
+  const std::string uri = "file://" + std::string(root) + "/my%20dir\r\n";
+  zor_system_test::TestProcess owner;
+  ASSERT_TRUE(startOwner(owner, {"xclip", "-quiet", "-selection", "clipboard", "-t", "text/uri-list", "-i",
+                                 writeFile(std::vector<uint8_t>(uri.begin(), uri.end()))}));
+  EXPECT_TRUE(m_window->isFileListAvailableFromClipboard());
+  List<ClipboardFileDescriptor> read;
+  EXPECT_TRUE(m_window->getFileListFromClipboard(read));
+  std::vector<std::string> entries;
+  for (auto it = read.beginConst(); it != read.endConst(); ++it) {
+    entries.push_back(std::string(it->m_relativePath.getData()) + "|" + it->m_sourcePath.getData() + "|" +
+                      std::to_string(it->m_size));
+  }
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ((std::vector<std::string>{"my dir/a.txt|" + directory + "/a.txt|3", "my dir|" + directory + "|0"}),
+            entries);
+  unlink((directory + "/a.txt").c_str());
+  rmdir(directory.c_str());
+  rmdir(root);
 }
 
 }  // namespace zor_x11_clipboard_test
