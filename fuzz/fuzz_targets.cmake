@@ -46,7 +46,8 @@ set(ZOR_FUZZ_TARGETS
     ansi_c_parser
     shape_readers
     svg_path_data
-    graphics_value_readers)
+    graphics_value_readers
+    clipboard_uri_lists)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -80,3 +81,4 @@ set(ZOR_FUZZ_LIBS_program_text_parser zor_language)
 set(ZOR_FUZZ_LIBS_ansi_c_parser zor_language)
 set(ZOR_FUZZ_LIBS_shape_readers zor_core)
 set(ZOR_FUZZ_LIBS_graphics_value_readers zor_core)
+set(ZOR_FUZZ_LIBS_clipboard_uri_lists zor_system)

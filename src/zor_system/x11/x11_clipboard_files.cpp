@@ -25,7 +25,6 @@ namespace {
 
 const char* const GNOME_FORMAT = "x-special/gnome-copied-files";
 const char* const URI_LIST_FORMAT = "text/uri-list";
-constexpr uint32_t FETCH_WAIT_MILLISECONDS = 30000;
 
 const char* boolText(bool_t p_value) { return p_value ? "TRUE" : "FALSE"; }
 
@@ -162,9 +161,10 @@ struct FetchRecord {
 struct FetchState {
   Mutex m_mutex;
   List<FetchRecord*> m_inFlight;
-  // This run's batch directories, oldest first; the earlier runs' are deleted at the first batch.
+  // The cache whose earlier batches were deleted, and this run's batch directories in it, oldest
+  // first.
+  String m_cleanedBase;
   List<String> m_batches;
-  bool_t m_cleaned = FALSE;
 };
 
 FetchState& fetchState() {
@@ -232,8 +232,9 @@ void removeTree(const String& p_path) {
 
 // Under the state's mutex: a new batch keeps only the one before it.
 void startBatch(FetchState& p_state, const String& p_base, const String& p_batch) {
-  if (!p_state.m_cleaned) {
-    p_state.m_cleaned = TRUE;
+  if (p_state.m_cleanedBase != p_base) {
+    p_state.m_cleanedBase = p_base;
+    p_state.m_batches.clear();
     DIR* directory = opendir(p_base.getData());
     if (directory != nullptr) {
       for (dirent* child = readdir(directory); child != nullptr; child = readdir(directory)) {
@@ -272,7 +273,8 @@ bool_t secureFetchedFile(const String& p_path) {
 
 // One file fetched and waited for; its status.
 SendFileResponseStatusEnum fetchOne(IServerToClientRemoteConnection* p_server, IClientToServerRemoteConnection* p_client,
-                                    const String& p_relativePath, const String& p_directory, const String& p_name) {
+                                    const String& p_relativePath, const String& p_directory, const String& p_name,
+                                    uint32_t p_waitMilliseconds) {
   FetchState& state = fetchState();
   FetchRecord* record = new FetchRecord();
   record->m_connection =
@@ -288,7 +290,7 @@ SendFileResponseStatusEnum fetchOne(IServerToClientRemoteConnection* p_server, I
                              : p_client->fetchClipboardFileAsync(p_relativePath, p_directory, p_name, &onClientFetchDone);
   bool_t signalled = FALSE;
   if (started) {
-    signalled = record->m_done.tryWait(FETCH_WAIT_MILLISECONDS);
+    signalled = record->m_done.tryWait(p_waitMilliseconds);
   }
   uint32_t status = static_cast<uint32_t>(SendFileResponseStatusEnum::OTHER);
   {
@@ -437,8 +439,7 @@ bool_t getClipboardCacheDirectory(String& p_directory) {
 }
 
 bool_t fetchClipboardFilesToLocalCache(IObject* p_connection, const List<ClipboardFileDescriptor>& p_sources,
-                                       List<ClipboardFileDescriptor>& p_fetched, bool_t (*p_cancelled)(void*),
-                                       void* p_cancelData) {
+                                       List<ClipboardFileDescriptor>& p_fetched, const ClipboardFetchOptions& p_options) {
   p_fetched.clear();
   if (p_connection == nullptr) {
     return FALSE;
@@ -480,7 +481,7 @@ bool_t fetchClipboardFilesToLocalCache(IObject* p_connection, const List<Clipboa
   ZOR_LOG_INFO("X11 clipboard cache: batchBaseDirectory='%s' sourceDescriptors=%u", batch.getData(),
                static_cast<unsigned int>(p_sources.getSize()));
   for (auto it = p_sources.beginConst(); it != p_sources.endConst(); ++it) {
-    if (p_cancelled != nullptr && p_cancelled(p_cancelData)) {
+    if (p_options.m_cancelled != nullptr && p_options.m_cancelled(p_options.m_cancelData)) {
       ZOR_LOG_INFO("X11 clipboard cache: batch superseded before relativePath='%s'", it->m_relativePath.getData());
       return FALSE;
     }
@@ -518,7 +519,8 @@ bool_t fetchClipboardFilesToLocalCache(IObject* p_connection, const List<Clipboa
                    entry.m_relativePath.getData());
       return FALSE;
     }
-    if (fetchOne(server, client, entry.m_relativePath, directory, name) != SendFileResponseStatusEnum::SUCCESS) {
+    if (fetchOne(server, client, entry.m_relativePath, directory, name, p_options.m_fileWaitMilliseconds) !=
+        SendFileResponseStatusEnum::SUCCESS) {
       return FALSE;
     }
     entry.m_sourcePath = directory;

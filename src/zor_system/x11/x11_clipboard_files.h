@@ -44,13 +44,23 @@ bool_t buildClipboardFileListFromUriData(const Array<uint8_t>& p_data, bool_t p_
 bool_t appendClipboardFileTreePosix(List<ClipboardFileDescriptor>& p_files, const String& p_path,
                                     const String& p_relativePath);
 
+// How a fetch batch is bounded: how long each file may take, and a question asked before each
+// file whose TRUE stops the batch (a newer list superseded it).
+struct ClipboardFetchOptions {
+  uint32_t m_fileWaitMilliseconds = 30000;
+  bool_t (*m_cancelled)(void* p_data) = nullptr;
+  void* m_cancelData = nullptr;
+};
+
 // Fetches every entry of p_sources from the peer of p_connection (a server-side or a client-side
 // connection) into a new batch directory of the cache, one file after the other; p_fetched gets
-// the entries with their local paths. FALSE at the first failure (what was fetched before stays in
-// p_fetched). p_cancelled, when given, is asked before each file: TRUE stops the batch.
+// the entries with their local paths. Every relative path is checked first; directories are made
+// owner-only, fetched files owner-only and never reached through a link. FALSE at the first
+// failure (what was fetched before stays in p_fetched). A new batch deletes the batches of earlier
+// runs below the same cache and keeps only the one before it.
 bool_t fetchClipboardFilesToLocalCache(IObject* p_connection, const List<ClipboardFileDescriptor>& p_sources,
-                                       List<ClipboardFileDescriptor>& p_fetched, bool_t (*p_cancelled)(void*) = nullptr,
-                                       void* p_cancelData = nullptr);
+                                       List<ClipboardFileDescriptor>& p_fetched,
+                                       const ClipboardFetchOptions& p_options = ClipboardFetchOptions());
 // The cache's base directory, "private/clipboard/x11/" below the user data directory, created
 // owner-only; FALSE when there is no user data directory.
 bool_t getClipboardCacheDirectory(String& p_directory);

@@ -7,11 +7,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "zor_common/application/application_data.h"
+#include "zor_common/os/file_system.h"
+#include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/system/clipboard_file_descriptor.h"
+#include "zor_core/object/object.h"
+#include "zor_core/recording_fakes.h"
+#include "zor_core/recording_operations.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/x11/x11_clipboard_files.h"
 
@@ -166,6 +177,205 @@ TEST_F(X11ClipboardFiles, ATreeDeeperThanItsBoundIsRefused) {
   const std::string log = zor_system_test::captureStdout(
       [&] { EXPECT_FALSE(appendClipboardFileTreePosix(files, String((tree.root() + "/d").c_str()), String("d"))); });
   EXPECT_TRUE(zor_system_test::contains(log, "levels deep")) << log;
+}
+
+ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
+ZOR_RECORDING_LEVEL(ServerConnectionRecording, IServerToClientRemoteConnection,
+                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
+
+// The server end of a connection whose peer holds p_files: a fetch writes the file and completes
+// as scripted, at once or when the test says.
+class PeerConnection
+    : public zor_core_test::Finished<
+          ServerConnectionRecording<RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
+ public:
+  enum class Script { DELIVER, DENY, DELIVER_NOTHING, HOLD };
+  struct Fetch {
+    std::string m_relativePath;
+    std::string m_directory;
+    std::string m_name;
+  };
+
+  bool_t fetchClipboardFileAsync(const String& p_relativePath, const String& p_directory, const String& p_name,
+                                 ServerSendFileCallback_FUNC p_callback) override {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_fetches.push_back({p_relativePath.getData(), p_directory.getData(), p_name.getData()});
+    const std::string path = std::string(p_directory.getData()) + p_name.getData();
+    if (m_script != Script::DENY && m_script != Script::DELIVER_NOTHING) {
+      std::ofstream(path, std::ios::binary) << m_files[p_relativePath.getData()];
+    }
+    if (m_script == Script::HOLD) {
+      m_held.push_back(p_callback);
+      return TRUE;
+    }
+    p_callback(this, m_script == Script::DENY ? SendFileResponseStatusEnum::ACCESS_DENIED
+                                              : SendFileResponseStatusEnum::SUCCESS);
+    return TRUE;
+  }
+  // Completes the oldest held fetch.
+  void complete(SendFileResponseStatusEnum p_status) {
+    ServerSendFileCallback_FUNC callback = nullptr;
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      ASSERT_FALSE(m_held.empty());
+      callback = m_held.front();
+      m_held.erase(m_held.begin());
+    }
+    callback(this, p_status);
+  }
+  size_t fetchCount() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_fetches.size();
+  }
+
+  std::mutex m_mutex;
+  Script m_script = Script::DELIVER;
+  std::map<std::string, std::string> m_files;
+  std::vector<Fetch> m_fetches;
+  std::vector<ServerSendFileCallback_FUNC> m_held;
+};
+
+class X11ClipboardCache : public X11ClipboardFiles {
+ protected:
+  void SetUp() override {
+    X11ClipboardFiles::SetUp();
+    m_appData->m_userDataDirectory = (m_home.root() + "/").c_str();
+    m_peer = new PeerConnection();
+    m_peer->m_files["d/a.txt"] = "alpha";
+    m_peer->m_files["b.txt"] = std::string(3000, 'b');
+  }
+  void TearDown() override {
+    m_peer->release();
+    X11ClipboardFiles::TearDown();
+  }
+  std::string cache() const { return m_home.root() + "/private/clipboard/x11/"; }
+  static List<ClipboardFileDescriptor> remoteList(std::initializer_list<const char*> p_paths) {
+    List<ClipboardFileDescriptor> files;
+    for (const char* path : p_paths) {
+      files.pushBack(entry(path, "", std::string(path).find('.') == std::string::npos ? TRUE : FALSE));
+    }
+    return files;
+  }
+  static std::string read(const String& p_path) {
+    std::ifstream in(p_path.getData(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  static int mode(const std::string& p_path) {
+    struct stat status;
+    return lstat(p_path.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : -1;
+  }
+  std::vector<std::string> batches() const {
+    std::vector<std::string> names;
+    List<FileDescription> entries;
+    if (zor_getFilesListInDirectory(String(cache().c_str()), entries, FALSE)) {
+      for (auto it = entries.beginConst(); it != entries.endConst(); ++it) {
+        names.push_back(it->m_path.getFileName(nullptr).getData());
+      }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempTree m_home;
+  PeerConnection* m_peer = nullptr;
+};
+
+// Each file lands below a new batch directory with its layout, its bytes, owner-only, and the
+// fetched list names it there.
+TEST_F(X11ClipboardCache, RemoteFilesArriveInAPrivateBatch) {
+  List<ClipboardFileDescriptor> fetched;
+  ASSERT_TRUE(fetchClipboardFilesToLocalCache(m_peer, remoteList({"d", "d/a.txt", "b.txt"}), fetched));
+  ASSERT_EQ(3u, fetched.getSize());
+  ASSERT_EQ(1u, batches().size());
+  const std::string batch = cache() + batches()[0] + "/";
+  const std::vector<std::string> expected = {batch + "d", batch + "d/a.txt", batch + "b.txt"};
+  size_t index = 0;
+  for (auto it = fetched.beginConst(); it != fetched.endConst(); ++it, ++index) {
+    EXPECT_EQ(expected[index], it->m_sourcePath.getData());
+    EXPECT_EQ(it->m_directory ? 0700 : 0600, mode(expected[index])) << expected[index];
+  }
+  EXPECT_EQ("alpha", read(String(expected[1].c_str())));
+  EXPECT_EQ(std::string(3000, 'b'), read(String(expected[2].c_str())));
+  EXPECT_EQ(0700, mode(cache()));
+  ASSERT_EQ(2u, m_peer->m_fetches.size());
+  EXPECT_EQ("d/a.txt", m_peer->m_fetches[0].m_relativePath);
+  EXPECT_EQ(batch + "d/", m_peer->m_fetches[0].m_directory);
+  EXPECT_EQ("a.txt", m_peer->m_fetches[0].m_name);
+}
+
+// A peer's path that leaves the batch is refused before anything is fetched; a refused or
+// vanished fetch fails the batch.
+TEST_F(X11ClipboardCache, HostilePathsAndFailedFetchesFailTheBatch) {
+  const struct {
+    const char* m_name;
+    const char* m_path;
+    PeerConnection::Script m_script;
+    size_t m_fetches;
+  } cases[] = {
+      {"parent", "../evil.txt", PeerConnection::Script::DELIVER, 0},
+      {"absolute", "/tmp/evil.txt", PeerConnection::Script::DELIVER, 0},
+      {"inner parent", "d/../../evil.txt", PeerConnection::Script::DELIVER, 0},
+      {"backslash parent", "d\\..\\..\\evil.txt", PeerConnection::Script::DELIVER, 0},
+      {"denied", "b.txt", PeerConnection::Script::DENY, 1},
+      {"success without the file", "b.txt", PeerConnection::Script::DELIVER_NOTHING, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    m_peer->m_fetches.clear();
+    m_peer->m_script = c.m_script;
+    List<ClipboardFileDescriptor> fetched;
+    EXPECT_FALSE(fetchClipboardFilesToLocalCache(m_peer, remoteList({c.m_path}), fetched));
+    EXPECT_TRUE(fetched.isEmpty());
+    EXPECT_EQ(c.m_fetches, m_peer->m_fetches.size());
+  }
+  EXPECT_NE(0, access((m_home.root() + "/evil.txt").c_str(), F_OK));
+  EXPECT_NE(0, access("/tmp/evil.txt", F_OK));
+}
+
+// A completion that comes after its fetch was given up belongs to that fetch, not to the next one.
+TEST_F(X11ClipboardCache, ALateCompletionDoesNotReachTheNextFetch) {
+  m_peer->m_script = PeerConnection::Script::HOLD;
+  ClipboardFetchOptions options;
+  options.m_fileWaitMilliseconds = 100;
+  List<ClipboardFileDescriptor> fetched;
+  EXPECT_FALSE(fetchClipboardFilesToLocalCache(m_peer, remoteList({"b.txt"}), fetched, options));
+  options.m_fileWaitMilliseconds = 5000;
+  bool_t second = FALSE;
+  std::thread batch([&] { second = fetchClipboardFilesToLocalCache(m_peer, remoteList({"b.txt"}), fetched, options); });
+  while (m_peer->fetchCount() < 2) {
+    usleep(1000);
+  }
+  m_peer->complete(SendFileResponseStatusEnum::OTHER);
+  m_peer->complete(SendFileResponseStatusEnum::SUCCESS);
+  batch.join();
+  EXPECT_TRUE(second);
+  EXPECT_EQ(1u, fetched.getSize());
+}
+
+// The batches of an earlier run go at the first batch; a new batch keeps only the one before it,
+// and no link planted in a batch is followed when it goes.
+TEST_F(X11ClipboardCache, OnlyTheCurrentAndThePreviousBatchAreKept) {
+  ASSERT_EQ(0, system(("mkdir -p '" + cache() + "1/sub' && touch '" + cache() + "1/sub/old.txt'").c_str()));
+  TempTree outside;
+  outside.file("keep.txt", "kept");
+  ASSERT_EQ(0, symlink(outside.root().c_str(), (cache() + "1/sub/link").c_str()));
+  std::vector<std::string> seen;
+  for (int round = 0; round < 3; ++round) {
+    List<ClipboardFileDescriptor> fetched;
+    ASSERT_TRUE(fetchClipboardFilesToLocalCache(m_peer, remoteList({"b.txt"}), fetched));
+    const std::vector<std::string> now = batches();
+    EXPECT_EQ(std::min(round + 1, 2), static_cast<int>(now.size()));
+    for (const std::string& name : now) {
+      if (std::find(seen.begin(), seen.end(), name) == seen.end()) {
+        seen.push_back(name);
+      }
+    }
+  }
+  ASSERT_EQ(3u, seen.size());
+  EXPECT_EQ(std::vector<std::string>({seen[1], seen[2]}), batches());
+  EXPECT_EQ("kept", read(String((outside.root() + "/keep.txt").c_str())));
 }
 
 }  // namespace zor_x11_clipboard_files_test
