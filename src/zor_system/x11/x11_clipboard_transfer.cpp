@@ -618,6 +618,7 @@ bool_t X11Window::getTargetDigestFromClipboard(Atom p_target, uint64_t p_limit, 
 void X11Window::answerSelectionRequest(X11Window* p_window, const XSelectionRequestEvent& p_request) {
   ZOR_ASSERT(p_window != NULL);
   X11WindowLevel& level = p_window->getLevel();
+  DisplayLock payloads(level.m_clipboardPayloadMutex);
   Display* display = level.m_display;
   const Atom clipboard = atom(display, "CLIPBOARD");
   const Atom replyProperty = p_request.property != None ? p_request.property : p_request.target;

@@ -18,6 +18,7 @@
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_common/text/string.h"
+#include "zor_common/zor_threading/mutex.h"
 #include "zor_core/object/object_level.h"
 #include "zor_system/display/window.h"
 
@@ -70,6 +71,8 @@ struct X11WindowLevel : StatelessLevelSteps {
   HashMap<String, Array<uint8_t>> m_clipboardCustomData;
   // Bytes of the current INCR answer already sent; 0 between transfers.
   uint64_t m_incrSendOffset = 0;
+  // Held while a request is answered, when set: the lock under which the owner changes the payloads.
+  Mutex* m_clipboardPayloadMutex = nullptr;
   // The clipboard monitor: the last foreign owner seen (0: none) and when it last looked.
   ::Window m_clipboardOwner = 0;
   int64_t m_clipboardMonitorCheckTime = 0;
@@ -189,6 +192,9 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   static bool_t isFileClipboardTargetAtom(Display* p_display, Atom p_target);
   // Answers another client's conversion request from the stored payloads.
   static void answerSelectionRequest(X11Window* p_window, const XSelectionRequestEvent& p_request);
+  // The lock that answers take, for an owner that changes the payloads from other threads; null
+  // for none.
+  void setClipboardPayloadMutex(Mutex* p_mutex) { getLevel().m_clipboardPayloadMutex = p_mutex; }
 
   // The display's side of the queue; the caller holds the display's mutex.
   void queueEvent(const XEvent& p_event) { getLevel().m_events.pushBack(p_event); }

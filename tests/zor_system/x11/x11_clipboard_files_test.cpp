@@ -20,10 +20,8 @@
 #include "zor_common/os/file_system.h"
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/system/clipboard_file_descriptor.h"
-#include "zor_core/object/object.h"
-#include "zor_core/recording_fakes.h"
-#include "zor_core/recording_operations.h"
 #include "zor_system/system_test_support.h"
+#include "zor_system/x11/scripted_peer_connection.h"
 #include "zor_system/x11/x11_clipboard_files.h"
 
 namespace zor_x11_clipboard_files_test {
@@ -179,68 +177,12 @@ TEST_F(X11ClipboardFiles, ATreeDeeperThanItsBoundIsRefused) {
   EXPECT_TRUE(zor_system_test::contains(log, "levels deep")) << log;
 }
 
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-
-// The server end of a connection whose peer holds p_files: a fetch writes the file and completes
-// as scripted, at once or when the test says.
-class PeerConnection
-    : public zor_core_test::Finished<
-          ServerConnectionRecording<RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
- public:
-  enum class Script { DELIVER, DENY, DELIVER_NOTHING, HOLD };
-  struct Fetch {
-    std::string m_relativePath;
-    std::string m_directory;
-    std::string m_name;
-  };
-
-  bool_t fetchClipboardFileAsync(const String& p_relativePath, const String& p_directory, const String& p_name,
-                                 ServerSendFileCallback_FUNC p_callback) override {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    m_fetches.push_back({p_relativePath.getData(), p_directory.getData(), p_name.getData()});
-    const std::string path = std::string(p_directory.getData()) + p_name.getData();
-    if (m_script != Script::DENY && m_script != Script::DELIVER_NOTHING) {
-      std::ofstream(path, std::ios::binary) << m_files[p_relativePath.getData()];
-    }
-    if (m_script == Script::HOLD) {
-      m_held.push_back(p_callback);
-      return TRUE;
-    }
-    p_callback(this, m_script == Script::DENY ? SendFileResponseStatusEnum::ACCESS_DENIED
-                                              : SendFileResponseStatusEnum::SUCCESS);
-    return TRUE;
-  }
-  // Completes the oldest held fetch.
-  void complete(SendFileResponseStatusEnum p_status) {
-    ServerSendFileCallback_FUNC callback = nullptr;
-    {
-      std::lock_guard<std::mutex> guard(m_mutex);
-      ASSERT_FALSE(m_held.empty());
-      callback = m_held.front();
-      m_held.erase(m_held.begin());
-    }
-    callback(this, p_status);
-  }
-  size_t fetchCount() {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_fetches.size();
-  }
-
-  std::mutex m_mutex;
-  Script m_script = Script::DELIVER;
-  std::map<std::string, std::string> m_files;
-  std::vector<Fetch> m_fetches;
-  std::vector<ServerSendFileCallback_FUNC> m_held;
-};
-
 class X11ClipboardCache : public X11ClipboardFiles {
  protected:
   void SetUp() override {
     X11ClipboardFiles::SetUp();
     m_appData->m_userDataDirectory = (m_home.root() + "/").c_str();
-    m_peer = new PeerConnection();
+    m_peer = new zor_system_test::PeerConnection();
     m_peer->m_files["d/a.txt"] = "alpha";
     m_peer->m_files["b.txt"] = std::string(3000, 'b');
   }
@@ -279,7 +221,7 @@ class X11ClipboardCache : public X11ClipboardFiles {
   }
 
   TempTree m_home;
-  PeerConnection* m_peer = nullptr;
+  zor_system_test::PeerConnection* m_peer = nullptr;
 };
 
 // Each file lands below a new batch directory with its layout, its bytes, owner-only, and the
@@ -311,15 +253,15 @@ TEST_F(X11ClipboardCache, HostilePathsAndFailedFetchesFailTheBatch) {
   const struct {
     const char* m_name;
     const char* m_path;
-    PeerConnection::Script m_script;
+    zor_system_test::PeerConnection::Script m_script;
     size_t m_fetches;
   } cases[] = {
-      {"parent", "../evil.txt", PeerConnection::Script::DELIVER, 0},
-      {"absolute", "/tmp/evil.txt", PeerConnection::Script::DELIVER, 0},
-      {"inner parent", "d/../../evil.txt", PeerConnection::Script::DELIVER, 0},
-      {"backslash parent", "d\\..\\..\\evil.txt", PeerConnection::Script::DELIVER, 0},
-      {"denied", "b.txt", PeerConnection::Script::DENY, 1},
-      {"success without the file", "b.txt", PeerConnection::Script::DELIVER_NOTHING, 1},
+      {"parent", "../evil.txt", zor_system_test::PeerConnection::Script::DELIVER, 0},
+      {"absolute", "/tmp/evil.txt", zor_system_test::PeerConnection::Script::DELIVER, 0},
+      {"inner parent", "d/../../evil.txt", zor_system_test::PeerConnection::Script::DELIVER, 0},
+      {"backslash parent", "d\\..\\..\\evil.txt", zor_system_test::PeerConnection::Script::DELIVER, 0},
+      {"denied", "b.txt", zor_system_test::PeerConnection::Script::DENY, 1},
+      {"success without the file", "b.txt", zor_system_test::PeerConnection::Script::DELIVER_NOTHING, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
@@ -336,7 +278,7 @@ TEST_F(X11ClipboardCache, HostilePathsAndFailedFetchesFailTheBatch) {
 
 // A completion that comes after its fetch was given up belongs to that fetch, not to the next one.
 TEST_F(X11ClipboardCache, ALateCompletionDoesNotReachTheNextFetch) {
-  m_peer->m_script = PeerConnection::Script::HOLD;
+  m_peer->m_script = zor_system_test::PeerConnection::Script::HOLD;
   ClipboardFetchOptions options;
   options.m_fileWaitMilliseconds = 100;
   List<ClipboardFileDescriptor> fetched;
