@@ -526,38 +526,8 @@ bool_t X11Window::isAnyClipboardTargetAvailable(const Array<Atom>& p_wanted) con
 }
 
 bool_t X11Window::getTargetDataFromClipboard(Atom p_target, Array<uint8_t>& p_data) const {
-  p_data.clear();
-  const X11WindowLevel& level = getLevel();
-  Display* display = level.m_display;
-  if (display == nullptr || level.m_window == 0) {
-    return FALSE;
-  }
-  const Atom clipboard = atom(display, "CLIPBOARD");
-  const Atom property = atom(display, "XSEL_DATA");
-  DisplayLock lock(displayMutex(windowLevel().m_systemDisplay));
-  XDeleteProperty(display, level.m_window, property);
-  XConvertSelection(display, clipboard, p_target, property, level.m_window, CurrentTime);
-  XSync(display, False);
-  ConversationMatch match = {level.m_window, clipboard, p_target, property, 0, None, FALSE};
-  XEvent event;
-  if (!waitForConversationEvent(display, match, zor_getCurrentTime() + CONVERSION_WAIT, event) ||
-      event.xselection.property == None) {
-    return FALSE;
-  }
-  uint64_t incrSize = 0;
-  const PropertyReadEnum read = readDataProperty(display, level.m_window, property, MAX_RECEIVED_SIZE, p_data, incrSize);
-  if (read == PropertyReadEnum::REFUSED || read == PropertyReadEnum::ABSENT) {
-    return FALSE;
-  }
-  if (read == PropertyReadEnum::DATA) {
-    return p_data.getSize() > 0 ? TRUE : FALSE;
-  }
-  if (incrSize > MAX_RECEIVED_SIZE) {
-    ZOR_LOG_WARN("Refused INCR clipboard transfer of %llu bytes", static_cast<unsigned long long>(incrSize));
-    return FALSE;
-  }
-  uint64_t total = 0;
-  return receiveIncr(display, level.m_window, property, MAX_RECEIVED_SIZE, p_data, total);
+  uint64_t size = 0;
+  return getTargetDigestFromClipboard(p_target, MAX_RECEIVED_SIZE, p_data, size);
 }
 
 bool_t X11Window::getTargetDigestFromClipboard(Atom p_target, uint64_t p_limit, Array<uint8_t>& p_data,
@@ -581,38 +551,41 @@ bool_t X11Window::getTargetDigestFromClipboard(Atom p_target, uint64_t p_limit, 
       event.xselection.property == None) {
     return FALSE;
   }
+  // Whole data past the limit (and within the cap) is only sized.
   Atom type = None;
   int format = 0;
   unsigned long items = 0;
   unsigned long after = 0;
-  unsigned char* data = nullptr;
+  unsigned char* peeked = nullptr;
   if (XGetWindowProperty(display, level.m_window, property, 0, 0, False, AnyPropertyType, &type, &format, &items,
-                         &after, &data) != Success) {
+                         &after, &peeked) != Success) {
     return FALSE;
   }
-  if (data != nullptr) {
-    XFree(data);
+  if (peeked != nullptr) {
+    XFree(peeked);
   }
-  if (type == None) {
+  if (type != None && type != atom(display, "INCR") && format == 8 && after > p_limit && after <= MAX_RECEIVED_SIZE) {
+    XDeleteProperty(display, level.m_window, property);
+    p_size = after;
+    return TRUE;
+  }
+  uint64_t incrSize = 0;
+  const PropertyReadEnum read = readDataProperty(display, level.m_window, property, MAX_RECEIVED_SIZE, p_data, incrSize);
+  if (read == PropertyReadEnum::REFUSED || read == PropertyReadEnum::ABSENT) {
     return FALSE;
   }
-  if (type == atom(display, "INCR")) {
-    // Owners that state no size, and owners that wait for every chunk to be taken however the
-    // requestor ends, leave no shortcut: the chunks are taken, and counted past the limit.
-    XDeleteProperty(display, level.m_window, property);
-    return receiveIncr(display, level.m_window, property, p_limit, p_data, p_size);
-  }
-  if (format != 8 || after == 0 || after > p_limit) {
-    XDeleteProperty(display, level.m_window, property);
-    p_size = format == 8 ? after : 0;
+  if (read == PropertyReadEnum::DATA) {
+    p_size = p_data.getSize();
     return p_size > 0 ? TRUE : FALSE;
   }
-  uint64_t ignored = 0;
-  if (readDataProperty(display, level.m_window, property, p_limit, p_data, ignored) != PropertyReadEnum::DATA) {
+  if (incrSize > MAX_RECEIVED_SIZE) {
+    ZOR_LOG_WARN("Refused INCR clipboard transfer of %llu bytes", static_cast<unsigned long long>(incrSize));
     return FALSE;
   }
-  p_size = p_data.getSize();
-  return p_size > 0 ? TRUE : FALSE;
+  // Owners that state no size, and owners that wait for every chunk to be taken however the
+  // requestor ends, leave no shortcut for INCR: the chunks are taken, and only counted past the
+  // limit.
+  return receiveIncr(display, level.m_window, property, p_limit, p_data, p_size);
 }
 
 void X11Window::answerSelectionRequest(X11Window* p_window, const XSelectionRequestEvent& p_request) {

@@ -155,8 +155,9 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   // CLIPBOARD converted to p_target, whole or by INCR; TRUE when bytes arrived complete. A failed
   // read leaves p_data empty.
   bool_t getTargetDataFromClipboard(Atom p_target, Array<uint8_t>& p_data) const;
-  // CLIPBOARD converted to p_target, its bytes when at most p_limit, else only the size the owner
-  // states (p_data then empty); TRUE when a non-empty answer came.
+  // CLIPBOARD converted to p_target, its bytes when at most p_limit, else only its size (p_data
+  // then empty; an INCR answer is still taken whole, its chunks counted); TRUE when a non-empty
+  // answer came whole.
   bool_t getTargetDigestFromClipboard(Atom p_target, uint64_t p_limit, Array<uint8_t>& p_data, uint64_t& p_size) const;
   // Takes CLIPBOARD and offers p_data under p_targets (the first one is the primary target),
   // handing small non-file content to a running clipboard manager.
