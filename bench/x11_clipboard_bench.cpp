@@ -234,8 +234,9 @@ void oursRead(benchmark::State& p_state) {
   }
 }
 
-// Reads one format-8 property whole and deletes it; its bytes appended to p_data.
-size_t takeProperty(Display* p_display, ::Window p_window, Atom p_property, std::vector<unsigned char>& p_data) {
+// Reads one format-8 property whole and deletes it; its bytes appended to p_data. -1 when the
+// property is not there (the notification was an older one's).
+long takeProperty(Display* p_display, ::Window p_window, Atom p_property, std::vector<unsigned char>& p_data) {
   Atom type = None;
   int format = 0;
   unsigned long items = 0;
@@ -247,7 +248,7 @@ size_t takeProperty(Display* p_display, ::Window p_window, Atom p_property, std:
     p_data.insert(p_data.end(), bytes, bytes + items);
     XFree(bytes);
   }
-  return items;
+  return type == None ? -1 : static_cast<long>(items);
 }
 
 void bareRead(benchmark::State& p_state) {
@@ -276,6 +277,7 @@ void bareRead(benchmark::State& p_state) {
       }
       if (event.xproperty.atom == property && event.xproperty.state == PropertyNewValue) {
         ended = takeProperty(display, b.m_bareWindow, property, data) == 0;
+        // An older notification (of the INCR property itself) finds nothing and is skipped.
         XFlush(display);
       }
     }

@@ -173,8 +173,9 @@ FetchState& fetchState() {
 }
 
 // Under the state's mutex.
-void dropReference(FetchRecord* p_record) {
-  if (--p_record->m_references == 0) {
+void dropReferences(FetchRecord* p_record, uint32_t p_count) {
+  p_record->m_references -= p_count;
+  if (p_record->m_references == 0) {
     delete p_record;
   }
 }
@@ -188,7 +189,7 @@ void completeFetch(const void* p_connection, SendFileResponseStatusEnum p_status
       state.m_inFlight.remove(it);
       record->m_status = static_cast<uint32_t>(p_status);
       record->m_done.signal();
-      dropReference(record);
+      dropReferences(record, 1);
       return;
     }
   }
@@ -295,19 +296,21 @@ SendFileResponseStatusEnum fetchOne(IServerToClientRemoteConnection* p_server, I
   uint32_t status = static_cast<uint32_t>(SendFileResponseStatusEnum::OTHER);
   {
     LockGuard<Mutex> guard(state.m_mutex);
+    // The waiter's reference, and the list's when a refused fetch is still listed: a refusal may
+    // have completed it already, and otherwise nothing ever will.
+    uint32_t drops = 1;
     if (signalled) {
       status = record->m_status;
     } else if (!started) {
-      // A refusal may have completed the record already; otherwise it never will.
       for (auto it = state.m_inFlight.begin(); it != state.m_inFlight.end(); ++it) {
         if (*it == record) {
           state.m_inFlight.remove(it);
-          dropReference(record);
+          drops = 2;
           break;
         }
       }
     }
-    dropReference(record);
+    dropReferences(record, drops);
   }
   ZOR_LOG_INFO("X11 clipboard cache: fetch finished relativePath='%s' started=%s status=%u", p_relativePath.getData(),
                boolText(started), static_cast<unsigned int>(status));

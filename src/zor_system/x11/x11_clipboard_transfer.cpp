@@ -210,7 +210,6 @@ bool_t receiveIncr(Display* p_display, ::Window p_window, Atom p_property, uint6
   const int64_t end = zor_getCurrentTime() + INCR_TOTAL_WAIT;
   bool_t complete = FALSE;
   bool_t keeping = TRUE;
-  Array<uint8_t> chunk;
   XEvent event;
   for (;;) {
     const int64_t now = zor_getCurrentTime();
@@ -218,40 +217,50 @@ bool_t receiveIncr(Display* p_display, ::Window p_window, Atom p_property, uint6
     if (!waitForConversationEvent(p_display, chunks, deadline, event)) {
       break;
     }
+    const uint64_t capRoom = MAX_RECEIVED_SIZE - p_total;
+    const uint64_t keepRoom = p_keepLimit > p_total ? p_keepLimit - p_total : 0;
+    const uint64_t room = keeping ? (keepRoom < capRoom ? keepRoom : capRoom) : 0;
+    // One request reads the chunk and, when it came whole, deletes it, which asks for the next.
     Atom type = None;
     int format = 0;
     unsigned long items = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(p_display, p_window, p_property, 0, 0, False, AnyPropertyType, &type, &format, &items,
-                           &after, &data) != Success) {
+    if (XGetWindowProperty(p_display, p_window, p_property, 0, static_cast<long>((room + 3) / 4), True,
+                           AnyPropertyType, &type, &format, &items, &after, &data) != Success) {
       break;
-    }
-    if (data != nullptr) {
-      XFree(data);
     }
     if (type == None) {
       // An older notification of a chunk already taken.
+      if (data != nullptr) {
+        XFree(data);
+      }
       continue;
     }
-    const uint64_t size = after;
-    if (format != 8 || size > MAX_RECEIVED_SIZE - p_total) {
+    const uint64_t size = format == 8 ? static_cast<uint64_t>(items) + after : 0;
+    if (format != 8 || size > capRoom) {
       ZOR_LOG_WARN("Refused clipboard data: an INCR chunk of format %d and %llu bytes after %llu passes the cap of %llu",
                    format, static_cast<unsigned long long>(size), static_cast<unsigned long long>(p_total),
                    static_cast<unsigned long long>(MAX_RECEIVED_SIZE));
+      if (data != nullptr) {
+        XFree(data);
+      }
       XDeleteProperty(p_display, p_window, p_property);
       break;
     }
-    keeping = keeping && p_total + size <= p_keepLimit ? TRUE : FALSE;
-    if (keeping) {
-      uint64_t ignored = 0;
-      if (readDataProperty(p_display, p_window, p_property, size, chunk, ignored) != PropertyReadEnum::DATA) {
-        break;
+    if (keeping && after == 0 && size <= room) {
+      if (size > 0) {
+        p_data.pushBackRange(data, static_cast<size_t>(size));
       }
-      p_data.pushBackRange(chunk.getData(), chunk.getSize());
     } else {
+      keeping = FALSE;
       p_data.clear();
-      XDeleteProperty(p_display, p_window, p_property);
+      if (after > 0) {
+        XDeleteProperty(p_display, p_window, p_property);
+      }
+    }
+    if (data != nullptr) {
+      XFree(data);
     }
     ZOR_LOG_TRACE("-> Received chunk with nitems:%llu", static_cast<unsigned long long>(size));
     XFlush(p_display);

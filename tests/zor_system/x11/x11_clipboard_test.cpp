@@ -815,7 +815,8 @@ std::vector<uint8_t> bgraPixels(const IImage* p_image) {
   return pixels;
 }
 
-TEST_F(X11Clipboard, AnImageSetHereIsReadAsPngWithXclip) {
+// Both ways as PNG: set here and read by xclip, offered by xclip and read here, the same pixels.
+TEST_F(X11Clipboard, AnImageTravelsAsPngBothWaysWithXclip) {
   IImage* image = zor_createObject<IImage>();
   image->init(3, 2, 0, PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
   for (uint32_t y = 0; y < 2; ++y) {
@@ -831,6 +832,14 @@ TEST_F(X11Clipboard, AnImageSetHereIsReadAsPngWithXclip) {
   ASSERT_NE(nullptr, decoded);
   EXPECT_TRUE(bgraPixels(static_cast<IImage*>(decoded)) == bgraPixels(image));
   decoded->release();
+  zor_system_test::TestProcess owner;
+  ASSERT_TRUE(startOwner(owner, {"xclip", "-quiet", "-selection", "clipboard", "-t", "image/png", "-i",
+                                 writeFile(std::vector<uint8_t>(png.begin(), png.end()))}));
+  IImage* read = nullptr;
+  ASSERT_TRUE(m_window->getImageFromClipboard(read));
+  ASSERT_NE(nullptr, read);
+  EXPECT_TRUE(bgraPixels(read) == bgraPixels(image));
+  read->release();
   image->release();
 }
 
