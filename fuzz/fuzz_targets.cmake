@@ -49,7 +49,8 @@ set(ZOR_FUZZ_TARGETS
     graphics_value_readers
     cursor_payload
     frame_update
-    ffmpeg_decoder_context)
+    ffmpeg_decoder_context
+    clipboard_uri_lists)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -85,4 +86,5 @@ set(ZOR_FUZZ_LIBS_ffmpeg_decoder_context zor_ffmpeg_decoding)
 set(ZOR_FUZZ_LIBS_shape_readers zor_core)
 set(ZOR_FUZZ_LIBS_graphics_value_readers zor_core)
 set(ZOR_FUZZ_LIBS_cursor_payload zor_remote)
-set(ZOR_FUZZ_LIBS_frame_update zor_remote)
+set(ZOR_FUZZ_LIBS_frame_update zor_remote
+set(ZOR_FUZZ_LIBS_clipboard_uri_lists zor_system)

@@ -121,6 +121,27 @@ zor::IObject* zor_createObjectFromNameOfGUID(const zor::String& p_className, con
   return rtnObject;
 }
 
+zor::bool_t zor_findClassGUIDOfName(const zor::String& p_className, zor::GUID_t& p_classGUID) {
+  zor::ApplicationData* appData = zor_getApplicationData();
+  if (appData == nullptr) {
+    return FALSE;
+  }
+  zor::LockGuard<zor::RWLock> guard(appData->m_objectsLock, zor::SHARED_LOCK);
+  zor::HashMap<zor::String, zor::ObjectAllocator_FUNC>::iterator named =
+      appData->m_objectAllocatorsByName.find(p_className);
+  if (named == appData->m_objectAllocatorsByName.end()) {
+    return FALSE;
+  }
+  for (auto it = appData->m_objectAllocatorsByGUID.beginConst(); it != appData->m_objectAllocatorsByGUID.endConst();
+       ++it) {
+    if (it->m_second == named->m_second) {
+      p_classGUID = it->m_first.m_first;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
 zor::IObject* zor_createObjectFromGUIDAndTypeName(const zor::GUID_t& p_classGUID, const zor::String& p_typeName) {
   zor::ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {

@@ -107,6 +107,9 @@ zor::IObject* zor_createObjectFromGUIDAndTypeName(const zor::GUID_t& p_classGUID
 // p_classGUID, else null; decided from the registry before anything is created, for a reader that
 // may make only classes of some GUIDs.
 zor::IObject* zor_createObjectFromNameOfGUID(const zor::String& p_className, const zor::GUID_t& p_classGUID);
+// The class GUID of the class registered under p_className, found without creating anything;
+// false when no class has that name.
+zor::bool_t zor_findClassGUIDOfName(const zor::String& p_className, zor::GUID_t& p_classGUID);
 
 // The empty template type name, shared by every creation by class GUID alone.
 const zor::String& zor_getNoTemplateTypeName();

@@ -47,6 +47,11 @@ class ClipboardFileDescriptor : public RefCountedData {
   bool_t m_directory;
 };
 
+// True for a relative path that stays below the directory it is laid out in: not empty, not
+// absolute, its "/"-separated parts neither empty, "." nor "..", and without "\\" or NUL. A path
+// that a peer names is used only when it passes.
+bool_t isSafeClipboardRelativePath(const String& p_path);
+
 }  // namespace zor
 
 template <>

@@ -195,6 +195,90 @@ PropertyReadEnum readDataProperty(Display* p_display, ::Window p_window, Atom p_
   return result;
 }
 
+// Receives the chunks of an INCR transfer into p_property of p_window, whose INCR property the
+// caller has read and deleted; TRUE only with the closing empty chunk. p_data keeps the bytes while
+// they are at most p_keepLimit and is emptied past it, the chunks then only counted (every chunk
+// is still taken: an owner waits for each one). p_total is the size of all chunks. A failed
+// transfer keeps nothing.
+bool_t receiveIncr(Display* p_display, ::Window p_window, Atom p_property, uint64_t p_keepLimit,
+                   Array<uint8_t>& p_data, uint64_t& p_total) {
+  p_data.clear();
+  p_total = 0;
+  // Deleting the INCR property (done by the read) asks for the first chunk.
+  XSync(p_display, False);
+  ConversationMatch chunks = {p_window, None, None, p_property, 0, None, TRUE};
+  const int64_t end = zor_getCurrentTime() + INCR_TOTAL_WAIT;
+  bool_t complete = FALSE;
+  bool_t keeping = TRUE;
+  XEvent event;
+  for (;;) {
+    const int64_t now = zor_getCurrentTime();
+    const int64_t deadline = now + INCR_CHUNK_WAIT < end ? now + INCR_CHUNK_WAIT : end;
+    if (!waitForConversationEvent(p_display, chunks, deadline, event)) {
+      break;
+    }
+    const uint64_t capRoom = MAX_RECEIVED_SIZE - p_total;
+    const uint64_t keepRoom = p_keepLimit > p_total ? p_keepLimit - p_total : 0;
+    const uint64_t room = keeping ? (keepRoom < capRoom ? keepRoom : capRoom) : 0;
+    // One request reads the chunk and, when it came whole, deletes it, which asks for the next.
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(p_display, p_window, p_property, 0, static_cast<long>((room + 3) / 4), True,
+                           AnyPropertyType, &type, &format, &items, &after, &data) != Success) {
+      break;
+    }
+    if (type == None) {
+      // An older notification of a chunk already taken.
+      if (data != nullptr) {
+        XFree(data);
+      }
+      continue;
+    }
+    const uint64_t size = format == 8 ? static_cast<uint64_t>(items) + after : 0;
+    if (format != 8 || size > capRoom) {
+      ZOR_LOG_WARN("Refused clipboard data: an INCR chunk of format %d and %llu bytes after %llu passes the cap of %llu",
+                   format, static_cast<unsigned long long>(size), static_cast<unsigned long long>(p_total),
+                   static_cast<unsigned long long>(MAX_RECEIVED_SIZE));
+      if (data != nullptr) {
+        XFree(data);
+      }
+      XDeleteProperty(p_display, p_window, p_property);
+      break;
+    }
+    if (keeping && after == 0 && size <= room) {
+      if (size > 0) {
+        p_data.pushBackRange(data, static_cast<size_t>(size));
+      }
+    } else {
+      keeping = FALSE;
+      p_data.clear();
+      if (after > 0) {
+        XDeleteProperty(p_display, p_window, p_property);
+      }
+    }
+    if (data != nullptr) {
+      XFree(data);
+    }
+    ZOR_LOG_TRACE("-> Received chunk with nitems:%llu", static_cast<unsigned long long>(size));
+    XFlush(p_display);
+    if (size == 0) {
+      complete = TRUE;
+      break;
+    }
+    p_total += size;
+  }
+  ZOR_LOG_TRACE("Received INCR with totalSize:%llu", static_cast<unsigned long long>(p_total));
+  if (!complete || p_total == 0) {
+    p_data.clear();
+    p_total = 0;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 bool_t containsAtom(const Array<Atom>& p_atoms, Atom p_atom) {
   for (size_t i = 0; i < p_atoms.getSize(); ++i) {
     if (p_atoms.getData()[i] == p_atom) {
@@ -451,7 +535,14 @@ bool_t X11Window::isAnyClipboardTargetAvailable(const Array<Atom>& p_wanted) con
 }
 
 bool_t X11Window::getTargetDataFromClipboard(Atom p_target, Array<uint8_t>& p_data) const {
+  uint64_t size = 0;
+  return getTargetDigestFromClipboard(p_target, MAX_RECEIVED_SIZE, p_data, size);
+}
+
+bool_t X11Window::getTargetDigestFromClipboard(Atom p_target, uint64_t p_limit, Array<uint8_t>& p_data,
+                                               uint64_t& p_size) const {
   p_data.clear();
+  p_size = 0;
   const X11WindowLevel& level = getLevel();
   Display* display = level.m_display;
   if (display == nullptr || level.m_window == 0) {
@@ -469,58 +560,47 @@ bool_t X11Window::getTargetDataFromClipboard(Atom p_target, Array<uint8_t>& p_da
       event.xselection.property == None) {
     return FALSE;
   }
+  // Whole data past the limit (and within the cap) is only sized.
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* peeked = nullptr;
+  if (XGetWindowProperty(display, level.m_window, property, 0, 0, False, AnyPropertyType, &type, &format, &items,
+                         &after, &peeked) != Success) {
+    return FALSE;
+  }
+  if (peeked != nullptr) {
+    XFree(peeked);
+  }
+  if (type != None && type != atom(display, "INCR") && format == 8 && after > p_limit && after <= MAX_RECEIVED_SIZE) {
+    XDeleteProperty(display, level.m_window, property);
+    p_size = after;
+    return TRUE;
+  }
   uint64_t incrSize = 0;
   const PropertyReadEnum read = readDataProperty(display, level.m_window, property, MAX_RECEIVED_SIZE, p_data, incrSize);
   if (read == PropertyReadEnum::REFUSED || read == PropertyReadEnum::ABSENT) {
     return FALSE;
   }
   if (read == PropertyReadEnum::DATA) {
-    return p_data.getSize() > 0 ? TRUE : FALSE;
+    p_size = p_data.getSize();
+    return p_size > 0 ? TRUE : FALSE;
   }
   if (incrSize > MAX_RECEIVED_SIZE) {
     ZOR_LOG_WARN("Refused INCR clipboard transfer of %llu bytes", static_cast<unsigned long long>(incrSize));
     return FALSE;
   }
-  // Deleting the INCR property (done by the read) asks for the first chunk.
-  XSync(display, False);
-  ConversationMatch chunks = {level.m_window, clipboard, p_target, property, 0, None, TRUE};
-  const int64_t end = zor_getCurrentTime() + INCR_TOTAL_WAIT;
-  bool_t complete = FALSE;
-  Array<uint8_t> chunk;
-  for (;;) {
-    const int64_t now = zor_getCurrentTime();
-    const int64_t deadline = now + INCR_CHUNK_WAIT < end ? now + INCR_CHUNK_WAIT : end;
-    if (!waitForConversationEvent(display, chunks, deadline, event)) {
-      break;
-    }
-    uint64_t ignored = 0;
-    const uint64_t room = MAX_RECEIVED_SIZE - p_data.getSize();
-    const PropertyReadEnum part = readDataProperty(display, level.m_window, property, room, chunk, ignored);
-    if (part == PropertyReadEnum::ABSENT) {
-      continue;
-    }
-    if (part != PropertyReadEnum::DATA) {
-      break;
-    }
-    ZOR_LOG_TRACE("-> Received chunk with nitems:%llu", static_cast<unsigned long long>(chunk.getSize()));
-    if (chunk.getSize() == 0) {
-      complete = TRUE;
-      break;
-    }
-    p_data.pushBackRange(chunk.getData(), chunk.getSize());
-    XFlush(display);
-  }
-  ZOR_LOG_TRACE("Received INCR with totalSize:%llu", static_cast<unsigned long long>(p_data.getSize()));
-  if (!complete || p_data.getSize() == 0) {
-    p_data.clear();
-    return FALSE;
-  }
-  return TRUE;
+  // Owners that state no size, and owners that wait for every chunk to be taken however the
+  // requestor ends, leave no shortcut for INCR: the chunks are taken, and only counted past the
+  // limit.
+  return receiveIncr(display, level.m_window, property, p_limit, p_data, p_size);
 }
 
 void X11Window::answerSelectionRequest(X11Window* p_window, const XSelectionRequestEvent& p_request) {
   ZOR_ASSERT(p_window != NULL);
   X11WindowLevel& level = p_window->getLevel();
+  DisplayLock payloads(level.m_clipboardPayloadMutex);
   Display* display = level.m_display;
   const Atom clipboard = atom(display, "CLIPBOARD");
   const Atom replyProperty = p_request.property != None ? p_request.property : p_request.target;

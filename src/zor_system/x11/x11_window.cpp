@@ -28,6 +28,9 @@ constexpr long WINDOW_EVENT_MASK = 0x62807F;
 constexpr Time DOUBLE_CLICK_TIME = 249;
 constexpr int64_t TIMER_INTERVAL = 10000000;
 constexpr int64_t CLIPBOARD_MONITOR_INTERVAL = 250000000;
+constexpr int64_t CLIPBOARD_SNAPSHOT_INTERVAL = 3000000000;
+// Larger targets are compared by their stated size: fetching a 64 MiB image every 3 s is no check.
+constexpr uint64_t CLIPBOARD_SNAPSHOT_CONTENT_LIMIT = 1048576;
 // The window manager needs a moment before it takes hints and state changes of a new window.
 constexpr unsigned int WINDOW_MANAGER_DELAY = 100000;
 
@@ -792,11 +795,31 @@ void X11Window::handleClipboardMonitor(X11Window* p_window) {
   }
   level.m_clipboardMonitorCheckTime = now;
   const ::Window owner = XGetSelectionOwner(level.m_display, XInternAtom(level.m_display, "CLIPBOARD", False));
-  if (owner == level.m_window || owner == level.m_clipboardOwner) {
+  if (owner == level.m_window) {
     return;
   }
-  level.m_clipboardOwner = owner;
-  p_window->raiseEvent(p_window->windowLevel().m_eventClipboardUpdate);
+  if (owner != level.m_clipboardOwner) {
+    level.m_clipboardOwner = owner;
+    // The previous owner's content says nothing of the new one's: the next step takes its first
+    // snapshot without a second update.
+    level.m_clipboardSnapshot.clear();
+    level.m_clipboardSnapshotTaken = FALSE;
+    p_window->raiseEvent(p_window->windowLevel().m_eventClipboardUpdate);
+    return;
+  }
+  if (level.m_clipboardSnapshotTaken && now - level.m_clipboardSnapshotTime < CLIPBOARD_SNAPSHOT_INTERVAL) {
+    return;
+  }
+  HashMap<String, X11ClipboardSnapshotEntry> snapshot;
+  takeClipboardSnapshot(p_window, CLIPBOARD_SNAPSHOT_CONTENT_LIMIT, snapshot);
+  const bool_t changed =
+      level.m_clipboardSnapshotTaken && !isSameClipboardSnapshot(level.m_clipboardSnapshot, snapshot) ? TRUE : FALSE;
+  level.m_clipboardSnapshot.swap(snapshot);
+  level.m_clipboardSnapshotTaken = TRUE;
+  level.m_clipboardSnapshotTime = zor_getCurrentTime();
+  if (changed) {
+    p_window->raiseEvent(p_window->windowLevel().m_eventClipboardUpdate);
+  }
 }
 
 void X11Window::handleDisplayScalingEvent(X11Window* p_window) {

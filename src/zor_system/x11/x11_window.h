@@ -18,10 +18,18 @@
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_common/text/string.h"
+#include "zor_common/zor_threading/mutex.h"
 #include "zor_core/object/object_level.h"
 #include "zor_system/display/window.h"
 
 namespace zor {
+
+// What the clipboard monitor keeps of one target of a foreign owner: its bytes when small enough
+// to compare, else only the size its owner states (the bytes then empty).
+struct X11ClipboardSnapshotEntry {
+  uint64_t m_size = 0;
+  Array<uint8_t> m_bytes;
+};
 
 struct X11WindowLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("X11Window", ZOR_X11_WINDOW_CLASS_GUID)
@@ -63,9 +71,16 @@ struct X11WindowLevel : StatelessLevelSteps {
   HashMap<String, Array<uint8_t>> m_clipboardCustomData;
   // Bytes of the current INCR answer already sent; 0 between transfers.
   uint64_t m_incrSendOffset = 0;
+  // Held while a request is answered, when set: the lock under which the owner changes the payloads.
+  Mutex* m_clipboardPayloadMutex = nullptr;
   // The clipboard monitor: the last foreign owner seen (0: none) and when it last looked.
   ::Window m_clipboardOwner = 0;
   int64_t m_clipboardMonitorCheckTime = 0;
+  // The last foreign owner's content by target name, and when it was taken; none is taken after an
+  // owner change until the next step, which compares nothing.
+  HashMap<String, X11ClipboardSnapshotEntry> m_clipboardSnapshot;
+  int64_t m_clipboardSnapshotTime = 0;
+  bool_t m_clipboardSnapshotTaken = FALSE;
 };
 
 class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
@@ -117,8 +132,15 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   // Timer, at most every 10 ms.
   static void handleTimerEvent(X11Window* p_window);
   // The clipboard monitor step, at most every 250 ms while the monitor is on: ClipboardUpdate when
-  // another client took CLIPBOARD or gave it up.
+  // another client took CLIPBOARD or gave it up, or, compared every 3 s, when the foreign owner's
+  // content changed.
   static void handleClipboardMonitor(X11Window* p_window);
+  // The foreign owner's text, image, file and custom targets, each target of at most p_limit bytes
+  // by its bytes, a larger one by its stated size.
+  static void takeClipboardSnapshot(X11Window* p_window, uint64_t p_limit,
+                                    HashMap<String, X11ClipboardSnapshotEntry>& p_snapshot);
+  static bool_t isSameClipboardSnapshot(const HashMap<String, X11ClipboardSnapshotEntry>& p_first,
+                                        const HashMap<String, X11ClipboardSnapshotEntry>& p_second);
   // DisplayScalingChange when the scalings differ from those last reported.
   static void handleDisplayScalingEvent(X11Window* p_window);
   // The outer top-left corner of the window manager's frame with the client size; p_rect is left
@@ -133,6 +155,10 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   // CLIPBOARD converted to p_target, whole or by INCR; TRUE when bytes arrived complete. A failed
   // read leaves p_data empty.
   bool_t getTargetDataFromClipboard(Atom p_target, Array<uint8_t>& p_data) const;
+  // CLIPBOARD converted to p_target, its bytes when at most p_limit, else only its size (p_data
+  // then empty; an INCR answer is still taken whole, its chunks counted); TRUE when a non-empty
+  // answer came whole.
+  bool_t getTargetDigestFromClipboard(Atom p_target, uint64_t p_limit, Array<uint8_t>& p_data, uint64_t& p_size) const;
   // Takes CLIPBOARD and offers p_data under p_targets (the first one is the primary target),
   // handing small non-file content to a running clipboard manager.
   bool_t setTargetDataToClipboard(const Array<Atom>& p_targets, const Array<uint8_t>& p_data);
@@ -152,12 +178,24 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   bool_t getAvailableCustomFormatsFromClipboard(List<String>& p_formats) const override;
   bool_t getCustomDataFromClipboard(const String& p_format, Array<uint8_t>& p_data) const override;
   bool_t setCustomDataToClipboard(const String& p_format, const Array<uint8_t>& p_data) override;
+  // A framework object as one zbf document under the format that names its class: the format is
+  // the object's class name. Reading creates no object of another class.
+  bool_t getCustomObjectFromClipboard(const String& p_format, IObject*& p_object) const override;
+  bool_t setCustomObjectToClipboard(const String& p_format, IObject* p_object) override;
+  bool_t isFileListAvailableFromClipboard() const override;
+  // Reads the gnome list, else the uri-list, each path with its tree.
+  bool_t getFileListFromClipboard(List<ClipboardFileDescriptor>& p_files) const override;
+  // Offers the top-level entries with a local path under both file targets, as the live owner.
+  bool_t setFileListToClipboard(const List<ClipboardFileDescriptor>& p_files) override;
   static void clearStoredClipboardPayloads(X11Window* p_window);
   // The stored payload a target is served from; null when none.
   static const Array<uint8_t>* getClipboardDataForTarget(X11Window* p_window, Atom p_target);
   static bool_t isFileClipboardTargetAtom(Display* p_display, Atom p_target);
   // Answers another client's conversion request from the stored payloads.
   static void answerSelectionRequest(X11Window* p_window, const XSelectionRequestEvent& p_request);
+  // The lock that answers take, for an owner that changes the payloads from other threads; null
+  // for none.
+  void setClipboardPayloadMutex(Mutex* p_mutex) { getLevel().m_clipboardPayloadMutex = p_mutex; }
 
   // The display's side of the queue; the caller holds the display's mutex.
   void queueEvent(const XEvent& p_event) { getLevel().m_events.pushBack(p_event); }

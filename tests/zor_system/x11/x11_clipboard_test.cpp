@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,11 +22,14 @@
 #include <vector>
 
 #include "zor_common/application/object_factory_slots_picture.h"
+#include "zor_common/object/i_agent_description.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/i_serializer.h"
 #include "zor_common/system/i_system_display.h"
+#include "zor_common/system/clipboard_file_descriptor.h"
 #include "zor_common/system/i_window.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/x11/x11_window.h"
@@ -84,6 +88,11 @@ class ScriptedOwner {
   }
   bool owns() const { return m_display != nullptr; }
   int requests() const { return m_requests; }
+  // What later conversions of the data target get.
+  void setData(std::vector<uint8_t> p_data) {
+    std::lock_guard<std::mutex> guard(m_dataMutex);
+    m_data = std::move(p_data);
+  }
 
  private:
   void run() {
@@ -130,6 +139,7 @@ class ScriptedOwner {
       return;
     }
     ++m_requests;
+    std::lock_guard<std::mutex> guard(m_dataMutex);
     switch (m_script) {
       case OwnerScript::ANSWER:
         XChangeProperty(m_display, p_request.requestor, p_request.property, m_target, 8, PropModeReplace,
@@ -201,6 +211,7 @@ class ScriptedOwner {
   }
 
   OwnerScript m_script;
+  std::mutex m_dataMutex;
   std::vector<uint8_t> m_data;
   Display* m_display = nullptr;
   ::Window m_window = 0;
@@ -804,7 +815,8 @@ std::vector<uint8_t> bgraPixels(const IImage* p_image) {
   return pixels;
 }
 
-TEST_F(X11Clipboard, AnImageSetHereIsReadAsPngWithXclip) {
+// Both ways as PNG: set here and read by xclip, offered by xclip and read here, the same pixels.
+TEST_F(X11Clipboard, AnImageTravelsAsPngBothWaysWithXclip) {
   IImage* image = zor_createObject<IImage>();
   image->init(3, 2, 0, PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
   for (uint32_t y = 0; y < 2; ++y) {
@@ -820,6 +832,14 @@ TEST_F(X11Clipboard, AnImageSetHereIsReadAsPngWithXclip) {
   ASSERT_NE(nullptr, decoded);
   EXPECT_TRUE(bgraPixels(static_cast<IImage*>(decoded)) == bgraPixels(image));
   decoded->release();
+  zor_system_test::TestProcess owner;
+  ASSERT_TRUE(startOwner(owner, {"xclip", "-quiet", "-selection", "clipboard", "-t", "image/png", "-i",
+                                 writeFile(std::vector<uint8_t>(png.begin(), png.end()))}));
+  IImage* read = nullptr;
+  ASSERT_TRUE(m_window->getImageFromClipboard(read));
+  ASSERT_NE(nullptr, read);
+  EXPECT_TRUE(bgraPixels(read) == bgraPixels(image));
+  read->release();
   image->release();
 }
 
@@ -849,6 +869,155 @@ TEST_F(X11Clipboard, TheMonitorReportsAnotherOwnerAtItsNextStep) {
   }
   pumpFor(400);
   EXPECT_EQ(2, s_updates);
+}
+
+// Every 3 s the monitor compares the foreign owner's content: changed bytes of one custom format
+// are one update, unchanged content none. A large target sent by INCR is compared by its size, and
+// its owner, which waits for every chunk to be taken, goes on serving others.
+TEST_F(X11Clipboard, TheMonitorReportsAChangeOfAnOwnersBytesWithinItsSnapshotStep) {
+  s_updates = 0;
+  m_window->setClipboardMonitor(TRUE);
+  m_window->setEventClipboardUpdate(&onClipboardUpdate);
+  const auto pumpUntil = [&](int p_ms, int p_updates) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_ms);
+    while (std::chrono::steady_clock::now() < until && s_updates < p_updates) {
+      m_display->handleEvents();
+      usleep(2000);
+    }
+  };
+  ScriptedOwner owner(m_server->getDisplay(), OwnerScript::ANSWER, "application/x-test", pattern(1000));
+  pumpUntil(400, 1);
+  EXPECT_EQ(1, s_updates);
+  pumpUntil(3600, 2);
+  EXPECT_EQ(1, s_updates);
+  std::vector<uint8_t> changed = pattern(1000);
+  changed[500] ^= 1;
+  owner.setData(changed);
+  const auto start = std::chrono::steady_clock::now();
+  pumpUntil(3600, 2);
+  EXPECT_EQ(2, s_updates);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(),
+            3500);
+  s_updates = 0;
+  const std::vector<uint8_t> big = pattern(3000000);
+  zor_system_test::TestProcess xclip;
+  ASSERT_TRUE(startOwner(xclip, {"xclip", "-quiet", "-selection", "clipboard", "-t", "application/x-big", "-i",
+                                 writeFile(big)}));
+  pumpUntil(400, 1);
+  EXPECT_EQ(1, s_updates);
+  pumpUntil(3600, 2);
+  pumpUntil(3600, 2);
+  EXPECT_EQ(1, s_updates);
+  const std::string read =
+      zor_system_test::readXClientOutput({"xclip", "-selection", "clipboard", "-t", "application/x-big", "-o"},
+                                         m_server->getDisplay());
+  EXPECT_EQ(big.size(), read.size());
+}
+
+// One object written as the clipboard writes it: a zbf document holding it under "fileObject".
+std::vector<uint8_t> zbfDocument(IObject* p_object) {
+  ISerializer* serializer = zor_createObjectAs<ISerializer>(String("ZbfSerializer"));
+  EXPECT_TRUE(serializer->begin());
+  EXPECT_TRUE(serializer->beginWriteHeader());
+  bool_t flag = TRUE;
+  EXPECT_TRUE(serializer->writeHeaderSingleObject(String("fileObject"), p_object, flag));
+  serializer->endWriteHeader();
+  EXPECT_TRUE(serializer->writeSingleObject(String("fileObject"), p_object));
+  std::vector<uint8_t> bytes(serializer->getOutputData(), serializer->getOutputData() + serializer->getOutputDataSize());
+  serializer->end();
+  serializer->release();
+  return bytes;
+}
+
+// An object goes as a zbf document under its class name and comes back from another owner; a
+// document of another class under that name, or a format that names no class, gives nothing.
+TEST_F(X11Clipboard, AnObjectTravelsUnderItsClassNameAndNoOtherClassIsBuilt) {
+  IAgentDescription* agent = zor_createObjectAs<IAgentDescription>(String("AgentDescription"));
+  ASSERT_NE(nullptr, agent);
+  agent->setPid(4242);
+  agent->setSid(7);
+  const std::vector<uint8_t> document = zbfDocument(agent);
+  EXPECT_FALSE(m_window->setCustomObjectToClipboard(String("application/x-agent"), agent));
+  ASSERT_TRUE(m_window->setCustomObjectToClipboard(String("AgentDescription"), agent));
+  const std::string served = runPumping({"xclip", "-selection", "clipboard", "-t", "AgentDescription", "-o"});
+  EXPECT_TRUE(served == std::string(document.begin(), document.end())) << served.size();
+  agent->release();
+  {
+    ScriptedOwner owner(m_server->getDisplay(), OwnerScript::ANSWER, "AgentDescription", document);
+    ASSERT_TRUE(owner.owns());
+    IObject* read = nullptr;
+    ASSERT_TRUE(m_window->getCustomObjectFromClipboard(String("AgentDescription"), read));
+    IAgentDescription* readAgent = dynamic_cast<IAgentDescription*>(read);
+    ASSERT_NE(nullptr, readAgent);
+    EXPECT_EQ(4242u, readAgent->getPid());
+    EXPECT_EQ(7u, readAgent->getSid());
+    read->release();
+  }
+  IObject* other = zor_createObjectFromName(String("DataFormatInfo"));
+  ASSERT_NE(nullptr, other);
+  const std::vector<uint8_t> otherDocument = zbfDocument(other);
+  other->release();
+  const struct {
+    const char* m_name;
+    const char* m_target;
+    const char* m_format;
+    const char* m_line;
+  } cases[] = {
+      {"another class under the name", "AgentDescription", "AgentDescription", "Refused an object of class GUID"},
+      {"a format naming no class", "application/x-test", "application/x-test", "no class has that name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    ScriptedOwner owner(m_server->getDisplay(), OwnerScript::ANSWER, c.m_target, otherDocument);
+    ASSERT_TRUE(owner.owns());
+    IObject* read = reinterpret_cast<IObject*>(&owner);
+    bool_t result = TRUE;
+    const std::string log = zor_system_test::captureStdout(
+        [&] { result = m_window->getCustomObjectFromClipboard(String(c.m_format), read); });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(nullptr, read);
+    EXPECT_TRUE(zor_system_test::contains(log, c.m_line)) << log;
+  }
+}
+
+// A file list goes under both file targets with the window as live owner, and a directory that
+// xclip offers as a uri-list comes back with its tree below its name.
+TEST_F(X11Clipboard, FileListsTravelAsUriListsBothWays) {
+  List<ClipboardFileDescriptor> files;
+  ClipboardFileDescriptor published;
+  published.m_relativePath = "x y#1.txt";
+  published.m_sourcePath = "/data/x y#1.txt";
+  published.m_size = 5;
+  files.pushBack(published);
+  ASSERT_TRUE(m_window->setFileListToClipboard(files));
+  EXPECT_EQ("file:///data/x%20y%231.txt\r\n",
+            runPumping({"xclip", "-selection", "clipboard", "-t", "text/uri-list", "-o"}));
+  EXPECT_EQ("copy\nfile:///data/x%20y%231.txt",
+            runPumping({"xclip", "-selection", "clipboard", "-t", "x-special/gnome-copied-files", "-o"}));
+
+  char root[] = "/tmp/x11clip_listXXXXXX";
+  ASSERT_NE(nullptr, mkdtemp(root));
+  const std::string directory = std::string(root) + "/my dir";
+  ASSERT_EQ(0, mkdir(directory.c_str(), 0700));
+  std::ofstream(directory + "/a.txt") << "abc";
+  const std::string uri = "file://" + std::string(root) + "/my%20dir\r\n";
+  zor_system_test::TestProcess owner;
+  ASSERT_TRUE(startOwner(owner, {"xclip", "-quiet", "-selection", "clipboard", "-t", "text/uri-list", "-i",
+                                 writeFile(std::vector<uint8_t>(uri.begin(), uri.end()))}));
+  EXPECT_TRUE(m_window->isFileListAvailableFromClipboard());
+  List<ClipboardFileDescriptor> read;
+  EXPECT_TRUE(m_window->getFileListFromClipboard(read));
+  std::vector<std::string> entries;
+  for (auto it = read.beginConst(); it != read.endConst(); ++it) {
+    entries.push_back(std::string(it->m_relativePath.getData()) + "|" + it->m_sourcePath.getData() + "|" +
+                      std::to_string(it->m_size));
+  }
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ((std::vector<std::string>{"my dir/a.txt|" + directory + "/a.txt|3", "my dir|" + directory + "|0"}),
+            entries);
+  unlink((directory + "/a.txt").c_str());
+  rmdir(directory.c_str());
+  rmdir(root);
 }
 
 }  // namespace zor_x11_clipboard_test

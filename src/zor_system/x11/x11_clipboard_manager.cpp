@@ -1,0 +1,373 @@
+#include "zor_system/x11/x11_clipboard_manager.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/os/time.h"
+#include "zor_common/system/i_system_display.h"
+#include "zor_common/system/system_functions.h"
+#include "zor_common/zor_threading/lock_guard.h"
+#include "zor_system/x11/x11_clipboard_files.h"
+#include "zor_system/x11/x11_window.h"
+
+namespace zor {
+
+namespace {
+
+// The thread's set-up is a connection and one window; a server that takes longer is not usable.
+constexpr uint32_t START_TIMEOUT_MS = 10000;
+constexpr uint64_t SUPPRESS_UPDATE_NANOSECONDS = 2000000000ull;
+// How often an idle publishing thread looks whether it is asked to end.
+constexpr uint32_t PUBLISH_IDLE_MS = 100;
+
+const String& eventDataName() {
+  static const String s_name("XlibClipboardManager");
+  return s_name;
+}
+
+struct CancelData {
+  const XlibClipboardManagerLevel* m_level;
+  uint32_t m_generation;
+};
+
+// A batch is superseded by any newer request.
+bool_t isSuperseded(void* p_data) {
+  const CancelData* data = static_cast<const CancelData*>(p_data);
+  return data->m_level->m_publishGeneration.get() != data->m_generation ||
+                 const_cast<XlibClipboardManagerLevel*>(data->m_level)->m_publishStop.get() != 0
+             ? TRUE
+             : FALSE;
+}
+
+}  // namespace
+
+// Each forwarded operation logs under its own name.
+#define ZOR_FORWARD_TO_TRACK_WINDOW(p_call)                                                 \
+  XlibClipboardManagerLevel& level = const_cast<XlibClipboardManagerLevel&>(getLevel());    \
+  LockGuard<Mutex> guard(level.m_mutex);                                                    \
+  if (level.m_trackWindow == nullptr) {                                                     \
+    ZOR_LOG_WARN("Clipboard manager is not initialized yet");                               \
+    return FALSE;                                                                           \
+  }                                                                                         \
+  return level.m_trackWindow->p_call
+
+void XlibClipboardManagerLevel::init_This() {
+  m_trackWindow = nullptr;
+  m_thread = nullptr;
+  m_stopRequested.exchange(0);
+  m_threadReady = FALSE;
+  m_publishGeneration.exchange(0);
+  m_suppressUpdateCount.exchange(0);
+  m_suppressUpdateDeadline.exchange(0);
+  m_publishThread = nullptr;
+  m_publishStop.exchange(0);
+  m_publishPending = FALSE;
+  m_pendingConnection = nullptr;
+  m_pendingGeneration = 0;
+}
+
+void XlibClipboardManagerLevel::release_This() {
+  if (m_publishThread != nullptr) {
+    m_publishStop.exchange(1);
+    m_publishWake.signal();
+    m_publishThread->join(nullptr);
+    delete m_publishThread;
+    m_publishThread = nullptr;
+  }
+  {
+    LockGuard<Mutex> guard(m_publishMutex);
+    if (m_pendingConnection != nullptr) {
+      m_pendingConnection->release();
+      m_pendingConnection = nullptr;
+    }
+    m_pendingList.clear();
+    m_publishPending = FALSE;
+  }
+  if (m_thread != nullptr) {
+    m_stopRequested.exchange(1);
+    m_thread->join(nullptr);
+    delete m_thread;
+    m_thread = nullptr;
+  }
+  LockGuard<Mutex> guard(m_mutex);
+  if (m_trackWindow != nullptr) {
+    m_trackWindow->release();
+    m_trackWindow = nullptr;
+  }
+  m_stopRequested.exchange(0);
+  m_publishStop.exchange(0);
+  m_publishGeneration.exchange(0);
+  m_suppressUpdateCount.exchange(0);
+  m_suppressUpdateDeadline.exchange(0);
+}
+
+const String& XlibClipboardManager::getLibName() const {
+  static const String s_name("xlib");
+  return s_name;
+}
+
+bool_t XlibClipboardManager::start() {
+  XlibClipboardManagerLevel& level = getLevel();
+  if (level.m_thread != nullptr) {
+    ZOR_LOG_WARN("Clipboard manager already started");
+    return FALSE;
+  }
+  level.m_stopRequested.exchange(0);
+  level.m_threadReady = FALSE;
+  level.m_thread = new Thread();
+  level.m_thread->start(&threadFunc, this, FALSE);
+  const bool_t signalled = level.m_threadStarted.tryWait(START_TIMEOUT_MS);
+  if (signalled && level.m_threadReady) {
+    return TRUE;
+  }
+  if (!signalled) {
+    ZOR_LOG_WARN("Clipboard manager did not start within %u ms", START_TIMEOUT_MS);
+  }
+  level.m_stopRequested.exchange(1);
+  level.m_thread->join(nullptr);
+  delete level.m_thread;
+  level.m_thread = nullptr;
+  // A thread that signalled after the wait gave up leaves its signal behind; the next start
+  // waits for its own.
+  level.m_threadStarted.tryWait(0);
+  return FALSE;
+}
+
+void XlibClipboardManager::signalDesktopSwitch() {
+  XlibClipboardManagerLevel& level = getLevel();
+  if (level.m_thread == nullptr) {
+    return;
+  }
+  level.m_stopRequested.exchange(1);
+  level.m_thread->join(nullptr);
+  delete level.m_thread;
+  level.m_thread = nullptr;
+  {
+    LockGuard<Mutex> guard(level.m_mutex);
+    if (level.m_trackWindow != nullptr) {
+      level.m_trackWindow->release();
+      level.m_trackWindow = nullptr;
+    }
+  }
+  start();
+}
+
+uint32_t XlibClipboardManager::threadFunc(void* p_manager) {
+  XlibClipboardManager* manager = static_cast<XlibClipboardManager*>(p_manager);
+  XlibClipboardManagerLevel* clipboardManager = manager != nullptr ? &manager->getLevel() : nullptr;
+  ZOR_ASSERT(clipboardManager != NULL);
+  ISystemDisplay* display = zor_system_startSystemDisplay(String(), FALSE);
+  if (display == nullptr) {
+    ZOR_LOG_WARN("Unable to start default display");
+    clipboardManager->m_threadStarted.signal();
+    return 1;
+  }
+  // Every manager's window has a name of its own in the process.
+  static Atomic<uint32_t> s_windowCounter(1);
+  {
+    LockGuard<Mutex> guard(clipboardManager->m_mutex);
+    clipboardManager->m_trackWindow = display->createWindow();
+    ZOR_ASSERT(clipboardManager->m_trackWindow != NULL);
+    IWindow* window = clipboardManager->m_trackWindow;
+    window->setName(String::newFormatted("ClipboardManagerWindow%u", s_windowCounter.increment() - 1));
+    window->setCaption(String("ClipboardManagerWindow"));
+    window->setDecoration(FALSE);
+    window->setVisible(FALSE);
+    window->setClipboardMonitor(TRUE);
+    window->setEventClipboardUpdate(&eventClipboardUpdate);
+    window->setEventData(eventDataName(), manager);
+    if (window->getSystemDisplayType() == SystemDisplayTypeEnum::X11) {
+      X11Window::fromWindow(window)->setClipboardPayloadMutex(&clipboardManager->m_mutex);
+    }
+    if (!window->start()) {
+      ZOR_LOG_WARN("Unable to start the track window");
+    }
+  }
+  clipboardManager->m_threadReady = TRUE;
+  clipboardManager->m_threadStarted.signal();
+  while (clipboardManager->m_stopRequested.get() != 1) {
+    if (display->handleEvents()) {
+      zor_sleep(20000);
+    } else {
+      clipboardManager->m_stopRequested.exchange(1);
+    }
+  }
+  {
+    LockGuard<Mutex> guard(clipboardManager->m_mutex);
+    if (clipboardManager->m_trackWindow != nullptr) {
+      clipboardManager->m_trackWindow->release();
+      clipboardManager->m_trackWindow = nullptr;
+    }
+  }
+  display->release();
+  return 0;
+}
+
+void XlibClipboardManager::eventClipboardUpdate(IWindow* p_window) {
+  XlibClipboardManager* manager = static_cast<XlibClipboardManager*>(p_window->getEventData(eventDataName()));
+  ZOR_ASSERT(manager != NULL);
+  XlibClipboardManagerLevel& level = manager->getLevel();
+  const uint64_t now = static_cast<uint64_t>(zor_getCurrentTime());
+  if (level.m_suppressUpdateCount.get() == 0 && now > level.m_suppressUpdateDeadline.get()) {
+    ClipboardUpdateEvent_FUNC event = manager->getEventClipboardUpdate();
+    if (event != nullptr) {
+      event(manager);
+    }
+    return;
+  }
+  // Only this thread lowers the count.
+  if (level.m_suppressUpdateCount.get() != 0) {
+    level.m_suppressUpdateCount.decrement();
+  }
+  ZOR_LOG_INFO("X11 clipboard manager: suppress self-generated clipboard update");
+}
+
+bool_t XlibClipboardManager::clearClipboard() { ZOR_FORWARD_TO_TRACK_WINDOW(clearClipboard()); }
+
+bool_t XlibClipboardManager::isStringAvailableFromClipboard() const {
+  ZOR_FORWARD_TO_TRACK_WINDOW(isStringAvailableFromClipboard());
+}
+
+bool_t XlibClipboardManager::getStringFromClipboard(String& p_text) const {
+  ZOR_FORWARD_TO_TRACK_WINDOW(getStringFromClipboard(p_text));
+}
+
+bool_t XlibClipboardManager::setStringToClipboard(const String& p_text) {
+  ZOR_FORWARD_TO_TRACK_WINDOW(setStringToClipboard(p_text));
+}
+
+bool_t XlibClipboardManager::isImageAvailableFromClipboard() const {
+  ZOR_FORWARD_TO_TRACK_WINDOW(isImageAvailableFromClipboard());
+}
+
+bool_t XlibClipboardManager::getImageFromClipboard(IImage*& p_image) const {
+  ZOR_FORWARD_TO_TRACK_WINDOW(getImageFromClipboard(p_image));
+}
+
+bool_t XlibClipboardManager::setImageToClipboard(const IImage* p_image) {
+  ZOR_FORWARD_TO_TRACK_WINDOW(setImageToClipboard(p_image));
+}
+
+bool_t XlibClipboardManager::isCustomDataAvailableFromClipboard(const String& p_format) const {
+  ZOR_FORWARD_TO_TRACK_WINDOW(isCustomDataAvailableFromClipboard(p_format));
+}
+
+bool_t XlibClipboardManager::getAvailableCustomFormatsFromClipboard(List<String>& p_formats) const {
+  ZOR_FORWARD_TO_TRACK_WINDOW(getAvailableCustomFormatsFromClipboard(p_formats));
+}
+
+bool_t XlibClipboardManager::getCustomDataFromClipboard(const String& p_format, Array<unsigned char>& p_data) const {
+  ZOR_FORWARD_TO_TRACK_WINDOW(getCustomDataFromClipboard(p_format, p_data));
+}
+
+bool_t XlibClipboardManager::setCustomDataToClipboard(const String& p_format, const Array<unsigned char>& p_data) {
+  ZOR_FORWARD_TO_TRACK_WINDOW(setCustomDataToClipboard(p_format, p_data));
+}
+
+bool_t XlibClipboardManager::isFileListAvailableFromClipboard() const {
+  ZOR_FORWARD_TO_TRACK_WINDOW(isFileListAvailableFromClipboard());
+}
+
+bool_t XlibClipboardManager::getFileListFromClipboard(List<ClipboardFileDescriptor>& p_files) const {
+  ZOR_FORWARD_TO_TRACK_WINDOW(getFileListFromClipboard(p_files));
+}
+
+bool_t XlibClipboardManager::getCustomObjectFromClipboard(const String& p_format, IObject*& p_object) const {
+  ZOR_FORWARD_TO_TRACK_WINDOW(getCustomObjectFromClipboard(p_format, p_object));
+}
+
+bool_t XlibClipboardManager::setCustomObjectToClipboard(const String& p_format, IObject* p_object) {
+  ZOR_FORWARD_TO_TRACK_WINDOW(setCustomObjectToClipboard(p_format, p_object));
+}
+
+bool_t XlibClipboardManager::setFileListToClipboard(const List<ClipboardFileDescriptor>& p_files) {
+  if (p_files.isEmpty()) {
+    ZOR_LOG_WARN("Cannot publish an empty file list to the X11 clipboard");
+    return FALSE;
+  }
+  bool_t requiresFetch = FALSE;
+  for (auto it = p_files.beginConst(); it != p_files.endConst(); ++it) {
+    if (it->m_sourcePath.getLength() == 0) {
+      requiresFetch = TRUE;
+    }
+  }
+  ZOR_LOG_INFO("X11 clipboard manager publish: descriptors=%u requiresFetch=%s",
+               static_cast<unsigned int>(p_files.getSize()), requiresFetch ? "TRUE" : "FALSE");
+  if (!requiresFetch) {
+    ZOR_FORWARD_TO_TRACK_WINDOW(setFileListToClipboard(p_files));
+  }
+  IObject* connection = static_cast<IObject*>(getUserData());
+  if (connection == nullptr) {
+    ZOR_LOG_WARN("Cannot publish remote file list to X11 clipboard without an active remote connection");
+    return FALSE;
+  }
+  XlibClipboardManagerLevel& level = getLevel();
+  {
+    LockGuard<Mutex> guard(level.m_publishMutex);
+    if (level.m_pendingConnection != nullptr) {
+      level.m_pendingConnection->release();
+    }
+    level.m_pendingConnection = connection;
+    connection->addRef();
+    level.m_pendingList = p_files;
+    level.m_pendingGeneration = level.m_publishGeneration.increment();
+    level.m_publishPending = TRUE;
+    if (level.m_publishThread == nullptr) {
+      level.m_publishThread = new Thread();
+      level.m_publishThread->start(&publishThreadFunc, this, FALSE);
+    }
+  }
+  level.m_publishWake.signal();
+  return TRUE;
+}
+
+uint32_t XlibClipboardManager::publishThreadFunc(void* p_manager) {
+  XlibClipboardManager* manager = static_cast<XlibClipboardManager*>(p_manager);
+  ZOR_ASSERT(manager != NULL);
+  XlibClipboardManagerLevel& level = manager->getLevel();
+  uint32_t result = 0;
+  while (level.m_publishStop.get() == 0) {
+    level.m_publishWake.tryWait(PUBLISH_IDLE_MS);
+    List<ClipboardFileDescriptor> sources;
+    IObject* connection = nullptr;
+    uint32_t generation = 0;
+    {
+      LockGuard<Mutex> guard(level.m_publishMutex);
+      if (!level.m_publishPending) {
+        continue;
+      }
+      level.m_publishPending = FALSE;
+      sources.swap(level.m_pendingList);
+      connection = level.m_pendingConnection;
+      level.m_pendingConnection = nullptr;
+      generation = level.m_pendingGeneration;
+    }
+    CancelData cancel = {&level, generation};
+    ClipboardFetchOptions options;
+    options.m_cancelled = &isSuperseded;
+    options.m_cancelData = &cancel;
+    List<ClipboardFileDescriptor> fetched;
+    const bool_t ready = fetchClipboardFilesToLocalCache(connection, sources, fetched, options);
+    connection->release();
+    if (!ready) {
+      if (!isSuperseded(&cancel)) {
+        ZOR_LOG_WARN("Unable to materialize remote file list into local X11 clipboard cache");
+        result = 1;
+      }
+      continue;
+    }
+    if (level.m_publishGeneration.get() != generation) {
+      continue;
+    }
+    LockGuard<Mutex> guard(level.m_mutex);
+    if (level.m_trackWindow != nullptr && level.m_publishGeneration.get() == generation) {
+      level.m_suppressUpdateCount.increment();
+      level.m_suppressUpdateDeadline.exchange(static_cast<uint64_t>(zor_getCurrentTime()) +
+                                              SUPPRESS_UPDATE_NANOSECONDS);
+      level.m_trackWindow->setFileListToClipboard(fetched);
+    }
+  }
+  return result;
+}
+
+#undef ZOR_FORWARD_TO_TRACK_WINDOW
+
+}  // namespace zor

@@ -1,0 +1,114 @@
+// XlibClipboardManager, the X11 clipboard without a visible window: a thread of its own opens a
+// second connection to the default display, keeps a hidden window with the clipboard monitor on,
+// and pumps that connection's events, so the window answers other clients and reports changes of
+// the desktop clipboard as the manager's ClipboardUpdate. Every operation is the hidden window's,
+// under the manager's mutex; the window answers requests under the same mutex, so a request never
+// sees payloads half changed (lock order: the manager's mutex, then the display's).
+//
+// A file list that names files only the peer has is fetched into the local cache first, on a
+// publishing thread that runs one batch at a time: a newer list supersedes the running batch
+// before its next file, and the latest list is the one published. The publication's own
+// ClipboardUpdate events are swallowed for 2 s.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/atomic.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/reflection/class_guids_system.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/system/clipboard_file_descriptor.h"
+#include "zor_common/system/i_window.h"
+#include "zor_common/text/string.h"
+#include "zor_common/zor_threading/event.h"
+#include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/thread.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_system/managers/clipboard_manager.h"
+
+namespace zor {
+
+struct XlibClipboardManagerLevel : StatelessLevelSteps {
+  ZOR_CLASS_IDENTITY("XlibClipboardManager", ZOR_XLIB_CLIPBOARD_MANAGER_CLASS_GUID)
+
+  XlibClipboardManagerLevel() = default;
+  XlibClipboardManagerLevel(const XlibClipboardManagerLevel&) = delete;
+  XlibClipboardManagerLevel& operator=(const XlibClipboardManagerLevel&) = delete;
+
+  void init_This();
+  // Stops and joins both threads, then releases a window left behind.
+  void release_This();
+
+  // The hidden window; null while the manager thread does not run.
+  IWindow* m_trackWindow = nullptr;
+  // Guards m_trackWindow, every forwarded operation and the hidden window's answers.
+  Mutex m_mutex;
+  Thread* m_thread = nullptr;
+  Atomic<uint32_t> m_stopRequested;
+  // Signalled by the manager thread on every way out of its set-up; m_threadReady tells which.
+  Event m_threadStarted;
+  bool_t m_threadReady = FALSE;
+  Atomic<uint32_t> m_publishGeneration;
+  Atomic<uint32_t> m_suppressUpdateCount;
+  Atomic<uint64_t> m_suppressUpdateDeadline;
+
+  // The publishing thread and the one list waiting for it, under m_publishMutex: a newer request
+  // replaces an older one that has not started.
+  Thread* m_publishThread = nullptr;
+  Mutex m_publishMutex;
+  Event m_publishWake;
+  Atomic<uint32_t> m_publishStop;
+  bool_t m_publishPending = FALSE;
+  List<ClipboardFileDescriptor> m_pendingList;
+  IObject* m_pendingConnection = nullptr;
+  uint32_t m_pendingGeneration = 0;
+};
+
+class XlibClipboardManager
+    : public ObjectLevelT<XlibClipboardManager, ClipboardManager, XlibClipboardManagerLevel> {
+ public:
+  XlibClipboardManager() = default;
+  // The threads call into the manager until they are joined.
+  ~XlibClipboardManager() override { getLevel().release_This(); }
+  XlibClipboardManager(const XlibClipboardManager&) = delete;
+  XlibClipboardManager& operator=(const XlibClipboardManager&) = delete;
+
+  const String& getLibName() const override;
+  int32_t getPriority() const override { return 0; }
+  SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::X11; }
+  bool_t validate() const override { return TRUE; }
+  // Starts the manager thread and waits, at most 10 s, for its hidden window; false at once when
+  // the default display cannot be opened, or when already started.
+  bool_t start() override;
+  // Restarts the manager thread.
+  void signalDesktopSwitch() override;
+
+  bool_t clearClipboard() override;
+  bool_t isStringAvailableFromClipboard() const override;
+  bool_t getStringFromClipboard(String& p_text) const override;
+  bool_t setStringToClipboard(const String& p_text) override;
+  bool_t isImageAvailableFromClipboard() const override;
+  bool_t getImageFromClipboard(IImage*& p_image) const override;
+  bool_t setImageToClipboard(const IImage* p_image) override;
+  bool_t isCustomDataAvailableFromClipboard(const String& p_format) const override;
+  bool_t getAvailableCustomFormatsFromClipboard(List<String>& p_formats) const override;
+  bool_t getCustomDataFromClipboard(const String& p_format, Array<unsigned char>& p_data) const override;
+  bool_t setCustomDataToClipboard(const String& p_format, const Array<unsigned char>& p_data) override;
+  bool_t isFileListAvailableFromClipboard() const override;
+  bool_t getFileListFromClipboard(List<ClipboardFileDescriptor>& p_files) const override;
+  // A list of local files is published at once; one naming files only the peer has (an entry
+  // without a local path) is fetched through the connection held as user data first, and true
+  // means the publication was queued.
+  bool_t setFileListToClipboard(const List<ClipboardFileDescriptor>& p_files) override;
+  bool_t getCustomObjectFromClipboard(const String& p_format, IObject*& p_object) const override;
+  bool_t setCustomObjectToClipboard(const String& p_format, IObject* p_object) override;
+
+  static uint32_t threadFunc(void* p_manager);
+  static uint32_t publishThreadFunc(void* p_manager);
+  static void eventClipboardUpdate(IWindow* p_window);
+};
+
+}  // namespace zor

@@ -1,0 +1,273 @@
+// The X11 clipboard manager on an X server of the test's own: its hidden window answers xclip
+// while the manager's thread pumps, it reports other owners as ClipboardUpdate, forwards nothing
+// before start or after stop, and publishes a peer's file list once the files are in the cache,
+// the latest list winning.
+#include <gtest/gtest.h>
+#include <X11/Xlib.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "zor_common/application/application_data.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/system/clipboard_file_descriptor.h"
+#include "zor_common/system/i_clipboard_manager.h"
+#include "zor_common/system/i_system_display.h"
+#include "zor_system/system_test_support.h"
+#include "zor_system/x11/scripted_peer_connection.h"
+
+namespace zor_x11_clipboard_manager_test {
+
+using namespace zor;
+
+std::atomic<int> s_updates{0};
+void onUpdate(IClipboardManager*) { ++s_updates; }
+
+class XlibClipboardManagerTest : public zor_system_test::InitializedSystem {
+ protected:
+  void SetUp() override {
+    InitializedSystem::SetUp();
+    const char* locale = getenv("LC_ALL");
+    m_hadLocale = locale != nullptr;
+    m_locale = locale != nullptr ? locale : "";
+    setenv("LC_ALL", "C.UTF-8", 1);
+    char home[] = "/tmp/x11clip_homeXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(home));
+    m_home = home;
+    m_appData->m_userDataDirectory = (m_home + "/").c_str();
+    m_server = new zor_system_test::XvfbServer();
+    ASSERT_FALSE(m_server->getDisplay().empty()) << "Xvfb did not start";
+    // The manager's thread opens the default display.
+    setenv("DISPLAY", m_server->getDisplay().c_str(), 1);
+    m_display = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"));
+    ASSERT_NE(nullptr, m_display);
+    ASSERT_TRUE(m_display->start(String(m_server->getDisplay().c_str()), FALSE));
+    m_manager = m_display->createClipboardManager();
+    ASSERT_NE(nullptr, m_manager);
+    s_updates = 0;
+    m_manager->setEventClipboardUpdate(&onUpdate);
+  }
+  void TearDown() override {
+    if (m_manager != nullptr) {
+      m_manager->release();
+    }
+    if (m_display != nullptr) {
+      m_display->release();
+    }
+    delete m_server;
+    unsetenv("DISPLAY");
+    if (m_hadLocale) {
+      setenv("LC_ALL", m_locale.c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+    EXPECT_EQ(0, system(("rm -rf '" + m_home + "'").c_str()));
+    InitializedSystem::TearDown();
+  }
+
+  std::string xclip(const std::vector<std::string>& p_arguments) {
+    std::vector<std::string> argv = {"xclip", "-selection", "clipboard"};
+    argv.insert(argv.end(), p_arguments.begin(), p_arguments.end());
+    return zor_system_test::readXClientOutput(argv, m_server->getDisplay());
+  }
+  // An xclip kept running as the owner of p_bytes under p_target, waited for until it owns CLIPBOARD.
+  bool offer(zor_system_test::TestProcess& p_process, const std::string& p_target, const std::string& p_bytes) {
+    const std::string file = m_home + "/offer" + std::to_string(m_offers++);
+    std::ofstream(file, std::ios::binary) << p_bytes;
+    Display* other = XOpenDisplay(m_server->getDisplay().c_str());
+    const Atom clipboard = XInternAtom(other, "CLIPBOARD", False);
+    const ::Window before = XGetSelectionOwner(other, clipboard);
+    bool owned = p_process.start({"xclip", "-quiet", "-selection", "clipboard", "-t", p_target, "-i", file},
+                                 m_server->getDisplay());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (owned && XGetSelectionOwner(other, clipboard) == before && std::chrono::steady_clock::now() < deadline) {
+      usleep(5000);
+    }
+    owned = owned && XGetSelectionOwner(other, clipboard) != before;
+    XCloseDisplay(other);
+    return owned;
+  }
+  template <typename F>
+  static bool waitFor(int p_ms, F p_done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_ms);
+    while (!p_done()) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        return false;
+      }
+      usleep(5000);
+    }
+    return true;
+  }
+
+  std::string m_home;
+  zor_system_test::XvfbServer* m_server = nullptr;
+  ISystemDisplay* m_display = nullptr;
+  IClipboardManager* m_manager = nullptr;
+  bool m_hadLocale = false;
+  std::string m_locale;
+  int m_offers = 0;
+};
+
+TEST_F(XlibClipboardManagerTest, ForwardsNothingBeforeStartOrAfterStop) {
+  const auto refused = [&] {
+    String text;
+    const std::string log = zor_system_test::captureStdout([&] {
+      EXPECT_FALSE(m_manager->setStringToClipboard(String("x")));
+      EXPECT_FALSE(m_manager->getStringFromClipboard(text));
+    });
+    EXPECT_TRUE(zor_system_test::contains(log, "Clipboard manager is not initialized yet")) << log;
+  };
+  refused();
+  ASSERT_TRUE(m_manager->start());
+  EXPECT_FALSE(m_manager->start());
+  EXPECT_TRUE(m_manager->setStringToClipboard(String("x")));
+  m_manager->clear();
+  refused();
+}
+
+TEST_F(XlibClipboardManagerTest, WithoutAnXServerStartFailsAtOnce) {
+  setenv("DISPLAY", ":9999", 1);
+  const auto start = std::chrono::steady_clock::now();
+  std::string log = zor_system_test::captureStdout([&] { EXPECT_FALSE(m_manager->start()); });
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(),
+            2000);
+  EXPECT_TRUE(zor_system_test::contains(log, "Unable to start default display")) << log;
+  setenv("DISPLAY", m_server->getDisplay().c_str(), 1);
+  EXPECT_TRUE(m_manager->start());
+}
+
+// The hidden window answers while the manager's thread pumps; another owner is one update.
+TEST_F(XlibClipboardManagerTest, TextGoesBothWaysAndAnotherOwnerIsAnUpdate) {
+  ASSERT_TRUE(m_manager->start());
+  const char* text = "h\xc3\xa9llo \xe2\x9c\x93";
+  ASSERT_TRUE(m_manager->setStringToClipboard(String(text)));
+  EXPECT_EQ(text, xclip({"-o"}));
+  EXPECT_EQ(0, s_updates);
+  zor_system_test::TestProcess owner;
+  ASSERT_TRUE(offer(owner, "UTF8_STRING", "from xclip"));
+  const auto changed = std::chrono::steady_clock::now();
+  EXPECT_TRUE(waitFor(1000, [] { return s_updates == 1; }));
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - changed).count(),
+            600);
+  String read;
+  EXPECT_TRUE(m_manager->getStringFromClipboard(read));
+  EXPECT_STREQ("from xclip", read.getData());
+}
+
+// A list of the peer's files is published once they are in the cache, and updates for 2 s after
+// the publication are swallowed; of two lists in quick succession the latter is published.
+TEST_F(XlibClipboardManagerTest, APeersFileListIsPublishedFromTheCacheTheLatestWinning) {
+  ASSERT_TRUE(m_manager->start());
+  zor_system_test::PeerConnection* peer = new zor_system_test::PeerConnection();
+  peer->m_files["first.txt"] = "first";
+  peer->m_files["second.txt"] = "second";
+  peer->m_files["third.txt"] = "third";
+  List<ClipboardFileDescriptor> files;
+  ClipboardFileDescriptor remote;
+  remote.m_relativePath = "first.txt";
+  files.pushBack(remote);
+  remote.m_relativePath = "second.txt";
+  files.pushBack(remote);
+  {
+    const std::string log = zor_system_test::captureStdout([&] { EXPECT_FALSE(m_manager->setFileListToClipboard(files)); });
+    EXPECT_TRUE(zor_system_test::contains(log, "without an active remote connection")) << log;
+  }
+  m_manager->setUserData(static_cast<IObject*>(peer));
+  // The first list's first fetch is held until the second list is queued.
+  peer->m_script = zor_system_test::PeerConnection::Script::HOLD;
+  ASSERT_TRUE(m_manager->setFileListToClipboard(files));
+  ASSERT_TRUE(waitFor(2000, [&] { return peer->fetchCount() == 1; }));
+  List<ClipboardFileDescriptor> latest;
+  remote.m_relativePath = "third.txt";
+  latest.pushBack(remote);
+  ASSERT_TRUE(m_manager->setFileListToClipboard(latest));
+  peer->m_script = zor_system_test::PeerConnection::Script::DELIVER;
+  peer->complete(SendFileResponseStatusEnum::SUCCESS);
+  std::string uris;
+  EXPECT_TRUE(waitFor(3000, [&] {
+    uris = xclip({"-t", "text/uri-list", "-o"});
+    return uris.find("third.txt") != std::string::npos;
+  })) << uris;
+  EXPECT_EQ(std::string::npos, uris.find("first.txt")) << uris;
+  // second.txt was never asked for: the superseded batch stopped before it.
+  ASSERT_EQ(2u, peer->fetchCount());
+  EXPECT_EQ("third.txt", peer->m_fetches[1].m_relativePath);
+  const auto published = std::chrono::steady_clock::now();
+  // Another owner within 2 s of the publication is swallowed; the next one, later, is not.
+  zor_system_test::TestProcess first;
+  ASSERT_TRUE(offer(first, "UTF8_STRING", "soon"));
+  usleep(600000);
+  EXPECT_EQ(0, s_updates);
+  std::this_thread::sleep_until(published + std::chrono::milliseconds(2300));
+  zor_system_test::TestProcess second;
+  ASSERT_TRUE(offer(second, "UTF8_STRING", "later"));
+  EXPECT_TRUE(waitFor(1000, [] { return s_updates == 1; }));
+  m_manager->setUserData(nullptr);
+  m_manager->clear();
+  peer->release();
+}
+
+// Publications from two threads while another client keeps asking for the text: each set and
+// each answer sees whole payloads (the answers run under the manager's mutex).
+TEST_F(XlibClipboardManagerTest, SetsFromTwoThreadsWhileAClientKeepsRequesting) {
+  ASSERT_TRUE(m_manager->start());
+  ASSERT_TRUE(m_manager->setStringToClipboard(String("start")));
+  std::atomic<bool> stop{false};
+  std::atomic<int> answers{0};
+  std::thread requestor([&] {
+    Display* other = XOpenDisplay(m_server->getDisplay().c_str());
+    ::Window window = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(other, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(other, "UTF8_STRING", False);
+    const Atom property = XInternAtom(other, "TEST_DATA", False);
+    while (!stop) {
+      XConvertSelection(other, clipboard, utf8, property, window, CurrentTime);
+      XFlush(other);
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+      XEvent event;
+      while (std::chrono::steady_clock::now() < deadline) {
+        if (XCheckTypedWindowEvent(other, window, SelectionNotify, &event)) {
+          if (event.xselection.property != None) {
+            ++answers;
+          }
+          XDeleteProperty(other, window, property);
+          break;
+        }
+        usleep(1000);
+      }
+    }
+    XCloseDisplay(other);
+  });
+  std::atomic<int> failures{0};
+  const auto setter = [&](int p_thread) {
+    for (int i = 0; i < 15; ++i) {
+      if (!m_manager->setStringToClipboard(String::newFormatted("thread %d text %d", p_thread, i))) {
+        ++failures;
+      }
+      Array<uint8_t> bytes;
+      bytes.pushBack(static_cast<uint8_t>(i));
+      if (!m_manager->setCustomDataToClipboard(String("application/x-test"), bytes)) {
+        ++failures;
+      }
+    }
+  };
+  std::thread first(setter, 1);
+  std::thread second(setter, 2);
+  first.join();
+  second.join();
+  EXPECT_TRUE(waitFor(2000, [&] { return answers > 0; }));
+  stop = true;
+  requestor.join();
+  EXPECT_EQ(0, failures);
+  String text;
+  EXPECT_TRUE(m_manager->getStringFromClipboard(text));
+  EXPECT_TRUE(zor_system_test::contains(text.getData(), "text 14")) << text.getData();
+}
+
+}  // namespace zor_x11_clipboard_manager_test
