@@ -86,5 +86,5 @@ set(ZOR_FUZZ_LIBS_ffmpeg_decoder_context zor_ffmpeg_decoding)
 set(ZOR_FUZZ_LIBS_shape_readers zor_core)
 set(ZOR_FUZZ_LIBS_graphics_value_readers zor_core)
 set(ZOR_FUZZ_LIBS_cursor_payload zor_remote)
-set(ZOR_FUZZ_LIBS_frame_update zor_remote
+set(ZOR_FUZZ_LIBS_frame_update zor_remote)
 set(ZOR_FUZZ_LIBS_clipboard_uri_lists zor_system)
