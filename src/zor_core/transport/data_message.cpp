@@ -144,6 +144,23 @@ bool_t DataMessage::reserveSection(uint8_t p_section, uint64_t p_size) {
   }
   unsigned char*& section = body ? m_body : m_payload;
   size_t& mappedLength = body ? m_bodyMappedLength : m_payloadMappedLength;
+  if (mappedLength == 0 && m_spares != nullptr && sectionSize >= SectionPages::MAPPED_SECTION_SIZE) {
+    // A spare that holds the whole section is memory already held: taken at the first data, the
+    // section never grows.
+    const size_t whole = SectionPages::lengthOf(sectionSize);
+    size_t spareLength = 0;
+    unsigned char* pages = m_spares->takeSpare(whole, whole, spareLength);
+    if (pages != nullptr) {
+      if (reserved > 0) {
+        memcpy(pages, section, static_cast<size_t>(reserved));
+      }
+      zor_free(section);
+      section = pages;
+      mappedLength = spareLength;
+      reserved = sectionSize;
+      return TRUE;
+    }
+  }
   if (p_size < SectionPages::MAPPED_SECTION_SIZE) {
     void* grown = zor_tryRealloc(section, static_cast<size_t>(p_size));
     if (grown == nullptr) {

@@ -55,8 +55,9 @@ class DataMessage : public RefCountedData {
   // How many bytes of the section (0 body, 1 payload), from its start, have memory behind them;
   // the section's size for every message not made by declareSections.
   uint64_t getReservedSize(uint8_t p_section) const;
-  // Memory for the section's first p_size bytes (at most its size), keeping the bytes already
-  // there, which may move; false, and nothing changed, when the memory cannot be had.
+  // Memory for at least the section's first p_size bytes (at most its size; a spare that holds
+  // the whole section gives all of it), keeping the bytes already there, which may move; false,
+  // and nothing changed, when the memory cannot be had.
   bool_t reserveSection(uint8_t p_section, uint64_t p_size);
   // Large sections made from here on take their pages from p_spares' spares where one fits, and
   // every large section goes back to them when released (null: to the system).

@@ -122,7 +122,7 @@ TEST(TransportRecords, FeaturesDefaultAndClearAndMessageBuffers) {
 
 // Sections pass from the heap to pages of their own, small and then large ones; two that grow
 // side by side cannot both grow where they lie, so pages move. Released, they go back as spares,
-// which the next round takes. Every byte written stays where it was.
+// which the next round takes at the first data. Every byte written stays where it was.
 TEST(TransportRecords, SectionsKeepTheirBytesWhileTheyGrowMoveAndComeBackAsSpares) {
   constexpr uint64_t MIB = 1024 * 1024;
   const uint64_t sizes[] = {1000, 70000, 300000, 3 * MIB / 2, 2 * MIB, 2 * MIB + 1, 4 * MIB + 5, 6 * MIB, 9 * MIB + 123};
@@ -141,7 +141,8 @@ TEST(TransportRecords, SectionsKeepTheirBytesWhileTheyGrowMoveAndComeBackAsSpare
     for (uint64_t size : sizes) {
       for (DataMessage* message : messages) {
         ASSERT_TRUE(message->reserveSection(1, size)) << size;
-        EXPECT_EQ(message->getReservedSize(1), size);
+        // The second round's sections find spares that hold them whole.
+        EXPECT_EQ(message->getReservedSize(1), round == 0 ? size : payloadSize);
         memcpy(message->getPayload() + filled, expected.data() + filled, size - filled);
       }
       filled = size;
