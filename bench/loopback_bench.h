@@ -95,9 +95,17 @@ class Delivered {
 
 // The timed loop: each iteration sends one message (p_send returns false when it could not) and
 // ends once the receiving thread holds it whole. Throughput counts p_messageSize per iteration.
+// One message goes first, untimed, on every half alike: the plain halves make their buffers before
+// they time, and a connection's first messages are where its memory comes from the system, so
+// what is timed is a connection under way, as a viewer's is for hours.
 template <typename SEND>
 void sendEachDelivered(benchmark::State& p_state, Delivered& p_delivered, size_t p_messageSize, SEND p_send) {
   uint64_t sent = 0;
+  if (!p_send()) {
+    p_state.SkipWithError("send failed");
+    return;
+  }
+  p_delivered.waitFor(++sent);
   for (auto _ : p_state) {
     if (!p_send()) {
       p_state.SkipWithError("send failed");

@@ -2,14 +2,21 @@
 // object) and its raw payload, together with the transport's count of the datagrams each section
 // needs and has moved. A message queued for sending and a message being reassembled are both
 // held as one; the receiver hands a complete one to its caller, who releases it.
+//
+// A section of a few megabytes or more lives in pages of its own rather than on the heap (see
+// SectionPages): large pages where the system has them, grown by remapping, and given back as
+// spares to the receiver or sender that made the message. What a caller sees is the same.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 
 namespace zor {
+
+class SectionPages;
 
 class DataMessage : public RefCountedData {
  public:
@@ -48,9 +55,13 @@ class DataMessage : public RefCountedData {
   // How many bytes of the section (0 body, 1 payload), from its start, have memory behind them;
   // the section's size for every message not made by declareSections.
   uint64_t getReservedSize(uint8_t p_section) const;
-  // Memory for the section's first p_size bytes (at most its size), keeping the bytes already
-  // there, which may move; false, and nothing changed, when the memory cannot be had.
+  // Memory for at least the section's first p_size bytes (at most its size; a spare that holds
+  // the whole section gives all of it), keeping the bytes already there, which may move; false,
+  // and nothing changed, when the memory cannot be had.
   bool_t reserveSection(uint8_t p_section, uint64_t p_size);
+  // Large sections made from here on take their pages from p_spares' spares where one fits, and
+  // every large section goes back to them when released (null: to the system).
+  void useSpares(SectionPages* p_spares);
 
   // The transport's bookkeeping. On the sending side the offsets are where the next datagram of
   // each section starts; on the receiving side the done counts are the datagrams placed so far.
@@ -64,6 +75,7 @@ class DataMessage : public RefCountedData {
 
  private:
   void releaseSections();
+  void freeSection(unsigned char* p_section, size_t p_mappedLength);
 
   uint32_t m_messageStreamID;
   uint32_t m_bodySize;
@@ -72,7 +84,11 @@ class DataMessage : public RefCountedData {
   unsigned char* m_payload;
   uint64_t m_bodyReserved;
   uint64_t m_payloadReserved;
+  // The length of a section's pages of its own, 0 for a section on the framework heap.
+  size_t m_bodyMappedLength;
+  size_t m_payloadMappedLength;
   bool_t m_borrowed;
+  SectionPages* m_spares;
 };
 
 }  // namespace zor

@@ -59,6 +59,7 @@ DatagramReceiver::DatagramReceiver()
       m_predictedDatagrams(nullptr),
       m_predictedPieces(nullptr),
       m_predictionLimit(MAX_PREDICTED_DATAGRAMS),
+      m_spares(new SectionPages()),
       m_receiveSequence() {}
 
 DatagramReceiver::~DatagramReceiver() {
@@ -66,12 +67,16 @@ DatagramReceiver::~DatagramReceiver() {
   zor_free(m_predictedHeaders);
   zor_free(m_predictedDatagrams);
   zor_free(m_predictedPieces);
+  m_spares->release();
 }
 
 void DatagramReceiver::reset() {
   releaseAll();
   m_header = DatagramHeader();
   m_failed = FALSE;
+  // Messages still held give their pages back to the former spares, which go with the last.
+  m_spares->release();
+  m_spares = new SectionPages();
   m_receiveSequence.detach();
 }
 
@@ -298,6 +303,7 @@ bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_ca
                     m_partialBytes + messageBytes);
     }
     message = new DataMessage();
+    message->useSpares(m_spares);
     message->setMessageStreamID(header.m_messageStreamID);
     message->m_messageID = header.m_messageID;
     message->declareSections(header.m_bodySize, header.m_payloadSize);

@@ -32,6 +32,7 @@
 #include "zor_core/transport/datagram_channel.h"
 #include "zor_core/transport/datagram_checksums.h"
 #include "zor_core/transport/datagram_header.h"
+#include "zor_core/transport/section_pages.h"
 #include "zor_core/transport/transport_limits.h"
 
 namespace zor {
@@ -149,6 +150,8 @@ class DatagramReceiver {
   // The most datagrams the next prediction asks for: cut after a wrong guess, doubled after a run
   // that came true whole, twice what came after a receive that came short.
   size_t m_predictionLimit;
+  // The pages the large sections of this receiver's messages give back; a reset starts anew.
+  SectionPages* m_spares;
   [[no_unique_address]] SequenceChecker m_receiveSequence;
 };
 

@@ -37,7 +37,8 @@ DatagramSender::DatagramSender()
       m_gatheredCount(0),
       m_finished(),
       m_holdWrites(FALSE),
-      m_failed(FALSE) {}
+      m_failed(FALSE),
+      m_spares(new SectionPages()) {}
 
 DatagramSender::~DatagramSender() {
   clear();
@@ -45,6 +46,7 @@ DatagramSender::~DatagramSender() {
   zor_free(m_headerFields);
   zor_free(m_dataChecksums);
   zor_free(m_pieces);
+  m_spares->release();
 }
 
 void DatagramSender::releaseFinished() {
@@ -66,6 +68,8 @@ void DatagramSender::clear() {
   releaseFinished();
   m_holdWrites = FALSE;
   m_failed = FALSE;
+  m_spares->release();
+  m_spares = new SectionPages();
 }
 
 bool_t DatagramSender::checkNotFailed() {
@@ -143,6 +147,7 @@ bool_t DatagramSender::queueMessage(uint32_t p_stream, uint32_t p_bodySize, cons
     m_streams.pushBack(p_stream, stream, nullptr);
   }
   DataMessage* message = new DataMessage();
+  message->useSpares(m_spares);
   message->setMessageStreamID(p_stream);
   if (p_borrow) {
     message->borrowSections(p_bodySize, p_body, p_payloadSize, p_payload);

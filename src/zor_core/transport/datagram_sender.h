@@ -19,6 +19,7 @@
 #include "zor_common/zor_threading/recursive_mutex.h"
 #include "zor_core/transport/datagram_channel.h"
 #include "zor_core/transport/datagram_header.h"
+#include "zor_core/transport/section_pages.h"
 #include "zor_core/transport/sender_message_stream.h"
 
 namespace zor {
@@ -85,6 +86,8 @@ class DatagramSender {
   // A write failed: the peer may hold part of a message whose rest never comes, so nothing more
   // is sent on this connection.
   bool_t m_failed;
+  // The pages the large sections of queued copies give back once written; clear starts anew.
+  SectionPages* m_spares;
 };
 
 // Holds the sender's lock for one scope.

@@ -7,7 +7,9 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "zor_core/transport/datagram_receiver.h"
 #include "zor_core/transport/datagram_sender.h"
 #include "zor_core/transport/heap_in_use.h"
+#include "zor_core/transport/section_pages.h"
 #include "zor_core/transport/memory_datagram_channel.h"
 #include "zor_core/transport/transport_features.h"
 
@@ -115,6 +118,60 @@ TEST(TransportRecords, FeaturesDefaultAndClearAndMessageBuffers) {
   EXPECT_EQ(message->getPayloadSize(), 0u);
   EXPECT_EQ(message->getPayload(), nullptr);
   message->release();
+}
+
+// Sections pass from the heap to pages of their own, small and then large ones; two that grow
+// side by side cannot both grow where they lie, so pages move. Released, they go back as spares,
+// which the next round takes at the first data. Every byte written stays where it was.
+TEST(TransportRecords, SectionsKeepTheirBytesWhileTheyGrowMoveAndComeBackAsSpares) {
+  constexpr uint64_t MIB = 1024 * 1024;
+  const uint64_t sizes[] = {1000, 70000, 300000, 3 * MIB / 2, 2 * MIB, 2 * MIB + 1, 4 * MIB + 5, 6 * MIB, 9 * MIB + 123};
+  const uint64_t payloadSize = sizes[std::size(sizes) - 1];
+  const Bytes expected = pattern(payloadSize, 5);
+  zor::SectionPages* spares = new zor::SectionPages();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    DataMessage* messages[2] = {new DataMessage(), new DataMessage()};
+    for (DataMessage* message : messages) {
+      message->useSpares(spares);
+      message->declareSections(0, payloadSize);
+      EXPECT_EQ(message->getReservedSize(1), 0u);
+    }
+    uint64_t filled = 0;
+    for (uint64_t size : sizes) {
+      for (DataMessage* message : messages) {
+        ASSERT_TRUE(message->reserveSection(1, size)) << size;
+        // The second round's sections find spares that hold them whole.
+        EXPECT_EQ(message->getReservedSize(1), round == 0 ? size : payloadSize);
+        memcpy(message->getPayload() + filled, expected.data() + filled, size - filled);
+      }
+      filled = size;
+    }
+    for (DataMessage* message : messages) {
+      EXPECT_TRUE(Bytes(message->getPayload(), message->getPayload() + payloadSize) == expected);
+    }
+
+    // Large sections copied in, from the caller's bytes, from the message's own and from
+    // borrowed ones.
+    DataMessage* copied = messages[0];
+    copied->setPayload(3 * MIB, expected.data() + 1);
+    copied->setBody(static_cast<uint32_t>(2 * MIB), copied->getPayload() + 7);
+    EXPECT_TRUE(Bytes(copied->getPayload(), copied->getPayload() + 3 * MIB) ==
+                Bytes(expected.begin() + 1, expected.begin() + 1 + 3 * MIB));
+    EXPECT_TRUE(Bytes(copied->getBody(), copied->getBody() + 2 * MIB) ==
+                Bytes(expected.begin() + 8, expected.begin() + 8 + 2 * MIB));
+    Bytes lent(expected.begin(), expected.begin() + 5 * MIB);
+    DataMessage* borrowing = messages[1];
+    borrowing->borrowSections(0, nullptr, lent.size(), lent.data());
+    borrowing->ownSections();
+    lent.assign(lent.size(), 0);
+    EXPECT_TRUE(Bytes(borrowing->getPayload(), borrowing->getPayload() + 5 * MIB) ==
+                Bytes(expected.begin(), expected.begin() + 5 * MIB));
+    for (DataMessage* message : messages) {
+      message->release();
+    }
+  }
+  spares->release();
 }
 
 TEST(DatagramHeader, EncodesFiftyLittleEndianBytesWithTheChecksumOverItsOwnZeroedField) {
