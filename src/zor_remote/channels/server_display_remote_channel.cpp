@@ -3,12 +3,20 @@
 #include <cstdio>
 
 #include "zor_common/base/guid.h"
+#include "zor_common/application/version.h"
 #include "zor_common/base/log.h"
+#include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/collections/parent_queries.h"
+#include "zor_common/negotiation/frame_codec_features.h"
+#include "zor_common/negotiation/frame_codec_info.h"
+#include "zor_common/negotiation/frame_codec_proposal.h"
+#include "zor_common/negotiation/frame_codec_request.h"
 #include "zor_common/object/i_zip_compression_info.h"
 #include "zor_common/os/time.h"
 #include "zor_common/picture/i_diffmap.h"
 #include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/reflection/class_guids_core.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/system/display_layout.h"
@@ -34,6 +42,75 @@ void decreaseInFlight(Atomic<uint32_t>& p_counter) {
   }
 }
 
+const char* selectionText(FrameCodecSelectionEnum p_selection) {
+  switch (p_selection) {
+    case FrameCodecSelectionEnum::VIDEO_LOSSY:
+      return "video-lossy";
+    case FrameCodecSelectionEnum::VIDEO_LOSSLESS:
+      return "video-lossless";
+    case FrameCodecSelectionEnum::IMAGE_LOSSY:
+      return "image-lossy";
+    case FrameCodecSelectionEnum::IMAGE_LOSSLESS:
+      return "image-lossless";
+    default:
+      return "unknown";
+  }
+}
+
+bool_t isLossy(FrameCodecSelectionEnum p_selection) {
+  return p_selection == FrameCodecSelectionEnum::VIDEO_LOSSY || p_selection == FrameCodecSelectionEnum::IMAGE_LOSSY
+             ? TRUE
+             : FALSE;
+}
+
+bool_t satisfies(FrameCodecSelectionEnum p_selection, const FrameCodecInfo& p_info) {
+  switch (p_selection) {
+    case FrameCodecSelectionEnum::VIDEO_LOSSY:
+      return p_info.m_video && !p_info.m_lossless ? TRUE : FALSE;
+    case FrameCodecSelectionEnum::VIDEO_LOSSLESS:
+      return p_info.m_video && p_info.m_lossless ? TRUE : FALSE;
+    case FrameCodecSelectionEnum::IMAGE_LOSSY:
+      return !p_info.m_video && !p_info.m_lossless ? TRUE : FALSE;
+    case FrameCodecSelectionEnum::IMAGE_LOSSLESS:
+      return !p_info.m_video && p_info.m_lossless ? TRUE : FALSE;
+    default:
+      return TRUE;
+  }
+}
+
+// The kinds searched for a starting kind, in order; the kinds after the first are its fall-backs.
+// Any other starting kind takes any codec and has no fall-back.
+uint32_t fallbackChain(FrameCodecSelectionEnum p_start, FrameCodecSelectionEnum (&p_chain)[4]) {
+  typedef FrameCodecSelectionEnum K;
+  switch (p_start) {
+    case K::IMAGE_LOSSY:
+      p_chain[0] = K::IMAGE_LOSSY, p_chain[1] = K::IMAGE_LOSSLESS;
+      return 2;
+    case K::IMAGE_LOSSLESS:
+      p_chain[0] = K::IMAGE_LOSSLESS, p_chain[1] = K::IMAGE_LOSSY;
+      return 2;
+    case K::VIDEO_LOSSY:
+      p_chain[0] = K::VIDEO_LOSSY, p_chain[1] = K::IMAGE_LOSSY, p_chain[2] = K::VIDEO_LOSSLESS,
+      p_chain[3] = K::IMAGE_LOSSLESS;
+      return 4;
+    case K::VIDEO_LOSSLESS:
+      p_chain[0] = K::VIDEO_LOSSLESS, p_chain[1] = K::IMAGE_LOSSLESS, p_chain[2] = K::VIDEO_LOSSY,
+      p_chain[3] = K::IMAGE_LOSSY;
+      return 4;
+    default:
+      p_chain[0] = p_start;
+      return 1;
+  }
+}
+
+void splitList(const String& p_list, HashSet<String>& p_items) {
+  List<String> items;
+  p_list.parseCsvString(',', items);
+  for (auto it = items.beginConst(); it != items.endConst(); ++it) {
+    (void)p_items.pushBack(*it, nullptr);
+  }
+}
+
 }  // namespace
 
 void ServerDisplayRemoteChannelLevel::init_This() {
@@ -50,6 +127,17 @@ void ServerDisplayRemoteChannelLevel::init_This() {
   m_connection = nullptr;
 }
 
+void ServerDisplayRemoteChannelLevel::releaseFrameEncoders() {
+  for (auto it = m_frameEncoders.begin(); it != m_frameEncoders.end(); ++it) {
+    ZOR_ASSERT(it->m_second != NULL);
+    ZOR_LOG_INFO("Delete frame encoder:%s with codec:%s for adapterID:0x%llx, layer:%s",
+                 it->m_second->getLibName().getData(), it->m_second->getCodecName().getData(),
+                 static_cast<unsigned long long>(it->m_first.m_first), zor_getFrameLayerTypeString(it->m_first.m_second));
+    it->m_second->release();
+  }
+  m_frameEncoders.clear();
+}
+
 void ServerDisplayRemoteChannelLevel::release_This() {
   if (m_displayHandler != nullptr) {
     ZOR_LOG_INFO("Remove slicer from display handler");
@@ -61,14 +149,7 @@ void ServerDisplayRemoteChannelLevel::release_This() {
   }
   {
     MutexGuard guard(m_frameEncodersMutex);
-    for (auto it = m_frameEncoders.begin(); it != m_frameEncoders.end(); ++it) {
-      ZOR_ASSERT(it->m_second != NULL);
-      ZOR_LOG_INFO("Delete frame encoder:%s with codec:%s for adapterID:0x%llx, layer:%s",
-                   it->m_second->getLibName().getData(), it->m_second->getCodecName().getData(),
-                   static_cast<unsigned long long>(it->m_first.m_first), zor_getFrameLayerTypeString(it->m_first.m_second));
-      it->m_second->release();
-    }
-    m_frameEncoders.clear();
+    releaseFrameEncoders();
   }
   {
     MutexGuard guard(m_frameStreamMetricsMutex);
@@ -613,7 +694,214 @@ bool_t ServerDisplayRemoteChannel::handleMessage(IRemoteMessage* p_message, Data
   } else if (p_message->findClassGUID(ZOR_POINTER_POSITION_ACK_DISPLAY_REMOTE_MESSAGE_CLASS_GUID)) {
     ZOR_LOG_TRACE("Received pointer position ack message");
     decreaseInFlight(level.m_pointerPositionsInFlight);
+  } else if (p_message->findClassGUID(ZOR_FRAME_CODECS_DISPLAY_REQUEST_REMOTE_MESSAGE_CLASS_GUID)) {
+    return handleFrameCodecsRequest(p_message);
   }
+  return TRUE;
+}
+
+// ---- Encoder choice ----
+
+bool_t ServerDisplayRemoteChannel::handleFrameCodecsRequest(IRemoteMessage* p_message) {
+  ServerDisplayRemoteChannelLevel& level = getLevel();
+  IServerToClientRemoteConnection* connection = level.m_connection;
+  auto* request = dynamic_cast<IFrameCodecsDisplayRequestRemoteMessage*>(p_message);
+  ZOR_LOG_INFO("Received frame codecs request");
+  auto* response = createByClass<IFrameCodecsDisplayResponseRemoteMessage>(
+      ZOR_FRAME_CODECS_DISPLAY_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, "frameCodecsResponse != NULL", ZOR_FUNCTION);
+  response->setRequestID(request->getRequestID());
+  {
+    MutexGuard guard(level.m_frameEncodersMutex);
+    level.releaseFrameEncoders();
+    HashMap<uint64_t, MonitorAdapter> adapters;
+    if (!getFrameEncoderAdapters(adapters)) {
+      ZOR_LOG_WARN("Unable to get adapters");
+      response->release();
+      return FALSE;
+    }
+    const DisplayServerRemoteSettings& settings = connection->getServerSettings().m_display;
+    HashSet<String> encoderModules;
+    HashSet<String> codecNames;
+    splitList(settings.m_frameEncoderModules, encoderModules);
+    splitList(settings.m_frameCodecNames, codecNames);
+    FrameCodecSelectionEnum qualityUpdate = static_cast<FrameCodecSelectionEnum>(settings.m_qualityUpdateCodecSelection);
+    if (connection->getStreamingSettings().m_display.m_qualityUpdateLevel == QualityUpdateLevelEnum::LOSSY) {
+      if (qualityUpdate == FrameCodecSelectionEnum::VIDEO_LOSSLESS) {
+        qualityUpdate = FrameCodecSelectionEnum::VIDEO_LOSSY;
+      } else if (qualityUpdate == FrameCodecSelectionEnum::IMAGE_LOSSLESS) {
+        qualityUpdate = FrameCodecSelectionEnum::IMAGE_LOSSY;
+      }
+    }
+    const struct {
+      FrameLayerTypeEnum m_layer;
+      FrameCodecSelectionEnum m_selection;
+      const char* m_name;
+    } layers[3] = {
+        {FrameLayerTypeEnum::SMALL_DYNAMIC, static_cast<FrameCodecSelectionEnum>(settings.m_smallDynamicCodecSelection),
+         "SmallDynamic"},
+        {FrameLayerTypeEnum::LARGE_DYNAMIC, static_cast<FrameCodecSelectionEnum>(settings.m_largeDynamicCodecSelection),
+         "LargeDynamic"},
+        {FrameLayerTypeEnum::QUALITY_UPDATE, qualityUpdate, "QualityUpdate"},
+    };
+    Array<FrameCodecProposal>& proposals = response->getMutableCodecs();
+    for (auto it = adapters.beginConst(); it != adapters.endConst(); ++it) {
+      const MonitorAdapter& adapter = it->m_second;
+      const unsigned long long id = static_cast<unsigned long long>(adapter.m_id);
+      ZOR_LOG_INFO("Select frame encoders for adapterID:0x%llx, adapterName:%s", id, adapter.m_name.getData());
+      for (const auto& layer : layers) {
+        if (!selectFrameEncoder(adapter.m_id, layer.m_layer, layer.m_selection, encoderModules, codecNames,
+                                request->getCodecs(), proposals)) {
+          ZOR_LOG_WARN("Unable to select a frame encoder for layer:%s, adapterID:0x%llx, adapterName:%s", layer.m_name,
+                       id, adapter.m_name.getData());
+        }
+      }
+    }
+    level.m_frameEncodersChanged = TRUE;
+  }
+  (void)connection->sendMessageAsync(response, nullptr);
+  response->release();
+  return TRUE;
+}
+
+bool_t ServerDisplayRemoteChannel::selectFrameEncoder(uint64_t p_adapterID, FrameLayerTypeEnum p_layer,
+                                                      FrameCodecSelectionEnum p_selection,
+                                                      const HashSet<String>& p_encoderModules,
+                                                      const HashSet<String>& p_codecNames,
+                                                      const Array<FrameCodecRequest>& p_requests,
+                                                      Array<FrameCodecProposal>& p_proposals) {
+  IListOfObjects* encoders = zor_createObjectsFromParentGUID(ZOR_FRAME_ENCODER_CLASS_GUID);
+  if (encoders == nullptr || encoders->isEmpty()) {
+    ZOR_LOG_WARN("Cannot select a frame encoder: no encoders in the list");
+    if (encoders != nullptr) {
+      encoders->release();
+    }
+    return FALSE;
+  }
+  const char* layer = zor_getFrameLayerTypeString(p_layer);
+  // Forced lossless streaming never falls back to a lossy kind.
+  const bool_t forceLossless =
+      getLevel().m_connection->getStreamingSettings().m_streamingMode == StreamingModeEnum::FORCE_LOSSLESS ? TRUE
+                                                                                                           : FALSE;
+  FrameCodecSelectionEnum start = p_selection;
+  if (forceLossless && start == FrameCodecSelectionEnum::VIDEO_LOSSY) {
+    start = FrameCodecSelectionEnum::VIDEO_LOSSLESS;
+  } else if (forceLossless && start == FrameCodecSelectionEnum::IMAGE_LOSSY) {
+    start = FrameCodecSelectionEnum::IMAGE_LOSSLESS;
+  }
+  FrameCodecSelectionEnum chain[4];
+  uint32_t chainLength = 0;
+  {
+    FrameCodecSelectionEnum all[4];
+    const uint32_t count = fallbackChain(start, all);
+    for (uint32_t i = 0; i < count; ++i) {
+      if (!forceLossless || !isLossy(all[i])) {
+        chain[chainLength++] = all[i];
+      }
+    }
+  }
+  int32_t bestScore = INT32_MIN;
+  IFrameEncoder* best = nullptr;
+  FrameCodecProposal bestProposal;
+  FrameCodecInfo bestInfo;
+  HashMap<String, uint64_t> versions;
+  for (uint32_t step = 0; step < chainLength && best == nullptr; ++step) {
+    const FrameCodecSelectionEnum kind = chain[step];
+    if (step > 0) {
+      ZOR_LOG_INFO("Unable to find a frame encoder for layer:%s with %s. Try again with %s", layer,
+                   selectionText(chain[step - 1]), selectionText(kind));
+    }
+    for (uint64_t r = 0; r < p_requests.getSize(); ++r) {
+      const FrameCodecRequest& request = p_requests[r];
+      if (!p_codecNames.check(request.m_codecName)) {
+        continue;
+      }
+      for (auto it = encoders->begin(); it != encoders->end(); ++it) {
+        ZOR_ASSERT(*it != NULL);
+        IFrameEncoder* encoder = dynamic_cast<IFrameEncoder*>(*it);
+        if (encoder == nullptr || !(*it)->findClassGUID(ZOR_FRAME_ENCODER_CLASS_GUID)) {
+          zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "(*it)->findClassGUID(IFrameEncoder::getClassGUIDStatic())");
+        }
+        if (!p_encoderModules.check(encoder->getLibName())) {
+          continue;
+        }
+        encoder->setAdapterID(p_adapterID);
+        List<FrameCodecProposal*> offered;
+        encoder->getCodecProposals(offered);
+        for (auto proposal = offered.begin(); proposal != offered.end(); ++proposal) {
+          ZOR_ASSERT(*proposal != NULL);
+          FrameCodecInfo info;
+          if ((*proposal)->matchWithCodecRequest(request, info) && satisfies(kind, info)) {
+            const int32_t score =
+                static_cast<int32_t>(info.m_rating) * 100 + static_cast<int32_t>(request.m_rating);
+            auto recorded = versions.find(encoder->getLibName());
+            if (recorded == versions.end()) {
+              (void)versions.pushBack(encoder->getLibName(), 0, nullptr);
+              recorded = versions.find(encoder->getLibName());
+            }
+            if (score > bestScore && recorded->m_second <= encoder->getLibVersion()) {
+              recorded->m_second = encoder->getLibVersion();
+              bestProposal = **proposal;
+              bestInfo = info;
+              best = encoder;
+              bestScore = score;
+            }
+          }
+          (*proposal)->release();
+        }
+      }
+    }
+  }
+  if (best == nullptr) {
+    ZOR_LOG_INFO("Unable to find a frame encoder for layer:%s with %s", layer,
+                 selectionText(chain[chainLength == 0 ? 0 : chainLength - 1]));
+    encoders->release();
+    return FALSE;
+  }
+  if (bestInfo.m_video) {
+    auto first = bestInfo.m_colorSpaces.beginConst();
+    if (first == bestInfo.m_colorSpaces.endConst() || *first == ColorSpaceEnum::NONE) {
+      encoders->release();
+      return FALSE;
+    }
+    const ColorSpaceEnum colorSpace = *first;
+    bestInfo.m_colorSpaces.clear();
+    (void)bestInfo.m_colorSpaces.pushBack(colorSpace, nullptr);
+    for (const auto& feature : FRAME_CODEC_COLOR_SPACES.m_features) {
+      bestProposal.*feature.m_proposal =
+          feature.m_value == colorSpace ? ProposalTypeEnum::OPTIONAL : ProposalTypeEnum::NONE;
+    }
+    bestProposal.m_colorSpace = TRUE;
+  }
+  if (!best->initialize(bestInfo)) {
+    ZOR_LOG_WARN("Unable to initialize frame encoder for codec:%s", bestInfo.m_codecName.getData());
+    encoders->release();
+    return FALSE;
+  }
+  char version[64];
+  const uint64_t libVersion = best->getLibVersion();
+  snprintf(version, sizeof(version), " v%u.%u.%u", zor_getMajorVersion64(libVersion), zor_getMinorVersion64(libVersion),
+           zor_getPatchVersion64(libVersion));
+  String description = best->getLibName();
+  description += version;
+  if (bestInfo.m_codecImplementation.getLength() != 0) {
+    description += " (";
+    description += bestInfo.m_codecImplementation;
+    description += ")";
+  }
+  ZOR_LOG_INFO("Selected encoder:%s for layer:%s with codec:%s", description.getData(), layer,
+               bestInfo.m_codecName.getData());
+  best->addRef();
+  HashMap<FrameEncoderKey, IFrameEncoder*>& selected = getLevel().m_frameEncoders;
+  const FrameEncoderKey key(p_adapterID, p_layer);
+  auto held = selected.find(key);
+  if (held != selected.end()) {
+    held->m_second->release();
+    held->m_second = best;
+  } else {
+    (void)selected.pushBack(key, best, nullptr);
+  }
+  p_proposals.pushBack(bestProposal);
+  encoders->release();
   return TRUE;
 }
 

@@ -15,6 +15,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/hash_set.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/math/vector2.h"
 #include "zor_common/picture/frame_layer_type.h"
@@ -34,7 +35,18 @@
 namespace zor {
 
 class DataMessage;
+class FrameCodecProposal;
+class FrameCodecRequest;
 class IRemoteMessage;
+
+// The kind of codec wanted for a frame layer. A value above IMAGE_LOSSLESS counts as NONE.
+enum class FrameCodecSelectionEnum : uint32_t {
+  NONE = 0,
+  VIDEO_LOSSY = 1,
+  VIDEO_LOSSLESS = 2,
+  IMAGE_LOSSY = 3,
+  IMAGE_LOSSLESS = 4,
+};
 
 // The frame rate samples of a stream's last acknowledgements, the oldest overwritten first.
 struct FramerateSamples {
@@ -86,6 +98,8 @@ struct ServerDisplayRemoteChannelLevel : StatelessLevelSteps {
 
   void init_This();
   void release_This();
+  // Under m_frameEncodersMutex.
+  void releaseFrameEncoders();
 };
 
 class ServerDisplayRemoteChannel
@@ -119,8 +133,17 @@ class ServerDisplayRemoteChannel
     return getLevelReserved();
   }
 
+  // Chooses among every registered encoder of a module in p_encoderModules the best match of a
+  // request for a codec in p_codecNames, of kind p_selection or of the kinds it falls back to;
+  // initialises it, files it under (p_adapterID, p_layer) and appends its proposal to
+  // p_proposals. Under the encoders mutex, which the caller holds.
+  bool_t selectFrameEncoder(uint64_t p_adapterID, FrameLayerTypeEnum p_layer, FrameCodecSelectionEnum p_selection,
+                            const HashSet<String>& p_encoderModules, const HashSet<String>& p_codecNames,
+                            const Array<FrameCodecRequest>& p_requests, Array<FrameCodecProposal>& p_proposals);
+
  private:
   void handleFrameAck(IRemoteMessage* p_message);
+  bool_t handleFrameCodecsRequest(IRemoteMessage* p_message);
   // The pending send times older than twice the budget, dropped as lost; under the metrics mutex.
   static void expireLostFrames(FrameStreamMetrics& p_metrics, int64_t p_now, int64_t p_budget);
   int64_t getRoundTripBudget() const;
