@@ -118,7 +118,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
       "ClientFileRemoteChannel", "ItemBeginFileRequestRemoteMessage", "ItemBeginFileResponseRemoteMessage",
       "DataUpdateFileRequestRemoteMessage", "DataUpdateFileResponseRemoteMessage",
       "ItemEndFileRequestRemoteMessage", "ItemEndFileResponseRemoteMessage", "AudioGrabber", "Tracker",
-      "DisplayHandler", "ScreenGrabber", "PointerCursorGrabber", "Slicer", "AMFBrokerScreenCapture",
+      "ScreenGrabber", "PointerCursorGrabber", "Slicer", "AMFBrokerScreenCapture",
       "AMFWorkerSharedTexture"};
   EXPECT_EQ(standIns, expected);
 }
