@@ -331,6 +331,14 @@ bool_t DisplayHandler::isCaptureAvailable(const String& p_monitor) const {
 }
 
 bool_t DisplayHandler::getAdapter(const String& p_monitor, MonitorAdapter& p_adapter) const {
+  {
+    DisplayHandlerLevel& level = const_cast<DisplayHandler*>(this)->getLevel();
+    MutexGuard guard(level.m_screenGrabbersMutex);
+    if (level.m_screenGrabbers == nullptr) {
+      p_adapter = MonitorAdapter();
+      return FALSE;
+    }
+  }
   IScreenGrabber* grabber = takeScreenGrabber(p_monitor);
   if (grabber == nullptr) {
     return FALSE;

@@ -186,9 +186,9 @@ bool_t ServerDisplayRemoteChannel::start(IServerToClientRemoteConnection* p_conn
   level.m_displayHandler = displayHandler;
   level.m_slicer = createByClass<ISlicer>(ZOR_SLICER_CLASS_GUID, "m_slicer != NULL", ZOR_FUNCTION);
   level.m_slicer->setConnection(p_connection);
-  // The slicer runs its loop on a thread of its own once its class brings its thread function;
-  // until then it is driven through the display handler alone.
-  ZOR_LOG_INFO("Slicer thread started. Assign slicer to display handler");
+  // The slicer's loop gets its thread here once the slicer's class brings its thread function;
+  // until then the slicer only receives what the display handler hands it.
+  ZOR_LOG_INFO("Assign slicer to display handler");
   (void)displayHandler->pushBackSlicer(level.m_slicer);
   level.m_connection = p_connection;
   return TRUE;
@@ -612,7 +612,6 @@ bool_t ServerDisplayRemoteChannel::handleMessage(IRemoteMessage* p_message, Data
     auto* response = createByClass<IScreenStartDisplayResponseRemoteMessage>(
         ZOR_SCREEN_START_DISPLAY_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, "screenStartResponse != NULL", ZOR_FUNCTION);
     response->setRequestID(request->getRequestID());
-    response->setScreenIndex(request->getScreenIndex());
     if (level.m_slicer == nullptr || !level.m_slicer->isMonitorAvailable(request->getMonitorName())) {
       response->setStatus(ScreenStartStatusEnum::MONITOR_NOT_FOUND);
     } else if (!level.m_slicer->startScreen(request->getScreenIndex(), request->getMonitorName(),
@@ -627,7 +626,6 @@ bool_t ServerDisplayRemoteChannel::handleMessage(IRemoteMessage* p_message, Data
     auto* response = createByClass<IScreenEndDisplayResponseRemoteMessage>(
         ZOR_SCREEN_END_DISPLAY_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, "screenEndResponse != NULL", ZOR_FUNCTION);
     response->setRequestID(request->getRequestID());
-    response->setScreenIndex(request->getScreenIndex());
     if (level.m_slicer == nullptr || !level.m_slicer->endScreen(request->getScreenIndex())) {
       response->setStatus(ScreenEndStatusEnum::NOT_STARTED);
     }

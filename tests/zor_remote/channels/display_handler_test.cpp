@@ -233,6 +233,11 @@ class DisplayHandlerTest : public InstalledApplicationData {
 };
 
 TEST_F(DisplayHandlerTest, StartsTheBestManagerOfItsDisplayAndAGrabberPerActiveMonitor) {
+  // Before the start nothing is known of any monitor.
+  MonitorAdapter early;
+  early.m_name = "early";
+  EXPECT_FALSE(m_handler->getAdapter(String("DP-1"), early));
+  EXPECT_EQ(early.m_name.getLength(), 0u);
   const std::string log = captureStdout([&] { ASSERT_TRUE(m_handler->start(m_display)); });
   EXPECT_TRUE(contains(log, "Selected display layout manager:manager1")) << log;
   EXPECT_EQ(journal(), (std::vector<std::string>{"grabber start DP-1", "grabber start DP-2", "grabber restart DP-1",
