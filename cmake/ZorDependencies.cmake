@@ -10,9 +10,16 @@ pkg_check_modules(ZOR_LZ4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(ZOR_TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 # The FFmpeg plug-in's video codecs and scaler.
 pkg_check_modules(ZOR_FFMPEG REQUIRED IMPORTED_TARGET libavcodec libavutil libswscale)
+# PAM, through which the server side checks a user's password.
+pkg_check_modules(ZOR_PAM REQUIRED IMPORTED_TARGET pam)
 
 if(ZOR_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The PAM test modules (pam_matrix) that the authentication tests configure PAM with.
+  pkg_get_variable(ZOR_PAM_WRAPPER_MODULES pam_wrapper modules)
+  if(NOT ZOR_PAM_WRAPPER_MODULES)
+    message(FATAL_ERROR "pam_wrapper not found: install libpam-wrapper")
+  endif()
 endif()
 if(ZOR_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -110,16 +110,14 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend", "RemoteConnection",
       "ServerToClientRemoteConnection", "ClientToServerRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
-      "ServerDisplayRemoteChannel", "FrameUpdateDisplayRemoteMessage",
-      "ServerInputRemoteChannel", "ClientInputRemoteChannel",
-      "MouseEventInputRemoteMessage", "KeyboardEventInputRemoteMessage", "ServerClipboardRemoteChannel",
+      "FrameUpdateDisplayRemoteMessage", "ServerClipboardRemoteChannel",
       "ClientClipboardRemoteChannel", "FetchClipboardFileRequestRemoteMessage",
       "FetchClipboardFileResponseRemoteMessage", "ItemBeginClipboardRemoteMessage",
       "DataUpdateClipboardRemoteMessage", "ItemEndClipboardRemoteMessage", "ServerFileRemoteChannel",
       "ClientFileRemoteChannel", "ItemBeginFileRequestRemoteMessage", "ItemBeginFileResponseRemoteMessage",
       "DataUpdateFileRequestRemoteMessage", "DataUpdateFileResponseRemoteMessage",
       "ItemEndFileRequestRemoteMessage", "ItemEndFileResponseRemoteMessage", "AudioGrabber", "Tracker",
-      "DisplayHandler", "ScreenGrabber", "PointerCursorGrabber", "Slicer", "AMFBrokerScreenCapture",
+      "ScreenGrabber", "PointerCursorGrabber", "Slicer", "AMFBrokerScreenCapture",
       "AMFWorkerSharedTexture"};
   EXPECT_EQ(standIns, expected);
 }

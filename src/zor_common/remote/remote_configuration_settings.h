@@ -32,14 +32,23 @@ struct AudioServerRemoteSettings {
 
 struct DisplayServerRemoteSettings {
   uint8_t m_unnamedBytes1[2] = {};
-  String m_unnamedText1;
-  String m_unnamedText2;
+  // The encoder modules (as the encoders name their library) and the codecs the display channel
+  // may choose from, each a comma-separated list.
+  String m_frameEncoderModules;
+  String m_frameCodecNames;
   String m_unnamedText3;
-  uint8_t m_unnamedBytes2[12] = {};
+  // The kind of codec wanted for each frame layer, a FrameCodecSelectionEnum value.
+  uint32_t m_smallDynamicCodecSelection = 0;
+  uint32_t m_largeDynamicCodecSelection = 0;
+  uint32_t m_qualityUpdateCodecSelection = 0;
   // The server's bounds on the viewer's dynamic quality.
   uint8_t m_dynamicQualityMin = 0;
   uint8_t m_dynamicQualityMax = 0;
-  uint8_t m_unnamedBytes3[19] = {};
+  // Frames per second a stream may reach (0: no limit), and the frame round-trip time in
+  // milliseconds that the network quality and the flow control measure against (0: no budget).
+  uint16_t m_maxFramerate = 0;
+  uint16_t m_roundTripTimeBudget = 0;
+  uint8_t m_unnamedBytes3[15] = {};
   uint8_t m_channelEnabled = 0;
 };
 

@@ -35,8 +35,8 @@ enum class SystemPointerCursorEnum : int32_t {
 // NONE leaves the button as it is.
 enum class InputPressStateEnum : int32_t { NONE = 0, PRESSED = 1, RELEASED = 2 };
 
-// MAIN is what the viewer sends with its key events.
-enum class KeyboardSectionEnum : int32_t { MAIN = 0 };
+// MAIN is what the viewer sends with its key events; NUMPAD names the numeric keypad's keys.
+enum class KeyboardSectionEnum : int32_t { MAIN = 0, NUMPAD = 1 };
 
 enum class DecorationZoneEnum : int32_t {
   NONE = 0,

@@ -11,6 +11,7 @@
 #include "zor_common/remote/remote_enums.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
+#include "zor_remote/channels/remote_channel_objects.h"
 
 // A log line under p_function: the steps below log as the operation that runs them.
 #define ZOR_LOG_AS(p_function, p_level, ...) zor_printLog(ZOR_MODULE_NAME, FALSE, (p_level), (p_function), __VA_ARGS__)
@@ -99,21 +100,6 @@ void forEachClientChannel(F&& p_step) {
   p_step(ChannelSlot<C, IClientFileRemoteChannel, S>{FILE_NAMES, &C::getFileChannel, &C::setFileChannel,
                                                      ZOR_CLIENT_FILE_REMOTE_CHANNEL_CLASS_GUID,
                                                      [](const S& p_s) { return p_s.m_file.m_channelEnabled; }});
-}
-
-// A new object of class p_classGUID seen as a T; a null result is an internal assertion naming
-// the object (p_assertion), raised under p_function.
-template <typename T>
-T* createByClass(const GUID_t& p_classGUID, const char* p_assertion, const char* p_function) {
-  IObject* created = zor_createObjectFromGUIDAndTypeName(p_classGUID, String());
-  T* typed = created != nullptr ? dynamic_cast<T*>(created) : nullptr;
-  if (typed == nullptr) {
-    if (created != nullptr) {
-      created->release();
-    }
-    zor_failAssertion(ZOR_MODULE_NAME, p_function, p_assertion);
-  }
-  return typed;
 }
 
 // Stops the channel of p_slot, when the connection has one, and takes it off the connection;

@@ -7,6 +7,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/math/vector2.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/record_field_table.h"
@@ -68,6 +69,28 @@ struct FieldNested {
   }
   static bool_t read(IDeserializer* p_deserializer, const String& p_key, Type& p_value, Converter) {
     return SystemRecordFields::readNested(p_deserializer, p_key, p_value);
+  }
+};
+
+// A point of two Double elements: x under the row's key, y under the key that the row gives in
+// the place of a name converter. Each key is optional on reading, like any other.
+struct FieldVector2Double {
+  typedef Vector2<double> Type;
+  typedef const char* Converter;
+  static bool_t write(ISerializer* p_serializer, const String& p_key, const Type& p_value, Converter p_yKey,
+                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+    return RecordFields::writeDouble(p_serializer, p_key, p_value.x, p_role, p_attributePass, p_structurePass,
+                                     p_flag) &&
+                   RecordFields::writeDouble(p_serializer, String(p_yKey), p_value.y, p_role, p_attributePass,
+                                             p_structurePass, p_flag)
+               ? TRUE
+               : FALSE;
+  }
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, Type& p_value, Converter p_yKey) {
+    return RecordFields::readDouble(p_deserializer, p_key, p_value.x) &&
+                   RecordFields::readDouble(p_deserializer, String(p_yKey), p_value.y)
+               ? TRUE
+               : FALSE;
   }
 };
 

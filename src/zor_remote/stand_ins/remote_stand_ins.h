@@ -1,6 +1,6 @@
 // Stand-ins for the remote classes that are not built yet: the sessions, the
 // connections, the channels, the server-side components, the display family's frame update and
-// the messages of the input, clipboard and file families. Each is default-constructible and carries its class GUID and
+// the messages of the clipboard and file families. Each is default-constructible and carries its class GUID and
 // its type name, so the module files every class under both from the start and a peer's message of
 // any family is created and read; the messages among them derive from their family's base and
 // carry what the roots carry. Each stand-in is also a RemoteStandIn, so the rows still held by one
@@ -52,15 +52,11 @@ ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerToClientRemoteConnection, "ServerToClien
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientToServerRemoteConnection, "ClientToServerRemoteConnection", CLIENT_TO_SERVER_REMOTE_CONNECTION)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerAudioRemoteChannel, "ServerAudioRemoteChannel", SERVER_AUDIO_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientAudioRemoteChannel, "ClientAudioRemoteChannel", CLIENT_AUDIO_REMOTE_CHANNEL)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerDisplayRemoteChannel, "ServerDisplayRemoteChannel", SERVER_DISPLAY_REMOTE_CHANNEL)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerInputRemoteChannel, "ServerInputRemoteChannel", SERVER_INPUT_REMOTE_CHANNEL)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientInputRemoteChannel, "ClientInputRemoteChannel", CLIENT_INPUT_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerClipboardRemoteChannel, "ServerClipboardRemoteChannel", SERVER_CLIPBOARD_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientClipboardRemoteChannel, "ClientClipboardRemoteChannel", CLIENT_CLIPBOARD_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerFileRemoteChannel, "ServerFileRemoteChannel", SERVER_FILE_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientFileRemoteChannel, "ClientFileRemoteChannel", CLIENT_FILE_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AudioGrabber, "AudioGrabber", AUDIO_GRABBER)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(DisplayHandler, "DisplayHandler", DISPLAY_HANDLER)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFBrokerScreenCapture, "AMFBrokerScreenCapture", AMF_BROKER_SCREEN_CAPTURE)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFWorkerSharedTexture, "AMFWorkerSharedTexture", AMF_WORKER_SHARED_TEXTURE)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ScreenGrabber, "ScreenGrabber", SCREEN_GRABBER)
@@ -70,10 +66,6 @@ ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Slicer, "Slicer", SLICER)
 
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameUpdateDisplayRemoteMessage, DisplayRemoteMessage, "@301",
                                    FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(MouseEventInputRemoteMessage, InputRemoteMessage, "@100",
-                                   MOUSE_EVENT_INPUT_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(KeyboardEventInputRemoteMessage, InputRemoteMessage, "@101",
-                                   KEYBOARD_EVENT_INPUT_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FetchClipboardFileRequestRemoteMessage, ClipboardRequestRemoteMessage, "FetchClipboardFileRequestRemoteMessage",
                                    FETCH_CLIPBOARD_FILE_REQUEST_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FetchClipboardFileResponseRemoteMessage, ClipboardResponseRemoteMessage, "FetchClipboardFileResponseRemoteMessage",
