@@ -110,7 +110,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend", "RemoteConnection",
       "ServerToClientRemoteConnection", "ClientToServerRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
-      "ServerDisplayRemoteChannel", "ClientDisplayRemoteChannel", "FrameUpdateDisplayRemoteMessage",
+      "ServerDisplayRemoteChannel", "ClientDisplayRemoteChannel",
       "ServerInputRemoteChannel", "ClientInputRemoteChannel",
       "MouseEventInputRemoteMessage", "KeyboardEventInputRemoteMessage", "ServerClipboardRemoteChannel",
       "ClientClipboardRemoteChannel", "FetchClipboardFileRequestRemoteMessage",

@@ -1,5 +1,5 @@
 // Stand-ins for the remote classes that are not built yet: the sessions, the
-// connections, the channels, the server-side components, the display family's frame update and
+// connections, the channels, the server-side components and
 // the messages of the input, clipboard and file families. Each is default-constructible and carries its class GUID and
 // its type name, so the module files every class under both from the start and a peer's message of
 // any family is created and read; the messages among them derive from their family's base and
@@ -69,8 +69,6 @@ ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(PointerCursorGrabber, "PointerCursorGrabber", 
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Tracker, "Tracker", TRACKER)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Slicer, "Slicer", SLICER)
 
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameUpdateDisplayRemoteMessage, DisplayRemoteMessage, "@301",
-                                   FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(MouseEventInputRemoteMessage, InputRemoteMessage, "@100",
                                    MOUSE_EVENT_INPUT_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(KeyboardEventInputRemoteMessage, InputRemoteMessage, "@101",
