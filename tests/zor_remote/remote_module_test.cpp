@@ -108,7 +108,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
     object->release();
   }
   const std::vector<std::string> expected = {
-      "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend", "RemoteConnection",
+      "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend",
       "ServerToClientRemoteConnection", "ClientToServerRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
       "ServerDisplayRemoteChannel", "ClientDisplayRemoteChannel",
       "ServerInputRemoteChannel", "ClientInputRemoteChannel",

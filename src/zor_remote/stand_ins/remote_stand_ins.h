@@ -17,7 +17,6 @@
 #include "zor_core/object/wrapper_level.h"
 #include "zor_remote/messages/remote_class_level.h"
 #include "zor_remote/messages/remote_message_families.h"
-#include "zor_remote/messages/remote_request_counter.h"
 
 namespace zor {
 
@@ -95,22 +94,3 @@ ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemEndFileRequestRemoteMessage, FileRequestR
                                    ITEM_END_FILE_REQUEST_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemEndFileResponseRemoteMessage, FileResponseRemoteMessage, "ItemEndFileResponseRemoteMessage",
                                    ITEM_END_FILE_RESPONSE_REMOTE_MESSAGE)
-
-namespace zor {
-
-struct RemoteConnectionLevel : StatelessLevelSteps {
-  ZOR_CLASS_IDENTITY("RemoteConnection", ZOR_REMOTE_CONNECTION_CLASS_GUID)
-};
-
-// The connection's stand-in stamps requests as the connection does, with an identifier counter of
-// its own (a clone starts its own at 0).
-class RemoteConnection : public WrapperLevelT<RemoteConnection, WObject, RemoteConnectionLevel>, public RemoteStandIn {
- public:
-  uint32_t stampRequest(IRequestRemoteMessage* p_request) { return m_requestCounter.stamp(p_request); }
-  RemoteRequestCounter& getRequestCounter() { return m_requestCounter; }
-
- private:
-  RemoteRequestCounter m_requestCounter;
-};
-
-}  // namespace zor
