@@ -112,9 +112,10 @@ zor_system/x11: display managers
 zor_system/wayland: display managers
 zor_system/: fonts libraries wayland x11
 zor_remote/messages:
+zor_remote/pipelines:
 zor_remote/channels: messages
 zor_remote/stand_ins: messages
-zor_remote/: messages stand_ins
+zor_remote/: messages pipelines stand_ins
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport
