@@ -109,7 +109,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   }
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend",
-      "ServerToClientRemoteConnection", "ClientToServerRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
+      "ServerToClientRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
       "ServerDisplayRemoteChannel", "ClientDisplayRemoteChannel",
       "ServerInputRemoteChannel", "ClientInputRemoteChannel",
       "MouseEventInputRemoteMessage", "KeyboardEventInputRemoteMessage", "ServerClipboardRemoteChannel",

@@ -101,8 +101,14 @@ bool_t RemoteConnectionLevel::isConnectionThread() const {
   return threadID != 0 && threadID == zor_getCurrentThreadId() ? TRUE : FALSE;
 }
 
-void RemoteConnectionLevel::stopThread() {
+void RemoteConnectionLevel::requestStop() {
   m_stop.exchange(1);
+  // An empty task ends the wait of a connection thread that drains its queue.
+  m_taskQueue.pushBackNewTask(nullptr, nullptr, FALSE, 0);
+}
+
+void RemoteConnectionLevel::stopThread() {
+  requestStop();
   if (m_transport != nullptr) {
     m_transport->shutdownConnection();
   }
@@ -180,7 +186,7 @@ bool_t RemoteConnectionLevel::sendMessage(IRemoteMessage* p_message, Array<unsig
   return sendOnStream(stream, p_message, p_payload);
 }
 
-IRemoteMessage* RemoteConnectionLevel::receiveMessage(DataMessage*& p_dataMessage) {
+IRemoteMessage* RemoteConnectionLevel::receiveMessage(DataMessage*& p_dataMessage, int64_t p_deadline) {
   p_dataMessage = nullptr;
   if (m_transport == nullptr) {
     ZOR_LOG_WARN("Cannot receive message with NULL message transport");
@@ -203,6 +209,9 @@ IRemoteMessage* RemoteConnectionLevel::receiveMessage(DataMessage*& p_dataMessag
     if (p_dataMessage == nullptr) {
       // Nothing complete has arrived: an empty poll is no event, so it is not logged.
       ZOR_ASSERT(rtnObject == NULL);
+      if (p_deadline != 0 && zor_getCurrentTime() >= p_deadline) {
+        return nullptr;
+      }
       zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
       continue;
     }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/base/atomic.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
@@ -57,7 +58,9 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   // The message and its payload on p_stream at once; an INFO when the transport refuses them.
   bool_t sendOnStream(uint32_t p_stream, IRemoteMessage* p_message, const Array<unsigned char>* p_payload);
   bool_t sendMessage(IRemoteMessage* p_message, Array<unsigned char>* p_payload);
-  IRemoteMessage* receiveMessage(DataMessage*& p_dataMessage);
+  // The next message of the remote protocol, or null: the transport failed or sent something
+  // else, the connection stops, or p_deadline (monotonic nanoseconds, 0 for none) passed.
+  IRemoteMessage* receiveMessage(DataMessage*& p_dataMessage, int64_t p_deadline = 0);
   // A response to a pending request goes to the request's callback once, outside the mutex, and
   // the request leaves the pending requests. TRUE when a pending request matched.
   bool_t dispatchResponse(IRemoteConnection* p_connection, IRemoteMessage* p_message);
@@ -67,6 +70,8 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   // Raises the stop flag, shuts the transport's connection down and joins the thread (unless
   // the caller is that thread).
   void stopThread();
+  // Raises the stop flag and wakes the connection thread's queue, from any thread.
+  void requestStop();
   bool_t isStopping() const { return m_stop.get() != 0 ? TRUE : FALSE; }
   bool_t isConnectionThread() const;
   uint64_t getPendingRequestCount();

@@ -1,0 +1,605 @@
+#include "zor_remote/connections/client_to_server_remote_connection.h"
+
+#include <cstring>
+
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/base/log.h"
+#include "zor_common/os/time.h"
+#include "zor_common/reflection/class_guids_remote.h"
+#include "zor_common/remote/i_control_remote_messages.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_core/transport/data_message.h"
+#include "zor_remote/remote_module.h"
+
+namespace zor {
+
+const char* const ZOR_REMOTE_PROTOCOL_GREETING = "0ff1ac7f-cc44-4df1-b847-503a24e12245";
+
+namespace {
+
+constexpr size_t GREETING_LENGTH = 36;
+// Between two empty polls of a transport that does not block.
+constexpr unsigned int EMPTY_POLL_SLEEP_MICROSECONDS = 1000;
+// The longest the run loop waits for a queued send before it looks at the stop flag again.
+constexpr uint32_t RUN_SLICE_MILLISECONDS = 1000;
+
+// What the handshake steps answer besides a failure already reported.
+constexpr uint32_t HANDSHAKE_FAILED = 0;
+constexpr uint32_t HANDSHAKE_DONE = 1;
+constexpr uint32_t HANDSHAKE_SILENT_END = 2;
+
+void releaseReceived(IRemoteMessage*& p_message, DataMessage*& p_dataMessage) {
+  if (p_message != nullptr) {
+    p_message->release();
+    p_message = nullptr;
+  }
+  if (p_dataMessage != nullptr) {
+    p_dataMessage->release();
+    p_dataMessage = nullptr;
+  }
+}
+
+}  // namespace
+
+void ClientToServerRemoteConnectionLevel::init_This() {
+  m_username = String();
+  m_password = String();
+  m_mainChannel = nullptr;
+  m_audioChannel = nullptr;
+  m_displayChannel = nullptr;
+  m_inputChannel = nullptr;
+  m_clipboardChannel = nullptr;
+  m_fileChannel = nullptr;
+  m_readerThread = nullptr;
+  m_machineUserID = String();
+  m_clientOwnership.exchange(0);
+  m_endReason = String();
+  m_eventReceiveAudioTrack = nullptr;
+  m_eventReceiveAudioLayout = nullptr;
+  m_eventReceiveFrame = nullptr;
+  m_eventReceivePointerCursorData = nullptr;
+  m_eventReceivePointerPosition = nullptr;
+  m_eventBeginClipboardItem = nullptr;
+  m_eventReceiveClipboardString = nullptr;
+  m_eventReceiveClipboardImage = nullptr;
+  m_eventReceiveClipboardCustomData = nullptr;
+  m_eventReceiveClipboardFileList = nullptr;
+  m_eventGetClipboardFilePath = nullptr;
+  m_eventEndClipboardItem = nullptr;
+  m_eventUpdateNetworkLatency = nullptr;
+  m_eventReceiveDisplayLayout = nullptr;
+  m_eventPassthroughMessage = nullptr;
+  m_eventStatus = nullptr;
+  m_eventDisplayChannelStatus = nullptr;
+  m_sessionID = String();
+}
+
+void ClientToServerRemoteConnectionLevel::release_This() {
+  if (m_base != nullptr) {
+    m_base->stopThread();
+  }
+  // A connection thread that ended by itself leaves its reader joined and its main channel
+  // released; one stopped here did the same in its shutdown.
+  if (m_readerThread != nullptr) {
+    m_readerThread->join(nullptr);
+    delete m_readerThread;
+    m_readerThread = nullptr;
+  }
+  if (m_mainChannel != nullptr) {
+    m_mainChannel->release();
+    m_mainChannel = nullptr;
+  }
+  zor_replaceRemoteChannel<IClientAudioRemoteChannel>(m_audioChannel, nullptr);
+  zor_replaceRemoteChannel<IClientDisplayRemoteChannel>(m_displayChannel, nullptr);
+  zor_replaceRemoteChannel<IClientInputRemoteChannel>(m_inputChannel, nullptr);
+  zor_replaceRemoteChannel<IClientClipboardRemoteChannel>(m_clipboardChannel, nullptr);
+  zor_replaceRemoteChannel<IClientFileRemoteChannel>(m_fileChannel, nullptr);
+  m_username = String();
+  m_password = String();
+  m_machineUserID = String();
+}
+
+bool_t ClientToServerRemoteConnection::sendMessageAsync(IRemoteMessage* p_message, Array<unsigned char>* p_payload) {
+  return zor_queueRemoteMessage(this, getConnectionLevel(), p_message, p_payload);
+}
+
+bool_t ClientToServerRemoteConnection::audioDecodeRequest(uint32_t, AudioQualityTypeEnum, uint32_t, uint64_t, uint8_t,
+                                                          bool_t, IAudioDecoderContext*, ThreadPool*, DataMessage*,
+                                                          uint8_t, uint64_t, uint32_t, uint32_t, AudioTypeBitsEnum,
+                                                          AudioModelEnum, uint32_t, uint32_t, bool_t) {
+  ZOR_LOG_WARN("Unable to request audio decode: the connection has no audio decode pipeline");
+  return FALSE;
+}
+
+bool_t ClientToServerRemoteConnection::frameDecodeRequest(uint32_t, FrameLayerTypeEnum, uint32_t, uint64_t, uint8_t,
+                                                          bool_t, IFrameDecoderContext*, ThreadPool*, DataMessage*,
+                                                          uint32_t, uint32_t, uint64_t, IDiffmap*, uint32_t) {
+  ZOR_LOG_WARN("Unable to request frame decode: the connection has no frame decode pipeline");
+  return FALSE;
+}
+
+bool_t ClientToServerRemoteConnection::cursorFrameDecodeRequest(uint32_t, uint64_t, const String&,
+                                                                const Vector2<int>&, PointerCursorTypeEnum,
+                                                                const String&, uint32_t, ThreadPool*, DataMessage*) {
+  ZOR_LOG_WARN("Unable to request cursor decode: the connection has no cursor decode pipeline");
+  return FALSE;
+}
+
+bool_t ClientToServerRemoteConnection::sendFileAsync(const String& p_sourceFilePath, const String& p_directoryPath,
+                                                     const String& p_fileName, ClientSendFileCallback_FUNC p_callback,
+                                                     void* p_userData) {
+  IClientFileRemoteChannel* channel = getLevel().m_fileChannel;
+  if (channel == nullptr) {
+    ZOR_LOG_WARN("Cannot send file without file channel");
+    return FALSE;
+  }
+  return channel->sendFileAsync(p_sourceFilePath, p_directoryPath, p_fileName, p_callback, p_userData);
+}
+
+bool_t ClientToServerRemoteConnection::fetchClipboardFileAsync(const String& p_relativePath, const String&,
+                                                               const String&, ClientSendFileCallback_FUNC p_callback) {
+  const String error(getLevel().m_clipboardChannel == nullptr
+                         ? "Cannot fetch clipboard file without clipboard channel"
+                         : (p_relativePath.getLength() == 0 ? "Cannot fetch clipboard file with empty path"
+                                                            : "Cannot fetch clipboard file: no transfer available"));
+  ZOR_LOG_WARN("%s", error.getData());
+  setLastError(error);
+  if (p_callback != nullptr) {
+    p_callback(this, SendFileResponseStatusEnum::OTHER);
+  }
+  return FALSE;
+}
+
+bool_t ClientToServerRemoteConnection::connect(IClientTransport* p_transport, bool_t p_passthrough, void* p_userData) {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  if (base.m_thread != nullptr) {
+    ZOR_LOG_WARN("Connection has been already started before");
+    return FALSE;
+  }
+  if (p_transport == nullptr) {
+    ZOR_LOG_WARN("Cannot start connection with NULL transport");
+    return FALSE;
+  }
+  p_transport->addRef();
+  base.m_transport = p_transport;
+  base.m_passthrough = p_passthrough;
+  base.m_userData = p_userData;
+  base.startThread(&ClientToServerRemoteConnection::threadFunction, this);
+  return TRUE;
+}
+
+bool_t ClientToServerRemoteConnection::disconnect() {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  if (base.m_thread == nullptr) {
+    ZOR_LOG_WARN("Connection has not been started before");
+    return FALSE;
+  }
+  base.stopThread();
+  base.m_stop.exchange(0);
+  // This level first (its release joins nothing more), then the base level; the settings
+  // records keep their values.
+  getLevel().release_This();
+  getLevel().init_This();
+  base.release_This();
+  base.init_This();
+  return TRUE;
+}
+
+uint32_t ClientToServerRemoteConnection::threadFunction(void* p_connection) {
+  return static_cast<ClientToServerRemoteConnection*>(p_connection)->run();
+}
+
+uint32_t ClientToServerRemoteConnection::readerFunction(void* p_connection) {
+  static_cast<ClientToServerRemoteConnection*>(p_connection)->readMessages();
+  return 0;
+}
+
+bool_t ClientToServerRemoteConnection::reportStatus(uint32_t p_status) {
+  ClientEventStatus_FUNC callback = getLevel().m_eventStatus;
+  return callback != nullptr ? callback(this, p_status) : TRUE;
+}
+
+uint32_t ClientToServerRemoteConnection::fail(const char* p_error) {
+  setLastError(String(p_error));
+  reportStatus(1);
+  return 0;
+}
+
+IRemoteMessage* ClientToServerRemoteConnection::receiveHandshakeMessage(DataMessage*& p_dataMessage) {
+  return getConnectionLevel().receiveMessage(p_dataMessage, zor_getCurrentTime() + ZOR_REMOTE_HANDSHAKE_TIMEOUT);
+}
+
+uint32_t ClientToServerRemoteConnection::run() {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  if (base.isStopping()) {
+    return 1;
+  }
+
+  // The greeting, raw on the control stream.
+  const int64_t deadline = zor_getCurrentTime() + ZOR_REMOTE_HANDSHAKE_TIMEOUT;
+  DataMessage* greeting = nullptr;
+  for (;;) {
+    if (!base.m_transport->receiveMessage(greeting)) {
+      if (base.isStopping()) {
+        return 1;
+      }
+      ZOR_LOG_WARN("Unable to receive message from server");
+      reportStatus(1);
+      return 0;
+    }
+    if (base.isStopping()) {
+      if (greeting != nullptr) {
+        greeting->release();
+      }
+      return 1;
+    }
+    if (greeting != nullptr) {
+      break;
+    }
+    if (zor_getCurrentTime() >= deadline) {
+      ZOR_LOG_WARN("Unable to receive message from the server");
+      return fail("The server is not responding");
+    }
+    zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
+  }
+  // Only a body of the greeting's length is shown: the peer chooses the size.
+  const bool_t isGreeting = greeting->getBodySize() == GREETING_LENGTH &&
+                            memcmp(greeting->getBody(), ZOR_REMOTE_PROTOCOL_GREETING, GREETING_LENGTH) == 0;
+  if (greeting->getBodySize() == GREETING_LENGTH) {
+    const String text(reinterpret_cast<const char*>(greeting->getBody()), GREETING_LENGTH);
+    ZOR_LOG_INFO("Received: %s", text.getData());
+  }
+  greeting->release();
+  if (!isGreeting) {
+    ZOR_LOG_WARN("Received unexpected message from the server");
+    return fail("Received unexpected message from the server");
+  }
+  ZOR_LOG_INFO("Received valid response from server");
+
+  const uint32_t handshakeResult = handshake();
+  if (handshakeResult != HANDSHAKE_DONE) {
+    return handshakeResult == HANDSHAKE_FAILED ? 0 : 1;
+  }
+  if (base.isStopping()) {
+    return 1;
+  }
+
+  if (!base.m_passthrough) {
+    level.m_mainChannel = zor_createObjectAs<IClientMainRemoteChannel>(ZOR_CLIENT_MAIN_REMOTE_CHANNEL_CLASS_GUID);
+    ZOR_ASSERT(level.m_mainChannel != NULL);
+    ZOR_LOG_INFO("Start main channel");
+    if (!level.m_mainChannel->start(this)) {
+      ZOR_LOG_WARN("Unable to start main channel");
+      level.m_mainChannel->stop();
+      level.m_mainChannel->release();
+      level.m_mainChannel = nullptr;
+      return fail("Unable to start main channel");
+    }
+    ZOR_LOG_INFO("Main channel started");
+  }
+  setLastError(String());
+  if (!reportStatus(4)) {
+    // The application does not want the session after all: nothing is left running.
+    return shutdown();
+  }
+
+  level.m_readerThread = new Thread();
+  level.m_readerThread->start(&ClientToServerRemoteConnection::readerFunction, this, FALSE);
+  while (!base.isStopping()) {
+    base.m_taskQueue.flushAll(RUN_SLICE_MILLISECONDS);
+  }
+  return shutdown();
+}
+
+uint32_t ClientToServerRemoteConnection::handshake() {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+
+  IConnectionControlRequestRemoteMessage* connectionRequest =
+      zor_createObjectAs<IConnectionControlRequestRemoteMessage>(ZOR_CONNECTION_CONTROL_REQUEST_REMOTE_MESSAGE_CLASS_GUID);
+  ZOR_ASSERT(connectionRequest != NULL);
+  connectionRequest->setMachineUserID(level.m_machineUserID);
+  connectionRequest->setSessionID(level.m_sessionID);
+  const bool_t sent = base.m_transport->sendMessageObject(0, connectionRequest, 0, nullptr, TRUE);
+  connectionRequest->release();
+  if (!sent) {
+    ZOR_LOG_INFO("Unable to send message object to the server. Connection dropped");
+    fail("Unable to send message to the server");
+    return HANDSHAKE_FAILED;
+  }
+
+  DataMessage* dataMessage = nullptr;
+  IRemoteMessage* message = receiveHandshakeMessage(dataMessage);
+  if (message == nullptr) {
+    ZOR_ASSERT(dataMessage == NULL);
+    if (base.isStopping()) {
+      return HANDSHAKE_SILENT_END;
+    }
+    ZOR_LOG_WARN("Unable to receive message from the server");
+    fail("The server is not responding");
+    return HANDSHAKE_FAILED;
+  }
+  if (message->getClassGUID() != ZOR_CONNECTION_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID) {
+    ZOR_LOG_WARN("Received unexpected message from the server");
+    releaseReceived(message, dataMessage);
+    fail("Received unexpected message from the server");
+    return HANDSHAKE_FAILED;
+  }
+  ZOR_LOG_INFO("Received valid connection response from the server");
+  IConnectionControlResponseRemoteMessage* connectionResponse =
+      dynamic_cast<IConnectionControlResponseRemoteMessage*>(message);
+  ZOR_ASSERT(connectionResponse != NULL);
+  const AuthenticationMethodEnum method = connectionResponse->getAuthenticationMethod();
+  const bool_t sessionSelection = connectionResponse->isSessionSelection();
+  releaseReceived(message, dataMessage);
+  if (level.m_sessionID.getLength() != 0 && !sessionSelection) {
+    fail("The server does not support VYX session selection");
+    return HANDSHAKE_FAILED;
+  }
+
+  while (!base.isStopping()) {
+    if (method != AuthenticationMethodEnum::NONE && level.m_username.getLength() == 0 && !reportStatus(2)) {
+      return HANDSHAKE_SILENT_END;
+    }
+    if (!reportStatus(3)) {
+      return HANDSHAKE_SILENT_END;
+    }
+    IAuthenticationControlRequestRemoteMessage* authenticationRequest =
+        zor_createObjectAs<IAuthenticationControlRequestRemoteMessage>(
+            ZOR_AUTHENTICATION_CONTROL_REQUEST_REMOTE_MESSAGE_CLASS_GUID);
+    ZOR_ASSERT(authenticationRequest != NULL);
+    if (method != AuthenticationMethodEnum::NONE) {
+      authenticationRequest->setUsername(level.m_username);
+      authenticationRequest->setPassword(level.m_password);
+    }
+    const bool_t requested = base.m_transport->sendMessageObject(0, authenticationRequest, 0, nullptr, TRUE);
+    authenticationRequest->release();
+    if (!requested) {
+      ZOR_LOG_WARN("Unable to send authentication request to the server");
+      fail("Unable to send authentication request to the server");
+      return HANDSHAKE_FAILED;
+    }
+
+    message = receiveHandshakeMessage(dataMessage);
+    if (message == nullptr) {
+      ZOR_ASSERT(dataMessage == NULL);
+      if (base.isStopping()) {
+        return HANDSHAKE_SILENT_END;
+      }
+      ZOR_LOG_WARN("Unable to receive authentication response from the server");
+      fail("Unable to receive authentication response from the server");
+      return HANDSHAKE_FAILED;
+    }
+    if (message->getClassGUID() != ZOR_AUTHENTICATION_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID) {
+      ZOR_LOG_WARN("Received unexpected message from the server");
+      releaseReceived(message, dataMessage);
+      fail("Received unexpected message from the server");
+      return HANDSHAKE_FAILED;
+    }
+    IAuthenticationControlResponseRemoteMessage* response =
+        dynamic_cast<IAuthenticationControlResponseRemoteMessage*>(message);
+    ZOR_ASSERT(response != NULL);
+    if (response->getSessionError().getLength() != 0) {
+      const String error = response->getSessionError();
+      releaseReceived(message, dataMessage);
+      fail(error.getData());
+      return HANDSHAKE_FAILED;
+    }
+    const bool_t valid = response->isValid();
+    releaseReceived(message, dataMessage);
+    if (valid) {
+      ZOR_LOG_INFO("Received authentication response from the server with valid credentials");
+      return HANDSHAKE_DONE;
+    }
+    if (method == AuthenticationMethodEnum::NONE) {
+      fail("Connection rejected by server");
+      return HANDSHAKE_FAILED;
+    }
+    ZOR_LOG_INFO("Received authentication response from the server with invalid credentials. Retry");
+    setLastError(String("Invalid username or password"));
+    if (level.m_eventStatus == nullptr || !reportStatus(2)) {
+      return HANDSHAKE_SILENT_END;
+    }
+  }
+  return HANDSHAKE_SILENT_END;
+}
+
+void ClientToServerRemoteConnection::stopMainChannel() {
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  if (level.m_mainChannel == nullptr) {
+    return;
+  }
+  ZOR_LOG_INFO("Stop main channel");
+  level.m_mainChannel->stop();
+  ZOR_LOG_INFO("Main channel stopped");
+  level.m_mainChannel->release();
+  level.m_mainChannel = nullptr;
+}
+
+uint32_t ClientToServerRemoteConnection::shutdown() {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  base.m_stop.exchange(1);
+  base.m_transport->shutdownConnection();
+  if (level.m_readerThread != nullptr) {
+    level.m_readerThread->join(nullptr);
+    delete level.m_readerThread;
+    level.m_readerThread = nullptr;
+  }
+  stopMainChannel();
+  base.m_taskQueue.clear();
+  setLastError(level.m_endReason.getLength() != 0 ? level.m_endReason : String("Connection dropped"));
+  reportStatus(1);
+  return 1;
+}
+
+void ClientToServerRemoteConnection::readMessages() {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  while (!base.isStopping()) {
+    DataMessage* dataMessage = nullptr;
+    bool_t failed = FALSE;
+    IObject* rtnObject = base.m_transport->receiveMessageObject(dataMessage, failed, getRemoteMessageClasses());
+    if (failed) {
+      if (!base.isStopping()) {
+        ZOR_LOG_INFO("Unable to receive message from server. Connection dropped");
+      }
+      if (rtnObject != nullptr) {
+        rtnObject->release();
+      }
+      if (dataMessage != nullptr) {
+        dataMessage->release();
+      }
+      base.requestStop();
+      return;
+    }
+    if (dataMessage == nullptr) {
+      ZOR_ASSERT(rtnObject == NULL);
+      zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
+      continue;
+    }
+    if (rtnObject == nullptr) {
+      ZOR_LOG_DEBUG("Uknown message object from server. Skip");
+    } else if (!rtnObject->findClassGUID(ZOR_REMOTE_MESSAGE_CLASS_GUID) ||
+               dynamic_cast<IRemoteMessage*>(rtnObject) == nullptr) {
+      ZOR_LOG_WARN("Message object doesn't belong to remote protocol. Skip");
+    } else {
+      routeMessage(dynamic_cast<IRemoteMessage*>(rtnObject), dataMessage);
+    }
+    if (rtnObject != nullptr) {
+      rtnObject->release();
+    }
+    dataMessage->release();
+  }
+}
+
+void ClientToServerRemoteConnection::routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  if (base.m_passthrough) {
+    if (level.m_eventPassthroughMessage != nullptr) {
+      level.m_eventPassthroughMessage(this, p_message, p_dataMessage->getPayload(), p_dataMessage->getPayloadSize());
+    }
+    return;
+  }
+  base.dispatchResponse(this, p_message);
+  if (p_message->findClassGUID(ZOR_MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
+    handleMainChannelAction(p_message);
+    return;
+  }
+  if (p_message->findClassGUID(ZOR_CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
+    handleClientOwnership(p_message);
+    return;
+  }
+  uint32_t stream = 0;
+  if (!zor_findRemoteMessageStream(p_message, stream)) {
+    return;
+  }
+  IRemoteChannel* channel = nullptr;
+  switch (stream) {
+    case 1:
+      if (level.m_mainChannel != nullptr) {
+        level.m_mainChannel->handleMessage(p_message, p_dataMessage);
+      }
+      return;
+    case 2:
+      if (level.m_audioChannel != nullptr) {
+        level.m_audioChannel->handleMessage(p_message, p_dataMessage);
+      }
+      return;
+    case 3:
+      if (level.m_displayChannel != nullptr) {
+        level.m_displayChannel->handleMessage(p_message, p_dataMessage);
+      }
+      return;
+    case 4:
+      if (level.m_inputChannel != nullptr) {
+        level.m_inputChannel->handleMessage(p_message, p_dataMessage);
+      }
+      return;
+    case 5:
+      if (level.m_clipboardChannel != nullptr) {
+        level.m_clipboardChannel->handleMessage(p_message, p_dataMessage);
+      }
+      return;
+    case 6:
+      if (level.m_fileChannel != nullptr) {
+        level.m_fileChannel->handleMessage(p_message, p_dataMessage);
+      }
+      return;
+    default:
+      // The other control messages belong to the handshake.
+      (void)channel;
+      return;
+  }
+}
+
+void ClientToServerRemoteConnection::handleMainChannelAction(IRemoteMessage* p_message) {
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  IMainChannelActionControlRemoteMessage* action = dynamic_cast<IMainChannelActionControlRemoteMessage*>(p_message);
+  if (action == nullptr) {
+    return;
+  }
+  ZOR_LOG_INFO("Received main channel action:%d", static_cast<int>(action->getAction()));
+  if (level.m_mainChannel == nullptr) {
+    return;
+  }
+  ClientEventDisplayChannelStatus_FUNC statusCallback = level.m_eventDisplayChannelStatus;
+  switch (action->getAction()) {
+    case MainChannelActionEnum::STOP:
+    case MainChannelActionEnum::RESET: {
+      ZOR_LOG_INFO("Stop main channel");
+      level.m_mainChannel->stop();
+      ZOR_LOG_INFO("Main channel stopped");
+      if (action->getAction() == MainChannelActionEnum::STOP) {
+        if (statusCallback != nullptr) {
+          statusCallback(this, 2);
+        }
+        return;
+      }
+      IMainChannelActionControlRemoteMessage* reset = zor_createObjectAs<IMainChannelActionControlRemoteMessage>(
+          ZOR_MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE_CLASS_GUID);
+      ZOR_ASSERT(reset != NULL);
+      reset->setAction(MainChannelActionEnum::RESET);
+      sendMessageAsync(reset, nullptr);
+      reset->release();
+      if (statusCallback != nullptr) {
+        statusCallback(this, 3);
+      }
+      return;
+    }
+    case MainChannelActionEnum::START:
+      ZOR_LOG_INFO("Start main channel");
+      if (!level.m_mainChannel->start(this)) {
+        ZOR_LOG_WARN("Unable to start main channel");
+        level.m_endReason = String("Unable to start main channel");
+        getConnectionLevel().requestStop();
+        return;
+      }
+      ZOR_LOG_INFO("Main channel started");
+      if (statusCallback != nullptr) {
+        statusCallback(this, 1);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void ClientToServerRemoteConnection::handleClientOwnership(IRemoteMessage* p_message) {
+  IClientOwnershipControlRemoteMessage* ownership = dynamic_cast<IClientOwnershipControlRemoteMessage*>(p_message);
+  if (ownership == nullptr) {
+    return;
+  }
+  getLevel().m_clientOwnership.exchange(ownership->hasOwnership() ? 1 : 0);
+  ZOR_LOG_INFO("Received client ownership control message with state:%s",
+               getLevel().m_clientOwnership.get() == 1 ? "TRUE" : "FALSE");
+  IClientOwnershipControlRemoteMessage* propagate = zor_createObjectAs<IClientOwnershipControlRemoteMessage>(
+      ZOR_CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE_CLASS_GUID);
+  ZOR_ASSERT(propagate != NULL);
+  propagate->setOwnership(ownership->hasOwnership());
+  sendMessageAsync(propagate, nullptr);
+  propagate->release();
+}
+
+}  // namespace zor
