@@ -54,6 +54,8 @@ void ClientToServerRemoteConnectionLevel::init_This() {
   m_machineUserID = String();
   m_clientOwnership.exchange(0);
   m_endReason = String();
+  m_watchdogThread = nullptr;
+  m_handshakeTimedOut.exchange(0);
   m_eventReceiveAudioTrack = nullptr;
   m_eventReceiveAudioLayout = nullptr;
   m_eventReceiveFrame = nullptr;
@@ -186,7 +188,49 @@ bool_t ClientToServerRemoteConnection::disconnect() {
 }
 
 uint32_t ClientToServerRemoteConnection::threadFunction(void* p_connection) {
-  return static_cast<ClientToServerRemoteConnection*>(p_connection)->run();
+  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
+  const uint32_t result = connection->run();
+  connection->endWatchdog();
+  return result;
+}
+
+uint32_t ClientToServerRemoteConnection::watchdogFunction(void* p_connection) {
+  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
+  ClientToServerRemoteConnectionLevel& level = connection->getLevel();
+  if (!level.m_handshakeEnded.tryWait(static_cast<uint32_t>(ZOR_REMOTE_HANDSHAKE_TIMEOUT / 1000000))) {
+    level.m_handshakeTimedOut.exchange(1);
+    // A receive blocked in the transport returns failed.
+    connection->getConnectionLevel().m_transport->shutdownConnection();
+  }
+  return 0;
+}
+
+void ClientToServerRemoteConnection::startWatchdog() {
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  level.m_watchdogThread = new Thread();
+  level.m_watchdogThread->start(&ClientToServerRemoteConnection::watchdogFunction, this, FALSE);
+}
+
+void ClientToServerRemoteConnection::endWatchdog() {
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  if (level.m_watchdogThread == nullptr) {
+    return;
+  }
+  level.m_handshakeEnded.signal();
+  level.m_watchdogThread->join(nullptr);
+  delete level.m_watchdogThread;
+  level.m_watchdogThread = nullptr;
+  // A signal the watchdog did not take (it had timed out) is not left for the next handshake.
+  level.m_handshakeEnded.tryTake(1);
+}
+
+uint32_t ClientToServerRemoteConnection::failReceive(const char* p_log, const char* p_error) {
+  if (getLevel().m_handshakeTimedOut.get() != 0) {
+    ZOR_LOG_WARN("Unable to receive message from the server");
+    return fail("The server is not responding");
+  }
+  ZOR_LOG_WARN("%s", p_log);
+  return fail(p_error);
 }
 
 uint32_t ClientToServerRemoteConnection::readerFunction(void* p_connection) {
@@ -206,7 +250,12 @@ uint32_t ClientToServerRemoteConnection::fail(const char* p_error) {
 }
 
 IRemoteMessage* ClientToServerRemoteConnection::receiveHandshakeMessage(DataMessage*& p_dataMessage) {
-  return getConnectionLevel().receiveMessage(p_dataMessage, zor_getCurrentTime() + ZOR_REMOTE_HANDSHAKE_TIMEOUT);
+  // Only the wait for the server is bounded, not the application's answers between the waits.
+  startWatchdog();
+  IRemoteMessage* message =
+      getConnectionLevel().receiveMessage(p_dataMessage, zor_getCurrentTime() + ZOR_REMOTE_HANDSHAKE_TIMEOUT);
+  endWatchdog();
+  return message;
 }
 
 uint32_t ClientToServerRemoteConnection::run() {
@@ -219,10 +268,14 @@ uint32_t ClientToServerRemoteConnection::run() {
   // The greeting, raw on the control stream.
   const int64_t deadline = zor_getCurrentTime() + ZOR_REMOTE_HANDSHAKE_TIMEOUT;
   DataMessage* greeting = nullptr;
+  startWatchdog();
   for (;;) {
     if (!base.m_transport->receiveMessage(greeting)) {
       if (base.isStopping()) {
         return 1;
+      }
+      if (getLevel().m_handshakeTimedOut.get() != 0) {
+        return failReceive("", "");
       }
       ZOR_LOG_WARN("Unable to receive message from server");
       reportStatus(1);
@@ -243,6 +296,7 @@ uint32_t ClientToServerRemoteConnection::run() {
     }
     zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
   }
+  endWatchdog();
   // Only a body of the greeting's length is shown: the peer chooses the size.
   const bool_t isGreeting = greeting->getBodySize() == GREETING_LENGTH &&
                             memcmp(greeting->getBody(), ZOR_REMOTE_PROTOCOL_GREETING, GREETING_LENGTH) == 0;
@@ -316,8 +370,7 @@ uint32_t ClientToServerRemoteConnection::handshake() {
     if (base.isStopping()) {
       return HANDSHAKE_SILENT_END;
     }
-    ZOR_LOG_WARN("Unable to receive message from the server");
-    fail("The server is not responding");
+    failReceive("Unable to receive message from the server", "The server is not responding");
     return HANDSHAKE_FAILED;
   }
   if (message->getClassGUID() != ZOR_CONNECTION_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID) {
@@ -367,8 +420,8 @@ uint32_t ClientToServerRemoteConnection::handshake() {
       if (base.isStopping()) {
         return HANDSHAKE_SILENT_END;
       }
-      ZOR_LOG_WARN("Unable to receive authentication response from the server");
-      fail("Unable to receive authentication response from the server");
+      failReceive("Unable to receive authentication response from the server",
+                  "Unable to receive authentication response from the server");
       return HANDSHAKE_FAILED;
     }
     if (message->getClassGUID() != ZOR_AUTHENTICATION_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID) {

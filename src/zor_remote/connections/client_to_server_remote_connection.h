@@ -22,6 +22,7 @@
 #include "zor_common/remote/remote_configuration_settings.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_client_transport.h"
+#include "zor_common/zor_threading/semaphore.h"
 #include "zor_common/zor_threading/thread.h"
 #include "zor_core/object/object_level.h"
 #include "zor_remote/connections/remote_connection.h"
@@ -64,6 +65,11 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   Thread* m_readerThread = nullptr;
   String m_machineUserID;
   Atomic<uint32_t> m_clientOwnership;
+  // The handshake's watchdog: it shuts the transport down when the handshake has not ended
+  // (signalled) within its bound, and notes that it did.
+  Thread* m_watchdogThread = nullptr;
+  Semaphore m_handshakeEnded{0};
+  Atomic<uint32_t> m_handshakeTimedOut;
   // The reason a running connection ended for, which its shutdown reports in place of
   // "Connection dropped"; empty when it was only stopped.
   String m_endReason;
@@ -196,6 +202,12 @@ class ClientToServerRemoteConnection
  private:
   static uint32_t threadFunction(void* p_connection);
   static uint32_t readerFunction(void* p_connection);
+  static uint32_t watchdogFunction(void* p_connection);
+  void startWatchdog();
+  void endWatchdog();
+  // A failed receive of the handshake: "The server is not responding" once the watchdog shut
+  // the transport down, else p_log logged and p_error reported.
+  uint32_t failReceive(const char* p_log, const char* p_error);
   // The handshake and the run loop: 1 after a stop or a shutdown, 0 after a failure.
   uint32_t run();
   // Reads and routes messages until the connection stops or the transport fails.
