@@ -50,7 +50,7 @@ void ClientToServerRemoteConnectionLevel::init_This() {
   m_inputChannel = nullptr;
   m_clipboardChannel = nullptr;
   m_fileChannel = nullptr;
-  m_readerThread = nullptr;
+  m_taskThread = nullptr;
   m_machineUserID = String();
   m_clientOwnership.exchange(0);
   m_endReason = String();
@@ -80,12 +80,12 @@ void ClientToServerRemoteConnectionLevel::release_This() {
   if (m_base != nullptr) {
     m_base->stopThread();
   }
-  // A connection thread that ended by itself leaves its reader joined and its main channel
+  // A connection thread that ended by itself leaves its task thread joined and its main channel
   // released; one stopped here did the same in its shutdown.
-  if (m_readerThread != nullptr) {
-    m_readerThread->join(nullptr);
-    delete m_readerThread;
-    m_readerThread = nullptr;
+  if (m_taskThread != nullptr) {
+    m_taskThread->join(nullptr);
+    delete m_taskThread;
+    m_taskThread = nullptr;
   }
   if (m_mainChannel != nullptr) {
     m_mainChannel->release();
@@ -233,8 +233,11 @@ uint32_t ClientToServerRemoteConnection::failReceive(const char* p_log, const ch
   return fail(p_error);
 }
 
-uint32_t ClientToServerRemoteConnection::readerFunction(void* p_connection) {
-  static_cast<ClientToServerRemoteConnection*>(p_connection)->readMessages();
+uint32_t ClientToServerRemoteConnection::taskFunction(void* p_connection) {
+  RemoteConnectionLevel& base = static_cast<ClientToServerRemoteConnection*>(p_connection)->getConnectionLevel();
+  while (!base.isStopping()) {
+    base.m_taskQueue.flushAll(RUN_SLICE_MILLISECONDS);
+  }
   return 0;
 }
 
@@ -338,11 +341,9 @@ uint32_t ClientToServerRemoteConnection::run() {
     return shutdown();
   }
 
-  level.m_readerThread = new Thread();
-  level.m_readerThread->start(&ClientToServerRemoteConnection::readerFunction, this, FALSE);
-  while (!base.isStopping()) {
-    base.m_taskQueue.flushAll(RUN_SLICE_MILLISECONDS);
-  }
+  level.m_taskThread = new Thread();
+  level.m_taskThread->start(&ClientToServerRemoteConnection::taskFunction, this, FALSE);
+  readMessages();
   return shutdown();
 }
 
@@ -475,10 +476,10 @@ uint32_t ClientToServerRemoteConnection::shutdown() {
   ClientToServerRemoteConnectionLevel& level = getLevel();
   base.m_stop.exchange(1);
   base.m_transport->shutdownConnection();
-  if (level.m_readerThread != nullptr) {
-    level.m_readerThread->join(nullptr);
-    delete level.m_readerThread;
-    level.m_readerThread = nullptr;
+  if (level.m_taskThread != nullptr) {
+    level.m_taskThread->join(nullptr);
+    delete level.m_taskThread;
+    level.m_taskThread = nullptr;
   }
   stopMainChannel();
   base.m_taskQueue.clear();

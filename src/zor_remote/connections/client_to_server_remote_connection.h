@@ -1,8 +1,8 @@
 // ClientToServerRemoteConnection, the viewer's end of one connection to a server. connect hands
 // it an opened transport; its thread checks the server's greeting, sends the connection request,
 // authenticates with the credentials its status callback lets the application supply, starts the
-// main channel and the message reader, and then runs the queued sends until it is stopped or the
-// transport fails. The reader answers pending requests, acts on main channel actions and
+// main channel, and then reads the server's messages while a second thread runs the queued sends,
+// until it is stopped or the transport fails. The reader answers pending requests, acts on main channel actions and
 // ownership notices and hands every other message to the channel of its family.
 //
 // Every wait of the handshake is bounded and ends at stop: disconnect shuts the transport down
@@ -62,7 +62,9 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   IClientClipboardRemoteChannel* m_clipboardChannel = nullptr;
   IClientFileRemoteChannel* m_fileChannel = nullptr;
   ClientRemoteSettings m_clientSettings;
-  Thread* m_readerThread = nullptr;
+  // Drains the task queue once the connection runs; the connection thread itself reads, since
+  // the transport takes every receive on the thread of its first.
+  Thread* m_taskThread = nullptr;
   String m_machineUserID;
   Atomic<uint32_t> m_clientOwnership;
   // The handshake's watchdog: it shuts the transport down when the handshake has not ended
@@ -201,7 +203,7 @@ class ClientToServerRemoteConnection
 
  private:
   static uint32_t threadFunction(void* p_connection);
-  static uint32_t readerFunction(void* p_connection);
+  static uint32_t taskFunction(void* p_connection);
   static uint32_t watchdogFunction(void* p_connection);
   void startWatchdog();
   void endWatchdog();
@@ -227,8 +229,8 @@ class ClientToServerRemoteConnection
   bool_t reportStatus(uint32_t p_status);
   // Stops and releases the main channel, logging the two steps.
   void stopMainChannel();
-  // Ends a running connection: the reader is joined, the main channel stopped, the queue dropped
-  // and the status callback told 1 with the reason.
+  // Ends a running connection: the task thread is joined, the main channel stopped, the queue
+  // dropped and the status callback told 1 with the reason.
   uint32_t shutdown();
 };
 
