@@ -9,7 +9,7 @@
 #include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/transport/data_message.h"
-#include "zor_remote/remote_module.h"
+#include "zor_remote/messages/remote_message_classes.h"
 
 namespace zor {
 

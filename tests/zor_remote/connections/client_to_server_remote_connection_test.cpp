@@ -29,84 +29,9 @@ using zor_connection_test::Received;
 using zor_connection_test::ScriptedServer;
 using zor_remote_test::make;
 
-// What the status callbacks heard, with the last error at each call, and how they answer.
-struct StatusLog {
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
-  std::vector<uint32_t> m_codes;
-  std::vector<std::string> m_errors;
-  std::vector<uint32_t> m_mainChannelCodes;
-  // The answer to each code; true when not listed.
-  bool m_answerFourWith = true;
-  // Credentials set at each 2, in turn.
-  std::vector<std::pair<std::string, std::string>> m_credentials;
-
-  void clear() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_codes.clear();
-    m_errors.clear();
-    m_mainChannelCodes.clear();
-    m_answerFourWith = true;
-    m_credentials.clear();
-  }
-  // Waits up to p_seconds for p_code; TRUE when it came.
-  bool waitFor(uint32_t p_code, int p_seconds = 15) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::seconds(p_seconds), [&] {
-      for (uint32_t code : m_codes) {
-        if (code == p_code) {
-          return true;
-        }
-      }
-      return false;
-    });
-  }
-  bool waitForMainChannel(uint32_t p_code) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::seconds(5), [&] {
-      return !m_mainChannelCodes.empty() && m_mainChannelCodes.back() == p_code;
-    });
-  }
-  std::vector<uint32_t> codes() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_codes;
-  }
-  std::vector<std::string> errors() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_errors;
-  }
-};
-
-StatusLog& statusLog() {
-  static StatusLog s_log;
-  return s_log;
-}
-
-zor::bool_t recordStatus(IClientToServerRemoteConnection* p_connection, uint32_t p_status) {
-  StatusLog& log = statusLog();
-  std::lock_guard<std::mutex> lock(log.m_mutex);
-  log.m_codes.push_back(p_status);
-  log.m_errors.push_back(p_connection->getLastError().getData());
-  bool answer = true;
-  if (p_status == 2 && !log.m_credentials.empty()) {
-    p_connection->setUsername(String(log.m_credentials.front().first.c_str()));
-    p_connection->setPassword(String(log.m_credentials.front().second.c_str()));
-    log.m_credentials.erase(log.m_credentials.begin());
-  }
-  if (p_status == 4) {
-    answer = log.m_answerFourWith;
-  }
-  log.m_changed.notify_all();
-  return answer ? TRUE : FALSE;
-}
-
-zor::bool_t recordMainChannelStatus(IClientToServerRemoteConnection*, uint32_t p_status) {
-  StatusLog& log = statusLog();
-  std::lock_guard<std::mutex> lock(log.m_mutex);
-  log.m_mainChannelCodes.push_back(p_status);
-  log.m_changed.notify_all();
-  return TRUE;
-}
+using zor_connection_test::recordMainChannelStatus;
+using zor_connection_test::recordStatus;
+using zor_connection_test::statusLog;
 
 class ViewerConnectionTest : public zor_remote_test::RemoteModuleReady {
  public:
