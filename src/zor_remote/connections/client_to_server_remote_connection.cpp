@@ -3,9 +3,18 @@
 #include <cstring>
 
 #include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
+#include "zor_common/math/color.h"
+#include "zor_common/picture/i_diffmap.h"
+#include "zor_common/picture/i_image.h"
+#include "zor_common/picture/i_packed_frame_data.h"
+#include "zor_common/picture/i_unpacked_frame_data.h"
+#include "zor_common/picture/i_frame_decoder_context.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/reflection/class_guids_remote.h"
+#include "zor_picture/image/image_size_limit.h"
 #include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/transport/data_message.h"
@@ -80,6 +89,11 @@ void ClientToServerRemoteConnectionLevel::release_This() {
   if (m_base != nullptr) {
     m_base->stopThread();
   }
+  // Nothing requests frames any more: what is in flight is delivered or dropped, and the next
+  // connection numbers from 1 again.
+  if (m_framePipeline != nullptr) {
+    m_framePipeline->stop();
+  }
   // A connection thread that ended by itself leaves its task thread joined and its main channel
   // released; one stopped here did the same in its shutdown.
   if (m_taskThread != nullptr) {
@@ -113,11 +127,129 @@ bool_t ClientToServerRemoteConnection::audioDecodeRequest(uint32_t, AudioQuality
   return FALSE;
 }
 
-bool_t ClientToServerRemoteConnection::frameDecodeRequest(uint32_t, FrameLayerTypeEnum, uint32_t, uint64_t, uint8_t,
-                                                          bool_t, IFrameDecoderContext*, ThreadPool*, DataMessage*,
-                                                          uint32_t, uint32_t, uint64_t, IDiffmap*, uint32_t) {
-  ZOR_LOG_WARN("Unable to request frame decode: the connection has no frame decode pipeline");
-  return FALSE;
+FrameDecodeRecord::FrameDecodeRecord(IFrameDecoderContext* p_decoderContext, DataMessage* p_message,
+                                     IDiffmap* p_diffmap)
+    : m_frameDecoderContext(p_decoderContext), m_message(p_message), m_diffmap(p_diffmap) {
+  ZOR_ASSERT(m_frameDecoderContext != NULL);
+  ZOR_ASSERT(m_message != NULL);
+  m_frameDecoderContext->addRef();
+  m_message->addRef();
+  if (m_diffmap != nullptr) {
+    m_diffmap->addRef();
+  }
+}
+
+FrameDecodeRecord::~FrameDecodeRecord() {
+  if (m_frame != nullptr) {
+    m_frame->release();
+  }
+  if (m_diffmap != nullptr) {
+    m_diffmap->release();
+  }
+  m_message->release();
+  m_frameDecoderContext->release();
+}
+
+ClientToServerRemoteConnection::ClientToServerRemoteConnection() {
+  getLevel().m_base = &getConnectionLevel();
+  getLevel().m_framePipeline = new OrderedPipeline<FrameDecodeRecord>(
+      "frame decode", &ClientToServerRemoteConnection::decodeFrame, &ClientToServerRemoteConnection::deliverFrame, this);
+}
+
+bool_t ClientToServerRemoteConnection::frameDecodeRequest(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer,
+                                                          uint32_t p_frameStreamID, uint64_t p_frameID,
+                                                          uint8_t p_slice, bool_t p_ackRequested,
+                                                          IFrameDecoderContext* p_decoderContext, ThreadPool* p_pool,
+                                                          DataMessage* p_message, uint32_t p_width, uint32_t p_height,
+                                                          uint64_t p_videoFrameID, IDiffmap* p_diffmap,
+                                                          uint32_t p_uncompressedSize) {
+  if (p_decoderContext == nullptr) {
+    ZOR_LOG_WARN("Cannot decompress frame data with NULL frame decoder context");
+    return FALSE;
+  }
+  if (p_message == nullptr) {
+    ZOR_LOG_WARN("Cannot request frame decode from NULL data message");
+    return FALSE;
+  }
+  FrameDecodeRecord* record = new FrameDecodeRecord(p_decoderContext, p_message, p_diffmap);
+  record->m_screenIndex = p_screenIndex;
+  record->m_layer = p_layer;
+  record->m_frameStreamID = p_frameStreamID;
+  record->m_frameID = p_frameID;
+  record->m_slice = p_slice;
+  record->m_ackRequested = p_ackRequested;
+  record->m_width = p_width;
+  record->m_height = p_height;
+  record->m_videoFrameID = p_videoFrameID;
+  record->m_uncompressedSize = p_uncompressedSize;
+  ZOR_LOG_TRACE("Start new async task to decode frame:%llu (slice:%u)", static_cast<unsigned long long>(p_frameID),
+                static_cast<unsigned int>(p_slice));
+  const bool_t requested = getLevel().m_framePipeline->request(record, p_pool);
+  record->release();
+  return requested;
+}
+
+void ClientToServerRemoteConnection::decodeFrame(FrameDecodeRecord* p_record, void*) {
+  ZOR_LOG_TRACE("Start to decode frame:%llu (slice:%u)", static_cast<unsigned long long>(p_record->m_frameID),
+                static_cast<unsigned int>(p_record->m_slice));
+  const int64_t start = zor_getCurrentTime();
+  DataMessage* message = p_record->m_message;
+  if (message->getPayloadSize() > 0) {
+    IPackedFrameData* packed = zor_createObjectAs<IPackedFrameData>(ZOR_PACKED_FRAME_DATA_CLASS_GUID);
+    ZOR_ASSERT(packed != NULL);
+    PackedFrameDataReserved* filler = packed->getPackedFrameDataReserved();
+    // The packed frame reads the received bytes where they are.
+    filler->getMutablePackedData()->bindFixedSizeData(message->getPayload(), static_cast<size_t>(message->getPayloadSize()));
+    filler->setWidth(p_record->m_width);
+    filler->setHeight(p_record->m_height);
+    filler->setVideoFrameID(p_record->m_videoFrameID);
+    filler->setDiffmap(p_record->m_diffmap);
+    filler->setUncompressedSize(p_record->m_uncompressedSize);
+    p_record->m_frame = p_record->m_frameDecoderContext->decode(packed);
+    if (p_record->m_frame == nullptr) {
+      ZOR_LOG_WARN("Unable to decode frame data");
+    }
+    uint8_t* bound = nullptr;
+    size_t boundSize = 0;
+    filler->getMutablePackedData()->unbindData(&bound, &boundSize);
+    packed->release();
+  } else if (!zor_isDecodedImageSizeAllowed(p_record->m_width, p_record->m_height)) {
+    ZOR_LOG_WARN("Refusing frame of %ux%u pixels above the decoders' limit", p_record->m_width, p_record->m_height);
+  } else {
+    // A frame update without payload stands for an opaque black frame of its size.
+    IUnpackedFrameData* unpacked = zor_createObjectAs<IUnpackedFrameData>(ZOR_UNPACKED_FRAME_DATA_CLASS_GUID);
+    ZOR_ASSERT(unpacked != NULL);
+    IImage* image = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
+    ZOR_ASSERT(image != NULL);
+    image->init(p_record->m_width, p_record->m_height, 0, PixelFormatEnum::RGBA_32, ColorSpaceEnum::RGB,
+                PixelFormatEnum::NONE, 0);
+    image->clearColor(ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f));
+    UnpackedFrameDataReserved* filler = unpacked->getUnpackedFrameDataReserved();
+    filler->setWidth(p_record->m_width);
+    filler->setHeight(p_record->m_height);
+    filler->setVideoFrameID(p_record->m_videoFrameID);
+    filler->setSystemMemory(image);
+    image->release();
+    p_record->m_frame = unpacked;
+  }
+  p_record->m_decodeTime = zor_getCurrentTime() - start;
+  if (p_record->m_frame != nullptr) {
+    ZOR_LOG_DEBUG("Decoded frame:%llu (slice:%u) in %lf ms. Enqueue frame in screen:%u for rendering layer:%u",
+                  static_cast<unsigned long long>(p_record->m_frameID), static_cast<unsigned int>(p_record->m_slice),
+                  static_cast<double>(p_record->m_decodeTime) / 1e6, p_record->m_screenIndex,
+                  static_cast<unsigned int>(p_record->m_layer));
+  }
+}
+
+void ClientToServerRemoteConnection::deliverFrame(FrameDecodeRecord* p_record, void* p_connection) {
+  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
+  ClientEventReceiveFrame_FUNC callback = connection->getLevel().m_eventReceiveFrame;
+  if (callback != nullptr && p_record->m_frame != nullptr) {
+    callback(connection, p_record->m_screenIndex, p_record->m_layer, p_record->m_frameStreamID, p_record->m_frameID,
+             p_record->m_slice, p_record->m_ackRequested, p_record->m_decodeTime, p_record->m_frame);
+  }
+  ZOR_LOG_TRACE("End decode of frame:%llu (slice:%u)", static_cast<unsigned long long>(p_record->m_frameID),
+                static_cast<unsigned int>(p_record->m_slice));
 }
 
 bool_t ClientToServerRemoteConnection::cursorFrameDecodeRequest(uint32_t, uint64_t, const String&,

@@ -24,9 +24,11 @@
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/zor_threading/semaphore.h"
 #include "zor_common/zor_threading/thread.h"
+#include "zor_common/zor_threading/thread_pool.h"
 #include "zor_core/object/object_level.h"
 #include "zor_remote/connections/remote_connection.h"
 #include "zor_remote/messages/remote_class_level.h"
+#include "zor_remote/pipelines/ordered_pipeline.h"
 
 namespace zor {
 
@@ -35,10 +37,39 @@ extern const char* const ZOR_REMOTE_PROTOCOL_GREETING;
 // The longest wait for an answer of the server during the handshake, in nanoseconds.
 constexpr int64_t ZOR_REMOTE_HANDSHAKE_TIMEOUT = 10000000000LL;
 
+class IClientToServerRemoteConnection;
+
+// One slice of a frame on its way through the frame pipeline: what the request gives, then what
+// the decode leaves (the frame, absent when it was not decoded, and the time it took).
+class FrameDecodeRecord : public ThreadData {
+ public:
+  FrameDecodeRecord(IFrameDecoderContext* p_decoderContext, DataMessage* p_message, IDiffmap* p_diffmap);
+  ~FrameDecodeRecord() override;
+  FrameDecodeRecord(const FrameDecodeRecord&) = delete;
+  FrameDecodeRecord& operator=(const FrameDecodeRecord&) = delete;
+
+  uint32_t m_screenIndex = 0;
+  FrameLayerTypeEnum m_layer = FrameLayerTypeEnum::NONE;
+  uint32_t m_frameStreamID = 0;
+  uint64_t m_frameID = 0;
+  uint8_t m_slice = 0;
+  bool_t m_ackRequested = FALSE;
+  IFrameDecoderContext* m_frameDecoderContext;
+  DataMessage* m_message;
+  uint32_t m_width = 0;
+  uint32_t m_height = 0;
+  uint64_t m_videoFrameID = 0;
+  IDiffmap* m_diffmap;
+  uint32_t m_uncompressedSize = 0;
+  int64_t m_decodeTime = 0;
+  IUnpackedFrameData* m_frame = nullptr;
+};
+
 struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IClientToServerRemoteConnection)
 
   ClientToServerRemoteConnectionLevel() = default;
+  ~ClientToServerRemoteConnectionLevel() { delete m_framePipeline; }
   ClientToServerRemoteConnectionLevel(const ClientToServerRemoteConnectionLevel&) = delete;
   ClientToServerRemoteConnectionLevel& operator=(const ClientToServerRemoteConnectionLevel&) = delete;
 
@@ -52,6 +83,9 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
 
   // The base level of the same object, set by the class's constructor.
   RemoteConnectionLevel* m_base = nullptr;
+  // Made with the connection and kept for its life; stopped (emptied, numbering from 1 again)
+  // whenever the connection is released.
+  OrderedPipeline<FrameDecodeRecord>* m_framePipeline = nullptr;
 
   String m_username;
   String m_password;
@@ -113,7 +147,7 @@ class ClientToServerRemoteConnection
     : public ObjectLevelT<ClientToServerRemoteConnection, RemoteConnectionT<IClientToServerRemoteConnection>,
                           ClientToServerRemoteConnectionLevel> {
  public:
-  ClientToServerRemoteConnection() { getLevel().m_base = &getConnectionLevel(); }
+  ClientToServerRemoteConnection();
 
   bool_t sendMessageAsync(IRemoteMessage* p_message, Array<unsigned char>* p_payload) override;
   bool_t audioDecodeRequest(uint32_t p_sourceIndex, AudioQualityTypeEnum p_quality, uint32_t p_audioStreamID,
@@ -200,11 +234,14 @@ class ClientToServerRemoteConnection
 
   // The main channel the connection started, without a reference; null before.
   IClientMainRemoteChannel* getMainChannel() const { return getLevel().m_mainChannel; }
+  OrderedPipeline<FrameDecodeRecord>& getFramePipeline() { return *getLevel().m_framePipeline; }
 
  private:
   static uint32_t threadFunction(void* p_connection);
   static uint32_t taskFunction(void* p_connection);
   static uint32_t watchdogFunction(void* p_connection);
+  static void decodeFrame(FrameDecodeRecord* p_record, void* p_connection);
+  static void deliverFrame(FrameDecodeRecord* p_record, void* p_connection);
   void startWatchdog();
   void endWatchdog();
   // A failed receive of the handshake: "The server is not responding" once the watchdog shut
