@@ -156,6 +156,11 @@ ClientToServerRemoteConnection::ClientToServerRemoteConnection() {
       "frame decode", &ClientToServerRemoteConnection::decodeFrame, &ClientToServerRemoteConnection::deliverFrame, this);
 }
 
+ClientToServerRemoteConnection::~ClientToServerRemoteConnection() {
+  getConnectionLevel().stopThread();
+  getLevel().m_framePipeline->stop();
+}
+
 bool_t ClientToServerRemoteConnection::frameDecodeRequest(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer,
                                                           uint32_t p_frameStreamID, uint64_t p_frameID,
                                                           uint8_t p_slice, bool_t p_ackRequested,

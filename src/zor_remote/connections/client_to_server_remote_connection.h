@@ -148,6 +148,9 @@ class ClientToServerRemoteConnection
                           ClientToServerRemoteConnectionLevel> {
  public:
   ClientToServerRemoteConnection();
+  // Stops the threads and the frame pipeline while the connection's own operations, which the
+  // callbacks they run may call, still exist.
+  ~ClientToServerRemoteConnection() override;
 
   bool_t sendMessageAsync(IRemoteMessage* p_message, Array<unsigned char>* p_payload) override;
   bool_t audioDecodeRequest(uint32_t p_sourceIndex, AudioQualityTypeEnum p_quality, uint32_t p_audioStreamID,
