@@ -2,11 +2,16 @@
 
 #include <cstring>
 
+#include "zor_common/application/object_factory_slots_audio.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
+#include "zor_common/audio/i_audio_decoder_context.h"
+#include "zor_common/audio/i_audio_track.h"
+#include "zor_common/audio/i_packed_audio_data.h"
 #include "zor_common/math/color.h"
+#include "zor_common/reflection/class_guids_sample.h"
 #include "zor_common/picture/i_diffmap.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/picture/i_packed_frame_data.h"
@@ -91,6 +96,9 @@ void ClientToServerRemoteConnectionLevel::release_This() {
   }
   // Nothing requests frames any more: what is in flight is delivered or dropped, and the next
   // connection numbers from 1 again.
+  if (m_audioPipeline != nullptr) {
+    m_audioPipeline->stop();
+  }
   if (m_framePipeline != nullptr) {
     m_framePipeline->stop();
   }
@@ -119,12 +127,106 @@ bool_t ClientToServerRemoteConnection::sendMessageAsync(IRemoteMessage* p_messag
   return zor_queueRemoteMessage(this, getConnectionLevel(), p_message, p_payload);
 }
 
-bool_t ClientToServerRemoteConnection::audioDecodeRequest(uint32_t, AudioQualityTypeEnum, uint32_t, uint64_t, uint8_t,
-                                                          bool_t, IAudioDecoderContext*, ThreadPool*, DataMessage*,
-                                                          uint8_t, uint64_t, uint32_t, uint32_t, AudioTypeBitsEnum,
-                                                          AudioModelEnum, uint32_t, uint32_t, bool_t) {
-  ZOR_LOG_WARN("Unable to request audio decode: the connection has no audio decode pipeline");
-  return FALSE;
+AudioDecodeRecord::AudioDecodeRecord(IAudioDecoderContext* p_decoderContext, DataMessage* p_message)
+    : m_audioDecoderContext(p_decoderContext), m_message(p_message) {
+  ZOR_ASSERT(m_audioDecoderContext != NULL);
+  ZOR_ASSERT(m_message != NULL);
+  m_audioDecoderContext->addRef();
+  m_message->addRef();
+}
+
+AudioDecodeRecord::~AudioDecodeRecord() {
+  if (m_track != nullptr) {
+    m_track->release();
+  }
+  m_message->release();
+  m_audioDecoderContext->release();
+}
+
+bool_t ClientToServerRemoteConnection::audioDecodeRequest(
+    uint32_t p_sourceIndex, AudioQualityTypeEnum p_quality, uint32_t p_audioStreamID, uint64_t p_audioTrackID,
+    uint8_t p_channel, bool_t p_ackRequested, IAudioDecoderContext* p_decoderContext, ThreadPool* p_pool,
+    DataMessage* p_message, uint8_t p_numOfChannels, uint64_t p_numOfSamples, uint32_t p_samplesPerSec,
+    uint32_t p_codecSampleRate, AudioTypeBitsEnum p_codecAudioFormat, AudioModelEnum p_codecAudioModel,
+    uint32_t p_timeWindow, uint32_t p_uncompressedSize, bool_t p_keyTrack) {
+  if (p_decoderContext == nullptr) {
+    ZOR_LOG_WARN("Cannot decompress audio data with NULL audio decoder context");
+    return FALSE;
+  }
+  if (p_message == nullptr) {
+    ZOR_LOG_WARN("Cannot request audio decompression from NULL data message");
+    return FALSE;
+  }
+  AudioDecodeRecord* record = new AudioDecodeRecord(p_decoderContext, p_message);
+  record->m_sourceIndex = p_sourceIndex;
+  record->m_quality = p_quality;
+  record->m_audioStreamID = p_audioStreamID;
+  record->m_audioTrackID = p_audioTrackID;
+  record->m_channel = p_channel;
+  record->m_ackRequested = p_ackRequested;
+  record->m_numOfChannels = p_numOfChannels;
+  record->m_numOfSamples = p_numOfSamples;
+  record->m_samplesPerSec = p_samplesPerSec;
+  record->m_codecSampleRate = p_codecSampleRate;
+  record->m_codecAudioFormat = p_codecAudioFormat;
+  record->m_codecAudioModel = p_codecAudioModel;
+  record->m_timeWindow = p_timeWindow;
+  record->m_uncompressedSize = p_uncompressedSize;
+  record->m_keyTrack = p_keyTrack;
+  ZOR_LOG_TRACE("Start new async task to decode audio track:%llu (channel:%u)",
+                static_cast<unsigned long long>(p_audioTrackID), static_cast<unsigned int>(p_channel));
+  const bool_t requested = getLevel().m_audioPipeline->request(record, p_pool);
+  record->release();
+  return requested;
+}
+
+void ClientToServerRemoteConnection::decodeAudio(AudioDecodeRecord* p_record, void*) {
+  ZOR_LOG_TRACE("Start to decode audio track:%llu (channel:%u)", static_cast<unsigned long long>(p_record->m_audioTrackID),
+                static_cast<unsigned int>(p_record->m_channel));
+  DataMessage* message = p_record->m_message;
+  if (message->getPayloadSize() == 0) {
+    return;
+  }
+  const int64_t start = zor_getCurrentTime();
+  IPackedAudioData* packed = zor_createObjectAs<IPackedAudioData>(ZOR_PACKED_AUDIO_DATA_CLASS_GUID);
+  ZOR_ASSERT(packed != NULL);
+  PackedAudioDataReserved* filler = packed->getPackedAudioDataReserved();
+  // The packed audio reads the received bytes where they are.
+  filler->getMutablePackedData()->bindFixedSizeData(message->getPayload(), static_cast<size_t>(message->getPayloadSize()));
+  filler->setNumOfChannels(p_record->m_numOfChannels);
+  filler->setNumOfSamples(p_record->m_numOfSamples);
+  filler->setSamplesPerSec(p_record->m_samplesPerSec);
+  filler->setCodecSampleRate(p_record->m_codecSampleRate);
+  filler->setCodecAudioFormat(p_record->m_codecAudioFormat);
+  filler->setCodecAudioModel(p_record->m_codecAudioModel);
+  filler->setTimeWindow(p_record->m_timeWindow);
+  filler->setUncompressedSize(p_record->m_uncompressedSize);
+  filler->setKeyTrack(p_record->m_keyTrack);
+  p_record->m_track = p_record->m_audioDecoderContext->decode(packed);
+  uint8_t* bound = nullptr;
+  size_t boundSize = 0;
+  filler->getMutablePackedData()->unbindData(&bound, &boundSize);
+  packed->release();
+  if (p_record->m_track == nullptr) {
+    ZOR_LOG_WARN("Unable to decode audio track");
+    return;
+  }
+  ZOR_LOG_DEBUG("Decoded audio track:%llu (channel:%u) in %lf ms. Enqueue audio track in source:%u for quality type:%u",
+                static_cast<unsigned long long>(p_record->m_audioTrackID), static_cast<unsigned int>(p_record->m_channel),
+                static_cast<double>(zor_getCurrentTime() - start) / 1e6, p_record->m_sourceIndex,
+                static_cast<unsigned int>(p_record->m_quality));
+}
+
+void ClientToServerRemoteConnection::deliverAudio(AudioDecodeRecord* p_record, void* p_connection) {
+  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
+  ClientEventReceiveAudioTrack_FUNC callback = connection->getLevel().m_eventReceiveAudioTrack;
+  // Every track is told, decoded or not: the application acknowledges the ones asked for.
+  if (callback != nullptr) {
+    callback(connection, p_record->m_sourceIndex, p_record->m_quality, p_record->m_audioStreamID,
+             p_record->m_audioTrackID, p_record->m_channel, p_record->m_ackRequested, p_record->m_track);
+  }
+  ZOR_LOG_TRACE("End decode of audio track:%llu (channel:%u)", static_cast<unsigned long long>(p_record->m_audioTrackID),
+                static_cast<unsigned int>(p_record->m_channel));
 }
 
 FrameDecodeRecord::FrameDecodeRecord(IFrameDecoderContext* p_decoderContext, DataMessage* p_message,
@@ -152,12 +254,15 @@ FrameDecodeRecord::~FrameDecodeRecord() {
 
 ClientToServerRemoteConnection::ClientToServerRemoteConnection() {
   getLevel().m_base = &getConnectionLevel();
+  getLevel().m_audioPipeline = new OrderedPipeline<AudioDecodeRecord>(
+      "audio decode", &ClientToServerRemoteConnection::decodeAudio, &ClientToServerRemoteConnection::deliverAudio, this);
   getLevel().m_framePipeline = new OrderedPipeline<FrameDecodeRecord>(
       "frame decode", &ClientToServerRemoteConnection::decodeFrame, &ClientToServerRemoteConnection::deliverFrame, this);
 }
 
 ClientToServerRemoteConnection::~ClientToServerRemoteConnection() {
   getConnectionLevel().stopThread();
+  getLevel().m_audioPipeline->stop();
   getLevel().m_framePipeline->stop();
 }
 

@@ -65,11 +65,43 @@ class FrameDecodeRecord : public ThreadData {
   IUnpackedFrameData* m_frame = nullptr;
 };
 
+// One audio track on its way through the audio pipeline: what the request gives, then the track
+// the decode leaves (absent when there was nothing to decode or it failed).
+class AudioDecodeRecord : public ThreadData {
+ public:
+  AudioDecodeRecord(IAudioDecoderContext* p_decoderContext, DataMessage* p_message);
+  ~AudioDecodeRecord() override;
+  AudioDecodeRecord(const AudioDecodeRecord&) = delete;
+  AudioDecodeRecord& operator=(const AudioDecodeRecord&) = delete;
+
+  uint32_t m_sourceIndex = 0;
+  AudioQualityTypeEnum m_quality = AudioQualityTypeEnum::NONE;
+  uint32_t m_audioStreamID = 0;
+  uint64_t m_audioTrackID = 0;
+  uint8_t m_channel = 0;
+  bool_t m_ackRequested = FALSE;
+  IAudioDecoderContext* m_audioDecoderContext;
+  DataMessage* m_message;
+  uint8_t m_numOfChannels = 0;
+  uint64_t m_numOfSamples = 0;
+  uint32_t m_samplesPerSec = 0;
+  uint32_t m_codecSampleRate = 0;
+  AudioTypeBitsEnum m_codecAudioFormat = AudioTypeBitsEnum::NONE;
+  AudioModelEnum m_codecAudioModel = AudioModelEnum::NONE;
+  uint32_t m_timeWindow = 0;
+  uint32_t m_uncompressedSize = 0;
+  bool_t m_keyTrack = FALSE;
+  IAudioTrack* m_track = nullptr;
+};
+
 struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IClientToServerRemoteConnection)
 
   ClientToServerRemoteConnectionLevel() = default;
-  ~ClientToServerRemoteConnectionLevel() { delete m_framePipeline; }
+  ~ClientToServerRemoteConnectionLevel() {
+    delete m_audioPipeline;
+    delete m_framePipeline;
+  }
   ClientToServerRemoteConnectionLevel(const ClientToServerRemoteConnectionLevel&) = delete;
   ClientToServerRemoteConnectionLevel& operator=(const ClientToServerRemoteConnectionLevel&) = delete;
 
@@ -85,6 +117,7 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   RemoteConnectionLevel* m_base = nullptr;
   // Made with the connection and kept for its life; stopped (emptied, numbering from 1 again)
   // whenever the connection is released.
+  OrderedPipeline<AudioDecodeRecord>* m_audioPipeline = nullptr;
   OrderedPipeline<FrameDecodeRecord>* m_framePipeline = nullptr;
 
   String m_username;
@@ -238,6 +271,7 @@ class ClientToServerRemoteConnection
   // The main channel the connection started, without a reference; null before.
   IClientMainRemoteChannel* getMainChannel() const { return getLevel().m_mainChannel; }
   OrderedPipeline<FrameDecodeRecord>& getFramePipeline() { return *getLevel().m_framePipeline; }
+  OrderedPipeline<AudioDecodeRecord>& getAudioPipeline() { return *getLevel().m_audioPipeline; }
 
  private:
   static uint32_t threadFunction(void* p_connection);
@@ -245,6 +279,8 @@ class ClientToServerRemoteConnection
   static uint32_t watchdogFunction(void* p_connection);
   static void decodeFrame(FrameDecodeRecord* p_record, void* p_connection);
   static void deliverFrame(FrameDecodeRecord* p_record, void* p_connection);
+  static void decodeAudio(AudioDecodeRecord* p_record, void* p_connection);
+  static void deliverAudio(AudioDecodeRecord* p_record, void* p_connection);
   void startWatchdog();
   void endWatchdog();
   // A failed receive of the handshake: "The server is not responding" once the watchdog shut

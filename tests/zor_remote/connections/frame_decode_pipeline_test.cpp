@@ -103,7 +103,7 @@ class FramePipelineTest : public zor_remote_test::RemoteModuleReady {
   }
   void TearDown() override {
     m_connection->release();
-    m_pool->wait(4294967295u, TRUE);
+    m_pool->stop();
     m_pool->release();
     m_decoder->release();
     for (IUnpackedFrameData* frame : gate().m_frames) {
