@@ -5,6 +5,7 @@
 #include "zor_common/application/object_factory_slots_audio.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_picture.h"
+#include "zor_common/application/object_factory_slots_system.h"
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
 #include "zor_common/audio/i_audio_decoder_context.h"
@@ -12,6 +13,9 @@
 #include "zor_common/audio/i_packed_audio_data.h"
 #include "zor_common/math/color.h"
 #include "zor_common/reflection/class_guids_sample.h"
+#include "zor_common/reflection/class_guids_system.h"
+#include "zor_common/runtime/compression_registry.h"
+#include "zor_picture/io/peer_image_import.h"
 #include "zor_common/picture/i_diffmap.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/picture/i_packed_frame_data.h"
@@ -101,6 +105,9 @@ void ClientToServerRemoteConnectionLevel::release_This() {
   }
   if (m_framePipeline != nullptr) {
     m_framePipeline->stop();
+  }
+  if (m_cursorPipeline != nullptr) {
+    m_cursorPipeline->stop();
   }
   // A connection thread that ended by itself leaves its task thread joined and its main channel
   // released; one stopped here did the same in its shutdown.
@@ -256,6 +263,9 @@ ClientToServerRemoteConnection::ClientToServerRemoteConnection() {
   getLevel().m_base = &getConnectionLevel();
   getLevel().m_audioPipeline = new OrderedPipeline<AudioDecodeRecord>(
       "audio decode", &ClientToServerRemoteConnection::decodeAudio, &ClientToServerRemoteConnection::deliverAudio, this);
+  getLevel().m_cursorPipeline = new OrderedPipeline<CursorDecodeRecord>(
+      "cursor frame decode", &ClientToServerRemoteConnection::decodeCursor,
+      &ClientToServerRemoteConnection::deliverCursor, this);
   getLevel().m_framePipeline = new OrderedPipeline<FrameDecodeRecord>(
       "frame decode", &ClientToServerRemoteConnection::decodeFrame, &ClientToServerRemoteConnection::deliverFrame, this);
 }
@@ -264,6 +274,7 @@ ClientToServerRemoteConnection::~ClientToServerRemoteConnection() {
   getConnectionLevel().stopThread();
   getLevel().m_audioPipeline->stop();
   getLevel().m_framePipeline->stop();
+  getLevel().m_cursorPipeline->stop();
 }
 
 bool_t ClientToServerRemoteConnection::frameDecodeRequest(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer,
@@ -362,11 +373,177 @@ void ClientToServerRemoteConnection::deliverFrame(FrameDecodeRecord* p_record, v
                 static_cast<unsigned int>(p_record->m_slice));
 }
 
-bool_t ClientToServerRemoteConnection::cursorFrameDecodeRequest(uint32_t, uint64_t, const String&,
-                                                                const Vector2<int>&, PointerCursorTypeEnum,
-                                                                const String&, uint32_t, ThreadPool*, DataMessage*) {
-  ZOR_LOG_WARN("Unable to request cursor decode: the connection has no cursor decode pipeline");
-  return FALSE;
+CursorDecodeRecord::CursorDecodeRecord(DataMessage* p_message) : m_message(p_message) {
+  ZOR_ASSERT(m_message != NULL);
+  m_message->addRef();
+}
+
+CursorDecodeRecord::~CursorDecodeRecord() {
+  if (m_cursor != nullptr) {
+    m_cursor->release();
+  }
+  m_message->release();
+}
+
+bool_t ClientToServerRemoteConnection::cursorFrameDecodeRequest(uint32_t p_screenIndex, uint64_t p_frameID,
+                                                                const String& p_imageFormat,
+                                                                const Vector2<int>& p_hotSpot,
+                                                                PointerCursorTypeEnum p_cursorType,
+                                                                const String& p_compressionFormat,
+                                                                uint32_t p_uncompressedSize, ThreadPool* p_pool,
+                                                                DataMessage* p_message) {
+  if (p_message == nullptr) {
+    ZOR_LOG_WARN("Cannot request pointer cursor frame decode from NULL data message");
+    return FALSE;
+  }
+  CursorDecodeRecord* record = new CursorDecodeRecord(p_message);
+  record->m_screenIndex = p_screenIndex;
+  record->m_frameID = p_frameID;
+  record->m_imageFormat = p_imageFormat;
+  record->m_hotSpot = p_hotSpot;
+  record->m_cursorType = p_cursorType;
+  record->m_compressionFormat = p_compressionFormat;
+  record->m_uncompressedSize = p_uncompressedSize;
+  ZOR_LOG_TRACE("Start new async task to decode cursor frame:%llu", static_cast<unsigned long long>(p_frameID));
+  const bool_t requested = getLevel().m_cursorPipeline->request(record, p_pool);
+  record->release();
+  return requested;
+}
+
+void ClientToServerRemoteConnection::decodeCursor(CursorDecodeRecord* p_record, void*) {
+  ZOR_LOG_TRACE("Start to decode cursor frame:%llu", static_cast<unsigned long long>(p_record->m_frameID));
+  IPointerCursorData* cursor = zor_createObjectAs<IPointerCursorData>(ZOR_POINTER_CURSOR_DATA_CLASS_GUID);
+  ZOR_ASSERT(cursor != NULL);
+  const int64_t start = zor_getCurrentTime();
+  DataMessage* message = p_record->m_message;
+  PointerCursorDataReserved* filler = cursor->getPointerCursorDataReserved();
+  if (message->getPayloadSize() > 0 && p_record->m_uncompressedSize != 0) {
+    IImage* image = nullptr;
+    if (p_record->m_uncompressedSize > ZOR_REMOTE_CURSOR_MAX_BYTES) {
+      ZOR_LOG_WARN("Refusing pointer cursor of %u bytes: at most %u", p_record->m_uncompressedSize,
+                   ZOR_REMOTE_CURSOR_MAX_BYTES);
+    } else {
+      Array<unsigned char> bytes;
+      bool_t ready = TRUE;
+      if (p_record->m_compressionFormat.getLength() != 0) {
+        if (!bytes.resize(p_record->m_uncompressedSize)) {
+          ready = FALSE;
+        } else {
+          const size_t produced = zor_decompressData(p_record->m_compressionFormat, message->getPayload(),
+                                                     static_cast<size_t>(message->getPayloadSize()), bytes.getData(),
+                                                     bytes.getSize());
+          if (produced != p_record->m_uncompressedSize) {
+            ZOR_LOG_WARN("Original uncompressed data size:%u is different than decompressed data size:%u. Cannot decode",
+                         p_record->m_uncompressedSize, static_cast<uint32_t>(produced));
+            ready = FALSE;
+          }
+        }
+      } else {
+        // The image reads the received bytes where they are.
+        bytes.bindFixedSizeData(message->getPayload(), static_cast<size_t>(message->getPayloadSize()));
+      }
+      if (ready) {
+        IObject* imported = zor_importPeerImageFromData(bytes, p_record->m_imageFormat, String("qoi"));
+        image = dynamic_cast<IImage*>(imported);
+        if (image == nullptr && imported != nullptr) {
+          imported->release();
+        }
+      }
+      if (p_record->m_compressionFormat.getLength() == 0) {
+        unsigned char* bound = nullptr;
+        size_t boundSize = 0;
+        bytes.unbindData(&bound, &boundSize);
+      }
+    }
+    if (image != nullptr && (image->getWidth() > ZOR_REMOTE_CURSOR_MAX_SIDE || image->getHeight() > ZOR_REMOTE_CURSOR_MAX_SIDE)) {
+      ZOR_LOG_WARN("Refusing pointer cursor of %ux%u pixels: at most %u a side", image->getWidth(), image->getHeight(),
+                   ZOR_REMOTE_CURSOR_MAX_SIDE);
+      image->release();
+      image = nullptr;
+    }
+    const bool_t filled = image != nullptr && fillCursor(p_record, image, filler);
+    if (image != nullptr) {
+      image->release();
+    }
+    if (!filled) {
+      ZOR_LOG_WARN("Unable to decode pointer cursor frame data");
+      cursor->release();
+      return;
+    }
+  }
+  if (p_record->m_cursorType == PointerCursorTypeEnum::INVISIBLE) {
+    ZOR_LOG_DEBUG("Invisible pointer cursor frame:%llu. Enqueue cursor frame in screen:%u",
+                  static_cast<unsigned long long>(p_record->m_frameID), p_record->m_screenIndex);
+  } else {
+    ZOR_LOG_DEBUG("Decoded pointer cursor frame:%llu in %lf ms. Enqueue cursor frame in screen:%u",
+                  static_cast<unsigned long long>(p_record->m_frameID),
+                  static_cast<double>(zor_getCurrentTime() - start) / 1e6, p_record->m_screenIndex);
+  }
+  filler->setHotSpot(p_record->m_hotSpot);
+  filler->setType(p_record->m_cursorType);
+  p_record->m_cursor = cursor;
+}
+
+bool_t ClientToServerRemoteConnection::fillCursor(CursorDecodeRecord* p_record, IImage* p_image,
+                                                  PointerCursorDataReserved* p_filler) {
+  switch (p_record->m_cursorType) {
+    case PointerCursorTypeEnum::TYPE_COLOR:
+    case PointerCursorTypeEnum::MASKED_COLOR:
+      p_filler->setColorImage(p_image);
+      return TRUE;
+    case PointerCursorTypeEnum::MONOCHROME:
+      break;
+    default:
+      ZOR_LOG_WARN("Unknown cursor type:%d", static_cast<int>(p_record->m_cursorType));
+      return FALSE;
+  }
+  if (p_record->m_imageFormat != String("qoi")) {
+    ZOR_LOG_WARN("Unable to decode monochrome mask image not in qoi format");
+    return FALSE;
+  }
+  if (p_image->getFormat() != PixelFormatEnum::RGBA_32) {
+    ZOR_LOG_WARN("Decoded monochrome mask image with unexpected pixel format:%d", static_cast<int>(p_image->getFormat()));
+    return FALSE;
+  }
+  // The AND mask fills the upper half of the image and the XOR mask the lower, one pixel a byte
+  // of eight mask bits.
+  const uint32_t width = p_image->getWidth();
+  const uint32_t height = p_image->getHeight() / 2;
+  IImage* masks[2] = {nullptr, nullptr};
+  bool_t copied = TRUE;
+  for (int half = 0; half < 2; ++half) {
+    IImage* mask = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
+    ZOR_ASSERT(mask != NULL);
+    mask->init(width * 8, height, 0, PixelFormatEnum::LUMINANCE_1, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+    IImage* view = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
+    ZOR_ASSERT(view != NULL);
+    view->bindFixedSizeData(mask->getData(), mask->getWidth() / 8, mask->getHeight(), mask->getPitch(),
+                            PixelFormatEnum::LUMINANCE_8, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+    const size_t offset = half == 0 ? 0 : static_cast<size_t>(p_image->getPitch()) * height;
+    if (copied && !p_image->convert(offset, width, height, view, 0, FALSE)) {
+      ZOR_LOG_WARN(half == 0 ? "Unable to decode pointer cursor: copy AND mask image failed with type:Monochrome"
+                             : "Unable to decode pointer cursor: copy XOR mask image failed with type:Monochrome");
+      copied = FALSE;
+    }
+    view->release();
+    masks[half] = mask;
+  }
+  if (copied) {
+    p_filler->setANDMaskImage(masks[0]);
+    p_filler->setXORMaskImage(masks[1]);
+  }
+  masks[0]->release();
+  masks[1]->release();
+  return copied;
+}
+
+void ClientToServerRemoteConnection::deliverCursor(CursorDecodeRecord* p_record, void* p_connection) {
+  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
+  ClientEventReceivePointerCursorData_FUNC callback = connection->getLevel().m_eventReceivePointerCursorData;
+  if (callback != nullptr && p_record->m_cursor != nullptr) {
+    callback(connection, p_record->m_screenIndex, p_record->m_frameID, p_record->m_cursor);
+  }
+  ZOR_LOG_TRACE("End decode of cursor frame:%llu", static_cast<unsigned long long>(p_record->m_frameID));
 }
 
 bool_t ClientToServerRemoteConnection::sendFileAsync(const String& p_sourceFilePath, const String& p_directoryPath,

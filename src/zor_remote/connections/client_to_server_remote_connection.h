@@ -20,6 +20,7 @@
 #include "zor_common/remote/i_remote_channel.h"
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/remote/remote_configuration_settings.h"
+#include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/zor_threading/semaphore.h"
@@ -94,12 +95,38 @@ class AudioDecodeRecord : public ThreadData {
   IAudioTrack* m_track = nullptr;
 };
 
+// One pointer cursor on its way through the cursor pipeline: what the request gives, then the
+// cursor the decode leaves (absent when it could not be decoded).
+class CursorDecodeRecord : public ThreadData {
+ public:
+  explicit CursorDecodeRecord(DataMessage* p_message);
+  ~CursorDecodeRecord() override;
+  CursorDecodeRecord(const CursorDecodeRecord&) = delete;
+  CursorDecodeRecord& operator=(const CursorDecodeRecord&) = delete;
+
+  uint32_t m_screenIndex = 0;
+  uint64_t m_frameID = 0;
+  String m_imageFormat;
+  Vector2<int> m_hotSpot;
+  PointerCursorTypeEnum m_cursorType = PointerCursorTypeEnum::NONE;
+  String m_compressionFormat;
+  uint32_t m_uncompressedSize = 0;
+  DataMessage* m_message;
+  IPointerCursorData* m_cursor = nullptr;
+};
+
+// The largest cursor image a peer may send, in pixels a side, and the most bytes its QOI form can
+// take (5 bytes a pixel, the header and the end marker).
+constexpr uint32_t ZOR_REMOTE_CURSOR_MAX_SIDE = 1024;
+constexpr uint32_t ZOR_REMOTE_CURSOR_MAX_BYTES = ZOR_REMOTE_CURSOR_MAX_SIDE * ZOR_REMOTE_CURSOR_MAX_SIDE * 5 + 14 + 8;
+
 struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IClientToServerRemoteConnection)
 
   ClientToServerRemoteConnectionLevel() = default;
   ~ClientToServerRemoteConnectionLevel() {
     delete m_audioPipeline;
+    delete m_cursorPipeline;
     delete m_framePipeline;
   }
   ClientToServerRemoteConnectionLevel(const ClientToServerRemoteConnectionLevel&) = delete;
@@ -119,6 +146,7 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   // whenever the connection is released.
   OrderedPipeline<AudioDecodeRecord>* m_audioPipeline = nullptr;
   OrderedPipeline<FrameDecodeRecord>* m_framePipeline = nullptr;
+  OrderedPipeline<CursorDecodeRecord>* m_cursorPipeline = nullptr;
 
   String m_username;
   String m_password;
@@ -272,6 +300,7 @@ class ClientToServerRemoteConnection
   IClientMainRemoteChannel* getMainChannel() const { return getLevel().m_mainChannel; }
   OrderedPipeline<FrameDecodeRecord>& getFramePipeline() { return *getLevel().m_framePipeline; }
   OrderedPipeline<AudioDecodeRecord>& getAudioPipeline() { return *getLevel().m_audioPipeline; }
+  OrderedPipeline<CursorDecodeRecord>& getCursorPipeline() { return *getLevel().m_cursorPipeline; }
 
  private:
   static uint32_t threadFunction(void* p_connection);
@@ -280,6 +309,10 @@ class ClientToServerRemoteConnection
   static void decodeFrame(FrameDecodeRecord* p_record, void* p_connection);
   static void deliverFrame(FrameDecodeRecord* p_record, void* p_connection);
   static void decodeAudio(AudioDecodeRecord* p_record, void* p_connection);
+  static void decodeCursor(CursorDecodeRecord* p_record, void* p_connection);
+  static void deliverCursor(CursorDecodeRecord* p_record, void* p_connection);
+  // The cursor's images from p_image by its type; FALSE, after the WARN, when it has none.
+  static bool_t fillCursor(CursorDecodeRecord* p_record, IImage* p_image, PointerCursorDataReserved* p_filler);
   static void deliverAudio(AudioDecodeRecord* p_record, void* p_connection);
   void startWatchdog();
   void endWatchdog();
