@@ -42,6 +42,7 @@ set(ZOR_FUZZ_TARGETS
     audio_packet_decoder
     system_records
     remote_message_reader
+    remote_cursor_decoder
     program_text_parser
     ansi_c_parser
     shape_readers
@@ -76,6 +77,7 @@ set(ZOR_FUZZ_LIBS_audio_track_reader zor_sample)
 set(ZOR_FUZZ_LIBS_wav_loader zor_sample)
 set(ZOR_FUZZ_LIBS_audio_packet_decoder zor_lib_oggvorbis)
 set(ZOR_FUZZ_LIBS_remote_message_reader zor_remote)
+set(ZOR_FUZZ_LIBS_remote_cursor_decoder zor_remote)
 set(ZOR_FUZZ_LIBS_program_text_parser zor_language)
 set(ZOR_FUZZ_LIBS_ansi_c_parser zor_language)
 set(ZOR_FUZZ_LIBS_shape_readers zor_core)

@@ -747,7 +747,7 @@ uint32_t ClientToServerRemoteConnection::run() {
     ZOR_LOG_INFO("Start main channel");
     if (!level.m_mainChannel->start(this)) {
       ZOR_LOG_WARN("Unable to start main channel");
-      level.m_mainChannel->stop();
+      (void)level.m_mainChannel->stop();
       level.m_mainChannel->release();
       level.m_mainChannel = nullptr;
       return fail("Unable to start main channel");
@@ -884,7 +884,7 @@ void ClientToServerRemoteConnection::stopMainChannel() {
     return;
   }
   ZOR_LOG_INFO("Stop main channel");
-  level.m_mainChannel->stop();
+  (void)level.m_mainChannel->stop();
   ZOR_LOG_INFO("Main channel stopped");
   level.m_mainChannel->release();
   level.m_mainChannel = nullptr;
@@ -968,41 +968,39 @@ void ClientToServerRemoteConnection::routeMessage(IRemoteMessage* p_message, Dat
   if (!zor_findRemoteMessageStream(p_message, stream)) {
     return;
   }
-  IRemoteChannel* channel = nullptr;
   switch (stream) {
     case 1:
       if (level.m_mainChannel != nullptr) {
-        level.m_mainChannel->handleMessage(p_message, p_dataMessage);
+        (void)level.m_mainChannel->handleMessage(p_message, p_dataMessage);
       }
       return;
     case 2:
       if (level.m_audioChannel != nullptr) {
-        level.m_audioChannel->handleMessage(p_message, p_dataMessage);
+        (void)level.m_audioChannel->handleMessage(p_message, p_dataMessage);
       }
       return;
     case 3:
       if (level.m_displayChannel != nullptr) {
-        level.m_displayChannel->handleMessage(p_message, p_dataMessage);
+        (void)level.m_displayChannel->handleMessage(p_message, p_dataMessage);
       }
       return;
     case 4:
       if (level.m_inputChannel != nullptr) {
-        level.m_inputChannel->handleMessage(p_message, p_dataMessage);
+        (void)level.m_inputChannel->handleMessage(p_message, p_dataMessage);
       }
       return;
     case 5:
       if (level.m_clipboardChannel != nullptr) {
-        level.m_clipboardChannel->handleMessage(p_message, p_dataMessage);
+        (void)level.m_clipboardChannel->handleMessage(p_message, p_dataMessage);
       }
       return;
     case 6:
       if (level.m_fileChannel != nullptr) {
-        level.m_fileChannel->handleMessage(p_message, p_dataMessage);
+        (void)level.m_fileChannel->handleMessage(p_message, p_dataMessage);
       }
       return;
     default:
       // The other control messages belong to the handshake.
-      (void)channel;
       return;
   }
 }
@@ -1022,7 +1020,7 @@ void ClientToServerRemoteConnection::handleMainChannelAction(IRemoteMessage* p_m
     case MainChannelActionEnum::STOP:
     case MainChannelActionEnum::RESET: {
       ZOR_LOG_INFO("Stop main channel");
-      level.m_mainChannel->stop();
+      (void)level.m_mainChannel->stop();
       ZOR_LOG_INFO("Main channel stopped");
       if (action->getAction() == MainChannelActionEnum::STOP) {
         if (statusCallback != nullptr) {
@@ -1034,7 +1032,7 @@ void ClientToServerRemoteConnection::handleMainChannelAction(IRemoteMessage* p_m
           ZOR_MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE_CLASS_GUID);
       ZOR_ASSERT(reset != NULL);
       reset->setAction(MainChannelActionEnum::RESET);
-      sendMessageAsync(reset, nullptr);
+      (void)sendMessageAsync(reset, nullptr);
       reset->release();
       if (statusCallback != nullptr) {
         statusCallback(this, 3);
@@ -1071,7 +1069,7 @@ void ClientToServerRemoteConnection::handleClientOwnership(IRemoteMessage* p_mes
       ZOR_CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE_CLASS_GUID);
   ZOR_ASSERT(propagate != NULL);
   propagate->setOwnership(ownership->hasOwnership());
-  sendMessageAsync(propagate, nullptr);
+  (void)sendMessageAsync(propagate, nullptr);
   propagate->release();
 }
 
