@@ -6,6 +6,8 @@ find_package(PkgConfig REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(ZOR_XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 pkg_check_modules(ZOR_LZ4 REQUIRED IMPORTED_TARGET liblz4)
+# The TurboJPEG plug-in's codec library.
+pkg_check_modules(ZOR_TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 
 if(ZOR_BUILD_TESTS)
   find_package(GTest REQUIRED)

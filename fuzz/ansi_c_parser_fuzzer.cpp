@@ -1,6 +1,6 @@
 // The C parser over any bytes: initialisation configures its own lexer, a parse of an initialised
 // parser ends with a translation unit or a failure, every node of the tree prints, and afterwards
-// no scope is left open and no parameters wait.
+// no scope is left open, no parameters wait and no expression still refuses labels.
 #include <cstddef>
 #include <cstdint>
 
@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   ZOR_FUZZ_CHECK(scopes.getDepth() == 0);
   ZOR_FUZZ_CHECK(scopes.m_identifiers.isEmpty() && scopes.m_enumTagsDefined.isEmpty());
   ZOR_FUZZ_CHECK(scopes.m_pendingParameterNames == nullptr && scopes.m_pendingParameterTypes == nullptr);
+  ZOR_FUZZ_CHECK(parser->getLabelsRefused() == 0);
   parser->release();
   return 0;
 }

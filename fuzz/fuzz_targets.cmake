@@ -42,12 +42,13 @@ set(ZOR_FUZZ_TARGETS
     audio_packet_decoder
     system_records
     remote_message_reader
-    remote_cursor_decoder
     program_text_parser
     ansi_c_parser
     shape_readers
     svg_path_data
-    graphics_value_readers)
+    graphics_value_readers
+    cursor_payload
+    frame_update)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -77,8 +78,9 @@ set(ZOR_FUZZ_LIBS_audio_track_reader zor_sample)
 set(ZOR_FUZZ_LIBS_wav_loader zor_sample)
 set(ZOR_FUZZ_LIBS_audio_packet_decoder zor_lib_oggvorbis)
 set(ZOR_FUZZ_LIBS_remote_message_reader zor_remote)
-set(ZOR_FUZZ_LIBS_remote_cursor_decoder zor_remote)
 set(ZOR_FUZZ_LIBS_program_text_parser zor_language)
 set(ZOR_FUZZ_LIBS_ansi_c_parser zor_language)
 set(ZOR_FUZZ_LIBS_shape_readers zor_core)
 set(ZOR_FUZZ_LIBS_graphics_value_readers zor_core)
+set(ZOR_FUZZ_LIBS_cursor_payload zor_remote)
+set(ZOR_FUZZ_LIBS_frame_update zor_remote)

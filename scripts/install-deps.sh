@@ -15,6 +15,8 @@ packages=(
   libxml2-dev rapidjson-dev
   # the reference library of the binary-format benchmark
   libmsgpack-dev
+  # the reference parser of the C parser's benchmark
+  libclang-14-dev
   # TLS: the library, and the command-line tools the tests check against
   libssl-dev openssl curl
   # the reference converter of the RGB/YUV benchmark

@@ -4,13 +4,14 @@
 #include <cstdlib>
 
 #include "viewer_fatal.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/application/version.h"
 #include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/os/file_system.h"
-#include "zor_common/application/application_data.h"
-#include "zor_common/application/version.h"
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"
+#include "zor_picture/picture_module.h"
 
 using namespace zor;
 
@@ -52,6 +53,28 @@ int main(int, char**) {
   }
   if (!appData->coreInitialize()) {
     VIEWER_FATAL("Unable to initialize component module:core");
+  }
+
+  // 8. The component modules, in their fixed order; each is required. So far the viewer starts the
+  //    picture module, which the codec plug-ins depend on: the plug-ins check that the modules they
+  //    depend on are up, so these come first.
+  struct ComponentModule {
+    const char* m_name;
+    ModuleInitialize_FUNC ApplicationData::*m_stored;
+    ModuleInitialize_FUNC m_own;
+    bool_t (ApplicationData::*m_initialize)();
+  };
+  static const ComponentModule s_modules[] = {
+      {"picture", &ApplicationData::m_pictureInitializeFunction, &pictureInitialize, &ApplicationData::pictureInitialize},
+  };
+  for (const ComponentModule& module : s_modules) {
+    VIEWER_INFO("Initialize component module:%s", module.m_name);
+    if (appData->*module.m_stored == nullptr) {
+      appData->*module.m_stored = module.m_own;
+    }
+    if (!(appData->*module.m_initialize)()) {
+      VIEWER_FATAL("Unable to initialize component module:%s", module.m_name);
+    }
   }
 
   // The plug-ins in "plugins/" beside the executable. The viewer runs without them when the

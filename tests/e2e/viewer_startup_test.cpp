@@ -144,6 +144,7 @@ TEST_F(ViewerStartup, WritesTheBannerToAPrivateLogFile) {
       "INFO vyxviewer CPU Architecture: x86_64",
       "INFO vyxviewer Platform Target: 64 bit",
       "INFO vyxviewer Initialize component module:core",
+      "INFO vyxviewer Initialize component module:picture",
       "INFO vyxviewer Initialize plugin modules",
       "WARN common Unable to open directory: " + m_root + "/plugins",
       "WARN core Unable to get files in directory: " + m_root + "/plugins/",
@@ -160,13 +161,32 @@ TEST_F(ViewerStartup, LoadsThePlugInsBesideTheExecutable) {
   std::vector<std::string> files = logFiles(logDirectory);
   ASSERT_EQ(files.size(), 1u);
   std::vector<std::string> messages = logMessages(logDirectory + "/" + files[0]);
-  // After the banner and the core module: the plug-in is loaded and registers its class.
-  ASSERT_GT(messages.size(), 8u);
-  messages.erase(messages.begin(), messages.begin() + 8);
+  // After the banner and the component modules: the plug-in is loaded and registers its class.
+  ASSERT_GT(messages.size(), 9u);
+  messages.erase(messages.begin(), messages.begin() + 9);
   const std::vector<std::string> expected = {
       "INFO vyxviewer Initialize plugin modules",
       "INFO core Loading plugin module: " + plugin,
       "INFO good Registered Fixture_good",
+  };
+  EXPECT_EQ(messages, expected);
+}
+
+// The codec plug-ins built beside the viewer load and stay: their version check and their
+// component dependencies pass against the viewer's start-up.
+TEST_F(ViewerStartup, KeepsTheCodecPlugIns) {
+  const std::string turbojpeg = copyPlugin(ZOR_TURBOJPEG_PLUGIN_PATH, "zor_turbojpeg.so");
+  ASSERT_EQ(runViewer(), 0);
+
+  const std::string logDirectory = m_config + "/Orvantis/VYX/Viewer/log";
+  std::vector<std::string> files = logFiles(logDirectory);
+  ASSERT_EQ(files.size(), 1u);
+  std::vector<std::string> messages = logMessages(logDirectory + "/" + files[0]);
+  ASSERT_GT(messages.size(), 9u);
+  messages.erase(messages.begin(), messages.begin() + 9);
+  const std::vector<std::string> expected = {
+      "INFO vyxviewer Initialize plugin modules",
+      "INFO core Loading plugin module: " + turbojpeg,
   };
   EXPECT_EQ(messages, expected);
 }

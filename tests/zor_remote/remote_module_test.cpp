@@ -110,7 +110,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend",
       "ServerToClientRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
-      "ServerDisplayRemoteChannel", "ClientDisplayRemoteChannel",
+      "ServerDisplayRemoteChannel",
       "ServerInputRemoteChannel", "ClientInputRemoteChannel",
       "MouseEventInputRemoteMessage", "KeyboardEventInputRemoteMessage", "ServerClipboardRemoteChannel",
       "ClientClipboardRemoteChannel", "FetchClipboardFileRequestRemoteMessage",

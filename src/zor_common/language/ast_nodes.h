@@ -65,6 +65,7 @@
 #define ZOR_AST_FIELDS_OPERATION(F) \
   F(STRING, operatorText, "operator") F(CHILD, left, "left") F(CHILD, right, "right")
 #define ZOR_AST_FIELDS_UNARY(F) F(STRING, operatorText, "operator") F(CHILD, argument, "argument")
+#define ZOR_AST_FIELDS_CONDITIONAL(F) F(CHILD, test, "test") F(CHILD, consequent, "consequent") F(CHILD, alternate, "alternate")
 #define ZOR_AST_FIELDS_CALL(F) F(CHILD, callee, "callee") F(LIST, arguments, "arguments")
 #define ZOR_AST_FIELDS_ARRAY(F) F(LIST, elements, "elements")
 #define ZOR_AST_FIELDS_SEQUENCE(F) F(LIST, expressions, "expressions")
@@ -107,6 +108,7 @@
   p_row(IdentifierExpressionASTNode, IDENTIFIER_EXPRESSION, "IdentifierExpression", ZOR_AST_FIELDS_IDENTIFIER, NONE) \
   p_row(LiteralExpressionASTNode, LITERAL_EXPRESSION, "LiteralExpression", ZOR_AST_FIELDS_LITERAL, NONE)           \
   p_row(AssignmentExpressionASTNode, ASSIGNMENT_EXPRESSION, "AssignmentExpression", ZOR_AST_FIELDS_OPERATION, NONE) \
+  p_row(ConditionalExpressionASTNode, CONDITIONAL_EXPRESSION, "ConditionalExpression", ZOR_AST_FIELDS_CONDITIONAL, NONE) \
   p_row(CallExpressionASTNode, CALL_EXPRESSION, "CallExpression", ZOR_AST_FIELDS_CALL, NONE)                       \
   p_row(ArrayExpressionASTNode, ARRAY_EXPRESSION, "ArrayExpression", ZOR_AST_FIELDS_ARRAY, NONE)                   \
   p_row(SequenceExpressionASTNode, SEQUENCE_EXPRESSION, "SequenceExpression", ZOR_AST_FIELDS_SEQUENCE, NONE)       \

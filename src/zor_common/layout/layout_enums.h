@@ -175,7 +175,8 @@ enum class HorizontalPlacementEnum : int32_t { LEFT = 0, RIGHT = 1, CENTER = 2 }
 enum class VerticalPlacementEnum : int32_t { TOP = 0, BOTTOM = 1, CENTER = 2 };
 enum class AxisEnum : int32_t { X = 0, Y = 1, Z = 2 };
 
-enum class FilletTypeEnum : uint8_t {
+// Held in 32 bits by the extrusions, lathes and solids; it travels as one byte.
+enum class FilletTypeEnum : int32_t {
   LINEAR = 0,
   CONVEX = 1,
   CONCAVE = 2,

@@ -88,9 +88,11 @@ struct AudioClientRemoteSettings {
 };
 
 struct DisplayClientRemoteSettings {
-  String m_codecModules;
-  String m_codecNames;
-  uint8_t m_unnamedByte1 = 0;
+  // The decoder libraries and the codec names the viewer may ask for, comma-separated, and whether
+  // a codec request that names a hardware device may be used.
+  String m_codecModules = String("ffmpeg, turbojpeg, stb_image, qoi");
+  String m_codecNames = String("av1, h264, vp9, mpeg1video, jpeg, qoi");
+  uint8_t m_hardwareDecoding = 1;
   uint8_t m_channelEnabled = 0;
 };
 

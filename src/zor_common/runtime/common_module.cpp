@@ -101,7 +101,8 @@ zor::bool_t zor_isFrameworkVersionCompatible(uint64_t p_applicationVersion, uint
 
 namespace {
 zor::bool_t checkVersion(const zor::ApplicationData* p_applicationData, uint64_t p_moduleVersion,
-                         const char* p_moduleName, const char* p_function, const char* p_kind) {
+                         const char* p_moduleName, const char* p_logModule, const char* p_function,
+                         const char* p_kind) {
   if (zor_isFrameworkVersionCompatible(p_applicationData->m_frameworkVersion, p_moduleVersion)) {
     return TRUE;
   }
@@ -109,7 +110,7 @@ zor::bool_t checkVersion(const zor::ApplicationData* p_applicationData, uint64_t
   zor::String moduleText;
   zor_getVersionString(p_applicationData->m_frameworkVersion, applicationText);
   zor_getVersionString(p_moduleVersion, moduleText);
-  zor_printLog(p_moduleName, FALSE, zor::LogLevelEnum::WARN, p_function,
+  zor_printLog(p_logModule, FALSE, zor::LogLevelEnum::WARN, p_function,
                "Application framework version:%s is incompatible with module framework version:%s. Cannot "
                "initialize %s module: %s",
                applicationText.getData(), moduleText.getData(), p_kind, p_moduleName);
@@ -119,12 +120,12 @@ zor::bool_t checkVersion(const zor::ApplicationData* p_applicationData, uint64_t
 
 zor::bool_t zor_checkComponentModuleVersion(const zor::ApplicationData* p_applicationData, uint64_t p_moduleVersion,
                                             const char* p_moduleName, const char* p_function) {
-  return checkVersion(p_applicationData, p_moduleVersion, p_moduleName, p_function, "component");
+  return checkVersion(p_applicationData, p_moduleVersion, p_moduleName, p_moduleName, p_function, "component");
 }
 
 zor::bool_t zor_checkPluginModuleVersion(const zor::ApplicationData* p_applicationData, uint64_t p_moduleVersion,
                                          const char* p_moduleName, const char* p_function) {
-  return checkVersion(p_applicationData, p_moduleVersion, p_moduleName, p_function, "plugin");
+  return checkVersion(p_applicationData, p_moduleVersion, p_moduleName, p_moduleName, p_function, "plugin");
 }
 
 zor::bool_t zor_startComponentModule(zor::ApplicationData* p_applicationData, uint64_t p_moduleVersion,
@@ -142,6 +143,28 @@ zor::bool_t zor_startComponentModule(zor::ApplicationData* p_applicationData, ui
     zor_printLog(p_logModule, FALSE, zor::LogLevelEnum::WARN, p_function,
                  "Unable to initialize component module dependency: common");
     return FALSE;
+  }
+  return TRUE;
+}
+
+zor::bool_t zor_startPluginModule(zor::ApplicationData* p_applicationData, uint64_t p_moduleVersion,
+                                  const char* p_messageName, const PluginModuleDependency* p_dependencies,
+                                  uint32_t p_count, const char* p_logModule, const char* p_function) {
+  if (p_applicationData == nullptr) {
+    zor_printLog(p_logModule, FALSE, zor::LogLevelEnum::WARN, p_function,
+                 "Application data is NULL, cannot initialize plugin module: %s", p_messageName);
+    return FALSE;
+  }
+  if (!checkVersion(p_applicationData, p_moduleVersion, p_messageName, p_logModule, p_function, "plugin")) {
+    return FALSE;
+  }
+  zor_setApplicationData(p_applicationData);
+  for (uint32_t i = 0; i < p_count; ++i) {
+    if (!(p_applicationData->*p_dependencies[i].m_initialize)()) {
+      zor_printLog(p_logModule, FALSE, zor::LogLevelEnum::WARN, p_function,
+                   "Unable to initialize component module dependency: %s", p_dependencies[i].m_name);
+      return FALSE;
+    }
   }
   return TRUE;
 }

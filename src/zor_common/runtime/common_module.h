@@ -56,6 +56,22 @@ zor::bool_t zor_initializeModuleDependency(zor::ApplicationData* p_applicationDa
                                            zor::bool_t (zor::ApplicationData::*p_run)(), const char* p_dependency,
                                            const char* p_logModule, const char* p_function);
 
+// The start every plug-in's zor_plugin_initialize shares, its lines logged under p_logModule (the
+// library's file name) with p_function as the function, each message ending with p_messageName:
+// the application data is given ("Application data is NULL, cannot initialize plugin module: "),
+// the framework versions agree ("... Cannot initialize plugin module: "), the data becomes the
+// plug-in's, and each of the p_count dependencies runs, in order, through the initialise function
+// the host registered ("Unable to initialize component module dependency: <name>"). A plug-in
+// never stores its own copy's function there: the host has started these modules already. False
+// when one of them fails; nothing is registered by then.
+struct PluginModuleDependency {
+  const char* m_name;
+  zor::bool_t (zor::ApplicationData::*m_initialize)();
+};
+zor::bool_t zor_startPluginModule(zor::ApplicationData* p_applicationData, uint64_t p_moduleVersion,
+                                  const char* p_messageName, const PluginModuleDependency* p_dependencies,
+                                  uint32_t p_count, const char* p_logModule, const char* p_function);
+
 // The two in a module's initialise function, under its own name and function text.
 #define ZOR_START_COMPONENT_MODULE(p_applicationData, p_moduleName) \
   zor_startComponentModule((p_applicationData), zor_getFrameworkVersion(), (p_moduleName), ZOR_MODULE_NAME, ZOR_FUNCTION)

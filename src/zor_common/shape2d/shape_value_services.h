@@ -19,8 +19,12 @@
 //   Owned   an Array<E*> of reference-counted values, one reference held for each entry, null
 //           entries allowed; each item names its type, an empty name standing for a null entry;
 //           deep-copied, no part of the comparison and not reached by path.
-// Number, Flag and Enum rows take their initial value; the others start empty and are emptied by
-// release_This. Arrays are one case by their key (their first element) and one by "<key>[i]".
+//   Element a Number, Flag or Enum (by its type) written as a child element in the second pass of
+//           a text format rather than as an attribute in the first; its row takes the same
+//           initial value and, for an enumeration, converter. Over a nested value it is a
+//           Member whose key alone names nothing (only "<key>.<field>" reaches into it).
+// Number, Flag, Enum and Element rows take their initial value; the others start empty and are
+// emptied by release_This. Arrays are one case by their key (their first element) and one by "<key>[i]".
 #pragma once
 
 #include <cmath>
@@ -459,6 +463,63 @@ struct ShapeOwnedRow {
   }
 };
 
+// A number, flag or enumeration that the text formats hold as a child element in the second pass,
+// after the nested members before it, where the plain rows make an attribute in the first: the
+// documents of the solids of revolution and of the profile parameters keep their fields after the
+// origin. Raw and zbf write it as the plain row does, in their one pass; reading and paths are the
+// plain row's. A nested value in such a level is a Member row that the path alone does not reach.
+template <typename C, typename F>
+using ShapePlainRow = std::conditional_t<
+    std::is_class_v<F>, ShapeMemberRow<C, F>,
+    std::conditional_t<std::is_enum_v<F>, ShapeEnumRow<C, F>,
+                       std::conditional_t<std::is_same_v<F, bool_t>, ShapeFlagRow<C, F>, ShapeNumberRow<C, F>>>>;
+
+template <typename C, typename F>
+struct ShapeElementRow : ShapePlainRow<C, F> {
+  // A nested member goes out in the second pass already.
+  bool_t write(const C& p_shape, ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+               bool_t& p_flag) const {
+    if constexpr (std::is_class_v<F>) {
+      return ShapePlainRow<C, F>::write(p_shape, p_serializer, p_firstPass, p_header, p_flag);
+    } else {
+      if (p_header) {
+        return ShapePlainRow<C, F>::write(p_shape, p_serializer, p_firstPass, p_header, p_flag);
+      }
+      if (!LayoutSerialization::writesNestedMembers(p_serializer, p_firstPass)) {
+        return TRUE;
+      }
+      return writeElement(p_shape.*(this->m_member), p_serializer);
+    }
+  }
+  // A nested value without a variable type of its own is reached only through its fields.
+  VariableReference* refer(C& p_shape, const ShapeRowPath& p_path) const {
+    if constexpr (std::is_class_v<F>) {
+      if (p_path.m_rest.getLength() == 0) {
+        return nullptr;
+      }
+      return (p_shape.*(this->m_member)).getVariableReferenceByPath(p_path.m_rest);
+    } else {
+      return ShapePlainRow<C, F>::refer(p_shape, p_path);
+    }
+  }
+
+ private:
+  template <typename V>
+  bool_t writeElement(const V& p_field, ISerializer* p_serializer) const {
+    if constexpr (std::is_enum_v<V>) {
+      const uint8_t byte = static_cast<uint8_t>(static_cast<uint32_t>(p_field) & 0xFFu);
+      return p_serializer->writeSingleUInt8Variable(this->m_key, byte, FALSE, FALSE, this->m_converter);
+    } else if constexpr (std::is_same_v<V, bool_t>) {
+      return p_serializer->writeSingleBooleanVariable(this->m_key, p_field, FALSE, nullptr);
+    } else if constexpr (std::is_same_v<V, float>) {
+      return p_serializer->writeSingleFloatVariable(this->m_key, p_field, FALSE, nullptr);
+    } else {
+      static_assert(std::is_same_v<V, double>, "an element field is a number, a flag, an enumeration or a value");
+      return p_serializer->writeSingleDoubleVariable(this->m_key, p_field, FALSE, nullptr);
+    }
+  }
+};
+
 // The kinds a row names: the member's type and the row over it.
 #define ZOR_SHAPE_KIND(p_kind, p_field, p_row)        \
   struct ShapeKind##p_kind {                          \
@@ -478,6 +539,7 @@ ZOR_SHAPE_KIND(Values, Array<F>, ShapeValuesRow)
 ZOR_SHAPE_KIND(Run, F, ShapeRunRow)
 ZOR_SHAPE_KIND(Records, Array<F>, ShapeRecordsRow)
 ZOR_SHAPE_KIND(Owned, Array<F*>, ShapeOwnedRow)
+ZOR_SHAPE_KIND(Element, F, ShapeElementRow)
 #undef ZOR_SHAPE_KIND
 
 template <typename K, typename F>
@@ -552,7 +614,7 @@ struct ShapeFieldTable {
   }
 
  private:
-  static constexpr unsigned int MAX_CASES = 16;
+  static constexpr unsigned int MAX_CASES = 24;
   // The level's case names (a row's key, and "<key>[i]" after an array's key) to the row and
   // whether the case is the indexed one; built on first use and kept for the process.
   struct Cases {
@@ -681,6 +743,67 @@ struct ShapeFieldTable {
 #define ZOR_SHAPE_READ_SERVICE()                                                  \
   zor::bool_t readSerialized(zor::IDeserializer* p_deserializer) override {       \
     return readSerialized_Backwards(p_deserializer);                              \
+  }
+
+// The services of the root of a shape family (Shape2D, Shape3D), one level over RefCountedData
+// whose rows hold the origin. The virtual operations come in slot order (clear, getClassName,
+// getID, getVariableReferenceByPath, readSerialized, writeSerialized) and every derived class
+// appends its own after them; the _Backwards names are the _This forms, which the derived levels'
+// services call their base by. The default constructor runs init_This, the copy constructor
+// copy_This; the class supplies its value constructor and its rows.
+#define ZOR_SHAPE_ROOT_SERVICES(p_class)                                                                        \
+  p_class() { init_This(); }                                                                                   \
+  p_class(const p_class& p_other) : zor::RefCountedData() { copy_This(p_other); }                              \
+  ~p_class() override { release_This(); }                                                                      \
+  void init_This() { zor::ShapeFieldTable::init(*this); }                                                      \
+  void release_This() { zor::ShapeFieldTable::release(*this); }                                                \
+  virtual void clear() {                                                                                       \
+    release_This();                                                                                            \
+    init_This();                                                                                               \
+  }                                                                                                            \
+  virtual const zor::String& getClassName() const { return zor_getNameAssociatedToType<p_class>(); }           \
+  virtual uint32_t getID() const { return 0; }                                                                 \
+  virtual zor::VariableReference* getVariableReferenceByPath(const zor::String& p_path) {                      \
+    zor::VariableReference* reference = nullptr;                                                               \
+    zor::ShapeFieldTable::refer(*this, p_path, reference);                                                     \
+    return reference;                                                                                          \
+  }                                                                                                            \
+  virtual zor::bool_t readSerialized(zor::IDeserializer* p_deserializer) {                                     \
+    return readSerialized_This(p_deserializer);                                                                \
+  }                                                                                                            \
+  virtual zor::bool_t writeSerialized(zor::ISerializer* p_serializer, zor::bool_t p_header, zor::bool_t& p_flag) \
+      const {                                                                                                  \
+    return zor::ValueServices::writeInPasses(p_serializer, [&](zor::bool_t p_simple) {                         \
+      return writeSerialized_This(p_serializer, p_simple, p_header, p_flag);                                   \
+    });                                                                                                        \
+  }                                                                                                            \
+  void copy_This(const p_class& p_other) { zor::ShapeFieldTable::copy(*this, p_other); }                       \
+  p_class& operator=(const p_class& p_other) {                                                                 \
+    if (&p_other != this) {                                                                                    \
+      clear();                                                                                                 \
+      copy_This(p_other);                                                                                      \
+    }                                                                                                          \
+    return *this;                                                                                              \
+  }                                                                                                            \
+  /* Origins compare: a moved shape is never taken as unchanged. */                                            \
+  zor::bool_t compare_This(const p_class& p_other) const { return zor::ShapeFieldTable::compare(*this, p_other); } \
+  zor::bool_t operator==(const p_class& p_other) const { return compare_This(p_other); }                       \
+  zor::bool_t operator!=(const p_class& p_other) const { return compare_This(p_other) ? FALSE : TRUE; }        \
+  zor::bool_t readSerialized_This(zor::IDeserializer* p_deserializer) {                                        \
+    return zor::ShapeFieldTable::read(*this, p_deserializer);                                                  \
+  }                                                                                                            \
+  zor::bool_t writeSerialized_This(zor::ISerializer* p_serializer, zor::bool_t p_simple, zor::bool_t p_header,  \
+                                   zor::bool_t& p_flag) const {                                                \
+    return zor::ShapeFieldTable::write(*this, p_serializer, p_simple, p_header, p_flag);                       \
+  }                                                                                                            \
+  void copy_Backwards(const p_class& p_other) { copy_This(p_other); }                                          \
+  zor::bool_t compare_Backwards(const p_class& p_other) const { return compare_This(p_other); }                \
+  zor::bool_t readSerialized_Backwards(zor::IDeserializer* p_deserializer) {                                   \
+    return readSerialized_This(p_deserializer);                                                                \
+  }                                                                                                            \
+  zor::bool_t writeSerialized_Backwards(zor::ISerializer* p_serializer, zor::bool_t p_simple, zor::bool_t p_header, \
+                                        zor::bool_t& p_flag) const {                                           \
+    return writeSerialized_This(p_serializer, p_simple, p_header, p_flag);                                     \
   }
 
 // The services of a record that is its own root level: a plain value, no virtual operation. The

@@ -55,7 +55,7 @@ double readMemberFloating(const char* p_text, size_t p_length) {
 }
 
 bool_t parseMemberFloat(const char* p_text, size_t p_length, float& p_value) {
-  p_value = static_cast<float>(readMemberFloating(p_text, p_length));
+  p_value = ValueText::toFloat(readMemberFloating(p_text, p_length));
   return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 #include "zor_common/text/text_conversion.h"
@@ -223,8 +224,19 @@ bool_t ValueText::parseFloat(const char* p_text, size_t p_length, float& p_value
   if (!buffer.fits()) {
     return FALSE;
   }
-  p_value = static_cast<float>(readFloating(buffer.get(), p_length));
+  p_value = toFloat(readFloating(buffer.get(), p_length));
   return TRUE;
+}
+
+float ValueText::toFloat(double p_value) {
+  constexpr float LARGEST = std::numeric_limits<float>::max();
+  if (p_value > static_cast<double>(LARGEST)) {
+    return LARGEST;
+  }
+  if (p_value < -static_cast<double>(LARGEST)) {
+    return -LARGEST;
+  }
+  return static_cast<float>(p_value);
 }
 
 bool_t ValueText::parseDouble(const char* p_text, size_t p_length, double& p_value) {

@@ -51,9 +51,13 @@ class ValueText {
   static bool_t parseUInt64(const char* p_text, size_t p_length, uint64_t& p_value);
   // A text of more than two bytes that starts with "0x" is read as an integer. Otherwise blanks
   // and tabs, a sign, digits, a fraction and an exponent are read; an exponent beyond what a
-  // double holds is clamped to 308 (1e400 reads 1e308), and "nan" or "inf" read 0.
+  // double holds is clamped to 308 (1e400 reads 1e308), and "nan" or "inf" read 0. A float
+  // beyond the float's range is held at its largest finite value (see toFloat).
   static bool_t parseFloat(const char* p_text, size_t p_length, float& p_value);
   static bool_t parseDouble(const char* p_text, size_t p_length, double& p_value);
+  // The double read for a float field, held within the float's finite range: an infinity would be
+  // written back as a text that reads as 0.
+  static float toFloat(double p_value);
 };
 
 }  // namespace zor

@@ -7,6 +7,7 @@
 #include "zor_common/parsing/literal_type_descriptor.h"
 #include "zor_common/parsing/token_type_enum.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_language/parsing/ansi_c_rule_steps.h"
 #include "zor_language/parsing/ansi_c_syntax_rules.h"
 
 namespace zor {
@@ -231,7 +232,11 @@ void AnsiCParser::configureLexer(ILexer* p_lexer) {
 }
 
 void AnsiCParser::installTables(IProgramTextParser* p_parser) {
+  p_parser->pushBackSyntaxRule(new OperatorAnsiCSyntaxRule());
+  p_parser->pushBackSyntaxRule(new KeywordAnsiCSyntaxRule());
+  p_parser->pushBackSyntaxRule(new IdentifierAnsiCSyntaxRule());
   p_parser->pushBackSyntaxRule(new LiteralAnsiCSyntaxRule());
+  p_parser->pushBackSyntaxRule(new TypeNameAnsiCSyntaxRule());
   p_parser->pushBackSyntaxRule(new PointersAnsiCSyntaxRule());
   for (const OperatorRow& row : s_operators) {
     p_parser->pushBackOperator(OperatorDescriptor(String(row.m_pattern), String(row.m_token),
@@ -556,6 +561,264 @@ void AnsiCParser::declareFunctionParameters(const FunctionDeclaratorASTNode* p_d
       }
     }
   }
+}
+
+ASTNode* AnsiCParser::parseAndUnfoldLine(bool_t p_statement, uint32_t, ASTNode*, const String* p_closingGrouper,
+                                         const String* p_lineTerminator, Token*& p_exitToken,
+                                         ParserExitReasonEnum& p_exitReason, size_t& p_exitPosition) {
+  IProgramTextParser* parser = getTopLevelParser();
+  const Token* current = parser->getCurrentToken();
+  const Token firstToken = current != nullptr ? *current : Token();
+  ASTNode* parsed =
+      parser->parseLine(0, nullptr, p_closingGrouper, p_lineTerminator, p_exitToken, p_exitReason, p_exitPosition);
+  ZOR_ASSERT(parsed != NULL);
+  ASTNode* node = nullptr;
+  if (parsed->getKind() == ZOR_AST_NODE_KIND_QUEUE_RESERVED) {
+    QueueReservedASTNode* queue = static_cast<QueueReservedASTNode*>(parsed);
+    zor_unfoldTagOnlyLine(queue);
+    if (current != nullptr) {
+      zor_registerTagOnlyDeclaration(this, firstToken, queue);
+    }
+    node = ansi_c_steps::shareFirst(queue);
+  } else if (parsed->getKind() == ZOR_AST_NODE_KIND_LIST_RESERVED) {
+    SequenceExpressionASTNode* sequence = new SequenceExpressionASTNode();
+    const ListReservedASTNode* list = static_cast<const ListReservedASTNode*>(parsed);
+    for (List<ASTNode*>::const_iterator it = list->list.beginConst(); it != list->list.endConst(); ++it) {
+      ZOR_ASSERT(*it != NULL);
+    }
+    ansi_c_steps::shareFirstOfEach(sequence->expressions, parsed);
+    node = sequence;
+  }
+  parsed->release();
+  if (!p_statement) {
+    return node;
+  }
+  if (node == nullptr) {
+    return new EmptyStatementASTNode();
+  }
+  if (node->isExpression()) {
+    ExpressionStatementASTNode* statement = new ExpressionStatementASTNode();
+    statement->expression = node;
+    return statement;
+  }
+  return node;
+}
+
+AnsiCTemporaryScope::AnsiCTemporaryScope(IProgramTextParser* p_parser) : m_parser(zor_findAnsiCParser(p_parser)) {
+  if (m_parser != nullptr && m_parser->getScopes().getDepth() != 0) {
+    m_parser->getScopes().pushScope();
+  } else {
+    m_parser = nullptr;
+  }
+}
+
+AnsiCTemporaryScope::~AnsiCTemporaryScope() {
+  if (m_parser != nullptr) {
+    m_parser->getScopes().popScope();
+  }
+}
+
+AnsiCLabelsRefused::AnsiCLabelsRefused(IProgramTextParser* p_parser) : m_parser(zor_findAnsiCParser(p_parser)) {
+  if (m_parser != nullptr) {
+    ++m_parser->getLabelsRefused();
+  }
+}
+
+AnsiCLabelsRefused::~AnsiCLabelsRefused() {
+  if (m_parser != nullptr) {
+    --m_parser->getLabelsRefused();
+  }
+}
+
+bool_t zor_isAnsiCTypedefName(IProgramTextParser* p_parser, const String& p_name) {
+  const AnsiCParser* parser = zor_findAnsiCParser(p_parser);
+  if (parser == nullptr || p_name.getLength() == 0) {
+    return FALSE;
+  }
+  return parser->getScopes().isTypedefName(p_name);
+}
+
+bool_t zor_isDeclarationStart(IProgramTextParser* p_parser, const Token* p_token) {
+  if (p_token == nullptr) {
+    return FALSE;
+  }
+  if (p_token->m_type == TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER) {
+    return zor_isAnsiCTypedefName(p_parser, String(p_token->m_text));
+  }
+  if (p_token->m_type != TokenTypeEnum::ZOR_TOKEN_TYPE_KEYWORD) {
+    return FALSE;
+  }
+  const String text(p_token->m_text);
+  for (const char* word : {"typedef", "static", "const", "signed", "unsigned", "short", "long", "void", "char", "int",
+                           "float", "double"}) {
+    if (text == word) {
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+bool_t zor_isTypedefNameDeclarationStart(IProgramTextParser* p_parser, const Token& p_token) {
+  if (p_token.m_type != TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER || p_parser == nullptr) {
+    return FALSE;
+  }
+  // The token after it decides first, so that most identifiers need no look into the scopes.
+  const Token* next = p_parser->getCurrentToken();
+  if (next == nullptr) {
+    return FALSE;
+  }
+  bool_t fits = next->m_type == TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER || ansi_c_steps::isPunctuator(next, "*");
+  if (!fits && ansi_c_steps::isPunctuator(next, "(")) {
+    const Token* after = ansi_c_steps::peek(p_parser, 1);
+    fits = ansi_c_steps::isPunctuator(after, "*") || ansi_c_steps::isKind(after, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER)
+               ? TRUE
+               : FALSE;
+  }
+  return fits && zor_isAnsiCTypedefName(p_parser, String(p_token.m_text)) ? TRUE : FALSE;
+}
+
+namespace {
+
+// The name a parameter of a function declarator goes by before its old-style declaration.
+const String* parameterName(const ASTNode* p_parameter) {
+  if (p_parameter == nullptr) {
+    return nullptr;
+  }
+  switch (p_parameter->getKind()) {
+    case ZOR_AST_NODE_KIND_IDENTIFIER_EXPRESSION:
+      return &static_cast<const IdentifierExpressionASTNode*>(p_parameter)->name;
+    case ZOR_AST_NODE_KIND_PARAMETER_DECLARATION:
+      return declaredName(static_cast<const ParameterDeclarationASTNode*>(p_parameter)->name);
+    case ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR:
+      return declaredName(static_cast<const VariableDeclaratorASTNode*>(p_parameter)->name);
+    case ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION: {
+      const VariableAndOrFunctionDeclarationASTNode* declaration =
+          static_cast<const VariableAndOrFunctionDeclarationASTNode*>(p_parameter);
+      if (declaration->declarators.getSize() != 1 ||
+          declaration->declarators.frontConst()->getKind() != ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR) {
+        return nullptr;
+      }
+      return declaredName(static_cast<const VariableDeclaratorASTNode*>(declaration->declarators.frontConst())->name);
+    }
+    default:
+      return nullptr;
+  }
+}
+
+// Replaces the parameter that p_declarator names by its declaration; false when none is named so.
+bool_t declareParameter(FunctionDeclaratorASTNode* p_function, ASTNode* p_typeName,
+                        const VariableDeclaratorASTNode* p_declarator) {
+  const String* name = declaredName(p_declarator->name);
+  if (name == nullptr) {
+    return FALSE;
+  }
+  for (List<ASTNode*>::iterator it = p_function->parameters.begin(); it != p_function->parameters.end(); ++it) {
+    const String* parameter = parameterName(*it);
+    if (parameter == nullptr || *parameter != *name) {
+      continue;
+    }
+    ParameterDeclarationASTNode* declaration = new ParameterDeclarationASTNode();
+    declaration->name = zor_shareASTNode(p_declarator->name);
+    declaration->typeName = zor_shareASTNode(p_typeName);
+    declaration->pointers = zor_shareASTNode(p_declarator->pointers);
+    declaration->staticArray = zor_shareASTNode(p_declarator->staticArray);
+    (*it)->release();
+    *it = declaration;
+    return TRUE;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+bool_t zor_parseKAndRFunctionDeclarationList(IProgramTextParser* p_parser, FunctionDeclaratorASTNode* p_declarator) {
+  if (p_parser == nullptr || p_declarator == nullptr) {
+    return FALSE;
+  }
+  // The declarations name the parameters only; the body's scope receives them afterwards.
+  AnsiCTemporaryScope scope(p_parser);
+  while (!ansi_c_steps::isPunctuator(p_parser->getCurrentToken(), "{")) {
+    if (!zor_isDeclarationStart(p_parser, p_parser->getCurrentToken())) {
+      return FALSE;
+    }
+    Token* exitToken = nullptr;
+    ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
+    size_t exitPosition = 0;
+    ASTNode* parsed = p_parser->parseLine(0, nullptr, nullptr, nullptr, exitToken, exitReason, exitPosition);
+    ZOR_ASSERT(parsed != NULL);
+    bool_t ok = exitReason != ZOR_PARSER_EXIT_REASON_RULE_ERROR &&
+                        parsed->getKind() == ZOR_AST_NODE_KIND_QUEUE_RESERVED &&
+                        !static_cast<const QueueReservedASTNode*>(parsed)->list.isEmpty()
+                    ? TRUE
+                    : FALSE;
+    const QueueReservedASTNode* queue = static_cast<const QueueReservedASTNode*>(parsed);
+    for (List<ASTNode*>::const_iterator it = queue->list.beginConst(); ok && it != queue->list.endConst(); ++it) {
+      if ((*it)->getKind() != ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+        ok = FALSE;
+        break;
+      }
+      const VariableAndOrFunctionDeclarationASTNode* declaration =
+          static_cast<const VariableAndOrFunctionDeclarationASTNode*>(*it);
+      ok = declaration->typeName != nullptr ? TRUE : FALSE;
+      for (List<ASTNode*>::const_iterator d = declaration->declarators.beginConst();
+           ok && d != declaration->declarators.endConst(); ++d) {
+        ok = (*d)->getKind() == ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR &&
+                     declareParameter(p_declarator, declaration->typeName,
+                                      static_cast<const VariableDeclaratorASTNode*>(*d))
+                 ? TRUE
+                 : FALSE;
+      }
+    }
+    parsed->release();
+    if (!ok) {
+      return FALSE;
+    }
+    p_parser->setCurrentTokenPos(exitPosition);
+  }
+  return TRUE;
+}
+
+bool_t zor_completeFunctionDeclarator(IProgramTextParser* p_parser, TypeNameASTNode* p_typeName,
+                                      FunctionDeclaratorASTNode* p_declarator,
+                                      FunctionDefinitionASTNode*& p_replacement) {
+  if (p_parser == nullptr || p_declarator == nullptr) {
+    return FALSE;
+  }
+  p_replacement = nullptr;
+  const Token* current = p_parser->getCurrentToken();
+  if (current == nullptr) {
+    return TRUE;
+  }
+  const size_t position = p_parser->getCurrentTokenPos();
+  const Token* before = position > 0 ? p_parser->getTokenByPosition(position - 1) : nullptr;
+  if (!ansi_c_steps::isPunctuator(current, "{") && !ansi_c_steps::isPunctuator(before, "{")) {
+    if (!zor_isDeclarationStart(p_parser, current)) {
+      return TRUE;
+    }
+    if (!zor_parseKAndRFunctionDeclarationList(p_parser, p_declarator)) {
+      return FALSE;
+    }
+  }
+  FunctionDefinitionASTNode* definition = new FunctionDefinitionASTNode();
+  definition->typeName = zor_shareASTNode(p_typeName);
+  definition->declarator = static_cast<ASTNode*>(p_declarator->addRef());
+  BlockStatementASTNode* body = new BlockStatementASTNode();
+  if (ansi_c_steps::isPunctuator(p_parser->getCurrentToken(), "{")) {
+    ansi_c_steps::advance(p_parser);
+  }
+  AnsiCParser* parser = zor_findAnsiCParser(p_parser);
+  if (parser != nullptr) {
+    parser->declareFunctionParameters(p_declarator);
+  }
+  const String closing("}");
+  if (!p_parser->parseBlock(body, &closing)) {
+    body->release();
+    definition->release();
+    return FALSE;
+  }
+  definition->body = body;
+  p_replacement = definition;
+  return TRUE;
 }
 
 AnsiCParser* zor_findAnsiCParser(IProgramTextParser* p_parser) {

@@ -24,8 +24,11 @@ struct AnsiCParserLevel {
 
   // The scopes of the program being parsed; empty between parses and never copied.
   AnsiCScopes m_scopes;
+  // Above zero while an expression that a ":" ends is read (a case label, the middle of a
+  // conditional): an identifier before that ":" is no label there.
+  uint32_t m_labelsRefused = 0;
 
-  void init_This() {}
+  void init_This() { m_labelsRefused = 0; }
   void release_This() { m_scopes.release(); }
   void copy_This(const AnsiCParserLevel&) { m_scopes.release(); }
   bool_t readSerialized_This(IDeserializer*) { return TRUE; }
@@ -40,6 +43,14 @@ class AnsiCParser : public ObjectLevelT<AnsiCParser, ExecutableProgramTextParser
   bool_t initialize() override;
   bool_t parseBlock(ASTNode* p_block, const String* p_closing) override;
   AnsiCParserReserved* getAnsiCParserReserved() const override { return getLevelReserved(); }
+
+  // One line as one node, a new reference: a queue's first node, or for a line cut by commas a
+  // sequence of each part's first node. With p_statement a missing node is an empty statement
+  // and an expression is wrapped in an expression statement. The precedence and parent are not
+  // used; the exit variables are parseLine's.
+  ASTNode* parseAndUnfoldLine(bool_t p_statement, uint32_t p_minPrecedence, ASTNode* p_parent,
+                              const String* p_closingGrouper, const String* p_lineTerminator, Token*& p_exitToken,
+                              ParserExitReasonEnum& p_exitReason, size_t& p_exitPosition);
 
   // Whether p_declarator's initializer fits its declared type; when not, a code-9 message at
   // p_token is filed and attached to the declarator.
@@ -56,12 +67,39 @@ class AnsiCParser : public ObjectLevelT<AnsiCParser, ExecutableProgramTextParser
   void declareFunctionParameters(const FunctionDeclaratorASTNode* p_declarator);
 
   AnsiCScopes& getScopes() { return getLevel().m_scopes; }
+  uint32_t& getLabelsRefused() { return getLevel().m_labelsRefused; }
   const AnsiCScopes& getScopes() const { return getLevel().m_scopes; }
 
   // C's fillers, punctuators, keywords, comment words and ten literal kinds.
   static void configureLexer(ILexer* p_lexer);
   // The operator, grouper and built-in type rows, the C rules and ";" as line terminator.
   static void installTables(IProgramTextParser* p_parser);
+};
+
+// Keeps the names that a nested parse declares (members, the parameters of a prototype, old-style
+// parameter declarations) out of the scope being parsed, for as long as it lives.
+class AnsiCTemporaryScope {
+ public:
+  explicit AnsiCTemporaryScope(IProgramTextParser* p_parser);
+  ~AnsiCTemporaryScope();
+  AnsiCTemporaryScope(const AnsiCTemporaryScope&) = delete;
+  AnsiCTemporaryScope& operator=(const AnsiCTemporaryScope&) = delete;
+
+ private:
+  AnsiCParser* m_parser;
+};
+
+// Refuses labels for as long as it lives: an expression that a ":" ends is being read (a case
+// label, the middle of a conditional), so an identifier before that ":" is no label.
+class AnsiCLabelsRefused {
+ public:
+  explicit AnsiCLabelsRefused(IProgramTextParser* p_parser);
+  ~AnsiCLabelsRefused();
+  AnsiCLabelsRefused(const AnsiCLabelsRefused&) = delete;
+  AnsiCLabelsRefused& operator=(const AnsiCLabelsRefused&) = delete;
+
+ private:
+  AnsiCParser* m_parser;
 };
 
 // A queue holding only a struct, union or enum type name («struct s { int a; };») gets, in its
@@ -74,6 +112,23 @@ void zor_registerTagOnlyDeclaration(AnsiCParser* p_parser, const Token& p_firstT
 
 // The C parser behind p_parser (the parser itself or the object a wrapper holds), or NULL.
 AnsiCParser* zor_findAnsiCParser(IProgramTextParser* p_parser);
+
+// After a function declarator: reads an old-style parameter declaration list when one follows and
+// the body when one follows; p_replacement then receives the new function definition. False when
+// the list names no parameter, holds no declaration or does not parse, or the body fails.
+bool_t zor_completeFunctionDeclarator(IProgramTextParser* p_parser, TypeNameASTNode* p_typeName,
+                                      FunctionDeclaratorASTNode* p_declarator,
+                                      FunctionDefinitionASTNode*& p_replacement);
+// The old-style declarations up to the body's "{", each turning a named parameter into a
+// parameter declaration.
+bool_t zor_parseKAndRFunctionDeclarationList(IProgramTextParser* p_parser, FunctionDeclaratorASTNode* p_declarator);
+// Whether p_name is a typedef name visible in the C parser's open scopes.
+bool_t zor_isAnsiCTypedefName(IProgramTextParser* p_parser, const String& p_name);
+// Whether p_token begins a declaration: a typedef name, or a keyword of storage, qualifier,
+// modifier or built-in type (not struct, union or enum).
+bool_t zor_isDeclarationStart(IProgramTextParser* p_parser, const Token* p_token);
+// Whether the typedef name p_token begins a declaration, judged by the token after it.
+bool_t zor_isTypedefNameDeclarationStart(IProgramTextParser* p_parser, const Token& p_token);
 
 // The dimensions of a subscript chain such as a[3][4] (nested computed member expressions),
 // outer brackets first, appended to p_staticArray's dimensions and raw text. An integer literal is

@@ -9,13 +9,10 @@
 
 namespace zor {
 
-namespace {
-
-// Files a level-2 diagnostic "error %04X: <p_text>" at p_token, attached to p_node when given.
-void fileMessage(IProgramTextParser* p_parser, const Token& p_begin, const Token& p_end, uint32_t p_code,
-                 const char* p_text, ASTNode* p_node) {
+void zor_fileAnsiCMessage(IProgramTextParser* p_parser, const Token& p_begin, const Token& p_end, uint32_t p_code,
+                          const String& p_text, ASTNode* p_node) {
   ParserLogMessage* message = new ParserLogMessage(p_begin.m_cursor, p_end.m_cursor, 2, p_code, 0);
-  message->m_message = String::newFormatted("error %04X: %s", p_code, p_text);
+  message->m_message = String::newFormatted("error %04X: %s", p_code, p_text.getData());
   zor_buildParserLogExcerpt(p_begin, p_end, message->m_excerpt);
   p_parser->pushBackLogMessage(message);
   // The node takes over the message's own reference.
@@ -25,8 +22,6 @@ void fileMessage(IProgramTextParser* p_parser, const Token& p_begin, const Token
     message->release();
   }
 }
-
-}  // namespace
 
 SyntaxRuleStateEnum LiteralAnsiCSyntaxRule::evaluate(IProgramTextParser*, QueueReservedASTNode*, uint32_t, ASTNode*,
                                                      const String*, const Token& p_token, ASTNode*& p_node,
@@ -63,7 +58,7 @@ SyntaxRuleStateEnum LiteralAnsiCSyntaxRule::evaluate(IProgramTextParser*, QueueR
 SyntaxRuleStateEnum PointersAnsiCSyntaxRule::evaluate(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue,
                                                       uint32_t, ASTNode* p_parent, const String*,
                                                       const Token& p_token, ASTNode*& p_node, String*&) {
-  if (String(p_token.m_text) != "*") {
+  if (!(p_token.m_text == "*")) {
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
   }
   const ASTNode* reference = p_parent;
@@ -76,13 +71,12 @@ SyntaxRuleStateEnum PointersAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pars
   PointersASTNode* pointers = new PointersASTNode();
   uint8_t isConst = 0;
   for (const Token* token = p_parser->getCurrentToken(); token != nullptr; token = p_parser->getCurrentToken()) {
-    const String text(token->m_text);
-    if (text == "*") {
+    if (token->m_text == "*") {
       pointers->constFlags.pushBack(isConst);
       isConst = 0;
-    } else if (text == "const") {
+    } else if (token->m_text == "const") {
       if (isConst != 0) {
-        fileMessage(p_parser, p_token, *token, 1, "duplicate type-qualifier 'const'", pointers);
+        zor_fileAnsiCMessage(p_parser, p_token, *token, 1, String("duplicate type-qualifier 'const'"), pointers);
       } else {
         isConst = 1;
       }

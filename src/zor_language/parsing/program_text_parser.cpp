@@ -43,6 +43,11 @@ bool_t isPunctuator(const Token* p_token) {
   return p_token->m_type == TokenTypeEnum::ZOR_TOKEN_TYPE_PUNCTUATOR ? TRUE : FALSE;
 }
 
+// No rule takes a comment: the loops step over it, so that the code after it is read.
+bool_t isComment(const Token* p_token) {
+  return p_token->m_type == TokenTypeEnum::ZOR_TOKEN_TYPE_COMMENT ? TRUE : FALSE;
+}
+
 // The index after the first punctuator from p_from on that ends a line, or the number of tokens.
 size_t findLineEnd(IProgramTextParser* p_parser, const Array<Token*>& p_tokens, size_t p_from,
                    const String* p_lineTerminator) {
@@ -114,6 +119,52 @@ bool_t isCastGroup(IProgramTextParser* p_parser, const ASTNode* p_group) {
     }
   }
   return FALSE;
+}
+
+#define ZOR_DEPTH_FIELD_CHILD(p_member) deepest = deeper(deepest, node->p_member, p_limit);
+#define ZOR_DEPTH_FIELD_LIST(p_member)                                                                 \
+  for (List<ASTNode*>::const_iterator it = node->p_member.beginConst();                               \
+       it != node->p_member.endConst() && deepest < p_limit; ++it) {                                  \
+    deepest = deeper(deepest, *it, p_limit);                                                          \
+  }
+#define ZOR_DEPTH_FIELD_STRING(p_member)
+#define ZOR_DEPTH_FIELD_FLAG(p_member)
+#define ZOR_DEPTH_FIELD_NUMBER(p_member)
+#define ZOR_DEPTH_FIELD_NUMBER8(p_member)
+#define ZOR_DEPTH_FIELD_FLAG_LIST(p_member)
+#define ZOR_DEPTH_FIELD_SIZE_LIST(p_member)
+#define ZOR_DEPTH_FIELD(p_kind, p_member, p_key) ZOR_DEPTH_FIELD_##p_kind(p_member)
+
+uint32_t depthAtMost(const ASTNode* p_node, uint32_t p_limit);
+
+uint32_t deeper(uint32_t p_deepest, const ASTNode* p_child, uint32_t p_limit) {
+  const uint32_t depth = depthAtMost(p_child, p_limit - 1);
+  return depth > p_deepest ? depth : p_deepest;
+}
+
+// The depth of the tree under p_node, counted no further than p_limit + 1 levels, so that the
+// count itself stays shallow.
+uint32_t depthAtMost(const ASTNode* p_node, uint32_t p_limit) {
+  if (p_node == nullptr) {
+    return 0;
+  }
+  if (p_limit == 0) {
+    return 1;
+  }
+  uint32_t deepest = 0;
+  switch (p_node->getKind()) {
+#define ZOR_DEPTH_ROW(p_class, p_kind, p_kindText, p_fields, p_extra)  \
+  case ZOR_AST_NODE_KIND_##p_kind: {                                  \
+    const p_class* node = static_cast<const p_class*>(p_node);         \
+    (void)node;                                                        \
+    p_fields(ZOR_DEPTH_FIELD) break;                                   \
+  }
+    ZOR_AST_NODE_CLASSES(ZOR_DEPTH_ROW)
+#undef ZOR_DEPTH_ROW
+    default:
+      break;
+  }
+  return deepest + 1;
 }
 
 }  // namespace
@@ -249,9 +300,14 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
     const size_t tokenIndex = position;
     Token* token = tokens[tokenIndex];
     ++position;
-    const String text(token->m_text);
+    if (isComment(token)) {
+      continue;
+    }
+    // Only punctuators are looked up by their text; the other tokens go to the rules as they are.
+    const bool_t punctuator = isPunctuator(token);
+    const String text = punctuator ? String(token->m_text) : String();
 
-    if (isPunctuator(token)) {
+    if (punctuator) {
       // A separator cuts the line into items once the current item holds a node.
       bool_t separated = FALSE;
       const Array<OperatorDescriptor>* operators = p_parser->findOperatorsReverse(text);
@@ -351,6 +407,7 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
       position = tokenIndex + 1;
       ASTNode* currASTNode = nullptr;
       String* errorText = nullptr;
+      const size_t queued = queue->list.getSize();
       const SyntaxRuleStateEnum state = (*rule)->evaluate(p_parser, queue, p_minPrecedence, p_parent,
                                                           p_closingGrouper, *token, currASTNode, errorText);
       if (state == ZOR_SYNTAX_RULE_STATE_MATCHED || state == ZOR_SYNTAX_RULE_STATE_COMPLETED) {
@@ -358,6 +415,16 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
           zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "currASTNode != NULL");
         }
         queue->list.pushBack(currASTNode);
+        // A node that took the one before it as its operand (a + b + c, a[1][2], a++) grows a
+        // chain within one line, which no nested call counts: its depth is bounded as nesting is.
+        if (queue->list.getSize() <= queued &&
+            depthAtMost(currASTNode, ZOR_PROGRAM_TEXT_PARSER_MAX_DEPTH) > ZOR_PROGRAM_TEXT_PARSER_MAX_DEPTH) {
+          fileNestingMessage(p_parser, tokens, tokenIndex);
+          p_exitToken = token;
+          p_exitReason = ZOR_PARSER_EXIT_REASON_RULE_ERROR;
+          p_exitPosition = findLineEnd(p_parser, tokens, position, p_lineTerminator);
+          return finish();
+        }
         if (state == ZOR_SYNTAX_RULE_STATE_COMPLETED) {
           p_exitToken = token;
           p_exitReason = ZOR_PARSER_EXIT_REASON_LINE_COMPLETED;
@@ -388,7 +455,7 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
       continue;
     }
 
-    if (p_parser->isLineTerminator(text, p_lineTerminator)) {
+    if (p_parser->isLineTerminator(punctuator ? text : String(token->m_text), p_lineTerminator)) {
       position = tokenIndex;
       p_exitToken = token;
       p_exitReason = ZOR_PARSER_EXIT_REASON_LINE_TERMINATOR;
@@ -435,6 +502,10 @@ bool_t ProgramTextParserSteps::parseBlock(IProgramTextParser* p_parser, ProgramT
       return TRUE;
     }
     const Token* token = tokens[position];
+    if (isComment(token)) {
+      ++position;
+      continue;
+    }
     if (isPunctuator(token)) {
       const String text(token->m_text);
       HashMap<String, GrouperDescriptor>::const_iterator opening = p_level.m_groupers.findConst(text);

@@ -8,22 +8,10 @@
 #include "zor_common/application/object_factory_slots_system.h"
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
-#include "zor_common/audio/i_audio_decoder_context.h"
-#include "zor_common/audio/i_audio_track.h"
-#include "zor_common/audio/i_packed_audio_data.h"
-#include "zor_common/math/color.h"
 #include "zor_common/reflection/class_guids_sample.h"
 #include "zor_common/reflection/class_guids_system.h"
-#include "zor_common/runtime/compression_registry.h"
-#include "zor_picture/io/peer_image_import.h"
-#include "zor_common/picture/i_diffmap.h"
-#include "zor_common/picture/i_image.h"
-#include "zor_common/picture/i_packed_frame_data.h"
-#include "zor_common/picture/i_unpacked_frame_data.h"
-#include "zor_common/picture/i_frame_decoder_context.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/reflection/class_guids_remote.h"
-#include "zor_picture/image/image_size_limit.h"
 #include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/transport/data_message.h"
@@ -134,140 +122,32 @@ bool_t ClientToServerRemoteConnection::sendMessageAsync(IRemoteMessage* p_messag
   return zor_queueRemoteMessage(this, getConnectionLevel(), p_message, p_payload);
 }
 
-AudioDecodeRecord::AudioDecodeRecord(IAudioDecoderContext* p_decoderContext, DataMessage* p_message)
-    : m_audioDecoderContext(p_decoderContext), m_message(p_message) {
-  ZOR_ASSERT(m_audioDecoderContext != NULL);
-  ZOR_ASSERT(m_message != NULL);
-  m_audioDecoderContext->addRef();
-  m_message->addRef();
-}
-
-AudioDecodeRecord::~AudioDecodeRecord() {
-  if (m_track != nullptr) {
-    m_track->release();
-  }
-  m_message->release();
-  m_audioDecoderContext->release();
-}
-
 bool_t ClientToServerRemoteConnection::audioDecodeRequest(
     uint32_t p_sourceIndex, AudioQualityTypeEnum p_quality, uint32_t p_audioStreamID, uint64_t p_audioTrackID,
     uint8_t p_channel, bool_t p_ackRequested, IAudioDecoderContext* p_decoderContext, ThreadPool* p_pool,
     DataMessage* p_message, uint8_t p_numOfChannels, uint64_t p_numOfSamples, uint32_t p_samplesPerSec,
     uint32_t p_codecSampleRate, AudioTypeBitsEnum p_codecAudioFormat, AudioModelEnum p_codecAudioModel,
     uint32_t p_timeWindow, uint32_t p_uncompressedSize, bool_t p_keyTrack) {
-  if (p_decoderContext == nullptr) {
-    ZOR_LOG_WARN("Cannot decompress audio data with NULL audio decoder context");
-    return FALSE;
-  }
-  if (p_message == nullptr) {
-    ZOR_LOG_WARN("Cannot request audio decompression from NULL data message");
-    return FALSE;
-  }
-  AudioDecodeRecord* record = new AudioDecodeRecord(p_decoderContext, p_message);
-  record->m_sourceIndex = p_sourceIndex;
-  record->m_quality = p_quality;
-  record->m_audioStreamID = p_audioStreamID;
-  record->m_audioTrackID = p_audioTrackID;
-  record->m_channel = p_channel;
-  record->m_ackRequested = p_ackRequested;
-  record->m_numOfChannels = p_numOfChannels;
-  record->m_numOfSamples = p_numOfSamples;
-  record->m_samplesPerSec = p_samplesPerSec;
-  record->m_codecSampleRate = p_codecSampleRate;
-  record->m_codecAudioFormat = p_codecAudioFormat;
-  record->m_codecAudioModel = p_codecAudioModel;
-  record->m_timeWindow = p_timeWindow;
-  record->m_uncompressedSize = p_uncompressedSize;
-  record->m_keyTrack = p_keyTrack;
-  ZOR_LOG_TRACE("Start new async task to decode audio track:%llu (channel:%u)",
-                static_cast<unsigned long long>(p_audioTrackID), static_cast<unsigned int>(p_channel));
-  const bool_t requested = getLevel().m_audioPipeline->request(record, p_pool);
-  record->release();
-  return requested;
-}
-
-void ClientToServerRemoteConnection::decodeAudio(AudioDecodeRecord* p_record, void*) {
-  ZOR_LOG_TRACE("Start to decode audio track:%llu (channel:%u)", static_cast<unsigned long long>(p_record->m_audioTrackID),
-                static_cast<unsigned int>(p_record->m_channel));
-  DataMessage* message = p_record->m_message;
-  if (message->getPayloadSize() == 0) {
-    return;
-  }
-  const int64_t start = zor_getCurrentTime();
-  IPackedAudioData* packed = zor_createObjectAs<IPackedAudioData>(ZOR_PACKED_AUDIO_DATA_CLASS_GUID);
-  ZOR_ASSERT(packed != NULL);
-  PackedAudioDataReserved* filler = packed->getPackedAudioDataReserved();
-  // The packed audio reads the received bytes where they are.
-  filler->getMutablePackedData()->bindFixedSizeData(message->getPayload(), static_cast<size_t>(message->getPayloadSize()));
-  filler->setNumOfChannels(p_record->m_numOfChannels);
-  filler->setNumOfSamples(p_record->m_numOfSamples);
-  filler->setSamplesPerSec(p_record->m_samplesPerSec);
-  filler->setCodecSampleRate(p_record->m_codecSampleRate);
-  filler->setCodecAudioFormat(p_record->m_codecAudioFormat);
-  filler->setCodecAudioModel(p_record->m_codecAudioModel);
-  filler->setTimeWindow(p_record->m_timeWindow);
-  filler->setUncompressedSize(p_record->m_uncompressedSize);
-  filler->setKeyTrack(p_record->m_keyTrack);
-  p_record->m_track = p_record->m_audioDecoderContext->decode(packed);
-  uint8_t* bound = nullptr;
-  size_t boundSize = 0;
-  filler->getMutablePackedData()->unbindData(&bound, &boundSize);
-  packed->release();
-  if (p_record->m_track == nullptr) {
-    ZOR_LOG_WARN("Unable to decode audio track");
-    return;
-  }
-  ZOR_LOG_DEBUG("Decoded audio track:%llu (channel:%u) in %lf ms. Enqueue audio track in source:%u for quality type:%u",
-                static_cast<unsigned long long>(p_record->m_audioTrackID), static_cast<unsigned int>(p_record->m_channel),
-                static_cast<double>(zor_getCurrentTime() - start) / 1e6, p_record->m_sourceIndex,
-                static_cast<unsigned int>(p_record->m_quality));
-}
-
-void ClientToServerRemoteConnection::deliverAudio(AudioDecodeRecord* p_record, void* p_connection) {
-  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
-  ClientEventReceiveAudioTrack_FUNC callback = connection->getLevel().m_eventReceiveAudioTrack;
-  // Every track is told, decoded or not: the application acknowledges the ones asked for.
-  if (callback != nullptr) {
-    callback(connection, p_record->m_sourceIndex, p_record->m_quality, p_record->m_audioStreamID,
-             p_record->m_audioTrackID, p_record->m_channel, p_record->m_ackRequested, p_record->m_track);
-  }
-  ZOR_LOG_TRACE("End decode of audio track:%llu (channel:%u)", static_cast<unsigned long long>(p_record->m_audioTrackID),
-                static_cast<unsigned int>(p_record->m_channel));
-}
-
-FrameDecodeRecord::FrameDecodeRecord(IFrameDecoderContext* p_decoderContext, DataMessage* p_message,
-                                     IDiffmap* p_diffmap)
-    : m_frameDecoderContext(p_decoderContext), m_message(p_message), m_diffmap(p_diffmap) {
-  ZOR_ASSERT(m_frameDecoderContext != NULL);
-  ZOR_ASSERT(m_message != NULL);
-  m_frameDecoderContext->addRef();
-  m_message->addRef();
-  if (m_diffmap != nullptr) {
-    m_diffmap->addRef();
-  }
-}
-
-FrameDecodeRecord::~FrameDecodeRecord() {
-  if (m_frame != nullptr) {
-    m_frame->release();
-  }
-  if (m_diffmap != nullptr) {
-    m_diffmap->release();
-  }
-  m_message->release();
-  m_frameDecoderContext->release();
+  PackedAudioLayout layout;
+  layout.m_numOfChannels = p_numOfChannels;
+  layout.m_numOfSamples = p_numOfSamples;
+  layout.m_samplesPerSec = p_samplesPerSec;
+  layout.m_codecSampleRate = p_codecSampleRate;
+  layout.m_codecAudioFormat = p_codecAudioFormat;
+  layout.m_codecAudioModel = p_codecAudioModel;
+  layout.m_timeWindow = p_timeWindow;
+  layout.m_uncompressedSize = p_uncompressedSize;
+  layout.m_keyTrack = p_keyTrack;
+  return zor_requestAudioDecode(*getLevel().m_audioPipeline, this, p_sourceIndex, p_quality, p_audioStreamID,
+                                p_audioTrackID, p_channel, p_ackRequested, p_decoderContext, p_pool, p_message,
+                                layout);
 }
 
 ClientToServerRemoteConnection::ClientToServerRemoteConnection() {
   getLevel().m_base = &getConnectionLevel();
-  getLevel().m_audioPipeline = new OrderedPipeline<AudioDecodeRecord>(
-      "audio decode", &ClientToServerRemoteConnection::decodeAudio, &ClientToServerRemoteConnection::deliverAudio, this);
-  getLevel().m_cursorPipeline = new OrderedPipeline<CursorDecodeRecord>(
-      "cursor frame decode", &ClientToServerRemoteConnection::decodeCursor,
-      &ClientToServerRemoteConnection::deliverCursor, this);
-  getLevel().m_framePipeline = new OrderedPipeline<FrameDecodeRecord>(
-      "frame decode", &ClientToServerRemoteConnection::decodeFrame, &ClientToServerRemoteConnection::deliverFrame, this);
+  getLevel().m_audioPipeline = new AudioDecodePipeline();
+  getLevel().m_cursorPipeline = new CursorFrameDecodePipeline();
+  getLevel().m_framePipeline = new FrameDecodePipeline();
 }
 
 ClientToServerRemoteConnection::~ClientToServerRemoteConnection() {
@@ -284,105 +164,9 @@ bool_t ClientToServerRemoteConnection::frameDecodeRequest(uint32_t p_screenIndex
                                                           DataMessage* p_message, uint32_t p_width, uint32_t p_height,
                                                           uint64_t p_videoFrameID, IDiffmap* p_diffmap,
                                                           uint32_t p_uncompressedSize) {
-  if (p_decoderContext == nullptr) {
-    ZOR_LOG_WARN("Cannot decompress frame data with NULL frame decoder context");
-    return FALSE;
-  }
-  if (p_message == nullptr) {
-    ZOR_LOG_WARN("Cannot request frame decode from NULL data message");
-    return FALSE;
-  }
-  FrameDecodeRecord* record = new FrameDecodeRecord(p_decoderContext, p_message, p_diffmap);
-  record->m_screenIndex = p_screenIndex;
-  record->m_layer = p_layer;
-  record->m_frameStreamID = p_frameStreamID;
-  record->m_frameID = p_frameID;
-  record->m_slice = p_slice;
-  record->m_ackRequested = p_ackRequested;
-  record->m_width = p_width;
-  record->m_height = p_height;
-  record->m_videoFrameID = p_videoFrameID;
-  record->m_uncompressedSize = p_uncompressedSize;
-  ZOR_LOG_TRACE("Start new async task to decode frame:%llu (slice:%u)", static_cast<unsigned long long>(p_frameID),
-                static_cast<unsigned int>(p_slice));
-  const bool_t requested = getLevel().m_framePipeline->request(record, p_pool);
-  record->release();
-  return requested;
-}
-
-void ClientToServerRemoteConnection::decodeFrame(FrameDecodeRecord* p_record, void*) {
-  ZOR_LOG_TRACE("Start to decode frame:%llu (slice:%u)", static_cast<unsigned long long>(p_record->m_frameID),
-                static_cast<unsigned int>(p_record->m_slice));
-  const int64_t start = zor_getCurrentTime();
-  DataMessage* message = p_record->m_message;
-  if (message->getPayloadSize() > 0) {
-    IPackedFrameData* packed = zor_createObjectAs<IPackedFrameData>(ZOR_PACKED_FRAME_DATA_CLASS_GUID);
-    ZOR_ASSERT(packed != NULL);
-    PackedFrameDataReserved* filler = packed->getPackedFrameDataReserved();
-    // The packed frame reads the received bytes where they are.
-    filler->getMutablePackedData()->bindFixedSizeData(message->getPayload(), static_cast<size_t>(message->getPayloadSize()));
-    filler->setWidth(p_record->m_width);
-    filler->setHeight(p_record->m_height);
-    filler->setVideoFrameID(p_record->m_videoFrameID);
-    filler->setDiffmap(p_record->m_diffmap);
-    filler->setUncompressedSize(p_record->m_uncompressedSize);
-    p_record->m_frame = p_record->m_frameDecoderContext->decode(packed);
-    if (p_record->m_frame == nullptr) {
-      ZOR_LOG_WARN("Unable to decode frame data");
-    }
-    uint8_t* bound = nullptr;
-    size_t boundSize = 0;
-    filler->getMutablePackedData()->unbindData(&bound, &boundSize);
-    packed->release();
-  } else if (!zor_isDecodedImageSizeAllowed(p_record->m_width, p_record->m_height)) {
-    ZOR_LOG_WARN("Refusing frame of %ux%u pixels above the decoders' limit", p_record->m_width, p_record->m_height);
-  } else {
-    // A frame update without payload stands for an opaque black frame of its size.
-    IUnpackedFrameData* unpacked = zor_createObjectAs<IUnpackedFrameData>(ZOR_UNPACKED_FRAME_DATA_CLASS_GUID);
-    ZOR_ASSERT(unpacked != NULL);
-    IImage* image = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
-    ZOR_ASSERT(image != NULL);
-    image->init(p_record->m_width, p_record->m_height, 0, PixelFormatEnum::RGBA_32, ColorSpaceEnum::RGB,
-                PixelFormatEnum::NONE, 0);
-    image->clearColor(ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f));
-    UnpackedFrameDataReserved* filler = unpacked->getUnpackedFrameDataReserved();
-    filler->setWidth(p_record->m_width);
-    filler->setHeight(p_record->m_height);
-    filler->setVideoFrameID(p_record->m_videoFrameID);
-    filler->setSystemMemory(image);
-    image->release();
-    p_record->m_frame = unpacked;
-  }
-  p_record->m_decodeTime = zor_getCurrentTime() - start;
-  if (p_record->m_frame != nullptr) {
-    ZOR_LOG_DEBUG("Decoded frame:%llu (slice:%u) in %lf ms. Enqueue frame in screen:%u for rendering layer:%u",
-                  static_cast<unsigned long long>(p_record->m_frameID), static_cast<unsigned int>(p_record->m_slice),
-                  static_cast<double>(p_record->m_decodeTime) / 1e6, p_record->m_screenIndex,
-                  static_cast<unsigned int>(p_record->m_layer));
-  }
-}
-
-void ClientToServerRemoteConnection::deliverFrame(FrameDecodeRecord* p_record, void* p_connection) {
-  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
-  ClientEventReceiveFrame_FUNC callback = connection->getLevel().m_eventReceiveFrame;
-  if (callback != nullptr && p_record->m_frame != nullptr) {
-    callback(connection, p_record->m_screenIndex, p_record->m_layer, p_record->m_frameStreamID, p_record->m_frameID,
-             p_record->m_slice, p_record->m_ackRequested, p_record->m_decodeTime, p_record->m_frame);
-  }
-  ZOR_LOG_TRACE("End decode of frame:%llu (slice:%u)", static_cast<unsigned long long>(p_record->m_frameID),
-                static_cast<unsigned int>(p_record->m_slice));
-}
-
-CursorDecodeRecord::CursorDecodeRecord(DataMessage* p_message) : m_message(p_message) {
-  ZOR_ASSERT(m_message != NULL);
-  m_message->addRef();
-}
-
-CursorDecodeRecord::~CursorDecodeRecord() {
-  if (m_cursor != nullptr) {
-    m_cursor->release();
-  }
-  m_message->release();
+  return zor_requestFrameDecode(*getLevel().m_framePipeline, this, p_screenIndex, p_layer, p_frameStreamID, p_frameID,
+                                p_slice, p_ackRequested, p_decoderContext, p_pool, p_message, p_width, p_height,
+                                p_videoFrameID, p_diffmap, p_uncompressedSize);
 }
 
 bool_t ClientToServerRemoteConnection::cursorFrameDecodeRequest(uint32_t p_screenIndex, uint64_t p_frameID,
@@ -392,158 +176,9 @@ bool_t ClientToServerRemoteConnection::cursorFrameDecodeRequest(uint32_t p_scree
                                                                 const String& p_compressionFormat,
                                                                 uint32_t p_uncompressedSize, ThreadPool* p_pool,
                                                                 DataMessage* p_message) {
-  if (p_message == nullptr) {
-    ZOR_LOG_WARN("Cannot request pointer cursor frame decode from NULL data message");
-    return FALSE;
-  }
-  CursorDecodeRecord* record = new CursorDecodeRecord(p_message);
-  record->m_screenIndex = p_screenIndex;
-  record->m_frameID = p_frameID;
-  record->m_imageFormat = p_imageFormat;
-  record->m_hotSpot = p_hotSpot;
-  record->m_cursorType = p_cursorType;
-  record->m_compressionFormat = p_compressionFormat;
-  record->m_uncompressedSize = p_uncompressedSize;
-  ZOR_LOG_TRACE("Start new async task to decode cursor frame:%llu", static_cast<unsigned long long>(p_frameID));
-  const bool_t requested = getLevel().m_cursorPipeline->request(record, p_pool);
-  record->release();
-  return requested;
-}
-
-void ClientToServerRemoteConnection::decodeCursor(CursorDecodeRecord* p_record, void*) {
-  ZOR_LOG_TRACE("Start to decode cursor frame:%llu", static_cast<unsigned long long>(p_record->m_frameID));
-  IPointerCursorData* cursor = zor_createObjectAs<IPointerCursorData>(ZOR_POINTER_CURSOR_DATA_CLASS_GUID);
-  ZOR_ASSERT(cursor != NULL);
-  const int64_t start = zor_getCurrentTime();
-  DataMessage* message = p_record->m_message;
-  PointerCursorDataReserved* filler = cursor->getPointerCursorDataReserved();
-  if (message->getPayloadSize() > 0 && p_record->m_uncompressedSize != 0) {
-    IImage* image = nullptr;
-    if (p_record->m_uncompressedSize > ZOR_REMOTE_CURSOR_MAX_BYTES) {
-      ZOR_LOG_WARN("Refusing pointer cursor of %u bytes: at most %u", p_record->m_uncompressedSize,
-                   ZOR_REMOTE_CURSOR_MAX_BYTES);
-    } else {
-      Array<unsigned char> bytes;
-      bool_t ready = TRUE;
-      if (p_record->m_compressionFormat.getLength() != 0) {
-        if (!bytes.resize(p_record->m_uncompressedSize)) {
-          ready = FALSE;
-        } else {
-          const size_t produced = zor_decompressData(p_record->m_compressionFormat, message->getPayload(),
-                                                     static_cast<size_t>(message->getPayloadSize()), bytes.getData(),
-                                                     bytes.getSize());
-          if (produced != p_record->m_uncompressedSize) {
-            ZOR_LOG_WARN("Original uncompressed data size:%u is different than decompressed data size:%u. Cannot decode",
-                         p_record->m_uncompressedSize, static_cast<uint32_t>(produced));
-            ready = FALSE;
-          }
-        }
-      } else {
-        // The image reads the received bytes where they are.
-        bytes.bindFixedSizeData(message->getPayload(), static_cast<size_t>(message->getPayloadSize()));
-      }
-      if (ready) {
-        IObject* imported = zor_importPeerImageFromData(bytes, p_record->m_imageFormat, String("qoi"));
-        image = dynamic_cast<IImage*>(imported);
-        if (image == nullptr && imported != nullptr) {
-          imported->release();
-        }
-      }
-      if (p_record->m_compressionFormat.getLength() == 0) {
-        unsigned char* bound = nullptr;
-        size_t boundSize = 0;
-        bytes.unbindData(&bound, &boundSize);
-      }
-    }
-    if (image != nullptr && (image->getWidth() > ZOR_REMOTE_CURSOR_MAX_SIDE || image->getHeight() > ZOR_REMOTE_CURSOR_MAX_SIDE)) {
-      ZOR_LOG_WARN("Refusing pointer cursor of %ux%u pixels: at most %u a side", image->getWidth(), image->getHeight(),
-                   ZOR_REMOTE_CURSOR_MAX_SIDE);
-      image->release();
-      image = nullptr;
-    }
-    const bool_t filled = image != nullptr && fillCursor(p_record, image, filler);
-    if (image != nullptr) {
-      image->release();
-    }
-    if (!filled) {
-      ZOR_LOG_WARN("Unable to decode pointer cursor frame data");
-      cursor->release();
-      return;
-    }
-  }
-  if (p_record->m_cursorType == PointerCursorTypeEnum::INVISIBLE) {
-    ZOR_LOG_DEBUG("Invisible pointer cursor frame:%llu. Enqueue cursor frame in screen:%u",
-                  static_cast<unsigned long long>(p_record->m_frameID), p_record->m_screenIndex);
-  } else {
-    ZOR_LOG_DEBUG("Decoded pointer cursor frame:%llu in %lf ms. Enqueue cursor frame in screen:%u",
-                  static_cast<unsigned long long>(p_record->m_frameID),
-                  static_cast<double>(zor_getCurrentTime() - start) / 1e6, p_record->m_screenIndex);
-  }
-  filler->setHotSpot(p_record->m_hotSpot);
-  filler->setType(p_record->m_cursorType);
-  p_record->m_cursor = cursor;
-}
-
-bool_t ClientToServerRemoteConnection::fillCursor(CursorDecodeRecord* p_record, IImage* p_image,
-                                                  PointerCursorDataReserved* p_filler) {
-  switch (p_record->m_cursorType) {
-    case PointerCursorTypeEnum::TYPE_COLOR:
-    case PointerCursorTypeEnum::MASKED_COLOR:
-      p_filler->setColorImage(p_image);
-      return TRUE;
-    case PointerCursorTypeEnum::MONOCHROME:
-      break;
-    default:
-      ZOR_LOG_WARN("Unknown cursor type:%d", static_cast<int>(p_record->m_cursorType));
-      return FALSE;
-  }
-  if (p_record->m_imageFormat != String("qoi")) {
-    ZOR_LOG_WARN("Unable to decode monochrome mask image not in qoi format");
-    return FALSE;
-  }
-  if (p_image->getFormat() != PixelFormatEnum::RGBA_32) {
-    ZOR_LOG_WARN("Decoded monochrome mask image with unexpected pixel format:%d", static_cast<int>(p_image->getFormat()));
-    return FALSE;
-  }
-  // The AND mask fills the upper half of the image and the XOR mask the lower, one pixel a byte
-  // of eight mask bits.
-  const uint32_t width = p_image->getWidth();
-  const uint32_t height = p_image->getHeight() / 2;
-  IImage* masks[2] = {nullptr, nullptr};
-  bool_t copied = TRUE;
-  for (int half = 0; half < 2; ++half) {
-    IImage* mask = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
-    ZOR_ASSERT(mask != NULL);
-    mask->init(width * 8, height, 0, PixelFormatEnum::LUMINANCE_1, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
-    IImage* view = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
-    ZOR_ASSERT(view != NULL);
-    view->bindFixedSizeData(mask->getData(), mask->getWidth() / 8, mask->getHeight(), mask->getPitch(),
-                            PixelFormatEnum::LUMINANCE_8, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
-    const size_t offset = half == 0 ? 0 : static_cast<size_t>(p_image->getPitch()) * height;
-    if (copied && !p_image->convert(offset, width, height, view, 0, FALSE)) {
-      ZOR_LOG_WARN(half == 0 ? "Unable to decode pointer cursor: copy AND mask image failed with type:Monochrome"
-                             : "Unable to decode pointer cursor: copy XOR mask image failed with type:Monochrome");
-      copied = FALSE;
-    }
-    view->release();
-    masks[half] = mask;
-  }
-  if (copied) {
-    p_filler->setANDMaskImage(masks[0]);
-    p_filler->setXORMaskImage(masks[1]);
-  }
-  masks[0]->release();
-  masks[1]->release();
-  return copied;
-}
-
-void ClientToServerRemoteConnection::deliverCursor(CursorDecodeRecord* p_record, void* p_connection) {
-  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
-  ClientEventReceivePointerCursorData_FUNC callback = connection->getLevel().m_eventReceivePointerCursorData;
-  if (callback != nullptr && p_record->m_cursor != nullptr) {
-    callback(connection, p_record->m_screenIndex, p_record->m_frameID, p_record->m_cursor);
-  }
-  ZOR_LOG_TRACE("End decode of cursor frame:%llu", static_cast<unsigned long long>(p_record->m_frameID));
+  return zor_requestCursorFrameDecode(*getLevel().m_cursorPipeline, this, p_screenIndex, p_frameID, p_imageFormat,
+                                      p_hotSpot, p_cursorType, p_compressionFormat, p_uncompressedSize, p_pool,
+                                      p_message);
 }
 
 bool_t ClientToServerRemoteConnection::sendFileAsync(const String& p_sourceFilePath, const String& p_directoryPath,

@@ -29,7 +29,9 @@
 #include "zor_core/object/object_level.h"
 #include "zor_remote/connections/remote_connection.h"
 #include "zor_remote/messages/remote_class_level.h"
-#include "zor_remote/pipelines/ordered_pipeline.h"
+#include "zor_remote/pipelines/audio_decode_stage.h"
+#include "zor_remote/pipelines/cursor_decode_stage.h"
+#include "zor_remote/pipelines/frame_decode_stage.h"
 
 namespace zor {
 
@@ -39,86 +41,6 @@ extern const char* const ZOR_REMOTE_PROTOCOL_GREETING;
 constexpr int64_t ZOR_REMOTE_HANDSHAKE_TIMEOUT = 10000000000LL;
 
 class IClientToServerRemoteConnection;
-
-// One slice of a frame on its way through the frame pipeline: what the request gives, then what
-// the decode leaves (the frame, absent when it was not decoded, and the time it took).
-class FrameDecodeRecord : public ThreadData {
- public:
-  FrameDecodeRecord(IFrameDecoderContext* p_decoderContext, DataMessage* p_message, IDiffmap* p_diffmap);
-  ~FrameDecodeRecord() override;
-  FrameDecodeRecord(const FrameDecodeRecord&) = delete;
-  FrameDecodeRecord& operator=(const FrameDecodeRecord&) = delete;
-
-  uint32_t m_screenIndex = 0;
-  FrameLayerTypeEnum m_layer = FrameLayerTypeEnum::NONE;
-  uint32_t m_frameStreamID = 0;
-  uint64_t m_frameID = 0;
-  uint8_t m_slice = 0;
-  bool_t m_ackRequested = FALSE;
-  IFrameDecoderContext* m_frameDecoderContext;
-  DataMessage* m_message;
-  uint32_t m_width = 0;
-  uint32_t m_height = 0;
-  uint64_t m_videoFrameID = 0;
-  IDiffmap* m_diffmap;
-  uint32_t m_uncompressedSize = 0;
-  int64_t m_decodeTime = 0;
-  IUnpackedFrameData* m_frame = nullptr;
-};
-
-// One audio track on its way through the audio pipeline: what the request gives, then the track
-// the decode leaves (absent when there was nothing to decode or it failed).
-class AudioDecodeRecord : public ThreadData {
- public:
-  AudioDecodeRecord(IAudioDecoderContext* p_decoderContext, DataMessage* p_message);
-  ~AudioDecodeRecord() override;
-  AudioDecodeRecord(const AudioDecodeRecord&) = delete;
-  AudioDecodeRecord& operator=(const AudioDecodeRecord&) = delete;
-
-  uint32_t m_sourceIndex = 0;
-  AudioQualityTypeEnum m_quality = AudioQualityTypeEnum::NONE;
-  uint32_t m_audioStreamID = 0;
-  uint64_t m_audioTrackID = 0;
-  uint8_t m_channel = 0;
-  bool_t m_ackRequested = FALSE;
-  IAudioDecoderContext* m_audioDecoderContext;
-  DataMessage* m_message;
-  uint8_t m_numOfChannels = 0;
-  uint64_t m_numOfSamples = 0;
-  uint32_t m_samplesPerSec = 0;
-  uint32_t m_codecSampleRate = 0;
-  AudioTypeBitsEnum m_codecAudioFormat = AudioTypeBitsEnum::NONE;
-  AudioModelEnum m_codecAudioModel = AudioModelEnum::NONE;
-  uint32_t m_timeWindow = 0;
-  uint32_t m_uncompressedSize = 0;
-  bool_t m_keyTrack = FALSE;
-  IAudioTrack* m_track = nullptr;
-};
-
-// One pointer cursor on its way through the cursor pipeline: what the request gives, then the
-// cursor the decode leaves (absent when it could not be decoded).
-class CursorDecodeRecord : public ThreadData {
- public:
-  explicit CursorDecodeRecord(DataMessage* p_message);
-  ~CursorDecodeRecord() override;
-  CursorDecodeRecord(const CursorDecodeRecord&) = delete;
-  CursorDecodeRecord& operator=(const CursorDecodeRecord&) = delete;
-
-  uint32_t m_screenIndex = 0;
-  uint64_t m_frameID = 0;
-  String m_imageFormat;
-  Vector2<int> m_hotSpot;
-  PointerCursorTypeEnum m_cursorType = PointerCursorTypeEnum::NONE;
-  String m_compressionFormat;
-  uint32_t m_uncompressedSize = 0;
-  DataMessage* m_message;
-  IPointerCursorData* m_cursor = nullptr;
-};
-
-// The largest cursor image a peer may send, in pixels a side, and the most bytes its QOI form can
-// take (5 bytes a pixel, the header and the end marker).
-constexpr uint32_t ZOR_REMOTE_CURSOR_MAX_SIDE = 1024;
-constexpr uint32_t ZOR_REMOTE_CURSOR_MAX_BYTES = ZOR_REMOTE_CURSOR_MAX_SIDE * ZOR_REMOTE_CURSOR_MAX_SIDE * 5 + 14 + 8;
 
 struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IClientToServerRemoteConnection)
@@ -144,9 +66,9 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   RemoteConnectionLevel* m_base = nullptr;
   // Made with the connection and kept for its life; stopped (emptied, numbering from 1 again)
   // whenever the connection is released.
-  OrderedPipeline<AudioDecodeRecord>* m_audioPipeline = nullptr;
-  OrderedPipeline<FrameDecodeRecord>* m_framePipeline = nullptr;
-  OrderedPipeline<CursorDecodeRecord>* m_cursorPipeline = nullptr;
+  AudioDecodePipeline* m_audioPipeline = nullptr;
+  FrameDecodePipeline* m_framePipeline = nullptr;
+  CursorFrameDecodePipeline* m_cursorPipeline = nullptr;
 
   String m_username;
   String m_password;
@@ -298,22 +220,14 @@ class ClientToServerRemoteConnection
 
   // The main channel the connection started, without a reference; null before.
   IClientMainRemoteChannel* getMainChannel() const { return getLevel().m_mainChannel; }
-  OrderedPipeline<FrameDecodeRecord>& getFramePipeline() { return *getLevel().m_framePipeline; }
-  OrderedPipeline<AudioDecodeRecord>& getAudioPipeline() { return *getLevel().m_audioPipeline; }
-  OrderedPipeline<CursorDecodeRecord>& getCursorPipeline() { return *getLevel().m_cursorPipeline; }
+  FrameDecodePipeline& getFramePipeline() { return *getLevel().m_framePipeline; }
+  AudioDecodePipeline& getAudioPipeline() { return *getLevel().m_audioPipeline; }
+  CursorFrameDecodePipeline& getCursorPipeline() { return *getLevel().m_cursorPipeline; }
 
  private:
   static uint32_t threadFunction(void* p_connection);
   static uint32_t taskFunction(void* p_connection);
   static uint32_t watchdogFunction(void* p_connection);
-  static void decodeFrame(FrameDecodeRecord* p_record, void* p_connection);
-  static void deliverFrame(FrameDecodeRecord* p_record, void* p_connection);
-  static void decodeAudio(AudioDecodeRecord* p_record, void* p_connection);
-  static void decodeCursor(CursorDecodeRecord* p_record, void* p_connection);
-  static void deliverCursor(CursorDecodeRecord* p_record, void* p_connection);
-  // The cursor's images from p_image by its type; FALSE, after the WARN, when it has none.
-  static bool_t fillCursor(CursorDecodeRecord* p_record, IImage* p_image, PointerCursorDataReserved* p_filler);
-  static void deliverAudio(AudioDecodeRecord* p_record, void* p_connection);
   void startWatchdog();
   void endWatchdog();
   // A failed receive of the handshake: "The server is not responding" once the watchdog shut

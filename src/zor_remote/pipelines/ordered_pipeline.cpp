@@ -26,7 +26,9 @@ class OrderedPipelineBase::Item : public ThreadData {
       : m_pipeline(p_pipeline), m_sequence(p_sequence), m_record(p_record), m_workPool(p_workPool), m_posted(FALSE) {
     m_pipeline->m_inFlight.increment();
     m_record->addRef();
-    m_workPool->addRef();
+    if (m_workPool != nullptr) {
+      m_workPool->addRef();
+    }
   }
   ~Item() override {
     if (!m_posted) {
@@ -45,7 +47,8 @@ class OrderedPipelineBase::Item : public ThreadData {
   OrderedPipelineBase* m_pipeline;
   uint64_t m_sequence;
   ThreadData* m_record;
-  // Held by the dispatch stage only: a worker must never drop the last reference to its own pool.
+  // Held by the dispatch stage only (null without one): a worker must never drop the last reference
+  // to its own pool.
   ThreadPool* m_workPool;
   bool_t m_posted;
 };
@@ -101,7 +104,7 @@ void OrderedPipelineBase::resumeNumberingAfter(uint64_t p_sequence) {
   m_lastReleased = p_sequence;
 }
 
-bool_t OrderedPipelineBase::requestRecord(ThreadData* p_record, ThreadPool* p_workPool) {
+bool_t OrderedPipelineBase::checkRequest(ThreadData* p_record, ThreadPool* p_workPool) const {
   if (p_record == nullptr) {
     ZOR_LOG_WARN("Cannot request %s of NULL record", m_itemName);
     return FALSE;
@@ -110,19 +113,27 @@ bool_t OrderedPipelineBase::requestRecord(ThreadData* p_record, ThreadPool* p_wo
     ZOR_LOG_WARN("Cannot request %s without a thread pool", m_itemName);
     return FALSE;
   }
-  const uint64_t sequence = drawSequence();
-  ThreadPool* dispatchPool;
-  {
-    LockGuard<Mutex> guard(m_poolMutex);
-    if (m_dispatchPool == nullptr) {
-      m_dispatchPool = new ThreadPool(1);
-      m_dispatchPool->start();
-      m_resultPool = new ThreadPool(1);
-      m_resultPool->start();
-    }
-    dispatchPool = m_dispatchPool;
-    dispatchPool->addRef();
+  return TRUE;
+}
+
+ThreadPool* OrderedPipelineBase::acquireDispatchPool() {
+  LockGuard<Mutex> guard(m_poolMutex);
+  if (m_dispatchPool == nullptr) {
+    m_dispatchPool = new ThreadPool(1);
+    m_dispatchPool->start();
+    m_resultPool = new ThreadPool(1);
+    m_resultPool->start();
   }
+  m_dispatchPool->addRef();
+  return m_dispatchPool;
+}
+
+bool_t OrderedPipelineBase::requestRecord(ThreadData* p_record, ThreadPool* p_workPool) {
+  if (!checkRequest(p_record, p_workPool)) {
+    return FALSE;
+  }
+  const uint64_t sequence = drawSequence();
+  ThreadPool* dispatchPool = acquireDispatchPool();
   Item* item = new Item(this, sequence, p_record, p_workPool);
   bool_t queued = FALSE;
   if (dispatchPool->waitForCapacity(WAIT_FOREVER_MS)) {
@@ -135,6 +146,22 @@ bool_t OrderedPipelineBase::requestRecord(ThreadData* p_record, ThreadPool* p_wo
   item->release();
   dispatchPool->release();
   return queued;
+}
+
+bool_t OrderedPipelineBase::requestRecordOnCaller(ThreadData* p_record, ThreadPool* p_workPool) {
+  if (!checkRequest(p_record, p_workPool)) {
+    return FALSE;
+  }
+  // The result thread must be there before the first worker posts to it.
+  acquireDispatchPool()->release();
+  if (!p_workPool->waitForCapacity(WAIT_FOREVER_MS)) {
+    ZOR_LOG_WARN("Unable to wait in threadpool for available thread");
+    return FALSE;
+  }
+  Item* item = new Item(this, drawSequence(), p_record, nullptr);
+  p_workPool->pushBackNewTask(workTask, item, TRUE);
+  item->release();
+  return TRUE;
 }
 
 void OrderedPipelineBase::dispatchTask(ThreadData* p_data, ThreadPool* p_pool) {

@@ -64,6 +64,10 @@ class OrderedPipelineBase {
   // null (nothing is drawn then) or when the dispatch thread cannot take it (the number is drawn
   // and the record posted unworked).
   bool_t requestRecord(ThreadData* p_record, ThreadPool* p_workPool);
+  // The same without the dispatch thread, for a caller that is to wait itself while every worker
+  // of p_workPool is busy (the server's encode requests): the wait comes first, and when it fails
+  // the request is refused with a warning before a number is drawn.
+  bool_t requestRecordOnCaller(ThreadData* p_record, ThreadPool* p_workPool);
   // Hands p_record to the result stage under p_sequence, as the work step's result goes. A second
   // result for a number still held is dropped with a warning.
   void postRecord(uint64_t p_sequence, ThreadData* p_record);
@@ -73,7 +77,9 @@ class OrderedPipelineBase {
   class Result;
 
   uint64_t drawSequence();
-  bool_t ensurePools();
+  bool_t checkRequest(ThreadData* p_record, ThreadPool* p_workPool) const;
+  // The dispatch pool with a reference for the caller, both pools made on the first call.
+  ThreadPool* acquireDispatchPool();
   static void dispatchTask(ThreadData* p_data, ThreadPool* p_pool);
   static void workTask(ThreadData* p_data, ThreadPool* p_pool);
   static void resultTask(ThreadData* p_data, ThreadPool* p_pool);
@@ -115,6 +121,7 @@ class OrderedPipeline : public OrderedPipelineBase {
 
   // Takes references of its own to p_record and p_workPool for as long as it needs them.
   bool_t request(R* p_record, ThreadPool* p_workPool) { return requestRecord(p_record, p_workPool); }
+  bool_t requestOnCaller(R* p_record, ThreadPool* p_workPool) { return requestRecordOnCaller(p_record, p_workPool); }
   void post(uint64_t p_sequence, R* p_record) { postRecord(p_sequence, p_record); }
 
  private:

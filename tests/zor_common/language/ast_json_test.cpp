@@ -116,7 +116,7 @@ TEST_F(ASTTest, EveryFreshNodeMatchesItsGolden) {
   }
   ZOR_AST_NODE_CLASSES(ZOR_AST_GOLDEN)
 #undef ZOR_AST_GOLDEN
-  EXPECT_EQ(checked, 38u);
+  EXPECT_EQ(checked, 39u);
 }
 
 }  // namespace zor_ast_json_test

@@ -58,6 +58,7 @@ const NodeRow NODE_ROWS[] = {
     {"IdentifierExpressionASTNode", 27, "IdentifierExpression", true},
     {"LiteralExpressionASTNode", 28, "LiteralExpression", true},
     {"AssignmentExpressionASTNode", 29, "AssignmentExpression", true},
+    {"ConditionalExpressionASTNode", 30, "ConditionalExpression", true},
     {"CallExpressionASTNode", 31, "CallExpression", true},
     {"ArrayExpressionASTNode", 32, "ArrayExpression", true},
     {"SequenceExpressionASTNode", 33, "SequenceExpression", true},
@@ -83,8 +84,8 @@ const std::map<std::string, std::function<ASTNode*()>>& nodeMakers() {
 }
 
 TEST(ASTNodes, EveryClassReportsItsKindItsNameAndWhetherItIsAnExpression) {
-  ASSERT_EQ(std::size(NODE_ROWS), 38u);
-  ASSERT_EQ(nodeMakers().size(), 38u);
+  ASSERT_EQ(std::size(NODE_ROWS), 39u);
+  ASSERT_EQ(nodeMakers().size(), 39u);
   for (const NodeRow& row : NODE_ROWS) {
     SCOPED_TRACE(row.m_class);
     ASSERT_EQ(nodeMakers().count(row.m_class), 1u);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/expect_paths.h"
+#include "../support/expect_value_services.h"
 #include "zor_common/shape2d/arc.h"
 #include "zor_common/shape2d/circle.h"
 #include "zor_common/shape2d/ellipse.h"
@@ -22,6 +23,7 @@ namespace {
 
 using namespace zor;
 using zor_test::expectPaths;
+using zor_test::expectValueServices;
 
 template <template <typename> class C>
 void expectIdentity(uint32_t p_id, const std::string& p_name) {
@@ -95,32 +97,6 @@ TEST(ShapeIdentityTest, OperationSlotsAreFixed) {
   EXPECT_EQ(slotOf(&Spline2D<float>::transform), 11);
   EXPECT_EQ(slotOf(&ExtSpline2D<float>::transform), 11);
   EXPECT_EQ(slotOf(&ExtSpline2D<double>::solveSpline2D), 12);
-}
-
-// The value services every class shares, over a value p_filled that differs from the default
-// in every field: each mutation must make it unequal, a copy and an assignment equal, an
-// assignment to itself change nothing, and clear give back exactly the default.
-template <typename S>
-void expectValueServices(const S& p_filled, const std::vector<std::function<void(S&)>>& p_mutations) {
-  const S defaults;
-  EXPECT_FALSE(p_filled == defaults);
-  EXPECT_TRUE(p_filled != defaults);
-  S copy(p_filled);
-  EXPECT_TRUE(copy == p_filled);
-  S assigned;
-  assigned = p_filled;
-  EXPECT_TRUE(assigned == p_filled);
-  S& self = assigned;
-  assigned = self;
-  EXPECT_TRUE(assigned == p_filled);
-  for (size_t i = 0; i < p_mutations.size(); ++i) {
-    S changed(p_filled);
-    p_mutations[i](changed);
-    EXPECT_FALSE(changed == p_filled) << "mutation " << i;
-    EXPECT_TRUE(changed != p_filled) << "mutation " << i;
-  }
-  copy.clear();
-  EXPECT_TRUE(copy == defaults);
 }
 
 template <typename T>

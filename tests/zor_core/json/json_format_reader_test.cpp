@@ -100,6 +100,8 @@ TEST_F(JsonFormatReaderTest, ValuesReadByTheRulesOfTheirType) {
        "7"},
       {"an exponent", "\"v\":2.5e3", JSON_READ_SINGLE(Double, double, 0), "2500"},
       {"an exponent beyond range counts as 308", "\"v\":1e400", JSON_READ_SINGLE(Double, double, 0), "1e+308"},
+      {"a float beyond its range is held at its largest value", "\"v\":-1e39", JSON_READ_SINGLE(Float, float, 0),
+       "-3.40282e+38"},
       {"a float", "\"v\":0.250000000", JSON_READ_SINGLE(Float, float, 0), "0.25"},
       {"a quoted number", "\"v\":\"33\"", JSON_READ_SINGLE(Int32, int32_t, 0), "33"},
       {"TRUE anywhere in a member", "\"v\":isTRUEly", JSON_READ_SINGLE(Boolean, bool_t, 0), "1"},

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "zor_common/containers/array.h"
@@ -116,6 +117,18 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
        "0.000000 found"},
       {"double in hexadecimal", "<o><v> 0x10 </v></o>", readScalar(&IDeserializer::readSingleDoubleVariable),
        "16.000000 found"},
+      {"float beyond its range is held at its largest value", "<o><v> -1e39 </v><w> 1e39 </w></o>",
+       [](IDeserializer* d) {
+         bool_t present = FALSE;
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
+         float low = 0;
+         float high = 0;
+         EXPECT_TRUE(d->readSingleFloatVariable(String("v"), present, low, nullptr));
+         EXPECT_TRUE(d->readSingleFloatVariable(String("w"), present, high, nullptr));
+         const float largest = std::numeric_limits<float>::max();
+         return std::string(low == -largest && high == largest ? "held" : std::to_string(high));
+       },
+       "held"},
       {"float with a sign and a fraction", "<o v=\"-2.250000000\"/>",
        readScalar(&IDeserializer::readSingleFloatVariable), "-2.250000 found"},
       {"a string attribute is unescaped", "<o v=\"a&lt;b\"/>",

@@ -307,3 +307,140 @@ TEST_F(AnsiCParserTest, SubscriptsGiveArrayDimensionsOuterFirst) {
 }
 
 }  // namespace zor_ansi_c_parser_test
+
+namespace zor_ansi_c_parser_line_test {
+
+using namespace zor;
+using zor_ansi_c_test::AnsiCParserTest;
+using zor_ansi_c_test::compactJson;
+
+TEST_F(AnsiCParserTest, OneLineBecomesOneNodeAndAStatementWhenAsked) {
+  struct Case {
+    const char* m_text;
+    const char* m_statement;
+    const char* m_plain;
+  };
+  const Case cases[] = {
+      {";", "EmptyStatement", "(none)"},
+      {"a = 1;", "ExpressionStatement", "AssignmentExpression"},
+      {"a, b;", "ExpressionStatement", "SequenceExpression"},
+      {"while (a) ;", "WhileStatement", "WhileStatement"},
+  };
+  for (const Case& c : cases) {
+    for (bool statement : {true, false}) {
+      makeParser(c.m_text);
+      ASSERT_TRUE(m_parser->initialize());
+      AnsiCParser* parser = zor_findAnsiCParser(m_parser);
+      Token* exitToken = nullptr;
+      ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
+      size_t exitPosition = 0;
+      ASTNode* node = parser->parseAndUnfoldLine(statement ? TRUE : FALSE, 0, nullptr, nullptr, nullptr, exitToken,
+                                                 exitReason, exitPosition);
+      EXPECT_EQ(node == nullptr ? std::string("(none)") : std::string(node->getTypeName().getData()).substr(0),
+                std::string(statement ? c.m_statement : c.m_plain) + (node == nullptr ? "" : "ASTNode"))
+          << c.m_text;
+      EXPECT_EQ(exitPosition, m_parser->getTokens().getSize()) << c.m_text;
+      if (node != nullptr) {
+        if (std::string(c.m_text) == "a, b;" && statement) {
+          EXPECT_EQ(compactJson(node),
+                    "{\"kind\":\"ExpressionStatement\", \"expression\":{\"kind\":\"SequenceExpression\", "
+                    "\"expressions\":[{\"kind\":\"IdentifierExpression\", \"name\":\"a\"}, "
+                    "{\"kind\":\"IdentifierExpression\", \"name\":\"b\"}]}}");
+        }
+        node->release();
+      }
+      m_parser->release();
+      m_parser = nullptr;
+    }
+  }
+}
+
+TEST_F(AnsiCParserTest, ATypedefNameStartsADeclarationByTheTokenAfterIt) {
+  struct Case {
+    const char* m_text;
+    bool m_start;
+  };
+  const Case cases[] = {{"t x", true},  {"t *p", true}, {"t (*p)", true}, {"t (q)", true}, {"t (1)", false},
+                        {"t ;", false}, {"t", false},   {"u x", false}};
+  for (const Case& c : cases) {
+    makeParser(c.m_text);
+    ASSERT_TRUE(m_parser->initialize());
+    AnsiCParser* parser = zor_findAnsiCParser(m_parser);
+    // Outside any scope no name is a typedef name.
+    m_parser->setCurrentTokenPos(1);
+    EXPECT_FALSE(zor_isTypedefNameDeclarationStart(m_parser, *m_parser->getTokens()[0])) << c.m_text;
+    parser->getScopes().pushScope();
+    (void)parser->getScopes().m_typedefNames.back()->pushBack(String("t"), nullptr);
+    EXPECT_EQ(zor_isTypedefNameDeclarationStart(m_parser, *m_parser->getTokens()[0]) != 0, c.m_start) << c.m_text;
+    EXPECT_EQ(zor_isDeclarationStart(m_parser, m_parser->getTokens()[0]) != 0, c.m_text[0] == 't') << c.m_text;
+    parser->getScopes().popScope();
+    m_parser->release();
+    m_parser = nullptr;
+  }
+}
+
+TEST_F(AnsiCParserTest, ScopesAreEmptyAfterEveryParse) {
+  const char* const texts[] = {
+      "int f(int a) { { int b; } return a; }",
+      "struct s { int x; } v; int g(a) int a; { return a; }",
+      "int f(a) int c; { { int x; ",
+      "switch (x) { case 1: { int y; ",
+      "{ { { int z; } } } } } }",
+  };
+  for (const char* text : texts) {
+    makeParser(text);
+    ASSERT_TRUE(m_parser->initialize());
+    AnsiCParser* parser = zor_findAnsiCParser(m_parser);
+    EXPECT_TRUE(m_parser->parse()) << text;
+    EXPECT_EQ(parser->getScopes().getDepth(), 0u) << text;
+    EXPECT_TRUE(parser->getScopes().m_typedefNames.isEmpty()) << text;
+    EXPECT_EQ(parser->getScopes().m_pendingParameterNames, nullptr) << text;
+    EXPECT_EQ(parser->getLabelsRefused(), 0u) << text;
+    m_parser->release();
+    m_parser = nullptr;
+  }
+}
+
+}  // namespace zor_ansi_c_parser_line_test
+
+namespace zor_ansi_c_parser_chain_test {
+
+using zor_ansi_c_test::AnsiCParserTest;
+
+std::string repeated(const std::string& p_part, size_t p_count) {
+  std::string text;
+  for (size_t i = 0; i < p_count; ++i) {
+    text += p_part;
+  }
+  return text;
+}
+
+// Operators that take the node before them grow a tree within one line; past the nesting limit
+// the line ends with the nesting message instead of a tree too deep to check, print or release.
+TEST_F(AnsiCParserTest, ChainsWithinALineAreBoundedAsNestingIs) {
+  struct Case {
+    std::string m_text;
+    bool m_tooDeep;
+  };
+  const Case cases[] = {
+      {"int a; int y = a" + repeated(" + a", 6000) + "; int n;", true},
+      {"x = a" + repeated("[0]", 6000) + "; int n;", true},
+      {"x = a" + repeated("++", 6000) + "; int n;", true},
+      {"x = a" + repeated(".b", 6000) + "; int n;", true},
+      {"x = f" + repeated("(1)", 6000) + "; int n;", true},
+      {"x = a" + repeated(" - a", 200) + "; int n;", false},
+  };
+  for (const Case& c : cases) {
+    makeParser(c.m_text);
+    ASSERT_TRUE(m_parser->initialize());
+    ASSERT_TRUE(m_parser->parse());
+    EXPECT_EQ(messages(), c.m_tooDeep ? "error 0007: nesting too deep\n" : "") << c.m_text.substr(0, 20);
+    // The line after the long one is read as usual.
+    const zor::List<zor::ASTNode*>& body = m_parser->getTranslationUnit()->body;
+    EXPECT_EQ(body.backConst()->getKind(), zor::ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION);
+    m_parser->release();
+    m_parser = nullptr;
+  }
+}
+
+}  // namespace zor_ansi_c_parser_chain_test

@@ -220,6 +220,33 @@ TEST_F(OrderedPipelineTest, StopWaitsForEveryItemAndBeginsTheNumberingAgain) {
   EXPECT_EQ(released(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
+TEST_F(OrderedPipelineTest, ARequestOnTheCallerWaitsForAFreeWorkerAndKeepsTheOrder) {
+  ThreadPool* single = new ThreadPool(1);
+  single->start();
+  Record* first = add(1, false);
+  Record* second = add(2);
+  ASSERT_TRUE(m_pipeline->requestOnCaller(first, single));
+  std::atomic<bool> returned{false};
+  std::thread caller([&] {
+    EXPECT_TRUE(m_pipeline->requestOnCaller(second, single));
+    returned = true;
+  });
+  // The one worker is busy with the first record, so the second caller is held back.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(returned.load());
+  first->m_open = true;
+  caller.join();
+  m_pipeline->stop();
+  EXPECT_EQ(released(), (std::vector<int>{1, 2}));
+  // A pool that cannot give a worker refuses the request before a number is drawn.
+  ThreadPool* stalled = new ThreadPool(1);
+  const std::string log = captureStdout([&] { EXPECT_FALSE(m_pipeline->requestOnCaller(add(3), stalled)); });
+  EXPECT_TRUE(contains(log, "Unable to wait in threadpool for available thread")) << log;
+  EXPECT_EQ(m_pipeline->getLastSequence(), 0u);
+  stalled->release();
+  single->release();
+}
+
 TEST_F(OrderedPipelineTest, ItemsFromTwoProducersAreEachReleasedOnceAndOneProducersInItsOrder) {
   const int perProducer = 150;
   std::vector<Record*> records[2];

@@ -1,0 +1,499 @@
+#include "zor_common/base/log.h"
+#include "zor_common/language/ast_nodes.h"
+#include "zor_common/parsing/token.h"
+#include "zor_common/programs/i_program_parser.h"
+#include "zor_language/parsing/ansi_c_parser.h"
+#include "zor_language/parsing/ansi_c_rule_steps.h"
+#include "zor_language/parsing/ansi_c_syntax_rules.h"
+
+namespace zor {
+
+using namespace ansi_c_steps;
+
+namespace {
+
+// The operator categories of the table.
+enum : int32_t {
+  CATEGORY_ASSIGNMENT = 1,
+  CATEGORY_INCREMENT = 2,
+  CATEGORY_ARITHMETIC = 3,
+  CATEGORY_LOGICAL = 4,
+  CATEGORY_COMPARISON = 5,
+  CATEGORY_MEMBER = 6,
+  CATEGORY_CALL = 7,
+  CATEGORY_CONDITIONAL = 8,
+  CATEGORY_SIZEOF = 9,
+};
+
+enum : int32_t {
+  ID_CAST = 41,
+  ID_MEMBER = 44,
+  ID_INDEX = 48,
+  ID_PREFIX_INCREMENT = 49,
+  ID_PREFIX_DECREMENT = 50,
+  ID_POSTFIX_INCREMENT = 51,
+  ID_POSTFIX_DECREMENT = 52,
+};
+
+// Whether p_node is a parenthesised group that holds a type name first.
+bool_t isTypeGroup(const ASTNode* p_node) {
+  if (!isNodeKind(p_node, ZOR_AST_NODE_KIND_QUEUE_RESERVED)) {
+    return FALSE;
+  }
+  const QueueReservedASTNode* group = static_cast<const QueueReservedASTNode*>(p_node);
+  return group->isGrouper != 0 && group->grouperOpen == "(" && group->grouperClosed == ")" && !group->list.isEmpty() &&
+                 isNodeKind(group->list.frontConst(), ZOR_AST_NODE_KIND_TYPE_NAME)
+             ? TRUE
+             : FALSE;
+}
+
+// A nested parse that failed leaves the read position on the token that ended it, so that the
+// line is skipped from there to its terminator.
+SyntaxRuleStateEnum failAt(IProgramTextParser* p_parser, size_t p_exitPosition) {
+  if (p_exitPosition > 0 && p_exitPosition > p_parser->getCurrentTokenPos()) {
+    p_parser->setCurrentTokenPos(p_exitPosition - 1);
+  }
+  return ZOR_SYNTAX_RULE_STATE_ERROR;
+}
+
+// Binary operators group from the left, assignments from the right.
+uint32_t rightOperandPrecedence(const OperatorDescriptor& p_descriptor) {
+  return p_descriptor.m_category == CATEGORY_ASSIGNMENT ? p_descriptor.m_precedence : p_descriptor.m_precedence + 1;
+}
+
+// Whether the descriptor can build a node with what precedes the token.
+bool_t fits(const OperatorDescriptor& p_descriptor, const ASTNode* p_last, const Token* p_current) {
+  const bool_t isType = isNodeKind(p_last, ZOR_AST_NODE_KIND_TYPE_NAME);
+  const bool_t isPointers = isNodeKind(p_last, ZOR_AST_NODE_KIND_POINTERS);
+  const bool_t isOperand = p_last != nullptr && !isType && !isPointers ? TRUE : FALSE;
+  const int32_t category = p_descriptor.m_category;
+  if (p_descriptor.m_type == 1) {
+    if (p_last == nullptr) {
+      return FALSE;
+    }
+    switch (category) {
+      case CATEGORY_ASSIGNMENT:
+      case CATEGORY_ARITHMETIC:
+      case CATEGORY_LOGICAL:
+      case CATEGORY_COMPARISON:
+        return isType ? FALSE : TRUE;
+      case CATEGORY_MEMBER:
+        if (p_descriptor.m_id == ID_MEMBER) {
+          return isOperand && isKind(p_current, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER) ? TRUE : FALSE;
+        }
+        if (p_descriptor.m_id == ID_INDEX) {
+          return isOperand;
+        }
+        ZOR_LOG_WARN("Unsupported operator type:%d", p_descriptor.m_id);
+        return FALSE;
+      case CATEGORY_CALL:
+        return isOperand;
+      default:
+        return FALSE;
+    }
+  }
+  if (p_descriptor.m_type == 0) {
+    switch (category) {
+      case CATEGORY_ARITHMETIC:
+      case CATEGORY_LOGICAL:
+        return TRUE;
+      case CATEGORY_INCREMENT:
+        if (p_descriptor.m_id == ID_POSTFIX_INCREMENT || p_descriptor.m_id == ID_POSTFIX_DECREMENT) {
+          return isOperand;
+        }
+        return p_last == nullptr ? TRUE : FALSE;
+      case CATEGORY_MEMBER:
+      case CATEGORY_SIZEOF:
+        // Dereference, address and sizeof start an operand; after a type name a "*" is a pointer.
+        return p_last == nullptr ? TRUE : FALSE;
+      default:
+        return FALSE;
+    }
+  }
+  return p_descriptor.m_type == 2 && category == CATEGORY_CONDITIONAL ? isOperand : FALSE;
+}
+
+// An operand parsed at p_precedence; p_failed when a rule inside found an error.
+ASTNode* parseOperand(IProgramTextParser* p_parser, uint32_t p_precedence, const String* p_closingGrouper,
+                      const String* p_lineTerminator, Token*& p_exitToken, bool_t& p_failed, size_t& p_exitPosition) {
+  ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
+  p_exitPosition = 0;
+  ASTNode* operand = p_parser->parseLine(p_precedence, nullptr, p_closingGrouper, p_lineTerminator, p_exitToken,
+                                         exitReason, p_exitPosition);
+  ZOR_ASSERT(operand != NULL);
+  p_failed = exitReason == ZOR_PARSER_EXIT_REASON_RULE_ERROR ? TRUE : FALSE;
+  if (exitReason == ZOR_PARSER_EXIT_REASON_UNEXPECTED_TOKEN && p_exitToken != nullptr) {
+    // The operand ends before a token it cannot take; the enclosing line may end there (the ":"
+    // of a conditional or a case label) or report it.
+    const Array<Token*>& tokens = p_parser->getTokens();
+    for (size_t i = p_parser->getCurrentTokenPos(); i > 0; --i) {
+      if (i - 1 < tokens.getSize() && tokens[i - 1] == p_exitToken) {
+        p_parser->setCurrentTokenPos(i - 1);
+        break;
+      }
+    }
+  }
+  return operand;
+}
+
+// A parenthesised type name before the token: the cast of the operand that starts at the token.
+SyntaxRuleStateEnum buildCast(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue, uint32_t p_precedence,
+                              const String* p_closingGrouper, ASTNode*& p_node) {
+  QueueReservedASTNode* group = static_cast<QueueReservedASTNode*>(p_queue->list.back());
+  CStyleCastExpressionASTNode* cast = new CStyleCastExpressionASTNode();
+  List<ASTNode*>::const_iterator it = group->list.beginConst();
+  cast->typeName = static_cast<ASTNode*>((*it)->addRef());
+  if (group->list.getSize() == 2) {
+    ++it;
+    if (isNodeKind(*it, ZOR_AST_NODE_KIND_POINTERS)) {
+      cast->pointers = static_cast<ASTNode*>((*it)->addRef());
+    }
+  }
+  p_parser->setCurrentTokenPos(p_parser->getCurrentTokenPos() - 1);
+  Token* exitToken = nullptr;
+  bool_t failed = FALSE;
+  size_t exitPosition = 0;
+  ASTNode* operand = parseOperand(p_parser, p_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition);
+  cast->argument = shareFirst(operand);
+  operand->release();
+  if (failed) {
+    cast->release();
+    return failAt(p_parser, exitPosition);
+  }
+  release(takeBack(p_queue));
+  p_node = cast;
+  return ZOR_SYNTAX_RULE_STATE_MATCHED;
+}
+
+// The content of the group the token opens, read up to its closing text; NULL (after the read
+// position was put on the token that ended it) when the group is not closed.
+ASTNode* parseGroup(IProgramTextParser* p_parser, const String& p_closing, size_t& p_exitPosition) {
+  Token* exitToken = nullptr;
+  ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
+  p_exitPosition = 0;
+  ASTNode* group = p_parser->parseLine(0, nullptr, &p_closing, nullptr, exitToken, exitReason, p_exitPosition);
+  ZOR_ASSERT(group != NULL);
+  if (exitReason != ZOR_PARSER_EXIT_REASON_GROUPER_CLOSED) {
+    group->release();
+    return nullptr;
+  }
+  p_parser->setCurrentTokenPos(p_exitPosition);
+  return group;
+}
+
+SyntaxRuleStateEnum buildConditional(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue,
+                                     const OperatorDescriptor& p_descriptor, const String* p_closingGrouper,
+                                     ASTNode*& p_node) {
+  ConditionalExpressionASTNode* conditional = new ConditionalExpressionASTNode();
+  conditional->test = takeBack(p_queue);
+  Token* exitToken = nullptr;
+  bool_t failed = FALSE;
+  size_t exitPosition = 0;
+  const String colon(":");
+  ASTNode* consequent = nullptr;
+  {
+    AnsiCLabelsRefused refused(p_parser);
+    consequent = parseOperand(p_parser, 0, p_closingGrouper, &colon, exitToken, failed, exitPosition);
+  }
+  if (failed || exitToken == nullptr || String(exitToken->m_text) != ":") {
+    consequent->release();
+    conditional->release();
+    return failAt(p_parser, exitPosition);
+  }
+  if (isNodeKind(consequent, ZOR_AST_NODE_KIND_LIST_RESERVED)) {
+    SequenceExpressionASTNode* sequence = new SequenceExpressionASTNode();
+    shareFirstOfEach(sequence->expressions, consequent);
+    conditional->consequent = sequence;
+  } else {
+    conditional->consequent = shareFirst(consequent);
+  }
+  consequent->release();
+  p_parser->setCurrentTokenPos(exitPosition);
+  ASTNode* alternate =
+      parseOperand(p_parser, p_descriptor.m_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition);
+  conditional->alternate = shareFirst(alternate);
+  alternate->release();
+  if (failed) {
+    conditional->release();
+    return failAt(p_parser, exitPosition);
+  }
+  p_node = conditional;
+  return ZOR_SYNTAX_RULE_STATE_MATCHED;
+}
+
+// A call of p_callee with the group's nodes as arguments; a call of a plain name may turn out to
+// be a function definition without a type name.
+SyntaxRuleStateEnum buildCall(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue, ASTNode* p_group,
+                              ASTNode*& p_node) {
+  if (isNodeKind(p_queue->list.back(), ZOR_AST_NODE_KIND_IDENTIFIER_EXPRESSION)) {
+    FunctionDeclaratorASTNode* declarator = new FunctionDeclaratorASTNode();
+    declarator->name = takeBack(p_queue);
+    shareFirstOfEach(declarator->parameters, p_group);
+    FunctionDefinitionASTNode* definition = nullptr;
+    if (!zor_completeFunctionDeclarator(p_parser, nullptr, declarator, definition)) {
+      declarator->release();
+      return ZOR_SYNTAX_RULE_STATE_ERROR;
+    }
+    if (definition != nullptr) {
+      declarator->release();
+      p_node = definition;
+      return ZOR_SYNTAX_RULE_STATE_COMPLETED;
+    }
+    CallExpressionASTNode* call = new CallExpressionASTNode();
+    call->callee = static_cast<ASTNode*>(declarator->name->addRef());
+    zor_shareASTNodeList(call->arguments, declarator->parameters);
+    declarator->release();
+    p_node = call;
+    return ZOR_SYNTAX_RULE_STATE_MATCHED;
+  }
+  CallExpressionASTNode* call = new CallExpressionASTNode();
+  call->callee = takeBack(p_queue);
+  shareFirstOfEach(call->arguments, p_group);
+  p_node = call;
+  return ZOR_SYNTAX_RULE_STATE_MATCHED;
+}
+
+// "sizeof" before a parenthesised type name or expression, or before an operand.
+SyntaxRuleStateEnum buildSizeof(IProgramTextParser* p_parser, const OperatorDescriptor& p_descriptor,
+                                const String* p_closingGrouper, const Token& p_token, ASTNode*& p_node) {
+  UnaryExpressionASTNode* unary = new UnaryExpressionASTNode();
+  unary->operatorText = String(p_token.m_text);
+  size_t exitPosition = 0;
+  if (isPunctuator(p_parser->getCurrentToken(), "(")) {
+    advance(p_parser);
+    ASTNode* group = parseGroup(p_parser, String(")"), exitPosition);
+    if (group == nullptr) {
+      unary->release();
+      return ZOR_SYNTAX_RULE_STATE_ERROR;
+    }
+    const QueueReservedASTNode* queue =
+        isNodeKind(group, ZOR_AST_NODE_KIND_QUEUE_RESERVED) ? static_cast<const QueueReservedASTNode*>(group) : nullptr;
+    if (queue != nullptr && !queue->list.isEmpty() && isNodeKind(queue->list.frontConst(), ZOR_AST_NODE_KIND_TYPE_NAME)) {
+      // A type: the declaration of a nameless parameter holds it with its pointers.
+      ParameterDeclarationASTNode* type = new ParameterDeclarationASTNode();
+      List<ASTNode*>::const_iterator it = queue->list.beginConst();
+      type->typeName = static_cast<ASTNode*>((*it)->addRef());
+      ++it;
+      if (it != queue->list.endConst() && isNodeKind(*it, ZOR_AST_NODE_KIND_POINTERS)) {
+        type->pointers = static_cast<ASTNode*>((*it)->addRef());
+      }
+      unary->argument = type;
+    } else if (isNodeKind(group, ZOR_AST_NODE_KIND_LIST_RESERVED)) {
+      SequenceExpressionASTNode* sequence = new SequenceExpressionASTNode();
+      shareFirstOfEach(sequence->expressions, group);
+      unary->argument = sequence;
+    } else {
+      unary->argument = shareFirst(group);
+    }
+    group->release();
+    p_node = unary;
+    return ZOR_SYNTAX_RULE_STATE_MATCHED;
+  }
+  Token* exitToken = nullptr;
+  bool_t failed = FALSE;
+  ASTNode* operand =
+      parseOperand(p_parser, p_descriptor.m_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition);
+  unary->argument = shareFirst(operand);
+  operand->release();
+  if (failed) {
+    unary->release();
+    return failAt(p_parser, exitPosition);
+  }
+  if (unary->argument == nullptr) {
+    unary->release();
+    return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
+  }
+  p_node = unary;
+  return ZOR_SYNTAX_RULE_STATE_MATCHED;
+}
+
+SyntaxRuleStateEnum buildBinary(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue,
+                                const OperatorDescriptor& p_descriptor, const String* p_closingGrouper,
+                                const Token& p_token, ASTNode*& p_node) {
+  Token* exitToken = nullptr;
+  bool_t failed = FALSE;
+  size_t exitPosition = 0;
+  ASTNode* right = parseOperand(p_parser, rightOperandPrecedence(p_descriptor), p_closingGrouper, nullptr, exitToken,
+                                failed, exitPosition);
+  if (failed) {
+    right->release();
+    return failAt(p_parser, exitPosition);
+  }
+  if (!isNodeKind(right, ZOR_AST_NODE_KIND_QUEUE_RESERVED) ||
+      static_cast<QueueReservedASTNode*>(right)->list.isEmpty() || p_queue->list.isEmpty()) {
+    right->release();
+    return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
+  }
+  BinaryExpressionASTNode* binary = nullptr;
+  switch (p_descriptor.m_category) {
+    case CATEGORY_ASSIGNMENT: {
+      AssignmentExpressionASTNode* assignment = new AssignmentExpressionASTNode();
+      assignment->operatorText = String(p_token.m_text);
+      assignment->left = takeBack(p_queue);
+      assignment->right = takeFront(static_cast<QueueReservedASTNode*>(right));
+      p_node = assignment;
+      break;
+    }
+    case CATEGORY_LOGICAL: {
+      LogicalExpressionASTNode* logical = new LogicalExpressionASTNode();
+      logical->operatorText = String(p_token.m_text);
+      logical->left = takeBack(p_queue);
+      logical->right = takeFront(static_cast<QueueReservedASTNode*>(right));
+      p_node = logical;
+      break;
+    }
+    default:
+      binary = new BinaryExpressionASTNode();
+      binary->operatorText = String(p_token.m_text);
+      binary->left = takeBack(p_queue);
+      binary->right = takeFront(static_cast<QueueReservedASTNode*>(right));
+      p_node = binary;
+      break;
+  }
+  right->release();
+  return ZOR_SYNTAX_RULE_STATE_MATCHED;
+}
+
+}  // namespace
+
+SyntaxRuleStateEnum OperatorAnsiCSyntaxRule::evaluate(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue,
+                                                      uint32_t p_minPrecedence, ASTNode* p_parent,
+                                                      const String* p_closingGrouper, const Token& p_token,
+                                                      ASTNode*& p_node, String*&) {
+  ZOR_ASSERT(p_queue != NULL);
+  const ASTNode* last = !p_queue->list.isEmpty() ? p_queue->list.back() : p_parent;
+
+  if (!p_queue->list.isEmpty() && isTypeGroup(last)) {
+    const Array<OperatorDescriptor>* opening = p_parser->findOperatorsReverse(String("("));
+    for (size_t i = 0; opening != nullptr && i < opening->getSize(); ++i) {
+      if ((*opening)[i].m_type == 1 && (*opening)[i].m_id == ID_CAST) {
+        return buildCast(p_parser, p_queue, (*opening)[i].m_precedence, p_closingGrouper, p_node);
+      }
+    }
+  }
+
+  if (!isKind(&p_token, TokenTypeEnum::ZOR_TOKEN_TYPE_KEYWORD) &&
+      !isKind(&p_token, TokenTypeEnum::ZOR_TOKEN_TYPE_PUNCTUATOR)) {
+    return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
+  }
+  const String text(p_token.m_text);
+  const Array<OperatorDescriptor>* descriptors = p_parser->findOperatorsReverse(text);
+  if (descriptors == nullptr) {
+    return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
+  }
+  const Token* current = p_parser->getCurrentToken();
+  const OperatorDescriptor* selected = nullptr;
+  for (size_t i = 0; i < descriptors->getSize() && selected == nullptr; ++i) {
+    if (fits((*descriptors)[i], last, current)) {
+      selected = &(*descriptors)[i];
+    }
+  }
+  if (selected == nullptr) {
+    return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
+  }
+  const OperatorDescriptor descriptor = *selected;
+  const bool_t takesOperandBefore = descriptor.m_type != 0 || descriptor.m_id == ID_POSTFIX_INCREMENT ||
+                                            descriptor.m_id == ID_POSTFIX_DECREMENT ||
+                                            (last != nullptr && (descriptor.m_category == CATEGORY_ARITHMETIC ||
+                                                                 descriptor.m_category == CATEGORY_LOGICAL))
+                                        ? TRUE
+                                        : FALSE;
+  if (descriptor.m_precedence < p_minPrecedence && !(descriptor.m_type == 0 && takesOperandBefore)) {
+    // The operator belongs to an enclosing call.
+    return ZOR_SYNTAX_RULE_STATE_EXIT;
+  }
+
+  if (descriptor.m_type == 2) {
+    return buildConditional(p_parser, p_queue, descriptor, p_closingGrouper, p_node);
+  }
+
+  if (descriptor.m_type == 0) {
+    if (takesOperandBefore) {
+      // A postfix operator, or a prefix one written after its operand («a ! b» negates a).
+      if (isNodeKind(last, ZOR_AST_NODE_KIND_TYPE_NAME) || p_queue->list.isEmpty()) {
+        return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
+      }
+      UnaryExpressionASTNode* unary = new UnaryExpressionASTNode();
+      // The postfix forms are told apart from the prefix ones by their pattern.
+      unary->operatorText = descriptor.m_category == CATEGORY_INCREMENT ? descriptor.m_pattern : text;
+      unary->argument = takeBack(p_queue);
+      p_node = unary;
+      return ZOR_SYNTAX_RULE_STATE_MATCHED;
+    }
+    if (descriptor.m_category == CATEGORY_SIZEOF) {
+      return buildSizeof(p_parser, descriptor, p_closingGrouper, p_token, p_node);
+    }
+    Token* exitToken = nullptr;
+    bool_t failed = FALSE;
+    size_t exitPosition = 0;
+    ASTNode* operand =
+        parseOperand(p_parser, descriptor.m_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition);
+    ASTNode* argument = shareFirst(operand);
+    operand->release();
+    if (failed) {
+      release(argument);
+      return failAt(p_parser, exitPosition);
+    }
+    if (argument == nullptr) {
+      return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
+    }
+    UnaryExpressionASTNode* unary = new UnaryExpressionASTNode();
+    unary->operatorText = text;
+    unary->argument = argument;
+    p_node = unary;
+    return ZOR_SYNTAX_RULE_STATE_MATCHED;
+  }
+
+  if (p_queue->list.isEmpty()) {
+    // Only the parent precedes the token, and it is no operand.
+    return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
+  }
+  switch (descriptor.m_category) {
+    case CATEGORY_ASSIGNMENT:
+    case CATEGORY_ARITHMETIC:
+    case CATEGORY_LOGICAL:
+    case CATEGORY_COMPARISON:
+      return buildBinary(p_parser, p_queue, descriptor, p_closingGrouper, p_token, p_node);
+    case CATEGORY_MEMBER:
+      if (descriptor.m_id == ID_MEMBER) {
+        MemberExpressionASTNode* member = new MemberExpressionASTNode();
+        member->object = takeBack(p_queue);
+        IdentifierExpressionASTNode* property = new IdentifierExpressionASTNode();
+        property->name = String(current->m_text);
+        member->property = property;
+        member->pointerAccess = text == "->" ? 1 : 0;
+        advance(p_parser);
+        p_node = member;
+        return ZOR_SYNTAX_RULE_STATE_MATCHED;
+      }
+      break;
+    case CATEGORY_CALL:
+      break;
+    default:
+      ZOR_LOG_WARN("Unknown operator category: %d", descriptor.m_category);
+      return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
+  }
+  HashMap<String, GrouperDescriptor>::const_iterator grouper = p_parser->getGroupers().findConst(text);
+  if (grouper == p_parser->getGroupers().endConst()) {
+    return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
+  }
+  size_t exitPosition = 0;
+  ASTNode* group = parseGroup(p_parser, (*grouper).m_second.m_close, exitPosition);
+  if (group == nullptr) {
+    return ZOR_SYNTAX_RULE_STATE_ERROR;
+  }
+  SyntaxRuleStateEnum state = ZOR_SYNTAX_RULE_STATE_MATCHED;
+  if (descriptor.m_category == CATEGORY_CALL) {
+    state = buildCall(p_parser, p_queue, group, p_node);
+  } else {
+    MemberExpressionASTNode* member = new MemberExpressionASTNode();
+    member->object = takeBack(p_queue);
+    member->property = shareFirst(group);
+    member->computed = 1;
+    p_node = member;
+  }
+  group->release();
+  return state;
+}
+
+}  // namespace zor

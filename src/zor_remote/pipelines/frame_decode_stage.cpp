@@ -1,0 +1,212 @@
+#include "zor_remote/pipelines/frame_decode_stage.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
+#include "zor_common/math/color.h"
+#include "zor_common/os/time.h"
+#include "zor_common/picture/i_diffmap.h"
+#include "zor_common/picture/i_frame_decoder_context.h"
+#include "zor_common/picture/i_image.h"
+#include "zor_common/picture/i_packed_frame_data.h"
+#include "zor_common/picture/i_unpacked_frame_data.h"
+#include "zor_common/reflection/class_guids_picture.h"
+#include "zor_common/remote/i_remote_connection.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_core/transport/data_message.h"
+#include "zor_picture/diffmap/diffmap.h"
+#include "zor_picture/frame/packed_frame_data.h"
+#include "zor_picture/image/image_size_limit.h"
+
+namespace zor {
+
+FrameDecodeRecord::FrameDecodeRecord(IClientToServerRemoteConnection* p_connection, uint32_t p_screenIndex,
+                                     FrameLayerTypeEnum p_layer, uint32_t p_frameStreamID, uint64_t p_frameID,
+                                     uint8_t p_slice, bool_t p_ackRequested,
+                                     IFrameDecoderContext* p_frameDecoderContext, DataMessage* p_message,
+                                     uint32_t p_width, uint32_t p_height, uint64_t p_videoFrameID,
+                                     IDiffmap* p_diffmap, uint32_t p_uncompressedSize)
+    : m_connection(p_connection),
+      m_screenIndex(p_screenIndex),
+      m_layer(p_layer),
+      m_frameStreamID(p_frameStreamID),
+      m_frameID(p_frameID),
+      m_slice(p_slice),
+      m_ackRequested(p_ackRequested),
+      m_decodeTime(0),
+      m_frameDecoderContext(p_frameDecoderContext),
+      m_message(p_message),
+      m_width(p_width),
+      m_height(p_height),
+      m_videoFrameID(p_videoFrameID),
+      m_diffmap(p_diffmap),
+      m_uncompressedSize(p_uncompressedSize),
+      m_frame(nullptr) {
+  ZOR_ASSERT(p_connection != NULL);
+  ZOR_ASSERT(p_frameDecoderContext != NULL);
+  ZOR_ASSERT(p_message != NULL);
+  m_frameDecoderContext->addRef();
+  m_message->addRef();
+  if (m_diffmap != nullptr) {
+    m_diffmap->addRef();
+  }
+}
+
+FrameDecodeRecord::~FrameDecodeRecord() {
+  ZOR_ASSERT(m_connection != NULL);
+  ZOR_ASSERT(m_frameDecoderContext != NULL);
+  ZOR_ASSERT(m_message != NULL);
+  if (m_frame != nullptr) {
+    m_frame->release();
+  }
+  if (m_diffmap != nullptr) {
+    m_diffmap->release();
+  }
+  m_message->release();
+  m_frameDecoderContext->release();
+}
+
+namespace {
+
+// The peer states the size and the changed-block map: a decoder must never be handed a map that
+// indexes outside the frame, nor make a picture beyond what the picture decoders accept.
+bool_t isFrameShapeAllowed(const FrameSlice& p_slice) {
+  if (p_slice.m_width == 0 || p_slice.m_height == 0 ||
+      !zor_isDecodedImageSizeAllowed(p_slice.m_width, p_slice.m_height) ||
+      p_slice.m_width > ZOR_MAX_DECODED_IMAGE_SIDE || p_slice.m_height > ZOR_MAX_DECODED_IMAGE_SIDE) {
+    ZOR_LOG_WARN("Unable to decode frame:%llu (slice:%u) with size %ux%u. Frame dropped",
+                 (unsigned long long)p_slice.m_frameID, (unsigned int)p_slice.m_slice, p_slice.m_width,
+                 p_slice.m_height);
+    return FALSE;
+  }
+  const IDiffmap* diffmap = p_slice.m_diffmap;
+  if (diffmap == nullptr) {
+    return TRUE;
+  }
+  const uint32_t blockWidth = diffmap->getBlockWidth();
+  const uint32_t blockHeight = diffmap->getBlockHeight();
+  // The size as the packed frame reader checks it, then the grid as a consistent map has it.
+  if (!zor_isDiffmapOfFrameSize(diffmap, p_slice.m_width, p_slice.m_height) || blockWidth == 0 || blockHeight == 0 ||
+      diffmap->getHBlocks() != zor_getDiffmapBlockCount(p_slice.m_width, blockWidth) ||
+      diffmap->getVBlocks() != zor_getDiffmapBlockCount(p_slice.m_height, blockHeight) ||
+      diffmap->getSize() != uint64_t{diffmap->getHBlocks()} * diffmap->getVBlocks()) {
+    ZOR_LOG_WARN("Unable to decode frame:%llu (slice:%u): its diffmap does not match the frame size %ux%u. "
+                 "Frame dropped",
+                 (unsigned long long)p_slice.m_frameID, (unsigned int)p_slice.m_slice, p_slice.m_width,
+                 p_slice.m_height);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+IUnpackedFrameData* decodePackedFrame(const FrameSlice& p_slice) {
+  DataMessage* message = p_slice.m_message;
+  RefPtr<IPackedFrameData> packedFrame =
+      RefPtr<IPackedFrameData>::adopt(zor_createObjectAs<IPackedFrameData>(ZOR_PACKED_FRAME_DATA_CLASS_GUID));
+  ZOR_ASSERT(packedFrame != NULL);
+  PackedFrameDataReserved* reserved = packedFrame->getPackedFrameDataReserved();
+  // The packed frame reads the bytes where they arrived.
+  reserved->getMutablePackedData()->bindFixedSizeData(message->getPayload(), message->getPayloadSize());
+  reserved->setWidth(p_slice.m_width);
+  reserved->setHeight(p_slice.m_height);
+  reserved->setVideoFrameID(p_slice.m_videoFrameID);
+  reserved->setDiffmap(p_slice.m_diffmap);
+  reserved->setUncompressedSize(p_slice.m_uncompressedSize);
+  IUnpackedFrameData* frame = p_slice.m_frameDecoderContext->decode(packedFrame.get());
+  if (frame == nullptr) {
+    ZOR_LOG_WARN("Unable to decode frame data");
+  }
+  // The bytes stay the message's.
+  reserved->getMutablePackedData()->bindFixedSizeData(nullptr, 0);
+  return frame;
+}
+
+// An update without payload stands for a frame that is all black.
+IUnpackedFrameData* makeBlackFrame(const FrameSlice& p_slice) {
+  IUnpackedFrameData* frame = zor_createObjectAs<IUnpackedFrameData>(ZOR_UNPACKED_FRAME_DATA_CLASS_GUID);
+  ZOR_ASSERT(frame != NULL);
+  RefPtr<IImage> image = RefPtr<IImage>::adopt(zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID));
+  ZOR_ASSERT(image != NULL);
+  image->init(p_slice.m_width, p_slice.m_height, 0, PixelFormatEnum::RGBA_32, ColorSpaceEnum::RGB,
+              PixelFormatEnum::NONE, 0);
+  image->clearColor(ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f));
+  UnpackedFrameDataReserved* reserved = frame->getUnpackedFrameDataReserved();
+  reserved->setWidth(image->getWidth());
+  reserved->setHeight(image->getHeight());
+  reserved->setVideoFrameID(p_slice.m_videoFrameID);
+  reserved->setSystemMemory(image.get());
+  return frame;
+}
+
+}  // namespace
+
+IUnpackedFrameData* zor_decodeFrameSlice(const FrameSlice& p_slice) {
+  ZOR_ASSERT(p_slice.m_frameDecoderContext != NULL);
+  ZOR_ASSERT(p_slice.m_message != NULL);
+  if (!isFrameShapeAllowed(p_slice)) {
+    return nullptr;
+  }
+  return p_slice.m_message->getPayloadSize() > 0 ? decodePackedFrame(p_slice) : makeBlackFrame(p_slice);
+}
+
+void zor_decodeFrameRecord(FrameDecodeRecord* p_record, void*) {
+  ZOR_ASSERT(p_record != NULL);
+  ZOR_ASSERT(p_record->m_connection != NULL);
+  ZOR_ASSERT(p_record->m_frameDecoderContext != NULL);
+  ZOR_LOG_TRACE("Start to decode frame:%llu (slice:%u)", (unsigned long long)p_record->m_frameID,
+                (unsigned int)p_record->m_slice);
+  const int64_t start = zor_getCurrentTime();
+  const FrameSlice slice{p_record->m_frameDecoderContext, p_record->m_message,  p_record->m_frameID,
+                         p_record->m_slice,               p_record->m_width,    p_record->m_height,
+                         p_record->m_videoFrameID,        p_record->m_diffmap,  p_record->m_uncompressedSize};
+  p_record->m_frame = zor_decodeFrameSlice(slice);
+  p_record->m_decodeTime = zor_getCurrentTime() - start;
+  if (p_record->m_frame != nullptr) {
+    ZOR_LOG_DEBUG("Decoded frame:%llu (slice:%u) in %lf ms. Enqueue frame in screen:%u for rendering layer:%s",
+                  (unsigned long long)p_record->m_frameID, (unsigned int)p_record->m_slice,
+                  p_record->m_decodeTime / 1e6, p_record->m_screenIndex, zor_getFrameLayerTypeString(p_record->m_layer));
+  }
+}
+
+void zor_releaseFrameRecord(FrameDecodeRecord* p_record, void*) {
+  ZOR_ASSERT(p_record != NULL);
+  ClientEventReceiveFrame_FUNC callback = p_record->m_connection->getEventReceiveFrame();
+  if (callback != nullptr && p_record->m_frame != nullptr) {
+    callback(p_record->m_connection, p_record->m_screenIndex, p_record->m_layer, p_record->m_frameStreamID,
+             p_record->m_frameID, p_record->m_slice, p_record->m_ackRequested, p_record->m_decodeTime,
+             p_record->m_frame);
+  }
+  ZOR_LOG_TRACE("End decode of frame:%llu (slice:%u)", (unsigned long long)p_record->m_frameID,
+                (unsigned int)p_record->m_slice);
+}
+
+bool_t zor_requestFrameDecode(FrameDecodePipeline& p_pipeline, IClientToServerRemoteConnection* p_connection,
+                              uint32_t p_screenIndex, FrameLayerTypeEnum p_layer, uint32_t p_frameStreamID,
+                              uint64_t p_frameID, uint8_t p_slice, bool_t p_ackRequested,
+                              IFrameDecoderContext* p_decoderContext, ThreadPool* p_pool, DataMessage* p_message,
+                              uint32_t p_width, uint32_t p_height, uint64_t p_videoFrameID, IDiffmap* p_diffmap,
+                              uint32_t p_uncompressedSize) {
+  ZOR_ASSERT(p_connection != NULL);
+  if (p_decoderContext == nullptr) {
+    ZOR_LOG_WARN("Cannot decompress frame data with NULL frame decoder context");
+    return FALSE;
+  }
+  if (p_message == nullptr) {
+    ZOR_LOG_WARN("Cannot request frame decode from NULL data message");
+    return FALSE;
+  }
+  if (p_pool == nullptr) {
+    ZOR_LOG_WARN("Cannot decompress frame data with NULL decoder thread pool");
+    return FALSE;
+  }
+  ZOR_LOG_TRACE("Start new async task to decode frame:%llu (slice:%u)", (unsigned long long)p_frameID,
+                (unsigned int)p_slice);
+  FrameDecodeRecord* record =
+      new FrameDecodeRecord(p_connection, p_screenIndex, p_layer, p_frameStreamID, p_frameID, p_slice, p_ackRequested,
+                            p_decoderContext, p_message, p_width, p_height, p_videoFrameID, p_diffmap,
+                            p_uncompressedSize);
+  const bool_t requested = p_pipeline.request(record, p_pool);
+  record->release();
+  return requested;
+}
+
+}  // namespace zor
