@@ -1,10 +1,12 @@
 // Any bytes decoded the way a received pointer-cursor update is: the first byte picks the cursor
-// type, the packing (none, the bytes as a peer's lz4 block, or the bytes lz4-compressed here so
-// that the image decoder sees them) and whether the stated size is the true one; the next four
-// bytes are the stated uncompressed size otherwise, and the rest is the payload.
+// type, the packing (none, the bytes as a peer's lz4 block, the bytes lz4-compressed here so that
+// the image decoder sees them, or the bytes as a peer's zip stream), whether the stated size is the
+// true one and whether the image is named "png" in place of "qoi"; the next four bytes are the
+// stated uncompressed size otherwise, and the rest is the payload.
 // A cursor that decodes has the stated type, and its images keep to the cursor bounds: a colour
 // image of at most 1024 x 1024 pixels, or two one-bit masks eight times the image's width and half
-// its height. A stated size above the bound, or one the bytes do not decompress to, gives none.
+// its height. A stated size above the bound, one the bytes do not decompress to, or an image not
+// named "qoi" gives none.
 #include <cstdint>
 
 #include "fuzz_check.h"
@@ -75,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   const PointerCursorTypeEnum type = static_cast<PointerCursorTypeEnum>(setup % 6);
   const uint32_t packing = (setup >> 3) & 3;
   const bool statedTruly = (setup & 0x20) != 0;
+  const bool namedPng = (setup & 0x40) != 0;
   const uint8_t* bytes = p_data + 5;
   const size_t byteCount = p_size - 5;
 
@@ -89,13 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     uncompressedSize = static_cast<uint32_t>(byteCount);
   }
   const bool compressed = packing != 0;
+  static const char* const COMPRESSIONS[] = {"", "lz4", "lz4", "zip"};
   zor::DataMessage* message = new zor::DataMessage();
   message->setPayload(payload.getSize(), payload.isEmpty() ? nullptr : payload.getData());
-  const zor::CursorPayload cursorPayload{message, zor::String("qoi"), type, zor::String(compressed ? "lz4" : ""),
-                                         uncompressedSize};
+  const zor::CursorPayload cursorPayload{message, zor::String(namedPng ? "png" : "qoi"), type,
+                                         zor::String(COMPRESSIONS[packing]), uncompressedSize};
   zor::IPointerCursorData* cursor = zor::zor_decodeCursorPayload(cursorPayload, 7, 0, zor::Vector2<int>(1, 2));
   const bool hasBytes = !payload.isEmpty() && uncompressedSize != 0;
   if (compressed && hasBytes && uncompressedSize > zor::ZOR_MAX_CURSOR_UNCOMPRESSED_SIZE) {
+    ZOR_FUZZ_CHECK(cursor == nullptr);
+  }
+  if (namedPng && hasBytes) {
     ZOR_FUZZ_CHECK(cursor == nullptr);
   }
   if (cursor != nullptr) {

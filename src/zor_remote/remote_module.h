@@ -6,6 +6,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/serialization/deserializer_trust.h"
+#include "zor_remote/messages/remote_message_classes.h"
 
 namespace zor {
 
@@ -20,9 +21,5 @@ class ApplicationData;
 bool_t remoteInitialize(ApplicationData* p_appData);
 // Everything the module set up lives in the application data; this only reports a missing one.
 void remoteDeinitialize();
-
-// The classes a peer's remote message may be made of: every remote message class the module
-// registers, for the reader of a connection's message bodies.
-const AllowedClasses& getRemoteMessageClasses();
 
 }  // namespace zor

@@ -108,9 +108,9 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
     object->release();
   }
   const std::vector<std::string> expected = {
-      "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend", "RemoteConnection",
-      "ServerToClientRemoteConnection", "ClientToServerRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
-      "FrameUpdateDisplayRemoteMessage", "ServerClipboardRemoteChannel",
+      "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend",
+      "ServerToClientRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
+      "ServerClipboardRemoteChannel",
       "ClientClipboardRemoteChannel", "FetchClipboardFileRequestRemoteMessage",
       "FetchClipboardFileResponseRemoteMessage", "ItemBeginClipboardRemoteMessage",
       "DataUpdateClipboardRemoteMessage", "ItemEndClipboardRemoteMessage", "ServerFileRemoteChannel",

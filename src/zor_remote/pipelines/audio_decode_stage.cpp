@@ -34,7 +34,6 @@ AudioDecodeRecord::AudioDecodeRecord(IClientToServerRemoteConnection* p_connecti
   ZOR_ASSERT(p_connection != NULL);
   ZOR_ASSERT(p_audioDecoderContext != NULL);
   ZOR_ASSERT(p_message != NULL);
-  m_connection->addRef();
   m_audioDecoderContext->addRef();
   m_message->addRef();
 }
@@ -48,7 +47,6 @@ AudioDecodeRecord::~AudioDecodeRecord() {
   }
   m_message->release();
   m_audioDecoderContext->release();
-  m_connection->release();
 }
 
 void zor_decodeAudioRecord(AudioDecodeRecord* p_record, void*) {

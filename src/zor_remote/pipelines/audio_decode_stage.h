@@ -31,8 +31,10 @@ struct PackedAudioLayout {
   bool_t m_keyTrack = FALSE;
 };
 
-// One track on its way; every object it names is retained and released with it. The decode step
-// fills m_track, left null when there is none.
+// One track on its way; every object it names but the connection is retained and released with it.
+// The connection owns the pipeline and stops it before it goes, so a record never keeps it alive
+// (the last reference dropped on the pipeline's result thread would stop the pipeline from within).
+// The decode step fills m_track, left null when there is none.
 class AudioDecodeRecord : public ThreadData {
  public:
   AudioDecodeRecord(IClientToServerRemoteConnection* p_connection, uint32_t p_sourceIndex,

@@ -35,7 +35,6 @@ CursorFrameDecodeRecord::CursorFrameDecodeRecord(IClientToServerRemoteConnection
       m_cursor(nullptr) {
   ZOR_ASSERT(p_connection != NULL);
   ZOR_ASSERT(p_message != NULL);
-  m_connection->addRef();
   m_message->addRef();
 }
 
@@ -46,7 +45,6 @@ CursorFrameDecodeRecord::~CursorFrameDecodeRecord() {
     m_cursor->release();
   }
   m_message->release();
-  m_connection->release();
 }
 
 namespace {

@@ -25,8 +25,10 @@ inline constexpr uint32_t ZOR_MAX_CURSOR_SIDE = 1024;
 // and the 8-byte end marker. A larger stated size is refused before any buffer is made.
 inline constexpr uint32_t ZOR_MAX_CURSOR_UNCOMPRESSED_SIZE = ZOR_MAX_CURSOR_SIDE * ZOR_MAX_CURSOR_SIDE * 5 + 14 + 8;
 
-// One cursor on its way; every object it names is retained and released with it. The decode step
-// fills m_cursor, left null when the bytes cannot be decoded.
+// One cursor on its way; every object it names but the connection is retained and released with it.
+// The connection owns the pipeline and stops it before it goes, so a record never keeps it alive
+// (the last reference dropped on the pipeline's result thread would stop the pipeline from within).
+// The decode step fills m_cursor, left null when the bytes cannot be decoded.
 class CursorFrameDecodeRecord : public ThreadData {
  public:
   CursorFrameDecodeRecord(IClientToServerRemoteConnection* p_connection, uint32_t p_screenIndex,

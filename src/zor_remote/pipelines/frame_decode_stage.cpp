@@ -44,7 +44,6 @@ FrameDecodeRecord::FrameDecodeRecord(IClientToServerRemoteConnection* p_connecti
   ZOR_ASSERT(p_connection != NULL);
   ZOR_ASSERT(p_frameDecoderContext != NULL);
   ZOR_ASSERT(p_message != NULL);
-  m_connection->addRef();
   m_frameDecoderContext->addRef();
   m_message->addRef();
   if (m_diffmap != nullptr) {
@@ -64,7 +63,6 @@ FrameDecodeRecord::~FrameDecodeRecord() {
   }
   m_message->release();
   m_frameDecoderContext->release();
-  m_connection->release();
 }
 
 namespace {

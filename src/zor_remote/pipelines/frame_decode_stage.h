@@ -20,8 +20,10 @@ class IDiffmap;
 class IFrameDecoderContext;
 class IUnpackedFrameData;
 
-// One slice on its way; every object it names is retained and released with it. The decode step
-// fills m_frame (left null when the slice cannot be decoded) and m_decodeTime.
+// One slice on its way; every object it names but the connection is retained and released with it.
+// The connection owns the pipeline and stops it before it goes, so a record never keeps it alive
+// (the last reference dropped on the pipeline's result thread would stop the pipeline from within).
+// The decode step fills m_frame (left null when the slice cannot be decoded) and m_decodeTime.
 class FrameDecodeRecord : public ThreadData {
  public:
   FrameDecodeRecord(IClientToServerRemoteConnection* p_connection, uint32_t p_screenIndex, FrameLayerTypeEnum p_layer,

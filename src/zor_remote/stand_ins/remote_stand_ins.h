@@ -1,6 +1,6 @@
 // Stand-ins for the remote classes that are not built yet: the sessions, the
-// connections, the channels, the server-side components, the display family's frame update and
-// the messages of the clipboard and file families. Each is default-constructible and carries its class GUID and
+// connections, the channels, the server-side components and the messages of the clipboard and
+// file families. Each is default-constructible and carries its class GUID and
 // its type name, so the module files every class under both from the start and a peer's message of
 // any family is created and read; the messages among them derive from their family's base and
 // carry what the roots carry. Each stand-in is also a RemoteStandIn, so the rows still held by one
@@ -17,7 +17,6 @@
 #include "zor_core/object/wrapper_level.h"
 #include "zor_remote/messages/remote_class_level.h"
 #include "zor_remote/messages/remote_message_families.h"
-#include "zor_remote/messages/remote_request_counter.h"
 
 namespace zor {
 
@@ -49,7 +48,6 @@ ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(RemoteSessionStore, "RemoteSessionStore", REMO
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(RemoteSessionManager, "RemoteSessionManager", REMOTE_SESSION_MANAGER)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(RemoteVirtualSessionBackend, "RemoteVirtualSessionBackend", REMOTE_VIRTUAL_SESSION_BACKEND)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerToClientRemoteConnection, "ServerToClientRemoteConnection", SERVER_TO_CLIENT_REMOTE_CONNECTION)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientToServerRemoteConnection, "ClientToServerRemoteConnection", CLIENT_TO_SERVER_REMOTE_CONNECTION)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerAudioRemoteChannel, "ServerAudioRemoteChannel", SERVER_AUDIO_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientAudioRemoteChannel, "ClientAudioRemoteChannel", CLIENT_AUDIO_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerClipboardRemoteChannel, "ServerClipboardRemoteChannel", SERVER_CLIPBOARD_REMOTE_CHANNEL)
@@ -64,8 +62,6 @@ ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(PointerCursorGrabber, "PointerCursorGrabber", 
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Tracker, "Tracker", TRACKER)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Slicer, "Slicer", SLICER)
 
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FrameUpdateDisplayRemoteMessage, DisplayRemoteMessage, "@301",
-                                   FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FetchClipboardFileRequestRemoteMessage, ClipboardRequestRemoteMessage, "FetchClipboardFileRequestRemoteMessage",
                                    FETCH_CLIPBOARD_FILE_REQUEST_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FetchClipboardFileResponseRemoteMessage, ClipboardResponseRemoteMessage, "FetchClipboardFileResponseRemoteMessage",
@@ -88,22 +84,3 @@ ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemEndFileRequestRemoteMessage, FileRequestR
                                    ITEM_END_FILE_REQUEST_REMOTE_MESSAGE)
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemEndFileResponseRemoteMessage, FileResponseRemoteMessage, "ItemEndFileResponseRemoteMessage",
                                    ITEM_END_FILE_RESPONSE_REMOTE_MESSAGE)
-
-namespace zor {
-
-struct RemoteConnectionLevel : StatelessLevelSteps {
-  ZOR_CLASS_IDENTITY("RemoteConnection", ZOR_REMOTE_CONNECTION_CLASS_GUID)
-};
-
-// The connection's stand-in stamps requests as the connection does, with an identifier counter of
-// its own (a clone starts its own at 0).
-class RemoteConnection : public WrapperLevelT<RemoteConnection, WObject, RemoteConnectionLevel>, public RemoteStandIn {
- public:
-  uint32_t stampRequest(IRequestRemoteMessage* p_request) { return m_requestCounter.stamp(p_request); }
-  RemoteRequestCounter& getRequestCounter() { return m_requestCounter; }
-
- private:
-  RemoteRequestCounter m_requestCounter;
-};
-
-}  // namespace zor

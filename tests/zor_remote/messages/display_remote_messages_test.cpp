@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "zor_common/picture/i_diffmap.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/deserializer_trust.h"
@@ -289,6 +291,21 @@ TEST_F(RemoteModuleReady, FilledDisplayBodiesReadBackThroughAConnectionsReader) 
   auto* position = make<zor::IPointerPositionDisplayRemoteMessage>("@305");
   position->setX(10.5);
   position->setY(-2.25);
+  auto* frame = make<zor::IFrameUpdateDisplayRemoteMessage>("@301");
+  frame->setFrameStreamID(2);
+  frame->setFrameID(9);
+  frame->setWidth(1920);
+  frame->setHeight(1080);
+  auto* diffmap = zor_createObjectAs<zor::IDiffmap>(ZOR_DIFFMAP_CLASS_GUID);
+  ASSERT_TRUE(diffmap->init(1920, 1080, 64, 64, 0));
+  diffmap->getData()[31] = 1;
+  frame->setDiffmap(diffmap);
+  diffmap->release();
+  frame->setUncompressedSize(4096);
+  frame->setAckRequested(TRUE);
+  auto* bareFrame = make<zor::IFrameUpdateDisplayRemoteMessage>("@301");
+  bareFrame->setWidth(64);
+  bareFrame->setHeight(64);
   const char* seedDirectory = getenv("ZOR_WRITE_REMOTE_MESSAGE_SEEDS");
   struct Case {
     IObject* m_message;
@@ -298,6 +315,7 @@ TEST_F(RemoteModuleReady, FilledDisplayBodiesReadBackThroughAConnectionsReader) 
                         Case{codecs, "FrameCodecsDisplayRequestRemoteMessage_filled"},
                         Case{proposals, "FrameCodecsDisplayResponseRemoteMessage_filled"},
                         Case{stream, "FrameStreamStartDisplayRequestRemoteMessage_filled"},
+                        Case{frame, "at301_filled"}, Case{bareFrame, "at301_without_diffmap"},
                         Case{cursor, "at303_filled"}, Case{position, "at305_filled"}}) {
     SCOPED_TRACE(c.m_seed);
     const std::string body = bodyOf(c.m_message);

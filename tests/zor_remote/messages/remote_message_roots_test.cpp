@@ -13,7 +13,7 @@
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_remote/remote_test_support.h"
-#include "zor_remote/stand_ins/remote_stand_ins.h"
+#include "zor_remote/connections/remote_connection.h"
 
 namespace zor_remote_roots_test {
 

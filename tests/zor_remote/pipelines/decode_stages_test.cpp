@@ -165,7 +165,8 @@ class FakeAudioDecoderContext : public AudioDecoderContext {
                           std::to_string(p_packed->getSamplesPerSec()) + " " +
                           std::to_string(p_packed->getCodecSampleRate()) + " " +
                           std::to_string(p_packed->getTimeWindow()) + " " +
-                          std::to_string(p_packed->getUncompressedSize()) + (p_packed->isKeyTrack() ? " key" : ""));
+                          std::to_string(p_packed->getUncompressedSize()) + " " + std::to_string(bytes->getSize()) +
+                          (p_packed->isKeyTrack() ? " key" : ""));
     }
     bool fail = false;
     actOn(bytes->getData(), bytes->getSize(), fail);
@@ -514,7 +515,7 @@ TEST_F(DecodeStagesTest, EveryAudioTrackReachesTheCallbackInRequestOrderDecodedO
                                                        "track 3 stream 9 source 5 channel 1 none",
                                                        "track 4 stream 9 source 5 channel 1 ack decoded"}));
   // The packed tracks carried the stated layout; the one without payload reached no decoder.
-  EXPECT_EQ(m_audioContext->layouts(), (std::vector<std::string>(3, "2 960 48000 44100 20 3840 key")));
+  EXPECT_EQ(m_audioContext->layouts(), (std::vector<std::string>(3, "2 960 48000 44100 20 3840 1 key")));
 }
 
 }  // namespace decode_stages_test

@@ -1,0 +1,711 @@
+#include "zor_remote/connections/client_to_server_remote_connection.h"
+
+#include <cstring>
+
+#include "zor_common/application/object_factory_slots_audio.h"
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_picture.h"
+#include "zor_common/application/object_factory_slots_system.h"
+#include "zor_common/base/log.h"
+#include "zor_common/os/time.h"
+#include "zor_common/reflection/class_guids_sample.h"
+#include "zor_common/reflection/class_guids_system.h"
+#include "zor_common/reflection/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_remote.h"
+#include "zor_common/remote/i_control_remote_messages.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_core/transport/data_message.h"
+#include "zor_remote/messages/remote_message_classes.h"
+
+namespace zor {
+
+const char* const ZOR_REMOTE_PROTOCOL_GREETING = "0ff1ac7f-cc44-4df1-b847-503a24e12245";
+
+namespace {
+
+constexpr size_t GREETING_LENGTH = 36;
+// Between two empty polls of a transport that does not block.
+constexpr unsigned int EMPTY_POLL_SLEEP_MICROSECONDS = 1000;
+// The longest the run loop waits for a queued send before it looks at the stop flag again.
+constexpr uint32_t RUN_SLICE_MILLISECONDS = 1000;
+
+// What the handshake steps answer besides a failure already reported.
+constexpr uint32_t HANDSHAKE_FAILED = 0;
+constexpr uint32_t HANDSHAKE_DONE = 1;
+constexpr uint32_t HANDSHAKE_SILENT_END = 2;
+
+void releaseReceived(IRemoteMessage*& p_message, DataMessage*& p_dataMessage) {
+  if (p_message != nullptr) {
+    p_message->release();
+    p_message = nullptr;
+  }
+  if (p_dataMessage != nullptr) {
+    p_dataMessage->release();
+    p_dataMessage = nullptr;
+  }
+}
+
+}  // namespace
+
+void ClientToServerRemoteConnectionLevel::init_This() {
+  m_username = String();
+  m_password = String();
+  m_mainChannel = nullptr;
+  m_audioChannel = nullptr;
+  m_displayChannel = nullptr;
+  m_inputChannel = nullptr;
+  m_clipboardChannel = nullptr;
+  m_fileChannel = nullptr;
+  m_taskThread = nullptr;
+  m_machineUserID = String();
+  m_clientOwnership.exchange(0);
+  m_endReason = String();
+  m_watchdogThread = nullptr;
+  m_handshakeTimedOut.exchange(0);
+  m_eventReceiveAudioTrack = nullptr;
+  m_eventReceiveAudioLayout = nullptr;
+  m_eventReceiveFrame = nullptr;
+  m_eventReceivePointerCursorData = nullptr;
+  m_eventReceivePointerPosition = nullptr;
+  m_eventBeginClipboardItem = nullptr;
+  m_eventReceiveClipboardString = nullptr;
+  m_eventReceiveClipboardImage = nullptr;
+  m_eventReceiveClipboardCustomData = nullptr;
+  m_eventReceiveClipboardFileList = nullptr;
+  m_eventGetClipboardFilePath = nullptr;
+  m_eventEndClipboardItem = nullptr;
+  m_eventUpdateNetworkLatency = nullptr;
+  m_eventReceiveDisplayLayout = nullptr;
+  m_eventPassthroughMessage = nullptr;
+  m_eventStatus = nullptr;
+  m_eventDisplayChannelStatus = nullptr;
+  m_sessionID = String();
+}
+
+void ClientToServerRemoteConnectionLevel::release_This() {
+  if (m_base != nullptr) {
+    m_base->stopThread();
+  }
+  // Nothing requests frames any more: what is in flight is delivered or dropped, and the next
+  // connection numbers from 1 again.
+  if (m_audioPipeline != nullptr) {
+    m_audioPipeline->stop();
+  }
+  if (m_framePipeline != nullptr) {
+    m_framePipeline->stop();
+  }
+  if (m_cursorPipeline != nullptr) {
+    m_cursorPipeline->stop();
+  }
+  // A connection thread that ended by itself leaves its task thread joined and its main channel
+  // released; one stopped here did the same in its shutdown.
+  if (m_taskThread != nullptr) {
+    m_taskThread->join(nullptr);
+    delete m_taskThread;
+    m_taskThread = nullptr;
+  }
+  if (m_mainChannel != nullptr) {
+    m_mainChannel->release();
+    m_mainChannel = nullptr;
+  }
+  zor_replaceRemoteChannel<IClientAudioRemoteChannel>(m_audioChannel, nullptr);
+  zor_replaceRemoteChannel<IClientDisplayRemoteChannel>(m_displayChannel, nullptr);
+  zor_replaceRemoteChannel<IClientInputRemoteChannel>(m_inputChannel, nullptr);
+  zor_replaceRemoteChannel<IClientClipboardRemoteChannel>(m_clipboardChannel, nullptr);
+  zor_replaceRemoteChannel<IClientFileRemoteChannel>(m_fileChannel, nullptr);
+  m_username = String();
+  m_password = String();
+  m_machineUserID = String();
+}
+
+bool_t ClientToServerRemoteConnection::sendMessageAsync(IRemoteMessage* p_message, Array<unsigned char>* p_payload) {
+  return zor_queueRemoteMessage(this, getConnectionLevel(), p_message, p_payload);
+}
+
+bool_t ClientToServerRemoteConnection::audioDecodeRequest(
+    uint32_t p_sourceIndex, AudioQualityTypeEnum p_quality, uint32_t p_audioStreamID, uint64_t p_audioTrackID,
+    uint8_t p_channel, bool_t p_ackRequested, IAudioDecoderContext* p_decoderContext, ThreadPool* p_pool,
+    DataMessage* p_message, uint8_t p_numOfChannels, uint64_t p_numOfSamples, uint32_t p_samplesPerSec,
+    uint32_t p_codecSampleRate, AudioTypeBitsEnum p_codecAudioFormat, AudioModelEnum p_codecAudioModel,
+    uint32_t p_timeWindow, uint32_t p_uncompressedSize, bool_t p_keyTrack) {
+  PackedAudioLayout layout;
+  layout.m_numOfChannels = p_numOfChannels;
+  layout.m_numOfSamples = p_numOfSamples;
+  layout.m_samplesPerSec = p_samplesPerSec;
+  layout.m_codecSampleRate = p_codecSampleRate;
+  layout.m_codecAudioFormat = p_codecAudioFormat;
+  layout.m_codecAudioModel = p_codecAudioModel;
+  layout.m_timeWindow = p_timeWindow;
+  layout.m_uncompressedSize = p_uncompressedSize;
+  layout.m_keyTrack = p_keyTrack;
+  return zor_requestAudioDecode(*getLevel().m_audioPipeline, this, p_sourceIndex, p_quality, p_audioStreamID,
+                                p_audioTrackID, p_channel, p_ackRequested, p_decoderContext, p_pool, p_message,
+                                layout);
+}
+
+ClientToServerRemoteConnection::ClientToServerRemoteConnection() {
+  getLevel().m_base = &getConnectionLevel();
+  getLevel().m_audioPipeline = new AudioDecodePipeline();
+  getLevel().m_cursorPipeline = new CursorFrameDecodePipeline();
+  getLevel().m_framePipeline = new FrameDecodePipeline();
+}
+
+ClientToServerRemoteConnection::~ClientToServerRemoteConnection() {
+  getConnectionLevel().stopThread();
+  getLevel().m_audioPipeline->stop();
+  getLevel().m_framePipeline->stop();
+  getLevel().m_cursorPipeline->stop();
+}
+
+bool_t ClientToServerRemoteConnection::frameDecodeRequest(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer,
+                                                          uint32_t p_frameStreamID, uint64_t p_frameID,
+                                                          uint8_t p_slice, bool_t p_ackRequested,
+                                                          IFrameDecoderContext* p_decoderContext, ThreadPool* p_pool,
+                                                          DataMessage* p_message, uint32_t p_width, uint32_t p_height,
+                                                          uint64_t p_videoFrameID, IDiffmap* p_diffmap,
+                                                          uint32_t p_uncompressedSize) {
+  return zor_requestFrameDecode(*getLevel().m_framePipeline, this, p_screenIndex, p_layer, p_frameStreamID, p_frameID,
+                                p_slice, p_ackRequested, p_decoderContext, p_pool, p_message, p_width, p_height,
+                                p_videoFrameID, p_diffmap, p_uncompressedSize);
+}
+
+bool_t ClientToServerRemoteConnection::cursorFrameDecodeRequest(uint32_t p_screenIndex, uint64_t p_frameID,
+                                                                const String& p_imageFormat,
+                                                                const Vector2<int>& p_hotSpot,
+                                                                PointerCursorTypeEnum p_cursorType,
+                                                                const String& p_compressionFormat,
+                                                                uint32_t p_uncompressedSize, ThreadPool* p_pool,
+                                                                DataMessage* p_message) {
+  return zor_requestCursorFrameDecode(*getLevel().m_cursorPipeline, this, p_screenIndex, p_frameID, p_imageFormat,
+                                      p_hotSpot, p_cursorType, p_compressionFormat, p_uncompressedSize, p_pool,
+                                      p_message);
+}
+
+bool_t ClientToServerRemoteConnection::sendFileAsync(const String& p_sourceFilePath, const String& p_directoryPath,
+                                                     const String& p_fileName, ClientSendFileCallback_FUNC p_callback,
+                                                     void* p_userData) {
+  IClientFileRemoteChannel* channel = getLevel().m_fileChannel;
+  if (channel == nullptr) {
+    ZOR_LOG_WARN("Cannot send file without file channel");
+    return FALSE;
+  }
+  return channel->sendFileAsync(p_sourceFilePath, p_directoryPath, p_fileName, p_callback, p_userData);
+}
+
+bool_t ClientToServerRemoteConnection::fetchClipboardFileAsync(const String& p_relativePath, const String&,
+                                                               const String&, ClientSendFileCallback_FUNC p_callback) {
+  const String error(getLevel().m_clipboardChannel == nullptr
+                         ? "Cannot fetch clipboard file without clipboard channel"
+                         : (p_relativePath.getLength() == 0 ? "Cannot fetch clipboard file with empty path"
+                                                            : "Cannot fetch clipboard file: no transfer available"));
+  ZOR_LOG_WARN("%s", error.getData());
+  setLastError(error);
+  if (p_callback != nullptr) {
+    p_callback(this, SendFileResponseStatusEnum::OTHER);
+  }
+  return FALSE;
+}
+
+bool_t ClientToServerRemoteConnection::connect(IClientTransport* p_transport, bool_t p_passthrough, void* p_userData) {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  if (base.m_thread != nullptr) {
+    ZOR_LOG_WARN("Connection has been already started before");
+    return FALSE;
+  }
+  if (p_transport == nullptr) {
+    ZOR_LOG_WARN("Cannot start connection with NULL transport");
+    return FALSE;
+  }
+  p_transport->addRef();
+  base.m_transport = p_transport;
+  base.m_passthrough = p_passthrough;
+  base.m_userData = p_userData;
+  base.startThread(&ClientToServerRemoteConnection::threadFunction, this);
+  return TRUE;
+}
+
+bool_t ClientToServerRemoteConnection::disconnect() {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  if (base.m_thread == nullptr) {
+    ZOR_LOG_WARN("Connection has not been started before");
+    return FALSE;
+  }
+  base.stopThread();
+  base.m_stop.exchange(0);
+  // This level first (its release joins nothing more), then the base level; the settings
+  // records keep their values.
+  getLevel().release_This();
+  getLevel().init_This();
+  base.release_This();
+  base.init_This();
+  return TRUE;
+}
+
+uint32_t ClientToServerRemoteConnection::threadFunction(void* p_connection) {
+  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
+  const uint32_t result = connection->run();
+  connection->endWatchdog();
+  return result;
+}
+
+uint32_t ClientToServerRemoteConnection::watchdogFunction(void* p_connection) {
+  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
+  ClientToServerRemoteConnectionLevel& level = connection->getLevel();
+  if (!level.m_handshakeEnded.tryWait(static_cast<uint32_t>(ZOR_REMOTE_HANDSHAKE_TIMEOUT / 1000000))) {
+    level.m_handshakeTimedOut.exchange(1);
+    // A receive blocked in the transport returns failed.
+    connection->getConnectionLevel().m_transport->shutdownConnection();
+  }
+  return 0;
+}
+
+void ClientToServerRemoteConnection::startWatchdog() {
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  level.m_watchdogThread = new Thread();
+  level.m_watchdogThread->start(&ClientToServerRemoteConnection::watchdogFunction, this, FALSE);
+}
+
+void ClientToServerRemoteConnection::endWatchdog() {
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  if (level.m_watchdogThread == nullptr) {
+    return;
+  }
+  level.m_handshakeEnded.signal();
+  level.m_watchdogThread->join(nullptr);
+  delete level.m_watchdogThread;
+  level.m_watchdogThread = nullptr;
+  // A signal the watchdog did not take (it had timed out) is not left for the next handshake.
+  level.m_handshakeEnded.tryTake(1);
+}
+
+uint32_t ClientToServerRemoteConnection::failReceive(const char* p_log, const char* p_error) {
+  if (getLevel().m_handshakeTimedOut.get() != 0) {
+    ZOR_LOG_WARN("Unable to receive message from the server");
+    return fail("The server is not responding");
+  }
+  ZOR_LOG_WARN("%s", p_log);
+  return fail(p_error);
+}
+
+uint32_t ClientToServerRemoteConnection::taskFunction(void* p_connection) {
+  RemoteConnectionLevel& base = static_cast<ClientToServerRemoteConnection*>(p_connection)->getConnectionLevel();
+  while (!base.isStopping()) {
+    base.m_taskQueue.flushAll(RUN_SLICE_MILLISECONDS);
+  }
+  return 0;
+}
+
+bool_t ClientToServerRemoteConnection::reportStatus(uint32_t p_status) {
+  ClientEventStatus_FUNC callback = getLevel().m_eventStatus;
+  return callback != nullptr ? callback(this, p_status) : TRUE;
+}
+
+uint32_t ClientToServerRemoteConnection::fail(const char* p_error) {
+  setLastError(String(p_error));
+  reportStatus(1);
+  return 0;
+}
+
+IRemoteMessage* ClientToServerRemoteConnection::receiveHandshakeMessage(DataMessage*& p_dataMessage) {
+  // Only the wait for the server is bounded, not the application's answers between the waits.
+  startWatchdog();
+  IRemoteMessage* message =
+      getConnectionLevel().receiveMessage(p_dataMessage, zor_getCurrentTime() + ZOR_REMOTE_HANDSHAKE_TIMEOUT);
+  endWatchdog();
+  return message;
+}
+
+uint32_t ClientToServerRemoteConnection::run() {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  if (base.isStopping()) {
+    return 1;
+  }
+
+  // The greeting, raw on the control stream.
+  const int64_t deadline = zor_getCurrentTime() + ZOR_REMOTE_HANDSHAKE_TIMEOUT;
+  DataMessage* greeting = nullptr;
+  startWatchdog();
+  for (;;) {
+    if (!base.m_transport->receiveMessage(greeting)) {
+      if (base.isStopping()) {
+        return 1;
+      }
+      if (getLevel().m_handshakeTimedOut.get() != 0) {
+        return failReceive("", "");
+      }
+      ZOR_LOG_WARN("Unable to receive message from server");
+      reportStatus(1);
+      return 0;
+    }
+    if (base.isStopping()) {
+      if (greeting != nullptr) {
+        greeting->release();
+      }
+      return 1;
+    }
+    if (greeting != nullptr) {
+      break;
+    }
+    if (zor_getCurrentTime() >= deadline) {
+      ZOR_LOG_WARN("Unable to receive message from the server");
+      return fail("The server is not responding");
+    }
+    zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
+  }
+  endWatchdog();
+  // Only a body of the greeting's length is shown: the peer chooses the size.
+  const bool_t isGreeting = greeting->getBodySize() == GREETING_LENGTH &&
+                            memcmp(greeting->getBody(), ZOR_REMOTE_PROTOCOL_GREETING, GREETING_LENGTH) == 0;
+  if (greeting->getBodySize() == GREETING_LENGTH) {
+    const String text(reinterpret_cast<const char*>(greeting->getBody()), GREETING_LENGTH);
+    ZOR_LOG_INFO("Received: %s", text.getData());
+  }
+  greeting->release();
+  if (!isGreeting) {
+    ZOR_LOG_WARN("Received unexpected message from the server");
+    return fail("Received unexpected message from the server");
+  }
+  ZOR_LOG_INFO("Received valid response from server");
+
+  const uint32_t handshakeResult = handshake();
+  if (handshakeResult != HANDSHAKE_DONE) {
+    return handshakeResult == HANDSHAKE_FAILED ? 0 : 1;
+  }
+  if (base.isStopping()) {
+    return 1;
+  }
+
+  if (!base.m_passthrough) {
+    level.m_mainChannel = zor_createObjectAs<IClientMainRemoteChannel>(ZOR_CLIENT_MAIN_REMOTE_CHANNEL_CLASS_GUID);
+    ZOR_ASSERT(level.m_mainChannel != NULL);
+    ZOR_LOG_INFO("Start main channel");
+    if (!level.m_mainChannel->start(this)) {
+      ZOR_LOG_WARN("Unable to start main channel");
+      (void)level.m_mainChannel->stop();
+      level.m_mainChannel->release();
+      level.m_mainChannel = nullptr;
+      return fail("Unable to start main channel");
+    }
+    ZOR_LOG_INFO("Main channel started");
+  }
+  setLastError(String());
+  if (!reportStatus(4)) {
+    // The application does not want the session after all: nothing is left running.
+    return shutdown();
+  }
+
+  level.m_taskThread = new Thread();
+  level.m_taskThread->start(&ClientToServerRemoteConnection::taskFunction, this, FALSE);
+  readMessages();
+  return shutdown();
+}
+
+uint32_t ClientToServerRemoteConnection::handshake() {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+
+  IConnectionControlRequestRemoteMessage* connectionRequest =
+      zor_createObjectAs<IConnectionControlRequestRemoteMessage>(ZOR_CONNECTION_CONTROL_REQUEST_REMOTE_MESSAGE_CLASS_GUID);
+  ZOR_ASSERT(connectionRequest != NULL);
+  connectionRequest->setMachineUserID(level.m_machineUserID);
+  connectionRequest->setSessionID(level.m_sessionID);
+  const bool_t sent = base.m_transport->sendMessageObject(0, connectionRequest, 0, nullptr, TRUE);
+  connectionRequest->release();
+  if (!sent) {
+    ZOR_LOG_INFO("Unable to send message object to the server. Connection dropped");
+    fail("Unable to send message to the server");
+    return HANDSHAKE_FAILED;
+  }
+
+  DataMessage* dataMessage = nullptr;
+  IRemoteMessage* message = receiveHandshakeMessage(dataMessage);
+  if (message == nullptr) {
+    ZOR_ASSERT(dataMessage == NULL);
+    if (base.isStopping()) {
+      return HANDSHAKE_SILENT_END;
+    }
+    failReceive("Unable to receive message from the server", "The server is not responding");
+    return HANDSHAKE_FAILED;
+  }
+  if (message->getClassGUID() != ZOR_CONNECTION_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID) {
+    ZOR_LOG_WARN("Received unexpected message from the server");
+    releaseReceived(message, dataMessage);
+    fail("Received unexpected message from the server");
+    return HANDSHAKE_FAILED;
+  }
+  ZOR_LOG_INFO("Received valid connection response from the server");
+  IConnectionControlResponseRemoteMessage* connectionResponse =
+      dynamic_cast<IConnectionControlResponseRemoteMessage*>(message);
+  ZOR_ASSERT(connectionResponse != NULL);
+  const AuthenticationMethodEnum method = connectionResponse->getAuthenticationMethod();
+  const bool_t sessionSelection = connectionResponse->isSessionSelection();
+  releaseReceived(message, dataMessage);
+  if (level.m_sessionID.getLength() != 0 && !sessionSelection) {
+    fail("The server does not support VYX session selection");
+    return HANDSHAKE_FAILED;
+  }
+
+  while (!base.isStopping()) {
+    if (method != AuthenticationMethodEnum::NONE && level.m_username.getLength() == 0 && !reportStatus(2)) {
+      return HANDSHAKE_SILENT_END;
+    }
+    if (!reportStatus(3)) {
+      return HANDSHAKE_SILENT_END;
+    }
+    IAuthenticationControlRequestRemoteMessage* authenticationRequest =
+        zor_createObjectAs<IAuthenticationControlRequestRemoteMessage>(
+            ZOR_AUTHENTICATION_CONTROL_REQUEST_REMOTE_MESSAGE_CLASS_GUID);
+    ZOR_ASSERT(authenticationRequest != NULL);
+    if (method != AuthenticationMethodEnum::NONE) {
+      authenticationRequest->setUsername(level.m_username);
+      authenticationRequest->setPassword(level.m_password);
+    }
+    const bool_t requested = base.m_transport->sendMessageObject(0, authenticationRequest, 0, nullptr, TRUE);
+    authenticationRequest->release();
+    if (!requested) {
+      ZOR_LOG_WARN("Unable to send authentication request to the server");
+      fail("Unable to send authentication request to the server");
+      return HANDSHAKE_FAILED;
+    }
+
+    message = receiveHandshakeMessage(dataMessage);
+    if (message == nullptr) {
+      ZOR_ASSERT(dataMessage == NULL);
+      if (base.isStopping()) {
+        return HANDSHAKE_SILENT_END;
+      }
+      failReceive("Unable to receive authentication response from the server",
+                  "Unable to receive authentication response from the server");
+      return HANDSHAKE_FAILED;
+    }
+    if (message->getClassGUID() != ZOR_AUTHENTICATION_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID) {
+      ZOR_LOG_WARN("Received unexpected message from the server");
+      releaseReceived(message, dataMessage);
+      fail("Received unexpected message from the server");
+      return HANDSHAKE_FAILED;
+    }
+    IAuthenticationControlResponseRemoteMessage* response =
+        dynamic_cast<IAuthenticationControlResponseRemoteMessage*>(message);
+    ZOR_ASSERT(response != NULL);
+    if (response->getSessionError().getLength() != 0) {
+      const String error = response->getSessionError();
+      releaseReceived(message, dataMessage);
+      fail(error.getData());
+      return HANDSHAKE_FAILED;
+    }
+    const bool_t valid = response->isValid();
+    releaseReceived(message, dataMessage);
+    if (valid) {
+      ZOR_LOG_INFO("Received authentication response from the server with valid credentials");
+      return HANDSHAKE_DONE;
+    }
+    if (method == AuthenticationMethodEnum::NONE) {
+      fail("Connection rejected by server");
+      return HANDSHAKE_FAILED;
+    }
+    ZOR_LOG_INFO("Received authentication response from the server with invalid credentials. Retry");
+    setLastError(String("Invalid username or password"));
+    if (level.m_eventStatus == nullptr || !reportStatus(2)) {
+      return HANDSHAKE_SILENT_END;
+    }
+  }
+  return HANDSHAKE_SILENT_END;
+}
+
+void ClientToServerRemoteConnection::stopMainChannel() {
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  if (level.m_mainChannel == nullptr) {
+    return;
+  }
+  ZOR_LOG_INFO("Stop main channel");
+  (void)level.m_mainChannel->stop();
+  ZOR_LOG_INFO("Main channel stopped");
+  level.m_mainChannel->release();
+  level.m_mainChannel = nullptr;
+}
+
+uint32_t ClientToServerRemoteConnection::shutdown() {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  base.m_stop.exchange(1);
+  base.m_transport->shutdownConnection();
+  if (level.m_taskThread != nullptr) {
+    level.m_taskThread->join(nullptr);
+    delete level.m_taskThread;
+    level.m_taskThread = nullptr;
+  }
+  stopMainChannel();
+  base.m_taskQueue.clear();
+  setLastError(level.m_endReason.getLength() != 0 ? level.m_endReason : String("Connection dropped"));
+  reportStatus(1);
+  return 1;
+}
+
+void ClientToServerRemoteConnection::readMessages() {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  while (!base.isStopping()) {
+    DataMessage* dataMessage = nullptr;
+    bool_t failed = FALSE;
+    IObject* rtnObject = base.m_transport->receiveMessageObject(dataMessage, failed, getRemoteMessageClasses());
+    if (failed) {
+      if (!base.isStopping()) {
+        ZOR_LOG_INFO("Unable to receive message from server. Connection dropped");
+      }
+      if (rtnObject != nullptr) {
+        rtnObject->release();
+      }
+      if (dataMessage != nullptr) {
+        dataMessage->release();
+      }
+      base.requestStop();
+      return;
+    }
+    if (dataMessage == nullptr) {
+      ZOR_ASSERT(rtnObject == NULL);
+      zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
+      continue;
+    }
+    if (rtnObject == nullptr) {
+      ZOR_LOG_DEBUG("Uknown message object from server. Skip");
+    } else if (!rtnObject->findClassGUID(ZOR_REMOTE_MESSAGE_CLASS_GUID) ||
+               dynamic_cast<IRemoteMessage*>(rtnObject) == nullptr) {
+      ZOR_LOG_WARN("Message object doesn't belong to remote protocol. Skip");
+    } else {
+      routeMessage(dynamic_cast<IRemoteMessage*>(rtnObject), dataMessage);
+    }
+    if (rtnObject != nullptr) {
+      rtnObject->release();
+    }
+    dataMessage->release();
+  }
+}
+
+void ClientToServerRemoteConnection::routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  if (base.m_passthrough) {
+    if (level.m_eventPassthroughMessage != nullptr) {
+      level.m_eventPassthroughMessage(this, p_message, p_dataMessage->getPayload(), p_dataMessage->getPayloadSize());
+    }
+    return;
+  }
+  base.dispatchResponse(this, p_message);
+  if (p_message->findClassGUID(ZOR_MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
+    handleMainChannelAction(p_message);
+    return;
+  }
+  if (p_message->findClassGUID(ZOR_CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
+    handleClientOwnership(p_message);
+    return;
+  }
+  uint32_t stream = 0;
+  if (!zor_findRemoteMessageStream(p_message, stream)) {
+    return;
+  }
+  switch (stream) {
+    case 1:
+      if (level.m_mainChannel != nullptr) {
+        (void)level.m_mainChannel->handleMessage(p_message, p_dataMessage);
+      }
+      return;
+    case 2:
+      if (level.m_audioChannel != nullptr) {
+        (void)level.m_audioChannel->handleMessage(p_message, p_dataMessage);
+      }
+      return;
+    case 3:
+      if (level.m_displayChannel != nullptr) {
+        (void)level.m_displayChannel->handleMessage(p_message, p_dataMessage);
+      }
+      return;
+    case 4:
+      if (level.m_inputChannel != nullptr) {
+        (void)level.m_inputChannel->handleMessage(p_message, p_dataMessage);
+      }
+      return;
+    case 5:
+      if (level.m_clipboardChannel != nullptr) {
+        (void)level.m_clipboardChannel->handleMessage(p_message, p_dataMessage);
+      }
+      return;
+    case 6:
+      if (level.m_fileChannel != nullptr) {
+        (void)level.m_fileChannel->handleMessage(p_message, p_dataMessage);
+      }
+      return;
+    default:
+      // The other control messages belong to the handshake.
+      return;
+  }
+}
+
+void ClientToServerRemoteConnection::handleMainChannelAction(IRemoteMessage* p_message) {
+  ClientToServerRemoteConnectionLevel& level = getLevel();
+  IMainChannelActionControlRemoteMessage* action = dynamic_cast<IMainChannelActionControlRemoteMessage*>(p_message);
+  if (action == nullptr) {
+    return;
+  }
+  ZOR_LOG_INFO("Received main channel action:%d", static_cast<int>(action->getAction()));
+  if (level.m_mainChannel == nullptr) {
+    return;
+  }
+  ClientEventDisplayChannelStatus_FUNC statusCallback = level.m_eventDisplayChannelStatus;
+  switch (action->getAction()) {
+    case MainChannelActionEnum::STOP:
+    case MainChannelActionEnum::RESET: {
+      ZOR_LOG_INFO("Stop main channel");
+      (void)level.m_mainChannel->stop();
+      ZOR_LOG_INFO("Main channel stopped");
+      if (action->getAction() == MainChannelActionEnum::STOP) {
+        if (statusCallback != nullptr) {
+          statusCallback(this, 2);
+        }
+        return;
+      }
+      IMainChannelActionControlRemoteMessage* reset = zor_createObjectAs<IMainChannelActionControlRemoteMessage>(
+          ZOR_MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE_CLASS_GUID);
+      ZOR_ASSERT(reset != NULL);
+      reset->setAction(MainChannelActionEnum::RESET);
+      (void)sendMessageAsync(reset, nullptr);
+      reset->release();
+      if (statusCallback != nullptr) {
+        statusCallback(this, 3);
+      }
+      return;
+    }
+    case MainChannelActionEnum::START:
+      ZOR_LOG_INFO("Start main channel");
+      if (!level.m_mainChannel->start(this)) {
+        ZOR_LOG_WARN("Unable to start main channel");
+        level.m_endReason = String("Unable to start main channel");
+        getConnectionLevel().requestStop();
+        return;
+      }
+      ZOR_LOG_INFO("Main channel started");
+      if (statusCallback != nullptr) {
+        statusCallback(this, 1);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void ClientToServerRemoteConnection::handleClientOwnership(IRemoteMessage* p_message) {
+  IClientOwnershipControlRemoteMessage* ownership = dynamic_cast<IClientOwnershipControlRemoteMessage*>(p_message);
+  if (ownership == nullptr) {
+    return;
+  }
+  getLevel().m_clientOwnership.exchange(ownership->hasOwnership() ? 1 : 0);
+  ZOR_LOG_INFO("Received client ownership control message with state:%s",
+               getLevel().m_clientOwnership.get() == 1 ? "TRUE" : "FALSE");
+  IClientOwnershipControlRemoteMessage* propagate = zor_createObjectAs<IClientOwnershipControlRemoteMessage>(
+      ZOR_CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE_CLASS_GUID);
+  ZOR_ASSERT(propagate != NULL);
+  propagate->setOwnership(ownership->hasOwnership());
+  (void)sendMessageAsync(propagate, nullptr);
+  propagate->release();
+}
+
+}  // namespace zor

@@ -1,0 +1,328 @@
+#include "zor_remote/connections/remote_connection.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/os/time.h"
+#include "zor_common/reflection/class_guids_remote.h"
+#include "zor_core/transport/data_message.h"
+#include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_common/zor_threading/thread_id.h"
+#include "zor_remote/messages/remote_message_classes.h"
+
+namespace zor {
+
+namespace {
+
+struct FamilyStream {
+  const GUID_t* m_base;
+  const GUID_t* m_request;
+  const GUID_t* m_response;
+  uint32_t m_stream;
+};
+
+// In the order of the families: the first match decides.
+const FamilyStream FAMILY_STREAMS[] = {
+    {&ZOR_CONTROL_REMOTE_MESSAGE_CLASS_GUID, &ZOR_CONTROL_REQUEST_REMOTE_MESSAGE_CLASS_GUID,
+     &ZOR_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, 0},
+    {&ZOR_MAIN_REMOTE_MESSAGE_CLASS_GUID, &ZOR_MAIN_REQUEST_REMOTE_MESSAGE_CLASS_GUID,
+     &ZOR_MAIN_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, 1},
+    {&ZOR_AUDIO_REMOTE_MESSAGE_CLASS_GUID, &ZOR_AUDIO_REQUEST_REMOTE_MESSAGE_CLASS_GUID,
+     &ZOR_AUDIO_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, 2},
+    {&ZOR_DISPLAY_REMOTE_MESSAGE_CLASS_GUID, &ZOR_DISPLAY_REQUEST_REMOTE_MESSAGE_CLASS_GUID,
+     &ZOR_DISPLAY_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, 3},
+    {&ZOR_INPUT_REMOTE_MESSAGE_CLASS_GUID, &ZOR_INPUT_REQUEST_REMOTE_MESSAGE_CLASS_GUID,
+     &ZOR_INPUT_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, 4},
+    {&ZOR_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID, &ZOR_CLIPBOARD_REQUEST_REMOTE_MESSAGE_CLASS_GUID,
+     &ZOR_CLIPBOARD_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, 5},
+    {&ZOR_FILE_REMOTE_MESSAGE_CLASS_GUID, &ZOR_FILE_REQUEST_REMOTE_MESSAGE_CLASS_GUID,
+     &ZOR_FILE_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, 6},
+};
+
+// Between two empty polls of a transport that does not block.
+constexpr unsigned int EMPTY_POLL_SLEEP_MICROSECONDS = 1000;
+
+uint32_t runConnectionThread(void* p_level) {
+  RemoteConnectionLevel* level = static_cast<RemoteConnectionLevel*>(p_level);
+  level->m_threadID.exchange(zor_getCurrentThreadId());
+  const uint32_t result = level->m_threadFunction(level->m_threadArgument);
+  level->m_threadID.exchange(0);
+  return result;
+}
+
+}  // namespace
+
+bool_t zor_findRemoteMessageStream(const IRemoteMessage* p_message, uint32_t& p_stream) {
+  for (const FamilyStream& family : FAMILY_STREAMS) {
+    if (p_message->findClassGUID(*family.m_base) || p_message->findClassGUID(*family.m_request) ||
+        p_message->findClassGUID(*family.m_response)) {
+      p_stream = family.m_stream;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+void RemoteConnectionLevel::init_This() {
+  m_transport = nullptr;
+  m_thread = nullptr;
+  m_stop.exchange(0);
+  m_threadID.exchange(0);
+  m_passthrough = FALSE;
+  m_userData = nullptr;
+  m_lastError = String();
+  m_threadFunction = nullptr;
+  m_threadArgument = nullptr;
+}
+
+void RemoteConnectionLevel::release_This() {
+  stopThread();
+  // The tasks still queued hold references to the connection and to messages; nothing runs them
+  // once the thread is gone.
+  if (!isConnectionThread()) {
+    m_taskQueue.clear();
+  }
+  if (m_transport != nullptr) {
+    m_transport->release();
+    m_transport = nullptr;
+  }
+  releasePendingRequests();
+  m_lastError = String();
+}
+
+void RemoteConnectionLevel::startThread(uint32_t (*p_function)(void*), void* p_argument) {
+  ZOR_ASSERT(m_thread == NULL);
+  m_threadFunction = p_function;
+  m_threadArgument = p_argument;
+  m_thread = new Thread();
+  m_thread->start(&runConnectionThread, this, FALSE);
+}
+
+bool_t RemoteConnectionLevel::isConnectionThread() const {
+  const uint32_t threadID = m_threadID.get();
+  return threadID != 0 && threadID == zor_getCurrentThreadId() ? TRUE : FALSE;
+}
+
+void RemoteConnectionLevel::requestStop() {
+  m_stop.exchange(1);
+  // An empty task ends the wait of a connection thread that drains its queue.
+  m_taskQueue.pushBackNewTask(nullptr, nullptr, FALSE, 0);
+}
+
+void RemoteConnectionLevel::stopThread() {
+  requestStop();
+  if (m_transport != nullptr) {
+    m_transport->shutdownConnection();
+  }
+  if (m_thread == nullptr || isConnectionThread()) {
+    // The thread stops itself: it returns after this, and whoever releases the connection next
+    // joins it.
+    return;
+  }
+  m_thread->join(nullptr);
+  delete m_thread;
+  m_thread = nullptr;
+}
+
+bool_t RemoteConnectionLevel::prepareSend(IRemoteMessage* p_message, uint32_t& p_stream) {
+  IRequestRemoteMessage* request = nullptr;
+  uint32_t requestID = 0;
+  if (!m_passthrough && p_message->findClassGUID(ZOR_REQUEST_REMOTE_MESSAGE_CLASS_GUID)) {
+    request = dynamic_cast<IRequestRemoteMessage*>(p_message);
+  }
+  if (request != nullptr) {
+    const MutexGuard guard(m_mutex);
+    requestID = m_requestCounter.stamp(request);
+    IRequestRemoteMessage** existing = nullptr;
+    request->addRef();
+    if (!m_pendingRequests.pushBack(requestID, request, &existing) && existing != nullptr) {
+      // The identifiers wrapped onto a request still waiting: the newer one takes its place.
+      (*existing)->release();
+      *existing = request;
+    }
+  }
+  if (!zor_findRemoteMessageStream(p_message, p_stream)) {
+    ZOR_LOG_WARN("Unrecognized message type");
+    if (request != nullptr) {
+      // The identifier stays used, but nothing will answer a request that never left.
+      const MutexGuard guard(m_mutex);
+      HashMap<uint32_t, IRequestRemoteMessage*>::iterator pending = m_pendingRequests.find(requestID);
+      if (pending != m_pendingRequests.end()) {
+        pending->m_second->release();
+        m_pendingRequests.removeByPosition(pending);
+      }
+    }
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool_t RemoteConnectionLevel::sendOnStream(uint32_t p_stream, IRemoteMessage* p_message,
+                                           const Array<unsigned char>* p_payload) {
+  if (m_transport == nullptr) {
+    ZOR_LOG_WARN("Cannot send message with NULL message transport");
+    return FALSE;
+  }
+  const uint64_t payloadSize = p_payload != nullptr ? p_payload->getSize() : 0;
+  const void* payload = p_payload != nullptr && payloadSize != 0 ? p_payload->getData() : nullptr;
+  if (!m_transport->sendMessageObject(p_stream, p_message, payloadSize, payload, TRUE)) {
+    ZOR_LOG_INFO("Unable to send message");
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool_t RemoteConnectionLevel::sendMessage(IRemoteMessage* p_message, Array<unsigned char>* p_payload) {
+  if (m_transport == nullptr) {
+    ZOR_LOG_WARN("Cannot send message with NULL message transport");
+    return FALSE;
+  }
+  if (p_message == nullptr) {
+    ZOR_LOG_WARN("Cannot send NULL message");
+    return FALSE;
+  }
+  uint32_t stream = 0;
+  if (!prepareSend(p_message, stream)) {
+    return FALSE;
+  }
+  return sendOnStream(stream, p_message, p_payload);
+}
+
+IRemoteMessage* RemoteConnectionLevel::receiveMessage(DataMessage*& p_dataMessage, int64_t p_deadline) {
+  p_dataMessage = nullptr;
+  if (m_transport == nullptr) {
+    ZOR_LOG_WARN("Cannot receive message with NULL message transport");
+    return nullptr;
+  }
+  while (!isStopping()) {
+    bool_t failed = FALSE;
+    IObject* rtnObject = m_transport->receiveMessageObject(p_dataMessage, failed, getRemoteMessageClasses());
+    if (failed) {
+      ZOR_LOG_INFO("Unable to receive message from server. Connection dropped");
+      if (p_dataMessage != nullptr) {
+        p_dataMessage->release();
+        p_dataMessage = nullptr;
+      }
+      if (rtnObject != nullptr) {
+        rtnObject->release();
+      }
+      return nullptr;
+    }
+    if (p_dataMessage == nullptr) {
+      // Nothing complete has arrived: an empty poll is no event, so it is not logged.
+      ZOR_ASSERT(rtnObject == NULL);
+      if (p_deadline != 0 && zor_getCurrentTime() >= p_deadline) {
+        return nullptr;
+      }
+      zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
+      continue;
+    }
+    if (rtnObject == nullptr) {
+      ZOR_LOG_WARN("Unknown message object. Connection dropped");
+      p_dataMessage->release();
+      p_dataMessage = nullptr;
+      return nullptr;
+    }
+    IRemoteMessage* message = rtnObject->findClassGUID(ZOR_REMOTE_MESSAGE_CLASS_GUID)
+                                  ? dynamic_cast<IRemoteMessage*>(rtnObject)
+                                  : nullptr;
+    if (message == nullptr) {
+      ZOR_LOG_WARN("Message object doesn't belong to remote protocol. Connection dropped");
+      p_dataMessage->release();
+      p_dataMessage = nullptr;
+      rtnObject->release();
+      return nullptr;
+    }
+    return message;
+  }
+  return nullptr;
+}
+
+bool_t RemoteConnectionLevel::dispatchResponse(IRemoteConnection* p_connection, IRemoteMessage* p_message) {
+  if (m_passthrough || !p_message->findClassGUID(ZOR_RESPONSE_REMOTE_MESSAGE_CLASS_GUID)) {
+    return FALSE;
+  }
+  IResponseRemoteMessage* response = dynamic_cast<IResponseRemoteMessage*>(p_message);
+  if (response == nullptr) {
+    return FALSE;
+  }
+  const uint32_t requestID = response->getRequestID();
+  IRequestRemoteMessage* request = nullptr;
+  {
+    const MutexGuard guard(m_mutex);
+    HashMap<uint32_t, IRequestRemoteMessage*>::iterator pending = m_pendingRequests.find(requestID);
+    if (pending == m_pendingRequests.end()) {
+      return FALSE;
+    }
+    // The entry leaves now, so a second response with the same identifier finds nothing; the
+    // map's reference is the one released after the callback.
+    request = pending->m_second;
+    m_pendingRequests.removeByPosition(pending);
+  }
+  RemoteResponseCallback_FUNC callback = request->getRequestRemoteMessageReserved()->getResponseCallback();
+  if (callback != nullptr) {
+    callback(p_connection, request, response);
+  }
+  request->release();
+  return TRUE;
+}
+
+void RemoteConnectionLevel::releasePendingRequests() {
+  HashMap<uint32_t, IRequestRemoteMessage*> pending;
+  {
+    const MutexGuard guard(m_mutex);
+    pending.swap(m_pendingRequests);
+  }
+  for (HashMap<uint32_t, IRequestRemoteMessage*>::iterator it = pending.begin(); it != pending.end(); ++it) {
+    it->m_second->release();
+  }
+}
+
+uint64_t RemoteConnectionLevel::getPendingRequestCount() {
+  const MutexGuard guard(m_mutex);
+  return m_pendingRequests.getSize();
+}
+
+SendRemoteMessageAsyncData::SendRemoteMessageAsyncData(IRemoteConnection* p_connection, RemoteConnectionLevel* p_level,
+                                                       uint32_t p_stream, IRemoteMessage* p_message,
+                                                       const Array<unsigned char>* p_payload)
+    : m_connection(p_connection),
+      m_level(p_level),
+      m_stream(p_stream),
+      m_message(p_message),
+      m_hasPayload(p_payload != nullptr ? TRUE : FALSE) {
+  ZOR_ASSERT(m_connection != NULL);
+  ZOR_ASSERT(m_message != NULL);
+  m_connection->addRef();
+  m_message->addRef();
+  if (p_payload != nullptr) {
+    m_payload.pushBackRange(p_payload->getData(), p_payload->getSize());
+  }
+}
+
+SendRemoteMessageAsyncData::~SendRemoteMessageAsyncData() {
+  m_message->release();
+  m_connection->release();
+}
+
+void SendRemoteMessageAsyncData::send(AsyncData* p_data, TaskQueue*) {
+  SendRemoteMessageAsyncData* data = static_cast<SendRemoteMessageAsyncData*>(p_data);
+  data->m_level->sendOnStream(data->m_stream, data->m_message, data->m_hasPayload ? &data->m_payload : nullptr);
+}
+
+bool_t zor_queueRemoteMessage(IRemoteConnection* p_connection, RemoteConnectionLevel& p_level,
+                              IRemoteMessage* p_message, const Array<unsigned char>* p_payload) {
+  if (p_message == nullptr) {
+    ZOR_LOG_WARN("Cannot send NULL message");
+    return FALSE;
+  }
+  uint32_t stream = 0;
+  if (!p_level.prepareSend(p_message, stream)) {
+    return FALSE;
+  }
+  SendRemoteMessageAsyncData* data =
+      new SendRemoteMessageAsyncData(p_connection, &p_level, stream, p_message, p_payload);
+  p_level.m_taskQueue.pushBackNewTask(&SendRemoteMessageAsyncData::send, data, FALSE, 0);
+  data->release();
+  return TRUE;
+}
+
+}  // namespace zor

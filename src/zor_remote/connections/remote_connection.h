@@ -1,0 +1,157 @@
+// The base of both ends of a remote connection: the transport, the connection thread with its task
+// queue, the stop flag, and the numbering of requests with the requests still waiting for their
+// responses. It sends one message on the stream of its family and receives the next message of
+// the remote protocol; the ends build the handshake, the reader and the queued sends on it.
+//
+// Locks: the mutex guards the pending requests; a response's callback runs without it. The stop
+// flag is read by the connection thread and the reader while another thread stops the connection.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/base/atomic.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/remote/i_remote_connection.h"
+#include "zor_common/remote/i_remote_message.h"
+#include "zor_common/remote/streaming_remote_settings.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/text/string.h"
+#include "zor_common/transport/i_transport.h"
+#include "zor_common/wrappers/w_object.h"
+#include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/task_queue.h"
+#include "zor_common/zor_threading/thread.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/object/wrapper_level.h"
+#include "zor_remote/messages/remote_class_level.h"
+#include "zor_remote/messages/remote_request_counter.h"
+
+namespace zor {
+
+// The message stream of p_message's family (control 0, main 1, audio 2, display 3, input 4,
+// clipboard 5, file 6); FALSE for a message of no family.
+bool_t zor_findRemoteMessageStream(const IRemoteMessage* p_message, uint32_t& p_stream);
+
+struct RemoteConnectionLevel : StatelessLevelSteps {
+  ZOR_REMOTE_CLASS_IDENTITY(IRemoteConnection)
+
+  RemoteConnectionLevel() = default;
+  RemoteConnectionLevel(const RemoteConnectionLevel&) = delete;
+  RemoteConnectionLevel& operator=(const RemoteConnectionLevel&) = delete;
+
+  // No transport, no thread, running, not passthrough, no pending request, no user data, no
+  // error. The request counter goes on: a restarted connection keeps counting.
+  void init_This();
+  // Stops: the flag is raised, the transport shut down so that a receive blocked in it returns,
+  // the thread joined (unless it is the caller), the queued tasks dropped, the transport and the
+  // pending requests released and the error cleared.
+  void release_This();
+
+  // The request gets the next identifier and waits in the pending requests, unless the
+  // connection is passthrough. Then the stream of its family; a message of no family is refused
+  // with a WARN, and a request numbered for it leaves the pending requests again.
+  bool_t prepareSend(IRemoteMessage* p_message, uint32_t& p_stream);
+  // The message and its payload on p_stream at once; an INFO when the transport refuses them.
+  bool_t sendOnStream(uint32_t p_stream, IRemoteMessage* p_message, const Array<unsigned char>* p_payload);
+  bool_t sendMessage(IRemoteMessage* p_message, Array<unsigned char>* p_payload);
+  // The next message of the remote protocol, or null: the transport failed or sent something
+  // else, the connection stops, or p_deadline (monotonic nanoseconds, 0 for none) passed.
+  IRemoteMessage* receiveMessage(DataMessage*& p_dataMessage, int64_t p_deadline = 0);
+  // A response to a pending request goes to the request's callback once, outside the mutex, and
+  // the request leaves the pending requests. TRUE when a pending request matched.
+  bool_t dispatchResponse(IRemoteConnection* p_connection, IRemoteMessage* p_message);
+  void releasePendingRequests();
+  // Runs p_function(p_argument) as the connection thread.
+  void startThread(uint32_t (*p_function)(void*), void* p_argument);
+  // Raises the stop flag, shuts the transport's connection down and joins the thread (unless
+  // the caller is that thread).
+  void stopThread();
+  // Raises the stop flag and wakes the connection thread's queue, from any thread.
+  void requestStop();
+  bool_t isStopping() const { return m_stop.get() != 0 ? TRUE : FALSE; }
+  bool_t isConnectionThread() const;
+  uint64_t getPendingRequestCount();
+
+  ITransport* m_transport = nullptr;
+  Thread* m_thread = nullptr;
+  TaskQueue m_taskQueue;
+  Atomic<uint32_t> m_stop;
+  // The kernel identifier of the connection thread, 0 while none runs.
+  Atomic<uint32_t> m_threadID;
+  HashMap<uint32_t, IRequestRemoteMessage*> m_pendingRequests;
+  RemoteRequestCounter m_requestCounter;
+  Mutex m_mutex;
+  bool_t m_passthrough = FALSE;
+  void* m_userData = nullptr;
+  StreamingRemoteSettings m_streamingSettings;
+  String m_lastError;
+  uint32_t (*m_threadFunction)(void*) = nullptr;
+  void* m_threadArgument = nullptr;
+};
+
+template <typename I>
+class RemoteConnectionT : public WrapperLevelT<RemoteConnectionT<I>, WObjectT<I, IObject>, RemoteConnectionLevel> {
+ public:
+  IRemoteMessage* receiveMessage(DataMessage*& p_dataMessage) override {
+    return this->getLevel().receiveMessage(p_dataMessage);
+  }
+  bool_t sendMessage(IRemoteMessage* p_message, Array<unsigned char>* p_payload) override {
+    return this->getLevel().sendMessage(p_message, p_payload);
+  }
+  bool_t pushBackNewTask(RemoteConnectionTask_FUNC p_callback, AsyncData* p_data, bool_t p_ownThread,
+                         uint64_t p_delay) override {
+    this->getLevel().m_taskQueue.pushBackNewTask(p_callback, p_data, p_ownThread, p_delay);
+    return TRUE;
+  }
+  bool_t isPassthrough() const override { return this->getLevel().m_passthrough; }
+  void* getUserData() const override { return this->getLevel().m_userData; }
+  const StreamingRemoteSettings& getStreamingSettings() const override { return this->getLevel().m_streamingSettings; }
+  StreamingRemoteSettings& getMutableStreamingSettings() override { return this->getLevel().m_streamingSettings; }
+  void setStreamingSettings(const StreamingRemoteSettings& p_settings) override {
+    this->getLevel().m_streamingSettings = p_settings;
+  }
+  const String& getLastError() const override { return this->getLevel().m_lastError; }
+  void setLastError(const String& p_error) override { this->getLevel().m_lastError = p_error; }
+  RemoteConnectionReserved* getRemoteConnectionReserved() const override { return this->getLevelReserved(); }
+
+  // Stamps p_request with the next identifier without sending it.
+  uint32_t stampRequest(IRequestRemoteMessage* p_request) {
+    return this->getLevel().m_requestCounter.stamp(p_request);
+  }
+  RemoteRequestCounter& getRequestCounter() { return this->getLevel().m_requestCounter; }
+  RemoteConnectionLevel& getConnectionLevel() { return this->getLevel(); }
+};
+
+typedef RemoteConnectionT<IRemoteConnection> RemoteConnection;
+
+// A message queued for the connection thread, with references of its own to the connection and
+// the message and a copy of the payload; the stream is chosen, and a request numbered, when the
+// record is made.
+class SendRemoteMessageAsyncData : public AsyncData {
+ public:
+  SendRemoteMessageAsyncData(IRemoteConnection* p_connection, RemoteConnectionLevel* p_level, uint32_t p_stream,
+                             IRemoteMessage* p_message, const Array<unsigned char>* p_payload);
+  ~SendRemoteMessageAsyncData() override;
+  SendRemoteMessageAsyncData(const SendRemoteMessageAsyncData&) = delete;
+  SendRemoteMessageAsyncData& operator=(const SendRemoteMessageAsyncData&) = delete;
+
+  // The task that sends the record on the connection thread.
+  static void send(AsyncData* p_data, TaskQueue* p_queue);
+
+  IRemoteConnection* m_connection;
+  RemoteConnectionLevel* m_level;
+  uint32_t m_stream;
+  IRemoteMessage* m_message;
+  bool_t m_hasPayload;
+  Array<unsigned char> m_payload;
+};
+
+// Numbers p_message, finds its stream and queues it on p_connection's thread: TRUE when queued.
+bool_t zor_queueRemoteMessage(IRemoteConnection* p_connection, RemoteConnectionLevel& p_level,
+                              IRemoteMessage* p_message, const Array<unsigned char>* p_payload);
+
+}  // namespace zor

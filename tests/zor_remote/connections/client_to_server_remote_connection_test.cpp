@@ -1,0 +1,274 @@
+// The viewer connection against a scripted server over a transport pair on loopback: the status
+// sequences and last errors of the handshake's outcomes, the bounded waits, and the reader's
+// handling of ownership notices and main channel actions once connected.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "zor_common/remote/i_control_remote_messages.h"
+#include "zor_common/remote/i_main_remote_messages.h"
+#include "zor_common/remote/i_remote_connection.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/transport/socket_test_support.h"
+#include "zor_core/transport/client_transport.h"
+#include "zor_core/transport/transport.h"
+#include "zor_remote/connections/client_to_server_remote_connection.h"
+#include "zor_remote/connections/connection_test_support.h"
+#include "zor_remote/remote_test_support.h"
+
+namespace zor_viewer_connection_test {
+
+using zor::IClientToServerRemoteConnection;
+using zor::String;
+using zor_connection_test::Received;
+using zor_connection_test::ScriptedServer;
+using zor_remote_test::make;
+
+using zor_connection_test::recordMainChannelStatus;
+using zor_connection_test::recordStatus;
+using zor_connection_test::statusLog;
+
+class ViewerConnectionTest : public zor_remote_test::RemoteModuleReady {
+ public:
+  void SetUp() override {
+    RemoteModuleReady::SetUp();
+    statusLog().clear();
+    m_pair = zor_socket_test::TcpPair::open();
+    m_viewerTransport = new zor::ClientTransport();
+    m_serverTransport = new zor::Transport();
+    ASSERT_TRUE(m_viewerTransport->initialize(m_pair.client.get()));
+    ASSERT_TRUE(m_serverTransport->initialize(m_pair.accepted.get()));
+    m_server = new ScriptedServer(m_serverTransport);
+    m_connection = make<IClientToServerRemoteConnection>("ClientToServerRemoteConnection");
+    ASSERT_NE(m_connection, nullptr);
+    installCallbacks();
+  }
+  void TearDown() override {
+    m_connection->release();
+    delete m_server;
+    m_viewerTransport->release();
+    m_serverTransport->release();
+    m_pair = zor_socket_test::TcpPair();
+    RemoteModuleReady::TearDown();
+  }
+  void installCallbacks() {
+    m_connection->setEventStatus(&recordStatus);
+    m_connection->setEventDisplayChannelStatus(&recordMainChannelStatus);
+  }
+
+  // The greeting, then the connection request answered with p_method and p_sessionSelection.
+  void greetAndAnswer(zor::AuthenticationMethodEnum p_method, bool p_sessionSelection = false) {
+    ASSERT_TRUE(m_server->sendRaw(zor::ZOR_REMOTE_PROTOCOL_GREETING));
+    Received request = m_server->receive();
+    ASSERT_NE(request.as<zor::IConnectionControlRequestRemoteMessage>(), nullptr);
+    EXPECT_EQ(request.m_stream, 0u);
+    m_lastMachineUserID = request.as<zor::IConnectionControlRequestRemoteMessage>()->getMachineUserID().getData();
+    auto* response = make<zor::IConnectionControlResponseRemoteMessage>("ConnectionControlResponseRemoteMessage");
+    response->setAuthenticationMethod(p_method);
+    response->setSessionSelection(p_sessionSelection ? TRUE : FALSE);
+    ASSERT_TRUE(m_server->send(0, response));
+    response->release();
+  }
+  // The next authentication request's credentials, answered with p_valid.
+  std::pair<std::string, std::string> answerAuthentication(bool p_valid) {
+    Received request = m_server->receive();
+    auto* authentication = request.as<zor::IAuthenticationControlRequestRemoteMessage>();
+    EXPECT_NE(authentication, nullptr);
+    if (authentication == nullptr) {
+      return {};
+    }
+    std::pair<std::string, std::string> credentials{authentication->getUsername().getData(),
+                                                    authentication->getPassword().getData()};
+    auto* response = make<zor::IAuthenticationControlResponseRemoteMessage>("AuthenticationControlResponseRemoteMessage");
+    response->setValid(p_valid ? TRUE : FALSE);
+    EXPECT_TRUE(m_server->send(0, response));
+    response->release();
+    return credentials;
+  }
+
+  zor_socket_test::TcpPair m_pair;
+  zor::ClientTransport* m_viewerTransport = nullptr;
+  zor::Transport* m_serverTransport = nullptr;
+  ScriptedServer* m_server = nullptr;
+  IClientToServerRemoteConnection* m_connection = nullptr;
+  std::string m_lastMachineUserID;
+};
+
+TEST_F(ViewerConnectionTest, SetCredentialsConnectThenOwnershipAndMainChannelActionsThenDisconnect) {
+  m_connection->setUsername(String("ann"));
+  m_connection->setPassword(String("secret"));
+  m_connection->setMachineUserID(String("machine-7"));
+  ASSERT_TRUE(m_connection->connect(m_viewerTransport, FALSE, nullptr));
+  greetAndAnswer(zor::AuthenticationMethodEnum::USER);
+  EXPECT_EQ(m_lastMachineUserID, "machine-7");
+  EXPECT_EQ(answerAuthentication(true), (std::pair<std::string, std::string>{"ann", "secret"}));
+  ASSERT_TRUE(statusLog().waitFor(4));
+  EXPECT_EQ(statusLog().codes(), (std::vector<uint32_t>{3, 4}));
+  EXPECT_EQ(statusLog().errors().back(), "");
+  EXPECT_FALSE(m_connection->connect(m_viewerTransport, FALSE, nullptr)) << "already started";
+
+  // The main channel opened with its streaming settings on the main stream.
+  Received settings = m_server->receiveOf<zor::IStreamingSettingsMainRequestRemoteMessage>();
+  ASSERT_NE(settings.m_message, nullptr);
+  EXPECT_EQ(settings.m_stream, 1u);
+
+  auto* ownership = make<zor::IClientOwnershipControlRemoteMessage>("ClientOwnershipControlRemoteMessage");
+  ownership->setOwnership(TRUE);
+  ASSERT_TRUE(m_server->send(0, ownership));
+  ownership->release();
+  Received echo = m_server->receiveOf<zor::IClientOwnershipControlRemoteMessage>();
+  ASSERT_NE(echo.m_message, nullptr);
+  EXPECT_TRUE(echo.as<zor::IClientOwnershipControlRemoteMessage>()->hasOwnership());
+  EXPECT_TRUE(m_connection->hasClientOwnership());
+
+  auto* reset = make<zor::IMainChannelActionControlRemoteMessage>("MainChannelActionControlRemoteMessage");
+  reset->setAction(zor::MainChannelActionEnum::RESET);
+  ASSERT_TRUE(m_server->send(0, reset));
+  Received answer = m_server->receiveOf<zor::IMainChannelActionControlRemoteMessage>();
+  ASSERT_NE(answer.m_message, nullptr);
+  EXPECT_EQ(answer.as<zor::IMainChannelActionControlRemoteMessage>()->getAction(), zor::MainChannelActionEnum::RESET);
+  EXPECT_TRUE(statusLog().waitForMainChannel(3));
+  reset->setAction(zor::MainChannelActionEnum::START);
+  ASSERT_TRUE(m_server->send(0, reset));
+  reset->release();
+  EXPECT_TRUE(statusLog().waitForMainChannel(1));
+  // The restarted main channel sends its settings again.
+  EXPECT_NE(m_server->receiveOf<zor::IStreamingSettingsMainRequestRemoteMessage>().m_message, nullptr);
+
+  ASSERT_TRUE(m_connection->disconnect());
+  EXPECT_EQ(statusLog().codes(), (std::vector<uint32_t>{3, 4, 1}));
+  EXPECT_EQ(statusLog().errors().back(), "Connection dropped");
+  EXPECT_EQ(std::string(m_connection->getLastError().getData()), "");
+  EXPECT_FALSE(m_connection->hasClientOwnership());
+  EXPECT_EQ(m_connection->getEventStatus(), nullptr) << "disconnect drops the callbacks";
+  EXPECT_FALSE(m_connection->disconnect());
+}
+
+TEST_F(ViewerConnectionTest, RefusedCredentialsAskAgainAndTheNextOnesAreSent) {
+  statusLog().m_credentials = {{"bob", "second"}};
+  m_connection->setUsername(String("bob"));
+  m_connection->setPassword(String("first"));
+  ASSERT_TRUE(m_connection->connect(m_viewerTransport, FALSE, nullptr));
+  greetAndAnswer(zor::AuthenticationMethodEnum::SYSTEM);
+  EXPECT_EQ(answerAuthentication(false).second, "first");
+  EXPECT_EQ(answerAuthentication(true).second, "second");
+  ASSERT_TRUE(statusLog().waitFor(4));
+  EXPECT_EQ(statusLog().codes(), (std::vector<uint32_t>{3, 2, 3, 4}));
+  EXPECT_EQ(statusLog().errors()[1], "Invalid username or password");
+  EXPECT_TRUE(m_connection->disconnect());
+}
+
+TEST_F(ViewerConnectionTest, WithoutCredentialsTheFirstQuestionIsForThem) {
+  statusLog().m_credentials = {{"cy", "pw"}};
+  ASSERT_TRUE(m_connection->connect(m_viewerTransport, FALSE, nullptr));
+  greetAndAnswer(zor::AuthenticationMethodEnum::USER);
+  EXPECT_EQ(answerAuthentication(true).first, "cy");
+  ASSERT_TRUE(statusLog().waitFor(4));
+  EXPECT_EQ(statusLog().codes(), (std::vector<uint32_t>{2, 3, 4}));
+  EXPECT_TRUE(m_connection->disconnect());
+}
+
+// One failed handshake: its status codes and the last error at the final 1.
+struct FailureCase {
+  const char* m_name;
+  std::vector<uint32_t> m_codes;
+  const char* m_error;
+};
+
+TEST_F(ViewerConnectionTest, AFailedHandshakeEndsWithItsReason) {
+  struct Case {
+    FailureCase m_expected;
+    void (*m_script)(ViewerConnectionTest*);
+  };
+  const Case cases[] = {
+      {{"no authentication method, refused", {3, 1}, "Connection rejected by server"},
+       [](ViewerConnectionTest* p_test) {
+         p_test->m_connection->setUsername(String("kept out"));
+         p_test->greetAndAnswer(zor::AuthenticationMethodEnum::NONE);
+         EXPECT_EQ(p_test->answerAuthentication(false), (std::pair<std::string, std::string>{"", ""}));
+       }},
+      {{"a session asked of a server without session selection", {1},
+        "The server does not support VYX session selection"},
+       [](ViewerConnectionTest* p_test) { p_test->greetAndAnswer(zor::AuthenticationMethodEnum::USER, false); }},
+      {{"another greeting", {1}, "Received unexpected message from the server"},
+       [](ViewerConnectionTest* p_test) {
+         EXPECT_TRUE(p_test->m_server->sendRaw("00000000-0000-0000-0000-000000000000"));
+       }},
+      {{"another message for the connection response", {1}, "Received unexpected message from the server"},
+       [](ViewerConnectionTest* p_test) {
+         EXPECT_TRUE(p_test->m_server->sendRaw(zor::ZOR_REMOTE_PROTOCOL_GREETING));
+         EXPECT_NE(p_test->m_server->receive().m_message, nullptr);
+         auto* other = make<zor::IAuthenticationControlResponseRemoteMessage>(
+             "AuthenticationControlResponseRemoteMessage");
+         EXPECT_TRUE(p_test->m_server->send(0, other));
+         other->release();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_expected.m_name);
+    TearDown();
+    SetUp();
+    if (std::string(c.m_expected.m_name).find("session") != std::string::npos) {
+      m_connection->setSessionID(String("session-2"));
+    }
+    ASSERT_TRUE(m_connection->connect(m_viewerTransport, FALSE, nullptr));
+    c.m_script(this);
+    ASSERT_TRUE(statusLog().waitFor(1));
+    EXPECT_EQ(statusLog().codes(), c.m_expected.m_codes);
+    EXPECT_EQ(statusLog().errors().back(), c.m_expected.m_error);
+    EXPECT_EQ(dynamic_cast<zor::ClientToServerRemoteConnection*>(m_connection)->getMainChannel(), nullptr);
+    EXPECT_FALSE(m_connection->connect(m_viewerTransport, FALSE, nullptr)) << "the ended thread stays until disconnect";
+    EXPECT_TRUE(m_connection->disconnect());
+  }
+}
+
+TEST_F(ViewerConnectionTest, ASilentServerEndsTheConnectionWithinTheBound) {
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(m_connection->connect(m_viewerTransport, FALSE, nullptr));
+  ASSERT_TRUE(statusLog().waitFor(1, 20));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+  EXPECT_EQ(statusLog().codes(), (std::vector<uint32_t>{1}));
+  EXPECT_EQ(statusLog().errors().back(), "The server is not responding");
+  EXPECT_TRUE(m_connection->disconnect());
+}
+
+TEST_F(ViewerConnectionTest, DisconnectDuringTheHandshakeReturnsAtOnce) {
+  ASSERT_TRUE(m_connection->connect(m_viewerTransport, FALSE, nullptr));
+  ASSERT_TRUE(m_server->sendRaw(zor::ZOR_REMOTE_PROTOCOL_GREETING));
+  ASSERT_NE(m_server->receive().m_message, nullptr) << "the connection request";
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(m_connection->disconnect());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_TRUE(statusLog().codes().empty()) << "a stop in the handshake ends silently";
+}
+
+TEST_F(ViewerConnectionTest, RefusingTheConnectedStateStopsTheMainChannelAndEnds) {
+  statusLog().m_answerFourWith = false;
+  m_connection->setUsername(String("dee"));
+  ASSERT_TRUE(m_connection->connect(m_viewerTransport, FALSE, nullptr));
+  greetAndAnswer(zor::AuthenticationMethodEnum::USER);
+  answerAuthentication(true);
+  ASSERT_TRUE(statusLog().waitFor(1));
+  EXPECT_EQ(statusLog().codes(), (std::vector<uint32_t>{3, 4, 1}));
+  EXPECT_EQ(dynamic_cast<zor::ClientToServerRemoteConnection*>(m_connection)->getMainChannel(), nullptr);
+  EXPECT_TRUE(m_connection->disconnect());
+}
+
+TEST_F(ViewerConnectionTest, AServerThatGoesAwayEndsARunningConnection) {
+  m_connection->setUsername(String("eve"));
+  ASSERT_TRUE(m_connection->connect(m_viewerTransport, FALSE, nullptr));
+  greetAndAnswer(zor::AuthenticationMethodEnum::USER);
+  answerAuthentication(true);
+  ASSERT_TRUE(statusLog().waitFor(4));
+  m_serverTransport->shutdownConnection();
+  ASSERT_TRUE(statusLog().waitFor(1));
+  EXPECT_EQ(statusLog().errors().back(), "Connection dropped");
+  EXPECT_TRUE(m_connection->disconnect());
+}
+
+}  // namespace zor_viewer_connection_test
