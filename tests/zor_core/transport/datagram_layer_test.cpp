@@ -892,7 +892,7 @@ TEST(DatagramReceiver, ManyTinyPartialMessagesHoldNoMoreThanTheLimits) {
       header.m_dataSize = 1;
       channel.feed(craft(header));
     }
-    // One piece a call, so what the receiver holds is seen between the datagrams.
+    // One chunk a call, so what the receiver holds is seen between the datagrams.
     channel.m_pauseAfterEachPiece = true;
     TransportLimits limits;
     limits.m_maxPartialBytes = c.m_bytes;

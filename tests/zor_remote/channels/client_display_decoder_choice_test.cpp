@@ -31,7 +31,7 @@ using namespace zor;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
 
-struct RequestSpec {
+struct RequestProfile {
   const char* m_codec;
   FrameCodecRatingEnum m_rating;
   const char* m_hardwareDevice;
@@ -39,17 +39,17 @@ struct RequestSpec {
 };
 
 // What one fake decoder class answers.
-struct DecoderSpec {
+struct DecoderProfile {
   const char* m_lib = "";
   uint64_t m_version = 0;
-  std::vector<RequestSpec> m_requests;
+  std::vector<RequestProfile> m_requests;
   bool m_initializes = true;
 };
 
 template <int N>
-DecoderSpec& spec() {
-  static DecoderSpec s_spec;
-  return s_spec;
+DecoderProfile& profile() {
+  static DecoderProfile s_profile;
+  return s_profile;
 }
 
 // The version word: major in the top 24 bits, minor in the next 24, patch in the low 16.
@@ -72,12 +72,12 @@ class FakeDecoderT : public ObjectLevelT<Self, FrameDecoder, Level> {
  public:
   const String& getLibName() const override {
     static String s_name;
-    s_name = String(spec<N>().m_lib);
+    s_name = String(profile<N>().m_lib);
     return s_name;
   }
-  uint64_t getLibVersion() const override { return spec<N>().m_version; }
+  uint64_t getLibVersion() const override { return profile<N>().m_version; }
   void getCodecRequests(List<FrameCodecRequest*>& p_requests) override {
-    for (const RequestSpec& r : spec<N>().m_requests) {
+    for (const RequestProfile& r : profile<N>().m_requests) {
       FrameCodecRequest* request = new FrameCodecRequest();
       request->m_codecName = r.m_codec;
       request->m_rating = r.m_rating;
@@ -89,7 +89,7 @@ class FakeDecoderT : public ObjectLevelT<Self, FrameDecoder, Level> {
   }
   bool_t initialize(const FrameCodecInfo& p_info) override {
     m_info = p_info;
-    return spec<N>().m_initializes ? TRUE : FALSE;
+    return profile<N>().m_initializes ? TRUE : FALSE;
   }
   const FrameCodecInfo* getCodecInfo() const override { return &m_info; }
   IFrameDecoderContext* createFrameDecoderContext() override { return new FrameDecoderContext(); }
@@ -108,8 +108,8 @@ class DecoderChoiceTest : public zor_remote_test::RemoteModuleReady {
     RemoteModuleReady::SetUp();
     zor_addObjectAllocator<FakeDecoderA>();
     zor_addObjectAllocator<FakeDecoderB>();
-    spec<0>() = DecoderSpec();
-    spec<1>() = DecoderSpec();
+    profile<0>() = DecoderProfile();
+    profile<1>() = DecoderProfile();
     m_connection = new zor_remote_test::FakeClientConnection();
     m_connection->m_clientSettings.m_display.m_codecModules = String("liba, libb");
     m_connection->m_clientSettings.m_display.m_codecNames = String("vp9, h264");
@@ -165,9 +165,9 @@ class DecoderChoiceTest : public zor_remote_test::RemoteModuleReady {
 };
 
 TEST_F(DecoderChoiceTest, TheStrictlyHigherRatingWinsAndTheFirstOfEqualOnes) {
-  spec<0>() = {"liba", version(1, 0, 0), {{"vp9", FrameCodecRatingEnum::FAST, "", "a-fast"},
+  profile<0>() = {"liba", version(1, 0, 0), {{"vp9", FrameCodecRatingEnum::FAST, "", "a-fast"},
                                           {"vp9", FrameCodecRatingEnum::SUPER_FAST, "", "a-super"}}};
-  spec<1>() = {"libb", version(1, 0, 0), {{"vp9", FrameCodecRatingEnum::SUPER_FAST, "", "b-super"},
+  profile<1>() = {"libb", version(1, 0, 0), {{"vp9", FrameCodecRatingEnum::SUPER_FAST, "", "b-super"},
                                           {"h264", FrameCodecRatingEnum::SLOW, "", "b-h264"}}};
   ASSERT_TRUE(m_channel->start(m_connection));
   EXPECT_EQ(requested(), (std::vector<std::string>{"vp9/a-fast", "vp9/a-super", "vp9/b-super", "h264/b-h264"}));
@@ -180,8 +180,8 @@ TEST_F(DecoderChoiceTest, TheStrictlyHigherRatingWinsAndTheFirstOfEqualOnes) {
 
 TEST_F(DecoderChoiceTest, ALibraryOnceChosenRefusesItsOlderVersions) {
   // Both classes report the same library; B is older, and rated higher for h264.
-  spec<0>() = {"liba", version(2, 1, 0), {{"vp9", FrameCodecRatingEnum::NORMAL, "", "new"}}};
-  spec<1>() = {"liba", version(1, 9, 3), {{"h264", FrameCodecRatingEnum::FAST, "", "old"},
+  profile<0>() = {"liba", version(2, 1, 0), {{"vp9", FrameCodecRatingEnum::NORMAL, "", "new"}}};
+  profile<1>() = {"liba", version(1, 9, 3), {{"h264", FrameCodecRatingEnum::FAST, "", "old"},
                                           {"vp9", FrameCodecRatingEnum::ULTRA_FAST, "", "old"}}};
   ASSERT_TRUE(m_channel->start(m_connection));
   answer({"vp9", "h264"});
@@ -190,7 +190,7 @@ TEST_F(DecoderChoiceTest, ALibraryOnceChosenRefusesItsOlderVersions) {
 }
 
 TEST_F(DecoderChoiceTest, AHardwareRequestIsUsedOnlyWithHardwareDecoding) {
-  spec<0>() = {"liba", version(1, 0, 0), {{"vp9", FrameCodecRatingEnum::ULTRA_FAST, "/dev/dri/renderD128", "hw"},
+  profile<0>() = {"liba", version(1, 0, 0), {{"vp9", FrameCodecRatingEnum::ULTRA_FAST, "/dev/dri/renderD128", "hw"},
                                           {"vp9", FrameCodecRatingEnum::SLOW, "", "sw"}}};
   for (const bool hardware : {true, false}) {
     SCOPED_TRACE(hardware ? "hardware" : "software");
@@ -204,8 +204,8 @@ TEST_F(DecoderChoiceTest, AHardwareRequestIsUsedOnlyWithHardwareDecoding) {
 }
 
 TEST_F(DecoderChoiceTest, ADecoderThatDoesNotInitialiseIsNotStored) {
-  spec<0>() = {"liba", version(1, 0, 0), {{"vp9", FrameCodecRatingEnum::FAST, "", ""}}, false};
-  spec<1>() = {"libb", version(1, 0, 0), {{"h264", FrameCodecRatingEnum::FAST, "", ""}}};
+  profile<0>() = {"liba", version(1, 0, 0), {{"vp9", FrameCodecRatingEnum::FAST, "", ""}}, false};
+  profile<1>() = {"libb", version(1, 0, 0), {{"h264", FrameCodecRatingEnum::FAST, "", ""}}};
   ASSERT_TRUE(m_channel->start(m_connection));
   const std::string log = answer({"vp9", "h264"});
   EXPECT_TRUE(contains(log, "Unable to initialize frame decoder for adapterID:0x0, codec:vp9")) << log;
