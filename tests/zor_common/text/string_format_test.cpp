@@ -425,10 +425,16 @@ TEST_F(TimeTextTest, LogTimeStampIsUtcWithMicroseconds) {
 }
 
 TEST_F(TimeTextTest, FileNameSuffixIsUtcWithMilliseconds) {
-  const time_t before = time(nullptr);
+  // time() reads the coarse clock, which can lag the precise one the stamp comes from by a tick.
+  auto now = [] {
+    timespec value{};
+    clock_gettime(CLOCK_REALTIME, &value);
+    return value.tv_sec;
+  };
+  const time_t before = now();
   String text("replaced");
   zor_getCurrentTimeStringDigest(text);
-  const time_t after = time(nullptr);
+  const time_t after = now();
   const std::string bytes = bytesOf(text);
   std::smatch match;
   ASSERT_TRUE(
