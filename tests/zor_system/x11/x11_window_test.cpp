@@ -111,7 +111,7 @@ class X11Display : public zor_system_test::InitializedSystem {
     return window;
   }
 
-  // Pumps the display until p_done holds, at most three seconds.
+  // Pumps the display until p_done holds, at most fifteen seconds.
   bool pumpUntil(const std::function<bool()>& p_done) {
     // Bounded, and generous: a loaded machine can take seconds to start a window manager.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
@@ -179,9 +179,18 @@ TEST_F(X11Display, TheWindowManagersCloseRequestRaisesExitAndLeavesTheWindow) {
     window->release();
     FAIL() << "openbox did not manage the window";
   }
-  const std::string id = hex(window->getOSWindow());
-  EXPECT_EQ(0, zor_system_test::runXClient({"xdotool", "windowactivate", "--sync", id}, m_server->getDisplay()));
-  EXPECT_EQ(0, zor_system_test::runXClient({"xdotool", "key", "alt+F4"}, m_server->getDisplay()));
+  // Asks the window manager to close the window, as its close button or key does; the manager
+  // then sends the window its delete request. A message to the manager, not a key press, so
+  // that no focus race on a loaded machine decides where the request goes.
+  XEvent close = {};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = window->getOSWindow();
+  close.xclient.message_type = XInternAtom(m_other, "_NET_CLOSE_WINDOW", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = CurrentTime;
+  close.xclient.data.l[1] = 2;  // sent by a pager or tool, on the user's behalf
+  XSendEvent(m_other, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &close);
+  XFlush(m_other);
   EXPECT_TRUE(pumpUntil([] { return s_recorded.m_exits == 1; }));
   EXPECT_TRUE(window->isRunning());
   XWindowAttributes attributes;
