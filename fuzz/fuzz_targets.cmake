@@ -50,6 +50,7 @@ set(ZOR_FUZZ_TARGETS
     cursor_payload
     frame_update
     ffmpeg_decoder_context
+    turbojpeg_decoder_context
     clipboard_uri_lists)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -83,6 +84,7 @@ set(ZOR_FUZZ_LIBS_remote_message_reader zor_remote)
 set(ZOR_FUZZ_LIBS_program_text_parser zor_language)
 set(ZOR_FUZZ_LIBS_ansi_c_parser zor_language)
 set(ZOR_FUZZ_LIBS_ffmpeg_decoder_context zor_ffmpeg_decoding)
+set(ZOR_FUZZ_LIBS_turbojpeg_decoder_context zor_turbojpeg_decoding)
 set(ZOR_FUZZ_LIBS_shape_readers zor_core)
 set(ZOR_FUZZ_LIBS_graphics_value_readers zor_core)
 set(ZOR_FUZZ_LIBS_cursor_payload zor_remote)
