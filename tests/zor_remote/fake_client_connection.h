@@ -65,6 +65,13 @@ class FakeClientConnection
     }
   }
 
+  void clearSent() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    for (zor::IRemoteMessage* message : m_sent) {
+      message->release();
+    }
+    m_sent.clear();
+  }
   zor::bool_t sendMessageAsync(zor::IRemoteMessage* p_message, zor::Array<unsigned char>*) override {
     std::lock_guard<std::mutex> guard(m_mutex);
     p_message->addRef();

@@ -21,6 +21,7 @@
 #include "zor_common/system/monitor_records.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_core/transport/data_message.h"
+#include "zor_remote/connections/client_to_server_remote_connection.h"
 
 namespace zor {
 
@@ -320,6 +321,9 @@ void ClientDisplayRemoteChannel::handleFrameUpdate(IRemoteMessage* p_message, Da
   HashMap<uint32_t, ClientFrameStream*>::iterator it2 = level.m_frameStreams.find(frameStreamID);
   if (it2 == level.m_frameStreams.end()) {
     ZOR_LOG_WARN("Unable to decompress frame data. Frame stream:%u doesn't exist", frameStreamID);
+    if (update->isAckRequested()) {
+      zor_acknowledgeDroppedFrame(level.m_connection, frameStreamID, update->getFrameID());
+    }
     return;
   }
   ZOR_ASSERT(it2->m_second != NULL);

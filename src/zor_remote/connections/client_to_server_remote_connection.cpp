@@ -13,6 +13,7 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/remote/i_control_remote_messages.h"
+#include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_remote/messages/remote_message_classes.h"
@@ -119,7 +120,34 @@ void ClientToServerRemoteConnectionLevel::release_This() {
 }
 
 bool_t ClientToServerRemoteConnection::sendMessageAsync(IRemoteMessage* p_message, Array<unsigned char>* p_payload) {
+  if (const auto* ack = dynamic_cast<const IFrameAckDisplayRemoteMessage*>(p_message); ack != nullptr) {
+    (void)getLevel().m_viewerFramerate.exchange(ack->getViewerFramerate());
+  }
   return zor_queueRemoteMessage(this, getConnectionLevel(), p_message, p_payload);
+}
+
+uint16_t zor_getViewerFramerate(int64_t p_totalTime) {
+  const int64_t rate = 1000000000LL / (p_totalTime > 1 ? p_totalTime : 1);
+  return static_cast<uint16_t>(rate < 65535 ? rate : 65535);
+}
+
+void zor_acknowledgeDroppedFrame(IClientToServerRemoteConnection* p_connection, uint32_t p_frameStreamID,
+                                 uint64_t p_frameID) {
+  ZOR_ASSERT(p_connection != NULL);
+  // Only this connection class keeps the viewer's rate; 0 states none, which the server does not
+  // take as a bound.
+  const auto* connection = dynamic_cast<const ClientToServerRemoteConnection*>(p_connection);
+  const uint32_t framerate = connection != nullptr ? connection->getReportedViewerFramerate() : 0;
+  IFrameAckDisplayRemoteMessage* frameAck =
+      zor_createObjectAs<IFrameAckDisplayRemoteMessage>(ZOR_FRAME_ACK_DISPLAY_REMOTE_MESSAGE_CLASS_GUID, FALSE);
+  ZOR_ASSERT(frameAck != NULL);
+  frameAck->setFrameStreamID(p_frameStreamID);
+  frameAck->setFrameID(p_frameID);
+  frameAck->setViewerFramerate(static_cast<uint16_t>(framerate));
+  ZOR_LOG_DEBUG("Acknowledging dropped frame:%llu of stream:%u", static_cast<unsigned long long>(p_frameID),
+                p_frameStreamID);
+  (void)p_connection->sendMessageAsync(frameAck, nullptr);
+  frameAck->release();
 }
 
 bool_t ClientToServerRemoteConnection::audioDecodeRequest(

@@ -92,6 +92,9 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   // The reason a running connection ended for, which its shutdown reports in place of
   // "Connection dropped"; empty when it was only stopped.
   String m_endReason;
+  // The frame rate the viewer stated in its last frame acknowledgement, 0 before the first: what
+  // the connection states for the frames it acknowledges without presenting them.
+  Atomic<uint32_t> m_viewerFramerate;
 
   ClientEventReceiveAudioTrack_FUNC m_eventReceiveAudioTrack = nullptr;
   ClientEventReceiveAudioLayout_FUNC m_eventReceiveAudioLayout = nullptr;
@@ -113,6 +116,17 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
 
   String m_sessionID;
 };
+
+// The frame rate a viewer states for a frame presented p_totalTime nanoseconds after it arrived
+// (decode and present): one second over that time, at least 1 ns, held at 65535 rather than
+// wrapped into the acknowledgement's 16 bits.
+uint16_t zor_getViewerFramerate(int64_t p_totalTime);
+
+// Acknowledges a frame the viewer will never present (its slice could not be decoded, or came for
+// a stream the viewer does not have) with the frame rate of the connection's last acknowledgement,
+// so that the server's flow control moves on rather than wait for an answer that never comes.
+void zor_acknowledgeDroppedFrame(IClientToServerRemoteConnection* p_connection, uint32_t p_frameStreamID,
+                                 uint64_t p_frameID);
 
 // A channel setter: the new channel retained before the old one is released.
 template <typename C>
@@ -220,6 +234,8 @@ class ClientToServerRemoteConnection
 
   // The main channel the connection started, without a reference; null before.
   IClientMainRemoteChannel* getMainChannel() const { return getLevel().m_mainChannel; }
+  // The frame rate of the last frame acknowledgement sent, 0 before the first.
+  uint32_t getReportedViewerFramerate() const { return getLevel().m_viewerFramerate.get(); }
   FrameDecodePipeline& getFramePipeline() { return *getLevel().m_framePipeline; }
   AudioDecodePipeline& getAudioPipeline() { return *getLevel().m_audioPipeline; }
   CursorFrameDecodePipeline& getCursorPipeline() { return *getLevel().m_cursorPipeline; }

@@ -16,6 +16,7 @@
 #include "zor_picture/diffmap/diffmap.h"
 #include "zor_picture/frame/packed_frame_data.h"
 #include "zor_picture/image/image_size_limit.h"
+#include "zor_remote/connections/client_to_server_remote_connection.h"
 
 namespace zor {
 
@@ -174,6 +175,9 @@ void zor_releaseFrameRecord(FrameDecodeRecord* p_record, void*) {
     callback(p_record->m_connection, p_record->m_screenIndex, p_record->m_layer, p_record->m_frameStreamID,
              p_record->m_frameID, p_record->m_slice, p_record->m_ackRequested, p_record->m_decodeTime,
              p_record->m_frame);
+  } else if (p_record->m_frame == nullptr && p_record->m_ackRequested) {
+    // Undecoded or dropped on the way: the application never presents it, so never acknowledges it.
+    zor_acknowledgeDroppedFrame(p_record->m_connection, p_record->m_frameStreamID, p_record->m_frameID);
   }
   ZOR_LOG_TRACE("End decode of frame:%llu (slice:%u)", (unsigned long long)p_record->m_frameID,
                 (unsigned int)p_record->m_slice);

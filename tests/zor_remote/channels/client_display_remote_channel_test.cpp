@@ -307,6 +307,11 @@ TEST_F(ClientDisplayChannelTest, FrameStreamsOpenEndAndCarryTheirSlicesToTheDeco
   log = captureStdout([&] { ASSERT_TRUE(m_channel->handleMessage(&update, m_data.get())); });
   EXPECT_TRUE(contains(log, "Unable to decompress frame data. Frame stream:5 doesn't exist")) << log;
   EXPECT_EQ(m_connection->m_frameRequests.size(), 2u);
+  // The slice asked for an acknowledgement: the server hears of it, so its flow control moves on.
+  const std::vector<IFrameAckDisplayRemoteMessage*> acks = m_connection->sentOf<IFrameAckDisplayRemoteMessage>();
+  ASSERT_EQ(acks.size(), 1u);
+  EXPECT_EQ(acks[0]->getFrameStreamID(), 5u);
+  EXPECT_EQ(acks[0]->getFrameID(), 70u);
   log = captureStdout([&] { EXPECT_FALSE(endStream(5)); });
   EXPECT_TRUE(contains(log, "Received frame stream end message for unknown stream:5. It cannot be ended")) << log;
   // A renegotiation ends every stream.

@@ -13,10 +13,12 @@
 #include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/remote/i_main_remote_messages.h"
 #include "zor_common/remote/i_remote_connection.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/transport/socket_test_support.h"
 #include "zor_core/transport/client_transport.h"
 #include "zor_core/transport/transport.h"
+#include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_remote/connections/client_to_server_remote_connection.h"
 #include "zor_remote/connections/connection_test_support.h"
 #include "zor_remote/remote_test_support.h"
@@ -268,6 +270,40 @@ TEST_F(ViewerConnectionTest, AServerThatGoesAwayEndsARunningConnection) {
   m_serverTransport->shutdownConnection();
   ASSERT_TRUE(statusLog().waitFor(1));
   EXPECT_EQ(statusLog().errors().back(), "Connection dropped");
+  EXPECT_TRUE(m_connection->disconnect());
+}
+
+}  // namespace zor_viewer_connection_test
+
+namespace zor_viewer_connection_test {
+
+// A frame the viewer drops is acknowledged with the rate of the viewer's last acknowledgement, so
+// the server's rate estimate does not jump for a frame nobody presented.
+TEST_F(ViewerConnectionTest, ADroppedFrameIsAcknowledgedWithTheLastStatedFramerate) {
+  m_connection->setUsername(String("fay"));
+  ASSERT_TRUE(m_connection->connect(m_viewerTransport, FALSE, nullptr));
+  greetAndAnswer(zor::AuthenticationMethodEnum::USER);
+  answerAuthentication(true);
+  ASSERT_TRUE(statusLog().waitFor(4));
+  const auto acknowledged = [&] {
+    Received received = m_server->receiveOf<zor::IFrameAckDisplayRemoteMessage>();
+    auto* ack = received.as<zor::IFrameAckDisplayRemoteMessage>();
+    return ack == nullptr ? std::vector<uint64_t>{}
+                          : std::vector<uint64_t>{ack->getFrameStreamID(), ack->getFrameID(), ack->getViewerFramerate()};
+  };
+  zor::zor_acknowledgeDroppedFrame(m_connection, 4, 10);
+  EXPECT_EQ(acknowledged(), (std::vector<uint64_t>{4, 10, 0})) << "no rate stated yet";
+  auto* presented = zor_createObjectAs<zor::IFrameAckDisplayRemoteMessage>(
+      ZOR_FRAME_ACK_DISPLAY_REMOTE_MESSAGE_CLASS_GUID, FALSE);
+  ASSERT_NE(presented, nullptr);
+  presented->setFrameStreamID(4);
+  presented->setFrameID(11);
+  presented->setViewerFramerate(42);
+  ASSERT_TRUE(m_connection->sendMessageAsync(presented, nullptr));
+  presented->release();
+  EXPECT_EQ(acknowledged(), (std::vector<uint64_t>{4, 11, 42}));
+  zor::zor_acknowledgeDroppedFrame(m_connection, 4, 12);
+  EXPECT_EQ(acknowledged(), (std::vector<uint64_t>{4, 12, 42}));
   EXPECT_TRUE(m_connection->disconnect());
 }
 

@@ -31,6 +31,7 @@
 #include "zor_picture/codec/frame_decoder_context.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
 #include "zor_picture/image/image.h"
+#include "zor_remote/connections/client_to_server_remote_connection.h"
 #include "zor_remote/pipelines/audio_decode_stage.h"
 #include "zor_remote/pipelines/cursor_decode_stage.h"
 #include "zor_remote/pipelines/frame_decode_stage.h"
@@ -322,6 +323,30 @@ TEST_F(DecodeStagesTest, AFrameThatCannotBeDecodedIsDroppedWithItsLineAndTheNext
     EXPECT_TRUE(contains(log, c.m_line)) << log;
     EXPECT_EQ(sink().events(), (std::vector<std::string>{"frame 2 slice 1 stream 7 screen 2 layer 2 ack 16x16"}));
     sink().m_events.clear();
+    // The application never sees the dropped frame, so the pipeline answers the server for it.
+    const std::vector<IFrameAckDisplayRemoteMessage*> acks = m_connection->sentOf<IFrameAckDisplayRemoteMessage>();
+    ASSERT_EQ(acks.size(), 1u);
+    EXPECT_EQ(acks[0]->getFrameStreamID(), 7u);
+    EXPECT_EQ(acks[0]->getFrameID(), 1u);
+    m_connection->clearSent();
+  }
+}
+
+TEST_F(DecodeStagesTest, AFrameDroppedWithoutAnAcknowledgementAskedIsNotAcknowledged) {
+  ASSERT_TRUE(zor_requestFrameDecode(m_frames, m_connection, 0, FrameLayerTypeEnum::SMALL_DYNAMIC, 3, 9, 0, FALSE,
+                                     m_frameContext, m_pool, messageWith("X").get(), 64, 32, 1, nullptr, 4096));
+  (void)captureStdout([&] { m_frames.stop(); });
+  EXPECT_TRUE(m_connection->sentOf<IFrameAckDisplayRemoteMessage>().empty());
+}
+
+TEST(ViewerFramerate, OneSecondOverThePresentationTimeHeldAt65535) {
+  const struct {
+    int64_t m_totalTime;
+    uint16_t m_framerate;
+  } cases[] = {{-5, 65535},      {0, 65535},         {1, 65535},     {15258, 65535}, {15259, 65535},
+               {15260, 65530},   {16666666, 60},     {1000000000, 1}, {2000000000, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(zor_getViewerFramerate(c.m_totalTime), c.m_framerate) << c.m_totalTime;
   }
 }
 
