@@ -84,7 +84,6 @@ void SlicerLevel::release_This() {
       released.pushBack(it->m_second);
     }
     m_screens.clear();
-    released.swap(m_retired);
     for (auto it = m_retired.begin(); it != m_retired.end(); ++it) {
       released.pushBack(*it);
     }

@@ -195,7 +195,7 @@ class FakeDisplayChannel
     m_events.push_back("end " + std::to_string(p_stream) + " " + zor_getFrameLayerTypeString(p_layer));
     return TRUE;
   }
-  uint32_t getDynamicFramerate(uint32_t) const override { return 0; }
+  uint32_t getDynamicFramerate(uint32_t) const override { return m_framerate.load(); }
   bool_t canSendFrameUpdate(uint32_t) override { return TRUE; }
   bool_t canSendCursorFrameUpdate() override { return TRUE; }
   bool_t canSendPointerPosition() override { return TRUE; }
@@ -221,6 +221,7 @@ class FakeDisplayChannel
   std::map<uint32_t, FrameLayerTypeEnum> m_streamLayers;
   std::vector<std::string> m_events;
   std::atomic<uint32_t> m_networkQuality{100};
+  std::atomic<uint32_t> m_framerate{0};
   std::vector<MonitorAdapter> m_adapters;
 };
 

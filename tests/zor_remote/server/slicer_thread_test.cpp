@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "slicer_test_support.h"
+#include "zor_common/support/fake_clock.h"
 #include "zor_remote/server/slicer.h"
 
 namespace zor_slicer_test {
@@ -145,6 +146,34 @@ TEST_F(SlicerThread, SlicesOfAFrameShareItsIdAndOnlyTheLastSaysSo) {
     contexts.insert(requests[i].m_context);
   }
   EXPECT_EQ(contexts.size(), 4u);
+}
+
+TEST_F(SlicerThread, PacedFramesWaitForTheirPeriodAndSkipThePeriodsMissed) {
+  constexpr int64_t MS = 1000000;
+  zor_common_test::FakeClock clock;
+  // 25 frames a second: a period of 40 ms.
+  m_connection->m_channel->m_framerate = 0x10000 + 25;
+  addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, FALSE);
+  startWithFullFrame();
+  const auto noFrameFor = [&](size_t p_count) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(m_connection->requests().size(), p_count);
+  };
+  giveScreen(SIDE, SIDE, 2);
+  noFrameFor(1);
+  clock.advance(40 * MS);
+  EXPECT_TRUE(m_connection->waitForRequests(2));
+  // 130 ms late: the frame goes at once, and the next is due at the first boundary after now,
+  // 200 ms after the first frame.
+  clock.advance(130 * MS);
+  giveScreen(SIDE, SIDE, 2);
+  EXPECT_TRUE(m_connection->waitForRequests(3));
+  giveScreen(SIDE, SIDE, 2);
+  clock.advance(29 * MS);
+  noFrameFor(3);
+  clock.advance(1 * MS);
+  EXPECT_TRUE(m_connection->waitForRequests(4));
+  stopThread();
 }
 
 TEST_F(SlicerThread, EachRequestKeepsItsQualityOnAContextNoOtherEncodeUses) {
