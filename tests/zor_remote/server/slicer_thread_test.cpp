@@ -58,7 +58,7 @@ TEST_F(SlicerThread, TheFirstPassMakesEachLayersLanesAndSendsEveryBlock) {
   FakeEncoder* small = addEncoder(FrameLayerTypeEnum::SMALL_DYNAMIC, FALSE);
   FakeEncoder* large = addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, FALSE);
   FakeEncoder* quality = addEncoder(FrameLayerTypeEnum::QUALITY_UPDATE, FALSE);
-  startWithFullFrame();
+  ASSERT_NO_FATAL_FAILURE(startWithFullFrame());
   EXPECT_EQ(small->contextsMade(), 4u);
   EXPECT_EQ(large->contextsMade(), 1u);
   EXPECT_EQ(quality->contextsMade(), 8u);
@@ -90,7 +90,7 @@ TEST_F(SlicerThread, TheShareOfChangedBlocksChoosesTheDynamicLayer) {
   m_connection->m_server.m_display.m_smallDynamicAreaPercent = 10;
   addEncoder(FrameLayerTypeEnum::SMALL_DYNAMIC, FALSE);
   FakeEncoder* large = addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, TRUE);
-  startWithFullFrame(SIDE, SIDE, 4);
+  ASSERT_NO_FATAL_FAILURE(startWithFullFrame(SIDE, SIDE, 4));
   EXPECT_EQ(large->contextsMade(), 4u) << "a codec that cuts slices gets four lanes";
   size_t expected = 4;
   struct Case {
@@ -113,7 +113,7 @@ TEST_F(SlicerThread, TheShareOfChangedBlocksChoosesTheDynamicLayer) {
 TEST_F(SlicerThread, SlicesOfAFrameShareItsIdAndOnlyTheLastSaysSo) {
   addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, TRUE);
   // 11 x 10 blocks.
-  startWithFullFrame(352, SIDE, 4);
+  ASSERT_NO_FATAL_FAILURE(startWithFullFrame(352, SIDE, 4));
   struct Case {
     uint32_t m_blocks;
     std::vector<uint32_t> m_slices;
@@ -154,7 +154,7 @@ TEST_F(SlicerThread, PacedFramesWaitForTheirPeriodAndSkipThePeriodsMissed) {
   // 25 frames a second: a period of 40 ms.
   m_connection->m_channel->m_framerate = 0x10000 + 25;
   addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, FALSE);
-  startWithFullFrame();
+  ASSERT_NO_FATAL_FAILURE(startWithFullFrame());
   const auto noFrameFor = [&](size_t p_count) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     EXPECT_EQ(m_connection->requests().size(), p_count);
@@ -182,7 +182,7 @@ TEST_F(SlicerThread, EachRequestKeepsItsQualityOnAContextNoOtherEncodeUses) {
   addEncoder(FrameLayerTypeEnum::SMALL_DYNAMIC, FALSE);
   addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, FALSE);
   m_connection->m_encodeOnPool = TRUE;
-  startWithFullFrame();
+  ASSERT_NO_FATAL_FAILURE(startWithFullFrame());
   for (uint32_t i = 0; i < 16; ++i) {
     m_connection->m_channel->m_networkQuality = (i * 37) % 101;
     giveScreen(SIDE, SIDE, 1 + i % 5);
@@ -209,15 +209,17 @@ TEST_F(SlicerThread, EachRequestKeepsItsQualityOnAContextNoOtherEncodeUses) {
 
 TEST_F(SlicerThread, ChangesOfARequestThatFailedGoWithTheNextFrameUnderTheSameId) {
   addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, FALSE);
-  startWithFullFrame();
+  ASSERT_NO_FATAL_FAILURE(startWithFullFrame());
   {
     std::lock_guard<std::mutex> guard(m_connection->m_mutex);
     m_connection->m_failNext = 1;
   }
+  bool_t retried = FALSE;
   const std::string log = captureStdout([&] {
     giveScreen(SIDE, SIDE, std::vector<uint32_t>{0, 1, 2});
-    ASSERT_TRUE(m_connection->waitForRequests(2));
+    retried = m_connection->waitForRequests(2);
   });
+  ASSERT_TRUE(retried) << log;
   EXPECT_TRUE(contains(log, "Unable to encode frame 2 in screen:0 for adapterID:0x0, layer:LargeDynamic. Skip frame"))
       << log;
   const Request next = m_connection->requests()[1];
@@ -231,7 +233,7 @@ TEST_F(SlicerThread, QualityUpdatesRefineEveryLossyBlockOnceAndThenStop) {
   m_connection->m_server.m_display.m_qualityUpdateQuality = 95;
   addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, FALSE);
   FakeEncoder* quality = addEncoder(FrameLayerTypeEnum::QUALITY_UPDATE, FALSE);
-  startWithFullFrame();
+  ASSERT_NO_FATAL_FAILURE(startWithFullFrame());
   EXPECT_EQ(quality->contextsMade(), 8u);
   // 32 x 32 blocks over an interval of 0 ms: the budget is its minimum of 16 blocks.
   ASSERT_TRUE(m_connection->waitFor([](const std::vector<Request>& p_requests) {
@@ -258,7 +260,7 @@ TEST_F(SlicerThread, AFrameOfALosslessContextLeavesNothingToRefine) {
   m_connection->m_server.m_display.m_qualityUpdate = 1;
   addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, FALSE, 255);
   addEncoder(FrameLayerTypeEnum::QUALITY_UPDATE, FALSE);
-  startWithFullFrame();
+  ASSERT_NO_FATAL_FAILURE(startWithFullFrame());
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_TRUE(blocksOf(m_connection->requests(), FrameLayerTypeEnum::QUALITY_UPDATE).empty());
 }
@@ -298,7 +300,7 @@ TEST_F(SlicerThread, AConnectionWhoseLayersCanNeverBeMadeIsClosed) {
 
 TEST_F(SlicerThread, ASlowConnectionLeavesAnotherSlicersFramesAloneAndStopsWithinASecond) {
   addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, FALSE);
-  startWithFullFrame();
+  ASSERT_NO_FATAL_FAILURE(startWithFullFrame());
   // A second connection with a slicer and thread of its own.
   FakeConnection* other = new FakeConnection();
   FakeEncoder* encoder = new FakeEncoder(FALSE);
