@@ -97,6 +97,9 @@ class ScreenTrack : public RefCountedData {
   // Nanoseconds on the remote clock; 0 for none.
   int64_t m_lastQualityUpdateTime = 0;
   uint8_t m_reset = 1;
+  // A full refresh that found no screen to send waits for the next one: a viewer whose decoders
+  // were just remade, or whose quality bounds changed, gets every block.
+  uint8_t m_refreshPending = 0;
   // Resets in a row that found a large dynamic encoder and still could not make its lanes.
   uint32_t m_failedResets = 0;
   // One reference each, keyed by the layer's value.

@@ -182,7 +182,7 @@ void SlicerPass::pass() {
 void SlicerPass::visitScreen(uint32_t p_index, ScreenTrack* p_screen) {
   bool_t small = m_smallSwitch;
   bool_t quality = m_qualitySwitch;
-  bool_t refresh = m_refreshRequest;
+  bool_t refresh = m_refreshRequest || p_screen->m_refreshPending ? TRUE : FALSE;
   if (m_resetRequest || p_screen->m_reset) {
     if (!resetScreen(p_index, p_screen, small, quality)) {
       return;
@@ -210,6 +210,9 @@ void SlicerPass::visitScreen(uint32_t p_index, ScreenTrack* p_screen) {
         zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen->m_diffmap != NULL");
       }
       p_screen->m_diffmap->clearValue(1);
+      p_screen->m_refreshPending = 0;
+    } else {
+      p_screen->m_refreshPending = 1;
     }
   }
   if (p_screen->m_screenData != nullptr) {

@@ -280,7 +280,12 @@ class FakeConnection : public Finished<ServerToClientRemoteConnectionRecording<
   }
   IServerDisplayRemoteChannel* getDisplayChannel() const override { return m_channel; }
   IDisplayHandler* getDisplayHandler() const override { return m_handler; }
-  const StreamingRemoteSettings& getStreamingSettings() const override { return m_streaming; }
+  const StreamingRemoteSettings& getStreamingSettings() const override { return *m_streamingNow.load(); }
+  // Settings changed while the slicer runs: p_settings is filled in first and then switched to.
+  void switchStreamingSettings(const StreamingRemoteSettings& p_settings) {
+    m_streamingNext = p_settings;
+    m_streamingNow.store(&m_streamingNext);
+  }
   const ServerRemoteSettings& getServerSettings() const override { return m_server; }
   bool_t stop() override {
     std::lock_guard<std::mutex> guard(m_mutex);
@@ -358,6 +363,8 @@ class FakeConnection : public Finished<ServerToClientRemoteConnectionRecording<
   FakeDisplayChannel* m_channel = new FakeDisplayChannel();
   FakeDisplayHandler* m_handler = new FakeDisplayHandler();
   StreamingRemoteSettings m_streaming;
+  StreamingRemoteSettings m_streamingNext;
+  std::atomic<const StreamingRemoteSettings*> m_streamingNow{&m_streaming};
   ServerRemoteSettings m_server;
   std::mutex m_mutex;
   std::condition_variable m_changed;

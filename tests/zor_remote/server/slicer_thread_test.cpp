@@ -148,6 +148,43 @@ TEST_F(SlicerThread, SlicesOfAFrameShareItsIdAndOnlyTheLastSaysSo) {
   EXPECT_EQ(contexts.size(), 4u);
 }
 
+TEST_F(SlicerThread, ANewSizeOrNewQualityBoundsSendEveryBlockAndAnEndedScreenNothing) {
+  addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, FALSE);
+  ASSERT_NO_FATAL_FAILURE(startWithFullFrame());
+  struct Step {
+    const char* m_name;
+    uint32_t m_width;
+    uint8_t m_qualityMax;
+    uint32_t m_blocks;
+  };
+  const Step steps[] = {
+      {"an ordinary change", SIDE, 90, 2},
+      {"a wider screen", 352, 90, 110},
+      {"an ordinary change again", 352, 90, 2},
+      {"new quality bounds", 352, 80, 110},
+      {"the same bounds", 352, 80, 2},
+  };
+  size_t count = 1;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.m_name);
+    if (step.m_qualityMax != m_connection->getStreamingSettings().m_display.m_dynamicQualityMax) {
+      StreamingRemoteSettings changed = m_connection->getStreamingSettings();
+      changed.m_display.m_dynamicQualityMax = step.m_qualityMax;
+      m_connection->switchStreamingSettings(changed);
+      // Passes that find no screen to refresh keep the refresh for the next one.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    giveScreen(step.m_width, SIDE, 2);
+    ASSERT_TRUE(m_connection->waitForRequests(++count));
+    EXPECT_EQ(m_connection->requests().back().m_blocks, step.m_blocks);
+  }
+  captureStdout([&] { ASSERT_TRUE(m_slicer->endScreen(0)); });
+  EXPECT_EQ(m_connection->m_channel->events().back(), "end 1 LargeDynamic");
+  giveScreen(352, SIDE, 2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  EXPECT_EQ(m_connection->requests().size(), count);
+}
+
 TEST_F(SlicerThread, PacedFramesWaitForTheirPeriodAndSkipThePeriodsMissed) {
   constexpr int64_t MS = 1000000;
   zor_common_test::FakeClock clock;
