@@ -22,7 +22,6 @@
 #include "zor_common/system/display_layout.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_remote/channels/remote_channel_objects.h"
-#include "zor_remote/server/slicer.h"
 
 namespace zor {
 
@@ -103,6 +102,9 @@ uint32_t fallbackChain(FrameCodecSelectionEnum p_start, FrameCodecSelectionEnum 
       return 1;
   }
 }
+
+// The slicer's thread; the slicer is reached through its interface, whatever class files it.
+uint32_t runSlicerThread(void* p_slicer) { return static_cast<ISlicer*>(p_slicer)->runThread(); }
 
 void splitList(const String& p_list, HashSet<String>& p_items) {
   List<String> items;
@@ -189,7 +191,7 @@ bool_t ServerDisplayRemoteChannel::start(IServerToClientRemoteConnection* p_conn
   level.m_slicer->setConnection(p_connection);
   ZOR_LOG_INFO("Start slicer thread");
   level.m_slicerThread = new Thread();
-  level.m_slicerThread->start(&Slicer::threadFunc, level.m_slicer, FALSE);
+  level.m_slicerThread->start(&runSlicerThread, level.m_slicer, FALSE);
   ZOR_LOG_INFO("Assign slicer to display handler");
   (void)displayHandler->pushBackSlicer(level.m_slicer);
   level.m_connection = p_connection;

@@ -41,6 +41,7 @@
 #include "zor_core/recording_fakes.h"
 #include "zor_core/recording_operations.h"
 #include "zor_remote/remote_module.h"
+#include "zor_remote/server/slicer.h"
 
 namespace zor_slicer_test {
 
@@ -452,9 +453,8 @@ class SlicerOnFakes : public testing::Test {
   }
   void startThread() {
     m_thread = new Thread();
-    m_thread->start(&runThread, m_slicer, FALSE);
+    m_thread->start(&Slicer::threadFunc, m_slicer, FALSE);
   }
-  static uint32_t runThread(void* p_slicer) { return static_cast<ISlicer*>(p_slicer)->runThread(); }
   uint32_t stopThread() {
     uint32_t result = 0;
     if (m_thread != nullptr) {

@@ -348,7 +348,7 @@ TEST_F(SlicerThread, ASlowConnectionLeavesAnotherSlicersFramesAloneAndStopsWithi
   fast->setConnection(other);
   captureStdout([&] { ASSERT_TRUE(fast->startScreen(0, String("DP-1"), 32, 32)); });
   Thread fastThread;
-  fastThread.start(&runThread, fast, FALSE);
+  fastThread.start(&Slicer::threadFunc, fast, FALSE);
 
   // This slicer's connection now blocks in its next request.
   m_connection->setHold(TRUE);
