@@ -150,14 +150,8 @@ void ServerDisplayRemoteChannelLevel::release_This() {
     m_displayHandler->release();
     m_displayHandler = nullptr;
   }
-  {
-    MutexGuard guard(m_frameEncodersMutex);
-    releaseFrameEncoders();
-  }
-  {
-    MutexGuard guard(m_frameStreamMetricsMutex);
-    m_frameStreamMetrics.clear();
-  }
+  // The slicer's thread and its encoder contexts use the encoders and end their streams: they go
+  // first.
   if (m_slicer != nullptr) {
     ZOR_LOG_INFO("Stop slicer thread");
     m_slicer->setStopping(TRUE);
@@ -169,6 +163,14 @@ void ServerDisplayRemoteChannelLevel::release_This() {
     ZOR_LOG_INFO("Slicer thread stopped. Delete slicer");
     m_slicer->release();
     m_slicer = nullptr;
+  }
+  {
+    MutexGuard guard(m_frameEncodersMutex);
+    releaseFrameEncoders();
+  }
+  {
+    MutexGuard guard(m_frameStreamMetricsMutex);
+    m_frameStreamMetrics.clear();
   }
 }
 
