@@ -80,10 +80,19 @@ TEST_F(SlicerThread, TheFirstPassMakesEachLayersLanesAndSendsEveryBlock) {
   cursor->release();
   ASSERT_TRUE(m_connection->waitFor([&](const std::vector<Request>&) { return !m_connection->m_cursors.empty(); }));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  {
+    std::lock_guard<std::mutex> guard(m_connection->m_mutex);
+    ASSERT_EQ(m_connection->m_cursors.size(), 1u);
+    EXPECT_EQ(m_connection->m_cursors[0].m_frame, 1u);
+    EXPECT_EQ(m_connection->m_cursors[0].m_threads, 1u);
+  }
+  // Another shape is sent again, under the next cursor frame id.
+  FakeCursor* other = new FakeCursor();
+  m_slicer->updatePointerCursorData(String("DP-1"), other);
+  other->release();
+  ASSERT_TRUE(m_connection->waitFor([&](const std::vector<Request>&) { return m_connection->m_cursors.size() == 2; }));
   std::lock_guard<std::mutex> guard(m_connection->m_mutex);
-  ASSERT_EQ(m_connection->m_cursors.size(), 1u);
-  EXPECT_EQ(m_connection->m_cursors[0].m_frame, 1u);
-  EXPECT_EQ(m_connection->m_cursors[0].m_threads, 1u);
+  EXPECT_EQ(m_connection->m_cursors[1].m_frame, 2u);
 }
 
 TEST_F(SlicerThread, TheShareOfChangedBlocksChoosesTheDynamicLayer) {
