@@ -103,6 +103,9 @@ uint32_t fallbackChain(FrameCodecSelectionEnum p_start, FrameCodecSelectionEnum 
   }
 }
 
+// The slicer's thread; the slicer is reached through its interface, whatever class files it.
+uint32_t runSlicerThread(void* p_slicer) { return static_cast<ISlicer*>(p_slicer)->runThread(); }
+
 void splitList(const String& p_list, HashSet<String>& p_items) {
   List<String> items;
   p_list.parseCsvString(',', items);
@@ -147,14 +150,8 @@ void ServerDisplayRemoteChannelLevel::release_This() {
     m_displayHandler->release();
     m_displayHandler = nullptr;
   }
-  {
-    MutexGuard guard(m_frameEncodersMutex);
-    releaseFrameEncoders();
-  }
-  {
-    MutexGuard guard(m_frameStreamMetricsMutex);
-    m_frameStreamMetrics.clear();
-  }
+  // The slicer's thread and its encoder contexts use the encoders and end their streams: they go
+  // first.
   if (m_slicer != nullptr) {
     ZOR_LOG_INFO("Stop slicer thread");
     m_slicer->setStopping(TRUE);
@@ -166,6 +163,14 @@ void ServerDisplayRemoteChannelLevel::release_This() {
     ZOR_LOG_INFO("Slicer thread stopped. Delete slicer");
     m_slicer->release();
     m_slicer = nullptr;
+  }
+  {
+    MutexGuard guard(m_frameEncodersMutex);
+    releaseFrameEncoders();
+  }
+  {
+    MutexGuard guard(m_frameStreamMetricsMutex);
+    m_frameStreamMetrics.clear();
   }
 }
 
@@ -186,8 +191,9 @@ bool_t ServerDisplayRemoteChannel::start(IServerToClientRemoteConnection* p_conn
   level.m_displayHandler = displayHandler;
   level.m_slicer = createByClass<ISlicer>(ZOR_SLICER_CLASS_GUID, "m_slicer != NULL", ZOR_FUNCTION);
   level.m_slicer->setConnection(p_connection);
-  // The slicer's loop gets its thread here once the slicer's class brings its thread function;
-  // until then the slicer only receives what the display handler hands it.
+  ZOR_LOG_INFO("Start slicer thread");
+  level.m_slicerThread = new Thread();
+  level.m_slicerThread->start(&runSlicerThread, level.m_slicer, FALSE);
   ZOR_LOG_INFO("Assign slicer to display handler");
   (void)displayHandler->pushBackSlicer(level.m_slicer);
   level.m_connection = p_connection;

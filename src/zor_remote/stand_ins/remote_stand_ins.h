@@ -60,7 +60,6 @@ ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFWorkerSharedTexture, "AMFWorkerSharedTextur
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ScreenGrabber, "ScreenGrabber", SCREEN_GRABBER)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(PointerCursorGrabber, "PointerCursorGrabber", POINTER_CURSOR_GRABBER)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Tracker, "Tracker", TRACKER)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Slicer, "Slicer", SLICER)
 
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FetchClipboardFileRequestRemoteMessage, ClipboardRequestRemoteMessage, "FetchClipboardFileRequestRemoteMessage",
                                    FETCH_CLIPBOARD_FILE_REQUEST_REMOTE_MESSAGE)

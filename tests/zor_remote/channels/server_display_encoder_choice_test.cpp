@@ -45,6 +45,8 @@ class FakeSlicer : public Finished<SlicerRecording<ObjectT<ISlicer>>> {
     static const String s_name("FakeChoiceSlicer");
     return s_name;
   }
+  // Runs on the slicer thread the channel starts, so it records nothing.
+  uint32_t runThread() override { return 1; }
 };
 
 // One codec an encoder offers.

@@ -5,6 +5,7 @@
 // the answers to screen and layout requests, and start and stop.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +64,16 @@ class FakeSlicer : public Finished<SlicerRecording<ObjectT<ISlicer>>> {
     return std::string(p_monitor.getData()) != "GONE" ? TRUE : FALSE;
   }
   void setStopping(bool_t p_stopping) override { journal().push_back(p_stopping ? "slicer stop" : "slicer run"); }
+  // Runs on the slicer thread the channel starts: it only counts, so the journal stays the test
+  // thread's own.
+  uint32_t runThread() override {
+    threadRuns().fetch_add(1);
+    return 1;
+  }
+  static std::atomic<uint32_t>& threadRuns() {
+    static std::atomic<uint32_t> s_runs{0};
+    return s_runs;
+  }
 };
 
 // Filed under the frame update's class GUID, which has no class of its own yet.
@@ -192,6 +203,7 @@ class ServerDisplayChannel : public InstalledApplicationData {
     zor_addObjectAllocator<FakeFrameUpdate>();
     captureStdout([&] { ASSERT_TRUE(m_appData->remoteInitialize()); });
     journal().clear();
+    FakeSlicer::threadRuns() = 0;
     m_handler = new FakeDisplayHandler();
     m_connection = new FakeServerConnection();
     m_connection->m_handler = m_handler;
@@ -464,6 +476,7 @@ TEST_F(ServerDisplayChannel, StartHandsTheSlicerToTheHandlerAndStopTakesItBack) 
   journal().clear();
   ASSERT_TRUE(m_channel->stop());
   EXPECT_EQ(journal(), (std::vector<std::string>{"handler remove slicer", "slicer stop"}));
+  EXPECT_EQ(FakeSlicer::threadRuns().load(), 1u) << "the stop joined the slicer's thread";
   journal().clear();
   const std::string log = captureStdout([&] { EXPECT_FALSE(m_channel->stop()); });
   EXPECT_TRUE(contains(log, "Cannot stop display channel with NULL connection")) << log;
