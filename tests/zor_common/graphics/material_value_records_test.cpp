@@ -364,11 +364,16 @@ class EveryMaterialValueInstance : public zor_core_test::StructureFormatsTest {
   using StructureFormatsTest::write;
 };
 
-// Every instance of both lists, written in each format and read into a record that held other
-// values: the tail fields come back, and the value writes the same document again.
+// Every instance of both lists, named as published, written in each format and read into a record
+// that held other values: the tail fields come back, and the value writes the same document again.
 template <typename V>
 void expectRoundTrip(EveryMaterialValueInstance& p_test, const char* p_name, V (*p_make)(), V (*p_other)()) {
   SCOPED_TRACE(p_name);
+  EXPECT_STREQ(p_make().getClassName().getData(), p_name);
+  V value = p_make();
+  // Whatever the value type, a sampler control has no path to its static value, and a material
+  // input none to the whole value.
+  EXPECT_EQ(value.getVariableReferenceByPath(String("staticValue")), nullptr);
   for (const StructureFormat& format : STRUCTURE_FORMATS) {
     SCOPED_TRACE(format.m_serializer);
     const V value = p_make();
