@@ -5,6 +5,7 @@
 // resource kinds chain into the resource wrapper.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -387,5 +388,45 @@ TEST_F(GraphicsResourceWrappers, AMaterialAndATextureAreResourcesThroughTheirWra
   material->release();
   texture->release();
 }
+
+// ---- Level services ----
+
+template <typename W>
+constexpr bool hasCopyForm() {
+  return requires(W* p_wrapper) { p_wrapper->copy_Backwards(p_wrapper); };
+}
+template <typename W>
+constexpr bool hasReadForm() {
+  return requires(W* p_wrapper) { p_wrapper->readSerialized_Backwards(nullptr); };
+}
+
+// A material whose companion notes the services run on it.
+class MaterialWithCompanion : public Fake<IMaterial> {
+ public:
+  MaterialReserved* getMaterialReserved() const override {
+    zor_core_test::recordCall("getMaterialReserved");
+    return &m_companion;
+  }
+
+ private:
+  mutable zor_core_test::RecordingReserved m_companion;
+};
+
+// A stored class's level copies, reads and writes through its own companion; a device class's
+// level only sets up and releases.
+TEST_F(GraphicsResourceWrappers, AMaterialLevelRunsEveryServiceOnItsCompanion) {
+  zor_setInterfaceAllocator<IMaterial>(m_appData, &zor_core_test::allocateAs<IMaterial, MaterialWithCompanion>);
+  auto* material = new ExtendedWrapper<WMaterial>();
+  auto* source = new ExtendedWrapper<WMaterial>();
+  zor_core_test::expectLevelServices<WMaterial>(material, source, source->inner(), "getMaterialReserved");
+  material->release();
+  source->release();
+  static_assert(!hasCopyForm<WDeviceMaterial>() && !hasReadForm<WDeviceImageTexture2D>());
+  static_assert(hasCopyForm<WVertexAttributesLayout>() && hasReadForm<WUniformBuffer>());
+}
+
+// The records keep natural alignment: reflection hands out references to their fields.
+static_assert(offsetof(MaterialInput<int8_t>, inputType) % alignof(int32_t) == 0);
+static_assert(offsetof(SamplerControl<int8_t>, attributeSlot) % alignof(uint32_t) == 0);
 
 }  // namespace graphics_resource_wrappers
