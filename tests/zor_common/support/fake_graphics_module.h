@@ -120,7 +120,7 @@ class Named : public zor_core_test::Finished<Base> {
   const String& getClassName() const override { return zor_getNameAssociatedToType<I>(); }
 };
 
-// The recording fake of each device-side interface, its levels stacked along the interface chain.
+// The recording fake of each graphics interface, its levels stacked along the interface chain.
 template <typename I>
 struct FakeOf;
 // An attribute's fake records the operations of IObject it answers for its wrapper as well, its
