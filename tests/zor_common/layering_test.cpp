@@ -63,7 +63,7 @@ zor_common/resources: collections
 zor_common/audio: resources
 zor_common/project: object
 zor_common/engine: object
-zor_common/graphics: collections engine project
+zor_common/graphics: collections engine project resources
 zor_common/wrappers: audio graphics parsing programs settings stream transport
 zor_common/system: wrappers
 zor_common/remote: system

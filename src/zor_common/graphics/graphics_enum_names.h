@@ -12,8 +12,8 @@
 
 namespace zor {
 
-// Where a material input takes its value from.
-enum class MaterialInputTypeEnum : uint8_t {
+// Where a material input takes its value from. Held in 32 bits, any value; stored in 8.
+enum class MaterialInputTypeEnum : int32_t {
   STATIC_VALUE = 0,
   // The vertex attribute whose key is the input index.
   VERTEX_ATTRIBUTE = 1,

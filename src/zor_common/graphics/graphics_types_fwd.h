@@ -10,6 +10,7 @@
 namespace zor {
 
 // The graphics attributes, materials, textures, buffers and layouts.
+class IGraphicsAttribute;
 class IMaterialGraphicsAttribute;
 class ITextureGraphicsAttribute;
 class IDrawingAttribute;
@@ -121,5 +122,58 @@ typedef ObjectReserved DeviceWindowDrawableReserved;
 typedef ObjectReserved DeviceOffscreenDrawableReserved;
 typedef ObjectReserved DeviceFontFaceReserved;
 typedef ObjectReserved DeviceLightReserved;
+
+// The companions of the attribute, material, texture, buffer and layout classes, handed out the
+// same way.
+typedef ObjectReserved TextureGraphicsAttributeReserved;
+typedef ObjectReserved MaterialGraphicsAttributeReserved;
+typedef ObjectReserved DrawingAttributeReserved;
+typedef ObjectReserved MeshGraphicsAttributeReserved;
+typedef ObjectReserved MaterialNodeReserved;
+typedef ObjectReserved ScalarMaterialNodeReserved;
+typedef ObjectReserved Vector2MaterialNodeReserved;
+typedef ObjectReserved Vector3MaterialNodeReserved;
+typedef ObjectReserved Vector4MaterialNodeReserved;
+typedef ObjectReserved Matrix3x3MaterialNodeReserved;
+typedef ObjectReserved Matrix4x4MaterialNodeReserved;
+typedef ObjectReserved ColorRGBMaterialNodeReserved;
+typedef ObjectReserved ColorRGBAMaterialNodeReserved;
+typedef ObjectReserved PatternTexture2DMaterialNodeReserved;
+typedef ObjectReserved LinearPatternTexture2DMaterialNodeReserved;
+typedef ObjectReserved RadialPatternTexture2DMaterialNodeReserved;
+typedef ObjectReserved ShaderProgramTexture2DMaterialNodeReserved;
+typedef ObjectReserved ImageTexture2DMaterialNodeReserved;
+typedef ObjectReserved OperatorMaterialNodeReserved;
+typedef ObjectReserved FunctionMaterialNodeReserved;
+typedef ObjectReserved MaterialStageReserved;
+typedef ObjectReserved DisplacementMaterialStageReserved;
+typedef ObjectReserved BaseColorMaterialStageReserved;
+typedef ObjectReserved OpacityMaterialStageReserved;
+typedef ObjectReserved LightingMaterialStageReserved;
+typedef ObjectReserved EmissiveMaterialStageReserved;
+typedef ObjectReserved MaterialReserved;
+typedef ObjectReserved DeviceMaterialReserved;
+typedef ObjectReserved TextureReserved;
+typedef ObjectReserved Texture1DReserved;
+typedef ObjectReserved Texture2DReserved;
+typedef ObjectReserved Texture3DReserved;
+typedef ObjectReserved ImageTexture1DReserved;
+typedef ObjectReserved ImageTexture3DReserved;
+typedef ObjectReserved ImageTexture2DReserved;
+typedef ObjectReserved DeviceTextureReserved;
+typedef ObjectReserved DeviceTexture1DReserved;
+typedef ObjectReserved DeviceTexture2DReserved;
+typedef ObjectReserved DeviceTexture3DReserved;
+typedef ObjectReserved DeviceImageTexture1DReserved;
+typedef ObjectReserved DeviceImageTexture2DReserved;
+typedef ObjectReserved DeviceImageTexture3DReserved;
+typedef ObjectReserved VertexAttributesLayoutReserved;
+typedef ObjectReserved UniformBufferReserved;
+typedef ObjectReserved UniformBufferDescriptorReserved;
+typedef ObjectReserved DevicePathBufferReserved;
+typedef ObjectReserved DeviceStorageBufferReserved;
+typedef ObjectReserved DeviceUniformBufferReserved;
+typedef ObjectReserved DeviceVertexBufferReserved;
+typedef ObjectReserved DeviceIndexBufferReserved;
 
 }  // namespace zor

@@ -19,6 +19,11 @@ class CountedUniformBuffer : public zor_test::MinimalObjectT<IDeviceUniformBuffe
   explicit CountedUniformBuffer(bool* p_destroyed) : m_destroyed(p_destroyed) {}
   ~CountedUniformBuffer() override { *m_destroyed = true; }
   IObject* clone() const override { return nullptr; }
+  IGraphicsDevice* getGraphicsDevice(bool_t) const override { return nullptr; }
+  void setGraphicsDevice(IGraphicsDevice*) override {}
+  IUniformBuffer* getUniformBuffer(bool_t) const override { return nullptr; }
+  void setUniformBuffer(IUniformBuffer*) override {}
+  DeviceUniformBufferReserved* getDeviceUniformBufferReserved() const override { return nullptr; }
 
  private:
   bool* m_destroyed;

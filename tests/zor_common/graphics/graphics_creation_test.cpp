@@ -33,18 +33,18 @@ void releaseCreated(I* p_created) {
   p_created->release();
 }
 
-#define ZOR_TEST_CHECK_FAKE(p_slot, p_created) \
-  ASSERT_NE(p_created, nullptr);               \
+// The object is the fake module's own for that interface.
+#define ZOR_TEST_CHECK_FAKE(p_interface, p_created)                                             \
+  ASSERT_NE(p_created, nullptr);                                                                \
+  EXPECT_NE(dynamic_cast<zor_graphics_test::Fake<p_interface>*>(p_created), nullptr);           \
   releaseCreated(p_created);
-#define ZOR_TEST_CHECK_STAND_IN(p_slot, p_created) \
-  EXPECT_EQ(static_cast<void*>(p_created), zor_graphics_test::getStandInAddress(p_slot));
 #define ZOR_TEST_CREATE_FROM_SLOT(p_slot, p_interface, p_kind)                     \
   {                                                                                \
     SCOPED_TRACE(#p_interface);                                                    \
     getFakeGraphicsJournal().m_createdSlots.clear();                               \
     p_interface* created = zor_createObject<p_interface>();                        \
     EXPECT_EQ(getFakeGraphicsJournal().m_createdSlots, std::vector<uint32_t>{p_slot}); \
-    ZOR_TEST_CHECK_##p_kind(p_slot, created)                                       \
+    ZOR_TEST_CHECK_##p_kind(p_interface, created)                                       \
   }
 
 TEST_F(GraphicsCreation, EachInterfaceIsCreatedFromItsOwnSlot) {

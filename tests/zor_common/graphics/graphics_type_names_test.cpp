@@ -10,26 +10,8 @@
 
 #include "zor_common/graphics/device_draw_commands.h"
 #include "zor_common/graphics/gpu_path_data.h"
-#include "zor_common/graphics/graphics_interface_traits.h"
+#include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/graphics/graphics_type_names.h"
-#include "zor_common/graphics/i_device_command_buffer_2d.h"
-#include "zor_common/graphics/i_device_command_buffer_3d.h"
-#include "zor_common/graphics/i_device_drawable.h"
-#include "zor_common/graphics/i_device_font_face.h"
-#include "zor_common/graphics/i_device_light.h"
-#include "zor_common/graphics/i_device_offscreen_drawable.h"
-#include "zor_common/graphics/i_device_uniform_buffer.h"
-#include "zor_common/graphics/i_device_window_drawable.h"
-#include "zor_common/graphics/i_draw_2d_rendering_layer.h"
-#include "zor_common/graphics/i_draw_3d_rendering_layer.h"
-#include "zor_common/graphics/i_glsl_generator.h"
-#include "zor_common/graphics/i_graphics_context.h"
-#include "zor_common/graphics/i_graphics_device.h"
-#include "zor_common/graphics/i_graphics_engine.h"
-#include "zor_common/graphics/i_graphics_engine_2d.h"
-#include "zor_common/graphics/i_graphics_engine_3d.h"
-#include "zor_common/graphics/i_graphics_shader_generator.h"
-#include "zor_common/graphics/i_illustrator_engine.h"
 
 // The sanitizers' runtimes see every allocation of the process, the framework heap's included, and
 // call a hook for each; g++ ships no header that declares it.

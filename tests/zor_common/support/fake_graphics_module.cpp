@@ -15,12 +15,6 @@ I* createFake() {
   return new Fake<I>();
 }
 
-template <typename I, uint32_t K>
-I* createStandIn() {
-  getFakeGraphicsJournal().m_createdSlots.push_back(K);
-  return static_cast<I*>(getStandInAddress(K));
-}
-
 IGraphicsDevice* recordDeviceCall(uint32_t p_slot, bool_t p_requireCapability,
                                   const GraphicsDeviceTypeEnum* p_preferredTypes, size_t p_preferredCount,
                                   bool_t p_fallBackToSoftware, bool_t p_softwareRequireCapability,
@@ -80,7 +74,6 @@ FakeGraphicsJournal& getFakeGraphicsJournal() {
 }
 
 #define ZOR_FAKE_GRAPHICS_FACTORY_FAKE createFake
-#define ZOR_FAKE_GRAPHICS_FACTORY_STAND_IN createStandIn
 #define ZOR_FAKE_GRAPHICS_STORE(p_slot, p_interface, p_kind)                                                 \
   table->m_slots[p_slot] =                                                                                   \
       reinterpret_cast<ModuleFunction_FUNC>(&ZOR_FAKE_GRAPHICS_FACTORY_##p_kind<p_interface, p_slot>);

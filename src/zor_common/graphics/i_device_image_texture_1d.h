@@ -1,0 +1,36 @@
+// A 1D device image texture: its width in texels and pixel format.
+//
+// The operations follow those of its base and their order is frozen: objects cross between the
+// program and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/graphics/graphics_types_fwd.h"
+#include "zor_common/graphics/i_device_texture_1d.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/picture/pixel_format_enum.h"
+#include "zor_common/reflection/interface_traits.h"
+
+namespace zor {
+
+#define ZOR_DEVICE_IMAGE_TEXTURE_1D_OPERATIONS(X)                                         \
+  X(PLAIN, uint32_t, getWidth, (), (), const)                                             \
+  X(PLAIN, void, setWidth, (uint32_t p_width), (p_width), )                               \
+  X(PLAIN, PixelFormatEnum, getFormat, (), (), const)                                     \
+  X(PLAIN, void, setFormat, (PixelFormatEnum p_format), (p_format), )                     \
+  X(PLAIN, DeviceImageTexture1DReserved*, getDeviceImageTexture1DReserved, (), (), const)
+
+class IDeviceImageTexture1D : public IDeviceTexture1D {
+ public:
+  ~IDeviceImageTexture1D() override = 0;
+
+  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_IMAGE_TEXTURE_1D_OPERATIONS)
+};
+
+inline IDeviceImageTexture1D::~IDeviceImageTexture1D() {}
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(IDeviceImageTexture1D, "DeviceImageTexture1D", Graphics, DEVICE_IMAGE_TEXTURE_1D)

@@ -1,0 +1,33 @@
+// A storage buffer on a device.
+//
+// The operations follow those of its base and their order is frozen: objects cross between the
+// program and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/graphics/graphics_types_fwd.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
+
+namespace zor {
+
+#define ZOR_DEVICE_STORAGE_BUFFER_OPERATIONS(X)                                         \
+  X(PLAIN, IGraphicsDevice*, getGraphicsDevice, (bool_t p_addRef), (p_addRef), const)   \
+  X(PLAIN, void, setGraphicsDevice, (IGraphicsDevice* p_device), (p_device), )          \
+  X(PLAIN, DeviceStorageBufferReserved*, getDeviceStorageBufferReserved, (), (), const)
+
+class IDeviceStorageBuffer : public IObject {
+ public:
+  ~IDeviceStorageBuffer() override = 0;
+
+  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_STORAGE_BUFFER_OPERATIONS)
+};
+
+inline IDeviceStorageBuffer::~IDeviceStorageBuffer() {}
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(IDeviceStorageBuffer, "DeviceStorageBuffer", Graphics, DEVICE_STORAGE_BUFFER)

@@ -1,0 +1,31 @@
+// A 2D device texture.
+//
+// The operations follow those of its base and their order is frozen: objects cross between the
+// program and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/graphics/graphics_types_fwd.h"
+#include "zor_common/graphics/i_device_texture.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
+
+namespace zor {
+
+#define ZOR_DEVICE_TEXTURE_2D_OPERATIONS(X)                                     \
+  X(PLAIN, DeviceTexture2DReserved*, getDeviceTexture2DReserved, (), (), const)
+
+class IDeviceTexture2D : public IDeviceTexture {
+ public:
+  ~IDeviceTexture2D() override = 0;
+
+  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_TEXTURE_2D_OPERATIONS)
+};
+
+inline IDeviceTexture2D::~IDeviceTexture2D() {}
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(IDeviceTexture2D, "DeviceTexture2D", Graphics, DEVICE_TEXTURE_2D)

@@ -1,0 +1,31 @@
+// A 3D device texture.
+//
+// The operations follow those of its base and their order is frozen: objects cross between the
+// program and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/graphics/graphics_types_fwd.h"
+#include "zor_common/graphics/i_device_texture.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
+
+namespace zor {
+
+#define ZOR_DEVICE_TEXTURE_3D_OPERATIONS(X)                                     \
+  X(PLAIN, DeviceTexture3DReserved*, getDeviceTexture3DReserved, (), (), const)
+
+class IDeviceTexture3D : public IDeviceTexture {
+ public:
+  ~IDeviceTexture3D() override = 0;
+
+  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_TEXTURE_3D_OPERATIONS)
+};
+
+inline IDeviceTexture3D::~IDeviceTexture3D() {}
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(IDeviceTexture3D, "DeviceTexture3D", Graphics, DEVICE_TEXTURE_3D)

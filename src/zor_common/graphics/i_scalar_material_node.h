@@ -1,0 +1,35 @@
+// A material node that gives one value of type float, stored under "value".
+//
+// The operations follow those of its base and their order is frozen: objects cross between the
+// program and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/graphics/graphics_types_fwd.h"
+#include "zor_common/graphics/i_material_node.h"
+#include "zor_common/graphics/material_input.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
+
+namespace zor {
+
+#define ZOR_SCALAR_MATERIAL_NODE_OPERATIONS(X)                                        \
+  X(PLAIN, const MaterialInput<float>&, getValue, (), (), const)                      \
+  X(PLAIN, MaterialInput<float>&, getMutableValue, (), (), )                          \
+  X(PLAIN, void, setValue, (const MaterialInput<float>& p_value), (p_value), )        \
+  X(PLAIN, ScalarMaterialNodeReserved*, getScalarMaterialNodeReserved, (), (), const)
+
+class IScalarMaterialNode : public IMaterialNode {
+ public:
+  ~IScalarMaterialNode() override = 0;
+
+  ZOR_DECLARE_OPERATIONS(ZOR_SCALAR_MATERIAL_NODE_OPERATIONS)
+};
+
+inline IScalarMaterialNode::~IScalarMaterialNode() {}
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(IScalarMaterialNode, "ScalarMaterialNode", Graphics, SCALAR_MATERIAL_NODE)

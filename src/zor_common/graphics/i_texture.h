@@ -1,0 +1,31 @@
+// Device-independent texture data that a project stores and material nodes refer to by GUID.
+//
+// The operations follow those of its base and their order is frozen: objects cross between the
+// program and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/graphics/graphics_types_fwd.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
+#include "zor_common/resources/i_resource.h"
+
+namespace zor {
+
+#define ZOR_TEXTURE_OPERATIONS(X)                               \
+  X(PLAIN, TextureReserved*, getTextureReserved, (), (), const)
+
+class ITexture : public IResource {
+ public:
+  ~ITexture() override = 0;
+
+  ZOR_DECLARE_OPERATIONS(ZOR_TEXTURE_OPERATIONS)
+};
+
+inline ITexture::~ITexture() {}
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(ITexture, "Texture", Graphics, TEXTURE)

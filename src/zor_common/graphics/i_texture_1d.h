@@ -1,0 +1,31 @@
+// A 1D texture resource.
+//
+// The operations follow those of its base and their order is frozen: objects cross between the
+// program and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/graphics/graphics_types_fwd.h"
+#include "zor_common/graphics/i_texture.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
+
+namespace zor {
+
+#define ZOR_TEXTURE_1D_OPERATIONS(X)                                \
+  X(PLAIN, Texture1DReserved*, getTexture1DReserved, (), (), const)
+
+class ITexture1D : public ITexture {
+ public:
+  ~ITexture1D() override = 0;
+
+  ZOR_DECLARE_OPERATIONS(ZOR_TEXTURE_1D_OPERATIONS)
+};
+
+inline ITexture1D::~ITexture1D() {}
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(ITexture1D, "Texture1D", Graphics, TEXTURE_1D)

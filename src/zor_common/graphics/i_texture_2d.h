@@ -1,0 +1,31 @@
+// A 2D texture resource.
+//
+// The operations follow those of its base and their order is frozen: objects cross between the
+// program and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/graphics/graphics_types_fwd.h"
+#include "zor_common/graphics/i_texture.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
+
+namespace zor {
+
+#define ZOR_TEXTURE_2D_OPERATIONS(X)                                \
+  X(PLAIN, Texture2DReserved*, getTexture2DReserved, (), (), const)
+
+class ITexture2D : public ITexture {
+ public:
+  ~ITexture2D() override = 0;
+
+  ZOR_DECLARE_OPERATIONS(ZOR_TEXTURE_2D_OPERATIONS)
+};
+
+inline ITexture2D::~ITexture2D() {}
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(ITexture2D, "Texture2D", Graphics, TEXTURE_2D)

@@ -1,0 +1,29 @@
+// The wrapper level of IDeviceStorageBuffer: each operation of its list forwards to the inner
+// object with the same arguments and returns its result unchanged, checking nothing.
+// WDeviceStorageBufferT<I, B> is that level for a class handed out as I that wraps a B;
+// WDeviceStorageBuffer wraps and is handed out as IDeviceStorageBuffer itself. The inner object is
+// the graphics module's DeviceStorageBuffer, created from its slot in the graphics table.
+//
+// Its level services run on the inner object's companion for DeviceStorageBuffer: init_This and
+// release_This act on that level only; the class is neither copied nor serialized at this level.
+#pragma once
+
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/graphics/i_device_storage_buffer.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WDeviceStorageBufferT : public WObjectT<I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_DEVICE_STORAGE_BUFFER_OPERATIONS)
+
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getDeviceStorageBufferReserved)
+};
+
+typedef WDeviceStorageBufferT<IDeviceStorageBuffer> WDeviceStorageBuffer;
+
+}  // namespace zor

@@ -1,0 +1,29 @@
+// The wrapper level of IDeviceTexture1D: each operation of its list forwards to the inner object
+// with the same arguments and returns its result unchanged, checking nothing. WDeviceTexture1DT<I,
+// B> is that level for a class handed out as I that wraps a B; WDeviceTexture1D wraps and is
+// handed out as IDeviceTexture1D itself. The inner object is the graphics module's
+// DeviceTexture1D, created from its slot in the graphics table.
+//
+// Its level services run on the inner object's companion for DeviceTexture1D: init_This and
+// release_This act on that level only; the class is neither copied nor serialized at this level.
+#pragma once
+
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/graphics/i_device_texture_1d.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_device_texture.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WDeviceTexture1DT : public WDeviceTextureT<I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_DEVICE_TEXTURE_1D_OPERATIONS)
+
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getDeviceTexture1DReserved)
+};
+
+typedef WDeviceTexture1DT<IDeviceTexture1D> WDeviceTexture1D;
+
+}  // namespace zor

@@ -1,0 +1,29 @@
+// The wrapper level of IDeviceTexture2D: each operation of its list forwards to the inner object
+// with the same arguments and returns its result unchanged, checking nothing. WDeviceTexture2DT<I,
+// B> is that level for a class handed out as I that wraps a B; WDeviceTexture2D wraps and is
+// handed out as IDeviceTexture2D itself. The inner object is the graphics module's
+// DeviceTexture2D, created from its slot in the graphics table.
+//
+// Its level services run on the inner object's companion for DeviceTexture2D: init_This and
+// release_This act on that level only; the class is neither copied nor serialized at this level.
+#pragma once
+
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/graphics/i_device_texture_2d.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_device_texture.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WDeviceTexture2DT : public WDeviceTextureT<I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_DEVICE_TEXTURE_2D_OPERATIONS)
+
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getDeviceTexture2DReserved)
+};
+
+typedef WDeviceTexture2DT<IDeviceTexture2D> WDeviceTexture2D;
+
+}  // namespace zor

@@ -1,0 +1,30 @@
+// The wrapper level of IGraphicsAttribute: each operation of its list forwards to the inner object
+// with the same arguments and returns its result unchanged, checking nothing.
+// WGraphicsAttributeT<I, B> is that level for a class handed out as I that wraps a B;
+// WGraphicsAttribute wraps and is handed out as IGraphicsAttribute itself. Its creation slot comes
+// with the project module.
+//
+// Its level services run on the inner object's companion for GraphicsAttribute: init_This and
+// release_This act on that level only, the copy, read and write forms on every level of the inner
+// object up to it, base level first.
+#pragma once
+
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/project/i_graphics_attribute.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WGraphicsAttributeT : public WObjectT<I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_GRAPHICS_ATTRIBUTE_OPERATIONS)
+
+  ZOR_WRAPPER_LEVEL_SERVICES(WGraphicsAttributeT, getGraphicsAttributeReserved)
+};
+
+typedef WGraphicsAttributeT<IGraphicsAttribute> WGraphicsAttribute;
+
+}  // namespace zor

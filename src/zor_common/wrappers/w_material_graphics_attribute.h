@@ -1,0 +1,32 @@
+// The wrapper level of IMaterialGraphicsAttribute: each operation of its list forwards to the
+// inner object with the same arguments and returns its result unchanged, checking nothing.
+// WMaterialGraphicsAttributeT<I, B> is that level for a class handed out as I that wraps a B;
+// WMaterialGraphicsAttribute wraps and is handed out as IMaterialGraphicsAttribute itself. The
+// inner object is the graphics module's MaterialGraphicsAttribute, created from its slot in the
+// graphics table.
+//
+// Its level services run on the inner object's companion for MaterialGraphicsAttribute: init_This
+// and release_This act on that level only, the copy, read and write forms on every level of the
+// inner object up to it, base level first.
+#pragma once
+
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/graphics/i_material_graphics_attribute.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_graphics_attribute.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WMaterialGraphicsAttributeT : public WGraphicsAttributeT<I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_REDECLARED_OPERATIONS)
+  ZOR_FORWARD_OPERATIONS(ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS)
+
+  ZOR_WRAPPER_LEVEL_SERVICES(WMaterialGraphicsAttributeT, getMaterialGraphicsAttributeReserved)
+};
+
+typedef WMaterialGraphicsAttributeT<IMaterialGraphicsAttribute> WMaterialGraphicsAttribute;
+
+}  // namespace zor

@@ -1,0 +1,29 @@
+// The wrapper level of ITexture: each operation of its list forwards to the inner object with the
+// same arguments and returns its result unchanged, checking nothing. WTextureT<I, B> is that level
+// for a class handed out as I that wraps a B; WTexture wraps and is handed out as ITexture itself.
+// The inner object is the graphics module's Texture, created from its slot in the graphics table.
+//
+// Its level services run on the inner object's companion for Texture: init_This and release_This
+// act on that level only, the copy, read and write forms on every level of the inner object up to
+// it, base level first.
+#pragma once
+
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/graphics/i_texture.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_resource.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WTextureT : public WResourceT<I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_TEXTURE_OPERATIONS)
+
+  ZOR_WRAPPER_LEVEL_SERVICES(WTextureT, getTextureReserved)
+};
+
+typedef WTextureT<ITexture> WTexture;
+
+}  // namespace zor

@@ -1,0 +1,432 @@
+// The wrappers of the graphics attributes, materials, textures, buffers and layouts over the fake
+// graphics module: every operation of every list reaches the inner object with the same arguments
+// and hands its answer back (the attributes' also those of IObject they leave to the graphics
+// module's class), each interface's operations sit in their published dispatch slots, and the
+// resource kinds chain into the resource wrapper.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "zor_common/graphics/graphics_interfaces.h"
+#include "zor_common/support/fake_graphics_module.h"
+#include "zor_common/wrappers/w_base_color_material_stage.h"
+#include "zor_common/wrappers/w_color_rgb_material_node.h"
+#include "zor_common/wrappers/w_color_rgba_material_node.h"
+#include "zor_common/wrappers/w_device_image_texture_1d.h"
+#include "zor_common/wrappers/w_device_image_texture_2d.h"
+#include "zor_common/wrappers/w_device_image_texture_3d.h"
+#include "zor_common/wrappers/w_device_index_buffer.h"
+#include "zor_common/wrappers/w_device_material.h"
+#include "zor_common/wrappers/w_device_path_buffer.h"
+#include "zor_common/wrappers/w_device_storage_buffer.h"
+#include "zor_common/wrappers/w_device_texture.h"
+#include "zor_common/wrappers/w_device_texture_1d.h"
+#include "zor_common/wrappers/w_device_texture_2d.h"
+#include "zor_common/wrappers/w_device_texture_3d.h"
+#include "zor_common/wrappers/w_device_uniform_buffer.h"
+#include "zor_common/wrappers/w_device_vertex_buffer.h"
+#include "zor_common/wrappers/w_displacement_material_stage.h"
+#include "zor_common/wrappers/w_drawing_attribute.h"
+#include "zor_common/wrappers/w_emissive_material_stage.h"
+#include "zor_common/wrappers/w_function_material_node.h"
+#include "zor_common/wrappers/w_graphics_attribute.h"
+#include "zor_common/wrappers/w_image_texture_1d.h"
+#include "zor_common/wrappers/w_image_texture_2d.h"
+#include "zor_common/wrappers/w_image_texture_2d_material_node.h"
+#include "zor_common/wrappers/w_image_texture_3d.h"
+#include "zor_common/wrappers/w_lighting_material_stage.h"
+#include "zor_common/wrappers/w_linear_pattern_texture_2d_material_node.h"
+#include "zor_common/wrappers/w_material.h"
+#include "zor_common/wrappers/w_material_graphics_attribute.h"
+#include "zor_common/wrappers/w_material_node.h"
+#include "zor_common/wrappers/w_material_stage.h"
+#include "zor_common/wrappers/w_matrix3x3_material_node.h"
+#include "zor_common/wrappers/w_matrix4x4_material_node.h"
+#include "zor_common/wrappers/w_mesh_graphics_attribute.h"
+#include "zor_common/wrappers/w_opacity_material_stage.h"
+#include "zor_common/wrappers/w_operator_material_node.h"
+#include "zor_common/wrappers/w_pattern_texture_2d_material_node.h"
+#include "zor_common/wrappers/w_radial_pattern_texture_2d_material_node.h"
+#include "zor_common/wrappers/w_scalar_material_node.h"
+#include "zor_common/wrappers/w_shader_program_texture_2d_material_node.h"
+#include "zor_common/wrappers/w_texture.h"
+#include "zor_common/wrappers/w_texture_1d.h"
+#include "zor_common/wrappers/w_texture_2d.h"
+#include "zor_common/wrappers/w_texture_3d.h"
+#include "zor_common/wrappers/w_texture_graphics_attribute.h"
+#include "zor_common/wrappers/w_uniform_buffer.h"
+#include "zor_common/wrappers/w_uniform_buffer_descriptor.h"
+#include "zor_common/wrappers/w_vector2_material_node.h"
+#include "zor_common/wrappers/w_vector3_material_node.h"
+#include "zor_common/wrappers/w_vector4_material_node.h"
+#include "zor_common/wrappers/w_vertex_attributes_layout.h"
+#include "zor_core/core_test_support.h"
+#include "zor_core/forwarding_test_support.h"
+#include "zor_core/recording_operations.h"
+#include "zor_core/wrapper_test_support.h"
+
+namespace graphics_resource_wrappers {
+
+using namespace zor;
+using zor_core_test::ExtendedWrapper;
+using zor_graphics_test::Fake;
+
+class GraphicsResourceWrappers : public zor_core_test::InstalledApplicationData {
+ protected:
+  void SetUp() override {
+    InstalledApplicationData::SetUp();
+    zor_graphics_test::installFakeGraphicsModule(m_appData);
+  }
+};
+
+// ---- Forwarding ----
+
+#define ZOR_FORWARDED ZOR_EXPECT_OPERATION_FORWARDED
+
+// Every operation of the lists applied in p_lists, called through the wrapper of I<p_name>.
+#define ZOR_GRAPHICS_FORWARDING_TEST(p_name, ...)                          \
+  TEST_F(GraphicsResourceWrappers, p_name##ForwardsEveryOperation) {       \
+    typedef I##p_name Interface;                                           \
+    auto* extended = new ExtendedWrapper<W##p_name>();                     \
+    ASSERT_NE(dynamic_cast<Fake<Interface>*>(extended->inner()), nullptr); \
+    Interface* wrapper = extended;                                         \
+    __VA_ARGS__                                                            \
+    extended->release();                                                   \
+  }
+
+ZOR_GRAPHICS_FORWARDING_TEST(TextureGraphicsAttribute, ZOR_GRAPHICS_ATTRIBUTE_OBJECT_OPERATIONS(ZOR_FORWARDED) ZOR_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(MaterialGraphicsAttribute, ZOR_GRAPHICS_ATTRIBUTE_OBJECT_OPERATIONS(ZOR_FORWARDED) ZOR_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED) ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DrawingAttribute, ZOR_GRAPHICS_ATTRIBUTE_OBJECT_OPERATIONS(ZOR_FORWARDED) ZOR_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED) ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED) ZOR_DRAWING_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(MeshGraphicsAttribute, ZOR_GRAPHICS_ATTRIBUTE_OBJECT_OPERATIONS(ZOR_FORWARDED) ZOR_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED) ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED) ZOR_MESH_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(MaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(ScalarMaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_SCALAR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(Vector2MaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_VECTOR_2_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(Vector3MaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_VECTOR_3_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(Vector4MaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_VECTOR_4_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(Matrix3x3MaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_MATRIX_3X3_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(Matrix4x4MaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_MATRIX_4X4_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(ColorRGBMaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_COLOR_RGB_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(ColorRGBAMaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_COLOR_RGBA_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(PatternTexture2DMaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(LinearPatternTexture2DMaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(RadialPatternTexture2DMaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(ShaderProgramTexture2DMaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_SHADER_PROGRAM_TEXTURE_2D_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(ImageTexture2DMaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(OperatorMaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_OPERATOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(FunctionMaterialNode, ZOR_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED) ZOR_FUNCTION_MATERIAL_NODE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(MaterialStage, ZOR_MATERIAL_STAGE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DisplacementMaterialStage, ZOR_MATERIAL_STAGE_OPERATIONS(ZOR_FORWARDED) ZOR_DISPLACEMENT_MATERIAL_STAGE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(BaseColorMaterialStage, ZOR_MATERIAL_STAGE_OPERATIONS(ZOR_FORWARDED) ZOR_BASE_COLOR_MATERIAL_STAGE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(OpacityMaterialStage, ZOR_MATERIAL_STAGE_OPERATIONS(ZOR_FORWARDED) ZOR_OPACITY_MATERIAL_STAGE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(LightingMaterialStage, ZOR_MATERIAL_STAGE_OPERATIONS(ZOR_FORWARDED) ZOR_LIGHTING_MATERIAL_STAGE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(EmissiveMaterialStage, ZOR_MATERIAL_STAGE_OPERATIONS(ZOR_FORWARDED) ZOR_EMISSIVE_MATERIAL_STAGE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(Material, ZOR_RESOURCE_OPERATIONS(ZOR_FORWARDED) ZOR_MATERIAL_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DeviceMaterial, ZOR_DEVICE_MATERIAL_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(Texture, ZOR_RESOURCE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(Texture1D, ZOR_RESOURCE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_1D_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(Texture2D, ZOR_RESOURCE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_2D_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(Texture3D, ZOR_RESOURCE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_3D_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(ImageTexture1D, ZOR_RESOURCE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_1D_OPERATIONS(ZOR_FORWARDED) ZOR_IMAGE_TEXTURE_1D_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(ImageTexture3D, ZOR_RESOURCE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_3D_OPERATIONS(ZOR_FORWARDED) ZOR_IMAGE_TEXTURE_3D_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(ImageTexture2D, ZOR_RESOURCE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_2D_OPERATIONS(ZOR_FORWARDED) ZOR_IMAGE_TEXTURE_2D_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DeviceTexture, ZOR_DEVICE_TEXTURE_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DeviceTexture1D, ZOR_DEVICE_TEXTURE_OPERATIONS(ZOR_FORWARDED) ZOR_DEVICE_TEXTURE_1D_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DeviceTexture2D, ZOR_DEVICE_TEXTURE_OPERATIONS(ZOR_FORWARDED) ZOR_DEVICE_TEXTURE_2D_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DeviceTexture3D, ZOR_DEVICE_TEXTURE_OPERATIONS(ZOR_FORWARDED) ZOR_DEVICE_TEXTURE_3D_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DeviceImageTexture1D, ZOR_DEVICE_TEXTURE_OPERATIONS(ZOR_FORWARDED) ZOR_DEVICE_TEXTURE_1D_OPERATIONS(ZOR_FORWARDED) ZOR_DEVICE_IMAGE_TEXTURE_1D_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DeviceImageTexture2D, ZOR_DEVICE_TEXTURE_OPERATIONS(ZOR_FORWARDED) ZOR_DEVICE_TEXTURE_2D_OPERATIONS(ZOR_FORWARDED) ZOR_DEVICE_IMAGE_TEXTURE_2D_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DeviceImageTexture3D, ZOR_DEVICE_TEXTURE_OPERATIONS(ZOR_FORWARDED) ZOR_DEVICE_TEXTURE_3D_OPERATIONS(ZOR_FORWARDED) ZOR_DEVICE_IMAGE_TEXTURE_3D_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(VertexAttributesLayout, ZOR_VERTEX_ATTRIBUTES_LAYOUT_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(UniformBuffer, ZOR_UNIFORM_BUFFER_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(UniformBufferDescriptor, ZOR_UNIFORM_BUFFER_DESCRIPTOR_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DevicePathBuffer, ZOR_DEVICE_PATH_BUFFER_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DeviceStorageBuffer, ZOR_DEVICE_STORAGE_BUFFER_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DeviceUniformBuffer, ZOR_DEVICE_UNIFORM_BUFFER_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DeviceVertexBuffer, ZOR_DEVICE_VERTEX_BUFFER_OPERATIONS(ZOR_FORWARDED))
+ZOR_GRAPHICS_FORWARDING_TEST(DeviceIndexBuffer, ZOR_DEVICE_INDEX_BUFFER_OPERATIONS(ZOR_FORWARDED))
+
+// ---- Dispatch slots ----
+
+struct SlotEntry {
+  std::string m_name;
+  size_t m_slot;
+};
+
+#define ZOR_SLOT_ENTRY(p_kind, p_result, p_name, p_parameters, p_arguments, p_const)                   \
+  entries.push_back({#p_name, zor_core_test::slotOf(static_cast<ZOR_OPERATION_TYPE(p_result)(Interface::*) \
+                                                        p_parameters p_const>(&Interface::p_name))});
+#define ZOR_SLOT_ENTRIES(p_interface, p_list) \
+  [] {                                        \
+    typedef p_interface Interface;            \
+    std::vector<SlotEntry> entries;           \
+    p_list(ZOR_SLOT_ENTRY) return entries;    \
+  }()
+
+std::vector<std::string> splitNames(const char* p_names) {
+  std::vector<std::string> names;
+  std::istringstream stream(p_names);
+  for (std::string name; stream >> name;) {
+    names.push_back(name);
+  }
+  return names;
+}
+
+// The list's operations carry the published names in the published order, in the slots that follow
+// p_firstSlot one by one; answers the slot after the last.
+size_t expectSlots(const std::vector<SlotEntry>& p_entries, size_t p_firstSlot, const char* p_publishedNames) {
+  const std::vector<std::string> names = splitNames(p_publishedNames);
+  EXPECT_EQ(p_entries.size(), names.size());
+  for (size_t i = 0; i < p_entries.size() && i < names.size(); ++i) {
+    EXPECT_EQ(p_entries[i].m_name, names[i]) << "at " << i;
+    EXPECT_EQ(p_entries[i].m_slot, p_firstSlot + i) << p_entries[i].m_name;
+  }
+  return p_firstSlot + p_entries.size();
+}
+
+// Each interface's own operations in the order of its published table, after its base's: IObject's
+// 43 entries, IResource's 19 after those, and the base interface's own.
+TEST(GraphicsResourceInterfaceSlots, EachInterfaceKeepsThePublishedOrderAfterItsBase) {
+  const size_t objectEnd = zor_core_test::slotOf(&IObject::getObjectReserved) + 1;
+  ASSERT_EQ(objectEnd, 43u);
+  const size_t resourceEnd = zor_core_test::slotOf(&IResource::getResourceReserved) + 1;
+  ASSERT_EQ(resourceEnd, 62u);
+
+  const size_t graphicsAttributeEnd = expectSlots(ZOR_SLOT_ENTRIES(IGraphicsAttribute, ZOR_GRAPHICS_ATTRIBUTE_OPERATIONS), objectEnd,
+      "getMaterialUniform insertMaterialUniform deleteMaterialUniforms getTextureSlots setTextureSlot "
+      "clearTextureSlots getSubImageIDSlots setSubImageIDSlot clearSubImageIDSlots getSrcRectSlots "
+      "setSrcRectSlot clearSrcRectSlots getGraphicsAttributeReserved");
+  const size_t textureGraphicsAttributeEnd = expectSlots(ZOR_SLOT_ENTRIES(ITextureGraphicsAttribute, ZOR_TEXTURE_GRAPHICS_ATTRIBUTE_OPERATIONS), graphicsAttributeEnd,
+      "getTexture getMutableTexture setTexture getDeviceTexture setDeviceTexture "
+      "getTextureGraphicsAttributeReserved");
+  const size_t materialGraphicsAttributeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMaterialGraphicsAttribute, ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS), graphicsAttributeEnd,
+      "getMaterial getMutableMaterial setMaterial getMaterialUniforms getExtendSlots setExtendSlot "
+      "clearExtendSlots getFilteringSlots setFilteringSlot clearFilteringSlots getSubsamplingSlots "
+      "setSubsamplingSlot clearSubsamplingSlots getDeviceMaterial setDeviceMaterial getDeviceUniformBuffer "
+      "setDeviceUniformBuffer getDeviceTextures getMutableDeviceTextures setDeviceTextures "
+      "getMaterialGraphicsAttributeReserved");
+  const size_t drawingAttributeEnd = expectSlots(ZOR_SLOT_ENTRIES(IDrawingAttribute, ZOR_DRAWING_ATTRIBUTE_OPERATIONS), materialGraphicsAttributeEnd,
+      "isEnabled setEnabled getCompositingOperator setCompositingOperator getUVMapping getMutableUVMapping "
+      "setUVMapping getThickness setThickness getThicknessDS setThicknessDS getLineCap setLineCap "
+      "getLineJoin setLineJoin getDrawingAttributeReserved");
+  const size_t meshGraphicsAttributeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMeshGraphicsAttribute, ZOR_MESH_GRAPHICS_ATTRIBUTE_OPERATIONS), materialGraphicsAttributeEnd,
+      "getTextureWraps getMutableTextureWraps deleteTextureWraps isGenerateNormals setGenerateNormals "
+      "getNormalsAngle setNormalsAngle getMeshGraphicsAttributeReserved");
+  const size_t materialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMaterialNode, ZOR_MATERIAL_NODE_OPERATIONS), objectEnd,
+      "getMaterialNodeReserved");
+  const size_t scalarMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IScalarMaterialNode, ZOR_SCALAR_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getValue getMutableValue setValue getScalarMaterialNodeReserved");
+  const size_t vector2MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IVector2MaterialNode, ZOR_VECTOR_2_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getValue getMutableValue setValue getVector2MaterialNodeReserved");
+  const size_t vector3MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IVector3MaterialNode, ZOR_VECTOR_3_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getValue getMutableValue setValue getVector3MaterialNodeReserved");
+  const size_t vector4MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IVector4MaterialNode, ZOR_VECTOR_4_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getValue getMutableValue setValue getVector4MaterialNodeReserved");
+  const size_t matrix3x3MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMatrix3x3MaterialNode, ZOR_MATRIX_3X3_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getValue getMutableValue setValue getMatrix3x3MaterialNodeReserved");
+  const size_t matrix4x4MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMatrix4x4MaterialNode, ZOR_MATRIX_4X4_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getValue getMutableValue setValue getMatrix4x4MaterialNodeReserved");
+  const size_t colorRGBMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IColorRGBMaterialNode, ZOR_COLOR_RGB_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getValue getMutableValue setValue getColorRGBMaterialNodeReserved");
+  const size_t colorRGBAMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IColorRGBAMaterialNode, ZOR_COLOR_RGBA_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getValue getMutableValue setValue getColorRGBAMaterialNodeReserved");
+  const size_t patternTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IPatternTexture2DMaterialNode, ZOR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getTexCoordIndex setTexCoordIndex getTransform getMutableTransform setTransform getExtend setExtend "
+      "getColorStops getMutableColorStops setColorStops getPatternTexture2DMaterialNodeReserved");
+  const size_t linearPatternTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(ILinearPatternTexture2DMaterialNode, ZOR_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), patternTexture2DMaterialNodeEnd,
+      "getStartPoint getMutableStartPoint setStartPoint getEndPoint getMutableEndPoint setEndPoint "
+      "getLinearPatternTexture2DMaterialNodeReserved");
+  const size_t radialPatternTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IRadialPatternTexture2DMaterialNode, ZOR_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), patternTexture2DMaterialNodeEnd,
+      "getStartCircle getMutableStartCircle setStartCircle getEndCircle getMutableEndCircle setEndCircle "
+      "getRadialPatternTexture2DMaterialNodeReserved");
+  const size_t shaderProgramTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IShaderProgramTexture2DMaterialNode, ZOR_SHADER_PROGRAM_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getTextureSize getMutableTextureSize setTextureSize getTexCoordIndex setTexCoordIndex getTransform "
+      "getMutableTransform setTransform getExtend setExtend getShaderCode setShaderCode getMainFunction "
+      "setMainFunction getInputs getMutableInputs setInputs getShaderProgramTexture2DMaterialNodeReserved");
+  const size_t imageTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IImageTexture2DMaterialNode, ZOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getTexture getMutableTexture setTexture getTexCoordIndex setTexCoordIndex getSubImageID "
+      "getMutableSubImageID setSubImageID getTransform getMutableTransform setTransform getHExtend "
+      "getMutableHExtend setHExtend getVExtend getMutableVExtend setVExtend getFiltering "
+      "getMutableFiltering setFiltering getSubsampling getMutableSubsampling setSubsampling "
+      "getImageTexture2DMaterialNodeReserved");
+  const size_t operatorMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IOperatorMaterialNode, ZOR_OPERATOR_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getOperator setOperator getInputs getMutableInputs setInputs getOperatorMaterialNodeReserved");
+  const size_t functionMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IFunctionMaterialNode, ZOR_FUNCTION_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+      "getFunctionName setFunctionName getInputs getMutableInputs setInputs getFunctionMaterialNodeReserved");
+  const size_t materialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IMaterialStage, ZOR_MATERIAL_STAGE_OPERATIONS), objectEnd,
+      "getInput getMutableInput setInput isEnabled setEnabled getMaterialStageReserved");
+  const size_t displacementMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IDisplacementMaterialStage, ZOR_DISPLACEMENT_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
+      "getDisplacementMaterialStageReserved");
+  const size_t baseColorMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IBaseColorMaterialStage, ZOR_BASE_COLOR_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
+      "getBaseColorMaterialStageReserved");
+  const size_t opacityMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IOpacityMaterialStage, ZOR_OPACITY_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
+      "getOpacityMaterialStageReserved");
+  const size_t lightingMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(ILightingMaterialStage, ZOR_LIGHTING_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
+      "getAmbient getMutableAmbient setAmbient getDiffuse getMutableDiffuse setDiffuse getSpecular "
+      "getMutableSpecular setSpecular getMetallic getMutableMetallic setMetallic getRoughness "
+      "getMutableRoughness setRoughness getShininess setShininess getStrength setStrength getNormalMap "
+      "getMutableNormalMap setNormalMap getHeightMap getMutableHeightMap setHeightMap getLightMap "
+      "getMutableLightMap setLightMap getLightingMaterialStageReserved");
+  const size_t emissiveMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IEmissiveMaterialStage, ZOR_EMISSIVE_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
+      "getMask getMutableMask setMask isFromEmission setFromEmission isRadiateLight setRadiateLight "
+      "getEmissiveMaterialStageReserved");
+  const size_t materialEnd = expectSlots(ZOR_SLOT_ENTRIES(IMaterial, ZOR_MATERIAL_OPERATIONS), resourceEnd,
+      "relocateMaterialNodes getMaterialNodesWithTextures getDisplacementStage getMutableDisplacementStage "
+      "deleteDisplacementStage getBaseColorStage getMutableBaseColorStage deleteBaseColorStage "
+      "getLightingStage getMutableLightingStage deleteLightingStage getOpacityStage getMutableOpacityStage "
+      "deleteOpacityStage getEmissiveStage getMutableEmissiveStage deleteEmissiveStage "
+      "getDiscardAlphaThreshold setDiscardAlphaThreshold getNodes getMutableNodes setNodesItems deleteNodes "
+      "getVertexAttributesLayout getMutableVertexAttributesLayout deleteVertexAttributesLayout "
+      "getUniformBufferDescriptor getMutableUniformBufferDescriptor deleteUniformBufferDescriptor "
+      "getMaterialNodesWithTextures getMaterialReserved");
+  const size_t deviceMaterialEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceMaterial, ZOR_DEVICE_MATERIAL_OPERATIONS), objectEnd,
+      "getTextureBindings getMutableTextureBindings setTextureBindings getImageTextures "
+      "getMutableImageTextures setImageTextures getSubImageIDControls getMutableSubImageIDControls "
+      "setSubImageIDControls getHExtendControls getMutableHExtendControls setHExtendControls "
+      "getVExtendControls getMutableVExtendControls setVExtendControls getFilteringControls "
+      "getMutableFilteringControls setFilteringControls getSubsamplingControls "
+      "getMutableSubsamplingControls setSubsamplingControls getGraphicsDevice setGraphicsDevice getMaterial "
+      "setMaterial getDeviceMaterialReserved");
+  const size_t textureEnd = expectSlots(ZOR_SLOT_ENTRIES(ITexture, ZOR_TEXTURE_OPERATIONS), resourceEnd,
+      "getTextureReserved");
+  const size_t texture1DEnd = expectSlots(ZOR_SLOT_ENTRIES(ITexture1D, ZOR_TEXTURE_1D_OPERATIONS), textureEnd,
+      "getTexture1DReserved");
+  const size_t texture2DEnd = expectSlots(ZOR_SLOT_ENTRIES(ITexture2D, ZOR_TEXTURE_2D_OPERATIONS), textureEnd,
+      "getTexture2DReserved");
+  const size_t texture3DEnd = expectSlots(ZOR_SLOT_ENTRIES(ITexture3D, ZOR_TEXTURE_3D_OPERATIONS), textureEnd,
+      "getTexture3DReserved");
+  const size_t imageTexture1DEnd = expectSlots(ZOR_SLOT_ENTRIES(IImageTexture1D, ZOR_IMAGE_TEXTURE_1D_OPERATIONS), texture1DEnd,
+      "getWidth setWidth getImageTexture1DReserved");
+  const size_t imageTexture3DEnd = expectSlots(ZOR_SLOT_ENTRIES(IImageTexture3D, ZOR_IMAGE_TEXTURE_3D_OPERATIONS), texture3DEnd,
+      "getWidth setWidth getHeight setHeight getDepth setDepth getImageTexture3DReserved");
+  const size_t imageTexture2DEnd = expectSlots(ZOR_SLOT_ENTRIES(IImageTexture2D, ZOR_IMAGE_TEXTURE_2D_OPERATIONS), texture2DEnd,
+      "getWidth getHeight getFormat getImage getPalette initImageData deleteImage clearColor changeFormat "
+      "changeVerse changeSize copyToImage copyFromImage getAlphaChannel setAlphaChannel "
+      "getColorDataFormatInfo setColorDataFormatInfo getAlphaDataFormatInfo setAlphaDataFormatInfo "
+      "getTextureAtlasRects buildTextureAtlasRects pushBackTextureAtlasRect deleteTextureAtlasRects "
+      "getSecondaryRects pushBackSecondaryRect deleteSecondaryRects getImageTexture2DReserved");
+  const size_t deviceTextureEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceTexture, ZOR_DEVICE_TEXTURE_OPERATIONS), objectEnd,
+      "getGraphicsDevice setGraphicsDevice getTexture setTexture getDeviceTextureReserved");
+  const size_t deviceTexture1DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceTexture1D, ZOR_DEVICE_TEXTURE_1D_OPERATIONS), deviceTextureEnd,
+      "getDeviceTexture1DReserved");
+  const size_t deviceTexture2DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceTexture2D, ZOR_DEVICE_TEXTURE_2D_OPERATIONS), deviceTextureEnd,
+      "getDeviceTexture2DReserved");
+  const size_t deviceTexture3DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceTexture3D, ZOR_DEVICE_TEXTURE_3D_OPERATIONS), deviceTextureEnd,
+      "getDeviceTexture3DReserved");
+  const size_t deviceImageTexture1DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceImageTexture1D, ZOR_DEVICE_IMAGE_TEXTURE_1D_OPERATIONS), deviceTexture1DEnd,
+      "getWidth setWidth getFormat setFormat getDeviceImageTexture1DReserved");
+  const size_t deviceImageTexture2DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceImageTexture2D, ZOR_DEVICE_IMAGE_TEXTURE_2D_OPERATIONS), deviceTexture2DEnd,
+      "getWidth setWidth getHeight setHeight getFormat setFormat getTextureAtlas getMutableTextureAtlas "
+      "deleteTextureAtlas getDeviceImageTexture2DReserved");
+  const size_t deviceImageTexture3DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceImageTexture3D, ZOR_DEVICE_IMAGE_TEXTURE_3D_OPERATIONS), deviceTexture3DEnd,
+      "getWidth setWidth getHeight setHeight getDepth setDepth getFormat setFormat "
+      "getDeviceImageTexture3DReserved");
+  const size_t vertexAttributesLayoutEnd = expectSlots(ZOR_SLOT_ENTRIES(IVertexAttributesLayout, ZOR_VERTEX_ATTRIBUTES_LAYOUT_OPERATIONS), objectEnd,
+      "insertVertexAttribute getVertexAttributesDescriptors getMutableVertexAttributesDescriptors "
+      "setVertexAttributesDescriptors getStride setStride getVertexAttributesLayoutReserved");
+  const size_t uniformBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IUniformBuffer, ZOR_UNIFORM_BUFFER_OPERATIONS), objectEnd,
+      "getName setName setUniform getUniform clearUniforms getUniforms getUniformBufferReserved");
+  const size_t uniformBufferDescriptorEnd = expectSlots(ZOR_SLOT_ENTRIES(IUniformBufferDescriptor, ZOR_UNIFORM_BUFFER_DESCRIPTOR_OPERATIONS), objectEnd,
+      "getName setName getTypeName setTypeName getBindingPoint setBindingPoint pushBackDescriptor "
+      "setDescriptor getDescriptor clearDescriptors getDescriptors getTotalTypeSize "
+      "getUniformBufferDescriptorReserved");
+  const size_t devicePathBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDevicePathBuffer, ZOR_DEVICE_PATH_BUFFER_OPERATIONS), objectEnd,
+      "getGraphicsDevice setGraphicsDevice getDevicePathBufferReserved");
+  const size_t deviceStorageBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceStorageBuffer, ZOR_DEVICE_STORAGE_BUFFER_OPERATIONS), objectEnd,
+      "getGraphicsDevice setGraphicsDevice getDeviceStorageBufferReserved");
+  const size_t deviceUniformBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceUniformBuffer, ZOR_DEVICE_UNIFORM_BUFFER_OPERATIONS), objectEnd,
+      "getGraphicsDevice setGraphicsDevice getUniformBuffer setUniformBuffer getDeviceUniformBufferReserved");
+  const size_t deviceVertexBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceVertexBuffer, ZOR_DEVICE_VERTEX_BUFFER_OPERATIONS), objectEnd,
+      "getVertexAttributesDescriptors getMutableVertexAttributesDescriptors setVertexAttributesDescriptors "
+      "getGraphicsDevice setGraphicsDevice getDeviceVertexBufferReserved");
+  const size_t deviceIndexBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceIndexBuffer, ZOR_DEVICE_INDEX_BUFFER_OPERATIONS), objectEnd,
+      "getIndexCount getIndexType setIndexType getGraphicsDevice setGraphicsDevice "
+      "getDeviceIndexBufferReserved");
+
+  // The material attribute declares its base's twelve slot operations again in their own slots.
+  EXPECT_EQ(zor_core_test::slotOf(static_cast<bool_t (IMaterialGraphicsAttribute::*)(uint32_t, const Rect<float>&)>(
+                &IMaterialGraphicsAttribute::setSrcRectSlot)),
+            objectEnd + 10);
+  EXPECT_EQ(zor_core_test::slotOf(&IMaterialGraphicsAttribute::getMaterial), graphicsAttributeEnd);
+  // The two list getters of a material are overloads, in that order.
+  EXPECT_EQ(zor_core_test::slotOf(static_cast<const IListOfObjects* (IMaterial::*)() const>(
+                &IMaterial::getMaterialNodesWithTextures)),
+            resourceEnd + 1);
+  EXPECT_EQ(zor_core_test::slotOf(static_cast<IListOfObjects* (IMaterial::*)(bool_t) const>(
+                &IMaterial::getMaterialNodesWithTextures)),
+            materialEnd - 2);
+  (void)materialEnd;
+}
+
+// ---- Class chains ----
+
+// The resource kinds are resources to every module: their wrappers chain into the resource
+// wrapper, whose operations and level services they inherit.
+static_assert(std::is_base_of_v<WResourceT<IMaterial>, WMaterial>);
+static_assert(std::is_base_of_v<WResourceT<ITexture>, WTexture>);
+static_assert(std::is_base_of_v<WResourceT<IImageTexture2D>, WImageTexture2D>);
+static_assert(std::is_base_of_v<WTexture2DT<IImageTexture2D>, WImageTexture2D>);
+static_assert(std::is_base_of_v<WMaterialGraphicsAttributeT<IDrawingAttribute>, WDrawingAttribute>);
+static_assert(std::is_base_of_v<WGraphicsAttributeT<IMeshGraphicsAttribute>, WMeshGraphicsAttribute>);
+static_assert(std::is_base_of_v<WMaterialNodeT<ILinearPatternTexture2DMaterialNode>, WLinearPatternTexture2DMaterialNode>);
+static_assert(std::is_base_of_v<WDeviceTexture2DT<IDeviceImageTexture2D>, WDeviceImageTexture2D>);
+
+TEST_F(GraphicsResourceWrappers, AMaterialAndATextureAreResourcesThroughTheirWrappers) {
+  auto* material = new ExtendedWrapper<WMaterial>();
+  auto* texture = new ExtendedWrapper<WImageTexture2D>();
+  IResource* resources[] = {material, texture};
+  for (IResource* resource : resources) {
+    zor_core_test::getOperationCalls().clear();
+    const String name("CompositionImageMaterial");
+    resource->setName(name);
+    ASSERT_EQ(zor_core_test::getOperationCalls().size(), 1u);
+    EXPECT_EQ(zor_core_test::getOperationCalls()[0].m_key, "setName(const String& p_name)");
+  }
+  material->release();
+  texture->release();
+}
+
+// ---- Level services ----
+
+template <typename W>
+constexpr bool hasCopyForm() {
+  return requires(W* p_wrapper) { p_wrapper->copy_Backwards(p_wrapper); };
+}
+template <typename W>
+constexpr bool hasReadForm() {
+  return requires(W* p_wrapper) { p_wrapper->readSerialized_Backwards(nullptr); };
+}
+
+// A material whose companion notes the services run on it.
+class MaterialWithCompanion : public Fake<IMaterial> {
+ public:
+  MaterialReserved* getMaterialReserved() const override {
+    zor_core_test::recordCall("getMaterialReserved");
+    return &m_companion;
+  }
+
+ private:
+  mutable zor_core_test::RecordingReserved m_companion;
+};
+
+// A stored class's level copies, reads and writes through its own companion; a device class's
+// level only sets up and releases.
+TEST_F(GraphicsResourceWrappers, AMaterialLevelRunsEveryServiceOnItsCompanion) {
+  zor_setInterfaceAllocator<IMaterial>(m_appData, &zor_core_test::allocateAs<IMaterial, MaterialWithCompanion>);
+  auto* material = new ExtendedWrapper<WMaterial>();
+  auto* source = new ExtendedWrapper<WMaterial>();
+  zor_core_test::expectLevelServices<WMaterial>(material, source, source->inner(), "getMaterialReserved");
+  material->release();
+  source->release();
+  static_assert(!hasCopyForm<WDeviceMaterial>() && !hasReadForm<WDeviceImageTexture2D>());
+  static_assert(hasCopyForm<WVertexAttributesLayout>() && hasReadForm<WUniformBuffer>());
+}
+
+// The records keep natural alignment: reflection hands out references to their fields.
+static_assert(offsetof(MaterialInput<int8_t>, inputType) % alignof(int32_t) == 0);
+static_assert(offsetof(SamplerControl<int8_t>, attributeSlot) % alignof(uint32_t) == 0);
+
+}  // namespace graphics_resource_wrappers
