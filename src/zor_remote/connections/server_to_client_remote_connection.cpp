@@ -72,6 +72,44 @@ ServerToClientRemoteConnection* serverConnectionOf(IRemoteConnection* p_connecti
   return connection;
 }
 
+IServerDisplayRemoteChannel* acquireDisplayChannelOf(IServerToClientRemoteConnection* p_connection) {
+  return serverConnectionOf(p_connection)->acquireDisplayChannel();
+}
+
+IServerAudioRemoteChannel* acquireAudioChannelOf(IServerToClientRemoteConnection* p_connection) {
+  return serverConnectionOf(p_connection)->acquireAudioChannel();
+}
+
+const EncodeChannelSource LOCKED_CHANNEL_SOURCE{&acquireDisplayChannelOf, &acquireAudioChannelOf};
+
+// The channel swapped in under p_mutex; the one it replaces is released after the lock, since its
+// release may end it.
+template <typename C>
+void replaceLockedChannel(Mutex& p_mutex, C*& p_member, C* p_channel) {
+  if (p_channel != nullptr) {
+    p_channel->addRef();
+  }
+  C* old = nullptr;
+  {
+    const MutexGuard guard(p_mutex);
+    old = p_member;
+    p_member = p_channel;
+  }
+  if (old != nullptr) {
+    old->release();
+  }
+}
+
+template <typename C>
+C* acquireLockedChannel(Mutex& p_mutex, C* const& p_member) {
+  const MutexGuard guard(p_mutex);
+  if (p_member != nullptr) {
+    p_member->addRef();
+  }
+  return p_member;
+}
+
+
 }  // namespace
 
 void ServerToClientRemoteConnectionLevel::init_This() {
@@ -120,12 +158,23 @@ void ServerToClientRemoteConnectionLevel::release_This() {
     m_taskThread = nullptr;
   }
   m_authenticationQueue.clear();
+  // What is in flight is sent or dropped while the channels are still there, and the next
+  // connection numbers from 1 again.
+  if (m_audioPipeline != nullptr) {
+    m_audioPipeline->stop();
+  }
+  if (m_framePipeline != nullptr) {
+    m_framePipeline->stop();
+  }
+  if (m_cursorPipeline != nullptr) {
+    m_cursorPipeline->stop();
+  }
   if (m_mainChannel != nullptr) {
     m_mainChannel->release();
     m_mainChannel = nullptr;
   }
-  zor_replaceRemoteChannel<IServerAudioRemoteChannel>(m_audioChannel, nullptr);
-  zor_replaceRemoteChannel<IServerDisplayRemoteChannel>(m_displayChannel, nullptr);
+  replaceLockedChannel<IServerAudioRemoteChannel>(m_channelMutex, m_audioChannel, nullptr);
+  replaceLockedChannel<IServerDisplayRemoteChannel>(m_channelMutex, m_displayChannel, nullptr);
   zor_replaceRemoteChannel<IServerInputRemoteChannel>(m_inputChannel, nullptr);
   zor_replaceRemoteChannel<IServerClipboardRemoteChannel>(m_clipboardChannel, nullptr);
   zor_replaceRemoteChannel<IServerFileRemoteChannel>(m_fileChannel, nullptr);
@@ -138,11 +187,35 @@ void ServerToClientRemoteConnectionLevel::release_This() {
   m_clientMachineUserID = String();
 }
 
-ServerToClientRemoteConnection::ServerToClientRemoteConnection() { getLevel().m_base = &getConnectionLevel(); }
+ServerToClientRemoteConnection::ServerToClientRemoteConnection() {
+  getLevel().m_base = &getConnectionLevel();
+  getLevel().m_audioPipeline = new AudioEncodePipeline(&LOCKED_CHANNEL_SOURCE);
+  getLevel().m_cursorPipeline = new CursorFrameEncodePipeline(&LOCKED_CHANNEL_SOURCE);
+  getLevel().m_framePipeline = new FrameEncodePipeline(&LOCKED_CHANNEL_SOURCE);
+}
 
 ServerToClientRemoteConnection::~ServerToClientRemoteConnection() {
   requestStop();
   getConnectionLevel().stopThread();
+  getLevel().m_audioPipeline->stop();
+  getLevel().m_framePipeline->stop();
+  getLevel().m_cursorPipeline->stop();
+}
+
+void ServerToClientRemoteConnection::setAudioChannel(IServerAudioRemoteChannel* p_channel) {
+  replaceLockedChannel(getLevel().m_channelMutex, getLevel().m_audioChannel, p_channel);
+}
+
+void ServerToClientRemoteConnection::setDisplayChannel(IServerDisplayRemoteChannel* p_channel) {
+  replaceLockedChannel(getLevel().m_channelMutex, getLevel().m_displayChannel, p_channel);
+}
+
+IServerDisplayRemoteChannel* ServerToClientRemoteConnection::acquireDisplayChannel() const {
+  return acquireLockedChannel(getLevel().m_channelMutex, getLevel().m_displayChannel);
+}
+
+IServerAudioRemoteChannel* ServerToClientRemoteConnection::acquireAudioChannel() const {
+  return acquireLockedChannel(getLevel().m_channelMutex, getLevel().m_audioChannel);
 }
 
 bool_t ServerToClientRemoteConnection::sendMessageAsync(IRemoteMessage* p_message, Array<unsigned char>* p_payload) {
@@ -150,24 +223,28 @@ bool_t ServerToClientRemoteConnection::sendMessageAsync(IRemoteMessage* p_messag
                                 &ServerToClientRemoteConnection::asyncTaskSendMessage);
 }
 
-bool_t ServerToClientRemoteConnection::audioEncodeRequest(uint32_t p_sourceIndex, AudioQualityTypeEnum, uint32_t,
-                                                          uint64_t, uint8_t, bool_t, IAudioEncoderContext*,
-                                                          ThreadPool*, IAudioTrack*) {
-  ZOR_LOG_WARN("Unable to encode audio track of source:%u. No encode pipeline", p_sourceIndex);
-  return FALSE;
+bool_t ServerToClientRemoteConnection::audioEncodeRequest(uint32_t p_sourceIndex, AudioQualityTypeEnum p_quality,
+                                                          uint32_t p_audioStreamID, uint64_t p_audioTrackID,
+                                                          uint8_t p_channel, bool_t p_ackRequested,
+                                                          IAudioEncoderContext* p_encoderContext, ThreadPool* p_pool,
+                                                          IAudioTrack* p_track) {
+  return zor_requestAudioEncode(*getLevel().m_audioPipeline, this, p_sourceIndex, p_quality, p_audioStreamID,
+                                p_audioTrackID, p_channel, p_ackRequested, p_encoderContext, p_pool, p_track);
 }
 
-bool_t ServerToClientRemoteConnection::frameEncodeRequest(uint32_t p_screenIndex, FrameLayerTypeEnum, uint32_t,
-                                                          uint64_t, uint8_t, bool_t, IFrameEncoderContext*,
-                                                          ThreadPool*, IUnpackedFrameData*) {
-  ZOR_LOG_WARN("Unable to encode frame of screen:%u. No encode pipeline", p_screenIndex);
-  return FALSE;
+bool_t ServerToClientRemoteConnection::frameEncodeRequest(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer,
+                                                          uint32_t p_frameStreamID, uint64_t p_frameID,
+                                                          uint8_t p_slice, bool_t p_lastSlice,
+                                                          IFrameEncoderContext* p_encoderContext, ThreadPool* p_pool,
+                                                          IUnpackedFrameData* p_frame) {
+  return zor_requestFrameEncode(*getLevel().m_framePipeline, this, p_screenIndex, p_layer, p_frameStreamID, p_frameID,
+                                p_slice, p_lastSlice, p_encoderContext, p_pool, p_frame);
 }
 
-bool_t ServerToClientRemoteConnection::cursorFrameEncodeRequest(uint32_t p_screenIndex, uint64_t, ThreadPool*,
-                                                                IPointerCursorData*) {
-  ZOR_LOG_WARN("Unable to encode cursor of screen:%u. No encode pipeline", p_screenIndex);
-  return FALSE;
+bool_t ServerToClientRemoteConnection::cursorFrameEncodeRequest(uint32_t p_screenIndex, uint64_t p_cursorFrameID,
+                                                                ThreadPool* p_pool, IPointerCursorData* p_cursor) {
+  return zor_requestCursorFrameEncode(*getLevel().m_cursorPipeline, this, p_screenIndex, p_cursorFrameID, p_pool,
+                                      p_cursor);
 }
 
 bool_t ServerToClientRemoteConnection::sendFileAsync(const String& p_sourceFilePath, const String& p_directoryPath,

@@ -33,6 +33,9 @@
 #include "zor_core/object/object_level.h"
 #include "zor_remote/connections/remote_connection.h"
 #include "zor_remote/messages/remote_class_level.h"
+#include "zor_remote/pipelines/audio_encode_stage.h"
+#include "zor_remote/pipelines/cursor_encode_stage.h"
+#include "zor_remote/pipelines/frame_encode_stage.h"
 
 namespace zor {
 
@@ -50,20 +53,34 @@ struct ServerToClientRemoteConnectionLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IServerToClientRemoteConnection)
 
   ServerToClientRemoteConnectionLevel() = default;
+  ~ServerToClientRemoteConnectionLevel() {
+    delete m_audioPipeline;
+    delete m_cursorPipeline;
+    delete m_framePipeline;
+  }
   ServerToClientRemoteConnectionLevel(const ServerToClientRemoteConnectionLevel&) = delete;
   ServerToClientRemoteConnectionLevel& operator=(const ServerToClientRemoteConnectionLevel&) = delete;
 
   // Everything at its start value but the server settings and the authentication service
   // directory, which keep theirs.
   void init_This();
-  // Stops the connection first (its threads use what this level holds), then releases the
-  // channels and the held objects and zeroes the agent GUID.
+  // Stops the connection first (its threads use what this level holds) and then the encode
+  // pipelines, then releases the channels and the held objects and zeroes the agent GUID.
   void release_This();
   // Only the session ID is copied.
   void copy_This(const ServerToClientRemoteConnectionLevel& p_src) { m_sessionID = p_src.m_sessionID; }
 
   // The base level of the same object, set by the class's constructor.
   RemoteConnectionLevel* m_base = nullptr;
+  // Made with the connection and kept for its life; stopped (emptied, numbering from 1 again)
+  // whenever the connection is released. Their workers take the display and audio channels
+  // through the connection's channel lock.
+  AudioEncodePipeline* m_audioPipeline = nullptr;
+  FrameEncodePipeline* m_framePipeline = nullptr;
+  CursorFrameEncodePipeline* m_cursorPipeline = nullptr;
+  // Guards the swap of the display and audio channels against the encode workers, which take
+  // them from other threads; the connection's own threads set and read them in turn.
+  mutable Mutex m_channelMutex;
   // Drained by the task thread until the viewer is admitted.
   TaskQueue m_authenticationQueue;
   Atomic<uint32_t> m_credentialsValid;
@@ -134,13 +151,9 @@ class ServerToClientRemoteConnection
   void setClientOwnership(bool_t p_ownership, bool_t p_force) override;
 
   IServerAudioRemoteChannel* getAudioChannel() const override { return getLevel().m_audioChannel; }
-  void setAudioChannel(IServerAudioRemoteChannel* p_channel) override {
-    zor_replaceRemoteChannel(getLevel().m_audioChannel, p_channel);
-  }
+  void setAudioChannel(IServerAudioRemoteChannel* p_channel) override;
   IServerDisplayRemoteChannel* getDisplayChannel() const override { return getLevel().m_displayChannel; }
-  void setDisplayChannel(IServerDisplayRemoteChannel* p_channel) override {
-    zor_replaceRemoteChannel(getLevel().m_displayChannel, p_channel);
-  }
+  void setDisplayChannel(IServerDisplayRemoteChannel* p_channel) override;
   IServerInputRemoteChannel* getInputChannel() const override { return getLevel().m_inputChannel; }
   void setInputChannel(IServerInputRemoteChannel* p_channel) override {
     zor_replaceRemoteChannel(getLevel().m_inputChannel, p_channel);
@@ -197,6 +210,13 @@ class ServerToClientRemoteConnection
   }
   // The main channel the connection started, without a reference; null before.
   IServerMainRemoteChannel* getMainChannel() const { return getLevel().m_mainChannel; }
+  // The display and audio channels with a reference for the caller, or null, taken under the
+  // channel lock.
+  IServerDisplayRemoteChannel* acquireDisplayChannel() const;
+  IServerAudioRemoteChannel* acquireAudioChannel() const;
+  FrameEncodePipeline& getFramePipeline() { return *getLevel().m_framePipeline; }
+  CursorFrameEncodePipeline& getCursorPipeline() { return *getLevel().m_cursorPipeline; }
+  AudioEncodePipeline& getAudioPipeline() { return *getLevel().m_audioPipeline; }
 
   // The task queue's tasks, run on the task thread.
   static void asyncTaskSendMessage(AsyncData* p_asyncData, TaskQueue* p_taskQueue);
