@@ -611,7 +611,7 @@ bool_t ServerToClientRemoteConnection::answerAuthentication(IAuthenticationContr
       new SendRemoteMessageAsyncData(this, &getConnectionLevel(), stream, response, nullptr);
   // A refusal is answered late, so that guessing costs the guesser time, not the other viewers.
   level.m_authenticationQueue.pushBackNewTask(&ServerToClientRemoteConnection::asyncTaskSendMessage, data, FALSE,
-                                              accepted ? 0 : ZOR_REMOTE_AUTHENTICATION_REFUSAL_DELAY);
+                                              accepted ? 0 : level.m_refusalDelay);
   data->release();
   response->release();
   return accepted;

@@ -61,8 +61,8 @@ struct ServerToClientRemoteConnectionLevel : StatelessLevelSteps {
   ServerToClientRemoteConnectionLevel(const ServerToClientRemoteConnectionLevel&) = delete;
   ServerToClientRemoteConnectionLevel& operator=(const ServerToClientRemoteConnectionLevel&) = delete;
 
-  // Everything at its start value but the server settings and the authentication service
-  // directory, which keep theirs.
+  // Everything at its start value but the server settings, the authentication service directory
+  // and the refusal delay, which keep theirs.
   void init_This();
   // Stops the connection first (its threads use what this level holds) and then the encode
   // pipelines, then releases the channels and the held objects and zeroes the agent GUID.
@@ -104,6 +104,8 @@ struct ServerToClientRemoteConnectionLevel : StatelessLevelSteps {
   ServerRemoteSettings m_serverSettings;
   // Where the system authentication finds its PAM services, with its trailing "/".
   String m_authenticationServiceDirectory;
+  // Microseconds.
+  uint64_t m_refusalDelay = ZOR_REMOTE_AUTHENTICATION_REFUSAL_DELAY;
   bool_t m_agent = FALSE;
   GUID_t m_agentGUID = {};
   String m_clientMachineUserID;
@@ -208,6 +210,9 @@ class ServerToClientRemoteConnection
   void setAuthenticationServiceDirectory(const String& p_directory) {
     getLevel().m_authenticationServiceDirectory = p_directory;
   }
+  // How long a refused authentication waits before its answer leaves, in microseconds; a
+  // harness that drives many connections shortens it.
+  void setAuthenticationRefusalDelay(uint64_t p_microseconds) { getLevel().m_refusalDelay = p_microseconds; }
   // The main channel the connection started, without a reference; null before.
   IServerMainRemoteChannel* getMainChannel() const { return getLevel().m_mainChannel; }
   // The display and audio channels with a reference for the caller, or null, taken under the

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -314,6 +315,8 @@ TEST_F(ServerConnectionTest, AgentLoginTakesOnlyTheFixedUserWithTheAgentGUID) {
   GUID_t guid;
   zor_generateGUID(guid);
   const std::string guidText = String::newFromGUID(guid).getData();
+  // The text with its last digit changed.
+  const std::string wrongText = guidText.substr(0, 35) + (guidText[35] == '0' ? "1" : "0");
   m_connection->setAgentGUID(guid);
   // The settings' NONE does not apply to an agent connection.
   ASSERT_TRUE(start(AuthenticationMethodEnum::NONE, true));
@@ -329,7 +332,7 @@ TEST_F(ServerConnectionTest, AgentLoginTakesOnlyTheFixedUserWithTheAgentGUID) {
     bool m_valid;
   };
   const Attempt attempts[] = {
-      {"wrong password", zor::ZOR_REMOTE_AGENT_USERNAME, guidText.substr(0, 35) + "0", false},
+      {"wrong password", zor::ZOR_REMOTE_AGENT_USERNAME, wrongText, false},
       {"another user", "ann", guidText, false},
       {"the agent", zor::ZOR_REMOTE_AGENT_USERNAME, guidText, true},
   };
@@ -404,6 +407,56 @@ TEST_F(ServerConnectionTest, AdmittedItRestartsTheMainChannelOnResetAndTracksOwn
   }
   EXPECT_EQ(notices, (std::vector<bool>{true, false}));
   EXPECT_FALSE(m_connection->hasClientOwnership());
+}
+
+}  // namespace zor_server_connection_scripted_test
+
+namespace zor_server_connection_scripted_test {
+
+std::mutex g_passedMutex;
+std::vector<std::string> g_passed;
+
+void recordPassedMessage(IServerToClientRemoteConnection*, zor::IRemoteMessage* p_message, const void*,
+                         uint64_t p_payloadSize) {
+  std::lock_guard<std::mutex> lock(g_passedMutex);
+  g_passed.push_back(std::string(p_message->getClassName().getData()) + ":" + std::to_string(p_payloadSize));
+}
+
+TEST_F(ServerConnectionTest, InPassthroughEveryAdmittedMessageGoesToTheCallbackOnly) {
+  g_passed.clear();
+  m_connection->setEventPassthroughMessage(&recordPassedMessage);
+  zor::ServerRemoteSettings settings;
+  settings.m_security.m_authenticationMethod = static_cast<uint32_t>(AuthenticationMethodEnum::NONE);
+  m_connection->setServerSettings(settings);
+  // Without a system display: only a passthrough connection may do without.
+  const std::string refused = zor_core_test::captureStdout(
+      [&] { EXPECT_FALSE(m_connection->start(m_serverTransport, FALSE, nullptr, FALSE, nullptr, nullptr, nullptr)); });
+  EXPECT_TRUE(zor_core_test::contains(refused, "Only connection with passthrough can have NULL system display"));
+  ASSERT_TRUE(m_connection->start(m_serverTransport, TRUE, nullptr, FALSE, nullptr, nullptr, nullptr));
+  greet();
+  ASSERT_TRUE(isValid(authenticate("ann", "pw")));
+  ASSERT_TRUE(serverStatusLog().waitFor(4));
+
+  auto* ping = make<zor::IPingMainRemoteMessage>("@200");
+  ASSERT_TRUE(m_viewer->send(1, ping));
+  ping->release();
+  auto* ownership = make<zor::IClientOwnershipControlRemoteMessage>("ClientOwnershipControlRemoteMessage");
+  ASSERT_TRUE(m_viewer->send(0, ownership));
+  ownership->release();
+  const Clock::time_point sent = Clock::now();
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> lock(g_passedMutex);
+      if (g_passed.size() >= 2 || millisecondsSince(sent) > 5000) {
+        break;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::lock_guard<std::mutex> lock(g_passedMutex);
+  EXPECT_EQ(g_passed, (std::vector<std::string>{"@200:0", "ClientOwnershipControlRemoteMessage:0"}));
+  EXPECT_EQ(dynamic_cast<zor::ServerToClientRemoteConnection*>(m_connection)->getMainChannel(), nullptr);
+  EXPECT_FALSE(m_connection->hasClientOwnership()) << "the callback had the notice, not the connection";
 }
 
 }  // namespace zor_server_connection_scripted_test
