@@ -11,7 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/crypto/guid_generator.h"
+#include "zor_common/reflection/class_guids_system.h"
+#include "zor_common/remote/i_display_remote_channels.h"
+#include "zor_common/system/i_pointer_cursor_data.h"
+#include "zor_common/zor_threading/thread_pool.h"
 #include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/remote/i_main_remote_messages.h"
 #include "zor_common/remote/i_remote_connection.h"
@@ -457,6 +462,65 @@ TEST_F(ServerConnectionTest, InPassthroughEveryAdmittedMessageGoesToTheCallbackO
   EXPECT_EQ(g_passed, (std::vector<std::string>{"@200:0", "ClientOwnershipControlRemoteMessage:0"}));
   EXPECT_EQ(dynamic_cast<zor::ServerToClientRemoteConnection*>(m_connection)->getMainChannel(), nullptr);
   EXPECT_FALSE(m_connection->hasClientOwnership()) << "the callback had the notice, not the connection";
+}
+
+}  // namespace zor_server_connection_scripted_test
+
+namespace zor_server_connection_scripted_test {
+
+using namespace zor;
+
+ZOR_RECORDING_LEVEL(RemoteChannelRecording, IRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
+ZOR_RECORDING_LEVEL(ServerDisplayRemoteChannelRecording, IServerDisplayRemoteChannel,
+                    ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
+
+// Writes down the cursor updates it is asked to send, as "frame:payload size".
+class CursorRecordingDisplayChannel
+    : public zor_core_test::Finished<
+          ServerDisplayRemoteChannelRecording<RemoteChannelRecording<ObjectT<IServerDisplayRemoteChannel>>>> {
+ public:
+  bool_t sendCursorFrameUpdate(uint32_t, uint64_t p_frameID, const String&, const Vector2<int32_t>&,
+                               PointerCursorTypeEnum, const String&, uint32_t p_uncompressedSize,
+                               Array<uint8_t>*) override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_updates.push_back(std::to_string(p_frameID) + ":" + std::to_string(p_uncompressedSize));
+    return TRUE;
+  }
+  std::vector<std::string> updates() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_updates;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::vector<std::string> m_updates;
+};
+
+TEST_F(ServerConnectionTest, EncodedCursorsReachTheDisplayChannelInstalledWhenTheyLeaveAndNoOtherAfterIt) {
+  RefPtr<IPointerCursorData> cursor = RefPtr<IPointerCursorData>::adopt(
+      zor_createObjectAs<IPointerCursorData>(ZOR_POINTER_CURSOR_DATA_CLASS_GUID, FALSE));
+  ASSERT_NE(cursor.get(), nullptr);
+  cursor->getPointerCursorDataReserved()->setType(PointerCursorTypeEnum::INVISIBLE);
+  ThreadPool* pool = new ThreadPool(2);
+  pool->start();
+  auto* concrete = dynamic_cast<ServerToClientRemoteConnection*>(m_connection);
+  CursorRecordingDisplayChannel* channel = new CursorRecordingDisplayChannel();
+  m_connection->setDisplayChannel(channel);
+  for (uint64_t frame = 1; frame <= 3; ++frame) {
+    EXPECT_TRUE(m_connection->cursorFrameEncodeRequest(0, frame, pool, cursor.get()));
+  }
+  concrete->getCursorPipeline().stop();
+  // The viewer's STOP takes the channel away: what is encoded then is dropped, not sent anywhere.
+  m_connection->setDisplayChannel(nullptr);
+  const std::string log = zor_core_test::captureStdout([&] {
+    EXPECT_TRUE(m_connection->cursorFrameEncodeRequest(0, 4, pool, cursor.get()));
+    concrete->getCursorPipeline().stop();
+  });
+  EXPECT_TRUE(zor_core_test::contains(log, "Unable to send pointer cursor frame:4 in screen:0: no display channel"))
+      << log;
+  EXPECT_EQ(channel->updates(), (std::vector<std::string>{"1:0", "2:0", "3:0"}));
+  channel->release();
+  pool->release();
 }
 
 }  // namespace zor_server_connection_scripted_test
