@@ -1,7 +1,7 @@
 // The viewer connection against the server connection, both real, over TLS and over a secure
 // WebSocket on loopback: each authentication method admits the viewer, both main channels run
-// (the viewer measures a round trip through the server's), input reaches the server's desktop,
-// and the whole run, logged at TRACE, shows no password.
+// (the viewer measures a round trip through the server's), input reaches the server's desktop in
+// the order it was sent, and the whole run, logged at TRACE, shows no password.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -126,13 +126,16 @@ class ServerConnectionTlsTest : public zor_remote_test::RemoteModuleReady {
       while (g_latencies.load() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
-      auto* mouse = make<zor::IMouseEventInputRemoteMessage>("@100");
-      mouse->setMovement(TRUE);
-      mouse->setAbsolute(TRUE);
-      mouse->setPosition(zor::Vector2<double>(12, 34));
-      EXPECT_TRUE(viewerConnection->sendMessageAsync(mouse, nullptr));
-      mouse->release();
-      EXPECT_EQ(display->waitForCalls(1), (std::vector<std::string>{"move 12,34"}));
+      for (double x : {12.0, 56.0, 90.0}) {
+        auto* mouse = make<zor::IMouseEventInputRemoteMessage>("@100");
+        mouse->setMovement(TRUE);
+        mouse->setAbsolute(TRUE);
+        mouse->setPosition(zor::Vector2<double>(x, 34));
+        EXPECT_TRUE(viewerConnection->sendMessageAsync(mouse, nullptr));
+        mouse->release();
+      }
+      // Played in the order they came.
+      EXPECT_EQ(display->waitForCalls(3), (std::vector<std::string>{"move 12,34", "move 56,34", "move 90,34"}));
       EXPECT_TRUE(viewerConnection->disconnect());
       EXPECT_TRUE(serverStatusLog().waitFor(0));
       EXPECT_TRUE(serverConnection->stop());
