@@ -35,8 +35,6 @@
 
 namespace zor {
 
-// The text the server sends as the body of its first message; a viewer goes on only after it.
-extern const char* const ZOR_REMOTE_PROTOCOL_GREETING;
 // The longest wait for an answer of the server during the handshake, in nanoseconds.
 constexpr int64_t ZOR_REMOTE_HANDSHAKE_TIMEOUT = 10000000000LL;
 
@@ -127,18 +125,6 @@ uint16_t zor_getViewerFramerate(int64_t p_totalTime);
 // so that the server's flow control moves on rather than wait for an answer that never comes.
 void zor_acknowledgeDroppedFrame(IClientToServerRemoteConnection* p_connection, uint32_t p_frameStreamID,
                                  uint64_t p_frameID);
-
-// A channel setter: the new channel retained before the old one is released.
-template <typename C>
-void zor_replaceRemoteChannel(C*& p_member, C* p_channel) {
-  if (p_channel != nullptr) {
-    p_channel->addRef();
-  }
-  if (p_member != nullptr) {
-    p_member->release();
-  }
-  p_member = p_channel;
-}
 
 class ClientToServerRemoteConnection
     : public ObjectLevelT<ClientToServerRemoteConnection, RemoteConnectionT<IClientToServerRemoteConnection>,
