@@ -113,7 +113,7 @@ zor_system/wayland: display managers
 zor_system/: fonts libraries wayland x11
 zor_remote/messages:
 zor_remote/pipelines:
-zor_remote/channels: messages
+zor_remote/channels: messages pipelines
 zor_remote/stand_ins: messages
 zor_remote/server: messages
 zor_remote/connections: messages pipelines

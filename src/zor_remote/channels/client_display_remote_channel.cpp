@@ -21,7 +21,7 @@
 #include "zor_common/system/monitor_records.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_core/transport/data_message.h"
-#include "zor_remote/connections/client_to_server_remote_connection.h"
+#include "zor_remote/pipelines/frame_decode_stage.h"
 
 namespace zor {
 
@@ -322,7 +322,8 @@ void ClientDisplayRemoteChannel::handleFrameUpdate(IRemoteMessage* p_message, Da
   if (it2 == level.m_frameStreams.end()) {
     ZOR_LOG_WARN("Unable to decompress frame data. Frame stream:%u doesn't exist", frameStreamID);
     if (update->isAckRequested()) {
-      zor_acknowledgeDroppedFrame(level.m_connection, frameStreamID, update->getFrameID());
+      // The channel keeps no rate of the viewer's: the acknowledgement states none.
+      zor_acknowledgeDroppedFrame(level.m_connection, frameStreamID, update->getFrameID(), 0);
     }
     return;
   }

@@ -124,30 +124,6 @@ bool_t ClientToServerRemoteConnection::sendMessageAsync(IRemoteMessage* p_messag
   return zor_queueRemoteMessage(this, getConnectionLevel(), p_message, p_payload);
 }
 
-uint16_t zor_getViewerFramerate(int64_t p_totalTime) {
-  const int64_t rate = 1000000000LL / (p_totalTime > 1 ? p_totalTime : 1);
-  return static_cast<uint16_t>(rate < 65535 ? rate : 65535);
-}
-
-void zor_acknowledgeDroppedFrame(IClientToServerRemoteConnection* p_connection, uint32_t p_frameStreamID,
-                                 uint64_t p_frameID) {
-  ZOR_ASSERT(p_connection != NULL);
-  // Only this connection class keeps the viewer's rate; 0 states none, which the server does not
-  // take as a bound.
-  const auto* connection = dynamic_cast<const ClientToServerRemoteConnection*>(p_connection);
-  const uint32_t framerate = connection != nullptr ? connection->getReportedViewerFramerate() : 0;
-  IFrameAckDisplayRemoteMessage* frameAck =
-      zor_createObjectAs<IFrameAckDisplayRemoteMessage>(ZOR_FRAME_ACK_DISPLAY_REMOTE_MESSAGE_CLASS_GUID, FALSE);
-  ZOR_ASSERT(frameAck != NULL);
-  frameAck->setFrameStreamID(p_frameStreamID);
-  frameAck->setFrameID(p_frameID);
-  frameAck->setViewerFramerate(static_cast<uint16_t>(framerate));
-  ZOR_LOG_DEBUG("Acknowledging dropped frame:%llu of stream:%u", static_cast<unsigned long long>(p_frameID),
-                p_frameStreamID);
-  (void)p_connection->sendMessageAsync(frameAck, nullptr);
-  frameAck->release();
-}
-
 bool_t ClientToServerRemoteConnection::audioDecodeRequest(
     uint32_t p_sourceIndex, AudioQualityTypeEnum p_quality, uint32_t p_audioStreamID, uint64_t p_audioTrackID,
     uint8_t p_channel, bool_t p_ackRequested, IAudioDecoderContext* p_decoderContext, ThreadPool* p_pool,
@@ -173,7 +149,7 @@ ClientToServerRemoteConnection::ClientToServerRemoteConnection() {
   getLevel().m_base = &getConnectionLevel();
   getLevel().m_audioPipeline = new AudioDecodePipeline();
   getLevel().m_cursorPipeline = new CursorFrameDecodePipeline();
-  getLevel().m_framePipeline = new FrameDecodePipeline();
+  getLevel().m_framePipeline = new FrameDecodePipeline(&getLevel().m_viewerFramerate);
 }
 
 ClientToServerRemoteConnection::~ClientToServerRemoteConnection() {

@@ -115,17 +115,6 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   String m_sessionID;
 };
 
-// The frame rate a viewer states for a frame presented p_totalTime nanoseconds after it arrived
-// (decode and present): one second over that time, at least 1 ns, held at 65535 rather than
-// wrapped into the acknowledgement's 16 bits.
-uint16_t zor_getViewerFramerate(int64_t p_totalTime);
-
-// Acknowledges a frame the viewer will never present (its slice could not be decoded, or came for
-// a stream the viewer does not have) with the frame rate of the connection's last acknowledgement,
-// so that the server's flow control moves on rather than wait for an answer that never comes.
-void zor_acknowledgeDroppedFrame(IClientToServerRemoteConnection* p_connection, uint32_t p_frameStreamID,
-                                 uint64_t p_frameID);
-
 class ClientToServerRemoteConnection
     : public ObjectLevelT<ClientToServerRemoteConnection, RemoteConnectionT<IClientToServerRemoteConnection>,
                           ClientToServerRemoteConnectionLevel> {

@@ -10,13 +10,14 @@
 #include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
 #include "zor_common/reflection/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_remote.h"
+#include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_picture/diffmap/diffmap.h"
 #include "zor_picture/frame/packed_frame_data.h"
 #include "zor_picture/image/image_size_limit.h"
-#include "zor_remote/connections/client_to_server_remote_connection.h"
 
 namespace zor {
 
@@ -168,7 +169,7 @@ void zor_decodeFrameRecord(FrameDecodeRecord* p_record, void*) {
   }
 }
 
-void zor_releaseFrameRecord(FrameDecodeRecord* p_record, void*) {
+void zor_releaseFrameRecord(FrameDecodeRecord* p_record, void* p_context) {
   ZOR_ASSERT(p_record != NULL);
   ClientEventReceiveFrame_FUNC callback = p_record->m_connection->getEventReceiveFrame();
   if (callback != nullptr && p_record->m_frame != nullptr) {
@@ -177,10 +178,32 @@ void zor_releaseFrameRecord(FrameDecodeRecord* p_record, void*) {
              p_record->m_frame);
   } else if (p_record->m_frame == nullptr && p_record->m_ackRequested) {
     // Undecoded or dropped on the way: the application never presents it, so never acknowledges it.
-    zor_acknowledgeDroppedFrame(p_record->m_connection, p_record->m_frameStreamID, p_record->m_frameID);
+    const auto* statedFramerate = static_cast<const Atomic<uint32_t>*>(p_context);
+    zor_acknowledgeDroppedFrame(p_record->m_connection, p_record->m_frameStreamID, p_record->m_frameID,
+                                static_cast<uint16_t>(statedFramerate != nullptr ? statedFramerate->get() : 0));
   }
   ZOR_LOG_TRACE("End decode of frame:%llu (slice:%u)", (unsigned long long)p_record->m_frameID,
                 (unsigned int)p_record->m_slice);
+}
+
+uint16_t zor_getViewerFramerate(int64_t p_totalTime) {
+  const int64_t rate = 1000000000LL / (p_totalTime > 1 ? p_totalTime : 1);
+  return static_cast<uint16_t>(rate < 65535 ? rate : 65535);
+}
+
+void zor_acknowledgeDroppedFrame(IClientToServerRemoteConnection* p_connection, uint32_t p_frameStreamID,
+                                 uint64_t p_frameID, uint16_t p_framerate) {
+  ZOR_ASSERT(p_connection != NULL);
+  IFrameAckDisplayRemoteMessage* frameAck =
+      zor_createObjectAs<IFrameAckDisplayRemoteMessage>(ZOR_FRAME_ACK_DISPLAY_REMOTE_MESSAGE_CLASS_GUID, FALSE);
+  ZOR_ASSERT(frameAck != NULL);
+  frameAck->setFrameStreamID(p_frameStreamID);
+  frameAck->setFrameID(p_frameID);
+  frameAck->setViewerFramerate(p_framerate);
+  ZOR_LOG_DEBUG("Acknowledging dropped frame:%llu of stream:%u", static_cast<unsigned long long>(p_frameID),
+                p_frameStreamID);
+  (void)p_connection->sendMessageAsync(frameAck, nullptr);
+  frameAck->release();
 }
 
 bool_t zor_requestFrameDecode(FrameDecodePipeline& p_pipeline, IClientToServerRemoteConnection* p_connection,

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "zor_common/base/atomic.h"
 #include "zor_common/base/types.h"
 #include "zor_common/picture/frame_layer_type.h"
 #include "zor_common/zor_threading/thread_pool.h"
@@ -78,10 +79,26 @@ IUnpackedFrameData* zor_decodeFrameSlice(const FrameSlice& p_slice);
 void zor_decodeFrameRecord(FrameDecodeRecord* p_record, void* p_context);
 void zor_releaseFrameRecord(FrameDecodeRecord* p_record, void* p_context);
 
-// The pipeline with the two steps, named "frame decode" in its log lines.
+// The frame rate a viewer states for a frame presented p_totalTime nanoseconds after it arrived
+// (decode and present): one second over that time, at least 1 ns, held at 65535 rather than
+// wrapped into the acknowledgement's 16 bits.
+uint16_t zor_getViewerFramerate(int64_t p_totalTime);
+
+// Acknowledges a frame the viewer will never present (its slice could not be decoded, or came for
+// a stream the viewer does not have), so that the server's flow control moves on rather than wait
+// for an answer that never comes. A p_framerate of 0 states no rate, which the server does not
+// take as a bound.
+void zor_acknowledgeDroppedFrame(IClientToServerRemoteConnection* p_connection, uint32_t p_frameStreamID,
+                                 uint64_t p_frameID, uint16_t p_framerate);
+
+// The pipeline with the two steps, named "frame decode" in its log lines. p_statedFramerate, when
+// given, is the frame rate of the viewer's last acknowledgement, which its owner keeps: a slice
+// that asked for an acknowledgement and is not delivered is acknowledged with it (else with 0).
 class FrameDecodePipeline : public OrderedPipeline<FrameDecodeRecord> {
  public:
-  FrameDecodePipeline() : OrderedPipeline("frame decode", &zor_decodeFrameRecord, &zor_releaseFrameRecord, nullptr) {}
+  explicit FrameDecodePipeline(const Atomic<uint32_t>* p_statedFramerate = nullptr)
+      : OrderedPipeline("frame decode", &zor_decodeFrameRecord, &zor_releaseFrameRecord,
+                        const_cast<Atomic<uint32_t>*>(p_statedFramerate)) {}
 };
 
 // Checks the arguments (a decoder context, a data message and a pool are needed), builds the record

@@ -31,7 +31,6 @@
 #include "zor_picture/codec/frame_decoder_context.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
 #include "zor_picture/image/image.h"
-#include "zor_remote/connections/client_to_server_remote_connection.h"
 #include "zor_remote/pipelines/audio_decode_stage.h"
 #include "zor_remote/pipelines/cursor_decode_stage.h"
 #include "zor_remote/pipelines/frame_decode_stage.h"
@@ -337,6 +336,19 @@ TEST_F(DecodeStagesTest, AFrameDroppedWithoutAnAcknowledgementAskedIsNotAcknowle
                                      m_frameContext, m_pool, messageWith("X").get(), 64, 32, 1, nullptr, 4096));
   (void)captureStdout([&] { m_frames.stop(); });
   EXPECT_TRUE(m_connection->sentOf<IFrameAckDisplayRemoteMessage>().empty());
+}
+
+TEST_F(DecodeStagesTest, ADroppedFrameIsAcknowledgedWithTheStatedFramerate) {
+  Atomic<uint32_t> stated(37);
+  FrameDecodePipeline frames(&stated);
+  ASSERT_TRUE(zor_requestFrameDecode(frames, m_connection, 0, FrameLayerTypeEnum::SMALL_DYNAMIC, 3, 9, 0, TRUE,
+                                     m_frameContext, m_pool, messageWith("X").get(), 64, 32, 1, nullptr, 4096));
+  (void)captureStdout([&] { frames.stop(); });
+  const std::vector<IFrameAckDisplayRemoteMessage*> acks = m_connection->sentOf<IFrameAckDisplayRemoteMessage>();
+  ASSERT_EQ(acks.size(), 1u);
+  EXPECT_EQ(acks[0]->getFrameStreamID(), 3u);
+  EXPECT_EQ(acks[0]->getFrameID(), 9u);
+  EXPECT_EQ(acks[0]->getViewerFramerate(), 37u);
 }
 
 TEST(ViewerFramerate, OneSecondOverThePresentationTimeHeldAt65535) {
