@@ -261,6 +261,7 @@ TEST(RemoteObjectInterfaceSlots, ServerComponentsAndSessions) {
       ZOR_WRAPPER_SLOT_CASE(Slicer, isStopping, 51),
       ZOR_WRAPPER_SLOT_CASE(Slicer, setStopping, 52),
       ZOR_WRAPPER_SLOT_CASE(Slicer, getSlicerReserved, 53),
+      ZOR_WRAPPER_SLOT_CASE(Slicer, runThread, 54),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionStore, open, 43),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionStore, insertSession, 44),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionStore, deleteSession, 45),

@@ -238,7 +238,9 @@ TEST(RemoteConfigurationRecords, KeepTheirDefaultsAndCopyFieldByField) {
     EXPECT_EQ(server.m_log.m_unnamedBytes1[i], logBytes[i]) << i;
   }
   EXPECT_EQ(server.m_display.m_channelEnabled, 0);
-  EXPECT_EQ(sizeof(server.m_display.m_unnamedBytes3), 15u);
+  EXPECT_EQ(server.m_display.m_smallDynamicAreaPercent, 0);
+  EXPECT_EQ(server.m_display.m_qualityUpdateInterval, 0u);
+  EXPECT_EQ(server.m_display.m_qualityUpdateQuality, 0);
   EXPECT_EQ(server.m_display.m_roundTripTimeBudget, 0u);
   EXPECT_EQ(server.m_display.m_qualityUpdateCodecSelection, 0u);
   server.m_audio.m_unnamedText2 = "opus,vorbis";

@@ -144,7 +144,8 @@ ZOR_DECLARE_REMOTE_INTERFACE(ScreenGrabber, Object, SCREEN_GRABBER, ZOR_SCREEN_G
 ZOR_DECLARE_REMOTE_INTERFACE(PointerCursorGrabber, Object, POINTER_CURSOR_GRABBER, ZOR_POINTER_CURSOR_GRABBER_OPERATIONS)
 
 // startScreen opens the viewer's screen p_screenIndex on p_monitor with change maps of the given
-// block size; endScreen closes it.
+// block size; endScreen closes it. runThread is the body of the slicer's thread, which the display
+// channel starts with the slicer and ends by setStopping(TRUE) and a join; it answers 1 after a stop.
 #define ZOR_SLICER_OPERATIONS(X)                                                                                 \
   X(PLAIN, void, setConnection, (IServerToClientRemoteConnection * p_connection), (p_connection), )              \
   X(PLAIN, IServerToClientRemoteConnection*, getConnection, (bool_t p_retain), (p_retain), const)                \
@@ -159,7 +160,8 @@ ZOR_DECLARE_REMOTE_INTERFACE(PointerCursorGrabber, Object, POINTER_CURSOR_GRABBE
   X(PLAIN, bool_t, isMonitorAvailable, (const String& p_monitor), (p_monitor), const)                            \
   X(PLAIN, bool_t, isStopping, (), (), const)                                                                    \
   X(PLAIN, void, setStopping, (bool_t p_stopping), (p_stopping), )                                               \
-  X(PLAIN, SlicerReserved*, getSlicerReserved, (), (), const)
+  X(PLAIN, SlicerReserved*, getSlicerReserved, (), (), const)                                                   \
+  X(PLAIN, uint32_t, runThread, (), (), )
 
 ZOR_DECLARE_REMOTE_INTERFACE(Slicer, Object, SLICER, ZOR_SLICER_OPERATIONS)
 

@@ -51,7 +51,17 @@ struct DisplayServerRemoteSettings {
   // milliseconds that the network quality and the flow control measure against (0: no budget).
   uint16_t m_maxFramerate = 0;
   uint16_t m_roundTripTimeBudget = 0;
-  uint8_t m_unnamedBytes3[15] = {};
+  // The slicer's frame layers: the largest share of changed blocks, in percent, that still goes to
+  // the small dynamic layer (0 switches it off); the quality-update layer's switch, the
+  // milliseconds between its passes of a screen, the Mbit/s it may use, the milliseconds after
+  // which a block sent lossy is due again, and the encoder quality it sends at. m_maxFramerate
+  // above also caps the large dynamic layer.
+  uint8_t m_smallDynamicAreaPercent = 0;
+  uint8_t m_qualityUpdate = 0;
+  uint32_t m_qualityUpdateInterval = 0;
+  uint32_t m_qualityUpdateBandwidth = 0;
+  uint32_t m_qualityUpdateDelay = 0;
+  uint8_t m_qualityUpdateQuality = 0;
   uint8_t m_channelEnabled = 0;
 };
 

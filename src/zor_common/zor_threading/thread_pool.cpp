@@ -34,7 +34,8 @@ WorkingThreadData::WorkingThreadData(ThreadPool* p_threadPool, Thread* p_thread)
     : m_task(nullptr), m_threadPool(p_threadPool), m_thread(p_thread), m_stop(0), m_wakeUp(0) {}
 
 ThreadPool::ThreadPool(uint32_t p_count)
-    : m_dispatcher(nullptr),
+    : m_numOfThreads(p_count),
+      m_dispatcher(nullptr),
       m_stop(0),
       m_taskSemaphore(0),
       m_capacitySemaphore(0),
@@ -167,6 +168,14 @@ bool_t ThreadPool::waitForCapacity(uint32_t p_milliseconds) {
     return FALSE;
   }
   return m_capacitySemaphore.tryWait(p_milliseconds);
+}
+
+bool_t ThreadPool::waitForFreeWorker(uint32_t p_milliseconds) {
+  if (!waitForCapacity(p_milliseconds)) {
+    return FALSE;
+  }
+  m_capacitySemaphore.signal();
+  return TRUE;
 }
 
 uint32_t ThreadPool::threadFunction(void* p_arg) {

@@ -88,6 +88,11 @@ class ThreadPool : public RefCountedData {
   virtual bool_t wait(uint32_t p_milliseconds, bool_t p_stopAfter);
   // Reserves one unit of capacity, waiting up to p_milliseconds for a worker to become free.
   virtual bool_t waitForCapacity(uint32_t p_milliseconds);
+  // Waits up to p_milliseconds until a worker is free and leaves it free. For a pool that only the
+  // caller feeds, the caller's next waitForCapacity then succeeds at once, so whoever reserves for
+  // it never blocks; a caller that must not wait long asks this first with its own bound.
+  bool_t waitForFreeWorker(uint32_t p_milliseconds);
+  uint32_t getNumOfThreads() const { return m_numOfThreads; }
 
   static uint32_t threadFunction(void* p_arg);
   static uint32_t mainThreadFunction(void* p_arg);
@@ -96,6 +101,7 @@ class ThreadPool : public RefCountedData {
   // Back to busy, taking back a drain signal that no waiter has taken yet.
   void resetDrainState();
 
+  uint32_t m_numOfThreads;
   // Null until start and again after stop.
   Thread* m_dispatcher;
   // Never cleared once set: it also tells start that this pool was stopped.

@@ -22,6 +22,7 @@
 #include "zor_common/system/display_layout.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_remote/channels/remote_channel_objects.h"
+#include "zor_remote/server/slicer.h"
 
 namespace zor {
 
@@ -186,8 +187,9 @@ bool_t ServerDisplayRemoteChannel::start(IServerToClientRemoteConnection* p_conn
   level.m_displayHandler = displayHandler;
   level.m_slicer = createByClass<ISlicer>(ZOR_SLICER_CLASS_GUID, "m_slicer != NULL", ZOR_FUNCTION);
   level.m_slicer->setConnection(p_connection);
-  // The slicer's loop gets its thread here once the slicer's class brings its thread function;
-  // until then the slicer only receives what the display handler hands it.
+  ZOR_LOG_INFO("Start slicer thread");
+  level.m_slicerThread = new Thread();
+  level.m_slicerThread->start(&Slicer::threadFunc, level.m_slicer, FALSE);
   ZOR_LOG_INFO("Assign slicer to display handler");
   (void)displayHandler->pushBackSlicer(level.m_slicer);
   level.m_connection = p_connection;

@@ -57,7 +57,6 @@ ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AudioGrabber, "AudioGrabber", AUDIO_GRABBER)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFBrokerScreenCapture, "AMFBrokerScreenCapture", AMF_BROKER_SCREEN_CAPTURE)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFWorkerSharedTexture, "AMFWorkerSharedTexture", AMF_WORKER_SHARED_TEXTURE)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Tracker, "Tracker", TRACKER)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Slicer, "Slicer", SLICER)
 
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FetchClipboardFileRequestRemoteMessage, ClipboardRequestRemoteMessage, "FetchClipboardFileRequestRemoteMessage",
                                    FETCH_CLIPBOARD_FILE_REQUEST_REMOTE_MESSAGE)

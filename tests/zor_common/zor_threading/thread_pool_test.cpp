@@ -219,6 +219,24 @@ TEST(ThreadPool, CapacityFollowsTheUnfinishedTasks) {
   EXPECT_FALSE(pool.waitForCapacity(0));
 }
 
+TEST(ThreadPool, AFreeWorkerIsFoundWithoutTakingItsCapacity) {
+  GateData busy;
+  ThreadPool pool(1);
+  EXPECT_EQ(pool.getNumOfThreads(), 1u);
+  EXPECT_FALSE(pool.waitForFreeWorker(0));
+  ASSERT_TRUE(pool.start());
+  // Asking twice leaves the unit there for the reservation that follows.
+  EXPECT_TRUE(pool.waitForFreeWorker(0));
+  EXPECT_TRUE(pool.waitForFreeWorker(0));
+  ASSERT_TRUE(pool.waitForCapacity(0));
+  pool.pushBackNewTask(passGate, &busy, TRUE);
+  ASSERT_TRUE(busy.m_entered.tryWait(GENEROUS_MS));
+  EXPECT_FALSE(pool.waitForFreeWorker(20));
+  busy.m_release.signal();
+  EXPECT_TRUE(pool.waitForFreeWorker(GENEROUS_MS));
+  EXPECT_TRUE(pool.waitForCapacity(0));
+}
+
 TEST(ThreadPool, ZeroWorkersGiveNoCapacity) {
   ThreadPool pool(0);
   ASSERT_TRUE(pool.start());

@@ -63,6 +63,9 @@ class FakeSlicer : public Finished<SlicerRecording<ObjectT<ISlicer>>> {
     return std::string(p_monitor.getData()) != "GONE" ? TRUE : FALSE;
   }
   void setStopping(bool_t p_stopping) override { journal().push_back(p_stopping ? "slicer stop" : "slicer run"); }
+  // Runs on the slicer thread the channel starts: it records nothing, so the journal stays the
+  // test thread's own.
+  uint32_t runThread() override { return 1; }
 };
 
 // Filed under the frame update's class GUID, which has no class of its own yet.
