@@ -56,7 +56,12 @@ class FirstRemoteFrame : public testing::TestWithParam<RoadCase> {
     }
     delete m_painter;
     delete m_xvfb;
-    (void)system(("rm -rf '" + m_directory + "'").c_str());
+    // ZOR_ROAD_KEEP keeps the logs of the run for a look afterwards.
+    if (getenv("ZOR_ROAD_KEEP") == nullptr) {
+      (void)system(("rm -rf '" + m_directory + "'").c_str());
+    } else {
+      printf("kept %s\n", m_directory.c_str());
+    }
   }
   std::string serverLog() const {
     return zor_system_test::readXClientOutput({"tail", "-n", "40", m_directory + "/server.log"}, std::string());

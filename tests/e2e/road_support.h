@@ -38,6 +38,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/os/time.h"
 #include "zor_common/picture/i_diffmap.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
 #include "zor_common/remote/i_display_remote_messages.h"
@@ -587,12 +588,16 @@ inline void composeFrame(ViewerFrames& p_frames, zor::IUnpackedFrameData* p_fram
     p_frames.problems.push_back("a frame without an image");
     return;
   }
+  // The decoders hand out 8-bit channels, red or blue first, with or without alpha.
   const zor::PixelFormatEnum format = image->getFormat();
-  const bool bgra = format == zor::PixelFormatEnum::BGRA_32;
-  if (!bgra && format != zor::PixelFormatEnum::RGBA_32) {
+  const bool bgr = format == zor::PixelFormatEnum::BGRA_32 || format == zor::PixelFormatEnum::BGR_24;
+  const bool rgb = format == zor::PixelFormatEnum::RGBA_32 || format == zor::PixelFormatEnum::RGB_24;
+  if (!bgr && !rgb) {
     p_frames.problems.push_back("a frame of pixel format " + std::to_string(static_cast<int>(format)));
     return;
   }
+  const size_t bytes =
+      format == zor::PixelFormatEnum::BGRA_32 || format == zor::PixelFormatEnum::RGBA_32 ? 4 : 3;
   const uint32_t width = image->getWidth();
   const uint32_t height = image->getHeight();
   if (p_frames.composed.width != width || p_frames.composed.height != height) {
@@ -602,7 +607,7 @@ inline void composeFrame(ViewerFrames& p_frames, zor::IUnpackedFrameData* p_fram
   const uint32_t blockWidth = diffmap != nullptr ? diffmap->getBlockWidth() : width;
   const uint32_t blockHeight = diffmap != nullptr ? diffmap->getBlockHeight() : height;
   const uint32_t hBlocks = diffmap != nullptr ? diffmap->getHBlocks() : 1;
-  const uint32_t blocks = diffmap != nullptr ? diffmap->getNumOfBlocks() : 1;
+  const uint32_t blocks = diffmap != nullptr ? diffmap->getHBlocks() * diffmap->getVBlocks() : 1;
   const uint8_t* flags = diffmap != nullptr ? diffmap->getData() : nullptr;
   const uint8_t* source = image->getData();
   const size_t pitch = image->getPitch();
@@ -615,12 +620,12 @@ inline void composeFrame(ViewerFrames& p_frames, zor::IUnpackedFrameData* p_fram
     const uint32_t right = std::min(width, left + blockWidth);
     const uint32_t bottom = std::min(height, top + blockHeight);
     for (uint32_t y = top; y < bottom; ++y) {
-      const uint8_t* in = source + y * pitch + static_cast<size_t>(left) * 4;
+      const uint8_t* in = source + y * pitch + static_cast<size_t>(left) * bytes;
       uint8_t* out = &p_frames.composed.bgra[(static_cast<size_t>(y) * width + left) * 4];
-      for (uint32_t x = left; x < right; ++x, in += 4, out += 4) {
-        out[0] = bgra ? in[0] : in[2];
+      for (uint32_t x = left; x < right; ++x, in += bytes, out += 4) {
+        out[0] = bgr ? in[0] : in[2];
         out[1] = in[1];
-        out[2] = bgra ? in[2] : in[0];
+        out[2] = bgr ? in[2] : in[0];
         out[3] = 0xff;
       }
     }
@@ -646,7 +651,7 @@ inline zor::bool_t receiveFrame(zor::IClientToServerRemoteConnection* p_connecti
   }
   frames->changed.notify_all();
   if (p_ackRequested) {
-    auto* ack = zor_createObjectAs<zor::IFrameAckDisplayRemoteMessage>(zor::String("FrameAckDisplayRemoteMessage"));
+    auto* ack = zor_createObjectAs<zor::IFrameAckDisplayRemoteMessage>(ZOR_FRAME_ACK_DISPLAY_REMOTE_MESSAGE_CLASS_GUID, FALSE);
     if (ack != nullptr) {
       ack->setFrameStreamID(p_frameStreamID);
       ack->setFrameID(p_frameID);
@@ -765,7 +770,7 @@ class RoadViewer {
       monitor = m_frames.monitors.front();
     }
     auto* request = zor_createObjectAs<zor::IScreenStartDisplayRequestRemoteMessage>(
-        zor::String("ScreenStartDisplayRequestRemoteMessage"));
+        ZOR_SCREEN_START_DISPLAY_REQUEST_REMOTE_MESSAGE_CLASS_GUID, FALSE);
     if (request == nullptr) {
       return "no screen start request";
     }
@@ -780,7 +785,7 @@ class RoadViewer {
 
   bool moveMouse(double p_x, double p_y) {
     auto* event =
-        zor_createObjectAs<zor::IMouseEventInputRemoteMessage>(zor::String("MouseEventInputRemoteMessage"));
+        zor_createObjectAs<zor::IMouseEventInputRemoteMessage>(ZOR_MOUSE_EVENT_INPUT_REMOTE_MESSAGE_CLASS_GUID, FALSE);
     if (event == nullptr) {
       return false;
     }
