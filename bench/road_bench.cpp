@@ -26,8 +26,11 @@
 #include <thread>
 #include <vector>
 
+// The library's own build of the QOI codec, under names of its own beside the framework's.
 #define QOI_NO_STDIO
 #define QOI_IMPLEMENTATION
+#define qoi_encode reference_qoi_encode
+#define qoi_decode reference_qoi_decode
 #include <qoi.h>
 
 #include "e2e/road_support.h"
@@ -109,15 +112,18 @@ struct Pictures {
     XFillRectangle(display, root, gc, 0, 0, 32, 32);
     XSync(display, False);
   }
-  ~Pictures() {
+  // Before the X server ends: Xlib ends the process on a connection the server dropped.
+  void close() {
     if (display != nullptr) {
       for (Pixmap pixmap : pixmaps) {
         XFreePixmap(display, pixmap);
       }
       XFreeGC(display, gc);
       XCloseDisplay(display);
+      display = nullptr;
     }
   }
+  ~Pictures() { close(); }
 };
 
 // One run of the road: Xvfb, the server child, the viewer; false when a part does not start.
@@ -170,6 +176,7 @@ struct Road {
     delete viewer;
     (void)server.stop();
     delete painter;
+    pictures.close();
     delete xvfb;
     if (log != nullptr) {
       fclose(log);
