@@ -4,6 +4,7 @@
 // drawn later, and a mouse move the viewer sends must move the X server's pointer.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "e2e/road_support.h"
@@ -19,6 +20,8 @@ struct RoadCase {
   const char* transport;
   const char* codec;
 };
+
+void PrintTo(const RoadCase& p_case, std::ostream* p_out) { *p_out << p_case.transport << " " << p_case.codec; }
 
 class FirstRemoteFrame : public testing::TestWithParam<RoadCase> {
  protected:

@@ -232,7 +232,8 @@ void ScreenGrabberLevel::captureLoop() {
     }
 
     if (screen == nullptr) {
-      if (m_resendLastScreen.get() == 1) {
+      // Taken before the hand-over: a request that comes while it runs is kept for the next turn.
+      if (m_resendLastScreen.exchange(0) == 1) {
         IScreenData* last = nullptr;
         {
           MutexGuard guard(m_lastScreenDataMutex);
@@ -245,7 +246,6 @@ void ScreenGrabberLevel::captureLoop() {
           handOver(last);
           last->release();
         }
-        m_resendLastScreen.exchange(0);
       }
       if (live && rate == 0) {
         zor_sleep(LIVE_POLL_SLEEP_MICROSECONDS);
@@ -272,9 +272,11 @@ void ScreenGrabberLevel::captureLoop() {
       // meanwhile.
       screen->addRef();
     }
+    // The screen handed on answers every request to resend made before it; one made while it is
+    // handed on stays for the next turn, so none is lost.
+    m_resendLastScreen.exchange(0);
     handOver(screen);
     screen->release();
-    m_resendLastScreen.exchange(0);
     if (live && rate == 0) {
       zor_sleep(LIVE_POLL_SLEEP_MICROSECONDS);
     }
