@@ -113,9 +113,9 @@ zor_system/wayland: display managers
 zor_system/: fonts libraries wayland x11
 zor_remote/messages:
 zor_remote/pipelines:
-zor_remote/channels: messages pipelines
-zor_remote/stand_ins: messages
 zor_remote/server: messages
+zor_remote/channels: messages pipelines server
+zor_remote/stand_ins: messages
 zor_remote/connections: messages pipelines
 zor_remote/: connections messages pipelines server stand_ins
 lib_modules/zor_lib_openssl/https:

@@ -117,7 +117,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
       "ClientFileRemoteChannel", "ItemBeginFileRequestRemoteMessage", "ItemBeginFileResponseRemoteMessage",
       "DataUpdateFileRequestRemoteMessage", "DataUpdateFileResponseRemoteMessage",
       "ItemEndFileRequestRemoteMessage", "ItemEndFileResponseRemoteMessage", "AudioGrabber", "Tracker",
-      "ScreenGrabber", "PointerCursorGrabber", "AMFBrokerScreenCapture",
+      "AMFBrokerScreenCapture",
       "AMFWorkerSharedTexture"};
   EXPECT_EQ(standIns, expected);
 }

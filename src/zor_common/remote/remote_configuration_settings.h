@@ -31,12 +31,15 @@ struct AudioServerRemoteSettings {
 };
 
 struct DisplayServerRemoteSettings {
-  uint8_t m_unnamedBytes1[2] = {};
+  // Screens per second a screen grabber captures (0: as fast as the encoding side asks).
+  uint16_t m_screenCaptureFramerate = 0;
   // The encoder modules (as the encoders name their library) and the codecs the display channel
   // may choose from, each a comma-separated list.
   String m_frameEncoderModules;
   String m_frameCodecNames;
-  String m_unnamedText3;
+  // The comma-separated library names of the screen captures a grabber may choose; empty allows
+  // none.
+  String m_screenCaptures;
   // The kind of codec wanted for each frame layer, a FrameCodecSelectionEnum value.
   uint32_t m_smallDynamicCodecSelection = 0;
   uint32_t m_largeDynamicCodecSelection = 0;

@@ -88,6 +88,10 @@ class Socket : public RefCountedData {
   // send and receive time-outs.
   [[nodiscard]] virtual bool_t setWaitTimeout(uint32_t p_milliseconds);
   uint32_t getWaitTimeout() const { return m_waitTimeout; }
+  // A socket that holds to one reading thread lets the next thread that reads take it over: a
+  // connection is negotiated on one thread and then read by the connection's own. Nothing for a
+  // socket that any thread may read.
+  virtual void detachReadingThread() {}
 
  protected:
   bool_t m_blocking;

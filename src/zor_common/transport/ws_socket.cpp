@@ -162,6 +162,13 @@ bool_t WSSocket::readPayload(uint64_t p_length, const uint8_t* p_key, bool_t p_k
   return TRUE;
 }
 
+void WSSocket::detachReadingThread() {
+  m_readerSequence.detach();
+  if (m_inner != nullptr) {
+    m_inner->detachReadingThread();
+  }
+}
+
 bool_t WSSocket::receiveNextFrame(bool_t p_failOnInterrupt) {
   ZOR_ASSERT_SEQUENCE(m_readerSequence);
   if (m_inner == nullptr) {

@@ -69,6 +69,8 @@ class WSSocket : public Socket {
   // The frames are read and written through the inner socket's loops, so its waits take the
   // same bound.
   [[nodiscard]] bool_t setWaitTimeout(uint32_t p_milliseconds) override;
+  // Its inner socket's reading thread is let go with its own.
+  void detachReadingThread() override;
   virtual bool_t isConnected() const;
   virtual void setConnected();
   virtual void setDisconnected();

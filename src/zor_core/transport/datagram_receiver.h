@@ -54,6 +54,8 @@ class DatagramReceiver {
   // Forgets the partly received messages and every state, a failure included, and the thread
   // that received.
   void reset();
+  // The next thread that receives becomes the receiving one; nothing received is dropped.
+  void detachReceiveSequence() { m_receiveSequence.detach(); }
 
   bool_t hasFailed() const { return m_failed; }
   // What the partly received messages count against TransportLimits::m_maxPartialBytes.

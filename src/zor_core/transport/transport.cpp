@@ -129,6 +129,13 @@ bool_t TransportLevel::receiveMessage(DataMessage*& p_message) {
 }
 
 void TransportLevel::setFeatures(const TransportFeatures& p_features) {
+  // The features are agreed on the thread that negotiated them, before the transport is handed to
+  // the connection whose reader receives from then on: that thread takes the transport over.
+  m_receiveSequence.detach();
+  m_receiver.detachReceiveSequence();
+  if (m_socket != nullptr) {
+    m_socket->detachReadingThread();
+  }
   m_features.m_fecTypes.clear();
   for (HashSet<FecTypeEnum>::const_iterator it = p_features.m_fecTypes.beginConst();
        it != p_features.m_fecTypes.endConst(); ++it) {

@@ -49,6 +49,10 @@ struct DisplayHandlerLevel : StatelessLevelSteps {
 
 class DisplayHandler : public WrapperLevelT<DisplayHandler, WObjectT<IDisplayHandler, IObject>, DisplayHandlerLevel> {
  public:
+  // The grabbers' and the layout manager's threads call this handler until they are joined: they
+  // are ended here, while the handler's operations are still its own, and not from the base
+  // classes' destructors, where they no longer are. The level's release then finds nothing left.
+  ~DisplayHandler() override { getLevel().release_This(); }
   bool_t start(ISystemDisplay* p_display) override;
   void signalScreenCapture(const String& p_monitor) override;
   void signalScreenReset(const String& p_monitor) override;

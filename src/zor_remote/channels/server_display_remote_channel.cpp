@@ -600,6 +600,21 @@ bool_t ServerDisplayRemoteChannel::getFrameEncoderAdapters(HashMap<uint64_t, Mon
 
 // ---- Received messages ----
 
+namespace {
+
+// True when p_handler's display layout has an active monitor named p_monitor.
+bool_t hasActiveMonitor(IDisplayHandler* p_handler, const String& p_monitor) {
+  DisplayLayout layout;
+  Rect<int> bounds;
+  if (p_handler == nullptr || !p_handler->getDisplayLayout(layout, bounds)) {
+    return FALSE;
+  }
+  auto it = layout.m_monitorDisplays.findConst(p_monitor);
+  return it != layout.m_monitorDisplays.endConst() && it->m_second.m_active ? TRUE : FALSE;
+}
+
+}  // namespace
+
 bool_t ServerDisplayRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage*) {
   ServerDisplayRemoteChannelLevel& level = getLevel();
   IServerToClientRemoteConnection* connection = level.m_connection;
@@ -618,7 +633,9 @@ bool_t ServerDisplayRemoteChannel::handleMessage(IRemoteMessage* p_message, Data
     auto* response = createByClass<IScreenStartDisplayResponseRemoteMessage>(
         ZOR_SCREEN_START_DISPLAY_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, "screenStartResponse != NULL", ZOR_FUNCTION);
     response->setRequestID(request->getRequestID());
-    if (level.m_slicer == nullptr || !level.m_slicer->isMonitorAvailable(request->getMonitorName())) {
+    // The slicer knows a monitor only once one of its screens shows it: whether the monitor
+    // exists is the display layout's to say.
+    if (level.m_slicer == nullptr || !hasActiveMonitor(level.m_displayHandler, request->getMonitorName())) {
       response->setStatus(ScreenStartStatusEnum::MONITOR_NOT_FOUND);
     } else if (!level.m_slicer->startScreen(request->getScreenIndex(), request->getMonitorName(),
                                             request->getDiffmapBlockWidth(), request->getDiffmapBlockHeight())) {

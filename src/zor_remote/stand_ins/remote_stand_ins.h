@@ -56,8 +56,6 @@ ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientFileRemoteChannel, "ClientFileRemoteChan
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AudioGrabber, "AudioGrabber", AUDIO_GRABBER)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFBrokerScreenCapture, "AMFBrokerScreenCapture", AMF_BROKER_SCREEN_CAPTURE)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFWorkerSharedTexture, "AMFWorkerSharedTexture", AMF_WORKER_SHARED_TEXTURE)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ScreenGrabber, "ScreenGrabber", SCREEN_GRABBER)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(PointerCursorGrabber, "PointerCursorGrabber", POINTER_CURSOR_GRABBER)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Tracker, "Tracker", TRACKER)
 
 ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FetchClipboardFileRequestRemoteMessage, ClipboardRequestRemoteMessage, "FetchClipboardFileRequestRemoteMessage",

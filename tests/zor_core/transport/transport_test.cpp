@@ -294,6 +294,27 @@ TEST(Transport, ASecondReceivingThreadIsAFailedAssertion) {
 }
 #endif
 
+// The features are set where they were negotiated, on the thread that received the other side's
+// answer; the connection's reader thread then receives what follows, a message already read
+// ahead included.
+TEST(Transport, SettingTheFeaturesHandsReceivingToTheNextThread) {
+  TcpPair pair = TcpPair::open();
+  OwnedTransport client(new Transport());
+  OwnedTransport server(new Transport());
+  ASSERT_TRUE(client->initialize(pair.client.get()));
+  ASSERT_TRUE(server->initialize(pair.accepted.get()));
+  const Bytes body = pattern(10, 1);
+  ASSERT_TRUE(client->sendMessage(1, static_cast<uint32_t>(body.size()), body.data(), 0, nullptr, TRUE));
+  ASSERT_TRUE(client->sendMessage(2, static_cast<uint32_t>(body.size()), body.data(), 0, nullptr, TRUE));
+  ASSERT_EQ(receive(*server, 1).size(), 1u);
+  server->setFeatures(server->getFeatures());
+  std::vector<Message> later;
+  std::thread reader([&] { later = receive(*server, 1); });
+  reader.join();
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_EQ(later[0].m_stream, 2u);
+}
+
 TEST(Transport, ObjectServicesGiveAnUnboundCopyAndFeaturesAreCopied) {
   TcpPair pair = TcpPair::open();
   OwnedTransport transport(new Transport());

@@ -399,6 +399,13 @@ TEST_F(ServerDisplayChannel, ScreenAndLayoutAnswersSayWhatHappened) {
   };
   // SUCCESS, MONITOR_NOT_FOUND, GRABBER_ERROR.
   const Case starts[] = {{"DP-1", 0}, {"GONE", 1}, {"BROKEN", 2}};
+  // The layout names the monitors that exist; GONE is not among them.
+  for (const char* name : {"DP-1", "BROKEN"}) {
+    MonitorDisplay monitor;
+    monitor.m_name = name;
+    monitor.m_active = TRUE;
+    (void)m_handler->m_layout.m_monitorDisplays.pushBack(monitor.m_name, monitor, nullptr);
+  }
   for (const Case& c : starts) {
     auto* request = zor_createObjectAs<IScreenStartDisplayRequestRemoteMessage>(
         String("ScreenStartDisplayRequestRemoteMessage"));
