@@ -198,6 +198,14 @@ bool_t AudioContext::deleteSources(uint32_t p_playbackID, const Array<SoundPlayb
     if (!device->deleteSoundSource(p_sources[i].m_soundSourceID)) {
       ZOR_CONTEXT_WARN(p_function, "Unable to delete sound playback id:%d with sound source id:%d", p_playbackID,
                        p_sources[i].m_soundSourceID);
+      // The sources already deleted leave the playback, so a later attempt starts at the refused
+      // one instead of failing on a source the device no longer holds.
+      LockGuard<Mutex> guard(getLevel().m_mutex);
+      SoundPlayback* playback = findPlayback(getLevel().m_soundPlaybacks, p_playbackID);
+      if (playback != nullptr && i != 0 && playback->m_sources.getSize() >= i &&
+          playback->m_sources[0].m_soundSourceID == p_sources[0].m_soundSourceID) {
+        playback->m_sources.remove(0, i, FALSE);
+      }
       return FALSE;
     }
   }
