@@ -3,6 +3,7 @@
 #include <string>
 
 #include "zor_lib_openal/openal_test_support.h"
+#include "zor_audio/audio_module.h"
 #include "zor_common/runtime/object_factory.h"
 
 namespace zor_openal_module_test {
@@ -51,14 +52,18 @@ TEST_F(OpenALModuleTest, AMissingRequiredEntryUnloadsTheLibrary) {
   struct Case {
     const char* library;
     const char* missing;
-  } cases[] = {{ZOR_FAKE_OPENAL_NO_EVENT_CALLBACK, "alEventCallbackSOFT"}, {ZOR_FAKE_OPENAL_NO_ENABLE, "alEnable"}};
+  } cases[] = {{ZOR_FAKE_OPENAL_NO_ENABLE, "alEnable"}, {ZOR_FAKE_OPENAL_NO_EVENT_CALLBACK, "alEventCallbackSOFT"}};
+  ASSERT_TRUE(zor::audioInitialize(m_appData));
   for (const Case& c : cases) {
-    std::filesystem::remove(m_directory + "/libopenal.so");
-    provide(c.library);
-    const std::string log = captureStdout([&] { EXPECT_FALSE(zor::libOpenALInitialize(m_appData)); });
-    EXPECT_TRUE(contains(log, std::string("Unable to get function address:") + c.missing)) << log;
-    // The first missing entry ends the resolution: alEnable comes first, so nothing else is tried.
-    EXPECT_EQ(log.find("Unable to get function address:"), log.rfind("Unable to get function address:")) << log;
+    // A directory of its own each: the loader keeps a library it has seen under a path.
+    const std::string directory = m_directory + "/" + c.missing;
+    std::filesystem::create_directory(directory);
+    std::filesystem::create_symlink(c.library, directory + "/libopenal.so");
+    m_appData->m_librariesDirectory = String((directory + "/").c_str());
+    EXPECT_FALSE(zor::libOpenALInitialize(m_appData));
+    // The refusal is the last line logged: resolution stops at the first missing entry.
+    const std::string last(m_appData->m_logLastLine.getData());
+    EXPECT_TRUE(contains(last, std::string("Unable to get function address:") + c.missing + "\n")) << last;
     EXPECT_EQ(zor::g_openALLibrary, nullptr);
     EXPECT_TRUE(everyEntryNull()) << c.missing;
   }

@@ -40,7 +40,7 @@ struct State {
   ALenum bufferCompleted = 0x1222;
   ALenum stateChanged = 0x1223;
   std::string failNext;
-  ALuint nextName = 100;
+  ALuint nextName = 101;
   ALuint unqueueOverride = 0;
   std::map<ALuint, Source> sources;
   EventProc callback = nullptr;
@@ -95,6 +95,7 @@ FAKEAL_EXPORT void fakeal_reset() {
   s.stateChanged = 0x1223;
   s.failNext.clear();
   s.unqueueOverride = 0;
+  s.nextName = 101;
   s.sources.clear();
   s.callback = nullptr;
   s.userParam = nullptr;
