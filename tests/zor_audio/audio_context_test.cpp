@@ -8,6 +8,7 @@
 
 #include "zor_audio/audio_test_support.h"
 #include "zor_audio/context/audio_context.h"
+#include "zor_common/application/object_factory_slots_audio.h"
 #include "zor_common/audio/audio_vocabulary.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_sample/track/audio_track.h"

@@ -267,6 +267,34 @@ TEST_F(OpenALDeviceTest, ARefusedPushQueuesNothingAndAWrongUnqueuedNameResynchro
   sound->release();
 }
 
+// Each OpenAL call that makes or fills something is checked: a refusal fails the operation with
+// the library's error and leaves nothing behind.
+TEST_F(OpenALDeviceTest, RefusedGenerationsAndUploadsFailTheirOperation) {
+  initialize();
+  struct Case {
+    const char* call;
+    bool source;
+    const char* message;
+  } cases[] = {
+      {"alGenSources", true, "Unable to generate OpenAL source with error:40965"},
+      {"alGenBuffers", false, "Unable to generate 2 OpenAL buffers with error:40965"},
+      {"alBufferData", false, "Unable to update OpenAL buffer data with error:40965"},
+  };
+  for (const Case& c : cases) {
+    m_fake.failNext(c.call);
+    std::string log;
+    if (c.source) {
+      log = captureStdout([&] { EXPECT_EQ(streamSource(), 0u); });
+    } else {
+      log = captureStdout([&] { EXPECT_EQ(deviceSound(), nullptr); });
+      EXPECT_TRUE(contains(log, "Unable to update sound data")) << log;
+    }
+    EXPECT_TRUE(contains(log, c.message)) << c.call << "\n" << log;
+  }
+  // The next source still gets the next id: the refused one used its id up.
+  EXPECT_EQ(streamSource(), 2u);
+}
+
 // Nothing will play what is still queued on a deleted source: each entry is handed back once,
 // before the deletion returns, and its sound released.
 TEST_F(OpenALDeviceTest, DeletingAStreamingSourceHandsBackWhatIsQueued) {

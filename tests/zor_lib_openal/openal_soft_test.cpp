@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "zor_audio/context/audio_context.h"
+#include "zor_common/application/object_factory_slots_audio.h"
 #include "zor_common/audio/i_audio_context.h"
+#include "zor_common/audio/i_device_sound.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_lib_openal/openal_test_support.h"
 
