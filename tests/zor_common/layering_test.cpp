@@ -140,6 +140,7 @@ const std::set<std::string> kTestSupportFolders = {
     "zor_common/support",
     "zor_core/collections/support",
     "zor_core/serialization/support",
+    "zor_lib_openal/fake",
 };
 
 // Headers whose source sits in a folder above them: each is included below the folders its body
