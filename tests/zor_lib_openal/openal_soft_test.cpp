@@ -86,6 +86,16 @@ std::vector<int16_t> readWave(const std::string& p_path) {
 
 class OpenALSoftTest : public zor_openal_test::OpenALTest {
  protected:
+  void SetUp() override {
+#if defined(__SANITIZE_THREAD__)
+    // The library is not instrumented: its mixer's lock-free queues read as races, and its
+    // alEventCallbackSOFT takes the context's lock before the event lock that its event thread
+    // holds while calling back, an order any caller that touches OpenAL from the callback
+    // completes. The device's own locking is checked against the fake library.
+    GTEST_SKIP() << "OpenAL Soft is not built for ThreadSanitizer";
+#endif
+    OpenALTest::SetUp();
+  }
   // Runs p_body in a child process with ALSOFT_CONF naming a file of p_config; the child's
   // result is its exit status, within a bound.
   void runInChild(const std::string& p_config, const std::function<bool()>& p_body) {
