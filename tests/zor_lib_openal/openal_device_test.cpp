@@ -43,6 +43,14 @@ void onState(zor::IAudioContext*, uint32_t, uint32_t p_source) {
   g_events.push_back(p_source);
 }
 
+// A callback that asks the device about its source, as the audio context's does.
+OpenALAudioDevice* g_asked = nullptr;
+void onStateAsk(zor::IAudioContext*, uint32_t, uint32_t p_source) {
+  (void)g_asked->getSoundSourceState(p_source);
+  std::lock_guard<std::mutex> guard(g_mutex);
+  g_events.push_back(p_source);
+}
+
 std::vector<Handed> handed() {
   std::lock_guard<std::mutex> guard(g_mutex);
   return g_handed;
@@ -430,6 +438,27 @@ TEST_F(OpenALDeviceTest, DeletingAndRecreatingStreamsRacesTheEventThreadSafely) 
   }
   EXPECT_EQ(sound->getRefCount(), 0u);
   sound->release();
+}
+
+// The event thread asks about one source while the owner makes and deletes others.
+TEST_F(OpenALDeviceTest, ACallbackMayAskTheDeviceWhileTheOwnerChangesItsSources) {
+  initialize();
+  g_asked = m_device;
+  const uint32_t watched = m_device->createSoundSourceForDeviceSpeaker(
+      nullptr, 1.0f, 1.0f, 0, FALSE, AudioChannelTypeEnum::MONO, AudioChannelTypeEnum::MONO, &onStateAsk, nullptr, 1);
+  ASSERT_NE(watched, 0u);
+  std::thread events([this] {
+    for (int i = 0; i < 50; ++i) {
+      m_fake.raiseState(101, i % 2 == 0 ? 0x1012 : 0x1014);
+    }
+  });
+  for (int i = 0; i < 50; ++i) {
+    const uint32_t other = streamSource();
+    EXPECT_TRUE(m_device->deleteSoundSource(other));
+  }
+  events.join();
+  EXPECT_EQ(g_events.size(), 50u);
+  g_asked = nullptr;
 }
 
 }  // namespace zor_openal_device_test

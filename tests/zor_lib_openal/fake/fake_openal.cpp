@@ -88,6 +88,7 @@ FAKEAL_EXPORT void fakeal_reset() {
   std::lock_guard<std::recursive_mutex> guard(state().mutex);
   State& s = state();
   s.log.clear();
+  s.deviceList = State().deviceList;
   s.openError = 0;
   s.alcError = 0;
   s.error = AL_NO_ERROR;

@@ -90,6 +90,8 @@ SoundSource* OpenALAudioDevice::takeSource(uint32_t p_source, bool_t p_log) cons
     }
     return nullptr;
   }
+  // The owner's callbacks may ask the device about a source from the event thread.
+  LockGuard<RecursiveMutex> guard(level.m_mutex);
   HashMap<uint32_t, SoundSource*>::const_iterator it = level.m_sourceMap.findConst(p_source);
   if (it == level.m_sourceMap.endConst()) {
     return nullptr;
@@ -177,9 +179,13 @@ bool_t OpenALAudioDevice::deinitialize() {
   }
   // Each source goes as deleteSoundSource takes it: what is queued is handed back first.
   Array<uint32_t> ids;
-  for (HashMap<uint32_t, SoundSource*>::iterator it = level.m_sourceMap.begin(); it != level.m_sourceMap.end(); ++it) {
-    ZOR_ASSERT(it->m_second != NULL);
-    ids.pushBack(it->m_first);
+  {
+    LockGuard<RecursiveMutex> guard(level.m_mutex);
+    for (HashMap<uint32_t, SoundSource*>::iterator it = level.m_sourceMap.begin(); it != level.m_sourceMap.end();
+         ++it) {
+      ZOR_ASSERT(it->m_second != NULL);
+      ids.pushBack(it->m_first);
+    }
   }
   for (size_t i = 0; i < ids.getSize(); ++i) {
     (void)deleteSoundSource(ids[i]);
@@ -435,8 +441,8 @@ uint32_t OpenALAudioDevice::createSoundSourceForDeviceSpeaker(IDeviceSound* p_de
   g_openAL.alSourcei(name, AL_LOOPING, p_loop ? 1 : 0);
   g_openAL.alSourcef(name, AL_SEC_OFFSET, toSeconds(p_cursor));
   g_openAL.alSourcei(name, AL_SOURCE_RELATIVE, AL_TRUE);
-  level.m_sourceMap.pushBack(id, source, nullptr);
   LockGuard<RecursiveMutex> guard(level.m_mutex);
+  level.m_sourceMap.pushBack(id, source, nullptr);
   source->addRef();
   level.m_alNameMap.pushBack(name, source, nullptr);
   return id;
@@ -490,8 +496,8 @@ uint32_t OpenALAudioDevice::createSoundSourceForListener(
   g_openAL.alSourcef(name, AL_SEC_OFFSET, toSeconds(p_cursor));
   g_openAL.alSourcei(name, AL_LOOPING, p_loop ? 1 : 0);
   g_openAL.alSourcei(name, AL_SOURCE_RELATIVE, AL_FALSE);
-  level.m_sourceMap.pushBack(id, source, nullptr);
   LockGuard<RecursiveMutex> guard(level.m_mutex);
+  level.m_sourceMap.pushBack(id, source, nullptr);
   source->addRef();
   level.m_alNameMap.pushBack(name, source, nullptr);
   return id;
@@ -531,9 +537,10 @@ bool_t OpenALAudioDevice::deleteSoundSource(uint32_t p_source) {
     if (level.m_alNameMap.remove(source->m_alSource)) {
       source->release();
     }
+    if (level.m_sourceMap.remove(p_source)) {
+      source->release();
+    }
   }
-  level.m_sourceMap.remove(p_source);
-  source->release();
   // The reference taken above; an event being processed may still hold one of its own.
   source->release();
   return TRUE;

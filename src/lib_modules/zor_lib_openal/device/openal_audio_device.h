@@ -6,8 +6,9 @@
 // Threads: the owner's thread calls the operations; OpenAL's event thread reports played buffers
 // and state changes through openALEventCallback. That callback reads only the OpenAL-name map,
 // under the device mutex, and takes a reference on the source before it lets the mutex go; the
-// callbacks to the context then run with the source's mutex held. The device mutex and a source
-// mutex are never held together. Deleting a source hands what is still queued on it to the queue
+// callbacks to the context then run with the source's mutex held. The device mutex is taken
+// inside a source mutex only by a callback that asks the device about a source, never the other
+// way round. Deleting a source hands what is still queued on it to the queue
 // callbacks before it returns and clears its callbacks, so an event already on its way calls
 // nothing.
 #pragma once
@@ -42,7 +43,8 @@ struct OpenALAudioDeviceLevel : StatelessLevelSteps {
   bool_t m_initialized = FALSE;
   ALCcontext* m_alContext = nullptr;
   ALCdevice* m_alDevice = nullptr;
-  // One reference on each source; read and written by the owner's thread only.
+  // One reference on each source; under m_mutex, as the owner's callbacks may ask about a source
+  // from the event thread.
   HashMap<uint32_t, SoundSource*> m_sourceMap;
   uint32_t m_lastSoundSourceID = 0;
   float m_masterVolume = 1.0f;
@@ -50,7 +52,7 @@ struct OpenALAudioDeviceLevel : StatelessLevelSteps {
   Vector3<float> m_listenerPosition;
   Vector3<float> m_listenerVelocity;
   Orientation3D<float> m_listenerOrientation;
-  RecursiveMutex m_mutex;
+  mutable RecursiveMutex m_mutex;
   // A second reference on each source, by OpenAL name; the event thread's only way in, so it is
   // changed and read under m_mutex.
   HashMap<ALuint, SoundSource*> m_alNameMap;
