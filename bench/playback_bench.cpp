@@ -70,6 +70,10 @@ Bench& bench() {
     if (!b->m_context->initialize(nullptr, zor::AudioDeviceSettings(2))) {
       std::abort();
     }
+    // The library is loaded and has read its configuration: the directory has served.
+    unlink((base + "/libopenal.so").c_str());
+    unlink((base + "/alsoft.conf").c_str());
+    rmdir(base.c_str());
     b->m_slot = b->m_context->createAudioRenderingSlot(1.0f, 1.0f);
     b->m_track = new zor::AudioTrack();
     b->m_track->init(FRAMES, RATE, zor::AudioFormatEnum::INT_16_LE, zor::AudioModelEnum::STEREO,
