@@ -38,6 +38,7 @@ set(ZOR_FUZZ_TARGETS
     image_reader
     text_object_reader
     audio_track_reader
+    sound_reader
     wav_loader
     audio_packet_decoder
     system_records
@@ -79,6 +80,7 @@ set(ZOR_FUZZ_LIBS_system_records zor_core)
 set(ZOR_FUZZ_LIBS_image_reader zor_picture)
 set(ZOR_FUZZ_LIBS_text_object_reader zor_picture)
 set(ZOR_FUZZ_LIBS_audio_track_reader zor_sample)
+set(ZOR_FUZZ_LIBS_sound_reader zor_audio)
 set(ZOR_FUZZ_LIBS_wav_loader zor_sample)
 set(ZOR_FUZZ_LIBS_audio_packet_decoder zor_lib_oggvorbis)
 set(ZOR_FUZZ_LIBS_remote_message_reader zor_remote)

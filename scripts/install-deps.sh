@@ -25,8 +25,8 @@ packages=(
   libstb-dev libqoi-dev libturbojpeg0-dev file
   # video: the FFmpeg plug-in's codec, utility and scaling libraries
   libavcodec-dev libavutil-dev libswscale-dev
-  # audio: resampling, Ogg Vorbis, and the command-line decoder the tests check against
-  libspeexdsp-dev libogg-dev libvorbis-dev vorbis-tools
+  # audio: resampling, Ogg Vorbis, the command-line decoder the tests check against, and OpenAL Soft for playback
+  libspeexdsp-dev libogg-dev libvorbis-dev vorbis-tools libopenal1 libopenal-dev
   # the system module: Xlib, FreeType, the sources of the built-in fonts, and its tests' X server
   libx11-dev libfreetype-dev fonts-liberation xvfb
   # the X11 back end: its extensions, and the window manager and X clients its tests drive

@@ -28,9 +28,11 @@ module zor_picture: zor_core
 module zor_sample: zor_core
 module zor_language: zor_core
 module zor_system: zor_picture zor_sample
+module zor_audio: zor_sample zor_system
 module zor_remote: zor_sample zor_system
 module lib_modules/zor_lib_openssl: zor_core
 module lib_modules/zor_lib_oggvorbis: zor_sample
+module lib_modules/zor_lib_openal: zor_audio
 zor_common/base:
 zor_common/memory:
 zor_common/containers: base memory
@@ -111,6 +113,10 @@ zor_system/display: capture
 zor_system/x11: display managers
 zor_system/wayland: display managers
 zor_system/: fonts libraries wayland x11
+zor_audio/device:
+zor_audio/sound:
+zor_audio/context:
+zor_audio/: context device sound
 zor_remote/messages:
 zor_remote/pipelines:
 zor_remote/server: messages
@@ -124,6 +130,10 @@ lib_modules/zor_lib_openssl/: transport
 lib_modules/zor_lib_oggvorbis/files:
 lib_modules/zor_lib_oggvorbis/codec: files
 lib_modules/zor_lib_oggvorbis/: codec files
+lib_modules/zor_lib_openal/entry_points:
+lib_modules/zor_lib_openal/sound: entry_points
+lib_modules/zor_lib_openal/device: entry_points sound
+lib_modules/zor_lib_openal/: device entry_points sound
 )";
 
 // Test folders that hold what the tests of several folders share; they mirror no source folder.
@@ -131,6 +141,7 @@ const std::set<std::string> kTestSupportFolders = {
     "zor_common/support",
     "zor_core/collections/support",
     "zor_core/serialization/support",
+    "zor_lib_openal/fake",
 };
 
 // Headers whose source sits in a folder above them: each is included below the folders its body

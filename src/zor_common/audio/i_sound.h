@@ -3,8 +3,9 @@
 // track it converts to and from.
 //
 // The operations follow IResource's and their order is frozen. The release operations drop the
-// sound's reference to a channel array and leave the field empty; setAudioTrack releases the
-// track held before and keeps a reference to the new one.
+// sound's reference to a channel array and leave the field empty. The data format info decides
+// how the sound is written (its samples then go through an audio track in that format);
+// setDataFormatInfo releases the descriptor held before and keeps a reference to the new one.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 namespace zor {
 
 class IArrayOfObjects;
+class IDataFormatInfo;
 
 #define ZOR_SOUND_OPERATIONS(X)                                                                                        \
   /* Sets the four fields and the channel count that the model implies. */                                             \
@@ -44,8 +46,8 @@ class IArrayOfObjects;
   X(PLAIN, void, releaseOverheadChannels, (), (), )                                                                    \
   X(CHECKED, bool_t, importFromAudioTrack, (IAudioTrack* p_track), (p_track), )                                        \
   X(PLAIN, bool_t, exportToAudioTrack, (IAudioTrack* p_track), (p_track), const)                                       \
-  X(PLAIN, IAudioTrack*, getAudioTrack, (bool_t p_addRef), (p_addRef), const)                                          \
-  X(PLAIN, void, setAudioTrack, (IAudioTrack* p_track), (p_track), )                                                   \
+  X(PLAIN, IDataFormatInfo*, getDataFormatInfo, (bool_t p_addRef), (p_addRef), const)                                  \
+  X(PLAIN, void, setDataFormatInfo, (IDataFormatInfo* p_info), (p_info), )                                             \
   X(PLAIN, SoundReserved*, getSoundReserved, (), (), const)
 
 class ISound : public IResource {

@@ -36,6 +36,35 @@ void insertSamples(uint8_t* p_frames, const uint8_t* p_samples, uint64_t p_count
   }
 }
 
+// With the frame's width known to the compiler the loop becomes a few vector shuffles: the
+// playback road takes every channel of every received track apart this way.
+template <uint32_t W, uint32_t C>
+void extractFixed(const uint8_t* p_frames, uint8_t* p_samples, uint64_t p_count, uint32_t p_position) {
+  const uint8_t* in = p_frames + uint64_t{p_position} * W;
+  for (uint64_t i = 0; i < p_count; ++i) {
+    memcpy(p_samples + i * W, in + i * (uint64_t{C} * W), W);
+  }
+}
+
+template <uint32_t W>
+void extractWidth(const uint8_t* p_frames, uint8_t* p_samples, uint64_t p_count, uint32_t p_channels,
+                  uint32_t p_position) {
+  switch (p_channels) {
+    case 2:
+      extractFixed<W, 2>(p_frames, p_samples, p_count, p_position);
+      break;
+    case 6:
+      extractFixed<W, 6>(p_frames, p_samples, p_count, p_position);
+      break;
+    case 8:
+      extractFixed<W, 8>(p_frames, p_samples, p_count, p_position);
+      break;
+    default:
+      extractSamples<W>(p_frames, p_samples, p_count, p_channels, p_position);
+      break;
+  }
+}
+
 void extract(uint32_t p_width, const uint8_t* p_frames, uint8_t* p_samples, uint64_t p_count, uint32_t p_channels,
              uint32_t p_position) {
   switch (p_width) {
@@ -43,10 +72,10 @@ void extract(uint32_t p_width, const uint8_t* p_frames, uint8_t* p_samples, uint
       extractSamples<1>(p_frames, p_samples, p_count, p_channels, p_position);
       break;
     case 2:
-      extractSamples<2>(p_frames, p_samples, p_count, p_channels, p_position);
+      extractWidth<2>(p_frames, p_samples, p_count, p_channels, p_position);
       break;
     case 4:
-      extractSamples<4>(p_frames, p_samples, p_count, p_channels, p_position);
+      extractWidth<4>(p_frames, p_samples, p_count, p_channels, p_position);
       break;
     default:
       extractSamples<8>(p_frames, p_samples, p_count, p_channels, p_position);
