@@ -110,13 +110,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend",
       "ServerToClientRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
-      "ServerClipboardRemoteChannel",
-      "ClientClipboardRemoteChannel", "FetchClipboardFileRequestRemoteMessage",
-      "FetchClipboardFileResponseRemoteMessage", "ItemBeginClipboardRemoteMessage",
-      "DataUpdateClipboardRemoteMessage", "ItemEndClipboardRemoteMessage", "ServerFileRemoteChannel",
-      "ClientFileRemoteChannel", "ItemBeginFileRequestRemoteMessage", "ItemBeginFileResponseRemoteMessage",
-      "DataUpdateFileRequestRemoteMessage", "DataUpdateFileResponseRemoteMessage",
-      "ItemEndFileRequestRemoteMessage", "ItemEndFileResponseRemoteMessage", "AudioGrabber", "Tracker",
+      "ServerClipboardRemoteChannel", "ClientClipboardRemoteChannel", "AudioGrabber", "Tracker",
       "ScreenGrabber", "PointerCursorGrabber", "Slicer", "AMFBrokerScreenCapture",
       "AMFWorkerSharedTexture"};
   EXPECT_EQ(standIns, expected);
