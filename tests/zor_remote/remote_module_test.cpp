@@ -109,7 +109,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   }
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend",
-      "ServerToClientRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
+      "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
       "ServerClipboardRemoteChannel", "ClientClipboardRemoteChannel", "AudioGrabber", "Tracker",
       "ScreenGrabber", "PointerCursorGrabber", "Slicer", "AMFBrokerScreenCapture",
       "AMFWorkerSharedTexture"};
