@@ -110,7 +110,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend",
       "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
-      "ServerClipboardRemoteChannel", "ClientClipboardRemoteChannel", "AudioGrabber", "Tracker",
+      "AudioGrabber", "Tracker",
       "ScreenGrabber", "PointerCursorGrabber", "Slicer", "AMFBrokerScreenCapture",
       "AMFWorkerSharedTexture"};
   EXPECT_EQ(standIns, expected);

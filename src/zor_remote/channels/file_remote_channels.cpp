@@ -379,6 +379,9 @@ SendFileResponseStatusEnum FileItemReceiver::endItem() {
     abandonLocked();
     return SendFileResponseStatusEnum::CANNOT_RENAME;
   }
+  if (m_item != nullptr) {
+    m_item->m_completed.exchange(1);
+  }
   abandonLocked();
   return SendFileResponseStatusEnum::SUCCESS;
 }

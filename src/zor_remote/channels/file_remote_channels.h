@@ -51,7 +51,7 @@ bool_t zor_resolveReceivedItemPath(const String& p_directoryPath, const String& 
 // An item this side asked the peer for: the item whose "directoryPath" is m_directoryPath (an
 // absolute directory this side chose) and whose "fileName" is m_fileName. Every piece the
 // receiver writes for it raises m_progress, so that the one who waits for it can tell a slow
-// transfer from a stalled one.
+// transfer from a stalled one. The first item that matches consumes it.
 class ExpectedFileItem : public AsyncData {
  public:
   ExpectedFileItem(const String& p_directoryPath, const String& p_fileName);
@@ -59,6 +59,8 @@ class ExpectedFileItem : public AsyncData {
   String m_directoryPath;
   String m_fileName;
   Atomic<uint64_t> m_progress;
+  // 1 once the file was received whole and renamed into place.
+  Atomic<uint32_t> m_completed;
 };
 
 // The receiving half of a file channel: the expected items and the item being written. Its
