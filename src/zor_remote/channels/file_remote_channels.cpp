@@ -303,6 +303,9 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
   m_fileSize = p_request->getFileSize();
   m_written = 0;
   m_item = item;
+  if (m_item != nullptr) {
+    m_item->m_progress.increment();
+  }
   return SendFileResponseStatusEnum::SUCCESS;
 }
 

@@ -34,6 +34,7 @@ LoopbackConnection::LoopbackConnection() : m_reader([this] { readerLoop(); }) {}
 LoopbackConnection::~LoopbackConnection() { shutdown(); }
 
 void LoopbackConnection::shutdown() {
+  m_fetchState.close();
   {
     std::lock_guard<std::mutex> guard(m_mutex);
     m_stop = true;
@@ -86,6 +87,9 @@ void LoopbackConnection::deliver(IRemoteMessage* p_message, DataMessage* p_data)
   {
     std::lock_guard<std::mutex> guard(m_mutex);
     m_received.push_back(p_message->getClassName().getData());
+    if (auto* fetch = dynamic_cast<IFetchClipboardFileResponseRemoteMessage*>(p_message)) {
+      m_fetchResponses.emplace_back(fetch->getRequestID(), fetch->getStatus());
+    }
     if (!m_deaf.load() && !m_stop) {
       m_inbox.push_back({p_message, p_data});
       m_wake.notify_all();
@@ -107,6 +111,9 @@ void LoopbackConnection::readerLoop() {
       }
       delivery = m_inbox.front();
       m_inbox.pop_front();
+    }
+    if (m_handlingDelay.load() != 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(m_handlingDelay.load()));
     }
     if (auto* response = dynamic_cast<IResponseRemoteMessage*>(delivery.m_message)) {
       IRequestRemoteMessage* request = nullptr;
@@ -170,6 +177,11 @@ const zor::String& LoopbackConnection::getLastError() const {
 void LoopbackConnection::setLastError(const String& p_error) {
   std::lock_guard<std::mutex> guard(m_mutex);
   m_lastError = p_error;
+}
+
+std::vector<std::pair<uint32_t, SendFileResponseStatusEnum>> LoopbackConnection::fetchResponses() {
+  std::lock_guard<std::mutex> guard(m_mutex);
+  return m_fetchResponses;
 }
 
 std::vector<std::string> LoopbackConnection::received() {

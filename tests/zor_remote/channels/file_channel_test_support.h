@@ -31,6 +31,7 @@
 #include "zor_core/recording_fakes.h"
 #include "zor_core/recording_operations.h"
 #include "zor_core/transport/data_message.h"
+#include "zor_remote/connections/clipboard_transfer.h"
 #include "zor_common/support/log_test_support.h"
 
 namespace zor_file_test {
@@ -103,6 +104,11 @@ class LoopbackConnection
     return m_onFileList;
   }
   zor::ClientEventEndClipboardItem_FUNC getEventEndClipboardItem() const override { return m_onEnd; }
+  zor::bool_t fetchClipboardFileAsync(const zor::String& p_relativePath, const zor::String& p_directory,
+                                      const zor::String& p_name, zor::ClientSendFileCallback_FUNC p_callback) override {
+    return zor::zor_fetchClipboardFile(this, m_fetchState, m_clipboardChannel != nullptr ? TRUE : FALSE, p_relativePath,
+                                       p_directory, p_name, nullptr, p_callback);
+  }
   zor::bool_t sendFileAsync(const zor::String& p_source, const zor::String& p_directory, const zor::String& p_name,
                             zor::ClientSendFileCallback_FUNC p_callback, void* p_userData) override {
     return m_fileChannel != nullptr ? m_fileChannel->sendFileAsync(p_source, p_directory, p_name, p_callback, p_userData)
@@ -115,9 +121,14 @@ class LoopbackConnection
   std::atomic<bool> m_deaf{false};
   // Makes every later sendMessage fail.
   std::atomic<bool> m_sendFails{false};
+  // Milliseconds the reader waits before it handles each message: a slow peer.
+  std::atomic<int> m_handlingDelay{0};
+  // The fetch responses that reached this connection: request identifier and status.
+  std::vector<std::pair<uint32_t, zor::SendFileResponseStatusEnum>> fetchResponses();
 
   LoopbackConnection* m_peer = nullptr;
   zor::ClientRemoteSettings m_settings;
+  zor::ClipboardFetchState m_fetchState;
   zor::IClientFileRemoteChannel* m_fileChannel = nullptr;
   zor::IClientClipboardRemoteChannel* m_clipboardChannel = nullptr;
   zor::ClientEventGetClipboardFilePath_FUNC m_onFilePath = nullptr;
@@ -140,6 +151,7 @@ class LoopbackConnection
   std::condition_variable m_wake;
   std::deque<Delivery> m_inbox;
   std::vector<std::string> m_received;
+  std::vector<std::pair<uint32_t, zor::SendFileResponseStatusEnum>> m_fetchResponses;
   std::map<uint32_t, zor::IRequestRemoteMessage*> m_pending;
   uint32_t m_nextRequestID = 1;
   bool m_stop = false;

@@ -195,9 +195,11 @@ TEST_F(FileItemReceiving, AnExpectedItemLandsInTheDirectoryThisSideChoseAndOnlyO
   EXPECT_EQ(begin(m_outside, "other.bin", false, 2, ""), SendFileResponseStatusEnum::ACCESS_DENIED);
   ASSERT_EQ(begin(m_outside + "/", "fetched.bin", false, 2, ""), SendFileResponseStatusEnum::SUCCESS);
   EXPECT_EQ(update("ok"), SendFileResponseStatusEnum::SUCCESS);
-  EXPECT_EQ(item->m_progress.get(), 1u);
+  // The begin and each piece are progress.
+  EXPECT_EQ(item->m_progress.get(), 2u);
   EXPECT_EQ(m_receiver.endItem(), SendFileResponseStatusEnum::SUCCESS);
   EXPECT_EQ(readFile(m_outside + "/fetched.bin"), "ok");
+  EXPECT_EQ(item->m_completed.get(), 1u);
   // Consumed: a second item of that name is a peer's own and refused.
   EXPECT_EQ(begin(m_outside, "fetched.bin", false, 2, ""), SendFileResponseStatusEnum::ACCESS_DENIED);
   m_receiver.forget(item);
