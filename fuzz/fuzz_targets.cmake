@@ -50,7 +50,10 @@ set(ZOR_FUZZ_TARGETS
     cursor_payload
     frame_update
     ffmpeg_decoder_context
-    clipboard_uri_lists)
+    clipboard_uri_lists
+    clipboard_file_messages
+    clipboard_file_list
+    received_item_path)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -88,3 +91,6 @@ set(ZOR_FUZZ_LIBS_graphics_value_readers zor_core)
 set(ZOR_FUZZ_LIBS_cursor_payload zor_remote)
 set(ZOR_FUZZ_LIBS_frame_update zor_remote)
 set(ZOR_FUZZ_LIBS_clipboard_uri_lists zor_system)
+set(ZOR_FUZZ_LIBS_clipboard_file_messages zor_remote)
+set(ZOR_FUZZ_LIBS_clipboard_file_list zor_remote)
+set(ZOR_FUZZ_LIBS_received_item_path zor_remote)

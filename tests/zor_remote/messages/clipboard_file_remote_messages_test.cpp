@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -215,6 +217,12 @@ TEST_F(RemoteModuleReady, AFileListDocumentHoldsOneLowerCaseEntryOfDescriptorsAn
   files.pushBack(entry("docs/a.txt", 8388609, false, "/home/u/docs/a.txt"));
   zor::Array<unsigned char> document;
   ASSERT_TRUE(zor::zor_serializeClipboardFileList(files, document));
+  // ZOR_WRITE_CLIPBOARD_FILE_LIST_SEEDS=<directory> writes the document there, the seed of the
+  // file-list reader's fuzz target (fuzz/corpus/clipboard_file_list/ keeps it).
+  if (const char* seeds = getenv("ZOR_WRITE_CLIPBOARD_FILE_LIST_SEEDS")) {
+    std::ofstream(std::string(seeds) + "/two_entries", std::ios::binary)
+        .write(reinterpret_cast<const char*>(document.getData()), document.getSize());
+  }
   const std::string bytes(reinterpret_cast<const char*>(document.getData()), document.getSize());
   // zbf names travel in base64: the entry "clipboardfiledescriptor" of kind 253 whose items are
   // of kind 254, the structure "ClipboardFileDescriptor", then its keys in order.
