@@ -4,7 +4,9 @@
 // the echo window of display type 4 and the sending that the viewer's own item holds back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -119,11 +121,30 @@ class FakeServerConnection
           RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
  public:
   ~FakeServerConnection() override {
+    for (std::thread& task : m_tasks) {
+      task.join();
+    }
     for (Sent& sent : m_sent) {
       sent.m_message->release();
     }
   }
+  // Delayed tasks run on threads of their own, as the connection's delayed tasks do.
+  bool_t pushBackNewTask(RemoteConnectionTask_FUNC p_callback, AsyncData* p_data, bool_t, uint64_t p_delay) override {
+    p_data->addRef();
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_tasks.emplace_back([p_callback, p_data, p_delay] {
+      std::this_thread::sleep_for(std::chrono::microseconds(p_delay));
+      p_callback(p_data, reinterpret_cast<TaskQueue*>(1));
+      p_data->release();
+    });
+    return TRUE;
+  }
+  size_t sentCount() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_sent.size();
+  }
   bool_t sendMessageAsync(IRemoteMessage* p_message, Array<unsigned char>* p_payload) override {
+    std::lock_guard<std::mutex> guard(m_mutex);
     p_message->addRef();
     m_sent.push_back({p_message, p_payload != nullptr ? std::string(reinterpret_cast<const char*>(p_payload->getData()),
                                                                     p_payload->getSize())
@@ -165,6 +186,8 @@ class FakeServerConnection
   IClipboardManager* m_manager = nullptr;
   ClipboardCaptureState m_state;
   std::vector<Sent> m_sent;
+  std::mutex m_mutex;
+  std::vector<std::thread> m_tasks;
 };
 
 IImage* makeImage(uint32_t p_width, uint32_t p_height) {
@@ -426,6 +449,26 @@ TEST_F(ClipboardItems, OnDisplayTypeFourAFileListSentWithinFiveSecondsIsAnEchoAn
   begin->release();
   data->release();
   update->release();
+}
+
+TEST_F(ClipboardItems, OnDisplayTypeFourThreeQuickChangesLeadToOneDelayedCaptureOfTheNewestList) {
+  m_manager->m_type = static_cast<SystemDisplayTypeEnum>(4);
+  m_manager->m_files.pushBack(entry("a.txt", 3, false, "/srv/a.txt"));
+  for (int i = 0; i < 3; ++i) {
+    zor_captureClipboardUpdate(m_server, m_manager, m_server->m_state);
+  }
+  EXPECT_EQ(m_server->sentCount(), 0u);
+  ASSERT_TRUE(zor_file_test::waitFor([&] { return m_server->sentCount() >= 3; }, 10));
+  // The two older generations were abandoned; the list was new, so it went at the first look.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  std::vector<std::string> kinds;
+  {
+    std::lock_guard<std::mutex> guard(m_server->m_mutex);
+    kinds = m_server->kinds();
+  }
+  ASSERT_EQ(kinds.size(), 3u);
+  EXPECT_EQ(kinds[1].substr(0, 14), "FILE_LIST zip ");
+  EXPECT_EQ(m_server->m_state.getGeneration(), 3u);
 }
 
 }  // namespace zor_clipboard_channels_test
