@@ -124,11 +124,6 @@ bool_t zor_resolveReceivedItemPath(const String& p_directoryPath, const String& 
   return TRUE;
 }
 
-ExpectedFileItem::ExpectedFileItem(const String& p_directoryPath, const String& p_fileName)
-    : m_directoryPath(p_directoryPath), m_fileName(p_fileName) {
-  m_directoryPath.normalizeDirectoryPath();
-}
-
 FileItemReceiver::~FileItemReceiver() {
   abandon();
   for (auto it = m_expected.begin(); it != m_expected.end(); ++it) {

@@ -21,6 +21,7 @@
 #include "zor_common/remote/i_input_clipboard_file_remote_channels.h"
 #include "zor_common/remote/i_input_clipboard_file_remote_messages.h"
 #include "zor_common/remote/i_remote_connection.h"
+#include "zor_common/remote/expected_file_item.h"
 #include "zor_common/remote/i_remote_message.h"
 #include "zor_common/remote/remote_enums.h"
 #include "zor_common/text/string.h"
@@ -47,21 +48,6 @@ constexpr uint32_t ZOR_FILE_RESPONSE_TIMEOUT_MILLISECONDS = 30000;
 // one trailing "/" is allowed on it; p_fileName may be empty only when p_allowEmptyName is set.
 bool_t zor_resolveReceivedItemPath(const String& p_directoryPath, const String& p_fileName, bool_t p_allowEmptyName,
                                    String& p_relativePath);
-
-// An item this side asked the peer for: the item whose "directoryPath" is m_directoryPath (an
-// absolute directory this side chose) and whose "fileName" is m_fileName. Every piece the
-// receiver writes for it raises m_progress, so that the one who waits for it can tell a slow
-// transfer from a stalled one. The first item that matches consumes it.
-class ExpectedFileItem : public AsyncData {
- public:
-  ExpectedFileItem(const String& p_directoryPath, const String& p_fileName);
-
-  String m_directoryPath;
-  String m_fileName;
-  Atomic<uint64_t> m_progress;
-  // 1 once the file was received whole and renamed into place.
-  Atomic<uint32_t> m_completed;
-};
 
 // The receiving half of a file channel: the expected items and the item being written. Its
 // operations are called on the connection's reader thread, expect and forget on any thread, and
@@ -103,15 +89,6 @@ class FileItemReceiver {
   uint64_t m_fileSize = 0;
   uint64_t m_written = 0;
   ExpectedFileItem* m_item = nullptr;
-};
-
-// What both ends' classes expose beyond their interface, for the clipboard fetch and the tests.
-class FileChannelReceiving {
- public:
-  virtual ~FileChannelReceiving() = default;
-  virtual FileItemReceiver& getFileItemReceiver() = 0;
-  // The wait for each response of a transfer this end sends (ZOR_FILE_RESPONSE_TIMEOUT_MILLISECONDS).
-  virtual void setResponseTimeout(uint32_t p_milliseconds) = 0;
 };
 
 // One outgoing transfer, shared by the task and the request in flight.
@@ -174,7 +151,7 @@ struct ClientFileRemoteChannelLevel : StatelessLevelSteps {
 class ServerFileRemoteChannel
     : public ObjectLevelT<ServerFileRemoteChannel, RemoteChannelT<IServerFileRemoteChannel>,
                           ServerFileRemoteChannelLevel>,
-      public FileChannelReceiving {
+      public FileItemExpectations {
  public:
   void updateNetworkRTT(int64_t p_rtt) override { RemoteChannelT<IServerFileRemoteChannel>::updateNetworkRTT(p_rtt); }
   bool_t sendFileAsync(const String& p_sourceFilePath, const String& p_directoryPath, const String& p_fileName,
@@ -185,14 +162,16 @@ class ServerFileRemoteChannel
   bool_t handleMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) override;
   ServerFileRemoteChannelReserved* getServerFileRemoteChannelReserved() const override { return getLevelReserved(); }
 
-  FileItemReceiver& getFileItemReceiver() override { return getLevel().m_file.m_receiver; }
+  FileItemReceiver& getFileItemReceiver() { return getLevel().m_file.m_receiver; }
+  void expectFileItem(ExpectedFileItem* p_item) override { getLevel().m_file.m_receiver.expect(p_item); }
+  void forgetFileItem(ExpectedFileItem* p_item) override { getLevel().m_file.m_receiver.forget(p_item); }
   void setResponseTimeout(uint32_t p_milliseconds) override { getLevel().m_file.m_responseTimeout.exchange(p_milliseconds); }
 };
 
 class ClientFileRemoteChannel
     : public ObjectLevelT<ClientFileRemoteChannel, RemoteChannelT<IClientFileRemoteChannel>,
                           ClientFileRemoteChannelLevel>,
-      public FileChannelReceiving {
+      public FileItemExpectations {
  public:
   bool_t sendFileAsync(const String& p_sourceFilePath, const String& p_directoryPath, const String& p_fileName,
                        ClientSendFileCallback_FUNC p_callback, void* p_userData) override;
@@ -201,7 +180,9 @@ class ClientFileRemoteChannel
   bool_t handleMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) override;
   ClientFileRemoteChannelReserved* getClientFileRemoteChannelReserved() const override { return getLevelReserved(); }
 
-  FileItemReceiver& getFileItemReceiver() override { return getLevel().m_file.m_receiver; }
+  FileItemReceiver& getFileItemReceiver() { return getLevel().m_file.m_receiver; }
+  void expectFileItem(ExpectedFileItem* p_item) override { getLevel().m_file.m_receiver.expect(p_item); }
+  void forgetFileItem(ExpectedFileItem* p_item) override { getLevel().m_file.m_receiver.forget(p_item); }
   void setResponseTimeout(uint32_t p_milliseconds) override { getLevel().m_file.m_responseTimeout.exchange(p_milliseconds); }
 };
 

@@ -10,13 +10,23 @@
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/system/i_clipboard_manager.h"
 #include "zor_common/zor_threading/lock_guard.h"
-#include "zor_remote/channels/file_remote_channels.h"
-#include "zor_remote/channels/remote_channel_objects.h"
+#include "zor_common/remote/expected_file_item.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_remote/messages/clipboard_remote_messages.h"
 
 namespace zor {
 
 namespace {
+
+// A new message of class p_classGUID seen as a T; a missing class is an internal fault.
+template <typename T>
+T* createMessage(const GUID_t& p_classGUID, const char* p_assertion, const char* p_function) {
+  T* typed = zor_createObjectAs<T>(p_classGUID, FALSE);
+  if (typed == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, p_function, p_assertion);
+  }
+  return typed;
+}
 
 constexpr SystemDisplayTypeEnum DELAYED_FILE_LIST_DISPLAY_TYPE = static_cast<SystemDisplayTypeEnum>(4);
 // The first look at a file list of display type 4, and the next looks at an unchanged one, in
@@ -146,7 +156,7 @@ void sendDataUpdate(IServerToClientRemoteConnection* p_connection, ClipboardData
     ZOR_LOG_WARN("Unable to pack clipboard data of %llu bytes", static_cast<unsigned long long>(p_size));
     return;
   }
-  auto* update = createByClass<IDataUpdateClipboardRemoteMessage>(ZOR_DATA_UPDATE_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID,
+  auto* update = createMessage<IDataUpdateClipboardRemoteMessage>(ZOR_DATA_UPDATE_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID,
                                                                   "dataUpdate != NULL", ZOR_FUNCTION);
   update->setDataType(p_type);
   update->setCustomDataFormat(p_customFormat);
@@ -191,7 +201,7 @@ void zor_sendClipboardUpdate(IServerToClientRemoteConnection* p_connection, ICli
       p_connection->getClipboardChannel() == nullptr) {
     return;
   }
-  auto* itemBegin = createByClass<IItemBeginClipboardRemoteMessage>(ZOR_ITEM_BEGIN_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID,
+  auto* itemBegin = createMessage<IItemBeginClipboardRemoteMessage>(ZOR_ITEM_BEGIN_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID,
                                                                     "itemBegin != NULL", ZOR_FUNCTION);
   (void)p_connection->sendMessageAsync(itemBegin, nullptr);
   itemBegin->release();
@@ -237,7 +247,7 @@ void zor_sendClipboardUpdate(IServerToClientRemoteConnection* p_connection, ICli
     sendFileList(p_connection, p_manager, p_state);
   }
 
-  auto* itemEnd = createByClass<IItemEndClipboardRemoteMessage>(ZOR_ITEM_END_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID,
+  auto* itemEnd = createMessage<IItemEndClipboardRemoteMessage>(ZOR_ITEM_END_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID,
                                                                 "itemEnd != NULL", ZOR_FUNCTION);
   (void)p_connection->sendMessageAsync(itemEnd, nullptr);
   itemEnd->release();
@@ -375,7 +385,7 @@ class FetchClipboardFileAsyncData : public AsyncData {
   Atomic<uint32_t> m_cancelled;
   // The file channel that receives the file, retained, and the item registered with it.
   IRemoteChannel* m_fileChannel = nullptr;
-  FileChannelReceiving* m_receiving = nullptr;
+  FileItemExpectations* m_receiving = nullptr;
   ExpectedFileItem* m_item = nullptr;
 };
 
@@ -393,7 +403,7 @@ void finishFetchClipboardFileAsync(FetchClipboardFileAsyncData* p_data, SendFile
   }
   // A late item of this fetch is no longer accepted.
   if (p_data->m_receiving != nullptr && p_data->m_item != nullptr) {
-    p_data->m_receiving->getFileItemReceiver().forget(p_data->m_item);
+    p_data->m_receiving->forgetFileItem(p_data->m_item);
   }
   p_data->m_state->remove(p_data);
   p_data->m_connection->setLastError(p_text);
@@ -444,7 +454,7 @@ void asyncTaskFetchClipboardFile(AsyncData* p_asyncData, TaskQueue* p_taskQueue)
   }
   // Only the item this fetch names, where it chose, is accepted from the peer.
   IRemoteChannel* channel = fileChannelOf(data->m_connection);
-  FileChannelReceiving* receiving = dynamic_cast<FileChannelReceiving*>(channel);
+  FileItemExpectations* receiving = dynamic_cast<FileItemExpectations*>(channel);
   if (receiving == nullptr) {
     finishFetchClipboardFileAsync(data, SendFileResponseStatusEnum::OTHER,
                                   String("Cannot fetch clipboard file without file channel"));
@@ -454,9 +464,9 @@ void asyncTaskFetchClipboardFile(AsyncData* p_asyncData, TaskQueue* p_taskQueue)
   data->m_fileChannel = channel;
   data->m_receiving = receiving;
   data->m_item = new ExpectedFileItem(data->m_directoryPath, data->m_fileName);
-  receiving->getFileItemReceiver().expect(data->m_item);
+  receiving->expectFileItem(data->m_item);
 
-  auto* request = createByClass<IFetchClipboardFileRequestRemoteMessage>(
+  auto* request = createMessage<IFetchClipboardFileRequestRemoteMessage>(
       ZOR_FETCH_CLIPBOARD_FILE_REQUEST_REMOTE_MESSAGE_CLASS_GUID, "fetchRequest != NULL", ZOR_FUNCTION);
   request->setRelativePath(data->m_relativePath);
   request->setDirectoryPath(data->m_directoryPath);

@@ -335,7 +335,7 @@ TEST_F(FileTransfer, AMissingDestinationDirectoryEndsTheTransferWithItsStatus) {
 }
 
 TEST_F(FileTransfer, ASilentPeerEndsTheTransferWithOtherAfterItsWait) {
-  dynamic_cast<FileChannelReceiving*>(m_pair->m_left->m_fileChannel)->setResponseTimeout(200);
+  dynamic_cast<FileItemExpectations*>(m_pair->m_left->m_fileChannel)->setResponseTimeout(200);
   m_pair->m_right->m_deaf = true;
   const std::string source = m_root.path() + "/a.txt";
   writeFile(source, "abc");

@@ -138,7 +138,7 @@ TEST_F(ClipboardFetch, OneFetchIsServedPerConnectionWhileAnotherConnectionsProce
   writeFile(g_offered, "abc");
   // The fetching side of the busy pair answers nothing, so its first transfer stays open.
   busy.left()->m_deaf = true;
-  dynamic_cast<FileChannelReceiving*>(busy.right()->m_fileChannel)->setResponseTimeout(2000);
+  dynamic_cast<FileItemExpectations*>(busy.right()->m_fileChannel)->setResponseTimeout(2000);
   auto* request = make<IFetchClipboardFileRequestRemoteMessage>("FetchClipboardFileRequestRemoteMessage");
   request->setRelativePath(String("docs/a.bin"));
   request->setDirectoryPath(String(m_cache.c_str()));

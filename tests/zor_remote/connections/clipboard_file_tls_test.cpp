@@ -177,7 +177,7 @@ TEST_F(FilesOverTls, AMissingDestinationAndAPathThatLeavesTheDirectoryAreRefused
 }
 
 TEST_F(FilesOverTls, ASilentServerEndsTheTransferWithOtherAfterTheWait) {
-  dynamic_cast<FileChannelReceiving*>(m_viewer->getFileChannel())->setResponseTimeout(300);
+  dynamic_cast<FileItemExpectations*>(m_viewer->getFileChannel())->setResponseTimeout(300);
   // The server keeps its file messages to itself: no channel receives them.
   m_server->setFileChannel(nullptr);
   const std::string source = m_root.path() + "/a.txt";
