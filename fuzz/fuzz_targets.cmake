@@ -53,7 +53,10 @@ set(ZOR_FUZZ_TARGETS
     server_connection
     ffmpeg_decoder_context
     turbojpeg_decoder_context
-    clipboard_uri_lists)
+    clipboard_uri_lists
+    clipboard_file_messages
+    clipboard_file_list
+    received_item_path)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -94,3 +97,6 @@ set(ZOR_FUZZ_LIBS_cursor_payload zor_remote)
 set(ZOR_FUZZ_LIBS_frame_update zor_remote)
 set(ZOR_FUZZ_LIBS_server_connection zor_remote)
 set(ZOR_FUZZ_LIBS_clipboard_uri_lists zor_system)
+set(ZOR_FUZZ_LIBS_clipboard_file_messages zor_remote)
+set(ZOR_FUZZ_LIBS_clipboard_file_list zor_remote)
+set(ZOR_FUZZ_LIBS_received_item_path zor_remote)

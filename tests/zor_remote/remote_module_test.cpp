@@ -110,14 +110,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend",
       "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
-      "ServerClipboardRemoteChannel",
-      "ClientClipboardRemoteChannel", "FetchClipboardFileRequestRemoteMessage",
-      "FetchClipboardFileResponseRemoteMessage", "ItemBeginClipboardRemoteMessage",
-      "DataUpdateClipboardRemoteMessage", "ItemEndClipboardRemoteMessage", "ServerFileRemoteChannel",
-      "ClientFileRemoteChannel", "ItemBeginFileRequestRemoteMessage", "ItemBeginFileResponseRemoteMessage",
-      "DataUpdateFileRequestRemoteMessage", "DataUpdateFileResponseRemoteMessage",
-      "ItemEndFileRequestRemoteMessage", "ItemEndFileResponseRemoteMessage", "AudioGrabber", "Tracker",
-      "AMFBrokerScreenCapture",
+      "AudioGrabber", "Tracker", "AMFBrokerScreenCapture",
       "AMFWorkerSharedTexture"};
   EXPECT_EQ(standIns, expected);
 }

@@ -75,6 +75,9 @@ struct ClipboardServerRemoteSettings {
 
 struct FileServerRemoteSettings {
   uint8_t m_channelEnabled = 0;
+  // The directory below which the peer may send files of its own accord, with "/" at its end or
+  // without; empty: only the files this side fetched are accepted.
+  String m_receiveDirectory;
 };
 
 struct SecurityServerRemoteSettings {
@@ -128,6 +131,9 @@ struct ClipboardClientRemoteSettings {
 
 struct FileClientRemoteSettings {
   uint8_t m_channelEnabled = 0;
+  // The directory below which the peer may send files of its own accord, with "/" at its end or
+  // without; empty: only the files this side fetched are accepted.
+  String m_receiveDirectory;
 };
 
 struct SecurityClientRemoteSettings {

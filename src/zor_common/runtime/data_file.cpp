@@ -131,7 +131,8 @@ bool_t checkContainer(const uint8_t* p_bytes, size_t p_size, IDeserializer* p_de
 // deserializer resolves deferred files against p_directory. p_path is the file the bytes were
 // read from, empty for data held in memory.
 IObject* deserializeDocument(IDeserializer* p_deserializer, const uint8_t* p_bytes, size_t p_size, const String& p_key,
-                             bool_t p_checkFormat, const String& p_directory, uint32_t p_depth, const String& p_path) {
+                             bool_t p_checkFormat, const String& p_directory, uint32_t p_depth, const String& p_path,
+                             const zor::AllowedClasses* p_peerClasses = nullptr) {
   const bool_t fromFile = p_path.getLength() != 0;
   const uint8_t* payload = p_bytes;
   size_t payloadSize = p_size;
@@ -148,10 +149,19 @@ IObject* deserializeDocument(IDeserializer* p_deserializer, const uint8_t* p_byt
     return nullptr;
   }
   p_deserializer->setWorkingDirectory(p_directory);
-  // A data file is the application's own: its placeholders are followed, within their limits. A
-  // deserializer without a companion says so and stays untrusted, which refuses the placeholders.
-  static_cast<void>(zor_setDeserializerTrusted(p_deserializer, TRUE));
-  static_cast<void>(zor_setDeserializerPlaceholderDepth(p_deserializer, p_depth));
+  if (p_peerClasses != nullptr) {
+    // A peer's document follows no placeholder and makes only the classes its receiver allows.
+    if (!zor_setDeserializerTrusted(p_deserializer, FALSE) ||
+        !zor_setDeserializerAllowedClasses(p_deserializer, p_peerClasses)) {
+      p_deserializer->end();
+      return nullptr;
+    }
+  } else {
+    // A data file is the application's own: its placeholders are followed, within their limits. A
+    // deserializer without a companion says so and stays untrusted, which refuses the placeholders.
+    static_cast<void>(zor_setDeserializerTrusted(p_deserializer, TRUE));
+    static_cast<void>(zor_setDeserializerPlaceholderDepth(p_deserializer, p_depth));
+  }
   zor::FileFormatHeader header;
   bool_t found = FALSE;
   IObject* object = nullptr;
@@ -478,6 +488,23 @@ IObject* zor_loadFromDataAtDepth(const Array<unsigned char>& p_data, const Strin
   }
   IObject* object = deserializeDocument(deserializer, p_data.getData(), p_data.getSize(), p_fileFormat, TRUE,
                                         zor_getDataBaseDirectory(p_directory), p_depth, String());
+  deserializer->release();
+  return object;
+}
+
+IObject* zor_loadFromPeerData(const Array<unsigned char>& p_data, const String& p_fileFormat,
+                              const zor::AllowedClasses& p_allowed) {
+  if (zor_getApplicationData() == nullptr) {
+    ZOR_LOG_WARN("Application data is NULL, cannot load file format %s from data", p_fileFormat.getData());
+    return nullptr;
+  }
+  IDeserializer* deserializer = zor_getDeserializerFromFileFormat(p_fileFormat);
+  if (deserializer == nullptr) {
+    ZOR_LOG_WARN("Unable to find deserializer for format: %s", p_fileFormat.getData());
+    return nullptr;
+  }
+  IObject* object = deserializeDocument(deserializer, p_data.getData(), p_data.getSize(), p_fileFormat, TRUE,
+                                        String(), 0, String(), &p_allowed);
   deserializer->release();
   return object;
 }

@@ -23,6 +23,7 @@
 namespace zor {
 
 class IObject;
+struct AllowedClasses;
 
 // The XXH64 seeds of the container checksum of the two binary formats, fixed once: changing one
 // makes every file of that format unreadable.
@@ -46,6 +47,12 @@ zor::IObject* zor_loadFromFile(const zor::String& p_path, const zor::String& p_f
                                const zor::String& p_directory);
 zor::IObject* zor_loadFromData(const zor::Array<unsigned char>& p_data, const zor::String& p_fileFormat,
                                const zor::String& p_directory);
+
+// A document that a peer sent, in p_fileFormat: read untrusted, so that no placeholder (deferred
+// file, nested document) is followed, and making only the classes p_allowed names; null when it
+// does not load or names another class.
+zor::IObject* zor_loadFromPeerData(const zor::Array<unsigned char>& p_data, const zor::String& p_fileFormat,
+                                   const zor::AllowedClasses& p_allowed);
 
 // The same loads for a document reached through p_depth placeholders, so that nesting stays
 // bounded.

@@ -79,9 +79,11 @@ void ClientToServerRemoteConnectionLevel::init_This() {
   m_eventStatus = nullptr;
   m_eventDisplayChannelStatus = nullptr;
   m_sessionID = String();
+  m_clipboardFetch.reopen();
 }
 
 void ClientToServerRemoteConnectionLevel::release_This() {
+  m_clipboardFetch.close();
   if (m_base != nullptr) {
     m_base->stopThread();
   }
@@ -194,18 +196,11 @@ bool_t ClientToServerRemoteConnection::sendFileAsync(const String& p_sourceFileP
   return channel->sendFileAsync(p_sourceFilePath, p_directoryPath, p_fileName, p_callback, p_userData);
 }
 
-bool_t ClientToServerRemoteConnection::fetchClipboardFileAsync(const String& p_relativePath, const String&,
-                                                               const String&, ClientSendFileCallback_FUNC p_callback) {
-  const String error(getLevel().m_clipboardChannel == nullptr
-                         ? "Cannot fetch clipboard file without clipboard channel"
-                         : (p_relativePath.getLength() == 0 ? "Cannot fetch clipboard file with empty path"
-                                                            : "Cannot fetch clipboard file: no transfer available"));
-  ZOR_LOG_WARN("%s", error.getData());
-  setLastError(error);
-  if (p_callback != nullptr) {
-    p_callback(this, SendFileResponseStatusEnum::OTHER);
-  }
-  return FALSE;
+bool_t ClientToServerRemoteConnection::fetchClipboardFileAsync(const String& p_relativePath,
+                                                               const String& p_directoryPath, const String& p_fileName,
+                                                               ClientSendFileCallback_FUNC p_callback) {
+  return zor_fetchClipboardFile(this, getLevel().m_clipboardFetch, getLevel().m_clipboardChannel != nullptr,
+                                p_relativePath, p_directoryPath, p_fileName, nullptr, p_callback);
 }
 
 bool_t ClientToServerRemoteConnection::connect(IClientTransport* p_transport, bool_t p_passthrough, void* p_userData) {

@@ -27,6 +27,7 @@
 #include "zor_common/zor_threading/thread.h"
 #include "zor_common/zor_threading/thread_pool.h"
 #include "zor_core/object/object_level.h"
+#include "zor_remote/connections/clipboard_transfer.h"
 #include "zor_remote/connections/remote_connection.h"
 #include "zor_remote/messages/remote_class_level.h"
 #include "zor_remote/pipelines/audio_decode_stage.h"
@@ -113,6 +114,8 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   ClientEventDisplayChannelStatus_FUNC m_eventDisplayChannelStatus = nullptr;
 
   String m_sessionID;
+  // The fetches of the server's clipboard files that run; ended when the connection ends.
+  ClipboardFetchState m_clipboardFetch;
 };
 
 class ClientToServerRemoteConnection
@@ -214,6 +217,7 @@ class ClientToServerRemoteConnection
   FrameDecodePipeline& getFramePipeline() { return *getLevel().m_framePipeline; }
   AudioDecodePipeline& getAudioPipeline() { return *getLevel().m_audioPipeline; }
   CursorFrameDecodePipeline& getCursorPipeline() { return *getLevel().m_cursorPipeline; }
+  ClipboardFetchState& getClipboardFetchState() { return getLevel().m_clipboardFetch; }
 
  private:
   static uint32_t threadFunction(void* p_connection);

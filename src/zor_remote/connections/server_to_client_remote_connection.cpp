@@ -127,7 +127,8 @@ void ServerToClientRemoteConnectionLevel::init_This() {
   m_audioGrabber = nullptr;
   m_displayHandler = nullptr;
   m_clipboardManager = nullptr;
-  m_clipboardUpdateLocked.exchange(0);
+  m_clipboardCapture.reset();
+  m_clipboardFetch.reopen();
   m_agent = FALSE;
   memset(&m_agentGUID, 0, sizeof(m_agentGUID));
   m_clientMachineUserID = String();
@@ -169,6 +170,7 @@ void ServerToClientRemoteConnectionLevel::release_This() {
   if (m_cursorPipeline != nullptr) {
     m_cursorPipeline->stop();
   }
+  m_clipboardFetch.close();
   if (m_mainChannel != nullptr) {
     m_mainChannel->release();
     m_mainChannel = nullptr;
@@ -258,27 +260,26 @@ bool_t ServerToClientRemoteConnection::sendFileAsync(const String& p_sourceFileP
   return channel->sendFileAsync(p_sourceFilePath, p_directoryPath, p_fileName, p_callback, p_userData);
 }
 
-bool_t ServerToClientRemoteConnection::fetchClipboardFileAsync(const String& p_relativePath, const String&,
-                                                               const String&, ServerSendFileCallback_FUNC p_callback) {
-  const String error(getLevel().m_clipboardChannel == nullptr
-                         ? "Cannot fetch clipboard file without clipboard channel"
-                         : (p_relativePath.getLength() == 0 ? "Cannot fetch clipboard file with empty path"
-                                                            : "Cannot fetch clipboard file: no transfer available"));
-  ZOR_LOG_WARN("%s", error.getData());
-  setLastError(error);
-  if (p_callback != nullptr) {
-    p_callback(this, SendFileResponseStatusEnum::OTHER);
-  }
-  return FALSE;
+bool_t ServerToClientRemoteConnection::fetchClipboardFileAsync(const String& p_relativePath,
+                                                               const String& p_directoryPath, const String& p_fileName,
+                                                               ServerSendFileCallback_FUNC p_callback) {
+  return zor_fetchClipboardFile(this, getLevel().m_clipboardFetch, getLevel().m_clipboardChannel != nullptr,
+                                p_relativePath, p_directoryPath, p_fileName, p_callback, nullptr);
 }
 
-bool_t ServerToClientRemoteConnection::resolveClipboardFileSourcePath(const String&, String&) const {
-  // No file list of this end's clipboard was offered, so no relative path names a local file.
-  return FALSE;
+bool_t ServerToClientRemoteConnection::resolveClipboardFileSourcePath(const String& p_relativePath,
+                                                                      String& p_sourcePath) const {
+  return getLevel().m_clipboardCapture.resolveSource(p_relativePath, p_sourcePath);
 }
 
-bool_t ServerToClientRemoteConnection::isEchoedClipboardFileList(const List<ClipboardFileDescriptor>&) {
-  return FALSE;
+bool_t ServerToClientRemoteConnection::isEchoedClipboardFileList(const List<ClipboardFileDescriptor>& p_files) {
+  return getLevel().m_clipboardCapture.isEcho(p_files, static_cast<uint64_t>(zor_getCurrentTime()));
+}
+
+void ServerToClientRemoteConnection::eventClipboardUpdate(IClipboardManager* p_manager) {
+  auto* connection = static_cast<ServerToClientRemoteConnection*>(p_manager->getUserData());
+  ZOR_ASSERT(connection != NULL);
+  zor_captureClipboardUpdate(connection, p_manager, connection->getLevel().m_clipboardCapture);
 }
 
 bool_t ServerToClientRemoteConnection::start(IServerTransport* p_transport, bool_t p_passthrough, void* p_userData,
@@ -674,10 +675,14 @@ void ServerToClientRemoteConnection::startMainChannel() {
     ZOR_LOG_WARN("Unable to create clipboard manager");
     return;
   }
-  level.m_clipboardManager = manager;
+  manager->setEventClipboardUpdate(&ServerToClientRemoteConnection::eventClipboardUpdate);
+  manager->setUserData(this);
   if (!manager->start()) {
     ZOR_LOG_WARN("Unable to start clipboard manager");
+    manager->release();
+    return;
   }
+  level.m_clipboardManager = manager;
 }
 
 bool_t ServerToClientRemoteConnection::restartMainChannel() {

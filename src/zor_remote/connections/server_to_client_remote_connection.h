@@ -31,6 +31,7 @@
 #include "zor_common/zor_threading/task_queue.h"
 #include "zor_common/zor_threading/thread.h"
 #include "zor_core/object/object_level.h"
+#include "zor_remote/connections/clipboard_transfer.h"
 #include "zor_remote/connections/remote_connection.h"
 #include "zor_remote/messages/remote_class_level.h"
 #include "zor_remote/pipelines/audio_encode_stage.h"
@@ -100,7 +101,10 @@ struct ServerToClientRemoteConnectionLevel : StatelessLevelSteps {
   IAudioGrabber* m_audioGrabber = nullptr;
   IDisplayHandler* m_displayHandler = nullptr;
   IClipboardManager* m_clipboardManager = nullptr;
-  Atomic<uint32_t> m_clipboardUpdateLocked;
+  // The viewer's item being applied, the sources of the file list offered, the list last sent.
+  ClipboardCaptureState m_clipboardCapture;
+  // The fetches of the viewer's clipboard files that run; ended when the connection ends.
+  ClipboardFetchState m_clipboardFetch;
   ServerRemoteSettings m_serverSettings;
   // Where the system authentication finds its PAM services, with its trailing "/".
   String m_authenticationServiceDirectory;
@@ -180,9 +184,10 @@ class ServerToClientRemoteConnection
   void setAgentGUID(const GUID_t& p_guid) override { getLevel().m_agentGUID = p_guid; }
   const String& getUsername() const override { return getLevel().m_username; }
   const String& getClientMachineUserID() const override { return getLevel().m_clientMachineUserID; }
-  void lockClipboardUpdate() override { getLevel().m_clipboardUpdateLocked.exchange(1); }
-  void unlockClipboardUpdate() override { getLevel().m_clipboardUpdateLocked.exchange(0); }
-  bool_t isClipboardUpdateLocked() const override { return getLevel().m_clipboardUpdateLocked.get() != 0; }
+  // A depth: one lock per ItemBegin of the viewer, one unlock per ItemEnd.
+  void lockClipboardUpdate() override { getLevel().m_clipboardCapture.beginRemoteItem(); }
+  void unlockClipboardUpdate() override { getLevel().m_clipboardCapture.endRemoteItem(); }
+  bool_t isClipboardUpdateLocked() const override { return getLevel().m_clipboardCapture.isRemoteItemActive(); }
   bool_t hasClientOwnership() const override;
   int64_t getLastPingTime() const override { return getLevel().m_lastPingTime.get(); }
   bool_t resolveClipboardFileSourcePath(const String& p_relativePath, String& p_sourcePath) const override;
@@ -222,6 +227,10 @@ class ServerToClientRemoteConnection
   FrameEncodePipeline& getFramePipeline() { return *getLevel().m_framePipeline; }
   CursorFrameEncodePipeline& getCursorPipeline() { return *getLevel().m_cursorPipeline; }
   AudioEncodePipeline& getAudioPipeline() { return *getLevel().m_audioPipeline; }
+  ClipboardCaptureState& getClipboardCaptureState() { return getLevel().m_clipboardCapture; }
+  ClipboardFetchState& getClipboardFetchState() { return getLevel().m_clipboardFetch; }
+  // The clipboard manager's change event; the connection is the manager's user data.
+  static void eventClipboardUpdate(IClipboardManager* p_manager);
 
   // The task queue's tasks, run on the task thread.
   static void asyncTaskSendMessage(AsyncData* p_asyncData, TaskQueue* p_taskQueue);

@@ -49,34 +49,8 @@ ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(RemoteSessionManager, "RemoteSessionManager", 
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(RemoteVirtualSessionBackend, "RemoteVirtualSessionBackend", REMOTE_VIRTUAL_SESSION_BACKEND)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerAudioRemoteChannel, "ServerAudioRemoteChannel", SERVER_AUDIO_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientAudioRemoteChannel, "ClientAudioRemoteChannel", CLIENT_AUDIO_REMOTE_CHANNEL)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerClipboardRemoteChannel, "ServerClipboardRemoteChannel", SERVER_CLIPBOARD_REMOTE_CHANNEL)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientClipboardRemoteChannel, "ClientClipboardRemoteChannel", CLIENT_CLIPBOARD_REMOTE_CHANNEL)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ServerFileRemoteChannel, "ServerFileRemoteChannel", SERVER_FILE_REMOTE_CHANNEL)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(ClientFileRemoteChannel, "ClientFileRemoteChannel", CLIENT_FILE_REMOTE_CHANNEL)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AudioGrabber, "AudioGrabber", AUDIO_GRABBER)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFBrokerScreenCapture, "AMFBrokerScreenCapture", AMF_BROKER_SCREEN_CAPTURE)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFWorkerSharedTexture, "AMFWorkerSharedTexture", AMF_WORKER_SHARED_TEXTURE)
 ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(Tracker, "Tracker", TRACKER)
 
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FetchClipboardFileRequestRemoteMessage, ClipboardRequestRemoteMessage, "FetchClipboardFileRequestRemoteMessage",
-                                   FETCH_CLIPBOARD_FILE_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(FetchClipboardFileResponseRemoteMessage, ClipboardResponseRemoteMessage, "FetchClipboardFileResponseRemoteMessage",
-                                   FETCH_CLIPBOARD_FILE_RESPONSE_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemBeginClipboardRemoteMessage, ClipboardRemoteMessage, "ItemBeginClipboardRemoteMessage",
-                                   ITEM_BEGIN_CLIPBOARD_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(DataUpdateClipboardRemoteMessage, ClipboardRemoteMessage, "DataUpdateClipboardRemoteMessage",
-                                   DATA_UPDATE_CLIPBOARD_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemEndClipboardRemoteMessage, ClipboardRemoteMessage, "ItemEndClipboardRemoteMessage",
-                                   ITEM_END_CLIPBOARD_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemBeginFileRequestRemoteMessage, FileRequestRemoteMessage, "ItemBeginFileRequestRemoteMessage",
-                                   ITEM_BEGIN_FILE_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemBeginFileResponseRemoteMessage, FileResponseRemoteMessage, "ItemBeginFileResponseRemoteMessage",
-                                   ITEM_BEGIN_FILE_RESPONSE_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(DataUpdateFileRequestRemoteMessage, FileRequestRemoteMessage, "DataUpdateFileRequestRemoteMessage",
-                                   DATA_UPDATE_FILE_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(DataUpdateFileResponseRemoteMessage, FileResponseRemoteMessage, "DataUpdateFileResponseRemoteMessage",
-                                   DATA_UPDATE_FILE_RESPONSE_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemEndFileRequestRemoteMessage, FileRequestRemoteMessage, "ItemEndFileRequestRemoteMessage",
-                                   ITEM_END_FILE_REQUEST_REMOTE_MESSAGE)
-ZOR_DEFINE_REMOTE_MESSAGE_STAND_IN(ItemEndFileResponseRemoteMessage, FileResponseRemoteMessage, "ItemEndFileResponseRemoteMessage",
-                                   ITEM_END_FILE_RESPONSE_REMOTE_MESSAGE)
