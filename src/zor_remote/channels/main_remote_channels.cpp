@@ -122,18 +122,19 @@ bool_t stopChannel(Connection* p_connection, const Slot& p_slot, const char* p_f
   return result;
 }
 
-// Creates this end of p_slot's channel, puts it in the connection and starts it; a channel already
-// open there is stopped and released first, so two never run side by side. On a failed start the
-// connection's slot is emptied again. Either way the connection holds the only reference kept.
+// Creates this end of p_slot's channel, starts it and puts it in the connection; a channel already
+// open there is stopped and released first, so two never run side by side. The channel is
+// published only once started, so the connection's other threads never see it half made; the
+// messages it is to handle arrive on this thread, after the publication. A channel that does not
+// start leaves the slot empty. Either way the connection holds the only reference kept.
 template <typename Connection, typename Slot>
 bool_t openChannel(Connection* p_connection, const Slot& p_slot, const char* p_function) {
   typedef typename Slot::ChannelType Channel;
   Channel* channel = createByClass<Channel>(p_slot.m_classGUID, p_slot.m_names.m_assertion, p_function);
   (void)stopChannel(p_connection, p_slot, p_function);
-  (p_connection->*p_slot.m_set)(channel);
   const bool_t started = channel->start(p_connection);
-  if (!started) {
-    (p_connection->*p_slot.m_set)(nullptr);
+  if (started) {
+    (p_connection->*p_slot.m_set)(channel);
   }
   channel->release();
   return started;

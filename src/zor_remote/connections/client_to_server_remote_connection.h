@@ -155,23 +155,23 @@ class ClientToServerRemoteConnection
   void setUsername(const String& p_username) override { getLevel().m_username = p_username; }
   const String& getPassword() const override { return getLevel().m_password; }
   void setPassword(const String& p_password) override { getLevel().m_password = p_password; }
-  IClientAudioRemoteChannel* getAudioChannel() const override { return getLevel().m_audioChannel; }
+  IClientAudioRemoteChannel* getAudioChannel() const override { return zor_loadRemoteChannel(getLevel().m_audioChannel); }
   void setAudioChannel(IClientAudioRemoteChannel* p_channel) override {
     zor_replaceRemoteChannel(getLevel().m_audioChannel, p_channel);
   }
-  IClientDisplayRemoteChannel* getDisplayChannel() const override { return getLevel().m_displayChannel; }
+  IClientDisplayRemoteChannel* getDisplayChannel() const override { return zor_loadRemoteChannel(getLevel().m_displayChannel); }
   void setDisplayChannel(IClientDisplayRemoteChannel* p_channel) override {
     zor_replaceRemoteChannel(getLevel().m_displayChannel, p_channel);
   }
-  IClientInputRemoteChannel* getInputChannel() const override { return getLevel().m_inputChannel; }
+  IClientInputRemoteChannel* getInputChannel() const override { return zor_loadRemoteChannel(getLevel().m_inputChannel); }
   void setInputChannel(IClientInputRemoteChannel* p_channel) override {
     zor_replaceRemoteChannel(getLevel().m_inputChannel, p_channel);
   }
-  IClientClipboardRemoteChannel* getClipboardChannel() const override { return getLevel().m_clipboardChannel; }
+  IClientClipboardRemoteChannel* getClipboardChannel() const override { return zor_loadRemoteChannel(getLevel().m_clipboardChannel); }
   void setClipboardChannel(IClientClipboardRemoteChannel* p_channel) override {
     zor_replaceRemoteChannel(getLevel().m_clipboardChannel, p_channel);
   }
-  IClientFileRemoteChannel* getFileChannel() const override { return getLevel().m_fileChannel; }
+  IClientFileRemoteChannel* getFileChannel() const override { return zor_loadRemoteChannel(getLevel().m_fileChannel); }
   void setFileChannel(IClientFileRemoteChannel* p_channel) override {
     zor_replaceRemoteChannel(getLevel().m_fileChannel, p_channel);
   }

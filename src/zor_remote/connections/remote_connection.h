@@ -41,16 +41,24 @@ constexpr uint32_t ZOR_REMOTE_PROTOCOL_GREETING_LENGTH = 36;
 // clipboard 5, file 6); FALSE for a message of no family.
 bool_t zor_findRemoteMessageStream(const IRemoteMessage* p_message, uint32_t& p_stream);
 
-// A channel setter: the new channel retained before the old one is released.
+// A connection's channel pointers are set on its reader thread (the main channel's START and
+// STOP) and read on every other: they are published with release and read with acquire, so a
+// reader that sees a channel also sees it fully started.
+template <typename C>
+C* zor_loadRemoteChannel(C* const& p_member) {
+  return __atomic_load_n(&p_member, __ATOMIC_ACQUIRE);
+}
+
+// A channel setter: the new channel retained and published before the old one is released.
 template <typename C>
 void zor_replaceRemoteChannel(C*& p_member, C* p_channel) {
   if (p_channel != nullptr) {
     p_channel->addRef();
   }
-  if (p_member != nullptr) {
-    p_member->release();
+  C* old = __atomic_exchange_n(&p_member, p_channel, __ATOMIC_ACQ_REL);
+  if (old != nullptr) {
+    old->release();
   }
-  p_member = p_channel;
 }
 
 struct RemoteConnectionLevel : StatelessLevelSteps {

@@ -92,8 +92,7 @@ void replaceLockedChannel(Mutex& p_mutex, C*& p_member, C* p_channel) {
   C* old = nullptr;
   {
     const MutexGuard guard(p_mutex);
-    old = p_member;
-    p_member = p_channel;
+    old = __atomic_exchange_n(&p_member, p_channel, __ATOMIC_ACQ_REL);
   }
   if (old != nullptr) {
     old->release();

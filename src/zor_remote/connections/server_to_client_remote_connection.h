@@ -156,19 +156,19 @@ class ServerToClientRemoteConnection
   void switchDesktop() override;
   void setClientOwnership(bool_t p_ownership, bool_t p_force) override;
 
-  IServerAudioRemoteChannel* getAudioChannel() const override { return getLevel().m_audioChannel; }
+  IServerAudioRemoteChannel* getAudioChannel() const override { return zor_loadRemoteChannel(getLevel().m_audioChannel); }
   void setAudioChannel(IServerAudioRemoteChannel* p_channel) override;
-  IServerDisplayRemoteChannel* getDisplayChannel() const override { return getLevel().m_displayChannel; }
+  IServerDisplayRemoteChannel* getDisplayChannel() const override { return zor_loadRemoteChannel(getLevel().m_displayChannel); }
   void setDisplayChannel(IServerDisplayRemoteChannel* p_channel) override;
-  IServerInputRemoteChannel* getInputChannel() const override { return getLevel().m_inputChannel; }
+  IServerInputRemoteChannel* getInputChannel() const override { return zor_loadRemoteChannel(getLevel().m_inputChannel); }
   void setInputChannel(IServerInputRemoteChannel* p_channel) override {
     zor_replaceRemoteChannel(getLevel().m_inputChannel, p_channel);
   }
-  IServerClipboardRemoteChannel* getClipboardChannel() const override { return getLevel().m_clipboardChannel; }
+  IServerClipboardRemoteChannel* getClipboardChannel() const override { return zor_loadRemoteChannel(getLevel().m_clipboardChannel); }
   void setClipboardChannel(IServerClipboardRemoteChannel* p_channel) override {
     zor_replaceRemoteChannel(getLevel().m_clipboardChannel, p_channel);
   }
-  IServerFileRemoteChannel* getFileChannel() const override { return getLevel().m_fileChannel; }
+  IServerFileRemoteChannel* getFileChannel() const override { return zor_loadRemoteChannel(getLevel().m_fileChannel); }
   void setFileChannel(IServerFileRemoteChannel* p_channel) override {
     zor_replaceRemoteChannel(getLevel().m_fileChannel, p_channel);
   }
