@@ -109,14 +109,14 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   }
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend",
-      "ServerToClientRemoteConnection", "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
+      "ServerToClientRemoteConnection",
       "ServerClipboardRemoteChannel",
       "ClientClipboardRemoteChannel", "FetchClipboardFileRequestRemoteMessage",
       "FetchClipboardFileResponseRemoteMessage", "ItemBeginClipboardRemoteMessage",
       "DataUpdateClipboardRemoteMessage", "ItemEndClipboardRemoteMessage", "ServerFileRemoteChannel",
       "ClientFileRemoteChannel", "ItemBeginFileRequestRemoteMessage", "ItemBeginFileResponseRemoteMessage",
       "DataUpdateFileRequestRemoteMessage", "DataUpdateFileResponseRemoteMessage",
-      "ItemEndFileRequestRemoteMessage", "ItemEndFileResponseRemoteMessage", "AudioGrabber", "Tracker",
+      "ItemEndFileRequestRemoteMessage", "ItemEndFileResponseRemoteMessage",
       "ScreenGrabber", "PointerCursorGrabber", "Slicer", "AMFBrokerScreenCapture",
       "AMFWorkerSharedTexture"};
   EXPECT_EQ(standIns, expected);
