@@ -23,6 +23,17 @@ const char* qualityText(AudioQualityTypeEnum p_qualityType) { return zor_getAudi
 
 uint32_t qualityKey(AudioQualityTypeEnum p_qualityType) { return static_cast<uint32_t>(p_qualityType); }
 
+// The names of a comma-separated list; an empty list, or an empty piece, names nothing.
+void splitCodecNames(const String& p_list, List<String>& p_names) {
+  List<String> pieces;
+  p_list.parseCsvString(',', pieces);
+  for (auto it = pieces.begin(); it != pieces.end(); ++it) {
+    if (it->getLength() != 0) {
+      p_names.pushBack(*it);
+    }
+  }
+}
+
 // The candidates of one request: the best encoder's offer and the parameters both agreed on.
 struct EncoderCandidate {
   AudioCodecProposal m_proposal;
@@ -411,13 +422,13 @@ void ServerAudioRemoteChannel::handleCodecsRequest(IRemoteMessage* p_message) {
     MutexGuard guard(level.m_audioEncodersMutex);
     level.releaseAudioEncoders();
     List<String> lossyNames;
-    settings.m_unnamedText2.parseCsvString(',', lossyNames);
+    splitCodecNames(settings.m_unnamedText2, lossyNames);
     if (!selectAudioEncoder(AudioQualityTypeEnum::LOSSY, lossyNames, request->getCodecs(),
                             response->getMutableCodecs())) {
       ZOR_LOG_WARN("Unable to select a audio encoder for quality type:Lossy");
     }
     List<String> losslessNames;
-    settings.m_unnamedText3.parseCsvString(',', losslessNames);
+    splitCodecNames(settings.m_unnamedText3, losslessNames);
     if (!selectAudioEncoder(AudioQualityTypeEnum::LOSSLESS, losslessNames, request->getCodecs(),
                             response->getMutableCodecs())) {
       ZOR_LOG_WARN("Unable to select a audio encoder for quality type:Lossless");

@@ -101,8 +101,8 @@ class ServerAudioRemoteChannel
 
   // Chooses, among every registered encoder, the best match of each request, then the first of
   // p_codecNames that a match serves and whose encoder initialises; files it under p_qualityType
-  // and appends its proposal. TRUE when an encoder was stored or none failed to initialise. Under
-  // the encoders mutex, which the caller holds.
+  // and appends its proposal. TRUE when an encoder was stored or p_codecNames is empty. Under the
+  // encoders mutex, which the caller holds.
   bool_t selectAudioEncoder(AudioQualityTypeEnum p_qualityType, const List<String>& p_codecNames,
                             const Array<AudioCodecRequest>& p_requests, Array<AudioCodecProposal>& p_proposals);
 

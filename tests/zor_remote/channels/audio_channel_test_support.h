@@ -81,6 +81,9 @@ class FakeAudioServerConnection
     p_message->addRef();
     m_sent.push_back(p_message);
     m_payloadSizes.push_back(p_payload != nullptr ? p_payload->getSize() : 0);
+    m_payloads.push_back(p_payload != nullptr ? std::string(reinterpret_cast<const char*>(p_payload->getData()),
+                                                            p_payload->getSize())
+                                              : std::string());
     return m_failSends.load() ? FALSE : TRUE;
   }
   zor::bool_t audioEncodeRequest(uint32_t, zor::AudioQualityTypeEnum, uint32_t p_streamID, uint64_t p_audioID,
@@ -132,6 +135,11 @@ class FakeAudioServerConnection
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_encodes;
   }
+  // The payload bytes of every message sent, in order.
+  std::vector<std::string> payloads() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_payloads;
+  }
   std::vector<uint64_t> payloadSizes() {
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_payloadSizes;
@@ -151,6 +159,7 @@ class FakeAudioServerConnection
   std::condition_variable m_released;
   std::vector<zor::IRemoteMessage*> m_sent;
   std::vector<uint64_t> m_payloadSizes;
+  std::vector<std::string> m_payloads;
   std::vector<EncodeCall> m_encodes;
 };
 
