@@ -83,6 +83,13 @@ class ServerAudioRemoteChannel
     : public ObjectLevelT<ServerAudioRemoteChannel, RemoteChannelT<IServerAudioRemoteChannel>,
                           ServerAudioRemoteChannelLevel> {
  public:
+  ServerAudioRemoteChannel() = default;
+  // The tracker's thread calls the channel until it is joined: it is stopped while the channel's
+  // own operations still answer, before the levels beneath go.
+  ~ServerAudioRemoteChannel() override { getLevel().release_This(); }
+  ServerAudioRemoteChannel(const ServerAudioRemoteChannel&) = delete;
+  ServerAudioRemoteChannel& operator=(const ServerAudioRemoteChannel&) = delete;
+
   void updateNetworkRTT(int64_t p_rtt) override { RemoteChannelT<IServerAudioRemoteChannel>::updateNetworkRTT(p_rtt); }
   bool_t start(IServerToClientRemoteConnection* p_connection) override;
   bool_t stop() override;
