@@ -75,6 +75,12 @@ struct AudioGrabberLevel : StatelessLevelSteps {
 
 class AudioGrabber : public WrapperLevelT<AudioGrabber, WObjectT<IAudioGrabber, IObject>, AudioGrabberLevel> {
  public:
+  AudioGrabber() = default;
+  // The thread uses the grabber until it is joined: it is stopped before the levels beneath go.
+  ~AudioGrabber() override { getLevel().release_This(); }
+  AudioGrabber(const AudioGrabber&) = delete;
+  AudioGrabber& operator=(const AudioGrabber&) = delete;
+
   bool_t start() override;
   uint32_t getNumOfChannels() const override;
   uint32_t getSamplesPerSec() const override;

@@ -97,6 +97,13 @@ class FakeAudioServerConnection
       ++m_refusedEncodes;
       return FALSE;
     }
+    if (m_encodes.empty()) {
+      for (zor::IRemoteMessage* message : m_sent) {
+        if (std::string(message->getClassName().getData()) == "LayoutChangedEventAudioRemoteMessage") {
+          m_layoutBeforeFirstEncode = true;
+        }
+      }
+    }
     m_encodes.push_back({p_streamID, p_audioID, p_track->getNumOfSamples(), p_context, p_pool});
     return TRUE;
   }
@@ -153,6 +160,8 @@ class FakeAudioServerConnection
   std::atomic<int> m_stallMilliseconds{0};
   std::atomic<int> m_refusedEncodes{0};
   std::atomic<int> m_tasks{0};
+  // Whether a layout changed event had been sent when the first encode request came.
+  std::atomic<bool> m_layoutBeforeFirstEncode{false};
 
  private:
   std::mutex m_mutex;
