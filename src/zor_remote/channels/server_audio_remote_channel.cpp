@@ -53,15 +53,26 @@ void ServerAudioRemoteChannelLevel::init_This() {
   m_connection = nullptr;
 }
 
-void ServerAudioRemoteChannelLevel::releaseAudioEncoders() {
+void ServerAudioRemoteChannelLevel::releaseAudioEncoders(bool_t p_retire) {
   for (auto it = m_audioEncoders.begin(); it != m_audioEncoders.end(); ++it) {
     ZOR_ASSERT(it->m_second != NULL);
     ZOR_LOG_INFO("Delete audio encoder:%s with codec:%s for quality type:%s", it->m_second->getLibName().getData(),
                  it->m_second->getCodecName().getData(),
                  qualityText(static_cast<AudioQualityTypeEnum>(it->m_first)));
-    it->m_second->release();
+    if (p_retire) {
+      m_retiredAudioEncoders.pushBack(it->m_second);
+    } else {
+      it->m_second->release();
+    }
   }
   m_audioEncoders.clear();
+}
+
+void ServerAudioRemoteChannelLevel::releaseRetiredAudioEncoders() {
+  for (auto it = m_retiredAudioEncoders.begin(); it != m_retiredAudioEncoders.end(); ++it) {
+    (*it)->release();
+  }
+  m_retiredAudioEncoders.clear();
 }
 
 void ServerAudioRemoteChannelLevel::release_This() {
@@ -73,15 +84,7 @@ void ServerAudioRemoteChannelLevel::release_This() {
     m_audioGrabber->release();
     m_audioGrabber = nullptr;
   }
-  {
-    MutexGuard guard(m_audioEncodersMutex);
-    releaseAudioEncoders();
-  }
-  {
-    MutexGuard guard(m_pendingTrackUpdatesMutex);
-    m_pendingTrackUpdates.clear();
-    m_refusedStreams.clear();
-  }
+  // The tracker's thread goes before the encoders it uses.
   if (m_tracker != nullptr) {
     ZOR_ASSERT(m_trackerThread != NULL);
     ZOR_LOG_INFO("Stop tracker thread");
@@ -92,6 +95,16 @@ void ServerAudioRemoteChannelLevel::release_This() {
     ZOR_LOG_INFO("Tracker thread stopped. Delete tracker");
     m_tracker->release();
     m_tracker = nullptr;
+  }
+  {
+    MutexGuard guard(m_audioEncodersMutex);
+    releaseAudioEncoders(FALSE);
+    releaseRetiredAudioEncoders();
+  }
+  {
+    MutexGuard guard(m_pendingTrackUpdatesMutex);
+    m_pendingTrackUpdates.clear();
+    m_refusedStreams.clear();
   }
 }
 
@@ -163,6 +176,8 @@ bool_t ServerAudioRemoteChannel::checkAudioEncodersChanged() {
   MutexGuard guard(level.m_audioEncodersMutex);
   const bool_t changed = level.m_audioEncodersChanged;
   level.m_audioEncodersChanged = FALSE;
+  // The tracker asks at the start of a pass, holding none of the encoders it looked up before.
+  level.releaseRetiredAudioEncoders();
   return changed;
 }
 
@@ -420,7 +435,7 @@ void ServerAudioRemoteChannel::handleCodecsRequest(IRemoteMessage* p_message) {
   const AudioServerRemoteSettings& settings = level.m_connection->getServerSettings().m_audio;
   {
     MutexGuard guard(level.m_audioEncodersMutex);
-    level.releaseAudioEncoders();
+    level.releaseAudioEncoders(TRUE);
     List<String> lossyNames;
     splitCodecNames(settings.m_unnamedText2, lossyNames);
     if (!selectAudioEncoder(AudioQualityTypeEnum::LOSSY, lossyNames, request->getCodecs(),

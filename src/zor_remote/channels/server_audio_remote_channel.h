@@ -60,6 +60,9 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
   // By AudioQualityTypeEnum value, one reference each; guarded by m_audioEncodersMutex with the
   // changed flag.
   HashMap<uint32_t, IAudioEncoder*> m_audioEncoders;
+  // Encoders replaced by a codec request, kept until the tracker's thread has seen the change:
+  // it may still be using one it looked up before.
+  List<IAudioEncoder*> m_retiredAudioEncoders;
   bool_t m_audioEncodersChanged = FALSE;
   mutable Mutex m_audioEncodersMutex;
   // Only the tracker's thread opens streams.
@@ -75,8 +78,9 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
 
   void init_This();
   void release_This();
-  // Under m_audioEncodersMutex.
-  void releaseAudioEncoders();
+  // Under m_audioEncodersMutex. With p_retire the encoders wait for the tracker's next look.
+  void releaseAudioEncoders(bool_t p_retire);
+  void releaseRetiredAudioEncoders();
 };
 
 class ServerAudioRemoteChannel
