@@ -50,7 +50,8 @@ set(ZOR_FUZZ_TARGETS
     cursor_payload
     frame_update
     ffmpeg_decoder_context
-    clipboard_uri_lists)
+    clipboard_uri_lists
+    audio_channel)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -88,3 +89,4 @@ set(ZOR_FUZZ_LIBS_graphics_value_readers zor_core)
 set(ZOR_FUZZ_LIBS_cursor_payload zor_remote)
 set(ZOR_FUZZ_LIBS_frame_update zor_remote)
 set(ZOR_FUZZ_LIBS_clipboard_uri_lists zor_system)
+set(ZOR_FUZZ_LIBS_audio_channel zor_remote zor_lib_oggvorbis)
