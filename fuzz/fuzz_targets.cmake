@@ -49,6 +49,7 @@ set(ZOR_FUZZ_TARGETS
     graphics_value_readers
     cursor_payload
     frame_update
+    server_connection
     ffmpeg_decoder_context
     clipboard_uri_lists
     audio_channel)
@@ -88,5 +89,6 @@ set(ZOR_FUZZ_LIBS_shape_readers zor_core)
 set(ZOR_FUZZ_LIBS_graphics_value_readers zor_core)
 set(ZOR_FUZZ_LIBS_cursor_payload zor_remote)
 set(ZOR_FUZZ_LIBS_frame_update zor_remote)
+set(ZOR_FUZZ_LIBS_server_connection zor_remote)
 set(ZOR_FUZZ_LIBS_clipboard_uri_lists zor_system)
 set(ZOR_FUZZ_LIBS_audio_channel zor_remote zor_lib_oggvorbis)

@@ -109,7 +109,6 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   }
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend",
-      "ServerToClientRemoteConnection",
       "ServerClipboardRemoteChannel",
       "ClientClipboardRemoteChannel", "FetchClipboardFileRequestRemoteMessage",
       "FetchClipboardFileResponseRemoteMessage", "ItemBeginClipboardRemoteMessage",

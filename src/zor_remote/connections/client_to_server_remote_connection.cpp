@@ -19,11 +19,9 @@
 
 namespace zor {
 
-const char* const ZOR_REMOTE_PROTOCOL_GREETING = "0ff1ac7f-cc44-4df1-b847-503a24e12245";
-
 namespace {
 
-constexpr size_t GREETING_LENGTH = 36;
+constexpr size_t GREETING_LENGTH = ZOR_REMOTE_PROTOCOL_GREETING_LENGTH;
 // Between two empty polls of a transport that does not block.
 constexpr unsigned int EMPTY_POLL_SLEEP_MICROSECONDS = 1000;
 // The longest the run loop waits for a queued send before it looks at the stop flag again.

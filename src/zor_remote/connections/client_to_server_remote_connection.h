@@ -35,8 +35,6 @@
 
 namespace zor {
 
-// The text the server sends as the body of its first message; a viewer goes on only after it.
-extern const char* const ZOR_REMOTE_PROTOCOL_GREETING;
 // The longest wait for an answer of the server during the handshake, in nanoseconds.
 constexpr int64_t ZOR_REMOTE_HANDSHAKE_TIMEOUT = 10000000000LL;
 
@@ -113,18 +111,6 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
 
   String m_sessionID;
 };
-
-// A channel setter: the new channel retained before the old one is released.
-template <typename C>
-void zor_replaceRemoteChannel(C*& p_member, C* p_channel) {
-  if (p_channel != nullptr) {
-    p_channel->addRef();
-  }
-  if (p_member != nullptr) {
-    p_member->release();
-  }
-  p_member = p_channel;
-}
 
 class ClientToServerRemoteConnection
     : public ObjectLevelT<ClientToServerRemoteConnection, RemoteConnectionT<IClientToServerRemoteConnection>,

@@ -10,6 +10,8 @@
 
 namespace zor {
 
+const char* const ZOR_REMOTE_PROTOCOL_GREETING = "0ff1ac7f-cc44-4df1-b847-503a24e12245";
+
 namespace {
 
 struct FamilyStream {
@@ -309,7 +311,8 @@ void SendRemoteMessageAsyncData::send(AsyncData* p_data, TaskQueue*) {
 }
 
 bool_t zor_queueRemoteMessage(IRemoteConnection* p_connection, RemoteConnectionLevel& p_level,
-                              IRemoteMessage* p_message, const Array<unsigned char>* p_payload) {
+                              IRemoteMessage* p_message, const Array<unsigned char>* p_payload,
+                              RemoteConnectionTask_FUNC p_send) {
   if (p_message == nullptr) {
     ZOR_LOG_WARN("Cannot send NULL message");
     return FALSE;
@@ -320,7 +323,8 @@ bool_t zor_queueRemoteMessage(IRemoteConnection* p_connection, RemoteConnectionL
   }
   SendRemoteMessageAsyncData* data =
       new SendRemoteMessageAsyncData(p_connection, &p_level, stream, p_message, p_payload);
-  p_level.m_taskQueue.pushBackNewTask(&SendRemoteMessageAsyncData::send, data, FALSE, 0);
+  p_level.m_taskQueue.pushBackNewTask(p_send != nullptr ? p_send : &SendRemoteMessageAsyncData::send, data, FALSE,
+                                      0);
   data->release();
   return TRUE;
 }

@@ -32,9 +32,26 @@
 
 namespace zor {
 
+// The text the server sends as the raw body of its first message, without its terminating zero;
+// a viewer goes on only after it.
+extern const char* const ZOR_REMOTE_PROTOCOL_GREETING;
+constexpr uint32_t ZOR_REMOTE_PROTOCOL_GREETING_LENGTH = 36;
+
 // The message stream of p_message's family (control 0, main 1, audio 2, display 3, input 4,
 // clipboard 5, file 6); FALSE for a message of no family.
 bool_t zor_findRemoteMessageStream(const IRemoteMessage* p_message, uint32_t& p_stream);
+
+// A channel setter: the new channel retained before the old one is released.
+template <typename C>
+void zor_replaceRemoteChannel(C*& p_member, C* p_channel) {
+  if (p_channel != nullptr) {
+    p_channel->addRef();
+  }
+  if (p_member != nullptr) {
+    p_member->release();
+  }
+  p_member = p_channel;
+}
 
 struct RemoteConnectionLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IRemoteConnection)
@@ -151,7 +168,9 @@ class SendRemoteMessageAsyncData : public AsyncData {
 };
 
 // Numbers p_message, finds its stream and queues it on p_connection's thread: TRUE when queued.
+// p_send, when set, replaces the record's own send task (an end that acts on the outcome).
 bool_t zor_queueRemoteMessage(IRemoteConnection* p_connection, RemoteConnectionLevel& p_level,
-                              IRemoteMessage* p_message, const Array<unsigned char>* p_payload);
+                              IRemoteMessage* p_message, const Array<unsigned char>* p_payload,
+                              RemoteConnectionTask_FUNC p_send = nullptr);
 
 }  // namespace zor

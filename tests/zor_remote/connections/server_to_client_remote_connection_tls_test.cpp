@@ -1,0 +1,184 @@
+// The viewer connection against the server connection, both real, over TLS and over a secure
+// WebSocket on loopback: each authentication method admits the viewer, both main channels run
+// (the viewer measures a round trip through the server's), input reaches the server's desktop,
+// and the whole run, logged at TRACE, shows no password.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "lib_modules/zor_lib_openssl/zor_transport.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/crypto/guid_generator.h"
+#include "zor_common/remote/i_input_clipboard_file_remote_messages.h"
+#include "zor_common/remote/i_remote_connection.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/transport/i_client_transport.h"
+#include "zor_common/transport/i_server_transport.h"
+#include "zor_common/transport/socket_test_support.h"
+#include "zor_lib_openssl/tls_test_support.h"
+#include "zor_remote/connections/client_to_server_remote_connection.h"
+#include "zor_remote/connections/connection_test_support.h"
+#include "zor_remote/connections/server_connection_test_support.h"
+#include "zor_remote/connections/server_to_client_remote_connection.h"
+#include "zor_remote/remote_test_support.h"
+
+namespace zor_server_connection_tls_test {
+
+using zor::AuthenticationMethodEnum;
+using zor::String;
+using zor_connection_test::recordStatus;
+using zor_connection_test::statusLog;
+using zor_remote_test::make;
+using zor_server_connection_test::FakeSystemDisplay;
+using zor_server_connection_test::PamServices;
+using zor_server_connection_test::recordServerStatus;
+using zor_server_connection_test::serverStatusLog;
+
+std::atomic<int> g_latencies{0};
+
+zor::bool_t countLatency(zor::IClientToServerRemoteConnection*, uint32_t) {
+  ++g_latencies;
+  return TRUE;
+}
+
+struct Case {
+  const char* m_name;
+  const char* m_serverTransport;
+  const char* m_clientTransport;
+  AuthenticationMethodEnum m_method;
+  bool m_agent;
+  // Empty for the agent's GUID text.
+  std::string m_username;
+  std::string m_password;
+  // When set, sent first and refused; the viewer is then given m_password.
+  std::string m_wrongPassword;
+};
+
+class ServerConnectionTlsTest : public zor_remote_test::RemoteModuleReady {
+ protected:
+  void SetUp() override {
+    RemoteModuleReady::SetUp();
+    m_appData->m_libOpenSSLInitializeFunction = &zor::libOpenSSLInitialize;
+    ASSERT_TRUE(m_appData->libOpenSSLInitialize());
+  }
+
+  // Runs p_case from the first byte to both ends stopped; the log of the whole run.
+  std::string run(const Case& p_case) {
+    statusLog().clear();
+    serverStatusLog().clear();
+    g_latencies = 0;
+    zor_socket_test::TcpPair pair = zor_socket_test::TcpPair::open();
+    auto* server = dynamic_cast<zor::IServerTransport*>(zor_createObjectFromName(String(p_case.m_serverTransport)));
+    auto* client = dynamic_cast<zor::IClientTransport*>(zor_createObjectFromName(String(p_case.m_clientTransport)));
+    EXPECT_NE(server, nullptr);
+    EXPECT_NE(client, nullptr);
+    if (server == nullptr || client == nullptr) {
+      return "";
+    }
+    zor::List<String> selfSigned;
+    selfSigned.pushBack(m_certificates.file("self.crt"));
+    const std::pair<bool, bool> secured = zor_tls_test::handshakeBoth(
+        [&] {
+          return server->initializeSecure(pair.accepted.get(), m_certificates.file("self.crt"),
+                                          m_certificates.file("self.key")) == TRUE;
+        },
+        [&] {
+          return client->initializeSecure(pair.client.get(), &selfSigned, nullptr, FALSE, nullptr, nullptr) == TRUE;
+        });
+    EXPECT_TRUE(secured.first && secured.second);
+
+    FakeSystemDisplay* display = new FakeSystemDisplay();
+    auto* serverConnection = make<zor::IServerToClientRemoteConnection>("ServerToClientRemoteConnection");
+    auto* viewerConnection = make<zor::IClientToServerRemoteConnection>("ClientToServerRemoteConnection");
+    zor::ServerRemoteSettings settings;
+    settings.m_security.m_authenticationMethod = static_cast<uint32_t>(p_case.m_method);
+    settings.m_input.m_channelEnabled = 1;
+    serverConnection->setServerSettings(settings);
+    serverConnection->setEventStatus(&recordServerStatus);
+    dynamic_cast<zor::ServerToClientRemoteConnection*>(serverConnection)
+        ->setAuthenticationServiceDirectory(String(m_services.directory().c_str()));
+    GUID_t agentGUID;
+    zor_generateGUID(agentGUID);
+    serverConnection->setAgentGUID(agentGUID);
+    const std::string password =
+        p_case.m_password.empty() ? std::string(String::newFromGUID(agentGUID).getData()) : p_case.m_password;
+    viewerConnection->getMutableClientSettings().m_input.m_channelEnabled = 1;
+    viewerConnection->setEventStatus(&recordStatus);
+    viewerConnection->setEventUpdateNetworkLatency(&countLatency);
+    viewerConnection->setUsername(String(p_case.m_username.c_str()));
+    viewerConnection->setPassword(String((p_case.m_wrongPassword.empty() ? password : p_case.m_wrongPassword).c_str()));
+    if (!p_case.m_wrongPassword.empty()) {
+      statusLog().m_credentials = {{p_case.m_username, password}};
+    }
+
+    m_appData->m_logLevel = zor::LogLevelEnum::TRACE;
+    const std::string log = zor_core_test::captureStdout([&] {
+      EXPECT_TRUE(serverConnection->start(server, FALSE, nullptr, p_case.m_agent ? TRUE : FALSE, display, nullptr,
+                                          nullptr));
+      EXPECT_TRUE(viewerConnection->connect(client, FALSE, nullptr));
+      EXPECT_TRUE(statusLog().waitFor(4));
+      EXPECT_TRUE(serverStatusLog().waitFor(4));
+      const auto start = std::chrono::steady_clock::now();
+      while (g_latencies.load() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      auto* mouse = make<zor::IMouseEventInputRemoteMessage>("@100");
+      mouse->setMovement(TRUE);
+      mouse->setAbsolute(TRUE);
+      mouse->setPosition(zor::Vector2<double>(12, 34));
+      EXPECT_TRUE(viewerConnection->sendMessageAsync(mouse, nullptr));
+      mouse->release();
+      EXPECT_EQ(display->waitForCalls(1), (std::vector<std::string>{"move 12,34"}));
+      EXPECT_TRUE(viewerConnection->disconnect());
+      EXPECT_TRUE(serverStatusLog().waitFor(0));
+      EXPECT_TRUE(serverConnection->stop());
+    });
+    m_appData->m_logLevel = zor::LogLevelEnum::INFO;
+    EXPECT_GT(g_latencies.load(), 0) << "a round trip through both main channels";
+    EXPECT_EQ(serverStatusLog().codes(), (std::vector<uint32_t>{3, 2, 4, 0}));
+    EXPECT_NE(log.find("Main channel started"), std::string::npos);
+    EXPECT_EQ(log.find(password), std::string::npos) << "the password was logged";
+    if (!p_case.m_wrongPassword.empty()) {
+      EXPECT_EQ(log.find(p_case.m_wrongPassword), std::string::npos) << "the refused password was logged";
+      EXPECT_NE(log.find("Wrong credentials"), std::string::npos);
+    }
+
+    viewerConnection->release();
+    serverConnection->release();
+    display->release();
+    client->release();
+    server->release();
+    return log;
+  }
+
+  zor_tls_test::Certificates m_certificates;
+  PamServices m_services{"ann:Pw-7c1e-right:login\n"};
+};
+
+TEST_F(ServerConnectionTlsTest, EachMethodAdmitsTheViewerOverTlsAndSecureWebSocket) {
+  const Case cases[] = {
+      {"none over TLS", "OpenSSLServerTransport", "OpenSSLClientTransport", AuthenticationMethodEnum::NONE, false,
+       "ann", "Pw-unused-by-none"},
+      {"system over TLS", "OpenSSLServerTransport", "OpenSSLClientTransport", AuthenticationMethodEnum::SYSTEM, false,
+       "ann", "Pw-7c1e-right", "Pw-3b9d-wrong"},
+      {"agent over TLS", "OpenSSLServerTransport", "OpenSSLClientTransport", AuthenticationMethodEnum::SYSTEM, true,
+       zor::ZOR_REMOTE_AGENT_USERNAME, ""},
+      {"none over WSS", "OpenSSLWSServerTransport", "OpenSSLWSClientTransport", AuthenticationMethodEnum::NONE, false,
+       "ann", "Pw-unused-by-none"},
+      {"system over WSS", "OpenSSLWSServerTransport", "OpenSSLWSClientTransport", AuthenticationMethodEnum::SYSTEM,
+       false, "ann", "Pw-7c1e-right"},
+      {"agent over WSS", "OpenSSLWSServerTransport", "OpenSSLWSClientTransport", AuthenticationMethodEnum::SYSTEM,
+       true, zor::ZOR_REMOTE_AGENT_USERNAME, ""},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.m_name);
+    const std::string log = run(testCase);
+    EXPECT_NE(log.find(" TRACE "), std::string::npos) << "the run was logged at TRACE";
+  }
+}
+
+}  // namespace zor_server_connection_tls_test
