@@ -117,8 +117,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   FuzzedDataProvider input(p_data, p_size);
   Outcome outcome;
   g_outcome = &outcome;
-  FuzzViewerConnection* connection = new FuzzViewerConnection();
-  connection->setEventReceiveAudioTrack(&onAudioTrack);
+  // One connection for the whole run: its pipeline's threads outlive the inputs.
+  static FuzzViewerConnection* const connection = [] {
+    FuzzViewerConnection* made = new FuzzViewerConnection();
+    made->setEventReceiveAudioTrack(&onAudioTrack);
+    return made;
+  }();
   auto* channel = zor_createObjectAs<zor::IClientAudioRemoteChannel>(zor::String("ClientAudioRemoteChannel"), FALSE);
   ZOR_FUZZ_CHECK(channel != nullptr);
   ZOR_FUZZ_CHECK(channel->start(connection));
@@ -217,7 +221,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     }
   }
   channel->release();
-  connection->release();
   g_outcome = nullptr;
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,7 +90,7 @@ class PulseAudioDaemon {
       const std::string sink = "module-null-sink sink_name=s rate=48000";
       const std::string native = "module-native-protocol-unix socket=" + socket + " auth-anonymous=1";
       execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-             "--disable-shm=yes", "-L", sink.c_str(), "-L", native.c_str(), static_cast<char*>(nullptr));
+             "--disable-shm=yes", "--log-level=info", "-L", sink.c_str(), "-L", native.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
     if (m_pid < 0) {
@@ -134,13 +136,82 @@ class PulseAudioDaemon {
   pid_t m_pid = -1;
 };
 
-// A 16-bit stereo WAV file of a p_frequency Hz sine at 48000 Hz lasting p_seconds, at half scale.
-inline bool writeToneFile(const std::string& p_path, double p_frequency, double p_seconds) {
+// paplay playing a file into the sink "s" of the daemon that PULSE_SERVER names, ended by its
+// process id. Spawned without running anything between fork and exec: the test process has
+// threads, and a child that allocated before exec could wait for a lock no thread will give back.
+class PlayerProcess {
+ public:
+  explicit PlayerProcess(const std::string& p_file) {
+    std::string program = "paplay";
+    std::string device = "--device=s";
+    std::string file = p_file;
+    char* argv[] = {program.data(), device.data(), file.data(), nullptr};
+    if (posix_spawnp(&m_pid, "paplay", nullptr, nullptr, argv, environ) != 0) {
+      m_pid = -1;
+    }
+  }
+  ~PlayerProcess() { stop(); }
+  PlayerProcess(const PlayerProcess&) = delete;
+  PlayerProcess& operator=(const PlayerProcess&) = delete;
+
+  bool isRunning() const { return m_pid > 0; }
+  void stop() {
+    if (m_pid <= 0) {
+      return;
+    }
+    kill(m_pid, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (waitpid(m_pid, nullptr, WNOHANG) != m_pid) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    m_pid = -1;
+  }
+
+ private:
+  pid_t m_pid = -1;
+};
+
+// The lines of p_log that hold one of p_parts, at most the last 200 of them.
+inline std::string linesWith(const std::string& p_log, std::initializer_list<const char*> p_parts) {
+  std::vector<std::string> kept;
+  size_t start = 0;
+  while (start < p_log.size()) {
+    size_t end = p_log.find('\n', start);
+    if (end == std::string::npos) {
+      end = p_log.size();
+    }
+    const std::string line = p_log.substr(start, end - start);
+    for (const char* part : p_parts) {
+      if (line.find(part) != std::string::npos) {
+        kept.push_back(line);
+        break;
+      }
+    }
+    start = end + 1;
+  }
+  std::string text;
+  for (size_t i = kept.size() > 200 ? kept.size() - 200 : 0; i < kept.size(); ++i) {
+    text += kept[i] + "\n";
+  }
+  return text;
+}
+
+// A 16-bit stereo WAV file of a p_frequency Hz sine at 48000 Hz lasting p_seconds, at half scale;
+// with p_stepSeconds the level drops to 6000 for every odd step of that length, so that the
+// moments the level changes can be told apart downstream.
+inline bool writeToneFile(const std::string& p_path, double p_frequency, double p_seconds, double p_stepSeconds = 0) {
   const uint32_t rate = 48000;
   const uint32_t frames = static_cast<uint32_t>(rate * p_seconds);
   std::vector<int16_t> samples(2 * static_cast<size_t>(frames));
   for (uint32_t i = 0; i < frames; ++i) {
-    const int16_t value = static_cast<int16_t>(16384.0 * std::sin(2.0 * M_PI * p_frequency * i / rate));
+    const bool low = p_stepSeconds > 0 && static_cast<uint64_t>(i / (rate * p_stepSeconds)) % 2 == 1;
+    const double level = low ? 6000.0 : 16384.0;
+    const int16_t value = static_cast<int16_t>(level * std::sin(2.0 * M_PI * p_frequency * i / rate));
     samples[2 * i] = value;
     samples[2 * i + 1] = value;
   }

@@ -89,7 +89,8 @@ TEST_F(PulseAudioCaptureTest, HearsWhatIsPlayedIntoTheSink) {
   ASSERT_TRUE(zor_test_support::writeToneFile(tone, 1000.0, 20.0));
   ASSERT_TRUE(m_capture->initialize(500000));
   ASSERT_TRUE(m_capture->start());
-  zor_system_test::TestProcess player({"paplay", "--device=s", tone}, "");
+  zor_test_support::PlayerProcess player(tone);
+  ASSERT_TRUE(player.isRunning());
   // The tone begins within a few seconds; then a 100 ms capture holds about 200 zero crossings
   // per channel.
   int crossings = 0;
