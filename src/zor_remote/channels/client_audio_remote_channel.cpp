@@ -68,6 +68,10 @@ void ClientAudioRemoteChannelLevel::init_This() {
 
 void ClientAudioRemoteChannelLevel::release_This() {
   MutexGuard guard(m_mutex);
+  releaseLocked();
+}
+
+void ClientAudioRemoteChannelLevel::releaseLocked() {
   if (m_audioDecoders != nullptr) {
     m_audioDecoders->release();
     m_audioDecoders = nullptr;
@@ -130,15 +134,13 @@ bool_t ClientAudioRemoteChannel::start(IClientToServerRemoteConnection* p_connec
 
 bool_t ClientAudioRemoteChannel::stop() {
   ClientAudioRemoteChannelLevel& level = getLevel();
-  {
-    MutexGuard guard(level.m_mutex);
-    if (level.m_connection == nullptr) {
-      ZOR_LOG_WARN("Cannot stop audio channel with NULL connection");
-      return FALSE;
-    }
-  }
-  level.release_This();
+  // One hold of the lock: a message handled in between would fill what the reset then forgets.
   MutexGuard guard(level.m_mutex);
+  if (level.m_connection == nullptr) {
+    ZOR_LOG_WARN("Cannot stop audio channel with NULL connection");
+    return FALSE;
+  }
+  level.releaseLocked();
   level.init_This();
   return TRUE;
 }

@@ -54,8 +54,10 @@ struct ClientAudioRemoteChannelLevel : StatelessLevelSteps {
   ClientAudioRemoteChannelLevel& operator=(const ClientAudioRemoteChannelLevel&) = delete;
 
   void init_This();
-  // The decoders, then every stream.
+  // The decoders, then every stream, under the lock.
   void release_This();
+  // The same, with the lock held by the caller.
+  void releaseLocked();
 
   // Codec name to decoder; null until the first decoder is stored.
   IHashMapOfObjects<String>* m_audioDecoders = nullptr;

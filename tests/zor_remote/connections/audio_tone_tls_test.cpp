@@ -42,6 +42,14 @@
 #include "zor_remote/connections/server_connection_test_support.h"
 #include "zor_remote/remote_test_support.h"
 
+#if defined(__SANITIZE_THREAD__)
+// PulseAudio's client libraries are not built for ThreadSanitizer: their own locks and atomics are
+// invisible to it, so what it reports from inside them is not this program's.
+extern "C" const char* __tsan_default_suppressions() {
+  return "called_from_lib:libpulsecommon-16.1.so\ncalled_from_lib:libpulse.so.0\ncalled_from_lib:libpulse-simple.so.0\n";
+}
+#endif
+
 namespace zor_audio_tone_tls_test {
 
 using zor::String;
@@ -305,7 +313,6 @@ TEST_F(AudioToneTls, AToneInTheServersSinkReachesTheViewerAtItsPitchForTenSecond
     EXPECT_TRUE(serverStatusLog().waitFor(0));
     EXPECT_TRUE(serverConnection->stop());
   });
-  m_appData->m_logLevel = zor::LogLevelEnum::INFO;
 
   viewerConnection->release();
   serverConnection->release();
@@ -313,6 +320,8 @@ TEST_F(AudioToneTls, AToneInTheServersSinkReachesTheViewerAtItsPitchForTenSecond
   display->release();
   client->release();
   server->release();
+  // Every thread that logs has ended.
+  m_appData->m_logLevel = zor::LogLevelEnum::INFO;
 
   std::lock_guard<std::mutex> guard(heard().m_mutex);
   const Heard& h = heard();
