@@ -27,6 +27,8 @@ packages=(
   libavcodec-dev libavutil-dev libswscale-dev
   # audio: resampling, Ogg Vorbis, the command-line decoder the tests check against, and OpenAL Soft for playback
   libspeexdsp-dev libogg-dev libvorbis-dev vorbis-tools libopenal1 libopenal-dev
+  # audio capture: PulseAudio's client library, and the sound server and players its tests run
+  libpulse-dev pulseaudio pulseaudio-utils
   # the system module: Xlib, FreeType, the sources of the built-in fonts, and its tests' X server
   libx11-dev libfreetype-dev fonts-liberation xvfb
   # the X11 back end: its extensions, and the window manager and X clients its tests drive

@@ -43,6 +43,22 @@ struct FrameDecodeCall {
   uint32_t m_uncompressedSize;
 };
 
+// One audio decode request as the connection got it.
+struct AudioDecodeCall {
+  uint32_t m_sourceIndex;
+  zor::AudioQualityTypeEnum m_quality;
+  uint32_t m_audioStreamID;
+  uint64_t m_audioTrackID;
+  uint8_t m_channel;
+  bool m_ackRequested;
+  zor::IAudioDecoderContext* m_decoderContext;
+  zor::ThreadPool* m_pool;
+  zor::DataMessage* m_message;
+  uint8_t m_numOfChannels;
+  uint64_t m_numOfSamples;
+  uint32_t m_samplesPerSec;
+};
+
 struct CursorDecodeCall {
   uint32_t m_screenIndex;
   uint64_t m_frameID;
@@ -90,6 +106,18 @@ class FakeClientConnection
                                p_uncompressedSize});
     return TRUE;
   }
+  zor::bool_t audioDecodeRequest(uint32_t p_sourceIndex, zor::AudioQualityTypeEnum p_quality, uint32_t p_audioStreamID,
+                                 uint64_t p_audioTrackID, uint8_t p_channel, zor::bool_t p_ackRequested,
+                                 zor::IAudioDecoderContext* p_decoderContext, zor::ThreadPool* p_pool,
+                                 zor::DataMessage* p_message, uint8_t p_numOfChannels, uint64_t p_numOfSamples,
+                                 uint32_t p_samplesPerSec, uint32_t, zor::AudioTypeBitsEnum, zor::AudioModelEnum,
+                                 uint32_t, uint32_t, zor::bool_t) override {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_audioRequests.push_back({p_sourceIndex, p_quality, p_audioStreamID, p_audioTrackID, p_channel,
+                               p_ackRequested != 0, p_decoderContext, p_pool, p_message, p_numOfChannels,
+                               p_numOfSamples, p_samplesPerSec});
+    return m_refuseAudioDecodes ? FALSE : TRUE;
+  }
   zor::bool_t cursorFrameDecodeRequest(uint32_t p_screenIndex, uint64_t p_frameID, const zor::String& p_imageFormat,
                                        const zor::Vector2<int>& p_hotSpot, zor::PointerCursorTypeEnum p_cursorType,
                                        const zor::String& p_compression, uint32_t p_uncompressedSize,
@@ -109,6 +137,7 @@ class FakeClientConnection
     return m_onPointerPosition;
   }
   zor::ClientEventReceiveDisplayLayout_FUNC getEventReceiveDisplayLayout() const override { return m_onLayout; }
+  zor::ClientEventReceiveAudioLayout_FUNC getEventReceiveAudioLayout() const override { return m_onAudioLayout; }
 
   // The class names of the messages sent so far, in order.
   std::vector<std::string> sentClassNames() {
@@ -138,6 +167,9 @@ class FakeClientConnection
   zor::ClientEventReceiveAudioTrack_FUNC m_onAudioTrack = nullptr;
   zor::ClientEventReceivePointerPosition_FUNC m_onPointerPosition = nullptr;
   zor::ClientEventReceiveDisplayLayout_FUNC m_onLayout = nullptr;
+  zor::ClientEventReceiveAudioLayout_FUNC m_onAudioLayout = nullptr;
+  std::vector<AudioDecodeCall> m_audioRequests;
+  zor::bool_t m_refuseAudioDecodes = FALSE;
   std::vector<FrameDecodeCall> m_frameRequests;
   std::vector<CursorDecodeCall> m_cursorRequests;
 

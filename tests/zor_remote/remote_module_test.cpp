@@ -109,8 +109,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
   }
   const std::vector<std::string> expected = {
       "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend",
-      "ServerAudioRemoteChannel", "ClientAudioRemoteChannel",
-      "AudioGrabber", "Tracker", "AMFBrokerScreenCapture",
+      "AMFBrokerScreenCapture",
       "AMFWorkerSharedTexture"};
   EXPECT_EQ(standIns, expected);
 }

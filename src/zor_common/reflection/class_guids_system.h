@@ -25,7 +25,7 @@
   p_row(FUNCTION, GetFontSizeMetrics, GET_FONT_SIZE_METRICS, "") \
   p_row(FUNCTION, ConvertGlyphToBitmap, CONVERT_GLYPH_TO_BITMAP, "") \
   p_row(GUID_ONLY, ClipboardManager, CLIPBOARD_MANAGER, "96145373-339f-4c3e-8490-9cf033aa4e6b") \
-  p_row(BY_NAME, PulseAudioCapture, PULSE_AUDIO_CAPTURE, "139aa102-b1b5-454c-b5cd-724de76f734b") \
+  p_row(BY_NAME, PulseAudioCapture, PULSE_AUDIO_CAPTURE, "e7cdf04d-ea31-4a25-8f72-2960c5e58857") \
   p_row(BY_NAME, DisplayLayoutManager, DISPLAY_LAYOUT_MANAGER, "3cd8aeb4-48eb-43df-add8-b7986012cccd") \
   p_row(BY_NAME, ScreenData, SCREEN_DATA, "ac7f4fbd-44b5-4bd0-9880-326c78e52966") \
   p_row(BY_NAME, PointerCursorData, POINTER_CURSOR_DATA, "4729afa3-e4a6-42ad-b4cd-2fc7c9d7d1d2") \
