@@ -33,17 +33,6 @@ constexpr uint32_t HANDSHAKE_FAILED = 0;
 constexpr uint32_t HANDSHAKE_DONE = 1;
 constexpr uint32_t HANDSHAKE_SILENT_END = 2;
 
-void releaseReceived(IRemoteMessage*& p_message, DataMessage*& p_dataMessage) {
-  if (p_message != nullptr) {
-    p_message->release();
-    p_message = nullptr;
-  }
-  if (p_dataMessage != nullptr) {
-    p_dataMessage->release();
-    p_dataMessage = nullptr;
-  }
-}
-
 }  // namespace
 
 void ClientToServerRemoteConnectionLevel::init_This() {
@@ -87,24 +76,11 @@ void ClientToServerRemoteConnectionLevel::release_This() {
   if (m_base != nullptr) {
     m_base->stopThread();
   }
-  // Nothing requests frames any more: what is in flight is delivered or dropped, and the next
-  // connection numbers from 1 again.
-  if (m_audioPipeline != nullptr) {
-    m_audioPipeline->stop();
-  }
-  if (m_framePipeline != nullptr) {
-    m_framePipeline->stop();
-  }
-  if (m_cursorPipeline != nullptr) {
-    m_cursorPipeline->stop();
-  }
+  // Nothing requests frames any more, and the next connection numbers from 1 again.
+  zor_stopRemotePipelines(m_audioPipeline, m_framePipeline, m_cursorPipeline);
   // A connection thread that ended by itself leaves its task thread joined and its main channel
   // released; one stopped here did the same in its shutdown.
-  if (m_taskThread != nullptr) {
-    m_taskThread->join(nullptr);
-    delete m_taskThread;
-    m_taskThread = nullptr;
-  }
+  zor_joinRemoteConnectionThread(m_taskThread);
   if (m_mainChannel != nullptr) {
     m_mainChannel->release();
     m_mainChannel = nullptr;
@@ -156,9 +132,7 @@ ClientToServerRemoteConnection::ClientToServerRemoteConnection() {
 
 ClientToServerRemoteConnection::~ClientToServerRemoteConnection() {
   getConnectionLevel().stopThread();
-  getLevel().m_audioPipeline->stop();
-  getLevel().m_framePipeline->stop();
-  getLevel().m_cursorPipeline->stop();
+  zor_stopRemotePipelines(getLevel().m_audioPipeline, getLevel().m_framePipeline, getLevel().m_cursorPipeline);
 }
 
 bool_t ClientToServerRemoteConnection::frameDecodeRequest(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer,
@@ -188,12 +162,8 @@ bool_t ClientToServerRemoteConnection::cursorFrameDecodeRequest(uint32_t p_scree
 bool_t ClientToServerRemoteConnection::sendFileAsync(const String& p_sourceFilePath, const String& p_directoryPath,
                                                      const String& p_fileName, ClientSendFileCallback_FUNC p_callback,
                                                      void* p_userData) {
-  IClientFileRemoteChannel* channel = getLevel().m_fileChannel;
-  if (channel == nullptr) {
-    ZOR_LOG_WARN("Cannot send file without file channel");
-    return FALSE;
-  }
-  return channel->sendFileAsync(p_sourceFilePath, p_directoryPath, p_fileName, p_callback, p_userData);
+  return zor_sendFileOnRemoteChannel(getLevel().m_fileChannel, p_sourceFilePath, p_directoryPath, p_fileName,
+                                     p_callback, p_userData);
 }
 
 bool_t ClientToServerRemoteConnection::fetchClipboardFileAsync(const String& p_relativePath,
@@ -205,36 +175,21 @@ bool_t ClientToServerRemoteConnection::fetchClipboardFileAsync(const String& p_r
 
 bool_t ClientToServerRemoteConnection::connect(IClientTransport* p_transport, bool_t p_passthrough, void* p_userData) {
   RemoteConnectionLevel& base = getConnectionLevel();
-  if (base.m_thread != nullptr) {
-    ZOR_LOG_WARN("Connection has been already started before");
+  if (!base.checkStart(p_transport)) {
     return FALSE;
   }
-  if (p_transport == nullptr) {
-    ZOR_LOG_WARN("Cannot start connection with NULL transport");
-    return FALSE;
-  }
-  p_transport->addRef();
-  base.m_transport = p_transport;
-  base.m_passthrough = p_passthrough;
-  base.m_userData = p_userData;
+  base.attach(p_transport, p_passthrough, p_userData);
   base.startThread(&ClientToServerRemoteConnection::threadFunction, this);
   return TRUE;
 }
 
 bool_t ClientToServerRemoteConnection::disconnect() {
   RemoteConnectionLevel& base = getConnectionLevel();
-  if (base.m_thread == nullptr) {
-    ZOR_LOG_WARN("Connection has not been started before");
+  if (!base.checkStarted()) {
     return FALSE;
   }
   base.stopThread();
-  base.m_stop.exchange(0);
-  // This level first (its release joins nothing more), then the base level; the settings
-  // records keep their values.
-  getLevel().release_This();
-  getLevel().init_This();
-  base.release_This();
-  base.init_This();
+  zor_resetRemoteConnection(base, getLevel());
   return TRUE;
 }
 
@@ -427,7 +382,7 @@ uint32_t ClientToServerRemoteConnection::handshake() {
   }
   if (message->getClassGUID() != ZOR_CONNECTION_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID) {
     ZOR_LOG_WARN("Received unexpected message from the server");
-    releaseReceived(message, dataMessage);
+    zor_releaseReceivedRemoteMessage(message, dataMessage);
     fail("Received unexpected message from the server");
     return HANDSHAKE_FAILED;
   }
@@ -437,7 +392,7 @@ uint32_t ClientToServerRemoteConnection::handshake() {
   ZOR_ASSERT(connectionResponse != NULL);
   const AuthenticationMethodEnum method = connectionResponse->getAuthenticationMethod();
   const bool_t sessionSelection = connectionResponse->isSessionSelection();
-  releaseReceived(message, dataMessage);
+  zor_releaseReceivedRemoteMessage(message, dataMessage);
   if (level.m_sessionID.getLength() != 0 && !sessionSelection) {
     fail("The server does not support VYX session selection");
     return HANDSHAKE_FAILED;
@@ -478,7 +433,7 @@ uint32_t ClientToServerRemoteConnection::handshake() {
     }
     if (message->getClassGUID() != ZOR_AUTHENTICATION_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID) {
       ZOR_LOG_WARN("Received unexpected message from the server");
-      releaseReceived(message, dataMessage);
+      zor_releaseReceivedRemoteMessage(message, dataMessage);
       fail("Received unexpected message from the server");
       return HANDSHAKE_FAILED;
     }
@@ -487,12 +442,12 @@ uint32_t ClientToServerRemoteConnection::handshake() {
     ZOR_ASSERT(response != NULL);
     if (response->getSessionError().getLength() != 0) {
       const String error = response->getSessionError();
-      releaseReceived(message, dataMessage);
+      zor_releaseReceivedRemoteMessage(message, dataMessage);
       fail(error.getData());
       return HANDSHAKE_FAILED;
     }
     const bool_t valid = response->isValid();
-    releaseReceived(message, dataMessage);
+    zor_releaseReceivedRemoteMessage(message, dataMessage);
     if (valid) {
       ZOR_LOG_INFO("Received authentication response from the server with valid credentials");
       return HANDSHAKE_DONE;
@@ -510,28 +465,14 @@ uint32_t ClientToServerRemoteConnection::handshake() {
   return HANDSHAKE_SILENT_END;
 }
 
-void ClientToServerRemoteConnection::stopMainChannel() {
-  ClientToServerRemoteConnectionLevel& level = getLevel();
-  if (level.m_mainChannel == nullptr) {
-    return;
-  }
-  ZOR_LOG_INFO("Stop main channel");
-  (void)level.m_mainChannel->stop();
-  ZOR_LOG_INFO("Main channel stopped");
-  level.m_mainChannel->release();
-  level.m_mainChannel = nullptr;
-}
+void ClientToServerRemoteConnection::stopMainChannel() { zor_endMainRemoteChannel(getLevel().m_mainChannel); }
 
 uint32_t ClientToServerRemoteConnection::shutdown() {
   RemoteConnectionLevel& base = getConnectionLevel();
   ClientToServerRemoteConnectionLevel& level = getLevel();
   base.m_stop.exchange(1);
   base.m_transport->shutdownConnection();
-  if (level.m_taskThread != nullptr) {
-    level.m_taskThread->join(nullptr);
-    delete level.m_taskThread;
-    level.m_taskThread = nullptr;
-  }
+  zor_joinRemoteConnectionThread(level.m_taskThread);
   stopMainChannel();
   base.m_taskQueue.clear();
   setLastError(level.m_endReason.getLength() != 0 ? level.m_endReason : String("Connection dropped"));
@@ -544,116 +485,53 @@ void ClientToServerRemoteConnection::readMessages() {
   while (!base.isStopping()) {
     DataMessage* dataMessage = nullptr;
     bool_t failed = FALSE;
-    IObject* rtnObject = base.m_transport->receiveMessageObject(dataMessage, failed, getRemoteMessageClasses());
-    if (failed) {
-      if (!base.isStopping()) {
-        ZOR_LOG_INFO("Unable to receive message from server. Connection dropped");
+    IRemoteMessage* message = base.readMessage(dataMessage, "server", failed);
+    if (message == nullptr) {
+      if (failed) {
+        base.requestStop();
       }
-      if (rtnObject != nullptr) {
-        rtnObject->release();
-      }
-      if (dataMessage != nullptr) {
-        dataMessage->release();
-      }
-      base.requestStop();
       return;
     }
-    if (dataMessage == nullptr) {
-      ZOR_ASSERT(rtnObject == NULL);
-      zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
-      continue;
-    }
-    if (rtnObject == nullptr) {
-      ZOR_LOG_DEBUG("Uknown message object from server. Skip");
-    } else if (!rtnObject->findClassGUID(ZOR_REMOTE_MESSAGE_CLASS_GUID) ||
-               dynamic_cast<IRemoteMessage*>(rtnObject) == nullptr) {
-      ZOR_LOG_WARN("Message object doesn't belong to remote protocol. Skip");
-    } else {
-      routeMessage(dynamic_cast<IRemoteMessage*>(rtnObject), dataMessage);
-    }
-    if (rtnObject != nullptr) {
-      rtnObject->release();
-    }
-    dataMessage->release();
+    routeMessage(message, dataMessage);
+    zor_releaseReceivedRemoteMessage(message, dataMessage);
   }
 }
 
 void ClientToServerRemoteConnection::routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
-  RemoteConnectionLevel& base = getConnectionLevel();
   ClientToServerRemoteConnectionLevel& level = getLevel();
-  if (base.m_passthrough) {
-    if (level.m_eventPassthroughMessage != nullptr) {
-      level.m_eventPassthroughMessage(this, p_message, p_dataMessage->getPayload(), p_dataMessage->getPayloadSize());
-    }
-    return;
-  }
-  base.dispatchResponse(this, p_message);
-  if (p_message->findClassGUID(ZOR_MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
-    handleMainChannelAction(p_message);
-    return;
-  }
-  if (p_message->findClassGUID(ZOR_CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
-    handleClientOwnership(p_message);
-    return;
-  }
   uint32_t stream = 0;
-  if (!zor_findRemoteMessageStream(p_message, stream)) {
+  if (!zor_routeRemoteMessage(*this, level, p_message, p_dataMessage,
+                              &ClientToServerRemoteConnection::handleMainChannelAction,
+                              &ClientToServerRemoteConnection::handleClientOwnership, stream)) {
     return;
   }
   switch (stream) {
     case 1:
-      if (level.m_mainChannel != nullptr) {
-        (void)level.m_mainChannel->handleMessage(p_message, p_dataMessage);
-      }
-      return;
-    case 2:
-      if (level.m_audioChannel != nullptr) {
-        (void)level.m_audioChannel->handleMessage(p_message, p_dataMessage);
-      }
-      return;
-    case 3:
-      if (level.m_displayChannel != nullptr) {
-        (void)level.m_displayChannel->handleMessage(p_message, p_dataMessage);
-      }
+      zor_handleRemoteChannelMessage(level.m_mainChannel, p_message, p_dataMessage);
       return;
     case 4:
-      if (level.m_inputChannel != nullptr) {
-        (void)level.m_inputChannel->handleMessage(p_message, p_dataMessage);
-      }
+      zor_handleRemoteChannelMessage(level.m_inputChannel, p_message, p_dataMessage);
       return;
     case 5:
-      if (level.m_clipboardChannel != nullptr) {
-        (void)level.m_clipboardChannel->handleMessage(p_message, p_dataMessage);
-      }
-      return;
-    case 6:
-      if (level.m_fileChannel != nullptr) {
-        (void)level.m_fileChannel->handleMessage(p_message, p_dataMessage);
-      }
+      zor_handleRemoteChannelMessage(level.m_clipboardChannel, p_message, p_dataMessage);
       return;
     default:
-      // The other control messages belong to the handshake.
       return;
   }
 }
 
 void ClientToServerRemoteConnection::handleMainChannelAction(IRemoteMessage* p_message) {
   ClientToServerRemoteConnectionLevel& level = getLevel();
-  IMainChannelActionControlRemoteMessage* action = dynamic_cast<IMainChannelActionControlRemoteMessage*>(p_message);
+  IMainChannelActionControlRemoteMessage* action =
+      zor_findMainChannelAction(p_message, level.m_mainChannel != nullptr ? TRUE : FALSE);
   if (action == nullptr) {
-    return;
-  }
-  ZOR_LOG_INFO("Received main channel action:%d", static_cast<int>(action->getAction()));
-  if (level.m_mainChannel == nullptr) {
     return;
   }
   ClientEventDisplayChannelStatus_FUNC statusCallback = level.m_eventDisplayChannelStatus;
   switch (action->getAction()) {
     case MainChannelActionEnum::STOP:
     case MainChannelActionEnum::RESET: {
-      ZOR_LOG_INFO("Stop main channel");
-      (void)level.m_mainChannel->stop();
-      ZOR_LOG_INFO("Main channel stopped");
+      zor_stopMainRemoteChannel(level.m_mainChannel);
       if (action->getAction() == MainChannelActionEnum::STOP) {
         if (statusCallback != nullptr) {
           statusCallback(this, 2);

@@ -63,6 +63,35 @@ bool_t zor_findRemoteMessageStream(const IRemoteMessage* p_message, uint32_t& p_
   return FALSE;
 }
 
+void zor_releaseReceivedRemoteMessage(IRemoteMessage*& p_message, DataMessage*& p_dataMessage) {
+  if (p_message != nullptr) {
+    p_message->release();
+    p_message = nullptr;
+  }
+  if (p_dataMessage != nullptr) {
+    p_dataMessage->release();
+    p_dataMessage = nullptr;
+  }
+}
+
+void zor_joinRemoteConnectionThread(Thread*& p_thread) {
+  if (p_thread == nullptr) {
+    return;
+  }
+  p_thread->join(nullptr);
+  delete p_thread;
+  p_thread = nullptr;
+}
+
+IMainChannelActionControlRemoteMessage* zor_findMainChannelAction(IRemoteMessage* p_message, bool_t p_hasMainChannel) {
+  IMainChannelActionControlRemoteMessage* action = dynamic_cast<IMainChannelActionControlRemoteMessage*>(p_message);
+  if (action == nullptr) {
+    return nullptr;
+  }
+  ZOR_LOG_INFO("Received main channel action:%d", static_cast<int>(action->getAction()));
+  return p_hasMainChannel ? action : nullptr;
+}
+
 void RemoteConnectionLevel::init_This() {
   m_transport = nullptr;
   m_thread = nullptr;
@@ -119,9 +148,7 @@ void RemoteConnectionLevel::stopThread() {
     // joins it.
     return;
   }
-  m_thread->join(nullptr);
-  delete m_thread;
-  m_thread = nullptr;
+  zor_joinRemoteConnectionThread(m_thread);
 }
 
 bool_t RemoteConnectionLevel::prepareSend(IRemoteMessage* p_message, uint32_t& p_stream) {
@@ -236,6 +263,76 @@ IRemoteMessage* RemoteConnectionLevel::receiveMessage(DataMessage*& p_dataMessag
     return message;
   }
   return nullptr;
+}
+
+IRemoteMessage* RemoteConnectionLevel::readMessage(DataMessage*& p_dataMessage, const char* p_peer, bool_t& p_failed) {
+  p_failed = FALSE;
+  while (!isStopping()) {
+    p_dataMessage = nullptr;
+    bool_t failed = FALSE;
+    IObject* rtnObject = m_transport->receiveMessageObject(p_dataMessage, failed, getRemoteMessageClasses());
+    if (failed) {
+      if (!isStopping()) {
+        ZOR_LOG_INFO("Unable to receive message from %s. Connection dropped", p_peer);
+      }
+      if (rtnObject != nullptr) {
+        rtnObject->release();
+      }
+      if (p_dataMessage != nullptr) {
+        p_dataMessage->release();
+        p_dataMessage = nullptr;
+      }
+      p_failed = TRUE;
+      return nullptr;
+    }
+    if (p_dataMessage == nullptr) {
+      ZOR_ASSERT(rtnObject == NULL);
+      zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
+      continue;
+    }
+    IRemoteMessage* message = nullptr;
+    if (rtnObject == nullptr) {
+      ZOR_LOG_DEBUG("Uknown message object from %s. Skip", p_peer);
+    } else if (!rtnObject->findClassGUID(ZOR_REMOTE_MESSAGE_CLASS_GUID) ||
+               (message = dynamic_cast<IRemoteMessage*>(rtnObject)) == nullptr) {
+      ZOR_LOG_WARN("Message object doesn't belong to remote protocol. Skip");
+      rtnObject->release();
+    }
+    if (message != nullptr) {
+      return message;
+    }
+    p_dataMessage->release();
+    p_dataMessage = nullptr;
+  }
+  p_dataMessage = nullptr;
+  return nullptr;
+}
+
+bool_t RemoteConnectionLevel::checkStart(const ITransport* p_transport) const {
+  if (m_thread != nullptr) {
+    ZOR_LOG_WARN("Connection has been already started before");
+    return FALSE;
+  }
+  if (p_transport == nullptr) {
+    ZOR_LOG_WARN("Cannot start connection with NULL transport");
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void RemoteConnectionLevel::attach(ITransport* p_transport, bool_t p_passthrough, void* p_userData) {
+  p_transport->addRef();
+  m_transport = p_transport;
+  m_passthrough = p_passthrough;
+  m_userData = p_userData;
+}
+
+bool_t RemoteConnectionLevel::checkStarted() const {
+  if (m_thread == nullptr) {
+    ZOR_LOG_WARN("Connection has not been started before");
+    return FALSE;
+  }
+  return TRUE;
 }
 
 bool_t RemoteConnectionLevel::dispatchResponse(IRemoteConnection* p_connection, IRemoteMessage* p_message) {

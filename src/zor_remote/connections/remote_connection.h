@@ -10,10 +10,13 @@
 #include <cstdint>
 
 #include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/base/log.h"
 #include "zor_common/base/atomic.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/reflection/class_guids_remote.h"
+#include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/remote/i_remote_message.h"
 #include "zor_common/remote/streaming_remote_settings.h"
@@ -26,6 +29,7 @@
 #include "zor_common/zor_threading/task_queue.h"
 #include "zor_common/zor_threading/thread.h"
 #include "zor_core/object/object_level.h"
+#include "zor_core/transport/data_message.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_remote/messages/remote_class_level.h"
 #include "zor_remote/messages/remote_request_counter.h"
@@ -59,6 +63,66 @@ void zor_replaceRemoteChannel(C*& p_member, C* p_channel) {
   if (old != nullptr) {
     old->release();
   }
+}
+
+// Releases what a read handed over and clears both pointers.
+void zor_releaseReceivedRemoteMessage(IRemoteMessage*& p_message, DataMessage*& p_dataMessage);
+
+// Joins and deletes p_thread, if any, and clears it.
+void zor_joinRemoteConnectionThread(Thread*& p_thread);
+
+// Stops each pipeline there is: what is in flight is delivered or dropped.
+template <typename A, typename F, typename C>
+void zor_stopRemotePipelines(A* p_audio, F* p_frame, C* p_cursor) {
+  if (p_audio != nullptr) {
+    p_audio->stop();
+  }
+  if (p_frame != nullptr) {
+    p_frame->stop();
+  }
+  if (p_cursor != nullptr) {
+    p_cursor->stop();
+  }
+}
+
+template <typename C>
+void zor_handleRemoteChannelMessage(C* p_channel, IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+  if (p_channel != nullptr) {
+    (void)p_channel->handleMessage(p_message, p_dataMessage);
+  }
+}
+
+// Stops p_channel between its two log lines; it stays installed.
+template <typename C>
+void zor_stopMainRemoteChannel(C* p_channel) {
+  ZOR_LOG_INFO("Stop main channel");
+  (void)p_channel->stop();
+  ZOR_LOG_INFO("Main channel stopped");
+}
+
+// Stops and releases the main channel, if there is one.
+template <typename C>
+void zor_endMainRemoteChannel(C*& p_channel) {
+  if (p_channel == nullptr) {
+    return;
+  }
+  zor_stopMainRemoteChannel(p_channel);
+  p_channel->release();
+  p_channel = nullptr;
+}
+
+// The main-channel action p_message carries, logged; null when it carries none or when there is
+// no main channel to act on.
+IMainChannelActionControlRemoteMessage* zor_findMainChannelAction(IRemoteMessage* p_message, bool_t p_hasMainChannel);
+
+template <typename C, typename F>
+bool_t zor_sendFileOnRemoteChannel(C* p_channel, const String& p_sourceFilePath, const String& p_directoryPath,
+                                   const String& p_fileName, F p_callback, void* p_userData) {
+  if (p_channel == nullptr) {
+    ZOR_LOG_WARN("Cannot send file without file channel");
+    return FALSE;
+  }
+  return p_channel->sendFileAsync(p_sourceFilePath, p_directoryPath, p_fileName, p_callback, p_userData);
 }
 
 struct RemoteConnectionLevel : StatelessLevelSteps {
@@ -100,6 +164,16 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   bool_t isStopping() const { return m_stop.get() != 0 ? TRUE : FALSE; }
   bool_t isConnectionThread() const;
   uint64_t getPendingRequestCount();
+  // The next message of the remote protocol on a running connection: an unknown object or one of
+  // another protocol is skipped, an empty poll waited out. Null when the transport fails
+  // (p_failed set) or the connection stops; p_peer names the other end in the logs.
+  IRemoteMessage* readMessage(DataMessage*& p_dataMessage, const char* p_peer, bool_t& p_failed);
+  // FALSE, with a WARN, when the connection already runs or p_transport is null.
+  bool_t checkStart(const ITransport* p_transport) const;
+  // Takes p_transport (a reference of its own) and the start's options.
+  void attach(ITransport* p_transport, bool_t p_passthrough, void* p_userData);
+  // FALSE, with a WARN, when the connection does not run.
+  bool_t checkStarted() const;
 
   ITransport* m_transport = nullptr;
   Thread* m_thread = nullptr;
@@ -152,6 +226,67 @@ class RemoteConnectionT : public WrapperLevelT<RemoteConnectionT<I>, WObjectT<I,
 };
 
 typedef RemoteConnectionT<IRemoteConnection> RemoteConnection;
+
+// After a stopped thread: an end's level, then the base, released and set up again; the settings
+// keep their values.
+template <typename L>
+void zor_resetRemoteConnection(RemoteConnectionLevel& p_base, L& p_level) {
+  p_base.m_stop.exchange(0);
+  // This level first (its release joins nothing more), then the base level.
+  p_level.release_This();
+  p_level.init_This();
+  p_base.release_This();
+  p_base.init_This();
+}
+
+// What both ends do first with a message read on a running connection: a passthrough connection
+// hands it to its passthrough event; otherwise a response reaches its request, a main-channel
+// action or a client ownership message goes to its handler, and audio, display and file messages
+// to their channels. TRUE, with p_stream set, for a main, input or clipboard message, which the
+// end routes itself.
+template <typename C, typename L>
+bool_t zor_routeRemoteMessage(C& p_connection, L& p_level, IRemoteMessage* p_message, DataMessage* p_dataMessage,
+                              void (C::*p_mainChannelAction)(IRemoteMessage*),
+                              void (C::*p_clientOwnership)(IRemoteMessage*), uint32_t& p_stream) {
+  RemoteConnectionLevel& base = p_connection.getConnectionLevel();
+  if (base.m_passthrough) {
+    if (p_level.m_eventPassthroughMessage != nullptr) {
+      p_level.m_eventPassthroughMessage(&p_connection, p_message, p_dataMessage->getPayload(),
+                                        p_dataMessage->getPayloadSize());
+    }
+    return FALSE;
+  }
+  base.dispatchResponse(&p_connection, p_message);
+  if (p_message->findClassGUID(ZOR_MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
+    (p_connection.*p_mainChannelAction)(p_message);
+    return FALSE;
+  }
+  if (p_message->findClassGUID(ZOR_CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
+    (p_connection.*p_clientOwnership)(p_message);
+    return FALSE;
+  }
+  if (!zor_findRemoteMessageStream(p_message, p_stream)) {
+    return FALSE;
+  }
+  switch (p_stream) {
+    case 1:
+    case 4:
+    case 5:
+      return TRUE;
+    case 2:
+      zor_handleRemoteChannelMessage(p_level.m_audioChannel, p_message, p_dataMessage);
+      return FALSE;
+    case 3:
+      zor_handleRemoteChannelMessage(p_level.m_displayChannel, p_message, p_dataMessage);
+      return FALSE;
+    case 6:
+      zor_handleRemoteChannelMessage(p_level.m_fileChannel, p_message, p_dataMessage);
+      return FALSE;
+    default:
+      // The other control messages belong to the handshake.
+      return FALSE;
+  }
+}
 
 // A message queued for the connection thread, with references of its own to the connection and
 // the message and a copy of the payload; the stream is chosen, and a request numbered, when the

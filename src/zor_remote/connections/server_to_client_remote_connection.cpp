@@ -22,8 +22,6 @@ const char* const ZOR_REMOTE_AGENT_USERNAME = "pelworth";
 
 namespace {
 
-// Between two empty polls of a transport that does not block.
-constexpr unsigned int EMPTY_POLL_SLEEP_MICROSECONDS = 1000;
 // The longest the task thread waits for a task before it looks at the flags again.
 constexpr uint32_t TASK_SLICE_MILLISECONDS = 1000;
 // The longest the reader waits for an authentication answer before it looks at the stop flag.
@@ -32,17 +30,6 @@ constexpr uint32_t ANSWER_SLICE_MILLISECONDS = 20;
 constexpr uint32_t AUTHENTICATION_REFUSED = 0;
 constexpr uint32_t AUTHENTICATION_ADMITTED = 1;
 constexpr uint32_t AUTHENTICATION_STOPPED = 2;
-
-void releaseReceived(IRemoteMessage*& p_message, DataMessage*& p_dataMessage) {
-  if (p_message != nullptr) {
-    p_message->release();
-    p_message = nullptr;
-  }
-  if (p_dataMessage != nullptr) {
-    p_dataMessage->release();
-    p_dataMessage = nullptr;
-  }
-}
 
 void wipeString(String& p_text) {
   if (p_text.getLength() != 0) {
@@ -152,23 +139,11 @@ void ServerToClientRemoteConnectionLevel::release_This() {
     m_base->stopThread();
   }
   // A connection thread that ended by itself joined its task thread; one stopped here did too.
-  if (m_taskThread != nullptr) {
-    m_taskThread->join(nullptr);
-    delete m_taskThread;
-    m_taskThread = nullptr;
-  }
+  zor_joinRemoteConnectionThread(m_taskThread);
   m_authenticationQueue.clear();
   // What is in flight is sent or dropped while the channels are still there, and the next
   // connection numbers from 1 again.
-  if (m_audioPipeline != nullptr) {
-    m_audioPipeline->stop();
-  }
-  if (m_framePipeline != nullptr) {
-    m_framePipeline->stop();
-  }
-  if (m_cursorPipeline != nullptr) {
-    m_cursorPipeline->stop();
-  }
+  zor_stopRemotePipelines(m_audioPipeline, m_framePipeline, m_cursorPipeline);
   m_clipboardFetch.close();
   if (m_mainChannel != nullptr) {
     m_mainChannel->release();
@@ -198,9 +173,7 @@ ServerToClientRemoteConnection::ServerToClientRemoteConnection() {
 ServerToClientRemoteConnection::~ServerToClientRemoteConnection() {
   requestStop();
   getConnectionLevel().stopThread();
-  getLevel().m_audioPipeline->stop();
-  getLevel().m_framePipeline->stop();
-  getLevel().m_cursorPipeline->stop();
+  zor_stopRemotePipelines(getLevel().m_audioPipeline, getLevel().m_framePipeline, getLevel().m_cursorPipeline);
 }
 
 void ServerToClientRemoteConnection::setAudioChannel(IServerAudioRemoteChannel* p_channel) {
@@ -251,12 +224,8 @@ bool_t ServerToClientRemoteConnection::cursorFrameEncodeRequest(uint32_t p_scree
 bool_t ServerToClientRemoteConnection::sendFileAsync(const String& p_sourceFilePath, const String& p_directoryPath,
                                                      const String& p_fileName, ServerSendFileCallback_FUNC p_callback,
                                                      void* p_userData) {
-  IServerFileRemoteChannel* channel = getLevel().m_fileChannel;
-  if (channel == nullptr) {
-    ZOR_LOG_WARN("Cannot send file without file channel");
-    return FALSE;
-  }
-  return channel->sendFileAsync(p_sourceFilePath, p_directoryPath, p_fileName, p_callback, p_userData);
+  return zor_sendFileOnRemoteChannel(getLevel().m_fileChannel, p_sourceFilePath, p_directoryPath, p_fileName,
+                                     p_callback, p_userData);
 }
 
 bool_t ServerToClientRemoteConnection::fetchClipboardFileAsync(const String& p_relativePath,
@@ -286,22 +255,14 @@ bool_t ServerToClientRemoteConnection::start(IServerTransport* p_transport, bool
                                              IDisplayHandler* p_displayHandler) {
   RemoteConnectionLevel& base = getConnectionLevel();
   ServerToClientRemoteConnectionLevel& level = getLevel();
-  if (base.m_thread != nullptr) {
-    ZOR_LOG_WARN("Connection has been already started before");
-    return FALSE;
-  }
-  if (p_transport == nullptr) {
-    ZOR_LOG_WARN("Cannot start connection with NULL transport");
+  if (!base.checkStart(p_transport)) {
     return FALSE;
   }
   if (!p_passthrough && p_display == nullptr) {
     ZOR_LOG_WARN("Only connection with passthrough can have NULL system display");
     return FALSE;
   }
-  p_transport->addRef();
-  base.m_transport = p_transport;
-  base.m_passthrough = p_passthrough;
-  base.m_userData = p_userData;
+  base.attach(p_transport, p_passthrough, p_userData);
   level.m_agent = p_agent;
   zor_replaceRemoteChannel(level.m_systemDisplay, p_display);
   zor_replaceRemoteChannel(level.m_audioGrabber, p_audioGrabber);
@@ -322,19 +283,12 @@ bool_t ServerToClientRemoteConnection::start(IServerTransport* p_transport, bool
 
 bool_t ServerToClientRemoteConnection::stop() {
   RemoteConnectionLevel& base = getConnectionLevel();
-  if (base.m_thread == nullptr) {
-    ZOR_LOG_WARN("Connection has not been started before");
+  if (!base.checkStarted()) {
     return FALSE;
   }
   requestStop();
   base.stopThread();
-  base.m_stop.exchange(0);
-  // This level first (its release joins nothing more), then the base level; the settings keep
-  // their values.
-  getLevel().release_This();
-  getLevel().init_This();
-  base.release_This();
-  base.init_This();
+  zor_resetRemoteConnection(base, getLevel());
   return TRUE;
 }
 
@@ -422,11 +376,7 @@ uint32_t ServerToClientRemoteConnection::finish(uint32_t p_result) {
   if (base.m_transport != nullptr) {
     base.m_transport->shutdownConnection();
   }
-  if (level.m_taskThread != nullptr) {
-    level.m_taskThread->join(nullptr);
-    delete level.m_taskThread;
-    level.m_taskThread = nullptr;
-  }
+  zor_joinRemoteConnectionThread(level.m_taskThread);
   zor_replaceRemoteChannel<IClipboardManager>(level.m_clipboardManager, nullptr);
   base.m_taskQueue.clear();
   level.m_authenticationQueue.clear();
@@ -454,7 +404,7 @@ uint32_t ServerToClientRemoteConnection::run() {
   }
   if (message->getClassGUID() != ZOR_CONNECTION_CONTROL_REQUEST_REMOTE_MESSAGE_CLASS_GUID) {
     ZOR_LOG_INFO("Received unexpected message from client. Connection dropped");
-    releaseReceived(message, dataMessage);
+    zor_releaseReceivedRemoteMessage(message, dataMessage);
     return 0;
   }
   ZOR_LOG_INFO("Received valid connection request from client");
@@ -468,7 +418,7 @@ uint32_t ServerToClientRemoteConnection::run() {
       ZOR_CONNECTION_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID);
   ZOR_ASSERT(response != NULL);
   response->setRequestID(request->getRequestID());
-  releaseReceived(message, dataMessage);
+  zor_releaseReceivedRemoteMessage(message, dataMessage);
   response->setSessionSelection(level.m_eventSelectSession != nullptr ? TRUE : FALSE);
   response->setAuthenticationMethod(
       level.m_agent ? AuthenticationMethodEnum::AGENT
@@ -500,45 +450,8 @@ uint32_t ServerToClientRemoteConnection::run() {
 }
 
 IRemoteMessage* ServerToClientRemoteConnection::readMessage(DataMessage*& p_dataMessage) {
-  RemoteConnectionLevel& base = getConnectionLevel();
-  while (!base.isStopping()) {
-    p_dataMessage = nullptr;
-    bool_t failed = FALSE;
-    IObject* rtnObject = base.m_transport->receiveMessageObject(p_dataMessage, failed, getRemoteMessageClasses());
-    if (failed) {
-      if (!base.isStopping()) {
-        ZOR_LOG_INFO("Unable to receive message from client. Connection dropped");
-      }
-      if (rtnObject != nullptr) {
-        rtnObject->release();
-      }
-      if (p_dataMessage != nullptr) {
-        p_dataMessage->release();
-        p_dataMessage = nullptr;
-      }
-      return nullptr;
-    }
-    if (p_dataMessage == nullptr) {
-      ZOR_ASSERT(rtnObject == NULL);
-      zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
-      continue;
-    }
-    IRemoteMessage* message = nullptr;
-    if (rtnObject == nullptr) {
-      ZOR_LOG_DEBUG("Uknown message object from client. Skip");
-    } else if (!rtnObject->findClassGUID(ZOR_REMOTE_MESSAGE_CLASS_GUID) ||
-               (message = dynamic_cast<IRemoteMessage*>(rtnObject)) == nullptr) {
-      ZOR_LOG_WARN("Message object doesn't belong to remote protocol. Skip");
-      rtnObject->release();
-    }
-    if (message != nullptr) {
-      return message;
-    }
-    p_dataMessage->release();
-    p_dataMessage = nullptr;
-  }
-  p_dataMessage = nullptr;
-  return nullptr;
+  bool_t failed = FALSE;
+  return getConnectionLevel().readMessage(p_dataMessage, "client", failed);
 }
 
 uint32_t ServerToClientRemoteConnection::authenticate() {
@@ -556,7 +469,7 @@ uint32_t ServerToClientRemoteConnection::authenticate() {
             : nullptr;
     if (request == nullptr) {
       // Nothing but an authentication request is answered before admission.
-      releaseReceived(message, dataMessage);
+      zor_releaseReceivedRemoteMessage(message, dataMessage);
       continue;
     }
     const bool_t accepted = answerAuthentication(request);
@@ -564,7 +477,7 @@ uint32_t ServerToClientRemoteConnection::authenticate() {
     if (dataMessage->getBodySize() != 0) {
       explicit_bzero(dataMessage->getBody(), dataMessage->getBodySize());
     }
-    releaseReceived(message, dataMessage);
+    zor_releaseReceivedRemoteMessage(message, dataMessage);
     waitForAuthenticationAnswer();
     if (base.isStopping()) {
       return AUTHENTICATION_STOPPED;
@@ -694,17 +607,7 @@ bool_t ServerToClientRemoteConnection::restartMainChannel() {
   return TRUE;
 }
 
-void ServerToClientRemoteConnection::stopMainChannel() {
-  ServerToClientRemoteConnectionLevel& level = getLevel();
-  if (level.m_mainChannel == nullptr) {
-    return;
-  }
-  ZOR_LOG_INFO("Stop main channel");
-  (void)level.m_mainChannel->stop();
-  ZOR_LOG_INFO("Main channel stopped");
-  level.m_mainChannel->release();
-  level.m_mainChannel = nullptr;
-}
+void ServerToClientRemoteConnection::stopMainChannel() { zor_endMainRemoteChannel(getLevel().m_mainChannel); }
 
 void ServerToClientRemoteConnection::readMessages() {
   while (!getConnectionLevel().isStopping()) {
@@ -714,30 +617,16 @@ void ServerToClientRemoteConnection::readMessages() {
       return;
     }
     routeMessage(message, dataMessage);
-    releaseReceived(message, dataMessage);
+    zor_releaseReceivedRemoteMessage(message, dataMessage);
   }
 }
 
 void ServerToClientRemoteConnection::routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
-  RemoteConnectionLevel& base = getConnectionLevel();
   ServerToClientRemoteConnectionLevel& level = getLevel();
-  if (base.m_passthrough) {
-    if (level.m_eventPassthroughMessage != nullptr) {
-      level.m_eventPassthroughMessage(this, p_message, p_dataMessage->getPayload(), p_dataMessage->getPayloadSize());
-    }
-    return;
-  }
-  base.dispatchResponse(this, p_message);
-  if (p_message->findClassGUID(ZOR_MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
-    handleMainChannelAction(p_message);
-    return;
-  }
-  if (p_message->findClassGUID(ZOR_CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
-    handleClientOwnership(p_message);
-    return;
-  }
   uint32_t stream = 0;
-  if (!zor_findRemoteMessageStream(p_message, stream)) {
+  if (!zor_routeRemoteMessage(*this, level, p_message, p_dataMessage,
+                              &ServerToClientRemoteConnection::handleMainChannelAction,
+                              &ServerToClientRemoteConnection::handleClientOwnership, stream)) {
     return;
   }
   switch (stream) {
@@ -748,16 +637,6 @@ void ServerToClientRemoteConnection::routeMessage(IRemoteMessage* p_message, Dat
       }
       (void)level.m_mainChannel->handleMessage(p_message, p_dataMessage);
       return;
-    case 2:
-      if (level.m_audioChannel != nullptr) {
-        (void)level.m_audioChannel->handleMessage(p_message, p_dataMessage);
-      }
-      return;
-    case 3:
-      if (level.m_displayChannel != nullptr) {
-        (void)level.m_displayChannel->handleMessage(p_message, p_dataMessage);
-      }
-      return;
     case 4:
     case 5: {
       // Played on the task thread, in arrival order, by the channel installed now.
@@ -767,43 +646,30 @@ void ServerToClientRemoteConnection::routeMessage(IRemoteMessage* p_message, Dat
         return;
       }
       HandleInputMessageAsyncData* data = new HandleInputMessageAsyncData(this, input, clipboard, p_message, p_dataMessage);
-      base.m_taskQueue.pushBackNewTask(stream == 4 ? &ServerToClientRemoteConnection::asyncTaskInputMessage
+      getConnectionLevel().m_taskQueue.pushBackNewTask(stream == 4 ? &ServerToClientRemoteConnection::asyncTaskInputMessage
                                                    : &ServerToClientRemoteConnection::asyncTaskClipboardMessage,
                                        data, FALSE, 0);
       data->release();
       return;
     }
-    case 6:
-      if (level.m_fileChannel != nullptr) {
-        (void)level.m_fileChannel->handleMessage(p_message, p_dataMessage);
-      }
-      return;
     default:
-      // The other control messages belong to the handshake.
       return;
   }
 }
 
 void ServerToClientRemoteConnection::handleMainChannelAction(IRemoteMessage* p_message) {
   ServerToClientRemoteConnectionLevel& level = getLevel();
-  IMainChannelActionControlRemoteMessage* action = dynamic_cast<IMainChannelActionControlRemoteMessage*>(p_message);
+  IMainChannelActionControlRemoteMessage* action =
+      zor_findMainChannelAction(p_message, level.m_mainChannel != nullptr ? TRUE : FALSE);
   if (action == nullptr) {
-    return;
-  }
-  ZOR_LOG_INFO("Received main channel action:%d", static_cast<int>(action->getAction()));
-  if (level.m_mainChannel == nullptr) {
     return;
   }
   switch (action->getAction()) {
     case MainChannelActionEnum::STOP:
-      ZOR_LOG_INFO("Stop main channel");
-      (void)level.m_mainChannel->stop();
-      ZOR_LOG_INFO("Main channel stopped");
+      zor_stopMainRemoteChannel(level.m_mainChannel);
       return;
     case MainChannelActionEnum::RESET: {
-      ZOR_LOG_INFO("Stop main channel");
-      (void)level.m_mainChannel->stop();
-      ZOR_LOG_INFO("Main channel stopped");
+      zor_stopMainRemoteChannel(level.m_mainChannel);
       if (!restartMainChannel()) {
         return;
       }
