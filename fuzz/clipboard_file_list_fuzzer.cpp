@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz_check.h"
-#include "fuzz_core_module.h"
+#include "fuzz_remote_message_body.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/system/clipboard_file_descriptor.h"
@@ -16,19 +16,10 @@ namespace {
 using zor::ClipboardFileDescriptor;
 using zor::List;
 
-void installRemoteModule() {
-  zor_installFuzzCoreModule();
-  zor::ApplicationData* appData = zor_getApplicationData();
-  if (appData->m_remoteInitializeFunction == nullptr) {
-    appData->m_remoteInitializeFunction = &zor::remoteInitialize;
-  }
-  ZOR_FUZZ_CHECK(appData->remoteInitialize());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
-  static const bool s_ready = (installRemoteModule(), true);
+  static const bool s_ready = (zor_fuzzInstallRemoteModule(), true);
   (void)s_ready;
   List<ClipboardFileDescriptor> files;
   ClipboardFileDescriptor marker;

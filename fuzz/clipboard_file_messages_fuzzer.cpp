@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "fuzz_core_module.h"
+#include "fuzz_remote_message_body.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
@@ -28,18 +28,7 @@
 
 namespace {
 
-using zor::bool_t;
 using zor::IObject;
-using zor::String;
-
-void installRemoteModule() {
-  zor_installFuzzCoreModule();
-  zor::ApplicationData* appData = zor_getApplicationData();
-  if (appData->m_remoteInitializeFunction == nullptr) {
-    appData->m_remoteInitializeFunction = &zor::remoteInitialize;
-  }
-  ZOR_FUZZ_CHECK(appData->remoteInitialize());
-}
 
 const zor::AllowedClasses& clipboardFileClasses() {
   static const GUID_t s_guids[] = {
@@ -53,64 +42,25 @@ const zor::AllowedClasses& clipboardFileClasses() {
   return s_allowed;
 }
 
-const String& messageName() {
-  static const String s_name("message");
-  return s_name;
-}
-
-std::string writeBody(IObject* p_object) {
-  zor::ISerializer* serializer = zor_createObjectAs<zor::ISerializer>(String("ZbfSerializer"));
-  ZOR_FUZZ_CHECK(serializer != nullptr && serializer->begin());
-  serializer->setSaveDeferredFiles(FALSE);
-  bool_t flag = TRUE;
-  bool_t written = serializer->beginWriteHeader() && serializer->writeHeaderSingleObject(messageName(), p_object, flag);
-  serializer->endWriteHeader();
-  written = written && serializer->writeSingleObject(messageName(), p_object);
-  std::string body;
-  if (written) {
-    body.assign(reinterpret_cast<const char*>(serializer->getOutputData()), serializer->getOutputDataSize());
-  }
-  serializer->end();
-  serializer->release();
-  return body;
-}
-
-IObject* readBody(const uint8_t* p_body, size_t p_size) {
-  zor::IDeserializer* deserializer = zor_createObjectAs<zor::IDeserializer>(String("ZbfDeserializer"));
-  ZOR_FUZZ_CHECK(deserializer != nullptr);
-  ZOR_FUZZ_CHECK(zor_setDeserializerTrusted(deserializer, FALSE));
-  ZOR_FUZZ_CHECK(zor_setDeserializerAllowedClasses(deserializer, &clipboardFileClasses()));
-  IObject* object = nullptr;
-  if (deserializer->begin(p_body, p_size)) {
-    bool_t found = FALSE;
-    if (!deserializer->readSingleObject<IObject>(messageName(), found, &object, String()) && object != nullptr) {
-      object->release();
-      object = nullptr;
-    }
-  }
-  deserializer->end();
-  deserializer->release();
-  return object;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
-  static const bool s_ready = (installRemoteModule(), true);
+  static const bool s_ready = (zor_fuzzInstallRemoteModule(), true);
   (void)s_ready;
   if (p_size < 2) {
     return 0;
   }
   const size_t bodySize = std::min<size_t>(p_data[0] | (size_t{p_data[1]} << 8), p_size - 2);
-  IObject* object = readBody(p_data + 2, bodySize);
+  IObject* object = zor_fuzzReadMessageBody(p_data + 2, bodySize, clipboardFileClasses());
   if (object == nullptr) {
     return 0;
   }
-  const std::string body = writeBody(object);
+  const std::string body = zor_fuzzWriteMessageBody(object);
   ZOR_FUZZ_CHECK(!body.empty());
-  IObject* again = readBody(reinterpret_cast<const uint8_t*>(body.data()), body.size());
+  IObject* again =
+      zor_fuzzReadMessageBody(reinterpret_cast<const uint8_t*>(body.data()), body.size(), clipboardFileClasses());
   ZOR_FUZZ_CHECK(again != nullptr && again->getClassGUID() == object->getClassGUID());
-  ZOR_FUZZ_CHECK(writeBody(again) == body);
+  ZOR_FUZZ_CHECK(zor_fuzzWriteMessageBody(again) == body);
   again->release();
 
   if (auto* update = dynamic_cast<zor::IDataUpdateClipboardRemoteMessage*>(object)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -180,6 +181,140 @@ TEST_F(OpenALDeviceTest, SourcesTakeTheirPlacesAndAnswerFromTheirStoredValues) {
   ASSERT_TRUE(m_device->deinitialize());
   initialize();
   EXPECT_EQ(streamSource(), 1u);
+  sound->release();
+}
+
+// Each accessor keeps its own field and drives its own OpenAL parameter; speaker sources refuse
+// the listener-only values and unknown sources refuse all.
+TEST_F(OpenALDeviceTest, EachSourceValueIsStoredAndSentUnderItsOwnParameter) {
+  initialize();
+  zor::IDeviceSound* sound = deviceSound();
+  ASSERT_NE(sound, nullptr);
+  const zor::Vector3<float> none;
+  const uint32_t listener = m_device->createSoundSourceForListener(sound, 1.0f, 1.0f, 0, FALSE,
+                                                                   AudioChannelTypeEnum::STEREO_LEFT, none, none, none,
+                                                                   0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, 3);
+  const uint32_t speaker = m_device->createSoundSourceForDeviceSpeaker(
+      sound, 1.0f, 1.0f, 0, FALSE, AudioChannelTypeEnum::STEREO_RIGHT, AudioChannelTypeEnum::STEREO_RIGHT, nullptr,
+      nullptr, 3);
+  ASSERT_NE(listener, 0u);
+  ASSERT_NE(speaker, 0u);
+  const uint32_t unknown = 999;
+  auto sent = [](const char* p_call, ALenum p_parameter, const std::string& p_value) {
+    char text[64];
+    std::snprintf(text, sizeof(text), ",0x%X,", static_cast<unsigned int>(p_parameter));
+    return std::string(p_call) + "(" + "|" + text + p_value + ")\n";
+  };
+  // The AL name sits between the call and the parameter; matched on both sides of it.
+  auto logged = [](const std::string& p_log, const std::string& p_expected) {
+    const size_t bar = p_expected.find('|');
+    const std::string head = p_expected.substr(0, bar);
+    const std::string tail = p_expected.substr(bar + 1);
+    for (size_t at = p_log.find(head); at != std::string::npos; at = p_log.find(head, at + 1)) {
+      const size_t end = p_log.find('\n', at);
+      const std::string line = p_log.substr(at, end - at + 1);
+      if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0) {
+        return true;
+      }
+    }
+    return false;
+  };
+  struct FloatCase {
+    const char* name;
+    bool_t (OpenALAudioDevice::*set)(uint32_t, float);
+    float (OpenALAudioDevice::*get)(uint32_t) const;
+    ALenum parameter;
+    bool listenerOnly;
+  };
+  const FloatCase floats[] = {
+      {"volume", &OpenALAudioDevice::setSoundSourceVolume, &OpenALAudioDevice::getSoundSourceVolume, AL_GAIN, false},
+      {"pitch", &OpenALAudioDevice::setSoundSourcePitch, &OpenALAudioDevice::getSoundSourcePitch, AL_PITCH, false},
+      {"inner radius", &OpenALAudioDevice::setSoundSourceInnerRadius, &OpenALAudioDevice::getSoundSourceInnerRadius,
+       AL_REFERENCE_DISTANCE, true},
+      {"outer radius", &OpenALAudioDevice::setSoundSourceOuterRadius, &OpenALAudioDevice::getSoundSourceOuterRadius,
+       AL_MAX_DISTANCE, true},
+      {"inner cone", &OpenALAudioDevice::setSoundSourceInnerConeAngle,
+       &OpenALAudioDevice::getSoundSourceInnerConeAngle, AL_CONE_INNER_ANGLE, true},
+      {"outer cone", &OpenALAudioDevice::setSoundSourceOuterConeAngle,
+       &OpenALAudioDevice::getSoundSourceOuterConeAngle, AL_CONE_OUTER_ANGLE, true},
+      {"rolloff", &OpenALAudioDevice::setSoundSourceRolloffFactor, &OpenALAudioDevice::getSoundSourceRolloffFactor,
+       AL_ROLLOFF_FACTOR, true},
+      {"min gain", &OpenALAudioDevice::setSoundSourceMinGain, &OpenALAudioDevice::getSoundSourceMinGain, AL_MIN_GAIN,
+       true},
+      {"max gain", &OpenALAudioDevice::setSoundSourceMaxGain, &OpenALAudioDevice::getSoundSourceMaxGain, AL_MAX_GAIN,
+       true},
+  };
+  float value = 10.0f;
+  for (const FloatCase& c : floats) {
+    SCOPED_TRACE(c.name);
+    value += 1.0f;
+    (void)m_fake.log();
+    EXPECT_TRUE((m_device->*c.set)(listener, value));
+    const std::string calls = m_fake.log();
+    EXPECT_TRUE(logged(calls, sent("alSourcef", c.parameter, std::to_string(static_cast<int>(value))))) << calls;
+    EXPECT_FLOAT_EQ((m_device->*c.get)(listener), value);
+    EXPECT_EQ((m_device->*c.set)(speaker, value), c.listenerOnly ? FALSE : TRUE);
+    EXPECT_FLOAT_EQ((m_device->*c.get)(speaker), c.listenerOnly ? 0.0f : value);
+    EXPECT_FALSE((m_device->*c.set)(unknown, value));
+    EXPECT_FLOAT_EQ((m_device->*c.get)(unknown), 0.0f);
+  }
+  struct VectorCase {
+    const char* name;
+    bool_t (OpenALAudioDevice::*set)(uint32_t, const zor::Vector3<float>&);
+    zor::Vector3<float> (OpenALAudioDevice::*get)(uint32_t) const;
+    ALenum parameter;
+  };
+  const VectorCase vectors[] = {
+      {"position", &OpenALAudioDevice::setSoundSourcePosition, &OpenALAudioDevice::getSoundSourcePosition,
+       AL_POSITION},
+      {"velocity", &OpenALAudioDevice::setSoundSourceVelocity, &OpenALAudioDevice::getSoundSourceVelocity,
+       AL_VELOCITY},
+      {"direction", &OpenALAudioDevice::setSoundSourceDirection, &OpenALAudioDevice::getSoundSourceDirection,
+       AL_DIRECTION},
+  };
+  for (const VectorCase& c : vectors) {
+    SCOPED_TRACE(c.name);
+    value += 1.0f;
+    const zor::Vector3<float> v(value, 2.0f, 3.0f);
+    (void)m_fake.log();
+    EXPECT_TRUE((m_device->*c.set)(listener, v));
+    const std::string calls = m_fake.log();
+    EXPECT_TRUE(logged(calls, sent("alSourcefv", c.parameter, std::to_string(static_cast<int>(value)) + ",2,3")))
+        << calls;
+    EXPECT_EQ((m_device->*c.get)(listener), v);
+    EXPECT_FALSE((m_device->*c.set)(speaker, v));
+    EXPECT_EQ((m_device->*c.get)(speaker), none);
+  }
+  (void)m_fake.log();
+  EXPECT_TRUE(m_device->setSoundSourceLoop(speaker, TRUE));
+  std::string calls = m_fake.log();
+  EXPECT_TRUE(logged(calls, sent("alSourcei", AL_LOOPING, "1"))) << calls;
+  EXPECT_TRUE(m_device->getSoundSourceLoop(speaker));
+  EXPECT_FALSE(m_device->setSoundSourceLoop(unknown, TRUE));
+  EXPECT_FALSE(m_device->getSoundSourceLoop(unknown));
+
+  struct StateCase {
+    bool_t (OpenALAudioDevice::*change)(uint32_t);
+    const char* call;
+    zor::SoundSourceStateEnum state;
+  };
+  const StateCase states[] = {
+      {&OpenALAudioDevice::playSoundSource, "alSourcePlay(", zor::SoundSourceStateEnum::PLAYING},
+      {&OpenALAudioDevice::pauseSoundSource, "alSourcePause(", zor::SoundSourceStateEnum::PAUSED},
+      {&OpenALAudioDevice::stopSoundSource, "alSourceStop(", zor::SoundSourceStateEnum::STOPPED},
+      {&OpenALAudioDevice::rewindSoundSource, "alSourceRewind(", zor::SoundSourceStateEnum::INITIAL},
+  };
+  for (const StateCase& c : states) {
+    SCOPED_TRACE(c.call);
+    (void)m_fake.log();
+    EXPECT_TRUE((m_device->*c.change)(speaker));
+    calls = m_fake.log();
+    EXPECT_TRUE(contains(calls, c.call)) << calls;
+    EXPECT_EQ(m_device->getSoundSourceState(speaker), c.state);
+    EXPECT_FALSE((m_device->*c.change)(unknown));
+  }
+  EXPECT_TRUE(m_device->deleteSoundSource(listener));
+  EXPECT_TRUE(m_device->deleteSoundSource(speaker));
   sound->release();
 }
 

@@ -1012,31 +1012,43 @@ namespace {
 
 enum class PlaybackFieldEnum { VOLUME, PITCH, PANNING };
 
-// Stores one of the playback's own values and copies the playback and its slot's factors;
-// 1 without the playback, 2 without its slot, 0 when stored.
-int storePlaybackField(AudioContextLevel& p_level, uint32_t p_playbackID, PlaybackFieldEnum p_field, float p_value,
-                       const Vector3<float>* p_panning, AudioContext::PlaybackCopy& p_copy, float& p_slotVolume,
-                       float& p_slotPitch) {
-  LockGuard<Mutex> guard(p_level.m_mutex);
-  SoundPlayback* playback = findPlayback(p_level.m_soundPlaybacks, p_playbackID);
-  if (playback == nullptr) {
-    return 1;
+// Stores one of the playback's own values and copies the playback and its slot's factors; without
+// the playback or its slot it logs (once the lock is let go) and refuses.
+bool_t storePlaybackField(AudioContextLevel& p_level, uint32_t p_playbackID, PlaybackFieldEnum p_field,
+                          float p_value, const Vector3<float>* p_panning, AudioContext::PlaybackCopy& p_copy,
+                          float& p_slotVolume, float& p_slotPitch, const char* p_function) {
+  bool_t playbackFound = FALSE;
+  bool_t slotFound = FALSE;
+  {
+    LockGuard<Mutex> guard(p_level.m_mutex);
+    SoundPlayback* playback = findPlayback(p_level.m_soundPlaybacks, p_playbackID);
+    if (playback != nullptr) {
+      playbackFound = TRUE;
+      const AudioRenderingSlot* slot = findSlot(p_level.m_renderingSlots, playback->m_renderingSlotID);
+      if (p_field == PlaybackFieldEnum::VOLUME) {
+        playback->m_volume = p_value;
+      } else if (p_field == PlaybackFieldEnum::PITCH) {
+        playback->m_pitch = p_value;
+      } else {
+        static_cast<SoundPlaybackForDeviceSpeakers*>(playback)->m_panning = *p_panning;
+      }
+      copyOf(*playback, p_copy);
+      if (slot != nullptr) {
+        slotFound = TRUE;
+        p_slotVolume = slot->m_volume;
+        p_slotPitch = slot->m_pitch;
+      }
+    }
   }
-  const AudioRenderingSlot* slot = findSlot(p_level.m_renderingSlots, playback->m_renderingSlotID);
-  if (p_field == PlaybackFieldEnum::VOLUME) {
-    playback->m_volume = p_value;
-  } else if (p_field == PlaybackFieldEnum::PITCH) {
-    playback->m_pitch = p_value;
-  } else {
-    static_cast<SoundPlaybackForDeviceSpeakers*>(playback)->m_panning = *p_panning;
+  if (!playbackFound) {
+    ZOR_CONTEXT_WARN(p_function, "Unable to find sound playback id:%d", p_playbackID);
+    return FALSE;
   }
-  copyOf(*playback, p_copy);
-  if (slot == nullptr) {
-    return 2;
+  if (!slotFound) {
+    ZOR_CONTEXT_WARN(p_function, "Unable to find audio rendering slot id:%d", p_copy.m_slotID);
+    return FALSE;
   }
-  p_slotVolume = slot->m_volume;
-  p_slotPitch = slot->m_pitch;
-  return 0;
+  return TRUE;
 }
 
 }  // namespace
@@ -1048,14 +1060,8 @@ bool_t AudioContext::setSoundPlaybackVolume(uint32_t p_playbackID, float p_volum
   PlaybackCopy copy;
   float slotVolume = 0.0f;
   float slotPitch = 0.0f;
-  const int stored = storePlaybackField(getLevel(), p_playbackID, PlaybackFieldEnum::VOLUME, p_volume, nullptr, copy,
-                                        slotVolume, slotPitch);
-  if (stored == 1) {
-    ZOR_LOG_WARN("Unable to find sound playback id:%d", p_playbackID);
-    return FALSE;
-  }
-  if (stored == 2) {
-    ZOR_LOG_WARN("Unable to find audio rendering slot id:%d", copy.m_slotID);
+  if (!storePlaybackField(getLevel(), p_playbackID, PlaybackFieldEnum::VOLUME, p_volume, nullptr, copy, slotVolume,
+                          slotPitch, ZOR_FUNCTION)) {
     return FALSE;
   }
   return applyVolume(p_playbackID, copy, slotVolume, "Unable to set volume in sound playback id:%d with sound source id:%d",
@@ -1069,14 +1075,8 @@ bool_t AudioContext::setSoundPlaybackPitch(uint32_t p_playbackID, float p_pitch)
   PlaybackCopy copy;
   float slotVolume = 0.0f;
   float slotPitch = 0.0f;
-  const int stored = storePlaybackField(getLevel(), p_playbackID, PlaybackFieldEnum::PITCH, p_pitch, nullptr, copy,
-                                        slotVolume, slotPitch);
-  if (stored == 1) {
-    ZOR_LOG_WARN("Unable to find sound playback id:%d", p_playbackID);
-    return FALSE;
-  }
-  if (stored == 2) {
-    ZOR_LOG_WARN("Unable to find audio rendering slot id:%d", copy.m_slotID);
+  if (!storePlaybackField(getLevel(), p_playbackID, PlaybackFieldEnum::PITCH, p_pitch, nullptr, copy, slotVolume,
+                          slotPitch, ZOR_FUNCTION)) {
     return FALSE;
   }
   return applyPitch(p_playbackID, copy, slotPitch, "Unable to set pitch in sound playback id:%d with sound source id:%d",
@@ -1118,14 +1118,8 @@ bool_t AudioContext::setSoundPlaybackPanning(uint32_t p_playbackID, const Vector
   }
   float slotVolume = 0.0f;
   float slotPitch = 0.0f;
-  const int stored = storePlaybackField(getLevel(), p_playbackID, PlaybackFieldEnum::PANNING, 0.0f, &p_panning, copy,
-                                        slotVolume, slotPitch);
-  if (stored == 1) {
-    ZOR_LOG_WARN("Unable to find sound playback id:%d", p_playbackID);
-    return FALSE;
-  }
-  if (stored == 2) {
-    ZOR_LOG_WARN("Unable to find audio rendering slot id:%d", copy.m_slotID);
+  if (!storePlaybackField(getLevel(), p_playbackID, PlaybackFieldEnum::PANNING, 0.0f, &p_panning, copy, slotVolume,
+                          slotPitch, ZOR_FUNCTION)) {
     return FALSE;
   }
   return applyVolume(p_playbackID, copy, slotVolume, "Unable to set volume in sound playback id:%d with sound source id:%d",

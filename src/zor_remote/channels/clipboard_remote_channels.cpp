@@ -30,6 +30,29 @@ bool_t isDelayedFileListManager(const IClipboardManager* p_manager) {
   return p_manager != nullptr && p_manager->getSystemDisplayType() == DELAYED_FILE_LIST_DISPLAY_TYPE;
 }
 
+// Both ends start and stop alike; the warnings name the end's own method.
+template <typename Level, typename Connection>
+bool_t startChannel(Level& p_level, Connection* p_connection, const char* p_function) {
+  if (p_connection == nullptr) {
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
+                 "Cannot start clipboard channel with NULL connection");
+    return FALSE;
+  }
+  p_level.m_connection = p_connection;
+  return TRUE;
+}
+
+template <typename Level>
+bool_t stopChannel(Level& p_level, const char* p_function) {
+  if (p_level.m_connection == nullptr) {
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
+                 "Cannot stop clipboard channel with NULL connection");
+    return FALSE;
+  }
+  p_level.m_fetch.release(nullptr);
+  return TRUE;
+}
+
 template <typename C>
 void sendClipboardFetchResponse(C* p_connection, uint32_t p_requestID, SendFileResponseStatusEnum p_status) {
   ZOR_ASSERT(p_connection != NULL);
@@ -224,22 +247,10 @@ void ClipboardFetchSlot::release(ClipboardFetchSendAsyncData* p_record) {
 // ---- Server end ----
 
 bool_t ServerClipboardRemoteChannel::start(IServerToClientRemoteConnection* p_connection) {
-  if (p_connection == nullptr) {
-    ZOR_LOG_WARN("Cannot start clipboard channel with NULL connection");
-    return FALSE;
-  }
-  getLevel().m_connection = p_connection;
-  return TRUE;
+  return startChannel(getLevel(), p_connection, ZOR_FUNCTION);
 }
 
-bool_t ServerClipboardRemoteChannel::stop() {
-  if (getLevel().m_connection == nullptr) {
-    ZOR_LOG_WARN("Cannot stop clipboard channel with NULL connection");
-    return FALSE;
-  }
-  getLevel().m_fetch.release(nullptr);
-  return TRUE;
-}
+bool_t ServerClipboardRemoteChannel::stop() { return stopChannel(getLevel(), ZOR_FUNCTION); }
 
 bool_t ServerClipboardRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
@@ -331,22 +342,10 @@ bool_t ServerClipboardRemoteChannel::handleMessage(IRemoteMessage* p_message, Da
 // ---- Viewer end ----
 
 bool_t ClientClipboardRemoteChannel::start(IClientToServerRemoteConnection* p_connection) {
-  if (p_connection == nullptr) {
-    ZOR_LOG_WARN("Cannot start clipboard channel with NULL connection");
-    return FALSE;
-  }
-  getLevel().m_connection = p_connection;
-  return TRUE;
+  return startChannel(getLevel(), p_connection, ZOR_FUNCTION);
 }
 
-bool_t ClientClipboardRemoteChannel::stop() {
-  if (getLevel().m_connection == nullptr) {
-    ZOR_LOG_WARN("Cannot stop clipboard channel with NULL connection");
-    return FALSE;
-  }
-  getLevel().m_fetch.release(nullptr);
-  return TRUE;
-}
+bool_t ClientClipboardRemoteChannel::stop() { return stopChannel(getLevel(), ZOR_FUNCTION); }
 
 bool_t ClientClipboardRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
   IClientToServerRemoteConnection* connection = getLevel().m_connection;

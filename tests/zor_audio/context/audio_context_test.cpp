@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "zor_audio/audio_test_support.h"
@@ -164,6 +166,16 @@ TEST_F(AudioContextTest, EachSourceGetsThePlaybackSlotAndPanningProduct) {
   const std::string log = captureStdout(
       [&] { EXPECT_FALSE(m_context->setSoundPlaybackPosition(stream, Vector3<float>(1.0f, 0.0f, 0.0f))); });
   EXPECT_TRUE(contains(log, "Unable to set position in sound playback id:1 for device speakers")) << log;
+  // An unknown playback is refused, and the warning names the setter that was called.
+  const std::pair<const char*, std::function<bool_t()>> unknown[] = {
+      {"setSoundPlaybackVolume", [&] { return m_context->setSoundPlaybackVolume(9, 0.5f); }},
+      {"setSoundPlaybackPitch", [&] { return m_context->setSoundPlaybackPitch(9, 0.5f); }},
+  };
+  for (const auto& c : unknown) {
+    const std::string refused = captureStdout([&] { EXPECT_FALSE(c.second()); });
+    EXPECT_TRUE(contains(refused, std::string(c.first) + "(uint32_t, float) - Unable to find sound playback id:9"))
+        << refused;
+  }
 }
 
 TEST_F(AudioContextTest, APlayingStreamStartsAllItsSourcesAfterEachPushAndCallsBackOncePerPush) {

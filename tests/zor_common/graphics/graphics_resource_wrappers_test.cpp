@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/support/fake_graphics_module.h"
+#include "zor_common/support/interface_slot_support.h"
 #include "zor_common/wrappers/w_base_color_material_stage.h"
 #include "zor_common/wrappers/w_color_rgb_material_node.h"
 #include "zor_common/wrappers/w_color_rgba_material_node.h"
@@ -151,41 +151,7 @@ ZOR_GRAPHICS_FORWARDING_TEST(DeviceIndexBuffer, ZOR_DEVICE_INDEX_BUFFER_OPERATIO
 
 // ---- Dispatch slots ----
 
-struct SlotEntry {
-  std::string m_name;
-  size_t m_slot;
-};
-
-#define ZOR_SLOT_ENTRY(p_kind, p_result, p_name, p_parameters, p_arguments, p_const)                   \
-  entries.push_back({#p_name, zor_core_test::slotOf(static_cast<ZOR_OPERATION_TYPE(p_result)(Interface::*) \
-                                                        p_parameters p_const>(&Interface::p_name))});
-#define ZOR_SLOT_ENTRIES(p_interface, p_list) \
-  [] {                                        \
-    typedef p_interface Interface;            \
-    std::vector<SlotEntry> entries;           \
-    p_list(ZOR_SLOT_ENTRY) return entries;    \
-  }()
-
-std::vector<std::string> splitNames(const char* p_names) {
-  std::vector<std::string> names;
-  std::istringstream stream(p_names);
-  for (std::string name; stream >> name;) {
-    names.push_back(name);
-  }
-  return names;
-}
-
-// The list's operations carry the published names in the published order, in the slots that follow
-// p_firstSlot one by one; answers the slot after the last.
-size_t expectSlots(const std::vector<SlotEntry>& p_entries, size_t p_firstSlot, const char* p_publishedNames) {
-  const std::vector<std::string> names = splitNames(p_publishedNames);
-  EXPECT_EQ(p_entries.size(), names.size());
-  for (size_t i = 0; i < p_entries.size() && i < names.size(); ++i) {
-    EXPECT_EQ(p_entries[i].m_name, names[i]) << "at " << i;
-    EXPECT_EQ(p_entries[i].m_slot, p_firstSlot + i) << p_entries[i].m_name;
-  }
-  return p_firstSlot + p_entries.size();
-}
+using zor_slot_test::expectSlots;
 
 // Each interface's own operations in the order of its published table, after its base's: IObject's
 // 43 entries, IResource's 19 after those, and the base interface's own.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <string>
@@ -274,6 +275,40 @@ class ClipboardItems : public RemoteModuleReady {
   FakeServerConnection* m_server = nullptr;
   IServerClipboardRemoteChannel* m_serverChannel = nullptr;
 };
+
+// Either end refuses to start without a connection and to stop before it started; the warning
+// names that end's own method.
+TEST_F(ClipboardItems, EachEndRefusesToStartWithoutAConnectionOrToStopBeforeStarting) {
+  auto* viewerChannel = make<IClientClipboardRemoteChannel>("ClientClipboardRemoteChannel");
+  ASSERT_NE(viewerChannel, nullptr);
+  struct Case {
+    const char* end;
+    std::function<bool_t()> start;
+    std::function<bool_t()> stop;
+  };
+  const Case cases[] = {
+      {"ServerClipboardRemoteChannel", [&] { return m_serverChannel->start(nullptr); },
+       [&] { return m_serverChannel->stop(); }},
+      {"ClientClipboardRemoteChannel", [&] { return viewerChannel->start(nullptr); },
+       [&] { return viewerChannel->stop(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    std::string log = zor_core_test::captureStdout([&] { EXPECT_FALSE(c.stop()); });
+    EXPECT_TRUE(zor_core_test::contains(log, std::string(c.end) + "::stop() - Cannot stop clipboard channel with NULL connection"))
+        << log;
+    log = zor_core_test::captureStdout([&] { EXPECT_FALSE(c.start()); });
+    EXPECT_TRUE(zor_core_test::contains(log, std::string(c.end) + "::start(")) << log;
+    EXPECT_TRUE(zor_core_test::contains(log, "Cannot start clipboard channel with NULL connection")) << log;
+  }
+  LoopbackConnection* viewer = new LoopbackConnection();
+  ASSERT_TRUE(m_serverChannel->start(m_server));
+  ASSERT_TRUE(viewerChannel->start(viewer));
+  EXPECT_TRUE(m_serverChannel->stop());
+  EXPECT_TRUE(viewerChannel->stop());
+  viewerChannel->release();
+  viewer->release();
+}
 
 TEST_F(ClipboardItems, TheServerSendsOneItemWithTheTextPackedOnlyAbove256Bytes) {
   struct Case {

@@ -68,6 +68,71 @@ class HeldSource {
   SoundSource* m_source;
 };
 
+// One AL call per stored value type; the overload set lets one setter template serve every field.
+void sourceValue(ALuint p_source, ALenum p_parameter, float p_value) {
+  g_openAL.alSourcef(p_source, p_parameter, p_value);
+}
+
+void sourceValue(ALuint p_source, ALenum p_parameter, bool_t p_value) {
+  g_openAL.alSourcei(p_source, p_parameter, p_value ? 1 : 0);
+}
+
+void sourceValue(ALuint p_source, ALenum p_parameter, const Vector3<float>& p_value) {
+  sourceVector(p_source, p_parameter, p_value);
+}
+
+// Reads a value every source keeps; p_none when the source is unknown.
+template <typename T>
+T sourceField(SoundSource* p_taken, T SoundSource::*p_field, T p_none) {
+  HeldSource source(p_taken);
+  return source ? source.operator->()->*p_field : p_none;
+}
+
+// Stores a value every source keeps and hands it to OpenAL.
+template <typename T>
+bool_t setSourceField(SoundSource* p_taken, T SoundSource::*p_field, ALenum p_parameter, const T& p_value) {
+  HeldSource source(p_taken);
+  if (!source) {
+    return FALSE;
+  }
+  source.operator->()->*p_field = p_value;
+  sourceValue(source->m_alSource, p_parameter, p_value);
+  return TRUE;
+}
+
+// Reads a value only a listener source keeps; p_none for speaker sources and unknown ones.
+template <typename T>
+T listenerField(SoundSource* p_taken, T SoundSourceForListener::*p_field, T p_none) {
+  HeldSource source(p_taken);
+  SoundSourceForListener* listener = source ? source.listener() : nullptr;
+  return listener != nullptr ? listener->*p_field : p_none;
+}
+
+// Stores a value only a listener source keeps and hands it to OpenAL; speaker sources refuse it.
+template <typename T>
+bool_t setListenerField(SoundSource* p_taken, T SoundSourceForListener::*p_field, ALenum p_parameter,
+                        const T& p_value) {
+  HeldSource source(p_taken);
+  SoundSourceForListener* listener = source ? source.listener() : nullptr;
+  if (listener == nullptr) {
+    return FALSE;
+  }
+  listener->*p_field = p_value;
+  sourceValue(source->m_alSource, p_parameter, p_value);
+  return TRUE;
+}
+
+// Records the state the source is put into, then asks OpenAL for the same transition.
+bool_t changeSourceState(SoundSource* p_taken, SoundSourceStateEnum p_state, void(AL_APIENTRY* p_call)(ALuint)) {
+  HeldSource source(p_taken);
+  if (!source) {
+    return FALSE;
+  }
+  source->m_state = p_state;
+  p_call(source->m_alSource);
+  return TRUE;
+}
+
 }  // namespace
 
 OpenALAudioDevice::~OpenALAudioDevice() {
@@ -702,43 +767,19 @@ void OpenALAudioDevice::processOpenALSourceState(SoundSource* p_source) {
 // ---- Per-source operations: answered from the stored values, under the source's mutex ----
 
 bool_t OpenALAudioDevice::playSoundSource(uint32_t p_source) {
-  HeldSource source(takeSource(p_source, TRUE));
-  if (!source) {
-    return FALSE;
-  }
-  source->m_state = SoundSourceStateEnum::PLAYING;
-  g_openAL.alSourcePlay(source->m_alSource);
-  return TRUE;
+  return changeSourceState(takeSource(p_source, TRUE), SoundSourceStateEnum::PLAYING, g_openAL.alSourcePlay);
 }
 
 bool_t OpenALAudioDevice::stopSoundSource(uint32_t p_source) {
-  HeldSource source(takeSource(p_source, TRUE));
-  if (!source) {
-    return FALSE;
-  }
-  source->m_state = SoundSourceStateEnum::STOPPED;
-  g_openAL.alSourceStop(source->m_alSource);
-  return TRUE;
+  return changeSourceState(takeSource(p_source, TRUE), SoundSourceStateEnum::STOPPED, g_openAL.alSourceStop);
 }
 
 bool_t OpenALAudioDevice::pauseSoundSource(uint32_t p_source) {
-  HeldSource source(takeSource(p_source, TRUE));
-  if (!source) {
-    return FALSE;
-  }
-  source->m_state = SoundSourceStateEnum::PAUSED;
-  g_openAL.alSourcePause(source->m_alSource);
-  return TRUE;
+  return changeSourceState(takeSource(p_source, TRUE), SoundSourceStateEnum::PAUSED, g_openAL.alSourcePause);
 }
 
 bool_t OpenALAudioDevice::rewindSoundSource(uint32_t p_source) {
-  HeldSource source(takeSource(p_source, TRUE));
-  if (!source) {
-    return FALSE;
-  }
-  source->m_state = SoundSourceStateEnum::INITIAL;
-  g_openAL.alSourceRewind(source->m_alSource);
-  return TRUE;
+  return changeSourceState(takeSource(p_source, TRUE), SoundSourceStateEnum::INITIAL, g_openAL.alSourceRewind);
 }
 
 bool_t OpenALAudioDevice::seekSoundSource(uint32_t p_source, uint64_t p_cursor) {
@@ -766,48 +807,27 @@ uint64_t OpenALAudioDevice::getSoundSourceCursor(uint32_t p_source) const {
 }
 
 float OpenALAudioDevice::getSoundSourceVolume(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  return source ? source->m_volume : 0.0f;
+  return sourceField<float>(takeSource(p_source, TRUE), &SoundSource::m_volume, 0.0f);
 }
 
 bool_t OpenALAudioDevice::setSoundSourceVolume(uint32_t p_source, float p_volume) {
-  HeldSource source(takeSource(p_source, TRUE));
-  if (!source) {
-    return FALSE;
-  }
-  source->m_volume = p_volume;
-  g_openAL.alSourcef(source->m_alSource, AL_GAIN, p_volume);
-  return TRUE;
+  return setSourceField<float>(takeSource(p_source, TRUE), &SoundSource::m_volume, AL_GAIN, p_volume);
 }
 
 float OpenALAudioDevice::getSoundSourcePitch(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  return source ? source->m_pitch : 0.0f;
+  return sourceField<float>(takeSource(p_source, TRUE), &SoundSource::m_pitch, 0.0f);
 }
 
 bool_t OpenALAudioDevice::setSoundSourcePitch(uint32_t p_source, float p_pitch) {
-  HeldSource source(takeSource(p_source, TRUE));
-  if (!source) {
-    return FALSE;
-  }
-  source->m_pitch = p_pitch;
-  g_openAL.alSourcef(source->m_alSource, AL_PITCH, p_pitch);
-  return TRUE;
+  return setSourceField<float>(takeSource(p_source, TRUE), &SoundSource::m_pitch, AL_PITCH, p_pitch);
 }
 
 bool_t OpenALAudioDevice::getSoundSourceLoop(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  return source ? source->m_loop : FALSE;
+  return sourceField<bool_t>(takeSource(p_source, TRUE), &SoundSource::m_loop, FALSE);
 }
 
 bool_t OpenALAudioDevice::setSoundSourceLoop(uint32_t p_source, bool_t p_loop) {
-  HeldSource source(takeSource(p_source, TRUE));
-  if (!source) {
-    return FALSE;
-  }
-  source->m_loop = p_loop;
-  g_openAL.alSourcei(source->m_alSource, AL_LOOPING, p_loop ? 1 : 0);
-  return TRUE;
+  return setSourceField<bool_t>(takeSource(p_source, TRUE), &SoundSource::m_loop, AL_LOOPING, p_loop);
 }
 
 AudioChannelTypeEnum OpenALAudioDevice::getSoundSourceSoundChannel(uint32_t p_source) const {
@@ -824,173 +844,83 @@ AudioChannelTypeEnum OpenALAudioDevice::getSoundSourceSpeakerChannel(uint32_t p_
 }
 
 Vector3<float> OpenALAudioDevice::getSoundSourcePosition(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  return listener != nullptr ? listener->m_position : Vector3<float>();
+  return listenerField<Vector3<float>>(takeSource(p_source, TRUE), &SoundSourceForListener::m_position, Vector3<float>());
 }
 
 bool_t OpenALAudioDevice::setSoundSourcePosition(uint32_t p_source, const Vector3<float>& p_position) {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  if (listener == nullptr) {
-    return FALSE;
-  }
-  listener->m_position = p_position;
-  sourceVector(source->m_alSource, AL_POSITION, p_position);
-  return TRUE;
+  return setListenerField<Vector3<float>>(takeSource(p_source, TRUE), &SoundSourceForListener::m_position, AL_POSITION, p_position);
 }
 
 Vector3<float> OpenALAudioDevice::getSoundSourceVelocity(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  return listener != nullptr ? listener->m_velocity : Vector3<float>();
+  return listenerField<Vector3<float>>(takeSource(p_source, TRUE), &SoundSourceForListener::m_velocity, Vector3<float>());
 }
 
 bool_t OpenALAudioDevice::setSoundSourceVelocity(uint32_t p_source, const Vector3<float>& p_velocity) {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  if (listener == nullptr) {
-    return FALSE;
-  }
-  listener->m_velocity = p_velocity;
-  sourceVector(source->m_alSource, AL_VELOCITY, p_velocity);
-  return TRUE;
+  return setListenerField<Vector3<float>>(takeSource(p_source, TRUE), &SoundSourceForListener::m_velocity, AL_VELOCITY, p_velocity);
 }
 
 Vector3<float> OpenALAudioDevice::getSoundSourceDirection(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  return listener != nullptr ? listener->m_direction : Vector3<float>();
+  return listenerField<Vector3<float>>(takeSource(p_source, TRUE), &SoundSourceForListener::m_direction, Vector3<float>());
 }
 
 bool_t OpenALAudioDevice::setSoundSourceDirection(uint32_t p_source, const Vector3<float>& p_direction) {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  if (listener == nullptr) {
-    return FALSE;
-  }
-  listener->m_direction = p_direction;
-  sourceVector(source->m_alSource, AL_DIRECTION, p_direction);
-  return TRUE;
+  return setListenerField<Vector3<float>>(takeSource(p_source, TRUE), &SoundSourceForListener::m_direction, AL_DIRECTION, p_direction);
 }
 
 float OpenALAudioDevice::getSoundSourceInnerRadius(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  return listener != nullptr ? listener->m_innerRadius : 0.0f;
+  return listenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_innerRadius, 0.0f);
 }
 
 bool_t OpenALAudioDevice::setSoundSourceInnerRadius(uint32_t p_source, float p_radius) {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  if (listener == nullptr) {
-    return FALSE;
-  }
-  listener->m_innerRadius = p_radius;
-  g_openAL.alSourcef(source->m_alSource, AL_REFERENCE_DISTANCE, p_radius);
-  return TRUE;
+  return setListenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_innerRadius, AL_REFERENCE_DISTANCE, p_radius);
 }
 
 float OpenALAudioDevice::getSoundSourceOuterRadius(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  return listener != nullptr ? listener->m_outerRadius : 0.0f;
+  return listenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_outerRadius, 0.0f);
 }
 
 bool_t OpenALAudioDevice::setSoundSourceOuterRadius(uint32_t p_source, float p_radius) {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  if (listener == nullptr) {
-    return FALSE;
-  }
-  listener->m_outerRadius = p_radius;
-  g_openAL.alSourcef(source->m_alSource, AL_MAX_DISTANCE, p_radius);
-  return TRUE;
+  return setListenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_outerRadius, AL_MAX_DISTANCE, p_radius);
 }
 
 float OpenALAudioDevice::getSoundSourceInnerConeAngle(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  return listener != nullptr ? listener->m_innerConeAngle : 0.0f;
+  return listenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_innerConeAngle, 0.0f);
 }
 
 bool_t OpenALAudioDevice::setSoundSourceInnerConeAngle(uint32_t p_source, float p_angle) {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  if (listener == nullptr) {
-    return FALSE;
-  }
-  listener->m_innerConeAngle = p_angle;
-  g_openAL.alSourcef(source->m_alSource, AL_CONE_INNER_ANGLE, p_angle);
-  return TRUE;
+  return setListenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_innerConeAngle, AL_CONE_INNER_ANGLE, p_angle);
 }
 
 float OpenALAudioDevice::getSoundSourceOuterConeAngle(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  return listener != nullptr ? listener->m_outerConeAngle : 0.0f;
+  return listenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_outerConeAngle, 0.0f);
 }
 
 bool_t OpenALAudioDevice::setSoundSourceOuterConeAngle(uint32_t p_source, float p_angle) {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  if (listener == nullptr) {
-    return FALSE;
-  }
-  listener->m_outerConeAngle = p_angle;
-  g_openAL.alSourcef(source->m_alSource, AL_CONE_OUTER_ANGLE, p_angle);
-  return TRUE;
+  return setListenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_outerConeAngle, AL_CONE_OUTER_ANGLE, p_angle);
 }
 
 float OpenALAudioDevice::getSoundSourceRolloffFactor(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  return listener != nullptr ? listener->m_rolloffFactor : 0.0f;
+  return listenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_rolloffFactor, 0.0f);
 }
 
 bool_t OpenALAudioDevice::setSoundSourceRolloffFactor(uint32_t p_source, float p_factor) {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  if (listener == nullptr) {
-    return FALSE;
-  }
-  listener->m_rolloffFactor = p_factor;
-  g_openAL.alSourcef(source->m_alSource, AL_ROLLOFF_FACTOR, p_factor);
-  return TRUE;
+  return setListenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_rolloffFactor, AL_ROLLOFF_FACTOR, p_factor);
 }
 
 float OpenALAudioDevice::getSoundSourceMinGain(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  return listener != nullptr ? listener->m_minGain : 0.0f;
+  return listenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_minGain, 0.0f);
 }
 
 bool_t OpenALAudioDevice::setSoundSourceMinGain(uint32_t p_source, float p_gain) {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  if (listener == nullptr) {
-    return FALSE;
-  }
-  listener->m_minGain = p_gain;
-  g_openAL.alSourcef(source->m_alSource, AL_MIN_GAIN, p_gain);
-  return TRUE;
+  return setListenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_minGain, AL_MIN_GAIN, p_gain);
 }
 
 float OpenALAudioDevice::getSoundSourceMaxGain(uint32_t p_source) const {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  return listener != nullptr ? listener->m_maxGain : 0.0f;
+  return listenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_maxGain, 0.0f);
 }
 
 bool_t OpenALAudioDevice::setSoundSourceMaxGain(uint32_t p_source, float p_gain) {
-  HeldSource source(takeSource(p_source, TRUE));
-  SoundSourceForListener* listener = source ? source.listener() : nullptr;
-  if (listener == nullptr) {
-    return FALSE;
-  }
-  listener->m_maxGain = p_gain;
-  g_openAL.alSourcef(source->m_alSource, AL_MAX_GAIN, p_gain);
-  return TRUE;
+  return setListenerField<float>(takeSource(p_source, TRUE), &SoundSourceForListener::m_maxGain, AL_MAX_GAIN, p_gain);
 }
 
 }  // namespace zor
