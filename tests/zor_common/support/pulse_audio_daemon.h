@@ -25,6 +25,20 @@
 #include <thread>
 #include <vector>
 
+// PulseAudio's client libraries are not built for ThreadSanitizer: their own locks and atomics are
+// invisible to it, so what it reports from inside them is not the program's. A test program that
+// talks to PulseAudio says so once, at namespace scope, in one of its sources.
+#if defined(__SANITIZE_THREAD__)
+#define ZOR_TEST_SUPPRESS_PULSE_AUDIO_RACES()                                                              \
+  extern "C" const char* __tsan_default_suppressions() {                                                  \
+    return "called_from_lib:libpulsecommon-16.1.so\ncalled_from_lib:libpulse.so.0\n"                       \
+           "called_from_lib:libpulse-simple.so.0\n";                                                       \
+  }
+#else
+#define ZOR_TEST_SUPPRESS_PULSE_AUDIO_RACES()
+#endif
+
+
 namespace zor_test_support {
 
 class PulseAudioDaemon {

@@ -42,13 +42,7 @@
 #include "zor_remote/connections/server_connection_test_support.h"
 #include "zor_remote/remote_test_support.h"
 
-#if defined(__SANITIZE_THREAD__)
-// PulseAudio's client libraries are not built for ThreadSanitizer: their own locks and atomics are
-// invisible to it, so what it reports from inside them is not this program's.
-extern "C" const char* __tsan_default_suppressions() {
-  return "called_from_lib:libpulsecommon-16.1.so\ncalled_from_lib:libpulse.so.0\ncalled_from_lib:libpulse-simple.so.0\n";
-}
-#endif
+ZOR_TEST_SUPPRESS_PULSE_AUDIO_RACES()
 
 namespace zor_audio_tone_tls_test {
 

@@ -13,6 +13,8 @@
 #include "zor_common/support/pulse_audio_daemon.h"
 #include "zor_common/system/i_audio_capture.h"
 #include "zor_system/capture/pulse_audio_capture.h"
+
+ZOR_TEST_SUPPRESS_PULSE_AUDIO_RACES()
 #include "zor_system/system_test_support.h"
 
 namespace zor_pulse_audio_capture_test {
