@@ -139,10 +139,10 @@ bool_t PulseAudioCapture::initialize(uint32_t p_bufferingTime) {
     ZOR_LOG_WARN("Cannot initialize. Pulse audio capture is already initialized");
     return FALSE;
   }
-  pa_sample_spec spec;
-  spec.format = PA_SAMPLE_FLOAT32LE;
-  spec.rate = 44100;
-  spec.channels = 2;
+  pa_sample_spec sampleFormat;
+  sampleFormat.format = PA_SAMPLE_FLOAT32LE;
+  sampleFormat.rate = 44100;
+  sampleFormat.channels = 2;
   level.m_format = AudioFormatEnum::FLOAT_32_LE;
   level.m_model = AudioModelEnum::STEREO;
   level.m_order = AudioOrderEnum::STEREO_L_R;
@@ -150,9 +150,9 @@ bool_t PulseAudioCapture::initialize(uint32_t p_bufferingTime) {
   uint32_t sourceRate = 0;
   zor_findPulseAudioMonitorSource(source, sourceRate);
   if (source.getLength() != 0 && sourceRate != 0) {
-    spec.rate = sourceRate;
+    sampleFormat.rate = sourceRate;
   }
-  level.m_samplesPerSec = spec.rate;
+  level.m_samplesPerSec = sampleFormat.rate;
   pa_buffer_attr attributes;
   attributes.maxlength = static_cast<uint32_t>(-1);
   attributes.tlength = static_cast<uint32_t>(-1);
@@ -160,13 +160,13 @@ bool_t PulseAudioCapture::initialize(uint32_t p_bufferingTime) {
   attributes.minreq = static_cast<uint32_t>(-1);
   attributes.fragsize = static_cast<uint32_t>(-1);
   if (p_bufferingTime != 0) {
-    attributes.maxlength = static_cast<uint32_t>(pa_usec_to_bytes(p_bufferingTime, &spec));
+    attributes.maxlength = static_cast<uint32_t>(pa_usec_to_bytes(p_bufferingTime, &sampleFormat));
     attributes.fragsize = attributes.maxlength;
   }
   int error = 0;
   // Without a monitor source the server's default source records.
   level.m_simple = pa_simple_new(nullptr, "LoopbackCapture", PA_STREAM_RECORD,
-                                 source.getLength() != 0 ? source.getData() : nullptr, "record", &spec, nullptr,
+                                 source.getLength() != 0 ? source.getData() : nullptr, "record", &sampleFormat, nullptr,
                                  &attributes, &error);
   if (level.m_simple == nullptr) {
     ZOR_LOG_DEBUG("Unable create new pa simple with error:%s", pa_strerror(error));

@@ -38,7 +38,7 @@ using namespace zor_core_test;
 constexpr SystemDisplayTypeEnum FAKE_TYPE = static_cast<SystemDisplayTypeEnum>(9);
 constexpr int CAPTURES = 4;
 
-struct CaptureSpec {
+struct CaptureSetup {
   std::string lib;
   int32_t priority = 0;
   SystemDisplayTypeEnum type = FAKE_TYPE;
@@ -50,7 +50,7 @@ struct CaptureSpec {
 struct Script {
   std::mutex mutex;
   std::condition_variable changed;
-  CaptureSpec specs[CAPTURES];
+  CaptureSetup captures[CAPTURES];
   std::vector<std::string> journal;
   // Fake-clock microseconds at each captureScreenData.
   std::vector<int64_t> captureTimes;
@@ -104,8 +104,8 @@ Script& script() {
 void resetScript() {
   Script& s = script();
   std::lock_guard<std::mutex> lock(s.mutex);
-  for (CaptureSpec& spec : s.specs) {
-    spec = CaptureSpec();
+  for (CaptureSetup& capture : s.captures) {
+    capture = CaptureSetup();
   }
   s.journal.clear();
   s.captureTimes.clear();
@@ -130,7 +130,7 @@ const GUID_t CAPTURE_GUIDS[CAPTURES] = {{{0x5c, 0x6e, 0x0a, 0x31, 0, 0, 0x40, 0,
                                         {{0x5c, 0x6e, 0x0a, 0x31, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xc0, 0x03}},
                                         {{0x5c, 0x6e, 0x0a, 0x31, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xc0, 0x04}}};
 
-// Capture N of the script; every instance reads its spec when asked, so a case sets the specs
+// Capture N of the script; every instance reads its capture when asked, so a case sets the captures
 // before the grabber starts.
 template <int N>
 class FakeCapture : public Finished<ScreenCaptureRecording<ObjectT<IScreenCapture>>> {
@@ -145,20 +145,20 @@ class FakeCapture : public Finished<ScreenCaptureRecording<ObjectT<IScreenCaptur
   }
   const String& getLibName() const override {
     std::lock_guard<std::mutex> lock(script().mutex);
-    m_lib = script().specs[N].lib.c_str();
+    m_lib = script().captures[N].lib.c_str();
     return m_lib;
   }
   int32_t getPriority() const override {
     std::lock_guard<std::mutex> lock(script().mutex);
-    return script().specs[N].priority;
+    return script().captures[N].priority;
   }
   SystemDisplayTypeEnum getSystemDisplayType() const override {
     std::lock_guard<std::mutex> lock(script().mutex);
-    return script().specs[N].type;
+    return script().captures[N].type;
   }
   bool_t validate() const override {
     std::lock_guard<std::mutex> lock(script().mutex);
-    return script().specs[N].valid ? TRUE : FALSE;
+    return script().captures[N].valid ? TRUE : FALSE;
   }
   void setSystemDisplay(ISystemDisplay*) override {}
   void setMonitorName(const String& p_name) override { script().note("monitor " + std::string(p_name.getData())); }
@@ -271,10 +271,10 @@ class ScreenGrabberTest : public InstalledApplicationData {
     m_grabber->setMonitorName(String("DP-1"));
     m_grabber->setDisplayHandler(m_handler);
   }
-  void setSpecs(const std::vector<CaptureSpec>& p_specs) {
+  void setCaptures(const std::vector<CaptureSetup>& p_setups) {
     std::lock_guard<std::mutex> lock(script().mutex);
-    for (size_t i = 0; i < p_specs.size(); ++i) {
-      script().specs[i] = p_specs[i];
+    for (size_t i = 0; i < p_setups.size(); ++i) {
+      script().captures[i] = p_setups[i];
     }
   }
   bool waitForHandovers(size_t p_count) {
@@ -289,7 +289,7 @@ class ScreenGrabberTest : public InstalledApplicationData {
 struct ChoiceCase {
   const char* name;
   const char* captures;
-  std::vector<CaptureSpec> specs;
+  std::vector<CaptureSetup> setups;
   // -1: none may be chosen.
   int chosen;
 };
@@ -309,7 +309,7 @@ TEST_F(ScreenGrabberTest, ChoosesTheAllowedCaptureOfTheDisplaysTypeWithTheHighes
   for (const ChoiceCase& choice : cases) {
     SCOPED_TRACE(choice.name);
     resetScript();
-    setSpecs(choice.specs);
+    setCaptures(choice.setups);
     makeGrabber(choice.captures, 0);
     script().newScreens = false;
     const std::string log = captureStdout([&] {
@@ -329,7 +329,7 @@ TEST_F(ScreenGrabberTest, ChoosesTheAllowedCaptureOfTheDisplaysTypeWithTheHighes
     if (choice.chosen >= 0) {
       EXPECT_EQ(script().count("initialize " + std::to_string(choice.chosen)), 1u);
       EXPECT_EQ(script().count("monitor DP-1"), 1u);
-      EXPECT_TRUE(contains(log, "Selected screen capture:" + choice.specs[choice.chosen].lib + " for monitor:DP-1"))
+      EXPECT_TRUE(contains(log, "Selected screen capture:" + choice.setups[choice.chosen].lib + " for monitor:DP-1"))
           << log;
     } else {
       EXPECT_TRUE(contains(log, "Cannot initialize screen grabber. No screen capture has been selected")) << log;
@@ -358,7 +358,7 @@ TEST_F(ScreenGrabberTest, WithoutACaptureTheGettersWarnAndAResetStartsNothing) {
 }
 
 TEST_F(ScreenGrabberTest, HandsOnOneScreenPerRequestAndResendsTheLastWhenAsked) {
-  setSpecs({{"a", 1}});
+  setCaptures({{"a", 1}});
   makeGrabber("a", 0);
   // An initialisation that fails is retried.
   script().initializeFailures = 1;
@@ -395,7 +395,7 @@ TEST_F(ScreenGrabberTest, HandsOnOneScreenPerRequestAndResendsTheLastWhenAsked) 
 }
 
 TEST_F(ScreenGrabberTest, ALostCaptureIsRefreshedUntilItWorksAndAResetChoosesAfresh) {
-  setSpecs({{"a", 1}});
+  setCaptures({{"a", 1}});
   makeGrabber("a", 0);
   {
     std::lock_guard<std::mutex> lock(script().mutex);
@@ -430,7 +430,7 @@ TEST_F(ScreenGrabberTest, APacedGrabberCapturesOnAGridThatASlowCaptureDoesNotShi
     // The first capture takes 100 ms.
     script().firstCaptureNanoseconds = 100000000;
   }
-  setSpecs({{"a", 1}});
+  setCaptures({{"a", 1}});
   makeGrabber("a", 30);
   ASSERT_TRUE(m_grabber->start());
   ASSERT_TRUE(waitForHandovers(1));
