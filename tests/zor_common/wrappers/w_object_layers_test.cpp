@@ -92,6 +92,9 @@ class WObjectLayersTest : public zor_test::InstalledLogFixture {
   void SetUp() override {
     zor_test::InstalledLogFixture::SetUp();
     g_gadgetsDestroyed = 0;
+    // The gadget's table lives as long as the process: every case starts without an allocator,
+    // whichever case ran before it.
+    zor_setInterfaceAllocator<IGadget>(m_applicationData, nullptr);
   }
 };
 
