@@ -2,15 +2,11 @@
 // Xvfb screen through captureScreenData (XGetImage, the copy into the frame image, the opaque
 // alpha and the 32 x 32 block compare against the previous frame) against XGetImage of the same
 // area alone. The screen does not change between grabs, so every block is compared in full, the
-// capture's dearest case. The program starts its own Xvfb on a free display and ends it by its
-// process id.
+// capture's dearest case. The program starts its own Xvfb on a free display (the tests' server) and
+// ends it by its process id.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <benchmark/benchmark.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -24,6 +20,7 @@
 #include "zor_common/system/i_screen_data.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_system/system_module.h"
+#include "zor_system/xvfb_server.h"
 
 namespace {
 
@@ -31,62 +28,24 @@ const int WIDTH = 1920;
 const int HEIGHT = 1080;
 
 struct Bench {
-  pid_t m_server = -1;
+  zor_system_test::XvfbServer* m_server = nullptr;
   std::string m_name;
   Display* m_bare = nullptr;
   zor::ISystemDisplay* m_display = nullptr;
   zor::IScreenCapture* m_capture = nullptr;
 };
 
-void stopServer(Bench* p_bench) {
-  if (p_bench->m_server > 0) {
-    kill(p_bench->m_server, SIGTERM);
-    waitpid(p_bench->m_server, nullptr, 0);
-    p_bench->m_server = -1;
-  }
-}
-
-// Xvfb on the first free display (-displayfd), its number read within ten seconds.
-void startServer(Bench* p_bench) {
-  int fds[2];
-  if (pipe(fds) != 0) {
-    std::abort();
-  }
-  p_bench->m_server = fork();
-  if (p_bench->m_server == 0) {
-    close(fds[0]);
-    const std::string fd = std::to_string(fds[1]);
-    const std::string screen = std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + "x24";
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-           "-noreset", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  for (int waited = 0; waited < 100; ++waited) {
-    pollfd ready = {fds[0], POLLIN, 0};
-    if (poll(&ready, 1, 100) <= 0) {
-      continue;
-    }
-    char c = 0;
-    if (read(fds[0], &c, 1) != 1 || c == '\n') {
-      break;
-    }
-    number += c;
-  }
-  close(fds[0]);
-  if (number.empty()) {
-    stopServer(p_bench);
-    std::abort();
-  }
-  p_bench->m_name = ":" + number;
-}
-
 Bench& bench() {
   static Bench* s_bench = [] {
     Bench* b = new Bench();
-    startServer(b);
-    std::atexit([] { stopServer(s_bench); });
+    zor_system_test::XvfbServer::Options screen;
+    screen.screen = std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + "x24";
+    b->m_server = new zor_system_test::XvfbServer(screen);
+    b->m_name = b->m_server->getDisplay();
+    if (b->m_name.empty()) {
+      std::abort();
+    }
+    std::atexit([] { delete s_bench->m_server; });
     zor::ApplicationData* appData = installBenchApplicationData();
     if (!zor::systemInitialize(appData)) {
       std::abort();

@@ -27,6 +27,7 @@
 #include "zor_common/system/i_clipboard_manager.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_system/system_module.h"
+#include "zor_system/xvfb_server.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ class Owner {
 };
 
 struct Bench {
-  pid_t m_server = -1;
+  zor_system_test::XvfbServer* m_server = nullptr;
   std::string m_name;
   Owner* m_owner = nullptr;
   zor::ISystemDisplay* m_display = nullptr;
@@ -145,58 +146,20 @@ struct Bench {
   ::Window m_bareWindow = 0;
 };
 
-void stopServer(Bench* p_bench) {
-  if (p_bench->m_server > 0) {
-    kill(p_bench->m_server, SIGTERM);
-    waitpid(p_bench->m_server, nullptr, 0);
-    p_bench->m_server = -1;
-  }
-}
-
-// Xvfb on the first free display (-displayfd), its number read within ten seconds.
-void startServer(Bench* p_bench) {
-  int fds[2];
-  if (pipe(fds) != 0) {
-    std::abort();
-  }
-  p_bench->m_server = fork();
-  if (p_bench->m_server == 0) {
-    close(fds[0]);
-    const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  for (int waited = 0; waited < 100; ++waited) {
-    pollfd ready = {fds[0], POLLIN, 0};
-    if (poll(&ready, 1, 100) <= 0) {
-      continue;
-    }
-    char c = 0;
-    if (read(fds[0], &c, 1) != 1 || c == '\n') {
-      break;
-    }
-    number += c;
-  }
-  close(fds[0]);
-  if (number.empty()) {
-    stopServer(p_bench);
-    std::abort();
-  }
-  p_bench->m_name = ":" + number;
-}
-
 Bench& bench() {
   static Bench* s_bench = [] {
     Bench* b = new Bench();
-    startServer(b);
+    b->m_server = new zor_system_test::XvfbServer();
+    b->m_name = b->m_server->getDisplay();
+    if (b->m_name.empty()) {
+      std::abort();
+    }
     std::atexit([] {
       s_bench->m_manager->release();
       s_bench->m_display->release();
       XCloseDisplay(s_bench->m_bare);
       delete s_bench->m_owner;
-      stopServer(s_bench);
+      delete s_bench->m_server;
     });
     // The manager's thread opens the default display.
     setenv("DISPLAY", b->m_name.c_str(), 1);
