@@ -229,9 +229,21 @@ void bareRead(benchmark::State& p_state) {
       p_state.SkipWithError("no answer");
       break;
     }
-    // The INCR property, deleted by the read: the owner sends the first chunk.
-    std::vector<unsigned char> stated;
-    takeProperty(display, b.m_bareWindow, property, stated);
+    // The INCR property, deleted by the read: the owner sends the first chunk. Its stated size
+    // makes room for the whole payload at once, as a direct caller would.
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* stated = nullptr;
+    XGetWindowProperty(display, b.m_bareWindow, property, 0, 1, True, AnyPropertyType, &type, &format, &items,
+                       &after, &stated);
+    if (stated != nullptr) {
+      if (format == 32 && items == 1) {
+        data.reserve(static_cast<size_t>(*reinterpret_cast<const long*>(stated)));
+      }
+      XFree(stated);
+    }
     XFlush(display);
     bool ended = false;
     while (!ended) {
