@@ -10,7 +10,6 @@ extern "C" {
 #include <string>
 #include <vector>
 
-#include "zor_common/base/guid.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/negotiation/frame_codec_info.h"
 #include "zor_common/negotiation/frame_codec_proposal.h"
@@ -82,7 +81,7 @@ std::string textOf(const zor::String& p_text) { return p_text.getData() != nullp
 TEST_F(HardwareFormat, AValidatedDeviceMakesTheVAAPIFormsOfferedAndChosen) {
   ASSERT_EQ(initializePlugin(m_appData), 1);
   zor::IFrameEncoder* encoder = dynamic_cast<zor::IFrameEncoder*>(
-      zor_createObjectFromGUIDAndTypeName(zor_makeGUID("34a75fed-1d36-4ea9-9756-43bb88c2ba21"), zor::String()));
+      zor_createObjectFromGUIDAndTypeName(zor::ZOR_FFMPEG_FRAME_ENCODER_CLASS_GUID, zor::String()));
   ASSERT_NE(encoder, nullptr);
   zor::List<zor::FrameCodecProposal*> proposals;
   encoder->getCodecProposals(proposals);

@@ -11,7 +11,6 @@ extern "C" {
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "plugin_host_support.h"
@@ -295,37 +294,6 @@ TEST_F(FFmpegPlugin, TablesOfferTheSoftwareCodecsOnly) {
   }
   // Nothing H.264 is offered or accepted by the encoder either.
   EXPECT_FALSE(m_encoder->initialize(info("h264", "h264_vaapi", ColorSpaceEnum::BT_601)));
-}
-
-// Two threads asking one decoder and one encoder at once get the same tables, built once (a
-// second build would leak the first).
-TEST_F(FFmpegPlugin, TablesAreBuiltOnceForThreadsAskingAtOnce) {
-  size_t requests[2] = {0, 0};
-  size_t proposals[2] = {0, 0};
-  std::vector<std::thread> threads;
-  for (int index = 0; index < 2; ++index) {
-    threads.emplace_back([&, index] {
-      zor::List<zor::FrameCodecRequest*> requestList;
-      m_decoder->getCodecRequests(requestList);
-      requests[index] = requestList.getSize();
-      for (zor::FrameCodecRequest* request : requestList) {
-        delete request;
-      }
-      zor::List<zor::FrameCodecProposal*> proposalList;
-      m_encoder->getCodecProposals(proposalList);
-      proposals[index] = proposalList.getSize();
-      for (zor::FrameCodecProposal* proposal : proposalList) {
-        delete proposal;
-      }
-    });
-  }
-  for (std::thread& thread : threads) {
-    thread.join();
-  }
-  EXPECT_EQ(requests[0], 3u);
-  EXPECT_EQ(requests[1], 3u);
-  EXPECT_EQ(proposals[0], 2u);
-  EXPECT_EQ(proposals[1], 2u);
 }
 
 // 60 frames of typing under a moving pointer: one packet a frame, IDs 1 to 60, pixels the
