@@ -144,8 +144,7 @@ TEST_F(HardwareFormat, AValidatedDeviceMakesTheVAAPIFormsOfferedAndChosen) {
       ZOR_LOG_INFO("%d", c.validates ? 1 : 0);
     });
     EXPECT_EQ(initialized != FALSE, c.validates) << log;
-    EXPECT_EQ(zor_core_test::contains(log, "FFmpeg H.264 requires a supported hardware decoder"), !c.validates)
-        << log;
+    EXPECT_EQ(zor_core_test::contains(log, "FFmpeg H.264 requires a supported hardware decoder"), !c.validates) << log;
     EXPECT_EQ(probe.s_asked.size(), 2u) << "the table was built again";
     decoder->release();
   }

@@ -427,6 +427,33 @@ TEST_F(FFmpegPlugin, QualityAndColourSpaceOfTheEncoder) {
   }
 }
 
+// The quality reaches the stream: a stream opened at 100 spends far more bytes on the same frames
+// than one opened at 0 (libvpx reads its crf only when it opens).
+TEST_F(FFmpegPlugin, TheQualityReachesTheStream) {
+  const struct {
+    const char* name;
+    const char* implementation;
+  } codecs[] = {{"vp9", "libvpx-vp9"}, {"mpeg1video", "mpeg1video"}};
+  for (const auto& codec : codecs) {
+    size_t bytes[2] = {0, 0};
+    const uint8_t qualities[2] = {0, 100};
+    for (int index = 0; index < 2; ++index) {
+      makeCodec(info(codec.name, codec.implementation, ColorSpaceEnum::BT_601),
+                info(codec.name, codec.name, ColorSpaceEnum::BT_601));
+      ASSERT_TRUE(m_encoderContext->setQuality(qualities[index]));
+      ScreenSequence sequence(320, 180);
+      for (uint32_t frame = 0; frame < 3; ++frame) {
+        IPackedFrameData* packed = encode(320, 180, sequence.frame(frame));
+        ASSERT_NE(packed, nullptr) << codec.implementation;
+        bytes[index] += packed->getPackedData().getSize();
+        packed->release();
+      }
+    }
+    EXPECT_GT(bytes[1], bytes[0] * 3 / 2) << codec.implementation << ": " << bytes[0] << " bytes at 0, " << bytes[1]
+                                          << " at 100";
+  }
+}
+
 // The converters read BGRA: a frame of another layout is converted first. An encoder that keeps a
 // frame gives no packet and uses up no video frame ID.
 TEST_F(FFmpegPlugin, FramesTheEncoderCannotReadAsTheyAreOrKeeps) {

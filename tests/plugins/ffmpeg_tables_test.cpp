@@ -39,10 +39,10 @@ zor::FrameCodecInfo codecInfo(const char* p_name, const char* p_implementation, 
 // two builds would race on it). Each thread starts with a different call, so both ways in meet.
 TEST_F(FFmpegTables, AreBuiltOnceForThreadsAskingAtOnce) {
   ASSERT_EQ(initializePlugin(m_appData), 1);
-  zor::IFrameDecoder* decoder =
-      dynamic_cast<zor::IFrameDecoder*>(zor_createObjectFromGUIDAndTypeName(zor::ZOR_FFMPEG_FRAME_DECODER_CLASS_GUID, zor::String()));
-  zor::IFrameEncoder* encoder =
-      dynamic_cast<zor::IFrameEncoder*>(zor_createObjectFromGUIDAndTypeName(zor::ZOR_FFMPEG_FRAME_ENCODER_CLASS_GUID, zor::String()));
+  zor::IFrameDecoder* decoder = dynamic_cast<zor::IFrameDecoder*>(
+      zor_createObjectFromGUIDAndTypeName(zor::ZOR_FFMPEG_FRAME_DECODER_CLASS_GUID, zor::String()));
+  zor::IFrameEncoder* encoder = dynamic_cast<zor::IFrameEncoder*>(
+      zor_createObjectFromGUIDAndTypeName(zor::ZOR_FFMPEG_FRAME_ENCODER_CLASS_GUID, zor::String()));
   ASSERT_NE(decoder, nullptr);
   ASSERT_NE(encoder, nullptr);
   struct Seen {
