@@ -357,8 +357,8 @@ void pluginVideoDecode(benchmark::State& p_state, PluginVideo& p_video) {
   setFrameCounters(p_state, 0);
 }
 
-// libavcodec's encoder opened as the plug-in opens it: the same stream settings and options, the
-// quality set on the context before every frame as the plug-in sets it.
+// libavcodec's encoder opened as the plug-in opens it: the same stream settings and options, and
+// the quality set over them before it opens and before every frame, as the plug-in sets it.
 struct DirectEncoder {
   const VideoCodec& m_codec;
   AVCodecContext* m_context = nullptr;
@@ -389,6 +389,8 @@ struct DirectEncoder {
     m_context->time_base = AVRational{1, 60};
     AVDictionary* options = nullptr;
     av_dict_parse_string(&options, m_codec.m_options, "=", ",", 0);
+    av_opt_set_dict2(m_context, &options, AV_OPT_SEARCH_CHILDREN);
+    setQuality();
     const bool opened = avcodec_open2(m_context, codec, &options) >= 0;
     av_dict_free(&options);
     if (!opened) {
@@ -408,17 +410,21 @@ struct DirectEncoder {
     return av_frame_get_buffer(m_frame, 16) >= 0;
   }
 
-  // The packet of one frame in a new buffer; false when there is none.
-  bool encode(const uint8_t* p_bgra, std::vector<uint8_t>& p_packet) {
-    if (m_context == nullptr && !open()) {
-      return false;
-    }
+  void setQuality() {
     if (std::strcmp(m_codec.m_name, "vp9") == 0) {
       av_opt_set_int(m_context->priv_data, "crf", VP9_CRF, 0);
     } else {
       m_context->qmin = MPEG1_QP;
       m_context->qmax = MPEG1_QP;
     }
+  }
+
+  // The packet of one frame in a new buffer; false when there is none.
+  bool encode(const uint8_t* p_bgra, std::vector<uint8_t>& p_packet) {
+    if (m_context == nullptr && !open()) {
+      return false;
+    }
+    setQuality();
     if (av_frame_make_writable(m_frame) < 0) {
       return false;
     }
