@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench_core.h"
+#include "screen_frames.h"
 #include "frame_codec_pair.h"
 #include "bench_pairs.h"
 #include "zor_common/containers/array.h"
@@ -50,10 +51,12 @@ namespace {
 using zor::IObject;
 using zor::String;
 using zor_bench::FrameCodec;
+using zor_bench::makeNextScreen;
+using zor_bench::makeScreen;
 
-const uint32_t WIDTH = 1920;
-const uint32_t HEIGHT = 1080;
-const size_t FRAME_SIZE = static_cast<size_t>(WIDTH) * HEIGHT * 4;
+const uint32_t WIDTH = zor_bench::SCREEN_WIDTH;
+const uint32_t HEIGHT = zor_bench::SCREEN_HEIGHT;
+const size_t FRAME_SIZE = zor_bench::SCREEN_FRAME_SIZE;
 // stb_image_write subsamples the chroma 4:2:0 at a quality up to 90.
 const uint8_t JPEG_QUALITY = 80;
 const uint32_t DIFFMAP_BLOCK = 32;
@@ -66,106 +69,6 @@ void installPicture() {
     std::fprintf(stderr, "The picture module does not initialise\n");
     std::abort();
   }
-}
-
-struct Random {
-  uint32_t m_state;
-  uint32_t next() {
-    m_state = m_state * 1664525u + 1013904223u;
-    return m_state >> 8;
-  }
-};
-
-void fillRect(std::vector<uint8_t>& p_bgra, uint32_t p_left, uint32_t p_top, uint32_t p_width, uint32_t p_height,
-              uint8_t p_blue, uint8_t p_green, uint8_t p_red) {
-  for (uint32_t y = p_top; y < p_top + p_height; ++y) {
-    for (uint32_t x = p_left; x < p_left + p_width; ++x) {
-      uint8_t* pixel = &p_bgra[(static_cast<size_t>(y) * WIDTH + x) * 4];
-      pixel[0] = p_blue;
-      pixel[1] = p_green;
-      pixel[2] = p_red;
-      pixel[3] = 255;
-    }
-  }
-}
-
-// Lines of glyph-like cells, 7 x 12 pixels on a 9 x 18 grid: each cell takes a few of the
-// strokes a letter is made of, dark on light with a grey edge as anti-aliasing leaves it.
-void drawText(std::vector<uint8_t>& p_bgra, uint32_t p_left, uint32_t p_top, uint32_t p_width, uint32_t p_height,
-              uint32_t p_seed) {
-  Random random{p_seed};
-  for (uint32_t line = p_top; line + 12 <= p_top + p_height; line += 18) {
-    uint32_t lineEnd = p_left + p_width - (random.next() % (p_width / 3));
-    for (uint32_t cell = p_left; cell + 7 <= lineEnd; cell += 9) {
-      const uint32_t shape = random.next();
-      if (shape % 7 == 0) {
-        continue;  // a space between words
-      }
-      if (shape & 1) fillRect(p_bgra, cell, line, 1, 12, 30, 30, 30);                // left stem
-      if (shape & 2) fillRect(p_bgra, cell + 6, line + 4, 1, 8, 30, 30, 30);         // right stem
-      if (shape & 4) fillRect(p_bgra, cell, line + 4, 7, 1, 30, 30, 30);             // top bar
-      if (shape & 8) fillRect(p_bgra, cell, line + 11, 7, 1, 30, 30, 30);            // base bar
-      if (shape & 16) fillRect(p_bgra, cell + 1, line + 7, 5, 1, 30, 30, 30);        // middle bar
-      if (shape & 32) fillRect(p_bgra, cell + 3, line + 4, 1, 8, 30, 30, 30);        // middle stem
-      if (shape & 64) fillRect(p_bgra, cell + 1, line + 3, 5, 1, 150, 150, 150);     // grey edge
-    }
-  }
-}
-
-void drawGradient(std::vector<uint8_t>& p_bgra, uint32_t p_left, uint32_t p_top, uint32_t p_width,
-                  uint32_t p_height) {
-  for (uint32_t y = 0; y < p_height; ++y) {
-    for (uint32_t x = 0; x < p_width; ++x) {
-      uint8_t* pixel = &p_bgra[(static_cast<size_t>(p_top + y) * WIDTH + p_left + x) * 4];
-      pixel[0] = static_cast<uint8_t>(255 - x * 255 / p_width);
-      pixel[1] = static_cast<uint8_t>(y * 255 / p_height);
-      pixel[2] = static_cast<uint8_t>((x + y) * 255 / (p_width + p_height));
-      pixel[3] = 255;
-    }
-  }
-}
-
-// Smooth shapes with sensor-like noise over them: no two neighbours alike, as in a photograph.
-void drawPhoto(std::vector<uint8_t>& p_bgra, uint32_t p_left, uint32_t p_top, uint32_t p_width, uint32_t p_height,
-               uint32_t p_seed) {
-  Random random{p_seed};
-  for (uint32_t y = 0; y < p_height; ++y) {
-    for (uint32_t x = 0; x < p_width; ++x) {
-      const uint32_t noise = random.next();
-      const int dx = static_cast<int>(x) - static_cast<int>(p_width / 2);
-      const int dy = static_cast<int>(y) - static_cast<int>(p_height / 3);
-      const int shade = 255 - (dx * dx + dy * dy) / 700;
-      const int base = shade < 40 ? 40 : shade;
-      uint8_t* pixel = &p_bgra[(static_cast<size_t>(p_top + y) * WIDTH + p_left + x) * 4];
-      pixel[0] = static_cast<uint8_t>(base / 3 + (noise & 15));
-      pixel[1] = static_cast<uint8_t>(base * 2 / 3 + ((noise >> 4) & 15));
-      pixel[2] = static_cast<uint8_t>(base - 20 + ((noise >> 8) & 15));
-      pixel[3] = 255;
-    }
-  }
-}
-
-std::vector<uint8_t> makeScreen() {
-  std::vector<uint8_t> bgra(FRAME_SIZE);
-  fillRect(bgra, 0, 0, WIDTH, HEIGHT, 236, 236, 236);          // desktop
-  fillRect(bgra, 0, 0, WIDTH, 32, 150, 90, 40);                // title bar
-  fillRect(bgra, 0, HEIGHT - 40, WIDTH, 40, 50, 45, 40);       // task bar
-  fillRect(bgra, 20, 60, 1000, 960, 255, 255, 255);            // document window
-  drawText(bgra, 40, 80, 960, 920, 7);
-  drawGradient(bgra, 1040, 60, 860, 340);
-  drawPhoto(bgra, 1040, 420, 860, 600, 11);
-  return bgra;
-}
-
-// The same screen a moment later: a line of text typed, the cursor moved and part of the photo
-// changed, as a video playing in it would.
-std::vector<uint8_t> makeNextScreen(const std::vector<uint8_t>& p_screen) {
-  std::vector<uint8_t> next = p_screen;
-  fillRect(next, 40, 512, 960, 18, 255, 255, 255);
-  drawText(next, 40, 512, 960, 18, 99);
-  fillRect(next, 700, 300, 12, 18, 0, 0, 0);
-  drawPhoto(next, 1300, 600, 320, 180, 23);
-  return next;
 }
 
 zor::Image* makeImage(const std::vector<uint8_t>& p_bgra) {

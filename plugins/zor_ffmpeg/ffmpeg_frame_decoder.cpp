@@ -1,5 +1,6 @@
 #include "ffmpeg_frame_decoder.h"
 
+#include <atomic>
 #include <cstring>
 
 extern "C" {
@@ -53,13 +54,22 @@ FFmpegDecoderInfo* makeDecoderInfo(const char* p_name, const char* p_implementat
   return info;
 }
 
-// A VAAPI device context on the default device into the codec context; false when the codec has
-// no VAAPI form or no device opens.
+bool openDefaultVAAPIDevice(AVCodecContext* p_codecContext) {
+  return av_hwdevice_ctx_create(&p_codecContext->hw_device_ctx, AV_HWDEVICE_TYPE_VAAPI, nullptr, nullptr, 0) >= 0;
+}
+
+std::atomic<FFmpegVAAPIDeviceProbe>& deviceProbe() {
+  static std::atomic<FFmpegVAAPIDeviceProbe> s_probe{&openDefaultVAAPIDevice};
+  return s_probe;
+}
+
+// A VAAPI device context into the codec context; false when the codec has no VAAPI form or no
+// device opens.
 bool attachVAAPIDevice(const AVCodec* p_codec, AVCodecContext* p_codecContext) {
   if (zor_findVAAPIConfig(p_codec) == nullptr) {
     return false;
   }
-  return av_hwdevice_ctx_create(&p_codecContext->hw_device_ctx, AV_HWDEVICE_TYPE_VAAPI, nullptr, nullptr, 0) >= 0;
+  return deviceProbe().load()(p_codecContext);
 }
 
 }  // namespace
@@ -80,6 +90,10 @@ const String& FFmpegFrameDecoder::getLibName() const {
 }
 
 uint64_t FFmpegFrameDecoder::getLibVersion() const { return zor_encodeVersion64(7, 1, 0); }
+
+void FFmpegFrameDecoder::setVAAPIDeviceProbe(FFmpegVAAPIDeviceProbe p_probe) {
+  deviceProbe().store(p_probe != nullptr ? p_probe : &openDefaultVAAPIDevice);
+}
 
 bool FFmpegFrameDecoder::validateDecoder(const FrameCodecRequest& p_request) {
   const char* implementation = zor_textOf(p_request.m_codecImplementation);

@@ -28,6 +28,9 @@ extern "C" {
 
 namespace zor {
 
+// Opens a VAAPI device into the codec context (its hw_device_ctx); false when none opens.
+typedef bool (*FFmpegVAAPIDeviceProbe)(AVCodecContext* p_codecContext);
+
 struct FFmpegDecoderInfo {
   FrameCodecRequest m_request;
   uint8_t m_valid = 0;
@@ -104,6 +107,11 @@ class FFmpegFrameDecoder
   // Whether the entry's FFmpeg decoder exists and opens (with its VAAPI device, when it names
   // one); the reason at DEBUG when not.
   static bool validateDecoder(const FrameCodecRequest& p_request);
+
+  // The probe every decoder opens its VAAPI device with from now on; null puts back the one that
+  // opens the default device. Tests stand in with it for a device this machine lacks; a table
+  // already built keeps what it proved.
+  static void setVAAPIDeviceProbe(FFmpegVAAPIDeviceProbe p_probe);
 
  private:
   // Under the table's lock.

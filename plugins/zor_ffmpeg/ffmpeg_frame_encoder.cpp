@@ -364,7 +364,18 @@ bool FFmpegFrameEncoderContext::rebuildState(const FrameCodecInfo& p_info, Color
       return false;
     }
   }
-  const int opened = avcodec_open2(codecContext, state.m_codec, &options);
+  // The table's options, then the context's quality over them, before the codec opens: libvpx
+  // reads its crf only when it opens, so a crf set on the open stream would change nothing and
+  // the table's would hold for the stream's whole life.
+  int opened = av_opt_set_dict2(codecContext, &options, AV_OPT_SEARCH_CHILDREN);
+  if (opened >= 0) {
+    FFmpegFrameEncoder* encoder = dynamic_cast<FFmpegFrameEncoder*>(getLevel().m_encoder.get());
+    FFmpegSetQualityFunction setQuality = encoder != nullptr ? encoder->getSetQualityFunction() : nullptr;
+    if (setQuality != nullptr) {
+      setQuality(codecContext, getLevel().m_quality);
+    }
+    opened = avcodec_open2(codecContext, state.m_codec, &options);
+  }
   av_dict_free(&options);
   if (opened < 0) {
     ZOR_LOG_WARN("Unable to open ffmpeg encoder context with error:%s", zor_ffmpegErrorText(opened, error));

@@ -85,7 +85,8 @@ class FFmpegFrameEncoderContext
   IPackedFrameData* encode(IUnpackedFrameData* p_frame) override;
   IFrameEncoder* getEncoder() const override { return getLevel().m_encoder.get(); }
   uint8_t getQuality() const override { return getLevel().m_quality; }
-  // Held at 100: above it the crf and qp would leave the codecs' ranges.
+  // Held at 100: above it the crf and qp would leave the codecs' ranges. MPEG-1 takes a change at
+  // the next frame; libvpx keeps the crf its stream opened with, until the next stream.
   bool_t setQuality(uint8_t p_quality) override;
 
  private:

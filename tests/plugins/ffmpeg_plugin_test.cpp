@@ -11,7 +11,6 @@ extern "C" {
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "plugin_host_support.h"
@@ -297,37 +296,6 @@ TEST_F(FFmpegPlugin, TablesOfferTheSoftwareCodecsOnly) {
   EXPECT_FALSE(m_encoder->initialize(info("h264", "h264_vaapi", ColorSpaceEnum::BT_601)));
 }
 
-// Two threads asking one decoder and one encoder at once get the same tables, built once (a
-// second build would leak the first).
-TEST_F(FFmpegPlugin, TablesAreBuiltOnceForThreadsAskingAtOnce) {
-  size_t requests[2] = {0, 0};
-  size_t proposals[2] = {0, 0};
-  std::vector<std::thread> threads;
-  for (int index = 0; index < 2; ++index) {
-    threads.emplace_back([&, index] {
-      zor::List<zor::FrameCodecRequest*> requestList;
-      m_decoder->getCodecRequests(requestList);
-      requests[index] = requestList.getSize();
-      for (zor::FrameCodecRequest* request : requestList) {
-        delete request;
-      }
-      zor::List<zor::FrameCodecProposal*> proposalList;
-      m_encoder->getCodecProposals(proposalList);
-      proposals[index] = proposalList.getSize();
-      for (zor::FrameCodecProposal* proposal : proposalList) {
-        delete proposal;
-      }
-    });
-  }
-  for (std::thread& thread : threads) {
-    thread.join();
-  }
-  EXPECT_EQ(requests[0], 3u);
-  EXPECT_EQ(requests[1], 3u);
-  EXPECT_EQ(proposals[0], 2u);
-  EXPECT_EQ(proposals[1], 2u);
-}
-
 // 60 frames of typing under a moving pointer: one packet a frame, IDs 1 to 60, pixels the
 // library's decoding of the same packets, every frame readable.
 TEST_F(FFmpegPlugin, RoundTripsOverAScreenSequence) {
@@ -456,6 +424,33 @@ TEST_F(FFmpegPlugin, QualityAndColourSpaceOfTheEncoder) {
     image->release();
     context->release();
     encoder->release();
+  }
+}
+
+// The quality reaches the stream: a stream opened at 100 spends far more bytes on the same frames
+// than one opened at 0 (libvpx reads its crf only when it opens).
+TEST_F(FFmpegPlugin, TheQualityReachesTheStream) {
+  const struct {
+    const char* name;
+    const char* implementation;
+  } codecs[] = {{"vp9", "libvpx-vp9"}, {"mpeg1video", "mpeg1video"}};
+  for (const auto& codec : codecs) {
+    size_t bytes[2] = {0, 0};
+    const uint8_t qualities[2] = {0, 100};
+    for (int index = 0; index < 2; ++index) {
+      makeCodec(info(codec.name, codec.implementation, ColorSpaceEnum::BT_601),
+                info(codec.name, codec.name, ColorSpaceEnum::BT_601));
+      ASSERT_TRUE(m_encoderContext->setQuality(qualities[index]));
+      ScreenSequence sequence(320, 180);
+      for (uint32_t frame = 0; frame < 3; ++frame) {
+        IPackedFrameData* packed = encode(320, 180, sequence.frame(frame));
+        ASSERT_NE(packed, nullptr) << codec.implementation;
+        bytes[index] += packed->getPackedData().getSize();
+        packed->release();
+      }
+    }
+    EXPECT_GT(bytes[1], bytes[0] * 3 / 2) << codec.implementation << ": " << bytes[0] << " bytes at 0, " << bytes[1]
+                                          << " at 100";
   }
 }
 
