@@ -32,11 +32,13 @@
 #include "zor_common/system/clipboard_file_descriptor.h"
 #include "zor_common/system/i_window.h"
 #include "zor_system/system_test_support.h"
+#include "zor_system/x11/clipboard_test_support.h"
 #include "zor_system/x11/x11_window.h"
 
 namespace zor_x11_clipboard_test {
 
 using namespace zor;
+using zor_system_test::bgraPixels;
 
 std::vector<uint8_t> pattern(size_t p_size) {
   std::vector<uint8_t> bytes(p_size);
@@ -798,21 +800,6 @@ TEST_F(X11Clipboard, AnImageIsReadWithOneConversionOfTheListedTarget) {
   EXPECT_EQ(2u, image->getWidth());
   EXPECT_EQ(1u, image->getHeight());
   image->release();
-}
-
-// The pixels of an image as BGRA rows, whatever its format.
-std::vector<uint8_t> bgraPixels(const IImage* p_image) {
-  IImage* bgra = zor_createObject<IImage>();
-  bgra->init(p_image->getWidth(), p_image->getHeight(), 0, PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB,
-             PixelFormatEnum::NONE, 0);
-  EXPECT_TRUE(p_image->convert(0, 0, 0, bgra, 0, FALSE));
-  std::vector<uint8_t> pixels;
-  for (uint32_t y = 0; y < bgra->getHeight(); ++y) {
-    const uint8_t* row = bgra->getData() + size_t(y) * bgra->getPitch();
-    pixels.insert(pixels.end(), row, row + size_t(bgra->getWidth()) * 4);
-  }
-  bgra->release();
-  return pixels;
 }
 
 // Both ways as PNG: set here and read by xclip, offered by xclip and read here, the same pixels.
