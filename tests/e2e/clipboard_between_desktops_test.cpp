@@ -478,7 +478,10 @@ TEST_F(ClipboardBetweenDesktops, PathsThatLeaveTheirDirectoryAreRefused) {
     sendFileList(connection, files);
     sendMarker(connection, ZOR_ITEM_END_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID);
     const std::string refusal = "refused relativePath='" + relative + "'";
-    EXPECT_TRUE(pollFor([&] { return serverLog().find(refusal) != std::string::npos; }, 10.0)) << logs();
+    EXPECT_TRUE(pollFor(
+        [&] { return zor_road::tailOf(m_directory + "/server.log", SIZE_MAX).find(refusal) != std::string::npos; },
+        10.0))
+        << logs();
   }
   for (const auto& entry : std::filesystem::recursive_directory_iterator(m_directory)) {
     EXPECT_TRUE(entry.path().filename() != "evil.txt" || entry.path() == evil) << entry.path();

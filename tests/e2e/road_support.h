@@ -98,13 +98,11 @@ inline std::string tailOf(const std::string& p_path, size_t p_lines) {
     text.append(buffer, got);
   }
   fclose(file);
+  // Back from the end to the newline before the last p_lines lines (the last one ends the text).
   size_t start = text.size();
-  for (size_t lines = 0; start > 0 && lines <= p_lines;) {
+  size_t newlines = 0;
+  while (start > 0 && !(text[start - 1] == '\n' && ++newlines > p_lines)) {
     --start;
-    if (text[start] == '\n' && ++lines > p_lines) {
-      ++start;
-      break;
-    }
   }
   return text.substr(start);
 }
