@@ -124,8 +124,12 @@ class Owner {
         offset += chunk;
         ended = chunk == 0;
       }
+      // A deletion of the last chunk that came before the mask was lifted would start the next
+      // transfer early: the round trip queues every such event, and they are dropped.
       XSelectInput(m_display, request.requestor, NoEventMask);
-      XFlush(m_display);
+      XSync(m_display, False);
+      while (XCheckTypedWindowEvent(m_display, request.requestor, PropertyNotify, &event)) {
+      }
     }
   }
 

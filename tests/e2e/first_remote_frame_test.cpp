@@ -67,7 +67,7 @@ class FirstRemoteFrame : public testing::TestWithParam<RoadCase> {
     }
   }
   std::string serverLog() const {
-    return zor_system_test::readXClientOutput({"tail", "-n", "40", m_directory + "/server.log"}, std::string());
+    return zor_road::tailOf(m_directory + "/server.log", 40);
   }
   // True once the composed picture and the root window agree: exactly, or for a lossy codec
   // within 30 dB.

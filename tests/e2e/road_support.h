@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +83,28 @@ inline bool pollFor(const std::function<bool()>& p_done, double p_seconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return p_done();
+}
+
+// The last p_lines lines of the file at p_path (all of it when shorter); empty when unreadable.
+inline std::string tailOf(const std::string& p_path, size_t p_lines) {
+  FILE* file = fopen(p_path.c_str(), "rb");
+  if (file == nullptr) {
+    return std::string();
+  }
+  std::string text;
+  char buffer[4096];
+  size_t got = 0;
+  while ((got = fread(buffer, 1, sizeof(buffer), file)) > 0) {
+    text.append(buffer, got);
+  }
+  fclose(file);
+  // Back from the end to the newline before the last p_lines lines (the last one ends the text).
+  size_t start = text.size();
+  size_t newlines = 0;
+  while (start > 0 && !(text[start - 1] == '\n' && ++newlines > p_lines)) {
+    --start;
+  }
+  return text.substr(start);
 }
 
 // ---- The X server's side ----
@@ -363,6 +386,9 @@ struct RoadServerOptions {
   // A private directory of the test's: the certificate and the server's log go there.
   std::string directory;
   uint16_t captureRate = 0;
+  // The clipboard and file channels, the server's clipboard manager on the display (its cache below
+  // "server-home/" of the directory), and the viewer told that it owns the session.
+  bool clipboard = false;
 };
 
 inline zor::DisplayServerRemoteSettings roadDisplaySettings(const RoadServerOptions& p_options) {
@@ -387,8 +413,16 @@ inline zor::DisplayServerRemoteSettings roadDisplaySettings(const RoadServerOpti
 // port, once listening, is written to p_reportFd as text and a newline. Its exit status.
 inline int serveRoad(const RoadServerOptions& p_options, int p_reportFd, int p_stopFd) {
   FILE* log = fopen((p_options.directory + "/server.log").c_str(), "w");
-  if (log == nullptr || startRoadModules(log) == nullptr) {
+  zor::ApplicationData* appData = log != nullptr ? startRoadModules(log) : nullptr;
+  if (appData == nullptr) {
     return 10;
+  }
+  if (p_options.clipboard) {
+    const std::string home = p_options.directory + "/server-home/";
+    if (mkdir(home.c_str(), 0700) != 0) {
+      return 22;
+    }
+    appData->m_userDataDirectory = home.c_str();
   }
   zor::ISystemDisplay* display = zor_createObjectAs<zor::ISystemDisplay>(zor::String("X11SystemDisplay"));
   if (display == nullptr || !display->start(zor::String(p_options.display.c_str()), FALSE)) {
@@ -448,9 +482,15 @@ inline int serveRoad(const RoadServerOptions& p_options, int p_reportFd, int p_s
   settings.m_display = displaySettings;
   settings.m_input.m_channelEnabled = 1;
   settings.m_security.m_authenticationMethod = static_cast<uint32_t>(zor::AuthenticationMethodEnum::NONE);
+  settings.m_clipboard.m_channelEnabled = p_options.clipboard ? 1 : 0;
+  settings.m_file.m_channelEnabled = p_options.clipboard ? 1 : 0;
   connection->setServerSettings(settings);
   if (!connection->start(transport, FALSE, nullptr, FALSE, display, nullptr, handler)) {
     return 21;
+  }
+  if (p_options.clipboard) {
+    // The notice leaves once the viewer is admitted; only an owning viewer gets the clipboard.
+    connection->setClientOwnership(TRUE, TRUE);
   }
   // The parent closes its end, or ends this process by its id.
   char byte = 0;
@@ -703,7 +743,7 @@ class RoadViewer {
   explicit RoadViewer(ViewerFrames& p_frames) : m_frames(p_frames) { viewerFrames() = &p_frames; }
   ~RoadViewer() {
     if (m_connection != nullptr) {
-      (void)m_connection->disconnect();
+      disconnect();
       m_connection->release();
     }
     if (m_transport != nullptr) {
@@ -715,8 +755,10 @@ class RoadViewer {
   RoadViewer(const RoadViewer&) = delete;
   RoadViewer& operator=(const RoadViewer&) = delete;
 
-  // Empty on success, else what failed.
-  std::string connect(const RoadServerOptions& p_options, uint16_t p_port) {
+  // Empty on success, else what failed. p_configure, when given, adds to the connection's settings
+  // and callbacks before it connects.
+  std::string connect(const RoadServerOptions& p_options, uint16_t p_port,
+                      const std::function<void(zor::IClientToServerRemoteConnection*)>& p_configure = {}) {
     const bool wss = p_options.transport == "OpenSSLWSServerTransport";
     m_socket = new zor::TCPClientSocket(zor::String("localhost"), p_port);
     if (!m_socket->connect()) {
@@ -750,9 +792,13 @@ class RoadViewer {
     m_connection->setEventReceiveDisplayLayout(&receiveLayout);
     m_connection->setUsername(zor::String("viewer"));
     m_connection->setPassword(zor::String("unused"));
+    if (p_configure) {
+      p_configure(m_connection);
+    }
     if (!m_connection->connect(m_transport, FALSE, nullptr)) {
       return "connect failed";
     }
+    m_connected = true;
     if (!m_frames.waitFor([&] { return m_frames.lastStatus == VIEWER_CONNECTED; }, 10.0)) {
       return "not connected within 10 s (status " + std::to_string(m_frames.lastStatus) + ")";
     }
@@ -783,6 +829,15 @@ class RoadViewer {
     return sent ? std::string() : "screen start request not sent";
   }
 
+  zor::IClientToServerRemoteConnection* connection() const { return m_connection; }
+  // Ends the connection, once; the object stays until the viewer goes.
+  void disconnect() {
+    if (m_connection != nullptr && m_connected) {
+      m_connected = false;
+      (void)m_connection->disconnect();
+    }
+  }
+
   bool moveMouse(double p_x, double p_y) {
     auto* event =
         zor_createObjectAs<zor::IMouseEventInputRemoteMessage>(ZOR_MOUSE_EVENT_INPUT_REMOTE_MESSAGE_CLASS_GUID, FALSE);
@@ -802,6 +857,7 @@ class RoadViewer {
   zor::TCPClientSocket* m_socket = nullptr;
   zor::IClientTransport* m_transport = nullptr;
   zor::IClientToServerRemoteConnection* m_connection = nullptr;
+  bool m_connected = false;
 };
 
 }  // namespace zor_road

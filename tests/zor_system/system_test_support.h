@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,42 @@ class InitializedSystem : public zor_core_test::InstalledApplicationData {
   zor::bool_t m_initialized = FALSE;
 };
 
+// The environment of a child with DISPLAY set to p_display (when not empty), built before the fork:
+// a test that runs threads of its own (a connection, a clipboard manager) must run nothing between
+// fork and exec that could take a lock another thread held at the fork, as setenv's allocation does.
+class ChildEnvironment {
+ public:
+  explicit ChildEnvironment(const std::string& p_display) {
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      if (p_display.empty() || std::strncmp(*entry, "DISPLAY=", 8) != 0) {
+        m_entries.emplace_back(*entry);
+      }
+    }
+    if (!p_display.empty()) {
+      m_entries.push_back("DISPLAY=" + p_display);
+    }
+    for (std::string& entry : m_entries) {
+      m_pointers.push_back(entry.data());
+    }
+    m_pointers.push_back(nullptr);
+  }
+  char* const* get() const { return m_pointers.data(); }
+
+ private:
+  std::vector<std::string> m_entries;
+  std::vector<char*> m_pointers;
+};
+
+// The argument vector of p_argv for exec, valid while p_argv lives.
+inline std::vector<char*> execArguments(const std::vector<std::string>& p_argv) {
+  std::vector<char*> argv;
+  for (const std::string& arg : p_argv) {
+    argv.push_back(const_cast<char*>(arg.c_str()));
+  }
+  argv.push_back(nullptr);
+  return argv;
+}
+
 // A process of the test's own (a window manager, a command-line X client), ended by its process id.
 class TestProcess {
  public:
@@ -51,19 +88,13 @@ class TestProcess {
     if (p_argv.empty()) {
       return false;
     }
+    const ChildEnvironment environment(p_display);
+    std::vector<char*> argv = execArguments(p_argv);
     m_pid = fork();
     if (m_pid == 0) {
       // A test that dies leaves no window manager behind.
       prctl(PR_SET_PDEATHSIG, SIGTERM);
-      if (!p_display.empty()) {
-        setenv("DISPLAY", p_display.c_str(), 1);
-      }
-      std::vector<char*> argv;
-      for (const std::string& arg : p_argv) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-      }
-      argv.push_back(nullptr);
-      execvp(argv[0], argv.data());
+      execvpe(argv[0], argv.data(), environment.get());
       _exit(127);
     }
     return m_pid > 0;
@@ -116,18 +147,14 @@ inline std::string readXClientOutput(const std::vector<std::string>& p_argv, con
   if (p_argv.empty() || pipe(fds) != 0) {
     return std::string();
   }
+  const ChildEnvironment environment(p_display);
+  std::vector<char*> argv = execArguments(p_argv);
   const pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
     dup2(fds[1], STDOUT_FILENO);
     close(fds[1]);
-    setenv("DISPLAY", p_display.c_str(), 1);
-    std::vector<char*> argv;
-    for (const std::string& arg : p_argv) {
-      argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
+    execvpe(argv[0], argv.data(), environment.get());
     _exit(127);
   }
   close(fds[1]);

@@ -21,6 +21,7 @@
 #include "zor_common/system/i_system_display.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/x11/scripted_peer_connection.h"
+#include "zor_system/x11/clipboard_test_support.h"
 
 namespace zor_x11_clipboard_manager_test {
 
@@ -80,18 +81,7 @@ class XlibClipboardManagerTest : public zor_system_test::InitializedSystem {
   bool offer(zor_system_test::TestProcess& p_process, const std::string& p_target, const std::string& p_bytes) {
     const std::string file = m_home + "/offer" + std::to_string(m_offers++);
     std::ofstream(file, std::ios::binary) << p_bytes;
-    Display* other = XOpenDisplay(m_server->getDisplay().c_str());
-    const Atom clipboard = XInternAtom(other, "CLIPBOARD", False);
-    const ::Window before = XGetSelectionOwner(other, clipboard);
-    bool owned = p_process.start({"xclip", "-quiet", "-selection", "clipboard", "-t", p_target, "-i", file},
-                                 m_server->getDisplay());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (owned && XGetSelectionOwner(other, clipboard) == before && std::chrono::steady_clock::now() < deadline) {
-      usleep(5000);
-    }
-    owned = owned && XGetSelectionOwner(other, clipboard) != before;
-    XCloseDisplay(other);
-    return owned;
+    return zor_system_test::offerWithXclip(p_process, m_server->getDisplay(), p_target, file);
   }
   template <typename F>
   static bool waitFor(int p_ms, F p_done) {

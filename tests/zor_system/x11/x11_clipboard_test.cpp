@@ -32,11 +32,13 @@
 #include "zor_common/system/clipboard_file_descriptor.h"
 #include "zor_common/system/i_window.h"
 #include "zor_system/system_test_support.h"
+#include "zor_system/x11/clipboard_test_support.h"
 #include "zor_system/x11/x11_window.h"
 
 namespace zor_x11_clipboard_test {
 
 using namespace zor;
+using zor_system_test::bgraPixels;
 
 std::vector<uint8_t> pattern(size_t p_size) {
   std::vector<uint8_t> bytes(p_size);
@@ -459,20 +461,27 @@ TEST_F(X11Clipboard, HostileOwnersAreRefusedWithinTheirBound) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
     const std::vector<uint8_t> bytes = pattern(c.m_size);
-    ScriptedOwner owner(m_server->getDisplay(), c.m_script, "application/x-test", bytes);
-    ASSERT_TRUE(owner.owns());
     Array<uint8_t> read;
-    read.pushBack(7);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(c.m_read, m_window->getCustomDataFromClipboard(String("application/x-test"), read) == TRUE);
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    EXPECT_LT(took.count(), c.m_boundMs);
-    if (c.m_read) {
-      EXPECT_TRUE(toVector(read) == bytes);
-    } else {
-      EXPECT_EQ(0u, read.getSize());
+    {
+      ScriptedOwner owner(m_server->getDisplay(), c.m_script, "application/x-test", bytes);
+      ASSERT_TRUE(owner.owns());
+      read.pushBack(7);
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(c.m_read, m_window->getCustomDataFromClipboard(String("application/x-test"), read) == TRUE);
+      const auto took =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+      EXPECT_LT(took.count(), c.m_boundMs);
+      if (c.m_read) {
+        EXPECT_TRUE(toVector(read) == bytes);
+      } else {
+        EXPECT_EQ(0u, read.getSize());
+      }
+      EXPECT_EQ(1, owner.requests());
     }
-    EXPECT_EQ(1, owner.requests());
+    // The hostile owner is gone: it cannot write into the next transfer's property.
+    ScriptedOwner sound(m_server->getDisplay(), OwnerScript::ANSWER, "application/x-test", pattern(100));
+    ASSERT_TRUE(m_window->getCustomDataFromClipboard(String("application/x-test"), read));
+    EXPECT_TRUE(toVector(read) == pattern(100));
   }
 }
 
@@ -682,7 +691,8 @@ TEST_F(X11Clipboard, SmallContentIsHandedToAClipboardManager) {
 }
 
 // A requestor on its own thread that takes p_chunks chunks of an INCR answer and then stops or
-// destroys its window.
+// destroys its window; it ends at the empty chunk that closes the transfer, and keeps the size of
+// every chunk it took.
 struct ScriptedRequestor {
   enum class End { STOPS, DESTROYS };
   ScriptedRequestor(const std::string& p_display, const char* p_target, int p_chunks, End p_end) {
@@ -694,13 +704,21 @@ struct ScriptedRequestor {
     XConvertSelection(m_display, XInternAtom(m_display, "CLIPBOARD", False), target, property, m_window, CurrentTime);
     XFlush(m_display);
     m_thread = std::thread([this, property, p_chunks, p_end] {
+      const Atom incr = XInternAtom(m_display, "INCR", False);
+      bool notified = false;
       int taken = 0;
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
       while (std::chrono::steady_clock::now() < deadline) {
         XEvent event;
-        if (XCheckTypedWindowEvent(m_display, m_window, SelectionNotify, &event) ||
-            (XCheckTypedWindowEvent(m_display, m_window, PropertyNotify, &event) &&
-             event.xproperty.state == PropertyNewValue && event.xproperty.atom == property)) {
+        Atom type = None;
+        if (!notified) {
+          // The answer first: the announcement's own PropertyNotify stays queued until then.
+          if (XCheckTypedWindowEvent(m_display, m_window, SelectionNotify, &event)) {
+            notified = true;
+            (void)takeProperty(property, type);
+          }
+        } else if (XCheckTypedWindowEvent(m_display, m_window, PropertyNotify, &event) &&
+                   event.xproperty.state == PropertyNewValue && event.xproperty.atom == property) {
           if (taken == p_chunks) {
             if (p_end == End::DESTROYS) {
               XDestroyWindow(m_display, m_window);
@@ -708,24 +726,67 @@ struct ScriptedRequestor {
             }
             return;
           }
-          XDeleteProperty(m_display, m_window, property);
-          XFlush(m_display);
-          if (event.type == PropertyNotify) {
+          const size_t size = takeProperty(property, type);
+          // An event of a property already taken, or of the announcement, is no chunk.
+          if (type != None && type != incr) {
             ++taken;
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_sizes.push_back(size);
+            if (size == 0) {
+              break;
+            }
           }
+          continue;
         }
         usleep(1000);
       }
+      m_done = true;
     });
   }
   ~ScriptedRequestor() {
     m_thread.join();
     XCloseDisplay(m_display);
   }
+  // Reads and deletes the property; its size in bytes, and its type (None when there was none).
+  size_t takeProperty(Atom p_property, Atom& type) {
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    size_t size = 0;
+    if (XGetWindowProperty(m_display, m_window, p_property, 0, 1L << 22, True, AnyPropertyType, &type, &format,
+                           &items, &after, &data) == Success) {
+      size = format == 8 ? items : items * 4;
+    }
+    if (data != nullptr) {
+      XFree(data);
+    }
+    XFlush(m_display);
+    return size;
+  }
+  std::vector<size_t> sizes() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_sizes;
+  }
   Display* m_display;
   ::Window m_window;
+  std::mutex m_mutex;
+  std::vector<size_t> m_sizes;
+  std::atomic<bool> m_done{false};
   std::thread m_thread;
 };
+
+// Above 1 MiB the payload goes by INCR in chunks of at most 1 MiB, closed by an empty one.
+TEST_F(X11Clipboard, AnIncrAnswerGoesInChunksOf1MiBClosedByAnEmptyOne) {
+  ASSERT_TRUE(m_window->setCustomDataToClipboard(String("application/x-test"), toArray(pattern(1048577))));
+  ScriptedRequestor requestor(m_server->getDisplay(), "application/x-test", 10, ScriptedRequestor::End::STOPS);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!requestor.m_done && std::chrono::steady_clock::now() < deadline) {
+    m_display->handleEvents();
+    usleep(1000);
+  }
+  EXPECT_EQ((std::vector<size_t>{1048576, 1, 0}), requestor.sizes());
+}
 
 // The INCR sender gives up a requestor that stops taking chunks after two seconds, and one that
 // destroys its window at once; the next request is answered.
@@ -798,21 +859,6 @@ TEST_F(X11Clipboard, AnImageIsReadWithOneConversionOfTheListedTarget) {
   EXPECT_EQ(2u, image->getWidth());
   EXPECT_EQ(1u, image->getHeight());
   image->release();
-}
-
-// The pixels of an image as BGRA rows, whatever its format.
-std::vector<uint8_t> bgraPixels(const IImage* p_image) {
-  IImage* bgra = zor_createObject<IImage>();
-  bgra->init(p_image->getWidth(), p_image->getHeight(), 0, PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB,
-             PixelFormatEnum::NONE, 0);
-  EXPECT_TRUE(p_image->convert(0, 0, 0, bgra, 0, FALSE));
-  std::vector<uint8_t> pixels;
-  for (uint32_t y = 0; y < bgra->getHeight(); ++y) {
-    const uint8_t* row = bgra->getData() + size_t(y) * bgra->getPitch();
-    pixels.insert(pixels.end(), row, row + size_t(bgra->getWidth()) * 4);
-  }
-  bgra->release();
-  return pixels;
 }
 
 // Both ways as PNG: set here and read by xclip, offered by xclip and read here, the same pixels.
