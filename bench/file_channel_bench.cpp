@@ -290,7 +290,11 @@ void transportMessages(benchmark::State& p_state, bool p_eachDelivered) {
 void transportEachDelivered(benchmark::State& p_state) { transportMessages(p_state, true); }
 void transportStreamed(benchmark::State& p_state) { transportMessages(p_state, false); }
 
-void configure(benchmark::internal::Benchmark* p_bench) { p_bench->Unit(benchmark::kMillisecond)->UseRealTime(); }
+// A few seconds a half: one transfer is long, and a figure of a single one would be the noise of
+// the machine at that moment.
+void configure(benchmark::internal::Benchmark* p_bench) {
+  p_bench->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+}
 
 const zor_bench::BenchPair s_fileChannel("FileChannel/256MiB", oursFileChannel, transportEachDelivered, configure);
 const zor_bench::BenchPair s_fileChannelStreamed("FileChannelStreamed/256MiB", oursFileChannel, transportStreamed,
