@@ -471,8 +471,8 @@ bool_t handleSendFileResponse(IRemoteConnection* p_connection, IRequestRemoteMes
   return TRUE;
 }
 
-// p_sentAt is when the request went (zor_getCurrentTime): time the sender spent on other work
-// since then counts against the wait.
+// p_sentAt is when the request had gone (zor_getCurrentTime): time the sender spent on other
+// work since then counts against the wait.
 bool_t waitSendFileResponse(SendFileAsyncData* p_data, uint32_t p_expected, const char* p_name,
                             SendFileResponseStatusEnum& p_status, int64_t p_sentAt) {
   const int64_t spent = (zor_getCurrentTime() - p_sentAt) / 1000000;
@@ -527,12 +527,11 @@ bool_t postFileRequest(SendFileAsyncData* p_data, IRequestRemoteMessage* p_reque
 // Sends p_request (which it releases) and waits for its answer.
 bool_t sendFileRequest(SendFileAsyncData* p_data, IRequestRemoteMessage* p_request, uint32_t p_expected,
                        const char* p_name, const char* p_sendError) {
-  const int64_t sentAt = zor_getCurrentTime();
   if (!postFileRequest(p_data, p_request, nullptr, p_sendError)) {
     return FALSE;
   }
   SendFileResponseStatusEnum status = SendFileResponseStatusEnum::OTHER;
-  return waitSendFileResponse(p_data, p_expected, p_name, status, sentAt);
+  return waitSendFileResponse(p_data, p_expected, p_name, status, zor_getCurrentTime());
 }
 
 bool_t sendBeginFileRequest(SendFileAsyncData* p_data, uint64_t p_fileSize, bool_t p_directory) {
@@ -621,10 +620,10 @@ void asyncTaskSendFile(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
                           String("Unable to read the next block from the source file"));
       return;
     }
-    const int64_t sentAt = zor_getCurrentTime();
     if (!postUpdateFileRequest(data, pieces[current])) {
       return;
     }
+    const int64_t sentAt = zor_getCurrentTime();
     sent += pieces[current].getSize();
     current ^= 1;
     readable = sent == size || readPiece(data->m_inputFd, nextPieceSize(size, sent), pieces[current]);
