@@ -41,6 +41,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_core/transport/data_message.h"
+#include "zor_remote/channels/file_remote_channels.h"
 #include "zor_remote/connections/null_system_display.h"
 #include "zor_remote/remote_module.h"
 
@@ -49,7 +50,7 @@ namespace {
 using zor_bench::Delivered;
 using zor_bench::TransportPair;
 
-const size_t PIECE_SIZE = 8 * 1024 * 1024;
+const size_t PIECE_SIZE = zor::ZOR_FILE_TRANSFER_PIECE_SIZE;
 const size_t PIECES = 32;
 const size_t FILE_SIZE = PIECES * PIECE_SIZE;
 const uint32_t STREAM = 1;
