@@ -19,7 +19,6 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
-#include <type_traits>
 #include <vector>
 
 #include "bench_core.h"
@@ -34,6 +33,7 @@
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/zor_threading/thread_pool.h"
 #include "zor_common/support/screen_frame.h"
+#include "zor_core/null_levels.h"
 #include "zor_core/object/object.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
 #include "zor_picture/image/image.h"
@@ -48,36 +48,14 @@ const uint32_t HEIGHT = 1080;
 const uint32_t THREADS = 4;
 const int FRAMES_PER_ITERATION = 16;
 
-// What an operation the run never calls answers: nothing, zero, or bytes nobody reads.
-template <typename R>
-R nothing() {
-  if constexpr (std::is_reference_v<R>) {
-    alignas(64) static unsigned char s_bytes[4096] = {};
-    return *reinterpret_cast<std::remove_reference_t<R>*>(s_bytes);
-  } else if constexpr (!std::is_void_v<R>) {
-    return R{};
-  }
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#define BENCH_NULL_OPERATION(p_kind, p_result, p_name, p_parameters, p_arguments, p_const) \
-  ZOR_OPERATION_TYPE(p_result) p_name p_parameters p_const override { return nothing<ZOR_OPERATION_TYPE(p_result)>(); }
-#define BENCH_NULL_LEVEL(p_level, p_list) \
-  template <typename Base>                \
-  class p_level : public Base {           \
-   public:                                \
-    p_list(BENCH_NULL_OPERATION)          \
-  };
 namespace null_levels {
 // The operation lists name the framework's types as the interfaces see them.
 using namespace zor;
-BENCH_NULL_LEVEL(NullRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-BENCH_NULL_LEVEL(NullServerToClientRemoteConnection, ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-BENCH_NULL_LEVEL(NullRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
-BENCH_NULL_LEVEL(NullServerDisplayRemoteChannel, ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
+ZOR_NULL_LEVEL(NullRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
+ZOR_NULL_LEVEL(NullServerToClientRemoteConnection, ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
+ZOR_NULL_LEVEL(NullRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
+ZOR_NULL_LEVEL(NullServerDisplayRemoteChannel, ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
 }  // namespace null_levels
-#pragma GCC diagnostic pop
 using namespace null_levels;
 
 // Counts the frames it is handed and checks that they come in request order.

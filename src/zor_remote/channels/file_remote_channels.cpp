@@ -9,6 +9,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/os/file_system.h"
+#include "zor_common/os/time.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/system/clipboard_file_descriptor.h"
@@ -470,9 +471,16 @@ bool_t handleSendFileResponse(IRemoteConnection* p_connection, IRequestRemoteMes
   return TRUE;
 }
 
+// p_sentAt is when the request had gone (zor_getCurrentTime): time the sender spent on other
+// work since then counts against the wait.
 bool_t waitSendFileResponse(SendFileAsyncData* p_data, uint32_t p_expected, const char* p_name,
-                            SendFileResponseStatusEnum& p_status) {
-  if (!p_data->m_responseEvent.tryWait(p_data->m_responseTimeout)) {
+                            SendFileResponseStatusEnum& p_status, int64_t p_sentAt) {
+  const int64_t spent = (zor_getCurrentTime() - p_sentAt) / 1000000;
+  const uint32_t timeout = spent <= 0 ? p_data->m_responseTimeout
+                           : static_cast<uint64_t>(spent) >= p_data->m_responseTimeout
+                               ? 0
+                               : p_data->m_responseTimeout - static_cast<uint32_t>(spent);
+  if (!p_data->m_responseEvent.tryWait(timeout)) {
     finishSendFileAsync(p_data, SendFileResponseStatusEnum::OTHER,
                         String::newFormatted("Timeout while waiting for %s file response", p_name));
     return FALSE;
@@ -497,9 +505,10 @@ bool_t waitSendFileResponse(SendFileAsyncData* p_data, uint32_t p_expected, cons
   return TRUE;
 }
 
-// Sends p_request (which it releases) and waits for its answer.
-bool_t sendFileRequest(SendFileAsyncData* p_data, IRequestRemoteMessage* p_request, Array<unsigned char>* p_payload,
-                       uint32_t p_expected, const char* p_name, const char* p_sendError) {
+// Sends p_request (which it releases) without waiting for its answer; FALSE, with the transfer
+// finished, when it could not be sent.
+bool_t postFileRequest(SendFileAsyncData* p_data, IRequestRemoteMessage* p_request, Array<unsigned char>* p_payload,
+                       const char* p_sendError) {
   p_request->setResponseCallback(&handleSendFileResponse, p_data);
   {
     LockGuard<Mutex> guard(p_data->m_responseMutex);
@@ -512,8 +521,17 @@ bool_t sendFileRequest(SendFileAsyncData* p_data, IRequestRemoteMessage* p_reque
     finishSendFileAsync(p_data, SendFileResponseStatusEnum::OTHER, String(p_sendError));
     return FALSE;
   }
+  return TRUE;
+}
+
+// Sends p_request (which it releases) and waits for its answer.
+bool_t sendFileRequest(SendFileAsyncData* p_data, IRequestRemoteMessage* p_request, uint32_t p_expected,
+                       const char* p_name, const char* p_sendError) {
+  if (!postFileRequest(p_data, p_request, nullptr, p_sendError)) {
+    return FALSE;
+  }
   SendFileResponseStatusEnum status = SendFileResponseStatusEnum::OTHER;
-  return waitSendFileResponse(p_data, p_expected, p_name, status);
+  return waitSendFileResponse(p_data, p_expected, p_name, status, zor_getCurrentTime());
 }
 
 bool_t sendBeginFileRequest(SendFileAsyncData* p_data, uint64_t p_fileSize, bool_t p_directory) {
@@ -523,23 +541,42 @@ bool_t sendBeginFileRequest(SendFileAsyncData* p_data, uint64_t p_fileSize, bool
   request->setDirectoryPath(p_data->m_directoryPath);
   request->setDirectory(p_directory);
   request->setFileSize(p_fileSize);
-  return sendFileRequest(p_data, request, nullptr, RESPONSE_BEGIN, "begin", "Unable to send begin file request");
+  return sendFileRequest(p_data, request, RESPONSE_BEGIN, "begin", "Unable to send begin file request");
 }
 
-bool_t sendUpdateFileRequest(SendFileAsyncData* p_data, const void* p_bytes, size_t p_size) {
+// Sends p_piece, whose bytes it neither copies nor keeps, without waiting for the answer.
+bool_t postUpdateFileRequest(SendFileAsyncData* p_data, Array<unsigned char>& p_piece) {
   auto* request = createByClass<IDataUpdateFileRequestRemoteMessage>(
       ZOR_DATA_UPDATE_FILE_REQUEST_REMOTE_MESSAGE_CLASS_GUID, "dataUpdateFileRequest != NULL", ZOR_FUNCTION);
-  request->setUncompressedSize(static_cast<uint32_t>(p_size));
-  Array<unsigned char> payload;
-  payload.pushBackRange(static_cast<const unsigned char*>(p_bytes), p_size);
-  return sendFileRequest(p_data, request, &payload, RESPONSE_UPDATE, "update",
-                         "Unable to send file data update request");
+  request->setUncompressedSize(static_cast<uint32_t>(p_piece.getSize()));
+  return postFileRequest(p_data, request, &p_piece, "Unable to send file data update request");
 }
 
 bool_t sendEndFileRequest(SendFileAsyncData* p_data) {
   auto* request = createByClass<IItemEndFileRequestRemoteMessage>(ZOR_ITEM_END_FILE_REQUEST_REMOTE_MESSAGE_CLASS_GUID,
                                                                  "itemEndFileRequest != NULL", ZOR_FUNCTION);
-  return sendFileRequest(p_data, request, nullptr, RESPONSE_END, "end", "Unable to send end file request");
+  return sendFileRequest(p_data, request, RESPONSE_END, "end", "Unable to send end file request");
+}
+
+uint64_t nextPieceSize(uint64_t p_size, uint64_t p_sent) {
+  return p_size - p_sent < ZOR_FILE_TRANSFER_PIECE_SIZE ? p_size - p_sent : ZOR_FILE_TRANSFER_PIECE_SIZE;
+}
+
+// Reads up to p_wanted bytes of p_fd into p_piece, sized to what was read; FALSE when nothing
+// could be read.
+bool_t readPiece(int p_fd, uint64_t p_wanted, Array<unsigned char>& p_piece) {
+  if (!p_piece.resize(static_cast<size_t>(p_wanted))) {
+    return FALSE;
+  }
+  ssize_t got = ::read(p_fd, p_piece.getData(), p_wanted);
+  while (got < 0 && errno == EINTR) {
+    got = ::read(p_fd, p_piece.getData(), p_wanted);
+  }
+  if (got <= 0) {
+    return FALSE;
+  }
+  (void)p_piece.resize(static_cast<size_t>(got));
+  return TRUE;
 }
 
 void asyncTaskSendFile(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
@@ -569,24 +606,31 @@ void asyncTaskSendFile(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
   if (!sendBeginFileRequest(data, size, FALSE)) {
     return;
   }
-  Array<unsigned char> buffer;
-  buffer.resize(ZOR_FILE_TRANSFER_PIECE_SIZE);
+  // Two pieces in turn: the next one is read while the peer writes the one in flight, and each
+  // is sent from its own array without a copy. What goes on the wire is the same: one request
+  // in flight, the next sent only once the previous was answered with SUCCESS; a piece that
+  // could not be read is reported only then.
+  Array<unsigned char> pieces[2];
   uint64_t sent = 0;
+  uint32_t current = 0;
+  bool_t readable = size == 0 || readPiece(data->m_inputFd, nextPieceSize(size, sent), pieces[current]);
   while (sent < size) {
-    const uint64_t wanted = size - sent < ZOR_FILE_TRANSFER_PIECE_SIZE ? size - sent : ZOR_FILE_TRANSFER_PIECE_SIZE;
-    ssize_t got = ::read(data->m_inputFd, buffer.getData(), wanted);
-    while (got < 0 && errno == EINTR) {
-      got = ::read(data->m_inputFd, buffer.getData(), wanted);
-    }
-    if (got <= 0) {
+    if (!readable) {
       finishSendFileAsync(data, SendFileResponseStatusEnum::OTHER,
                           String("Unable to read the next block from the source file"));
       return;
     }
-    if (!sendUpdateFileRequest(data, buffer.getData(), static_cast<size_t>(got))) {
+    if (!postUpdateFileRequest(data, pieces[current])) {
       return;
     }
-    sent += static_cast<uint64_t>(got);
+    const int64_t sentAt = zor_getCurrentTime();
+    sent += pieces[current].getSize();
+    current ^= 1;
+    readable = sent == size || readPiece(data->m_inputFd, nextPieceSize(size, sent), pieces[current]);
+    SendFileResponseStatusEnum status = SendFileResponseStatusEnum::OTHER;
+    if (!waitSendFileResponse(data, RESPONSE_UPDATE, "update", status, sentAt)) {
+      return;
+    }
   }
   if (sendEndFileRequest(data)) {
     finishSendFileAsync(data, SendFileResponseStatusEnum::SUCCESS, String());

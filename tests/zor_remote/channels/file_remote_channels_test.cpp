@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -343,6 +344,47 @@ TEST_F(FileTransfer, ASilentPeerEndsTheTransferWithOtherAfterItsWait) {
   const auto result = outcome();
   EXPECT_EQ(result.first, SendFileResponseStatusEnum::OTHER);
   EXPECT_EQ(result.second, "Timeout while waiting for begin file response");
+}
+
+// The next piece is read while the one before is in flight; a piece that cannot be read (the
+// source shrank after its size was announced) is reported only once the piece before it was
+// answered, so a peer that stops answering still ends the transfer with its own failure.
+TEST_F(FileTransfer, ASourceThatShrinksEndsAfterTheAnswerToThePieceBefore) {
+  struct Case {
+    bool m_peerStopsAnswering;
+    const char* m_error;
+  };
+  const Case cases[] = {
+      {false, "Unable to read the next block from the source file"},
+      {true, "Timeout while waiting for update file response"},
+  };
+  // The peer handles each request after a delay long enough for the test to shrink the source
+  // before the begin is answered, and well inside the sender's wait.
+  dynamic_cast<FileItemExpectations*>(m_pair->m_left->m_fileChannel)->setResponseTimeout(1500);
+  m_pair->m_right->m_handlingDelay = 700;
+  const std::string source = m_root.path() + "/source.bin";
+  size_t before = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_error);
+    m_outcome.m_statuses.clear();
+    m_outcome.m_errors.clear();
+    m_pair->m_right->m_deaf = false;
+    writeFile(source, std::string(ZOR_FILE_TRANSFER_PIECE_SIZE + 1, 'z'));
+    const std::string name = c.m_peerStopsAnswering ? "deaf.bin" : "shrunk.bin";
+    ASSERT_TRUE(send(source, "", name));
+    ASSERT_TRUE(waitFor([&] { return requests().size() == before + 1; }));
+    // The begin waits in the peer's queue: what reaches it from now on is dropped.
+    m_pair->m_right->m_deaf = c.m_peerStopsAnswering;
+    ASSERT_EQ(truncate(source.c_str(), ZOR_FILE_TRANSFER_PIECE_SIZE), 0);
+    const auto result = outcome();
+    EXPECT_EQ(result.first, SendFileResponseStatusEnum::OTHER);
+    EXPECT_EQ(result.second, c.m_error);
+    const std::vector<std::string> kinds = requests();
+    EXPECT_EQ(std::vector<std::string>(kinds.begin() + static_cast<std::ptrdiff_t>(before), kinds.end()),
+              (std::vector<std::string>{"begin", "update"}));
+    EXPECT_FALSE(exists(m_in + "/" + name));
+    before = kinds.size();
+  }
 }
 
 TEST_F(FileTransfer, LocalFailuresReachTheCallbackOnceWithTheirText) {

@@ -26,6 +26,7 @@
 #include "zor_remote/channels/file_remote_channels.h"
 #include "zor_remote/connections/client_to_server_remote_connection.h"
 #include "zor_remote/connections/connection_test_support.h"
+#include "zor_remote/connections/null_system_display.h"
 #include "zor_remote/connections/server_connection_test_support.h"
 #include "zor_remote/connections/server_to_client_remote_connection.h"
 #include "zor_remote/remote_test_support.h"
@@ -42,7 +43,7 @@ using zor_file_test::TemporaryDirectory;
 using zor_file_test::waitFor;
 using zor_file_test::writeFile;
 using zor_remote_test::make;
-using zor_server_connection_test::FakeSystemDisplay;
+using zor_server_connection_test::NullSystemDisplay;
 using zor_server_connection_test::recordServerStatus;
 using zor_server_connection_test::serverStatusLog;
 
@@ -83,7 +84,7 @@ class FilesOverTls : public zor_remote_test::RemoteModuleReady {
         });
     ASSERT_TRUE(secured.first && secured.second);
 
-    m_display = new FakeSystemDisplay();
+    m_display = new NullSystemDisplay();
     m_server = make<IServerToClientRemoteConnection>("ServerToClientRemoteConnection");
     m_viewer = make<IClientToServerRemoteConnection>("ClientToServerRemoteConnection");
     ServerRemoteSettings settings;
@@ -135,7 +136,7 @@ class FilesOverTls : public zor_remote_test::RemoteModuleReady {
   zor_socket_test::TcpPair m_pair;
   IServerTransport* m_serverTransport = nullptr;
   IClientTransport* m_clientTransport = nullptr;
-  FakeSystemDisplay* m_display = nullptr;
+  NullSystemDisplay* m_display = nullptr;
   IServerToClientRemoteConnection* m_server = nullptr;
   IClientToServerRemoteConnection* m_viewer = nullptr;
   TemporaryDirectory m_root;
