@@ -12,8 +12,6 @@ namespace zor {
 
 namespace {
 
-// The thread's set-up is a connection and one window; a server that takes longer is not usable.
-constexpr uint32_t START_TIMEOUT_MS = 10000;
 constexpr uint64_t SUPPRESS_UPDATE_NANOSECONDS = 2000000000ull;
 // How often an idle publishing thread looks whether it is asked to end.
 constexpr uint32_t PUBLISH_IDLE_MS = 100;
@@ -51,9 +49,7 @@ bool_t isSuperseded(void* p_data) {
 
 void XlibClipboardManagerLevel::init_This() {
   m_trackWindow = nullptr;
-  m_thread = nullptr;
-  m_stopRequested.exchange(0);
-  m_threadReady = FALSE;
+  m_thread.reset();
   m_publishGeneration.exchange(0);
   m_suppressUpdateCount.exchange(0);
   m_suppressUpdateDeadline.exchange(0);
@@ -81,18 +77,12 @@ void XlibClipboardManagerLevel::release_This() {
     m_pendingList.clear();
     m_publishPending = FALSE;
   }
-  if (m_thread != nullptr) {
-    m_stopRequested.exchange(1);
-    m_thread->join(nullptr);
-    delete m_thread;
-    m_thread = nullptr;
-  }
+  m_thread.stop();
   LockGuard<Mutex> guard(m_mutex);
   if (m_trackWindow != nullptr) {
     m_trackWindow->release();
     m_trackWindow = nullptr;
   }
-  m_stopRequested.exchange(0);
   m_publishStop.exchange(0);
   m_publishGeneration.exchange(0);
   m_suppressUpdateCount.exchange(0);
@@ -106,40 +96,25 @@ const String& XlibClipboardManager::getLibName() const {
 
 bool_t XlibClipboardManager::start() {
   XlibClipboardManagerLevel& level = getLevel();
-  if (level.m_thread != nullptr) {
-    ZOR_LOG_WARN("Clipboard manager already started");
-    return FALSE;
-  }
-  level.m_stopRequested.exchange(0);
-  level.m_threadReady = FALSE;
-  level.m_thread = new Thread();
-  level.m_thread->start(&threadFunc, this, FALSE);
-  const bool_t signalled = level.m_threadStarted.tryWait(START_TIMEOUT_MS);
-  if (signalled && level.m_threadReady) {
-    return TRUE;
-  }
-  if (!signalled) {
-    ZOR_LOG_WARN("Clipboard manager did not start within %u ms", START_TIMEOUT_MS);
-  }
-  level.m_stopRequested.exchange(1);
-  level.m_thread->join(nullptr);
-  delete level.m_thread;
-  level.m_thread = nullptr;
-  // A thread that signalled after the wait gave up leaves its signal behind; the next start
-  // waits for its own.
-  level.m_threadStarted.tryWait(0);
-  return FALSE;
+  static Atomic<uint32_t> s_windowCounter(1);
+  X11HiddenWindowThread::Owner owner;
+  owner.m_mutex = &level.m_mutex;
+  owner.m_window = &level.m_trackWindow;
+  owner.m_windowName = "ClipboardManagerWindow";
+  owner.m_windowCounter = &s_windowCounter;
+  owner.m_pumpIntervalMicroseconds = 20000;
+  owner.m_setUp = &setUpTrackWindow;
+  owner.m_manager = this;
+  owner.m_what = "Clipboard manager";
+  return level.m_thread.start(owner);
 }
 
 void XlibClipboardManager::signalDesktopSwitch() {
   XlibClipboardManagerLevel& level = getLevel();
-  if (level.m_thread == nullptr) {
+  if (!level.m_thread.isRunning()) {
     return;
   }
-  level.m_stopRequested.exchange(1);
-  level.m_thread->join(nullptr);
-  delete level.m_thread;
-  level.m_thread = nullptr;
+  level.m_thread.stop();
   {
     LockGuard<Mutex> guard(level.m_mutex);
     if (level.m_trackWindow != nullptr) {
@@ -150,55 +125,14 @@ void XlibClipboardManager::signalDesktopSwitch() {
   start();
 }
 
-uint32_t XlibClipboardManager::threadFunc(void* p_manager) {
+void XlibClipboardManager::setUpTrackWindow(IWindow* p_window, void* p_manager) {
   XlibClipboardManager* manager = static_cast<XlibClipboardManager*>(p_manager);
-  XlibClipboardManagerLevel* clipboardManager = manager != nullptr ? &manager->getLevel() : nullptr;
-  ZOR_ASSERT(clipboardManager != NULL);
-  ISystemDisplay* display = zor_system_startSystemDisplay(String(), FALSE);
-  if (display == nullptr) {
-    ZOR_LOG_WARN("Unable to start default display");
-    clipboardManager->m_threadStarted.signal();
-    return 1;
+  p_window->setClipboardMonitor(TRUE);
+  p_window->setEventClipboardUpdate(&eventClipboardUpdate);
+  p_window->setEventData(eventDataName(), manager);
+  if (p_window->getSystemDisplayType() == SystemDisplayTypeEnum::X11) {
+    X11Window::fromWindow(p_window)->setClipboardPayloadMutex(&manager->getLevel().m_mutex);
   }
-  // Every manager's window has a name of its own in the process.
-  static Atomic<uint32_t> s_windowCounter(1);
-  {
-    LockGuard<Mutex> guard(clipboardManager->m_mutex);
-    clipboardManager->m_trackWindow = display->createWindow();
-    ZOR_ASSERT(clipboardManager->m_trackWindow != NULL);
-    IWindow* window = clipboardManager->m_trackWindow;
-    window->setName(String::newFormatted("ClipboardManagerWindow%u", s_windowCounter.increment() - 1));
-    window->setCaption(String("ClipboardManagerWindow"));
-    window->setDecoration(FALSE);
-    window->setVisible(FALSE);
-    window->setClipboardMonitor(TRUE);
-    window->setEventClipboardUpdate(&eventClipboardUpdate);
-    window->setEventData(eventDataName(), manager);
-    if (window->getSystemDisplayType() == SystemDisplayTypeEnum::X11) {
-      X11Window::fromWindow(window)->setClipboardPayloadMutex(&clipboardManager->m_mutex);
-    }
-    if (!window->start()) {
-      ZOR_LOG_WARN("Unable to start the track window");
-    }
-  }
-  clipboardManager->m_threadReady = TRUE;
-  clipboardManager->m_threadStarted.signal();
-  while (clipboardManager->m_stopRequested.get() != 1) {
-    if (display->handleEvents()) {
-      zor_sleep(20000);
-    } else {
-      clipboardManager->m_stopRequested.exchange(1);
-    }
-  }
-  {
-    LockGuard<Mutex> guard(clipboardManager->m_mutex);
-    if (clipboardManager->m_trackWindow != nullptr) {
-      clipboardManager->m_trackWindow->release();
-      clipboardManager->m_trackWindow = nullptr;
-    }
-  }
-  display->release();
-  return 0;
 }
 
 void XlibClipboardManager::eventClipboardUpdate(IWindow* p_window) {

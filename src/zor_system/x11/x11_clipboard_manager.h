@@ -28,6 +28,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_system/managers/clipboard_manager.h"
+#include "zor_system/x11/x11_hidden_window_thread.h"
 
 namespace zor {
 
@@ -46,11 +47,8 @@ struct XlibClipboardManagerLevel : StatelessLevelSteps {
   IWindow* m_trackWindow = nullptr;
   // Guards m_trackWindow, every forwarded operation and the hidden window's answers.
   Mutex m_mutex;
-  Thread* m_thread = nullptr;
-  Atomic<uint32_t> m_stopRequested;
-  // Signalled by the manager thread on every way out of its set-up; m_threadReady tells which.
-  Event m_threadStarted;
-  bool_t m_threadReady = FALSE;
+  // The manager thread, which keeps m_trackWindow.
+  X11HiddenWindowThread m_thread;
   Atomic<uint32_t> m_publishGeneration;
   Atomic<uint32_t> m_suppressUpdateCount;
   Atomic<uint64_t> m_suppressUpdateDeadline;
@@ -106,7 +104,8 @@ class XlibClipboardManager
   bool_t getCustomObjectFromClipboard(const String& p_format, IObject*& p_object) const override;
   bool_t setCustomObjectToClipboard(const String& p_format, IObject* p_object) override;
 
-  static uint32_t threadFunc(void* p_manager);
+  // The manager thread's window: the clipboard monitor, the update event and the payload mutex.
+  static void setUpTrackWindow(IWindow* p_window, void* p_manager);
   static uint32_t publishThreadFunc(void* p_manager);
   static void eventClipboardUpdate(IWindow* p_window);
 };

@@ -20,8 +20,6 @@ namespace {
 
 constexpr ChangeDisplayLayoutErrorTypeEnum NO_USABLE_MODE = static_cast<ChangeDisplayLayoutErrorTypeEnum>(1);
 constexpr ChangeDisplayLayoutErrorTypeEnum OTHER_FAILURE = static_cast<ChangeDisplayLayoutErrorTypeEnum>(3);
-// The watcher's set-up is a connection and one window; a server that takes longer is not usable.
-constexpr uint32_t START_TIMEOUT_MS = 10000;
 
 // A connected output that offers modes, under its device id.
 struct OutputDevice {
@@ -212,19 +210,12 @@ struct CrtcChange {
 
 void XlibDisplayLayoutManagerLevel::init_This() {
   m_trackWindow = nullptr;
-  m_thread = nullptr;
-  m_stopRequested.exchange(0);
-  m_threadReady = FALSE;
+  m_thread.reset();
   m_randr = &X11RandrCalls::getServerCalls();
 }
 
 void XlibDisplayLayoutManagerLevel::release_This() {
-  if (m_thread != nullptr) {
-    m_stopRequested.exchange(1);
-    m_thread->join(nullptr);
-    delete m_thread;
-    m_thread = nullptr;
-  }
+  m_thread.stop();
   LockGuard<Mutex> guard(m_mutex);
   if (m_trackWindow != nullptr) {
     m_trackWindow->release();
@@ -239,74 +230,22 @@ const String& XlibDisplayLayoutManager::getLibName() const {
 
 bool_t XlibDisplayLayoutManager::start() {
   XlibDisplayLayoutManagerLevel& level = getLevel();
-  if (level.m_thread != nullptr) {
-    ZOR_LOG_WARN("Display layout manager already started");
-    return FALSE;
-  }
-  level.m_stopRequested.exchange(0);
-  level.m_threadReady = FALSE;
-  level.m_thread = new Thread();
-  level.m_thread->start(&threadFunc, this, FALSE);
-  const bool_t signalled = level.m_threadStarted.tryWait(START_TIMEOUT_MS);
-  if (signalled && level.m_threadReady) {
-    return TRUE;
-  }
-  if (!signalled) {
-    ZOR_LOG_WARN("Display layout manager did not start within %u ms", START_TIMEOUT_MS);
-  }
-  level.m_stopRequested.exchange(1);
-  level.m_thread->join(nullptr);
-  delete level.m_thread;
-  level.m_thread = nullptr;
-  // A watcher that signalled after the wait gave up leaves its signal behind; the next start
-  // waits for its own.
-  level.m_threadStarted.tryWait(0);
-  return FALSE;
+  static Atomic<uint32_t> s_windowCounter(1);
+  X11HiddenWindowThread::Owner owner;
+  owner.m_mutex = &level.m_mutex;
+  owner.m_window = &level.m_trackWindow;
+  owner.m_windowName = "DisplayLayoutManagerWindow";
+  owner.m_windowCounter = &s_windowCounter;
+  owner.m_pumpIntervalMicroseconds = 50000;
+  owner.m_setUp = &setUpTrackWindow;
+  owner.m_manager = this;
+  owner.m_what = "Display layout manager";
+  return level.m_thread.start(owner);
 }
 
-uint32_t XlibDisplayLayoutManager::threadFunc(void* p_manager) {
-  XlibDisplayLayoutManager* manager = static_cast<XlibDisplayLayoutManager*>(p_manager);
-  XlibDisplayLayoutManagerLevel* displayLayoutManager = manager != nullptr ? &manager->getLevel() : nullptr;
-  ZOR_ASSERT(displayLayoutManager != NULL);
-  ISystemDisplay* display = zor_system_startSystemDisplay(String(), FALSE);
-  if (display == nullptr) {
-    ZOR_LOG_WARN("Unable to start default display");
-    displayLayoutManager->m_threadStarted.signal();
-    return 1;
-  }
-  // Every manager's window has a name of its own in the process.
-  static Atomic<uint32_t> s_windowCounter(1);
-  {
-    LockGuard<Mutex> guard(displayLayoutManager->m_mutex);
-    displayLayoutManager->m_trackWindow = display->createWindow();
-    ZOR_ASSERT(displayLayoutManager->m_trackWindow != NULL);
-    IWindow* window = displayLayoutManager->m_trackWindow;
-    window->setName(String::newFormatted("DisplayLayoutManagerWindow%u", s_windowCounter.increment() - 1));
-    window->setCaption(String("DisplayLayoutManagerWindow"));
-    window->setDecoration(FALSE);
-    window->setVisible(FALSE);
-    window->setEventDisplayLayoutChange(&eventDisplayLayoutChange);
-    window->setEventData(String("XlibDisplayLayoutManager"), manager);
-    if (!window->start()) {
-      ZOR_LOG_WARN("Unable to start the track window");
-    }
-  }
-  displayLayoutManager->m_threadReady = TRUE;
-  displayLayoutManager->m_threadStarted.signal();
-  while (displayLayoutManager->m_stopRequested.get() != 1) {
-    if (display->handleEvents()) {
-      zor_sleep(50000);
-    } else {
-      displayLayoutManager->m_stopRequested.exchange(1);
-    }
-  }
-  {
-    LockGuard<Mutex> guard(displayLayoutManager->m_mutex);
-    displayLayoutManager->m_trackWindow->release();
-    displayLayoutManager->m_trackWindow = nullptr;
-  }
-  display->release();
-  return 0;
+void XlibDisplayLayoutManager::setUpTrackWindow(IWindow* p_window, void* p_manager) {
+  p_window->setEventDisplayLayoutChange(&eventDisplayLayoutChange);
+  p_window->setEventData(String("XlibDisplayLayoutManager"), p_manager);
 }
 
 void XlibDisplayLayoutManager::eventDisplayLayoutChange(IWindow* p_window) {

@@ -27,6 +27,7 @@
 #include "zor_common/zor_threading/thread.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_system/x11/x11_hidden_window_thread.h"
 #include "zor_system/managers/display_layout_manager.h"
 #include "zor_system/x11/x11_randr_calls.h"
 
@@ -48,13 +49,8 @@ struct XlibDisplayLayoutManagerLevel : StatelessLevelSteps {
   IWindow* m_trackWindow = nullptr;
   // Guards m_trackWindow and every XRandR read or change.
   Mutex m_mutex;
-  Thread* m_thread = nullptr;
-  // 1 asks the watcher to end.
-  Atomic<uint32_t> m_stopRequested;
-  // Signalled by the watcher on every way out of its set-up.
-  Event m_threadStarted;
-  // Written by the watcher before it signals: its private display and window are up.
-  bool_t m_threadReady = FALSE;
+  // The watcher, which keeps m_trackWindow.
+  X11HiddenWindowThread m_thread;
   const X11RandrCalls* m_randr = nullptr;
 };
 
@@ -85,7 +81,8 @@ class XlibDisplayLayoutManager
   // The XRandR calls used from now on; the server's by default. Tests give scripted ones.
   void setRandrCalls(const X11RandrCalls* p_calls) { getLevel().m_randr = p_calls; }
 
-  static uint32_t threadFunc(void* p_manager);
+  // The watcher's window: the layout change event.
+  static void setUpTrackWindow(IWindow* p_window, void* p_manager);
   static void eventDisplayLayoutChange(IWindow* p_window);
 };
 

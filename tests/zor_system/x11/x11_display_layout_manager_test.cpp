@@ -191,7 +191,7 @@ TEST_F(XlibLayoutManager, TheWatcherStartsOnceWithAHiddenWindowOfItsOwn) {
 
   // Clearing stops the watcher; each watcher's window has the next number.
   m_manager->clear();
-  EXPECT_EQ(m_manager->getLevel().m_thread, nullptr);
+  EXPECT_FALSE(m_manager->getLevel().m_thread.isRunning());
   EXPECT_EQ(m_manager->getLevel().m_trackWindow, nullptr);
   m_manager->setSystemDisplay(m_display);
   ASSERT_TRUE(m_manager->start());
