@@ -88,6 +88,7 @@ std::string setupOf(const char* p_cipher, const LoopbackPair& p_sockets) {
 // Each iteration queues the message, flushes it, and ends once the other end holds it whole.
 template <size_t SIZE>
 void transportThroughput(benchmark::State& p_state) {
+  const zor_bench::SideCores cores;
   TransportPair pair;
   if (!pair.open()) {
     p_state.SkipWithError("no TLS transport pair");
@@ -96,6 +97,7 @@ void transportThroughput(benchmark::State& p_state) {
   const std::vector<unsigned char> payload = pattern(SIZE);
   Delivered delivered;
   std::thread receiver([&] {
+    cores.pinReceiver();
     DataMessage* message = nullptr;
     for (;;) {
       message = nullptr;
@@ -116,6 +118,7 @@ void transportThroughput(benchmark::State& p_state) {
 
 template <size_t SIZE>
 void plainThroughput(benchmark::State& p_state) {
+  const zor_bench::SideCores cores;
   PlainPair pair;
   if (!pair.open()) {
     ERR_print_errors_fp(stderr);
@@ -126,6 +129,7 @@ void plainThroughput(benchmark::State& p_state) {
   const std::vector<unsigned char> payload = pattern(SIZE);
   Delivered delivered;
   std::thread receiver([&] {
+    cores.pinReceiver();
     std::vector<unsigned char> buffer(SIZE);
     for (;;) {
       size_t total = 0;
@@ -159,6 +163,7 @@ void plainThroughput(benchmark::State& p_state) {
 // cost and what separates it from the transport is the datagram layer's.
 template <size_t SIZE>
 void socketThroughput(benchmark::State& p_state) {
+  const zor_bench::SideCores cores;
   SocketPair pair;
   if (!pair.open()) {
     p_state.SkipWithError("no TLS socket pair");
@@ -168,6 +173,7 @@ void socketThroughput(benchmark::State& p_state) {
   const std::vector<unsigned char> payload = pattern(SIZE);
   Delivered delivered;
   std::thread receiver([&] {
+    cores.pinReceiver();
     const size_t RECEIVE_SIZE = zor_bench::TRANSPORT_READ_AHEAD_SIZE;
     std::vector<unsigned char> buffer(SIZE);
     for (;;) {
