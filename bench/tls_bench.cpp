@@ -5,6 +5,7 @@
 // the bytes with SSL_write and reads them with SSL_read, in the transport's receive size, into a
 // buffer made once, which is the least any transport over that connection can do. A third half moves the
 // same bytes through the TLS sockets alone, to tell the sockets' cost from the datagram layer's.
+// Every half sends from one core and receives on another (SideCores), as two machines would.
 #include <benchmark/benchmark.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>

@@ -1,6 +1,6 @@
-// The 256-bit kernels: RGB to YUV over 16 pixels of a row pair a step, YUV to RGB over 16. The
-// 256-bit packs and horizontal adds work inside each 128-bit half, so the steps reorder 64-bit
-// or 32-bit groups where the halves meet.
+// The 256-bit kernels: RGB to YUV over 32 columns of a row pair a step (one step of 16 before a
+// row's last columns), YUV to RGB over 16. The 256-bit packs and horizontal adds work inside each
+// 128-bit half, so the steps reorder bytes within the halves and 32-bit groups where they meet.
 #include <immintrin.h>
 
 #include <cstring>
@@ -39,9 +39,9 @@ ZOR_TARGET_AVX2 inline __m256i sumRow(const PackedRowVectors& p_row, __m256i p_r
 
 // The high halves of two vectors of 32-bit sums as 16-bit lanes, p_first's in the even lanes and
 // p_second's in the odd ones. The high half of a two's-complement sum is its arithmetic shift by
-// 16, and every sum lies far inside 32 bits, so this is the portable rule's shift; taking the
-// halves in place costs a shift and a blend where shifting both and packing them costs three
-// operations, two of them on the processor's busiest pipes.
+// 16, and every sum lies far inside 32 bits (so the shifted value fits 16), which makes this the
+// portable rule's shift; taking the halves in place costs a shift and a blend where shifting both
+// and packing them costs three operations.
 ZOR_TARGET_AVX2 inline __m256i highHalves(__m256i p_first, __m256i p_second) {
   return _mm256_blend_epi16(_mm256_srli_epi32(p_first, 16), p_second, 0xAA);
 }
