@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/socket.h>
 
 #include <atomic>
@@ -74,6 +76,49 @@ inline bool receiveInReads(zor::Socket& p_socket, unsigned char* p_data, size_t 
   }
   return true;
 }
+
+// The cores the two ends of a half run on: the sending side (the thread that makes this, and the
+// threads it starts while it connects, a TLS socket's send worker among them) on the first core
+// the process may use, the receiving thread on the second, as two machines would run them. Left
+// to the system, a loopback wake-up puts the receiver on the core of the thread that sent, behind
+// it, while the other core idles; which half that befalls and for how long decides more of a run's
+// time than the halves' own work. With fewer than two cores allowed nothing is pinned. The
+// sending thread gets its cores back when this goes.
+class SideCores {
+ public:
+  SideCores() {
+    CPU_ZERO(&m_allowed);
+    if (pthread_getaffinity_np(pthread_self(), sizeof(m_allowed), &m_allowed) != 0) return;
+    int found = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE && found < 2; ++cpu) {
+      if (CPU_ISSET(cpu, &m_allowed)) m_cores[found++] = cpu;
+    }
+    m_pinned = found == 2;
+    if (m_pinned) pin(m_cores[0]);
+  }
+  ~SideCores() {
+    if (m_pinned) pthread_setaffinity_np(pthread_self(), sizeof(m_allowed), &m_allowed);
+  }
+  SideCores(const SideCores&) = delete;
+  SideCores& operator=(const SideCores&) = delete;
+
+  // Called by the receiving thread first thing.
+  void pinReceiver() const {
+    if (m_pinned) pin(m_cores[1]);
+  }
+
+ private:
+  static void pin(int p_cpu) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(p_cpu, &one);
+    pthread_setaffinity_np(pthread_self(), sizeof(one), &one);
+  }
+
+  cpu_set_t m_allowed;
+  int m_cores[2] = {0, 0};
+  bool m_pinned = false;
+};
 
 // The count of messages a receiving thread has taken in whole, which the sending thread waits for.
 class Delivered {

@@ -5,6 +5,7 @@
 // the bytes with SSL_write and reads them with SSL_read, in the transport's receive size, into a
 // buffer made once, which is the least any transport over that connection can do. A third half moves the
 // same bytes through the TLS sockets alone, to tell the sockets' cost from the datagram layer's.
+// Every half sends from one core and receives on another (SideCores), as two machines would.
 #include <benchmark/benchmark.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -88,6 +89,7 @@ std::string setupOf(const char* p_cipher, const LoopbackPair& p_sockets) {
 // Each iteration queues the message, flushes it, and ends once the other end holds it whole.
 template <size_t SIZE>
 void transportThroughput(benchmark::State& p_state) {
+  const zor_bench::SideCores cores;
   TransportPair pair;
   if (!pair.open()) {
     p_state.SkipWithError("no TLS transport pair");
@@ -96,6 +98,7 @@ void transportThroughput(benchmark::State& p_state) {
   const std::vector<unsigned char> payload = pattern(SIZE);
   Delivered delivered;
   std::thread receiver([&] {
+    cores.pinReceiver();
     DataMessage* message = nullptr;
     for (;;) {
       message = nullptr;
@@ -116,6 +119,7 @@ void transportThroughput(benchmark::State& p_state) {
 
 template <size_t SIZE>
 void plainThroughput(benchmark::State& p_state) {
+  const zor_bench::SideCores cores;
   PlainPair pair;
   if (!pair.open()) {
     ERR_print_errors_fp(stderr);
@@ -126,6 +130,7 @@ void plainThroughput(benchmark::State& p_state) {
   const std::vector<unsigned char> payload = pattern(SIZE);
   Delivered delivered;
   std::thread receiver([&] {
+    cores.pinReceiver();
     std::vector<unsigned char> buffer(SIZE);
     for (;;) {
       size_t total = 0;
@@ -159,6 +164,7 @@ void plainThroughput(benchmark::State& p_state) {
 // cost and what separates it from the transport is the datagram layer's.
 template <size_t SIZE>
 void socketThroughput(benchmark::State& p_state) {
+  const zor_bench::SideCores cores;
   SocketPair pair;
   if (!pair.open()) {
     p_state.SkipWithError("no TLS socket pair");
@@ -168,6 +174,7 @@ void socketThroughput(benchmark::State& p_state) {
   const std::vector<unsigned char> payload = pattern(SIZE);
   Delivered delivered;
   std::thread receiver([&] {
+    cores.pinReceiver();
     const size_t RECEIVE_SIZE = zor_bench::TRANSPORT_READ_AHEAD_SIZE;
     std::vector<unsigned char> buffer(SIZE);
     for (;;) {

@@ -1,7 +1,8 @@
 // The RGB/YUV converters side by side with libyuv and with memcpy, in one run: a 1080p BGRA frame
 // to I420 (BT.601, limited range) and back. libyuv is the widely used converter doing the same
 // work; memcpy of the frame's packed bytes is the bandwidth any pass over the frame is held to.
-// The libyuv halves also report how far its samples are from ours on the same frame.
+// A 320x240 frame, which stays in the cache, shows the arithmetic and the cost of each call. The
+// libyuv halves also report how far its samples are from ours on the same frame.
 #include <benchmark/benchmark.h>
 #include <libyuv/convert.h>
 #include <libyuv/convert_argb.h>
@@ -19,31 +20,28 @@ namespace {
 using zor::ColorSpaceEnum;
 using zor::PixelPlanesModelEnum;
 
-const uint32_t WIDTH = 1920;
-const uint32_t HEIGHT = 1080;
-const size_t PACKED_SIZE = static_cast<size_t>(WIDTH) * HEIGHT * 4;
-const size_t LUMA_SIZE = static_cast<size_t>(WIDTH) * HEIGHT;
-const size_t CHROMA_SIZE = LUMA_SIZE / 4;
-
 // A frame like a desktop: smooth gradients with a little noise, so that neither the colours nor
 // the chroma averaging are trivial.
 struct Frame {
-  std::vector<uint8_t> bgra = std::vector<uint8_t>(PACKED_SIZE);
-  std::vector<uint8_t> y = std::vector<uint8_t>(LUMA_SIZE);
-  std::vector<uint8_t> u = std::vector<uint8_t>(CHROMA_SIZE);
-  std::vector<uint8_t> v = std::vector<uint8_t>(CHROMA_SIZE);
-  std::vector<uint8_t> back = std::vector<uint8_t>(PACKED_SIZE);
-  std::vector<uint8_t> copy = std::vector<uint8_t>(PACKED_SIZE);
+  const uint32_t width;
+  const uint32_t height;
+  const size_t packedSize = static_cast<size_t>(width) * height * 4;
+  std::vector<uint8_t> bgra = std::vector<uint8_t>(packedSize);
+  std::vector<uint8_t> y = std::vector<uint8_t>(static_cast<size_t>(width) * height);
+  std::vector<uint8_t> u = std::vector<uint8_t>(static_cast<size_t>(width) * height / 4);
+  std::vector<uint8_t> v = std::vector<uint8_t>(static_cast<size_t>(width) * height / 4);
+  std::vector<uint8_t> back = std::vector<uint8_t>(packedSize);
+  std::vector<uint8_t> copy = std::vector<uint8_t>(packedSize);
 
-  Frame() {
+  Frame(uint32_t p_width, uint32_t p_height) : width(p_width), height(p_height) {
     uint32_t noise = 12345;
-    for (uint32_t row = 0; row < HEIGHT; ++row) {
-      for (uint32_t column = 0; column < WIDTH; ++column) {
+    for (uint32_t row = 0; row < height; ++row) {
+      for (uint32_t column = 0; column < width; ++column) {
         noise = noise * 1664525u + 1013904223u;
-        uint8_t* pixel = &bgra[(static_cast<size_t>(row) * WIDTH + column) * 4];
-        pixel[0] = static_cast<uint8_t>(column * 255 / WIDTH + (noise >> 29));
-        pixel[1] = static_cast<uint8_t>(row * 255 / HEIGHT + ((noise >> 26) & 7));
-        pixel[2] = static_cast<uint8_t>((column + row) * 255 / (WIDTH + HEIGHT) + ((noise >> 23) & 7));
+        uint8_t* pixel = &bgra[(static_cast<size_t>(row) * width + column) * 4];
+        pixel[0] = static_cast<uint8_t>(column * 255 / width + (noise >> 29));
+        pixel[1] = static_cast<uint8_t>(row * 255 / height + ((noise >> 26) & 7));
+        pixel[2] = static_cast<uint8_t>((column + row) * 255 / (width + height) + ((noise >> 23) & 7));
         pixel[3] = 255;
       }
     }
@@ -51,31 +49,42 @@ struct Frame {
 };
 
 Frame& frame() {
-  static Frame* s_frame = new Frame();
+  static Frame* s_frame = new Frame(1920, 1080);
+  return *s_frame;
+}
+
+// Small enough that the frame and its planes stay in the processor's cache: the converters'
+// arithmetic and their fixed cost per call, without the wait on memory.
+Frame& cachedFrame() {
+  static Frame* s_frame = new Frame(320, 240);
   return *s_frame;
 }
 
 void oursToI420(Frame& p_frame) {
-  zor::extern_convertRGBToYUV(WIDTH, HEIGHT, p_frame.bgra.data(), 4, WIDTH * 4, TRUE, p_frame.y.data(),
-                              p_frame.u.data(), p_frame.v.data(), 0, 0, 0, WIDTH, WIDTH / 2, WIDTH / 2,
+  const uint32_t w = p_frame.width;
+  zor::extern_convertRGBToYUV(w, p_frame.height, p_frame.bgra.data(), 4, w * 4, TRUE, p_frame.y.data(),
+                              p_frame.u.data(), p_frame.v.data(), 0, 0, 0, w, w / 2, w / 2,
                               PixelPlanesModelEnum::I420, ColorSpaceEnum::BT_601);
 }
 
 void oursToBGRA(Frame& p_frame) {
-  zor::extern_convertYUVToRGB(WIDTH, HEIGHT, p_frame.y.data(), p_frame.u.data(), p_frame.v.data(), 0, 0, 0, WIDTH,
-                              WIDTH / 2, WIDTH / 2, p_frame.back.data(), 4, WIDTH * 4, TRUE, PixelPlanesModelEnum::I420,
+  const uint32_t w = p_frame.width;
+  zor::extern_convertYUVToRGB(w, p_frame.height, p_frame.y.data(), p_frame.u.data(), p_frame.v.data(), 0, 0, 0, w,
+                              w / 2, w / 2, p_frame.back.data(), 4, w * 4, TRUE, PixelPlanesModelEnum::I420,
                               ColorSpaceEnum::BT_601);
 }
 
 // libyuv's "ARGB" is B, G, R, A in memory.
 void libyuvToI420(Frame& p_frame) {
-  libyuv::ARGBToI420(p_frame.bgra.data(), WIDTH * 4, p_frame.y.data(), WIDTH, p_frame.u.data(), WIDTH / 2,
-                     p_frame.v.data(), WIDTH / 2, WIDTH, HEIGHT);
+  const int w = static_cast<int>(p_frame.width);
+  libyuv::ARGBToI420(p_frame.bgra.data(), w * 4, p_frame.y.data(), w, p_frame.u.data(), w / 2, p_frame.v.data(),
+                     w / 2, w, static_cast<int>(p_frame.height));
 }
 
 void libyuvToBGRA(Frame& p_frame) {
-  libyuv::I420ToARGB(p_frame.y.data(), WIDTH, p_frame.u.data(), WIDTH / 2, p_frame.v.data(), WIDTH / 2,
-                     p_frame.back.data(), WIDTH * 4, WIDTH, HEIGHT);
+  const int w = static_cast<int>(p_frame.width);
+  libyuv::I420ToARGB(p_frame.y.data(), w, p_frame.u.data(), w / 2, p_frame.v.data(), w / 2, p_frame.back.data(),
+                     w * 4, w, static_cast<int>(p_frame.height));
 }
 
 struct Difference {
@@ -100,22 +109,24 @@ void reportDifference(benchmark::State& p_state, const char* p_name, const Diffe
   p_state.counters[std::string(p_name) + "DiffShare"] = p_difference.differingShare;
 }
 
+template <Frame& (*FRAME)()>
 void oursBGRAToI420(benchmark::State& p_state) {
-  Frame& f = frame();
+  Frame& f = FRAME();
   for (auto _ : p_state) {
     oursToI420(f);
     benchmark::ClobberMemory();
   }
-  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(PACKED_SIZE));
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(f.packedSize));
 }
 
+template <Frame& (*FRAME)()>
 void libyuvBGRAToI420(benchmark::State& p_state) {
-  Frame& f = frame();
+  Frame& f = FRAME();
   for (auto _ : p_state) {
     libyuvToI420(f);
     benchmark::ClobberMemory();
   }
-  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(PACKED_SIZE));
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(f.packedSize));
   const std::vector<uint8_t> y = f.y, u = f.u, v = f.v;
   oursToI420(f);
   reportDifference(p_state, "Y", differenceOf(f.y, y));
@@ -130,7 +141,7 @@ void oursI420ToBGRA(benchmark::State& p_state) {
     oursToBGRA(f);
     benchmark::ClobberMemory();
   }
-  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(PACKED_SIZE));
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(f.packedSize));
 }
 
 void libyuvI420ToBGRA(benchmark::State& p_state) {
@@ -140,7 +151,7 @@ void libyuvI420ToBGRA(benchmark::State& p_state) {
     libyuvToBGRA(f);
     benchmark::ClobberMemory();
   }
-  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(PACKED_SIZE));
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(f.packedSize));
   const std::vector<uint8_t> theirs = f.back;
   oursToBGRA(f);
   reportDifference(p_state, "RGB", differenceOf(f.back, theirs));
@@ -150,18 +161,21 @@ void libyuvI420ToBGRA(benchmark::State& p_state) {
 void memcpyPackedFrame(benchmark::State& p_state) {
   Frame& f = frame();
   for (auto _ : p_state) {
-    memcpy(f.copy.data(), f.bgra.data(), PACKED_SIZE);
+    memcpy(f.copy.data(), f.bgra.data(), f.packedSize);
     benchmark::ClobberMemory();
   }
-  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(PACKED_SIZE));
+  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(f.packedSize));
 }
 
 void configure(benchmark::internal::Benchmark* p_benchmark) { p_benchmark->Unit(benchmark::kMicrosecond); }
 
-const zor_bench::BenchPair BGRA_TO_I420("BGRAToI420/1080p", oursBGRAToI420, libyuvBGRAToI420, configure);
+const zor_bench::BenchPair BGRA_TO_I420("BGRAToI420/1080p", oursBGRAToI420<frame>, libyuvBGRAToI420<frame>,
+                                         configure);
+const zor_bench::BenchPair BGRA_TO_I420_CACHED("BGRAToI420/320x240", oursBGRAToI420<cachedFrame>,
+                                                libyuvBGRAToI420<cachedFrame>, configure);
 const zor_bench::BenchPair I420_TO_BGRA("I420ToBGRA/1080p", oursI420ToBGRA, libyuvI420ToBGRA, configure);
-const zor_bench::BenchPair BGRA_TO_I420_MEMCPY("BGRAToI420AgainstMemcpy/1080p", oursBGRAToI420, memcpyPackedFrame,
-                                                configure);
+const zor_bench::BenchPair BGRA_TO_I420_MEMCPY("BGRAToI420AgainstMemcpy/1080p", oursBGRAToI420<frame>,
+                                                memcpyPackedFrame, configure);
 const zor_bench::BenchPair I420_TO_BGRA_MEMCPY("I420ToBGRAAgainstMemcpy/1080p", oursI420ToBGRA, memcpyPackedFrame,
                                                 configure);
 

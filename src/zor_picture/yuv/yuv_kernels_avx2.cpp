@@ -1,6 +1,6 @@
-// The 256-bit kernels: RGB to YUV over 16 pixels of a row pair a step, YUV to RGB over 16. The
-// 256-bit packs and horizontal adds work inside each 128-bit half, so the steps reorder 64-bit
-// or 32-bit groups where the halves meet.
+// The 256-bit kernels: RGB to YUV over 32 columns of a row pair a step (one step of 16 before a
+// row's last columns), YUV to RGB over 16. The 256-bit packs and horizontal adds work inside each
+// 128-bit half, so the steps reorder bytes within the halves and 32-bit groups where they meet.
 #include <immintrin.h>
 
 #include <cstring>
@@ -28,88 +28,187 @@ ZOR_TARGET_AVX2 inline PackedRowVectors loadRow(const PackedByteRow& p_row) {
   return vectors;
 }
 
-ZOR_TARGET_AVX2 inline __m256i applyRow(const PackedRowVectors& p_row, __m256i p_rounding, __m256i p_pair02,
-                                        __m256i p_pair11) {
+// The sum of one output row before its shift by 16: the wanted value is the high half of each
+// 32-bit lane.
+ZOR_TARGET_AVX2 inline __m256i sumRow(const PackedRowVectors& p_row, __m256i p_rounding, __m256i p_pair02,
+                                      __m256i p_pair11) {
   const __m256i sum =
       _mm256_add_epi32(_mm256_madd_epi16(p_pair02, p_row.pair02), _mm256_madd_epi16(p_pair11, p_row.pair11));
-  return _mm256_srai_epi32(_mm256_add_epi32(sum, p_rounding), 16);
+  return _mm256_add_epi32(sum, p_rounding);
+}
+
+// The high halves of two vectors of 32-bit sums as 16-bit lanes, p_first's in the even lanes and
+// p_second's in the odd ones. The high half of a two's-complement sum is its arithmetic shift by
+// 16, and every sum lies far inside 32 bits (so the shifted value fits 16), which makes this the
+// portable rule's shift; taking the halves in place costs a shift and a blend where shifting both
+// and packing them costs three operations.
+ZOR_TARGET_AVX2 inline __m256i highHalves(__m256i p_first, __m256i p_second) {
+  return _mm256_blend_epi16(_mm256_srli_epi32(p_first, 16), p_second, 0xAA);
+}
+
+enum class ChromaStoreEnum { PLANAR, U_FIRST, V_FIRST };
+
+// The constants of one conversion, made once per call.
+struct RGBToYUVVectors {
+  PackedRowVectors luma, u, v;
+  __m256i lumaRounding;
+  // U and V share their offset, hence their rounding term.
+  __m256i chromaRounding;
+  __m256i pair02Mask;
+  __m256i pair11Shuffle;
+};
+
+// 16 columns of a row pair before their results are packed: the luma of each row as the 16-bit
+// high halves of its sums (pixels 0 8 1 9 2 10 3 11 | 4 12 5 13 6 14 7 15), and the chroma sums
+// of the 8 blocks (blocks 0 1 4 5 | 2 3 6 7, as the horizontal adds leave them).
+struct SixteenColumns {
+  __m256i lumaA, lumaB;
+  __m256i u, v;
+};
+
+template <bool CORRECTED>
+ZOR_TARGET_AVX2 inline SixteenColumns convertSixteenColumns(const RGBToYUVVectors& p_vectors, const uint8_t* p_source0,
+                                                            const uint8_t* p_source1) {
+  const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p_source0));
+  const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p_source0 + 32));
+  const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p_source1));
+  const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p_source1 + 32));
+  const __m256i a0Pair02 = _mm256_and_si256(a0, p_vectors.pair02Mask);
+  const __m256i a1Pair02 = _mm256_and_si256(a1, p_vectors.pair02Mask);
+  const __m256i b0Pair02 = _mm256_and_si256(b0, p_vectors.pair02Mask);
+  const __m256i b1Pair02 = _mm256_and_si256(b1, p_vectors.pair02Mask);
+  const __m256i a0Pair11 = _mm256_shuffle_epi8(a0, p_vectors.pair11Shuffle);
+  const __m256i a1Pair11 = _mm256_shuffle_epi8(a1, p_vectors.pair11Shuffle);
+  const __m256i b0Pair11 = _mm256_shuffle_epi8(b0, p_vectors.pair11Shuffle);
+  const __m256i b1Pair11 = _mm256_shuffle_epi8(b1, p_vectors.pair11Shuffle);
+  SixteenColumns columns;
+  columns.lumaA = highHalves(sumRow(p_vectors.luma, p_vectors.lumaRounding, a0Pair02, a0Pair11),
+                             sumRow(p_vectors.luma, p_vectors.lumaRounding, a1Pair02, a1Pair11));
+  columns.lumaB = highHalves(sumRow(p_vectors.luma, p_vectors.lumaRounding, b0Pair02, b0Pair11),
+                             sumRow(p_vectors.luma, p_vectors.lumaRounding, b1Pair02, b1Pair11));
+  // Column sums (16-bit halves hold at most 510), then the block sums (at most 1020).
+  const __m256i pair02Sum =
+      _mm256_hadd_epi32(_mm256_add_epi16(a0Pair02, b0Pair02), _mm256_add_epi16(a1Pair02, b1Pair02));
+  const __m256i pair11Sum =
+      _mm256_hadd_epi32(_mm256_add_epi16(a0Pair11, b0Pair11), _mm256_add_epi16(a1Pair11, b1Pair11));
+  const __m256i pair02Average = _mm256_srli_epi16(pair02Sum, 2);
+  const __m256i pair11Average = _mm256_srli_epi16(pair11Sum, 2);
+  columns.u = sumRow(p_vectors.u, p_vectors.chromaRounding, pair02Average, pair11Average);
+  columns.v = sumRow(p_vectors.v, p_vectors.chromaRounding, pair02Average, pair11Average);
+  if (CORRECTED) {
+    // The correction adds the channel value itself after the shift: 65536 times it before.
+    columns.u = _mm256_add_epi32(columns.u,
+                                 _mm256_slli_epi32(_mm256_madd_epi16(pair02Average, p_vectors.u.corrections), 16));
+    columns.v = _mm256_add_epi32(columns.v,
+                                 _mm256_slli_epi32(_mm256_madd_epi16(pair02Average, p_vectors.v.corrections), 16));
+  }
+  return columns;
 }
 
 // CORRECTED: a chroma coefficient of byte 0 or 2 was stored 65536 lower (the full-range sets);
-// the limited-range sets skip the step.
-template <bool CORRECTED>
+// the limited-range sets skip the step. STORE: how the chroma samples lie in their planes.
+// Luma is at least 0 before its clamp (every Y coefficient is positive), and the packs clamp the
+// 16-bit values to bytes exactly as the portable rule does.
+template <bool CORRECTED, ChromaStoreEnum STORE>
 ZOR_TARGET_AVX2 void convertRGBToYUVRowPairs(const RGBToYUVBlocks& p_blocks) {
   const RGBToYUVVectorCoefficients coefficients =
       makeRGBToYUVVectorCoefficients(p_blocks.coefficientSet, p_blocks.bgrOrder);
-  const PackedRowVectors lumaRow = loadRow(coefficients.y);
-  const PackedRowVectors uRow = loadRow(coefficients.u);
-  const PackedRowVectors vRow = loadRow(coefficients.v);
-  const __m256i lumaRounding = _mm256_set1_epi32(coefficients.y.rounding);
-  // U and V share their offset, hence their rounding term.
-  const __m256i chromaRounding = _mm256_set1_epi32(coefficients.u.rounding);
-  const __m256i pair02Mask = _mm256_set1_epi32(0x00FF00FF);
-  const __m256i pair11Shuffle = _mm256_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1, 1, -1, 1, -1,
-                                                 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
-  // After the packs, the 32-bit groups hold pixels 0-3, 8-11 (row 0), 0-3, 8-11 (row 1), 4-7,
-  // 12-15 (row 0), 4-7, 12-15 (row 1).
-  const __m256i lumaOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  RGBToYUVVectors vectors;
+  vectors.luma = loadRow(coefficients.y);
+  vectors.u = loadRow(coefficients.u);
+  vectors.v = loadRow(coefficients.v);
+  vectors.lumaRounding = _mm256_set1_epi32(coefficients.y.rounding);
+  vectors.chromaRounding = _mm256_set1_epi32(coefficients.u.rounding);
+  vectors.pair02Mask = _mm256_set1_epi32(0x00FF00FF);
+  vectors.pair11Shuffle = _mm256_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1, 1, -1, 1, -1, 5,
+                                           -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
+  // Within each 128-bit half, the even bytes then the odd ones of each 8: after a pack of two
+  // interleaved vectors this gathers runs of four samples of the same source.
+  const __m256i evenThenOdd = _mm256_setr_epi8(0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15, 0, 2, 4, 6, 1, 3,
+                                               5, 7, 8, 10, 12, 14, 9, 11, 13, 15);
+  const __m256i runOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  const uint32_t wideWidth = p_blocks.width & ~31u;
   const uint32_t vectorWidth = p_blocks.width & ~15u;
-  for (uint32_t row = 0; row + 1 < p_blocks.height; row += 2) {
-    const uint8_t* source0 = p_blocks.source + static_cast<ptrdiff_t>(row) * p_blocks.sourcePitch;
-    const uint8_t* source1 = source0 + p_blocks.sourcePitch;
+  const uint32_t height = p_blocks.height;
+  const ptrdiff_t sourcePitch = p_blocks.sourcePitch;
+  for (uint32_t row = 0; row + 1 < height; row += 2) {
+    const uint8_t* source0 = p_blocks.source + static_cast<ptrdiff_t>(row) * sourcePitch;
+    const uint8_t* source1 = source0 + sourcePitch;
     uint8_t* luma0 = p_blocks.planeY + row * p_blocks.pitchY;
     uint8_t* luma1 = luma0 + p_blocks.pitchY;
     uint8_t* chromaU = p_blocks.planeU + (row / 2) * p_blocks.pitchU;
     uint8_t* chromaV = p_blocks.planeV + (row / 2) * p_blocks.pitchV;
-    for (uint32_t x = 0; x < vectorWidth; x += 16) {
-      const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source0 + 4 * x));
-      const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source0 + 4 * x + 32));
-      const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source1 + 4 * x));
-      const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source1 + 4 * x + 32));
-      const __m256i a0Pair02 = _mm256_and_si256(a0, pair02Mask), a1Pair02 = _mm256_and_si256(a1, pair02Mask);
-      const __m256i b0Pair02 = _mm256_and_si256(b0, pair02Mask), b1Pair02 = _mm256_and_si256(b1, pair02Mask);
-      const __m256i a0Pair11 = _mm256_shuffle_epi8(a0, pair11Shuffle), a1Pair11 = _mm256_shuffle_epi8(a1, pair11Shuffle);
-      const __m256i b0Pair11 = _mm256_shuffle_epi8(b0, pair11Shuffle), b1Pair11 = _mm256_shuffle_epi8(b1, pair11Shuffle);
-
-      const __m256i lumaA = _mm256_packs_epi32(applyRow(lumaRow, lumaRounding, a0Pair02, a0Pair11),
-                                               applyRow(lumaRow, lumaRounding, a1Pair02, a1Pair11));
-      const __m256i lumaB = _mm256_packs_epi32(applyRow(lumaRow, lumaRounding, b0Pair02, b0Pair11),
-                                               applyRow(lumaRow, lumaRounding, b1Pair02, b1Pair11));
-      const __m256i luma = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lumaA, lumaB), lumaOrder);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(luma0 + x), _mm256_castsi256_si128(luma));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(luma1 + x), _mm256_extracti128_si256(luma, 1));
-
-      // Column sums (16-bit halves hold at most 510), then the block sums (at most 1020), which
-      // come out as blocks 0, 1, 4, 5 | 2, 3, 6, 7.
-      const __m256i pair02Sum =
-          _mm256_hadd_epi32(_mm256_add_epi16(a0Pair02, b0Pair02), _mm256_add_epi16(a1Pair02, b1Pair02));
-      const __m256i pair11Sum =
-          _mm256_hadd_epi32(_mm256_add_epi16(a0Pair11, b0Pair11), _mm256_add_epi16(a1Pair11, b1Pair11));
-      const __m256i pair02Average = _mm256_srli_epi16(pair02Sum, 2);
-      const __m256i pair11Average = _mm256_srli_epi16(pair11Sum, 2);
-      __m256i u = applyRow(uRow, chromaRounding, pair02Average, pair11Average);
-      __m256i v = applyRow(vRow, chromaRounding, pair02Average, pair11Average);
-      if (CORRECTED) {
-        u = _mm256_add_epi32(u, _mm256_madd_epi16(pair02Average, uRow.corrections));
-        v = _mm256_add_epi32(v, _mm256_madd_epi16(pair02Average, vRow.corrections));
-      }
-      // Bytes per half: u0 u1 u4 u5 v0 v1 v4 v5 | u2 u3 u6 u7 v2 v3 v6 v7; interleaving the
-      // halves' 16-bit groups gives u0-7 then v0-7.
-      const __m256i uvBytes = _mm256_packus_epi16(_mm256_packs_epi32(u, v), _mm256_setzero_si256());
-      const __m128i uv = _mm_unpacklo_epi16(_mm256_castsi256_si128(uvBytes), _mm256_extracti128_si256(uvBytes, 1));
+    uint32_t x = 0;
+    // 32 columns a step, so that each row's luma and each chroma row's samples leave in whole
+    // vectors.
+    for (; x < wideWidth; x += 32) {
+      const SixteenColumns s = convertSixteenColumns<CORRECTED>(vectors, source0 + 4 * x, source1 + 4 * x);
+      const SixteenColumns t = convertSixteenColumns<CORRECTED>(vectors, source0 + 4 * x + 64, source1 + 4 * x + 64);
+      // Per half, s's pixels 0 8 1 9 2 10 3 11 then t's (16 higher): runs of four, then in order.
+      const __m256i lumaA =
+          _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(_mm256_packus_epi16(s.lumaA, t.lumaA), evenThenOdd), runOrder);
+      const __m256i lumaB =
+          _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(_mm256_packus_epi16(s.lumaB, t.lumaB), evenThenOdd), runOrder);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(luma0 + x), lumaA);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(luma1 + x), lumaB);
       const size_t chromaX = x / 2;
-      if (!p_blocks.chromaInterleaved) {
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(chromaU + chromaX), uv);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(chromaV + chromaX), _mm_srli_si128(uv, 8));
-      } else if (p_blocks.uFirst) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(chromaU + 2 * chromaX), _mm_unpacklo_epi8(uv, _mm_srli_si128(uv, 8)));
+      if (STORE == ChromaStoreEnum::PLANAR) {
+        // 16-bit lanes: s's and t's blocks alternate, 0 1 4 5 | 2 3 6 7 of each; after the pack
+        // and the gather each half holds runs of two samples (U then V) that a 16-bit
+        // interleave of the two halves puts in order.
+        const __m256i uvBytes = _mm256_shuffle_epi8(
+            _mm256_packus_epi16(highHalves(s.u, t.u), highHalves(s.v, t.v)), evenThenOdd);
+        const __m128i low = _mm256_castsi256_si128(uvBytes);
+        const __m128i high = _mm256_extracti128_si256(uvBytes, 1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chromaU + chromaX), _mm_unpacklo_epi16(low, high));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chromaV + chromaX), _mm_unpackhi_epi16(low, high));
       } else {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(chromaV + 2 * chromaX), _mm_unpacklo_epi8(_mm_srli_si128(uv, 8), uv));
+        // Pairs of samples in their stored order, as 32-bit runs of two blocks: s's 0-1 4-5 | 2-3
+        // 6-7, then t's.
+        const __m256i pairsS = STORE == ChromaStoreEnum::U_FIRST ? highHalves(s.u, s.v) : highHalves(s.v, s.u);
+        const __m256i pairsT = STORE == ChromaStoreEnum::U_FIRST ? highHalves(t.u, t.v) : highHalves(t.v, t.u);
+        const __m256i pairs = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(pairsS, pairsT), runOrder);
+        uint8_t* first = STORE == ChromaStoreEnum::U_FIRST ? chromaU : chromaV;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(first + 2 * chromaX), pairs);
       }
     }
-    convertRGBToYUVRowPair(p_blocks, row, vectorWidth / 2);
+    if (x < vectorWidth) {
+      const SixteenColumns s = convertSixteenColumns<CORRECTED>(vectors, source0 + 4 * x, source1 + 4 * x);
+      const __m256i luma = _mm256_permutevar8x32_epi32(
+          _mm256_shuffle_epi8(_mm256_packus_epi16(s.lumaA, s.lumaB), evenThenOdd), runOrder);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(luma0 + x), _mm256_castsi256_si128(luma));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(luma1 + x), _mm256_extracti128_si256(luma, 1));
+      // Bytes u0 v0 u1 v1 u4 v4 u5 v5 | u2 v2 u3 v3 u6 v6 u7 v7; joining the halves' 32-bit
+      // groups gives the pairs u0 v0 to u7 v7.
+      const __m256i uvBytes = _mm256_packus_epi16(highHalves(s.u, s.v), _mm256_setzero_si256());
+      const __m128i uv = _mm_unpacklo_epi32(_mm256_castsi256_si128(uvBytes), _mm256_extracti128_si256(uvBytes, 1));
+      const size_t chromaX = x / 2;
+      if (STORE == ChromaStoreEnum::PLANAR) {
+        const __m128i planar = _mm_shuffle_epi8(uv, _mm_setr_epi8(0, 2, 4, 6, 8, 10, 12, 14, 1, 3, 5, 7, 9, 11, 13, 15));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(chromaU + chromaX), planar);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(chromaV + chromaX), _mm_unpackhi_epi64(planar, planar));
+      } else if (STORE == ChromaStoreEnum::U_FIRST) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chromaU + 2 * chromaX), uv);
+      } else {
+        const __m128i vu = _mm_or_si128(_mm_slli_epi16(uv, 8), _mm_srli_epi16(uv, 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chromaV + 2 * chromaX), vu);
+      }
+      x += 16;
+    }
+    convertRGBToYUVRowPair(p_blocks, row, x / 2);
   }
   convertRGBToYUVLastOddRow(p_blocks);
+}
+
+template <bool CORRECTED>
+ZOR_TARGET_AVX2 void convertRGBToYUVRowPairsStoring(const RGBToYUVBlocks& p_blocks) {
+  if (!p_blocks.chromaInterleaved) {
+    convertRGBToYUVRowPairs<CORRECTED, ChromaStoreEnum::PLANAR>(p_blocks);
+  } else if (p_blocks.uFirst) {
+    convertRGBToYUVRowPairs<CORRECTED, ChromaStoreEnum::U_FIRST>(p_blocks);
+  } else {
+    convertRGBToYUVRowPairs<CORRECTED, ChromaStoreEnum::V_FIRST>(p_blocks);
+  }
 }
 
 }  // namespace
@@ -125,9 +224,9 @@ ZOR_TARGET_AVX2 void convertRGBToYUVBlocksAVX2(const RGBToYUVBlocks& p_blocks) {
   const bool corrected = coefficients.u.correction0 != 0 || coefficients.u.correction2 != 0 ||
                          coefficients.v.correction0 != 0 || coefficients.v.correction2 != 0;
   if (corrected) {
-    convertRGBToYUVRowPairs<true>(p_blocks);
+    convertRGBToYUVRowPairsStoring<true>(p_blocks);
   } else {
-    convertRGBToYUVRowPairs<false>(p_blocks);
+    convertRGBToYUVRowPairsStoring<false>(p_blocks);
   }
 }
 

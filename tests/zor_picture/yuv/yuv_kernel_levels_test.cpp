@@ -12,7 +12,7 @@ namespace zor_yuv_kernel_levels_test {
 
 using namespace zor_yuv_test;
 
-const uint32_t WIDTHS[] = {1, 2, 3, 7, 15, 16, 17, 33, 64, 67};
+const uint32_t WIDTHS[] = {1, 2, 3, 7, 15, 16, 17, 33, 49, 64, 67};
 const uint32_t HEIGHTS[] = {1, 2, 3, 6};
 
 struct Alignment {
