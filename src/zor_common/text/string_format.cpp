@@ -135,8 +135,8 @@ void String::newArgList(String& p_out, const char32* p_format, va_list p_argumen
   }
 }
 
-// The forms around newArgList(String&, ...) read alike for narrow and wide formats; a variadic
-// function cannot hand its arguments on, so each form is written out once here for both.
+// The wide forms around newArgList(String&, ...); a variadic function cannot hand its arguments
+// on, so each form is written out here. The narrow forms below also take the bare integer path.
 #define ZOR_STRING_FORMATTING_FORMS(p_character)                                  \
   String String::newArgList(const p_character* p_format, va_list p_arguments) {   \
     String result;                                                                \
