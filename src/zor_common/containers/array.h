@@ -317,14 +317,31 @@ class Array : public ArrayBase {
 
   // The value may be an element of this array: when the buffer stays, it stays where it is, and
   // when it is replaced the full way copies it aside first.
+  // This is the step of every append loop, so its common case is one capacity compare and a
+  // store. The fields are read once into locals before the element is stored (an int element may
+  // alias the 32-bit model fields), and the power-of-two model keeps the buffer exactly when the
+  // capacity is a power of two and the new size lies in [capacity / 2, capacity), which is
+  // keepsBuffer's rule without the shift. Everything else, the growth included, goes out of line.
   virtual void pushBack(const T& p_value) {
-    if (keepsBuffer(m_size + 1)) {
+    const uint64_t size = m_size;
+    const uint64_t capacity = m_allocatedSize;
+    const uint64_t grown = size + 1;
+    if (grown < capacity && m_allocCondition == ALLOC_CONDITION_FOLLOW_SIZE &&
+        (m_allocStep & 0xF0000000u) == ALLOC_STEP_POWER_OF_TWO && grown >= capacity / 2 &&
+        (capacity & (capacity - 1)) == 0) {
+      T* data = items();
       // The size first, as resize does before the copy.
-      ++m_size;
-      items()[m_size - 1] = p_value;
+      m_size = grown;
+      data[size] = p_value;
       return;
     }
-    pushBackRange(&p_value, 1);
+    if (m_allocCondition == ALLOC_CONDITION_GROW_ONLY && size < capacity) {
+      T* data = items();
+      m_size = grown;
+      data[size] = p_value;
+      return;
+    }
+    growAndPushBack(p_value);
   }
 
   // Removes the last min(p_count, size) elements, copying them in their order to p_destination
@@ -472,6 +489,14 @@ class Array : public ArrayBase {
     T* m_copy;
     size_t m_count;
   };
+
+  // A scalar goes by value, so that the caller's variable does not have its address taken by
+  // every append and can stay in a register through the loop.
+  using PushedValue = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+
+  // Out of line and through the table of operations, as every size change that may replace the
+  // buffer goes.
+  [[gnu::noinline]] void growAndPushBack(PushedValue p_value) { pushBackRange(&p_value, 1); }
 
   static bool_t isOwningCondition(unsigned int p_condition) {
     return p_condition == ALLOC_CONDITION_FOLLOW_SIZE || p_condition == ALLOC_CONDITION_GROW_ONLY;

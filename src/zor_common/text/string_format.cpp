@@ -1,4 +1,5 @@
 // printf-style formatting into a String, the text form of a GUID, and printing a String.
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -43,6 +44,25 @@ int formatWithLibrary(char* p_buffer, size_t p_capacity, const char* p_format, v
   va_end(copy);
   return length < 0 ? -1 : length;
 }
+
+// A format that is one bare "%d", "%i" or "%u", the commonest of all (indices, counts,
+// identifiers): the variadic forms convert its argument straight into the String's inline
+// buffer, where newArgList would take a copy of the list, convert into a stack buffer and copy.
+bool isBareIntegerFormat(const char* p_format) {
+  return p_format[0] == '%' && (p_format[1] == 'd' || p_format[1] == 'i' || p_format[1] == 'u') &&
+         p_format[2] == 0;
+}
+
+// Writes the argument of a bare integer format and its NUL to p_buffer, which holds any int;
+// the length of the text.
+[[gnu::always_inline]] inline size_t writeBareInteger(char* p_buffer, char p_conversion, va_list& p_arguments) {
+  char* const end = p_conversion == 'u' ? std::to_chars(p_buffer, p_buffer + 11, va_arg(p_arguments, unsigned int)).ptr
+                                        : std::to_chars(p_buffer, p_buffer + 11, va_arg(p_arguments, int)).ptr;
+  *end = 0;
+  return static_cast<size_t>(end - p_buffer);
+}
+
+static_assert(String::STATIC_BUFFER_SIZE >= 12, "the inline buffer holds any int and its NUL");
 
 }  // namespace
 
@@ -115,8 +135,8 @@ void String::newArgList(String& p_out, const char32* p_format, va_list p_argumen
   }
 }
 
-// The forms around newArgList(String&, ...) read alike for narrow and wide formats; a variadic
-// function cannot hand its arguments on, so each form is written out once here for both.
+// The wide forms around newArgList(String&, ...); a variadic function cannot hand its arguments
+// on, so each form is written out here. The narrow forms below also take the bare integer path.
 #define ZOR_STRING_FORMATTING_FORMS(p_character)                                  \
   String String::newArgList(const p_character* p_format, va_list p_arguments) {   \
     String result;                                                                \
@@ -138,8 +158,40 @@ void String::newArgList(String& p_out, const char32* p_format, va_list p_argumen
     return result;                                                                \
   }
 
-ZOR_STRING_FORMATTING_FORMS(char)
 ZOR_STRING_FORMATTING_FORMS(char32)
+
+String String::newArgList(const char* p_format, va_list p_arguments) {
+  String result;
+  newArgList(result, p_format, p_arguments);
+  return result;
+}
+
+// The text of a bare integer always fits the inline buffer, which the assignment rule would
+// choose for it, so only a String already on its inline buffer is written in place; one on a
+// heap block takes the full way, which gives the block back.
+void String::newFormatted(String& p_out, const char* p_format, ...) {
+  va_list arguments;
+  va_start(arguments, p_format);
+  if (p_format != nullptr && p_out.m_data == p_out.m_staticBuffer && isBareIntegerFormat(p_format)) {
+    p_out.m_size = writeBareInteger(p_out.m_staticBuffer, p_format[1], arguments) + 1;
+  } else {
+    newArgList(p_out, p_format, arguments);
+  }
+  va_end(arguments);
+}
+
+String String::newFormatted(const char* p_format, ...) {
+  String result;
+  va_list arguments;
+  va_start(arguments, p_format);
+  if (p_format != nullptr && isBareIntegerFormat(p_format)) {
+    result.m_size = writeBareInteger(result.m_staticBuffer, p_format[1], arguments) + 1;
+  } else {
+    newArgList(result, p_format, arguments);
+  }
+  va_end(arguments);
+  return result;
+}
 
 #undef ZOR_STRING_FORMATTING_FORMS
 

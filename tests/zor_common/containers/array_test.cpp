@@ -209,6 +209,9 @@ TEST_F(ArrayTest, SinglePushesAndPopsEndWhereTheFullWayEnds) {
     unsigned int step;
     size_t initialCount;  // adopted through bindInitialData first, so the capacity is no power of two
     size_t overridePosition;  // SIZE_MAX for none
+    // Adopted through adoptBuffer with this capacity and initialCount elements when not 0: a
+    // power-of-two buffer far above what the size calls for, which a push must shrink.
+    size_t adoptedCapacity = 0;
   };
   const Model models[] = {
       {"default", FOLLOW, POWER_OF_TWO, 0, SIZE_MAX},
@@ -219,6 +222,8 @@ TEST_F(ArrayTest, SinglePushesAndPopsEndWhereTheFullWayEnds) {
       {"doubling refuses", FOLLOW, DOUBLE, 0, SIZE_MAX},
       {"adopted buffer", FOLLOW, POWER_OF_TWO, 5, SIZE_MAX},
       {"override position", FOLLOW, POWER_OF_TWO, 0, 2},
+      {"oversized adopted buffer", FOLLOW, POWER_OF_TWO, 3, SIZE_MAX, 64},
+      {"grow only adopted buffer", GROW_ONLY, POWER_OF_TWO, 3, SIZE_MAX, 64},
   };
   for (const Model& model : models) {
     Array<int> shortWay;
@@ -226,11 +231,16 @@ TEST_F(ArrayTest, SinglePushesAndPopsEndWhereTheFullWayEnds) {
     Array<int>* arrays[] = {&shortWay, &fullWay};
     for (Array<int>* array : arrays) {
       if (model.initialCount != 0) {
-        int* block = zor::allocNewArray<int>(nullptr, model.initialCount);
+        const size_t capacity = model.adoptedCapacity != 0 ? model.adoptedCapacity : model.initialCount;
+        int* block = zor::allocNewArray<int>(nullptr, capacity);
         for (size_t i = 0; i < model.initialCount; ++i) {
           block[i] = 100 + static_cast<int>(i);
         }
-        array->bindInitialData(block, model.initialCount);
+        if (model.adoptedCapacity != 0) {
+          ASSERT_TRUE(array->adoptBuffer(block, model.initialCount, capacity, zor::getAllocator())) << model.name;
+        } else {
+          array->bindInitialData(block, model.initialCount);
+        }
       }
       ASSERT_TRUE(array->setAllocationModel(model.condition, model.step)) << model.name;
       if (model.overridePosition != SIZE_MAX) {
