@@ -361,6 +361,11 @@ void AudioTrack::init(uint64_t p_numOfSamples, uint32_t p_samplesPerSec, AudioFo
     ZOR_LOG_WARN("Unsupported audio model:%s", zor_getAudioModelString(p_model));
     return;
   }
+  // Sized exactly: a track is mostly filled once and kept as it is (each channel of a played
+  // stream until it has been heard), where a block of the next power of two would nearly double
+  // it and end 16 bytes short of a 4 KiB boundary, so that copying it into the block allocated
+  // after it runs many times slower on some processors. Appending grows by powers of two again.
+  level.m_data.setAllocationModel(ArrayBase::ALLOC_CONDITION_FOLLOW_SIZE, 0);
   uint64_t size = 0;
   if (!zor_getAudioTrackByteSize(p_numOfSamples, channels, p_format, size) || size > SIZE_MAX ||
       !level.m_data.resize(static_cast<size_t>(size))) {
@@ -503,6 +508,7 @@ bool_t AudioTrack::append(IAudioTrack* p_source) {
   }
   // Taken before the resize: a track appended to itself doubles.
   const uint64_t oldSize = level.m_data.getSize();
+  level.m_data.setAllocationModel(ArrayBase::ALLOC_CONDITION_FOLLOW_SIZE, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   const uint64_t sourceSize = p_source->getSize();
   const uint64_t sourceSamples = p_source->getNumOfSamples();
   const bool self = isSameTrack(p_source, this);
