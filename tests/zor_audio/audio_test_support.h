@@ -59,12 +59,20 @@ class FakeAudioDevice : public zor::AudioDevice {
  public:
   bool_t initialize(zor::IWindow*, const zor::AudioDeviceSettings&) override { return TRUE; }
   bool_t deinitialize() override { return TRUE; }
-  zor::IDeviceSound* createDeviceSoundFromSystemResource(zor::ISound*) override {
+  // m_bindOnCreate answers as a device that fills what it makes; otherwise the caller's update
+  // fills it.
+  zor::IDeviceSound* createDeviceSoundFromSystemResource(zor::ISound* p_sound) override {
     zor::DeviceSound* sound = new zor::DeviceSound();
     sound->setAudioDevice(this);
+    if (m_bindOnCreate) {
+      sound->setSystemResource(p_sound);
+    }
     return sound;
   }
-  bool_t updateDeviceSoundFromSystemResource(zor::IDeviceSound*, zor::ISound*) override { return m_acceptUpdate; }
+  bool_t updateDeviceSoundFromSystemResource(zor::IDeviceSound*, zor::ISound*) override {
+    ++m_updates;
+    return m_acceptUpdate;
+  }
   bool_t setDistanceModel(zor::DistanceModelEnum) override { return FALSE; }
 
   uint32_t createSoundSourceForDeviceSpeaker(zor::IDeviceSound*, float p_volume, float p_pitch, uint64_t, bool_t,
@@ -204,6 +212,8 @@ class FakeAudioDevice : public zor::AudioDevice {
   uint32_t m_refuseDeletion = 0;
   uint32_t m_refusePush = 0;
   bool_t m_acceptUpdate = TRUE;
+  bool_t m_bindOnCreate = FALSE;
+  uint32_t m_updates = 0;
 
  private:
   bool known(uint32_t p_source) const {

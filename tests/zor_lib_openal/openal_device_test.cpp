@@ -467,6 +467,28 @@ TEST_F(OpenALDeviceTest, DeletingAStreamingSourceHandsBackWhatIsQueued) {
   sound->release();
 }
 
+TEST_F(OpenALDeviceTest, ThroughAContextEachChannelIsUploadedOnce) {
+  zor::IAudioContext* context = zor_createObject<zor::IAudioContext>();
+  ASSERT_NE(context, nullptr);
+  context->setDevice(m_device);
+  ASSERT_TRUE(context->initialize(nullptr, zor::AudioDeviceSettings(2)));
+  (void)m_fake.log();
+  zor::Sound* sound = makeSound(AudioModelEnum::STEREO, AudioOrderEnum::STEREO_L_R, 2);
+  zor::IDeviceSound* made = context->createDeviceSoundFromSystemResource(sound);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->getSystemResource(FALSE), sound);
+  const std::string calls = m_fake.log();
+  size_t uploads = 0;
+  for (size_t at = calls.find("alBufferData("); at != std::string::npos; at = calls.find("alBufferData(", at + 1)) {
+    ++uploads;
+  }
+  EXPECT_EQ(uploads, 2u) << calls;
+  made->release();
+  sound->release();
+  EXPECT_TRUE(context->deinitialize());
+  context->release();
+}
+
 TEST_F(OpenALDeviceTest, SoundUpdatesKeepOrReplaceTheirBuffers) {
   initialize();
   zor::OpenALSound* sound = new zor::OpenALSound();

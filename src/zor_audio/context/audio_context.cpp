@@ -4,6 +4,7 @@
 #include "zor_common/audio/i_sound.h"
 #include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
+#include "zor_common/object/outer_object.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 // The helpers log with the operation's function text, so a line names the operation it belongs to.
@@ -124,11 +125,7 @@ AudioContext::~AudioContext() {
   getLevel().release_This();
 }
 
-IAudioContext* AudioContext::outerContext() {
-  IObject* top = getTLIObject();
-  IAudioContext* outer = top != nullptr ? dynamic_cast<IAudioContext*>(top) : nullptr;
-  return outer != nullptr ? outer : this;
-}
+IAudioContext* AudioContext::outerContext() { return zor_getOuterObject<IAudioContext>(this); }
 
 bool_t AudioContext::checkInitialized(const char* p_function) const {
   const AudioContextLevel& level = getLevel();
@@ -374,6 +371,11 @@ IDeviceSound* AudioContext::createDeviceSoundFromSystemResource(ISound* p_sound)
   IDeviceSound* deviceSound = getLevel().m_device->createDeviceSoundFromSystemResource(p_sound);
   if (deviceSound == nullptr) {
     return nullptr;
+  }
+  // A device that bound the sound has already uploaded it: a second upload would only copy the
+  // samples again.
+  if (deviceSound->getSystemResource(FALSE) == p_sound) {
+    return deviceSound;
   }
   if (!outerContext()->updateDeviceSoundFromSystemResource(deviceSound, p_sound)) {
     deviceSound->release();

@@ -7,6 +7,8 @@
 #include "zor_common/reflection/class_guids_sample.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
+#include "zor_common/object/outer_object.h"
+#include "zor_sample/track/audio_track.h"
 
 namespace zor {
 
@@ -118,20 +120,6 @@ T* cloneOf(const T* p_object) {
     copy->release();
   }
   return typed;
-}
-
-// One channel of p_track appended, as a new mono track, to p_array.
-bool_t importChannel(IAudioTrack* p_track, AudioChannelTypeEnum p_channel, IArrayOfObjects* p_array) {
-  IAudioTrack* channel = zor_createObjectAs<IAudioTrack>(ZOR_AUDIO_TRACK_CLASS_GUID);
-  if (channel == nullptr) {
-    return FALSE;
-  }
-  const bool_t taken = p_track->getChannel(channel, p_channel);
-  if (taken) {
-    p_array->pushBack(channel);
-  }
-  channel->release();
-  return taken;
 }
 
 const IAudioTrack* trackAt(const IArrayOfObjects* p_array, uint32_t p_index) {
@@ -256,27 +244,47 @@ bool_t Sound::importFromAudioTrack(IAudioTrack* p_track) {
                  static_cast<int>(level.m_model));
     return FALSE;
   }
-  IObject* top = getTLIObject();
-  ISound* outer = top != nullptr ? dynamic_cast<ISound*>(top) : nullptr;
-  if (outer == nullptr) {
-    outer = this;
-  }
+  ISound* outer = zor_getOuterObject<ISound>(this);
+  // Every channel in one pass over the frames, the regular ones in the sound's order, then the
+  // subwoofer; the channels before the first that cannot be taken are kept, as the arrays are
+  // appended to one channel after the other.
+  AudioChannelTypeEnum types[8];
+  uint32_t count = 0;
   for (uint32_t i = 0; i < row->m_regularCount; ++i) {
-    if (!importChannel(p_track, row->m_regular[i], outer->getMutableRegularChannels(FALSE))) {
-      if (row->m_importWords[i] == nullptr) {
-        ZOR_LOG_WARN("Unable to import %s channel from audio track data", row->m_words);
-      } else {
-        ZOR_LOG_WARN("Unable to import %s %s channel from audio track data", row->m_words, row->m_importWords[i]);
-      }
-      return FALSE;
-    }
+    types[count++] = row->m_regular[i];
   }
-  if (row->m_subwoofer != AudioChannelTypeEnum::NONE &&
-      !importChannel(p_track, row->m_subwoofer, outer->getMutableSubwooferChannels(FALSE))) {
+  if (row->m_subwoofer != AudioChannelTypeEnum::NONE) {
+    types[count++] = row->m_subwoofer;
+  }
+  IAudioTrack* channels[8];
+  uint32_t made = 0;
+  while (made < count && (channels[made] = zor_createObjectAs<IAudioTrack>(ZOR_AUDIO_TRACK_CLASS_GUID)) != nullptr) {
+    ++made;
+  }
+  const uint32_t taken = made != 0 ? zor_getAudioTrackChannels(p_track, types, channels, made) : 0;
+  IArrayOfObjects* regular = outer->getMutableRegularChannels(FALSE);
+  for (uint32_t i = 0; i < taken; ++i) {
+    IArrayOfObjects* array = i < row->m_regularCount ? regular : outer->getMutableSubwooferChannels(FALSE);
+    array->pushBack(channels[i]);
+  }
+  if (taken == row->m_regularCount && taken < count) {
+    // The subwoofer was reached: its array exists even when its channel cannot be taken.
+    (void)outer->getMutableSubwooferChannels(FALSE);
+  }
+  for (uint32_t i = 0; i < made; ++i) {
+    channels[i]->release();
+  }
+  if (taken == count) {
+    return TRUE;
+  }
+  if (taken == row->m_regularCount) {
     ZOR_LOG_WARN("Unable to import %s subwoofer channel from audio track data", row->m_words);
-    return FALSE;
+  } else if (row->m_importWords[taken] == nullptr) {
+    ZOR_LOG_WARN("Unable to import %s channel from audio track data", row->m_words);
+  } else {
+    ZOR_LOG_WARN("Unable to import %s %s channel from audio track data", row->m_words, row->m_importWords[taken]);
   }
-  return TRUE;
+  return FALSE;
 }
 
 bool_t Sound::exportToAudioTrack(IAudioTrack* p_track) const {

@@ -34,6 +34,8 @@ class ISound;
   X(PLAIN, void, clearSourceMap, (HashMap<uint32_t, uint32_t>& p_sourceMap), (p_sourceMap), )                          \
   X(CHECKED, bool_t, updateDeviceSoundFromSystemResource,                                                              \
     (IDeviceSound* p_deviceSound, ISound* p_sound), (p_deviceSound, p_sound), )                                        \
+  /* A new reference. A device sound handed back already bound to p_sound (its system resource) */                    \
+  /* has been filled from it; one handed back unbound is filled by updateDeviceSoundFromSystemResource. */            \
   X(PLAIN, IDeviceSound*, createDeviceSoundFromSystemResource, (ISound* p_sound), (p_sound), )                         \
   X(CHECKED, bool_t, deleteDeviceSound, (IDeviceSound* p_deviceSound), (p_deviceSound), )                              \
   X(PLAIN, float, getMasterVolume, (), (), const)                                                                      \

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "zor_common/audio/audio_vocabulary.h"
+#include "zor_common/object/outer_object.h"
 
 namespace zor {
 
@@ -36,51 +37,220 @@ void insertSamples(uint8_t* p_frames, const uint8_t* p_samples, uint64_t p_count
   }
 }
 
-// With the frame's width known to the compiler the loop becomes a few vector shuffles: the
-// playback road takes every channel of every received track apart this way.
+// The most channels taken apart in one pass; more are taken in further passes.
+constexpr uint32_t CHANNELS_PER_PASS = 8;
+
+// Every channel of C-channel frames at once, position c into p_byPosition[c] (distinct buffers,
+// none of them the frames). With the widths known to the compiler the loop becomes a few vector
+// shuffles: the playback road takes every channel of every received track apart this way.
 template <uint32_t W, uint32_t C>
-void extractFixed(const uint8_t* p_frames, uint8_t* p_samples, uint64_t p_count, uint32_t p_position) {
-  const uint8_t* in = p_frames + uint64_t{p_position} * W;
+void splitAll(const uint8_t* __restrict p_frames, uint8_t* const* p_byPosition, uint64_t p_count) {
+  uint8_t* __restrict out[C];
+  for (uint32_t c = 0; c < C; ++c) {
+    out[c] = p_byPosition[c];
+  }
   for (uint64_t i = 0; i < p_count; ++i) {
-    memcpy(p_samples + i * W, in + i * (uint64_t{C} * W), W);
+    for (uint32_t c = 0; c < C; ++c) {
+      memcpy(out[c] + i * W, p_frames + (i * C + c) * W, W);
+    }
+  }
+}
+
+// Any choice of channels, in the order asked, frame by frame: a buffer asked for twice ends with
+// the later channel, as taking them one after the other would leave it.
+template <uint32_t W>
+void splitSome(const uint8_t* p_frames, uint64_t p_count, uint32_t p_channels, const uint32_t* p_positions,
+               uint8_t* const* p_outs, uint32_t p_taken) {
+  const uint64_t stride = uint64_t{p_channels} * W;
+  for (uint64_t i = 0; i < p_count; ++i, p_frames += stride) {
+    for (uint32_t j = 0; j < p_taken; ++j) {
+      memcpy(p_outs[j] + i * W, p_frames + uint64_t{p_positions[j]} * W, W);
+    }
   }
 }
 
 template <uint32_t W>
-void extractWidth(const uint8_t* p_frames, uint8_t* p_samples, uint64_t p_count, uint32_t p_channels,
-                  uint32_t p_position) {
-  switch (p_channels) {
+void splitWidth(const uint8_t* p_frames, uint64_t p_count, uint32_t p_channels, const uint32_t* p_positions,
+                uint8_t* const* p_outs, uint32_t p_taken) {
+  if (p_taken == 1) {
+    extractSamples<W>(p_frames, p_outs[0], p_count, p_channels, p_positions[0]);
+    return;
+  }
+  // Every channel once, each into a buffer of its own: one output per position.
+  uint8_t* byPosition[CHANNELS_PER_PASS] = {};
+  bool all = p_taken == p_channels;
+  for (uint32_t j = 0; j < p_taken && all; ++j) {
+    for (uint32_t k = 0; k < j && all; ++k) {
+      all = p_outs[k] != p_outs[j];
+    }
+    all = all && byPosition[p_positions[j]] == nullptr;
+    byPosition[p_positions[j]] = p_outs[j];
+  }
+  if (all) {
+    switch (p_channels) {
+      case 2:
+        splitAll<W, 2>(p_frames, byPosition, p_count);
+        return;
+      case 4:
+        splitAll<W, 4>(p_frames, byPosition, p_count);
+        return;
+      case 6:
+        splitAll<W, 6>(p_frames, byPosition, p_count);
+        return;
+      case 8:
+        splitAll<W, 8>(p_frames, byPosition, p_count);
+        return;
+      default:
+        break;
+    }
+  }
+  splitSome<W>(p_frames, p_count, p_channels, p_positions, p_outs, p_taken);
+}
+
+void split(uint32_t p_width, const uint8_t* p_frames, uint64_t p_count, uint32_t p_channels,
+           const uint32_t* p_positions, uint8_t* const* p_outs, uint32_t p_taken) {
+  switch (p_width) {
+    case 1:
+      splitWidth<1>(p_frames, p_count, p_channels, p_positions, p_outs, p_taken);
+      break;
     case 2:
-      extractFixed<W, 2>(p_frames, p_samples, p_count, p_position);
+      splitWidth<2>(p_frames, p_count, p_channels, p_positions, p_outs, p_taken);
       break;
-    case 6:
-      extractFixed<W, 6>(p_frames, p_samples, p_count, p_position);
-      break;
-    case 8:
-      extractFixed<W, 8>(p_frames, p_samples, p_count, p_position);
+    case 4:
+      splitWidth<4>(p_frames, p_count, p_channels, p_positions, p_outs, p_taken);
       break;
     default:
-      extractSamples<W>(p_frames, p_samples, p_count, p_channels, p_position);
+      splitWidth<8>(p_frames, p_count, p_channels, p_positions, p_outs, p_taken);
       break;
   }
 }
 
-void extract(uint32_t p_width, const uint8_t* p_frames, uint8_t* p_samples, uint64_t p_count, uint32_t p_channels,
-             uint32_t p_position) {
-  switch (p_width) {
-    case 1:
-      extractSamples<1>(p_frames, p_samples, p_count, p_channels, p_position);
-      break;
-    case 2:
-      extractWidth<2>(p_frames, p_samples, p_count, p_channels, p_position);
-      break;
-    case 4:
-      extractWidth<4>(p_frames, p_samples, p_count, p_channels, p_position);
-      break;
-    default:
-      extractSamples<8>(p_frames, p_samples, p_count, p_channels, p_position);
-      break;
+// A track's samples and layout as the channel extraction reads them.
+struct ChannelSource {
+  const uint8_t* m_frames;
+  uint64_t m_size;
+  uint64_t m_count;
+  uint32_t m_channels;
+  uint32_t m_rate;
+  AudioFormatEnum m_format;
+  AudioModelEnum m_model;
+  AudioOrderEnum m_order;
+};
+
+// Where p_type sits in a frame of p_source; FALSE, logged, for a channel the track does not hold.
+bool_t findChannelPosition(const ChannelSource& p_source, AudioChannelTypeEnum p_type, uint32_t& p_position) {
+  p_position = 0;
+  if (p_source.m_model == AudioModelEnum::MONO) {
+    if (p_type != AudioChannelTypeEnum::MONO) {
+      ZOR_LOG_WARN("Unable to get channel of type:%s(%d) from audio format:%s(%d)", zor_getAudioChannelTypeString(p_type),
+                   static_cast<int>(p_type), zor_getAudioFormatString(p_source.m_format),
+                   static_cast<int>(p_source.m_format));
+      return FALSE;
+    }
+  } else if (!zor_getAudioChannelIndexFromType(p_source.m_order, p_type, p_position)) {
+    ZOR_LOG_WARN("Unable to get channel of type:%s(%d) from audio order:%s(%d)", zor_getAudioChannelTypeString(p_type),
+                 static_cast<int>(p_type), zor_getAudioOrderString(p_source.m_order),
+                 static_cast<int>(p_source.m_order));
+    return FALSE;
   }
+  // A track read from a file may name an order of more channels than its frames hold.
+  if (p_position >= p_source.m_channels) {
+    ZOR_LOG_WARN("Unable to get channel of type:%s(%d) at position %u of frames of %u channels",
+                 zor_getAudioChannelTypeString(p_type), static_cast<int>(p_type), p_position, p_source.m_channels);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Up to CHANNELS_PER_PASS channels of p_source into their destinations in one pass over the
+// frames. The checks run channel by channel in the order asked and the first failure ends the
+// list, so the result and the log are those of taking the channels one after the other; the
+// result is the number of destinations filled.
+uint32_t takeChannelPass(const ChannelSource& p_source, const AudioFormatInfo& p_info,
+                         const AudioChannelTypeEnum* p_types, IAudioTrack* const* p_destinations, uint32_t p_count) {
+  uint32_t positions[CHANNELS_PER_PASS];
+  if (!findChannelPosition(p_source, p_types[0], positions[0])) {
+    return 0;
+  }
+  const uint64_t count = p_source.m_count;
+  const uint32_t channels = p_source.m_channels;
+  if (count > p_source.m_size / (uint64_t{channels} * p_info.bytesPerSample)) {
+    ZOR_LOG_WARN("Unable to get channel: %llu samples are not held by the track", static_cast<unsigned long long>(count));
+    return 0;
+  }
+  const uint8_t* frames = p_source.m_frames;
+  const uint64_t bytes = count * p_info.bytesPerSample;
+  uint32_t taken = 0;
+  for (; taken < p_count; ++taken) {
+    if (taken != 0 && !findChannelPosition(p_source, p_types[taken], positions[taken])) {
+      break;
+    }
+    IAudioTrack* destination = p_destinations[taken];
+    destination->clear();
+    destination->init(count, p_source.m_rate, p_source.m_format, AudioModelEnum::MONO, AudioOrderEnum::MONO);
+    if (count != 0 && destination->getSize() < bytes) {
+      break;
+    }
+  }
+  if (count == 0 || taken == 0) {
+    return taken;
+  }
+  // Taken after every destination is set up: one asked for twice has only its last buffer.
+  uint8_t* outs[CHANNELS_PER_PASS];
+  for (uint32_t j = 0; j < taken; ++j) {
+    outs[j] = p_destinations[j]->getData();
+  }
+  if (channels == 1) {
+    for (uint32_t j = 0; j < taken; ++j) {
+      memcpy(outs[j], frames, static_cast<size_t>(bytes));
+    }
+  } else {
+    split(p_info.bytesPerSample, frames, count, channels, positions, outs, taken);
+  }
+  return taken;
+}
+
+uint32_t takeChannels(const ChannelSource& p_source, const AudioChannelTypeEnum* p_types,
+                      IAudioTrack* const* p_destinations, uint32_t p_count) {
+  if (p_count == 0) {
+    return 0;
+  }
+  AudioFormatInfo info;
+  if (!zor_getAudioFormatInfo(p_source.m_format, info)) {
+    ZOR_LOG_WARN("Unable to get channel from unsupported audio format:%s(%d)", zor_getAudioFormatString(p_source.m_format),
+                 static_cast<int>(p_source.m_format));
+    return 0;
+  }
+  if (p_source.m_frames == nullptr) {
+    ZOR_LOG_WARN("Unable to get channel from NULL data");
+    return 0;
+  }
+  // Setting up a destination that holds the very samples read would free them: they are read
+  // from a copy, so every channel comes from the track as it was.
+  ChannelSource source = p_source;
+  Array<uint8_t> ownFrames;
+  for (uint32_t j = 0; j < p_count; ++j) {
+    if (p_destinations[j]->getData() == p_source.m_frames) {
+      if (!ownFrames.resize(static_cast<size_t>(p_source.m_size))) {
+        ZOR_LOG_WARN("Unable to get channel: no room for a copy of %llu bytes",
+                     static_cast<unsigned long long>(p_source.m_size));
+        return 0;
+      }
+      memcpy(ownFrames.getData(), p_source.m_frames, static_cast<size_t>(p_source.m_size));
+      source.m_frames = ownFrames.getData();
+      break;
+    }
+  }
+  uint32_t taken = 0;
+  while (taken < p_count) {
+    const uint32_t pass = p_count - taken < CHANNELS_PER_PASS ? p_count - taken : CHANNELS_PER_PASS;
+    const uint32_t done = takeChannelPass(source, info, p_types + taken, p_destinations + taken, pass);
+    taken += done;
+    if (done != pass) {
+      break;
+    }
+  }
+  return taken;
 }
 
 void insert(uint32_t p_width, uint8_t* p_frames, const uint8_t* p_samples, uint64_t p_count, uint32_t p_channels,
@@ -191,6 +361,11 @@ void AudioTrack::init(uint64_t p_numOfSamples, uint32_t p_samplesPerSec, AudioFo
     ZOR_LOG_WARN("Unsupported audio model:%s", zor_getAudioModelString(p_model));
     return;
   }
+  // Sized exactly: a track is mostly filled once and kept as it is (each channel of a played
+  // stream until it has been heard), where a block of the next power of two would nearly double
+  // it and end 16 bytes short of a 4 KiB boundary, so that copying it into the block allocated
+  // after it runs many times slower on some processors. Appending grows by powers of two again.
+  level.m_data.setAllocationModel(ArrayBase::ALLOC_CONDITION_FOLLOW_SIZE, 0);
   uint64_t size = 0;
   if (!zor_getAudioTrackByteSize(p_numOfSamples, channels, p_format, size) || size > SIZE_MAX ||
       !level.m_data.resize(static_cast<size_t>(size))) {
@@ -253,11 +428,7 @@ bool_t AudioTrack::changeFormat(uint32_t p_samplesPerSec, AudioFormatEnum p_form
   moved.m_order = level.m_order;
   moved.m_data.swap(level.m_data);
 
-  IObject* top = getTLIObject();
-  IAudioTrack* destination = top != nullptr ? dynamic_cast<IAudioTrack*>(top) : nullptr;
-  if (destination == nullptr) {
-    destination = this;
-  }
+  IAudioTrack* destination = zor_getOuterObject<IAudioTrack>(this);
   destination->init(count, rate, format, model, order);
   const bool_t converted = source->convert(destination);
   source->release();
@@ -337,6 +508,7 @@ bool_t AudioTrack::append(IAudioTrack* p_source) {
   }
   // Taken before the resize: a track appended to itself doubles.
   const uint64_t oldSize = level.m_data.getSize();
+  level.m_data.setAllocationModel(ArrayBase::ALLOC_CONDITION_FOLLOW_SIZE, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   const uint64_t sourceSize = p_source->getSize();
   const uint64_t sourceSamples = p_source->getNumOfSamples();
   const bool self = isSameTrack(p_source, this);
@@ -354,59 +526,18 @@ bool_t AudioTrack::append(IAudioTrack* p_source) {
 
 bool_t AudioTrack::getChannel(IAudioTrack* p_destination, AudioChannelTypeEnum p_channelType) const {
   const AudioTrackLevel& level = getLevel();
-  AudioFormatInfo info;
-  if (!zor_getAudioFormatInfo(level.m_format, info)) {
-    ZOR_LOG_WARN("Unable to get channel from unsupported audio format:%s(%d)", zor_getAudioFormatString(level.m_format),
-                 static_cast<int>(level.m_format));
-    return FALSE;
-  }
-  if (level.m_data.getData() == nullptr) {
-    ZOR_LOG_WARN("Unable to get channel from NULL data");
-    return FALSE;
-  }
-  uint32_t position = 0;
-  if (level.m_model == AudioModelEnum::MONO) {
-    if (p_channelType != AudioChannelTypeEnum::MONO) {
-      ZOR_LOG_WARN("Unable to get channel of type:%s(%d) from audio format:%s(%d)",
-                   zor_getAudioChannelTypeString(p_channelType), static_cast<int>(p_channelType),
-                   zor_getAudioFormatString(level.m_format), static_cast<int>(level.m_format));
-      return FALSE;
-    }
-  } else if (!zor_getAudioChannelIndexFromType(level.m_order, p_channelType, position)) {
-    ZOR_LOG_WARN("Unable to get channel of type:%s(%d) from audio order:%s(%d)",
-                 zor_getAudioChannelTypeString(p_channelType), static_cast<int>(p_channelType),
-                 zor_getAudioOrderString(level.m_order), static_cast<int>(level.m_order));
-    return FALSE;
-  }
-  const uint64_t count = level.m_numOfSamples;
-  const uint32_t channels = level.m_numOfChannels;
-  if (level.m_data.getSize() < count * channels * info.bytesPerSample) {
-    ZOR_LOG_WARN("Unable to get channel: %llu samples are not held by the track", static_cast<unsigned long long>(count));
-    return FALSE;
-  }
-  // Clearing the destination would free what is read when it is this track itself.
-  Array<uint8_t> ownFrames;
-  const uint8_t* frames = level.m_data.getData();
-  if (isSameTrack(p_destination, this)) {
-    ownFrames.copy(&level.m_data);
-    frames = ownFrames.getData();
-  }
-  const uint32_t rate = level.m_samplesPerSec;
-  const AudioFormatEnum format = level.m_format;
-  p_destination->clear();
-  p_destination->init(count, rate, format, AudioModelEnum::MONO, AudioOrderEnum::MONO);
-  if (count == 0) {
-    return TRUE;
-  }
-  if (p_destination->getSize() < count * info.bytesPerSample) {
-    return FALSE;
-  }
-  if (channels == 1) {
-    memcpy(p_destination->getData(), frames, static_cast<size_t>(count * info.bytesPerSample));
-  } else {
-    extract(info.bytesPerSample, frames, p_destination->getData(), count, channels, position);
-  }
-  return TRUE;
+  const ChannelSource source = {level.m_data.getData(), level.m_data.getSize(), level.m_numOfSamples,
+                                level.m_numOfChannels, level.m_samplesPerSec, level.m_format,
+                                level.m_model,         level.m_order};
+  return takeChannels(source, &p_channelType, &p_destination, 1) == 1;
+}
+
+uint32_t zor_getAudioTrackChannels(IAudioTrack* p_source, const AudioChannelTypeEnum* p_channelTypes,
+                                   IAudioTrack* const* p_destinations, uint32_t p_count) {
+  const ChannelSource source = {p_source->getData(),       p_source->getSize(),   p_source->getNumOfSamples(),
+                                p_source->getNumOfChannels(), p_source->getSamplesPerSec(), p_source->getFormat(),
+                                p_source->getModel(),      p_source->getOrder()};
+  return takeChannels(source, p_channelTypes, p_destinations, p_count);
 }
 
 bool_t AudioTrack::setChannel(const IAudioTrack* p_source, AudioChannelTypeEnum p_channelType) {

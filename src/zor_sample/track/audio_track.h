@@ -124,4 +124,11 @@ class AudioTrack : public ObjectLevelT<AudioTrack, ObjectT<IAudioTrack>, AudioTr
 bool_t zor_getAudioTrackByteSize(uint64_t p_numOfSamples, uint32_t p_channels, AudioFormatEnum p_format,
                                  uint64_t& p_size);
 
+// Channels of p_source, each into its own destination, which becomes a mono track as getChannel
+// makes it, in one pass over the frames (for up to eight channels). The channels are checked in
+// the order given and the first one that cannot be taken ends the list, logged as getChannel logs
+// it: the result is the number of destinations filled, those before it.
+uint32_t zor_getAudioTrackChannels(IAudioTrack* p_source, const AudioChannelTypeEnum* p_channelTypes,
+                                   IAudioTrack* const* p_destinations, uint32_t p_count);
+
 }  // namespace zor

@@ -10,6 +10,7 @@
 #include "zor_common/compression/decompress_bound.h"
 #include "zor_common/object/i_compression_info.h"
 #include "zor_common/object/i_native_format_info.h"
+#include "zor_common/object/outer_object.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/reflection/class_guids_core.h"
@@ -190,9 +191,7 @@ bool_t readNative(IDeserializer* p_deserializer, AudioTrackLevel& p_level, INati
   }
   bool_t read = initDescribed(p_level);
   if (read) {
-    IObject* top = p_level.m_owner->getTLIObject();
-    IAudioTrack* destination = top != nullptr ? dynamic_cast<IAudioTrack*>(top) : nullptr;
-    read = track->convert(destination != nullptr ? destination : p_level.m_owner);
+    read = track->convert(zor_getOuterObject<IAudioTrack>(p_level.m_owner));
     if (!read) {
       ZOR_LOG_WARN("Unable to deserialize audio track: the native file's samples cannot be converted");
     }

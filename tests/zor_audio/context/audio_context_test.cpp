@@ -129,6 +129,26 @@ TEST_F(AudioContextTest, TheDeviceIsFixedWhileInitialisedAndAContextWithoutOneCa
   other->release();
 }
 
+// A device sound is filled once: by the context's update when the device hands it back unbound,
+// by the device alone when it hands it back bound to the sound.
+TEST_F(AudioContextTest, ADeviceSoundIsFilledOnceByTheDeviceOrByTheContext) {
+  zor::IDeviceSound* unbound = makeStereoDeviceSound();
+  ASSERT_NE(unbound, nullptr);
+  EXPECT_EQ(m_device->m_updates, 1u);
+  EXPECT_NE(unbound->getSystemResource(FALSE), nullptr);
+  unbound->release();
+  m_device->m_acceptUpdate = FALSE;
+  EXPECT_EQ(makeStereoDeviceSound(), nullptr);
+  EXPECT_EQ(m_device->m_updates, 2u);
+
+  m_device->m_bindOnCreate = TRUE;
+  zor::IDeviceSound* bound = makeStereoDeviceSound();
+  ASSERT_NE(bound, nullptr);
+  EXPECT_EQ(m_device->m_updates, 2u);
+  EXPECT_NE(bound->getSystemResource(FALSE), nullptr);
+  bound->release();
+}
+
 TEST_F(AudioContextTest, IdsStartAtOneCountApartAndFailuresUseThemUp) {
   EXPECT_EQ(m_slot, 1u);
   EXPECT_EQ(m_context->createAudioRenderingSlot(0.5f, 1.0f), 2u);

@@ -191,6 +191,21 @@ TEST_F(SoundTest, ImportRefusesANullTrackAndAModelItCannotHold) {
   EXPECT_TRUE(contains(log, "Unable to import from unsupported audio model:Atmos(7)")) << log;
   track->release();
   sound->release();
+
+  // Frames of five channels stated as 5.1: the subwoofer would lie past each frame. The channels
+  // before it are kept, as the arrays are filled one channel after the other.
+  sound = new Sound();
+  track = makeTrack(4, 8000, AudioFormatEnum::INT_16_LE, AudioModelEnum::SURROUND_5_1,
+                    AudioOrderEnum::SURROUND_5_1_FL_FC_FR_SL_SR_LFE);
+  track->getAudioTrackReserved()->setNumOfChannels(5);
+  log = captureStdout([&] { EXPECT_FALSE(sound->importFromAudioTrack(track)); });
+  EXPECT_TRUE(contains(log, "Unable to import surround 5.1 subwoofer channel from audio track data")) << log;
+  ASSERT_NE(sound->getRegularChannels(), nullptr);
+  EXPECT_EQ(sound->getRegularChannels()->getSize(), 5u);
+  ASSERT_NE(sound->getSubwooferChannels(), nullptr);
+  EXPECT_EQ(sound->getSubwooferChannels()->getSize(), 0u);
+  track->release();
+  sound->release();
 }
 
 TEST_F(SoundTest, ASoundRoundTripsWithItsChannelsOrThroughItsDataFormat) {

@@ -173,6 +173,129 @@ TEST_F(AudioTrackTest, ATrackServesChannelCallsWithItselfAsTheOtherTrack) {
   mono->release();
 }
 
+// Channel types of a model in enum order, enough to ask any choice of them.
+std::vector<AudioChannelTypeEnum> channelsFrom(AudioChannelTypeEnum p_first, uint32_t p_count) {
+  std::vector<AudioChannelTypeEnum> channels;
+  for (uint32_t i = 0; i < p_count; ++i) {
+    channels.push_back(static_cast<AudioChannelTypeEnum>(static_cast<uint32_t>(p_first) + i));
+  }
+  return channels;
+}
+
+TEST_F(AudioTrackTest, ChannelsTakenTogetherEqualChannelsTakenOneByOne) {
+  typedef AudioChannelTypeEnum C;
+  // 37 frames: no width of vector divides it, so the loops' tails are exercised too.
+  struct Case {
+    const char* name;
+    AudioFormatEnum format;
+    AudioModelEnum model;
+    AudioOrderEnum order;
+    std::vector<AudioChannelTypeEnum> channels;
+  } cases[] = {
+      {"stereo 16-bit, right first", AudioFormatEnum::INT_16_LE, AudioModelEnum::STEREO, AudioOrderEnum::STEREO_R_L,
+       {C::STEREO_LEFT, C::STEREO_RIGHT}},
+      {"quadraphonic 8-bit", AudioFormatEnum::UINT_8, AudioModelEnum::QUADRAPHONIC,
+       AudioOrderEnum::QUADRAPHONIC_FL_FR_BL_BR, channelsFrom(C::QUADRAPHONIC_FRONT_LEFT, 4)},
+      {"5.1 float, the sound's order", AudioFormatEnum::FLOAT_32_LE, AudioModelEnum::SURROUND_5_1,
+       AudioOrderEnum::SURROUND_5_1_FL_FR_FC_LFE_SL_SR, channelsFrom(C::SURROUND_5_1_FRONT_LEFT, 6)},
+      {"6.1 16-bit, seven channels", AudioFormatEnum::INT_16_LE, AudioModelEnum::SURROUND_6_1,
+       AudioOrderEnum::SURROUND_6_1_FL_FC_FR_SL_SR_BC_LFE, channelsFrom(C::SURROUND_6_1_FRONT_LEFT, 7)},
+      {"7.1 double", AudioFormatEnum::DOUBLE_64_LE, AudioModelEnum::SURROUND_7_1,
+       AudioOrderEnum::SURROUND_7_1_FL_FR_FC_LFE_BL_BR_SL_SR, channelsFrom(C::SURROUND_7_1_FRONT_LEFT, 8)},
+      {"two of 5.1, one twice", AudioFormatEnum::INT_16_LE, AudioModelEnum::SURROUND_5_1,
+       AudioOrderEnum::SURROUND_5_1_FL_FC_FR_SL_SR_LFE,
+       {C::SURROUND_5_1_SUBWOOFER, C::SURROUND_5_1_FRONT_LEFT, C::SURROUND_5_1_SUBWOOFER}},
+      {"mono", AudioFormatEnum::INT_32_LE, AudioModelEnum::MONO, AudioOrderEnum::MONO, {C::MONO, C::MONO}},
+  };
+  for (const Case& c : cases) {
+    AudioTrack* track = makeTrack(37, 44100, c.format, c.model, c.order);
+    const uint32_t count = static_cast<uint32_t>(c.channels.size());
+    std::vector<zor::IAudioTrack*> together;
+    for (uint32_t i = 0; i < count; ++i) {
+      together.push_back(new AudioTrack());
+    }
+    ASSERT_EQ(zor::zor_getAudioTrackChannels(track, c.channels.data(), together.data(), count), count) << c.name;
+    for (uint32_t i = 0; i < count; ++i) {
+      AudioTrack* alone = new AudioTrack();
+      ASSERT_TRUE(track->getChannel(alone, c.channels[i])) << c.name;
+      EXPECT_EQ(together[i]->getModel(), AudioModelEnum::MONO) << c.name;
+      EXPECT_EQ(together[i]->getSamplesPerSec(), 44100u) << c.name;
+      EXPECT_EQ(dataOf(together[i]), dataOf(alone)) << c.name << ", channel " << i;
+      alone->release();
+      together[i]->release();
+    }
+    track->release();
+  }
+
+  // One destination named twice ends with the later channel, as one call after the other leaves it.
+  AudioTrack* track = makeTrack(37, 8000, AudioFormatEnum::INT_16_LE, AudioModelEnum::STEREO, AudioOrderEnum::STEREO_L_R);
+  AudioTrack* both = new AudioTrack();
+  AudioTrack* right = new AudioTrack();
+  zor::IAudioTrack* destinations[] = {both, both};
+  const C channels[] = {C::STEREO_RIGHT, C::STEREO_LEFT};
+  ASSERT_EQ(zor::zor_getAudioTrackChannels(track, channels, destinations, 2), 2u);
+  ASSERT_TRUE(track->getChannel(right, C::STEREO_LEFT));
+  EXPECT_EQ(dataOf(both), dataOf(right));
+
+  // A destination that is the track itself: every channel still comes from the frames as they were.
+  ASSERT_TRUE(track->getChannel(right, C::STEREO_RIGHT));
+  AudioTrack* left = new AudioTrack();
+  ASSERT_TRUE(track->getChannel(left, C::STEREO_LEFT));
+  zor::IAudioTrack* selfFirst[] = {track, both};
+  ASSERT_EQ(zor::zor_getAudioTrackChannels(track, channels, selfFirst, 2), 2u);
+  EXPECT_EQ(dataOf(track), dataOf(right));
+  EXPECT_EQ(dataOf(both), dataOf(left));
+  left->release();
+  right->release();
+  both->release();
+  track->release();
+}
+
+TEST_F(AudioTrackTest, ChannelsTakenTogetherStopAtTheFirstThatCannotBeTaken) {
+  typedef AudioChannelTypeEnum C;
+  AudioTrack* track = makeTrack(5, 8000, AudioFormatEnum::INT_16_LE, AudioModelEnum::SURROUND_5_1,
+                                AudioOrderEnum::SURROUND_5_1_FL_FC_FR_SL_SR_LFE);
+  AudioTrack* first = new AudioTrack();
+  AudioTrack* second = new AudioTrack();
+  AudioTrack* third = new AudioTrack();
+  zor::IAudioTrack* destinations[] = {first, second, third};
+  const C wrong[] = {C::SURROUND_5_1_FRONT_RIGHT, C::QUADRAPHONIC_FRONT_LEFT, C::SURROUND_5_1_FRONT_LEFT};
+  uint32_t taken = 9;
+  std::string log = captureStdout([&] { taken = zor::zor_getAudioTrackChannels(track, wrong, destinations, 3); });
+  EXPECT_EQ(taken, 1u);
+  EXPECT_NE(log.find("Unable to get channel of type:QUADRAPHONIC_FRONT_LEFT(4) from audio order:"), std::string::npos)
+      << log;
+  EXPECT_EQ(first->getNumOfSamples(), 5u);
+  EXPECT_EQ(third->getSize(), 0u);
+
+  // Frames of two channels that name an order of eight (set field by field, as a reader could):
+  // the back right channel would lie past the end of every frame.
+  AudioTrack* stereo = makeTrack(4, 8000, AudioFormatEnum::INT_16_LE, AudioModelEnum::STEREO,
+                                 AudioOrderEnum::STEREO_L_R);
+  stereo->getAudioTrackReserved()->setOrder(AudioOrderEnum::SURROUND_7_1_FL_FC_FR_SL_SR_BL_BR_LFE);
+  const C beyond[] = {C::SURROUND_7_1_FRONT_LEFT, C::SURROUND_7_1_BACK_RIGHT};
+  log = captureStdout([&] { taken = zor::zor_getAudioTrackChannels(stereo, beyond, destinations, 2); });
+  EXPECT_EQ(taken, 1u);
+  EXPECT_NE(log.find("Unable to get channel of type:SURROUND_7_1_BACK_RIGHT(27) at position 6 of frames of 2 channels"),
+            std::string::npos)
+      << log;
+  bool got = true;
+  log = captureStdout([&] { got = stereo->getChannel(second, C::SURROUND_7_1_BACK_RIGHT); });
+  EXPECT_FALSE(got);
+
+  // Too few bytes for the frames it states: nothing is taken.
+  stereo->getAudioTrackReserved()->setOrder(AudioOrderEnum::STEREO_L_R);
+  stereo->getAudioTrackReserved()->setNumOfSamples(5);
+  log = captureStdout([&] { taken = zor::zor_getAudioTrackChannels(stereo, channelsFrom(C::STEREO_LEFT, 2).data(), destinations, 2); });
+  EXPECT_EQ(taken, 0u);
+  EXPECT_NE(log.find("5 samples are not held by the track"), std::string::npos) << log;
+  stereo->release();
+  third->release();
+  second->release();
+  first->release();
+  track->release();
+}
+
 TEST_F(AudioTrackTest, OnlyAllZeroBytesAreMute) {
   // 3 stereo 16-bit frames: 12 bytes, one whole word and a partial one.
   AudioTrack* track = makeTrack(3, 48000, AudioFormatEnum::INT_16_LE, AudioModelEnum::STEREO,

@@ -6,6 +6,7 @@
 #include "zor_common/audio/audio_vocabulary.h"
 #include "zor_common/audio/i_sound.h"
 #include "zor_common/base/log.h"
+#include "zor_common/object/outer_object.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor {
@@ -141,11 +142,7 @@ OpenALAudioDevice::~OpenALAudioDevice() {
   }
 }
 
-IAudioDevice* OpenALAudioDevice::outerDevice() const {
-  IObject* top = getTLIObject();
-  IAudioDevice* outer = top != nullptr ? dynamic_cast<IAudioDevice*>(top) : nullptr;
-  return outer != nullptr ? outer : const_cast<OpenALAudioDevice*>(this);
-}
+IAudioDevice* OpenALAudioDevice::outerDevice() const { return zor_getOuterObject<IAudioDevice>(this); }
 
 SoundSource* OpenALAudioDevice::takeSource(uint32_t p_source, bool_t p_log) const {
   const OpenALAudioDeviceLevel& level = getLevel();

@@ -5,6 +5,7 @@
 #include "zor_common/audio/audio_vocabulary.h"
 #include "zor_common/audio/i_audio_device.h"
 #include "zor_common/base/log.h"
+#include "zor_common/object/outer_object.h"
 
 namespace zor {
 
@@ -118,9 +119,7 @@ bool_t uploadOpenALAudioTrack(ALuint p_buffer, IAudioTrack* p_track) {
 OpenALSound::~OpenALSound() {
   IAudioDevice* device = getAudioDevice(FALSE);
   if (device != nullptr) {
-    IObject* top = getTLIObject();
-    IDeviceSound* self = top != nullptr ? dynamic_cast<IDeviceSound*>(top) : nullptr;
-    (void)device->deleteDeviceSound(self != nullptr ? self : this);
+    (void)device->deleteDeviceSound(zor_getOuterObject<IDeviceSound>(this));
   }
   releaseDeviceResources_This();
 }
