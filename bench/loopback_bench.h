@@ -173,6 +173,16 @@ void sendEachDelivered(benchmark::State& p_state, Delivered& p_delivered, size_t
   p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(p_messageSize));
 }
 
+// Receives one whole message; false when the transport failed.
+template <typename TRANSPORT>
+bool receiveOne(TRANSPORT& p_transport, zor::DataMessage*& p_message) {
+  p_message = nullptr;
+  while (p_message == nullptr) {
+    if (!p_transport.receiveMessage(p_message)) return false;
+  }
+  return true;
+}
+
 // What the receiving thread of a half calls for each message: p_messages whole messages off the
 // transport (a flush of several streams counts once); false once the transport fails.
 template <typename TRANSPORT>
@@ -181,9 +191,7 @@ auto messageReceiver(TRANSPORT& p_transport, uint32_t p_messages) {
     return [&p_transport, p_messages] {
       for (uint32_t i = 0; i < p_messages; ++i) {
         zor::DataMessage* message = nullptr;
-        while (message == nullptr) {
-          if (!p_transport.receiveMessage(message)) return false;
-        }
+        if (!receiveOne(p_transport, message)) return false;
         benchmark::DoNotOptimize(message->getPayload());
         message->release();
       }

@@ -36,7 +36,6 @@
 
 namespace {
 
-using zor::Socket;
 using zor_bench::LoopbackPair;
 using zor_bench::pattern;
 using zor_bench::Certificate;

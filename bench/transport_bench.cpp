@@ -27,18 +27,14 @@ namespace {
 
 using zor::bool_t;
 using zor::DataMessage;
-using zor::Socket;
 using zor::Transport;
 using zor_bench::LoopbackPair;
 using zor_bench::pattern;
+using zor_bench::receiveOne;
 
 const size_t LARGE_MESSAGE_SIZE = 8 * 1024 * 1024;
 const size_t SMALL_MESSAGE_SIZE = 64;
 const uint32_t STREAM = 1;
-
-struct ReleaseObject {
-  void operator()(zor::IObject* p_object) const { p_object->release(); }
-};
 
 // Two transports bound to the ends of one loopback pair.
 struct TransportPair {
@@ -59,15 +55,6 @@ struct TransportPair {
     if (m_server != nullptr) m_server->release();
   }
 };
-
-// Receives one whole message; false when the transport failed.
-bool receiveOne(Transport& p_transport, DataMessage*& p_message) {
-  p_message = nullptr;
-  while (p_message == nullptr) {
-    if (!p_transport.receiveMessage(p_message)) return false;
-  }
-  return true;
-}
 
 // Each iteration queues one message on each of p_streams streams and flushes them together, so
 // the sender lets the streams take turns datagram by datagram; it ends once the other end holds
