@@ -1,6 +1,7 @@
 // What the loopback throughput benchmarks share: a connected TCP pair over 127.0.0.1, the bytes
-// they send, and the hand-over by which the sending thread learns that the receiving thread holds
-// a message whole, so each iteration measures one message from the first write to the last byte in.
+// they send, the receivers, and the hand-over by which the sending thread learns that the
+// receiving thread holds a message whole, so each iteration measures one message from the first
+// write to the last byte in.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -12,11 +13,13 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "zor_common/text/string.h"
 #include "zor_common/transport/tcp_client_socket.h"
 #include "zor_common/transport/tcp_server_socket.h"
+#include "zor_core/transport/data_message.h"
 
 namespace zor_bench {
 
@@ -66,15 +69,24 @@ struct LoopbackPair {
   }
 };
 
-// Receives exactly p_size bytes in receives of at most p_readSize; false when the socket fails.
-inline bool receiveInReads(zor::Socket& p_socket, unsigned char* p_data, size_t p_size, size_t p_readSize) {
+// Receives exactly p_size bytes in reads of at most p_readSize through p_read(data, size, got),
+// which returns false when the connection fails; false then.
+template <typename READ>
+bool receiveInReads(unsigned char* p_data, size_t p_size, size_t p_readSize, const READ& p_read) {
   for (size_t total = 0; total < p_size;) {
     size_t got = 0;
     const size_t size = p_size - total < p_readSize ? p_size - total : p_readSize;
-    if (!p_socket.receiveData(p_data + total, size, &got, FALSE)) return false;
+    if (!p_read(p_data + total, size, got)) return false;
     total += got;
   }
   return true;
+}
+
+// The read of a plain socket for receiveInReads.
+inline auto socketReads(zor::Socket& p_socket) {
+  return [&p_socket](unsigned char* p_data, size_t p_size, size_t& p_got) {
+    return p_socket.receiveData(p_data, p_size, &p_got, FALSE) != FALSE;
+  };
 }
 
 // The cores the two ends of a half run on: the sending side (the thread that makes this, and the
@@ -159,6 +171,72 @@ void sendEachDelivered(benchmark::State& p_state, Delivered& p_delivered, size_t
     p_delivered.waitFor(++sent);
   }
   p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(p_messageSize));
+}
+
+// Receives one whole message; false when the transport failed.
+template <typename TRANSPORT>
+bool receiveOne(TRANSPORT& p_transport, zor::DataMessage*& p_message) {
+  p_message = nullptr;
+  while (p_message == nullptr) {
+    if (!p_transport.receiveMessage(p_message)) return false;
+  }
+  return true;
+}
+
+// What the receiving thread of a half calls for each message: p_messages whole messages off the
+// transport (a flush of several streams counts once); false once the transport fails.
+template <typename TRANSPORT>
+auto messageReceiver(TRANSPORT& p_transport, uint32_t p_messages) {
+  return [&p_transport, p_messages] {
+    return [&p_transport, p_messages] {
+      for (uint32_t i = 0; i < p_messages; ++i) {
+        zor::DataMessage* message = nullptr;
+        if (!receiveOne(p_transport, message)) return false;
+        benchmark::DoNotOptimize(message->getPayload());
+        message->release();
+      }
+      return true;
+    };
+  };
+}
+
+// The same for a plain half: each message whole into one buffer of p_size, made by the receiving
+// thread before it times anything, in reads of at most p_readSize through p_read.
+template <typename READ>
+auto bufferReceiver(size_t p_size, size_t p_readSize, READ p_read) {
+  return [p_size, p_readSize, p_read] {
+    return [p_readSize, p_read, buffer = std::vector<unsigned char>(p_size)]() mutable {
+      if (!receiveInReads(buffer.data(), buffer.size(), p_readSize, p_read)) return false;
+      benchmark::DoNotOptimize(buffer.data());
+      return true;
+    };
+  };
+}
+
+// One throughput half once its pair is open: the receiving thread (on the receiving core of
+// p_cores, when given) makes its receiver with p_makeReceiver and counts each message it returns
+// true for, while sendEachDelivered times p_send; p_stop then ends the connection, which ends
+// the receiver.
+template <typename MAKE_RECEIVER, typename SEND, typename STOP>
+void measureDeliveries(benchmark::State& p_state, size_t p_messageSize, MAKE_RECEIVER p_makeReceiver, SEND p_send,
+                       STOP p_stop, const SideCores* p_cores = nullptr) {
+  Delivered delivered;
+  std::thread receiver([&] {
+    if (p_cores != nullptr) p_cores->pinReceiver();
+    auto receiveOne = p_makeReceiver();
+    while (receiveOne()) delivered.add();
+  });
+  sendEachDelivered(p_state, delivered, p_messageSize, p_send);
+  p_stop();
+  receiver.join();
+}
+
+// Opens a half's pair, or marks the run skipped with p_what.
+template <typename PAIR>
+bool openOrSkip(benchmark::State& p_state, PAIR& p_pair, const char* p_what) {
+  if (p_pair.open()) return true;
+  p_state.SkipWithError(p_what);
+  return false;
 }
 
 }  // namespace zor_bench

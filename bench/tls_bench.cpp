@@ -36,9 +36,6 @@
 
 namespace {
 
-using zor::DataMessage;
-using zor::Socket;
-using zor_bench::Delivered;
 using zor_bench::LoopbackPair;
 using zor_bench::pattern;
 using zor_bench::Certificate;
@@ -91,30 +88,12 @@ template <size_t SIZE>
 void transportThroughput(benchmark::State& p_state) {
   const zor_bench::SideCores cores;
   TransportPair pair;
-  if (!pair.open()) {
-    p_state.SkipWithError("no TLS transport pair");
-    return;
-  }
+  if (!zor_bench::openOrSkip(p_state, pair, "no TLS transport pair")) return;
   const std::vector<unsigned char> payload = pattern(SIZE);
-  Delivered delivered;
-  std::thread receiver([&] {
-    cores.pinReceiver();
-    DataMessage* message = nullptr;
-    for (;;) {
-      message = nullptr;
-      while (message == nullptr) {
-        if (!pair.m_server->receiveMessage(message)) return;
-      }
-      benchmark::DoNotOptimize(message->getPayload());
-      message->release();
-      delivered.add();
-    }
-  });
-  zor_bench::sendEachDelivered(p_state, delivered, SIZE, [&] {
-    return pair.m_client->sendMessage(STREAM, 0, nullptr, payload.size(), payload.data(), TRUE) != FALSE;
-  });
-  pair.m_client->shutdownConnection();
-  receiver.join();
+  zor_bench::measureDeliveries(
+      p_state, SIZE, zor_bench::messageReceiver(*pair.m_server, 1),
+      [&] { return pair.m_client->sendMessage(STREAM, 0, nullptr, payload.size(), payload.data(), TRUE) != FALSE; },
+      [&] { pair.m_client->shutdownConnection(); }, &cores);
 }
 
 template <size_t SIZE>
@@ -128,35 +107,23 @@ void plainThroughput(benchmark::State& p_state) {
   }
   p_state.SetLabel(setupOf(SSL_get_cipher_name(pair.m_client), pair.m_sockets));
   const std::vector<unsigned char> payload = pattern(SIZE);
-  Delivered delivered;
-  std::thread receiver([&] {
-    cores.pinReceiver();
-    std::vector<unsigned char> buffer(SIZE);
-    for (;;) {
-      size_t total = 0;
-      while (total < buffer.size()) {
-        size_t got = 0;
-        const size_t size = buffer.size() - total < zor_bench::TRANSPORT_READ_AHEAD_SIZE
-                                ? buffer.size() - total
-                                : zor_bench::TRANSPORT_READ_AHEAD_SIZE;
-        if (SSL_read_ex(pair.m_server, buffer.data() + total, size, &got) != 1) return;
-        total += got;
-      }
-      benchmark::DoNotOptimize(buffer.data());
-      delivered.add();
-    }
-  });
+  const auto reads = [&pair](unsigned char* p_data, size_t p_size, size_t& p_got) {
+    return SSL_read_ex(pair.m_server, p_data, p_size, &p_got) == 1;
+  };
   // A failed write ends the run: waiting for a message that was not sent whole would never end.
-  zor_bench::sendEachDelivered(p_state, delivered, SIZE, [&] {
-    for (size_t total = 0; total < payload.size();) {
-      size_t written = 0;
-      if (SSL_write_ex(pair.m_client, payload.data() + total, payload.size() - total, &written) != 1) return false;
-      total += written;
-    }
-    return true;
-  });
-  pair.m_sockets.m_client->shutdown();
-  receiver.join();
+  zor_bench::measureDeliveries(
+      p_state, SIZE, zor_bench::bufferReceiver(SIZE, zor_bench::TRANSPORT_READ_AHEAD_SIZE, reads),
+      [&] {
+        for (size_t total = 0; total < payload.size();) {
+          size_t written = 0;
+          if (SSL_write_ex(pair.m_client, payload.data() + total, payload.size() - total, &written) != 1) {
+            return false;
+          }
+          total += written;
+        }
+        return true;
+      },
+      [&] { pair.m_sockets.m_client->shutdown(); }, &cores);
 }
 
 // The same bytes through the TLS sockets alone: the receiver takes them in the datagram
@@ -166,33 +133,14 @@ template <size_t SIZE>
 void socketThroughput(benchmark::State& p_state) {
   const zor_bench::SideCores cores;
   SocketPair pair;
-  if (!pair.open()) {
-    p_state.SkipWithError("no TLS socket pair");
-    return;
-  }
+  if (!zor_bench::openOrSkip(p_state, pair, "no TLS socket pair")) return;
   p_state.SetLabel(setupOf(pair.m_client->getCipherName(), pair.m_sockets));
   const std::vector<unsigned char> payload = pattern(SIZE);
-  Delivered delivered;
-  std::thread receiver([&] {
-    cores.pinReceiver();
-    const size_t RECEIVE_SIZE = zor_bench::TRANSPORT_READ_AHEAD_SIZE;
-    std::vector<unsigned char> buffer(SIZE);
-    for (;;) {
-      size_t total = 0;
-      while (total < buffer.size()) {
-        size_t got = 0;
-        const size_t size = buffer.size() - total < RECEIVE_SIZE ? buffer.size() - total : RECEIVE_SIZE;
-        if (!pair.m_server->receiveData(buffer.data() + total, size, &got, FALSE)) return;
-        total += got;
-      }
-      benchmark::DoNotOptimize(buffer.data());
-      delivered.add();
-    }
-  });
-  zor_bench::sendEachDelivered(p_state, delivered, SIZE,
-                               [&] { return pair.m_client->sendAllData(payload.data(), payload.size(), FALSE) != FALSE; });
-  pair.m_client->shutdown();
-  receiver.join();
+  zor_bench::measureDeliveries(
+      p_state, SIZE,
+      zor_bench::bufferReceiver(SIZE, zor_bench::TRANSPORT_READ_AHEAD_SIZE, zor_bench::socketReads(*pair.m_server)),
+      [&] { return pair.m_client->sendAllData(payload.data(), payload.size(), FALSE) != FALSE; },
+      [&] { pair.m_client->shutdown(); }, &cores);
 }
 
 const zor_bench::BenchPair s_throughput("TlsThroughput/8MB", transportThroughput<LARGE_MESSAGE_SIZE>,

@@ -27,20 +27,14 @@ namespace {
 
 using zor::bool_t;
 using zor::DataMessage;
-using zor::Socket;
 using zor::Transport;
-using zor_bench::Delivered;
 using zor_bench::LoopbackPair;
 using zor_bench::pattern;
+using zor_bench::receiveOne;
 
 const size_t LARGE_MESSAGE_SIZE = 8 * 1024 * 1024;
 const size_t SMALL_MESSAGE_SIZE = 64;
 const uint32_t STREAM = 1;
-
-
-struct ReleaseObject {
-  void operator()(zor::IObject* p_object) const { p_object->release(); }
-};
 
 // Two transports bound to the ends of one loopback pair.
 struct TransportPair {
@@ -62,175 +56,118 @@ struct TransportPair {
   }
 };
 
-// Receives one whole message; false when the transport failed.
-bool receiveOne(Transport& p_transport, DataMessage*& p_message) {
-  p_message = nullptr;
-  while (p_message == nullptr) {
-    if (!p_transport.receiveMessage(p_message)) return false;
-  }
-  return true;
-}
-
-// Each iteration queues the message, flushes it, and ends once the other end holds it whole.
-void transportThroughput(benchmark::State& p_state) {
+// Each iteration queues one message on each of p_streams streams and flushes them together, so
+// the sender lets the streams take turns datagram by datagram; it ends once the other end holds
+// every message whole.
+void measureTransport(benchmark::State& p_state, uint32_t p_streams) {
   TransportPair pair;
-  if (!pair.open()) {
-    p_state.SkipWithError("no loopback pair");
-    return;
-  }
+  if (!zor_bench::openOrSkip(p_state, pair, "no loopback pair")) return;
   const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
-  Delivered delivered;
-  std::thread receiver([&] {
-    DataMessage* message = nullptr;
-    while (receiveOne(*pair.m_server, message)) {
-      benchmark::DoNotOptimize(message->getPayload());
-      message->release();
-      delivered.add();
-    }
-  });
-  zor_bench::sendEachDelivered(p_state, delivered, LARGE_MESSAGE_SIZE, [&] {
-    return pair.m_client->sendMessage(STREAM, 0, nullptr, payload.size(), payload.data(), TRUE) != FALSE;
-  });
-  pair.m_client->shutdownConnection();
-  receiver.join();
-}
-
-void socketThroughput(benchmark::State& p_state) {
-  LoopbackPair pair;
-  if (!pair.open()) {
-    p_state.SkipWithError("no loopback pair");
-    return;
-  }
-  const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
-  Delivered delivered;
-  std::thread receiver([&] {
-    std::vector<unsigned char> buffer(LARGE_MESSAGE_SIZE);
-    while (zor_bench::receiveInReads(*pair.m_accepted, buffer.data(), buffer.size(),
-                                     zor_bench::TRANSPORT_SCATTERED_READ_SIZE)) {
-      benchmark::DoNotOptimize(buffer.data());
-      delivered.add();
-    }
-  });
-  zor_bench::sendEachDelivered(p_state, delivered, LARGE_MESSAGE_SIZE,
-                               [&] { return pair.m_client->sendAllData(payload.data(), payload.size(), FALSE) != FALSE; });
-  pair.m_client->shutdown();
-  receiver.join();
-}
-
-// Each iteration queues one message on each of range(0) streams and flushes them together, so the
-// sender lets the streams take turns datagram by datagram; it ends once the other end holds every
-// message whole.
-void transportStreamsThroughput(benchmark::State& p_state) {
-  TransportPair pair;
-  if (!pair.open()) {
-    p_state.SkipWithError("no loopback pair");
-    return;
-  }
-  const uint32_t streams = static_cast<uint32_t>(p_state.range(0));
-  const std::vector<unsigned char> payload = pattern(LARGE_MESSAGE_SIZE);
-  Delivered delivered;
-  std::thread receiver([&] {
-    DataMessage* message = nullptr;
-    uint32_t whole = 0;
-    while (receiveOne(*pair.m_server, message)) {
-      benchmark::DoNotOptimize(message->getPayload());
-      message->release();
-      if (++whole == streams) {
-        whole = 0;
-        delivered.add();
-      }
-    }
-  });
-  zor_bench::sendEachDelivered(p_state, delivered, streams * LARGE_MESSAGE_SIZE, [&] {
-    for (uint32_t stream = 1; stream <= streams; ++stream) {
-      if (!pair.m_client->sendMessage(stream, 0, nullptr, payload.size(), payload.data(), stream == streams)) {
-        return false;
-      }
-    }
-    return true;
-  });
-  pair.m_client->shutdownConnection();
-  receiver.join();
+  zor_bench::measureDeliveries(
+      p_state, p_streams * LARGE_MESSAGE_SIZE, zor_bench::messageReceiver(*pair.m_server, p_streams),
+      [&] {
+        for (uint32_t stream = 1; stream <= p_streams; ++stream) {
+          if (!pair.m_client->sendMessage(stream, 0, nullptr, payload.size(), payload.data(), stream == p_streams)) {
+            return false;
+          }
+        }
+        return true;
+      },
+      [&] { pair.m_client->shutdownConnection(); });
 }
 
 // The same bytes as one run over the plain socket.
-void socketStreamsThroughput(benchmark::State& p_state) {
+void measureSocket(benchmark::State& p_state, size_t p_size) {
   LoopbackPair pair;
-  if (!pair.open()) {
-    p_state.SkipWithError("no loopback pair");
-    return;
-  }
-  const size_t size = static_cast<size_t>(p_state.range(0)) * LARGE_MESSAGE_SIZE;
-  const std::vector<unsigned char> payload = pattern(size);
-  Delivered delivered;
-  std::thread receiver([&] {
-    std::vector<unsigned char> buffer(size);
-    while (zor_bench::receiveInReads(*pair.m_accepted, buffer.data(), buffer.size(),
-                                     zor_bench::TRANSPORT_SCATTERED_READ_SIZE)) {
-      benchmark::DoNotOptimize(buffer.data());
-      delivered.add();
-    }
-  });
-  zor_bench::sendEachDelivered(p_state, delivered, size,
-                               [&] { return pair.m_client->sendAllData(payload.data(), payload.size(), FALSE) != FALSE; });
-  pair.m_client->shutdown();
-  receiver.join();
+  if (!zor_bench::openOrSkip(p_state, pair, "no loopback pair")) return;
+  const std::vector<unsigned char> payload = pattern(p_size);
+  zor_bench::measureDeliveries(
+      p_state, p_size,
+      zor_bench::bufferReceiver(p_size, zor_bench::TRANSPORT_SCATTERED_READ_SIZE,
+                                zor_bench::socketReads(*pair.m_accepted)),
+      [&] { return pair.m_client->sendAllData(payload.data(), payload.size(), FALSE) != FALSE; },
+      [&] { pair.m_client->shutdown(); });
 }
 
-// The other end sends every message it receives straight back.
-void transportRoundTrip(benchmark::State& p_state) {
-  TransportPair pair;
-  if (!pair.open()) {
-    p_state.SkipWithError("no loopback pair");
-    return;
-  }
-  const std::vector<unsigned char> body = pattern(SMALL_MESSAGE_SIZE);
+void transportThroughput(benchmark::State& p_state) { measureTransport(p_state, 1); }
+
+void socketThroughput(benchmark::State& p_state) { measureSocket(p_state, LARGE_MESSAGE_SIZE); }
+
+void transportStreamsThroughput(benchmark::State& p_state) {
+  measureTransport(p_state, static_cast<uint32_t>(p_state.range(0)));
+}
+
+void socketStreamsThroughput(benchmark::State& p_state) {
+  measureSocket(p_state, static_cast<size_t>(p_state.range(0)) * LARGE_MESSAGE_SIZE);
+}
+
+// Each iteration is one exchange (false when it failed) while the echoing thread sends every
+// message it receives straight back, one echo a call of what p_makeEcho made on that thread, until
+// p_stop ends the connection.
+template <typename MAKE_ECHO, typename EXCHANGE, typename STOP>
+void measureRoundTrips(benchmark::State& p_state, MAKE_ECHO p_makeEcho, EXCHANGE p_exchange, STOP p_stop) {
   std::thread echo([&] {
-    DataMessage* message = nullptr;
-    while (receiveOne(*pair.m_server, message)) {
-      const bool_t sent =
-          pair.m_server->sendMessage(message->getMessageStreamID(), message->getBodySize(), message->getBody(),
-                                     message->getPayloadSize(), message->getPayload(), TRUE);
-      message->release();
-      if (!sent) break;
+    auto echoOne = p_makeEcho();
+    while (echoOne()) {
     }
   });
   for (auto _ : p_state) {
-    DataMessage* message = nullptr;
-    if (!pair.m_client->sendMessage(STREAM, static_cast<uint32_t>(body.size()), body.data(), 0, nullptr, TRUE) ||
-        !receiveOne(*pair.m_client, message)) {
+    if (!p_exchange()) {
       p_state.SkipWithError("round trip failed");
       break;
     }
-    message->release();
   }
-  pair.m_client->shutdownConnection();
+  p_stop();
   echo.join();
+}
+
+void transportRoundTrip(benchmark::State& p_state) {
+  TransportPair pair;
+  if (!zor_bench::openOrSkip(p_state, pair, "no loopback pair")) return;
+  const std::vector<unsigned char> body = pattern(SMALL_MESSAGE_SIZE);
+  measureRoundTrips(
+      p_state,
+      [&] {
+        return [&] {
+          DataMessage* message = nullptr;
+          if (!receiveOne(*pair.m_server, message)) return false;
+          const bool_t sent =
+              pair.m_server->sendMessage(message->getMessageStreamID(), message->getBodySize(), message->getBody(),
+                                         message->getPayloadSize(), message->getPayload(), TRUE);
+          message->release();
+          return sent != FALSE;
+        };
+      },
+      [&] {
+        DataMessage* message = nullptr;
+        if (!pair.m_client->sendMessage(STREAM, static_cast<uint32_t>(body.size()), body.data(), 0, nullptr, TRUE) ||
+            !receiveOne(*pair.m_client, message)) {
+          return false;
+        }
+        message->release();
+        return true;
+      },
+      [&] { pair.m_client->shutdownConnection(); });
 }
 
 void socketRoundTrip(benchmark::State& p_state) {
   LoopbackPair pair;
-  if (!pair.open()) {
-    p_state.SkipWithError("no loopback pair");
-    return;
-  }
+  if (!zor_bench::openOrSkip(p_state, pair, "no loopback pair")) return;
   const std::vector<unsigned char> body = pattern(SMALL_MESSAGE_SIZE);
-  std::thread echo([&] {
-    std::vector<unsigned char> buffer(SMALL_MESSAGE_SIZE);
-    while (pair.m_accepted->receiveAllData(buffer.data(), buffer.size(), FALSE) &&
-           pair.m_accepted->sendAllData(buffer.data(), buffer.size(), FALSE)) {
-    }
-  });
   std::vector<unsigned char> back(SMALL_MESSAGE_SIZE);
-  for (auto _ : p_state) {
-    if (!pair.m_client->sendAllData(body.data(), body.size(), FALSE) ||
-        !pair.m_client->receiveAllData(back.data(), back.size(), FALSE)) {
-      p_state.SkipWithError("round trip failed");
-      break;
-    }
-  }
-  pair.m_client->shutdown();
-  echo.join();
+  measureRoundTrips(
+      p_state,
+      [&] {
+        return [&, buffer = std::vector<unsigned char>(SMALL_MESSAGE_SIZE)]() mutable {
+          return pair.m_accepted->receiveAllData(buffer.data(), buffer.size(), FALSE) &&
+                 pair.m_accepted->sendAllData(buffer.data(), buffer.size(), FALSE);
+        };
+      },
+      [&] {
+        return pair.m_client->sendAllData(body.data(), body.size(), FALSE) &&
+               pair.m_client->receiveAllData(back.data(), back.size(), FALSE);
+      },
+      [&] { pair.m_client->shutdown(); });
 }
 
 const zor_bench::BenchPair s_throughput("TransportThroughput/8MB", transportThroughput, socketThroughput,

@@ -1,7 +1,5 @@
 #include "zor_common/transport/domain_socket.h"
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -73,86 +71,9 @@ bool_t DomainSocket::receiveData(void* p_data, size_t p_size, size_t* p_done, bo
   return FALSE;
 }
 
-bool_t DomainSocket::isBlocking() const { return m_blocking; }
-
-bool_t DomainSocket::setBlocking(bool_t p_blocking) {
-  return zor_setSocketBlocking(ZOR_FUNCTION, m_socket, m_blocking, p_blocking);
-}
-
-bool_t DomainSocket::hasNoDelay() const {
-  return zor_getSocketFlag(ZOR_FUNCTION, m_socket, IPPROTO_TCP, TCP_NODELAY, "no_delay");
-}
-
-bool_t DomainSocket::setNoDelay(bool_t p_noDelay) {
-  return zor_setSocketFlag(ZOR_FUNCTION, m_socket, IPPROTO_TCP, TCP_NODELAY, p_noDelay, "no_delay");
-}
-
-bool_t DomainSocket::hasReuseAddress() const {
-  return zor_getSocketFlag(ZOR_FUNCTION, m_socket, SOL_SOCKET, SO_REUSEADDR, "reuse_address");
-}
-
-bool_t DomainSocket::setReuseAddress(bool_t p_reuseAddress) {
-  return zor_setSocketFlag(ZOR_FUNCTION, m_socket, SOL_SOCKET, SO_REUSEADDR, p_reuseAddress, "reuse_address");
-}
-
-bool_t DomainSocket::hasKeepAlive() const {
-  return zor_getSocketFlag(ZOR_FUNCTION, m_socket, SOL_SOCKET, SO_KEEPALIVE, "keep_alive");
-}
-
-bool_t DomainSocket::setKeepAlive(bool_t p_keepAlive) {
-  return zor_setSocketFlag(ZOR_FUNCTION, m_socket, SOL_SOCKET, SO_KEEPALIVE, p_keepAlive, "keep_alive");
-}
-
-bool_t DomainSocket::getLinger(bool_t& p_enabled, uint32_t& p_seconds) const {
-  return zor_getSocketLinger(ZOR_FUNCTION, m_socket, p_enabled, p_seconds);
-}
-
-bool_t DomainSocket::setLinger(bool_t p_enabled, uint32_t p_seconds) {
-  return zor_setSocketLinger(ZOR_FUNCTION, m_socket, p_enabled, p_seconds);
-}
-
-uint32_t DomainSocket::getSendBufferSize() const {
-  return zor_getSocketBufferSize(ZOR_FUNCTION, m_socket, SO_SNDBUF, "send_buffer_size");
-}
-
-uint32_t DomainSocket::setSendBufferSize(uint32_t p_size) {
-  return zor_setSocketBufferSize(ZOR_FUNCTION, m_socket, SO_SNDBUF, p_size, "send_buffer_size");
-}
-
-uint32_t DomainSocket::getReceiveBufferSize() const {
-  return zor_getSocketBufferSize(ZOR_FUNCTION, m_socket, SO_RCVBUF, "receive_buffer_size");
-}
-
-uint32_t DomainSocket::setReceiveBufferSize(uint32_t p_size) {
-  return zor_setSocketBufferSize(ZOR_FUNCTION, m_socket, SO_RCVBUF, p_size, "receive_buffer_size");
-}
+ZOR_DEFINE_DESCRIPTOR_SOCKET_OPERATIONS(DomainSocket)
 
 bool_t DomainSocket::isDatagramSocket() const { return FALSE; }
-
-void DomainSocket::shutdown() {
-  if (m_socket >= 0) {
-    ::shutdown(m_socket, SHUT_RDWR);
-  }
-}
-
-void DomainSocket::close() {
-  if (m_socket < 0) {
-    return;
-  }
-  shutdown();
-  ::close(m_socket);
-  m_connected = FALSE;
-  m_socket = -1;
-}
-
-bool_t DomainSocket::setWaitTimeout(uint32_t p_milliseconds) {
-  if (!Socket::setWaitTimeout(p_milliseconds)) {
-    return FALSE;
-  }
-  return m_socket < 0 ? TRUE : zor_setSocketWaitTimeout(ZOR_FUNCTION, m_socket, p_milliseconds);
-}
-
-int32_t DomainSocket::getSocket() const { return m_socket; }
 
 bool_t DomainSocket::isConnected() const { return m_connected; }
 

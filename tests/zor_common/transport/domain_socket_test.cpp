@@ -7,10 +7,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
 
+#include "zor_common/application/application_data.h"
 #include "zor_common/os/child_process.h"
 #include "zor_common/transport/domain_client_socket.h"
 #include "zor_common/transport/domain_server_socket.h"
@@ -121,6 +123,32 @@ TEST(DomainSocket, NameThatDoesNotFitTheAddressIsRefused) {
   EXPECT_EQ(server->getSocket(), -1);
   EXPECT_EQ(client->getSocket(), -1);
   EXPECT_THAT(captureLog([&] { EXPECT_FALSE(client->connect()); }), HasSubstr("WARN : Invalid socket"));
+}
+
+// Closed twice, the socket refuses its options and logs each refusal under its own class's
+// operation (full log lines, as written to a log file); a new wait time-out is only recorded.
+TEST(DomainSocket, ClosedSocketRefusesOptionsUnderItsOwnOperations) {
+  DomainPair pair = DomainPair::open();
+  ASSERT_NE(pair.accepted, nullptr);
+  pair.accepted->close();
+  pair.accepted->close();
+  EXPECT_EQ(pair.accepted->getSocket(), -1);
+  EXPECT_FALSE(pair.accepted->isConnected());
+
+  zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
+  appData->m_logStream = stdout;
+  appData->m_logFileOpened = TRUE;
+  zor_setApplicationData(appData);
+  const std::string log = captureLog([&] {
+    EXPECT_FALSE(pair.accepted->setNoDelay(TRUE));
+    EXPECT_EQ(pair.accepted->getReceiveBufferSize(), 0u);
+    EXPECT_TRUE(pair.accepted->setWaitTimeout(500));
+  });
+  zor_setApplicationData(nullptr);
+  EXPECT_EQ(pair.accepted->getWaitTimeout(), 500u);
+  EXPECT_THAT(log, HasSubstr("zor::DomainSocket::setNoDelay(bool_t) - Invalid socket\n"));
+  EXPECT_THAT(log, HasSubstr("zor::DomainSocket::getReceiveBufferSize() const - Invalid socket\n"));
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
 }
 
 TEST(DomainClientSocket, GivesUpOnAMissingServerAfterItsAttempts) {
