@@ -581,3 +581,43 @@ TEST_F(FFmpegPlugin, HostileFramesGiveNoFrameAndTheContextGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The encoder context checks its start and end as the decoder's does, and a stream whose options
+// FFmpeg refuses is opened by neither side, each saying so once at WARN, naming its own side.
+TEST_F(FFmpegPlugin, ContextsCheckTheirStartAndTheirStreamsOptions) {
+  makeCodec(info("vp9", "libvpx-vp9", ColorSpaceEnum::BT_601), info("vp9", "vp9", ColorSpaceEnum::BT_601));
+  std::string log = captureStdout([&] { EXPECT_FALSE(m_encoderContext->initialize(m_encoder)); });
+  EXPECT_TRUE(contains(log, "Already initialized. Cannot initialize")) << log;
+  EXPECT_TRUE(m_encoderContext->deinitialize());
+  log = captureStdout([&] { EXPECT_FALSE(m_encoderContext->deinitialize()); });
+  EXPECT_TRUE(contains(log, "Not initialized. Cannot deinitialize")) << log;
+  IFrameEncoder* builtIn = dynamic_cast<IFrameEncoder*>(zor_createObjectFromName(String("JpegFrameEncoder")));
+  ASSERT_NE(builtIn, nullptr);
+  log = captureStdout([&] { EXPECT_FALSE(m_encoderContext->initialize(builtIn)); });
+  EXPECT_TRUE(contains(log, "Frame encoder is not ffmpeg. Cannot initialize")) << log;
+  builtIn->release();
+
+  FrameCodecInfo encoderInfo = info("vp9", "libvpx-vp9", ColorSpaceEnum::BT_601);
+  FrameCodecInfo decoderInfo = info("vp9", "vp9", ColorSpaceEnum::BT_601);
+  makeCodec(encoderInfo, decoderInfo);
+  IPackedFrameData* good = encode(64, 64, zor_picture_test::ScreenFrame(64, 64).bgra());
+  ASSERT_NE(good, nullptr);
+  encoderInfo.m_codecOptions = "crf";
+  decoderInfo.m_codecOptions = "threads";
+  makeCodec(encoderInfo, decoderInfo);
+  IPackedFrameData* packed = nullptr;
+  log = captureStdout([&] { packed = encode(64, 64, zor_picture_test::ScreenFrame(64, 64).bgra()); });
+  EXPECT_EQ(packed, nullptr);
+  EXPECT_EQ(countWarnings(log), 1u) << log;
+  EXPECT_TRUE(contains(log, "Unable to set options:crf for ffmpeg encoder:libvpx-vp9 with error:")) << log;
+  IUnpackedFrameData* decoded = nullptr;
+  log = captureStdout([&] { decoded = m_decoderContext->decode(good); });
+  EXPECT_EQ(decoded, nullptr);
+  EXPECT_EQ(countWarnings(log), 1u) << log;
+  EXPECT_TRUE(contains(log, "Unable to set options:threads for ffmpeg decoder:vp9 with error:")) << log;
+  good->release();
+}
+
+}  // namespace
