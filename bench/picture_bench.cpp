@@ -18,9 +18,8 @@
 #include <vector>
 
 #include "bench_core.h"
-#include "screen_frames.h"
-#include "frame_codec_pair.h"
 #include "bench_pairs.h"
+#include "frame_codec_runs.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/negotiation/frame_codec_info.h"
 #include "zor_common/picture/i_frame_decoder.h"
@@ -32,8 +31,6 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/picture/i_diffmap.h"
-#include "zor_picture/frame/unpacked_frame_data.h"
-#include "zor_picture/image/image.h"
 #include "zor_picture/picture_module.h"
 
 // The library's own build of the QOI codec, with its default allocator, under names of its own:
@@ -51,8 +48,12 @@ namespace {
 using zor::IObject;
 using zor::String;
 using zor_bench::FrameCodec;
+using zor_bench::ScreenFrame;
+using zor_bench::decodeThrough;
+using zor_bench::encodeThrough;
 using zor_bench::makeNextScreen;
 using zor_bench::makeScreen;
+using zor_bench::setFrameCounters;
 
 const uint32_t WIDTH = zor_bench::SCREEN_WIDTH;
 const uint32_t HEIGHT = zor_bench::SCREEN_HEIGHT;
@@ -71,25 +72,12 @@ void installPicture() {
   }
 }
 
-zor::Image* makeImage(const std::vector<uint8_t>& p_bgra) {
-  zor::Image* image = new zor::Image();
-  image->init(WIDTH, HEIGHT, 0, zor::PixelFormatEnum::BGRA_32, zor::ColorSpaceEnum::RGB, zor::PixelFormatEnum::NONE,
-              0);
-  if (image->getData() == nullptr || image->getPitch() != WIDTH * 4) {
-    std::fprintf(stderr, "The 1080p frame image cannot be made\n");
-    std::abort();
-  }
-  std::memcpy(image->getData(), p_bgra.data(), FRAME_SIZE);
-  return image;
-}
-
 // The frames and codecs every benchmark shares, made once.
 struct Bench {
   std::vector<uint8_t> m_screen = makeScreen();
   std::vector<uint8_t> m_nextScreen = makeNextScreen(m_screen);
-  zor::Image* m_image = nullptr;
+  ScreenFrame* m_still = nullptr;
   zor::Image* m_nextImage = nullptr;
-  zor::UnpackedFrameData* m_frame = nullptr;
   FrameCodec* m_jpeg = nullptr;
   FrameCodec* m_qoi = nullptr;
   // The wire bytes of our encoders, which both decoders of a pair read.
@@ -98,18 +86,13 @@ struct Bench {
 
   Bench() {
     installPicture();
-    m_image = makeImage(m_screen);
-    m_nextImage = makeImage(m_nextScreen);
-    m_frame = new zor::UnpackedFrameData();
-    zor::UnpackedFrameDataReserved* reserved = m_frame->getUnpackedFrameDataReserved();
-    reserved->setWidth(WIDTH);
-    reserved->setHeight(HEIGHT);
-    reserved->setSystemMemory(m_image);
+    m_still = new ScreenFrame(m_screen);
+    m_nextImage = zor_bench::makeScreenImage(m_nextScreen);
     m_jpeg = new FrameCodec(ZOR_JPEG_FRAME_ENCODER_CLASS_GUID, ZOR_JPEG_FRAME_DECODER_CLASS_GUID, "jpeg");
     m_qoi = new FrameCodec(ZOR_QOI_FRAME_ENCODER_CLASS_GUID, ZOR_QOI_FRAME_DECODER_CLASS_GUID, "qoi");
     m_jpeg->m_encoderContext->setQuality(JPEG_QUALITY);
-    m_jpegPacked = m_jpeg->m_encoderContext->encode(m_frame);
-    m_qoiPacked = m_qoi->m_encoderContext->encode(m_frame);
+    m_jpegPacked = m_jpeg->m_encoderContext->encode(m_still->m_frame);
+    m_qoiPacked = m_qoi->m_encoderContext->encode(m_still->m_frame);
     if (m_jpegPacked == nullptr || m_qoiPacked == nullptr) {
       std::fprintf(stderr, "The 1080p frame does not encode\n");
       std::abort();
@@ -122,64 +105,29 @@ Bench& bench() {
   return *s_bench;
 }
 
-void setFrameCounters(benchmark::State& p_state, size_t p_encodedSize) {
-  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(FRAME_SIZE));
-  p_state.counters["encodedBytes"] = static_cast<double>(p_encodedSize);
-}
+void oursJpegEncode(benchmark::State& p_state) { encodeThrough(p_state, *bench().m_jpeg, bench().m_still->m_frame); }
 
-// One frame encoded through our codec per iteration.
-void encodeThrough(benchmark::State& p_state, FrameCodec* p_codec) {
-  Bench& b = bench();
-  size_t encodedSize = 0;
-  for (auto _ : p_state) {
-    zor::IPackedFrameData* packed = p_codec->m_encoderContext->encode(b.m_frame);
-    if (packed == nullptr) {
-      p_state.SkipWithError("encode failed");
-      break;
-    }
-    encodedSize = packed->getPackedData().getSize();
-    packed->release();
-  }
-  setFrameCounters(p_state, encodedSize);
-}
+void oursJpegDecode(benchmark::State& p_state) { decodeThrough(p_state, *bench().m_jpeg, bench().m_jpegPacked); }
 
-// One packed frame decoded through our codec per iteration.
-void decodeThrough(benchmark::State& p_state, FrameCodec* p_codec, zor::IPackedFrameData* p_packed) {
-  for (auto _ : p_state) {
-    zor::IUnpackedFrameData* frame = p_codec->m_decoderContext->decode(p_packed);
-    if (frame == nullptr) {
-      p_state.SkipWithError("decode failed");
-      break;
-    }
-    frame->release();
-  }
-  setFrameCounters(p_state, p_packed->getPackedData().getSize());
-}
+void oursQoiEncode(benchmark::State& p_state) { encodeThrough(p_state, *bench().m_qoi, bench().m_still->m_frame); }
 
-void oursJpegEncode(benchmark::State& p_state) { encodeThrough(p_state, bench().m_jpeg); }
-
-void oursJpegDecode(benchmark::State& p_state) { decodeThrough(p_state, bench().m_jpeg, bench().m_jpegPacked); }
-
-void oursQoiEncode(benchmark::State& p_state) { encodeThrough(p_state, bench().m_qoi); }
-
-void oursQoiDecode(benchmark::State& p_state) { decodeThrough(p_state, bench().m_qoi, bench().m_qoiPacked); }
+void oursQoiDecode(benchmark::State& p_state) { decodeThrough(p_state, *bench().m_qoi, bench().m_qoiPacked); }
 
 void turboJpegEncode(benchmark::State& p_state) {
   Bench& b = bench();
   tjhandle handle = tjInitCompress();
   size_t encodedSize = 0;
-  for (auto _ : p_state) {
+  zor_bench::timeTurboJpegCalls(p_state, "tjCompress2 failed", [&] {
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
     if (tjCompress2(handle, b.m_screen.data(), WIDTH, 0, HEIGHT, TJPF_BGRX, &jpeg, &size, TJSAMP_420, JPEG_QUALITY,
                     0) != 0) {
-      p_state.SkipWithError("tjCompress2 failed");
-      break;
+      tjFree(jpeg);
+      return static_cast<unsigned char*>(nullptr);
     }
-    benchmark::DoNotOptimize(jpeg);
     encodedSize = size;
-    tjFree(jpeg);
-  }
+    return jpeg;
+  });
   tjDestroy(handle);
   setFrameCounters(p_state, encodedSize);
 }
@@ -189,17 +137,15 @@ void turboJpegDecode(benchmark::State& p_state) {
   Bench& b = bench();
   const zor::Array<uint8_t>& jpeg = b.m_jpegPacked->getPackedData();
   tjhandle handle = tjInitDecompress();
-  for (auto _ : p_state) {
+  zor_bench::timeTurboJpegCalls(p_state, "tjDecompress2 failed", [&] {
     unsigned char* pixels = tjAlloc(static_cast<int>(WIDTH * HEIGHT * 3));
-    if (pixels == nullptr ||
+    if (pixels != nullptr &&
         tjDecompress2(handle, jpeg.getData(), jpeg.getSize(), pixels, WIDTH, 0, HEIGHT, TJPF_RGB, 0) != 0) {
       tjFree(pixels);
-      p_state.SkipWithError("tjDecompress2 failed");
-      break;
+      pixels = nullptr;
     }
-    benchmark::DoNotOptimize(pixels);
-    tjFree(pixels);
-  }
+    return pixels;
+  });
   tjDestroy(handle);
   setFrameCounters(p_state, jpeg.getSize());
 }
@@ -264,7 +210,7 @@ void oursDiffmap(benchmark::State& p_state) {
   Bench& b = bench();
   uint32_t changed = 0;
   for (auto _ : p_state) {
-    zor::IDiffmap* map = b.m_nextImage->extractDiffmap(nullptr, b.m_image, DIFFMAP_BLOCK, DIFFMAP_BLOCK);
+    zor::IDiffmap* map = b.m_nextImage->extractDiffmap(nullptr, b.m_still->m_image, DIFFMAP_BLOCK, DIFFMAP_BLOCK);
     if (map == nullptr) {
       p_state.SkipWithError("extractDiffmap failed");
       break;

@@ -31,8 +31,7 @@ extern "C" {
 #include "bench_core.h"
 #include "bench_pairs.h"
 #include "ffmpeg_class_guids.h"
-#include "frame_codec_pair.h"
-#include "screen_frames.h"
+#include "frame_codec_runs.h"
 #include "turbojpeg_class_guids.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/containers/array.h"
@@ -46,8 +45,6 @@ extern "C" {
 #include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
 #include "zor_common/text/string.h"
-#include "zor_picture/frame/unpacked_frame_data.h"
-#include "zor_picture/image/image.h"
 #include "zor_picture/picture_module.h"
 
 namespace {
@@ -56,6 +53,10 @@ using zor_bench::FrameCodec;
 using zor_bench::SCREEN_FRAME_SIZE;
 using zor_bench::SCREEN_HEIGHT;
 using zor_bench::SCREEN_WIDTH;
+using zor_bench::ScreenFrame;
+using zor_bench::decodeThrough;
+using zor_bench::encodeThrough;
+using zor_bench::setFrameCounters;
 
 const uint8_t JPEG_QUALITY = 80;
 // The plug-in's flags: the encoder's fast DCT, the decoder's fast DCT and upsampling.
@@ -98,34 +99,6 @@ void installPlugins() {
   }
 }
 
-zor::Image* makeImage(const std::vector<uint8_t>& p_bgra) {
-  zor::Image* image = new zor::Image();
-  image->init(SCREEN_WIDTH, SCREEN_HEIGHT, 0, zor::PixelFormatEnum::BGRA_32, zor::ColorSpaceEnum::RGB,
-              zor::PixelFormatEnum::NONE, 0);
-  if (image->getData() == nullptr || image->getPitch() != SCREEN_WIDTH * 4) {
-    std::fprintf(stderr, "The 1080p frame image cannot be made\n");
-    std::abort();
-  }
-  std::memcpy(image->getData(), p_bgra.data(), SCREEN_FRAME_SIZE);
-  return image;
-}
-
-// A frame over its image, as the capture side hands one to an encoder; the image's pixels are the
-// direct halves' input too.
-struct SourceFrame {
-  zor::Image* m_image = nullptr;
-  zor::UnpackedFrameData* m_frame = nullptr;
-
-  explicit SourceFrame(const std::vector<uint8_t>& p_bgra) : m_image(makeImage(p_bgra)) {
-    m_frame = new zor::UnpackedFrameData();
-    zor::UnpackedFrameDataReserved* reserved = m_frame->getUnpackedFrameDataReserved();
-    reserved->setWidth(SCREEN_WIDTH);
-    reserved->setHeight(SCREEN_HEIGHT);
-    reserved->setSystemMemory(m_image);
-  }
-  const uint8_t* pixels() const { return static_cast<const uint8_t*>(m_image->getData()); }
-};
-
 struct VideoCodec {
   const char* m_name;
   const char* m_encoder;
@@ -159,8 +132,8 @@ struct PluginVideo {
 // The frames and codecs every benchmark shares, made once.
 struct Bench {
   std::vector<uint8_t> m_screen = zor_bench::makeScreen();
-  SourceFrame* m_still = nullptr;
-  std::vector<SourceFrame*> m_sequence;
+  ScreenFrame* m_still = nullptr;
+  std::vector<ScreenFrame*> m_sequence;
   FrameCodec* m_jpeg = nullptr;
   zor::IPackedFrameData* m_jpegPacked = nullptr;
   PluginVideo m_vp9;
@@ -168,9 +141,9 @@ struct Bench {
 
   Bench() {
     installPlugins();
-    m_still = new SourceFrame(m_screen);
+    m_still = new ScreenFrame(m_screen);
     for (uint32_t index = 0; index < SEQUENCE_FRAMES; ++index) {
-      m_sequence.push_back(new SourceFrame(zor_bench::makeTypingScreen(m_screen, index)));
+      m_sequence.push_back(new ScreenFrame(zor_bench::makeTypingScreen(m_screen, index)));
     }
     m_jpeg = new FrameCodec(zor::ZOR_TURBOJPEG_FRAME_ENCODER_CLASS_GUID, zor::ZOR_TURBOJPEG_FRAME_DECODER_CLASS_GUID,
                             "jpeg");
@@ -188,7 +161,7 @@ struct Bench {
     p_video.m_codec = new FrameCodec(zor::ZOR_FFMPEG_FRAME_ENCODER_CLASS_GUID, zor::ZOR_FFMPEG_FRAME_DECODER_CLASS_GUID,
                                      videoInfo(p_codec, p_codec.m_encoder, p_codec.m_options),
                                      videoInfo(p_codec, p_codec.m_decoder, ""));
-    for (const SourceFrame* source : m_sequence) {
+    for (const ScreenFrame* source : m_sequence) {
       zor::IPackedFrameData* packed = p_video.m_codec->m_encoderContext->encode(source->m_frame);
       if (packed == nullptr) {
         std::fprintf(stderr, "The sequence does not encode to %s\n", p_codec.m_encoder);
@@ -204,26 +177,10 @@ Bench& bench() {
   return *s_bench;
 }
 
-void setFrameCounters(benchmark::State& p_state, size_t p_encodedSize) {
-  p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(SCREEN_FRAME_SIZE));
-  p_state.counters["encodedBytes"] = static_cast<double>(p_encodedSize);
-}
-
 // --- TurboJPEG ---
 
 void pluginJpegEncode(benchmark::State& p_state) {
-  Bench& b = bench();
-  size_t encodedSize = 0;
-  for (auto _ : p_state) {
-    zor::IPackedFrameData* packed = b.m_jpeg->m_encoderContext->encode(b.m_still->m_frame);
-    if (packed == nullptr) {
-      p_state.SkipWithError("encode failed");
-      break;
-    }
-    encodedSize = packed->getPackedData().getSize();
-    packed->release();
-  }
-  setFrameCounters(p_state, encodedSize);
+  encodeThrough(p_state, *bench().m_jpeg, bench().m_still->m_frame);
 }
 
 // A direct caller keeps its compressor and writes each frame into a new buffer of the library's
@@ -253,32 +210,16 @@ void directJpegEncode(benchmark::State& p_state) {
     p_state.SkipWithError("the library's JPEG differs from the plug-in's");
   }
   size_t encodedSize = 0;
-  for (auto _ : p_state) {
+  zor_bench::timeTurboJpegCalls(p_state, "tjCompress2 failed", [&] {
     unsigned char* jpeg = compress(size);
-    if (jpeg == nullptr) {
-      p_state.SkipWithError("tjCompress2 failed");
-      break;
-    }
-    benchmark::DoNotOptimize(jpeg);
     encodedSize = size;
-    tjFree(jpeg);
-  }
+    return jpeg;
+  });
   tjDestroy(handle);
   setFrameCounters(p_state, encodedSize);
 }
 
-void pluginJpegDecode(benchmark::State& p_state) {
-  Bench& b = bench();
-  for (auto _ : p_state) {
-    zor::IUnpackedFrameData* frame = b.m_jpeg->m_decoderContext->decode(b.m_jpegPacked);
-    if (frame == nullptr) {
-      p_state.SkipWithError("decode failed");
-      break;
-    }
-    frame->release();
-  }
-  setFrameCounters(p_state, b.m_jpegPacked->getPackedData().getSize());
-}
+void pluginJpegDecode(benchmark::State& p_state) { decodeThrough(p_state, *bench().m_jpeg, bench().m_jpegPacked); }
 
 // The plug-in gives RGBA_32 pixels; libturbojpeg writes the same into a new buffer.
 void directJpegDecode(benchmark::State& p_state) {
@@ -307,15 +248,7 @@ void directJpegDecode(benchmark::State& p_state) {
   if (!same) {
     p_state.SkipWithError("the library's pixels differ from the plug-in's");
   }
-  for (auto _ : p_state) {
-    unsigned char* pixels = decompress();
-    if (pixels == nullptr) {
-      p_state.SkipWithError("tjDecompress2 failed");
-      break;
-    }
-    benchmark::DoNotOptimize(pixels);
-    tjFree(pixels);
-  }
+  zor_bench::timeTurboJpegCalls(p_state, "tjDecompress2 failed", decompress);
   tjDestroy(handle);
   setFrameCounters(p_state, jpeg.getSize());
 }

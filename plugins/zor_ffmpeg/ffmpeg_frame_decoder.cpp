@@ -5,12 +5,10 @@
 
 extern "C" {
 #include <libavutil/hwcontext.h>
-#include <libavutil/pixdesc.h>
 }
 
 #include "ffmpeg_support.h"
 #include "zor_common/application/picture_functions.h"
-#include "zor_common/application/version.h"
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
 #include "zor_common/picture/i_image.h"
@@ -63,6 +61,14 @@ std::atomic<FFmpegVAAPIDeviceProbe>& deviceProbe() {
   return s_probe;
 }
 
+// The stream's settings, as proved and as decoded: its size, 4:2:0, low delay.
+void configureStream(AVCodecContext* p_codecContext, uint32_t p_width, uint32_t p_height) {
+  p_codecContext->width = static_cast<int>(p_width);
+  p_codecContext->height = static_cast<int>(p_height);
+  p_codecContext->flags |= AV_CODEC_FLAG_LOW_DELAY;
+  p_codecContext->pix_fmt = AV_PIX_FMT_YUV420P;
+}
+
 // A VAAPI device context into the codec context; false when the codec has no VAAPI form or no
 // device opens.
 bool attachVAAPIDevice(const AVCodec* p_codec, AVCodecContext* p_codecContext) {
@@ -74,22 +80,11 @@ bool attachVAAPIDevice(const AVCodec* p_codec, AVCodecContext* p_codecContext) {
 
 }  // namespace
 
-void FFmpegFrameDecoderLevel::release_This() {
-  if (m_decoders != nullptr) {
-    for (FFmpegDecoderInfo* info : *m_decoders) {
-      delete info;
-    }
-    delete m_decoders;
-    m_decoders = nullptr;
-  }
-}
+void FFmpegFrameDecoderLevel::release_This() { zor_deleteFFmpegTable(m_decoders); }
 
-const String& FFmpegFrameDecoder::getLibName() const {
-  static const String s_name("ffmpeg");
-  return s_name;
-}
+const String& FFmpegFrameDecoder::getLibName() const { return zor_ffmpegLibName(); }
 
-uint64_t FFmpegFrameDecoder::getLibVersion() const { return zor_encodeVersion64(7, 1, 0); }
+uint64_t FFmpegFrameDecoder::getLibVersion() const { return zor_ffmpegLibVersion(); }
 
 void FFmpegFrameDecoder::setVAAPIDeviceProbe(FFmpegVAAPIDeviceProbe p_probe) {
   deviceProbe().store(p_probe != nullptr ? p_probe : &openDefaultVAAPIDevice);
@@ -97,9 +92,8 @@ void FFmpegFrameDecoder::setVAAPIDeviceProbe(FFmpegVAAPIDeviceProbe p_probe) {
 
 bool FFmpegFrameDecoder::validateDecoder(const FrameCodecRequest& p_request) {
   const char* implementation = zor_textOf(p_request.m_codecImplementation);
-  const AVCodec* codec = avcodec_find_decoder_by_name(implementation);
+  const AVCodec* codec = zor_findFFmpegCodec(FFmpegCodecSide::DECODER, implementation, LogLevelEnum::DEBUG);
   if (codec == nullptr) {
-    ZOR_LOG_DEBUG("Unable to find ffmpeg decoder:%s", implementation);
     return false;
   }
   const bool vaapi = zor_isVAAPIDevice(p_request.m_hardwareDeviceName);
@@ -107,30 +101,17 @@ bool FFmpegFrameDecoder::validateDecoder(const FrameCodecRequest& p_request) {
     return false;
   }
   AVDictionary* options = nullptr;
-  const int parsed = zor_parseFFmpegOptions(p_request.m_codecOptions, &options);
-  if (parsed < 0) {
-    char error[64];
-    ZOR_LOG_DEBUG("Unable to set options:%s for ffmpeg decoder:%s with error:%s", zor_textOf(p_request.m_codecOptions),
-                  implementation, zor_ffmpegErrorText(parsed, error));
-    av_dict_free(&options);
+  AVCodecContext* codecContext = nullptr;
+  if (!zor_newFFmpegCodecContext(FFmpegCodecSide::DECODER, codec, implementation, p_request.m_codecOptions,
+                                 LogLevelEnum::DEBUG, &codecContext, &options)) {
     return false;
   }
-  AVCodecContext* codecContext = avcodec_alloc_context3(codec);
-  if (codecContext == nullptr) {
-    ZOR_LOG_DEBUG("Unable to allocate ffmpeg decoder context with decoder:%s", implementation);
-    av_dict_free(&options);
-    return false;
-  }
-  codecContext->flags |= AV_CODEC_FLAG_LOW_DELAY;
-  codecContext->width = 800;
-  codecContext->height = 600;
-  codecContext->pix_fmt = AV_PIX_FMT_YUV420P;
+  configureStream(codecContext, 800, 600);
   bool valid = !vaapi || attachVAAPIDevice(codec, codecContext);
   if (valid) {
     const int opened = avcodec_open2(codecContext, codec, &options);
     if (opened < 0) {
-      char error[64];
-      ZOR_LOG_DEBUG("Unable to open ffmpeg decoder context with error:%s", zor_ffmpegErrorText(opened, error));
+      zor_logFFmpegOpenFailure(FFmpegCodecSide::DECODER, opened, LogLevelEnum::DEBUG);
       valid = false;
     }
   }
@@ -196,42 +177,14 @@ bool_t FFmpegFrameDecoder::initialize(const FrameCodecInfo& p_info) {
   return TRUE;
 }
 
-void FFmpegDecoderState::reset() {
-  if (m_frame != nullptr) {
-    av_frame_free(&m_frame);
-  }
-  if (m_codecContext != nullptr) {
-    avcodec_free_context(&m_codecContext);
-  }
-  if (m_converter != nullptr) {
-    sws_freeContext(m_converter);
-  }
-  *this = FFmpegDecoderState();
-}
-
 bool_t FFmpegFrameDecoderContext::initialize(IFrameDecoder* p_decoder) {
-  FFmpegFrameDecoderContextLevel& level = getLevel();
-  if (level.m_decoder) {
-    ZOR_LOG_WARN("Already initialized. Cannot initialize");
-    return FALSE;
-  }
-  if (p_decoder == nullptr || !(p_decoder->getClassGUID() == ZOR_FFMPEG_FRAME_DECODER_CLASS_GUID)) {
-    ZOR_LOG_WARN("Frame decoder is not ffmpeg. Cannot initialize");
-    return FALSE;
-  }
-  level.m_decoder = RefPtr<IFrameDecoder>::share(p_decoder);
-  return TRUE;
+  return zor_attachFFmpegCodec(getLevel().m_decoder, p_decoder, ZOR_FFMPEG_FRAME_DECODER_CLASS_GUID,
+                               FFmpegCodecSide::DECODER);
 }
 
 bool_t FFmpegFrameDecoderContext::deinitialize() {
   FFmpegFrameDecoderContextLevel& level = getLevel();
-  if (!level.m_decoder) {
-    ZOR_LOG_WARN("Not initialized. Cannot deinitialize");
-    return FALSE;
-  }
-  level.m_decoder.reset();
-  level.m_state.reset();
-  return TRUE;
+  return zor_detachFFmpegCodec(level.m_decoder, level.m_state);
 }
 
 AVPixelFormat FFmpegFrameDecoderContext::getHardwareFormat(AVCodecContext* p_codecContext,
@@ -258,31 +211,17 @@ bool FFmpegFrameDecoderContext::rebuildState(const FrameCodecInfo& p_info, uint3
   FFmpegDecoderState& state = getLevel().m_state;
   state.reset();
   const char* implementation = zor_textOf(p_info.m_codecImplementation);
-  state.m_codec = avcodec_find_decoder_by_name(implementation);
+  state.m_codec = zor_findFFmpegCodec(FFmpegCodecSide::DECODER, implementation, LogLevelEnum::WARN);
   if (state.m_codec == nullptr) {
-    ZOR_LOG_WARN("Unable to find ffmpeg decoder:%s", implementation);
     return false;
   }
   AVDictionary* options = nullptr;
-  const int parsed = zor_parseFFmpegOptions(p_info.m_codecOptions, &options);
-  char error[64];
-  if (parsed < 0) {
-    ZOR_LOG_WARN("Unable to set options:%s for ffmpeg decoder:%s with error:%s", zor_textOf(p_info.m_codecOptions),
-                 implementation, zor_ffmpegErrorText(parsed, error));
-    av_dict_free(&options);
-    return false;
-  }
-  state.m_codecContext = avcodec_alloc_context3(state.m_codec);
-  if (state.m_codecContext == nullptr) {
-    ZOR_LOG_WARN("Unable to allocate ffmpeg decoder context with decoder:%s", implementation);
-    av_dict_free(&options);
+  if (!zor_newFFmpegCodecContext(FFmpegCodecSide::DECODER, state.m_codec, implementation, p_info.m_codecOptions,
+                                 LogLevelEnum::WARN, &state.m_codecContext, &options)) {
     return false;
   }
   AVCodecContext* codecContext = state.m_codecContext;
-  codecContext->width = static_cast<int>(p_width);
-  codecContext->height = static_cast<int>(p_height);
-  codecContext->flags |= AV_CODEC_FLAG_LOW_DELAY;
-  codecContext->pix_fmt = AV_PIX_FMT_YUV420P;
+  configureStream(codecContext, p_width, p_height);
   // A damaged packet is an error, not a picture patched up by concealment.
   codecContext->err_recognition |= AV_EF_EXPLODE;
   const bool vaapi = zor_isVAAPIDevice(p_info.m_hardwareDeviceName);
@@ -300,12 +239,11 @@ bool FFmpegFrameDecoderContext::rebuildState(const FrameCodecInfo& p_info, uint3
   const int opened = avcodec_open2(codecContext, state.m_codec, &options);
   av_dict_free(&options);
   if (opened < 0) {
-    ZOR_LOG_WARN("Unable to open ffmpeg decoder context with error:%s", zor_ffmpegErrorText(opened, error));
+    zor_logFFmpegOpenFailure(FFmpegCodecSide::DECODER, opened, LogLevelEnum::WARN);
     return false;
   }
-  const char* formatName = av_get_pix_fmt_name(codecContext->pix_fmt);
   ZOR_LOG_INFO("Created new ffmpeg decoder context:%s (width:%u, height:%u, pixel format:%s, hw_decoding:%s)",
-               implementation, p_width, p_height, formatName != nullptr ? formatName : "none",
+               implementation, p_width, p_height, zor_ffmpegPixelFormatName(codecContext->pix_fmt),
                vaapi ? "vaapi" : "none");
   state.m_frame = av_frame_alloc();
   if (state.m_frame == nullptr) {
@@ -469,9 +407,8 @@ IUnpackedFrameData* FFmpegFrameDecoderContext::decode(IPackedFrameData* p_packed
   } else {
     // The converter reads 8-bit 4:2:0 planes; a stream that decodes to another layout is refused.
     if (frame->format != AV_PIX_FMT_YUV420P && frame->format != AV_PIX_FMT_YUVJ420P) {
-      const char* formatName = av_get_pix_fmt_name(static_cast<AVPixelFormat>(frame->format));
       ZOR_LOG_WARN("Decoded picture format:%s is not 8-bit 4:2:0. Frame dropped",
-                   formatName != nullptr ? formatName : "none");
+                   zor_ffmpegPixelFormatName(static_cast<AVPixelFormat>(frame->format)));
       image->release();
       return nullptr;
     }

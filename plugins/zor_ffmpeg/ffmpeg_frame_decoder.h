@@ -13,6 +13,7 @@ extern "C" {
 }
 
 #include "ffmpeg_class_guids.h"
+#include "ffmpeg_support.h"
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
@@ -49,15 +50,12 @@ struct FFmpegFrameDecoderLevel : StatelessLevelSteps {
 
 
 // The FFmpeg objects of the current stream; reset() frees them and goes back to the defaults.
-struct FFmpegDecoderState {
-  void reset();
+struct FFmpegDecoderState : FFmpegStreamState {
+  void reset() {
+    freeObjects();
+    *this = FFmpegDecoderState();
+  }
 
-  const AVCodec* m_codec = nullptr;
-  AVCodecContext* m_codecContext = nullptr;
-  SwsContext* m_converter = nullptr;
-  AVFrame* m_frame = nullptr;
-  uint32_t m_width = 0;
-  uint32_t m_height = 0;
   AVPixelFormat m_hardwareFormat = AV_PIX_FMT_NONE;
   AVHWDeviceType m_deviceType = AV_HWDEVICE_TYPE_NONE;
 };

@@ -5,12 +5,10 @@
 extern "C" {
 #include <libavutil/hwcontext.h>
 #include <libavutil/opt.h>
-#include <libavutil/pixdesc.h>
 }
 
 #include "ffmpeg_support.h"
 #include "zor_common/application/picture_functions.h"
-#include "zor_common/application/version.h"
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
 #include "zor_common/picture/i_image.h"
@@ -140,9 +138,8 @@ bool encodesOnePictureAtOnce(AVCodecContext* p_codecContext) {
     }
   }
   if (!proved) {
-    char error[64];
     ZOR_LOG_DEBUG("VAAPI encoder cannot return a packet for each submitted frame");
-    ZOR_LOG_DEBUG("Unable to open ffmpeg encoder context with error:%s", zor_ffmpegErrorText(AVERROR(EAGAIN), error));
+    zor_logFFmpegOpenFailure(FFmpegCodecSide::ENCODER, AVERROR(EAGAIN), LogLevelEnum::DEBUG);
   }
   av_packet_free(&packet);
   av_frame_free(&surface);
@@ -152,24 +149,14 @@ bool encodesOnePictureAtOnce(AVCodecContext* p_codecContext) {
 
 bool validateEncoder(const FrameCodecProposal& p_proposal, bool p_fullRange) {
   const char* implementation = zor_textOf(p_proposal.m_codecImplementation);
-  const AVCodec* codec = avcodec_find_encoder_by_name(implementation);
+  const AVCodec* codec = zor_findFFmpegCodec(FFmpegCodecSide::ENCODER, implementation, LogLevelEnum::DEBUG);
   if (codec == nullptr) {
-    ZOR_LOG_DEBUG("Unable to find ffmpeg encoder:%s", implementation);
     return false;
   }
-  char error[64];
   AVDictionary* options = nullptr;
-  const int parsed = zor_parseFFmpegOptions(p_proposal.m_codecOptions, &options);
-  if (parsed < 0) {
-    ZOR_LOG_DEBUG("Unable to set options:%s for ffmpeg encoder:%s with error:%s", zor_textOf(p_proposal.m_codecOptions),
-                  implementation, zor_ffmpegErrorText(parsed, error));
-    av_dict_free(&options);
-    return false;
-  }
-  AVCodecContext* codecContext = avcodec_alloc_context3(codec);
-  if (codecContext == nullptr) {
-    ZOR_LOG_DEBUG("Unable to allocate ffmpeg encoder context with encoder:%s", implementation);
-    av_dict_free(&options);
+  AVCodecContext* codecContext = nullptr;
+  if (!zor_newFFmpegCodecContext(FFmpegCodecSide::ENCODER, codec, implementation, p_proposal.m_codecOptions,
+                                 LogLevelEnum::DEBUG, &codecContext, &options)) {
     return false;
   }
   configureStream(codecContext, 800, 600, p_fullRange);
@@ -183,7 +170,7 @@ bool validateEncoder(const FrameCodecProposal& p_proposal, bool p_fullRange) {
   if (valid) {
     const int opened = avcodec_open2(codecContext, codec, &options);
     if (opened < 0) {
-      ZOR_LOG_DEBUG("Unable to open ffmpeg encoder context with error:%s", zor_ffmpegErrorText(opened, error));
+      zor_logFFmpegOpenFailure(FFmpegCodecSide::ENCODER, opened, LogLevelEnum::DEBUG);
       valid = false;
     } else if (vaapi) {
       valid = encodesOnePictureAtOnce(codecContext);
@@ -204,22 +191,11 @@ bool isBT601(ColorSpaceEnum p_colorSpace) {
 
 }  // namespace
 
-void FFmpegFrameEncoderLevel::release_This() {
-  if (m_encoders != nullptr) {
-    for (FFmpegEncoderInfo* info : *m_encoders) {
-      delete info;
-    }
-    delete m_encoders;
-    m_encoders = nullptr;
-  }
-}
+void FFmpegFrameEncoderLevel::release_This() { zor_deleteFFmpegTable(m_encoders); }
 
-const String& FFmpegFrameEncoder::getLibName() const {
-  static const String s_name("ffmpeg");
-  return s_name;
-}
+const String& FFmpegFrameEncoder::getLibName() const { return zor_ffmpegLibName(); }
 
-uint64_t FFmpegFrameEncoder::getLibVersion() const { return zor_encodeVersion64(7, 1, 0); }
+uint64_t FFmpegFrameEncoder::getLibVersion() const { return zor_ffmpegLibVersion(); }
 
 void FFmpegFrameEncoder::initEncoders() {
   FFmpegFrameEncoderLevel& level = getLevel();
@@ -282,42 +258,14 @@ bool_t FFmpegFrameEncoder::initialize(const FrameCodecInfo& p_info) {
   return FALSE;
 }
 
-void FFmpegEncoderState::reset() {
-  if (m_frame != nullptr) {
-    av_frame_free(&m_frame);
-  }
-  if (m_codecContext != nullptr) {
-    avcodec_free_context(&m_codecContext);
-  }
-  if (m_converter != nullptr) {
-    sws_freeContext(m_converter);
-  }
-  *this = FFmpegEncoderState();
-}
-
 bool_t FFmpegFrameEncoderContext::initialize(IFrameEncoder* p_encoder) {
-  FFmpegFrameEncoderContextLevel& level = getLevel();
-  if (level.m_encoder) {
-    ZOR_LOG_WARN("Already initialized. Cannot initialize");
-    return FALSE;
-  }
-  if (p_encoder == nullptr || !(p_encoder->getClassGUID() == ZOR_FFMPEG_FRAME_ENCODER_CLASS_GUID)) {
-    ZOR_LOG_WARN("Frame encoder is not ffmpeg. Cannot initialize");
-    return FALSE;
-  }
-  level.m_encoder = RefPtr<IFrameEncoder>::share(p_encoder);
-  return TRUE;
+  return zor_attachFFmpegCodec(getLevel().m_encoder, p_encoder, ZOR_FFMPEG_FRAME_ENCODER_CLASS_GUID,
+                               FFmpegCodecSide::ENCODER);
 }
 
 bool_t FFmpegFrameEncoderContext::deinitialize() {
   FFmpegFrameEncoderContextLevel& level = getLevel();
-  if (!level.m_encoder) {
-    ZOR_LOG_WARN("Not initialized. Cannot deinitialize");
-    return FALSE;
-  }
-  level.m_encoder.reset();
-  level.m_state.reset();
-  return TRUE;
+  return zor_detachFFmpegCodec(level.m_encoder, level.m_state);
 }
 
 bool_t FFmpegFrameEncoderContext::setQuality(uint8_t p_quality) {
@@ -331,24 +279,13 @@ bool FFmpegFrameEncoderContext::rebuildState(const FrameCodecInfo& p_info, Color
   FFmpegEncoderState& state = getLevel().m_state;
   state.reset();
   const char* implementation = zor_textOf(p_info.m_codecImplementation);
-  state.m_codec = avcodec_find_encoder_by_name(implementation);
+  state.m_codec = zor_findFFmpegCodec(FFmpegCodecSide::ENCODER, implementation, LogLevelEnum::WARN);
   if (state.m_codec == nullptr) {
-    ZOR_LOG_WARN("Unable to find ffmpeg encoder:%s", implementation);
     return false;
   }
-  char error[64];
   AVDictionary* options = nullptr;
-  const int parsed = zor_parseFFmpegOptions(p_info.m_codecOptions, &options);
-  if (parsed < 0) {
-    ZOR_LOG_WARN("Unable to set options:%s for ffmpeg encoder:%s with error:%s", zor_textOf(p_info.m_codecOptions),
-                 implementation, zor_ffmpegErrorText(parsed, error));
-    av_dict_free(&options);
-    return false;
-  }
-  state.m_codecContext = avcodec_alloc_context3(state.m_codec);
-  if (state.m_codecContext == nullptr) {
-    ZOR_LOG_WARN("Unable to allocate ffmpeg encoder context with encoder:%s", implementation);
-    av_dict_free(&options);
+  if (!zor_newFFmpegCodecContext(FFmpegCodecSide::ENCODER, state.m_codec, implementation, p_info.m_codecOptions,
+                                 LogLevelEnum::WARN, &state.m_codecContext, &options)) {
     return false;
   }
   AVCodecContext* codecContext = state.m_codecContext;
@@ -378,12 +315,11 @@ bool FFmpegFrameEncoderContext::rebuildState(const FrameCodecInfo& p_info, Color
   }
   av_dict_free(&options);
   if (opened < 0) {
-    ZOR_LOG_WARN("Unable to open ffmpeg encoder context with error:%s", zor_ffmpegErrorText(opened, error));
+    zor_logFFmpegOpenFailure(FFmpegCodecSide::ENCODER, opened, LogLevelEnum::WARN);
     return false;
   }
-  const char* formatName = av_get_pix_fmt_name(codecContext->pix_fmt);
   ZOR_LOG_INFO("Created new ffmpeg encoder context:%s (width:%u, height:%u, pixel format %s)", implementation, p_width,
-               p_height, formatName != nullptr ? formatName : "none");
+               p_height, zor_ffmpegPixelFormatName(codecContext->pix_fmt));
   state.m_frame = av_frame_alloc();
   if (state.m_frame == nullptr) {
     ZOR_LOG_WARN("Unable to allocate av frame");
@@ -398,9 +334,8 @@ bool FFmpegFrameEncoderContext::rebuildState(const FrameCodecInfo& p_info, Color
   frame->color_trc = codecContext->color_trc;
   frame->colorspace = codecContext->colorspace;
   if (av_frame_get_buffer(frame, 16) < 0) {
-    const char* frameFormat = av_get_pix_fmt_name(static_cast<AVPixelFormat>(frame->format));
     ZOR_LOG_WARN("Unable to allocate buffer for av frame (width:%u, height:%u, pixel format %s)", p_width, p_height,
-                 frameFormat != nullptr ? frameFormat : "none");
+                 zor_ffmpegPixelFormatName(static_cast<AVPixelFormat>(frame->format)));
     return false;
   }
   state.m_converter =

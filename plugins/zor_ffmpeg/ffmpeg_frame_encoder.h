@@ -13,6 +13,7 @@ extern "C" {
 }
 
 #include "ffmpeg_class_guids.h"
+#include "ffmpeg_support.h"
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
@@ -48,15 +49,12 @@ struct FFmpegFrameEncoderLevel : StatelessLevelSteps {
 
 
 // The FFmpeg objects of the current stream; reset() frees them and zeroes all, the counter too.
-struct FFmpegEncoderState {
-  void reset();
+struct FFmpegEncoderState : FFmpegStreamState {
+  void reset() {
+    freeObjects();
+    *this = FFmpegEncoderState();
+  }
 
-  const AVCodec* m_codec = nullptr;
-  AVCodecContext* m_codecContext = nullptr;
-  SwsContext* m_converter = nullptr;
-  uint32_t m_width = 0;
-  uint32_t m_height = 0;
-  AVFrame* m_frame = nullptr;
   uint64_t m_frameCounter = 0;
 };
 

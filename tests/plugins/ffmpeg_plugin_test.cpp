@@ -566,18 +566,46 @@ TEST_F(FFmpegPlugin, HostileFramesGiveNoFrameAndTheContextGoesOn) {
     wrong->release();
     good->release();
   }
+}
 
-  // A context belongs to one decoder of this plug-in, once.
-  std::string log = captureStdout([&] { EXPECT_FALSE(m_decoderContext->initialize(m_decoder)); });
-  EXPECT_TRUE(contains(log, "Already initialized. Cannot initialize")) << log;
-  EXPECT_TRUE(m_decoderContext->deinitialize());
-  log = captureStdout([&] { EXPECT_FALSE(m_decoderContext->deinitialize()); });
-  EXPECT_TRUE(contains(log, "Not initialized. Cannot deinitialize")) << log;
-  IFrameDecoder* builtIn = dynamic_cast<IFrameDecoder*>(zor_createObjectFromName(String("JpegFrameDecoder")));
-  ASSERT_NE(builtIn, nullptr);
-  log = captureStdout([&] { EXPECT_FALSE(m_decoderContext->initialize(builtIn)); });
-  EXPECT_TRUE(contains(log, "Frame decoder is not ffmpeg. Cannot initialize")) << log;
-  builtIn->release();
+// A context belongs to one decoder or encoder of this plug-in, once; a stream whose options FFmpeg
+// refuses is opened by neither side, each saying so once at WARN, naming its own side.
+TEST_F(FFmpegPlugin, ContextsCheckTheirStartAndTheirStreamsOptions) {
+  makeCodec(info("vp9", "libvpx-vp9", ColorSpaceEnum::BT_601), info("vp9", "vp9", ColorSpaceEnum::BT_601));
+  auto checkStartAndEnd = [](auto* p_context, auto* p_codec, const char* p_builtInName, const char* p_notFFmpeg) {
+    std::string log = captureStdout([&] { EXPECT_FALSE(p_context->initialize(p_codec)); });
+    EXPECT_TRUE(contains(log, "Already initialized. Cannot initialize")) << log;
+    EXPECT_TRUE(p_context->deinitialize());
+    log = captureStdout([&] { EXPECT_FALSE(p_context->deinitialize()); });
+    EXPECT_TRUE(contains(log, "Not initialized. Cannot deinitialize")) << log;
+    auto* builtIn = dynamic_cast<decltype(p_codec)>(zor_createObjectFromName(String(p_builtInName)));
+    ASSERT_NE(builtIn, nullptr);
+    log = captureStdout([&] { EXPECT_FALSE(p_context->initialize(builtIn)); });
+    EXPECT_TRUE(contains(log, p_notFFmpeg)) << p_builtInName << "\n" << log;
+    builtIn->release();
+  };
+  checkStartAndEnd(m_decoderContext, m_decoder, "JpegFrameDecoder", "Frame decoder is not ffmpeg. Cannot initialize");
+  checkStartAndEnd(m_encoderContext, m_encoder, "JpegFrameEncoder", "Frame encoder is not ffmpeg. Cannot initialize");
+
+  FrameCodecInfo encoderInfo = info("vp9", "libvpx-vp9", ColorSpaceEnum::BT_601);
+  FrameCodecInfo decoderInfo = info("vp9", "vp9", ColorSpaceEnum::BT_601);
+  makeCodec(encoderInfo, decoderInfo);
+  IPackedFrameData* good = encode(64, 64, zor_picture_test::ScreenFrame(64, 64).bgra());
+  ASSERT_NE(good, nullptr);
+  encoderInfo.m_codecOptions = "crf";
+  decoderInfo.m_codecOptions = "threads";
+  makeCodec(encoderInfo, decoderInfo);
+  IPackedFrameData* packed = nullptr;
+  std::string log = captureStdout([&] { packed = encode(64, 64, zor_picture_test::ScreenFrame(64, 64).bgra()); });
+  EXPECT_EQ(packed, nullptr);
+  EXPECT_EQ(countWarnings(log), 1u) << log;
+  EXPECT_TRUE(contains(log, "Unable to set options:crf for ffmpeg encoder:libvpx-vp9 with error:")) << log;
+  IUnpackedFrameData* decoded = nullptr;
+  log = captureStdout([&] { decoded = m_decoderContext->decode(good); });
+  EXPECT_EQ(decoded, nullptr);
+  EXPECT_EQ(countWarnings(log), 1u) << log;
+  EXPECT_TRUE(contains(log, "Unable to set options:threads for ffmpeg decoder:vp9 with error:")) << log;
+  good->release();
 }
 
 }  // namespace

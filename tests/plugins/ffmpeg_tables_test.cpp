@@ -56,21 +56,23 @@ TEST_F(FFmpegTables, AreBuiltOnceForThreadsAskingAtOnce) {
   for (int index = 0; index < 2; ++index) {
     threads.emplace_back([&, index] {
       Seen& mine = seen[index];
+      // How many entries a table offered; the copies it handed out are deleted.
+      auto countOffered = [](auto& p_entries) {
+        const size_t count = p_entries.getSize();
+        for (auto* entry : p_entries) {
+          delete entry;
+        }
+        return count;
+      };
       auto askRequests = [&] {
         zor::List<zor::FrameCodecRequest*> requests;
         decoder->getCodecRequests(requests);
-        mine.m_requests = requests.getSize();
-        for (zor::FrameCodecRequest* request : requests) {
-          delete request;
-        }
+        mine.m_requests = countOffered(requests);
       };
       auto askProposals = [&] {
         zor::List<zor::FrameCodecProposal*> proposals;
         encoder->getCodecProposals(proposals);
-        mine.m_proposals = proposals.getSize();
-        for (zor::FrameCodecProposal* proposal : proposals) {
-          delete proposal;
-        }
+        mine.m_proposals = countOffered(proposals);
       };
       start.arrive_and_wait();
       if (index == 0) {
