@@ -430,13 +430,25 @@ bool_t BytesStreamReader::pushBlock(RawTypeEnum p_type) {
     case RawTypeEnum::ZOR_RAW_TYPE_STRING:
     case RawTypeEnum::ZOR_RAW_TYPE_MULTIPLE:
     case RawTypeEnum::ZOR_RAW_TYPE_STRUCTURE:
-    case RawTypeEnum::ZOR_RAW_TYPE_OBJECT:
-      if (!readSingleUInt64Base128(block.m_size, TRUE)) {
+    case RawTypeEnum::ZOR_RAW_TYPE_OBJECT: {
+      // Most blocks are short, their size one byte: taken straight from the buffer, as the read
+      // would take it.
+      const int byte = takeLastByteOfCode();
+      if (byte >= 0) {
+        block.m_size = static_cast<uint64_t>(byte);
+      } else if (!readSingleUInt64Base128(block.m_size, TRUE)) {
         m_position = last;
         return FALSE;
       }
       break;
+    }
     case RawTypeEnum::ZOR_RAW_TYPE_REVERSED_BASE128: {
+      if (takeLastByteOfCode() >= 0) {
+        block.m_start = static_cast<uint64_t>(last);
+        block.m_size = 1;
+        block.m_reversed = TRUE;
+        break;
+      }
       // The item ends with its first byte (read last), and it is located only when it holds a
       // value that a read takes: the widest read is the signed 64-bit one, since the signed code
       // of the most negative 64-bit value is wider than any unsigned 64-bit value. A code beyond

@@ -151,6 +151,20 @@ class BytesStreamReader {
     }
     return refuseRead(p_size, p_function);
   }
+  // A reversed Base128 code of one byte at the position: the byte, the position moved before it;
+  // -1, with nothing moved, for a longer code or a position outside the readable range.
+  int takeLastByteOfCode() {
+    if (m_data == nullptr || m_position < 0 || static_cast<uint64_t>(m_position) < getRangeBegin() ||
+        static_cast<uint64_t>(m_position) >= getRangeEnd()) {
+      return -1;
+    }
+    const unsigned char byte = m_data->Array<unsigned char>::getData()[m_position];
+    if ((byte & 0x80) != 0) {
+      return -1;
+    }
+    --m_position;
+    return byte;
+  }
   // canRead's refusal, logged.
   [[gnu::cold]] bool_t refuseRead(size_t p_size, const char* p_function);
   // The bytes of one Base128 value into p_bytes (at most p_maximum), first byte first, moving the
