@@ -37,14 +37,23 @@ size_t encodedLength(size_t p_size) { return (p_size + 2) / 3 * 4; }
 // Writes the text of p_size bytes and its NUL; p_out holds encodedLength(p_size) + 1 characters.
 void encodeInto(char* p_out, const unsigned char* p_src, size_t p_size) {
   size_t o = 0;
-  for (size_t i = 0; i < p_size; i += 3) {
-    const size_t remaining = p_size - i;
-    const uint32_t group = (uint32_t{p_src[i]} << 16) | (remaining > 1 ? uint32_t{p_src[i + 1]} << 8 : 0) |
-                           (remaining > 2 ? uint32_t{p_src[i + 2]} : 0);
+  size_t i = 0;
+  // The whole groups first, without the checks that only the last group needs.
+  for (; p_size - i >= 3; i += 3) {
+    const uint32_t group = (uint32_t{p_src[i]} << 16) | (uint32_t{p_src[i + 1]} << 8) | uint32_t{p_src[i + 2]};
+    p_out[o] = ALPHABET[group >> 18];
+    p_out[o + 1] = ALPHABET[(group >> 12) & 0x3F];
+    p_out[o + 2] = ALPHABET[(group >> 6) & 0x3F];
+    p_out[o + 3] = ALPHABET[group & 0x3F];
+    o += 4;
+  }
+  const size_t remaining = p_size - i;
+  if (remaining != 0) {
+    const uint32_t group = (uint32_t{p_src[i]} << 16) | (remaining > 1 ? uint32_t{p_src[i + 1]} << 8 : 0);
     p_out[o++] = ALPHABET[(group >> 18) & 0x3F];
     p_out[o++] = ALPHABET[(group >> 12) & 0x3F];
     p_out[o++] = remaining > 1 ? ALPHABET[(group >> 6) & 0x3F] : '=';
-    p_out[o++] = remaining > 2 ? ALPHABET[group & 0x3F] : '=';
+    p_out[o++] = '=';
   }
   p_out[o] = 0;
 }

@@ -93,28 +93,16 @@ void BytesStreamReader::clear() {
   m_rangeEnd = 0;
 }
 
-uint64_t BytesStreamReader::getRangeBegin() const { return m_ranged ? m_rangeBegin : 0; }
-
-uint64_t BytesStreamReader::getRangeEnd() const {
-  const uint64_t size = m_data != nullptr ? m_data->getSize() : 0;
-  return m_ranged && m_rangeEnd < size ? m_rangeEnd : size;
-}
-
-bool_t BytesStreamReader::canRead(size_t p_size, const char* p_function) {
+bool_t BytesStreamReader::refuseRead(size_t p_size, const char* p_function) {
   if (m_data == nullptr) {
     zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Unable to read bytes, internal data is NULL");
     return FALSE;
   }
-  const uint64_t end = getRangeEnd();
-  if (m_position < 0 || static_cast<uint64_t>(m_position) < getRangeBegin() ||
-      static_cast<uint64_t>(m_position) > end || p_size > end - static_cast<uint64_t>(m_position)) {
-    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::DEBUG, p_function,
-                 "Unable to read bytes, current position: %llu plus reading size: %llu greater than data size: %llu",
-                 static_cast<unsigned long long>(m_position), static_cast<unsigned long long>(p_size),
-                 static_cast<unsigned long long>(end));
-    return FALSE;
-  }
-  return TRUE;
+  zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::DEBUG, p_function,
+               "Unable to read bytes, current position: %llu plus reading size: %llu greater than data size: %llu",
+               static_cast<unsigned long long>(m_position), static_cast<unsigned long long>(p_size),
+               static_cast<unsigned long long>(getRangeEnd()));
+  return FALSE;
 }
 
 bool_t BytesStreamReader::readBytes(void* p_dst, size_t p_size) {
@@ -122,7 +110,7 @@ bool_t BytesStreamReader::readBytes(void* p_dst, size_t p_size) {
     return FALSE;
   }
   if (p_size != 0) {
-    memcpy(p_dst, m_data->getData() + m_position, p_size);
+    memcpy(p_dst, m_data->Array<unsigned char>::getData() + m_position, p_size);
   }
   m_position += static_cast<int64_t>(p_size);
   return TRUE;
@@ -133,7 +121,7 @@ bool_t BytesStreamReader::readBytesBackwards(void* p_dst, size_t p_size) {
     return FALSE;
   }
   if (p_size != 0) {
-    memcpy(p_dst, m_data->getData() + m_position, p_size);
+    memcpy(p_dst, m_data->Array<unsigned char>::getData() + m_position, p_size);
   }
   // Never further back than just before the readable range.
   const int64_t floor = static_cast<int64_t>(getRangeBegin()) - 1;
@@ -164,7 +152,7 @@ size_t BytesStreamReader::takeBase128Bytes(uint8_t* p_bytes, size_t p_maximum, b
   size_t count = 0;
   // A byte inside the readable range is taken straight from the buffer, as the checked one-byte
   // read would take it; only a byte outside goes through that read, which refuses it and logs.
-  const unsigned char* data = m_data != nullptr ? m_data->getData() : nullptr;
+  const unsigned char* data = m_data != nullptr ? m_data->Array<unsigned char>::getData() : nullptr;
   const uint64_t begin = getRangeBegin();
   const uint64_t end = getRangeEnd();
   while (count < p_maximum) {
@@ -396,7 +384,7 @@ ZOR_READ_MULTIPLE_BASE128(readMultipleDoubleBase128, readSingleDoubleBase128, do
 #undef ZOR_READ_MULTIPLE_BASE128
 
 bool_t BytesStreamReader::beginGroupOfBlocks() {
-  if (m_blocks == nullptr || m_blocks->getSize() == 0) {
+  if (m_blocks == nullptr || m_blocks->Array<ReadingBlock>::getSize() == 0) {
     if (m_blocks == nullptr) {
       m_blocks = new Array<ReadingBlock>();
       m_blocks->setAllocationModel(Array<ReadingBlock>::ALLOC_CONDITION_GROW_ONLY,
@@ -442,13 +430,25 @@ bool_t BytesStreamReader::pushBlock(RawTypeEnum p_type) {
     case RawTypeEnum::ZOR_RAW_TYPE_STRING:
     case RawTypeEnum::ZOR_RAW_TYPE_MULTIPLE:
     case RawTypeEnum::ZOR_RAW_TYPE_STRUCTURE:
-    case RawTypeEnum::ZOR_RAW_TYPE_OBJECT:
-      if (!readSingleUInt64Base128(block.m_size, TRUE)) {
+    case RawTypeEnum::ZOR_RAW_TYPE_OBJECT: {
+      // Most blocks are short, their size one byte: taken straight from the buffer, as the read
+      // would take it.
+      const int byte = takeLastByteOfCode();
+      if (byte >= 0) {
+        block.m_size = static_cast<uint64_t>(byte);
+      } else if (!readSingleUInt64Base128(block.m_size, TRUE)) {
         m_position = last;
         return FALSE;
       }
       break;
+    }
     case RawTypeEnum::ZOR_RAW_TYPE_REVERSED_BASE128: {
+      if (takeLastByteOfCode() >= 0) {
+        block.m_start = static_cast<uint64_t>(last);
+        block.m_size = 1;
+        block.m_reversed = TRUE;
+        break;
+      }
       // The item ends with its first byte (read last), and it is located only when it holds a
       // value that a read takes: the widest read is the signed 64-bit one, since the signed code
       // of the most negative 64-bit value is wider than any unsigned 64-bit value. A code beyond
@@ -487,9 +487,9 @@ bool_t BytesStreamReader::pushBlock(RawTypeEnum p_type) {
     }
     block.m_start = static_cast<uint64_t>(m_position + 1) - block.m_size;
   }
-  const size_t entries = m_blocks->getSize();
-  m_blocks->pushBack(block);
-  if (m_blocks->getSize() != entries + 1) {
+  const size_t entries = m_blocks->Array<ReadingBlock>::getSize();
+  m_blocks->Array<ReadingBlock>::pushBack(block);
+  if (m_blocks->Array<ReadingBlock>::getSize() != entries + 1) {
     m_position = last;
     return FALSE;
   }
@@ -504,13 +504,13 @@ void BytesStreamReader::endGroupOfBlocks() {
   if (m_blocks == nullptr) {
     return;
   }
-  m_blocks->pushBack(ReadingBlock{0, m_groupCount, FALSE});
+  m_blocks->Array<ReadingBlock>::pushBack(ReadingBlock{0, m_groupCount, FALSE});
   ++m_groupCount;
   m_position = m_groupEnd;
 }
 
 bool_t BytesStreamReader::readFromBlockIndex(size_t p_index) {
-  const size_t entries = m_blocks != nullptr ? m_blocks->getSize() : 0;
+  const size_t entries = m_blocks != nullptr ? m_blocks->Array<ReadingBlock>::getSize() : 0;
   if (entries < 2 || p_index >= (*m_blocks)[entries - 1].m_size || p_index > entries - 2) {
     ZOR_LOG_WARN("Unable to read from block index %zu, the group holds %llu items", p_index,
                  static_cast<unsigned long long>(entries < 2 ? 0 : (*m_blocks)[entries - 1].m_size));
@@ -533,14 +533,14 @@ bool_t BytesStreamReader::readFromBlockIndex(size_t p_index) {
 }
 
 bool_t BytesStreamReader::popGroupOfBlocks() {
-  if (m_blocks == nullptr || m_blocks->getSize() == 0) {
+  if (m_blocks == nullptr || m_blocks->Array<ReadingBlock>::getSize() == 0) {
     m_groupCount = 0;
     return TRUE;
   }
-  const ReadingBlock closing = m_blocks->popBack();
-  const size_t items = closing.m_size < m_blocks->getSize() ? closing.m_size : m_blocks->getSize();
-  m_blocks->popBackRange(nullptr, items);
-  const size_t entries = m_blocks->getSize();
+  const ReadingBlock closing = m_blocks->Array<ReadingBlock>::popBack();
+  const size_t items = closing.m_size < m_blocks->Array<ReadingBlock>::getSize() ? closing.m_size : m_blocks->Array<ReadingBlock>::getSize();
+  m_blocks->Array<ReadingBlock>::popBackRange(nullptr, items);
+  const size_t entries = m_blocks->Array<ReadingBlock>::getSize();
   m_groupCount = entries == 0 ? 0 : (*m_blocks)[entries - 1].m_size + 1;
   return TRUE;
 }

@@ -133,10 +133,40 @@ class BytesStreamReader {
 
  private:
   // The readable range: the item chosen last, else the whole input (empty without an array).
-  uint64_t getRangeBegin() const;
-  uint64_t getRangeEnd() const;
+  // The input is a plain array: its size is taken without the table of operations, as every
+  // read takes it.
+  uint64_t getRangeBegin() const { return m_ranged ? m_rangeBegin : 0; }
+  uint64_t getRangeEnd() const {
+    const uint64_t size = m_data != nullptr ? m_data->Array<unsigned char>::getSize() : 0;
+    return m_ranged && m_rangeEnd < size ? m_rangeEnd : size;
+  }
   // The checks of both byte reads; logs the reason of a refusal in the name of p_function.
-  bool_t canRead(size_t p_size, const char* p_function);
+  bool_t canRead(size_t p_size, const char* p_function) {
+    if (m_data != nullptr) {
+      const uint64_t end = getRangeEnd();
+      if (m_position >= 0 && static_cast<uint64_t>(m_position) >= getRangeBegin() &&
+          static_cast<uint64_t>(m_position) <= end && p_size <= end - static_cast<uint64_t>(m_position)) {
+        return TRUE;
+      }
+    }
+    return refuseRead(p_size, p_function);
+  }
+  // A reversed Base128 code of one byte at the position: the byte, the position moved before it;
+  // -1, with nothing moved, for a longer code or a position outside the readable range.
+  int takeLastByteOfCode() {
+    if (m_data == nullptr || m_position < 0 || static_cast<uint64_t>(m_position) < getRangeBegin() ||
+        static_cast<uint64_t>(m_position) >= getRangeEnd()) {
+      return -1;
+    }
+    const unsigned char byte = m_data->Array<unsigned char>::getData()[m_position];
+    if ((byte & 0x80) != 0) {
+      return -1;
+    }
+    --m_position;
+    return byte;
+  }
+  // canRead's refusal, logged.
+  [[gnu::cold]] bool_t refuseRead(size_t p_size, const char* p_function);
   // The bytes of one Base128 value into p_bytes (at most p_maximum), first byte first, moving the
   // position past them; returns their count (0 when no byte could be read).
   size_t takeBase128Bytes(uint8_t* p_bytes, size_t p_maximum, bool_t p_backwards);

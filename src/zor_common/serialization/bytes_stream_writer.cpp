@@ -79,68 +79,32 @@ bool_t BytesStreamWriter::writeSingleDouble(const double& p_value) { return writ
 
 namespace {
 
-// The signed forms are mapped one width up, as the Base128 functions map them, so that the most
-// negative value keeps an encoding of its own.
-uint64_t mapSigned(int32_t p_value) {
-  return p_value >= 0 ? static_cast<uint64_t>(p_value) * 2
-                      : static_cast<uint64_t>(0u - static_cast<uint32_t>(p_value)) * 2 + 1;
-}
-unsigned __int128 mapSigned(int64_t p_value) {
+// The signed 64-bit form is mapped one width up, as the Base128 functions map it, so that the
+// most negative value keeps an encoding of its own.
+unsigned __int128 mapSigned64(int64_t p_value) {
   return p_value >= 0 ? static_cast<unsigned __int128>(p_value) * 2
                       : static_cast<unsigned __int128>(0u - static_cast<uint64_t>(p_value)) * 2 + 1;
 }
 
-// The bytes of zor_write*Base128Bytes at the size zor_get*Base128SizeInBytes gives, made here
-// without the calls: a document writes a few of them for every value. One append for the whole
-// value, so a value is either written whole or not at all.
-template <typename M>
-bool_t writeMappedBase128(BytesStreamWriter& p_stream, M p_mapped, bool_t p_backwards) {
+}  // namespace
+
+bool_t BytesStreamWriter::writeSingleInt64Base128(const int64_t& p_value, bool_t p_backwards) {
+  unsigned __int128 mapped = mapSigned64(p_value);
   uint8_t bytes[MAXIMUM_BASE128_BYTES];
-  uint8_t size = 0;
-  while (p_mapped >= 0x80) {
-    bytes[size++] = static_cast<uint8_t>(p_mapped) | 0x80;
-    p_mapped >>= 7;
+  uint32_t size = 0;
+  while (mapped >= 0x80) {
+    bytes[size++] = static_cast<uint8_t>(mapped) | 0x80;
+    mapped >>= 7;
   }
-  bytes[size++] = static_cast<uint8_t>(p_mapped);
+  bytes[size++] = static_cast<uint8_t>(mapped);
   if (p_backwards) {
-    for (uint8_t i = 0; i < size / 2; ++i) {
+    for (uint32_t i = 0; i < size / 2; ++i) {
       const uint8_t swapped = bytes[i];
       bytes[i] = bytes[size - 1 - i];
       bytes[size - 1 - i] = swapped;
     }
   }
-  // A size the compiler knows lets the append copy the bytes without a call of memcpy.
-  switch (size) {
-    case 1:
-      return p_stream.writeBytes(bytes, 1);
-    case 2:
-      return p_stream.writeBytes(bytes, 2);
-    case 3:
-      return p_stream.writeBytes(bytes, 3);
-    default:
-      return p_stream.writeBytes(bytes, size);
-  }
-}
-
-}  // namespace
-
-bool_t BytesStreamWriter::writeSingleInt16Base128(const int16_t& p_value, bool_t p_backwards) {
-  return writeMappedBase128(*this, mapSigned(static_cast<int32_t>(p_value)), p_backwards);
-}
-bool_t BytesStreamWriter::writeSingleUInt16Base128(const uint16_t& p_value, bool_t p_backwards) {
-  return writeMappedBase128(*this, static_cast<uint32_t>(p_value), p_backwards);
-}
-bool_t BytesStreamWriter::writeSingleInt32Base128(const int32_t& p_value, bool_t p_backwards) {
-  return writeMappedBase128(*this, mapSigned(p_value), p_backwards);
-}
-bool_t BytesStreamWriter::writeSingleUInt32Base128(const uint32_t& p_value, bool_t p_backwards) {
-  return writeMappedBase128(*this, p_value, p_backwards);
-}
-bool_t BytesStreamWriter::writeSingleInt64Base128(const int64_t& p_value, bool_t p_backwards) {
-  return writeMappedBase128(*this, mapSigned(p_value), p_backwards);
-}
-bool_t BytesStreamWriter::writeSingleUInt64Base128(const uint64_t& p_value, bool_t p_backwards) {
-  return writeMappedBase128(*this, p_value, p_backwards);
+  return writeBytes(bytes, size);
 }
 
 uint8_t BytesStreamWriter::getSizeSingleUInt32Ext(const uint32_t& p_value, size_t* p_prefixSize) const {
@@ -271,21 +235,12 @@ bool_t BytesStreamWriter::writeMultipleUInt64Base128(uint32_t p_count, const uin
   return TRUE;
 }
 
-bool_t BytesStreamWriter::beginBlock() {
-  if (m_blockStarts == nullptr) {
-    m_blockStarts = new Array<unsigned long>();
-    m_blockStarts->setAllocationModel(Array<unsigned long>::ALLOC_CONDITION_GROW_ONLY,
-                                      Array<unsigned long>::ALLOC_STEP_POWER_OF_TWO);
-  }
-  // The stack is this stream's own plain array: its operations are called without the table.
-  const size_t open = m_blockStarts->Array<unsigned long>::getSize();
+bool_t BytesStreamWriter::beginFirstBlock() {
+  m_blockStarts = new Array<unsigned long>();
+  m_blockStarts->setAllocationModel(Array<unsigned long>::ALLOC_CONDITION_GROW_ONLY,
+                                    Array<unsigned long>::ALLOC_STEP_POWER_OF_TWO);
   m_blockStarts->Array<unsigned long>::pushBack(m_written);
-  return m_blockStarts->Array<unsigned long>::getSize() == open + 1 ? TRUE : FALSE;
-}
-
-bool_t BytesStreamWriter::endBlock() {
-  const uint64_t start = m_blockStarts != nullptr ? m_blockStarts->Array<unsigned long>::popBack() : 0;
-  return writeSingleUInt64Base128(m_written - start, TRUE);
+  return m_blockStarts->Array<unsigned long>::getSize() == 1 ? TRUE : FALSE;
 }
 
 }  // namespace zor

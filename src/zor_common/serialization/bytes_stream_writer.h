@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
@@ -30,10 +31,9 @@ class BytesStreamWriter {
 
   // Every write ends here. Size 0 succeeds even without an array; an array that does not take
   // all the bytes (bound fixed-size data, a refused allocation) fails and counts nothing.
-  [[nodiscard]] bool_t writeBytes(const void* p_src, size_t p_size) {
+  [[nodiscard, gnu::always_inline]] bool_t writeBytes(const void* p_src, size_t p_size) {
     // A document is mostly small appends that fit the buffer: those stay inline.
-    if (m_data != nullptr && p_size != 0 &&
-        m_data->appendWithinCapacity(static_cast<const unsigned char*>(p_src), p_size)) {
+    if (p_size != 0 && appendWithinCapacity(p_src, p_size)) {
       m_written += p_size;
       return TRUE;
     }
@@ -42,8 +42,8 @@ class BytesStreamWriter {
 
   // writeBytes of bytes that the buffer has room for as it is; false, with nothing written or
   // logged, where it has not, so a caller can write the same bytes the long way instead.
-  [[nodiscard]] bool_t writeBytesWithinCapacity(const void* p_src, size_t p_size) {
-    if (m_data == nullptr || !m_data->appendWithinCapacity(static_cast<const unsigned char*>(p_src), p_size)) {
+  [[nodiscard, gnu::always_inline]] bool_t writeBytesWithinCapacity(const void* p_src, size_t p_size) {
+    if (!appendWithinCapacity(p_src, p_size)) {
       return FALSE;
     }
     m_written += p_size;
@@ -63,13 +63,26 @@ class BytesStreamWriter {
   [[nodiscard]] bool_t writeSingleFloat(const float& p_value);
   [[nodiscard]] bool_t writeSingleDouble(const double& p_value);
 
-  // 16-bit values take the 32-bit encoding. With p_backwards the bytes come out last first.
-  [[nodiscard]] bool_t writeSingleInt16Base128(const int16_t& p_value, bool_t p_backwards);
-  [[nodiscard]] bool_t writeSingleUInt16Base128(const uint16_t& p_value, bool_t p_backwards);
-  [[nodiscard]] bool_t writeSingleInt32Base128(const int32_t& p_value, bool_t p_backwards);
-  [[nodiscard]] bool_t writeSingleUInt32Base128(const uint32_t& p_value, bool_t p_backwards);
+  // 16-bit values take the 32-bit encoding. With p_backwards the bytes come out last first. The
+  // signed forms are mapped one width up (the sign in bit 0), so that the most negative value
+  // keeps an encoding of its own. Inline: a document writes a few of them for every value.
+  [[nodiscard]] bool_t writeSingleInt16Base128(const int16_t& p_value, bool_t p_backwards) {
+    return writeMappedBase128(mapSigned(static_cast<int32_t>(p_value)), p_backwards);
+  }
+  [[nodiscard]] bool_t writeSingleUInt16Base128(const uint16_t& p_value, bool_t p_backwards) {
+    return writeMappedBase128(static_cast<uint64_t>(p_value), p_backwards);
+  }
+  [[nodiscard]] bool_t writeSingleInt32Base128(const int32_t& p_value, bool_t p_backwards) {
+    return writeMappedBase128(mapSigned(p_value), p_backwards);
+  }
+  [[nodiscard]] bool_t writeSingleUInt32Base128(const uint32_t& p_value, bool_t p_backwards) {
+    return writeMappedBase128(static_cast<uint64_t>(p_value), p_backwards);
+  }
+  // The mapped 64-bit value takes 65 bits: made out of line, where it is rare.
   [[nodiscard]] bool_t writeSingleInt64Base128(const int64_t& p_value, bool_t p_backwards);
-  [[nodiscard]] bool_t writeSingleUInt64Base128(const uint64_t& p_value, bool_t p_backwards);
+  [[nodiscard]] bool_t writeSingleUInt64Base128(const uint64_t& p_value, bool_t p_backwards) {
+    return writeMappedBase128(p_value, p_backwards);
+  }
 
   // The number of value bytes of the Ext form (1 to 4); the Ext form's count prefix is one byte,
   // which is stored through p_prefixSize when it is not null. Writes nothing.
@@ -99,13 +112,117 @@ class BytesStreamWriter {
   [[nodiscard]] bool_t writeMultipleInt64Base128(uint32_t p_count, const int64_t* p_values);
   [[nodiscard]] bool_t writeMultipleUInt64Base128(uint32_t p_count, const uint64_t* p_values);
 
-  // Blocks nest: an outer block's size counts the inner blocks with their size fields.
-  [[nodiscard]] bool_t beginBlock();
+  // Blocks nest: an outer block's size counts the inner blocks with their size fields. Every value
+  // of a structure or an object is a block, so both stay inline; the stack is this stream's own
+  // plain array, its operations called without the table.
+  [[nodiscard]] bool_t beginBlock() {
+    if (m_blockStarts == nullptr) {
+      return beginFirstBlock();
+    }
+    const size_t open = m_blockStarts->Array<unsigned long>::getSize();
+    m_blockStarts->Array<unsigned long>::pushBack(m_written);
+    return m_blockStarts->Array<unsigned long>::getSize() == open + 1 ? TRUE : FALSE;
+  }
   // Writes the size of the innermost open block's content (the whole byte count when none is
   // open) as a reversed Base128 value.
-  [[nodiscard]] bool_t endBlock();
+  [[nodiscard]] bool_t endBlock() {
+    const uint64_t start = m_blockStarts != nullptr ? m_blockStarts->Array<unsigned long>::popBack() : 0;
+    return writeMappedBase128(m_written - start, TRUE);
+  }
 
  private:
+  static uint64_t mapSigned(int32_t p_value) {
+    return p_value >= 0 ? static_cast<uint64_t>(p_value) * 2
+                        : static_cast<uint64_t>(0u - static_cast<uint32_t>(p_value)) * 2 + 1;
+  }
+  // The bytes of zor_write*Base128Bytes at the size zor_get*Base128SizeInBytes gives, made here
+  // without the calls, in one append for the whole value, so a value is either written whole or
+  // not at all.
+  [[nodiscard, gnu::always_inline]] bool_t writeMappedBase128(uint64_t p_mapped, bool_t p_backwards) {
+    // Most values (lengths, block sizes, small numbers) take one byte, the same either way.
+    if (p_mapped < 0x80) {
+      const uint8_t byte = static_cast<uint8_t>(p_mapped);
+      return writeBytes(&byte, 1);
+    }
+    uint8_t bytes[10];
+    uint32_t size = 0;
+    while (p_mapped >= 0x80) {
+      bytes[size++] = static_cast<uint8_t>(p_mapped) | 0x80;
+      p_mapped >>= 7;
+    }
+    bytes[size++] = static_cast<uint8_t>(p_mapped);
+    if (p_backwards) {
+      for (uint32_t i = 0; i < size / 2; ++i) {
+        const uint8_t swapped = bytes[i];
+        bytes[i] = bytes[size - 1 - i];
+        bytes[size - 1 - i] = swapped;
+      }
+    }
+    // A size the compiler knows lets the append copy the bytes without a call of memcpy.
+    switch (size) {
+      case 2:
+        return writeBytes(bytes, 2);
+      case 3:
+        return writeBytes(bytes, 3);
+      default:
+        return writeBytes(bytes, size);
+    }
+  }
+  // The array's appendWithinCapacity, made here for the grow-only buffers the serializers write
+  // into: a capacity compare, the copy and the new size, all inline, so that the copy of a piece
+  // whose size the caller's compiler knows is a store. Other models, and a source inside the
+  // buffer, are left to the array.
+  [[gnu::always_inline]] bool_t appendWithinCapacity(const void* p_src, size_t p_size) {
+    typedef Array<unsigned char> Bytes;
+    Bytes* const data = m_data;
+    if (data == nullptr || p_src == nullptr) {
+      return FALSE;
+    }
+    const unsigned char* const source = static_cast<const unsigned char*>(p_src);
+    if (data->Bytes::getAllocCondition() == Bytes::ALLOC_CONDITION_GROW_ONLY) {
+      const size_t size = data->Bytes::getSize();
+      const size_t capacity = data->Bytes::getAllocatedSize();
+      unsigned char* const buffer = data->Bytes::getData();
+      const uintptr_t begin = reinterpret_cast<uintptr_t>(buffer);
+      const uintptr_t from = reinterpret_cast<uintptr_t>(source);
+      if (buffer != nullptr && p_size <= capacity - size && (from >= begin + capacity || from + p_size <= begin)) {
+        copyPiece(buffer + size, source, p_size);
+        data->Bytes::setOverridePosition(size + p_size);
+        return TRUE;
+      }
+    }
+    return data->appendWithinCapacity(source, p_size);
+  }
+  // memcpy of a piece, a short one (a value, a short text's block, an object header) in two
+  // overlapping copies of a fixed width rather than a call.
+  [[gnu::always_inline]] static void copyPiece(unsigned char* p_to, const unsigned char* p_from, size_t p_size) {
+    // A size the compiler knows is copied as it is, with none of the branches below.
+    if (__builtin_constant_p(p_size)) {
+      std::memcpy(p_to, p_from, p_size);
+    } else if (p_size >= 8 && p_size <= 16) {
+      std::memcpy(p_to, p_from, 8);
+      std::memcpy(p_to + p_size - 8, p_from + p_size - 8, 8);
+    } else if (p_size > 16 && p_size <= 32) {
+      std::memcpy(p_to, p_from, 16);
+      std::memcpy(p_to + p_size - 16, p_from + p_size - 16, 16);
+    } else if (p_size > 32 && p_size <= 64) {
+      for (size_t i = 0; i + 16 < p_size; i += 16) {
+        std::memcpy(p_to + i, p_from + i, 16);
+      }
+      std::memcpy(p_to + p_size - 16, p_from + p_size - 16, 16);
+    } else if (p_size >= 4 && p_size < 8) {
+      std::memcpy(p_to, p_from, 4);
+      std::memcpy(p_to + p_size - 4, p_from + p_size - 4, 4);
+    } else if (p_size < 4) {
+      for (size_t i = 0; i < p_size; ++i) {
+        p_to[i] = p_from[i];
+      }
+    } else {
+      std::memcpy(p_to, p_from, p_size);
+    }
+  }
+  // beginBlock of the first block: makes the stack.
+  [[nodiscard]] bool_t beginFirstBlock();
   // writeBytes where the bytes do not fit the buffer as it is, or there is nothing to write to;
   // its refusals are logged in the name of p_function.
   [[nodiscard]] bool_t writeBytesGrowing(const void* p_src, size_t p_size, const char* p_function);

@@ -62,7 +62,7 @@ class BinaryWriterT : public ObjectLevelT<BinaryWriterT<I>, WriterT<I>, BinaryWr
     return this->getLevel().m_bytesStream.writeBytes(p_src, p_size);
   }
   // The stream's writeBytesWithinCapacity, for the serializers that gather a value's bytes.
-  bool_t writeBytesWithinCapacity(const void* p_src, size_t p_size) {
+  [[gnu::always_inline]] bool_t writeBytesWithinCapacity(const void* p_src, size_t p_size) {
     return this->getLevel().m_bytesStream.writeBytesWithinCapacity(p_src, p_size);
   }
   bool_t writeSingleBoolean(const bool_t& p_value) override {

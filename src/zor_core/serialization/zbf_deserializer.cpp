@@ -67,6 +67,7 @@ bool_t ZbfDeserializer::begin(const void* p_data, size_t p_size) {
   level.m_binaryReader->setInputData(input);
   input->release();
   level.m_inputSize = p_data != nullptr ? p_size : 0;
+  level.m_keyStack.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   return readTable();
 }
 
@@ -202,6 +203,11 @@ bool_t ZbfDeserializer::readStructureEntry(uint32_t p_count) {
     // stepped over when values are located.
     structure->m_fieldsByName.pushBack(field->m_name, field, nullptr);
   }
+  for (uint32_t i = 0; i < fieldCount; ++i) {
+    ZbfStructureField* field = structure->m_fieldsByIndex[i];
+    HashMap<String, ZbfStructureField*>::const_iterator named = structure->m_fieldsByName.findConst(field->m_name);
+    field->m_foundByName = named != structure->m_fieldsByName.endConst() && named->m_second == field;
+  }
   level.m_structureRegistry.pushBack(structure->m_name, structure, nullptr);
   return TRUE;
 }
@@ -265,8 +271,20 @@ bool_t ZbfDeserializer::readTypeName(String& p_typeName, const char* p_message) 
 
 const ZbfStructureField* ZbfDeserializer::findField(const String& p_name) const {
   const ZbfStructureReadingKey* structure = getLevel().m_curStructureReadingKey;
+  const uint32_t next = structure->m_nextReadIndex;
+  if (next < structure->m_fieldsByIndex.getSize()) {
+    const ZbfStructureField* expected = structure->m_fieldsByIndex[next];
+    if (expected != nullptr && expected->m_foundByName && zor_isSameZbfName(expected->m_name, p_name)) {
+      structure->m_nextReadIndex = next + 1;
+      return expected;
+    }
+  }
   HashMap<String, ZbfStructureField*>::const_iterator found = structure->m_fieldsByName.findConst(p_name);
-  return found != structure->m_fieldsByName.endConst() ? found->m_second : nullptr;
+  if (found == structure->m_fieldsByName.endConst()) {
+    return nullptr;
+  }
+  structure->m_nextReadIndex = found->m_second->m_fieldIndex + 1;
+  return found->m_second;
 }
 
 bool_t ZbfDeserializer::positionOn(size_t p_index) { return getLevel().m_binaryReader->readFromBlockIndex(p_index); }
@@ -337,6 +355,7 @@ bool_t ZbfDeserializer::enterStructure(ZbfStructureReadingKey* p_structure) {
   ZbfDeserializerLevel& level = getLevel();
   level.m_keyStack.pushBack(level.m_curStructureReadingKey);
   level.m_curStructureReadingKey = p_structure;
+  p_structure->m_nextReadIndex = 0;
   return TRUE;
 }
 
@@ -347,13 +366,11 @@ void ZbfDeserializer::leaveStructure() {
   }
   level.m_binaryReader->popGroupOfBlocks();
   if (level.m_keyStack.isEmpty()) {
-    // Logs the empty pop.
-    level.m_keyStack.popBack();
+    ZOR_LOG_WARN("Cannot pop further, the list is empty");
     level.m_curStructureReadingKey = nullptr;
     return;
   }
-  level.m_curStructureReadingKey = level.m_keyStack.back();
-  level.m_keyStack.popBack();
+  level.m_curStructureReadingKey = level.m_keyStack.popBack();
 }
 
 bool_t ZbfDeserializer::isInArrayOf(uint8_t p_itemType, uint32_t p_index) const {

@@ -47,8 +47,9 @@ struct ZbfDeserializerLevel {
   // The document's size: no length or count read from it can describe more bytes than this, so
   // nothing larger is allocated on its word.
   size_t m_inputSize = 0;
-  // The structures whose reading was interrupted to enter a nested one, innermost last.
-  List<ZbfStructureReadingKey*> m_keyStack;
+  // The structures whose reading was interrupted to enter a nested one, innermost last. Every
+  // object of a document enters and leaves once: grow-only, so that neither allocates.
+  Array<ZbfStructureReadingKey*> m_keyStack;
   // The structures of the table by name; the first entry of a name wins.
   HashMap<String, ZbfStructureReadingKey*> m_structureRegistry;
   // Element k-1 is the k-th entry of the table. Owns every structure.

@@ -8,7 +8,9 @@
 // in turn, belongs to the serializer or deserializer that created it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
@@ -40,6 +42,9 @@ struct ZbfStructureField {
   uint32_t m_fieldIndex = 0;
   // The id of the structure a structure-type field (or an array of them) holds, 0 when none.
   uint32_t m_structureId = 0;
+  // Reader only: the field its name finds. Of fields that repeat a name only the first is; the
+  // others are reached by index alone.
+  bool_t m_foundByName = FALSE;
 };
 
 // One structure entry of the table.
@@ -62,6 +67,50 @@ struct ZbfStructureReadingKey {
   // Writer only: some value of the structure leaves out a field that another one writes, or
   // declares its fields in another order than their indices, so its values are placed by index.
   bool_t m_sparse = FALSE;
+  // Reader only: the index after the field found last in a value of this structure, where the
+  // next field is looked for first: a class reads its fields mostly in the order it wrote them.
+  // Only a guess, checked by name; reset whenever a value of the structure is entered.
+  mutable uint32_t m_nextReadIndex = 0;
 };
+
+// Whether two names are the same. The names a description declares and the class names of
+// objects are short and compared for every object: compared here a word at a time, the last word
+// overlapping the one before, without a call.
+[[gnu::always_inline]] inline bool_t zor_isSameZbfName(const String& p_left, const String& p_right) {
+  const size_t length = p_left.getLength();
+  if (length != p_right.getLength()) {
+    return FALSE;
+  }
+  const char* left = p_left.getData();
+  const char* right = p_right.getData();
+  const auto loadWord = [](const char* p_at) {
+    uint64_t word = 0;
+    std::memcpy(&word, p_at, sizeof(word));
+    return word;
+  };
+  const auto loadHalfWord = [](const char* p_at) {
+    uint32_t word = 0;
+    std::memcpy(&word, p_at, sizeof(word));
+    return word;
+  };
+  if (length >= 8) {
+    for (size_t i = 0; i + 8 < length; i += 8) {
+      if (loadWord(left + i) != loadWord(right + i)) {
+        return FALSE;
+      }
+    }
+    return loadWord(left + length - 8) == loadWord(right + length - 8);
+  }
+  if (length >= 4) {
+    return loadHalfWord(left) == loadHalfWord(right) &&
+           loadHalfWord(left + length - 4) == loadHalfWord(right + length - 4);
+  }
+  for (size_t i = 0; i < length; ++i) {
+    if (left[i] != right[i]) {
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
 
 }  // namespace zor

@@ -21,46 +21,6 @@ const String& getMainHeaderName() {
   return s_name;
 }
 
-// Whether two texts are the same. The names a description declares and the class names of
-// objects are short and compared for every object: compared here a word at a time, the last word
-// overlapping the one before, without a call.
-uint64_t loadWord(const char* p_at) {
-  uint64_t word = 0;
-  std::memcpy(&word, p_at, sizeof(word));
-  return word;
-}
-uint32_t loadHalfWord(const char* p_at) {
-  uint32_t word = 0;
-  std::memcpy(&word, p_at, sizeof(word));
-  return word;
-}
-bool_t isSameText(const String& p_left, const String& p_right) {
-  const size_t length = p_left.getLength();
-  if (length != p_right.getLength()) {
-    return FALSE;
-  }
-  const char* left = p_left.getData();
-  const char* right = p_right.getData();
-  if (length >= 8) {
-    for (size_t i = 0; i + 8 < length; i += 8) {
-      if (loadWord(left + i) != loadWord(right + i)) {
-        return FALSE;
-      }
-    }
-    return loadWord(left + length - 8) == loadWord(right + length - 8);
-  }
-  if (length >= 4) {
-    return loadHalfWord(left) == loadHalfWord(right) &&
-           loadHalfWord(left + length - 4) == loadHalfWord(right + length - 4);
-  }
-  for (size_t i = 0; i < length; ++i) {
-    if (left[i] != right[i]) {
-      return FALSE;
-    }
-  }
-  return TRUE;
-}
-
 // The Base128 bytes of p_value at p_bytes, the last first with p_backwards; returns their count.
 uint32_t putBase128(uint64_t p_value, uint8_t* p_bytes, bool_t p_backwards) {
   uint32_t size = 0;
@@ -89,16 +49,26 @@ constexpr size_t SHORT_HEADER_NAME_LENGTH = 252;
 // The room on the stack for a short text's base64 and its NUL.
 constexpr size_t SHORT_TEXT_SIZE = 257;
 
+// The refusal of fitsNameLength, logged in the name of p_function, kept out of the way of the
+// check, which every declaration and object makes.
+[[gnu::cold, gnu::noinline]] bool_t refuseNameLength(size_t p_length, const char* p_function) {
+  zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
+               "Name is too large (length: %llu characters > %llu characters), cannot write it",
+               static_cast<unsigned long long>(p_length), static_cast<unsigned long long>(MAX_NAME_TEXT_LENGTH));
+  return FALSE;
+}
+
 // Whether the text of p_name fits the UInt16 length of a name; the refusal is logged.
-bool_t fitsNameLength(const String& p_name) {
+inline bool_t fitsNameLength(const String& p_name) {
   // Four characters for every three bytes, the last group padded.
   const size_t length = (p_name.getLength() + 2) / 3 * 4;
-  if (length > MAX_NAME_TEXT_LENGTH) {
-    ZOR_LOG_WARN("Name is too large (length: %llu characters > %llu characters), cannot write it",
-                 static_cast<unsigned long long>(length), static_cast<unsigned long long>(MAX_NAME_TEXT_LENGTH));
-    return FALSE;
-  }
-  return TRUE;
+  return length > MAX_NAME_TEXT_LENGTH ? refuseNameLength(length, ZOR_FUNCTION) : TRUE;
+}
+
+// The type name of a declaration that names none.
+const String& getNoTypeName() {
+  static const String s_empty;
+  return s_empty;
 }
 
 }  // namespace
@@ -106,6 +76,7 @@ bool_t fitsNameLength(const String& p_name) {
 void ZbfSerializerLevel::release_This() {
   m_lastDescribed = nullptr;
   m_header.clear();
+  m_headerSize = 0;
   if (m_binaryWriter != nullptr) {
     m_binaryWriter->release();
     m_binaryWriter = nullptr;
@@ -218,7 +189,7 @@ bool_t ZbfSerializer::beginWriteHeaderStructure(const String& p_typeName) {
   // The members of an array describe one structure after another: the last one found is the
   // one the name finds again.
   ZbfStructureReadingKey* structure = level.m_lastDescribed;
-  if (structure == nullptr || !isSameText(structure->m_name, p_typeName)) {
+  if (structure == nullptr || !zor_isSameZbfName(structure->m_name, p_typeName)) {
     HashMap<String, ZbfStructureReadingKey*>::iterator found = level.m_structureRegistry.find(p_typeName);
     if (found != level.m_structureRegistry.end()) {
       structure = found->m_second;
@@ -237,28 +208,54 @@ void ZbfSerializer::endWriteHeaderStructure() { endDescription(); }
 
 bool_t ZbfSerializer::writeHeaderVariable(const String& p_name, uint8_t p_type, uint8_t p_itemType,
                                           const String& p_typeName) {
+  return declareField(p_name, p_type, p_itemType, &p_typeName);
+}
+
+#define ZOR_ZBF_SERIALIZER_DEFINE_HEADER(p_kind, p_type, p_code)                                                    \
+  bool_t ZbfSerializer::writeHeaderSingle##p_kind##Variable(const String& p_name, const p_type&, bool_t&) {         \
+    return declareField(p_name, p_code, 0, nullptr);                                                                \
+  }                                                                                                                 \
+  bool_t ZbfSerializer::writeHeaderMultiple##p_kind##Variables(const String& p_name, uint32_t, const p_type*,       \
+                                                               bool_t&) {                                           \
+    return declareField(p_name, 253, p_code, nullptr);                                                              \
+  }
+ZOR_SERIALIZER_ALL_TYPES(ZOR_ZBF_SERIALIZER_DEFINE_HEADER)
+#undef ZOR_ZBF_SERIALIZER_DEFINE_HEADER
+
+inline bool_t ZbfSerializer::declareField(const String& p_name, uint8_t p_type, uint8_t p_itemType,
+                                          const String* p_typeName) {
   ZbfSerializerLevel& level = getLevel();
-  if (level.m_structureStack.isEmpty()) {
+  const size_t depth = level.m_structureStack.getSize();
+  if (depth == 0) {
     return FALSE;
   }
-  Pair<ZbfStructureReadingKey*, uint32_t>& top = level.m_structureStack[level.m_structureStack.getSize() - 1];
-  ZbfStructureReadingKey* structure = top.m_first;
+  Pair<ZbfStructureReadingKey*, uint32_t>& top = level.m_structureStack[depth - 1];
+  const ZbfStructureReadingKey* structure = top.m_first;
   // The k-th declaration of a description that writes the whole field list in index order
   // names the field of index k; any other description makes the structure sparse.
   const uint32_t declaration = top.m_second;
   // A structure described again mostly declares the same fields in the same order: the field of
   // that index, when it has the name, is the one the name finds. Its name was measured when it
-  // was first declared.
+  // was first declared; a declaration without a type name has nothing more to measure.
   if (declaration < structure->m_fieldsByIndex.getSize()) {
     const ZbfStructureField* expected = structure->m_fieldsByIndex[declaration];
-    if (expected != nullptr && isSameText(expected->m_name, p_name)) {
-      if (!fitsNameLength(p_typeName)) {
+    if (expected != nullptr && zor_isSameZbfName(expected->m_name, p_name)) {
+      if (p_typeName != nullptr && !fitsNameLength(*p_typeName)) {
         return FALSE;
       }
       ++top.m_second;
       return TRUE;
     }
   }
+  return declareNewField(p_name, p_type, p_itemType, p_typeName != nullptr ? *p_typeName : getNoTypeName());
+}
+
+bool_t ZbfSerializer::declareNewField(const String& p_name, uint8_t p_type, uint8_t p_itemType,
+                                      const String& p_typeName) {
+  ZbfSerializerLevel& level = getLevel();
+  Pair<ZbfStructureReadingKey*, uint32_t>& top = level.m_structureStack[level.m_structureStack.getSize() - 1];
+  ZbfStructureReadingKey* structure = top.m_first;
+  const uint32_t declaration = top.m_second;
   // A structure name that the table cannot hold was never described, so a field of it could
   // not be read either.
   if (!fitsNameLength(p_name) || !fitsNameLength(p_typeName)) {
@@ -348,6 +345,10 @@ ZbfStructureReadingKey* ZbfSerializer::findFieldStructure(const ZbfStructureFiel
 }
 
 ZbfStructureReadingKey* ZbfSerializer::findNamedStructure(const String& p_name) const {
+  // Only a document whose values are placed has the structures by name.
+  if (!getLevel().m_placesValues) {
+    return nullptr;
+  }
   const HashMap<String, ZbfStructureReadingKey*>& structures = getLevel().m_structuresByName;
   HashMap<String, ZbfStructureReadingKey*>::const_iterator found = structures.findConst(p_name);
   return found != structures.endConst() ? found->m_second : nullptr;
@@ -421,10 +422,16 @@ bool_t ZbfSerializer::writeStandIns(const ZbfStructureReadingKey* p_structure, u
   return TRUE;
 }
 
-bool_t ZbfSerializer::placeValue(const String* p_name, const ZbfStructureField** p_field, const char* p_function) {
+inline bool_t ZbfSerializer::placeValue(const String* p_name, const ZbfStructureField** p_field,
+                                       const char* p_function) {
   *p_field = nullptr;
+  return !getLevel().m_placesValues || placeValueInStructure(p_name, p_field, p_function);
+}
+
+bool_t ZbfSerializer::placeValueInStructure(const String* p_name, const ZbfStructureField** p_field,
+                                            const char* p_function) {
   ZbfSerializerLevel& level = getLevel();
-  if (!level.m_placesValues || level.m_valueStack.isEmpty()) {
+  if (level.m_valueStack.isEmpty()) {
     return TRUE;
   }
   ZbfValueFrame& frame = level.m_valueStack[level.m_valueStack.getSize() - 1];
@@ -500,12 +507,23 @@ bool_t ZbfSerializer::fitsValueNameLength(const String& p_name, const char* p_ki
 }
 
 bool_t ZbfSerializer::beginObjectBlock(const String& p_className, const String& p_classGUID, const char* p_function) {
-  BinaryWriter* writer = getLevel().m_binaryWriter;
-  if (writer == nullptr || !fitsValueNameLength(p_className, "className", p_function) || !writer->beginBlock()) {
+  ZbfSerializerLevel& level = getLevel();
+  BinaryWriter* writer = level.m_binaryWriter;
+  if (writer == nullptr) {
     return FALSE;
   }
-  ZbfSerializerLevel& level = getLevel();
-  if (!isSameText(p_classGUID, level.m_header.m_classGUIDText)) {
+  // The members of an array are mostly of one class: its header, measured, encoded and gathered
+  // once, goes in one append.
+  if (level.m_headerSize != 0 && zor_isSameZbfName(p_className, level.m_header.m_className) &&
+      zor_isSameZbfName(p_classGUID, level.m_header.m_classGUIDText)) {
+    return writer->beginBlock() && (writer->writeBytesWithinCapacity(level.m_headerBytes, level.m_headerSize) ||
+                                    writer->writeBytes(level.m_headerBytes, level.m_headerSize));
+  }
+  if (!fitsValueNameLength(p_className, "className", p_function) || !writer->beginBlock()) {
+    return FALSE;
+  }
+  level.m_headerSize = 0;
+  if (!zor_isSameZbfName(p_classGUID, level.m_header.m_classGUIDText)) {
     // The bytes that the text does not give, all 16 for an empty text, stay 0.
     GUID_t guid{};
     guid.fromString(p_classGUID.getData());
@@ -513,7 +531,7 @@ bool_t ZbfSerializer::beginObjectBlock(const String& p_className, const String& 
     level.m_header.m_classGUIDText = p_classGUID;
   }
   // A name already written has been measured and encoded.
-  const bool_t sameClass = isSameText(p_className, level.m_header.m_className);
+  const bool_t sameClass = zor_isSameZbfName(p_className, level.m_header.m_className);
   if (!sameClass && !fitsNameLength(p_className)) {
     return FALSE;
   }
@@ -521,22 +539,23 @@ bool_t ZbfSerializer::beginObjectBlock(const String& p_className, const String& 
                            ? level.m_header.m_classNameText
                            : level.m_header.getNameText(p_className);
   const uint8_t flag = 0;
+  const size_t guidSize = sizeof(level.m_header.m_classGUID.m_bytes);
   // The header in one append where the buffer has room for it, each part on its own elsewhere.
   if (text.getLength() <= SHORT_HEADER_NAME_LENGTH) {
-    uint8_t header[3 + SHORT_HEADER_NAME_LENGTH + sizeof(level.m_header.m_classGUID.m_bytes) + 1];
+    uint8_t* const header = level.m_headerBytes;
     const uint32_t prefixSize = putBase128(text.getLength(), header, FALSE);
     std::memcpy(header + prefixSize, text.getData(), text.getLength());
     uint8_t* const guid = header + prefixSize + text.getLength();
-    std::memcpy(guid, level.m_header.m_classGUID.m_bytes, sizeof(level.m_header.m_classGUID.m_bytes));
-    guid[sizeof(level.m_header.m_classGUID.m_bytes)] = flag;
-    if (writer->writeBytesWithinCapacity(header, guid + sizeof(level.m_header.m_classGUID.m_bytes) + 1 - header)) {
+    std::memcpy(guid, level.m_header.m_classGUID.m_bytes, guidSize);
+    guid[guidSize] = flag;
+    level.m_headerSize = static_cast<uint32_t>(guid + guidSize + 1 - header);
+    if (writer->writeBytesWithinCapacity(header, level.m_headerSize)) {
       return TRUE;
     }
   }
   return writer->writeSingleUInt16Base128(static_cast<uint16_t>(text.getLength()), FALSE) &&
          writer->writeBytes(text.getData(), text.getLength()) &&
-         writer->writeBytes(level.m_header.m_classGUID.m_bytes, sizeof(level.m_header.m_classGUID.m_bytes)) &&
-         writer->writeSingleUInt8(flag);
+         writer->writeBytes(level.m_header.m_classGUID.m_bytes, guidSize) && writer->writeSingleUInt8(flag);
 }
 
 bool_t ZbfSerializer::beginTypedBlock(const String& p_typeName, const char* p_kind, const char* p_function) {

@@ -82,6 +82,10 @@ struct ZbfSerializerLevel : StatelessLevelSteps {
   // members of an array are mostly of one class, whose name and GUID are then converted once.
   // The empty GUID text stands for the all-zero GUID.
   ObjectHeaderCache m_header;
+  // The whole header of m_header's class (name length, name text, GUID bytes, flag) once it has
+  // been written; m_headerSize 0 until then, and for a name too long to be gathered.
+  uint8_t m_headerBytes[3 + 252 + 16 + 1] = {};
+  uint32_t m_headerSize = 0;
 
   // Drops the writer with its output and deletes every structure, whether it reached the table
   // or not.
@@ -111,6 +115,14 @@ class ZbfSerializer : public ObjectLevelT<ZbfSerializer, Serializer, ZbfSerializ
   void endWriteHeaderStructure() override;
   bool_t writeHeaderVariable(const String& p_name, uint8_t p_type, uint8_t p_itemType,
                              const String& p_typeName) override;
+  // The declarations of the plain fields go straight to the structure, as writeHeaderVariable
+  // with no type name: the header pass makes one for every field of every object.
+#define ZOR_ZBF_SERIALIZER_DECLARE_HEADER(p_kind, p_type, p_code)                                                   \
+  bool_t writeHeaderSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t& p_flag) override; \
+  bool_t writeHeaderMultiple##p_kind##Variables(const String& p_name, uint32_t p_count, const p_type* p_values,     \
+                                                bool_t& p_flag) override;
+  ZOR_SERIALIZER_ALL_TYPES(ZOR_ZBF_SERIALIZER_DECLARE_HEADER)
+#undef ZOR_ZBF_SERIALIZER_DECLARE_HEADER
 
   bool_t beginWriteSingleVariable(const String& p_name, bool_t p_declaration) override;
   bool_t beginWriteUnknownSingleVariable(const String& p_name, const String& p_typeName,
@@ -189,6 +201,12 @@ class ZbfSerializer : public ObjectLevelT<ZbfSerializer, Serializer, ZbfSerializ
   template <typename T, typename W>
   bool_t writeMultipleValues(const String& p_name, uint32_t p_count, const T* p_values, uint8_t p_itemType,
                              W p_write);
+  // writeHeaderVariable's work, with no type name when p_typeName is null; inline where it is
+  // used, in the serializer's own source.
+  inline bool_t declareField(const String& p_name, uint8_t p_type, uint8_t p_itemType, const String* p_typeName);
+  // The first declaration of p_name in the structure on top of the stack, or one out of the
+  // order of its fields.
+  bool_t declareNewField(const String& p_name, uint8_t p_type, uint8_t p_itemType, const String& p_typeName);
   // Assigns the ids and moves the registered structures into m_structuresById.
   void assignStructureIds();
   void writeStructureTable();
@@ -199,7 +217,8 @@ class ZbfSerializer : public ObjectLevelT<ZbfSerializer, Serializer, ZbfSerializ
   // null p_name, a value that carries no name, to the next field), writing the stand-ins of the
   // fields before it that were left out; p_field receives the field, null when it is not placed.
   // False, logged, for a field whose place was already passed.
-  bool_t placeValue(const String* p_name, const ZbfStructureField** p_field, const char* p_function);
+  inline bool_t placeValue(const String* p_name, const ZbfStructureField** p_field, const char* p_function);
+  bool_t placeValueInStructure(const String* p_name, const ZbfStructureField** p_field, const char* p_function);
   // Zero bytes, or the empty block, for the fields [p_from, p_to) of p_structure.
   bool_t writeStandIns(const ZbfStructureReadingKey* p_structure, uint32_t p_from, uint32_t p_to);
   // While values are placed: the structure of a structure-type field, and of a class name.

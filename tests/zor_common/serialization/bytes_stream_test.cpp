@@ -324,6 +324,55 @@ TEST(BytesStreamFixedTest, WritesNeedAnArrayThatTakesTheBytes) {
   bound->release();
 }
 
+// Pieces of every width the short copies distinguish, into a grow-only buffer with room (the
+// inline append), into one that has to grow, and under the default model; a piece taken from the
+// output itself is appended as it was before the append.
+TEST(BytesStreamFixedTest, PiecesOfEveryWidthAreAppendedWhole) {
+  const size_t widths[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 200};
+  Bytes source(256);
+  for (size_t i = 0; i < source.size(); ++i) {
+    source[i] = static_cast<uint8_t>(i * 37 + 11);
+  }
+  struct Model {
+    const char* m_name;
+    bool m_growOnly;
+    size_t m_capacity;
+  };
+  const Model models[] = {{"grow-only with room", true, 4096}, {"grow-only growing", true, 0}, {"default", false, 0}};
+  for (const Model& model : models) {
+    SCOPED_TRACE(model.m_name);
+    Array<unsigned char>* array = new Array<unsigned char>();
+    if (model.m_growOnly) {
+      array->setAllocationModel(Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY,
+                                Array<unsigned char>::ALLOC_STEP_POWER_OF_TWO);
+    }
+    if (model.m_capacity != 0) {
+      ASSERT_TRUE(array->resize(model.m_capacity));
+      ASSERT_TRUE(array->resize(0));
+    }
+    BytesStreamWriter stream;
+    stream.setOutputData(array);
+    Bytes expected;
+    for (size_t width : widths) {
+      ASSERT_TRUE(stream.writeBytes(source.data(), width)) << width;
+      expected.insert(expected.end(), source.begin(), source.begin() + static_cast<std::ptrdiff_t>(width));
+    }
+    // The output's own first bytes, appended after it.
+    const Bytes head(array->getData(), array->getData() + 20);
+    ASSERT_TRUE(stream.writeBytes(array->getData(), 20));
+    expected.insert(expected.end(), head.begin(), head.end());
+    EXPECT_EQ(bytesOf(*array), expected);
+    // The block sizes count the pieces.
+    ASSERT_TRUE(stream.beginBlock());
+    ASSERT_TRUE(stream.writeBytes(source.data(), 9));
+    ASSERT_TRUE(stream.endBlock());
+    expected.insert(expected.end(), source.begin(), source.begin() + 9);
+    expected.push_back(9);
+    EXPECT_EQ(bytesOf(*array), expected);
+    array->release();
+  }
+}
+
 TEST(BytesStreamMultipleTest, Base128RunsReportTheFailingIndex) {
   const Bytes bytes = written([](BytesStreamWriter& p_stream) {
     const uint32_t values[] = {1, 300, 5};

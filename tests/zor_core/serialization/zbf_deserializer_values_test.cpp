@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zor_common/base/log.h"
@@ -245,6 +246,22 @@ TEST_F(ZbfDeserializerValuesTest, AStringKeepsItsBytesAndRefusesBrokenText) {
   // A length that runs past the string's block.
   begin(singleFieldDocument(15, {0x08, 'a', 'b', 'c', 'd', 0x05}));
   EXPECT_EQ(readAs(m_reader, AsEnum::STRING), "fail");
+}
+
+// A field is looked for first after the one read last; read in any order, and with a name that
+// the table repeats, each name still finds its own field, the repeated one its first.
+TEST_F(ZbfDeserializerValuesTest, FieldsAreFoundByNameInAnyOrder) {
+  begin(structureTable({{"main_header", {{"a", 3, 0, 0, 0}, {"b", 3, 0, 1, 0}, {"a", 3, 0, 2, 0}, {"c", 3, 0, 3, 0}}}}) +
+        Bytes{1, 2, 3, 4});
+  const std::pair<const char*, uint8_t> reads[] = {{"a", 1}, {"b", 2}, {"a", 1}, {"c", 4}, {"b", 2}, {"c", 4}, {"a", 1}};
+  for (const auto& read : reads) {
+    SCOPED_TRACE(read.first);
+    bool_t found = FALSE;
+    uint8_t value = 0;
+    ASSERT_TRUE(m_reader.readSingleUInt8Variable(String(read.first), found, value, nullptr));
+    EXPECT_EQ(found, TRUE);
+    EXPECT_EQ(value, read.second);
+  }
 }
 
 // Five Int32 items 1 to 5, stored forwards as variable-length integers.

@@ -205,6 +205,23 @@ TEST_F(ZbfSerializerTest, StoresEveryKindOfValueInItsForm) {
          return begun;
        },
        text(4, "QQ==") + Bytes{0x6a, 0x1f, 0x0c, 0x3e, 0x2b} + Bytes(11, 0x00) + Bytes{0x00, 0x16}},
+      // The header of the class written last is reused: each change of class or GUID text, and
+      // each return to one written before, must still give that object's own header.
+      {"object headers of a run of classes",
+       [&](ZbfSerializer& s) {
+         const std::pair<const char*, const char*> items[] = {
+             {"A", ELEMENT_GUID_TEXT}, {"A", ELEMENT_GUID_TEXT}, {"B", ELEMENT_GUID_TEXT}, {"A", ""}, {"A", ELEMENT_GUID_TEXT}};
+         bool_t written = s.beginWriteMultipleVariables(name, 5, 255);
+         for (uint32_t i = 0; i < 5; ++i) {
+           written = written && s.beginWriteSingleObjectItem(i, String(items[i].first), String(items[i].second));
+           s.endWriteSingleObjectItem();
+         }
+         s.endWriteMultipleVariables();
+         return written;
+       },
+       Bytes{0x05} + text(4, "QQ==") + ELEMENT_GUID_BYTES + Bytes{0x00, 0x16} + text(4, "QQ==") + ELEMENT_GUID_BYTES +
+           Bytes{0x00, 0x16} + text(4, "Qg==") + ELEMENT_GUID_BYTES + Bytes{0x00, 0x16} + text(4, "QQ==") +
+           Bytes(16, 0x00) + Bytes{0x00, 0x16} + text(4, "QQ==") + ELEMENT_GUID_BYTES + Bytes{0x00, 0x16, 0x74}},
       {"structure value",
        [&](ZbfSerializer& s) {
          const bool_t begun = s.beginWriteSingleVariable(name, FALSE);
