@@ -74,8 +74,9 @@ BlockPrefix* prefixOf(const void* p_block) {
   return reinterpret_cast<BlockPrefix*>(bytesOf(p_block) - sizeof(BlockPrefix));
 }
 
+#ifdef ZOR_HEAP_EXACT_SIZE
 // Reads poisoned bookkeeping without unpoisoning it, so that frees of neighbouring blocks on
-// other threads never see each other's window.
+// other threads never see each other's window; byte by byte, as the sanitizer checks a copy.
 __attribute__((no_sanitize("address"))) void readPoisoned(const void* p_source, void* p_target, size_t p_size) {
   const volatile unsigned char* source = static_cast<const volatile unsigned char*>(p_source);
   unsigned char* target = static_cast<unsigned char*>(p_target);
@@ -83,6 +84,9 @@ __attribute__((no_sanitize("address"))) void readPoisoned(const void* p_source, 
     target[i] = source[i];
   }
 }
+#else
+void readPoisoned(const void* p_source, void* p_target, size_t p_size) { memcpy(p_target, p_source, p_size); }
+#endif
 
 BlockPrefix readPrefix(const void* p_block) {
   BlockPrefix prefix;
