@@ -39,6 +39,8 @@ TEST_F(JsonParserTest, MemberListsGiveTheirTrees) {
       {"scalars, an object and an array of scalars", "\"a\":\"x\", \"n\":12, \"o\":{\"b\":true}, \"l\":[1, 2]",
        "{a=<x> n=<12> o:{b=<true>} l:{#<1, 2>}}"},
       {"an escaped quote does not end a string", "\"s\":\"p\\\"q\"", "{s=<p\\\"q>}"},
+      {"an escaped backslash or letter leaves the closing quote unescaped",
+       "\"s\":\"a\\\\\", \"t\":\"b\\tc\", \"u\":1", "{s=<a\\\\> t=<b\\tc> u=<1>}"},
       {"a comma and a brace inside a string stay", "\"s\":\"a,}b\", \"t\":1", "{s=<a,}b> t=<1>}"},
       {"an unquoted value keeps the spaces before its comma", "\"n\":12 , \"m\":3", "{n=<12 > m=<3>}"},
       {"an unquoted value keeps the line feed before its brace", "\"o\":{\"n\":12\n}", "{o:{n=<12\n>}}"},
