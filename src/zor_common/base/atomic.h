@@ -143,8 +143,8 @@ class AtomicValue {
 
 // An integer value shared between threads. The value lives in a block of its own from the C
 // heap (or from the source a scope installed on the constructing thread), released through the
-// function recorded at construction, so an Atomic made by one
-// deliverable is released correctly by whichever deliverable destroys its owner.
+// function recorded at construction, so an Atomic made by one deliverable is released correctly
+// by whichever deliverable destroys its owner.
 template <typename T>
 class Atomic : public AtomicValue<T> {
  public:

@@ -6,9 +6,11 @@
 // atomic operation; a block records where its chunk starts and its size just before itself. A
 // chunk counts its blocks not yet freed, with a bias for the thread still cutting from it; it goes
 // back to the framework heap whole when the thread has moved on and its last block is freed,
-// whichever thread frees it. So a block stays valid until it is freed, however long the blocks
-// cut before and after it live; the price is that one long-lived block keeps its whole chunk.
-// Large requests get a chunk of their own.
+// whichever thread frees it; a thread counts its frees against a chunk in one step when it moves
+// on to another chunk or ends, so it keeps at most one chunk alive past its last block. So a
+// block stays valid until it is freed, however long the blocks cut before and after it live; the
+// price is that one long-lived block keeps its whole chunk (64 KiB). Large requests get a chunk
+// of their own.
 //
 // Blocks are aligned as plain heap blocks are (alignof(std::max_align_t)) and must go back
 // through zor_freePooledBlock, never zor_free. Running out of memory ends the process, as the
