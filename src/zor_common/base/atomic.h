@@ -89,6 +89,15 @@ ZOR_ATOMIC_OPS(8, true, Int64, int64_t)
 // Where the counter cells come from: the C heap's malloc. Tests replace it for one call to reach
 // the failed-allocation path, which the C heap does not take on demand.
 inline void* (*g_atomicCellAllocate)(size_t) = malloc;
+
+// Another home for the counter cells made on one thread (the pooled blocks of a parse): the
+// function that gives a cell and the one each such cell is released through.
+struct CounterCellSource {
+  void* (*m_allocate)(size_t);
+  void (*m_release)(void*);
+};
+// Null (the C heap) unless a scope on this thread installed a source.
+inline thread_local const CounterCellSource* t_counterCellSource = nullptr;
 }  // namespace detail
 
 // Everything of Atomic<T> but its construction, which Atomic<T> and its unsigned 32-bit form
@@ -115,9 +124,15 @@ class AtomicValue {
   // Allocates the cell and stores p_value; a failed allocation ends the process through the C
   // library's assertion, raised in p_function, the constructor that asked.
   AtomicValue(T p_value, const char* p_function) {
-    m_value = static_cast<volatile T*>(detail::g_atomicCellAllocate(sizeof(T)));
+    const detail::CounterCellSource* source = detail::t_counterCellSource;
+    if (source != nullptr) {
+      m_value = static_cast<volatile T*>(source->m_allocate(sizeof(T)));
+      m_freeFunction = source->m_release;
+    } else {
+      m_value = static_cast<volatile T*>(detail::g_atomicCellAllocate(sizeof(T)));
+      m_freeFunction = free;
+    }
     ZOR_C_ASSERT_IN(m_value != NULL, p_function);
-    m_freeFunction = free;
     *m_value = p_value;
   }
 
@@ -127,8 +142,9 @@ class AtomicValue {
 };
 
 // An integer value shared between threads. The value lives in a block of its own from the C
-// heap, released through the function recorded at construction, so an Atomic made by one
-// deliverable is released correctly by whichever deliverable destroys its owner.
+// heap (or from the source a scope installed on the constructing thread), released through the
+// function recorded at construction, so an Atomic made by one deliverable is released correctly
+// by whichever deliverable destroys its owner.
 template <typename T>
 class Atomic : public AtomicValue<T> {
  public:

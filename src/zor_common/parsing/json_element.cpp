@@ -1,10 +1,14 @@
 #include "zor_common/parsing/json_element.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/containers/allocator.h"
 
 namespace zor {
 
-JsonElement::JsonElement() : m_endTag(FALSE) { applyItemsAllocationModel(); }
+JsonElement::JsonElement() : m_endTag(FALSE) {
+  m_attributes.setAllocatorUnsafe(getPooledAllocator());
+  applyItemsAllocationModel();
+}
 
 JsonElement::~JsonElement() { release_This(); }
 
@@ -46,8 +50,28 @@ void JsonElement::release_This() {
   applyItemsAllocationModel();
 }
 
+// Emptying the array also gave it the default allocator back.
 void JsonElement::applyItemsAllocationModel() {
   m_items.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
+  m_items.setAllocatorUnsafe(getPooledAllocator());
+}
+
+void JsonElement::pushFront(const WrappedString& p_key, TreeNodeHashMap<WrappedString>* p_node) {
+  makePooledNodes();
+  TreeNodeHashMap<WrappedString>::pushFront(p_key, p_node);
+}
+
+void JsonElement::pushBack(const WrappedString& p_key, TreeNodeHashMap<WrappedString>* p_node) {
+  makePooledNodes();
+  TreeNodeHashMap<WrappedString>::pushBack(p_key, p_node);
+}
+
+// The map object itself stays on the framework heap: the node releases it as a plain object.
+void JsonElement::makePooledNodes() {
+  if (m_nodes == nullptr) {
+    m_nodes = new NodeMap();
+    m_nodes->setAllocatorUnsafe(getPooledAllocator());
+  }
 }
 
 const String& JsonElement::getClassName() const { return zor_getNameAssociatedToType<JsonElement>(); }

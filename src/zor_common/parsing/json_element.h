@@ -8,11 +8,18 @@
 // Reference-counted: the parser holds the root, each element one reference to each child and to
 // each item. The virtual operations follow TreeNodeHashMap's in this order, a dispatch-table
 // layout shared by the program and its plug-ins.
+//
+// An element, its attribute map, its children map's entries and buckets and its items array are
+// pooled blocks: a tree is made and given back in whole chunks rather than block by block, and
+// an element a caller keeps stays valid with everything below it, as pooled blocks are.
 #pragma once
+
+#include <cstddef>
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/block_pool.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/wrapped_string.h"
@@ -22,6 +29,9 @@ namespace zor {
 
 class JsonElement : public TreeNodeHashMap<WrappedString> {
  public:
+  static void* operator new(size_t p_size) { return zor_allocatePooledBlock(p_size); }
+  static void operator delete(void* p_block) { zor_freePooledBlock(p_block); }
+
   JsonElement();
   // The items, then (through the base) the children.
   ~JsonElement() override;
@@ -59,9 +69,14 @@ class JsonElement : public TreeNodeHashMap<WrappedString> {
   // "JsonElement".
   const String& getClassName() const;
 
+  // As the node's, with the children map made on pooled blocks.
+  void pushFront(const WrappedString& p_key, TreeNodeHashMap<WrappedString>* p_node) override;
+  void pushBack(const WrappedString& p_key, TreeNodeHashMap<WrappedString>* p_node) override;
+
  private:
   // Grow-only, to the next power of two: the items of an array are appended one by one.
   void applyItemsAllocationModel();
+  void makePooledNodes();
 
   WrappedString m_name;
   HashMap<WrappedString, WrappedString> m_attributes;

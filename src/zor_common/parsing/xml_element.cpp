@@ -1,6 +1,10 @@
 #include "zor_common/parsing/xml_element.h"
 
+#include "zor_common/containers/allocator.h"
+
 namespace zor {
+
+XmlElement::XmlElement() { m_attributes.setAllocatorUnsafe(getPooledAllocator()); }
 
 const String& XmlElement::getClassName() const { return zor_getNameAssociatedToType<XmlElement>(); }
 
@@ -28,6 +32,26 @@ void XmlElement::clear() {
 void XmlElement::clearNodes() {
   m_items = nullptr;
   Node::clearNodes();
+}
+
+Array<TreeNodeHashMultiMap<WrappedString>*>* XmlElement::pushFront(const WrappedString& p_key,
+                                                                    TreeNodeHashMultiMap<WrappedString>* p_node) {
+  makePooledNodes();
+  return Node::pushFront(p_key, p_node);
+}
+
+Array<TreeNodeHashMultiMap<WrappedString>*>* XmlElement::pushBack(const WrappedString& p_key,
+                                                                   TreeNodeHashMultiMap<WrappedString>* p_node) {
+  makePooledNodes();
+  return Node::pushBack(p_key, p_node);
+}
+
+// The map object itself stays on the framework heap: the node releases it as a plain object.
+void XmlElement::makePooledNodes() {
+  if (m_nodes == nullptr) {
+    m_nodes = new NodeMap();
+    m_nodes->setAllocatorUnsafe(getPooledAllocator());
+  }
 }
 
 }  // namespace zor

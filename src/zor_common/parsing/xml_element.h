@@ -3,11 +3,18 @@
 // (several children may share a name; each name's children keep their document order). In a tree
 // built by the parser every text is a view into the parser's input bytes: nothing is copied or
 // decoded, so the tree is valid only while that input is alive and unchanged.
+//
+// An element, its attribute map and its children map with their entries and buckets are pooled
+// blocks: a tree is made and given back in whole chunks rather than block by block, and an
+// element a caller keeps stays valid with everything below it, as pooled blocks are.
 #pragma once
+
+#include <cstddef>
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/block_pool.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/wrapped_string.h"
@@ -19,8 +26,11 @@ class XmlElement : public TreeNodeHashMultiMap<WrappedString> {
  public:
   typedef TreeNodeHashMultiMap<WrappedString> Node;
 
+  static void* operator new(size_t p_size) { return zor_allocatePooledBlock(p_size); }
+  static void operator delete(void* p_block) { zor_freePooledBlock(p_block); }
+
   // An empty name, no attribute, no content, both flags clear.
-  XmlElement() {}
+  XmlElement();
   XmlElement(const XmlElement&) = delete;
   XmlElement& operator=(const XmlElement&) = delete;
   ~XmlElement() override {}
@@ -51,6 +61,11 @@ class XmlElement : public TreeNodeHashMultiMap<WrappedString> {
   // Releasing the children also forgets the kept "item" vector, which lived in their map.
   void clear() override;
   void clearNodes() override;
+  // As the node's, with the children map made on pooled blocks.
+  Array<TreeNodeHashMultiMap<WrappedString>*>* pushFront(const WrappedString& p_key,
+                                                          TreeNodeHashMultiMap<WrappedString>* p_node) override;
+  Array<TreeNodeHashMultiMap<WrappedString>*>* pushBack(const WrappedString& p_key,
+                                                         TreeNodeHashMultiMap<WrappedString>* p_node) override;
 
  private:
   WrappedString m_name;
@@ -59,6 +74,8 @@ class XmlElement : public TreeNodeHashMultiMap<WrappedString> {
   bool_t m_processingInstruction = FALSE;
   bool_t m_endTag = FALSE;
   mutable NodeArray* m_items = nullptr;
+
+  void makePooledNodes();
 };
 
 }  // namespace zor

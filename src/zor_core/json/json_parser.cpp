@@ -4,6 +4,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/containers/block_pool.h"
 #include "zor_common/text/utf8_character.h"
 #include "zor_common/text/wrapped_string.h"
 
@@ -71,6 +72,33 @@ struct Scan {
   bool_t outside(char p_character) const { return m_character == p_character && !m_inString; }
 };
 
+// The end of the run of bytes from p_cursor that the walk would only join to the text being
+// read, one by one, leaving the scan's flags as they are: ASCII characters other than a quote or
+// a backslash, and outside a string none of p_stops either. Such runs make up most of a value.
+template <size_t N>
+const char* endOfPlainRun(const char* p_cursor, const char* p_end, const Scan& p_scan, const char (&p_stops)[N]) {
+  if (p_scan.m_escapeNext) {
+    return p_cursor;
+  }
+  while (p_cursor < p_end) {
+    const unsigned char byte = static_cast<unsigned char>(*p_cursor);
+    if (byte >= 0x80 || byte == '"' || byte == '\\') {
+      break;
+    }
+    if (!p_scan.m_inString) {
+      bool_t stop = FALSE;
+      for (size_t i = 0; i + 1 < N; ++i) {
+        stop = stop || byte == static_cast<unsigned char>(p_stops[i]);
+      }
+      if (stop) {
+        break;
+      }
+    }
+    ++p_cursor;
+  }
+  return p_cursor;
+}
+
 void addAttribute(JsonElement* p_element, const WrappedString& p_name, const Run& p_value) {
   p_element->getMutableAttributes().pushBack(p_name, p_value.view(), nullptr);
 }
@@ -98,6 +126,9 @@ bool_t JsonParser::parse() {
     ZOR_LOG_WARN("Unable to parse. Input data is NULL");
     return FALSE;
   }
+  // Every element, map and bucket list of the tree has a reference counter: their cells are
+  // pooled with the tree's other blocks.
+  const PooledCounterScope pooledCounters;
   level.m_elementTree = new JsonElement();
   level.m_depth = 0;
   level.m_tooDeep = FALSE;
@@ -218,7 +249,15 @@ void JsonParser::parseElement(const char*& p_cursor, const char* p_end, JsonElem
         if (scan.m_quote) {
           scan.m_inString = !scan.m_inString;
         }
-        break;
+        p_cursor += scan.m_width;
+        {
+          const char* const runEnd = endOfPlainRun(p_cursor, p_end, scan, ",}");
+          if (runEnd != p_cursor) {
+            value.join(p_cursor, static_cast<size_t>(runEnd - p_cursor));
+            p_cursor = runEnd;
+          }
+        }
+        continue;
       case AFTER_VALUE:
         if (c == '}') {
           return;
@@ -278,6 +317,13 @@ void JsonParser::parseElementArray(const char*& p_cursor, const char* p_end, Jso
       if (scan.m_quote) {
         scan.m_inString = !scan.m_inString;
       }
+      p_cursor += scan.m_width;
+      const char* const runEnd = endOfPlainRun(p_cursor, p_end, scan, "]{[");
+      if (runEnd != p_cursor) {
+        content.join(p_cursor, static_cast<size_t>(runEnd - p_cursor));
+        p_cursor = runEnd;
+      }
+      continue;
     }
     p_cursor += scan.m_width;
   }

@@ -2,6 +2,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/containers/block_pool.h"
 #include "zor_common/text/utf8_character.h"
 #include "zor_common/text/wrapped_string.h"
 
@@ -83,6 +84,10 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
       break;
     }
     p_cursor += width;
+    // ASCII text is valid as it stands: only the next "<" or a wider character needs a look.
+    while (p_cursor < p_end && static_cast<unsigned char>(*p_cursor) < 0x80 && *p_cursor != '<') {
+      ++p_cursor;
+    }
   }
   if (p_parent != nullptr && p_cursor != textStart) {
     WrappedString text;
@@ -96,6 +101,8 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
   Run run;
   run.restartAt(p_cursor);
   WrappedString pendingName;
+  // "?" once the tag turned out to be a processing instruction, which then closes with it.
+  char closing = '/';
   while (state != TagStateEnum::SELF_CLOSE && state != TagStateEnum::END_OF_START_TAG) {
     if (p_cursor >= p_end) {
       // The element as far as it was built; a name or value being collected is lost.
@@ -108,11 +115,11 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
       return nullptr;
     }
     const char character = *p_cursor;
-    const char closing = element->isProcessingInstruction() ? '?' : '/';
     switch (state) {
       case TagStateEnum::TAG_NAME:
         if (character == '?') {
           element->setProcessingInstruction(TRUE);
+          closing = '?';
           run.restartAt(p_cursor + width);
         } else if (character == '/' && closing == '/') {
           if (!run.isEmpty()) {
@@ -182,6 +189,14 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
           state = TagStateEnum::ATTRIBUTE_NAME;
         } else {
           run.join(p_cursor, width);
+          // The ASCII characters up to the closing quote join the value as they stand.
+          const char* plain = p_cursor + width;
+          while (plain < p_end && static_cast<unsigned char>(*plain) < 0x80 && *plain != '"') {
+            ++plain;
+          }
+          run.join(p_cursor + width, static_cast<size_t>(plain - p_cursor - width));
+          p_cursor = plain;
+          continue;
         }
         break;
       case TagStateEnum::SELF_CLOSE:
@@ -250,6 +265,9 @@ bool_t XmlParser::parse() {
     ZOR_LOG_WARN("Unable to parse. Input data is NULL");
     return FALSE;
   }
+  // Every element, map and bucket list of the tree has a reference counter: their cells are
+  // pooled with the tree's other blocks.
+  const PooledCounterScope pooledCounters;
   level.m_elementTree = new XmlElement();
   level.m_depth = 0;
   level.m_tooDeep = FALSE;

@@ -39,6 +39,8 @@ TEST_F(JsonParserTest, MemberListsGiveTheirTrees) {
       {"scalars, an object and an array of scalars", "\"a\":\"x\", \"n\":12, \"o\":{\"b\":true}, \"l\":[1, 2]",
        "{a=<x> n=<12> o:{b=<true>} l:{#<1, 2>}}"},
       {"an escaped quote does not end a string", "\"s\":\"p\\\"q\"", "{s=<p\\\"q>}"},
+      {"an escaped backslash or letter leaves the closing quote unescaped",
+       "\"s\":\"a\\\\\", \"t\":\"b\\tc\", \"u\":1", "{s=<a\\\\> t=<b\\tc> u=<1>}"},
       {"a comma and a brace inside a string stay", "\"s\":\"a,}b\", \"t\":1", "{s=<a,}b> t=<1>}"},
       {"an unquoted value keeps the spaces before its comma", "\"n\":12 , \"m\":3", "{n=<12 > m=<3>}"},
       {"an unquoted value keeps the line feed before its brace", "\"o\":{\"n\":12\n}", "{o:{n=<12\n>}}"},
@@ -203,6 +205,38 @@ TEST_F(JsonParserTest, AnotherParseReplacesTheTreeAndClearReleasesIt) {
   m_parser->clear();
   EXPECT_EQ(m_parser->getElementTree(), nullptr);
   EXPECT_EQ(m_parser->getInputData(), nullptr);
+}
+
+// The tree's blocks are pooled: a chunk goes back only when every block in it is gone, so an
+// element kept past its tree stays whole while later trees come and go (AddressSanitizer reports
+// a use after free otherwise). Its texts are views, so the test keeps the input too.
+TEST_F(JsonParserTest, AnElementKeptPastItsTreeStaysWhole) {
+  const JsonElement* tree = parse("\"o\":{\"a\":1,\"list\":[{\"b\":\"x\"},{\"c\":2}],\"n\":[1, 2]}");
+  ASSERT_NE(tree, nullptr);
+  JsonElement* kept = static_cast<JsonElement*>(tree->findNode(WrappedString("o", 1)));
+  ASSERT_NE(kept, nullptr);
+  kept->addRef();
+  zor::Array<unsigned char>* input = m_input;
+  input->addRef();
+  std::string many = "\"r\":[";
+  for (int i = 0; i < 3000; ++i) {
+    many += std::string(i == 0 ? "" : ",") + "{\"k\":\"v\",\"s\":{\"t\":1}}";
+  }
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_NE(parse(many + "]"), nullptr);
+  }
+  m_parser->clear();
+  const std::string whole = "{a=<1> list:{[{b=<x>}] [{c=<2>}]} n:{#<1, 2>}}";
+  EXPECT_EQ(zor_json_test::describe(kept), whole);
+  // A kept tree still takes new elements.
+  JsonElement* list = static_cast<JsonElement*>(kept->findNode(WrappedString("list", 4)));
+  ASSERT_NE(list, nullptr);
+  JsonElement* item = new JsonElement();
+  list->insertItem(item);
+  item->release();
+  EXPECT_EQ(zor_json_test::describe(kept), "{a=<1> list:{[{b=<x>}] [{c=<2>}] [{}]} n:{#<1, 2>}}");
+  kept->release();
+  input->release();
 }
 
 TEST_F(JsonParserTest, TheParserIsAFrameworkObjectOfItsOwnClass) {

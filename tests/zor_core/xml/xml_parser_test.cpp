@@ -222,6 +222,32 @@ TEST_F(XmlParserTest, ANewParseReplacesTheTreeAndGetItemsListsTheItems) {
   root->release();
 }
 
+// The tree's blocks are pooled: a chunk goes back only when every block in it is gone, so an
+// element kept past its tree stays whole while later trees come and go (AddressSanitizer reports
+// a use after free otherwise). Its texts are views, so the test keeps the input too.
+TEST_F(XmlParserTest, AnElementKeptPastItsTreeStaysWhole) {
+  EXPECT_EQ(parse("<a><b x=\"1\" y=\"2\"><c>text</c><c/></b></a>"), "a(b[x=1,y=2](c{text} c))");
+  zor::Array<uint8_t>* input = m_parser->getInputData();
+  input->addRef();
+  XmlElement* kept = dynamic_cast<XmlElement*>(
+      m_parser->getElementTree()->findNode(WrappedString("a", 1), 0)->findNode(WrappedString("b", 1), 0));
+  ASSERT_NE(kept, nullptr);
+  kept->addRef();
+  std::string many;
+  for (int i = 0; i < 3000; ++i) {
+    many += "<r k=\"v\"><s/></r>";
+  }
+  for (int round = 0; round < 3; ++round) {
+    parse(many);
+  }
+  m_parser->clear();
+  EXPECT_EQ(describe(kept), "b[x=1,y=2](c{text} c)");
+  kept->getMutableAttributes().pushBack(WrappedString("z", 1), WrappedString("3", 1), nullptr);
+  EXPECT_EQ(describe(kept), "b[x=1,y=2,z=3](c{text} c)");
+  kept->release();
+  input->release();
+}
+
 TEST(XmlElementTest, AttributesAreReplacedInOrderAndClearingForgetsTheItems) {
   XmlElement* element = new XmlElement();
   EXPECT_EQ(std::string(element->getClassName().getData()), "XmlElement");
