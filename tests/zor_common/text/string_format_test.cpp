@@ -404,15 +404,23 @@ class TimeTextTest : public testing::Test {
     return timegm(&calendar);
   }
 
+  // Seconds of the precise clock the stamps come from: time() reads the coarse clock, which can
+  // lag it by a tick.
+  static time_t now() {
+    timespec value{};
+    clock_gettime(CLOCK_REALTIME, &value);
+    return value.tv_sec;
+  }
+
   bool m_hadZone = false;
   std::string m_previousZone;
 };
 
 TEST_F(TimeTextTest, LogTimeStampIsUtcWithMicroseconds) {
-  const time_t before = time(nullptr);
+  const time_t before = now();
   String text("replaced");
   zor_getCurrentTimeString(text);
-  const time_t after = time(nullptr);
+  const time_t after = now();
   const std::string bytes = bytesOf(text);
   std::smatch match;
   ASSERT_TRUE(
@@ -425,12 +433,6 @@ TEST_F(TimeTextTest, LogTimeStampIsUtcWithMicroseconds) {
 }
 
 TEST_F(TimeTextTest, FileNameSuffixIsUtcWithMilliseconds) {
-  // time() reads the coarse clock, which can lag the precise one the stamp comes from by a tick.
-  auto now = [] {
-    timespec value{};
-    clock_gettime(CLOCK_REALTIME, &value);
-    return value.tv_sec;
-  };
   const time_t before = now();
   String text("replaced");
   zor_getCurrentTimeStringDigest(text);
