@@ -46,20 +46,13 @@ ClientAudioStream::ClientAudioStream(const String& p_codecName, uint32_t p_sourc
     : m_codecName(p_codecName),
       m_sourceIndex(p_sourceIndex),
       m_qualityType(p_qualityType),
-      m_decoderContext(p_decoderContext),
-      m_threadPool(p_threadPool) {
-  ZOR_ASSERT(m_decoderContext != NULL);
-  ZOR_ASSERT(m_threadPool != NULL);
-  m_decoderContext->addRef();
-  m_threadPool->addRef();
+      m_decoderContext(RefPtr<IAudioDecoderContext>::share(p_decoderContext)),
+      m_threadPool(RefPtr<ThreadPool>::share(p_threadPool)) {
+  ZOR_ASSERT(m_decoderContext.get() != NULL);
+  ZOR_ASSERT(m_threadPool.get() != NULL);
 }
 
-ClientAudioStream::~ClientAudioStream() {
-  ZOR_ASSERT(m_decoderContext != NULL);
-  ZOR_ASSERT(m_threadPool != NULL);
-  m_decoderContext->release();
-  m_threadPool->release();
-}
+ClientAudioStream::~ClientAudioStream() = default;
 
 void ClientAudioRemoteChannelLevel::init_This() {
   m_audioDecoders = nullptr;
@@ -299,11 +292,11 @@ void ClientAudioRemoteChannel::handleTrackUpdate(IRemoteMessage* p_message, Data
     return;
   }
   ZOR_ASSERT(it2->m_second != NULL);
-  ZOR_ASSERT(it2->m_second->m_decoderContext != NULL);
+  ZOR_ASSERT(it2->m_second->m_decoderContext.get() != NULL);
   const ClientAudioStream* stream = it2->m_second;
   const bool_t requested = level.m_connection->audioDecodeRequest(
       stream->m_sourceIndex, stream->m_qualityType, audioStreamID, update->getAudioTrackID(), update->getChannel(),
-      update->isAckRequested(), stream->m_decoderContext, stream->m_threadPool, p_dataMessage,
+      update->isAckRequested(), stream->m_decoderContext.get(), stream->m_threadPool.get(), p_dataMessage,
       update->getNumOfChannels(), update->getNumOfSamples(), update->getSamplesPerSec(),
       update->getCodecSampleRate(), update->getCodecAudioFormat(), update->getCodecAudioModel(),
       update->getTimeWindow(), update->getUncompressedSize(), update->isKeyTrack());

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "zor_common/audio/audio_enums.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/containers/hash_map.h"
@@ -42,8 +43,8 @@ class ClientAudioStream {
   String m_codecName;
   uint32_t m_sourceIndex;
   AudioQualityTypeEnum m_qualityType;
-  IAudioDecoderContext* m_decoderContext;
-  ThreadPool* m_threadPool;
+  RefPtr<IAudioDecoderContext> m_decoderContext;
+  RefPtr<ThreadPool> m_threadPool;
 };
 
 struct ClientAudioRemoteChannelLevel : StatelessLevelSteps {

@@ -30,20 +30,13 @@ ClientFrameStream::ClientFrameStream(const String& p_codecName, uint32_t p_scree
     : m_codecName(p_codecName),
       m_screenIndex(p_screenIndex),
       m_layer(p_layer),
-      m_decoderContext(p_decoderContext),
-      m_threadPool(p_threadPool) {
-  ZOR_ASSERT(m_decoderContext != NULL);
-  ZOR_ASSERT(m_threadPool != NULL);
-  m_decoderContext->addRef();
-  m_threadPool->addRef();
+      m_decoderContext(RefPtr<IFrameDecoderContext>::share(p_decoderContext)),
+      m_threadPool(RefPtr<ThreadPool>::share(p_threadPool)) {
+  ZOR_ASSERT(m_decoderContext.get() != NULL);
+  ZOR_ASSERT(m_threadPool.get() != NULL);
 }
 
-ClientFrameStream::~ClientFrameStream() {
-  ZOR_ASSERT(m_decoderContext != NULL);
-  ZOR_ASSERT(m_threadPool != NULL);
-  m_decoderContext->release();
-  m_threadPool->release();
-}
+ClientFrameStream::~ClientFrameStream() = default;
 
 String zor_getFrameDecoderKey(uint64_t p_adapterID, const String& p_codecName) {
   return String::newFormatted("%llx|%s", (unsigned long long)p_adapterID, p_codecName.getData());
@@ -328,11 +321,11 @@ void ClientDisplayRemoteChannel::handleFrameUpdate(IRemoteMessage* p_message, Da
     return;
   }
   ZOR_ASSERT(it2->m_second != NULL);
-  ZOR_ASSERT(it2->m_second->m_decoderContext != NULL);
+  ZOR_ASSERT(it2->m_second->m_decoderContext.get() != NULL);
   const ClientFrameStream* stream = it2->m_second;
   (void)level.m_connection->frameDecodeRequest(stream->m_screenIndex, stream->m_layer, frameStreamID,
                                                update->getFrameID(), update->getSlice(), update->isAckRequested(),
-                                               stream->m_decoderContext, stream->m_threadPool, p_dataMessage,
+                                               stream->m_decoderContext.get(), stream->m_threadPool.get(), p_dataMessage,
                                                update->getWidth(), update->getHeight(), update->getVideoFrameID(),
                                                update->getDiffmap(FALSE), update->getUncompressedSize());
 }

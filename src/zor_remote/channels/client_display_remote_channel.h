@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/containers/hash_map.h"
@@ -40,8 +41,8 @@ class ClientFrameStream {
   String m_codecName;
   uint32_t m_screenIndex;
   FrameLayerTypeEnum m_layer;
-  IFrameDecoderContext* m_decoderContext;
-  ThreadPool* m_threadPool;
+  RefPtr<IFrameDecoderContext> m_decoderContext;
+  RefPtr<ThreadPool> m_threadPool;
 };
 
 // The channel keeps nothing that a copy or a document carries; the connection is not retained.
