@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "zor_common/base/processor.h"
 #include "zor_common/crypto/xxhash.h"
 
 namespace zor {
@@ -137,10 +138,7 @@ __attribute__((target("avx2"))) void computeGroupAvx2(const unsigned char* const
   }
 }
 
-bool hasAvx2() {
-  static const bool s_avx2 = __builtin_cpu_supports("avx2") != 0;
-  return s_avx2;
-}
+bool hasAvx2() { return zor_hasAVX2(); }
 
 // Hashes a group of 2 * PAIRS datagrams side by side when each holds a stripe; false, nothing
 // done, otherwise. p_count counts the datagrams from p_data on, the group's and those after it.

@@ -1,8 +1,13 @@
 #include "zor_sample/track/audio_track.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <cstring>
 
 #include "zor_common/audio/audio_vocabulary.h"
+#include "zor_common/base/processor.h"
 #include "zor_common/object/outer_object.h"
 
 namespace zor {
@@ -69,6 +74,63 @@ void splitSome(const uint8_t* p_frames, uint64_t p_count, uint32_t p_channels, c
   }
 }
 
+#if defined(__x86_64__)
+// Stereo frames with AVX2, 2-byte samples 16 frames a step and 4-byte ones 8: each register's
+// samples gathered as [left | right], then the halves of two registers paired. Each returns the
+// frames done; the caller finishes the rest.
+__attribute__((target("avx2"))) uint64_t splitStereo16Avx2(const uint8_t* p_frames, uint8_t* p_left, uint8_t* p_right,
+                                                          uint64_t p_count) {
+  const __m256i byChannel = _mm256_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15, 0, 1, 4, 5, 8, 9,
+                                             12, 13, 2, 3, 6, 7, 10, 11, 14, 15);
+  uint64_t i = 0;
+  for (; i + 16 <= p_count; i += 16) {
+    __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p_frames + i * 4));
+    __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p_frames + i * 4 + 32));
+    // Per lane: four left samples, then four right ones; then each register's halves as
+    // [left 8 | right 8].
+    low = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(low, byChannel), 0xD8);
+    high = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(high, byChannel), 0xD8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p_left + i * 2), _mm256_permute2x128_si256(low, high, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p_right + i * 2), _mm256_permute2x128_si256(low, high, 0x31));
+  }
+  return i;
+}
+
+__attribute__((target("avx2"))) uint64_t splitStereo32Avx2(const uint8_t* p_frames, uint8_t* p_left, uint8_t* p_right,
+                                                          uint64_t p_count) {
+  const __m256i byChannel = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+  uint64_t i = 0;
+  for (; i + 8 <= p_count; i += 8) {
+    // Each register: four frames, as [left 4 | right 4].
+    const __m256i low = _mm256_permutevar8x32_epi32(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p_frames + i * 8)), byChannel);
+    const __m256i high = _mm256_permutevar8x32_epi32(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p_frames + i * 8 + 32)), byChannel);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p_left + i * 4), _mm256_permute2x128_si256(low, high, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p_right + i * 4), _mm256_permute2x128_si256(low, high, 0x31));
+  }
+  return i;
+}
+
+#endif
+
+// Stereo frames into their two buffers: the vector kernel where the processor has one for the
+// width, the portable loop for what is left.
+template <uint32_t W>
+void splitStereo(const uint8_t* p_frames, uint8_t* const* p_byPosition, uint64_t p_count) {
+  uint64_t done = 0;
+#if defined(__x86_64__)
+  if constexpr (W == 2 || W == 4) {
+    if (zor_hasAVX2()) {
+      done = W == 2 ? splitStereo16Avx2(p_frames, p_byPosition[0], p_byPosition[1], p_count)
+                    : splitStereo32Avx2(p_frames, p_byPosition[0], p_byPosition[1], p_count);
+    }
+  }
+#endif
+  uint8_t* rest[2] = {p_byPosition[0] + done * W, p_byPosition[1] + done * W};
+  splitAll<W, 2>(p_frames + done * 2 * W, rest, p_count - done);
+}
+
 template <uint32_t W>
 void splitWidth(const uint8_t* p_frames, uint64_t p_count, uint32_t p_channels, const uint32_t* p_positions,
                 uint8_t* const* p_outs, uint32_t p_taken) {
@@ -89,7 +151,7 @@ void splitWidth(const uint8_t* p_frames, uint64_t p_count, uint32_t p_channels, 
   if (all) {
     switch (p_channels) {
       case 2:
-        splitAll<W, 2>(p_frames, byPosition, p_count);
+        splitStereo<W>(p_frames, byPosition, p_count);
         return;
       case 4:
         splitAll<W, 4>(p_frames, byPosition, p_count);

@@ -194,6 +194,8 @@ TEST_F(AudioTrackTest, ChannelsTakenTogetherEqualChannelsTakenOneByOne) {
   } cases[] = {
       {"stereo 16-bit, right first", AudioFormatEnum::INT_16_LE, AudioModelEnum::STEREO, AudioOrderEnum::STEREO_R_L,
        {C::STEREO_LEFT, C::STEREO_RIGHT}},
+      {"stereo float", AudioFormatEnum::FLOAT_32_LE, AudioModelEnum::STEREO, AudioOrderEnum::STEREO_L_R,
+       {C::STEREO_LEFT, C::STEREO_RIGHT}},
       {"quadraphonic 8-bit", AudioFormatEnum::UINT_8, AudioModelEnum::QUADRAPHONIC,
        AudioOrderEnum::QUADRAPHONIC_FL_FR_BL_BR, channelsFrom(C::QUADRAPHONIC_FRONT_LEFT, 4)},
       {"5.1 float, the sound's order", AudioFormatEnum::FLOAT_32_LE, AudioModelEnum::SURROUND_5_1,
