@@ -3,8 +3,13 @@
 // buffers filled) and pushed into the audio context's stream (queued on the stream's two
 // sources), against the same track deinterleaved by hand into two mono buffers generated, filled
 // with alBufferData and queued on two sources. Both run on Debian's OpenAL Soft with its null
-// back end and nothing playing; every 64 tracks the queues are emptied outside the timing.
+// back end and nothing playing; the queues are emptied outside the timing whenever they hold the
+// run's argument of tracks. A viewer holds a few: the server sends a track only while fewer than
+// its limit of track updates are unacknowledged, so 8 stands for a live stream; 64 (22 s of
+// sound) shows what a deep queue's memory costs, which the viewer's road holds twice (the sound's
+// channels and the device's buffers) where the direct half refills two warm buffers.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -31,7 +36,6 @@ namespace {
 
 const uint32_t RATE = 48000;
 const uint32_t FRAMES = RATE * 350 / 1000;
-const int BATCH = 64;
 
 void noCallback(zor::IAudioContext*, uint32_t, uint32_t, zor::IDeviceSound*, void*) {}
 
@@ -62,6 +66,13 @@ Bench& bench() {
     if (!zor::libOpenALInitialize(appData)) {
       std::abort();
     }
+    // Emptying a queue releases all its tracks at once. With the C library's first threshold
+    // (128 KiB) whether it then hands those pages back to the system, to fault them in again
+    // inside the timing, depends on where the last small block lies: a lottery that moved one
+    // half from 8 to 90 us between runs. A viewer's heap leaves it after its first decoded frame
+    // (the library raises the threshold past the largest block it has mapped and freed); both
+    // halves run with it raised.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     Bench* b = new Bench();
     b->m_context = zor_createObject<zor::IAudioContext>();
     zor::IAudioDevice* device = zor_createObjectAs<zor::IAudioDevice>(zor::String("OpenALAudioDevice"));
@@ -97,8 +108,9 @@ uint32_t newStream(Bench& p_bench) {
 
 void oursPush(benchmark::State& p_state) {
   Bench& b = bench();
+  const int64_t queued = p_state.range(0);
   uint32_t stream = newStream(b);
-  int pushed = 0;
+  int64_t pushed = 0;
   for (auto _ : p_state) {
     zor::Sound* sound = new zor::Sound();
     if (!sound->importFromAudioTrack(b.m_track)) {
@@ -112,7 +124,7 @@ void oursPush(benchmark::State& p_state) {
     }
     deviceSound->release();
     sound->release();
-    if (++pushed == BATCH) {
+    if (++pushed == queued) {
       p_state.PauseTiming();
       b.m_context->deleteSoundPlayback(stream);
       stream = newStream(b);
@@ -126,6 +138,7 @@ void oursPush(benchmark::State& p_state) {
 void directPush(benchmark::State& p_state) {
   Bench& b = bench();
   const zor::OpenALEntryPoints& al = zor::g_openAL;
+  const size_t depth = static_cast<size_t>(p_state.range(0));
   ALuint sources[2];
   al.alGenSources(2, sources);
   std::vector<ALuint> queued;
@@ -145,7 +158,7 @@ void directPush(benchmark::State& p_state) {
     al.alSourceQueueBuffers(sources[1], 1, &buffers[1]);
     queued.push_back(buffers[0]);
     queued.push_back(buffers[1]);
-    if (queued.size() == 2 * BATCH) {
+    if (queued.size() == 2 * depth) {
       p_state.PauseTiming();
       al.alSourcei(sources[0], AL_BUFFER, 0);
       al.alSourcei(sources[1], AL_BUFFER, 0);
@@ -162,7 +175,9 @@ void directPush(benchmark::State& p_state) {
   al.alDeleteSources(2, sources);
 }
 
-void configure(benchmark::internal::Benchmark* p_bench) { p_bench->Unit(benchmark::kMicrosecond); }
+void configure(benchmark::internal::Benchmark* p_bench) {
+  p_bench->ArgName("queued")->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
+}
 
 const zor_bench::BenchPair PLAYBACK_PUSH("PlaybackPush/350ms", oursPush, directPush, configure);
 
