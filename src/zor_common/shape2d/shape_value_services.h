@@ -633,7 +633,7 @@ struct ShapeFieldTable {
           const char* texts[MAX_CASES];
           unsigned int count = 0;
           unsigned int row = 0;
-          auto add = [&](const auto& p_row) {
+          [[maybe_unused]] auto add = [&](const auto& p_row) {
             names[count] = p_row.m_key;
             cases->m_rows[count] = row;
             cases->m_indexed[count] = FALSE;

@@ -209,23 +209,19 @@ bool_t Slicer::startScreen(uint32_t p_screenIndex, const String& p_monitor, uint
   return TRUE;
 }
 
-namespace {
-
-bool_t isSmallDynamicEnabled(IServerToClientRemoteConnection* p_connection) {
+bool_t zor_isSmallDynamicLayerEnabled(IServerToClientRemoteConnection* p_connection) {
   return !p_connection->getStreamingSettings().m_display.m_disableSmallDynamicArea &&
                  p_connection->getServerSettings().m_display.m_smallDynamicAreaPercent != 0
              ? TRUE
              : FALSE;
 }
 
-bool_t isQualityUpdateEnabled(IServerToClientRemoteConnection* p_connection) {
+bool_t zor_isQualityUpdateLayerEnabled(IServerToClientRemoteConnection* p_connection) {
   return p_connection->getStreamingSettings().m_display.m_qualityUpdateLevel != QualityUpdateLevelEnum::DISABLED &&
                  p_connection->getServerSettings().m_display.m_qualityUpdate != 0
              ? TRUE
              : FALSE;
 }
-
-}  // namespace
 
 bool_t Slicer::endScreen(uint32_t p_screenIndex) {
   SlicerLevel& level = getLevel();

@@ -43,6 +43,12 @@ class IScreenData;
 class IServerDisplayRemoteChannel;
 class IServerToClientRemoteConnection;
 
+// The layer switches, read from the connection's settings at each use: the small dynamic layer
+// unless the viewer disabled it or the server's share is 0, the quality-update layer unless the
+// viewer's level is DISABLED or the server's flag is 0. The large dynamic layer is always on.
+bool_t zor_isSmallDynamicLayerEnabled(IServerToClientRemoteConnection* p_connection);
+bool_t zor_isQualityUpdateLayerEnabled(IServerToClientRemoteConnection* p_connection);
+
 // The encoders of one frame layer of one screen: its stream and its lanes. Destroying it releases
 // every context and pool; a pool's destruction waits for the encode it runs, so the slicer drops
 // its last reference only with no lock held.

@@ -139,14 +139,8 @@ void SlicerPass::pass() {
   m_level.m_mutex.lock();
   m_resetRequest = m_channel->checkFrameEncodersChanged();
   const StreamingRemoteSettings& streaming = m_connection->getStreamingSettings();
-  m_smallSwitch = !streaming.m_display.m_disableSmallDynamicArea &&
-                          m_connection->getServerSettings().m_display.m_smallDynamicAreaPercent != 0
-                      ? TRUE
-                      : FALSE;
-  m_qualitySwitch = streaming.m_display.m_qualityUpdateLevel != QualityUpdateLevelEnum::DISABLED &&
-                            m_connection->getServerSettings().m_display.m_qualityUpdate != 0
-                        ? TRUE
-                        : FALSE;
+  m_smallSwitch = zor_isSmallDynamicLayerEnabled(m_connection);
+  m_qualitySwitch = zor_isQualityUpdateLayerEnabled(m_connection);
   m_refreshRequest = FALSE;
   if (streaming.m_display.m_dynamicQualityMin != m_level.m_lastDynamicQualityMin ||
       streaming.m_display.m_dynamicQualityMax != m_level.m_lastDynamicQualityMax) {

@@ -87,16 +87,7 @@ class GraphicsResourceWrappers : public zor_core_test::InstalledApplicationData 
 
 #define ZOR_FORWARDED ZOR_EXPECT_OPERATION_FORWARDED
 
-// Every operation of the lists applied in p_lists, called through the wrapper of I<p_name>.
-#define ZOR_GRAPHICS_FORWARDING_TEST(p_name, ...)                          \
-  TEST_F(GraphicsResourceWrappers, p_name##ForwardsEveryOperation) {       \
-    typedef I##p_name Interface;                                           \
-    auto* extended = new ExtendedWrapper<W##p_name>();                     \
-    ASSERT_NE(dynamic_cast<Fake<Interface>*>(extended->inner()), nullptr); \
-    Interface* wrapper = extended;                                         \
-    __VA_ARGS__                                                            \
-    extended->release();                                                   \
-  }
+#define ZOR_GRAPHICS_FORWARDING_TEST(p_name, ...) ZOR_WRAPPER_FORWARDING_TEST(GraphicsResourceWrappers, p_name, __VA_ARGS__)
 
 ZOR_GRAPHICS_FORWARDING_TEST(TextureGraphicsAttribute, ZOR_GRAPHICS_ATTRIBUTE_OBJECT_OPERATIONS(ZOR_FORWARDED) ZOR_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED) ZOR_TEXTURE_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED))
 ZOR_GRAPHICS_FORWARDING_TEST(MaterialGraphicsAttribute, ZOR_GRAPHICS_ATTRIBUTE_OBJECT_OPERATIONS(ZOR_FORWARDED) ZOR_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED) ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS(ZOR_FORWARDED))
@@ -165,7 +156,7 @@ TEST(GraphicsResourceInterfaceSlots, EachInterfaceKeepsThePublishedOrderAfterIts
       "getMaterialUniform insertMaterialUniform deleteMaterialUniforms getTextureSlots setTextureSlot "
       "clearTextureSlots getSubImageIDSlots setSubImageIDSlot clearSubImageIDSlots getSrcRectSlots "
       "setSrcRectSlot clearSrcRectSlots getGraphicsAttributeReserved");
-  const size_t textureGraphicsAttributeEnd = expectSlots(ZOR_SLOT_ENTRIES(ITextureGraphicsAttribute, ZOR_TEXTURE_GRAPHICS_ATTRIBUTE_OPERATIONS), graphicsAttributeEnd,
+  [[maybe_unused]] const size_t textureGraphicsAttributeEnd = expectSlots(ZOR_SLOT_ENTRIES(ITextureGraphicsAttribute, ZOR_TEXTURE_GRAPHICS_ATTRIBUTE_OPERATIONS), graphicsAttributeEnd,
       "getTexture getMutableTexture setTexture getDeviceTexture setDeviceTexture "
       "getTextureGraphicsAttributeReserved");
   const size_t materialGraphicsAttributeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMaterialGraphicsAttribute, ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS), graphicsAttributeEnd,
@@ -174,69 +165,69 @@ TEST(GraphicsResourceInterfaceSlots, EachInterfaceKeepsThePublishedOrderAfterIts
       "setSubsamplingSlot clearSubsamplingSlots getDeviceMaterial setDeviceMaterial getDeviceUniformBuffer "
       "setDeviceUniformBuffer getDeviceTextures getMutableDeviceTextures setDeviceTextures "
       "getMaterialGraphicsAttributeReserved");
-  const size_t drawingAttributeEnd = expectSlots(ZOR_SLOT_ENTRIES(IDrawingAttribute, ZOR_DRAWING_ATTRIBUTE_OPERATIONS), materialGraphicsAttributeEnd,
+  [[maybe_unused]] const size_t drawingAttributeEnd = expectSlots(ZOR_SLOT_ENTRIES(IDrawingAttribute, ZOR_DRAWING_ATTRIBUTE_OPERATIONS), materialGraphicsAttributeEnd,
       "isEnabled setEnabled getCompositingOperator setCompositingOperator getUVMapping getMutableUVMapping "
       "setUVMapping getThickness setThickness getThicknessDS setThicknessDS getLineCap setLineCap "
       "getLineJoin setLineJoin getDrawingAttributeReserved");
-  const size_t meshGraphicsAttributeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMeshGraphicsAttribute, ZOR_MESH_GRAPHICS_ATTRIBUTE_OPERATIONS), materialGraphicsAttributeEnd,
+  [[maybe_unused]] const size_t meshGraphicsAttributeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMeshGraphicsAttribute, ZOR_MESH_GRAPHICS_ATTRIBUTE_OPERATIONS), materialGraphicsAttributeEnd,
       "getTextureWraps getMutableTextureWraps deleteTextureWraps isGenerateNormals setGenerateNormals "
       "getNormalsAngle setNormalsAngle getMeshGraphicsAttributeReserved");
   const size_t materialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMaterialNode, ZOR_MATERIAL_NODE_OPERATIONS), objectEnd,
       "getMaterialNodeReserved");
-  const size_t scalarMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IScalarMaterialNode, ZOR_SCALAR_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+  [[maybe_unused]] const size_t scalarMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IScalarMaterialNode, ZOR_SCALAR_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getValue getMutableValue setValue getScalarMaterialNodeReserved");
-  const size_t vector2MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IVector2MaterialNode, ZOR_VECTOR_2_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+  [[maybe_unused]] const size_t vector2MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IVector2MaterialNode, ZOR_VECTOR_2_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getValue getMutableValue setValue getVector2MaterialNodeReserved");
-  const size_t vector3MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IVector3MaterialNode, ZOR_VECTOR_3_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+  [[maybe_unused]] const size_t vector3MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IVector3MaterialNode, ZOR_VECTOR_3_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getValue getMutableValue setValue getVector3MaterialNodeReserved");
-  const size_t vector4MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IVector4MaterialNode, ZOR_VECTOR_4_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+  [[maybe_unused]] const size_t vector4MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IVector4MaterialNode, ZOR_VECTOR_4_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getValue getMutableValue setValue getVector4MaterialNodeReserved");
-  const size_t matrix3x3MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMatrix3x3MaterialNode, ZOR_MATRIX_3X3_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+  [[maybe_unused]] const size_t matrix3x3MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMatrix3x3MaterialNode, ZOR_MATRIX_3X3_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getValue getMutableValue setValue getMatrix3x3MaterialNodeReserved");
-  const size_t matrix4x4MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMatrix4x4MaterialNode, ZOR_MATRIX_4X4_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+  [[maybe_unused]] const size_t matrix4x4MaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IMatrix4x4MaterialNode, ZOR_MATRIX_4X4_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getValue getMutableValue setValue getMatrix4x4MaterialNodeReserved");
-  const size_t colorRGBMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IColorRGBMaterialNode, ZOR_COLOR_RGB_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+  [[maybe_unused]] const size_t colorRGBMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IColorRGBMaterialNode, ZOR_COLOR_RGB_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getValue getMutableValue setValue getColorRGBMaterialNodeReserved");
-  const size_t colorRGBAMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IColorRGBAMaterialNode, ZOR_COLOR_RGBA_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+  [[maybe_unused]] const size_t colorRGBAMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IColorRGBAMaterialNode, ZOR_COLOR_RGBA_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getValue getMutableValue setValue getColorRGBAMaterialNodeReserved");
   const size_t patternTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IPatternTexture2DMaterialNode, ZOR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getTexCoordIndex setTexCoordIndex getTransform getMutableTransform setTransform getExtend setExtend "
       "getColorStops getMutableColorStops setColorStops getPatternTexture2DMaterialNodeReserved");
-  const size_t linearPatternTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(ILinearPatternTexture2DMaterialNode, ZOR_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), patternTexture2DMaterialNodeEnd,
+  [[maybe_unused]] const size_t linearPatternTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(ILinearPatternTexture2DMaterialNode, ZOR_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), patternTexture2DMaterialNodeEnd,
       "getStartPoint getMutableStartPoint setStartPoint getEndPoint getMutableEndPoint setEndPoint "
       "getLinearPatternTexture2DMaterialNodeReserved");
-  const size_t radialPatternTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IRadialPatternTexture2DMaterialNode, ZOR_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), patternTexture2DMaterialNodeEnd,
+  [[maybe_unused]] const size_t radialPatternTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IRadialPatternTexture2DMaterialNode, ZOR_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), patternTexture2DMaterialNodeEnd,
       "getStartCircle getMutableStartCircle setStartCircle getEndCircle getMutableEndCircle setEndCircle "
       "getRadialPatternTexture2DMaterialNodeReserved");
-  const size_t shaderProgramTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IShaderProgramTexture2DMaterialNode, ZOR_SHADER_PROGRAM_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+  [[maybe_unused]] const size_t shaderProgramTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IShaderProgramTexture2DMaterialNode, ZOR_SHADER_PROGRAM_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getTextureSize getMutableTextureSize setTextureSize getTexCoordIndex setTexCoordIndex getTransform "
       "getMutableTransform setTransform getExtend setExtend getShaderCode setShaderCode getMainFunction "
       "setMainFunction getInputs getMutableInputs setInputs getShaderProgramTexture2DMaterialNodeReserved");
-  const size_t imageTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IImageTexture2DMaterialNode, ZOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+  [[maybe_unused]] const size_t imageTexture2DMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IImageTexture2DMaterialNode, ZOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getTexture getMutableTexture setTexture getTexCoordIndex setTexCoordIndex getSubImageID "
       "getMutableSubImageID setSubImageID getTransform getMutableTransform setTransform getHExtend "
       "getMutableHExtend setHExtend getVExtend getMutableVExtend setVExtend getFiltering "
       "getMutableFiltering setFiltering getSubsampling getMutableSubsampling setSubsampling "
       "getImageTexture2DMaterialNodeReserved");
-  const size_t operatorMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IOperatorMaterialNode, ZOR_OPERATOR_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+  [[maybe_unused]] const size_t operatorMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IOperatorMaterialNode, ZOR_OPERATOR_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getOperator setOperator getInputs getMutableInputs setInputs getOperatorMaterialNodeReserved");
-  const size_t functionMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IFunctionMaterialNode, ZOR_FUNCTION_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
+  [[maybe_unused]] const size_t functionMaterialNodeEnd = expectSlots(ZOR_SLOT_ENTRIES(IFunctionMaterialNode, ZOR_FUNCTION_MATERIAL_NODE_OPERATIONS), materialNodeEnd,
       "getFunctionName setFunctionName getInputs getMutableInputs setInputs getFunctionMaterialNodeReserved");
   const size_t materialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IMaterialStage, ZOR_MATERIAL_STAGE_OPERATIONS), objectEnd,
       "getInput getMutableInput setInput isEnabled setEnabled getMaterialStageReserved");
-  const size_t displacementMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IDisplacementMaterialStage, ZOR_DISPLACEMENT_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
+  [[maybe_unused]] const size_t displacementMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IDisplacementMaterialStage, ZOR_DISPLACEMENT_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
       "getDisplacementMaterialStageReserved");
-  const size_t baseColorMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IBaseColorMaterialStage, ZOR_BASE_COLOR_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
+  [[maybe_unused]] const size_t baseColorMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IBaseColorMaterialStage, ZOR_BASE_COLOR_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
       "getBaseColorMaterialStageReserved");
-  const size_t opacityMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IOpacityMaterialStage, ZOR_OPACITY_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
+  [[maybe_unused]] const size_t opacityMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IOpacityMaterialStage, ZOR_OPACITY_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
       "getOpacityMaterialStageReserved");
-  const size_t lightingMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(ILightingMaterialStage, ZOR_LIGHTING_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
+  [[maybe_unused]] const size_t lightingMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(ILightingMaterialStage, ZOR_LIGHTING_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
       "getAmbient getMutableAmbient setAmbient getDiffuse getMutableDiffuse setDiffuse getSpecular "
       "getMutableSpecular setSpecular getMetallic getMutableMetallic setMetallic getRoughness "
       "getMutableRoughness setRoughness getShininess setShininess getStrength setStrength getNormalMap "
       "getMutableNormalMap setNormalMap getHeightMap getMutableHeightMap setHeightMap getLightMap "
       "getMutableLightMap setLightMap getLightingMaterialStageReserved");
-  const size_t emissiveMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IEmissiveMaterialStage, ZOR_EMISSIVE_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
+  [[maybe_unused]] const size_t emissiveMaterialStageEnd = expectSlots(ZOR_SLOT_ENTRIES(IEmissiveMaterialStage, ZOR_EMISSIVE_MATERIAL_STAGE_OPERATIONS), materialStageEnd,
       "getMask getMutableMask setMask isFromEmission setFromEmission isRadiateLight setRadiateLight "
       "getEmissiveMaterialStageReserved");
   const size_t materialEnd = expectSlots(ZOR_SLOT_ENTRIES(IMaterial, ZOR_MATERIAL_OPERATIONS), resourceEnd,
@@ -248,7 +239,7 @@ TEST(GraphicsResourceInterfaceSlots, EachInterfaceKeepsThePublishedOrderAfterIts
       "getVertexAttributesLayout getMutableVertexAttributesLayout deleteVertexAttributesLayout "
       "getUniformBufferDescriptor getMutableUniformBufferDescriptor deleteUniformBufferDescriptor "
       "getMaterialNodesWithTextures getMaterialReserved");
-  const size_t deviceMaterialEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceMaterial, ZOR_DEVICE_MATERIAL_OPERATIONS), objectEnd,
+  [[maybe_unused]] const size_t deviceMaterialEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceMaterial, ZOR_DEVICE_MATERIAL_OPERATIONS), objectEnd,
       "getTextureBindings getMutableTextureBindings setTextureBindings getImageTextures "
       "getMutableImageTextures setImageTextures getSubImageIDControls getMutableSubImageIDControls "
       "setSubImageIDControls getHExtendControls getMutableHExtendControls setHExtendControls "
@@ -264,11 +255,11 @@ TEST(GraphicsResourceInterfaceSlots, EachInterfaceKeepsThePublishedOrderAfterIts
       "getTexture2DReserved");
   const size_t texture3DEnd = expectSlots(ZOR_SLOT_ENTRIES(ITexture3D, ZOR_TEXTURE_3D_OPERATIONS), textureEnd,
       "getTexture3DReserved");
-  const size_t imageTexture1DEnd = expectSlots(ZOR_SLOT_ENTRIES(IImageTexture1D, ZOR_IMAGE_TEXTURE_1D_OPERATIONS), texture1DEnd,
+  [[maybe_unused]] const size_t imageTexture1DEnd = expectSlots(ZOR_SLOT_ENTRIES(IImageTexture1D, ZOR_IMAGE_TEXTURE_1D_OPERATIONS), texture1DEnd,
       "getWidth setWidth getImageTexture1DReserved");
-  const size_t imageTexture3DEnd = expectSlots(ZOR_SLOT_ENTRIES(IImageTexture3D, ZOR_IMAGE_TEXTURE_3D_OPERATIONS), texture3DEnd,
+  [[maybe_unused]] const size_t imageTexture3DEnd = expectSlots(ZOR_SLOT_ENTRIES(IImageTexture3D, ZOR_IMAGE_TEXTURE_3D_OPERATIONS), texture3DEnd,
       "getWidth setWidth getHeight setHeight getDepth setDepth getImageTexture3DReserved");
-  const size_t imageTexture2DEnd = expectSlots(ZOR_SLOT_ENTRIES(IImageTexture2D, ZOR_IMAGE_TEXTURE_2D_OPERATIONS), texture2DEnd,
+  [[maybe_unused]] const size_t imageTexture2DEnd = expectSlots(ZOR_SLOT_ENTRIES(IImageTexture2D, ZOR_IMAGE_TEXTURE_2D_OPERATIONS), texture2DEnd,
       "getWidth getHeight getFormat getImage getPalette initImageData deleteImage clearColor changeFormat "
       "changeVerse changeSize copyToImage copyFromImage getAlphaChannel setAlphaChannel "
       "getColorDataFormatInfo setColorDataFormatInfo getAlphaDataFormatInfo setAlphaDataFormatInfo "
@@ -282,33 +273,33 @@ TEST(GraphicsResourceInterfaceSlots, EachInterfaceKeepsThePublishedOrderAfterIts
       "getDeviceTexture2DReserved");
   const size_t deviceTexture3DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceTexture3D, ZOR_DEVICE_TEXTURE_3D_OPERATIONS), deviceTextureEnd,
       "getDeviceTexture3DReserved");
-  const size_t deviceImageTexture1DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceImageTexture1D, ZOR_DEVICE_IMAGE_TEXTURE_1D_OPERATIONS), deviceTexture1DEnd,
+  [[maybe_unused]] const size_t deviceImageTexture1DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceImageTexture1D, ZOR_DEVICE_IMAGE_TEXTURE_1D_OPERATIONS), deviceTexture1DEnd,
       "getWidth setWidth getFormat setFormat getDeviceImageTexture1DReserved");
-  const size_t deviceImageTexture2DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceImageTexture2D, ZOR_DEVICE_IMAGE_TEXTURE_2D_OPERATIONS), deviceTexture2DEnd,
+  [[maybe_unused]] const size_t deviceImageTexture2DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceImageTexture2D, ZOR_DEVICE_IMAGE_TEXTURE_2D_OPERATIONS), deviceTexture2DEnd,
       "getWidth setWidth getHeight setHeight getFormat setFormat getTextureAtlas getMutableTextureAtlas "
       "deleteTextureAtlas getDeviceImageTexture2DReserved");
-  const size_t deviceImageTexture3DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceImageTexture3D, ZOR_DEVICE_IMAGE_TEXTURE_3D_OPERATIONS), deviceTexture3DEnd,
+  [[maybe_unused]] const size_t deviceImageTexture3DEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceImageTexture3D, ZOR_DEVICE_IMAGE_TEXTURE_3D_OPERATIONS), deviceTexture3DEnd,
       "getWidth setWidth getHeight setHeight getDepth setDepth getFormat setFormat "
       "getDeviceImageTexture3DReserved");
-  const size_t vertexAttributesLayoutEnd = expectSlots(ZOR_SLOT_ENTRIES(IVertexAttributesLayout, ZOR_VERTEX_ATTRIBUTES_LAYOUT_OPERATIONS), objectEnd,
+  [[maybe_unused]] const size_t vertexAttributesLayoutEnd = expectSlots(ZOR_SLOT_ENTRIES(IVertexAttributesLayout, ZOR_VERTEX_ATTRIBUTES_LAYOUT_OPERATIONS), objectEnd,
       "insertVertexAttribute getVertexAttributesDescriptors getMutableVertexAttributesDescriptors "
       "setVertexAttributesDescriptors getStride setStride getVertexAttributesLayoutReserved");
-  const size_t uniformBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IUniformBuffer, ZOR_UNIFORM_BUFFER_OPERATIONS), objectEnd,
+  [[maybe_unused]] const size_t uniformBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IUniformBuffer, ZOR_UNIFORM_BUFFER_OPERATIONS), objectEnd,
       "getName setName setUniform getUniform clearUniforms getUniforms getUniformBufferReserved");
-  const size_t uniformBufferDescriptorEnd = expectSlots(ZOR_SLOT_ENTRIES(IUniformBufferDescriptor, ZOR_UNIFORM_BUFFER_DESCRIPTOR_OPERATIONS), objectEnd,
+  [[maybe_unused]] const size_t uniformBufferDescriptorEnd = expectSlots(ZOR_SLOT_ENTRIES(IUniformBufferDescriptor, ZOR_UNIFORM_BUFFER_DESCRIPTOR_OPERATIONS), objectEnd,
       "getName setName getTypeName setTypeName getBindingPoint setBindingPoint pushBackDescriptor "
       "setDescriptor getDescriptor clearDescriptors getDescriptors getTotalTypeSize "
       "getUniformBufferDescriptorReserved");
-  const size_t devicePathBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDevicePathBuffer, ZOR_DEVICE_PATH_BUFFER_OPERATIONS), objectEnd,
+  [[maybe_unused]] const size_t devicePathBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDevicePathBuffer, ZOR_DEVICE_PATH_BUFFER_OPERATIONS), objectEnd,
       "getGraphicsDevice setGraphicsDevice getDevicePathBufferReserved");
-  const size_t deviceStorageBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceStorageBuffer, ZOR_DEVICE_STORAGE_BUFFER_OPERATIONS), objectEnd,
+  [[maybe_unused]] const size_t deviceStorageBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceStorageBuffer, ZOR_DEVICE_STORAGE_BUFFER_OPERATIONS), objectEnd,
       "getGraphicsDevice setGraphicsDevice getDeviceStorageBufferReserved");
-  const size_t deviceUniformBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceUniformBuffer, ZOR_DEVICE_UNIFORM_BUFFER_OPERATIONS), objectEnd,
+  [[maybe_unused]] const size_t deviceUniformBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceUniformBuffer, ZOR_DEVICE_UNIFORM_BUFFER_OPERATIONS), objectEnd,
       "getGraphicsDevice setGraphicsDevice getUniformBuffer setUniformBuffer getDeviceUniformBufferReserved");
-  const size_t deviceVertexBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceVertexBuffer, ZOR_DEVICE_VERTEX_BUFFER_OPERATIONS), objectEnd,
+  [[maybe_unused]] const size_t deviceVertexBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceVertexBuffer, ZOR_DEVICE_VERTEX_BUFFER_OPERATIONS), objectEnd,
       "getVertexAttributesDescriptors getMutableVertexAttributesDescriptors setVertexAttributesDescriptors "
       "getGraphicsDevice setGraphicsDevice getDeviceVertexBufferReserved");
-  const size_t deviceIndexBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceIndexBuffer, ZOR_DEVICE_INDEX_BUFFER_OPERATIONS), objectEnd,
+  [[maybe_unused]] const size_t deviceIndexBufferEnd = expectSlots(ZOR_SLOT_ENTRIES(IDeviceIndexBuffer, ZOR_DEVICE_INDEX_BUFFER_OPERATIONS), objectEnd,
       "getIndexCount getIndexType setIndexType getGraphicsDevice setGraphicsDevice "
       "getDeviceIndexBufferReserved");
 
@@ -394,5 +385,8 @@ TEST_F(GraphicsResourceWrappers, AMaterialLevelRunsEveryServiceOnItsCompanion) {
 // The records keep natural alignment: reflection hands out references to their fields.
 static_assert(offsetof(MaterialInput<int8_t>, inputType) % alignof(int32_t) == 0);
 static_assert(offsetof(SamplerControl<int8_t>, attributeSlot) % alignof(uint32_t) == 0);
+
+#undef ZOR_GRAPHICS_FORWARDING_TEST
+#undef ZOR_FORWARDED
 
 }  // namespace graphics_resource_wrappers

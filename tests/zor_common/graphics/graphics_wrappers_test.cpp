@@ -54,16 +54,7 @@ class GraphicsWrappers : public zor_core_test::InstalledApplicationData {
 
 #define ZOR_FORWARDED ZOR_EXPECT_OPERATION_FORWARDED
 
-// Every operation of the lists applied in p_lists, called through the wrapper of I<p_name>.
-#define ZOR_GRAPHICS_FORWARDING_TEST(p_name, ...)                          \
-  TEST_F(GraphicsWrappers, p_name##ForwardsEveryOperation) {               \
-    typedef I##p_name Interface;                                           \
-    auto* extended = new ExtendedWrapper<W##p_name>();                     \
-    ASSERT_NE(dynamic_cast<Fake<Interface>*>(extended->inner()), nullptr); \
-    Interface* wrapper = extended;                                         \
-    __VA_ARGS__                                                            \
-    extended->release();                                                   \
-  }
+#define ZOR_GRAPHICS_FORWARDING_TEST(p_name, ...) ZOR_WRAPPER_FORWARDING_TEST(GraphicsWrappers, p_name, __VA_ARGS__)
 
 ZOR_GRAPHICS_FORWARDING_TEST(GraphicsDevice, ZOR_GRAPHICS_DEVICE_OPERATIONS(ZOR_FORWARDED))
 ZOR_GRAPHICS_FORWARDING_TEST(GraphicsContext, ZOR_GRAPHICS_CONTEXT_OPERATIONS(ZOR_FORWARDED))
@@ -314,5 +305,8 @@ static_assert(hasNoLevelServicesOfItsOwn<WGraphicsEngine, IGraphicsEngine>());
 static_assert(hasNoLevelServicesOfItsOwn<WGraphicsEngine2D, IGraphicsEngine2D>());
 static_assert(hasNoLevelServicesOfItsOwn<WGraphicsEngine3D, IGraphicsEngine3D>());
 static_assert(hasNoLevelServicesOfItsOwn<WIllustratorEngine, IIllustratorEngine>());
+
+#undef ZOR_GRAPHICS_FORWARDING_TEST
+#undef ZOR_FORWARDED
 
 }  // namespace graphics_wrappers

@@ -33,7 +33,8 @@ Calls namesWritten(const Calls& p_calls, const std::vector<std::string>& p_names
   for (const std::string& call : p_calls) {
     for (const std::string& name : p_names) {
       if (call.find(" " + name + " ") != std::string::npos || call.find(" " + name + "=") != std::string::npos ||
-          call.size() >= name.size() + 1 && call.compare(call.size() - name.size() - 1, name.size() + 1, " " + name) == 0) {
+          (call.size() >= name.size() + 1 &&
+           call.compare(call.size() - name.size() - 1, name.size() + 1, " " + name) == 0)) {
         found.push_back(name);
       }
     }

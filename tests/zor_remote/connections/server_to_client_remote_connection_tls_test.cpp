@@ -55,7 +55,7 @@ struct Case {
   std::string m_username;
   std::string m_password;
   // When set, sent first and refused; the viewer is then given m_password.
-  std::string m_wrongPassword;
+  std::string m_wrongPassword = {};
 };
 
 class ServerConnectionTlsTest : public zor_remote_test::RemoteModuleReady {
