@@ -184,7 +184,9 @@ std::vector<AudioChannelTypeEnum> channelsFrom(AudioChannelTypeEnum p_first, uin
 
 TEST_F(AudioTrackTest, ChannelsTakenTogetherEqualChannelsTakenOneByOne) {
   typedef AudioChannelTypeEnum C;
-  // 37 frames: no width of vector divides it, so the loops' tails are exercised too.
+  // Each case at 7 frames (fewer than one vector step of any width), 16 (whole steps, no tail)
+  // and 37 (whole steps and a tail), so the vector kernels and the loops that finish them are
+  // both compared with the one-channel path.
   struct Case {
     const char* name;
     AudioFormatEnum format;
@@ -209,24 +211,28 @@ TEST_F(AudioTrackTest, ChannelsTakenTogetherEqualChannelsTakenOneByOne) {
        {C::SURROUND_5_1_SUBWOOFER, C::SURROUND_5_1_FRONT_LEFT, C::SURROUND_5_1_SUBWOOFER}},
       {"mono", AudioFormatEnum::INT_32_LE, AudioModelEnum::MONO, AudioOrderEnum::MONO, {C::MONO, C::MONO}},
   };
-  for (const Case& c : cases) {
-    AudioTrack* track = makeTrack(37, 44100, c.format, c.model, c.order);
-    const uint32_t count = static_cast<uint32_t>(c.channels.size());
-    std::vector<zor::IAudioTrack*> together;
-    for (uint32_t i = 0; i < count; ++i) {
-      together.push_back(new AudioTrack());
+  for (const uint64_t frames : {7u, 16u, 37u}) {
+    for (const Case& c : cases) {
+      AudioTrack* track = makeTrack(frames, 44100, c.format, c.model, c.order);
+      const uint32_t count = static_cast<uint32_t>(c.channels.size());
+      std::vector<zor::IAudioTrack*> together;
+      for (uint32_t i = 0; i < count; ++i) {
+        together.push_back(new AudioTrack());
+      }
+      ASSERT_EQ(zor::zor_getAudioTrackChannels(track, c.channels.data(), together.data(), count), count)
+          << c.name << ", " << frames << " frames";
+      for (uint32_t i = 0; i < count; ++i) {
+        AudioTrack* alone = new AudioTrack();
+        ASSERT_TRUE(track->getChannel(alone, c.channels[i])) << c.name;
+        EXPECT_EQ(together[i]->getModel(), AudioModelEnum::MONO) << c.name;
+        EXPECT_EQ(together[i]->getSamplesPerSec(), 44100u) << c.name;
+        EXPECT_EQ(together[i]->getNumOfSamples(), frames) << c.name;
+        EXPECT_EQ(dataOf(together[i]), dataOf(alone)) << c.name << ", " << frames << " frames, channel " << i;
+        alone->release();
+        together[i]->release();
+      }
+      track->release();
     }
-    ASSERT_EQ(zor::zor_getAudioTrackChannels(track, c.channels.data(), together.data(), count), count) << c.name;
-    for (uint32_t i = 0; i < count; ++i) {
-      AudioTrack* alone = new AudioTrack();
-      ASSERT_TRUE(track->getChannel(alone, c.channels[i])) << c.name;
-      EXPECT_EQ(together[i]->getModel(), AudioModelEnum::MONO) << c.name;
-      EXPECT_EQ(together[i]->getSamplesPerSec(), 44100u) << c.name;
-      EXPECT_EQ(dataOf(together[i]), dataOf(alone)) << c.name << ", channel " << i;
-      alone->release();
-      together[i]->release();
-    }
-    track->release();
   }
 
   // One destination named twice ends with the later channel, as one call after the other leaves it.
