@@ -1,8 +1,10 @@
 // Any bytes read as a serialized audio track, as a data file or a peer's document holds one: the
 // first byte picks raw or zbf. A track that reads holds exactly the bytes its layout describes,
-// in a format, model and order that exist, writes and reads back to the same bytes, and its
-// channel operations and conversion stay within its samples.
+// in a format, model and order that exist, writes and reads back to the same bytes, its channels
+// taken apart in one pass equal the same channels taken one by one, and its channel operations and
+// conversion stay within its samples.
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "fuzz_check.h"
@@ -27,7 +29,45 @@ void checkLayout(zor::IAudioTrack* p_track) {
   ZOR_FUZZ_CHECK(size <= zor::ZOR_MAX_AUDIO_TRACK_BYTES);
 }
 
+// Every channel of the track's order, in order, taken in one pass and one by one: the same samples
+// in the same layout (the one-pass split has vector kernels the single channel does not use).
+void checkChannelsTogether(zor::IAudioTrack* p_track) {
+  const uint32_t count = p_track->getNumOfChannels();
+  if (p_track->getSize() == 0 || count == 0 || count > 8) {
+    return;
+  }
+  zor::AudioChannelTypeEnum types[8];
+  for (uint32_t i = 0; i < count; ++i) {
+    types[i] = zor::AudioChannelTypeEnum::MONO;
+    if (p_track->getModel() != zor::AudioModelEnum::MONO &&
+        !zor_getAudioChannelTypeFromIndex(p_track->getOrder(), i, types[i])) {
+      return;
+    }
+  }
+  zor::AudioTrack together[8];
+  zor::IAudioTrack* destinations[8];
+  for (uint32_t i = 0; i < count; ++i) {
+    destinations[i] = &together[i];
+  }
+  const uint32_t taken = zor::zor_getAudioTrackChannels(p_track, types, destinations, count);
+  // The one-pass form stops at the first channel that cannot be taken, where one by one fails too.
+  for (uint32_t i = 0; i <= taken && i < count; ++i) {
+    zor::AudioTrack alone;
+    const bool single = p_track->getChannel(&alone, types[i]) != FALSE;
+    ZOR_FUZZ_CHECK(single == (i < taken));
+    if (!single) {
+      break;
+    }
+    ZOR_FUZZ_CHECK(together[i].getNumOfSamples() == alone.getNumOfSamples());
+    ZOR_FUZZ_CHECK(together[i].getFormat() == alone.getFormat());
+    ZOR_FUZZ_CHECK(together[i].getSize() == alone.getSize());
+    ZOR_FUZZ_CHECK(alone.getSize() == 0 ||
+                   memcmp(together[i].getData(), alone.getData(), static_cast<size_t>(alone.getSize())) == 0);
+  }
+}
+
 void exercise(zor::IAudioTrack* p_track) {
+  checkChannelsTogether(p_track);
   p_track->isMute();
   zor::AudioChannelTypeEnum first = zor::AudioChannelTypeEnum::MONO;
   if (p_track->getModel() != zor::AudioModelEnum::MONO) {
@@ -43,7 +83,7 @@ void exercise(zor::IAudioTrack* p_track) {
   copy.init(p_track->getNumOfSamples(), p_track->getSamplesPerSec(), zor::AudioFormatEnum::FLOAT_32_LE,
             p_track->getModel(), p_track->getOrder());
   if (copy.getNumOfSamples() == p_track->getNumOfSamples()) {
-    p_track->convert(&copy);
+    (void)p_track->convert(&copy);
   }
 }
 
