@@ -479,7 +479,7 @@ TEST_F(ClipboardBetweenDesktops, PathsThatLeaveTheirDirectoryAreRefused) {
     sendMarker(connection, ZOR_ITEM_END_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID);
     const std::string refusal = "refused relativePath='" + relative + "'";
     EXPECT_TRUE(pollFor(
-        [&] { return zor_road::tailOf(m_directory + "/server.log", SIZE_MAX).find(refusal) != std::string::npos; },
+        [&] { return readFile(m_directory + "/server.log").find(refusal) != std::string::npos; },
         10.0))
         << logs();
   }

@@ -77,12 +77,8 @@ void XlibClipboardManagerLevel::release_This() {
     m_pendingList.clear();
     m_publishPending = FALSE;
   }
+  // The thread releases the track window on its way out.
   m_thread.stop();
-  LockGuard<Mutex> guard(m_mutex);
-  if (m_trackWindow != nullptr) {
-    m_trackWindow->release();
-    m_trackWindow = nullptr;
-  }
   m_publishStop.exchange(0);
   m_publishGeneration.exchange(0);
   m_suppressUpdateCount.exchange(0);
@@ -115,13 +111,6 @@ void XlibClipboardManager::signalDesktopSwitch() {
     return;
   }
   level.m_thread.stop();
-  {
-    LockGuard<Mutex> guard(level.m_mutex);
-    if (level.m_trackWindow != nullptr) {
-      level.m_trackWindow->release();
-      level.m_trackWindow = nullptr;
-    }
-  }
   start();
 }
 

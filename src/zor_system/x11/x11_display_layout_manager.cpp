@@ -215,12 +215,8 @@ void XlibDisplayLayoutManagerLevel::init_This() {
 }
 
 void XlibDisplayLayoutManagerLevel::release_This() {
+  // The thread releases the track window on its way out.
   m_thread.stop();
-  LockGuard<Mutex> guard(m_mutex);
-  if (m_trackWindow != nullptr) {
-    m_trackWindow->release();
-    m_trackWindow = nullptr;
-  }
 }
 
 const String& XlibDisplayLayoutManager::getLibName() const {

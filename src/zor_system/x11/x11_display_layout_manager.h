@@ -22,13 +22,11 @@
 #include "zor_common/system/display_layout.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/text/string.h"
-#include "zor_common/zor_threading/event.h"
 #include "zor_common/zor_threading/mutex.h"
-#include "zor_common/zor_threading/thread.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
-#include "zor_system/x11/x11_hidden_window_thread.h"
 #include "zor_system/managers/display_layout_manager.h"
+#include "zor_system/x11/x11_hidden_window_thread.h"
 #include "zor_system/x11/x11_randr_calls.h"
 
 namespace zor {
