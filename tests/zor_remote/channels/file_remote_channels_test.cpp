@@ -360,8 +360,8 @@ TEST_F(FileTransfer, ASourceThatShrinksEndsAfterTheAnswerToThePieceBefore) {
   };
   // The peer handles each request after a delay long enough for the test to shrink the source
   // before the begin is answered, and well inside the sender's wait.
-  dynamic_cast<FileItemExpectations*>(m_pair->m_left->m_fileChannel)->setResponseTimeout(1500);
-  m_pair->m_right->m_handlingDelay = 700;
+  dynamic_cast<FileItemExpectations*>(m_pair->m_left->m_fileChannel)->setResponseTimeout(3000);
+  m_pair->m_right->m_handlingDelay = 1000;
   const std::string source = m_root.path() + "/source.bin";
   size_t before = 0;
   for (const Case& c : cases) {

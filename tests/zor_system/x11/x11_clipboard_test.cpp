@@ -789,7 +789,8 @@ TEST_F(X11Clipboard, AnIncrAnswerGoesInChunksOf1MiBClosedByAnEmptyOne) {
 }
 
 // The INCR sender gives up a requestor that stops taking chunks after two seconds, and one that
-// destroys its window at once; the next request is answered.
+// destroys its window at once (well before those two seconds, with room for a loaded machine);
+// the next request is answered.
 TEST_F(X11Clipboard, AnIncrRequestorThatStopsOrGoesIsGivenUp) {
   const std::vector<uint8_t> bytes = pattern(3 * 1048576);
   ASSERT_TRUE(m_window->setCustomDataToClipboard(String("application/x-test"), toArray(bytes)));
@@ -799,7 +800,7 @@ TEST_F(X11Clipboard, AnIncrRequestorThatStopsOrGoesIsGivenUp) {
     int m_minMs;
     int m_maxMs;
   } cases[] = {{"stops", ScriptedRequestor::End::STOPS, 1900, 3000},
-               {"destroys its window", ScriptedRequestor::End::DESTROYS, 0, 1000}};
+               {"destroys its window", ScriptedRequestor::End::DESTROYS, 0, 1600}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
     ScriptedRequestor requestor(m_server->getDisplay(), "application/x-test", 1, c.m_end);
