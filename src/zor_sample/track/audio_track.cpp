@@ -42,6 +42,15 @@ void insertSamples(uint8_t* p_frames, const uint8_t* p_samples, uint64_t p_count
   }
 }
 
+// One channel of C-channel frames.
+template <uint32_t W, uint32_t C>
+void extractFixed(const uint8_t* p_frames, uint8_t* p_samples, uint64_t p_count, uint32_t p_position) {
+  const uint8_t* in = p_frames + uint64_t{p_position} * W;
+  for (uint64_t i = 0; i < p_count; ++i) {
+    memcpy(p_samples + i * W, in + i * (uint64_t{C} * W), W);
+  }
+}
+
 // The most channels taken apart in one pass; more are taken in further passes.
 constexpr uint32_t CHANNELS_PER_PASS = 8;
 
@@ -135,8 +144,21 @@ template <uint32_t W>
 void splitWidth(const uint8_t* p_frames, uint64_t p_count, uint32_t p_channels, const uint32_t* p_positions,
                 uint8_t* const* p_outs, uint32_t p_taken) {
   if (p_taken == 1) {
-    extractSamples<W>(p_frames, p_outs[0], p_count, p_channels, p_positions[0]);
-    return;
+    // The common frame widths known to the compiler: the loop becomes a few vector shuffles.
+    switch (p_channels) {
+      case 2:
+        extractFixed<W, 2>(p_frames, p_outs[0], p_count, p_positions[0]);
+        return;
+      case 6:
+        extractFixed<W, 6>(p_frames, p_outs[0], p_count, p_positions[0]);
+        return;
+      case 8:
+        extractFixed<W, 8>(p_frames, p_outs[0], p_count, p_positions[0]);
+        return;
+      default:
+        extractSamples<W>(p_frames, p_outs[0], p_count, p_channels, p_positions[0]);
+        return;
+    }
   }
   // Every channel once, each into a buffer of its own: one output per position.
   uint8_t* byPosition[CHANNELS_PER_PASS] = {};
