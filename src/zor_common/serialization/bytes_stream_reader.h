@@ -140,22 +140,23 @@ class BytesStreamReader {
     const uint64_t size = m_data != nullptr ? m_data->Array<unsigned char>::getSize() : 0;
     return m_ranged && m_rangeEnd < size ? m_rangeEnd : size;
   }
+  // Whether p_size bytes from the position lie in the readable range.
+  bool_t isReadable(size_t p_size) const {
+    if (m_data == nullptr) {
+      return FALSE;
+    }
+    const uint64_t end = getRangeEnd();
+    return m_position >= 0 && static_cast<uint64_t>(m_position) >= getRangeBegin() &&
+           static_cast<uint64_t>(m_position) <= end && p_size <= end - static_cast<uint64_t>(m_position);
+  }
   // The checks of both byte reads; logs the reason of a refusal in the name of p_function.
   bool_t canRead(size_t p_size, const char* p_function) {
-    if (m_data != nullptr) {
-      const uint64_t end = getRangeEnd();
-      if (m_position >= 0 && static_cast<uint64_t>(m_position) >= getRangeBegin() &&
-          static_cast<uint64_t>(m_position) <= end && p_size <= end - static_cast<uint64_t>(m_position)) {
-        return TRUE;
-      }
-    }
-    return refuseRead(p_size, p_function);
+    return isReadable(p_size) ? TRUE : refuseRead(p_size, p_function);
   }
   // A reversed Base128 code of one byte at the position: the byte, the position moved before it;
   // -1, with nothing moved, for a longer code or a position outside the readable range.
   int takeLastByteOfCode() {
-    if (m_data == nullptr || m_position < 0 || static_cast<uint64_t>(m_position) < getRangeBegin() ||
-        static_cast<uint64_t>(m_position) >= getRangeEnd()) {
+    if (!isReadable(1)) {
       return -1;
     }
     const unsigned char byte = m_data->Array<unsigned char>::getData()[m_position];

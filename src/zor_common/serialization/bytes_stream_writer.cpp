@@ -9,12 +9,6 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace zor {
 
-namespace {
-
-constexpr size_t MAXIMUM_BASE128_BYTES = 10;
-
-}  // namespace
-
 BytesStreamWriter::BytesStreamWriter() : m_data(nullptr), m_written(0), m_blockStarts(nullptr) {}
 
 BytesStreamWriter::~BytesStreamWriter() { clear(); }

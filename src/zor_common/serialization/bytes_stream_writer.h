@@ -131,6 +131,9 @@ class BytesStreamWriter {
   }
 
  private:
+  // The longest Base128 code written: a 64-bit value, or the 65-bit mapping of a signed one.
+  static constexpr size_t MAXIMUM_BASE128_BYTES = 10;
+
   static uint64_t mapSigned(int32_t p_value) {
     return p_value >= 0 ? static_cast<uint64_t>(p_value) * 2
                         : static_cast<uint64_t>(0u - static_cast<uint32_t>(p_value)) * 2 + 1;
@@ -144,7 +147,7 @@ class BytesStreamWriter {
       const uint8_t byte = static_cast<uint8_t>(p_mapped);
       return writeBytes(&byte, 1);
     }
-    uint8_t bytes[10];
+    uint8_t bytes[MAXIMUM_BASE128_BYTES];
     uint32_t size = 0;
     while (p_mapped >= 0x80) {
       bytes[size++] = static_cast<uint8_t>(p_mapped) | 0x80;
