@@ -48,8 +48,6 @@ void ClientToServerRemoteConnectionLevel::init_This() {
   m_machineUserID = String();
   m_clientOwnership.exchange(0);
   m_endReason = String();
-  m_watchdogThread = nullptr;
-  m_handshakeTimedOut.exchange(0);
   m_eventReceiveAudioTrack = nullptr;
   m_eventReceiveAudioLayout = nullptr;
   m_eventReceiveFrame = nullptr;
@@ -196,42 +194,17 @@ bool_t ClientToServerRemoteConnection::disconnect() {
 uint32_t ClientToServerRemoteConnection::threadFunction(void* p_connection) {
   ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
   const uint32_t result = connection->run();
-  connection->endWatchdog();
+  connection->getLevel().m_watchdog.end();
   return result;
 }
 
-uint32_t ClientToServerRemoteConnection::watchdogFunction(void* p_connection) {
-  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
-  ClientToServerRemoteConnectionLevel& level = connection->getLevel();
-  if (!level.m_handshakeEnded.tryWait(static_cast<uint32_t>(ZOR_REMOTE_HANDSHAKE_TIMEOUT / 1000000))) {
-    level.m_handshakeTimedOut.exchange(1);
-    // A receive blocked in the transport returns failed.
-    connection->getConnectionLevel().m_transport->shutdownConnection();
-  }
-  return 0;
-}
-
 void ClientToServerRemoteConnection::startWatchdog() {
-  ClientToServerRemoteConnectionLevel& level = getLevel();
-  level.m_watchdogThread = new Thread();
-  level.m_watchdogThread->start(&ClientToServerRemoteConnection::watchdogFunction, this, FALSE);
-}
-
-void ClientToServerRemoteConnection::endWatchdog() {
-  ClientToServerRemoteConnectionLevel& level = getLevel();
-  if (level.m_watchdogThread == nullptr) {
-    return;
-  }
-  level.m_handshakeEnded.signal();
-  level.m_watchdogThread->join(nullptr);
-  delete level.m_watchdogThread;
-  level.m_watchdogThread = nullptr;
-  // A signal the watchdog did not take (it had timed out) is not left for the next handshake.
-  level.m_handshakeEnded.tryTake(1);
+  getLevel().m_watchdog.start(getConnectionLevel().m_transport,
+                              static_cast<uint32_t>(ZOR_REMOTE_HANDSHAKE_TIMEOUT / 1000000));
 }
 
 uint32_t ClientToServerRemoteConnection::failReceive(const char* p_log, const char* p_error) {
-  if (getLevel().m_handshakeTimedOut.get() != 0) {
+  if (getLevel().m_watchdog.hasFired()) {
     ZOR_LOG_WARN("Unable to receive message from the server");
     return fail("The server is not responding");
   }
@@ -263,7 +236,7 @@ IRemoteMessage* ClientToServerRemoteConnection::receiveHandshakeMessage(DataMess
   startWatchdog();
   IRemoteMessage* message =
       getConnectionLevel().receiveMessage(p_dataMessage, zor_getCurrentTime() + ZOR_REMOTE_HANDSHAKE_TIMEOUT);
-  endWatchdog();
+  getLevel().m_watchdog.end();
   return message;
 }
 
@@ -283,7 +256,7 @@ uint32_t ClientToServerRemoteConnection::run() {
       if (base.isStopping()) {
         return 1;
       }
-      if (getLevel().m_handshakeTimedOut.get() != 0) {
+      if (getLevel().m_watchdog.hasFired()) {
         return failReceive("", "");
       }
       ZOR_LOG_WARN("Unable to receive message from server");
@@ -305,7 +278,7 @@ uint32_t ClientToServerRemoteConnection::run() {
     }
     zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
   }
-  endWatchdog();
+  getLevel().m_watchdog.end();
   // Only a body of the greeting's length is shown: the peer chooses the size.
   const bool_t isGreeting = greeting->getBodySize() == GREETING_LENGTH &&
                             memcmp(greeting->getBody(), ZOR_REMOTE_PROTOCOL_GREETING, GREETING_LENGTH) == 0;
