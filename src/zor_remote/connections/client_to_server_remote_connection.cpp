@@ -33,6 +33,9 @@ constexpr uint32_t HANDSHAKE_FAILED = 0;
 constexpr uint32_t HANDSHAKE_DONE = 1;
 constexpr uint32_t HANDSHAKE_SILENT_END = 2;
 
+// The last error of refused credentials, whether the server asks again or ends the connection.
+const char* const INVALID_CREDENTIALS_TEXT = "Invalid username or password";
+
 }  // namespace
 
 void ClientToServerRemoteConnectionLevel::init_This() {
@@ -371,6 +374,9 @@ uint32_t ClientToServerRemoteConnection::handshake() {
     return HANDSHAKE_FAILED;
   }
 
+  // A server that refused credentials may end the connection in place of answering again (it
+  // limits the attempts); what the viewer then reports is the refusal, not a broken line.
+  bool_t refused = FALSE;
   while (!base.isStopping()) {
     if (method != AuthenticationMethodEnum::NONE && level.m_username.getLength() == 0 && !reportStatus(2)) {
       return HANDSHAKE_SILENT_END;
@@ -389,6 +395,9 @@ uint32_t ClientToServerRemoteConnection::handshake() {
     const bool_t requested = base.m_transport->sendMessageObject(0, authenticationRequest, 0, nullptr, TRUE);
     authenticationRequest->release();
     if (!requested) {
+      if (refused && !base.isStopping()) {
+        return failAfterRefusal();
+      }
       ZOR_LOG_WARN("Unable to send authentication request to the server");
       fail("Unable to send authentication request to the server");
       return HANDSHAKE_FAILED;
@@ -399,6 +408,9 @@ uint32_t ClientToServerRemoteConnection::handshake() {
       ZOR_ASSERT(dataMessage == NULL);
       if (base.isStopping()) {
         return HANDSHAKE_SILENT_END;
+      }
+      if (refused && !level.m_watchdog.hasFired()) {
+        return failAfterRefusal();
       }
       failReceive("Unable to receive authentication response from the server",
                   "Unable to receive authentication response from the server");
@@ -430,12 +442,19 @@ uint32_t ClientToServerRemoteConnection::handshake() {
       return HANDSHAKE_FAILED;
     }
     ZOR_LOG_INFO("Received authentication response from the server with invalid credentials. Retry");
-    setLastError(String("Invalid username or password"));
+    refused = TRUE;
+    setLastError(String(INVALID_CREDENTIALS_TEXT));
     if (level.m_eventStatus == nullptr || !reportStatus(2)) {
       return HANDSHAKE_SILENT_END;
     }
   }
   return HANDSHAKE_SILENT_END;
+}
+
+uint32_t ClientToServerRemoteConnection::failAfterRefusal() {
+  ZOR_LOG_WARN("The server ended the connection after refusing the credentials");
+  fail(INVALID_CREDENTIALS_TEXT);
+  return HANDSHAKE_FAILED;
 }
 
 void ClientToServerRemoteConnection::stopMainChannel() { zor_endMainRemoteChannel(getLevel().m_mainChannel); }

@@ -220,6 +220,10 @@ class ClientToServerRemoteConnection
   // A failed receive of the handshake: "The server is not responding" once the watchdog shut
   // the transport down, else p_log logged and p_error reported.
   uint32_t failReceive(const char* p_log, const char* p_error);
+  // The server ended the connection instead of answering credentials it had refused before:
+  // reported as refused credentials (a WARN, status 1), so that the user checks the password
+  // rather than the network.
+  uint32_t failAfterRefusal();
   // The handshake and the run loop: 1 after a stop or a shutdown, 0 after a failure.
   uint32_t run();
   // Reads and routes messages until the connection stops or the transport fails.

@@ -3,7 +3,7 @@
 // (the viewer measures a round trip through the server's), input reaches the server's desktop in
 // the order it was sent, and the whole run, logged at TRACE, shows no password. A peer that
 // secures the transport and then says nothing is dropped at its bound while another viewer is
-// served.
+// served, and a viewer locked out by its refused passwords says so.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -281,6 +281,58 @@ TEST_F(ServerConnectionTlsTest, APeerSilentAfterTheTransportIsDroppedAtItsBoundW
   servedServer->release();
   silentPeer->release();
   silentServer->release();
+}
+
+// The server ends the connection after the fifth refused password, before a sixth request can be
+// answered; the viewer, which asked again, reports the refused credentials rather than a lost line.
+TEST_F(ServerConnectionTlsTest, AViewerLockedOutByItsRefusedPasswordsReportsThemRefused) {
+  statusLog().clear();
+  serverStatusLog().clear();
+  zor_socket_test::TcpPair pair = zor_socket_test::TcpPair::open();
+  zor::IServerTransport* server = nullptr;
+  zor::IClientTransport* client = nullptr;
+  ASSERT_TRUE(secure(pair, "OpenSSLServerTransport", "OpenSSLClientTransport", server, client));
+  FakeSystemDisplay* display = new FakeSystemDisplay();
+  auto* serverConnection = make<zor::IServerToClientRemoteConnection>("ServerToClientRemoteConnection");
+  zor::ServerRemoteSettings settings;
+  settings.m_security.m_authenticationMethod = static_cast<uint32_t>(AuthenticationMethodEnum::SYSTEM);
+  serverConnection->setServerSettings(settings);
+  serverConnection->setEventStatus(&recordServerStatus);
+  auto* concrete = dynamic_cast<zor::ServerToClientRemoteConnection*>(serverConnection);
+  concrete->setAuthenticationServiceDirectory(String(m_services.directory().c_str()));
+  concrete->setAuthenticationRefusalDelay(0);
+  auto* viewer = make<zor::IClientToServerRemoteConnection>("ClientToServerRemoteConnection");
+  viewer->setEventStatus(&recordStatus);
+  viewer->setUsername(String("ann"));
+  viewer->setPassword(String("Pw-wrong-0"));
+  // One more than the server hears out.
+  for (int attempt = 1; attempt <= static_cast<int>(zor::ZOR_REMOTE_MAX_AUTHENTICATION_ATTEMPTS); ++attempt) {
+    statusLog().m_credentials.push_back({"ann", "Pw-wrong-" + std::to_string(attempt)});
+  }
+
+  const std::string log = zor_core_test::captureStdout([&] {
+    ASSERT_TRUE(serverConnection->start(server, FALSE, nullptr, FALSE, display, nullptr, nullptr));
+    ASSERT_TRUE(viewer->connect(client, FALSE, nullptr));
+    EXPECT_TRUE(statusLog().waitFor(1));
+    EXPECT_TRUE(serverStatusLog().waitFor(0));
+    EXPECT_TRUE(viewer->disconnect());
+    EXPECT_TRUE(serverConnection->stop());
+  });
+  EXPECT_TRUE(zor_core_test::contains(log, "Too many refused authentications from the client. Disconnect")) << log;
+  EXPECT_EQ(serverStatusLog().codes(), (std::vector<uint32_t>{3, 2, 0}));
+  // Asked five times for other credentials, the sixth request unanswered.
+  EXPECT_EQ(statusLog().codes(), (std::vector<uint32_t>{3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 1}));
+  ASSERT_FALSE(statusLog().errors().empty());
+  EXPECT_EQ(statusLog().errors().back(), "Invalid username or password");
+  EXPECT_TRUE(zor_core_test::contains(log, "The server ended the connection after refusing the credentials")) << log;
+  EXPECT_FALSE(zor_core_test::contains(log, "Unable to receive authentication response from the server")) << log;
+  EXPECT_FALSE(zor_core_test::contains(log, "Pw-wrong")) << log;
+
+  viewer->release();
+  serverConnection->release();
+  display->release();
+  client->release();
+  server->release();
 }
 
 }  // namespace zor_server_connection_tls_test
