@@ -33,6 +33,9 @@ constexpr uint32_t HANDSHAKE_FAILED = 0;
 constexpr uint32_t HANDSHAKE_DONE = 1;
 constexpr uint32_t HANDSHAKE_SILENT_END = 2;
 
+// The last error of refused credentials, whether the server asks again or ends the connection.
+const char* const INVALID_CREDENTIALS_TEXT = "Invalid username or password";
+
 }  // namespace
 
 void ClientToServerRemoteConnectionLevel::init_This() {
@@ -48,8 +51,6 @@ void ClientToServerRemoteConnectionLevel::init_This() {
   m_machineUserID = String();
   m_clientOwnership.exchange(0);
   m_endReason = String();
-  m_watchdogThread = nullptr;
-  m_handshakeTimedOut.exchange(0);
   m_eventReceiveAudioTrack = nullptr;
   m_eventReceiveAudioLayout = nullptr;
   m_eventReceiveFrame = nullptr;
@@ -196,42 +197,17 @@ bool_t ClientToServerRemoteConnection::disconnect() {
 uint32_t ClientToServerRemoteConnection::threadFunction(void* p_connection) {
   ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
   const uint32_t result = connection->run();
-  connection->endWatchdog();
+  connection->getLevel().m_watchdog.end();
   return result;
 }
 
-uint32_t ClientToServerRemoteConnection::watchdogFunction(void* p_connection) {
-  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
-  ClientToServerRemoteConnectionLevel& level = connection->getLevel();
-  if (!level.m_handshakeEnded.tryWait(static_cast<uint32_t>(ZOR_REMOTE_HANDSHAKE_TIMEOUT / 1000000))) {
-    level.m_handshakeTimedOut.exchange(1);
-    // A receive blocked in the transport returns failed.
-    connection->getConnectionLevel().m_transport->shutdownConnection();
-  }
-  return 0;
-}
-
 void ClientToServerRemoteConnection::startWatchdog() {
-  ClientToServerRemoteConnectionLevel& level = getLevel();
-  level.m_watchdogThread = new Thread();
-  level.m_watchdogThread->start(&ClientToServerRemoteConnection::watchdogFunction, this, FALSE);
-}
-
-void ClientToServerRemoteConnection::endWatchdog() {
-  ClientToServerRemoteConnectionLevel& level = getLevel();
-  if (level.m_watchdogThread == nullptr) {
-    return;
-  }
-  level.m_handshakeEnded.signal();
-  level.m_watchdogThread->join(nullptr);
-  delete level.m_watchdogThread;
-  level.m_watchdogThread = nullptr;
-  // A signal the watchdog did not take (it had timed out) is not left for the next handshake.
-  level.m_handshakeEnded.tryTake(1);
+  getLevel().m_watchdog.start(getConnectionLevel().m_transport,
+                              static_cast<uint32_t>(ZOR_REMOTE_HANDSHAKE_TIMEOUT / 1000000));
 }
 
 uint32_t ClientToServerRemoteConnection::failReceive(const char* p_log, const char* p_error) {
-  if (getLevel().m_handshakeTimedOut.get() != 0) {
+  if (getLevel().m_watchdog.hasFired()) {
     ZOR_LOG_WARN("Unable to receive message from the server");
     return fail("The server is not responding");
   }
@@ -263,7 +239,7 @@ IRemoteMessage* ClientToServerRemoteConnection::receiveHandshakeMessage(DataMess
   startWatchdog();
   IRemoteMessage* message =
       getConnectionLevel().receiveMessage(p_dataMessage, zor_getCurrentTime() + ZOR_REMOTE_HANDSHAKE_TIMEOUT);
-  endWatchdog();
+  getLevel().m_watchdog.end();
   return message;
 }
 
@@ -283,7 +259,7 @@ uint32_t ClientToServerRemoteConnection::run() {
       if (base.isStopping()) {
         return 1;
       }
-      if (getLevel().m_handshakeTimedOut.get() != 0) {
+      if (getLevel().m_watchdog.hasFired()) {
         return failReceive("", "");
       }
       ZOR_LOG_WARN("Unable to receive message from server");
@@ -305,7 +281,7 @@ uint32_t ClientToServerRemoteConnection::run() {
     }
     zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
   }
-  endWatchdog();
+  getLevel().m_watchdog.end();
   // Only a body of the greeting's length is shown: the peer chooses the size.
   const bool_t isGreeting = greeting->getBodySize() == GREETING_LENGTH &&
                             memcmp(greeting->getBody(), ZOR_REMOTE_PROTOCOL_GREETING, GREETING_LENGTH) == 0;
@@ -398,6 +374,9 @@ uint32_t ClientToServerRemoteConnection::handshake() {
     return HANDSHAKE_FAILED;
   }
 
+  // A server that refused credentials may end the connection in place of answering again (it
+  // limits the attempts); what the viewer then reports is the refusal, not a broken line.
+  bool_t refused = FALSE;
   while (!base.isStopping()) {
     if (method != AuthenticationMethodEnum::NONE && level.m_username.getLength() == 0 && !reportStatus(2)) {
       return HANDSHAKE_SILENT_END;
@@ -416,6 +395,9 @@ uint32_t ClientToServerRemoteConnection::handshake() {
     const bool_t requested = base.m_transport->sendMessageObject(0, authenticationRequest, 0, nullptr, TRUE);
     authenticationRequest->release();
     if (!requested) {
+      if (refused && !base.isStopping()) {
+        return failAfterRefusal();
+      }
       ZOR_LOG_WARN("Unable to send authentication request to the server");
       fail("Unable to send authentication request to the server");
       return HANDSHAKE_FAILED;
@@ -426,6 +408,9 @@ uint32_t ClientToServerRemoteConnection::handshake() {
       ZOR_ASSERT(dataMessage == NULL);
       if (base.isStopping()) {
         return HANDSHAKE_SILENT_END;
+      }
+      if (refused && !level.m_watchdog.hasFired()) {
+        return failAfterRefusal();
       }
       failReceive("Unable to receive authentication response from the server",
                   "Unable to receive authentication response from the server");
@@ -457,12 +442,19 @@ uint32_t ClientToServerRemoteConnection::handshake() {
       return HANDSHAKE_FAILED;
     }
     ZOR_LOG_INFO("Received authentication response from the server with invalid credentials. Retry");
-    setLastError(String("Invalid username or password"));
+    refused = TRUE;
+    setLastError(String(INVALID_CREDENTIALS_TEXT));
     if (level.m_eventStatus == nullptr || !reportStatus(2)) {
       return HANDSHAKE_SILENT_END;
     }
   }
   return HANDSHAKE_SILENT_END;
+}
+
+uint32_t ClientToServerRemoteConnection::failAfterRefusal() {
+  ZOR_LOG_WARN("The server ended the connection after refusing the credentials");
+  fail(INVALID_CREDENTIALS_TEXT);
+  return HANDSHAKE_FAILED;
 }
 
 void ClientToServerRemoteConnection::stopMainChannel() { zor_endMainRemoteChannel(getLevel().m_mainChannel); }

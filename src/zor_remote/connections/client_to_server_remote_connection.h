@@ -36,9 +36,6 @@
 
 namespace zor {
 
-// The longest wait for an answer of the server during the handshake, in nanoseconds.
-constexpr int64_t ZOR_REMOTE_HANDSHAKE_TIMEOUT = 10000000000LL;
-
 class IClientToServerRemoteConnection;
 
 struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
@@ -83,11 +80,8 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   Thread* m_taskThread = nullptr;
   String m_machineUserID;
   Atomic<uint32_t> m_clientOwnership;
-  // The handshake's watchdog: it shuts the transport down when the handshake has not ended
-  // (signalled) within its bound, and notes that it did.
-  Thread* m_watchdogThread = nullptr;
-  Semaphore m_handshakeEnded{0};
-  Atomic<uint32_t> m_handshakeTimedOut;
+  // Bounds each wait for the server during the handshake.
+  RemoteHandshakeWatchdog m_watchdog;
   // The reason a running connection ended for, which its shutdown reports in place of
   // "Connection dropped"; empty when it was only stopped.
   String m_endReason;
@@ -222,12 +216,14 @@ class ClientToServerRemoteConnection
  private:
   static uint32_t threadFunction(void* p_connection);
   static uint32_t taskFunction(void* p_connection);
-  static uint32_t watchdogFunction(void* p_connection);
   void startWatchdog();
-  void endWatchdog();
   // A failed receive of the handshake: "The server is not responding" once the watchdog shut
   // the transport down, else p_log logged and p_error reported.
   uint32_t failReceive(const char* p_log, const char* p_error);
+  // The server ended the connection instead of answering credentials it had refused before:
+  // reported as refused credentials (a WARN, status 1), so that the user checks the password
+  // rather than the network.
+  uint32_t failAfterRefusal();
   // The handshake and the run loop: 1 after a stop or a shutdown, 0 after a failure.
   uint32_t run();
   // Reads and routes messages until the connection stops or the transport fails.

@@ -83,6 +83,35 @@ void zor_joinRemoteConnectionThread(Thread*& p_thread) {
   p_thread = nullptr;
 }
 
+void RemoteHandshakeWatchdog::start(ITransport* p_transport, uint32_t p_milliseconds) {
+  end();
+  m_fired.exchange(0);
+  m_transport = p_transport;
+  m_milliseconds = p_milliseconds;
+  m_thread = new Thread();
+  m_thread->start(&RemoteHandshakeWatchdog::threadFunction, this, FALSE);
+}
+
+void RemoteHandshakeWatchdog::end() {
+  if (m_thread == nullptr) {
+    return;
+  }
+  m_ended.signal();
+  zor_joinRemoteConnectionThread(m_thread);
+  // A signal the watchdog did not take (it had fired) is not left for the next watch.
+  m_ended.tryTake(1);
+  m_transport = nullptr;
+}
+
+uint32_t RemoteHandshakeWatchdog::threadFunction(void* p_watchdog) {
+  RemoteHandshakeWatchdog* watchdog = static_cast<RemoteHandshakeWatchdog*>(p_watchdog);
+  if (!watchdog->m_ended.tryWait(watchdog->m_milliseconds)) {
+    watchdog->m_fired.exchange(1);
+    watchdog->m_transport->shutdownConnection();
+  }
+  return 0;
+}
+
 IMainChannelActionControlRemoteMessage* zor_findMainChannelAction(IRemoteMessage* p_message, bool_t p_hasMainChannel) {
   IMainChannelActionControlRemoteMessage* action = dynamic_cast<IMainChannelActionControlRemoteMessage*>(p_message);
   if (action == nullptr) {

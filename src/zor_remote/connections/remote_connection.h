@@ -26,6 +26,7 @@
 #include "zor_common/transport/i_transport.h"
 #include "zor_common/wrappers/w_object.h"
 #include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/semaphore.h"
 #include "zor_common/zor_threading/task_queue.h"
 #include "zor_common/zor_threading/thread.h"
 #include "zor_core/object/object_level.h"
@@ -40,6 +41,10 @@ namespace zor {
 // a viewer goes on only after it.
 extern const char* const ZOR_REMOTE_PROTOCOL_GREETING;
 constexpr uint32_t ZOR_REMOTE_PROTOCOL_GREETING_LENGTH = 36;
+
+// The longest wait for the other end's next handshake message that no person has to answer, in
+// nanoseconds: the server's answers for the viewer, the connection request for the server.
+constexpr int64_t ZOR_REMOTE_HANDSHAKE_TIMEOUT = 10000000000LL;
 
 // The message stream of p_message's family (control 0, main 1, audio 2, display 3, input 4,
 // clipboard 5, file 6); FALSE for a message of no family.
@@ -70,6 +75,33 @@ void zor_releaseReceivedRemoteMessage(IRemoteMessage*& p_message, DataMessage*& 
 
 // Joins and deletes p_thread, if any, and clears it.
 void zor_joinRemoteConnectionThread(Thread*& p_thread);
+
+// Bounds one wait of a handshake for the other end: unless end comes first, the transport is shut
+// down once the bound has passed, so that a receive blocked in it returns failed, and the
+// watchdog notes that it fired. Driven by one thread, the connection thread.
+class RemoteHandshakeWatchdog {
+ public:
+  RemoteHandshakeWatchdog() = default;
+  ~RemoteHandshakeWatchdog() { end(); }
+  RemoteHandshakeWatchdog(const RemoteHandshakeWatchdog&) = delete;
+  RemoteHandshakeWatchdog& operator=(const RemoteHandshakeWatchdog&) = delete;
+
+  // Watches p_transport (not retained: it outlives the watch) for p_milliseconds; the fired
+  // note of an earlier watch is cleared. A watch still running is ended first.
+  void start(ITransport* p_transport, uint32_t p_milliseconds);
+  // Ends the watch, if one runs, once its thread has returned.
+  void end();
+  bool_t hasFired() const { return m_fired.get() != 0 ? TRUE : FALSE; }
+
+ private:
+  static uint32_t threadFunction(void* p_watchdog);
+
+  Thread* m_thread = nullptr;
+  Semaphore m_ended{0};
+  Atomic<uint32_t> m_fired;
+  ITransport* m_transport = nullptr;
+  uint32_t m_milliseconds = 0;
+};
 
 // Stops each pipeline there is: what is in flight is delivered or dropped.
 template <typename A, typename F, typename C>

@@ -53,6 +53,17 @@ bool_t equalsInConstantTime(const String& p_given, const String& p_expected) {
   return difference == 0 ? TRUE : FALSE;
 }
 
+// The password of a request that was read, in the request (unless checked, which wiped it) and in
+// the bytes it came in.
+void wipeAuthenticationRequest(IAuthenticationControlRequestRemoteMessage* p_request, DataMessage* p_dataMessage) {
+  if (p_request != nullptr) {
+    wipeString(const_cast<String&>(p_request->getPassword()));
+  }
+  if (p_dataMessage != nullptr && p_dataMessage->getBodySize() != 0) {
+    explicit_bzero(p_dataMessage->getBody(), p_dataMessage->getBodySize());
+  }
+}
+
 ServerToClientRemoteConnection* serverConnectionOf(IRemoteConnection* p_connection) {
   ServerToClientRemoteConnection* connection = dynamic_cast<ServerToClientRemoteConnection*>(p_connection);
   ZOR_ASSERT(connection != NULL);
@@ -397,10 +408,23 @@ uint32_t ServerToClientRemoteConnection::run() {
   ZOR_LOG_INFO("Sent: %s", ZOR_REMOTE_PROTOCOL_GREETING);
 
   DataMessage* dataMessage = nullptr;
+  level.m_watchdog.start(base.m_transport, level.m_connectionRequestTimeout);
   IRemoteMessage* message = base.receiveMessage(dataMessage);
+  level.m_watchdog.end();
   if (message == nullptr) {
     ZOR_ASSERT(dataMessage == NULL);
-    return base.isStopping() ? 1 : 0;
+  } else if (level.m_watchdog.hasFired()) {
+    // A request that came as the bound passed finds the transport shut down already.
+    zor_releaseReceivedRemoteMessage(message, dataMessage);
+  }
+  if (message == nullptr) {
+    if (base.isStopping()) {
+      return 1;
+    }
+    if (level.m_watchdog.hasFired()) {
+      ZOR_LOG_WARN("The client sent no connection request within %u ms. Disconnect", level.m_connectionRequestTimeout);
+    }
+    return 0;
   }
   if (message->getClassGUID() != ZOR_CONNECTION_CONTROL_REQUEST_REMOTE_MESSAGE_CLASS_GUID) {
     ZOR_LOG_INFO("Received unexpected message from client. Connection dropped");
@@ -459,24 +483,18 @@ uint32_t ServerToClientRemoteConnection::authenticate() {
   ServerToClientRemoteConnectionLevel& level = getLevel();
   while (!base.isStopping()) {
     DataMessage* dataMessage = nullptr;
-    IRemoteMessage* message = readMessage(dataMessage);
+    IRemoteMessage* message = readAuthenticationRequest(dataMessage);
     if (message == nullptr) {
       return base.isStopping() ? AUTHENTICATION_STOPPED : AUTHENTICATION_REFUSED;
     }
     IAuthenticationControlRequestRemoteMessage* request =
-        message->getClassGUID() == ZOR_AUTHENTICATION_CONTROL_REQUEST_REMOTE_MESSAGE_CLASS_GUID
-            ? dynamic_cast<IAuthenticationControlRequestRemoteMessage*>(message)
-            : nullptr;
+        dynamic_cast<IAuthenticationControlRequestRemoteMessage*>(message);
     if (request == nullptr) {
-      // Nothing but an authentication request is answered before admission.
       zor_releaseReceivedRemoteMessage(message, dataMessage);
       continue;
     }
     const bool_t accepted = answerAuthentication(request);
-    // The request's bytes held the password too.
-    if (dataMessage->getBodySize() != 0) {
-      explicit_bzero(dataMessage->getBody(), dataMessage->getBodySize());
-    }
+    wipeAuthenticationRequest(request, dataMessage);
     zor_releaseReceivedRemoteMessage(message, dataMessage);
     waitForAuthenticationAnswer();
     if (base.isStopping()) {
@@ -491,6 +509,33 @@ uint32_t ServerToClientRemoteConnection::authenticate() {
     }
   }
   return AUTHENTICATION_STOPPED;
+}
+
+IRemoteMessage* ServerToClientRemoteConnection::readAuthenticationRequest(DataMessage*& p_dataMessage) {
+  RemoteConnectionLevel& base = getConnectionLevel();
+  ServerToClientRemoteConnectionLevel& level = getLevel();
+  // One bound for the request, however many other messages come first.
+  level.m_watchdog.start(base.m_transport, level.m_authenticationRequestTimeout);
+  IRemoteMessage* message = readMessage(p_dataMessage);
+  while (message != nullptr &&
+         message->getClassGUID() != ZOR_AUTHENTICATION_CONTROL_REQUEST_REMOTE_MESSAGE_CLASS_GUID) {
+    // Nothing but an authentication request is answered before admission.
+    zor_releaseReceivedRemoteMessage(message, p_dataMessage);
+    message = readMessage(p_dataMessage);
+  }
+  level.m_watchdog.end();
+  if (level.m_watchdog.hasFired()) {
+    // The transport is shut down: a request that came as the bound passed cannot be answered.
+    if (message != nullptr) {
+      wipeAuthenticationRequest(dynamic_cast<IAuthenticationControlRequestRemoteMessage*>(message), p_dataMessage);
+    }
+    zor_releaseReceivedRemoteMessage(message, p_dataMessage);
+    if (!base.isStopping()) {
+      ZOR_LOG_WARN("The client sent no authentication request within %u ms. Disconnect",
+                   level.m_authenticationRequestTimeout);
+    }
+  }
+  return message;
 }
 
 bool_t ServerToClientRemoteConnection::answerAuthentication(IAuthenticationControlRequestRemoteMessage* p_request) {

@@ -6,11 +6,12 @@
 // clipboard message and ownership notice, so that they leave in queue order.
 //
 // The connection thread is the transport's only receiver, from the connection request on: the
-// transport takes every receive on the thread of its first. A refused authentication is answered
-// after a delay and the next request is read only once that answer left; after a few refusals the
-// connection ends. No credential reaches a log line, and the password bytes of a request are wiped
-// once checked. stop shuts the transport down before it joins, so a receive blocked in it returns
-// at once, during the authentication as later.
+// transport takes every receive on the thread of its first. The connection request and each
+// authentication request are awaited within a bound, after which the connection ends. A refused
+// authentication is answered after a delay and the next request is read only once that answer
+// left; after a few refusals the connection ends. No credential reaches a log line, and the
+// password bytes of a request are wiped once checked. stop shuts the transport down before it
+// joins, so a receive blocked in it returns at once, during the authentication as later.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,13 @@ extern const char* const ZOR_REMOTE_AGENT_USERNAME;
 constexpr uint32_t ZOR_REMOTE_MAX_AUTHENTICATION_ATTEMPTS = 5;
 // How long a refused authentication waits before its answer leaves, in microseconds.
 constexpr uint64_t ZOR_REMOTE_AUTHENTICATION_REFUSAL_DELAY = 1000000;
+// The longest wait for the viewer's connection request, which no person answers, in
+// milliseconds.
+constexpr uint32_t ZOR_REMOTE_CONNECTION_REQUEST_TIMEOUT =
+    static_cast<uint32_t>(ZOR_REMOTE_HANDSHAKE_TIMEOUT / 1000000);
+// The longest wait for each authentication request, from the connection response or the last
+// answer on, in milliseconds: the viewer may be asking its user for the credentials meanwhile.
+constexpr uint32_t ZOR_REMOTE_AUTHENTICATION_REQUEST_TIMEOUT = 60000;
 
 struct ServerToClientRemoteConnectionLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IServerToClientRemoteConnection)
@@ -62,8 +70,8 @@ struct ServerToClientRemoteConnectionLevel : StatelessLevelSteps {
   ServerToClientRemoteConnectionLevel(const ServerToClientRemoteConnectionLevel&) = delete;
   ServerToClientRemoteConnectionLevel& operator=(const ServerToClientRemoteConnectionLevel&) = delete;
 
-  // Everything at its start value but the server settings, the authentication service directory
-  // and the refusal delay, which keep theirs.
+  // Everything at its start value but the server settings, the authentication service directory,
+  // the refusal delay and the handshake's bounds, which keep theirs.
   void init_This();
   // Stops the connection first (its threads use what this level holds) and then the encode
   // pipelines, then releases the channels and the held objects and zeroes the agent GUID.
@@ -110,6 +118,12 @@ struct ServerToClientRemoteConnectionLevel : StatelessLevelSteps {
   String m_authenticationServiceDirectory;
   // Microseconds.
   uint64_t m_refusalDelay = ZOR_REMOTE_AUTHENTICATION_REFUSAL_DELAY;
+  // Milliseconds.
+  uint32_t m_connectionRequestTimeout = ZOR_REMOTE_CONNECTION_REQUEST_TIMEOUT;
+  uint32_t m_authenticationRequestTimeout = ZOR_REMOTE_AUTHENTICATION_REQUEST_TIMEOUT;
+  // Bounds each wait for the viewer before it is admitted: a peer that opened the transport and
+  // then says nothing does not hold the connection for ever.
+  RemoteHandshakeWatchdog m_watchdog;
   bool_t m_agent = FALSE;
   GUID_t m_agentGUID = {};
   String m_clientMachineUserID;
@@ -218,6 +232,15 @@ class ServerToClientRemoteConnection
   // How long a refused authentication waits before its answer leaves, in microseconds; a
   // harness that drives many connections shortens it.
   void setAuthenticationRefusalDelay(uint64_t p_microseconds) { getLevel().m_refusalDelay = p_microseconds; }
+  // The longest waits for the connection request and for each authentication request, in
+  // milliseconds; 0 stands for the default. A harness shortens them.
+  void setHandshakeTimeouts(uint32_t p_connectionRequestMilliseconds, uint32_t p_authenticationRequestMilliseconds) {
+    getLevel().m_connectionRequestTimeout =
+        p_connectionRequestMilliseconds != 0 ? p_connectionRequestMilliseconds : ZOR_REMOTE_CONNECTION_REQUEST_TIMEOUT;
+    getLevel().m_authenticationRequestTimeout = p_authenticationRequestMilliseconds != 0
+                                                    ? p_authenticationRequestMilliseconds
+                                                    : ZOR_REMOTE_AUTHENTICATION_REQUEST_TIMEOUT;
+  }
   // The main channel the connection started, without a reference; null before.
   IServerMainRemoteChannel* getMainChannel() const { return getLevel().m_mainChannel; }
   // The display and audio channels with a reference for the caller, or null, taken under the
@@ -245,8 +268,12 @@ class ServerToClientRemoteConnection
   // The greeting, the connection request and the authentication, then the reading: 1 after a stop
   // or the end of the transport, 0 after a failure.
   uint32_t run();
-  // Reads until the viewer is admitted: 1 admitted, 0 refused for good or dropped, 2 stopped.
+  // Reads until the viewer is admitted: 1 admitted, 0 refused for good, dropped or silent too
+  // long, 2 stopped.
   uint32_t authenticate();
+  // The next authentication request within its bound, the other messages dropped unanswered;
+  // null (with a WARN when the bound passed) once the transport failed or the connection stops.
+  IRemoteMessage* readAuthenticationRequest(DataMessage*& p_dataMessage);
   // Decides on one request and queues its answer; TRUE when the credentials were accepted.
   bool_t answerAuthentication(IAuthenticationControlRequestRemoteMessage* p_request);
   bool_t checkCredentials(const String& p_username, const String& p_password,

@@ -197,6 +197,23 @@ TEST_F(ViewerConnectionTest, AFailedHandshakeEndsWithItsReason) {
       {{"a session asked of a server without session selection", {1},
         "The server does not support VYX session selection"},
        [](ViewerConnectionTest* p_test) { p_test->greetAndAnswer(zor::AuthenticationMethodEnum::USER, false); }},
+      {{"the server ends the connection after refusing the credentials", {3, 2, 3, 1},
+        "Invalid username or password"},
+       [](ViewerConnectionTest* p_test) {
+         p_test->m_connection->setUsername(String("locked out"));
+         p_test->greetAndAnswer(zor::AuthenticationMethodEnum::SYSTEM);
+         p_test->answerAuthentication(false);
+         EXPECT_NE(p_test->m_server->receive().m_message, nullptr) << "the next request";
+         p_test->m_serverTransport->shutdownConnection();
+       }},
+      {{"the server ends the connection without answering", {3, 1},
+        "Unable to receive authentication response from the server"},
+       [](ViewerConnectionTest* p_test) {
+         p_test->m_connection->setUsername(String("cut off"));
+         p_test->greetAndAnswer(zor::AuthenticationMethodEnum::SYSTEM);
+         EXPECT_NE(p_test->m_server->receive().m_message, nullptr) << "the request";
+         p_test->m_serverTransport->shutdownConnection();
+       }},
       {{"another greeting", {1}, "Received unexpected message from the server"},
        [](ViewerConnectionTest* p_test) {
          EXPECT_TRUE(p_test->m_server->sendRaw("00000000-0000-0000-0000-000000000000"));

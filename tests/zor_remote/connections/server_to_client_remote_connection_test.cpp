@@ -1,9 +1,11 @@
 // The server connection against a scripted viewer over a transport pair on loopback: the greeting's
 // bytes, the connection response and the status sequence, the dropped first message, the
 // authentication methods with their refusals, delay and attempt limit, session selection, the
-// bounded stop, and the handling of main channel actions and ownership once admitted.
+// bounded wait for each authentication request, the bounded stop, and the handling of main
+// channel actions and ownership once admitted.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -354,6 +356,54 @@ TEST_F(ServerConnectionTest, AgentLoginWithoutAnAgentGUIDIsRefused) {
     EXPECT_FALSE(isValid(authenticate(zor::ZOR_REMOTE_AGENT_USERNAME, "00000000-0000-0000-0000-000000000000")));
   });
   EXPECT_TRUE(zor_core_test::contains(log, "Agent login refused: no agent GUID is set")) << log;
+}
+
+// Messages that are not answered before admission do not put the bound off.
+TEST_F(ServerConnectionTest, AViewerThatSendsNoAuthenticationRequestWithinTheBoundIsDropped) {
+  for (bool chatter : {false, true}) {
+    SCOPED_TRACE(chatter ? "pinging" : "silent");
+    reopen();
+    dynamic_cast<zor::ServerToClientRemoteConnection*>(m_connection)->setHandshakeTimeouts(0, 300);
+    std::atomic<bool> pinging{chatter};
+    const std::string log = zor_core_test::captureStdout([&] {
+      ASSERT_TRUE(start(AuthenticationMethodEnum::NONE));
+      greet();
+      std::thread pings([&] {
+        while (pinging.load()) {
+          auto* ping = make<zor::IPingMainRemoteMessage>("@200");
+          (void)m_viewer->send(1, ping);
+          ping->release();
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+      });
+      EXPECT_TRUE(serverStatusLog().waitFor(0));
+      pinging = false;
+      pings.join();
+    });
+    EXPECT_EQ(serverStatusLog().codes(), (std::vector<uint32_t>{3, 2, 0}));
+    EXPECT_TRUE(zor_core_test::contains(log, " WARN  remote ")) << log;
+    EXPECT_TRUE(zor_core_test::contains(log, "The client sent no authentication request within 300 ms. Disconnect"))
+        << log;
+    EXPECT_EQ(m_viewer->receive(2000).m_message, nullptr) << "the transport stayed open";
+  }
+}
+
+// The viewer may be asking its user between two requests: each request has the whole bound.
+TEST_F(ServerConnectionTest, TheBoundForTheNextAuthenticationRequestStartsAtTheRefusal) {
+  PamServices services("ann:right-pw:login\n");
+  auto* concrete = dynamic_cast<zor::ServerToClientRemoteConnection*>(m_connection);
+  concrete->setAuthenticationServiceDirectory(String(services.directory().c_str()));
+  concrete->setAuthenticationRefusalDelay(0);
+  concrete->setHandshakeTimeouts(0, 2000);
+  ASSERT_TRUE(start(AuthenticationMethodEnum::SYSTEM));
+  greet();
+  // Each request well inside its own bound, the second past the first's.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  EXPECT_FALSE(isValid(authenticate("ann", "wrong-pw")));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  EXPECT_TRUE(isValid(authenticate("ann", "right-pw")));
+  ASSERT_TRUE(serverStatusLog().waitFor(4));
+  EXPECT_EQ(serverStatusLog().codes(), (std::vector<uint32_t>{3, 2, 4}));
 }
 
 TEST_F(ServerConnectionTest, StopDuringTheAuthenticationReturnsWithinASecond) {

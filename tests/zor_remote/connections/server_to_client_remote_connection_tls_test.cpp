@@ -1,7 +1,9 @@
 // The viewer connection against the server connection, both real, over TLS and over a secure
 // WebSocket on loopback: each authentication method admits the viewer, both main channels run
 // (the viewer measures a round trip through the server's), input reaches the server's desktop in
-// the order it was sent, and the whole run, logged at TRACE, shows no password.
+// the order it was sent, and the whole run, logged at TRACE, shows no password. A peer that
+// secures the transport and then says nothing is dropped at its bound while another viewer is
+// served, and a viewer locked out by its refused passwords says so.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +11,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "lib_modules/zor_lib_openssl/zor_transport.h"
 #include "zor_common/containers/list.h"
@@ -66,30 +69,43 @@ class ServerConnectionTlsTest : public zor_remote_test::RemoteModuleReady {
     ASSERT_TRUE(m_appData->libOpenSSLInitialize());
   }
 
+  // Both ends of p_pair as transports of the named classes, secured by their TLS handshake;
+  // false, with both left null, when one is missing.
+  bool secure(zor_socket_test::TcpPair& p_pair, const char* p_serverClass, const char* p_clientClass,
+              zor::IServerTransport*& p_server, zor::IClientTransport*& p_client) {
+    p_server = dynamic_cast<zor::IServerTransport*>(zor_createObjectFromName(String(p_serverClass)));
+    p_client = dynamic_cast<zor::IClientTransport*>(zor_createObjectFromName(String(p_clientClass)));
+    EXPECT_NE(p_server, nullptr);
+    EXPECT_NE(p_client, nullptr);
+    if (p_server == nullptr || p_client == nullptr) {
+      return false;
+    }
+    zor::List<String> selfSigned;
+    selfSigned.pushBack(m_certificates.file("self.crt"));
+    const std::pair<bool, bool> secured = zor_tls_test::handshakeBoth(
+        [&] {
+          return p_server->initializeSecure(p_pair.accepted.get(), m_certificates.file("self.crt"),
+                                            m_certificates.file("self.key")) == TRUE;
+        },
+        [&] {
+          return p_client->initializeSecure(p_pair.client.get(), &selfSigned, nullptr, FALSE, nullptr, nullptr) ==
+                 TRUE;
+        });
+    EXPECT_TRUE(secured.first && secured.second);
+    return true;
+  }
+
   // Runs p_case from the first byte to both ends stopped; the log of the whole run.
   std::string run(const Case& p_case) {
     statusLog().clear();
     serverStatusLog().clear();
     g_latencies = 0;
     zor_socket_test::TcpPair pair = zor_socket_test::TcpPair::open();
-    auto* server = dynamic_cast<zor::IServerTransport*>(zor_createObjectFromName(String(p_case.m_serverTransport)));
-    auto* client = dynamic_cast<zor::IClientTransport*>(zor_createObjectFromName(String(p_case.m_clientTransport)));
-    EXPECT_NE(server, nullptr);
-    EXPECT_NE(client, nullptr);
-    if (server == nullptr || client == nullptr) {
+    zor::IServerTransport* server = nullptr;
+    zor::IClientTransport* client = nullptr;
+    if (!secure(pair, p_case.m_serverTransport, p_case.m_clientTransport, server, client)) {
       return "";
     }
-    zor::List<String> selfSigned;
-    selfSigned.pushBack(m_certificates.file("self.crt"));
-    const std::pair<bool, bool> secured = zor_tls_test::handshakeBoth(
-        [&] {
-          return server->initializeSecure(pair.accepted.get(), m_certificates.file("self.crt"),
-                                          m_certificates.file("self.key")) == TRUE;
-        },
-        [&] {
-          return client->initializeSecure(pair.client.get(), &selfSigned, nullptr, FALSE, nullptr, nullptr) == TRUE;
-        });
-    EXPECT_TRUE(secured.first && secured.second);
 
     FakeSystemDisplay* display = new FakeSystemDisplay();
     auto* serverConnection = make<zor::IServerToClientRemoteConnection>("ServerToClientRemoteConnection");
@@ -182,6 +198,141 @@ TEST_F(ServerConnectionTlsTest, EachMethodAdmitsTheViewerOverTlsAndSecureWebSock
     const std::string log = run(testCase);
     EXPECT_NE(log.find(" TRACE "), std::string::npos) << "the run was logged at TRACE";
   }
+}
+
+// True when p_transport, after any messages still on their way, reports its end within 10 s.
+bool hearsTheEnd(zor::ITransport* p_transport) {
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+    zor::DataMessage* message = nullptr;
+    if (!p_transport->receiveMessage(message)) {
+      return true;
+    }
+    if (message != nullptr) {
+      message->release();
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  return false;
+}
+
+TEST_F(ServerConnectionTlsTest, APeerSilentAfterTheTransportIsDroppedAtItsBoundWhileAnotherViewerIsServed) {
+  statusLog().clear();
+  serverStatusLog().clear();
+  zor_socket_test::TcpPair silentPair = zor_socket_test::TcpPair::open();
+  zor_socket_test::TcpPair servedPair = zor_socket_test::TcpPair::open();
+  zor::IServerTransport* silentServer = nullptr;
+  zor::IClientTransport* silentPeer = nullptr;
+  zor::IServerTransport* servedServer = nullptr;
+  zor::IClientTransport* servedClient = nullptr;
+  ASSERT_TRUE(secure(silentPair, "OpenSSLServerTransport", "OpenSSLClientTransport", silentServer, silentPeer));
+  ASSERT_TRUE(secure(servedPair, "OpenSSLServerTransport", "OpenSSLClientTransport", servedServer, servedClient));
+
+  zor::ServerRemoteSettings settings;
+  settings.m_security.m_authenticationMethod = static_cast<uint32_t>(AuthenticationMethodEnum::NONE);
+  settings.m_input.m_channelEnabled = 1;
+  FakeSystemDisplay* silentDisplay = new FakeSystemDisplay();
+  FakeSystemDisplay* servedDisplay = new FakeSystemDisplay();
+  // Only the silent peer's connection reports to the server status log.
+  auto* silentConnection = make<zor::IServerToClientRemoteConnection>("ServerToClientRemoteConnection");
+  silentConnection->setServerSettings(settings);
+  silentConnection->setEventStatus(&recordServerStatus);
+  dynamic_cast<zor::ServerToClientRemoteConnection*>(silentConnection)->setHandshakeTimeouts(3000, 0);
+  auto* servedConnection = make<zor::IServerToClientRemoteConnection>("ServerToClientRemoteConnection");
+  servedConnection->setServerSettings(settings);
+  auto* viewer = make<zor::IClientToServerRemoteConnection>("ClientToServerRemoteConnection");
+  viewer->getMutableClientSettings().m_input.m_channelEnabled = 1;
+  viewer->setEventStatus(&recordStatus);
+  viewer->setUsername(String("ann"));
+
+  bool heardTheEnd = false;
+  const std::string log = zor_core_test::captureStdout([&] {
+    ASSERT_TRUE(silentConnection->start(silentServer, FALSE, nullptr, FALSE, silentDisplay, nullptr, nullptr));
+    ASSERT_TRUE(servedConnection->start(servedServer, FALSE, nullptr, FALSE, servedDisplay, nullptr, nullptr));
+    ASSERT_TRUE(viewer->connect(servedClient, FALSE, nullptr));
+    EXPECT_TRUE(statusLog().waitFor(4));
+    auto* mouse = make<zor::IMouseEventInputRemoteMessage>("@100");
+    mouse->setMovement(TRUE);
+    mouse->setAbsolute(TRUE);
+    mouse->setPosition(zor::Vector2<double>(12, 34));
+    EXPECT_TRUE(viewer->sendMessageAsync(mouse, nullptr));
+    mouse->release();
+    EXPECT_EQ(servedDisplay->waitForCalls(1), (std::vector<std::string>{"move 12,34"}));
+    EXPECT_EQ(serverStatusLog().codes(), (std::vector<uint32_t>{3})) << "the silent peer was still awaited";
+
+    EXPECT_TRUE(serverStatusLog().waitFor(0));
+    heardTheEnd = hearsTheEnd(silentPeer);
+    EXPECT_TRUE(viewer->disconnect());
+    EXPECT_TRUE(servedConnection->stop());
+    EXPECT_TRUE(silentConnection->stop());
+  });
+  EXPECT_EQ(serverStatusLog().codes(), (std::vector<uint32_t>{3, 0}));
+  EXPECT_TRUE(heardTheEnd) << "the silent peer's transport stayed open";
+  EXPECT_TRUE(zor_core_test::contains(log, " WARN  remote ")) << log;
+  EXPECT_TRUE(zor_core_test::contains(log, "The client sent no connection request within 3000 ms. Disconnect")) << log;
+
+  viewer->release();
+  servedConnection->release();
+  silentConnection->release();
+  servedDisplay->release();
+  silentDisplay->release();
+  servedClient->release();
+  servedServer->release();
+  silentPeer->release();
+  silentServer->release();
+}
+
+// The server ends the connection after the fifth refused password, before a sixth request can be
+// answered; the viewer, which asked again, reports the refused credentials rather than a lost line.
+TEST_F(ServerConnectionTlsTest, AViewerLockedOutByItsRefusedPasswordsReportsThemRefused) {
+  statusLog().clear();
+  serverStatusLog().clear();
+  zor_socket_test::TcpPair pair = zor_socket_test::TcpPair::open();
+  zor::IServerTransport* server = nullptr;
+  zor::IClientTransport* client = nullptr;
+  ASSERT_TRUE(secure(pair, "OpenSSLServerTransport", "OpenSSLClientTransport", server, client));
+  FakeSystemDisplay* display = new FakeSystemDisplay();
+  auto* serverConnection = make<zor::IServerToClientRemoteConnection>("ServerToClientRemoteConnection");
+  zor::ServerRemoteSettings settings;
+  settings.m_security.m_authenticationMethod = static_cast<uint32_t>(AuthenticationMethodEnum::SYSTEM);
+  serverConnection->setServerSettings(settings);
+  serverConnection->setEventStatus(&recordServerStatus);
+  auto* concrete = dynamic_cast<zor::ServerToClientRemoteConnection*>(serverConnection);
+  concrete->setAuthenticationServiceDirectory(String(m_services.directory().c_str()));
+  concrete->setAuthenticationRefusalDelay(0);
+  auto* viewer = make<zor::IClientToServerRemoteConnection>("ClientToServerRemoteConnection");
+  viewer->setEventStatus(&recordStatus);
+  viewer->setUsername(String("ann"));
+  viewer->setPassword(String("Pw-wrong-0"));
+  // One more than the server hears out.
+  for (int attempt = 1; attempt <= static_cast<int>(zor::ZOR_REMOTE_MAX_AUTHENTICATION_ATTEMPTS); ++attempt) {
+    statusLog().m_credentials.push_back({"ann", "Pw-wrong-" + std::to_string(attempt)});
+  }
+
+  const std::string log = zor_core_test::captureStdout([&] {
+    ASSERT_TRUE(serverConnection->start(server, FALSE, nullptr, FALSE, display, nullptr, nullptr));
+    ASSERT_TRUE(viewer->connect(client, FALSE, nullptr));
+    EXPECT_TRUE(statusLog().waitFor(1));
+    EXPECT_TRUE(serverStatusLog().waitFor(0));
+    EXPECT_TRUE(viewer->disconnect());
+    EXPECT_TRUE(serverConnection->stop());
+  });
+  EXPECT_TRUE(zor_core_test::contains(log, "Too many refused authentications from the client. Disconnect")) << log;
+  EXPECT_EQ(serverStatusLog().codes(), (std::vector<uint32_t>{3, 2, 0}));
+  // Asked five times for other credentials, the sixth request unanswered.
+  EXPECT_EQ(statusLog().codes(), (std::vector<uint32_t>{3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 1}));
+  ASSERT_FALSE(statusLog().errors().empty());
+  EXPECT_EQ(statusLog().errors().back(), "Invalid username or password");
+  EXPECT_TRUE(zor_core_test::contains(log, "The server ended the connection after refusing the credentials")) << log;
+  EXPECT_FALSE(zor_core_test::contains(log, "Unable to receive authentication response from the server")) << log;
+  EXPECT_FALSE(zor_core_test::contains(log, "Pw-wrong")) << log;
+
+  viewer->release();
+  serverConnection->release();
+  display->release();
+  client->release();
+  server->release();
 }
 
 }  // namespace zor_server_connection_tls_test
