@@ -219,8 +219,8 @@ TEST_F(ImageLoaderBounds, HeadersStatingMoreThanTheBytesHoldAreRefused) {
        "Unable to load image (format:ppm) from data: 20 bytes cannot hold a 4096x4096 pnm image"},
       {"16-bit pgm a byte short", zor_image_io_test::toBytesOf("P5 2 1 65535\n\x01\x02\x03"), "pgm",
        "Unable to load image (format:pgm) from data: 16 bytes cannot hold a 2x1 pnm image"},
-      // The decoder takes the last byte for no digit, so a maximum value that runs to the end of the
-      // bytes is one digit shorter to it, small enough, and no pixel byte follows it.
+      // The decoder never reads the last byte of the bytes as a digit: a maximum value that runs to
+      // the end is a digit shorter to it, within its range, and no pixel byte follows.
       {"pgm header to the end", zor_image_io_test::toBytesOf("P55\v1 111711"), "pgm",
        "Unable to load image (format:pgm) from data: 12 bytes cannot hold a 5x1 pnm image"},
       {"ppm header to the end after a comment", zor_image_io_test::toBytesOf("P6#x\n3\f1\r655350"), "???",
