@@ -1,8 +1,10 @@
 // The image loaders from bytes over any input, under every format name they answer to (and "???",
 // which lets stb_image pick): a loaded image is a plain 8-bit image of at most 16384 x 16384 pixels
-// whose rows fit its bytes, and the same under every name that loads it. A QOI image must also be
-// what the QOI codec decodes from the same bytes, and must survive being saved and loaded again
-// pixel for pixel.
+// whose rows fit its bytes, and the same under every name that loads it. Its pixels came from the
+// bytes: a binary PNM's samples follow its header, a PNG's rows are no more than its IDAT bytes
+// inflate to. A QOI image must also be what the QOI codec decodes from the same bytes, and must
+// survive being saved and loaded again pixel for pixel.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -56,6 +58,76 @@ IImage* checkImage(IObject* p_object) {
   ZOR_FUZZ_CHECK(image->getPitch() >= uint64_t{image->getWidth()} * channels);
   ZOR_FUZZ_CHECK(image->getSize() >= uint64_t{image->getPitch()} * image->getHeight());
   return image;
+}
+
+uint32_t readBigEndian32(const uint8_t* p_bytes) {
+  return (uint32_t{p_bytes[0]} << 24) | (uint32_t{p_bytes[1]} << 16) | (uint32_t{p_bytes[2]} << 8) | p_bytes[3];
+}
+
+bool isPnmBlank(uint8_t p_byte) {
+  return p_byte == ' ' || p_byte == '\t' || p_byte == '\n' || p_byte == '\v' || p_byte == '\f' || p_byte == '\r';
+}
+
+// A binary PNM as the format lays it out: "P5" or "P6", then width, height and maximum value, each
+// after blanks and '#' comments, one blank, then the samples, of 2 bytes above a maximum of 255.
+// The loaded picture's samples must all be in the bytes after that blank.
+void checkPnmSamplesInBytes(const uint8_t* p_data, size_t p_size, const IImage* p_image) {
+  size_t position = 2;
+  uint64_t value = 0;
+  for (int field = 0; field < 3; ++field) {
+    while (position < p_size && (isPnmBlank(p_data[position]) || p_data[position] == '#')) {
+      if (p_data[position] == '#') {
+        while (position < p_size && p_data[position] != '\n' && p_data[position] != '\r') {
+          ++position;
+        }
+      } else {
+        ++position;
+      }
+    }
+    value = 0;
+    while (position < p_size && p_data[position] >= '0' && p_data[position] <= '9') {
+      value = std::min<uint64_t>(value * 10 + (p_data[position] - '0'), UINT32_MAX);
+      ++position;
+    }
+  }
+  const uint64_t maximum = value;
+  const uint64_t samples = uint64_t{p_image->getWidth()} * p_image->getHeight() * channelsOf(p_image->getFormat());
+  ZOR_FUZZ_CHECK(position + 1 + samples * (maximum > 255 ? 2 : 1) <= p_size);
+}
+
+// A PNG's rows, each a filter byte and its pixels at the header's depth and channels, inflate
+// from the IDAT chunks up to the end chunk, at most 1032 bytes from one (deflate's densest code).
+// Interlaced rows take no fewer bytes, so the plain rows are the least the picture needed.
+void checkPngRowsInBytes(const uint8_t* p_data, size_t p_size, const IImage* p_image) {
+  uint64_t bitsPerPixel = 0;
+  uint64_t dataBytes = 0;
+  for (size_t position = 8; position + 8 <= p_size;) {
+    const uint64_t length = readBigEndian32(p_data + position);
+    const uint32_t type = readBigEndian32(p_data + position + 4);
+    if (type == 0x49454E44) {  // IEND
+      break;
+    }
+    const uint64_t present = std::min<uint64_t>(length, p_size - position - 8);
+    if (type == 0x49484452 && bitsPerPixel == 0 && present >= 10) {  // IHDR
+      const uint8_t channels[7] = {1, 0, 3, 1, 2, 0, 4};
+      bitsPerPixel = uint64_t{p_data[position + 16]} * (p_data[position + 17] < 7 ? channels[p_data[position + 17]] : 0);
+    } else if (type == 0x49444154) {  // IDAT
+      dataBytes += present;
+    }
+    position += 12 + present;
+  }
+  ZOR_FUZZ_CHECK(bitsPerPixel != 0);
+  const uint64_t rows = uint64_t{p_image->getHeight()} * (1 + (uint64_t{p_image->getWidth()} * bitsPerPixel + 7) / 8);
+  ZOR_FUZZ_CHECK(rows <= 1032 * dataBytes);
+}
+
+void checkPixelsFromBytes(const uint8_t* p_data, size_t p_size, const IImage* p_image) {
+  static const uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (p_size >= 2 && p_data[0] == 'P' && (p_data[1] == '5' || p_data[1] == '6')) {
+    checkPnmSamplesInBytes(p_data, p_size, p_image);
+  } else if (p_size >= sizeof(PNG_SIGNATURE) && memcmp(p_data, PNG_SIGNATURE, sizeof(PNG_SIGNATURE)) == 0) {
+    checkPngRowsInBytes(p_data, p_size, p_image);
+  }
 }
 
 bool samePixels(const IImage* p_image, const unsigned char* p_packed) {
@@ -120,6 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
       ZOR_FUZZ_CHECK(zor_hasImageFormatSignature(format, p_data, p_size));
       IImage* image = checkImage(object);
       if (first == nullptr) {
+        checkPixelsFromBytes(p_data, p_size, image);
         first = object;
         continue;
       }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
+
+#include "zor_common/compression/decompress_bound.h"
 
 namespace zor_image_bytes_checks {
 
@@ -331,15 +334,17 @@ bool tgaHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPict
 }
 
 // Binary PNM: the samples start after the one blank that ends the maximum value, 2 bytes a sample
-// above 255.
+// above 255. A maximum value above 65535 is held to the bound too: the library never takes the
+// last byte of the bytes for a digit, so a header that runs to the end gives it one digit fewer, a
+// value it accepts, and no pixel bytes.
 bool pnmHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated) {
   if (p_size < 2 || p_data[0] != 'P' || (p_data[1] != '5' && p_data[1] != '6')) {
     return true;
   }
   int64_t values[3];
   size_t end = 0;
-  if (!readPnmNumbers(p_data, p_size, values, end) || values[2] > 65535) {
-    return true;  // refused by the number check or by the library
+  if (!readPnmNumbers(p_data, p_size, values, end)) {
+    return true;  // refused by the number check
   }
   const uint64_t width = static_cast<uint64_t>(values[0]);
   const uint64_t height = static_cast<uint64_t>(values[1]);
@@ -475,6 +480,87 @@ bool onlyKnownCriticalPngChunks(const unsigned char* p_data, size_t p_size) {
   return known;
 }
 
+// The library's own channel count for each colour type it decodes (grey, RGB, palette index,
+// grey and alpha, RGBA); 0 for the types it refuses.
+uint64_t pngChannels(unsigned char p_colorType) {
+  switch (p_colorType) {
+    case 0:
+    case 3:
+      return 1;
+    case 2:
+      return 3;
+    case 4:
+      return 2;
+    case 6:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+// The bytes a PNG's image data inflates to: each row a filter byte and its pixels at p_bitsPerPixel,
+// packed to whole bytes. An interlaced picture is seven pictures, one a pass, each of the pixels
+// its pass takes; a pass without pixels has no rows.
+uint64_t pngInflatedSize(uint64_t p_width, uint64_t p_height, uint64_t p_bitsPerPixel, bool p_interlaced) {
+  const auto picture = [p_bitsPerPixel](uint64_t p_columns, uint64_t p_rows) {
+    if (p_columns == 0 || p_rows == 0) {
+      return uint64_t{0};
+    }
+    return multiplySaturated(p_rows, 1 + (p_columns * p_bitsPerPixel + 7) / 8);
+  };
+  if (!p_interlaced) {
+    return picture(p_width, p_height);
+  }
+  // First column and row of each pass, and its steps across and down.
+  static const unsigned char PASSES[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+  uint64_t size = 0;
+  for (const unsigned char(&pass)[4] : PASSES) {
+    const uint64_t columns = p_width > pass[0] ? (p_width - pass[0] + pass[2] - 1) / pass[2] : 0;
+    const uint64_t rows = p_height > pass[1] ? (p_height - pass[1] + pass[3] - 1) / pass[3] : 0;
+    size = addSaturated(size, picture(columns, rows));
+  }
+  return size;
+}
+
+// The library reads the first header chunk and the image data of every IDAT chunk up to the end
+// chunk; the image data must inflate to the rows the header states, and reaches no further than
+// deflate's most for its bytes. A valid PNG's data stays within that bound, its zlib header,
+// checksum and block headers taking bytes that inflate to nothing. The check comes before the
+// library reserves the rows' bytes for the inflated data.
+bool pngHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated) {
+  if (!isPng(p_data, p_size)) {
+    return true;
+  }
+  size_t header = 0;
+  uint64_t dataBytes = 0;
+  walkPngChunks(p_data, p_size, [&](size_t p_position, uint32_t p_length, uint32_t p_type) {
+    if (p_type == PNG_IHDR && header == 0) {
+      header = p_length == 13 && p_size - p_position >= 8 + 13 ? p_position : SIZE_MAX;
+    } else if (p_type == PNG_IDAT) {
+      // A chunk cut by the end holds only what is there.
+      dataBytes += std::min<uint64_t>(p_length, p_size - p_position - 8);
+    }
+    return true;
+  });
+  // Without image data the library fails on its own, before it reserves anything.
+  if (header == 0 || header == SIZE_MAX || dataBytes == 0) {
+    return true;  // refused by the library
+  }
+  const unsigned char* fields = p_data + header + 8;
+  const uint64_t width = readBigEndian32(fields);
+  const uint64_t height = readBigEndian32(fields + 4);
+  const unsigned char depth = fields[8];
+  const uint64_t channels = pngChannels(fields[9]);
+  const unsigned char interlace = fields[12];
+  if (channels == 0 || (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16) || interlace > 1) {
+    return true;  // refused by the library
+  }
+  const uint64_t inflated = pngInflatedSize(width, height, channels * depth, interlace == 1);
+  return inflated <= zor_getDecompressBound(zor::String("zip"), dataBytes) ||
+         refuseStated(p_stated, "png", width, height);
+}
+
 }  // namespace zor_image_bytes_checks
 
 zor::bool_t zor_hasImageFormatSignature(const zor::String& p_format, const unsigned char* p_data, size_t p_size) {
@@ -536,7 +622,8 @@ zor::bool_t zor_hasBytesForStatedPicture(const unsigned char* p_data, size_t p_s
   }
   return checks::bmpHoldsPicture(p_data, p_size, p_stated) && checks::tgaHoldsPicture(p_data, p_size, p_stated) &&
                  checks::pnmHoldsPicture(p_data, p_size, p_stated) &&
-                 checks::jpegHoldsPicture(p_data, p_size, p_stated)
+                 checks::jpegHoldsPicture(p_data, p_size, p_stated) &&
+                 checks::pngHoldsPicture(p_data, p_size, p_stated)
              ? TRUE
              : FALSE;
 }

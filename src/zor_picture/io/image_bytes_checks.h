@@ -52,9 +52,11 @@ zor::bool_t zor_copyPngWithoutLeadingEmptyIdat(const unsigned char* p_data, size
 // Whether the p_size bytes at p_data can hold the picture their header states, for the formats
 // whose stb_image decoder reads zeros past the end instead of failing, or allocates the whole
 // picture before it finds the data missing: BMP and binary PNM (rows x row bytes), TGA (pixels x
-// pixel bytes uncompressed, at most 128 pixels a packet run-length encoded) and JPEG (at least a
+// pixel bytes uncompressed, at most 128 pixels a packet run-length encoded), JPEG (at least a
 // bit for every 8 x 8 block of its component with the fewest blocks, which no JPEG the library
-// reads can go below). FALSE, with the format and the stated size in p_stated, when they cannot.
+// reads can go below) and PNG (its rows, each a filter byte and its packed pixels, over the seven
+// passes when interlaced, at most 1032 bytes for each byte of its IDAT chunks, the most deflate
+// inflates a byte to). FALSE, with the format and the stated size in p_stated, when they cannot.
 // Bytes of any other kind pass.
 zor::bool_t zor_hasBytesForStatedPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated);
 

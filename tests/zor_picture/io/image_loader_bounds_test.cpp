@@ -4,12 +4,17 @@
 // real files at the edge of each bound (run-length TGA, flat JPEG at large sizes) still load.
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
+#include <zlib.h>
+// zlib's configuration defines FAR for old compilers, a name the framework's anchor enums use.
+#undef FAR
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "zor_common/compression/compression.h"
+#include "zor_picture/io/image_bytes_checks.h"
 #include "zor_picture/io/image_io_fixture.h"
 
 namespace zor_image_loader_bounds_test {
@@ -66,35 +71,49 @@ Bytes tgaHeader(uint8_t p_type, uint32_t p_width, uint32_t p_height, uint8_t p_b
   return bytes;
 }
 
-uint32_t crc32Of(const uint8_t* p_bytes, size_t p_size) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (size_t i = 0; i < p_size; ++i) {
-    crc ^= p_bytes[i];
-    for (int bit = 0; bit < 8; ++bit) {
-      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-  }
-  return ~crc;
-}
-
 Bytes pngChunk(const char* p_type, const Bytes& p_body) {
   Bytes typed(p_type, p_type + 4);
   typed = typed + p_body;
   Bytes chunk;
   appendBigEndian(chunk, static_cast<uint32_t>(p_body.size()), 4);
   chunk = chunk + typed;
-  appendBigEndian(chunk, crc32Of(typed.data(), typed.size()), 4);
+  appendBigEndian(chunk, static_cast<uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))), 4);
   return chunk;
 }
 
 const Bytes kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-Bytes ihdrOf(uint32_t p_width, uint32_t p_height, uint8_t p_depth, uint8_t p_colorType) {
+Bytes ihdrOf(uint32_t p_width, uint32_t p_height, uint8_t p_depth, uint8_t p_colorType, uint8_t p_interlace = 0) {
   Bytes body;
   appendBigEndian(body, p_width, 4);
   appendBigEndian(body, p_height, 4);
-  body.insert(body.end(), {p_depth, p_colorType, 0, 0, 0});
+  body.insert(body.end(), {p_depth, p_colorType, 0, 0, p_interlace});
   return pngChunk("IHDR", body);
+}
+
+// zlib's densest stream of p_raw.
+Bytes zlibOf(const Bytes& p_raw) {
+  uLongf size = compressBound(static_cast<uLong>(p_raw.size()));
+  Bytes stream(size);
+  EXPECT_EQ(compress2(stream.data(), &size, p_raw.data(), static_cast<uLong>(p_raw.size()), Z_BEST_COMPRESSION), Z_OK);
+  stream.resize(size);
+  return stream;
+}
+
+// A PNG of p_data as its image data, in IDAT chunks of at most 300 bytes; a palette PNG has a
+// palette of one entry.
+Bytes pngOf(uint32_t p_width, uint32_t p_height, uint8_t p_depth, uint8_t p_colorType, uint8_t p_interlace,
+            const Bytes& p_data) {
+  Bytes png = kPngSignature + ihdrOf(p_width, p_height, p_depth, p_colorType, p_interlace);
+  if (p_colorType == 3) {
+    png = png + pngChunk("PLTE", {10, 20, 30});
+  }
+  for (size_t start = 0; start < p_data.size(); start += 300) {
+    const size_t end = std::min(p_data.size(), start + 300);
+    png = png + pngChunk("IDAT", Bytes(p_data.begin() + static_cast<std::ptrdiff_t>(start),
+                                       p_data.begin() + static_cast<std::ptrdiff_t>(end)));
+  }
+  return png + pngChunk("IEND", {});
 }
 
 // A palette PNG of one row per p_indices row, the indices packed at p_depth bits, each row with
@@ -200,6 +219,14 @@ TEST_F(ImageLoaderBounds, HeadersStatingMoreThanTheBytesHoldAreRefused) {
        "Unable to load image (format:ppm) from data: 20 bytes cannot hold a 4096x4096 pnm image"},
       {"16-bit pgm a byte short", zor_image_io_test::toBytesOf("P5 2 1 65535\n\x01\x02\x03"), "pgm",
        "Unable to load image (format:pgm) from data: 16 bytes cannot hold a 2x1 pnm image"},
+      // The decoder never reads the last byte of the bytes as a digit: a maximum value that runs to
+      // the end is a digit shorter to it, within its range, and no pixel byte follows.
+      {"pgm header to the end", zor_image_io_test::toBytesOf("P55\v1 111711"), "pgm",
+       "Unable to load image (format:pgm) from data: 12 bytes cannot hold a 5x1 pnm image"},
+      {"ppm header to the end after a comment", zor_image_io_test::toBytesOf("P6#x\n3\f1\r655350"), "???",
+       "Unable to load image (format:?\?\?) from data: 15 bytes cannot hold a 3x1 pnm image"},
+      {"pgm header to the end, tabs between its fields", zor_image_io_test::toBytesOf("P5\t2\t1\t255"), "pnm",
+       "Unable to load image (format:pnm) from data: 10 bytes cannot hold a 2x1 pnm image"},
       {"jpeg without scan data", jpegStating(16384, 16384, 623), "jpg",
        "Unable to load image (format:jpg) from data: 623 bytes cannot hold a 16384x16384 jpeg image"},
   });
@@ -219,6 +246,8 @@ TEST_F(ImageLoaderBounds, FilesAtTheEdgeOfTheBoundsLoad) {
       // A negative height stores the rows top-down.
       {"bmp stored top-down", bmpHeader(2, -2, 24) + Bytes(14, 7), "bmp", 2, 2},
       {"pgm of exactly its samples", zor_image_io_test::toBytesOf("P5 2 1 65535\n\x01\x02\x03\x04"), "pgm", 2, 1},
+      {"pgm of exactly its samples, every kind of blank and a comment between its fields",
+       zor_image_io_test::toBytesOf("P5\v2\f#c\r1\t255\n\x01\x02"), "pgm", 2, 1},
       // The saver writes flat rows as packets of 128 pixels, 4 bytes each: the tightest a TGA can be.
       {"run-length tga of a flat picture", savedFlat(1024, 512, "tga"), "tga", 1024, 512},
       // A flat grey picture, progressive with optimised tables: its first DC scan takes a bit a block.
@@ -261,6 +290,95 @@ TEST_F(ImageLoaderBounds, PngChunksPastTheEndOrOfUnknownCriticalTypesAreRefused)
   zor::IImage* image = importData(grayHeader + pngChunk("zzZZ", {1, 2}) + grayRest, "png");
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->getData()[0], 10);
+}
+
+// No byte of deflate data inflates to more than 1032 (a 258-byte copy coded in two bits), so a PNG
+// whose rows need more than that from its IDAT bytes is refused before the decoder reserves them.
+// The bytes a PNG's rows need: a filter byte and the row's pixels at the colour type's channels
+// times the depth, whole bytes a row; an interlaced picture's seven passes are pictures of their own.
+TEST_F(ImageLoaderBounds, PngStatingMoreThanItsImageDataInflatesToIsRefused) {
+  // 201 bytes stating 412 878 500 bytes of RGB rows, 144 of them image data.
+  const Bytes small = pngOf(33, 4128785, 8, 2, 0, [] {
+    Bytes data = zlibOf(Bytes(144000, 0));
+    data.resize(144);
+    return data;
+  }());
+  ASSERT_EQ(small.size(), 201u);
+  expectRefusals({{"the peer's 201 bytes", small, "png",
+                   "Unable to load image (format:png) from data: 201 bytes cannot hold a 33x4128785 png image"}});
+
+  struct Stated {
+    uint32_t m_width;
+    uint32_t m_height;
+    size_t m_dataBytes;
+  };
+  struct BoundCase {
+    const char* m_name;
+    uint8_t m_colorType;
+    uint8_t m_depth;
+    uint8_t m_interlace;
+    // Rows of exactly 1032 times its image data bytes, and rows of one byte more than that.
+    Stated m_within;
+    Stated m_beyond;
+  };
+  // Without interlace, 1032 rows of r bytes need 1032 x (r + 1): r + 1 bytes of data. The rows of
+  // the second picture need 1032 x N + 1 bytes.
+  const BoundCase cases[] = {
+      // Rows of 1002 bytes (8009 bits); 427 x 1003 = 1032 x 415 + 1.
+      {"grey, 1 bit", 0, 1, 0, {8009, 1032, 1003}, {8009, 427, 415}},
+      // Rows of 1000 bytes; 233 x 1001 = 1032 x 226 + 1, as for every picture of such rows below.
+      {"grey, 8 bits", 0, 8, 0, {1000, 1032, 1001}, {1000, 233, 226}},
+      {"grey, 16 bits", 0, 16, 0, {500, 1032, 1001}, {500, 233, 226}},
+      // Rows of 1002 bytes.
+      {"RGB, 8 bits", 2, 8, 0, {334, 1032, 1003}, {334, 427, 415}},
+      // Rows of 996 bytes; 973 x 997 = 1032 x 940 + 1.
+      {"RGB, 16 bits", 2, 16, 0, {166, 1032, 997}, {166, 973, 940}},
+      // Rows of 1002 bytes (8012 bits).
+      {"palette, 4 bits", 3, 4, 0, {2003, 1032, 1003}, {2003, 427, 415}},
+      {"palette, 8 bits", 3, 8, 0, {1000, 1032, 1001}, {1000, 233, 226}},
+      {"grey and alpha, 8 bits", 4, 8, 0, {500, 1032, 1001}, {500, 233, 226}},
+      {"grey and alpha, 16 bits", 4, 16, 0, {250, 1032, 1001}, {250, 233, 226}},
+      {"RGBA, 8 bits", 6, 8, 0, {250, 1032, 1001}, {250, 233, 226}},
+      {"RGBA, 16 bits", 6, 16, 0, {125, 1032, 1001}, {125, 233, 226}},
+      // Passes of 47, 46, 93, 92, 185, 184 and 369 pixels a row; of 111, 111, 111, 222, 221, 443
+      // and 443 rows for the first picture (982 464 bytes), of 167, 167, 166, 333, 332, 665 and 664
+      // for the second (1 473 697 bytes, 1164 more than without interlace).
+      {"RGB, 8 bits, interlaced", 2, 8, 1, {369, 886, 952}, {369, 1329, 1428}},
+      // Passes of 501, 500, 1001, 1000, 2001, 2000 and 4001 pixels a row, at 2 bits; of 102, 102,
+      // 102, 204, 204, 408 and 407 rows (817 344 bytes), and of 133, 133, 133, 266, 266, 532 and 531
+      // (1 066 057 bytes).
+      {"grey, 2 bits, interlaced", 0, 2, 1, {4001, 815, 792}, {4001, 1063, 1033}},
+  };
+  for (const BoundCase& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    const auto pngStating = [&c](const Stated& p_stated, const Bytes& p_data) {
+      return pngOf(p_stated.m_width, p_stated.m_height, c.m_depth, c.m_colorType, c.m_interlace, p_data);
+    };
+    const Stated& within = c.m_within;
+    // Zero rows compress the furthest, and zlib's stream of them is still longer than the bound:
+    // whole, the picture loads; cut to the bound, the check lets it through, and the decoder finds
+    // its data short.
+    Bytes data = zlibOf(Bytes(1032 * within.m_dataBytes, 0));
+    ASSERT_GT(data.size(), within.m_dataBytes);
+    zor::IImage* image = importData(pngStating(within, data), "png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getWidth(), within.m_width);
+    EXPECT_EQ(image->getHeight(), within.m_height);
+    data.resize(within.m_dataBytes);
+    const Bytes cut = pngStating(within, data);
+    zor::StatedPicture stated;
+    EXPECT_TRUE(zor_hasBytesForStatedPicture(cut.data(), cut.size(), stated));
+    EXPECT_EQ(importData(cut, "png"), nullptr);
+
+    const Stated& beyond = c.m_beyond;
+    data = zlibOf(Bytes(1032 * beyond.m_dataBytes + 1, 0));
+    data.resize(beyond.m_dataBytes);
+    const Bytes png = pngStating(beyond, data);
+    const std::string line = "Unable to load image (format:png) from data: " + std::to_string(png.size()) +
+                             " bytes cannot hold a " + std::to_string(beyond.m_width) + "x" +
+                             std::to_string(beyond.m_height) + " png image";
+    expectRefusals({{c.m_name, png, "png", line.c_str()}});
+  }
 }
 
 // A PNG whose index passes its palette is in error; the decoder would expand such an index with
