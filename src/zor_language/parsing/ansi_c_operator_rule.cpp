@@ -56,6 +56,22 @@ SyntaxRuleStateEnum failAt(IProgramTextParser* p_parser, size_t p_exitPosition) 
   return ZOR_SYNTAX_RULE_STATE_ERROR;
 }
 
+// Reports that no operand follows the operator p_operator: before the token that ended the
+// operand, or at the end of the input; the line is then skipped from that token.
+SyntaxRuleStateEnum expectedExpression(IProgramTextParser* p_parser, const Token& p_operator, const Token* p_exitToken,
+                                       size_t p_exitPosition) {
+  if (p_exitToken != nullptr) {
+    zor_fileAnsiCMessage(
+        p_parser, *p_exitToken, *p_exitToken, ZOR_ANSI_C_UNSUPPORTED_ERROR,
+        String::newFormatted("expected expression before '%s' token", String(p_exitToken->m_text).getData()),
+        nullptr);
+  } else {
+    zor_fileAnsiCMessage(p_parser, p_operator, p_operator, ZOR_ANSI_C_UNSUPPORTED_ERROR,
+                         String("expected expression at end of input"), nullptr);
+  }
+  return failAt(p_parser, p_exitPosition);
+}
+
 // Binary operators group from the left, assignments from the right.
 uint32_t rightOperandPrecedence(const OperatorDescriptor& p_descriptor) {
   return p_descriptor.m_category == CATEGORY_ASSIGNMENT ? p_descriptor.m_precedence : p_descriptor.m_precedence + 1;
@@ -319,8 +335,16 @@ SyntaxRuleStateEnum buildBinary(IProgramTextParser* p_parser, QueueReservedASTNo
     right->release();
     return failAt(p_parser, exitPosition);
   }
-  if (!isNodeKind(right, ZOR_AST_NODE_KIND_QUEUE_RESERVED) ||
-      static_cast<QueueReservedASTNode*>(right)->list.isEmpty() || p_queue->list.isEmpty()) {
+  const bool_t empty = isNodeKind(right, ZOR_AST_NODE_KIND_QUEUE_RESERVED) &&
+                               static_cast<QueueReservedASTNode*>(right)->list.isEmpty()
+                           ? TRUE
+                           : FALSE;
+  if (empty && p_descriptor.m_category == CATEGORY_ASSIGNMENT && !p_queue->list.isEmpty()) {
+    // «int x = ;» and «x = ;»: an assignment or initializer without its value.
+    right->release();
+    return expectedExpression(p_parser, p_token, exitToken, exitPosition);
+  }
+  if (!isNodeKind(right, ZOR_AST_NODE_KIND_QUEUE_RESERVED) || empty || p_queue->list.isEmpty()) {
     right->release();
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
   }

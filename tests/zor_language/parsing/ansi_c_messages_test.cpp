@@ -178,6 +178,14 @@ TEST_F(AnsiCMessagesTest, EveryMessageUnderlinesItsToken) {
        "error 0007: statement before the first case label\n"
        "    2 |   switch (x) { x = 0; case 1: break; }\n"
        "      |                ^\n"},
+      {"  int x = ;",
+       "error 0007: expected expression before ';' token\n"
+       "    1 |   int x = ;\n"
+       "      |           ^\n"},
+      {"  int x =",
+       "error 0007: expected expression at end of input\n"
+       "    1 |   int x =\n"
+       "      |         ^\n"},
   };
   for (const MessageCase& c : cases) {
     EXPECT_EQ(parseMessages(c.m_source), c.m_messages) << c.m_source;
@@ -195,6 +203,10 @@ TEST_F(AnsiCMessagesTest, ATokenAtTheLineStartIsUnderlinedThere) {
        "error 0009: cannot convert 'const char*' to 'int' in initialization\n"
        "    2 | value = \"x\";\n"
        "      | ^~~~~\n"},
+      {"int x =\n;",
+       "error 0007: expected expression before ';' token\n"
+       "    2 | ;\n"
+       "      | ^\n"},
   };
   for (const MessageCase& c : cases) {
     EXPECT_EQ(parseMessages(c.m_source), c.m_messages) << c.m_source;
