@@ -148,6 +148,16 @@ class TypeNameReader {
 
   bool_t hasNode() const { return m_node != nullptr ? TRUE : FALSE; }
 
+  // Whether the identifier p_word is this type name's specifier rather than the declarator after
+  // it: a typedef name read while no type word has been («typedef size_t length_t;», «const T x;»).
+  bool_t takesTypedefName(const Token& p_word) const {
+    return m_node != nullptr && !holdsSpecifier(m_node) && !holdsModifier(m_node) &&
+                   isKind(&p_word, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER) &&
+                   zor_isAnsiCTypedefName(m_parser, String(p_word.m_text))
+               ? TRUE
+               : FALSE;
+  }
+
   void unexpected(const Token& p_word) {
     report(p_word, 7, String::newFormatted("error: expected unqualified-id before '%s' token",
                                            String(p_word.m_text).getData()));
@@ -475,10 +485,11 @@ SyntaxRuleStateEnum TypeNameAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pars
     }
     const Token* next = p_parser->getCurrentToken();
     // Tokens that run out inside a type name end it.
-    if (next == nullptr || endsTypeName(next)) {
+    const bool_t typedefName = next != nullptr ? reader.takesTypedefName(*next) : FALSE;
+    if (next == nullptr || (endsTypeName(next) && !typedefName)) {
       break;
     }
-    if (!isKind(next, TokenTypeEnum::ZOR_TOKEN_TYPE_KEYWORD)) {
+    if (!isKind(next, TokenTypeEnum::ZOR_TOKEN_TYPE_KEYWORD) && !typedefName) {
       reader.unexpected(*next);
     }
     advance(p_parser);
