@@ -20,7 +20,7 @@ BuiltinTypeSpecifier defaultSpecifier(const String& p_name) {
 }
 
 // The token after a type name or a tag type: a declarator, a terminator, a group, or the comma
-// after a parameter without a name («int f(int, char *);»).
+// or the brackets after a parameter without a name («int f(int, char *);», «char *f(char[20]);»).
 bool_t endsTypeName(const Token* p_token) {
   if (isKind(p_token, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER)) {
     return TRUE;
@@ -29,7 +29,9 @@ bool_t endsTypeName(const Token* p_token) {
     return FALSE;
   }
   const String text(p_token->m_text);
-  return text == ";" || text == "*" || text == "(" || text == ")" || text == "{" || text == "," ? TRUE : FALSE;
+  return text == ";" || text == "*" || text == "(" || text == ")" || text == "{" || text == "," || text == "["
+             ? TRUE
+             : FALSE;
 }
 
 // The tag type that the keyword token starts.
