@@ -203,9 +203,10 @@ void AnsiCParser::configureLexer(ILexer* p_lexer) {
   for (const char* filler : {" ", "\n", "\r", "\t", "\f", "\v"}) {
     p_lexer->pushBackFiller(String(filler));
   }
+  // "&=", "~", "<<=" and ">>=" among them: the operator table has their rows.
   p_lexer->pushBackPunctuators(
-      String("< > ( ) [ ] { } ! | % & = + - * / ^ ? ; : , . == != <= >= <=> << >> += *= -= /= %= ^= |= && || :: -> "
-             ".* ->* ++ -- ~ <<= >>="));
+      String("< > ( ) [ ] { } ! | % & = + - * / ^ ? ; : , . == != <= >= <=> << >> += *= -= /= %= ^= |= &= && || :: "
+             "-> .* ->* ++ -- ~ <<= >>="));
   p_lexer->pushBackKeywords(
       String("if else for while do switch case default continue break return goto typedef signed unsigned const "
              "static void char short int long float double struct union enum sizeof"));
@@ -737,6 +738,29 @@ bool_t declareParameter(FunctionDeclaratorASTNode* p_function, ASTNode* p_typeNa
   return FALSE;
 }
 
+// The old-style declarations of one line, each declarator turning the parameter it names into a
+// parameter declaration; false at a node that is no declaration or a declarator that names none.
+bool_t declareParameters(FunctionDeclaratorASTNode* p_function, const QueueReservedASTNode* p_line) {
+  for (List<ASTNode*>::const_iterator it = p_line->list.beginConst(); it != p_line->list.endConst(); ++it) {
+    if ((*it)->getKind() != ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+      return FALSE;
+    }
+    const VariableAndOrFunctionDeclarationASTNode* declaration =
+        static_cast<const VariableAndOrFunctionDeclarationASTNode*>(*it);
+    if (declaration->typeName == nullptr) {
+      return FALSE;
+    }
+    for (List<ASTNode*>::const_iterator d = declaration->declarators.beginConst();
+         d != declaration->declarators.endConst(); ++d) {
+      if ((*d)->getKind() != ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR ||
+          !declareParameter(p_function, declaration->typeName, static_cast<const VariableDeclaratorASTNode*>(*d))) {
+        return FALSE;
+      }
+    }
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 bool_t zor_parseKAndRFunctionDeclarationList(IProgramTextParser* p_parser, FunctionDeclaratorASTNode* p_declarator) {
@@ -759,23 +783,10 @@ bool_t zor_parseKAndRFunctionDeclarationList(IProgramTextParser* p_parser, Funct
                         !static_cast<const QueueReservedASTNode*>(parsed)->list.isEmpty()
                     ? TRUE
                     : FALSE;
-    const QueueReservedASTNode* queue = static_cast<const QueueReservedASTNode*>(parsed);
-    for (List<ASTNode*>::const_iterator it = queue->list.beginConst(); ok && it != queue->list.endConst(); ++it) {
-      if ((*it)->getKind() != ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
-        ok = FALSE;
-        break;
-      }
-      const VariableAndOrFunctionDeclarationASTNode* declaration =
-          static_cast<const VariableAndOrFunctionDeclarationASTNode*>(*it);
-      ok = declaration->typeName != nullptr ? TRUE : FALSE;
-      for (List<ASTNode*>::const_iterator d = declaration->declarators.beginConst();
-           ok && d != declaration->declarators.endConst(); ++d) {
-        ok = (*d)->getKind() == ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR &&
-                     declareParameter(p_declarator, declaration->typeName,
-                                      static_cast<const VariableDeclaratorASTNode*>(*d))
-                 ? TRUE
-                 : FALSE;
-      }
+    // A line cut by commas («int *, a;») is a list, which names no parameter: only a queue is
+    // looked into.
+    if (ok) {
+      ok = declareParameters(p_declarator, static_cast<const QueueReservedASTNode*>(parsed));
     }
     parsed->release();
     if (!ok) {
