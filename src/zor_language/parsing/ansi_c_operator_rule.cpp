@@ -408,10 +408,10 @@ SyntaxRuleStateEnum buildAbstractArray(IProgramTextParser* p_parser, QueueReserv
   ASTNode* size = shareFirst(group);
   group->release();
   int64_t dimension = 0;
-  const bool_t known = isNodeKind(size, ZOR_AST_NODE_KIND_LITERAL_EXPRESSION) &&
-                               zor_readAnsiCIntegerLiteral(static_cast<LiteralExpressionASTNode*>(size)->value, dimension)
-                           ? TRUE
-                           : FALSE;
+  const bool_t literal = isNodeKind(size, ZOR_AST_NODE_KIND_LITERAL_EXPRESSION);
+  const bool_t known =
+      literal && zor_readAnsiCIntegerLiteral(static_cast<LiteralExpressionASTNode*>(size)->value, dimension) ? TRUE
+                                                                                                               : FALSE;
   release(size);
   StaticArrayASTNode* array = isNodeKind(p_queue->list.back(), ZOR_AST_NODE_KIND_STATIC_ARRAY)
                                   ? static_cast<StaticArrayASTNode*>(takeBack(p_queue))
