@@ -45,6 +45,15 @@ VariableDeclaratorASTNode* makeVariableDeclarator(ASTNode* p_name) {
   return declarator;
 }
 
+// Whether p_node is the type name «void» alone, which as the only parameter means none.
+bool_t isVoidList(const ASTNode* p_node) {
+  if (!isNodeKind(p_node, ZOR_AST_NODE_KIND_TYPE_NAME)) {
+    return FALSE;
+  }
+  const TypeNameASTNode* type = static_cast<const TypeNameASTNode*>(p_node);
+  return type->typeSpecifier == "void" && type->raw == "void" ? TRUE : FALSE;
+}
+
 // One declarator of a declaration's list as the rules parsed it; NULL when it declares nothing.
 ASTNode* makeDeclarator(ASTNode* p_node) {
   if (isNodeKind(p_node, ZOR_AST_NODE_KIND_ASSIGNMENT_EXPRESSION)) {
@@ -72,6 +81,14 @@ ASTNode* makeDeclarator(ASTNode* p_node) {
     declarator->name = static_cast<ASTNode*>(call->callee->addRef());
     for (List<ASTNode*>::const_iterator it = call->arguments.beginConst(); it != call->arguments.endConst(); ++it) {
       ZOR_ASSERT(*it != NULL);
+      if (isNodeKind(*it, ZOR_AST_NODE_KIND_TYPE_NAME) || isNodeKind(*it, ZOR_AST_NODE_KIND_PARAMETER_DECLARATION)) {
+        // A parameter without a name, as the parameter list of a prototype holds it; a lone
+        // «void» is the empty list.
+        if (call->arguments.getSize() != 1 || !isVoidList(*it)) {
+          declarator->parameters.pushBack(static_cast<ASTNode*>((*it)->addRef()));
+        }
+        continue;
+      }
       if (!isNodeKind(*it, ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION)) {
         continue;
       }
@@ -198,28 +215,7 @@ bool_t scanParameters(IProgramTextParser* p_parser, size_t& p_index, List<ASTNod
     if (isFunctionPointer) {
       ++p_index;
     }
-    PointersASTNode* pointers = nullptr;
-    uint8_t isConst = 0;
-    for (const Token* token = at(p_index); isText(token, "*") || isKeyword(token, "const"); token = at(++p_index)) {
-      if (pointers == nullptr) {
-        pointers = new PointersASTNode();
-      } else {
-        pointers->raw += " ";
-      }
-      pointers->raw += String(token->m_text);
-      // One const flag per star, as for the declarators of a declaration.
-      if (isText(token, "*")) {
-        if (pointers->raw.getLength() > 1) {
-          pointers->constFlags.pushBack(isConst);
-        }
-        isConst = 0;
-      } else {
-        isConst = 1;
-      }
-    }
-    if (pointers != nullptr) {
-      pointers->constFlags.pushBack(isConst);
-    }
+    PointersASTNode* pointers = zor_readAnsiCParameterPointers(tokens, p_index);
     const Token* name = at(p_index);
     bool_t ok = isKind(name, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER);
     if (ok) {
@@ -267,6 +263,82 @@ bool_t scanParameters(IProgramTextParser* p_parser, size_t& p_index, List<ASTNod
 
 }  // namespace
 
+PointersASTNode* zor_readAnsiCParameterPointers(const Array<Token*>& p_tokens, size_t& p_index) {
+  auto at = [&](size_t p_at) -> const Token* { return p_at < p_tokens.getSize() ? p_tokens[p_at] : nullptr; };
+  PointersASTNode* pointers = nullptr;
+  uint8_t isConst = 0;
+  for (const Token* token = at(p_index); isText(token, "*") || isKeyword(token, "const"); token = at(++p_index)) {
+    if (pointers == nullptr) {
+      pointers = new PointersASTNode();
+    } else {
+      pointers->raw += " ";
+    }
+    pointers->raw += String(token->m_text);
+    // One const flag per star, as for the declarators of a declaration.
+    if (isText(token, "*")) {
+      if (pointers->raw.getLength() > 1) {
+        pointers->constFlags.pushBack(isConst);
+      }
+      isConst = 0;
+    } else {
+      isConst = 1;
+    }
+  }
+  if (pointers != nullptr) {
+    pointers->constFlags.pushBack(isConst);
+  }
+  return pointers;
+}
+
+ASTNode* zor_shareAnsiCParameter(const ASTNode* p_item) {
+  if (!isNodeKind(p_item, ZOR_AST_NODE_KIND_QUEUE_RESERVED)) {
+    return nullptr;
+  }
+  const QueueReservedASTNode* queue = static_cast<const QueueReservedASTNode*>(p_item);
+  if (queue->list.getSize() < 2 || !isNodeKind(queue->list.frontConst(), ZOR_AST_NODE_KIND_TYPE_NAME)) {
+    return shareFirst(p_item);
+  }
+  // A type name with stars or array brackets but no name: «char *», «char[20]», «char *[]».
+  List<ASTNode*>::const_iterator it = queue->list.beginConst();
+  ParameterDeclarationASTNode* parameter = new ParameterDeclarationASTNode();
+  parameter->typeName = static_cast<ASTNode*>((*it)->addRef());
+  ++it;
+  if (it != queue->list.endConst() && isNodeKind(*it, ZOR_AST_NODE_KIND_POINTERS)) {
+    parameter->pointers = static_cast<ASTNode*>((*it)->addRef());
+    ++it;
+  }
+  if (it != queue->list.endConst() && isNodeKind(*it, ZOR_AST_NODE_KIND_STATIC_ARRAY)) {
+    parameter->staticArray = static_cast<ASTNode*>((*it)->addRef());
+    ++it;
+  }
+  if (it != queue->list.endConst()) {
+    // Something else follows the type: not an abstract declarator this parser knows.
+    parameter->release();
+    return shareFirst(p_item);
+  }
+  return parameter;
+}
+
+void zor_shareAnsiCParameters(List<ASTNode*>& p_to, const ASTNode* p_result) {
+  if (isNodeKind(p_result, ZOR_AST_NODE_KIND_QUEUE_RESERVED)) {
+    ASTNode* parameter = zor_shareAnsiCParameter(p_result);
+    if (parameter != nullptr) {
+      p_to.pushBack(parameter);
+    }
+    return;
+  }
+  if (!isNodeKind(p_result, ZOR_AST_NODE_KIND_LIST_RESERVED)) {
+    return;
+  }
+  const ListReservedASTNode* list = static_cast<const ListReservedASTNode*>(p_result);
+  for (List<ASTNode*>::const_iterator it = list->list.beginConst(); it != list->list.endConst(); ++it) {
+    ASTNode* parameter = zor_shareAnsiCParameter(*it);
+    if (parameter != nullptr) {
+      p_to.pushBack(parameter);
+    }
+  }
+}
+
 void zor_appendFunctionDeclaratorParameters(FunctionDeclaratorASTNode* p_declarator, ASTNode* p_parsed) {
   if (isNodeKind(p_parsed, ZOR_AST_NODE_KIND_LIST_RESERVED)) {
     const ListReservedASTNode* list = static_cast<const ListReservedASTNode*>(p_parsed);
@@ -275,7 +347,7 @@ void zor_appendFunctionDeclaratorParameters(FunctionDeclaratorASTNode* p_declara
       ZOR_ASSERT((*it)->getKind() == ZOR_AST_NODE_KIND_QUEUE_RESERVED);
     }
   }
-  shareFirstOfEach(p_declarator->parameters, p_parsed);
+  zor_shareAnsiCParameters(p_declarator->parameters, p_parsed);
 }
 
 bool_t zor_promoteSingleVariableDeclaratorToFunctionDeclarator(IProgramTextParser* p_parser,

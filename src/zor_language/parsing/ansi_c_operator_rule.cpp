@@ -56,6 +56,22 @@ SyntaxRuleStateEnum failAt(IProgramTextParser* p_parser, size_t p_exitPosition) 
   return ZOR_SYNTAX_RULE_STATE_ERROR;
 }
 
+// Reports that no operand follows the operator p_operator: before the token that ended the
+// operand, or at the end of the input; the line is then skipped from that token.
+SyntaxRuleStateEnum expectedExpression(IProgramTextParser* p_parser, const Token& p_operator, const Token* p_exitToken,
+                                       size_t p_exitPosition) {
+  if (p_exitToken != nullptr) {
+    zor_fileAnsiCMessage(
+        p_parser, *p_exitToken, *p_exitToken, ZOR_ANSI_C_UNSUPPORTED_ERROR,
+        String::newFormatted("expected expression before '%s' token", String(p_exitToken->m_text).getData()),
+        nullptr);
+  } else {
+    zor_fileAnsiCMessage(p_parser, p_operator, p_operator, ZOR_ANSI_C_UNSUPPORTED_ERROR,
+                         String("expected expression at end of input"), nullptr);
+  }
+  return failAt(p_parser, p_exitPosition);
+}
+
 // Binary operators group from the left, assignments from the right.
 uint32_t rightOperandPrecedence(const OperatorDescriptor& p_descriptor) {
   return p_descriptor.m_category == CATEGORY_ASSIGNMENT ? p_descriptor.m_precedence : p_descriptor.m_precedence + 1;
@@ -228,7 +244,7 @@ SyntaxRuleStateEnum buildCall(IProgramTextParser* p_parser, QueueReservedASTNode
   if (isNodeKind(p_queue->list.back(), ZOR_AST_NODE_KIND_IDENTIFIER_EXPRESSION)) {
     FunctionDeclaratorASTNode* declarator = new FunctionDeclaratorASTNode();
     declarator->name = takeBack(p_queue);
-    shareFirstOfEach(declarator->parameters, p_group);
+    zor_shareAnsiCParameters(declarator->parameters, p_group);
     FunctionDefinitionASTNode* definition = nullptr;
     if (!zor_completeFunctionDeclarator(p_parser, nullptr, declarator, definition)) {
       declarator->release();
@@ -248,7 +264,7 @@ SyntaxRuleStateEnum buildCall(IProgramTextParser* p_parser, QueueReservedASTNode
   }
   CallExpressionASTNode* call = new CallExpressionASTNode();
   call->callee = takeBack(p_queue);
-  shareFirstOfEach(call->arguments, p_group);
+  zor_shareAnsiCParameters(call->arguments, p_group);
   p_node = call;
   return ZOR_SYNTAX_RULE_STATE_MATCHED;
 }
@@ -276,6 +292,10 @@ SyntaxRuleStateEnum buildSizeof(IProgramTextParser* p_parser, const OperatorDesc
       ++it;
       if (it != queue->list.endConst() && isNodeKind(*it, ZOR_AST_NODE_KIND_POINTERS)) {
         type->pointers = static_cast<ASTNode*>((*it)->addRef());
+        ++it;
+      }
+      if (it != queue->list.endConst() && isNodeKind(*it, ZOR_AST_NODE_KIND_STATIC_ARRAY)) {
+        type->staticArray = static_cast<ASTNode*>((*it)->addRef());
       }
       unary->argument = type;
     } else if (isNodeKind(group, ZOR_AST_NODE_KIND_LIST_RESERVED)) {
@@ -319,8 +339,16 @@ SyntaxRuleStateEnum buildBinary(IProgramTextParser* p_parser, QueueReservedASTNo
     right->release();
     return failAt(p_parser, exitPosition);
   }
-  if (!isNodeKind(right, ZOR_AST_NODE_KIND_QUEUE_RESERVED) ||
-      static_cast<QueueReservedASTNode*>(right)->list.isEmpty() || p_queue->list.isEmpty()) {
+  const bool_t empty = isNodeKind(right, ZOR_AST_NODE_KIND_QUEUE_RESERVED) &&
+                               static_cast<QueueReservedASTNode*>(right)->list.isEmpty()
+                           ? TRUE
+                           : FALSE;
+  if (empty && p_descriptor.m_category == CATEGORY_ASSIGNMENT && !p_queue->list.isEmpty()) {
+    // «int x = ;» and «x = ;»: an assignment or initializer without its value.
+    right->release();
+    return expectedExpression(p_parser, p_token, exitToken, exitPosition);
+  }
+  if (!isNodeKind(right, ZOR_AST_NODE_KIND_QUEUE_RESERVED) || empty || p_queue->list.isEmpty()) {
     right->release();
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
   }
@@ -354,6 +382,101 @@ SyntaxRuleStateEnum buildBinary(IProgramTextParser* p_parser, QueueReservedASTNo
   return ZOR_SYNTAX_RULE_STATE_MATCHED;
 }
 
+// Whether the queue ends with a type name, and optionally its pointers and array brackets,
+// with no declarator name after them: the start of an abstract declarator.
+bool_t endsWithAbstractType(const QueueReservedASTNode* p_queue) {
+  if (p_queue->list.isEmpty() || !isNodeKind(p_queue->list.frontConst(), ZOR_AST_NODE_KIND_TYPE_NAME)) {
+    return FALSE;
+  }
+  List<ASTNode*>::const_iterator it = p_queue->list.beginConst();
+  for (++it; it != p_queue->list.endConst(); ++it) {
+    if (!isNodeKind(*it, ZOR_AST_NODE_KIND_POINTERS) && !isNodeKind(*it, ZOR_AST_NODE_KIND_STATIC_ARRAY)) {
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+// «[20]» or «[]» after a type name without a declarator name («char *tmpnam(char[20]);»): the
+// brackets join the array node at the end of the queue, or start one.
+SyntaxRuleStateEnum buildAbstractArray(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue, ASTNode*& p_node) {
+  size_t exitPosition = 0;
+  ASTNode* group = parseGroup(p_parser, String("]"), exitPosition);
+  if (group == nullptr) {
+    return ZOR_SYNTAX_RULE_STATE_ERROR;
+  }
+  ASTNode* size = shareFirst(group);
+  group->release();
+  int64_t dimension = 0;
+  const bool_t literal = isNodeKind(size, ZOR_AST_NODE_KIND_LITERAL_EXPRESSION);
+  const bool_t known =
+      literal && zor_readAnsiCIntegerLiteral(static_cast<LiteralExpressionASTNode*>(size)->value, dimension) ? TRUE
+                                                                                                               : FALSE;
+  release(size);
+  StaticArrayASTNode* array = isNodeKind(p_queue->list.back(), ZOR_AST_NODE_KIND_STATIC_ARRAY)
+                                  ? static_cast<StaticArrayASTNode*>(takeBack(p_queue))
+                                  : new StaticArrayASTNode();
+  if (known) {
+    array->dimensions.pushBack(static_cast<uint64_t>(dimension));
+    array->raw += String::newFormatted("[%lld]", static_cast<long long>(dimension));
+  } else {
+    array->raw += "[]";
+  }
+  p_node = array;
+  return ZOR_SYNTAX_RULE_STATE_MATCHED;
+}
+
+// «(*name)(...)» or «(*)(...)» after a type name in a parameter list: a pointer to a function,
+// whose own parameters are skipped as the quick scan of a parameter list skips them. A name gives
+// a declaration of it, as for «int n»; without one the parameter is a declaration without a name.
+// NOT_MATCHED unless the parameter ends right after it.
+SyntaxRuleStateEnum buildFunctionPointerParameter(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue,
+                                                  ASTNode*& p_node) {
+  const Array<Token*>& tokens = p_parser->getTokens();
+  auto at = [&](size_t p_at) -> const Token* { return p_at < tokens.getSize() ? tokens[p_at] : nullptr; };
+  size_t index = p_parser->getCurrentTokenPos();
+  PointersASTNode* pointers = zor_readAnsiCParameterPointers(tokens, index);
+  const Token* name = isKind(at(index), TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER) ? at(index) : nullptr;
+  if (name != nullptr) {
+    ++index;
+  }
+  bool_t ok = pointers != nullptr && isPunctuator(at(index), ")") && isPunctuator(at(index + 1), "(") ? TRUE : FALSE;
+  index += 2;
+  for (uint32_t depth = 1; ok && depth != 0; ++index) {
+    const Token* token = at(index);
+    if (token == nullptr) {
+      ok = FALSE;
+    } else if (isPunctuator(token, "(")) {
+      ++depth;
+    } else if (isPunctuator(token, ")")) {
+      --depth;
+    }
+  }
+  if (!ok || !(isPunctuator(at(index), ",") || isPunctuator(at(index), ")"))) {
+    release(pointers);
+    return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
+  }
+  ASTNode* typeName = takeBack(p_queue);
+  if (name != nullptr) {
+    VariableAndOrFunctionDeclarationASTNode* declaration = new VariableAndOrFunctionDeclarationASTNode();
+    declaration->typeName = typeName;
+    VariableDeclaratorASTNode* declarator = new VariableDeclaratorASTNode();
+    IdentifierExpressionASTNode* identifier = new IdentifierExpressionASTNode();
+    identifier->name = String(name->m_text);
+    declarator->name = identifier;
+    declarator->pointers = pointers;
+    declaration->declarators.pushBack(declarator);
+    p_node = declaration;
+  } else {
+    ParameterDeclarationASTNode* parameter = new ParameterDeclarationASTNode();
+    parameter->typeName = typeName;
+    parameter->pointers = pointers;
+    p_node = parameter;
+  }
+  p_parser->setCurrentTokenPos(index);
+  return ZOR_SYNTAX_RULE_STATE_MATCHED;
+}
+
 }  // namespace
 
 SyntaxRuleStateEnum OperatorAnsiCSyntaxRule::evaluate(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue,
@@ -377,6 +500,18 @@ SyntaxRuleStateEnum OperatorAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pars
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
   }
   const String text(p_token.m_text);
+  if (p_parent == nullptr && endsWithAbstractType(p_queue)) {
+    if (text == "[") {
+      return buildAbstractArray(p_parser, p_queue, p_node);
+    }
+    if (text == "(" && p_queue->list.getSize() == 1 && p_closingGrouper != nullptr && *p_closingGrouper == ")" &&
+        isPunctuator(p_parser->getCurrentToken(), "*")) {
+      const SyntaxRuleStateEnum state = buildFunctionPointerParameter(p_parser, p_queue, p_node);
+      if (state != ZOR_SYNTAX_RULE_STATE_NOT_MATCHED) {
+        return state;
+      }
+    }
+  }
   const Array<OperatorDescriptor>* descriptors = p_parser->findOperatorsReverse(text);
   if (descriptors == nullptr) {
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
@@ -478,7 +613,19 @@ SyntaxRuleStateEnum OperatorAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pars
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
   }
   size_t exitPosition = 0;
-  ASTNode* group = parseGroup(p_parser, (*grouper).m_second.m_close, exitPosition);
+  ASTNode* group = nullptr;
+  {
+    // A parameter list read as a call («int a, f(int n);») declares its names in a prototype
+    // scope of its own, which ends with the list.
+    const Token* first = p_parser->getCurrentToken();
+    const bool_t declares = descriptor.m_category == CATEGORY_CALL &&
+                                    (zor_isDeclarationStart(p_parser, first) || isKeyword(first, "struct") ||
+                                     isKeyword(first, "union") || isKeyword(first, "enum"))
+                                ? TRUE
+                                : FALSE;
+    AnsiCTemporaryScope scope(declares ? p_parser : nullptr);
+    group = parseGroup(p_parser, (*grouper).m_second.m_close, exitPosition);
+  }
   if (group == nullptr) {
     return ZOR_SYNTAX_RULE_STATE_ERROR;
   }

@@ -7,6 +7,7 @@
 #include "zor_common/parsing/literal_type_descriptor.h"
 #include "zor_common/parsing/token_type_enum.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_language/parsing/ansi_c_message_tokens.h"
 #include "zor_language/parsing/ansi_c_rule_steps.h"
 #include "zor_language/parsing/ansi_c_syntax_rules.h"
 
@@ -202,9 +203,10 @@ void AnsiCParser::configureLexer(ILexer* p_lexer) {
   for (const char* filler : {" ", "\n", "\r", "\t", "\f", "\v"}) {
     p_lexer->pushBackFiller(String(filler));
   }
+  // "&=", "~", "<<=" and ">>=" among them: the operator table has their rows.
   p_lexer->pushBackPunctuators(
-      String("< > ( ) [ ] { } ! | % & = + - * / ^ ? ; : , . == != <= >= <=> << >> += *= -= /= %= ^= |= && || :: -> "
-             ".* ->* ++ -- ~ <<= >>="));
+      String("< > ( ) [ ] { } ! | % & = + - * / ^ ? ; : , . == != <= >= <=> << >> += *= -= /= %= ^= |= &= && || :: "
+             "-> .* ->* ++ -- ~ <<= >>="));
   p_lexer->pushBackKeywords(
       String("if else for while do switch case default continue break return goto typedef signed unsigned const "
              "static void char short int long float double struct union enum sizeof"));
@@ -349,16 +351,20 @@ bool_t AnsiCParser::registerDeclaration(const Token& p_token, VariableAndOrFunct
   AnsiCNameSet& identifiers = *scopes.m_identifiers.back();
   AnsiCNameSet& typedefNames = *scopes.m_typedefNames.back();
   const bool_t isTypedef = typeName != nullptr && typeName->isTypedef != 0 ? TRUE : FALSE;
+  // A message about a declarator points at its name.
+  AnsiCDeclaratorTokens nameTokens(getTopLevelParser(), p_token);
   for (List<ASTNode*>::const_iterator it = p_declaration->declarators.beginConst();
        it != p_declaration->declarators.endConst(); ++it) {
     ASTNode* node = *it;
     const String* name = nullptr;
     if (node->getKind() == ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR) {
-      VariableDeclaratorASTNode* declarator = static_cast<VariableDeclaratorASTNode*>(node);
-      result = checkInitializer(p_token, p_declaration, declarator) && result;
-      name = declaredName(declarator->name);
+      name = declaredName(static_cast<VariableDeclaratorASTNode*>(node)->name);
     } else if (node->getKind() == ZOR_AST_NODE_KIND_FUNCTION_DECLARATOR) {
       name = declaredName(static_cast<FunctionDeclaratorASTNode*>(node)->name);
+    }
+    const Token& nameToken = name != nullptr ? nameTokens.next(*name) : p_token;
+    if (node->getKind() == ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR) {
+      result = checkInitializer(nameToken, p_declaration, static_cast<VariableDeclaratorASTNode*>(node)) && result;
     }
     if (name == nullptr) {
       continue;
@@ -366,7 +372,7 @@ bool_t AnsiCParser::registerDeclaration(const Token& p_token, VariableAndOrFunct
     AnsiCNameSet& own = isTypedef ? typedefNames : identifiers;
     AnsiCNameSet& other = isTypedef ? identifiers : typedefNames;
     if (other.check(*name) || !own.pushBack(*name, nullptr)) {
-      result = report(getTopLevelParser(), p_token, ZOR_ANSI_C_REDECLARATION_ERROR,
+      result = report(getTopLevelParser(), nameToken, ZOR_ANSI_C_REDECLARATION_ERROR,
                       String::newFormatted("error %04X: redeclaration of '%s' in the same block",
                                            ZOR_ANSI_C_REDECLARATION_ERROR, name->getData()),
                       p_declaration);
@@ -421,6 +427,8 @@ bool_t AnsiCParser::registerTagDeclaration(const Token& p_token, TypeNameASTNode
     return TRUE;
   }
   IProgramTextParser* parser = getTopLevelParser();
+  // The messages point at the tag; it is only looked for when one is filed.
+  auto tagToken = [&]() -> const Token& { return zor_findAnsiCTagToken(parser, p_token, tag); };
   const bool_t isEnum = p_typeName->isStruct == 0 && p_typeName->isUnion == 0 ? TRUE : FALSE;
   const bool_t isDefinition = p_typeName->structFields.isEmpty() ? FALSE : TRUE;
   if (!isDefinition && (isEnum || p_hasDeclarators)) {
@@ -428,19 +436,19 @@ bool_t AnsiCParser::registerTagDeclaration(const Token& p_token, TypeNameASTNode
     if (!isEnum || isEnumTagDefined(scopes, tag)) {
       return TRUE;
     }
-    return report(parser, p_token, ZOR_ANSI_C_UNSUPPORTED_ERROR,
+    return report(parser, tagToken(), ZOR_ANSI_C_UNSUPPORTED_ERROR,
                   String::newFormatted("error %04X: forward declaration of enum tag '%s' is not supported",
                                        ZOR_ANSI_C_UNSUPPORTED_ERROR, tag.getData()),
                   p_typeName);
   }
   if (rivalA->check(tag) || rivalB->check(tag)) {
-    return report(parser, p_token, ZOR_ANSI_C_REDECLARATION_ERROR,
+    return report(parser, tagToken(), ZOR_ANSI_C_REDECLARATION_ERROR,
                   String::newFormatted("error %04X: conflicting declaration of %s tag '%s' in the same scope",
                                        ZOR_ANSI_C_REDECLARATION_ERROR, kind, tag.getData()),
                   p_typeName);
   }
   if (isDefinition && defined->check(tag)) {
-    return report(parser, p_token, ZOR_ANSI_C_REDECLARATION_ERROR,
+    return report(parser, tagToken(), ZOR_ANSI_C_REDECLARATION_ERROR,
                   String::newFormatted("error %04X: redefinition of %s tag '%s' in the same scope",
                                        ZOR_ANSI_C_REDECLARATION_ERROR, kind, tag.getData()),
                   p_typeName);
@@ -458,8 +466,9 @@ bool_t AnsiCParser::registerTagDeclaration(const Token& p_token, TypeNameASTNode
   }
   AnsiCNameSet& identifiers = *scopes.m_identifiers.back();
   const AnsiCNameSet& typedefNames = *scopes.m_typedefNames.back();
+  size_t index = 0;
   for (List<ASTNode*>::const_iterator it = p_typeName->structFields.beginConst();
-       it != p_typeName->structFields.endConst(); ++it) {
+       it != p_typeName->structFields.endConst(); ++it, ++index) {
     if ((*it)->getKind() != ZOR_AST_NODE_KIND_PROPERTY) {
       continue;
     }
@@ -468,7 +477,7 @@ bool_t AnsiCParser::registerTagDeclaration(const Token& p_token, TypeNameASTNode
       continue;
     }
     if (identifiers.check(*name) || typedefNames.check(*name)) {
-      return report(parser, p_token, ZOR_ANSI_C_REDECLARATION_ERROR,
+      return report(parser, zor_findAnsiCEnumeratorToken(parser, tagToken(), index), ZOR_ANSI_C_REDECLARATION_ERROR,
                     String::newFormatted("error %04X: redeclaration of '%s' in the same scope",
                                          ZOR_ANSI_C_REDECLARATION_ERROR, name->getData()),
                     p_typeName);
@@ -729,6 +738,29 @@ bool_t declareParameter(FunctionDeclaratorASTNode* p_function, ASTNode* p_typeNa
   return FALSE;
 }
 
+// The old-style declarations of one line, each declarator turning the parameter it names into a
+// parameter declaration; false at a node that is no declaration or a declarator that names none.
+bool_t declareParameters(FunctionDeclaratorASTNode* p_function, const QueueReservedASTNode* p_line) {
+  for (List<ASTNode*>::const_iterator it = p_line->list.beginConst(); it != p_line->list.endConst(); ++it) {
+    if ((*it)->getKind() != ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+      return FALSE;
+    }
+    const VariableAndOrFunctionDeclarationASTNode* declaration =
+        static_cast<const VariableAndOrFunctionDeclarationASTNode*>(*it);
+    if (declaration->typeName == nullptr) {
+      return FALSE;
+    }
+    for (List<ASTNode*>::const_iterator d = declaration->declarators.beginConst();
+         d != declaration->declarators.endConst(); ++d) {
+      if ((*d)->getKind() != ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR ||
+          !declareParameter(p_function, declaration->typeName, static_cast<const VariableDeclaratorASTNode*>(*d))) {
+        return FALSE;
+      }
+    }
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 bool_t zor_parseKAndRFunctionDeclarationList(IProgramTextParser* p_parser, FunctionDeclaratorASTNode* p_declarator) {
@@ -751,23 +783,10 @@ bool_t zor_parseKAndRFunctionDeclarationList(IProgramTextParser* p_parser, Funct
                         !static_cast<const QueueReservedASTNode*>(parsed)->list.isEmpty()
                     ? TRUE
                     : FALSE;
-    const QueueReservedASTNode* queue = static_cast<const QueueReservedASTNode*>(parsed);
-    for (List<ASTNode*>::const_iterator it = queue->list.beginConst(); ok && it != queue->list.endConst(); ++it) {
-      if ((*it)->getKind() != ZOR_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
-        ok = FALSE;
-        break;
-      }
-      const VariableAndOrFunctionDeclarationASTNode* declaration =
-          static_cast<const VariableAndOrFunctionDeclarationASTNode*>(*it);
-      ok = declaration->typeName != nullptr ? TRUE : FALSE;
-      for (List<ASTNode*>::const_iterator d = declaration->declarators.beginConst();
-           ok && d != declaration->declarators.endConst(); ++d) {
-        ok = (*d)->getKind() == ZOR_AST_NODE_KIND_VARIABLE_DECLARATOR &&
-                     declareParameter(p_declarator, declaration->typeName,
-                                      static_cast<const VariableDeclaratorASTNode*>(*d))
-                 ? TRUE
-                 : FALSE;
-      }
+    // A line cut by commas («int *, a;») is a list, which names no parameter: only a queue is
+    // looked into.
+    if (ok) {
+      ok = declareParameters(p_declarator, static_cast<const QueueReservedASTNode*>(parsed));
     }
     parsed->release();
     if (!ok) {

@@ -2,13 +2,19 @@
 // read comes from the parser they are handed and from the line's current queue.
 #pragma once
 
+#include <cstddef>
+
 #include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/containers/list.h"
 #include "zor_common/programs/syntax_rule.h"
 
 namespace zor {
 
 class ASTNode;
 class FunctionDeclaratorASTNode;
+class PointersASTNode;
+class Token;
 class TypeNameASTNode;
 class VariableAndOrFunctionDeclarationASTNode;
 
@@ -51,6 +57,16 @@ bool_t zor_collectCompositeTagFields(TypeNameASTNode* p_typeName, ASTNode* p_lin
 bool_t zor_promoteSingleVariableDeclaratorToFunctionDeclarator(IProgramTextParser* p_parser,
                                                                VariableAndOrFunctionDeclarationASTNode* p_declaration);
 void zor_appendFunctionDeclaratorParameters(FunctionDeclaratorASTNode* p_declarator, ASTNode* p_parsed);
+
+// The parameter one item of a parsed parameter list stands for, a new reference: a type name with
+// pointers or array brackets and no name becomes a parameter declaration without a name; any
+// other item gives its first node. NULL for an empty item.
+ASTNode* zor_shareAnsiCParameter(const ASTNode* p_item);
+// zor_shareAnsiCParameter of the queue result, or of each item of a list result, appended to p_to.
+void zor_shareAnsiCParameters(List<ASTNode*>& p_to, const ASTNode* p_result);
+// The run of "*" and "const" at p_index, the words joined by blanks, with a const flag per star;
+// NULL when there is none. p_index ends after the run.
+PointersASTNode* zor_readAnsiCParameterPointers(const Array<Token*>& p_tokens, size_t& p_index);
 
 // Number, character and string literals; never reads further tokens.
 class LiteralAnsiCSyntaxRule : public SyntaxRule {

@@ -20,7 +20,7 @@ BuiltinTypeSpecifier defaultSpecifier(const String& p_name) {
 }
 
 // The token after a type name or a tag type: a declarator, a terminator, a group, or the comma
-// after a parameter without a name («int f(int, char *);»).
+// or the brackets after a parameter without a name («int f(int, char *);», «char *f(char[20]);»).
 bool_t endsTypeName(const Token* p_token) {
   if (isKind(p_token, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER)) {
     return TRUE;
@@ -29,7 +29,9 @@ bool_t endsTypeName(const Token* p_token) {
     return FALSE;
   }
   const String text(p_token->m_text);
-  return text == ";" || text == "*" || text == "(" || text == ")" || text == "{" || text == "," ? TRUE : FALSE;
+  return text == ";" || text == "*" || text == "(" || text == ")" || text == "{" || text == "," || text == "["
+             ? TRUE
+             : FALSE;
 }
 
 // The tag type that the keyword token starts.
@@ -147,6 +149,16 @@ class TypeNameReader {
   }
 
   bool_t hasNode() const { return m_node != nullptr ? TRUE : FALSE; }
+
+  // Whether the identifier p_word is this type name's specifier rather than the declarator after
+  // it: a typedef name read while no type word has been («typedef size_t length_t;», «const T x;»).
+  bool_t takesTypedefName(const Token& p_word) const {
+    return m_node != nullptr && !holdsSpecifier(m_node) && !holdsModifier(m_node) &&
+                   isKind(&p_word, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER) &&
+                   zor_isAnsiCTypedefName(m_parser, String(p_word.m_text))
+               ? TRUE
+               : FALSE;
+  }
 
   void unexpected(const Token& p_word) {
     report(p_word, 7, String::newFormatted("error: expected unqualified-id before '%s' token",
@@ -475,10 +487,11 @@ SyntaxRuleStateEnum TypeNameAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pars
     }
     const Token* next = p_parser->getCurrentToken();
     // Tokens that run out inside a type name end it.
-    if (next == nullptr || endsTypeName(next)) {
+    const bool_t typedefName = next != nullptr ? reader.takesTypedefName(*next) : FALSE;
+    if (next == nullptr || (endsTypeName(next) && !typedefName)) {
       break;
     }
-    if (!isKind(next, TokenTypeEnum::ZOR_TOKEN_TYPE_KEYWORD)) {
+    if (!isKind(next, TokenTypeEnum::ZOR_TOKEN_TYPE_KEYWORD) && !typedefName) {
       reader.unexpected(*next);
     }
     advance(p_parser);

@@ -169,11 +169,40 @@ uint32_t depthAtMost(const ASTNode* p_node, uint32_t p_limit) {
 
 }  // namespace
 
+namespace {
+
+// The underline of p_end's text on p_begin's line. The framework's underline starts at a cursor
+// before the token and gives nothing from the token's own cursor; most messages name a single
+// token, so that case counts the line's bytes up to the token here, in the same way.
+void underlineToken(const Token& p_begin, const Token& p_end, String& p_underline) {
+  const StringCursor& begin = p_begin.m_cursor;
+  const StringCursor& end = p_end.m_cursor;
+  if (begin.m_current == nullptr || end.m_current == nullptr || begin.m_current != end.m_current) {
+    begin.getUnderlinedToken(end, String(p_end.m_text), p_underline);
+    return;
+  }
+  p_underline.clear();
+  const char* lineStart = end.m_current;
+  while (lineStart != end.m_begin && lineStart[-1] != '\n') {
+    --lineStart;
+  }
+  for (const char* byte = lineStart; byte < end.m_current; ++byte) {
+    p_underline.pushBackAsciiCharacter(' ');
+  }
+  p_underline.pushBackAsciiCharacter('^');
+  const String text(p_end.m_text);
+  for (size_t index = 1; index < text.getLength(); ++index) {
+    p_underline.pushBackAsciiCharacter('~');
+  }
+}
+
+}  // namespace
+
 void zor_buildParserLogExcerpt(const Token& p_begin, const Token& p_end, String& p_excerpt) {
   String line;
   p_begin.m_cursor.getLine(line);
   String underline;
-  p_begin.m_cursor.getUnderlinedToken(p_end.m_cursor, String(p_end.m_text), underline);
+  underlineToken(p_begin, p_end, underline);
   p_excerpt = String::newFormatted("%5d | ", static_cast<int>(p_begin.m_cursor.m_line + 1));
   p_excerpt += line;
   p_excerpt += "\n      | ";

@@ -37,6 +37,7 @@ TEST_F(AnsiCParserTest, TabsAndTheAddedPunctuatorsLex) {
       {"\tint x;\f\v", {"K:int", "I:x", "P:;"}},
       {"~a", {"P:~", "I:a"}},
       {"a <<= 2 >>= b", {"I:a", "P:<<=", "N:2", "P:>>=", "I:b"}},
+      {"a &= b & c && d", {"I:a", "P:&=", "I:b", "P:&", "I:c", "P:&&", "I:d"}},
       {"x->y ++ -- sizeof", {"I:x", "P:->", "I:y", "P:++", "P:--", "K:sizeof"}},
       {"/* c */ a // d\nb", {"#:/* c */", "I:a", "#:// d", "I:b"}},
   };

@@ -73,9 +73,8 @@ class AnsiCInitializerTest : public AnsiCParserTest {
       EXPECT_EQ(filed->m_code, 9u);
       EXPECT_EQ(filed->m_level, 2u);
       EXPECT_EQ(p_case.m_declarator->logMessage, filed) << p_case.m_name;
-      // Begin and end are one token, and the framework's underline of a token from its own
-      // cursor is empty.
-      EXPECT_EQ(std::string(filed->m_excerpt.getData()), "    1 | x\n      | ");
+      // Begin and end are one token: the caret stands under it.
+      EXPECT_EQ(std::string(filed->m_excerpt.getData()), "    1 | x\n      | ^");
     }
     EXPECT_EQ(ok != 0, message.empty()) << p_case.m_name;
     declaration->release();
