@@ -306,6 +306,72 @@ TEST_F(XmlFormatReaderTest, ReadsNeedADocumentAndBeginRunsOnce) {
   EXPECT_TRUE(m_deserializer->getClassGUID() == ZOR_XML_DESERIALIZER_CLASS_GUID);
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+// The warnings of a call, each from its level on ("WARN  core <function> - <message>"), one a line.
+std::string warningsOf(const std::string& p_log) {
+  std::string lines;
+  size_t at = 0;
+  while ((at = p_log.find("WARN  ", at)) != std::string::npos) {
+    const size_t end = p_log.find('\n', at);
+    lines += p_log.substr(at, end - at) + "\n";
+    at = end;
+  }
+  return lines;
+}
+
+// Every warning names the operation the caller called, whichever part of the reader logs it.
+TEST_F(XmlFormatReaderTest, WarningsCarryTheFunctionTextOfTheOperationCalled) {
+  const std::string tooLong = "1" + std::string(63, '0');
+  const std::string document = "<o a=\"" + tooLong + "\"><w> " + tooLong + " </w></o>";
+  bool_t present = FALSE;
+  int32_t integer = 0;
+  double value = 0;
+  String text;
+  Array<String> strings;
+  const std::string idle = captureStdout([&] {
+    m_deserializer->end();
+    m_deserializer->beginReadSingleVariable(String("o"), present);
+    m_deserializer->beginReadUnknownSingleVariableItem(0, text);
+    m_deserializer->beginReadSingleObjectItem(0, present);
+    m_deserializer->readSingleInt32Variable(String("v"), present, integer, nullptr);
+    m_deserializer->readSingleStringVariable(String("v"), present, text, nullptr);
+    m_deserializer->readMultipleStringVariables(String("v"), present, strings, nullptr);
+  });
+  EXPECT_EQ(warningsOf(idle),
+            "WARN  core virtual bool_t zor::XmlDeserializer::end() - Deserialization has not begun\n"
+            "WARN  core virtual bool_t zor::XmlDeserializer::beginReadSingleVariable(const zor::String&, bool_t&) - "
+            "Deserialization has not begun\n"
+            "WARN  core virtual bool_t zor::XmlDeserializer::beginReadUnknownSingleVariableItem(uint32_t, "
+            "zor::String&) - Deserialization has not begun\n"
+            "WARN  core virtual bool_t zor::XmlDeserializer::beginReadSingleObjectItem(uint32_t, bool_t&) - "
+            "Deserialization has not begun\n"
+            "WARN  core virtual bool_t zor::XmlDeserializer::readSingleInt32Variable(const zor::String&, bool_t&, "
+            "int32_t&, zor::SerializationConverter_FUNC<int>) - Deserialization has not begun\n"
+            "WARN  core virtual bool_t zor::XmlDeserializer::readSingleStringVariable(const zor::String&, bool_t&, "
+            "zor::String&, zor::SerializationConverter_FUNC<zor::String>) - Deserialization has not begun\n"
+            "WARN  core virtual bool_t zor::XmlDeserializer::readMultipleStringVariables(const zor::String&, "
+            "bool_t&, zor::Array<zor::String>&, zor::SerializationConverter_FUNC<zor::String>) - "
+            "Deserialization has not begun\n");
+
+  const std::string reading = captureStdout([&] {
+    ASSERT_TRUE(m_deserializer->begin(document.data(), document.size()));
+    m_deserializer->begin(document.data(), document.size());
+    ASSERT_TRUE(m_deserializer->beginReadSingleVariable(String("o"), present));
+    m_deserializer->readSingleInt32Variable(String("a"), present, integer, nullptr);
+    m_deserializer->readSingleDoubleVariable(String("w"), present, value, nullptr);
+  });
+  EXPECT_EQ(warningsOf(reading),
+            "WARN  core virtual bool_t zor::XmlDeserializer::begin(const void*, size_t) - "
+            "Deserialization has already begun\n"
+            "WARN  core virtual bool_t zor::XmlDeserializer::readSingleInt32Variable(const zor::String&, bool_t&, "
+            "int32_t&, zor::SerializationConverter_FUNC<int>) - Value text is too long (length: 64 bytes > 63 "
+            "bytes), unable to read it\n"
+            "WARN  core virtual bool_t zor::XmlDeserializer::readMultipleDoubleVariables(const zor::String&, "
+            "bool_t&, uint32_t, double*, zor::SerializationConverter_FUNC<double>) - Value text is too long "
+            "(length: 64 bytes > 63 bytes), unable to read it\n");
+}
+#endif
+
 TEST_F(XmlFormatReaderTest, DocumentWithoutTheDeclarationIsRefusedWithAWarning) {
   const std::string withoutDeclaration =
       "<fileHeader format=\"xml\" version=\"100\">\n    <info> \"\" </info>\n</fileHeader>\n"
