@@ -18,6 +18,7 @@ using zor::IDeserializer;
 using zor::String;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
+using zor_core_test::warningsOf;
 
 class JsonFormatReaderTest : public zor_json_format_test::JsonFormatFixture {};
 
@@ -174,18 +175,6 @@ TEST_F(JsonFormatReaderTest, ATokenLongerThanTheBufferFailsTheReadWithAWarning) 
 }
 
 #if defined(__GNUC__) && !defined(__clang__)
-// The warnings of a call, each from its level on ("WARN  core <function> - <message>"), one a line.
-std::string warningsOf(const std::string& p_log) {
-  std::string lines;
-  size_t at = 0;
-  while ((at = p_log.find("WARN  ", at)) != std::string::npos) {
-    const size_t end = p_log.find('\n', at);
-    lines += p_log.substr(at, end - at) + "\n";
-    at = end;
-  }
-  return lines;
-}
-
 // A warning names the operation the caller called, whichever part of the reader logs it; a run
 // begun twice, ended outside one or read without a document logs nothing.
 TEST_F(JsonFormatReaderTest, WarningsCarryTheFunctionTextOfTheOperationCalled) {

@@ -22,6 +22,7 @@ using zor::IDeserializer;
 using zor::String;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
+using zor_core_test::warningsOf;
 using zor_xml_format_test::textOf;
 
 typedef std::function<std::string(IDeserializer*)> Read;
@@ -307,18 +308,6 @@ TEST_F(XmlFormatReaderTest, ReadsNeedADocumentAndBeginRunsOnce) {
 }
 
 #if defined(__GNUC__) && !defined(__clang__)
-// The warnings of a call, each from its level on ("WARN  core <function> - <message>"), one a line.
-std::string warningsOf(const std::string& p_log) {
-  std::string lines;
-  size_t at = 0;
-  while ((at = p_log.find("WARN  ", at)) != std::string::npos) {
-    const size_t end = p_log.find('\n', at);
-    lines += p_log.substr(at, end - at) + "\n";
-    at = end;
-  }
-  return lines;
-}
-
 // Every warning names the operation the caller called, whichever part of the reader logs it.
 TEST_F(XmlFormatReaderTest, WarningsCarryTheFunctionTextOfTheOperationCalled) {
   const std::string tooLong = "1" + std::string(63, '0');
@@ -328,6 +317,9 @@ TEST_F(XmlFormatReaderTest, WarningsCarryTheFunctionTextOfTheOperationCalled) {
   double value = 0;
   String text;
   Array<String> strings;
+  const std::string int32Read =
+      "WARN  core virtual bool_t zor::XmlDeserializer::readSingleInt32Variable(const zor::String&, bool_t&, int32_t&, "
+      "zor::SerializationConverter_FUNC<int>) - ";
   const std::string idle = captureStdout([&] {
     m_deserializer->end();
     m_deserializer->beginReadSingleVariable(String("o"), present);
@@ -344,14 +336,14 @@ TEST_F(XmlFormatReaderTest, WarningsCarryTheFunctionTextOfTheOperationCalled) {
             "WARN  core virtual bool_t zor::XmlDeserializer::beginReadUnknownSingleVariableItem(uint32_t, "
             "zor::String&) - Deserialization has not begun\n"
             "WARN  core virtual bool_t zor::XmlDeserializer::beginReadSingleObjectItem(uint32_t, bool_t&) - "
-            "Deserialization has not begun\n"
-            "WARN  core virtual bool_t zor::XmlDeserializer::readSingleInt32Variable(const zor::String&, bool_t&, "
-            "int32_t&, zor::SerializationConverter_FUNC<int>) - Deserialization has not begun\n"
-            "WARN  core virtual bool_t zor::XmlDeserializer::readSingleStringVariable(const zor::String&, bool_t&, "
-            "zor::String&, zor::SerializationConverter_FUNC<zor::String>) - Deserialization has not begun\n"
-            "WARN  core virtual bool_t zor::XmlDeserializer::readMultipleStringVariables(const zor::String&, "
-            "bool_t&, zor::Array<zor::String>&, zor::SerializationConverter_FUNC<zor::String>) - "
-            "Deserialization has not begun\n");
+            "Deserialization has not begun\n" +
+                int32Read +
+                "Deserialization has not begun\n"
+                "WARN  core virtual bool_t zor::XmlDeserializer::readSingleStringVariable(const zor::String&, bool_t&, "
+                "zor::String&, zor::SerializationConverter_FUNC<zor::String>) - Deserialization has not begun\n"
+                "WARN  core virtual bool_t zor::XmlDeserializer::readMultipleStringVariables(const zor::String&, "
+                "bool_t&, zor::Array<zor::String>&, zor::SerializationConverter_FUNC<zor::String>) - "
+                "Deserialization has not begun\n");
 
   const std::string reading = captureStdout([&] {
     ASSERT_TRUE(m_deserializer->begin(document.data(), document.size()));
@@ -362,13 +354,12 @@ TEST_F(XmlFormatReaderTest, WarningsCarryTheFunctionTextOfTheOperationCalled) {
   });
   EXPECT_EQ(warningsOf(reading),
             "WARN  core virtual bool_t zor::XmlDeserializer::begin(const void*, size_t) - "
-            "Deserialization has already begun\n"
-            "WARN  core virtual bool_t zor::XmlDeserializer::readSingleInt32Variable(const zor::String&, bool_t&, "
-            "int32_t&, zor::SerializationConverter_FUNC<int>) - Value text is too long (length: 64 bytes > 63 "
-            "bytes), unable to read it\n"
-            "WARN  core virtual bool_t zor::XmlDeserializer::readMultipleDoubleVariables(const zor::String&, "
-            "bool_t&, uint32_t, double*, zor::SerializationConverter_FUNC<double>) - Value text is too long "
-            "(length: 64 bytes > 63 bytes), unable to read it\n");
+            "Deserialization has already begun\n" +
+                int32Read +
+                "Value text is too long (length: 64 bytes > 63 bytes), unable to read it\n"
+                "WARN  core virtual bool_t zor::XmlDeserializer::readMultipleDoubleVariables(const zor::String&, "
+                "bool_t&, uint32_t, double*, zor::SerializationConverter_FUNC<double>) - Value text is too long "
+                "(length: 64 bytes > 63 bytes), unable to read it\n");
 }
 #endif
 
