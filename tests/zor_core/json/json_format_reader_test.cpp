@@ -230,6 +230,8 @@ TEST_F(JsonFormatReaderTest, StructuresAndItemsAreEnteredAndLeft) {
          EXPECT_TRUE(found);
          EXPECT_EQ(zor_json_format_test::textOf(p_d->getCurrentClassName()), "ExampleLeaf");
          EXPECT_EQ(zor_json_format_test::textOf(p_d->getCurrentClassGUID()), "8e2d4f60-13b5-4d8a-9f72-1b2c3d4e5f60");
+         // An object item counts its own items, not its array's.
+         EXPECT_EQ(p_d->getNumberOfItems(), 0u);
          p_d->endReadSingleObjectItem();
          EXPECT_TRUE(p_d->beginReadSingleObjectItem(1, found));
          EXPECT_TRUE(found);

@@ -168,6 +168,15 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
          return joined(values);
        },
        "[a||b c]"},
+      {"a backslash is a byte like any other in a section", "<o><v> \"a\\\" \"b\" </v></o>",
+       [](IDeserializer* d) {
+         bool_t present = FALSE;
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
+         Array<String> values;
+         EXPECT_TRUE(d->readMultipleStringVariables(String("v"), present, values, nullptr));
+         return joined(values);
+       },
+       "[a\\|b]"},
       {"two of three values into a buffer of two", "<o><v>\n    1 2 3 \n</v></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
@@ -208,6 +217,18 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
          return "[" + textOf(typeName) + "] " + std::to_string(value);
        },
        "[] 5"},
+      {"an end beyond the root leaves the root current", "<o v=\"1\"/>",
+       [](IDeserializer* d) {
+         bool_t present = FALSE;
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
+         d->endReadSingleVariable();
+         d->endReadSingleVariable();
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
+         int32_t value = 0;
+         EXPECT_TRUE(d->readSingleInt32Variable(String("v"), present, value, nullptr));
+         return std::to_string(value) + found(present);
+       },
+       "1 found"},
       {"a child with struct is entered", "<o><s struct=\"Rect\" x=\"1\"/></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
