@@ -72,6 +72,15 @@ std::string joined(const Array<T>& p_values) {
   return text;
 }
 
+// The strings of "v" in the element "o", read as an array.
+std::string readStrings(IDeserializer* d) {
+  bool_t present = FALSE;
+  EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
+  Array<String> values;
+  EXPECT_TRUE(d->readMultipleStringVariables(String("v"), present, values, nullptr));
+  return joined(values);
+}
+
 class XmlFormatReaderTest : public zor_xml_format_test::XmlFormatFixture {};
 
 TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
@@ -96,15 +105,13 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
       {"the first token of several on lines", "<o><v>\n    4 5\r\n</v></o>", readInt32("v"), "4 found"},
       {"Int8 keeps the low bits", "<o v=\"0xFFFFFFFF\"/>", readScalar(&IDeserializer::readSingleInt8Variable),
        "-1 found"},
-      {"UInt8 keeps the low bits", "<o v=\"300\"/>", readScalar(&IDeserializer::readSingleUInt8Variable),
-       "44 found"},
+      {"UInt8 keeps the low bits", "<o v=\"300\"/>", readScalar(&IDeserializer::readSingleUInt8Variable), "44 found"},
       {"UInt64 in hexadecimal", "<o><v> 0xffffffffffffffff </v></o>",
        readScalar(&IDeserializer::readSingleUInt64Variable), "18446744073709551615 found"},
       {"Boolean TRUE", "<o v=\"TRUE\"/>", readScalar(&IDeserializer::readSingleBooleanVariable), "1 found"},
-      {"Boolean true in lowercase is false", "<o v=\"true\"/>",
-       readScalar(&IDeserializer::readSingleBooleanVariable), "0 found"},
-      {"Boolean element", "<o><v> TRUE </v></o>", readScalar(&IDeserializer::readSingleBooleanVariable),
-       "1 found"},
+      {"Boolean true in lowercase is false", "<o v=\"true\"/>", readScalar(&IDeserializer::readSingleBooleanVariable),
+       "0 found"},
+      {"Boolean element", "<o><v> TRUE </v></o>", readScalar(&IDeserializer::readSingleBooleanVariable), "1 found"},
       {"double exponent beyond range is clamped", "<o v=\"1e400\"/>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
@@ -114,8 +121,7 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
          return std::string(value == 1e308 ? "1e308" : std::to_string(value));
        },
        "1e308"},
-      {"double nan reads 0", "<o v=\"nan\"/>", readScalar(&IDeserializer::readSingleDoubleVariable),
-       "0.000000 found"},
+      {"double nan reads 0", "<o v=\"nan\"/>", readScalar(&IDeserializer::readSingleDoubleVariable), "0.000000 found"},
       {"double in hexadecimal", "<o><v> 0x10 </v></o>", readScalar(&IDeserializer::readSingleDoubleVariable),
        "16.000000 found"},
       {"float beyond its range is held at its largest value", "<o><v> -1e39 </v><w> 1e39 </w></o>",
@@ -160,23 +166,8 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
        },
        "&lt;"},
       {"sections as an array of strings, the open one left out", "<o><v>\n    \"a\" \"\"\n    \"b c\" \"d</v></o>",
-       [](IDeserializer* d) {
-         bool_t present = FALSE;
-         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
-         Array<String> values;
-         EXPECT_TRUE(d->readMultipleStringVariables(String("v"), present, values, nullptr));
-         return joined(values);
-       },
-       "[a||b c]"},
-      {"a backslash is a byte like any other in a section", "<o><v> \"a\\\" \"b\" </v></o>",
-       [](IDeserializer* d) {
-         bool_t present = FALSE;
-         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
-         Array<String> values;
-         EXPECT_TRUE(d->readMultipleStringVariables(String("v"), present, values, nullptr));
-         return joined(values);
-       },
-       "[a\\|b]"},
+       readStrings, "[a||b c]"},
+      {"a backslash is a byte like any other in a section", "<o><v> \"a\\\" \"b\" </v></o>", readStrings, "[a\\|b]"},
       {"two of three values into a buffer of two", "<o><v>\n    1 2 3 \n</v></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
