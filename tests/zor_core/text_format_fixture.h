@@ -18,6 +18,19 @@
 
 namespace zor_core_test {
 
+// The warnings of a captured log, each from its level on ("WARN  core <function> - <message>"),
+// one a line.
+inline std::string warningsOf(const std::string& p_log) {
+  std::string lines;
+  size_t at = 0;
+  while ((at = p_log.find("WARN  ", at)) != std::string::npos) {
+    const size_t end = p_log.find('\n', at);
+    lines += p_log.substr(at, end - at) + "\n";
+    at = end;
+  }
+  return lines;
+}
+
 class TextFormatFixture : public InstalledApplicationData {
  protected:
   TextFormatFixture(const char* p_serializerClass, const char* p_deserializerClass, const char* p_format)

@@ -48,6 +48,14 @@ class TreeNodeSequenceLevelT {
     m_nodes = nullptr;
     m_guidNodes.forget();
   }
+  // The level's steps but readSerialized_This, the one in which the families differ, which the
+  // family's level adds. Release is the family's clearNodes.
+  void release_This() { static_cast<Level*>(this)->clearNodes(); }
+  void copy_This(const TreeNodeSequenceLevelT& p_src, bool_t p_clone = TRUE) { copyChildren(p_src, p_clone); }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag,
+                              bool_t p_noChildren = FALSE) const {
+    return writeChildren(p_serializer, p_attributePass, p_structurePass, p_flag, p_noChildren);
+  }
 
   // The node as its children see it: its top-level object, the wrapper or the class derived
   // from one when the node is wrapped.

@@ -18,6 +18,7 @@ using zor::IDeserializer;
 using zor::String;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
+using zor_core_test::warningsOf;
 
 class JsonFormatReaderTest : public zor_json_format_test::JsonFormatFixture {};
 
@@ -173,6 +174,36 @@ TEST_F(JsonFormatReaderTest, ATokenLongerThanTheBufferFailsTheReadWithAWarning) 
   });
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+// A warning names the operation the caller called, whichever part of the reader logs it; a run
+// begun twice, ended outside one or read without a document logs nothing.
+TEST_F(JsonFormatReaderTest, WarningsCarryTheFunctionTextOfTheOperationCalled) {
+  const std::string tooLong(64, '1');
+  const std::string document = "\"b\":[2, " + tooLong + "], \"c\":[" + tooLong + "]";
+  bool_t found = FALSE;
+  int32_t values[2] = {0, 0};
+  double value = 0;
+  String text;
+  const std::string log = captureStdout([&] {
+    m_deserializer->end();
+    m_deserializer->beginReadSingleVariable(String("o"), found);
+    m_deserializer->beginReadSingleObjectItem(0, found);
+    m_deserializer->readSingleStringVariable(String("v"), found, text, nullptr);
+    ASSERT_TRUE(m_deserializer->begin(document.data(), document.size()));
+    m_deserializer->begin(document.data(), document.size());
+    m_deserializer->readMultipleInt32Variables(String("b"), found, 2, values, nullptr);
+    m_deserializer->readSingleDoubleVariable(String("c"), found, value, nullptr);
+  });
+  EXPECT_EQ(warningsOf(log),
+            "WARN  core virtual bool_t zor::JsonDeserializer::readMultipleInt32Variables(const zor::String&, "
+            "bool_t&, uint32_t, int32_t*, zor::SerializationConverter_FUNC<int>) - Value text is too long "
+            "(length: 64 bytes > 63 bytes), unable to read it\n"
+            "WARN  core virtual bool_t zor::JsonDeserializer::readMultipleDoubleVariables(const zor::String&, "
+            "bool_t&, uint32_t, double*, zor::SerializationConverter_FUNC<double>) - Value text is too long "
+            "(length: 64 bytes > 63 bytes), unable to read it\n");
+}
+#endif
+
 TEST_F(JsonFormatReaderTest, StructuresAndItemsAreEnteredAndLeft) {
   read("\"plain\":{\"x\":1}, \"typed\":{\"struct\":\"Rect\", \"x\":2}, "
        "\"list\":[{\"className\":\"ExampleLeaf\", \"classGUID\":\"8e2d4f60-13b5-4d8a-9f72-1b2c3d4e5f60\"}, {}, "
@@ -199,6 +230,8 @@ TEST_F(JsonFormatReaderTest, StructuresAndItemsAreEnteredAndLeft) {
          EXPECT_TRUE(found);
          EXPECT_EQ(zor_json_format_test::textOf(p_d->getCurrentClassName()), "ExampleLeaf");
          EXPECT_EQ(zor_json_format_test::textOf(p_d->getCurrentClassGUID()), "8e2d4f60-13b5-4d8a-9f72-1b2c3d4e5f60");
+         // An object item counts its own items, not its array's.
+         EXPECT_EQ(p_d->getNumberOfItems(), 0u);
          p_d->endReadSingleObjectItem();
          EXPECT_TRUE(p_d->beginReadSingleObjectItem(1, found));
          EXPECT_TRUE(found);

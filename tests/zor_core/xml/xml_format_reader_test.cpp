@@ -22,6 +22,7 @@ using zor::IDeserializer;
 using zor::String;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
+using zor_core_test::warningsOf;
 using zor_xml_format_test::textOf;
 
 typedef std::function<std::string(IDeserializer*)> Read;
@@ -71,6 +72,15 @@ std::string joined(const Array<T>& p_values) {
   return text;
 }
 
+// The strings of "v" in the element "o", read as an array.
+std::string readStrings(IDeserializer* d) {
+  bool_t present = FALSE;
+  EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
+  Array<String> values;
+  EXPECT_TRUE(d->readMultipleStringVariables(String("v"), present, values, nullptr));
+  return joined(values);
+}
+
 class XmlFormatReaderTest : public zor_xml_format_test::XmlFormatFixture {};
 
 TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
@@ -95,15 +105,13 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
       {"the first token of several on lines", "<o><v>\n    4 5\r\n</v></o>", readInt32("v"), "4 found"},
       {"Int8 keeps the low bits", "<o v=\"0xFFFFFFFF\"/>", readScalar(&IDeserializer::readSingleInt8Variable),
        "-1 found"},
-      {"UInt8 keeps the low bits", "<o v=\"300\"/>", readScalar(&IDeserializer::readSingleUInt8Variable),
-       "44 found"},
+      {"UInt8 keeps the low bits", "<o v=\"300\"/>", readScalar(&IDeserializer::readSingleUInt8Variable), "44 found"},
       {"UInt64 in hexadecimal", "<o><v> 0xffffffffffffffff </v></o>",
        readScalar(&IDeserializer::readSingleUInt64Variable), "18446744073709551615 found"},
       {"Boolean TRUE", "<o v=\"TRUE\"/>", readScalar(&IDeserializer::readSingleBooleanVariable), "1 found"},
-      {"Boolean true in lowercase is false", "<o v=\"true\"/>",
-       readScalar(&IDeserializer::readSingleBooleanVariable), "0 found"},
-      {"Boolean element", "<o><v> TRUE </v></o>", readScalar(&IDeserializer::readSingleBooleanVariable),
-       "1 found"},
+      {"Boolean true in lowercase is false", "<o v=\"true\"/>", readScalar(&IDeserializer::readSingleBooleanVariable),
+       "0 found"},
+      {"Boolean element", "<o><v> TRUE </v></o>", readScalar(&IDeserializer::readSingleBooleanVariable), "1 found"},
       {"double exponent beyond range is clamped", "<o v=\"1e400\"/>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
@@ -113,8 +121,7 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
          return std::string(value == 1e308 ? "1e308" : std::to_string(value));
        },
        "1e308"},
-      {"double nan reads 0", "<o v=\"nan\"/>", readScalar(&IDeserializer::readSingleDoubleVariable),
-       "0.000000 found"},
+      {"double nan reads 0", "<o v=\"nan\"/>", readScalar(&IDeserializer::readSingleDoubleVariable), "0.000000 found"},
       {"double in hexadecimal", "<o><v> 0x10 </v></o>", readScalar(&IDeserializer::readSingleDoubleVariable),
        "16.000000 found"},
       {"float beyond its range is held at its largest value", "<o><v> -1e39 </v><w> 1e39 </w></o>",
@@ -159,14 +166,8 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
        },
        "&lt;"},
       {"sections as an array of strings, the open one left out", "<o><v>\n    \"a\" \"\"\n    \"b c\" \"d</v></o>",
-       [](IDeserializer* d) {
-         bool_t present = FALSE;
-         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
-         Array<String> values;
-         EXPECT_TRUE(d->readMultipleStringVariables(String("v"), present, values, nullptr));
-         return joined(values);
-       },
-       "[a||b c]"},
+       readStrings, "[a||b c]"},
+      {"a backslash is a byte like any other in a section", "<o><v> \"a\\\" \"b\" </v></o>", readStrings, "[a\\|b]"},
       {"two of three values into a buffer of two", "<o><v>\n    1 2 3 \n</v></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
@@ -207,6 +208,18 @@ TEST_F(XmlFormatReaderTest, DocumentsReadAsTheRulesSay) {
          return "[" + textOf(typeName) + "] " + std::to_string(value);
        },
        "[] 5"},
+      {"an end beyond the root leaves the root current", "<o v=\"1\"/>",
+       [](IDeserializer* d) {
+         bool_t present = FALSE;
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
+         d->endReadSingleVariable();
+         d->endReadSingleVariable();
+         EXPECT_TRUE(d->beginReadSingleVariable(String("o"), present));
+         int32_t value = 0;
+         EXPECT_TRUE(d->readSingleInt32Variable(String("v"), present, value, nullptr));
+         return std::to_string(value) + found(present);
+       },
+       "1 found"},
       {"a child with struct is entered", "<o><s struct=\"Rect\" x=\"1\"/></o>",
        [](IDeserializer* d) {
          bool_t present = FALSE;
@@ -305,6 +318,62 @@ TEST_F(XmlFormatReaderTest, ReadsNeedADocumentAndBeginRunsOnce) {
   EXPECT_FALSE(m_deserializer->isBinary());
   EXPECT_TRUE(m_deserializer->getClassGUID() == ZOR_XML_DESERIALIZER_CLASS_GUID);
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+// Every warning names the operation the caller called, whichever part of the reader logs it.
+TEST_F(XmlFormatReaderTest, WarningsCarryTheFunctionTextOfTheOperationCalled) {
+  const std::string tooLong = "1" + std::string(63, '0');
+  const std::string document = "<o a=\"" + tooLong + "\"><w> " + tooLong + " </w></o>";
+  bool_t present = FALSE;
+  int32_t integer = 0;
+  double value = 0;
+  String text;
+  Array<String> strings;
+  const std::string int32Read =
+      "WARN  core virtual bool_t zor::XmlDeserializer::readSingleInt32Variable(const zor::String&, bool_t&, int32_t&, "
+      "zor::SerializationConverter_FUNC<int>) - ";
+  const std::string idle = captureStdout([&] {
+    m_deserializer->end();
+    m_deserializer->beginReadSingleVariable(String("o"), present);
+    m_deserializer->beginReadUnknownSingleVariableItem(0, text);
+    m_deserializer->beginReadSingleObjectItem(0, present);
+    m_deserializer->readSingleInt32Variable(String("v"), present, integer, nullptr);
+    m_deserializer->readSingleStringVariable(String("v"), present, text, nullptr);
+    m_deserializer->readMultipleStringVariables(String("v"), present, strings, nullptr);
+  });
+  EXPECT_EQ(warningsOf(idle),
+            "WARN  core virtual bool_t zor::XmlDeserializer::end() - Deserialization has not begun\n"
+            "WARN  core virtual bool_t zor::XmlDeserializer::beginReadSingleVariable(const zor::String&, bool_t&) - "
+            "Deserialization has not begun\n"
+            "WARN  core virtual bool_t zor::XmlDeserializer::beginReadUnknownSingleVariableItem(uint32_t, "
+            "zor::String&) - Deserialization has not begun\n"
+            "WARN  core virtual bool_t zor::XmlDeserializer::beginReadSingleObjectItem(uint32_t, bool_t&) - "
+            "Deserialization has not begun\n" +
+                int32Read +
+                "Deserialization has not begun\n"
+                "WARN  core virtual bool_t zor::XmlDeserializer::readSingleStringVariable(const zor::String&, bool_t&, "
+                "zor::String&, zor::SerializationConverter_FUNC<zor::String>) - Deserialization has not begun\n"
+                "WARN  core virtual bool_t zor::XmlDeserializer::readMultipleStringVariables(const zor::String&, "
+                "bool_t&, zor::Array<zor::String>&, zor::SerializationConverter_FUNC<zor::String>) - "
+                "Deserialization has not begun\n");
+
+  const std::string reading = captureStdout([&] {
+    ASSERT_TRUE(m_deserializer->begin(document.data(), document.size()));
+    m_deserializer->begin(document.data(), document.size());
+    ASSERT_TRUE(m_deserializer->beginReadSingleVariable(String("o"), present));
+    m_deserializer->readSingleInt32Variable(String("a"), present, integer, nullptr);
+    m_deserializer->readSingleDoubleVariable(String("w"), present, value, nullptr);
+  });
+  EXPECT_EQ(warningsOf(reading),
+            "WARN  core virtual bool_t zor::XmlDeserializer::begin(const void*, size_t) - "
+            "Deserialization has already begun\n" +
+                int32Read +
+                "Value text is too long (length: 64 bytes > 63 bytes), unable to read it\n"
+                "WARN  core virtual bool_t zor::XmlDeserializer::readMultipleDoubleVariables(const zor::String&, "
+                "bool_t&, uint32_t, double*, zor::SerializationConverter_FUNC<double>) - Value text is too long "
+                "(length: 64 bytes > 63 bytes), unable to read it\n");
+}
+#endif
 
 TEST_F(XmlFormatReaderTest, DocumentWithoutTheDeclarationIsRefusedWithAWarning) {
   const std::string withoutDeclaration =
