@@ -31,14 +31,17 @@ bool_t OwnedThread::startThread(ThreadJoiner* p_joiner, uint32_t (*p_function)(v
   state->m_argument = p_argument;
   state->m_wake = p_wake;
   state->m_joiner = p_joiner;
+  // Set before the thread exists: its function reaches the state through this object at once.
+  m_state = state;
   state->m_thread.start(&run, state, FALSE);
   // A joinable thread's id is recorded only when the system made the thread (its warning said why
   // not).
   if (state->m_thread.getNativeId() == 0) {
+    m_state = nullptr;
     delete state;
     return FALSE;
   }
-  m_state = state;
+  state->m_created.signal();
   return TRUE;
 }
 
@@ -59,6 +62,7 @@ void OwnedThread::requestStateStop(OwnedThreadState* p_state) {
 }
 
 void OwnedThread::joinState(OwnedThreadState* p_state) {
+  p_state->m_created.wait();
   if (!p_state->m_thread.join(nullptr)) {
     ZOR_LOG_WARN("Unable to join thread");
   }

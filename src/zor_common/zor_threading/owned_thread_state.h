@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "zor_common/base/atomic.h"
+#include "zor_common/zor_threading/event.h"
 #include "zor_common/zor_threading/owned_thread.h"
 #include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_common/zor_threading/thread.h"
@@ -24,6 +25,9 @@ struct OwnedThreadState {
   // The thread's kernel id, recorded by the thread before its function runs; 0 until then.
   Atomic<uint32_t> m_threadId;
   [[no_unique_address]] SequenceChecker m_sequence;
+  // Signalled once start has recorded the thread's handle: a join from another thread than the
+  // starter's (a joiner's, or one the thread itself set off) may come before start returned.
+  Event m_created;
   // The next state in the joiner's queue, under the joiner's mutex.
   OwnedThreadState* m_nextHanded = nullptr;
 };

@@ -15,7 +15,7 @@
 #include "zor_common/zor_threading/owned_thread.h"
 #include "zor_common/zor_threading/thread_joiner.h"
 
-namespace {
+namespace zor_owned_thread_test {
 
 // A function that waits for its stop on an event, which its wake signals.
 struct Waiter {
@@ -319,4 +319,4 @@ TEST(ThreadJoiner, ItsEndWaitsForTheThreadsItStillHolds) {
   starter.join();
 }
 
-}  // namespace
+}  // namespace zor_owned_thread_test
