@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -117,7 +118,12 @@ class FakeAudioDevice : public zor::AudioDevice {
     }
     return TRUE;
   }
-  bool_t playSoundSource(uint32_t p_source) override { return setState(p_source, zor::SoundSourceStateEnum::PLAYING); }
+  bool_t playSoundSource(uint32_t p_source) override {
+    if (m_duringPlay) {
+      m_duringPlay();
+    }
+    return setState(p_source, zor::SoundSourceStateEnum::PLAYING);
+  }
   bool_t stopSoundSource(uint32_t p_source) override { return setState(p_source, zor::SoundSourceStateEnum::STOPPED); }
   bool_t pauseSoundSource(uint32_t p_source) override { return setState(p_source, zor::SoundSourceStateEnum::PAUSED); }
   bool_t rewindSoundSource(uint32_t p_source) override { return setState(p_source, zor::SoundSourceStateEnum::INITIAL); }
@@ -214,6 +220,8 @@ class FakeAudioDevice : public zor::AudioDevice {
   bool_t m_acceptUpdate = TRUE;
   bool_t m_bindOnCreate = FALSE;
   uint32_t m_updates = 0;
+  // Runs inside every play of a source, on the caller's thread: a test holds the caller there.
+  std::function<void()> m_duringPlay;
 
  private:
   bool known(uint32_t p_source) const {

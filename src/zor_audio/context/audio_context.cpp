@@ -63,6 +63,34 @@ void copyOf(const SoundPlayback& p_playback, AudioContext::PlaybackCopy& p_copy)
   p_copy.m_sources.copy(&p_playback.m_sources);
 }
 
+// One changing call of the owner's, for its whole run: the calls of one thread may nest, and
+// the first call's return leaves the context to whichever thread calls next.
+class ChangingCall {
+ public:
+#ifndef NDEBUG
+  ChangingCall(AudioContextLevel& p_level, const char* p_function) : m_level(p_level) {
+    if (!m_level.m_changingCalls.isCalledOnValidSequence()) {
+      zor_failAssertion(ZOR_MODULE_NAME, p_function, "m_changingCalls.isCalledOnValidSequence()");
+    }
+    ++m_level.m_changingDepth;
+  }
+  ~ChangingCall() {
+    if (--m_level.m_changingDepth == 0) {
+      m_level.m_changingCalls.detach();
+    }
+  }
+#else
+  ChangingCall(AudioContextLevel&, const char*) {}
+#endif
+  ChangingCall(const ChangingCall&) = delete;
+  ChangingCall& operator=(const ChangingCall&) = delete;
+
+#ifndef NDEBUG
+ private:
+  AudioContextLevel& m_level;
+#endif
+};
+
 AudioContext* findImplementation(IAudioContext* p_audioContext) {
   IObject* found = p_audioContext->findInterfaceObjectByClassGUID(ZOR_AUDIO_CONTEXT_CLASS_GUID);
   AudioContext* sliAudioContext = found != nullptr ? static_cast<AudioContext*>(found) : nullptr;
@@ -75,6 +103,7 @@ AudioContext* findImplementation(IAudioContext* p_audioContext) {
 // ---- Level ----
 
 void AudioContextLevel::release_This() {
+  const ChangingCall call(*this, ZOR_FUNCTION);
   Array<AudioRenderingSlot*> slots;
   Array<uint32_t> playbackIDs;
   Array<SoundPlaybackSource> sources;
@@ -240,6 +269,7 @@ IAudioDevice* AudioContext::getDevice(bool_t p_addRef) const {
 }
 
 void AudioContext::setDevice(IAudioDevice* p_device) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   AudioContextLevel& level = getLevel();
   if (p_device != nullptr) {
     p_device->addRef();
@@ -271,6 +301,7 @@ void AudioContext::setDevice(IAudioDevice* p_device) {
 }
 
 bool_t AudioContext::initialize(IWindow* p_window, const AudioDeviceSettings& p_settings) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   AudioContextLevel& level = getLevel();
   IAudioDevice* device = nullptr;
   {
@@ -295,6 +326,7 @@ bool_t AudioContext::initialize(IWindow* p_window, const AudioDeviceSettings& p_
 }
 
 bool_t AudioContext::deinitialize() {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   AudioContextLevel& level = getLevel();
   Array<uint32_t> slotIDs;
   {
@@ -346,6 +378,7 @@ bool_t AudioContext::deinitialize() {
 }
 
 bool_t AudioContext::updateDeviceSoundFromSystemResource(IDeviceSound* p_deviceSound, ISound* p_sound) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   if (!checkInitialized(ZOR_FUNCTION)) {
     return FALSE;
   }
@@ -361,6 +394,7 @@ bool_t AudioContext::updateDeviceSoundFromSystemResource(IDeviceSound* p_deviceS
 }
 
 IDeviceSound* AudioContext::createDeviceSoundFromSystemResource(ISound* p_sound) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   if (!checkInitialized(ZOR_FUNCTION)) {
     return nullptr;
   }
@@ -390,6 +424,7 @@ float AudioContext::getMasterVolume() const {
 }
 
 bool_t AudioContext::setMasterVolume(float p_volume) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   return checkInitialized(ZOR_FUNCTION) && getLevel().m_device->setMasterVolume(p_volume);
 }
 
@@ -402,6 +437,7 @@ Vector3<float>& AudioContext::getMutableListenerPosition() {
 }
 
 bool_t AudioContext::setListenerPosition(const Vector3<float>& p_position) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   return checkInitialized(ZOR_FUNCTION) && getLevel().m_device->setListenerPosition(p_position);
 }
 
@@ -414,6 +450,7 @@ Vector3<float>& AudioContext::getMutableListenerVelocity() {
 }
 
 bool_t AudioContext::setListenerVelocity(const Vector3<float>& p_velocity) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   return checkInitialized(ZOR_FUNCTION) && getLevel().m_device->setListenerVelocity(p_velocity);
 }
 
@@ -426,16 +463,21 @@ Orientation3D<float>& AudioContext::getMutableListenerOrientation() {
 }
 
 bool_t AudioContext::setListenerOrientation(const Orientation3D<float>& p_orientation) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   return checkInitialized(ZOR_FUNCTION) && getLevel().m_device->setListenerOrientation(p_orientation);
 }
 
-bool_t AudioContext::updateListener() { return checkInitialized(ZOR_FUNCTION) && getLevel().m_device->updateListener(); }
+bool_t AudioContext::updateListener() {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
+  return checkInitialized(ZOR_FUNCTION) && getLevel().m_device->updateListener();
+}
 
 DistanceModelEnum AudioContext::getDistanceModel() const {
   return checkInitialized(ZOR_FUNCTION) ? getLevel().m_device->getDistanceModel() : DistanceModelEnum::NONE;
 }
 
 bool_t AudioContext::setDistanceModel(DistanceModelEnum p_model) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   // The device's answer: a model it refuses is not reported as set.
   return checkInitialized(ZOR_FUNCTION) && getLevel().m_device->setDistanceModel(p_model);
 }
@@ -443,6 +485,7 @@ bool_t AudioContext::setDistanceModel(DistanceModelEnum p_model) {
 // ---- Rendering slots ----
 
 uint32_t AudioContext::createAudioRenderingSlot(float p_volume, float p_pitch) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   if (!checkInitialized(ZOR_FUNCTION)) {
     return 0;
   }
@@ -455,6 +498,7 @@ uint32_t AudioContext::createAudioRenderingSlot(float p_volume, float p_pitch) {
 }
 
 bool_t AudioContext::deleteAudioRenderingSlot(uint32_t p_slotID) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   if (!checkInitialized(ZOR_FUNCTION)) {
     return FALSE;
   }
@@ -554,6 +598,7 @@ void deleteCopies(Array<AudioContext::PlaybackCopy*>& p_copies) {
 }  // namespace
 
 bool_t AudioContext::setAudioRenderingVolume(uint32_t p_slotID, float p_volume) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   Array<uint32_t> ids;
   Array<PlaybackCopy*> copies;
   if (!storeSlotFactor(getLevel(), p_slotID, p_volume, TRUE, ids, copies)) {
@@ -570,6 +615,7 @@ bool_t AudioContext::setAudioRenderingVolume(uint32_t p_slotID, float p_volume) 
 }
 
 bool_t AudioContext::setAudioRenderingPitch(uint32_t p_slotID, float p_pitch) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   Array<uint32_t> ids;
   Array<PlaybackCopy*> copies;
   if (!storeSlotFactor(getLevel(), p_slotID, p_pitch, FALSE, ids, copies)) {
@@ -594,6 +640,7 @@ uint32_t AudioContext::createPlayback(uint32_t p_slotID, IDeviceSound* p_deviceS
                                       const Vector3<float>* p_listenerVectors, const float* p_listenerValues,
                                       SoundEventCallback_FUNC p_eventCallback, bool_t p_stream,
                                       QueueBufferCallback_FUNC p_streamCallback, const char* p_function) {
+  const ChangingCall call(getLevel(), p_function);
   if (!checkInitialized(p_function)) {
     return 0;
   }
@@ -756,6 +803,7 @@ uint32_t AudioContext::createSoundPlaybackStreamForListener(
 
 bool_t AudioContext::pushBackSoundInPlaybackStream(uint32_t p_playbackID, IDeviceSound* p_deviceSound,
                                                    void* p_userData) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   if (!checkInitialized(ZOR_FUNCTION)) {
     return FALSE;
   }
@@ -857,6 +905,7 @@ void AudioContext::queueBufferCallback(IAudioContext* p_audioContext, uint32_t p
 }
 
 bool_t AudioContext::deleteSoundPlayback(uint32_t p_playbackID) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   if (!checkInitialized(ZOR_FUNCTION)) {
     return FALSE;
   }
@@ -884,6 +933,7 @@ bool_t AudioContext::deleteSoundPlayback(uint32_t p_playbackID) {
 bool_t AudioContext::controlPlayback(uint32_t p_playbackID, bool_t (IAudioDevice::*p_operation)(uint32_t),
                                      const SoundPlaybackStateEnum* p_state, const char* p_message,
                                      const char* p_function) {
+  const ChangingCall call(getLevel(), p_function);
   if (!checkInitialized(p_function)) {
     return FALSE;
   }
@@ -933,6 +983,7 @@ bool_t AudioContext::rewindSoundPlayback(uint32_t p_playbackID) {
 }
 
 bool_t AudioContext::seekSoundPlayback(uint32_t p_playbackID, uint64_t p_cursor) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   if (!checkInitialized(ZOR_FUNCTION)) {
     return FALSE;
   }
@@ -968,6 +1019,7 @@ template <typename V>
 bool_t AudioContext::setListenerValue(uint32_t p_playbackID, bool_t (IAudioDevice::*p_setter)(uint32_t, V),
                                       V p_value, const char* p_speakersMessage, const char* p_message,
                                       const char* p_function) {
+  const ChangingCall call(getLevel(), p_function);
   if (!checkInitialized(p_function)) {
     return FALSE;
   }
@@ -1056,6 +1108,7 @@ bool_t storePlaybackField(AudioContextLevel& p_level, uint32_t p_playbackID, Pla
 }  // namespace
 
 bool_t AudioContext::setSoundPlaybackVolume(uint32_t p_playbackID, float p_volume) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   if (!checkInitialized(ZOR_FUNCTION)) {
     return FALSE;
   }
@@ -1071,6 +1124,7 @@ bool_t AudioContext::setSoundPlaybackVolume(uint32_t p_playbackID, float p_volum
 }
 
 bool_t AudioContext::setSoundPlaybackPitch(uint32_t p_playbackID, float p_pitch) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   if (!checkInitialized(ZOR_FUNCTION)) {
     return FALSE;
   }
@@ -1107,6 +1161,7 @@ Vector3<float> AudioContext::getSoundPlaybackPanning(uint32_t p_playbackID) cons
 }
 
 bool_t AudioContext::setSoundPlaybackPanning(uint32_t p_playbackID, const Vector3<float>& p_panning) {
+  const ChangingCall call(getLevel(), ZOR_FUNCTION);
   if (!checkInitialized(ZOR_FUNCTION)) {
     return FALSE;
   }

@@ -9,6 +9,11 @@
 // ids and values copied under it, nor across the owner's callbacks. A playback stays in the maps
 // until its sources are deleted, so an entry the device hands back while a stream is deleted
 // still reaches the stream's callback.
+//
+// The operations that change the device or the maps (every one but the lookups, and the last
+// release) are made by one thread at a time, which may be another from one call to the next (the
+// thread that starts the sound, then the one that feeds it). In debug builds such a call that
+// begins while another thread is inside one is a failed assertion; lookups may overlap them.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +30,7 @@
 #include "zor_common/math/vector3.h"
 #include "zor_common/reflection/class_guids_audio.h"
 #include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
@@ -50,6 +56,12 @@ struct AudioContextLevel : StatelessLevelSteps {
   uint32_t m_lastSoundPlaybackID = 0;
   IAudioDevice* m_device = nullptr;
   mutable Mutex m_mutex;
+  // Held by the thread inside a changing call, and free again when the outermost of its nested
+  // calls returns; the depth is touched only by the thread that holds it.
+  [[no_unique_address]] SequenceChecker m_changingCalls;
+#ifndef NDEBUG
+  uint32_t m_changingDepth = 0;
+#endif
 };
 
 class AudioContext : public ObjectLevelT<AudioContext, ObjectT<IAudioContext>, AudioContextLevel> {

@@ -30,7 +30,7 @@ struct CancelData {
 bool_t isSuperseded(void* p_data) {
   const CancelData* data = static_cast<const CancelData*>(p_data);
   return data->m_level->m_publishGeneration.get() != data->m_generation ||
-                 const_cast<XlibClipboardManagerLevel*>(data->m_level)->m_publishStop.get() != 0
+                 data->m_level->m_publishThread.isStopRequested()
              ? TRUE
              : FALSE;
 }
@@ -48,26 +48,19 @@ bool_t isSuperseded(void* p_data) {
   return level.m_trackWindow->p_call
 
 void XlibClipboardManagerLevel::init_This() {
-  m_trackWindow = nullptr;
+  // A thread still started releases the track window on its way out.
   m_thread.reset();
+  m_trackWindow = nullptr;
   m_publishGeneration.exchange(0);
   m_suppressUpdateCount.exchange(0);
   m_suppressUpdateDeadline.exchange(0);
-  m_publishThread = nullptr;
-  m_publishStop.exchange(0);
   m_publishPending = FALSE;
   m_pendingConnection = nullptr;
   m_pendingGeneration = 0;
 }
 
 void XlibClipboardManagerLevel::release_This() {
-  if (m_publishThread != nullptr) {
-    m_publishStop.exchange(1);
-    m_publishWake.signal();
-    m_publishThread->join(nullptr);
-    delete m_publishThread;
-    m_publishThread = nullptr;
-  }
+  m_publishThread.stop();
   {
     LockGuard<Mutex> guard(m_publishMutex);
     if (m_pendingConnection != nullptr) {
@@ -79,7 +72,6 @@ void XlibClipboardManagerLevel::release_This() {
   }
   // The thread releases the track window on its way out.
   m_thread.stop();
-  m_publishStop.exchange(0);
   m_publishGeneration.exchange(0);
   m_suppressUpdateCount.exchange(0);
   m_suppressUpdateDeadline.exchange(0);
@@ -233,13 +225,22 @@ bool_t XlibClipboardManager::setFileListToClipboard(const List<ClipboardFileDesc
     level.m_pendingList = p_files;
     level.m_pendingGeneration = level.m_publishGeneration.increment();
     level.m_publishPending = TRUE;
-    if (level.m_publishThread == nullptr) {
-      level.m_publishThread = new Thread();
-      level.m_publishThread->start(&publishThreadFunc, this, FALSE);
+    if (!level.m_publishThread.isStarted() &&
+        !level.m_publishThread.start(&publishThreadFunc, this, &wakePublishThread)) {
+      // Nothing is queued without a thread to take it; the next request tries again.
+      level.m_pendingConnection->release();
+      level.m_pendingConnection = nullptr;
+      level.m_pendingList.clear();
+      level.m_publishPending = FALSE;
+      return FALSE;
     }
   }
   level.m_publishWake.signal();
   return TRUE;
+}
+
+void XlibClipboardManager::wakePublishThread(void* p_manager) {
+  static_cast<XlibClipboardManager*>(p_manager)->getLevel().m_publishWake.signal();
 }
 
 uint32_t XlibClipboardManager::publishThreadFunc(void* p_manager) {
@@ -247,7 +248,7 @@ uint32_t XlibClipboardManager::publishThreadFunc(void* p_manager) {
   ZOR_ASSERT(manager != NULL);
   XlibClipboardManagerLevel& level = manager->getLevel();
   uint32_t result = 0;
-  while (level.m_publishStop.get() == 0) {
+  while (!level.m_publishThread.isStopRequested()) {
     level.m_publishWake.tryWait(PUBLISH_IDLE_MS);
     List<ClipboardFileDescriptor> sources;
     IObject* connection = nullptr;

@@ -24,7 +24,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/event.h"
 #include "zor_common/zor_threading/mutex.h"
-#include "zor_common/zor_threading/thread.h"
+#include "zor_common/zor_threading/owned_thread.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_system/managers/clipboard_manager.h"
@@ -53,16 +53,16 @@ struct XlibClipboardManagerLevel : StatelessLevelSteps {
   Atomic<uint32_t> m_suppressUpdateCount;
   Atomic<uint64_t> m_suppressUpdateDeadline;
 
-  // The publishing thread and the one list waiting for it, under m_publishMutex: a newer request
+  // The one list waiting for the publishing thread, under m_publishMutex: a newer request
   // replaces an older one that has not started.
-  Thread* m_publishThread = nullptr;
   Mutex m_publishMutex;
   Event m_publishWake;
-  Atomic<uint32_t> m_publishStop;
   bool_t m_publishPending = FALSE;
   List<ClipboardFileDescriptor> m_pendingList;
   IObject* m_pendingConnection = nullptr;
   uint32_t m_pendingGeneration = 0;
+  // Started with the first list to fetch, under m_publishMutex; its stop supersedes the batch.
+  OwnedThread m_publishThread;
 };
 
 class XlibClipboardManager
@@ -107,6 +107,7 @@ class XlibClipboardManager
   // The manager thread's window: the clipboard monitor, the update event and the payload mutex.
   static void setUpTrackWindow(IWindow* p_window, void* p_manager);
   static uint32_t publishThreadFunc(void* p_manager);
+  static void wakePublishThread(void* p_manager);
   static void eventClipboardUpdate(IWindow* p_window);
 };
 

@@ -209,8 +209,9 @@ struct CrtcChange {
 }  // namespace
 
 void XlibDisplayLayoutManagerLevel::init_This() {
-  m_trackWindow = nullptr;
+  // A thread still started releases the track window on its way out.
   m_thread.reset();
+  m_trackWindow = nullptr;
   m_randr = &X11RandrCalls::getServerCalls();
 }
 

@@ -17,21 +17,20 @@ constexpr uint32_t START_TIMEOUT_MS = 10000;
 }  // namespace
 
 void X11HiddenWindowThread::reset() {
-  m_thread = nullptr;
-  m_stopRequested.exchange(0);
+  m_thread.stop();
   m_ready = FALSE;
 }
 
 bool_t X11HiddenWindowThread::start(const Owner& p_owner) {
-  if (m_thread != nullptr) {
+  if (m_thread.isStarted()) {
     ZOR_LOG_WARN("%s already started", p_owner.m_what);
     return FALSE;
   }
   m_owner = p_owner;
-  m_stopRequested.exchange(0);
   m_ready = FALSE;
-  m_thread = new Thread();
-  m_thread->start(&run, this, FALSE);
+  if (!m_thread.start(&run, this)) {
+    return FALSE;
+  }
   const bool_t signalled = m_started.tryWait(START_TIMEOUT_MS);
   if (signalled && m_ready) {
     return TRUE;
@@ -46,15 +45,7 @@ bool_t X11HiddenWindowThread::start(const Owner& p_owner) {
   return FALSE;
 }
 
-void X11HiddenWindowThread::stop() {
-  if (m_thread == nullptr) {
-    return;
-  }
-  m_stopRequested.exchange(1);
-  m_thread->join(nullptr);
-  delete m_thread;
-  m_thread = nullptr;
-}
+void X11HiddenWindowThread::stop() { m_thread.stop(); }
 
 uint32_t X11HiddenWindowThread::run(void* p_thread) {
   X11HiddenWindowThread* self = static_cast<X11HiddenWindowThread*>(p_thread);
@@ -81,12 +72,9 @@ uint32_t X11HiddenWindowThread::run(void* p_thread) {
   }
   self->m_ready = TRUE;
   self->m_started.signal();
-  while (self->m_stopRequested.get() != 1) {
-    if (display->handleEvents()) {
-      zor_sleep(owner.m_pumpIntervalMicroseconds);
-    } else {
-      self->m_stopRequested.exchange(1);
-    }
+  // A failed pass ends the pump as a stop does.
+  while (!self->m_thread.isStopRequested() && display->handleEvents()) {
+    zor_sleep(owner.m_pumpIntervalMicroseconds);
   }
   {
     LockGuard<Mutex> guard(*owner.m_mutex);

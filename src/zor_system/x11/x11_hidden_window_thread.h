@@ -12,7 +12,7 @@
 #include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/event.h"
 #include "zor_common/zor_threading/mutex.h"
-#include "zor_common/zor_threading/thread.h"
+#include "zor_common/zor_threading/owned_thread.h"
 
 namespace zor {
 
@@ -40,9 +40,10 @@ class X11HiddenWindowThread {
   X11HiddenWindowThread(const X11HiddenWindowThread&) = delete;
   X11HiddenWindowThread& operator=(const X11HiddenWindowThread&) = delete;
 
-  // Back to not started, for the owning level's initialisation.
+  // Back to not started, for the owning level's initialisation: a thread still started is
+  // stopped first.
   void reset();
-  bool_t isRunning() const { return m_thread != nullptr ? TRUE : FALSE; }
+  bool_t isRunning() const { return m_thread.isStarted(); }
   // Starts the thread and waits for its set-up: TRUE once the window is up; FALSE with the thread
   // ended when one runs already, the display does not open, or the set-up does not report within
   // 10 s.
@@ -54,12 +55,11 @@ class X11HiddenWindowThread {
   static uint32_t run(void* p_thread);
 
   Owner m_owner;
-  Thread* m_thread = nullptr;
-  // 1 asks the thread to end.
-  Atomic<uint32_t> m_stopRequested;
   // Signalled by the thread on every way out of its set-up; m_ready, written before, tells which.
   Event m_started;
   bool_t m_ready = FALSE;
+  // Last: a thread still started at destruction is joined while the rest is there.
+  OwnedThread m_thread;
 };
 
 }  // namespace zor

@@ -106,6 +106,7 @@ void X11WindowLevel::init_This() {
   m_screen = 0;
   m_window = 0;
   m_originThreadId = 0;
+  m_dispatchSequence.detach();
   m_wmDeleteWindow = 0;
   m_lastPressTime[0] = m_lastPressTime[1] = m_lastPressTime[2] = 0;
   m_displayScaling = 0;
@@ -238,6 +239,8 @@ bool_t X11Window::start() {
     XSync(display, False);
   }
   level.m_originThreadId = zor_getCurrentThreadId();
+  // Bound here, by the first check, to the thread that starts the window.
+  (void)level.m_dispatchSequence.isCalledOnValidSequence();
   base.m_systemDisplay->trackWindow(top);
   return TRUE;
 }
@@ -758,6 +761,7 @@ Vector2<int> X11Window::clientPoint(int p_x, int p_y) const {
 void X11Window::handleTimerEvent(X11Window* p_window) {
   ZOR_ASSERT(p_window != NULL);
   X11WindowLevel& level = p_window->getLevel();
+  ZOR_ASSERT_SEQUENCE(level.m_dispatchSequence);
   const int64_t now = zor_getCurrentTime();
   if (now - level.m_lastTimerTime < TIMER_INTERVAL) {
     return;
@@ -788,6 +792,7 @@ void X11Window::handleTimerEvent(X11Window* p_window) {
 void X11Window::handleClipboardMonitor(X11Window* p_window) {
   ZOR_ASSERT(p_window != NULL);
   X11WindowLevel& level = p_window->getLevel();
+  ZOR_ASSERT_SEQUENCE(level.m_dispatchSequence);
   const int64_t now = zor_getCurrentTime();
   if (!p_window->windowLevel().m_clipboardMonitor || level.m_display == nullptr || level.m_window == 0 ||
       now - level.m_clipboardMonitorCheckTime < CLIPBOARD_MONITOR_INTERVAL) {
@@ -825,6 +830,7 @@ void X11Window::handleClipboardMonitor(X11Window* p_window) {
 void X11Window::handleDisplayScalingEvent(X11Window* p_window) {
   ZOR_ASSERT(p_window != NULL);
   X11WindowLevel& level = p_window->getLevel();
+  ZOR_ASSERT_SEQUENCE(level.m_dispatchSequence);
   IWindow* top = p_window->topWindow();
   const double displayScaling = top->getDisplayScaling();
   const double oversized = top->getPixelToOversizedScaling();
@@ -843,6 +849,7 @@ bool_t X11Window::handleEvent(X11Window* p_window, XEvent* p_event) {
   ZOR_ASSERT(p_window != NULL);
   ZOR_ASSERT(p_event != NULL);
   X11WindowLevel& level = p_window->getLevel();
+  ZOR_ASSERT_SEQUENCE(level.m_dispatchSequence);
   WindowLevel& base = p_window->windowLevel();
   IWindow* top = p_window->topWindow();
   Display* display = level.m_display;

@@ -2,7 +2,8 @@
 // window manager's hints and states, turns X events into the window callbacks, draws images, sets
 // pointer cursors, measures itself and reports the scaling of the monitor it is on. The display
 // fills its event queue and the thread that started it dispatches the queue inside the display's
-// handleEvents; every callback runs there.
+// handleEvents; every callback runs there, and in debug builds a dispatch step run on another
+// thread is a failed assertion.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -19,6 +20,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/object/object_level.h"
 #include "zor_system/display/window.h"
 
@@ -48,6 +50,9 @@ struct X11WindowLevel : StatelessLevelSteps {
   // 0 while not started.
   ::Window m_window = 0;
   uint32_t m_originThreadId = 0;
+  // The origin thread's from start to stop: the dispatch steps' state (presses, timer, scalings,
+  // clipboard monitor) is that thread's alone.
+  [[no_unique_address]] SequenceChecker m_dispatchSequence;
   Atom m_wmDeleteWindow = 0;
   // Server time of the last press of buttons 1, 2 and 3; 0 before the first.
   Time m_lastPressTime[3] = {0, 0, 0};
@@ -127,7 +132,8 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   // The X11 window behind a tracked window; a window of another kind fails the assertion
   // "window != NULL".
   static X11Window* fromWindow(IWindow* p_window);
-  // One X event for the window's callbacks; TRUE when it was handled.
+  // The dispatch steps, each on the thread that started the window. One X event for the
+  // window's callbacks; TRUE when it was handled.
   static bool_t handleEvent(X11Window* p_window, XEvent* p_event);
   // Timer, at most every 10 ms.
   static void handleTimerEvent(X11Window* p_window);

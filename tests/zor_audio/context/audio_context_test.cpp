@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -13,6 +15,7 @@
 #include "zor_common/application/object_factory_slots_audio.h"
 #include "zor_common/audio/audio_vocabulary.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/zor_threading/event.h"
 #include "zor_sample/track/audio_track.h"
 
 namespace zor_audio_context_test {
@@ -340,5 +343,85 @@ TEST_F(AudioContextTest, PushesRacingTheEventThreadAreEachHandedBackOnce) {
   }
   deviceSound->release();
 }
+
+#ifndef NDEBUG
+
+// The changing calls go to one thread after another: the stream is made and fed on one thread and
+// deleted on the next, and lookups may come in while a thread is inside the device.
+TEST_F(AudioContextTest, ChangingCallsMayMoveBetweenThreadsAndLookupsOverlapThem) {
+  zor::IDeviceSound* deviceSound = makeStereoDeviceSound();
+  uint32_t stream = 0;
+  std::thread feeder([&] {
+    stream = makeStereoStream(false);
+    EXPECT_TRUE(m_context->pushBackSoundInPlaybackStream(stream, deviceSound, nullptr));
+  });
+  feeder.join();
+  ASSERT_NE(stream, 0u);
+
+  // The first of the stream's two sources holds the player inside the device.
+  zor::Event entered;
+  zor::Event release;
+  bool held = false;
+  m_device->m_duringPlay = [&] {
+    if (!held) {
+      held = true;
+      entered.signal();
+      release.wait();
+    }
+  };
+  std::thread player([&] { EXPECT_TRUE(m_context->playSoundPlayback(stream)); });
+  entered.wait();
+  EXPECT_EQ(m_context->getAudioRenderingVolume(m_slot), 1.0f);
+  EXPECT_EQ(m_context->getSoundPlaybackPitch(stream), 1.0f);
+  release.signal();
+  player.join();
+  m_device->m_duringPlay = nullptr;
+  EXPECT_TRUE(m_context->deleteSoundPlayback(stream));
+  deviceSound->release();
+}
+
+// One that begins while another thread is inside the device ends the process, whichever it is.
+TEST_F(AudioContextTest, AChangingCallWhileAnotherThreadIsInsideTheDeviceEndsTheProcess) {
+  const uint32_t stream = makeStereoStream(false);
+  ASSERT_NE(stream, 0u);
+  // The failure names the operation that came second.
+  const struct {
+    const char* m_operation;
+    std::function<void()> m_call;
+  } cases[] = {
+      {"setMasterVolume", [&] { (void)m_context->setMasterVolume(0.5f); }},
+      {"createAudioRenderingSlot", [&] { (void)m_context->createAudioRenderingSlot(1.0f, 1.0f); }},
+      {"stopSoundPlayback", [&] { (void)m_context->stopSoundPlayback(stream); }},
+      {"deinitialize", [&] { (void)m_context->deinitialize(); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          dup2(STDERR_FILENO, STDOUT_FILENO);
+          zor::Event entered;
+          zor::Event release;
+          bool held = false;
+          m_device->m_duringPlay = [&] {
+            if (!held) {
+              held = true;
+              entered.signal();
+              release.wait();
+            }
+          };
+          std::thread player([&] { (void)m_context->playSoundPlayback(stream); });
+          entered.wait();
+          c.m_call();
+          // Reached only without the check: the child then ends as it should not.
+          release.signal();
+          player.join();
+        },
+        testing::KilledBySignal(SIGABRT),
+        std::string("ERROR +audio .*zor::AudioContext::") + c.m_operation +
+            "\\(.* - assert\\(m_changingCalls\\.isCalledOnValidSequence\\(\\)\\)")
+        << c.m_operation;
+  }
+}
+
+#endif
 
 }  // namespace zor_audio_context_test

@@ -1,12 +1,17 @@
 // The one scoped guard over every lock kind: it holds the lock for exactly its scope, whichever
 // way the scope is left, and takes a reader/writer lock for writing or, when asked, for reading.
+// An unlocked scope inside it gives the hold up and takes the same hold back at its end.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/recursive_mutex.h"
 #include "zor_common/zor_threading/rw_lock.h"
 #include "zor_common/zor_threading/thread.h"
+#include "zor_common/zor_threading/unlocked_scope.h"
 
 namespace {
 
@@ -97,6 +102,58 @@ TEST(LockGuard, AReadersGuardLetsOtherReadersInAndKeepsWritersOut) {
     EXPECT_FALSE(takenElsewhere(lock, GuardProbeEnum::READ));
   }
   EXPECT_TRUE(takenElsewhere(lock, GuardProbeEnum::READ));
+}
+
+TYPED_TEST(WholeLockGuard, AnUnlockedScopeGivesTheHoldUpAndTakesItBack) {
+  TypeParam lock;
+  {
+    zor::LockGuard<TypeParam> guard(lock);
+    {
+      zor::UnlockedScope unlocked(guard);
+      EXPECT_TRUE(takenElsewhere(lock));
+    }
+    EXPECT_FALSE(takenElsewhere(lock));
+    {
+      ZOR_UNLOCKED_SCOPE(guard);
+      EXPECT_TRUE(takenElsewhere(lock));
+    }
+    EXPECT_FALSE(takenElsewhere(lock));
+  }
+  EXPECT_TRUE(takenElsewhere(lock));
+}
+
+TEST(UnlockedScope, AReaderOrAWriterIsTakenBackAsItWasHeld) {
+  zor::RWLock lock;
+  {
+    zor::LockGuard<zor::RWLock> reader(lock, zor::SHARED_LOCK);
+    {
+      ZOR_UNLOCKED_SCOPE(reader);
+      EXPECT_TRUE(takenElsewhere(lock, GuardProbeEnum::WRITE));
+    }
+    EXPECT_TRUE(takenElsewhere(lock, GuardProbeEnum::READ));
+    EXPECT_FALSE(takenElsewhere(lock, GuardProbeEnum::WRITE));
+  }
+  {
+    zor::LockGuard<zor::RWLock> writer(lock);
+    {
+      ZOR_UNLOCKED_SCOPE(writer);
+      EXPECT_TRUE(takenElsewhere(lock, GuardProbeEnum::WRITE));
+    }
+    EXPECT_FALSE(takenElsewhere(lock, GuardProbeEnum::READ));
+  }
+  EXPECT_TRUE(takenElsewhere(lock, GuardProbeEnum::WRITE));
+}
+
+TEST(UnlockedScope, GivingUpAHoldTwiceEndsTheProcess) {
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        zor::Mutex lock;
+        zor::LockGuard<zor::Mutex> guard(lock);
+        ZOR_UNLOCKED_SCOPE(guard);
+        ZOR_UNLOCKED_SCOPE(guard);
+      },
+      testing::KilledBySignal(SIGABRT), "ERROR: assert\\(held\\)");
 }
 
 }  // namespace

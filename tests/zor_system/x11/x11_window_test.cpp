@@ -1,7 +1,8 @@
 // X11 windows and the display connection on an X server of the test's own: the hints other
 // clients read, the events the window asks for, the window manager's close request, keys typed
 // by another client, clicks and the wheel, a window stopped while another thread pumps the
-// display, and the monitor list with its cache.
+// display, a dispatch step on another thread than the window's, and the monitor list with its
+// cache.
 #include <gtest/gtest.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -9,8 +10,11 @@
 #include <X11/extensions/Xrandr.h>
 #include <X11/keysym.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -315,6 +319,50 @@ TEST_F(X11Display, AWindowStoppedByItsCallbackGetsNoFurtherEventsOfItsQueue) {
   EXPECT_FALSE(window->isRunning());
   window->release();
 }
+
+#ifndef NDEBUG
+
+// A window's dispatch belongs to the thread that started it: each step run on another thread ends
+// the process. Stopped and started again by another thread, the window is that thread's.
+TEST_F(X11Display, ADispatchStepOnAnotherThreadThanTheWindowsEndsTheProcess) {
+  IWindow* window = startWindow();
+  X11Window* x11 = X11Window::fromWindow(window);
+  XEvent expose = {};
+  expose.xexpose.type = Expose;
+  expose.xexpose.window = window->getOSWindow();
+  const struct {
+    const char* m_name;
+    std::function<void()> m_step;
+  } cases[] = {
+      {"event", [&] { (void)X11Window::handleEvent(x11, &expose); }},
+      {"timer", [&] { X11Window::handleTimerEvent(x11); }},
+      {"clipboard monitor", [&] { X11Window::handleClipboardMonitor(x11); }},
+      {"display scaling", [&] { X11Window::handleDisplayScalingEvent(x11); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          dup2(STDERR_FILENO, STDOUT_FILENO);
+          std::thread other(c.m_step);
+          other.join();
+        },
+        testing::KilledBySignal(SIGABRT), "assert\\(\\(level\\.m_dispatchSequence\\)\\.isCalledOnValidSequence\\(\\)\\)")
+        << c.m_name;
+  }
+  EXPECT_TRUE(window->stop());
+  std::thread restarted([&] {
+    EXPECT_TRUE(window->start());
+    expose.xexpose.window = window->getOSWindow();
+    for (const auto& c : cases) {
+      c.m_step();
+    }
+    EXPECT_TRUE(window->stop());
+  });
+  restarted.join();
+  window->release();
+}
+
+#endif
 
 int s_resizes = 0;
 void onResize(IWindow*) { ++s_resizes; }

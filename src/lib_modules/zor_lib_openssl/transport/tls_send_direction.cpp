@@ -24,24 +24,26 @@ constexpr uint32_t DRAIN_SLICE_MS = 10;
 
 TlsSendDirection::TlsSendDirection()
     : m_connection(nullptr), m_buffers(nullptr), m_sizes(), m_fillIndex(0), m_writeIndex(0),
-      m_free(static_cast<uint32_t>(BUFFER_COUNT)), m_filled(0), m_pending(0), m_thread(nullptr), m_quit(0),
-      m_state(NOT_STARTED) {}
+      m_free(static_cast<uint32_t>(BUFFER_COUNT)), m_filled(0), m_pending(0), m_state(NOT_STARTED), m_thread() {}
 
 TlsSendDirection::~TlsSendDirection() {
-  ZOR_ASSERT(m_thread == NULL);
+  ZOR_ASSERT(!m_thread.isStarted());
   zor_free(m_buffers);
 }
 
 void TlsSendDirection::start(TlsConnection* p_connection) {
   MutexGuard guard(m_callerLock);
-  if (m_thread != nullptr) {
+  if (m_thread.isStarted()) {
     return;
   }
   m_connection = p_connection;
-  m_buffers = static_cast<unsigned char*>(zor_malloc(BUFFER_COUNT * BUFFER_SIZE));
+  if (m_buffers == nullptr) {
+    m_buffers = static_cast<unsigned char*>(zor_malloc(BUFFER_COUNT * BUFFER_SIZE));
+  }
   m_state.exchange(RUNNING);
-  m_thread = new Thread();
-  m_thread->start(&TlsSendDirection::run, this, FALSE);
+  if (!m_thread.start(&TlsSendDirection::run, this, &TlsSendDirection::wake)) {
+    m_state.exchange(NOT_STARTED);
+  }
 }
 
 TlsTransferEnum TlsSendDirection::send(const SocketBuffer* p_pieces, size_t p_count, uint32_t p_timeoutMs,
@@ -94,16 +96,12 @@ void TlsSendDirection::drain(uint32_t p_timeoutMs) {
   }
 }
 
-void TlsSendDirection::stop() {
-  if (m_thread == nullptr) {
-    return;
-  }
-  m_quit.exchange(1);
-  m_filled.signal();
-  m_connection->interrupt();
-  m_thread->join(nullptr);
-  delete m_thread;
-  m_thread = nullptr;
+void TlsSendDirection::stop() { m_thread.stop(); }
+
+void TlsSendDirection::wake(void* p_direction) {
+  TlsSendDirection* direction = static_cast<TlsSendDirection*>(p_direction);
+  direction->m_filled.signal();
+  direction->m_connection->interrupt();
 }
 
 uint32_t TlsSendDirection::run(void* p_direction) {
@@ -116,7 +114,7 @@ uint32_t TlsSendDirection::run(void* p_direction) {
 bool_t TlsSendDirection::writeBuffer(const unsigned char* p_data, size_t p_size) {
   size_t written = 0;
   while (written < p_size) {
-    if (m_quit.get() != 0) {
+    if (m_thread.isStopRequested()) {
       return FALSE;
     }
     int32_t error = SSL_ERROR_NONE;
@@ -134,9 +132,10 @@ bool_t TlsSendDirection::writeBuffer(const unsigned char* p_data, size_t p_size)
 void TlsSendDirection::serve() {
   for (;;) {
     m_filled.wait();
-    if (m_quit.get() != 0) {
+    if (m_thread.isStopRequested()) {
       return;
     }
+    ZOR_ASSERT_SEQUENCE(m_thread.getSequenceChecker());
     if (!writeBuffer(m_buffers + m_writeIndex * BUFFER_SIZE, m_sizes[m_writeIndex])) {
       break;
     }

@@ -17,8 +17,8 @@
 #include "zor_common/transport/socket.h"
 #include "zor_common/zor_threading/event.h"
 #include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/owned_thread.h"
 #include "zor_common/zor_threading/semaphore.h"
-#include "zor_common/zor_threading/thread.h"
 #include "lib_modules/zor_lib_openssl/transport/tls_connection.h"
 #include "lib_modules/zor_lib_openssl/transport/tls_receive_direction.h"
 
@@ -37,7 +37,8 @@ class TlsSendDirection {
   TlsSendDirection(const TlsSendDirection&) = delete;
   TlsSendDirection& operator=(const TlsSendDirection&) = delete;
 
-  // Starts the worker over p_connection, once its handshake is done.
+  // Starts the worker over p_connection, once its handshake is done; without a worker (the system
+  // gave no thread) the direction stays not running.
   void start(TlsConnection* p_connection);
   // Joins as many leading bytes of the pieces as one buffer holds (a piece that does not fit
   // whole is cut) and hands them to the worker: DONE with the bytes taken in p_done (0 when no
@@ -54,6 +55,8 @@ class TlsSendDirection {
   enum StateEnum : uint32_t { NOT_STARTED, RUNNING, FAILED, DEAD };
 
   static uint32_t run(void* p_direction);
+  // Ends the worker's waits for a buffer and for the descriptor.
+  static void wake(void* p_direction);
   void serve();
   // Writes the whole buffer; false when the write failed or the worker is stopping.
   [[nodiscard]] bool_t writeBuffer(const unsigned char* p_data, size_t p_size);
@@ -62,7 +65,7 @@ class TlsSendDirection {
   // One block of BUFFER_COUNT buffers, used in turn by the callers and then by the worker.
   unsigned char* m_buffers;
   size_t m_sizes[BUFFER_COUNT];
-  // The caller's next buffer (guarded by m_callerLock) and the worker's (its own).
+  // The caller's next buffer (guarded by m_callerLock) and the worker's (its thread's own).
   size_t m_fillIndex;
   size_t m_writeIndex;
   // Counts of free and of filled buffers; a failing worker releases every waiter through m_free.
@@ -72,9 +75,9 @@ class TlsSendDirection {
   Atomic<uint32_t> m_pending;
   Event m_wrote;
   Mutex m_callerLock;
-  Thread* m_thread;
-  Atomic<uint32_t> m_quit;
   Atomic<uint32_t> m_state;
+  // Last: destroyed before everything the worker uses. Its stop request is the worker's quit.
+  OwnedThread m_thread;
 };
 
 }  // namespace zor
