@@ -492,9 +492,11 @@ bool_t readPackedColor(IDeserializer* p_deserializer, ImageLevel& p_level, const
 
 bool_t readNativeColor(IDeserializer* p_deserializer, ImageLevel& p_level, INativeFormatInfo* p_info,
                        uint32_t p_pitch) {
+  // The writer stores "data" for every access type, empty where the file is kept outside the
+  // document, so it is read for every one: raw stores no names, and an array left unread would be
+  // taken for the alpha data behind it. Only the DATA access type imports what it holds.
   Array<uint8_t> encoded;
-  if (p_info->getAccessType() == NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_DATA &&
-      !readBytes(p_deserializer, COLOR_PART, encoded)) {
+  if (!readBytes(p_deserializer, COLOR_PART, encoded)) {
     return FALSE;
   }
   bool_t failed = FALSE;

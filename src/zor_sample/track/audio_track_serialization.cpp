@@ -127,17 +127,15 @@ bool_t readCompressed(IDeserializer* p_deserializer, AudioTrackLevel& p_level, I
   return TRUE;
 }
 
-IObject* importNative(IDeserializer* p_deserializer, INativeFormatInfo* p_info, bool_t& p_unsupported) {
+// p_bytes is the stored "data", which only the DATA access type imports.
+IObject* importNative(IDeserializer* p_deserializer, INativeFormatInfo* p_info, const Array<uint8_t>& p_bytes,
+                      bool_t& p_unsupported) {
   const String& format = p_info->getFormatName();
   p_unsupported = FALSE;
   switch (p_info->getAccessType()) {
     case NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_DATA: {
-      Array<uint8_t> bytes;
-      if (!readBytes(p_deserializer, bytes)) {
-        return nullptr;
-      }
       IObject* imported =
-          zor_importFromData(ZOR_AUDIO_TRACK_CLASS_GUID, VariableTypeEnum::ZOR_VARIABLE_NONE, bytes, format, p_info);
+          zor_importFromData(ZOR_AUDIO_TRACK_CLASS_GUID, VariableTypeEnum::ZOR_VARIABLE_NONE, p_bytes, format, p_info);
       if (imported == nullptr) {
         ZOR_LOG_WARN("Unable to deserialize audio track from native file data with format: %s", format.getData());
       }
@@ -175,8 +173,15 @@ IObject* importNative(IDeserializer* p_deserializer, INativeFormatInfo* p_info, 
 }
 
 bool_t readNative(IDeserializer* p_deserializer, AudioTrackLevel& p_level, INativeFormatInfo* p_info) {
+  // The writer stores "data" for every access type, empty where the file is kept outside the
+  // document, so it is read for every one: raw stores no names, and an array left unread would be
+  // taken for whatever the document holds after the track.
+  Array<uint8_t> bytes;
+  if (!readBytes(p_deserializer, bytes)) {
+    return FALSE;
+  }
   bool_t unsupported = FALSE;
-  IObject* imported = importNative(p_deserializer, p_info, unsupported);
+  IObject* imported = importNative(p_deserializer, p_info, bytes, unsupported);
   if (unsupported) {
     return initDescribed(p_level);
   }

@@ -8,8 +8,10 @@
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/data_file.h"
+#include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/format_info/lz4_compression_info.h"
+#include "zor_core/format_info/native_format_info.h"
 #include "zor_sample/packed/packed_audio_data.h"
 #include "zor_sample/track/audio_track.h"
 
@@ -242,6 +244,50 @@ TEST_F(SoundTest, ASoundRoundTripsWithItsChannelsOrThroughItsDataFormat) {
       loaded->release();
       sound->release();
     }
+  }
+  track->release();
+}
+
+// The samples of a native file kept inside its descriptor: 40 mono samples of 0x0010.
+IObject* importFortyMonoSamples(zor::VariableTypeEnum, const Array<unsigned char>&, const String&,
+                                zor::IDataFormatInfo*) {
+  return makeTrack(40, 48000, AudioFormatEnum::INT_16_LE, AudioModelEnum::MONO, AudioOrderEnum::MONO, {0x10, 0x00});
+}
+
+// A channel whose file travels inside its descriptor still stores an empty "data"; raw holds no
+// names, so the channel after it is read only when that array is read too.
+TEST_F(SoundTest, AChannelKeptAsAnOriginalFileLeavesTheNextChannelReadable) {
+  zor_addImportFromDataCallback(ZOR_AUDIO_TRACK_CLASS_GUID, String("forty"), &importFortyMonoSamples);
+  AudioTrack* track = makeTrack(40, 48000, AudioFormatEnum::INT_16_LE, AudioModelEnum::STEREO,
+                                AudioOrderEnum::STEREO_L_R);
+  for (const char* format : {"raw", "zbf", "json"}) {
+    SCOPED_TRACE(format);
+    Sound* sound = new Sound();
+    ASSERT_TRUE(sound->importFromAudioTrack(track));
+    IAudioTrack* left = trackAt(sound->getRegularChannels(), 0);
+    ASSERT_NE(left, nullptr);
+    zor::NativeFormatInfo* info = new zor::NativeFormatInfo();
+    info->setFormatName(String("forty"));
+    info->setAccessType(zor::NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_ORIGINAL_FILE);
+    Array<unsigned char> file;
+    file.pushBack(1);
+    info->setOriginalFile(file);
+    left->setDataFormatInfo(info);
+    info->release();
+    const Array<unsigned char> bytes = save(sound, format);
+    IObject* loaded = nullptr;
+    const std::string log = captureStdout([&] { loaded = load(bytes, format); });
+    zor::ISound* read = dynamic_cast<zor::ISound*>(loaded);
+    ASSERT_NE(read, nullptr) << log;
+    ASSERT_EQ(read->getRegularChannels()->getSize(), 2u);
+    std::vector<uint8_t> fromFile;
+    for (int i = 0; i < 40; ++i) {
+      fromFile.insert(fromFile.end(), {0x10, 0x00});
+    }
+    EXPECT_EQ(dataOf(trackAt(read->getRegularChannels(), 0)), fromFile);
+    EXPECT_EQ(dataOf(trackAt(read->getRegularChannels(), 1)), dataOf(trackAt(sound->getRegularChannels(), 1)));
+    loaded->release();
+    sound->release();
   }
   track->release();
 }

@@ -386,6 +386,65 @@ TEST_F(ImageSerializationTest, AlphaStoredApartComesBack) {
   }
 }
 
+// A colour file kept outside the document still leaves an empty "data" in it. Raw stores no names,
+// so that array must be read for the alpha data behind it to be read as the alpha data.
+TEST_F(ImageSerializationTest, AlphaStoredApartFollowsAColorFileKeptOutsideTheDocument) {
+  Image* source = makeRgba(5, 3);
+  Array<unsigned char> png;
+  ASSERT_TRUE(zor_exportToData(ZOR_IMAGE_CLASS_GUID, source, png, String("png"), nullptr));
+  const std::string file = scratch("color.png");
+  ASSERT_TRUE(zor_exportToFile(ZOR_IMAGE_CLASS_GUID, source, String(file.c_str()), String("png"), nullptr));
+  struct Case {
+    const char* name;
+    std::function<zor::IDataFormatInfo*()> color;
+    std::function<zor::IDataFormatInfo*()> alpha;
+  };
+  const auto originalFile = [&] {
+    NativeFormatInfo* info = makeNative("png", NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_ORIGINAL_FILE);
+    info->setOriginalFile(png);
+    return info;
+  };
+  const auto filePath = [&] {
+    NativeFormatInfo* info = makeNative("png", NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_FILE_PATH);
+    info->setFilePath(String(file.c_str()));
+    return info;
+  };
+  const auto lz4 = [this] { return makeInfo<zor::Lz4CompressionInfo>("lz4"); };
+  const auto pngData = [this] { return makeNative("png", NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_DATA); };
+  const Case cases[] = {
+      {"original file, lz4 alpha", originalFile, lz4},
+      {"original file, png alpha", originalFile, pngData},
+      {"file path, lz4 alpha", filePath, lz4},
+      {"file path, png alpha", filePath, pngData},
+  };
+  for (const Case& c : cases) {
+    for (const char* format : FORMATS) {
+      SCOPED_TRACE(std::string(c.name) + " " + format);
+      // The alpha differs from the file's, so only the stored alpha can give it back.
+      Bytes pixels = pattern(5 * 3 * 4);
+      for (size_t i = 3; i < pixels.size(); i += 4) {
+        pixels[i] = static_cast<uint8_t>(200 - i);
+      }
+      Image* image = makeImage(5, 3, PixelFormatEnum::RGBA_32, pixels);
+      image->setColorDataFormatInfo(c.color());
+      image->setAlphaDataFormatInfo(c.alpha());
+      const Array<unsigned char> bytes = save(image, format);
+      ASSERT_NE(bytes.getSize(), 0u);
+      IImage* read = nullptr;
+      const std::string log = captureStdout([&] { read = load(bytes, format); });
+      ASSERT_NE(read, nullptr) << log;
+      EXPECT_EQ(alphaOf(read), alphaOf(image));
+      // The colour comes from the file, the alpha from the document.
+      Bytes expected = zor_image_io_test::packedPixels(source, 20);
+      const Bytes alpha = alphaOf(image);
+      for (size_t i = 0; i < alpha.size(); ++i) {
+        expected[i * 4 + 3] = alpha[i];
+      }
+      EXPECT_EQ(zor_image_io_test::packedPixels(read, 20), expected);
+    }
+  }
+}
+
 // Stored sizes that disagree with the width, height and format fail the read with a WARN.
 TEST_F(ImageSerializationTest, StoredSizesThatDisagreeWithTheGeometryAreRefused) {
   struct Case {
