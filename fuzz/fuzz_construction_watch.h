@@ -31,9 +31,7 @@ namespace zor_fuzz {
 struct ConstructionWatch {
   // The deserializer whose restriction judges each construction; null while nothing is watched.
   const zor::IDeserializer* m_deserializer = nullptr;
-  // Objects the registry built while watching.
-  size_t m_built = 0;
-  // Those among them whose class the set of the level being read does not name.
+  // Objects built for the document whose class the set of the level being read does not name.
   size_t m_builtRefused = 0;
   zor::GUID_t m_firstBuiltRefused = zor::GUID_t();
 };
@@ -90,7 +88,6 @@ inline void noteConstruction(const zor::GUID_t& p_classGUID) {
   if (watch.m_deserializer == nullptr) {
     return;
   }
-  ++watch.m_built;
   const zor::DeserializerReserved* reserved = watch.m_deserializer->getDeserializerReserved();
   if (reserved == nullptr || !reserved->isClassRestricted()) {
     return;
