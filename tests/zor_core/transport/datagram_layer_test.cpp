@@ -824,12 +824,12 @@ TEST(DatagramReceiver, BoundsThePartlyReceivedMessages) {
     const char* m_refusal;
   };
   // Each message declares a body of 25 bytes and costs that and its fixed cost.
-  const uint64_t message = 25 + TransportLimits::PARTIAL_MESSAGE_COST;
+  const uint64_t messageCost = 25 + TransportLimits::PARTIAL_MESSAGE_COST;
   const BoundCase cases[] = {
-      {"per stream", 2, 1000, 1000 * message, {2, 2, 5, 2}, "field messageStreamID: too many partly received messages in the stream"},
-      {"in bytes across streams", 10, 1000, 3 * message - 1, {2, 3, 4}, "field messageID: partly received messages would hold more"},
-      {"in messages across streams", 10, 3, 1000 * message, {2, 3, 4, 6}, "field messageID: too many partly received messages (3)"},
-      {"within all three", 2, 3, 3 * message, {2, 2, 5}, nullptr},
+      {"per stream", 2, 1000, 1000 * messageCost, {2, 2, 5, 2}, "field messageStreamID: too many partly received messages in the stream"},
+      {"in bytes across streams", 10, 1000, 3 * messageCost - 1, {2, 3, 4}, "field messageID: partly received messages would hold more"},
+      {"in messages across streams", 10, 3, 1000 * messageCost, {2, 3, 4, 6}, "field messageID: too many partly received messages (3)"},
+      {"within all three", 2, 3, 3 * messageCost, {2, 2, 5}, nullptr},
   };
   for (const BoundCase& c : cases) {
     SCOPED_TRACE(c.m_name);
