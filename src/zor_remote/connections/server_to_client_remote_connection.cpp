@@ -14,6 +14,7 @@
 #include "zor_common/transport/i_server_transport.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_core/transport/data_message.h"
+#include "zor_core/transport/transport.h"
 #include "zor_remote/messages/remote_message_classes.h"
 
 namespace zor {
@@ -441,6 +442,8 @@ uint32_t ServerToClientRemoteConnection::run() {
   if (authentication != AUTHENTICATION_ADMITTED) {
     return 0;
   }
+  // Until now the transport held the stranger to the small limits of the exchanges before.
+  (void)zor_admitTransportPeer(base.m_transport);
   reportStatus(4);
   if (!base.m_passthrough) {
     startMainChannel();

@@ -20,7 +20,9 @@
 #include "zor_core/transport/data_message.h"
 #include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/heap_in_use.h"
+#include "zor_core/transport/server_transport.h"
 #include "zor_core/transport/transport.h"
+#include "zor_core/transport/transport_budget.h"
 
 namespace zor_transport_memory_test {
 
@@ -30,6 +32,7 @@ using zor_core_test::captureStdout;
 using zor_core_test::contains;
 using zor_core_test::heapInUse;
 using zor_socket_test::TcpPair;
+using zor_socket_test::localPort;
 using Bytes = std::vector<unsigned char>;
 
 constexpr uint64_t MIB = 1024 * 1024;
@@ -218,6 +221,50 @@ TEST(TransportMemory, MemoryThatCannotBeHadClosesOnlyThatConnectionWithAWarn) {
     setenv("ASAN_OPTIONS", saved.c_str(), 1);
   } else {
     unsetenv("ASAN_OPTIONS");
+  }
+}
+
+// A server transport's peer is a stranger until the connection admits it: a message larger than
+// the negotiation and the authentication need is refused with a WARN naming the peer's address,
+// and once admitted the same message arrives whole. Both hold what they hold against the process's
+// server budget and give it all back.
+TEST(TransportMemory, AServerTransportHoldsAStrangerToSmallLimitsUntilAdmitted) {
+  const Bytes payload = pattern(100 * 1024, 5);
+  for (const bool admitted : {false, true}) {
+    SCOPED_TRACE(admitted ? "admitted" : "stranger");
+    TcpPair pair = TcpPair::open();
+    OwnedTransport client(new Transport());
+    std::unique_ptr<zor::ServerTransport, ReleaseObject> server(new zor::ServerTransport());
+    ASSERT_TRUE(client->initialize(pair.client.get()));
+    ASSERT_TRUE(server->initializeSecure(pair.accepted.get(), zor::String(), zor::String()));
+    if (admitted) {
+      ASSERT_TRUE(zor_admitTransportPeer(server.get()));
+    }
+    std::thread sender([&] { (void)client->sendMessage(3, 4, "next", payload.size(), payload.data(), TRUE); });
+    DataMessage* message = nullptr;
+    bool received = true;
+    const std::string log = captureStdout([&] {
+      while (received && message == nullptr) {
+        received = server->receiveMessage(message);
+      }
+    });
+    // The refusal shut the connection down, so the sender learns it at once.
+    sender.join();
+    if (admitted) {
+      ASSERT_NE(message, nullptr) << log;
+      EXPECT_EQ(Bytes(message->getPayload(), message->getPayload() + message->getPayloadSize()), payload);
+      message->release();
+    } else {
+      EXPECT_FALSE(received);
+      EXPECT_EQ(message, nullptr);
+      const std::string peer = "127.0.0.1:" + std::to_string(localPort(pair.client->getSocket()));
+      EXPECT_TRUE(contains(log, "WARN")) << log;
+      EXPECT_TRUE(contains(log, "field payloadSize: larger than the transport's limit before authentication (102400); "
+                                "closing the connection to " + peer))
+          << log;
+    }
+    server.reset();
+    EXPECT_EQ(zor::zor_getServerTransportBudget()->getBytesInUse(), 0u);
   }
 }
 
