@@ -279,6 +279,12 @@ bool_t ServerToClientRemoteConnection::start(IServerTransport* p_transport, bool
     ZOR_LOG_WARN("authentication disabled");
   }
   base.startThread(&ServerToClientRemoteConnection::threadFunction, this);
+  // Without its thread the connection would never answer: the caller drops the viewer instead.
+  if (base.m_thread->getNativeId() == 0) {
+    ZOR_LOG_WARN("Unable to start the connection thread. Connection refused");
+    base.stopThread();
+    return FALSE;
+  }
   return TRUE;
 }
 
@@ -433,7 +439,11 @@ uint32_t ServerToClientRemoteConnection::run() {
   reportStatus(2);
 
   level.m_taskThread = new Thread();
-  level.m_taskThread->start(&ServerToClientRemoteConnection::taskFunction, this, FALSE);
+  if (!level.m_taskThread->start(&ServerToClientRemoteConnection::taskFunction, this, FALSE)) {
+    // Its answers would never leave: the viewer learns at once that it is not served.
+    ZOR_LOG_WARN("Unable to start the task thread of the connection. Connection dropped");
+    return 0;
+  }
 
   const uint32_t authentication = authenticate();
   if (authentication == AUTHENTICATION_STOPPED || base.isStopping()) {
