@@ -192,6 +192,10 @@ bool_t DatagramReceiver::refuse(DatagramChannel& p_channel, const char* p_field,
                p_messageID, p_streamID, p_field, p_reason, p_qualifier, p_value, named ? " to " : "",
                named ? m_peerName.getData() : "");
   releaseAll();
+  // A refused peer is not received from again: the pages its messages left for the next ones go
+  // now, not with the transport (messages still held give theirs back to the former spares).
+  m_spares->release();
+  m_spares = new SectionPages();
   m_failed = TRUE;
   p_channel.closeConnection();
   return FALSE;

@@ -18,8 +18,10 @@
 #include "zor_common/transport/socket_test_support.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/transport/data_message.h"
+#include "zor_core/transport/datagram_receiver.h"
 #include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/heap_in_use.h"
+#include "zor_core/transport/memory_datagram_channel.h"
 #include "zor_core/transport/server_transport.h"
 #include "zor_core/transport/transport.h"
 #include "zor_core/transport/transport_budget.h"
@@ -266,6 +268,45 @@ TEST(TransportMemory, AServerTransportHoldsAStrangerToSmallLimitsUntilAdmitted) 
     server.reset();
     EXPECT_EQ(zor::zor_getServerTransportBudget()->getBytesInUse(), 0u);
   }
+}
+
+// A refused peer is not received from again, so the pages its earlier messages left as spares for
+// the next ones go with the refusal rather than with the transport, however long that stays.
+TEST(TransportMemory, ARefusalGivesBackThePagesThePeersMessagesLeft) {
+  constexpr uint32_t DATAGRAM = 4 * MIB + zor::ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
+  constexpr uint64_t PAYLOAD = 16 * MIB;
+  zor_core_test::MemoryDatagramChannel channel;
+  // Room for every byte fed, so that no growth of the feed blurs the count.
+  channel.m_incoming.reserve(PAYLOAD + MIB);
+  for (uint32_t i = 0; i < PAYLOAD / (4 * MIB); ++i) {
+    zor::DatagramHeader header;
+    header.m_messageStreamID = 1;
+    header.m_payloadSize = PAYLOAD;
+    header.m_messageSection = 1;
+    header.m_datagramID = i;
+    header.m_dataSize = 4 * MIB;
+    const Bytes data = pattern(header.m_dataSize, static_cast<unsigned char>(i));
+    header.m_dataChecksum = zor_xxHash32(data.data(), data.size(), 0);
+    Bytes bytes(zor::ZOR_MESSAGE_DATAGRAM_HEADER_SIZE);
+    zor_encodeDatagramHeader(header, bytes.data());
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    channel.feed(bytes);
+  }
+  zor::DatagramReceiver receiver;
+  const zor::TransportLimits limits;
+  DataMessage* message = nullptr;
+  ASSERT_TRUE(receiver.receiveMessage(channel, DATAGRAM, limits, message));
+  ASSERT_NE(message, nullptr);
+  ASSERT_EQ(message->getPayloadSize(), PAYLOAD);
+  message->release();
+  const uint64_t held = addressSpaceInUse();
+  // A header whose checksum is not its own.
+  Bytes broken = firstDatagram(1, 10, 0);
+  broken[0] ^= 1;
+  channel.feed(broken);
+  const std::string log = captureStdout([&] { EXPECT_FALSE(receiver.receiveMessage(channel, DATAGRAM, limits, message)); });
+  EXPECT_TRUE(contains(log, "field headerChecksum")) << log;
+  EXPECT_LE(addressSpaceInUse() + PAYLOAD, held);
 }
 
 }  // namespace zor_transport_memory_test
