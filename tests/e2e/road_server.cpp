@@ -162,8 +162,7 @@ int serve(const RoadServerOptions& p_options, int p_reportFd, int p_stopFd) {
     peer->m_handler = handler;
     peer->m_socket = accepted;
     // A thread that cannot be had refuses the peer, not the server.
-    peer->m_thread.start(&servePeer, peer, FALSE);
-    if (peer->m_thread.getNativeId() == 0) {
+    if (!peer->m_thread.start(&servePeer, peer, FALSE)) {
       ZOR_LOG_WARN("Peer refused: no thread to serve it");
       delete accepted;
       delete peer;

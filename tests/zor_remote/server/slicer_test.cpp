@@ -182,4 +182,28 @@ TEST_F(SlicerOnFakes, ALayerWhoseLanesCannotStartTheirThreadsIsNotMade) {
   EXPECT_EQ(m_connection->m_channel->events(), std::vector<std::string>{"start 0 LargeDynamic adapter 0"});
 }
 
+// A display channel whose slicer cannot have its thread would never send a frame: its start is
+// refused with the warning, so the viewer's request for it is answered no, and the slicer made for
+// it goes again.
+TEST_F(SlicerOnFakes, ADisplayChannelWhoseSlicerThreadCannotStartIsRefused) {
+  zor_test::expectWithoutThreads([&] {
+    IServerDisplayRemoteChannel* channel =
+        zor_createObjectAs<IServerDisplayRemoteChannel>(String("ServerDisplayRemoteChannel"));
+    if (channel == nullptr) {
+      return 1;
+    }
+    bool_t started = TRUE;
+    const std::string log = captureStdout([&] { started = channel->start(m_connection); });
+    channel->release();
+    if (started) {
+      return 2;
+    }
+    if (!contains(log, "Unable to start the slicer thread. Display channel not started")) {
+      fprintf(stderr, "%s", log.c_str());
+      return 3;
+    }
+    return 0;
+  });
+}
+
 }  // namespace zor_slicer_test
