@@ -316,14 +316,19 @@ TEST_F(HostilePeers, StrangersClaimingTheLargestMessagesAreRefusedAndTheNextView
   // server's address space grew by little more than the threads that served them.
   EXPECT_LT(first.bytesSent() + second.bytesSent(), 64ull * 1024 * 1024);
   EXPECT_LT(m_server.status("VmPeak") - before, 128ull * 1024 * 1024) << before;
-  const std::string log = zor_road::tailOf(m_directory + "/server.log", 100000);
   for (const HostilePeer* peer : {&first, &second}) {
     // "localhost" may have reached the server over either family.
     const std::string refusal = "Refused datagram of message 0 in stream 1, field bodySize: larger than the "
                                 "transport's limit before authentication (" +
                                 std::to_string(LARGEST_BODY) + "); closing the connection to ";
     const std::string port = std::to_string(peer->localPort());
-    EXPECT_TRUE(hasWarning(log, refusal + "127.0.0.1:" + port) || hasWarning(log, refusal + "[::1]:" + port))
+    // The server's log reaches its file as the logger flushes it.
+    EXPECT_TRUE(zor_road::pollFor(
+        [&] {
+          const std::string log = zor_road::tailOf(m_directory + "/server.log", 100000);
+          return hasWarning(log, refusal + "127.0.0.1:" + port) || hasWarning(log, refusal + "[::1]:" + port);
+        },
+        10.0))
         << refusal << "(port " << port << ")\n" << serverLog();
   }
 
