@@ -1,7 +1,10 @@
 // What a peer can make the transport's receiver hold over real loopback TCP: sizes a header
 // declares cost memory only as their data arrives, so peers that claim the largest sections and
-// send one datagram leave the server at a few megabytes, also under an address-space limit, and
-// memory the system will not give closes only the connection that asked for it, with a WARN.
+// send one datagram leave the receiving side at a few megabytes, also under an address-space
+// limit, and memory the system will not give closes only the connection that asked for it, with a
+// WARN. A server transport holds a peer that has not authenticated to far smaller limits, and
+// gives back what a refused peer left. What peers that send all they claim do to a whole server
+// under such a limit is tested end to end (tests/e2e/hostile_peers_test.cpp).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
