@@ -34,7 +34,7 @@ class SamplerControl {
  public:
   // Both rows are content: the text formats write nothing in the first pass. Never cleared
   // before a read: a missing key keeps its field, and the first failed read ends the read.
-#define ZOR_SAMPLER_CONTROL_FIELDS(p_row)                             \
+#define ZOR_SAMPLER_CONTROL_FIELDS(p_row)                         \
   p_row(StaticValue<T>, staticValue, "staticValue", ELEMENT, T()) \
   p_row(UInt32, attributeSlot, "attributeSlot", ELEMENT, SamplerControlLevel::NO_SLOT)
   ZOR_VALUE_RECORD_LEVEL(SamplerControl, ZOR_SAMPLER_CONTROL_FIELDS)

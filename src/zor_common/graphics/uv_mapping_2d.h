@@ -19,11 +19,11 @@ class UVMapping2D {
  public:
   // Every row is content: the text formats write them all in the second pass. A missing key
   // keeps its field; the first failed read ends the read.
-#define ZOR_UV_MAPPING_2D_FIELDS(p_row)                                                          \
-  p_row(Nested<Matrix3x3<float>>, transform, "transform", ELEMENT, Matrix3x3<float>())         \
-  p_row(Nested<ExtVector2<float>>, origin, "origin", ELEMENT, ExtVector2<float>())             \
-  p_row(Boolean, absoluteCoords, "absoluteCoords", ELEMENT, FALSE)                             \
-  p_row(Boolean, hDisplayScaling, "hDisplayScaling", ELEMENT, FALSE)                           \
+#define ZOR_UV_MAPPING_2D_FIELDS(p_row)                                                      \
+  p_row(NestedRecord<Matrix3x3<float>>, transform, "transform", ELEMENT, Matrix3x3<float>()) \
+  p_row(NestedRecord<ExtVector2<float>>, origin, "origin", ELEMENT, ExtVector2<float>())     \
+  p_row(Boolean, absoluteCoords, "absoluteCoords", ELEMENT, FALSE)                           \
+  p_row(Boolean, hDisplayScaling, "hDisplayScaling", ELEMENT, FALSE)                         \
   p_row(Boolean, vDisplayScaling, "vDisplayScaling", ELEMENT, FALSE)
   ZOR_VALUE_RECORD_LEVEL(UVMapping2D, ZOR_UV_MAPPING_2D_FIELDS)
 #undef ZOR_UV_MAPPING_2D_FIELDS

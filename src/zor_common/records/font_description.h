@@ -17,13 +17,13 @@ namespace zor {
 class FontDescription {
  public:
   // "Sans", 12 points, no style flag; every field an attribute.
-#define ZOR_FONT_DESCRIPTION_FIELDS(p_row)                           \
-  p_row(String, m_family, "family", ATTRIBUTE, String("Sans"))       \
-  p_row(Float, m_size, "size", ATTRIBUTE, 12.0f)                     \
-  p_row(Boolean, m_bold, "bold", ATTRIBUTE, FALSE)                   \
-  p_row(Boolean, m_italic, "italic", ATTRIBUTE, FALSE)               \
-  p_row(Boolean, m_underline, "underline", ATTRIBUTE, FALSE)         \
-  p_row(Boolean, m_strikeOut, "strikeOut", ATTRIBUTE, FALSE)         \
+#define ZOR_FONT_DESCRIPTION_FIELDS(p_row)                     \
+  p_row(String, m_family, "family", ATTRIBUTE, String("Sans")) \
+  p_row(Float, m_size, "size", ATTRIBUTE, 12.0f)               \
+  p_row(Boolean, m_bold, "bold", ATTRIBUTE, FALSE)             \
+  p_row(Boolean, m_italic, "italic", ATTRIBUTE, FALSE)         \
+  p_row(Boolean, m_underline, "underline", ATTRIBUTE, FALSE)   \
+  p_row(Boolean, m_strikeOut, "strikeOut", ATTRIBUTE, FALSE)   \
   p_row(Boolean, m_raster, "raster", ATTRIBUTE, FALSE)
   // The fields in declared order: the first failed read ends a read, the fields read before keep
   // their new values and a field the input lacks keeps its own. Every field is compared, the

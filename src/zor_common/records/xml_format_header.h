@@ -14,7 +14,7 @@ namespace zor {
 class XmlFormatHeader {
  public:
   // Version "1.0", encoding "utf-8".
-#define ZOR_XML_FORMAT_HEADER_FIELDS(p_row)                       \
+#define ZOR_XML_FORMAT_HEADER_FIELDS(p_row)                     \
   p_row(String, m_version, "version", ATTRIBUTE, String("1.0")) \
   p_row(String, m_encoding, "encoding", ATTRIBUTE, String("utf-8"))
   ZOR_VALUE_RECORD_LEVEL(XmlFormatHeader, ZOR_XML_FORMAT_HEADER_FIELDS)

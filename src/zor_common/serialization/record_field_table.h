@@ -19,7 +19,7 @@
 // type, so the kind and not the type tells a flag from a byte); the role is a RecordFieldRoleEnum
 // value; the converter is the text name converter of a UInt8, UInt32, Enum8<E>, Enum16<E> or
 // Enum32<E> field, and the bound of an array, list or map of records. The members are declared in
-// the rows' order, with their initial values. Nested<T>, RecordArray<T>, RecordList<T> and
+// the rows' order, with their initial values. NestedRecord<T>, RecordArray<T>, RecordList<T> and
 // RecordMap<&T::m_key> hold values that serialize themselves; Local<T> a member that is only
 // initialised and copied.
 //
@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <tuple>
 #include <type_traits>
 
@@ -111,6 +112,10 @@ struct FieldBytes {
   static bool_t read(IDeserializer* p_deserializer, const String& p_key, Type& p_value, Converter) {
     return RecordFields::readBytes(p_deserializer, p_key, p_value);
   }
+  static bool equal(const Type& p_value, const Type& p_other) {
+    return p_value.getSize() == p_other.getSize() &&
+           (p_value.getSize() == 0 || memcmp(p_value.getData(), p_other.getData(), p_value.getSize()) == 0);
+  }
 };
 
 // An enumeration that the formats store as a number of type Stored (its Write and Read pair),
@@ -179,6 +184,11 @@ template <typename T>
 struct OptionalFieldValue {
   bool_t m_exists = FALSE;
   T m_value = T();
+
+  // Two absent values are equal whatever they hold.
+  bool operator==(const OptionalFieldValue& p_other) const {
+    return m_exists == p_other.m_exists && (!m_exists || m_value == p_other.m_value);
+  }
 };
 
 // The serializer's pointer forms of one type; Hexadecimal tells the integer forms, which take
@@ -230,10 +240,24 @@ typedef ZOR_RECORD_OPTIONAL_KIND(Double, double, FALSE) FieldOptionalDouble;
 
 // ---- Records inside records ----
 
+// Two sequences of values (arrays, lists, the values of maps) are equal when they hold equal
+// values in the same order; p_same compares one pair.
+struct RecordSequences {
+  template <typename Position, typename Same>
+  static bool equal(Position p_first, Position p_end, Position p_otherFirst, Position p_otherEnd, Same p_same) {
+    for (; p_first != p_end && p_otherFirst != p_otherEnd; ++p_first, ++p_otherFirst) {
+      if (!p_same(*p_first, *p_otherFirst)) {
+        return false;
+      }
+    }
+    return p_first == p_end && p_otherFirst == p_otherEnd;
+  }
+};
+
 // A value that writes and reads itself (a rectangle, a refresh rate, a matrix, another record),
 // declared under its type name; an element whatever the row's role says. An absent key keeps it.
 template <typename T>
-struct FieldNested {
+struct FieldNestedRecord {
   typedef T Type;
   typedef NoFieldConverter Converter;
   static bool_t write(ISerializer* p_serializer, const String& p_key, const T& p_value, Converter, RecordFieldRoleEnum,
@@ -264,6 +288,17 @@ struct FieldRecordArray {
     bool_t found = FALSE;
     return RecordItems::readArray(p_deserializer, p_key, p_bound, p_value, found);
   }
+  static bool equal(const Type& p_value, const Type& p_other) {
+    if (p_value.getSize() != p_other.getSize()) {
+      return false;
+    }
+    for (size_t i = 0; i < p_value.getSize(); ++i) {
+      if (!(p_value[i] == p_other[i])) {
+        return false;
+      }
+    }
+    return true;
+  }
 };
 
 // A list of records, written as an array in its order. A read appends the items, and only once
@@ -290,6 +325,10 @@ struct FieldRecordList {
       p_value.pushBack(items[i]);
     }
     return TRUE;
+  }
+  static bool equal(const Type& p_value, const Type& p_other) {
+    return RecordSequences::equal(p_value.beginConst(), p_value.endConst(), p_other.beginConst(), p_other.endConst(),
+                                  [](const T& p_item, const T& p_otherItem) -> bool { return p_item == p_otherItem; });
   }
 };
 
@@ -329,6 +368,14 @@ struct FieldRecordMap {
     }
     return TRUE;
   }
+  // The same keys with equal values, in the same order.
+  static bool equal(const Type& p_value, const Type& p_other) {
+    return RecordSequences::equal(p_value.beginConst(), p_value.endConst(), p_other.beginConst(), p_other.endConst(),
+                                  [](const auto& p_entry, const auto& p_otherEntry) -> bool {
+                                    return p_entry.m_first == p_otherEntry.m_first &&
+                                           p_entry.m_second == p_otherEntry.m_second;
+                                  });
+  }
 };
 
 // A member that stays on this machine: initialised and copied with the others, but never
@@ -356,8 +403,8 @@ struct RecordFieldRow {
   Type m_initial;
   typename Kind::Converter m_converter = {};
 
-  // A kind may set its member itself (a value that keeps part of itself) and may leave a member
-  // out of the comparison (FieldLocal).
+  // A kind may set its member itself (a value that keeps part of itself), compare it itself (the
+  // containers) and leave it out of the comparison (FieldLocal).
   void init(Record& p_record) const {
     if constexpr (requires { Kind::init(p_record.*m_member, m_initial); }) {
       Kind::init(p_record.*m_member, m_initial);
@@ -368,6 +415,8 @@ struct RecordFieldRow {
   bool equal(const Record& p_record, const Record& p_other) const {
     if constexpr (requires { requires !Kind::COMPARED; }) {
       return true;
+    } else if constexpr (requires { Kind::equal(p_record.*m_member, p_other.*m_member); }) {
+      return Kind::equal(p_record.*m_member, p_other.*m_member);
     } else {
       return p_record.*m_member == p_other.*m_member;
     }

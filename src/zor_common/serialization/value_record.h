@@ -7,7 +7,7 @@
 //   struct WindowPlacement {
 //   #define ZOR_WINDOW_PLACEMENT_FIELDS(p_row)
 //     p_row(String, m_title, "title", ATTRIBUTE, String())
-//     p_row(Nested<Rect<int32_t>>, m_rect, "rect", ELEMENT, Rect<int32_t>())
+//     p_row(NestedRecord<Rect<int32_t>>, m_rect, "rect", ELEMENT, Rect<int32_t>())
 //     ZOR_VALUE_RECORD(WindowPlacement, ZOR_WINDOW_PLACEMENT_FIELDS)
 //   #undef ZOR_WINDOW_PLACEMENT_FIELDS
 //   };
@@ -26,13 +26,13 @@
 // The level's own read and write over the table of the record it is expanded in: the first
 // failed row ends either; a key that is absent keeps its field. The write is one pass of
 // writeSerialized (the attribute pass or not, the structure pass or not).
-#define ZOR_VALUE_RECORD_STEPS()                                                                               \
-  zor::bool_t readSerialized_This(zor::IDeserializer* p_deserializer) {                                         \
-    return zor::RecordFieldTable::read(*this, p_deserializer);                                                  \
-  }                                                                                                             \
-  zor::bool_t writeSerialized_This(zor::ISerializer* p_serializer, zor::bool_t p_attributePass,                 \
-                                   zor::bool_t p_structurePass, zor::bool_t& p_flag) const {                    \
-    return zor::RecordFieldTable::write(*this, p_serializer, p_attributePass, p_structurePass, p_flag);         \
+#define ZOR_VALUE_RECORD_STEPS()                                                                        \
+  zor::bool_t readSerialized_This(zor::IDeserializer* p_deserializer) {                                 \
+    return zor::RecordFieldTable::read(*this, p_deserializer);                                          \
+  }                                                                                                     \
+  zor::bool_t writeSerialized_This(zor::ISerializer* p_serializer, zor::bool_t p_attributePass,         \
+                                   zor::bool_t p_structurePass, zor::bool_t& p_flag) const {            \
+    return zor::RecordFieldTable::write(*this, p_serializer, p_attributePass, p_structurePass, p_flag); \
   }
 
 // One level of a value record: the members of p_list's rows with their initial values, the table
@@ -44,17 +44,17 @@
 // A whole value record: its level, clear back to the initial values, readSerialized and
 // writeSerialized (one pass for a binary format, the attribute rows then the element rows for a
 // text one), and == over every row but the local ones.
-#define ZOR_VALUE_RECORD(p_record, p_list)                                                                     \
-  ZOR_VALUE_RECORD_LEVEL(p_record, p_list)                                                                     \
-  void clear() { zor::RecordFieldTable::init(*this); }                                                          \
-  zor::bool_t readSerialized(zor::IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); } \
-  zor::bool_t writeSerialized(zor::ISerializer* p_serializer, zor::bool_t p_structurePass, zor::bool_t& p_flag)  \
-      const {                                                                                                   \
-    return zor::RecordFieldTable::writeInPasses(*this, p_serializer, p_structurePass, p_flag);                  \
-  }                                                                                                             \
+#define ZOR_VALUE_RECORD(p_record, p_list)                                                                         \
+  ZOR_VALUE_RECORD_LEVEL(p_record, p_list)                                                                         \
+  void clear() { zor::RecordFieldTable::init(*this); }                                                             \
+  zor::bool_t readSerialized(zor::IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }   \
+  zor::bool_t writeSerialized(zor::ISerializer* p_serializer, zor::bool_t p_structurePass, zor::bool_t& p_flag)    \
+      const {                                                                                                      \
+    return zor::RecordFieldTable::writeInPasses(*this, p_serializer, p_structurePass, p_flag);                     \
+  }                                                                                                                \
   zor::bool_t operator==(const p_record& p_other) const { return zor::RecordFieldTable::compare(*this, p_other); } \
-  zor::bool_t operator!=(const p_record& p_other) const {                                                       \
-    return zor::RecordFieldTable::compare(*this, p_other) ? FALSE : TRUE;                                       \
+  zor::bool_t operator!=(const p_record& p_other) const {                                                          \
+    return zor::RecordFieldTable::compare(*this, p_other) ? FALSE : TRUE;                                          \
   }
 
 // The type name of zor::p_record, its own name, one function-local String built on first use.

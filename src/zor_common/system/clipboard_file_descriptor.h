@@ -16,10 +16,10 @@ namespace zor {
 // copied with the rest; the size is the bytes of a file, 0 for a directory.
 class ClipboardFileDescriptor : public SystemRecordT<ClipboardFileDescriptor> {
  public:
-#define ZOR_CLIPBOARD_FILE_DESCRIPTOR_FIELDS(p_row)                  \
-  p_row(String, m_relativePath, "relativePath", ATTRIBUTE, String()) \
+#define ZOR_CLIPBOARD_FILE_DESCRIPTOR_FIELDS(p_row)                     \
+  p_row(String, m_relativePath, "relativePath", ATTRIBUTE, String())    \
   p_row(Local<String>, m_sourcePath, "sourcePath", ATTRIBUTE, String()) \
-  p_row(UInt64, m_size, "size", ATTRIBUTE, 0)                        \
+  p_row(UInt64, m_size, "size", ATTRIBUTE, 0)                           \
   p_row(Boolean, m_directory, "directory", ATTRIBUTE, FALSE)
   ZOR_VALUE_RECORD_LEVEL(ClipboardFileDescriptor, ZOR_CLIPBOARD_FILE_DESCRIPTOR_FIELDS)
 #undef ZOR_CLIPBOARD_FILE_DESCRIPTOR_FIELDS

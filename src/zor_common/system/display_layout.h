@@ -23,12 +23,12 @@ namespace zor {
 class DisplayLayout : public SystemRecordT<DisplayLayout> {
  public:
 #define ZOR_DISPLAY_LAYOUT_FIELDS(p_row)                                                                           \
-  p_row(RecordMap<&MonitorDisplay::m_name>, m_monitorDisplays, "monitorDisplays", ELEMENT, {},                    \
+  p_row(RecordMap<&MonitorDisplay::m_name>, m_monitorDisplays, "monitorDisplays", ELEMENT, {},                     \
         ZOR_MONITOR_RECORDS_MAX)                                                                                   \
   p_row(RecordMap<&MonitorDevice::m_id>, m_monitorDevices, "monitorDevices", ELEMENT, {}, ZOR_MONITOR_RECORDS_MAX) \
-  p_row(RecordMap<&MonitorAdapter::m_id>, m_monitorAdapters, "monitorAdapters", ELEMENT, {},                      \
+  p_row(RecordMap<&MonitorAdapter::m_id>, m_monitorAdapters, "monitorAdapters", ELEMENT, {},                       \
         ZOR_MONITOR_RECORDS_MAX)                                                                                   \
-  p_row(RecordList<MonitorDevice>, m_newVirtualMonitors, "newVirtualMonitors", ELEMENT, {},                       \
+  p_row(RecordList<MonitorDevice>, m_newVirtualMonitors, "newVirtualMonitors", ELEMENT, {},                        \
         ZOR_MONITOR_RECORDS_MAX)                                                                                   \
   p_row(String, m_primaryDisplay, "primaryDisplay", ELEMENT, String())
   ZOR_VALUE_RECORD_LEVEL(DisplayLayout, ZOR_DISPLAY_LAYOUT_FIELDS)

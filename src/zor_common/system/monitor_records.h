@@ -48,13 +48,13 @@ class MonitorAdapter : public SystemRecordT<MonitorAdapter> {
 // refresh rate is hertz as a fraction, 0/1 when unknown.
 class MonitorDevice : public SystemRecordT<MonitorDevice> {
  public:
-#define ZOR_MONITOR_DEVICE_FIELDS(p_row)                                                              \
-  p_row(String, m_name, "name", ATTRIBUTE, String())                                                  \
-  p_row(String, m_id, "id", ATTRIBUTE, String())                                                      \
-  p_row(Nested<Rational<int32_t>>, m_refreshRate, "refreshRate", ELEMENT, Rational<int32_t>(0, 1)) \
-  p_row(Boolean, m_virtual, "virtual", ELEMENT, FALSE)                                                \
-  p_row(UInt64, m_adapterID, "adapterID", ELEMENT, 0)                                                 \
-  p_row(UInt32, m_targetID, "targetID", ELEMENT, 0)                                                   \
+#define ZOR_MONITOR_DEVICE_FIELDS(p_row)                                                                 \
+  p_row(String, m_name, "name", ATTRIBUTE, String())                                                     \
+  p_row(String, m_id, "id", ATTRIBUTE, String())                                                         \
+  p_row(NestedRecord<Rational<int32_t>>, m_refreshRate, "refreshRate", ELEMENT, Rational<int32_t>(0, 1)) \
+  p_row(Boolean, m_virtual, "virtual", ELEMENT, FALSE)                                                   \
+  p_row(UInt64, m_adapterID, "adapterID", ELEMENT, 0)                                                    \
+  p_row(UInt32, m_targetID, "targetID", ELEMENT, 0)                                                      \
   p_row(Boolean, m_customEDID, "customEDID", ELEMENT, FALSE)
   ZOR_VALUE_RECORD_LEVEL(MonitorDevice, ZOR_MONITOR_DEVICE_FIELDS)
 #undef ZOR_MONITOR_DEVICE_FIELDS
@@ -95,16 +95,16 @@ class MonitorMode : public SystemRecordT<MonitorMode> {
 // under an id already held keeps the held entry.
 class MonitorDisplay : public SystemRecordT<MonitorDisplay> {
  public:
-#define ZOR_MONITOR_DISPLAY_FIELDS(p_row)                                                                       \
-  p_row(String, m_name, "name", ELEMENT, String())                                                              \
-  p_row(Nested<Rect<int32_t>>, m_rect, "rect", ELEMENT, Rect<int32_t>())                                        \
-  p_row(Double, m_scaleFactor, "scaleFactor", ELEMENT, 1.0)                                                     \
-  p_row(Boolean, m_internalScaling, "internalScaling", ELEMENT, FALSE)                                          \
-  p_row(Boolean, m_oversized, "oversized", ELEMENT, FALSE)                                                      \
-  p_row(Nested<Rational<int32_t>>, m_refreshRate, "refreshRate", ELEMENT, Rational<int32_t>(0, 1))              \
-  p_row(Boolean, m_hdr, "hdr", ELEMENT, FALSE)                                                                  \
-  p_row(Boolean, m_active, "active", ELEMENT, FALSE)                                                            \
-  p_row(UInt64, m_adapterID, "adapterID", ELEMENT, 0)                                                           \
+#define ZOR_MONITOR_DISPLAY_FIELDS(p_row)                                                                          \
+  p_row(String, m_name, "name", ELEMENT, String())                                                                 \
+  p_row(NestedRecord<Rect<int32_t>>, m_rect, "rect", ELEMENT, Rect<int32_t>())                                     \
+  p_row(Double, m_scaleFactor, "scaleFactor", ELEMENT, 1.0)                                                        \
+  p_row(Boolean, m_internalScaling, "internalScaling", ELEMENT, FALSE)                                             \
+  p_row(Boolean, m_oversized, "oversized", ELEMENT, FALSE)                                                         \
+  p_row(NestedRecord<Rational<int32_t>>, m_refreshRate, "refreshRate", ELEMENT, Rational<int32_t>(0, 1))           \
+  p_row(Boolean, m_hdr, "hdr", ELEMENT, FALSE)                                                                     \
+  p_row(Boolean, m_active, "active", ELEMENT, FALSE)                                                               \
+  p_row(UInt64, m_adapterID, "adapterID", ELEMENT, 0)                                                              \
   p_row(RecordMap<&MonitorDevice::m_id>, m_monitorDevices, "monitorDevices", ELEMENT, {}, ZOR_MONITOR_RECORDS_MAX) \
   p_row(RecordArray<MonitorMode>, m_modes, "modes", ELEMENT, {}, ZOR_MONITOR_MODES_MAX)
   ZOR_VALUE_RECORD_LEVEL(MonitorDisplay, ZOR_MONITOR_DISPLAY_FIELDS)
