@@ -78,6 +78,7 @@ bool_t TransportLevel::initialize(Socket* p_socket) {
   if (peerName.getLength() != 0) {
     setPeerName(peerName);
   }
+  limitSocketToPeer();
   // Input events, cursor updates and acknowledgements are small: none may wait for the peer's
   // delayed acknowledgement of the bytes before it. Without the option the transport still works.
   if (!m_datagramSocket && p_socket->runsOverTCP() && !p_socket->setNoDelay(TRUE)) {
@@ -159,6 +160,7 @@ void TransportLevel::admitPeer() {
                   m_peerName.getLength() != 0 ? m_peerName.getData() : "of the connection");
   }
   m_peerAdmitted = TRUE;
+  limitSocketToPeer();
 }
 
 void TransportLevel::setFeatures(const TransportFeatures& p_features) {
@@ -181,6 +183,13 @@ void TransportLevel::setFeatures(const TransportFeatures& p_features) {
 void TransportLevel::setPeerName(const String& p_peerName) {
   m_peerName = p_peerName;
   m_receiver.setPeerName(m_peerName);
+  limitSocketToPeer();
+}
+
+void TransportLevel::limitSocketToPeer() {
+  if (m_socket != nullptr) {
+    m_socket->limitPeerUnits(m_peerAdmitted ? 0 : getReceiveLimits().m_maxSectionSize, m_peerName);
+  }
 }
 
 TransportLevel* zor_findTransportLevel(IObject* p_object) {

@@ -73,6 +73,10 @@ struct TransportLevel : StatelessLevelSteps {
   void admitPeer();
   // Names the peer in the receiver's refusals, for a carrier that has no address of its own.
   void setPeerName(const String& p_peerName);
+  // Hands the socket the bound of what it reads whole (a WebSocket frame) from a stranger, the
+  // stranger's section limit, so a frame cannot make it hold more than the receiver would take;
+  // an admitted peer's is the carrier's own.
+  void limitSocketToPeer();
 
   Socket* m_socket;
   bool_t m_datagramSocket;
