@@ -45,6 +45,13 @@
 // Inside the interface's class body: the pure virtual operations of p_list, in list order.
 #define ZOR_DECLARE_OPERATIONS(p_list) p_list(ZOR_DECLARE_OPERATION)
 
+// Inside an implementation's class body: the override of every operation of p_list, in list
+// order, each defined by the class out of line. The wrapper level's counterpart is
+// ZOR_FORWARD_OPERATIONS (zor_common/wrappers/wrapper_operations.h).
+#define ZOR_DECLARE_OVERRIDE(p_kind, p_result, p_name, p_parameters, p_arguments, p_const) \
+  ZOR_OPERATION_ATTRIBUTE_##p_kind ZOR_OPERATION_TYPE(p_result) p_name p_parameters p_const override;
+#define ZOR_DECLARE_OVERRIDES(p_list) p_list(ZOR_DECLARE_OVERRIDE)
+
 // The list of an interface that adds no operation of its own.
 #define ZOR_NO_OPERATIONS(X)
 
