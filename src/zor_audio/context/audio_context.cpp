@@ -261,6 +261,8 @@ void AudioContext::dropPlayback(uint32_t p_playbackID) {
 
 // ---- Device and listener ----
 
+AudioContextReserved* AudioContext::getAudioContextReserved() const { return getLevelReserved(); }
+
 IAudioDevice* AudioContext::getDevice(bool_t p_addRef) const {
   const AudioContextLevel& level = getLevel();
   LockGuard<Mutex> guard(level.m_mutex);
