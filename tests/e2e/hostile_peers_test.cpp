@@ -23,7 +23,6 @@
 #include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/transport_features.h"
 #include "zor_core/transport/transport_limits.h"
-#include "zor_system/system_test_support.h"
 
 namespace zor_hostile_peers_test {
 
@@ -72,20 +71,7 @@ class LimitedServerProcess {
     close(report[1]);
     close(stop[0]);
     m_stopFd = stop[1];
-    std::string number;
-    const auto deadline = Clock::now() + std::chrono::seconds(30);
-    char c = 0;
-    while (Clock::now() < deadline) {
-      pollfd ready = {report[0], POLLIN, 0};
-      if (poll(&ready, 1, 100) <= 0) {
-        continue;
-      }
-      if (read(report[0], &c, 1) != 1 || c == '\n') {
-        break;
-      }
-      number += c;
-    }
-    close(report[0]);
+    const std::string number = zor_road::readReportLine(report[0], 30);
     if (number.empty()) {
       return false;
     }
@@ -170,7 +156,7 @@ class HostilePeer {
     if (!m_tls->isReady() || !m_tls->connect()) {
       return;
     }
-    m_localPort = localPortOf(m_tcp->getSocket());
+    m_localPort = zor_road::localPortOf(m_tcp->getSocket());
   }
   ~HostilePeer() {
     if (m_tls != nullptr) {
@@ -219,16 +205,6 @@ class HostilePeer {
   }
 
  private:
-  static uint16_t localPortOf(int p_socket) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof(address);
-    if (getsockname(p_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-      return 0;
-    }
-    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
-                                               : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
-  }
-
   zor::TCPClientSocket* m_tcp = nullptr;
   zor::SSLClientSocket* m_tls = nullptr;
   uint16_t m_localPort = 0;
@@ -250,58 +226,27 @@ bool hasWarning(const std::string& p_log, const std::string& p_text) {
 class HostilePeers : public testing::Test {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/zor_hostile_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    m_directory = folder;
-    zor_system_test::XvfbServer::Options options;
-    options.screen = "1280x720x24";
-    m_xvfb = new zor_system_test::XvfbServer(options);
-    ASSERT_FALSE(m_xvfb->getDisplay().empty()) << "Xvfb did not start";
-    m_painter = new zor_road::XPainter(m_xvfb->getDisplay());
-    ASSERT_TRUE(m_painter->isOpen());
-    m_painter->drawPattern();
-    m_options.display = m_xvfb->getDisplay();
+    ASSERT_EQ(m_scene.startDisplay("/tmp/zor_hostile_XXXXXX", m_options), "");
     m_options.transport = "OpenSSLServerTransport";
-    m_options.directory = m_directory;
     ASSERT_TRUE(m_server.start(m_options)) << serverLog();
-    m_log = fopen((m_directory + "/viewer.log").c_str(), "w");
-    ASSERT_NE(m_log, nullptr);
-    m_appData = zor_road::startRoadModules(m_log);
-    ASSERT_NE(m_appData, nullptr);
+    ASSERT_EQ(m_scene.startModules(), "");
   }
   void TearDown() override {
     delete m_viewer;
     m_viewer = nullptr;
-    if (m_appData != nullptr) {
-      zor_setApplicationData(nullptr);
-    }
-    if (m_log != nullptr) {
-      fclose(m_log);
-    }
-    delete m_painter;
-    delete m_xvfb;
-    // ZOR_ROAD_KEEP keeps the logs of the run for a look afterwards.
-    if (getenv("ZOR_ROAD_KEEP") == nullptr) {
-      (void)system(("rm -rf '" + m_directory + "'").c_str());
-    } else {
-      printf("kept %s\n", m_directory.c_str());
-    }
+    m_scene.end();
   }
-  std::string serverLog() const { return zor_road::tailOf(m_directory + "/server.log", 40); }
+  std::string serverLog() const { return m_scene.serverLog(); }
 
-  std::string m_directory;
-  zor_system_test::XvfbServer* m_xvfb = nullptr;
-  zor_road::XPainter* m_painter = nullptr;
+  zor_road::RoadScene m_scene;
   RoadServerOptions m_options;
   LimitedServerProcess m_server;
-  FILE* m_log = nullptr;
-  zor::ApplicationData* m_appData = nullptr;
   zor_road::ViewerFrames m_frames;
   zor_road::RoadViewer* m_viewer = nullptr;
 };
 
 TEST_F(HostilePeers, StrangersClaimingTheLargestMessagesAreRefusedAndTheNextViewerIsServed) {
-  const std::string certificate = m_directory + "/server.crt";
+  const std::string certificate = m_scene.directory + "/server.crt";
   const uint64_t before = m_server.status("VmSize");
   ASSERT_GT(before, 0u);
   HostilePeer first(m_server.port(), certificate);
@@ -325,7 +270,7 @@ TEST_F(HostilePeers, StrangersClaimingTheLargestMessagesAreRefusedAndTheNextView
     // The server's log reaches its file as the logger flushes it.
     EXPECT_TRUE(zor_road::pollFor(
         [&] {
-          const std::string log = zor_road::tailOf(m_directory + "/server.log", 100000);
+          const std::string log = zor_road::tailOf(m_scene.directory + "/server.log", 100000);
           return hasWarning(log, refusal + "127.0.0.1:" + port) || hasWarning(log, refusal + "[::1]:" + port);
         },
         10.0))
@@ -335,7 +280,7 @@ TEST_F(HostilePeers, StrangersClaimingTheLargestMessagesAreRefusedAndTheNextView
   m_viewer = new zor_road::RoadViewer(m_frames);
   ASSERT_EQ(m_viewer->connect(m_options, m_server.port()), "") << serverLog();
   ASSERT_EQ(m_viewer->startFirstScreen(), "") << serverLog();
-  const Picture root = m_painter->grab();
+  const Picture root = m_scene.painter->grab();
   const bool matched = m_frames.waitFor(
       [&] { return m_frames.frames > 0 && m_frames.composed.firstDifference(root).empty(); }, 20.0);
   {

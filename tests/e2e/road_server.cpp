@@ -106,39 +106,17 @@ int serve(const RoadServerOptions& p_options, int p_reportFd, int p_stopFd) {
   if (appData == nullptr) {
     return 10;
   }
-  zor::ISystemDisplay* display = zor_createObjectAs<zor::ISystemDisplay>(zor::String("X11SystemDisplay"));
-  if (display == nullptr || !display->start(zor::String(p_options.display.c_str()), FALSE)) {
-    return 11;
+  zor::ISystemDisplay* display = nullptr;
+  zor::IDisplayHandler* handler = nullptr;
+  const int started = zor_road::startRoadDisplay(p_options, display, handler);
+  if (started != 0) {
+    return started;
   }
-  zor::IDisplayHandler* handler = zor_createObjectAs<zor::IDisplayHandler>(zor::String("DisplayHandler"));
-  handler->setDisplaySettings(zor_road::roadDisplaySettings(p_options));
-  if (!handler->start(display)) {
-    return 12;
-  }
-  zor::ICertificatesHandler* certificates =
-      dynamic_cast<zor::ICertificatesHandler*>(zor_createObjectFromName(zor::String("OpenSSLCertificatesHandler")));
-  if (certificates == nullptr ||
-      !certificates->generateSelfSignedToFile(zor::String((p_options.directory + "/").c_str()), zor::String("server"),
-                                              zor::String("DE"), zor::String("Zor"), zor::String("localhost"), 3600)) {
-    return 13;
-  }
-  certificates->release();
   zor::TCPServerSocket listener(0);
-  if (!listener.listen(16)) {
-    return 14;
+  const int listening = zor_road::listenAndReport(listener, 16, p_reportFd);
+  if (listening != 0) {
+    return listening;
   }
-  sockaddr_storage address;
-  socklen_t length = sizeof(address);
-  if (getsockname(listener.getSocket(), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    return 15;
-  }
-  const uint16_t port = ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
-                                                            : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
-  const std::string report = std::to_string(port) + "\n";
-  if (write(p_reportFd, report.data(), report.size()) != static_cast<ssize_t>(report.size())) {
-    return 16;
-  }
-  close(p_reportFd);
 
   std::vector<Peer*> peers;
   for (;;) {

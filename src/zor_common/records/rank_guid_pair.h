@@ -5,6 +5,7 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/records/virtual_value_record.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
@@ -27,19 +28,7 @@ class RankGUIDPair {
   RankGUIDPair& operator=(const RankGUIDPair&) = default;
   virtual ~RankGUIDPair() {}
 
-  virtual void clear() { init_This(); }
-  // Cleared first: a key the input lacks reads as its default.
-  virtual bool_t readSerialized(IDeserializer* p_deserializer) {
-    clear();
-    return readSerialized_This(p_deserializer);
-  }
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const {
-    return RecordFieldTable::writeInPasses(*this, p_serializer, p_structurePass, p_flag);
-  }
-
-  void init_This() { RecordFieldTable::init(*this); }
-  void release_This() {}
-  void copy_This(const RankGUIDPair& p_other) { RecordFieldTable::copy(*this, p_other); }
+  ZOR_VIRTUAL_VALUE_RECORD_MEMBERS(RankGUIDPair)
 };
 
 }  // namespace zor

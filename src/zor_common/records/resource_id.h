@@ -7,6 +7,7 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/records/virtual_value_record.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/i_deserializer.h"
@@ -39,25 +40,13 @@ class ResourceID {
   ResourceID& operator=(const ResourceID&) = default;
   virtual ~ResourceID() {}
 
-  virtual void clear() { init_This(); }
+  ZOR_VIRTUAL_VALUE_RECORD_MEMBERS(ResourceID)
   // "guidRef" and "subDataID" with nothing after them; the caller owns the reference. Null for
   // any other path.
   virtual VariableReference* getVariableReferenceByPath(const String& p_path) {
     bool_t isRow = FALSE;
     return RecordFieldTable::refer(*this, p_path, isRow);
   }
-  // Cleared first: a key the input lacks reads as its default.
-  virtual bool_t readSerialized(IDeserializer* p_deserializer) {
-    clear();
-    return readSerialized_This(p_deserializer);
-  }
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const {
-    return RecordFieldTable::writeInPasses(*this, p_serializer, p_structurePass, p_flag);
-  }
-
-  void init_This() { RecordFieldTable::init(*this); }
-  void release_This() {}
-  void copy_This(const ResourceID& p_other) { RecordFieldTable::copy(*this, p_other); }
 };
 
 }  // namespace zor
