@@ -44,11 +44,10 @@ inline void* reallocateZeroed(void* p_block, size_t p_size) {
 
 namespace {
 
-// The 4:2:0 chroma kernel of frame pictures: each chroma sample covers its own 2 x 2 pixels, as
-// the encoders average it (the rows are handed in as the library's nearer and farther chroma row;
-// the nearer one is the row's own). The library's smoothing filter weighs in the neighbouring
-// samples, and a frame's chroma has edges on those cells: flat windows of sharp colour edges, and
-// the slots of packed blocks, whose neighbours are unrelated blocks of the screen.
+// The 4:2:0 chroma kernel of frame pictures: each chroma sample covers its own 2 x 2 pixels, the
+// cell the encoders average it over (of the two chroma rows the library hands in, the nearer one
+// is the output row's own). The library's own kernel smooths with the neighbouring samples, which
+// in a frame lie across colour edges of the screen and, with packed blocks, in unrelated blocks.
 stbi_uc* replicateChromaRow(stbi_uc* p_out, stbi_uc* p_near, stbi_uc*, int p_width, int) {
   for (int i = 0; i < p_width; ++i) {
     p_out[2 * i] = p_near[i];
@@ -66,8 +65,8 @@ unsigned char* zor_loadJpegReplicatingChroma(const unsigned char* p_bytes, int p
   if (!stbi__jpeg_test(&context)) {
     return stbi__errpuc("not JPEG", "Image not of any known type, or corrupt");
   }
-  // The library's own JPEG load with the chroma kernel swapped; the loaders never set the
-  // vertical flip, the only step its generic road adds for JPEG.
+  // The library's own JPEG load with the chroma kernel swapped. Its generic load adds only the
+  // vertical flip, which the loaders never ask for.
   stbi__jpeg* jpeg = static_cast<stbi__jpeg*>(stbi__malloc(sizeof(stbi__jpeg)));
   if (jpeg == nullptr) {
     return stbi__errpuc("outofmem", "Out of memory");

@@ -183,11 +183,11 @@ IObject* stbLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
 
 // The same lines as a "jpg" load from data, so a frame's refusal reads like any picture's.
 IObject* stbLoadJpegFrameFromData(const Array<unsigned char>& p_data) {
-  static const String s_format("jpg");
+  const String format("jpg");
   LoadSource source;
-  String::newFormatted(source.m_prefix, "(format:%s) from data", s_format.getData());
+  String::newFormatted(source.m_prefix, "(format:%s) from data", format.getData());
   source.m_origin = String("from data");
-  return decodeGuarded(p_data.getData(), p_data.getSize(), &s_format, source, zor_loadJpegReplicatingChroma);
+  return decodeGuarded(p_data.getData(), p_data.getSize(), &format, source, zor_loadJpegReplicatingChroma);
 }
 
 // A file passes the same checks as bytes from a peer: the decoder's faults do not care where the
