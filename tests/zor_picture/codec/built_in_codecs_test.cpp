@@ -669,8 +669,8 @@ double blocksPsnr(const Bytes& p_got, const Bytes& p_sent, uint32_t p_width, uin
 // The road's frames as the built-in encoder wrote them (tests/data/frames; the source beside each
 // as QOI): the test pattern of the road tests, 40 x 24 colour cells under white dashes, whole at
 // the road's best quality and packed in 32 x 32 blocks; the rectangle the road test draws on it,
-// its blocks packed alone at a low quality; a screen crop of text, a gradient and a photo-like area,
-// of odd size and unpacked. Each comes back as close to the source as libjpeg-turbo's decode with
+// its blocks packed alone at a low quality; a crop of the benchmarks' screen-like frame (475 x 171
+// pixels from 760,380: text, a gradient and a photo-like area), of odd size and unpacked. Each comes back as close to the source as libjpeg-turbo's decode with
 // the TurboJPEG plug-in's flags, whose chroma covers its own 2 x 2 pixels: smoothing it with the
 // neighbouring samples (the library's default, and stb_image's) blurs the colour edges of the
 // cells and mixes each packed block with the unrelated ones beside it in the packed picture.
