@@ -362,6 +362,17 @@ TEST(ViewerFramerate, OneSecondOverThePresentationTimeHeldAt65535) {
   }
 }
 
+// The function text a refusal of a frame decode request is logged under: the request's own, as
+// g++ prints it (another compiler prints its own, which is not checked).
+#if defined(__GNUC__) && !defined(__clang__)
+const char* const FRAME_DECODE_REQUEST_FUNCTION =
+    "bool_t zor::zor_requestFrameDecode(FrameDecodePipeline&, IClientToServerRemoteConnection*, uint32_t, "
+    "FrameLayerTypeEnum, uint32_t, uint64_t, uint8_t, bool_t, IFrameDecoderContext*, ThreadPool*, DataMessage*, "
+    "uint32_t, uint32_t, uint64_t, IDiffmap*, uint32_t)";
+#else
+const char* const FRAME_DECODE_REQUEST_FUNCTION = nullptr;
+#endif
+
 TEST_F(DecodeStagesTest, ARequestWithoutWhatTheDecodeNeedsIsRefused) {
   RefPtr<DataMessage> message = messageWith("p");
   const struct {
@@ -380,6 +391,10 @@ TEST_F(DecodeStagesTest, ARequestWithoutWhatTheDecodeNeedsIsRefused) {
                                           c.m_context, c.m_pool, c.m_message, 8, 8, 0, nullptr, 0));
     });
     EXPECT_TRUE(contains(log, c.m_line)) << log;
+    if (FRAME_DECODE_REQUEST_FUNCTION != nullptr) {
+      EXPECT_TRUE(contains(log, std::string("WARN  remote ") + FRAME_DECODE_REQUEST_FUNCTION + " - " + c.m_line))
+          << log;
+    }
   }
   const std::string log = captureStdout([&] {
     EXPECT_FALSE(zor_requestCursorFrameDecode(m_cursors, m_connection, 0, 1, String("qoi"), Vector2<int>(0, 0),

@@ -365,6 +365,17 @@ TEST_F(EncodeStagesTest, AFailedEncodeIsSkippedInItsTurnWithoutHoldingItsSuccess
                                       "frame 3 slice 0 stream 7 last f3 with the frame's map"}));
 }
 
+// The function text a refusal of a frame encode request is logged under: the request's own, as
+// g++ prints it (another compiler prints its own, which is not checked).
+#if defined(__GNUC__) && !defined(__clang__)
+const char* const FRAME_ENCODE_REQUEST_FUNCTION =
+    "bool_t zor::zor_requestFrameEncode(FrameEncodePipeline&, IServerToClientRemoteConnection*, uint32_t, "
+    "FrameLayerTypeEnum, uint32_t, uint64_t, uint8_t, bool_t, IFrameEncoderContext*, ThreadPool*, "
+    "IUnpackedFrameData*)";
+#else
+const char* const FRAME_ENCODE_REQUEST_FUNCTION = nullptr;
+#endif
+
 TEST_F(EncodeStagesTest, ARequestWithoutWhatTheEncodeNeedsIsRefusedAndDrawsNoNumber) {
   RefPtr<IUnpackedFrameData> frame = frameOf(1);
   RefPtr<AudioTrack> track = RefPtr<AudioTrack>::adopt(new AudioTrack());
@@ -373,22 +384,27 @@ TEST_F(EncodeStagesTest, ARequestWithoutWhatTheEncodeNeedsIsRefusedAndDrawsNoNum
   const struct {
     const char* m_line;
     std::function<bool_t()> m_request;
+    // Null where the line's function text is not checked here.
+    const char* m_function = nullptr;
   } cases[] = {
       {"Cannot encode frame data with NULL frame encoder context",
        [&] {
          return zor_requestFrameEncode(m_frames, m_connection, 0, FrameLayerTypeEnum::NONE, 1, 1, 0, TRUE, nullptr,
                                        m_pool, frame.get());
-       }},
+       },
+       FRAME_ENCODE_REQUEST_FUNCTION},
       {"Cannot encode frame data with NULL encoder thread pool",
        [&] {
          return zor_requestFrameEncode(m_frames, m_connection, 0, FrameLayerTypeEnum::NONE, 1, 1, 0, TRUE,
                                        m_frameContext, nullptr, frame.get());
-       }},
+       },
+       FRAME_ENCODE_REQUEST_FUNCTION},
       {"Cannot request frame encoding from NULL unpacked frame",
        [&] {
          return zor_requestFrameEncode(m_frames, m_connection, 0, FrameLayerTypeEnum::NONE, 1, 1, 0, TRUE,
                                        m_frameContext, m_pool, nullptr);
-       }},
+       },
+       FRAME_ENCODE_REQUEST_FUNCTION},
       {"Cannot encode cursor frame data with NULL thread pool",
        [&] { return zor_requestCursorFrameEncode(m_cursors, m_connection, 0, 1, nullptr, cursor.get()); }},
       {"Cannot request cursor frame encoding from NULL pointer cursor data",
@@ -413,6 +429,9 @@ TEST_F(EncodeStagesTest, ARequestWithoutWhatTheEncodeNeedsIsRefusedAndDrawsNoNum
     const std::string log = captureStdout([&] { EXPECT_FALSE(c.m_request()); });
     EXPECT_TRUE(contains(log, "WARN  remote")) << log;
     EXPECT_TRUE(contains(log, c.m_line)) << log;
+    if (c.m_function != nullptr) {
+      EXPECT_TRUE(contains(log, std::string("WARN  remote ") + c.m_function + " - " + c.m_line)) << log;
+    }
   }
   EXPECT_EQ(m_frames.getLastSequence(), 0u);
   EXPECT_EQ(m_cursors.getLastSequence(), 0u);
