@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -104,10 +106,43 @@ RefPtr<DataMessage> messageWith(const std::string& p_bytes) {
   return message;
 }
 
+// Open unless a test closes it; a decoder waits for it to open again, 20 seconds at most.
+class DecoderGate {
+ public:
+  void close() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_open = false;
+  }
+  void open() {
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      m_open = true;
+    }
+    m_opened.notify_all();
+  }
+  void pass() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_opened.wait_for(lock, std::chrono::seconds(20), [&] { return m_open; });
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_opened;
+  bool m_open = true;
+};
+
+DecoderGate& decoderGate() {
+  static DecoderGate s_gate;
+  return s_gate;
+}
+
 // The first payload byte tells the fake decoders what to do: a digit sleeps that many tens of
-// milliseconds and decodes, 'X' fails.
+// milliseconds and decodes, 'G' passes the decoder gate and decodes, 'X' fails.
 void actOn(const uint8_t* p_bytes, size_t p_size, bool& p_fail) {
   p_fail = p_size > 0 && p_bytes[0] == 'X';
+  if (p_size > 0 && p_bytes[0] == 'G') {
+    decoderGate().pass();
+  }
   if (p_size > 0 && p_bytes[0] >= '0' && p_bytes[0] <= '9') {
     std::this_thread::sleep_for(std::chrono::milliseconds(10 * (p_bytes[0] - '0')));
   }
@@ -255,6 +290,27 @@ TEST_F(DecodeStagesTest, FramesDecodedOutOfOrderReachTheCallbackInRequestOrder) 
   EXPECT_EQ(sink().events(), (std::vector<std::string>{"frame 1 slice 1 stream 7 screen 2 layer 2 ack 64x32",
                                                        "frame 2 slice 1 stream 7 screen 2 layer 2 ack 64x32",
                                                        "frame 3 slice 1 stream 7 screen 2 layer 2 ack 64x32"}));
+}
+
+TEST_F(DecodeStagesTest, AFrameDecodeRequestLeavesTheWaitForABusyPoolToThePipeline) {
+  // The receive thread asks; with the one worker busy, it must still go on at once.
+  const RefPtr<ThreadPool> onePool = RefPtr<ThreadPool>::adopt(new ThreadPool(1));
+  ASSERT_TRUE(onePool->start());
+  const auto request = [&](uint64_t p_frameID, const char* p_payload) {
+    return zor_requestFrameDecode(m_frames, m_connection, 0, FrameLayerTypeEnum::LARGE_DYNAMIC, 7, p_frameID, 0,
+                                  FALSE, m_frameContext, onePool.get(), messageWith(p_payload).get(), 8, 8, 0,
+                                  nullptr, 0);
+  };
+  decoderGate().close();
+  ASSERT_TRUE(request(1, "G"));
+  std::future<bool_t> second = std::async(std::launch::async, [&] { return request(2, "0"); });
+  const bool returned = second.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  decoderGate().open();
+  EXPECT_TRUE(returned) << "the request waited for the busy worker";
+  EXPECT_TRUE(second.get());
+  m_frames.stop();
+  EXPECT_EQ(sink().events(), (std::vector<std::string>{"frame 1 slice 0 stream 7 screen 0 layer 2 8x8",
+                                                       "frame 2 slice 0 stream 7 screen 0 layer 2 8x8"}));
 }
 
 TEST_F(DecodeStagesTest, TheDecoderReadsThePayloadInPlaceWithTheStatedShape) {

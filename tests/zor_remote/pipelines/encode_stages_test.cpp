@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -227,6 +228,8 @@ class Script {
     m_gate.mark(p_name);
     return !behaviour.m_fail;
   }
+  // Lets the items waiting for p_name go.
+  void open(const std::string& p_name) { m_gate.mark(p_name); }
 
  private:
   std::mutex m_mutex;
@@ -346,6 +349,29 @@ TEST_F(EncodeStagesTest, FramesEncodedInReverseOrderLeaveInRequestOrderWithTheFr
   m_frames.stop();
   EXPECT_EQ(m_connection->m_display->m_journal.entries(),
             (std::vector<std::string>{"frame 1 slice 1 stream 7 f1 with the frame's map",
+                                      "frame 2 slice 2 stream 7 last f2 with the frame's map"}));
+}
+
+TEST_F(EncodeStagesTest, AFrameEncodeRequestWaitsOnTheCallerForAFreeWorker) {
+  // The slicer asks; with the one worker busy, it is held back until the worker is free.
+  const RefPtr<ThreadPool> onePool = RefPtr<ThreadPool>::adopt(new ThreadPool(1));
+  ASSERT_TRUE(onePool->start());
+  const auto request = [&](uint64_t p_id) {
+    return zor_requestFrameEncode(m_frames, m_connection, 2, FrameLayerTypeEnum::LARGE_DYNAMIC, 7, p_id,
+                                  static_cast<uint8_t>(p_id % 3), TRUE, m_frameContext, onePool.get(),
+                                  frameOf(p_id).get());
+  };
+  m_script.set("f1", {false, "go", false});
+  ASSERT_TRUE(request(1));
+  std::future<bool_t> second = std::async(std::launch::async, [&] { return request(2); });
+  // A request that did not wait is back long before this.
+  const bool waited = second.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout;
+  m_script.open("go");
+  EXPECT_TRUE(waited) << "the request went on while the worker was busy";
+  EXPECT_TRUE(second.get());
+  m_frames.stop();
+  EXPECT_EQ(m_connection->m_display->m_journal.entries(),
+            (std::vector<std::string>{"frame 1 slice 1 stream 7 last f1 with the frame's map",
                                       "frame 2 slice 2 stream 7 last f2 with the frame's map"}));
 }
 
