@@ -61,7 +61,7 @@ class FrameDecodeRecord
 // undecoded with a WARN; so does a decoder that returns nothing.
 IUnpackedFrameData* zor_decodeFrameSlice(const FrameSlice& p_slice);
 
-// The two steps of the pipeline; the context is unused.
+// The two steps of the pipeline; the context is the pipeline's stated frame rate (may be null).
 void zor_decodeFrameRecord(FrameDecodeRecord* p_record, void* p_context);
 void zor_releaseFrameRecord(FrameDecodeRecord* p_record, void* p_context);
 
