@@ -106,10 +106,11 @@ void DatagramReceiver::releaseAll() {
   m_bytesLeft = 0;
 }
 
-void DatagramReceiver::noteSection(uint32_t p_messageID, uint8_t p_section, bool_t p_more) {
+void DatagramReceiver::noteSection(DataMessage* p_message, uint8_t p_section, bool_t p_more) {
+  const uint32_t messageID = p_message->m_messageID;
   // Sections that take turns are found at the front.
   for (size_t i = 0; i < m_expectedCount; ++i) {
-    if (m_expected[i].m_messageID == p_messageID && m_expected[i].m_section == p_section) {
+    if (m_expected[i].m_messageID == messageID && m_expected[i].m_section == p_section) {
       forgetSection(i);
       break;
     }
@@ -120,7 +121,7 @@ void DatagramReceiver::noteSection(uint32_t p_messageID, uint8_t p_section, bool
   if (m_expectedCount == MAX_EXPECTED_SECTIONS) {
     forgetSection(0);
   }
-  m_expected[m_expectedCount++] = ExpectedSection{p_messageID, p_section};
+  m_expected[m_expectedCount++] = ExpectedSection{p_message, messageID, p_section};
 }
 
 void DatagramReceiver::forgetSection(size_t p_index) {
@@ -243,7 +244,7 @@ DatagramReceiver::StepEnum DatagramReceiver::receiveBlock(DatagramChannel& p_cha
 }
 
 bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_capacity,
-                                       const TransportLimits& p_limits) {
+                                       const TransportLimits& p_limits, DataMessage* p_predicted) {
   const DatagramHeader& header = m_header;
   const uint32_t capacity = static_cast<uint32_t>(p_capacity);
   if (zor_computeDatagramHeaderChecksum(m_headerBytes) != header.m_headerChecksum) {
@@ -286,11 +287,16 @@ bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_ca
     return refuse(p_channel, "dataSize", "not the size of the datagram's place in its section", header.m_dataSize);
   }
 
-  DataMessage* message = nullptr;
-  HashMap<uint32_t, DataMessage*>::iterator partial = m_partialMessages.find(header.m_messageID);
-  if (partial != m_partialMessages.end()) {
-    message = partial->m_second;
-    ZOR_ASSERT(message != NULL);
+  DataMessage* message = p_predicted;
+  if (message == nullptr) {
+    HashMap<uint32_t, DataMessage*>::iterator partial = m_partialMessages.find(header.m_messageID);
+    if (partial != m_partialMessages.end()) {
+      message = partial->m_second;
+      ZOR_ASSERT(message != NULL);
+    }
+  }
+  if (message != nullptr) {
+    ZOR_ASSERT(message->m_messageID == header.m_messageID);
     if (message->getMessageStreamID() != header.m_messageStreamID) {
       return refuse(p_channel, "messageStreamID", "differs from the message's earlier datagrams",
                     header.m_messageStreamID);
@@ -345,7 +351,7 @@ bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_ca
     }
     m_partialBytes += messageBytes;
   }
-  noteSection(header.m_messageID, header.m_messageSection,
+  noteSection(message, header.m_messageSection,
               header.m_datagramID + 1 < (body ? message->m_bodyDatagramCount : message->m_payloadDatagramCount));
   m_current = message;
   m_bytesLeft = 0;
@@ -512,10 +518,8 @@ DatagramReceiver::StepEnum DatagramReceiver::receivePredicted(DatagramChannel& p
   Turn turns[MAX_EXPECTED_SECTIONS];
   const size_t turnCount = m_expectedCount;
   for (size_t i = 0; i < turnCount; ++i) {
-    HashMap<uint32_t, DataMessage*>::iterator partial = m_partialMessages.find(m_expected[i].m_messageID);
-    ZOR_ASSERT(partial != m_partialMessages.end());
     Turn& turn = turns[i];
-    turn.m_message = partial->m_second;
+    turn.m_message = m_expected[i].m_message;
     turn.m_section = m_expected[i].m_section;
     const bool_t body = turn.m_section == 0;
     const bool_t current = insideData && turn.m_message == m_current && turn.m_section == m_header.m_messageSection;
@@ -666,7 +670,7 @@ DatagramReceiver::StepEnum DatagramReceiver::receivePredicted(DatagramChannel& p
     used += headerSize;
     m_position = nullptr;
     m_bytesLeft = 0;
-    if (!checkDatagram(p_channel, p_capacity, p_limits)) {
+    if (!checkDatagram(p_channel, p_capacity, p_limits, expected.m_message)) {
       return StepEnum::FAILED;
     }
     // The checks put this datagram exactly where its data was received.
