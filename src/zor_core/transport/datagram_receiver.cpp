@@ -49,6 +49,7 @@ DatagramReceiver::DatagramReceiver()
       m_dataStart(nullptr),
       m_partialMessages(),
       m_partialMessagesPerStream(),
+      m_unlisted(nullptr),
       m_partialBytes(0),
       m_budget(nullptr),
       m_peerName(),
@@ -93,6 +94,10 @@ void DatagramReceiver::releaseAll() {
   }
   m_partialMessages.clear();
   m_partialMessagesPerStream.clear();
+  if (m_unlisted != nullptr) {
+    m_unlisted->release();
+    m_unlisted = nullptr;
+  }
   if (m_budget != nullptr) {
     m_budget->giveBack(m_partialBytes);
   }
@@ -131,17 +136,22 @@ void DatagramReceiver::forgetSection(size_t p_index) {
 }
 
 void DatagramReceiver::dropMessage(DataMessage* p_message) {
-  // A message dropped before it is whole may still have sections to come.
-  for (size_t i = m_expectedCount; i > 0; --i) {
-    if (m_expected[i - 1].m_messageID == p_message->m_messageID) {
-      forgetSection(i - 1);
+  if (p_message == m_unlisted) {
+    // Never expected nor looked up: it had one datagram.
+    m_unlisted = nullptr;
+  } else {
+    // A message dropped before it is whole may still have sections to come.
+    for (size_t i = m_expectedCount; i > 0; --i) {
+      if (m_expected[i - 1].m_messageID == p_message->m_messageID) {
+        forgetSection(i - 1);
+      }
     }
-  }
-  m_partialMessages.remove(p_message->m_messageID);
-  HashMap<uint32_t, uint32_t>::iterator count = m_partialMessagesPerStream.find(p_message->getMessageStreamID());
-  ZOR_ASSERT(count != m_partialMessagesPerStream.end() && count->m_second > 0);
-  if (--count->m_second == 0) {
-    m_partialMessagesPerStream.removeByPosition(count);
+    m_partialMessages.remove(p_message->m_messageID);
+    HashMap<uint32_t, uint32_t>::iterator count = m_partialMessagesPerStream.find(p_message->getMessageStreamID());
+    ZOR_ASSERT(count != m_partialMessagesPerStream.end() && count->m_second > 0);
+    if (--count->m_second == 0) {
+      m_partialMessagesPerStream.removeByPosition(count);
+    }
   }
   m_partialBytes -= partialMessageBytes(p_message);
   if (m_budget != nullptr) {
@@ -343,11 +353,17 @@ bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_ca
     message->declareSections(header.m_bodySize, header.m_payloadSize);
     message->m_bodyDatagramCount = static_cast<uint32_t>(zor_getDatagramCount(header.m_bodySize, capacity));
     message->m_payloadDatagramCount = static_cast<uint32_t>(zor_getDatagramCount(header.m_payloadSize, capacity));
-    m_partialMessages.pushBack(header.m_messageID, message, nullptr);
-    if (streamCount != m_partialMessagesPerStream.end()) {
-      ++streamCount->m_second;
+    if (static_cast<uint64_t>(message->m_bodyDatagramCount) + message->m_payloadDatagramCount == 1) {
+      // Whole with its data, as input events and acknowledgements are: no datagram of another
+      // message comes before that, so it would leave the look-ups as soon as it joined them.
+      m_unlisted = message;
     } else {
-      m_partialMessagesPerStream.pushBack(header.m_messageStreamID, 1, nullptr);
+      m_partialMessages.pushBack(header.m_messageID, message, nullptr);
+      if (streamCount != m_partialMessagesPerStream.end()) {
+        ++streamCount->m_second;
+      } else {
+        m_partialMessagesPerStream.pushBack(header.m_messageStreamID, 1, nullptr);
+      }
     }
     m_partialBytes += messageBytes;
   }

@@ -129,6 +129,9 @@ class DatagramReceiver {
   // fixed cost, never less than the memory they hold.
   HashMap<uint32_t, DataMessage*> m_partialMessages;
   HashMap<uint32_t, uint32_t> m_partialMessagesPerStream;
+  // The current message when it has a single datagram: counted in m_partialBytes like the others,
+  // but in neither look-up.
+  DataMessage* m_unlisted;
   uint64_t m_partialBytes;
   // Holds m_partialBytes taken while set.
   TransportBudget* m_budget;

@@ -1143,4 +1143,56 @@ TEST(DatagramReceiver, PeersSharingABudgetCannotPushItOver) {
   EXPECT_EQ(budget.getBytesInUse(), 0u);
 }
 
+// A message of one datagram (an input event, an acknowledgement) is whole with its data and joins
+// no look-up of the partly received ones; while its data comes it still counts against the
+// budget, and every way its receive ends gives that back and leaves nothing held.
+TEST(DatagramReceiver, AOneDatagramMessageGivesBackWhatItCountedHoweverItEnds) {
+  struct EndCase {
+    const char* m_name;
+    // Bytes of the datagram fed: all of them, or its header and part of its data.
+    size_t m_fedDataBytes;
+    bool m_spoilData;
+    // The feed ends as a peer that closed rather than pauses.
+    bool m_channelFails;
+    bool_t m_result;
+  };
+  const EndCase cases[] = {
+      {"whole", 5, false, false, TRUE},
+      {"cut by the channel", 2, false, true, FALSE},
+      {"refused data", 5, true, false, FALSE},
+      {"waiting when the receiver goes", 2, false, false, TRUE},
+  };
+  const uint64_t counted = 5 + TransportLimits::PARTIAL_MESSAGE_COST;
+  for (const EndCase& end : cases) {
+    SCOPED_TRACE(end.m_name);
+    TransportBudget budget;
+    {
+      DatagramReceiver receiver;
+      receiver.shareBudget(&budget);
+      MemoryDatagramChannel channel;
+      Bytes datagram = firstDatagramOf(9, 5, 0);
+      if (end.m_spoilData) {
+        datagram.back() ^= 1;
+      }
+      datagram.resize(ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + end.m_fedDataBytes);
+      channel.feed(datagram);
+      channel.m_endIsPause = !end.m_channelFails;
+      DataMessage* message = nullptr;
+      bool_t result = TRUE;
+      captureStdout([&] { result = receiver.receiveMessage(channel, DATAGRAM_SIZE, TransportLimits(), message); });
+      EXPECT_EQ(result, end.m_result);
+      EXPECT_EQ(message != nullptr, end.m_fedDataBytes == 5 && !end.m_spoilData);
+      if (message != nullptr) {
+        EXPECT_TRUE(Bytes(message->getBody(), message->getBody() + 5) == pattern(5, 0));
+        message->release();
+      }
+      EXPECT_EQ(channel.m_closeCount, end.m_spoilData ? 1 : 0);
+      const bool waiting = end.m_result && end.m_fedDataBytes < 5;
+      EXPECT_EQ(receiver.getPartialBytes(), waiting ? counted : 0u);
+      EXPECT_EQ(budget.getBytesInUse(), waiting ? counted : 0u);
+    }
+    EXPECT_EQ(budget.getBytesInUse(), 0u);
+  }
+}
+
 }  // namespace
