@@ -96,7 +96,7 @@ struct InterfaceIterators<I, std::void_t<typename I::iterator>> {
 #define ZOR_INTERFACE_DECLARATION_MEMBERS(p_name, p_interface, p_base, p_list)                  \
   typedef p_interface Interface;                                                         \
   typedef p_base Base;                                                                   \
-  static constexpr const char* getClassName() { return #p_name + 1; }                    \
+  static constexpr const char* getClassName() { return &#p_name[1]; }                   \
   typedef typename InterfaceIterators<Interface>::iterator iterator;                     \
   typedef typename InterfaceIterators<Interface>::const_iterator const_iterator;         \
   template <typename Level, typename Answer>                                             \
@@ -109,38 +109,38 @@ struct InterfaceIterators<I, std::void_t<typename I::iterator>> {
     p_list(ZOR_VISIT_OPERATION)                                                          \
   }
 
+// The class of interface p_interface over p_base with the operations of p_list after the base's and
+// the pure virtual destructor every interface has; the optional members come first.
+#define ZOR_INTERFACE_CLASS(p_interface, p_base, p_list, ...) \
+  class p_interface : public p_base {                       \
+   public:                                                  \
+    __VA_ARGS__                                             \
+    ~p_interface() override = 0;                            \
+    ZOR_DECLARE_OPERATIONS(p_list)                          \
+  };
+
 // Inside namespace zor: interface p_interface over p_base with the operations of p_list after the
 // base's and the pure virtual destructor every interface has, and its InterfaceDeclaration. The
 // optional members that follow the list (types its list names, constants, templates) are written
 // in the class body ahead of the operations; they must not be virtual, which would move the
 // operations' slots.
 //   ZOR_DECLARE_INTERFACE(IAgentDescription, IObject, ZOR_AGENT_DESCRIPTION_OPERATIONS)
-#define ZOR_DECLARE_INTERFACE(p_interface, p_base, p_list, ...) \
-  class p_interface : public p_base {                          \
-   public:                                                     \
-    __VA_ARGS__                                                \
-    ~p_interface() override = 0;                               \
-    ZOR_DECLARE_OPERATIONS(p_list)                             \
-  };                                                           \
-  inline p_interface::~p_interface() {}                        \
-  template <>                                                  \
-  struct InterfaceDeclaration<p_interface> {                   \
+#define ZOR_DECLARE_INTERFACE(p_interface, p_base, p_list, ...)                 \
+  ZOR_INTERFACE_CLASS(p_interface, p_base, p_list __VA_OPT__(, ) __VA_ARGS__) \
+  inline p_interface::~p_interface() {}                                        \
+  template <>                                                                  \
+  struct InterfaceDeclaration<p_interface> {                                   \
     ZOR_INTERFACE_DECLARATION_MEMBERS(p_interface, p_interface, p_base, p_list) \
   };
 
 // The same for a keyed collection family, a class template over its key type K: the list may name
 // K and the family's iterators.
-#define ZOR_DECLARE_KEYED_INTERFACE(p_interface, p_base, p_list, ...) \
-  template <typename K>                                              \
-  class p_interface : public p_base {                                \
-   public:                                                           \
-    __VA_ARGS__                                                      \
-    ~p_interface() override = 0;                                     \
-    ZOR_DECLARE_OPERATIONS(p_list)                                   \
-  };                                                                 \
-  template <typename K>                                              \
-  inline p_interface<K>::~p_interface() {}                           \
-  template <typename K>                                              \
-  struct InterfaceDeclaration<p_interface<K>> {                      \
-    ZOR_INTERFACE_DECLARATION_MEMBERS(p_interface, p_interface<K>, p_base, p_list) \
+#define ZOR_DECLARE_KEYED_INTERFACE(p_interface, p_base, p_list, ...)                    \
+  template <typename K>                                                                 \
+  ZOR_INTERFACE_CLASS(p_interface, p_base, p_list __VA_OPT__(, ) __VA_ARGS__)          \
+  template <typename K>                                                                 \
+  inline p_interface<K>::~p_interface() {}                                              \
+  template <typename K>                                                                 \
+  struct InterfaceDeclaration<p_interface<K>> {                                         \
+    ZOR_INTERFACE_DECLARATION_MEMBERS(p_interface, p_interface<K>, p_base, p_list)      \
   };
