@@ -108,21 +108,25 @@ class AudioContext : public ObjectLevelT<AudioContext, ObjectT<IAudioContext>, A
   // Each source's device volume (playback × slot × panning gain) or pitch re-applied; the first
   // refusal logs p_message with the playback and source ids.
   bool_t applyVolume(uint32_t p_playbackID, const PlaybackCopy& p_copy, float p_slotVolume,
-                     const char* p_message, const char* p_function);
+                     const char* p_message, const char* p_function) __attribute__((format(printf, 5, 0)));
   bool_t applyPitch(uint32_t p_playbackID, const PlaybackCopy& p_copy, float p_slotPitch, const char* p_message,
-                    const char* p_function);
+                    const char* p_function) __attribute__((format(printf, 5, 0)));
   // Deletes the sources in order; the first refusal logs and stops.
   bool_t deleteSources(uint32_t p_playbackID, const Array<SoundPlaybackSource>& p_sources, const char* p_function);
   // Takes the playback out of both maps and destroys it.
   void dropPlayback(uint32_t p_playbackID);
   bool_t controlPlayback(uint32_t p_playbackID, bool_t (IAudioDevice::*p_operation)(uint32_t),
-                         const SoundPlaybackStateEnum* p_state, const char* p_message, const char* p_function);
+                         const SoundPlaybackStateEnum* p_state, const char* p_message, const char* p_function)
+      __attribute__((format(printf, 5, 0)));
   template <typename R>
   R readFirstSource(uint32_t p_playbackID, R (IAudioDevice::*p_getter)(uint32_t) const, R p_failure,
                     const char* p_function) const;
+  // Sets the value on every source of the playback. With p_speakersValueName (the value's name in
+  // the log line), a playback on the device speakers is refused instead.
   template <typename V>
   bool_t setListenerValue(uint32_t p_playbackID, bool_t (IAudioDevice::*p_setter)(uint32_t, V), V p_value,
-                          const char* p_speakersMessage, const char* p_message, const char* p_function);
+                          const char* p_speakersValueName, const char* p_message, const char* p_function)
+      __attribute__((format(printf, 6, 0)));
   IAudioContext* outerContext();
 };
 

@@ -193,7 +193,13 @@ bool_t ServerDisplayRemoteChannel::start(IServerToClientRemoteConnection* p_conn
   level.m_slicer->setConnection(p_connection);
   ZOR_LOG_INFO("Start slicer thread");
   level.m_slicerThread = new Thread();
-  level.m_slicerThread->start(&runSlicerThread, level.m_slicer, FALSE);
+  if (!level.m_slicerThread->start(&runSlicerThread, level.m_slicer, FALSE)) {
+    // Without its slicer the channel would never send a frame: the viewer is refused it instead.
+    ZOR_LOG_WARN("Unable to start the slicer thread. Display channel not started");
+    level.release_This();
+    level.init_This();
+    return FALSE;
+  }
   ZOR_LOG_INFO("Assign slicer to display handler");
   (void)displayHandler->pushBackSlicer(level.m_slicer);
   level.m_connection = p_connection;

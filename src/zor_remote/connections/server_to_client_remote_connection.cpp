@@ -14,6 +14,7 @@
 #include "zor_common/transport/i_server_transport.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_core/transport/data_message.h"
+#include "zor_core/transport/transport.h"
 #include "zor_remote/messages/remote_message_classes.h"
 
 namespace zor {
@@ -289,6 +290,12 @@ bool_t ServerToClientRemoteConnection::start(IServerTransport* p_transport, bool
     ZOR_LOG_WARN("authentication disabled");
   }
   base.startThread(&ServerToClientRemoteConnection::threadFunction, this);
+  // Without its thread the connection would never answer: the caller drops the viewer instead.
+  if (base.m_thread->getNativeId() == 0) {
+    ZOR_LOG_WARN("Unable to start the connection thread. Connection refused");
+    base.stopThread();
+    return FALSE;
+  }
   return TRUE;
 }
 
@@ -456,7 +463,11 @@ uint32_t ServerToClientRemoteConnection::run() {
   reportStatus(2);
 
   level.m_taskThread = new Thread();
-  level.m_taskThread->start(&ServerToClientRemoteConnection::taskFunction, this, FALSE);
+  if (!level.m_taskThread->start(&ServerToClientRemoteConnection::taskFunction, this, FALSE)) {
+    // Its answers would never leave: the viewer learns at once that it is not served.
+    ZOR_LOG_WARN("Unable to start the task thread of the connection. Connection dropped");
+    return 0;
+  }
 
   const uint32_t authentication = authenticate();
   if (authentication == AUTHENTICATION_STOPPED || base.isStopping()) {
@@ -465,6 +476,8 @@ uint32_t ServerToClientRemoteConnection::run() {
   if (authentication != AUTHENTICATION_ADMITTED) {
     return 0;
   }
+  // Until now the transport held the stranger to the small limits of the exchanges before.
+  (void)zor_admitTransportPeer(base.m_transport);
   reportStatus(4);
   if (!base.m_passthrough) {
     startMainChannel();
