@@ -20,15 +20,16 @@
 #include "zor_common/containers/containers_fwd.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/vector2.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/picture/frame_layer_type.h"
 #include "zor_common/picture/pointer_cursor_type.h"
-#include "zor_common/object/i_object.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_message.h"
 #include "zor_common/remote/remote_configuration_settings.h"
 #include "zor_common/remote/remote_enums.h"
-#include "zor_common/remote/remote_interface.h"
 #include "zor_common/remote/streaming_remote_settings.h"
 #include "zor_common/system/clipboard_file_descriptor.h"
 #include "zor_common/text/string.h"
@@ -351,8 +352,8 @@ ZOR_DECLARE_INTERFACE(IClientToServerRemoteConnection, IRemoteConnection,
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IRemoteConnection, "RemoteConnection", Remote, REMOTE_CONNECTION)
-ZOR_INTERFACE_TRAITS(IServerToClientRemoteConnection, "ServerToClientRemoteConnection", Remote,
-                     SERVER_TO_CLIENT_REMOTE_CONNECTION)
-ZOR_INTERFACE_TRAITS(IClientToServerRemoteConnection, "ClientToServerRemoteConnection", Remote,
-                     CLIENT_TO_SERVER_REMOTE_CONNECTION)
+ZOR_INTERFACE_TRAITS_BY_GUID(IRemoteConnection, "RemoteConnection", Remote, REMOTE_CONNECTION)
+ZOR_INTERFACE_TRAITS_BY_GUID(IServerToClientRemoteConnection, "ServerToClientRemoteConnection",
+                             Remote, SERVER_TO_CLIENT_REMOTE_CONNECTION)
+ZOR_INTERFACE_TRAITS_BY_GUID(IClientToServerRemoteConnection, "ClientToServerRemoteConnection",
+                             Remote, CLIENT_TO_SERVER_REMOTE_CONNECTION)

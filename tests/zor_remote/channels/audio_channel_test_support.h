@@ -33,18 +33,6 @@
 
 namespace zor_audio_test {
 
-namespace fake_levels {
-using namespace zor;
-ZOR_RECORDING_LEVEL(RemoteConnectionLevel, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionLevel, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioGrabberLevel, IAudioGrabber, ZOR_AUDIO_GRABBER_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioEncoderLevel, IAudioEncoder, ZOR_AUDIO_ENCODER_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioEncoderContextLevel, IAudioEncoderContext, ZOR_AUDIO_ENCODER_CONTEXT_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioDecoderLevel, IAudioDecoder, ZOR_AUDIO_DECODER_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioDecoderContextLevel, IAudioDecoderContext, ZOR_AUDIO_DECODER_CONTEXT_OPERATIONS)
-}  // namespace fake_levels
-
 // Waits up to p_milliseconds for p_done, checking every few milliseconds.
 template <typename F>
 bool waitFor(F p_done, int p_milliseconds = 5000) {
@@ -68,8 +56,7 @@ struct EncodeCall {
 };
 
 class FakeAudioServerConnection
-    : public zor_core_test::Finished<fake_levels::ServerToClientRemoteConnectionLevel<
-          fake_levels::RemoteConnectionLevel<zor::ObjectT<zor::IServerToClientRemoteConnection>>>> {
+    : public zor_core_test::RecordingFake<zor::IServerToClientRemoteConnection> {
  public:
   ~FakeAudioServerConnection() override {
     for (zor::IRemoteMessage* message : m_sent) {
@@ -173,7 +160,7 @@ class FakeAudioServerConnection
 };
 
 class FakeAudioGrabber
-    : public zor_core_test::Finished<fake_levels::AudioGrabberLevel<zor::ObjectT<zor::IAudioGrabber>>> {
+    : public zor_core_test::RecordingFake<zor::IAudioGrabber> {
  public:
   zor::bool_t pushBackTracker(zor::ITracker* p_tracker) override {
     std::lock_guard<std::mutex> guard(m_mutex);
@@ -261,7 +248,7 @@ inline bool offers(const CodecConfig& p_config, const zor::String& p_codec) {
 }
 
 class FakeEncoderContext
-    : public zor_core_test::Finished<fake_levels::AudioEncoderContextLevel<zor::ObjectT<zor::IAudioEncoderContext>>> {
+    : public zor_core_test::RecordingFake<zor::IAudioEncoderContext> {
  public:
   uint8_t getQuality() override { return m_quality.load(); }
   zor::bool_t setQuality(uint8_t p_quality) override {
@@ -273,7 +260,7 @@ class FakeEncoderContext
 
 template <int N>
 class FakeAudioEncoder
-    : public zor_core_test::Finished<fake_levels::AudioEncoderLevel<zor::ObjectT<zor::IAudioEncoder>>> {
+    : public zor_core_test::RecordingFake<zor::IAudioEncoder> {
  public:
   const zor::GUID_t& getClassGUID() const override { return fakeCodecGUID(N); }
   const zor::String& getClassName() const override {
@@ -318,14 +305,14 @@ class FakeAudioEncoder
 };
 
 class FakeDecoderContext
-    : public zor_core_test::Finished<fake_levels::AudioDecoderContextLevel<zor::ObjectT<zor::IAudioDecoderContext>>> {
+    : public zor_core_test::RecordingFake<zor::IAudioDecoderContext> {
  public:
   zor::IAudioTrack* decode(zor::IPackedAudioData*) override { return nullptr; }
 };
 
 template <int N>
 class FakeAudioDecoder
-    : public zor_core_test::Finished<fake_levels::AudioDecoderLevel<zor::ObjectT<zor::IAudioDecoder>>> {
+    : public zor_core_test::RecordingFake<zor::IAudioDecoder> {
  public:
   const zor::GUID_t& getClassGUID() const override { return fakeCodecGUID(3 + N); }
   const zor::String& getClassName() const override {

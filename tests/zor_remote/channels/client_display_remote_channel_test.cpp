@@ -33,17 +33,9 @@ using zor_core_test::captureStdout;
 using zor_core_test::contains;
 using zor_remote_test::FakeClientConnection;
 
-namespace fakes {
-using namespace zor;
-ZOR_RECORDING_LEVEL(FrameUpdateLevel, IFrameUpdateDisplayRemoteMessage, ZOR_FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(DisplayMessageLevel, IDisplayRemoteMessage, ZOR_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(RemoteMessageLevel, IRemoteMessage, ZOR_REMOTE_MESSAGE_OPERATIONS)
-}  // namespace fakes
-
 // A frame update as the reader hands it over; the real message class is not the channel's.
 class FakeFrameUpdate
-    : public zor_core_test::Finished<
-          fakes::FrameUpdateLevel<fakes::DisplayMessageLevel<fakes::RemoteMessageLevel<ObjectT<IFrameUpdateDisplayRemoteMessage>>>>> {
+    : public zor_core_test::RecordingFake<IFrameUpdateDisplayRemoteMessage> {
  public:
   FakeFrameUpdate(uint32_t p_stream, uint64_t p_frame) : m_stream(p_stream), m_frame(p_frame) {}
   bool_t findClassGUID(const GUID_t& p_guid) const override {

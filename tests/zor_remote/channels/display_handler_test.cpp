@@ -53,11 +53,6 @@ void setMonitors(const std::vector<std::pair<std::string, bool>>& p_monitors) {
   }
 }
 
-ZOR_RECORDING_LEVEL(DisplayLayoutManagerRecording, IDisplayLayoutManager, ZOR_DISPLAY_LAYOUT_MANAGER_OPERATIONS)
-ZOR_RECORDING_LEVEL(SystemDisplayRecording, ISystemDisplay, ZOR_SYSTEM_DISPLAY_OPERATIONS)
-ZOR_RECORDING_LEVEL(ScreenGrabberRecording, IScreenGrabber, ZOR_SCREEN_GRABBER_OPERATIONS)
-ZOR_RECORDING_LEVEL(PointerCursorGrabberRecording, IPointerCursorGrabber, ZOR_POINTER_CURSOR_GRABBER_OPERATIONS)
-ZOR_RECORDING_LEVEL(SlicerRecording, ISlicer, ZOR_SLICER_OPERATIONS)
 
 const GUID_t MANAGER_GUIDS[3] = {{{0x5e, 0x1d, 0x7a, 0x21, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xd0, 0x01}},
                                  {{0x5e, 0x1d, 0x7a, 0x21, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xd0, 0x02}},
@@ -74,7 +69,7 @@ FakeLayoutManager<1>*& startedManager() {
 }
 
 template <int N>
-class FakeLayoutManager : public Finished<DisplayLayoutManagerRecording<ObjectT<IDisplayLayoutManager>>> {
+class FakeLayoutManager : public RecordingFake<IDisplayLayoutManager> {
  public:
   const GUID_t& getClassGUID() const override { return MANAGER_GUIDS[N]; }
   const String& getClassName() const override {
@@ -115,7 +110,7 @@ class FakeLayoutManager : public Finished<DisplayLayoutManagerRecording<ObjectT<
   DisplayLayoutEvent_FUNC m_after = nullptr;
 };
 
-class FakeScreenGrabber : public Finished<ScreenGrabberRecording<ObjectT<IScreenGrabber>>> {
+class FakeScreenGrabber : public RecordingFake<IScreenGrabber> {
  public:
   // Every registered class is made once whenever the handler looks for its layout managers: only
   // a grabber of a monitor counts.
@@ -148,7 +143,7 @@ class FakeScreenGrabber : public Finished<ScreenGrabberRecording<ObjectT<IScreen
   String m_monitor;
 };
 
-class FakePointerCursorGrabber : public Finished<PointerCursorGrabberRecording<ObjectT<IPointerCursorGrabber>>> {
+class FakePointerCursorGrabber : public RecordingFake<IPointerCursorGrabber> {
  public:
   const GUID_t& getClassGUID() const override { return ZOR_POINTER_CURSOR_GRABBER_CLASS_GUID; }
   const String& getClassName() const override {
@@ -158,20 +153,14 @@ class FakePointerCursorGrabber : public Finished<PointerCursorGrabberRecording<O
   bool_t start() override { return TRUE; }
 };
 
-class FakeSystemDisplay : public Finished<SystemDisplayRecording<ObjectT<ISystemDisplay>>> {
+class FakeSystemDisplay : public RecordingFake<ISystemDisplay> {
  public:
   SystemDisplayTypeEnum getSystemDisplayType() const override { return FAKE_TYPE; }
 };
 
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(RemoteChannelRecording, IRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerDisplayRemoteChannelRecording, IServerDisplayRemoteChannel,
-                    ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
 
 class FakeDisplayChannel
-    : public Finished<ServerDisplayRemoteChannelRecording<RemoteChannelRecording<ObjectT<IServerDisplayRemoteChannel>>>> {
+    : public RecordingFake<IServerDisplayRemoteChannel> {
  public:
   bool_t sendLayoutChangedEvent() override {
     journal().push_back("layout changed");
@@ -179,8 +168,7 @@ class FakeDisplayChannel
   }
 };
 
-class FakeServerConnection : public Finished<ServerToClientRemoteConnectionRecording<
-                                 RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
+class FakeServerConnection : public RecordingFake<IServerToClientRemoteConnection> {
  public:
   ~FakeServerConnection() override { m_channel->release(); }
   IServerDisplayRemoteChannel* getDisplayChannel() const override { return m_channel; }
@@ -188,7 +176,7 @@ class FakeServerConnection : public Finished<ServerToClientRemoteConnectionRecor
 };
 
 // Counts the screens it is handed; with a handler it asks it about a monitor meanwhile.
-class FakeSlicer : public Finished<SlicerRecording<ObjectT<ISlicer>>> {
+class FakeSlicer : public RecordingFake<ISlicer> {
  public:
   void updateScreenData(const String&, IScreenData*) override {
     ++m_screens;

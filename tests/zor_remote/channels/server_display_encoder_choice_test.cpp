@@ -32,13 +32,8 @@ namespace zor_encoder_choice_test {
 using namespace zor;
 using namespace zor_core_test;
 
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(DisplayHandlerRecording, IDisplayHandler, ZOR_DISPLAY_HANDLER_OPERATIONS)
-ZOR_RECORDING_LEVEL(SlicerRecording, ISlicer, ZOR_SLICER_OPERATIONS)
 
-class FakeSlicer : public Finished<SlicerRecording<ObjectT<ISlicer>>> {
+class FakeSlicer : public RecordingFake<ISlicer> {
  public:
   const GUID_t& getClassGUID() const override { return ZOR_SLICER_CLASS_GUID; }
   const String& getClassName() const override {
@@ -74,7 +69,7 @@ const GUID_t ENCODER_GUIDS[2] = {
     {{0x5e, 0x1d, 0x7a, 0x20, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xe0, 0x02}}};
 
 template <int N>
-class FakeEncoder : public Finished<FrameEncoderRecording<ObjectT<IFrameEncoder>>> {
+class FakeEncoder : public RecordingFake<IFrameEncoder> {
  public:
   const GUID_t& getClassGUID() const override { return ENCODER_GUIDS[N]; }
   const String& getClassName() const override {
@@ -112,7 +107,7 @@ class FakeEncoder : public Finished<FrameEncoderRecording<ObjectT<IFrameEncoder>
   String m_codec;
 };
 
-class FakeDisplayHandler : public Finished<DisplayHandlerRecording<ObjectT<IDisplayHandler>>> {
+class FakeDisplayHandler : public RecordingFake<IDisplayHandler> {
  public:
   bool_t getDisplayLayout(DisplayLayout& p_layout, Rect<int>&) const override {
     p_layout = m_layout;
@@ -121,8 +116,7 @@ class FakeDisplayHandler : public Finished<DisplayHandlerRecording<ObjectT<IDisp
   DisplayLayout m_layout;
 };
 
-class FakeServerConnection : public Finished<ServerToClientRemoteConnectionRecording<
-                                 RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
+class FakeServerConnection : public RecordingFake<IServerToClientRemoteConnection> {
  public:
   ~FakeServerConnection() override {
     for (IRemoteMessage* message : m_sent) {

@@ -520,14 +520,10 @@ namespace zor_server_connection_scripted_test {
 
 using namespace zor;
 
-ZOR_RECORDING_LEVEL(RemoteChannelRecording, IRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerDisplayRemoteChannelRecording, IServerDisplayRemoteChannel,
-                    ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
 
 // Writes down the cursor updates it is asked to send, as "frame:payload size".
 class CursorRecordingDisplayChannel
-    : public zor_core_test::Finished<
-          ServerDisplayRemoteChannelRecording<RemoteChannelRecording<ObjectT<IServerDisplayRemoteChannel>>>> {
+    : public zor_core_test::RecordingFake<IServerDisplayRemoteChannel> {
  public:
   bool_t sendCursorFrameUpdate(uint32_t, uint64_t p_frameID, const String&, const Vector2<int32_t>&,
                                PointerCursorTypeEnum, const String&, uint32_t p_uncompressedSize,

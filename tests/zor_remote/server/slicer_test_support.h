@@ -52,15 +52,6 @@ constexpr int BLOCK = 32;
 // Long enough never to be reached on a loaded machine.
 constexpr auto GENEROUS = std::chrono::seconds(20);
 
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(RemoteChannelRecording, IRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerDisplayRemoteChannelRecording, IServerDisplayRemoteChannel,
-                    ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(DisplayHandlerRecording, IDisplayHandler, ZOR_DISPLAY_HANDLER_OPERATIONS)
-ZOR_RECORDING_LEVEL(ScreenDataRecording, IScreenData, ZOR_SCREEN_DATA_OPERATIONS)
-ZOR_RECORDING_LEVEL(PointerCursorDataRecording, IPointerCursorData, ZOR_POINTER_CURSOR_DATA_OPERATIONS)
 
 inline IDiffmap* newDiffmap(uint32_t p_width, uint32_t p_height) {
   IDiffmap* map = zor_createObject<IDiffmap>();
@@ -70,7 +61,7 @@ inline IDiffmap* newDiffmap(uint32_t p_width, uint32_t p_height) {
 }
 
 // A capture of p_width x p_height whose changed blocks are the first p_changed blocks, row by row.
-class FakeScreen : public Finished<ScreenDataRecording<ObjectT<IScreenData>>> {
+class FakeScreen : public RecordingFake<IScreenData> {
  public:
   FakeScreen(uint32_t p_width, uint32_t p_height, uint32_t p_changed) : m_width(p_width), m_height(p_height) {
     m_diffmap = newDiffmap(p_width, p_height);
@@ -100,11 +91,11 @@ class FakeScreen : public Finished<ScreenDataRecording<ObjectT<IScreenData>>> {
   IDiffmap* m_diffmap;
 };
 
-class FakeCursor : public Finished<PointerCursorDataRecording<ObjectT<IPointerCursorData>>> {};
+class FakeCursor : public RecordingFake<IPointerCursorData> {};
 
 class FakeEncoder;
 
-class FakeContext : public Finished<FrameEncoderContextRecording<ObjectT<IFrameEncoderContext>>> {
+class FakeContext : public RecordingFake<IFrameEncoderContext> {
  public:
   explicit FakeContext(FakeEncoder* p_encoder) : m_encoder(p_encoder) {}
   IFrameEncoder* getEncoder() const override;
@@ -119,7 +110,7 @@ class FakeContext : public Finished<FrameEncoderContextRecording<ObjectT<IFrameE
   uint8_t m_fixedQuality = 0;
 };
 
-class FakeEncoder : public Finished<FrameEncoderRecording<ObjectT<IFrameEncoder>>> {
+class FakeEncoder : public RecordingFake<IFrameEncoder> {
  public:
   explicit FakeEncoder(bool_t p_multiSlice, uint8_t p_fixedQuality = 0) : m_fixedQuality(p_fixedQuality) {
     m_info.m_multiSlice = p_multiSlice;
@@ -145,7 +136,7 @@ class FakeEncoder : public Finished<FrameEncoderRecording<ObjectT<IFrameEncoder>
 inline IFrameEncoder* FakeContext::getEncoder() const { return m_encoder; }
 
 class FakeDisplayChannel
-    : public Finished<ServerDisplayRemoteChannelRecording<RemoteChannelRecording<ObjectT<IServerDisplayRemoteChannel>>>> {
+    : public RecordingFake<IServerDisplayRemoteChannel> {
  public:
   FakeDisplayChannel() {
     for (int layer = 1; layer <= 3; ++layer) {
@@ -226,7 +217,7 @@ class FakeDisplayChannel
   std::vector<MonitorAdapter> m_adapters;
 };
 
-class FakeDisplayHandler : public Finished<DisplayHandlerRecording<ObjectT<IDisplayHandler>>> {
+class FakeDisplayHandler : public RecordingFake<IDisplayHandler> {
  public:
   bool_t isCaptureAvailable(const String&) const override {
     std::lock_guard<std::mutex> guard(m_mutex);
@@ -265,8 +256,7 @@ struct Request {
   ThreadPool* m_pool = nullptr;
 };
 
-class FakeConnection : public Finished<ServerToClientRemoteConnectionRecording<
-                           RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
+class FakeConnection : public RecordingFake<IServerToClientRemoteConnection> {
  public:
   FakeConnection() {
     m_handler->m_monitorAdapter.m_id = 7;
