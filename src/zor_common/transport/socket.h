@@ -68,7 +68,8 @@ class Socket : public RefCountedData {
   // is true one call may fill several pieces.
   [[nodiscard]] virtual bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
                                                  bool_t p_failOnInterrupt);
-  // True where one receiveDataVector takes the bytes as they stand on the wire into several pieces.
+  // True where one receiveDataVector may fill several pieces, each straight from the connection
+  // (the bytes as they stand on the wire, or as the connection's library decrypts them there).
   virtual bool_t scattersReceives() const;
   // True where the bytes travel over a TCP connection, so that TCP's own options (no delay) apply.
   virtual bool_t runsOverTCP() const;
