@@ -342,39 +342,30 @@ bool_t WSSocket::readPayload(uint64_t p_length, const uint8_t* p_key, bool_t p_k
   // receive queue.
   uint64_t done = 0;
   while (done < p_length) {
+    if (m_readEnd == m_readPosition && !fillReadAhead(1, p_failOnInterrupt)) {
+      m_framePayload.clear();
+      return FALSE;
+    }
+    const size_t held = m_readEnd - m_readPosition;
+    size_t piece = p_length - done < held ? static_cast<size_t>(p_length - done) : held;
+    if (!p_keep) {
+      static_cast<void>(takeReadAhead(piece));
+      done += piece;
+      continue;
+    }
     size_t available = 0;
     uint8_t* tail = m_framePayload.reserveTail(available);
-    size_t piece = p_length - done < available ? static_cast<size_t>(p_length - done) : available;
-    const size_t held = m_readEnd - m_readPosition;
-    if (held > 0) {
-      piece = piece < held ? piece : held;
-      const uint8_t* source = takeReadAhead(piece);
-      if (p_key != nullptr) {
-        maskInto(tail, source, piece, p_key, done);
-      } else {
-        memcpy(tail, source, piece);
-      }
-    } else if (piece >= WS_READ_AHEAD_SIZE / 2) {
-      // A large rest is read where it belongs: passing it through the read-ahead saves no call.
-      if (!m_inner->receiveAllData(tail, piece, p_failOnInterrupt)) {
-        m_framePayload.clear();
-        return FALSE;
-      }
-      if (p_key != nullptr) {
-        maskInto(tail, tail, piece, p_key, done);
-      }
+    piece = piece < available ? piece : available;
+    const uint8_t* source = takeReadAhead(piece);
+    if (p_key != nullptr) {
+      maskInto(tail, source, piece, p_key, done);
     } else {
-      if (!fillReadAhead(1, p_failOnInterrupt)) {
-        m_framePayload.clear();
-        return FALSE;
-      }
-      continue;
+      memcpy(tail, source, piece);
     }
     m_framePayload.commitTail(piece);
     done += piece;
   }
   if (!p_keep) {
-    m_framePayload.clear();
     return TRUE;
   }
   LockGuard<Mutex> guard(m_queueLock);
@@ -492,27 +483,130 @@ bool_t WSSocket::receiveNextFrame(bool_t p_failOnInterrupt) {
 }
 
 bool_t WSSocket::receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) {
+  const SocketReceiveBuffer piece{p_data, p_size};
+  return receiveDataVector(&piece, 1, p_done, p_failOnInterrupt);
+}
+
+bool_t WSSocket::scattersReceives() const { return TRUE; }
+
+size_t WSSocket::directFrameSize(size_t p_room, size_t& p_headerLength) const {
+  const uint8_t* header = m_readAhead + m_readPosition;
+  const uint8_t opcode = header[0] & 0x0F;
+  const bool_t masked = (header[1] & WS_MASKED) != 0 ? TRUE : FALSE;
+  // Whatever breaks a rule, or is no frame of the stream, is the frame-by-frame reader's to judge.
+  if ((header[0] & WS_RESERVED_BITS) != 0 || masked == m_maskOutgoing || opcode > WS_OPCODE_BINARY) {
+    return 0;
+  }
+  uint64_t length = header[1] & 0x7F;
+  const size_t count = length == 126 ? 2 : length == 127 ? 8 : 0;
+  p_headerLength = 2 + count + (masked ? 4 : 0);
+  if (m_readEnd - m_readPosition < p_headerLength) {
+    return 0;
+  }
+  if (count > 0) {
+    length = 0;
+    for (size_t i = 0; i < count; ++i) {
+      length = (length << 8) | header[2 + i];
+    }
+  }
+  if (length > p_room || (m_peerFrameLimit != 0 && length > m_peerFrameLimit) ||
+      length > WS_READ_AHEAD_SIZE - p_headerLength) {
+    return 0;
+  }
+  return p_headerLength + static_cast<size_t>(length);
+}
+
+bool_t WSSocket::receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                   bool_t p_failOnInterrupt) {
   if (p_done != nullptr) {
     *p_done = 0;
   }
-  if (p_size == 0) {
+  size_t room = 0;
+  for (size_t i = 0; i < p_count; ++i) {
+    room += p_buffers[i].m_size;
+  }
+  if (room == 0) {
     return TRUE;
   }
   for (;;) {
     {
       LockGuard<Mutex> guard(m_queueLock);
       if (m_receiveQueue.getSize() > 0) {
-        const size_t copied = m_receiveQueue.read(static_cast<uint8_t*>(p_data), p_size);
+        size_t copied = 0;
+        for (size_t i = 0; i < p_count && m_receiveQueue.getSize() > 0; ++i) {
+          copied += m_receiveQueue.read(static_cast<uint8_t*>(p_buffers[i].m_data), p_buffers[i].m_size);
+        }
         if (p_done != nullptr) {
           *p_done = copied;
         }
         return TRUE;
       }
     }
-    if (m_closing.get() != 0 || !m_connected || m_inner == nullptr || !receiveNextFrame(p_failOnInterrupt)) {
+    if (m_closing.get() != 0 || !m_connected || m_inner == nullptr) {
+      return FALSE;
+    }
+    size_t taken = 0;
+    if (!takeDirectFrame(p_buffers, p_count, room, taken, p_failOnInterrupt)) {
+      return FALSE;
+    }
+    if (taken > 0) {
+      if (p_done != nullptr) {
+        *p_done = taken;
+      }
+      return TRUE;
+    }
+    if (m_closing.get() != 0 || !receiveNextFrame(p_failOnInterrupt)) {
       return FALSE;
     }
   }
+}
+
+bool_t WSSocket::takeDirectFrame(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t p_room,
+                                  size_t& p_taken, bool_t p_failOnInterrupt) {
+  ZOR_ASSERT_SEQUENCE(m_readerSequence);
+  p_taken = 0;
+  // Nothing of a frame is taken before all of it is there, so a failed wait leaves the stream
+  // where it was. One frame a call, as a frame read whole on its own is handed out.
+  if (!fillReadAhead(2, p_failOnInterrupt)) {
+    return FALSE;
+  }
+  size_t headerLength = 0;
+  size_t frameSize = directFrameSize(p_room, headerLength);
+  if (frameSize == 0 && headerLength > 0) {
+    if (!fillReadAhead(headerLength, p_failOnInterrupt)) {
+      return FALSE;
+    }
+    frameSize = directFrameSize(p_room, headerLength);
+  }
+  if (frameSize == 0) {
+    return TRUE;
+  }
+  if (!fillReadAhead(frameSize, p_failOnInterrupt)) {
+    return FALSE;
+  }
+  const uint8_t* frame = takeReadAhead(frameSize);
+  const uint8_t* key = (frame[1] & WS_MASKED) != 0 ? frame + headerLength - 4 : nullptr;
+  const uint8_t* payload = frame + headerLength;
+  const size_t length = frameSize - headerLength;
+  size_t index = 0;
+  for (size_t done = 0; done < length;) {
+    while (p_buffers[index].m_size == 0) {
+      ++index;
+      ZOR_ASSERT(index < p_count);
+    }
+    const size_t size = p_buffers[index].m_size;
+    const size_t piece = length - done < size ? length - done : size;
+    uint8_t* place = static_cast<uint8_t*>(p_buffers[index].m_data);
+    if (key != nullptr) {
+      maskInto(place, payload + done, piece, key, done);
+    } else {
+      memcpy(place, payload + done, piece);
+    }
+    done += piece;
+    ++index;
+  }
+  p_taken = length;
+  return TRUE;
 }
 
 void WSSocket::pushReceivedData(const uint8_t* p_data, size_t p_size) {

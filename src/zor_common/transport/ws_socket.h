@@ -63,6 +63,12 @@ class WSSocket : public Socket {
 
   [[nodiscard]] bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
   [[nodiscard]] bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) override;
+  // Queued bytes first; otherwise the next data frame, where it fits the pieces and the
+  // read-ahead, goes straight from the read-ahead into the pieces, unmasked on the way, so the datagram layer's data costs one copy
+  // after the inner socket's. Any other frame is read whole on its own first, as before.
+  [[nodiscard]] bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                         bool_t p_failOnInterrupt) override;
+  bool_t scattersReceives() const override;
   // Every piece's bytes in binary frames of at most WS_GATHERED_FRAME_SIZE, the frames whole
   // through one all-data send of the inner socket: gathered as they are on the server side,
   // masked into one buffer on the client side, which takes at most WS_MASKED_SEND_SIZE bytes a
@@ -137,6 +143,15 @@ class WSSocket : public Socket {
   [[nodiscard]] bool_t fillReadAhead(size_t p_count, bool_t p_failOnInterrupt);
   // p_count bytes from the read-ahead, which holds them.
   const uint8_t* takeReadAhead(size_t p_count);
+  // The size of the frame at the read-ahead's front, header included, where it is a data frame
+  // that keeps the frame rules, whose payload fits p_room and whose whole fits the read-ahead; 0
+  // otherwise, or while its header is not all there (p_headerLength then tells what it needs).
+  size_t directFrameSize(size_t p_room, size_t& p_headerLength) const;
+  // The payload of the data frame at the read-ahead's front into the pieces (p_room bytes in
+  // all), its size in p_taken, once all its bytes are there; p_taken is 0 when the front frame is
+  // another kind or does not fit. False when the wait for its bytes failed.
+  [[nodiscard]] bool_t takeDirectFrame(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t p_room,
+                                        size_t& p_taken, bool_t p_failOnInterrupt);
   // The frames of a vectored send, under m_sendLock; p_size is the pieces' total.
   [[nodiscard]] bool_t sendGatheredFrames(const SocketBuffer* p_buffers, size_t p_count, size_t p_size,
                                           bool_t p_failOnInterrupt);
