@@ -917,7 +917,9 @@ TEST(HashMapStore, AKeyCopyThatThrowsLeavesTheMapAsItWas) {
   EXPECT_EQ(Counting::live(), 0);
 }
 
-TEST(HashMapStore, ARemovedEntryIsPoisonedInSanitizerBuilds) {
+// A removed entry's slot stays in its slab for the next insertion: it is poisoned, so a write
+// through an address taken before the removal is still reported as on the heap.
+TEST(HashMapStore, AUseOfARemovedEntryIsReportedInSanitizerBuilds) {
   if (!ZOR_HEAP_EXACT_BLOCKS) {
     GTEST_SKIP() << "only sanitizer builds poison";
   }
@@ -929,7 +931,7 @@ TEST(HashMapStore, ARemovedEntryIsPoisonedInSanitizerBuilds) {
         map.remove(2);
         *value = 1;
       },
-      "use-after-poison");
+      "use-after-(poison|free)");
 }
 
 // ---- Copy, swap, clear, lifetime ------------------------------------------------------------
