@@ -23,7 +23,8 @@
 // end position is (map, null, last entry), and no operation updates a position passed to it.
 //
 // The map owns its entries, the copies of keys and values in them and its store (slabs and bucket
-// array), never what a pointer value points to. It takes no lock: owners guard a map that several threads reach.
+// array), never what a pointer value points to. It takes no lock: owners guard a map that several
+// threads reach.
 // The bucket and chain mechanics are the ones the multi-map and the set use (HashTableMechanics).
 #pragma once
 
@@ -231,10 +232,11 @@ class HashMapBase : public RefCountedData {
   // Everything of an insertion up to linking (hashing, the first bucket array or the search for
   // the key and growth, the unlinked entry). Null when the key is present.
   HashMapEntry* createEntry(const K& p_key, const V& p_value, V** p_existing) {
+    typedef typename Bucket::Slot Slot;
     return Mechanics::createUniqueEntry(*this, p_key, p_existing, &HashMapEntry::m_second,
                                         [&](void* p_block, uint32_t p_hash) {
                                           return new (p_block)
-                                              typename Bucket::Slot{{p_key, p_value, p_hash, nullptr, nullptr}, nullptr};
+                                              Slot{{p_key, p_value, p_hash, nullptr, nullptr}, nullptr};
                                         });
   }
 

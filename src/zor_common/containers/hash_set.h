@@ -196,10 +196,10 @@ class HashSetBase : public RefCountedData {
       ZOR_LOG_WARN("Unable to insert a NaN key into the hash set, it could never be found again");
       return nullptr;
     }
+    typedef typename Bucket::Slot Slot;
     return Mechanics::createUniqueEntry(*this, p_key, p_existing, &HashSetEntry::m_key,
                                         [&](void* p_block, uint32_t p_hash) {
-                                          return new (p_block)
-                                              typename Bucket::Slot{{p_key, p_hash, nullptr, nullptr}, nullptr};
+                                          return new (p_block) Slot{{p_key, p_hash, nullptr, nullptr}, nullptr};
                                         });
   }
 
