@@ -44,7 +44,6 @@ struct EncoderCandidate {
 }  // namespace
 
 void ServerAudioRemoteChannelLevel::init_This() {
-  m_trackerThread = nullptr;
   m_audioEncodersChanged = FALSE;
   m_audioStreamIDCounter = 0;
   m_audioGrabber = nullptr;
@@ -86,12 +85,9 @@ void ServerAudioRemoteChannelLevel::release_This() {
   }
   // The tracker's thread goes before the encoders it uses.
   if (m_tracker != nullptr) {
-    ZOR_ASSERT(m_trackerThread != NULL);
     ZOR_LOG_INFO("Stop tracker thread");
     m_tracker->setStopping(TRUE);
-    (void)m_trackerThread->join(nullptr);
-    delete m_trackerThread;
-    m_trackerThread = nullptr;
+    m_trackerThread.stop();
     ZOR_LOG_INFO("Tracker thread stopped. Delete tracker");
     m_tracker->release();
     m_tracker = nullptr;
@@ -126,8 +122,12 @@ bool_t ServerAudioRemoteChannel::start(IServerToClientRemoteConnection* p_connec
   level.m_tracker = createByClass<ITracker>(ZOR_TRACKER_CLASS_GUID, "m_tracker != NULL", ZOR_FUNCTION);
   level.m_tracker->setConnection(p_connection);
   ZOR_LOG_INFO("Start tracker thread");
-  level.m_trackerThread = new Thread();
-  level.m_trackerThread->start(&Tracker::threadFunc, level.m_tracker, FALSE);
+  if (!level.m_trackerThread.start(&Tracker::threadFunc, level.m_tracker)) {
+    // Without its thread the tracker would take sound it never sends.
+    level.release_This();
+    level.init_This();
+    return FALSE;
+  }
   ZOR_LOG_INFO("Tracker thread started. Assign tracker thread to audio grabber");
   (void)audioGrabber->pushBackTracker(level.m_tracker);
   level.m_connection = p_connection;

@@ -24,7 +24,7 @@
 #include "zor_common/remote/i_remote_server_components.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/mutex.h"
-#include "zor_common/zor_threading/thread.h"
+#include "zor_common/zor_threading/owned_thread.h"
 #include "zor_core/object/object_level.h"
 #include "zor_remote/channels/remote_channel.h"
 #include "zor_remote/messages/remote_class_level.h"
@@ -56,7 +56,6 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
   // One reference held from start to release.
   IAudioGrabber* m_audioGrabber = nullptr;
   ITracker* m_tracker = nullptr;
-  Thread* m_trackerThread = nullptr;
   // By AudioQualityTypeEnum value, one reference each; guarded by m_audioEncodersMutex with the
   // changed flag.
   HashMap<uint32_t, IAudioEncoder*> m_audioEncoders;
@@ -75,6 +74,10 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
   Atomic<uint32_t> m_layoutPending;
   // Not retained: the connection owns its channels. Set last by a successful start.
   IServerToClientRemoteConnection* m_connection = nullptr;
+  // Runs the tracker from start to stop; stopped from another thread than its own (a tracker that
+  // gives the connection up stops it from a task thread of its own). Last: it goes before what it
+  // uses.
+  OwnedThread m_trackerThread;
 
   void init_This();
   void release_This();

@@ -119,7 +119,6 @@ void splitList(const String& p_list, HashSet<String>& p_items) {
 void ServerDisplayRemoteChannelLevel::init_This() {
   m_displayHandler = nullptr;
   m_slicer = nullptr;
-  m_slicerThread = nullptr;
   m_frameEncoders.clear();
   m_frameEncodersChanged = FALSE;
   m_lastFrameStreamID = 0;
@@ -155,11 +154,7 @@ void ServerDisplayRemoteChannelLevel::release_This() {
   if (m_slicer != nullptr) {
     ZOR_LOG_INFO("Stop slicer thread");
     m_slicer->setStopping(TRUE);
-    if (m_slicerThread != nullptr) {
-      (void)m_slicerThread->join(nullptr);
-      delete m_slicerThread;
-      m_slicerThread = nullptr;
-    }
+    m_slicerThread.stop();
     ZOR_LOG_INFO("Slicer thread stopped. Delete slicer");
     m_slicer->release();
     m_slicer = nullptr;
@@ -192,8 +187,12 @@ bool_t ServerDisplayRemoteChannel::start(IServerToClientRemoteConnection* p_conn
   level.m_slicer = createByClass<ISlicer>(ZOR_SLICER_CLASS_GUID, "m_slicer != NULL", ZOR_FUNCTION);
   level.m_slicer->setConnection(p_connection);
   ZOR_LOG_INFO("Start slicer thread");
-  level.m_slicerThread = new Thread();
-  level.m_slicerThread->start(&runSlicerThread, level.m_slicer, FALSE);
+  if (!level.m_slicerThread.start(&runSlicerThread, level.m_slicer)) {
+    // Without its thread the slicer would take screens it never sends.
+    level.release_This();
+    level.init_This();
+    return FALSE;
+  }
   ZOR_LOG_INFO("Assign slicer to display handler");
   (void)displayHandler->pushBackSlicer(level.m_slicer);
   level.m_connection = p_connection;

@@ -27,7 +27,7 @@
 #include "zor_common/system/monitor_records.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/mutex.h"
-#include "zor_common/zor_threading/thread.h"
+#include "zor_common/zor_threading/owned_thread.h"
 #include "zor_core/object/object_level.h"
 #include "zor_remote/channels/remote_channel.h"
 #include "zor_remote/messages/remote_class_level.h"
@@ -80,7 +80,6 @@ struct ServerDisplayRemoteChannelLevel : StatelessLevelSteps {
   // One reference held.
   IDisplayHandler* m_displayHandler = nullptr;
   ISlicer* m_slicer = nullptr;
-  Thread* m_slicerThread = nullptr;
   // One reference held per encoder; guarded by m_frameEncodersMutex with m_frameEncodersChanged.
   HashMap<FrameEncoderKey, IFrameEncoder*> m_frameEncoders;
   bool_t m_frameEncodersChanged = FALSE;
@@ -95,6 +94,9 @@ struct ServerDisplayRemoteChannelLevel : StatelessLevelSteps {
   Atomic<int32_t> m_networkQuality;
   // Not retained: the connection owns its channels. Set last by a successful start.
   IServerToClientRemoteConnection* m_connection = nullptr;
+  // Runs the slicer from start to stop; stopped from another thread than its own (a slicer that
+  // gives the connection up stops it from a thread of its own). Last: it goes before what it uses.
+  OwnedThread m_slicerThread;
 
   void init_This();
   void release_This();

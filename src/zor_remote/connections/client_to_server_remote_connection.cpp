@@ -17,6 +17,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_remote/messages/remote_message_classes.h"
+#include "zor_remote/remote_module.h"
 
 namespace zor {
 
@@ -47,7 +48,6 @@ void ClientToServerRemoteConnectionLevel::init_This() {
   m_inputChannel = nullptr;
   m_clipboardChannel = nullptr;
   m_fileChannel = nullptr;
-  m_taskThread = nullptr;
   m_machineUserID = String();
   m_clientOwnership.exchange(0);
   m_endReason = String();
@@ -81,7 +81,7 @@ void ClientToServerRemoteConnectionLevel::release_This() {
   zor_stopRemotePipelines(m_audioPipeline, m_framePipeline, m_cursorPipeline);
   // A connection thread that ended by itself leaves its task thread joined and its main channel
   // released; one stopped here did the same in its shutdown.
-  zor_joinRemoteConnectionThread(m_taskThread);
+  m_taskThread.stop();
   if (m_mainChannel != nullptr) {
     m_mainChannel->release();
     m_mainChannel = nullptr;
@@ -180,7 +180,10 @@ bool_t ClientToServerRemoteConnection::connect(IClientTransport* p_transport, bo
     return FALSE;
   }
   base.attach(p_transport, p_passthrough, p_userData);
-  base.startThread(&ClientToServerRemoteConnection::threadFunction, this);
+  if (!base.startThread(&ClientToServerRemoteConnection::threadFunction, this)) {
+    base.detach();
+    return FALSE;
+  }
   return TRUE;
 }
 
@@ -195,10 +198,8 @@ bool_t ClientToServerRemoteConnection::disconnect() {
 }
 
 uint32_t ClientToServerRemoteConnection::threadFunction(void* p_connection) {
-  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
-  const uint32_t result = connection->run();
-  connection->getLevel().m_watchdog.end();
-  return result;
+  // The run's last status callback may release the connection: nothing of it is touched after.
+  return static_cast<ClientToServerRemoteConnection*>(p_connection)->run();
 }
 
 void ClientToServerRemoteConnection::startWatchdog() {
@@ -216,11 +217,19 @@ uint32_t ClientToServerRemoteConnection::failReceive(const char* p_log, const ch
 }
 
 uint32_t ClientToServerRemoteConnection::taskFunction(void* p_connection) {
-  RemoteConnectionLevel& base = static_cast<ClientToServerRemoteConnection*>(p_connection)->getConnectionLevel();
-  while (!base.isStopping()) {
+  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
+  RemoteConnectionLevel& base = connection->getConnectionLevel();
+  while (!base.isStopping() && !connection->getLevel().m_taskThread.isStopRequested()) {
     base.m_taskQueue.flushAll(RUN_SLICE_MILLISECONDS);
   }
   return 0;
+}
+
+void ClientToServerRemoteConnection::wakeTaskThread(void* p_connection) {
+  // An empty task ends the wait of the queue's flush.
+  static_cast<ClientToServerRemoteConnection*>(p_connection)
+      ->getConnectionLevel()
+      .m_taskQueue.pushBackNewTask(nullptr, nullptr, FALSE, 0);
 }
 
 bool_t ClientToServerRemoteConnection::reportStatus(uint32_t p_status) {
@@ -229,6 +238,7 @@ bool_t ClientToServerRemoteConnection::reportStatus(uint32_t p_status) {
 }
 
 uint32_t ClientToServerRemoteConnection::fail(const char* p_error) {
+  getLevel().m_watchdog.end();
   setLastError(String(p_error));
   reportStatus(1);
   return 0;
@@ -254,19 +264,24 @@ uint32_t ClientToServerRemoteConnection::run() {
   const int64_t deadline = zor_getCurrentTime() + ZOR_REMOTE_HANDSHAKE_TIMEOUT;
   DataMessage* greeting = nullptr;
   startWatchdog();
+  // Every way out of the loop ends the watch before a last status callback, which may release
+  // the connection.
   for (;;) {
     if (!base.m_transport->receiveMessage(greeting)) {
       if (base.isStopping()) {
+        level.m_watchdog.end();
         return 1;
       }
       if (getLevel().m_watchdog.hasFired()) {
         return failReceive("", "");
       }
+      level.m_watchdog.end();
       ZOR_LOG_WARN("Unable to receive message from server");
       reportStatus(1);
       return 0;
     }
     if (base.isStopping()) {
+      level.m_watchdog.end();
       if (greeting != nullptr) {
         greeting->release();
       }
@@ -323,8 +338,11 @@ uint32_t ClientToServerRemoteConnection::run() {
     return shutdown();
   }
 
-  level.m_taskThread = new Thread();
-  level.m_taskThread->start(&ClientToServerRemoteConnection::taskFunction, this, FALSE);
+  if (!level.m_taskThread.start(zor_getRemoteThreadJoiner(), &ClientToServerRemoteConnection::taskFunction, this,
+                                &ClientToServerRemoteConnection::wakeTaskThread)) {
+    // Nothing would send what the channels queue.
+    return shutdown();
+  }
   readMessages();
   return shutdown();
 }
@@ -464,7 +482,8 @@ uint32_t ClientToServerRemoteConnection::shutdown() {
   ClientToServerRemoteConnectionLevel& level = getLevel();
   base.m_stop.exchange(1);
   base.m_transport->shutdownConnection();
-  zor_joinRemoteConnectionThread(level.m_taskThread);
+  level.m_watchdog.end();
+  level.m_taskThread.stop();
   stopMainChannel();
   base.m_taskQueue.clear();
   setLastError(level.m_endReason.getLength() != 0 ? level.m_endReason : String("Connection dropped"));

@@ -5,6 +5,11 @@
 //
 // Locks: the mutex guards the pending requests; a response's callback runs without it. The stop
 // flag is read by the connection thread and the reader while another thread stops the connection.
+//
+// The connection thread runs the application's callbacks, and the last reference to the connection
+// may go in one of them: it is a self-stopping thread, handed to the remote module's joiner when the
+// connection is stopped or released on it, and nothing of the connection is touched on its way out
+// after its last callback.
 #pragma once
 
 #include <cstdint>
@@ -26,9 +31,9 @@
 #include "zor_common/transport/i_transport.h"
 #include "zor_common/wrappers/w_object.h"
 #include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/owned_thread.h"
 #include "zor_common/zor_threading/semaphore.h"
 #include "zor_common/zor_threading/task_queue.h"
-#include "zor_common/zor_threading/thread.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_core/object/wrapper_level.h"
@@ -73,9 +78,6 @@ void zor_replaceRemoteChannel(C*& p_member, C* p_channel) {
 // Releases what a read handed over and clears both pointers.
 void zor_releaseReceivedRemoteMessage(IRemoteMessage*& p_message, DataMessage*& p_dataMessage);
 
-// Joins and deletes p_thread, if any, and clears it.
-void zor_joinRemoteConnectionThread(Thread*& p_thread);
-
 // Bounds one wait of a handshake for the other end: unless end comes first, the transport is shut
 // down once the bound has passed, so that a receive blocked in it returns failed, and the
 // watchdog notes that it fired. Driven by one thread, the connection thread.
@@ -95,12 +97,15 @@ class RemoteHandshakeWatchdog {
 
  private:
   static uint32_t threadFunction(void* p_watchdog);
+  // The stop's wake: the watch ends at once.
+  static void wake(void* p_watchdog);
 
-  Thread* m_thread = nullptr;
   Semaphore m_ended{0};
   Atomic<uint32_t> m_fired;
   ITransport* m_transport = nullptr;
   uint32_t m_milliseconds = 0;
+  // Last: it goes before what its function uses.
+  OwnedThread m_thread;
 };
 
 // Stops each pipeline there is: what is in flight is delivered or dropped.
@@ -186,10 +191,11 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   // the request leaves the pending requests. TRUE when a pending request matched.
   bool_t dispatchResponse(IRemoteConnection* p_connection, IRemoteMessage* p_message);
   void releasePendingRequests();
-  // Runs p_function(p_argument) as the connection thread.
-  void startThread(uint32_t (*p_function)(void*), void* p_argument);
-  // Raises the stop flag, shuts the transport's connection down and joins the thread (unless
-  // the caller is that thread).
+  // Runs p_function(p_argument) as the connection thread; FALSE, with the thread's warning, when
+  // the system gives none.
+  bool_t startThread(uint32_t (*p_function)(void*), void* p_argument);
+  // Raises the stop flag, shuts the transport's connection down and joins the thread; on the
+  // thread itself it hands the thread to the remote module's joiner instead.
   void stopThread();
   // Raises the stop flag and wakes the connection thread's queue, from any thread.
   void requestStop();
@@ -204,15 +210,14 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   bool_t checkStart(const ITransport* p_transport) const;
   // Takes p_transport (a reference of its own) and the start's options.
   void attach(ITransport* p_transport, bool_t p_passthrough, void* p_userData);
+  // Gives the transport of an attach back, when the start failed after it.
+  void detach();
   // FALSE, with a WARN, when the connection does not run.
   bool_t checkStarted() const;
 
   ITransport* m_transport = nullptr;
-  Thread* m_thread = nullptr;
   TaskQueue m_taskQueue;
   Atomic<uint32_t> m_stop;
-  // The kernel identifier of the connection thread, 0 while none runs.
-  Atomic<uint32_t> m_threadID;
   HashMap<uint32_t, IRequestRemoteMessage*> m_pendingRequests;
   RemoteRequestCounter m_requestCounter;
   Mutex m_mutex;
@@ -220,8 +225,8 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   void* m_userData = nullptr;
   StreamingRemoteSettings m_streamingSettings;
   String m_lastError;
-  uint32_t (*m_threadFunction)(void*) = nullptr;
-  void* m_threadArgument = nullptr;
+  // Last: the ends stop it before anything it uses goes.
+  SelfStoppingThread m_thread;
 };
 
 template <typename I>

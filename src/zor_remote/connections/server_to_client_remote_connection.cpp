@@ -15,6 +15,7 @@
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_remote/messages/remote_message_classes.h"
+#include "zor_remote/remote_module.h"
 
 namespace zor {
 
@@ -134,7 +135,6 @@ void ServerToClientRemoteConnectionLevel::init_This() {
     m_clientOwnership = 0;
   }
   m_lastPingTime.exchange(zor_getCurrentTime());
-  m_taskThread = nullptr;
   m_eventPassthroughMessage = nullptr;
   m_eventPing = nullptr;
   m_eventStatus = nullptr;
@@ -150,7 +150,7 @@ void ServerToClientRemoteConnectionLevel::release_This() {
     m_base->stopThread();
   }
   // A connection thread that ended by itself joined its task thread; one stopped here did too.
-  zor_joinRemoteConnectionThread(m_taskThread);
+  m_taskThread.stop();
   m_authenticationQueue.clear();
   // What is in flight is sent or dropped while the channels are still there, and the next
   // connection numbers from 1 again.
@@ -288,7 +288,10 @@ bool_t ServerToClientRemoteConnection::start(IServerTransport* p_transport, bool
                       static_cast<uint32_t>(AuthenticationMethodEnum::NONE)) {
     ZOR_LOG_WARN("authentication disabled");
   }
-  base.startThread(&ServerToClientRemoteConnection::threadFunction, this);
+  if (!base.startThread(&ServerToClientRemoteConnection::threadFunction, this)) {
+    base.detach();
+    return FALSE;
+  }
   return TRUE;
 }
 
@@ -317,7 +320,7 @@ bool_t ServerToClientRemoteConnection::hasClientOwnership() const {
 }
 
 void ServerToClientRemoteConnection::switchDesktop() {
-  if (getConnectionLevel().m_thread == nullptr) {
+  if (!getConnectionLevel().m_thread.isStarted()) {
     return;
   }
   HandleConnectionAsyncData* data = new HandleConnectionAsyncData(this);
@@ -328,7 +331,7 @@ void ServerToClientRemoteConnection::switchDesktop() {
 
 void ServerToClientRemoteConnection::setClientOwnership(bool_t p_ownership, bool_t p_force) {
   ServerToClientRemoteConnectionLevel& level = getLevel();
-  if (getConnectionLevel().m_thread == nullptr) {
+  if (!getConnectionLevel().m_thread.isStarted()) {
     return;
   }
   const uint8_t state = p_ownership ? 1 : 0;
@@ -362,6 +365,7 @@ void ServerToClientRemoteConnection::reportStatus(uint32_t p_status) {
 uint32_t ServerToClientRemoteConnection::threadFunction(void* p_connection) {
   ServerToClientRemoteConnection* connection = static_cast<ServerToClientRemoteConnection*>(p_connection);
   connection->reportStatus(3);
+  // The finish's status callback may release the connection: nothing of it is touched after.
   return connection->finish(connection->run());
 }
 
@@ -369,15 +373,22 @@ uint32_t ServerToClientRemoteConnection::taskFunction(void* p_connection) {
   ServerToClientRemoteConnection* connection = static_cast<ServerToClientRemoteConnection*>(p_connection);
   RemoteConnectionLevel& base = connection->getConnectionLevel();
   ServerToClientRemoteConnectionLevel& level = connection->getLevel();
-  while (!base.isStopping() && level.m_admitted.get() == 0) {
+  while (!base.isStopping() && !level.m_taskThread.isStopRequested() && level.m_admitted.get() == 0) {
     level.m_authenticationQueue.flushAll(TASK_SLICE_MILLISECONDS);
   }
   // What the authentication left (a late answer of a stopped connection) is not sent any more.
   level.m_authenticationQueue.clear();
-  while (!base.isStopping()) {
+  while (!base.isStopping() && !level.m_taskThread.isStopRequested()) {
     base.m_taskQueue.flushAll(TASK_SLICE_MILLISECONDS);
   }
   return 0;
+}
+
+void ServerToClientRemoteConnection::wakeTaskThread(void* p_connection) {
+  // An empty task ends the wait of either queue's flush.
+  ServerToClientRemoteConnection* connection = static_cast<ServerToClientRemoteConnection*>(p_connection);
+  connection->getLevel().m_authenticationQueue.pushBackNewTask(nullptr, nullptr, FALSE, 0);
+  connection->getConnectionLevel().m_taskQueue.pushBackNewTask(nullptr, nullptr, FALSE, 0);
 }
 
 uint32_t ServerToClientRemoteConnection::finish(uint32_t p_result) {
@@ -387,7 +398,7 @@ uint32_t ServerToClientRemoteConnection::finish(uint32_t p_result) {
   if (base.m_transport != nullptr) {
     base.m_transport->shutdownConnection();
   }
-  zor_joinRemoteConnectionThread(level.m_taskThread);
+  level.m_taskThread.stop();
   zor_replaceRemoteChannel<IClipboardManager>(level.m_clipboardManager, nullptr);
   base.m_taskQueue.clear();
   level.m_authenticationQueue.clear();
@@ -455,8 +466,11 @@ uint32_t ServerToClientRemoteConnection::run() {
   }
   reportStatus(2);
 
-  level.m_taskThread = new Thread();
-  level.m_taskThread->start(&ServerToClientRemoteConnection::taskFunction, this, FALSE);
+  if (!level.m_taskThread.start(zor_getRemoteThreadJoiner(), &ServerToClientRemoteConnection::taskFunction, this,
+                                &ServerToClientRemoteConnection::wakeTaskThread)) {
+    // No answer could leave.
+    return 0;
+  }
 
   const uint32_t authentication = authenticate();
   if (authentication == AUTHENTICATION_STOPPED || base.isStopping()) {
