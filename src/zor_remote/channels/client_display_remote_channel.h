@@ -6,7 +6,9 @@
 //
 // handleMessage runs on the connection's reader thread; start, stop, updateFrameCodecs and
 // getFrameDecoder may run on others. The decoder map and the stream table each have a lock of
-// their own, and no path holds both.
+// their own, and no path holds both. Neither is held across a call into a decoder, a pool or the
+// connection: a frame's decode request, which may wait for the pipeline, runs on references to its
+// stream's context and pool taken under the lock.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +58,9 @@ struct ClientDisplayRemoteChannelLevel : StatelessLevelSteps {
   void init_This();
   // The decoders, then every frame stream, then the cursor pool.
   void release_This();
+  // The decoders and every frame stream, each table taken out under its lock and released
+  // without it.
+  void dropDecodersAndStreams();
 
   // The decoders by "%llx|%s" of adapter and codec; null until the first is stored.
   IHashMapOfObjects<String>* m_frameDecoders = nullptr;

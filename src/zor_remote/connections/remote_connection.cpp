@@ -85,7 +85,9 @@ void RemoteHandshakeWatchdog::end() {
   m_transport = nullptr;
 }
 
-void RemoteHandshakeWatchdog::wake(void* p_watchdog) { static_cast<RemoteHandshakeWatchdog*>(p_watchdog)->m_ended.signal(); }
+void RemoteHandshakeWatchdog::wake(void* p_watchdog) {
+  static_cast<RemoteHandshakeWatchdog*>(p_watchdog)->m_ended.signal();
+}
 
 uint32_t RemoteHandshakeWatchdog::threadFunction(void* p_watchdog) {
   RemoteHandshakeWatchdog* watchdog = static_cast<RemoteHandshakeWatchdog*>(p_watchdog);
