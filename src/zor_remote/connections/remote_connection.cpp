@@ -343,6 +343,16 @@ bool_t RemoteConnectionLevel::checkStarted() const {
   return TRUE;
 }
 
+void RemoteConnectionLevel::storeStreamingSettings(const StreamingRemoteSettings& p_settings) {
+  const MutexGuard guard(m_streamingSettingsMutex);
+  m_streamingSettings = p_settings;
+}
+
+StreamingRemoteSettings RemoteConnectionLevel::copyStreamingSettings() const {
+  const MutexGuard guard(m_streamingSettingsMutex);
+  return m_streamingSettings;
+}
+
 bool_t RemoteConnectionLevel::dispatchResponse(IRemoteConnection* p_connection, IRemoteMessage* p_message) {
   if (m_passthrough || !p_message->findClassGUID(ZOR_RESPONSE_REMOTE_MESSAGE_CLASS_GUID)) {
     return FALSE;

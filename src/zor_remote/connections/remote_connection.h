@@ -5,6 +5,8 @@
 //
 // Locks: the mutex guards the pending requests; a response's callback runs without it. The stop
 // flag is read by the connection thread and the reader while another thread stops the connection.
+// The streaming settings have a lock of their own: the thread that handles the main channel sets
+// them whole, and another thread (the server's slicer) reads them whole, by a copy.
 //
 // The connection thread runs the application's callbacks, and the last reference to the connection
 // may go in one of them: it is a self-stopping thread, handed to the remote module's joiner when the
@@ -214,6 +216,9 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   void detach();
   // FALSE, with a WARN, when the connection does not run.
   bool_t checkStarted() const;
+  // The settings whole, under their lock.
+  void storeStreamingSettings(const StreamingRemoteSettings& p_settings);
+  StreamingRemoteSettings copyStreamingSettings() const;
 
   ITransport* m_transport = nullptr;
   TaskQueue m_taskQueue;
@@ -223,7 +228,10 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   Mutex m_mutex;
   bool_t m_passthrough = FALSE;
   void* m_userData = nullptr;
+  // Written only under m_streamingSettingsMutex, by the thread that handles the main channel, which
+  // alone may also read them through a reference.
   StreamingRemoteSettings m_streamingSettings;
+  mutable Mutex m_streamingSettingsMutex;
   String m_lastError;
   // Last: the ends stop it before anything it uses goes.
   SelfStoppingThread m_thread;
@@ -245,11 +253,14 @@ class RemoteConnectionT : public WrapperLevelT<RemoteConnectionT<I>, WObjectT<I,
   }
   bool_t isPassthrough() const override { return this->getLevel().m_passthrough; }
   void* getUserData() const override { return this->getLevel().m_userData; }
+  // The reference is for the thread that sets the settings; any other reads a copy.
   const StreamingRemoteSettings& getStreamingSettings() const override { return this->getLevel().m_streamingSettings; }
+  // For a connection that does not run yet: a write through it takes no lock.
   StreamingRemoteSettings& getMutableStreamingSettings() override { return this->getLevel().m_streamingSettings; }
   void setStreamingSettings(const StreamingRemoteSettings& p_settings) override {
-    this->getLevel().m_streamingSettings = p_settings;
+    this->getLevel().storeStreamingSettings(p_settings);
   }
+  StreamingRemoteSettings copyStreamingSettings() const { return this->getLevel().copyStreamingSettings(); }
   const String& getLastError() const override { return this->getLevel().m_lastError; }
   void setLastError(const String& p_error) override { this->getLevel().m_lastError = p_error; }
   RemoteConnectionReserved* getRemoteConnectionReserved() const override { return this->getLevelReserved(); }

@@ -225,6 +225,7 @@ class ServerToClientRemoteConnection
   void setEventSelectSession(ServerEventSelectSession_FUNC p_callback) override {
     getLevel().m_eventSelectSession = p_callback;
   }
+  StreamingRemoteSettings getStreamingSettingsCopy() const override { return copyStreamingSettings(); }
 
   // The PAM configuration directory of the system authentication, with its trailing "/"; the
   // system's own by default.

@@ -210,14 +210,14 @@ bool_t Slicer::startScreen(uint32_t p_screenIndex, const String& p_monitor, uint
 }
 
 bool_t zor_isSmallDynamicLayerEnabled(IServerToClientRemoteConnection* p_connection) {
-  return !p_connection->getStreamingSettings().m_display.m_disableSmallDynamicArea &&
+  return !p_connection->getStreamingSettingsCopy().m_display.m_disableSmallDynamicArea &&
                  p_connection->getServerSettings().m_display.m_smallDynamicAreaPercent != 0
              ? TRUE
              : FALSE;
 }
 
 bool_t zor_isQualityUpdateLayerEnabled(IServerToClientRemoteConnection* p_connection) {
-  return p_connection->getStreamingSettings().m_display.m_qualityUpdateLevel != QualityUpdateLevelEnum::DISABLED &&
+  return p_connection->getStreamingSettingsCopy().m_display.m_qualityUpdateLevel != QualityUpdateLevelEnum::DISABLED &&
                  p_connection->getServerSettings().m_display.m_qualityUpdate != 0
              ? TRUE
              : FALSE;

@@ -138,7 +138,7 @@ void SlicerPass::pass() {
   }
   m_level.m_mutex.lock();
   m_resetRequest = m_channel->checkFrameEncodersChanged();
-  const StreamingRemoteSettings& streaming = m_connection->getStreamingSettings();
+  const StreamingRemoteSettings streaming = m_connection->getStreamingSettingsCopy();
   m_smallSwitch = zor_isSmallDynamicLayerEnabled(m_connection);
   m_qualitySwitch = zor_isQualityUpdateLayerEnabled(m_connection);
   m_refreshRequest = FALSE;
@@ -396,7 +396,7 @@ SlicerPass::Outcome SlicerPass::encodeFrame(uint32_t p_index, ScreenTrack* p_scr
   p_screen->m_screenData = nullptr;
   p_screen->m_diffmap = nullptr;
   p_screen->m_nextFrameTime = nextFrameTime;
-  const StreamingRemoteSettings& streaming = m_connection->getStreamingSettings();
+  const StreamingRemoteSettings streaming = m_connection->getStreamingSettingsCopy();
   const uint8_t frameQuality =
       Slicer::computeDynamicQuality(streaming.m_streamingMode, streaming.m_display.m_dynamicQualityMin,
                                     streaming.m_display.m_dynamicQualityMax, m_channel->getNetworkQuality());

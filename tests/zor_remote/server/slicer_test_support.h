@@ -282,6 +282,7 @@ class FakeConnection : public Finished<ServerToClientRemoteConnectionRecording<
   IServerDisplayRemoteChannel* getDisplayChannel() const override { return m_channel; }
   IDisplayHandler* getDisplayHandler() const override { return m_handler; }
   const StreamingRemoteSettings& getStreamingSettings() const override { return *m_streamingNow.load(); }
+  StreamingRemoteSettings getStreamingSettingsCopy() const override { return *m_streamingNow.load(); }
   // Settings changed while the slicer runs: p_settings is filled in first and then switched to.
   void switchStreamingSettings(const StreamingRemoteSettings& p_settings) {
     m_streamingNext = p_settings;
