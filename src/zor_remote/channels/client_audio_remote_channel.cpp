@@ -97,6 +97,7 @@ IClientToServerRemoteConnection* ClientAudioRemoteChannelLevel::getConnection() 
 // ---- Start and stop ----
 
 bool_t ClientAudioRemoteChannel::start(IClientToServerRemoteConnection* p_connection) {
+  detachHandlerSequence();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start audio channel with NULL connection");
     return FALSE;
@@ -257,6 +258,7 @@ void ClientAudioRemoteChannel::selectAudioDecoders(IRemoteMessage* p_message) {
 // ---- Received messages ----
 
 bool_t ClientAudioRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+  assertHandlerSequence();
   // The lock is taken for each look at the tables, never across a decode request, a decoder or a
   // callback.
   IClientToServerRemoteConnection* connection = getLevel().getConnection();

@@ -143,6 +143,7 @@ void releaseRequests(List<FrameCodecRequest*>& p_requests) {
 }  // namespace
 
 bool_t ClientDisplayRemoteChannel::start(IClientToServerRemoteConnection* p_connection) {
+  detachHandlerSequence();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start display channel with NULL connection");
     return FALSE;
@@ -224,6 +225,7 @@ IFrameDecoder* ClientDisplayRemoteChannel::getFrameDecoder(uint64_t p_adapterID,
 }
 
 bool_t ClientDisplayRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+  assertHandlerSequence();
   if (getLevel().m_connection == nullptr) {
     ZOR_LOG_WARN("Cannot handle messages with NULL connection");
     return FALSE;

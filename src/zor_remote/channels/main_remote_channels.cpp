@@ -204,6 +204,7 @@ void sendPongOn(Connection* p_connection, const char* p_function) {
 // ---- Server ----
 
 bool_t ServerMainRemoteChannel::start(IServerToClientRemoteConnection* p_connection) {
+  detachHandlerSequence();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start main channel with NULL connection");
     return FALSE;
@@ -218,6 +219,7 @@ bool_t ServerMainRemoteChannel::stop() {
 }
 
 bool_t ServerMainRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage*) {
+  assertHandlerSequence();
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   if (p_message->findClassGUID(ZOR_STREAMING_SETTINGS_MAIN_REQUEST_REMOTE_MESSAGE_CLASS_GUID)) {
     auto* request = dynamic_cast<IStreamingSettingsMainRequestRemoteMessage*>(p_message);
@@ -340,6 +342,7 @@ const String& connectionDroppedText() {
 }  // namespace
 
 bool_t ClientMainRemoteChannel::start(IClientToServerRemoteConnection* p_connection) {
+  detachHandlerSequence();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start main channel with NULL connection");
     return FALSE;
@@ -384,6 +387,7 @@ bool_t ClientMainRemoteChannel::stop() {
 }
 
 bool_t ClientMainRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage*) {
+  assertHandlerSequence();
   IClientToServerRemoteConnection* connection = getLevel().m_connection;
   if (p_message->getClassGUID() == ZOR_CHANNEL_MAIN_RESPONSE_REMOTE_MESSAGE_CLASS_GUID) {
     auto* response = dynamic_cast<IChannelMainResponseRemoteMessage*>(p_message);

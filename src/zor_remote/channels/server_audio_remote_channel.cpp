@@ -107,6 +107,9 @@ void ServerAudioRemoteChannelLevel::release_This() {
 // ---- Start and stop ----
 
 bool_t ServerAudioRemoteChannel::start(IServerToClientRemoteConnection* p_connection) {
+  detachHandlerSequence();
+  getLevel().m_trackerSequence.detach();
+  getLevel().m_trackSendSequence.detach();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start audio channel with NULL connection");
     return FALSE;
@@ -185,6 +188,7 @@ bool_t ServerAudioRemoteChannel::checkAudioEncodersChanged() {
 
 bool_t ServerAudioRemoteChannel::sendTrackUpdate(uint32_t p_audioStreamID, uint64_t p_audioTrackID, uint8_t p_channel,
                                                  bool_t p_ackRequested, IPackedAudioData* p_packedAudioData) {
+  ZOR_ASSERT_SEQUENCE(getLevel().m_trackSendSequence);
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   if (connection == nullptr) {
     ZOR_LOG_WARN("Cannot send audio update with NULL connection");
@@ -260,6 +264,7 @@ bool_t ServerAudioRemoteChannel::sendLayoutChangedEvent() {
 // ---- Streams and encoders ----
 
 uint32_t ServerAudioRemoteChannel::startAudioStream(uint32_t p_sourceIndex, AudioQualityTypeEnum p_qualityType) {
+  ZOR_ASSERT_SEQUENCE(getLevel().m_trackerSequence);
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   if (connection == nullptr) {
     ZOR_LOG_WARN("Cannot start audio stream in source:%u for quality type:%s with NULL connection", p_sourceIndex,
@@ -333,6 +338,7 @@ IAudioEncoder* ServerAudioRemoteChannel::getAudioEncoder(AudioQualityTypeEnum p_
 // ---- Received messages ----
 
 bool_t ServerAudioRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage*) {
+  assertHandlerSequence();
   if (getLevel().m_connection == nullptr) {
     ZOR_LOG_WARN("Cannot handle messages with NULL connection");
     return FALSE;

@@ -25,6 +25,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/owned_thread.h"
+#include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/object/object_level.h"
 #include "zor_remote/channels/remote_channel.h"
 #include "zor_remote/messages/remote_class_level.h"
@@ -74,6 +75,11 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
   Atomic<uint32_t> m_layoutPending;
   // Not retained: the connection owns its channels. Set last by a successful start.
   IServerToClientRemoteConnection* m_connection = nullptr;
+  // The threads that alone call some operations, each bound by its first call after a start: the
+  // tracker's (startAudioStream, which numbers the streams without a lock) and the audio
+  // pipeline's result thread (sendTrackUpdate).
+  [[no_unique_address]] SequenceChecker m_trackerSequence;
+  [[no_unique_address]] SequenceChecker m_trackSendSequence;
   // Runs the tracker from start to stop; stopped from another thread than its own (a tracker that
   // gives the connection up stops it from a task thread of its own). Last: it goes before what it
   // uses.

@@ -172,6 +172,10 @@ void ServerDisplayRemoteChannelLevel::release_This() {
 // ---- Start and stop ----
 
 bool_t ServerDisplayRemoteChannel::start(IServerToClientRemoteConnection* p_connection) {
+  detachHandlerSequence();
+  getLevel().m_slicerSequence.detach();
+  getLevel().m_frameSendSequence.detach();
+  getLevel().m_cursorSendSequence.detach();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start display channel with NULL connection");
     return FALSE;
@@ -374,6 +378,7 @@ bool_t ServerDisplayRemoteChannel::checkFrameEncodersChanged() {
 
 bool_t ServerDisplayRemoteChannel::sendFrameUpdate(uint32_t p_frameStreamID, uint64_t p_frameID, uint8_t p_slice,
                                                    bool_t p_ackRequested, IPackedFrameData* p_packedFrame) {
+  ZOR_ASSERT_SEQUENCE(getLevel().m_frameSendSequence);
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   if (connection == nullptr) {
     ZOR_LOG_WARN("Cannot send frame update with NULL connection");
@@ -438,6 +443,7 @@ bool_t ServerDisplayRemoteChannel::sendCursorFrameUpdate(uint32_t p_screenIndex,
                                                          PointerCursorTypeEnum p_cursorType,
                                                          const String& p_compressionFormat,
                                                          uint32_t p_uncompressedSize, Array<uint8_t>* p_data) {
+  ZOR_ASSERT_SEQUENCE(getLevel().m_cursorSendSequence);
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   if (connection == nullptr) {
     ZOR_LOG_WARN("Cannot send pointer cursor frame update with NULL connection");
@@ -504,6 +510,7 @@ bool_t ServerDisplayRemoteChannel::sendLayoutChangedEvent() {
 
 uint32_t ServerDisplayRemoteChannel::startFrameStream(uint32_t p_screenIndex, uint64_t p_adapterID,
                                                       FrameLayerTypeEnum p_layer) {
+  ZOR_ASSERT_SEQUENCE(getLevel().m_slicerSequence);
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   const char* layer = zor_getFrameLayerTypeString(p_layer);
   if (connection == nullptr) {
@@ -615,6 +622,7 @@ bool_t hasActiveMonitor(IDisplayHandler* p_handler, const String& p_monitor) {
 }  // namespace
 
 bool_t ServerDisplayRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage*) {
+  assertHandlerSequence();
   ServerDisplayRemoteChannelLevel& level = getLevel();
   IServerToClientRemoteConnection* connection = level.m_connection;
   if (connection == nullptr) {

@@ -28,6 +28,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/owned_thread.h"
+#include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/object/object_level.h"
 #include "zor_remote/channels/remote_channel.h"
 #include "zor_remote/messages/remote_class_level.h"
@@ -94,6 +95,12 @@ struct ServerDisplayRemoteChannelLevel : StatelessLevelSteps {
   Atomic<int32_t> m_networkQuality;
   // Not retained: the connection owns its channels. Set last by a successful start.
   IServerToClientRemoteConnection* m_connection = nullptr;
+  // The threads that alone call some operations, each bound by its first call after a start:
+  // the slicer's (startFrameStream, which numbers the streams without a lock), the frame
+  // pipeline's result thread (sendFrameUpdate) and the cursor pipeline's (sendCursorFrameUpdate).
+  [[no_unique_address]] SequenceChecker m_slicerSequence;
+  [[no_unique_address]] SequenceChecker m_frameSendSequence;
+  [[no_unique_address]] SequenceChecker m_cursorSendSequence;
   // Runs the slicer from start to stop; stopped from another thread than its own (a slicer that
   // gives the connection up stops it from a thread of its own). Last: it goes before what it uses.
   OwnedThread m_slicerThread;

@@ -109,6 +109,8 @@ bool_t ClientToServerRemoteConnection::audioDecodeRequest(
     DataMessage* p_message, uint8_t p_numOfChannels, uint64_t p_numOfSamples, uint32_t p_samplesPerSec,
     uint32_t p_codecSampleRate, AudioTypeBitsEnum p_codecAudioFormat, AudioModelEnum p_codecAudioModel,
     uint32_t p_timeWindow, uint32_t p_uncompressedSize, bool_t p_keyTrack) {
+  // Only the reader requests: the pipeline makes its pools on the first request without a lock.
+  getConnectionLevel().assertOnReceiveThread();
   PackedAudioLayout layout;
   layout.m_numOfChannels = p_numOfChannels;
   layout.m_numOfSamples = p_numOfSamples;
@@ -143,6 +145,7 @@ bool_t ClientToServerRemoteConnection::frameDecodeRequest(uint32_t p_screenIndex
                                                           DataMessage* p_message, uint32_t p_width, uint32_t p_height,
                                                           uint64_t p_videoFrameID, IDiffmap* p_diffmap,
                                                           uint32_t p_uncompressedSize) {
+  getConnectionLevel().assertOnReceiveThread();
   return zor_requestFrameDecode(*getLevel().m_framePipeline, this, p_screenIndex, p_layer, p_frameStreamID, p_frameID,
                                 p_slice, p_ackRequested, p_decoderContext, p_pool, p_message, p_width, p_height,
                                 p_videoFrameID, p_diffmap, p_uncompressedSize);
@@ -155,6 +158,7 @@ bool_t ClientToServerRemoteConnection::cursorFrameDecodeRequest(uint32_t p_scree
                                                                 const String& p_compressionFormat,
                                                                 uint32_t p_uncompressedSize, ThreadPool* p_pool,
                                                                 DataMessage* p_message) {
+  getConnectionLevel().assertOnReceiveThread();
   return zor_requestCursorFrameDecode(*getLevel().m_cursorPipeline, this, p_screenIndex, p_frameID, p_imageFormat,
                                       p_hotSpot, p_cursorType, p_compressionFormat, p_uncompressedSize, p_pool,
                                       p_message);
@@ -509,6 +513,7 @@ void ClientToServerRemoteConnection::readMessages() {
 }
 
 void ClientToServerRemoteConnection::routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+  getConnectionLevel().assertOnReceiveThread();
   ClientToServerRemoteConnectionLevel& level = getLevel();
   uint32_t stream = 0;
   if (!zor_routeRemoteMessage(*this, level, p_message, p_dataMessage,

@@ -136,6 +136,12 @@ bool_t RemoteConnectionLevel::startThread(uint32_t (*p_function)(void*), void* p
 
 bool_t RemoteConnectionLevel::isConnectionThread() const { return m_thread.isCurrentThread(); }
 
+void RemoteConnectionLevel::assertOnReceiveThread() const {
+  if (m_thread.isStarted()) {
+    ZOR_ASSERT_SEQUENCE(m_thread.getSequenceChecker());
+  }
+}
+
 void RemoteConnectionLevel::requestStop() {
   m_stop.exchange(1);
   // An empty task ends the wait of a connection thread that drains its queue.
@@ -215,6 +221,7 @@ bool_t RemoteConnectionLevel::sendMessage(IRemoteMessage* p_message, Array<unsig
 }
 
 IRemoteMessage* RemoteConnectionLevel::receiveMessage(DataMessage*& p_dataMessage, int64_t p_deadline) {
+  assertOnReceiveThread();
   p_dataMessage = nullptr;
   if (m_transport == nullptr) {
     ZOR_LOG_WARN("Cannot receive message with NULL message transport");
@@ -265,6 +272,7 @@ IRemoteMessage* RemoteConnectionLevel::receiveMessage(DataMessage*& p_dataMessag
 }
 
 IRemoteMessage* RemoteConnectionLevel::readMessage(DataMessage*& p_dataMessage, const char* p_peer, bool_t& p_failed) {
+  assertOnReceiveThread();
   p_failed = FALSE;
   while (!isStopping()) {
     p_dataMessage = nullptr;

@@ -11,7 +11,9 @@
 // The connection thread runs the application's callbacks, and the last reference to the connection
 // may go in one of them: it is a self-stopping thread, handed to the remote module's joiner when the
 // connection is stopped or released on it, and nothing of the connection is touched on its way out
-// after its last callback.
+// after its last callback. It is also the connection's receive thread: the receives of the
+// handshake and of the reader, the routing of what they read and the viewer's decode requests are
+// its alone, which debug builds assert while it runs.
 #pragma once
 
 #include <cstdint>
@@ -203,6 +205,10 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   void requestStop();
   bool_t isStopping() const { return m_stop.get() != 0 ? TRUE : FALSE; }
   bool_t isConnectionThread() const;
+  // A failed assertion, in debug builds, when the connection thread runs and the caller is another
+  // thread: the operations of the receive thread. A connection driven without its thread (the
+  // tests' own reads) is not checked.
+  void assertOnReceiveThread() const;
   uint64_t getPendingRequestCount();
   // The next message of the remote protocol on a running connection: an unknown object or one of
   // another protocol is skipped, an empty poll waited out. Null when the transport fails

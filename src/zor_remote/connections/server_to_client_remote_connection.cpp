@@ -143,6 +143,12 @@ void ServerToClientRemoteConnectionLevel::init_This() {
   m_authenticationAnswered.tryTake(UINT32_MAX);
 }
 
+void ServerToClientRemoteConnectionLevel::assertOnTaskThread() const {
+  if (m_taskThread.isStarted()) {
+    ZOR_ASSERT_SEQUENCE(m_taskThread.getSequenceChecker());
+  }
+}
+
 void ServerToClientRemoteConnectionLevel::release_This() {
   if (m_base != nullptr) {
     m_base->m_stop.exchange(1);
@@ -681,6 +687,7 @@ void ServerToClientRemoteConnection::readMessages() {
 }
 
 void ServerToClientRemoteConnection::routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+  getConnectionLevel().assertOnReceiveThread();
   ServerToClientRemoteConnectionLevel& level = getLevel();
   uint32_t stream = 0;
   if (!zor_routeRemoteMessage(*this, level, p_message, p_dataMessage,
@@ -770,6 +777,7 @@ void ServerToClientRemoteConnection::asyncTaskSendMessage(AsyncData* p_asyncData
   ServerToClientRemoteConnection* connection = serverConnectionOf(data->m_connection);
   RemoteConnectionLevel& base = connection->getConnectionLevel();
   ServerToClientRemoteConnectionLevel& level = connection->getLevel();
+  level.assertOnTaskThread();
   const bool_t isAnswer = data->m_message->getClassGUID() == ZOR_AUTHENTICATION_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID;
   const uint64_t payloadSize = data->m_hasPayload ? data->m_payload.getSize() : 0;
   const void* payload = payloadSize != 0 ? data->m_payload.getData() : nullptr;
@@ -789,6 +797,7 @@ void ServerToClientRemoteConnection::asyncTaskInputMessage(AsyncData* p_asyncDat
   ZOR_ASSERT(p_asyncData != NULL);
   ZOR_ASSERT(p_taskQueue != NULL);
   HandleInputMessageAsyncData* data = static_cast<HandleInputMessageAsyncData*>(p_asyncData);
+  serverConnectionOf(data->m_connection)->getLevel().assertOnTaskThread();
   ZOR_ASSERT(data->m_inputChannel != NULL);
   (void)data->m_inputChannel->handleMessage(data->m_inputMessage, data->m_dataMessage);
 }
@@ -797,6 +806,7 @@ void ServerToClientRemoteConnection::asyncTaskClipboardMessage(AsyncData* p_asyn
   ZOR_ASSERT(p_asyncData != NULL);
   ZOR_ASSERT(p_taskQueue != NULL);
   HandleInputMessageAsyncData* data = static_cast<HandleInputMessageAsyncData*>(p_asyncData);
+  serverConnectionOf(data->m_connection)->getLevel().assertOnTaskThread();
   ZOR_ASSERT(data->m_clipboardChannel != NULL);
   (void)data->m_clipboardChannel->handleMessage(data->m_inputMessage, data->m_dataMessage);
 }

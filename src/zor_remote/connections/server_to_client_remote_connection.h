@@ -78,6 +78,9 @@ struct ServerToClientRemoteConnectionLevel : StatelessLevelSteps {
   void release_This();
   // Only the session ID is copied.
   void copy_This(const ServerToClientRemoteConnectionLevel& p_src) { m_sessionID = p_src.m_sessionID; }
+  // A failed assertion, in debug builds, when the task thread runs and the caller is another
+  // thread: the queued tasks, in queue order on it alone.
+  void assertOnTaskThread() const;
 
   // The base level of the same object, set by the class's constructor.
   RemoteConnectionLevel* m_base = nullptr;

@@ -271,11 +271,20 @@ TEST_F(ClientAudioChannel, GivesAStreamTwoDecodeThreadsWhenItsCodecSplitsChannel
 
 // Under ThreadSanitizer: the reader thread keeps handing messages while the channel stops.
 TEST_F(ClientAudioChannel, StopsCleanlyWhileTheReaderThreadHandlesMessages) {
-  propose({"ogg"});
   std::atomic<bool> stopped{false};
   std::atomic<int> refused{0};
+  std::atomic<bool> proposed{false};
   std::string log = captureStdout([&] {
+    // Every message on the reader's thread, as the connection hands them.
     std::thread reader([&] {
+      auto* response =
+          message<IAudioCodecsAudioResponseRemoteMessage>(ZOR_AUDIO_CODECS_AUDIO_RESPONSE_REMOTE_MESSAGE_CLASS_GUID);
+      AudioCodecProposal ogg;
+      ogg.m_codecName = "ogg";
+      response->getMutableCodecs().pushBack(ogg);
+      EXPECT_TRUE(m_channel->handleMessage(response, m_data.get()));
+      response->release();
+      proposed = true;
       for (uint32_t round = 1; round <= 400; ++round) {
         auto* start = message<IAudioStreamStartAudioRequestRemoteMessage>(
             ZOR_AUDIO_STREAM_START_AUDIO_REQUEST_REMOTE_MESSAGE_CLASS_GUID);
@@ -291,6 +300,9 @@ TEST_F(ClientAudioChannel, StopsCleanlyWhileTheReaderThreadHandlesMessages) {
         update->release();
       }
     });
+    while (!proposed) {
+      std::this_thread::yield();
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(m_channel->stop());
     stopped = true;
@@ -351,10 +363,17 @@ TEST_F(ClientAudioChannel, AWaitingDecodeRequestHoldsNoLockAndItsStreamLivesOnFo
   WaitingConnection* connection = new WaitingConnection();
   m_connection = connection;
   captureStdout([&] { ASSERT_TRUE(m_channel->start(m_connection)); });
-  propose({"flac"});
-  startStream(2, "flac");
-  std::thread reader([&] { track(2, 7, TRUE); });
-  ASSERT_TRUE(connection->waitUntilWaiting());
+  // Every message on the reader's thread, as the connection hands them.
+  std::thread reader([&] {
+    propose({"flac"});
+    startStream(2, "flac");
+    track(2, 7, TRUE);
+  });
+  if (!connection->waitUntilWaiting()) {
+    connection->open();
+    reader.join();
+    FAIL() << "the track never reached the decode request";
+  }
   // Another thread stops the channel meanwhile: it drops the stream without waiting for the
   // request.
   std::future<bool_t> stopped = std::async(std::launch::async, [&] { return m_channel->stop(); });

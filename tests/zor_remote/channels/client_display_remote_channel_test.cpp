@@ -448,11 +448,18 @@ TEST_F(ClientDisplayChannelTest, AWaitingDecodeRequestHoldsNoLockAndItsStreamLiv
   WaitingConnection* connection = new WaitingConnection();
   m_connection = connection;
   ASSERT_TRUE(m_channel->start(m_connection));
-  ASSERT_TRUE(answerCodecs({0}));
-  ASSERT_TRUE(startStream(5, "qoi", FrameLayerTypeEnum::LARGE_DYNAMIC));
   FakeFrameUpdate update(5, 70);
-  std::thread reader([&] { EXPECT_TRUE(m_channel->handleMessage(&update, m_data.get())); });
-  ASSERT_TRUE(connection->waitUntilWaiting());
+  // Every message on the reader's thread, as the connection hands them.
+  std::thread reader([&] {
+    EXPECT_TRUE(answerCodecs({0}));
+    EXPECT_TRUE(startStream(5, "qoi", FrameLayerTypeEnum::LARGE_DYNAMIC));
+    EXPECT_TRUE(m_channel->handleMessage(&update, m_data.get()));
+  });
+  if (!connection->waitUntilWaiting()) {
+    connection->open();
+    reader.join();
+    FAIL() << "the frame never reached the decode request";
+  }
   // Another thread renegotiates meanwhile: it ends the stream without waiting for the request.
   std::future<bool_t> renegotiated =
       std::async(std::launch::async, [&] { return m_channel->updateFrameCodecs(nullptr); });
