@@ -52,19 +52,29 @@ void ServerAudioRemoteChannelLevel::init_This() {
   m_connection = nullptr;
 }
 
-void ServerAudioRemoteChannelLevel::releaseAudioEncoders(bool_t p_retire) {
-  for (auto it = m_audioEncoders.begin(); it != m_audioEncoders.end(); ++it) {
+void ServerAudioRemoteChannelLevel::logLeavingAudioEncoders() const {
+  for (auto it = m_audioEncoders.beginConst(); it != m_audioEncoders.endConst(); ++it) {
     ZOR_ASSERT(it->m_second != NULL);
     ZOR_LOG_INFO("Delete audio encoder:%s with codec:%s for quality type:%s", it->m_second->getLibName().getData(),
                  it->m_second->getCodecName().getData(),
                  qualityText(static_cast<AudioQualityTypeEnum>(it->m_first)));
-    if (p_retire) {
-      m_retiredAudioEncoders.pushBack(it->m_second);
-    } else {
-      it->m_second->release();
-    }
+  }
+}
+
+void ServerAudioRemoteChannelLevel::releaseAudioEncoders() {
+  logLeavingAudioEncoders();
+  for (auto it = m_audioEncoders.begin(); it != m_audioEncoders.end(); ++it) {
+    it->m_second->release();
   }
   m_audioEncoders.clear();
+}
+
+void ServerAudioRemoteChannelLevel::installSelectedAudioEncoders() {
+  for (auto it = m_audioEncoders.begin(); it != m_audioEncoders.end(); ++it) {
+    m_retiredAudioEncoders.pushBack(it->m_second);
+  }
+  m_audioEncoders.clear();
+  m_audioEncoders.swap(m_selectingAudioEncoders);
 }
 
 void ServerAudioRemoteChannelLevel::releaseRetiredAudioEncoders() {
@@ -94,9 +104,13 @@ void ServerAudioRemoteChannelLevel::release_This() {
   }
   {
     MutexGuard guard(m_audioEncodersMutex);
-    releaseAudioEncoders(FALSE);
+    releaseAudioEncoders();
     releaseRetiredAudioEncoders();
   }
+  for (auto it = m_selectingAudioEncoders.begin(); it != m_selectingAudioEncoders.end(); ++it) {
+    it->m_second->release();
+  }
+  m_selectingAudioEncoders.clear();
   {
     MutexGuard guard(m_pendingTrackUpdatesMutex);
     m_pendingTrackUpdates.clear();
@@ -176,11 +190,19 @@ bool_t ServerAudioRemoteChannel::canSendTrackUpdate(uint32_t p_audioStreamID) {
 
 bool_t ServerAudioRemoteChannel::checkAudioEncodersChanged() {
   ServerAudioRemoteChannelLevel& level = getLevel();
-  MutexGuard guard(level.m_audioEncodersMutex);
-  const bool_t changed = level.m_audioEncodersChanged;
-  level.m_audioEncodersChanged = FALSE;
-  // The tracker asks at the start of a pass, holding none of the encoders it looked up before.
-  level.releaseRetiredAudioEncoders();
+  bool_t changed = FALSE;
+  List<IAudioEncoder*> retired;
+  {
+    MutexGuard guard(level.m_audioEncodersMutex);
+    changed = level.m_audioEncodersChanged;
+    level.m_audioEncodersChanged = FALSE;
+    // The tracker asks at the start of a pass, holding none of the encoders it looked up before.
+    retired.swap(level.m_retiredAudioEncoders);
+  }
+  // Without the lock: an encoder's last release runs its library's clean-up.
+  for (auto it = retired.begin(); it != retired.end(); ++it) {
+    (*it)->release();
+  }
   return changed;
 }
 
@@ -440,8 +462,12 @@ void ServerAudioRemoteChannel::handleCodecsRequest(IRemoteMessage* p_message) {
   response->setRequestID(request->getRequestID());
   const AudioServerRemoteSettings& settings = level.m_connection->getServerSettings().m_audio;
   {
-    MutexGuard guard(level.m_audioEncodersMutex);
-    level.releaseAudioEncoders(TRUE);
+    // The encoders are asked and initialised without the lock, which the tracker's lookups take;
+    // the tracker goes on with the installed encoders until the new ones replace them.
+    {
+      MutexGuard guard(level.m_audioEncodersMutex);
+      level.logLeavingAudioEncoders();
+    }
     List<String> lossyNames;
     splitCodecNames(settings.m_unnamedText2, lossyNames);
     if (!selectAudioEncoder(AudioQualityTypeEnum::LOSSY, lossyNames, request->getCodecs(),
@@ -454,6 +480,8 @@ void ServerAudioRemoteChannel::handleCodecsRequest(IRemoteMessage* p_message) {
                             response->getMutableCodecs())) {
       ZOR_LOG_WARN("Unable to select a audio encoder for quality type:Lossless");
     }
+    MutexGuard guard(level.m_audioEncodersMutex);
+    level.installSelectedAudioEncoders();
     level.m_audioEncodersChanged = TRUE;
   }
   (void)level.m_connection->sendMessageAsync(response, nullptr);
@@ -514,7 +542,7 @@ bool_t ServerAudioRemoteChannel::selectAudioEncoder(AudioQualityTypeEnum p_quali
       ZOR_LOG_INFO("Selected:%s for quality type:%s with codec:%s", it->m_encoder->getLibName().getData(),
                    qualityText(p_qualityType), it->m_info.m_codecName.getData());
       it->m_encoder->addRef();
-      HashMap<uint32_t, IAudioEncoder*>& selected = getLevel().m_audioEncoders;
+      HashMap<uint32_t, IAudioEncoder*>& selected = getLevel().m_selectingAudioEncoders;
       auto held = selected.find(qualityKey(p_qualityType));
       if (held != selected.end()) {
         held->m_second->release();

@@ -65,6 +65,9 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
   List<IAudioEncoder*> m_retiredAudioEncoders;
   bool_t m_audioEncodersChanged = FALSE;
   mutable Mutex m_audioEncodersMutex;
+  // The codec request under way, filled on the receive thread without the lock and installed under
+  // it once both quality types are chosen.
+  HashMap<uint32_t, IAudioEncoder*> m_selectingAudioEncoders;
   // Only the tracker's thread opens streams.
   uint32_t m_audioStreamIDCounter = 0;
   // Guarded by m_pendingTrackUpdatesMutex, as the streams the viewer refused.
@@ -87,9 +90,15 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
 
   void init_This();
   void release_This();
-  // Under m_audioEncodersMutex. With p_retire the encoders wait for the tracker's next look.
-  void releaseAudioEncoders(bool_t p_retire);
+  // Under m_audioEncodersMutex.
+  void releaseAudioEncoders();
   void releaseRetiredAudioEncoders();
+  // Under m_audioEncodersMutex: the installed encoders are retired and the selection under way
+  // takes their place.
+  void installSelectedAudioEncoders();
+  // The "Delete audio encoder" lines of the encoders a codec request replaces; under
+  // m_audioEncodersMutex.
+  void logLeavingAudioEncoders() const;
 };
 
 class ServerAudioRemoteChannel
@@ -121,8 +130,9 @@ class ServerAudioRemoteChannel
 
   // Chooses, among every registered encoder, the best match of each request, then the first of
   // p_codecNames that a match serves and whose encoder initialises; files it under p_qualityType
-  // and appends its proposal. TRUE when an encoder was stored or p_codecNames is empty. Under the
-  // encoders mutex, which the caller holds.
+  // in the codec request under way and appends its proposal. TRUE when an encoder was stored or
+  // p_codecNames is empty. On the receive thread, without the encoders mutex: the encoders are
+  // asked and initialised while the tracker goes on with the installed ones.
   bool_t selectAudioEncoder(AudioQualityTypeEnum p_qualityType, const List<String>& p_codecNames,
                             const Array<AudioCodecRequest>& p_requests, Array<AudioCodecProposal>& p_proposals);
 

@@ -129,15 +129,33 @@ void ServerDisplayRemoteChannelLevel::init_This() {
   m_connection = nullptr;
 }
 
-void ServerDisplayRemoteChannelLevel::releaseFrameEncoders() {
-  for (auto it = m_frameEncoders.begin(); it != m_frameEncoders.end(); ++it) {
+void ServerDisplayRemoteChannelLevel::logLeavingFrameEncoders() const {
+  for (auto it = m_frameEncoders.beginConst(); it != m_frameEncoders.endConst(); ++it) {
     ZOR_ASSERT(it->m_second != NULL);
     ZOR_LOG_INFO("Delete frame encoder:%s with codec:%s for adapterID:0x%llx, layer:%s",
                  it->m_second->getLibName().getData(), it->m_second->getCodecName().getData(),
                  static_cast<unsigned long long>(it->m_first.m_first), zor_getFrameLayerTypeString(it->m_first.m_second));
+  }
+}
+
+void ServerDisplayRemoteChannelLevel::releaseFrameEncoders() {
+  logLeavingFrameEncoders();
+  for (auto it = m_frameEncoders.begin(); it != m_frameEncoders.end(); ++it) {
     it->m_second->release();
   }
   m_frameEncoders.clear();
+  for (auto it = m_retiredFrameEncoders.begin(); it != m_retiredFrameEncoders.end(); ++it) {
+    (*it)->release();
+  }
+  m_retiredFrameEncoders.clear();
+}
+
+void ServerDisplayRemoteChannelLevel::installSelectedFrameEncoders() {
+  for (auto it = m_frameEncoders.begin(); it != m_frameEncoders.end(); ++it) {
+    m_retiredFrameEncoders.pushBack(it->m_second);
+  }
+  m_frameEncoders.clear();
+  m_frameEncoders.swap(m_selectingFrameEncoders);
 }
 
 void ServerDisplayRemoteChannelLevel::release_This() {
@@ -163,6 +181,10 @@ void ServerDisplayRemoteChannelLevel::release_This() {
     MutexGuard guard(m_frameEncodersMutex);
     releaseFrameEncoders();
   }
+  for (auto it = m_selectingFrameEncoders.begin(); it != m_selectingFrameEncoders.end(); ++it) {
+    it->m_second->release();
+  }
+  m_selectingFrameEncoders.clear();
   {
     MutexGuard guard(m_frameStreamMetricsMutex);
     m_frameStreamMetrics.clear();
@@ -368,9 +390,19 @@ void ServerDisplayRemoteChannel::handleFrameAck(IRemoteMessage* p_message) {
 
 bool_t ServerDisplayRemoteChannel::checkFrameEncodersChanged() {
   ServerDisplayRemoteChannelLevel& level = getLevel();
-  MutexGuard guard(level.m_frameEncodersMutex);
-  const bool_t changed = level.m_frameEncodersChanged;
-  level.m_frameEncodersChanged = FALSE;
+  bool_t changed = FALSE;
+  List<IFrameEncoder*> retired;
+  {
+    MutexGuard guard(level.m_frameEncodersMutex);
+    changed = level.m_frameEncodersChanged;
+    level.m_frameEncodersChanged = FALSE;
+    // The slicer asks at the start of a pass, holding none of the encoders it looked up before.
+    retired.swap(level.m_retiredFrameEncoders);
+  }
+  // Without the lock: an encoder's last release runs its library's clean-up.
+  for (auto it = retired.begin(); it != retired.end(); ++it) {
+    (*it)->release();
+  }
   return changed;
 }
 
@@ -740,10 +772,18 @@ bool_t ServerDisplayRemoteChannel::handleFrameCodecsRequest(IRemoteMessage* p_me
   response->setRequestID(request->getRequestID());
   {
     MutexGuard guard(level.m_frameEncodersMutex);
-    level.releaseFrameEncoders();
+    level.logLeavingFrameEncoders();
+  }
+  // The adapters and the encoders are asked without the lock, which the slicer's lookups take:
+  // the display handler and the encoders' libraries are other components, which may wait. The
+  // slicer goes on with the installed encoders until the new ones replace them.
+  {
     HashMap<uint64_t, MonitorAdapter> adapters;
     if (!getFrameEncoderAdapters(adapters)) {
       ZOR_LOG_WARN("Unable to get adapters");
+      // The encoders are gone all the same, and the slicer is not told to reset.
+      MutexGuard guard(level.m_frameEncodersMutex);
+      level.installSelectedFrameEncoders();
       response->release();
       return FALSE;
     }
@@ -784,6 +824,8 @@ bool_t ServerDisplayRemoteChannel::handleFrameCodecsRequest(IRemoteMessage* p_me
         }
       }
     }
+    MutexGuard guard(level.m_frameEncodersMutex);
+    level.installSelectedFrameEncoders();
     level.m_frameEncodersChanged = TRUE;
   }
   (void)connection->sendMessageAsync(response, nullptr);
@@ -919,7 +961,7 @@ bool_t ServerDisplayRemoteChannel::selectFrameEncoder(uint64_t p_adapterID, Fram
   ZOR_LOG_INFO("Selected encoder:%s for layer:%s with codec:%s", description.getData(), layer,
                bestInfo.m_codecName.getData());
   best->addRef();
-  HashMap<FrameEncoderKey, IFrameEncoder*>& selected = getLevel().m_frameEncoders;
+  HashMap<FrameEncoderKey, IFrameEncoder*>& selected = getLevel().m_selectingFrameEncoders;
   const FrameEncoderKey key(p_adapterID, p_layer);
   auto held = selected.find(key);
   if (held != selected.end()) {

@@ -84,7 +84,13 @@ struct ServerDisplayRemoteChannelLevel : StatelessLevelSteps {
   // One reference held per encoder; guarded by m_frameEncodersMutex with m_frameEncodersChanged.
   HashMap<FrameEncoderKey, IFrameEncoder*> m_frameEncoders;
   bool_t m_frameEncodersChanged = FALSE;
+  // Encoders replaced by a negotiation, kept until the slicer's thread has seen the change: it may
+  // still be using one it looked up before. Under m_frameEncodersMutex.
+  List<IFrameEncoder*> m_retiredFrameEncoders;
   Mutex m_frameEncodersMutex;
+  // The negotiation under way, filled on the receive thread without the lock and installed under
+  // it once every layer is chosen.
+  HashMap<FrameEncoderKey, IFrameEncoder*> m_selectingFrameEncoders;
   // Only the slicer's thread starts streams.
   uint32_t m_lastFrameStreamID = 0;
   HashMap<uint32_t, FrameStreamMetrics> m_frameStreamMetrics;
@@ -109,6 +115,12 @@ struct ServerDisplayRemoteChannelLevel : StatelessLevelSteps {
   void release_This();
   // Under m_frameEncodersMutex.
   void releaseFrameEncoders();
+  // The "Delete frame encoder" lines of the encoders a negotiation replaces; under
+  // m_frameEncodersMutex.
+  void logLeavingFrameEncoders() const;
+  // Under m_frameEncodersMutex: the installed encoders are retired and the selection under way
+  // takes their place.
+  void installSelectedFrameEncoders();
 };
 
 class ServerDisplayRemoteChannel
@@ -144,8 +156,9 @@ class ServerDisplayRemoteChannel
 
   // Chooses among every registered encoder of a module in p_encoderModules the best match of a
   // request for a codec in p_codecNames, of kind p_selection or of the kinds it falls back to;
-  // initialises it, files it under (p_adapterID, p_layer) and appends its proposal to
-  // p_proposals. Under the encoders mutex, which the caller holds.
+  // initialises it, files it under (p_adapterID, p_layer) in the negotiation under way and appends
+  // its proposal to p_proposals. On the receive thread, without the encoders mutex: the encoders
+  // are asked and initialised while the slicer goes on with the installed ones.
   bool_t selectFrameEncoder(uint64_t p_adapterID, FrameLayerTypeEnum p_layer, FrameCodecSelectionEnum p_selection,
                             const HashSet<String>& p_encoderModules, const HashSet<String>& p_codecNames,
                             const Array<FrameCodecRequest>& p_requests, Array<FrameCodecProposal>& p_proposals);

@@ -162,6 +162,9 @@ bool_t RemoteConnectionLevel::prepareSend(IRemoteMessage* p_message, uint32_t& p
   if (!m_passthrough && p_message->findClassGUID(ZOR_REQUEST_REMOTE_MESSAGE_CLASS_GUID)) {
     request = dynamic_cast<IRequestRemoteMessage*>(p_message);
   }
+  // A request that leaves the pending requests is released after the mutex: its last release may
+  // run its handler data's clean-up.
+  IRequestRemoteMessage* displaced = nullptr;
   if (request != nullptr) {
     const MutexGuard guard(m_mutex);
     requestID = m_requestCounter.stamp(request);
@@ -169,19 +172,28 @@ bool_t RemoteConnectionLevel::prepareSend(IRemoteMessage* p_message, uint32_t& p
     request->addRef();
     if (!m_pendingRequests.pushBack(requestID, request, &existing) && existing != nullptr) {
       // The identifiers wrapped onto a request still waiting: the newer one takes its place.
-      (*existing)->release();
+      displaced = *existing;
       *existing = request;
     }
+  }
+  if (displaced != nullptr) {
+    displaced->release();
   }
   if (!zor_findRemoteMessageStream(p_message, p_stream)) {
     ZOR_LOG_WARN("Unrecognized message type");
     if (request != nullptr) {
       // The identifier stays used, but nothing will answer a request that never left.
-      const MutexGuard guard(m_mutex);
-      HashMap<uint32_t, IRequestRemoteMessage*>::iterator pending = m_pendingRequests.find(requestID);
-      if (pending != m_pendingRequests.end()) {
-        pending->m_second->release();
-        m_pendingRequests.removeByPosition(pending);
+      IRequestRemoteMessage* unsent = nullptr;
+      {
+        const MutexGuard guard(m_mutex);
+        HashMap<uint32_t, IRequestRemoteMessage*>::iterator pending = m_pendingRequests.find(requestID);
+        if (pending != m_pendingRequests.end()) {
+          unsent = pending->m_second;
+          m_pendingRequests.removeByPosition(pending);
+        }
+      }
+      if (unsent != nullptr) {
+        unsent->release();
       }
     }
     return FALSE;
