@@ -3,7 +3,16 @@
 # Several value types pin exact floating-point results: no fused multiply-add contraction anywhere.
 add_compile_options(-ffp-contract=off)
 
-set(ZOR_WARNINGS -Wall -Wextra -Wsuggest-override -Woverloaded-virtual -Wnon-virtual-dtor)
+# The warnings every target of the project is compiled with. The headers of outside libraries are
+# reached through SYSTEM include directories (imported targets are SYSTEM already), so only our
+# own code is held to them. The test, ThreadSanitizer, clang and fuzz builds make them errors; the
+# viewer and benchmark builds only report them, so a newer compiler's new warning does not stop a
+# user from building the program.
+set(ZOR_WARNINGS -Wall -Wextra -Wshadow -Wimplicit-fallthrough -Wformat=2 -Wsuggest-override -Woverloaded-virtual
+    -Wnon-virtual-dtor)
+if(ZOR_WARNINGS_AS_ERRORS)
+  list(APPEND ZOR_WARNINGS -Werror)
+endif()
 
 if(ZOR_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")

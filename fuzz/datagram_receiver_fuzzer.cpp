@@ -5,8 +5,10 @@
 // partly received bytes, which is also what it counts. The first byte chooses how the bytes
 // arrive and whether the checksums are made right first, so the fuzzer reaches the checks behind
 // them, whether receives scatter, so predicted datagrams are checked as well, and whether the
-// limits are tight, so a few hundred bytes of input reach them; the second byte chooses the
-// datagram size.
+// limits are tight, so a few hundred bytes of input reach them, whether they are a stranger's (a
+// server's peer before it authenticated), and whether the budget the receiver shares is tighter
+// still; the budget must count exactly what the receiver holds and get all of it back. The second
+// byte chooses the datagram size.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include "zor_common/crypto/xxhash.h"
 #include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/datagram_receiver.h"
+#include "zor_core/transport/transport_budget.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -161,41 +164,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     limits.m_maxPartialMessages = 64;
     limits.m_maxPartialBytes = 8 * 1024;
   }
+  if ((mode & 64) != 0) {
+    limits = zor::TransportLimits::beforeAuthentication(limits);
+  }
+  zor::TransportBudget budget((mode & 128) != 0 ? 6 * 1024 : limits.m_maxPartialBytes);
   // Besides the partly received messages the receiver holds its prediction slots once it has
   // scattered, and the channel what was given back to it; a little for the tables' own blocks
   // and the log lines' text.
   const size_t heldBeyondMessages = (channel.m_scatters ? 64 * 1024 : 0) + 2 * bytes.size() + 4096;
 
   const size_t heapBefore = heapInUse();
-  zor::DatagramReceiver receiver;
-  size_t messages = 0;
-  for (;;) {
-    zor::DataMessage* message = reinterpret_cast<zor::DataMessage*>(1);
-    const zor::bool_t result = receiver.receiveMessage(channel, datagramSize, limits, message);
-    ZOR_FUZZ_CHECK(receiver.getPartialBytes() <= limits.m_maxPartialBytes);
-    if (!result) {
-      ZOR_FUZZ_CHECK(message == nullptr);
-      ZOR_FUZZ_CHECK(channel.m_closeCount == (receiver.hasFailed() ? 1 : 0));
-      break;
+  // The receiver goes before the budget is looked at last.
+  {
+    zor::DatagramReceiver receiver;
+    receiver.shareBudget(&budget);
+    size_t messages = 0;
+    for (;;) {
+      zor::DataMessage* message = reinterpret_cast<zor::DataMessage*>(1);
+      const zor::bool_t result = receiver.receiveMessage(channel, datagramSize, limits, message);
+      ZOR_FUZZ_CHECK(receiver.getPartialBytes() <= limits.m_maxPartialBytes);
+      ZOR_FUZZ_CHECK(budget.getBytesInUse() == receiver.getPartialBytes());
+      ZOR_FUZZ_CHECK(budget.getBytesInUse() <= budget.getLimit());
+      if (!result) {
+        ZOR_FUZZ_CHECK(message == nullptr);
+        ZOR_FUZZ_CHECK(channel.m_closeCount == (receiver.hasFailed() ? 1 : 0));
+        break;
+      }
+      if (message != nullptr) {
+        ++messages;
+        ZOR_FUZZ_CHECK(message->getBodySize() <= limits.m_maxSectionSize);
+        ZOR_FUZZ_CHECK(message->getPayloadSize() <= limits.m_maxSectionSize);
+        ZOR_FUZZ_CHECK(message->getBodySize() + message->getPayloadSize() > 0);
+        ZOR_FUZZ_CHECK(message->m_bodyDatagramsDone == message->m_bodyDatagramCount);
+        ZOR_FUZZ_CHECK(message->m_payloadDatagramsDone == message->m_payloadDatagramCount);
+        message->release();
+      }
+      // A message handed out was the caller's to give back: the rest is the receiver's.
+      const size_t heapNow = heapInUse();
+      ZOR_FUZZ_CHECK((heapNow > heapBefore ? heapNow - heapBefore : 0) <= limits.m_maxPartialBytes + heldBeyondMessages);
     }
-    if (message != nullptr) {
-      ++messages;
-      ZOR_FUZZ_CHECK(message->getBodySize() <= limits.m_maxSectionSize);
-      ZOR_FUZZ_CHECK(message->getPayloadSize() <= limits.m_maxSectionSize);
-      ZOR_FUZZ_CHECK(message->getBodySize() + message->getPayloadSize() > 0);
-      ZOR_FUZZ_CHECK(message->m_bodyDatagramsDone == message->m_bodyDatagramCount);
-      ZOR_FUZZ_CHECK(message->m_payloadDatagramsDone == message->m_payloadDatagramCount);
-      message->release();
+    // Every message took one datagram at least, each of more than a header.
+    ZOR_FUZZ_CHECK(messages * (ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + 1) <= bytes.size());
+    if (receiver.hasFailed()) {
+      zor::DataMessage* message = nullptr;
+      ZOR_FUZZ_CHECK(!receiver.receiveMessage(channel, datagramSize, limits, message) && message == nullptr);
     }
-    // A message handed out was the caller's to give back: the rest is the receiver's.
-    const size_t heapNow = heapInUse();
-    ZOR_FUZZ_CHECK((heapNow > heapBefore ? heapNow - heapBefore : 0) <= limits.m_maxPartialBytes + heldBeyondMessages);
   }
-  // Every message took one datagram at least, each of more than a header.
-  ZOR_FUZZ_CHECK(messages * (ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + 1) <= bytes.size());
-  if (receiver.hasFailed()) {
-    zor::DataMessage* message = nullptr;
-    ZOR_FUZZ_CHECK(!receiver.receiveMessage(channel, datagramSize, limits, message) && message == nullptr);
-  }
+  ZOR_FUZZ_CHECK(budget.getBytesInUse() == 0);
   return 0;
 }

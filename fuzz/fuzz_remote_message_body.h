@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fuzz_check.h"
+#include "fuzz_construction_watch.h"
 #include "fuzz_core_module.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/object/i_object.h"
@@ -51,13 +52,17 @@ inline std::string zor_fuzzWriteMessageBody(zor::IObject* p_object) {
   return body;
 }
 
-// The message object of p_body, made only from p_allowed's classes, or null.
+// The message object of p_body, made only from p_allowed's classes, or null. With
+// p_watchConstructions, what the registry builds during the read is counted
+// (fuzz_construction_watch.h).
 inline zor::IObject* zor_fuzzReadMessageBody(const uint8_t* p_body, size_t p_size,
-                                             const zor::AllowedClasses& p_allowed) {
+                                             const zor::AllowedClasses& p_allowed,
+                                             bool p_watchConstructions = false) {
   zor::IDeserializer* deserializer = zor_createObjectAs<zor::IDeserializer>(zor::String("ZbfDeserializer"));
   ZOR_FUZZ_CHECK(deserializer != nullptr);
   ZOR_FUZZ_CHECK(zor_setDeserializerTrusted(deserializer, FALSE));
   ZOR_FUZZ_CHECK(zor_setDeserializerAllowedClasses(deserializer, &p_allowed));
+  const zor_fuzz::ScopedConstructionWatch watch(p_watchConstructions ? deserializer : nullptr);
   zor::IObject* object = nullptr;
   if (deserializer->begin(p_body, p_size)) {
     zor::bool_t found = FALSE;

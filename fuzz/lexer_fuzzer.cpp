@@ -1,7 +1,11 @@
 // The lexer over any bytes, set up as the configuration parser or the C front end does: it never
 // reads outside its input, every token it returns moves the reading on, each token's text lies in
 // the input after the previous token's, the kinds agree with the tables, the positions follow the
-// line-end rule, and once it has returned false it keeps returning false.
+// line-end rule, and once it has returned false it keeps returning false. Nothing but fillers and
+// quotes lies between tokens, nor after the last one when the reading reached the end (a begin
+// comment word alone excepted at the very end); otherwise it stopped at an invalid character. In
+// both set-ups every punctuator character is a punctuator of its own, so no run of them may lose a
+// character, at the end of the input as anywhere else.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -83,6 +87,26 @@ void locate(const char* p_begin, const char* p_end, const char* p_target, uint64
   }
 }
 
+// A byte that may lie between two tokens: a filler, or the quote a string or a quoted character
+// opens or closes with.
+bool isBetweenTokens(char p_byte, bool p_config) {
+  if (p_byte == ' ' || p_byte == '\n' || p_byte == '\r' || p_byte == '"') {
+    return true;
+  }
+  return !p_config && (p_byte == '\t' || p_byte == '\'');
+}
+
+// [p_from, p_to) holds only bytes that may lie between tokens; at the end of the input, the C
+// set-up's begin comment word may end it, since a block comment that only begins reads nothing.
+void checkBetweenTokens(const char* p_from, const char* p_to, const char* p_end, bool p_config) {
+  if (!p_config && p_to == p_end && p_to - p_from >= 2 && p_to[-2] == '/' && p_to[-1] == '*') {
+    p_to -= 2;
+  }
+  for (const char* at = p_from; at < p_to; ++at) {
+    ZOR_FUZZ_CHECK(isBetweenTokens(*at, p_config));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
@@ -123,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     locate(begin, end, text, line, column);
     ZOR_FUZZ_CHECK(token.m_cursor.m_line == line && token.m_cursor.m_column == column);
 
+    checkBetweenTokens(previousEnd, text, end, config);
     const zor::String tokenText = zor::String::newFromBytes(text, length);
     switch (token.m_type) {
       case zor::TokenTypeEnum::ZOR_TOKEN_TYPE_PUNCTUATOR:
@@ -146,6 +171,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     previousEnd = text + length;
   }
   // At the end or at an invalid character: it stays there.
+  const char* stop = begin + lexer->getLevel().m_offset;
+  ZOR_FUZZ_CHECK(stop >= previousEnd && stop <= end);
+  if (stop == end) {
+    checkBetweenTokens(previousEnd, stop, end, config);
+  } else {
+    // The token the invalid character cut short is not read at all.
+    ZOR_FUZZ_CHECK(characterLength(stop, end) == 0);
+  }
   ZOR_FUZZ_CHECK(!lexer->readToken(token));
   lexer->release();
   return 0;

@@ -3,13 +3,15 @@
 // what the receiver allows (nothing, that class, or the next one); the third says where the rest
 // of the input overwrites the body, or that the body goes unchanged. The body travels through a
 // real transport pair over memory. Whatever the bytes, an object handed over is of an allowed
-// class; an unchanged body of a class that is not allowed gives the message without an object,
-// and one of an allowed class gives its object.
+// class, and no object of a class that its level does not allow is ever built, the placeholders
+// included (fuzz_construction_watch.h); an unchanged body of a class that is not allowed gives the
+// message without an object, and one of an allowed class gives its object.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fuzz_check.h"
+#include "fuzz_construction_watch.h"
 #include "fuzz_core_module.h"
 #include "fuzz_memory_socket.h"
 #include "zor_common/base/pair.h"
@@ -85,6 +87,7 @@ bool_t isPlaceholder(const GUID_t& p_classGUID) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   zor_installFuzzCoreModule();
+  zor_fuzz::watchRegisteredAllocators();
   const std::vector<ClassKey>& classes = registeredClasses();
   if (p_size < 3 || classes.empty()) {
     return 0;
@@ -113,7 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   ZOR_FUZZ_CHECK(receiver->initialize(socket));
   zor::DataMessage* message = nullptr;
   bool_t error = FALSE;
-  IObject* object = receiver->receiveMessageObject(message, error, allowed);
+  IObject* object = nullptr;
+  {
+    const zor_fuzz::ScopedConstructionWatch watch(receiver->getLevel().getMessageDeserializer());
+    object = receiver->receiveMessageObject(message, error, allowed);
+  }
+  zor_fuzz::checkNoRefusedClassWasBuilt();
   if (object != nullptr) {
     ZOR_FUZZ_CHECK(allowed.contains(object->getClassGUID()));
   }

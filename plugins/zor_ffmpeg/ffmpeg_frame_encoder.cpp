@@ -307,9 +307,9 @@ bool FFmpegFrameEncoderContext::rebuildState(const FrameCodecInfo& p_info, Color
   int opened = av_opt_set_dict2(codecContext, &options, AV_OPT_SEARCH_CHILDREN);
   if (opened >= 0) {
     FFmpegFrameEncoder* encoder = dynamic_cast<FFmpegFrameEncoder*>(getLevel().m_encoder.get());
-    FFmpegSetQualityFunction setQuality = encoder != nullptr ? encoder->getSetQualityFunction() : nullptr;
-    if (setQuality != nullptr) {
-      setQuality(codecContext, getLevel().m_quality);
+    FFmpegSetQualityFunction setCodecQuality = encoder != nullptr ? encoder->getSetQualityFunction() : nullptr;
+    if (setCodecQuality != nullptr) {
+      setCodecQuality(codecContext, getLevel().m_quality);
     }
     opened = avcodec_open2(codecContext, state.m_codec, &options);
   }
@@ -423,9 +423,9 @@ IPackedFrameData* FFmpegFrameEncoderContext::encode(IUnpackedFrameData* p_frame)
       return nullptr;
     }
   }
-  FFmpegSetQualityFunction setQuality = encoder->getSetQualityFunction();
-  if (setQuality != nullptr) {
-    setQuality(state.m_codecContext, level.m_quality);
+  FFmpegSetQualityFunction setCodecQuality = encoder->getSetQualityFunction();
+  if (setCodecQuality != nullptr) {
+    setCodecQuality(state.m_codecContext, level.m_quality);
   }
   AVFrame* frame = state.m_frame;
   if (av_frame_make_writable(frame) < 0) {

@@ -16,6 +16,8 @@ extern "C" {
 
 // FFmpeg calls it from its own threads too: it keeps nothing but a local buffer. The message keeps
 // FFmpeg's trailing newline.
+void customFFmpegLogCallback(void*, int p_level, const char* p_format, va_list p_arguments)
+    __attribute__((format(printf, 3, 0)));
 void customFFmpegLogCallback(void*, int p_level, const char* p_format, va_list p_arguments) {
   if (p_level > AV_LOG_WARNING) {
     return;

@@ -4,6 +4,7 @@
 
 #include "zor_common/application/version.h"
 #include "zor_common/base/log.h"
+#include "zor_common/containers/try_size_array.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/picture/pixel_format_enum.h"
 #include "zor_picture/codec/image_frame_codec_steps.h"
@@ -110,10 +111,11 @@ IPackedFrameData* TurboJpegFrameEncoderContext::encode(IUnpackedFrameData* p_fra
   const int width = static_cast<int>(source->getWidth());
   const int height = static_cast<int>(source->getHeight());
   // Written straight into the packed frame's bytes, sized to the library's bound so that it
-  // never reallocates them, then cut to what it wrote.
+  // never reallocates them, then cut to what it wrote. The bound is a frame's worth: without the
+  // memory for it this frame is dropped.
   Array<uint8_t>& bytes = *compressedFrame->getPackedFrameDataReserved()->getMutablePackedData();
   const unsigned long bound = tjBufSize(width, height, TJSAMP_420);
-  if (bound == static_cast<unsigned long>(-1) || !bytes.resize(bound)) {
+  if (bound == static_cast<unsigned long>(-1) || !zor_trySizeArray(bytes, bound)) {
     ZOR_LOG_WARN("Unable to encode jpeg data. No buffer for a picture of %dx%d", width, height);
     return nullptr;
   }

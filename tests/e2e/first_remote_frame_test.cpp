@@ -8,8 +8,6 @@
 #include <string>
 
 #include "e2e/road_support.h"
-#include "zor_common/application/application_data.h"
-#include "zor_system/system_test_support.h"
 
 namespace zor_first_remote_frame_test {
 
@@ -26,54 +24,25 @@ void PrintTo(const RoadCase& p_case, std::ostream* p_out) { *p_out << p_case.tra
 class FirstRemoteFrame : public testing::TestWithParam<RoadCase> {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/zor_road_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    m_directory = folder;
-    zor_system_test::XvfbServer::Options options;
-    options.screen = "1280x720x24";
-    m_xvfb = new zor_system_test::XvfbServer(options);
-    ASSERT_FALSE(m_xvfb->getDisplay().empty()) << "Xvfb did not start";
-    m_painter = new zor_road::XPainter(m_xvfb->getDisplay());
-    ASSERT_TRUE(m_painter->isOpen());
-    m_painter->drawPattern();
-    m_options.display = m_xvfb->getDisplay();
+    ASSERT_EQ(m_scene.startDisplay("/tmp/zor_road_XXXXXX", m_options), "");
     m_options.transport = GetParam().transport;
     m_options.codec = GetParam().codec;
-    m_options.directory = m_directory;
     // The server child is forked before this process starts a thread of its own.
     ASSERT_TRUE(m_server.start(m_options)) << serverLog();
-    m_log = fopen((m_directory + "/viewer.log").c_str(), "w");
-    ASSERT_NE(m_log, nullptr);
-    m_appData = zor_road::startRoadModules(m_log);
-    ASSERT_NE(m_appData, nullptr);
+    ASSERT_EQ(m_scene.startModules(), "");
   }
   void TearDown() override {
     delete m_viewer;
     m_viewer = nullptr;
     EXPECT_EQ(m_server.stop(), 0) << serverLog();
-    if (m_appData != nullptr) {
-      zor_setApplicationData(nullptr);
-    }
-    if (m_log != nullptr) {
-      fclose(m_log);
-    }
-    delete m_painter;
-    delete m_xvfb;
-    // ZOR_ROAD_KEEP keeps the logs of the run for a look afterwards.
-    if (getenv("ZOR_ROAD_KEEP") == nullptr) {
-      (void)system(("rm -rf '" + m_directory + "'").c_str());
-    } else {
-      printf("kept %s\n", m_directory.c_str());
-    }
+    m_scene.end();
   }
-  std::string serverLog() const {
-    return zor_road::tailOf(m_directory + "/server.log", 40);
-  }
+  std::string serverLog() const { return m_scene.serverLog(); }
   // True once the composed picture and the root window agree: exactly, or for a lossy codec
   // within 30 dB.
   bool composedMatchesRoot(double p_seconds, std::string& p_why) {
     const bool lossless = std::string(GetParam().codec) == "qoi";
-    Picture root = m_painter->grab();
+    Picture root = m_scene.painter->grab();
     const bool matched = m_frames.waitFor(
         [&] {
           if (m_frames.frames == 0) {
@@ -91,13 +60,9 @@ class FirstRemoteFrame : public testing::TestWithParam<RoadCase> {
     return matched;
   }
 
-  std::string m_directory;
-  zor_system_test::XvfbServer* m_xvfb = nullptr;
-  zor_road::XPainter* m_painter = nullptr;
+  zor_road::RoadScene m_scene;
   RoadServerOptions m_options;
   zor_road::RoadServerProcess m_server;
-  FILE* m_log = nullptr;
-  zor::ApplicationData* m_appData = nullptr;
   zor_road::ViewerFrames m_frames;
   zor_road::RoadViewer* m_viewer = nullptr;
 };
@@ -112,9 +77,9 @@ TEST_P(FirstRemoteFrame, TheComposedPictureFollowsTheDisplayAndAMouseMoveGoesBac
 
   // A rectangle drawn now arrives in frames whose changed blocks cover it.
   m_frames.clearChangedArea();
-  m_painter->fill(300, 200, 250, 130, 0x20c040);
-  m_painter->fill(301, 201, 10, 10, 0xff00ff);
-  m_painter->sync();
+  m_scene.painter->fill(300, 200, 250, 130, 0x20c040);
+  m_scene.painter->fill(301, 201, 10, 10, 0xff00ff);
+  m_scene.painter->sync();
   ASSERT_TRUE(composedMatchesRoot(10.0, why)) << why << "\n" << serverLog();
   {
     std::lock_guard<std::mutex> lock(m_frames.mutex);
@@ -127,7 +92,7 @@ TEST_P(FirstRemoteFrame, TheComposedPictureFollowsTheDisplayAndAMouseMoveGoesBac
   ASSERT_TRUE(m_viewer->moveMouse(401.0, 303.0));
   int x = -1;
   int y = -1;
-  EXPECT_TRUE(zor_road::pollFor([&] { return m_painter->pointer(x, y) && x == 401 && y == 303; }, 10.0))
+  EXPECT_TRUE(zor_road::pollFor([&] { return m_scene.painter->pointer(x, y) && x == 401 && y == 303; }, 10.0))
       << x << "," << y << "\n" << serverLog();
 }
 

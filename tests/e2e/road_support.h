@@ -68,6 +68,7 @@
 #include "zor_remote/channels/server_display_remote_channel.h"
 #include "zor_remote/remote_module.h"
 #include "zor_system/system_module.h"
+#include "zor_system/xvfb_server.h"
 
 namespace zor_road {
 
@@ -105,6 +106,37 @@ inline std::string tailOf(const std::string& p_path, size_t p_lines) {
     --start;
   }
   return text.substr(start);
+}
+
+// The text a child process writes to p_fd before its first newline, waited for at most p_seconds;
+// empty when none came. p_fd is closed.
+inline std::string readReportLine(int p_fd, int p_seconds) {
+  std::string line;
+  const auto deadline = Clock::now() + std::chrono::seconds(p_seconds);
+  char c = 0;
+  while (Clock::now() < deadline) {
+    pollfd ready = {p_fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) {
+      continue;
+    }
+    if (read(p_fd, &c, 1) != 1 || c == '\n') {
+      break;
+    }
+    line += c;
+  }
+  close(p_fd);
+  return line;
+}
+
+// The local port of the socket p_socket, of either family; 0 when it has none.
+inline uint16_t localPortOf(int p_socket) {
+  sockaddr_storage address{};
+  socklen_t length = sizeof(address);
+  if (getsockname(p_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    return 0;
+  }
+  return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
+                                             : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
 }
 
 // ---- The X server's side ----
@@ -409,6 +441,49 @@ inline zor::DisplayServerRemoteSettings roadDisplaySettings(const RoadServerOpti
   return display;
 }
 
+// The first steps of every server here: the display p_options names, its display handler with the
+// road's settings, and a self-signed certificate in the options' directory. 0, or the exit status
+// that tells which failed (11 to 13).
+inline int startRoadDisplay(const RoadServerOptions& p_options, zor::ISystemDisplay*& p_display,
+                            zor::IDisplayHandler*& p_handler) {
+  p_display = zor_createObjectAs<zor::ISystemDisplay>(zor::String("X11SystemDisplay"));
+  if (p_display == nullptr || !p_display->start(zor::String(p_options.display.c_str()), FALSE)) {
+    return 11;
+  }
+  p_handler = zor_createObjectAs<zor::IDisplayHandler>(zor::String("DisplayHandler"));
+  p_handler->setDisplaySettings(roadDisplaySettings(p_options));
+  if (!p_handler->start(p_display)) {
+    return 12;
+  }
+  zor::ICertificatesHandler* certificates =
+      dynamic_cast<zor::ICertificatesHandler*>(zor_createObjectFromName(zor::String("OpenSSLCertificatesHandler")));
+  if (certificates == nullptr ||
+      !certificates->generateSelfSignedToFile(zor::String((p_options.directory + "/").c_str()), zor::String("server"),
+                                              zor::String("DE"), zor::String("Zor"), zor::String("localhost"), 3600)) {
+    return 13;
+  }
+  certificates->release();
+  return 0;
+}
+
+// p_listener listening with a queue of p_backlog, its port written to p_reportFd as text and a
+// newline, and p_reportFd closed. 0, or the exit status that tells which failed (14 to 16).
+inline int listenAndReport(zor::TCPServerSocket& p_listener, int p_backlog, int p_reportFd) {
+  if (!p_listener.listen(p_backlog)) {
+    return 14;
+  }
+  const uint16_t port = localPortOf(p_listener.getSocket());
+  if (port == 0) {
+    return 15;
+  }
+  const std::string report = std::to_string(port) + "\n";
+  if (write(p_reportFd, report.data(), report.size()) != static_cast<ssize_t>(report.size())) {
+    return 16;
+  }
+  close(p_reportFd);
+  return 0;
+}
+
 // The child's whole life: the server side for one viewer, until p_stopFd reads its end. The
 // port, once listening, is written to p_reportFd as text and a newline. Its exit status.
 inline int serveRoad(const RoadServerOptions& p_options, int p_reportFd, int p_stopFd) {
@@ -424,40 +499,18 @@ inline int serveRoad(const RoadServerOptions& p_options, int p_reportFd, int p_s
     }
     appData->m_userDataDirectory = home.c_str();
   }
-  zor::ISystemDisplay* display = zor_createObjectAs<zor::ISystemDisplay>(zor::String("X11SystemDisplay"));
-  if (display == nullptr || !display->start(zor::String(p_options.display.c_str()), FALSE)) {
-    return 11;
+  zor::ISystemDisplay* display = nullptr;
+  zor::IDisplayHandler* handler = nullptr;
+  const int started = startRoadDisplay(p_options, display, handler);
+  if (started != 0) {
+    return started;
   }
-  zor::IDisplayHandler* handler = zor_createObjectAs<zor::IDisplayHandler>(zor::String("DisplayHandler"));
   const zor::DisplayServerRemoteSettings displaySettings = roadDisplaySettings(p_options);
-  handler->setDisplaySettings(displaySettings);
-  if (!handler->start(display)) {
-    return 12;
-  }
-  zor::ICertificatesHandler* certificates =
-      dynamic_cast<zor::ICertificatesHandler*>(zor_createObjectFromName(zor::String("OpenSSLCertificatesHandler")));
-  if (certificates == nullptr ||
-      !certificates->generateSelfSignedToFile(zor::String((p_options.directory + "/").c_str()), zor::String("server"),
-                                              zor::String("DE"), zor::String("Zor"), zor::String("localhost"), 3600)) {
-    return 13;
-  }
-  certificates->release();
   zor::TCPServerSocket listener(0);
-  if (!listener.listen(1)) {
-    return 14;
+  const int listening = listenAndReport(listener, 1, p_reportFd);
+  if (listening != 0) {
+    return listening;
   }
-  sockaddr_storage address;
-  socklen_t length = sizeof(address);
-  if (getsockname(listener.getSocket(), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    return 15;
-  }
-  const uint16_t port = ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
-                                                            : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
-  const std::string report = std::to_string(port) + "\n";
-  if (write(p_reportFd, report.data(), report.size()) != static_cast<ssize_t>(report.size())) {
-    return 16;
-  }
-  close(p_reportFd);
   zor::TCPSocket* accepted = listener.accept();
   if (accepted == nullptr) {
     return 17;
@@ -535,20 +588,7 @@ class RoadServerProcess {
     close(report[1]);
     close(stop[0]);
     m_stopFd = stop[1];
-    std::string number;
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    char c = 0;
-    while (Clock::now() < deadline) {
-      pollfd ready = {report[0], POLLIN, 0};
-      if (poll(&ready, 1, 100) <= 0) {
-        continue;
-      }
-      if (read(report[0], &c, 1) != 1 || c == '\n') {
-        break;
-      }
-      number += c;
-    }
-    close(report[0]);
+    const std::string number = readReportLine(report[0], 10);
     if (number.empty()) {
       return false;
     }
@@ -858,6 +898,82 @@ class RoadViewer {
   zor::IClientTransport* m_transport = nullptr;
   zor::IClientToServerRemoteConnection* m_connection = nullptr;
   bool m_connected = false;
+};
+
+// ---- A test's scene ----
+
+// What a road test sets up around the server child: a private directory, an X server of 1280 x 720
+// showing the pattern, and, once the child runs, this process's modules logging to viewer.log.
+// The steps return what failed, empty on success; end() undoes whatever of them was done.
+struct RoadScene {
+  std::string directory;
+  zor_system_test::XvfbServer* xvfb = nullptr;
+  XPainter* painter = nullptr;
+  FILE* log = nullptr;
+  zor::ApplicationData* appData = nullptr;
+
+  RoadScene() = default;
+  ~RoadScene() { end(); }
+  RoadScene(const RoadScene&) = delete;
+  RoadScene& operator=(const RoadScene&) = delete;
+
+  // The directory made from p_pattern (ending in XXXXXX) and the X server, both named in p_options.
+  std::string startDisplay(const char* p_pattern, RoadServerOptions& p_options) {
+    std::string folder = p_pattern;
+    if (mkdtemp(folder.data()) == nullptr) {
+      return "no directory " + folder;
+    }
+    directory = folder;
+    zor_system_test::XvfbServer::Options options;
+    options.screen = "1280x720x24";
+    xvfb = new zor_system_test::XvfbServer(options);
+    if (xvfb->getDisplay().empty()) {
+      return "Xvfb did not start";
+    }
+    painter = new XPainter(xvfb->getDisplay());
+    if (!painter->isOpen()) {
+      return "no connection to " + xvfb->getDisplay();
+    }
+    painter->drawPattern();
+    p_options.display = xvfb->getDisplay();
+    p_options.directory = directory;
+    return std::string();
+  }
+  // Call it once the server child is forked: the modules start threads of this process's.
+  std::string startModules() {
+    log = fopen((directory + "/viewer.log").c_str(), "w");
+    if (log == nullptr) {
+      return "no viewer log";
+    }
+    appData = startRoadModules(log);
+    return appData != nullptr ? std::string() : "the modules did not start";
+  }
+  void end() {
+    if (appData != nullptr) {
+      zor_setApplicationData(nullptr);
+      appData = nullptr;
+    }
+    if (log != nullptr) {
+      fclose(log);
+      log = nullptr;
+    }
+    delete painter;
+    painter = nullptr;
+    delete xvfb;
+    xvfb = nullptr;
+    if (directory.empty()) {
+      return;
+    }
+    // ZOR_ROAD_KEEP keeps the logs of the run for a look afterwards.
+    if (getenv("ZOR_ROAD_KEEP") == nullptr) {
+      (void)system(("rm -rf '" + directory + "'").c_str());
+    } else {
+      printf("kept %s\n", directory.c_str());
+    }
+    directory.clear();
+  }
+  // The last p_lines lines of the server's log.
+  std::string serverLog(size_t p_lines = 40) const { return tailOf(directory + "/server.log", p_lines); }
 };
 
 }  // namespace zor_road

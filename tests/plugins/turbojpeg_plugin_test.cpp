@@ -58,9 +58,7 @@ using zor_plugins_test::makePacked;
 using zor_plugins_test::psnr;
 
 constexpr zor::GUID_t DECODER_GUID = zor_makeGUID("e67b6b5f-fc3d-4d39-a701-3e25b9475e69");
-constexpr zor::GUID_t DECODER_CONTEXT_GUID = zor_makeGUID("825f5318-9f11-46a5-90cf-f7c95eb8ce54");
 constexpr zor::GUID_t ENCODER_GUID = zor_makeGUID("c25dcab8-6c9b-45e5-95fe-2b1ad75b1ed2");
-constexpr zor::GUID_t ENCODER_CONTEXT_GUID = zor_makeGUID("af702ba3-6f72-4613-bb7c-b93f4f853800");
 
 Bytes screenPixels(uint32_t p_width, uint32_t p_height) {
   return zor_picture_test::ScreenFrame(p_width, p_height).bgra();

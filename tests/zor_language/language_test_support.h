@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/language/ast_node.h"
 #include "zor_common/reflection/class_guids_language.h"
 #include "zor_common/runtime/object_factory.h"

@@ -22,6 +22,7 @@
 #include "zor_common/transport/i_server_transport.h"
 #include "zor_common/transport/socket_test_support.h"
 #include "zor_core/transport/data_message.h"
+#include "zor_core/transport/transport.h"
 #include "zor_lib_openssl/tls_test_support.h"
 
 namespace zor_ws_transports_test {
@@ -115,6 +116,8 @@ TEST_F(SecureWebSocketTest, AClientByNameUpgradesAtTransportAndMessagesCrossBoth
   });
   ASSERT_TRUE(served) << log;
   ASSERT_NE(client, nullptr) << log;
+  // The large messages are what an admitted viewer may send, as after its authentication.
+  ASSERT_TRUE(zor_admitTransportPeer(m_server));
 
   std::vector<unsigned char> large(1 << 20);
   for (size_t i = 0; i < large.size(); ++i) {

@@ -20,6 +20,7 @@
 #include "zor_common/transport/i_server_transport.h"
 #include "zor_common/transport/socket_test_support.h"
 #include "zor_core/transport/data_message.h"
+#include "zor_core/transport/transport.h"
 #include "zor_lib_openssl/tls_test_support.h"
 #include "lib_modules/zor_lib_openssl/transport/certificate_details.h"
 
@@ -195,7 +196,9 @@ TEST_F(TlsTransportTest, TheCallbackGetsTheFingerprintAndTheDetailsOfTheCertific
   EXPECT_TRUE(contains(log, "Certificate verification failed for /CN=localhost/O=Zor Test/C=DE/L=Berlin")) << log;
   EXPECT_TRUE(contains(log, "Query for manual trust")) << log;
 
-  // Messages cross unchanged both ways over the trusted connection, a large one in many records.
+  // Messages cross unchanged both ways over the trusted connection, a large one in many records:
+  // the server's peer is admitted first, as a server connection admits a viewer that authenticated.
+  ASSERT_TRUE(zor_admitTransportPeer(server));
   std::vector<unsigned char> large(1 << 20);
   for (size_t i = 0; i < large.size(); ++i) {
     large[i] = static_cast<unsigned char>((i * 131) ^ (i >> 9));

@@ -50,12 +50,12 @@ const zor_core_test::ClassRow PICTURE_CLASSES[] = {ZOR_CLASS_ROWS_WITH_GUID(ZOR_
 
 TEST_F(PictureModule, RegistersEveryClassOfItsGUIDListByNameAndByClassGUID) {
   ASSERT_TRUE(m_appData->coreInitialize());
-  const size_t byName = m_appData->m_objectAllocatorsByName.getSize();
-  const size_t byGUID = m_appData->m_objectAllocatorsByGUID.getSize();
+  const size_t registeredByName = m_appData->m_objectAllocatorsByName.getSize();
+  const size_t registeredByGUID = m_appData->m_objectAllocatorsByGUID.getSize();
   ASSERT_TRUE(zor::pictureInitialize(m_appData));
   // The classes of the list and no other.
-  EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize() - byName, std::size(PICTURE_CLASSES));
-  EXPECT_EQ(m_appData->m_objectAllocatorsByGUID.getSize() - byGUID, std::size(PICTURE_CLASSES));
+  EXPECT_EQ(m_appData->m_objectAllocatorsByName.getSize() - registeredByName, std::size(PICTURE_CLASSES));
+  EXPECT_EQ(m_appData->m_objectAllocatorsByGUID.getSize() - registeredByGUID, std::size(PICTURE_CLASSES));
   // The rows the module's interfaces and codecs stand on.
   EXPECT_STREQ(PICTURE_CLASSES[0].m_className, "Diffmap");
   EXPECT_STREQ(PICTURE_CLASSES[3].m_className, "Image");

@@ -10,6 +10,8 @@
 // The helpers log with the operation's function text, so a line names the operation it belongs to.
 #define ZOR_CONTEXT_WARN(p_function, ...) \
   zor_printLog(ZOR_MODULE_NAME, FALSE, zor::LogLevelEnum::WARN, (p_function), __VA_ARGS__)
+#define ZOR_CONTEXT_WARN_WITH_PASSED_FORMAT(p_function, ...) \
+  zor_printLogWithPassedFormat(ZOR_MODULE_NAME, FALSE, zor::LogLevelEnum::WARN, (p_function), __VA_ARGS__)
 
 namespace zor {
 
@@ -197,7 +199,7 @@ bool_t AudioContext::applyVolume(uint32_t p_playbackID, const PlaybackCopy& p_co
     const float gain =
         p_copy.m_forListener ? 1.0f : zor_getGainFromPanning(p_copy.m_panning, device->getSoundSourceSpeakerChannel(source));
     if (!device->setSoundSourceVolume(source, p_copy.m_volume * p_slotVolume * gain)) {
-      ZOR_CONTEXT_WARN(p_function, p_message, p_playbackID, source);
+      ZOR_CONTEXT_WARN_WITH_PASSED_FORMAT(p_function, p_message, p_playbackID, source);
       return FALSE;
     }
   }
@@ -210,7 +212,7 @@ bool_t AudioContext::applyPitch(uint32_t p_playbackID, const PlaybackCopy& p_cop
   for (size_t i = 0; i < p_copy.m_sources.getSize(); ++i) {
     const uint32_t source = p_copy.m_sources[i].m_soundSourceID;
     if (!device->setSoundSourcePitch(source, p_copy.m_pitch * p_slotPitch)) {
-      ZOR_CONTEXT_WARN(p_function, p_message, p_playbackID, source);
+      ZOR_CONTEXT_WARN_WITH_PASSED_FORMAT(p_function, p_message, p_playbackID, source);
       return FALSE;
     }
   }
@@ -258,6 +260,8 @@ void AudioContext::dropPlayback(uint32_t p_playbackID) {
 }
 
 // ---- Device and listener ----
+
+AudioContextReserved* AudioContext::getAudioContextReserved() const { return getLevelReserved(); }
 
 IAudioDevice* AudioContext::getDevice(bool_t p_addRef) const {
   const AudioContextLevel& level = getLevel();
@@ -944,7 +948,7 @@ bool_t AudioContext::controlPlayback(uint32_t p_playbackID, bool_t (IAudioDevice
   IAudioDevice* device = getLevel().m_device;
   for (size_t i = 0; i < copy.m_sources.getSize(); ++i) {
     if (!(device->*p_operation)(copy.m_sources[i].m_soundSourceID)) {
-      ZOR_CONTEXT_WARN(p_function, p_message, p_playbackID, copy.m_sources[i].m_soundSourceID);
+      ZOR_CONTEXT_WARN_WITH_PASSED_FORMAT(p_function, p_message, p_playbackID, copy.m_sources[i].m_soundSourceID);
       return FALSE;
     }
   }
@@ -1017,7 +1021,7 @@ R AudioContext::readFirstSource(uint32_t p_playbackID, R (IAudioDevice::*p_gette
 
 template <typename V>
 bool_t AudioContext::setListenerValue(uint32_t p_playbackID, bool_t (IAudioDevice::*p_setter)(uint32_t, V),
-                                      V p_value, const char* p_speakersMessage, const char* p_message,
+                                      V p_value, const char* p_speakersValueName, const char* p_message,
                                       const char* p_function) {
   const ChangingCall call(getLevel(), p_function);
   if (!checkInitialized(p_function)) {
@@ -1027,14 +1031,15 @@ bool_t AudioContext::setListenerValue(uint32_t p_playbackID, bool_t (IAudioDevic
   if (!copyPlayback(p_playbackID, copy, p_function)) {
     return FALSE;
   }
-  if (p_speakersMessage != nullptr && !copy.m_forListener) {
-    ZOR_CONTEXT_WARN(p_function, p_speakersMessage, p_playbackID);
+  if (p_speakersValueName != nullptr && !copy.m_forListener) {
+    ZOR_CONTEXT_WARN(p_function, "Unable to set %s in sound playback id:%d for device speakers", p_speakersValueName,
+                     p_playbackID);
     return FALSE;
   }
   IAudioDevice* device = getLevel().m_device;
   for (size_t i = 0; i < copy.m_sources.getSize(); ++i) {
     if (!(device->*p_setter)(copy.m_sources[i].m_soundSourceID, p_value)) {
-      ZOR_CONTEXT_WARN(p_function, p_message, p_playbackID, copy.m_sources[i].m_soundSourceID);
+      ZOR_CONTEXT_WARN_WITH_PASSED_FORMAT(p_function, p_message, p_playbackID, copy.m_sources[i].m_soundSourceID);
       return FALSE;
     }
   }
@@ -1189,7 +1194,7 @@ Vector3<float> AudioContext::getSoundPlaybackPosition(uint32_t p_playbackID) con
 
 bool_t AudioContext::setSoundPlaybackPosition(uint32_t p_playbackID, const Vector3<float>& p_position) {
   return setListenerValue<const Vector3<float>&>(p_playbackID, &IAudioDevice::setSoundSourcePosition, p_position,
-                                  "Unable to set position in sound playback id:%d for device speakers",
+                                  "position",
                                   "Unable to set position in sound playback id:%d with sound source id:%d", ZOR_FUNCTION);
 }
 
@@ -1199,7 +1204,7 @@ Vector3<float> AudioContext::getSoundPlaybackVelocity(uint32_t p_playbackID) con
 
 bool_t AudioContext::setSoundPlaybackVelocity(uint32_t p_playbackID, const Vector3<float>& p_velocity) {
   return setListenerValue<const Vector3<float>&>(p_playbackID, &IAudioDevice::setSoundSourceVelocity, p_velocity,
-                                  "Unable to set speed in sound playback id:%d for device speakers",
+                                  "speed",
                                   "Unable to set speed in sound playback id:%d with sound source id:%d", ZOR_FUNCTION);
 }
 
@@ -1209,7 +1214,7 @@ Vector3<float> AudioContext::getSoundPlaybackDirection(uint32_t p_playbackID) co
 
 bool_t AudioContext::setSoundPlaybackDirection(uint32_t p_playbackID, const Vector3<float>& p_direction) {
   return setListenerValue<const Vector3<float>&>(p_playbackID, &IAudioDevice::setSoundSourceDirection, p_direction,
-                                  "Unable to set direction in sound playback id:%d for device speakers",
+                                  "direction",
                                   "Unable to set direction in sound playback id:%d with sound source id:%d", ZOR_FUNCTION);
 }
 
@@ -1219,7 +1224,7 @@ float AudioContext::getSoundPlaybackInnerRadius(uint32_t p_playbackID) const {
 
 bool_t AudioContext::setSoundPlaybackInnerRadius(uint32_t p_playbackID, float p_radius) {
   return setListenerValue<float>(p_playbackID, &IAudioDevice::setSoundSourceInnerRadius, p_radius,
-                                  "Unable to set inner radius in sound playback id:%d for device speakers",
+                                  "inner radius",
                                   "Unable to set inner radius in sound playback id:%d with sound source id:%d", ZOR_FUNCTION);
 }
 
@@ -1229,7 +1234,7 @@ float AudioContext::getSoundPlaybackOuterRadius(uint32_t p_playbackID) const {
 
 bool_t AudioContext::setSoundPlaybackOuterRadius(uint32_t p_playbackID, float p_radius) {
   return setListenerValue<float>(p_playbackID, &IAudioDevice::setSoundSourceOuterRadius, p_radius,
-                                  "Unable to set outer radius in sound playback id:%d for device speakers",
+                                  "outer radius",
                                   "Unable to set outer radius in sound playback id:%d with sound source id:%d", ZOR_FUNCTION);
 }
 
@@ -1239,7 +1244,7 @@ float AudioContext::getSoundPlaybackInnerConeAngle(uint32_t p_playbackID) const 
 
 bool_t AudioContext::setSoundPlaybackInnerConeAngle(uint32_t p_playbackID, float p_angle) {
   return setListenerValue<float>(p_playbackID, &IAudioDevice::setSoundSourceInnerConeAngle, p_angle,
-                                  "Unable to set inner cone angle in sound playback id:%d for device speakers",
+                                  "inner cone angle",
                                   "Unable to set inner cone angle in sound playback id:%d with sound source id:%d", ZOR_FUNCTION);
 }
 
@@ -1249,7 +1254,7 @@ float AudioContext::getSoundPlaybackOuterConeAngle(uint32_t p_playbackID) const 
 
 bool_t AudioContext::setSoundPlaybackOuterConeAngle(uint32_t p_playbackID, float p_angle) {
   return setListenerValue<float>(p_playbackID, &IAudioDevice::setSoundSourceOuterConeAngle, p_angle,
-                                  "Unable to set outer cone angle in sound playback id:%d for device speakers",
+                                  "outer cone angle",
                                   "Unable to set outer cone angle in sound playback id:%d with sound source id:%d", ZOR_FUNCTION);
 }
 
@@ -1259,7 +1264,7 @@ float AudioContext::getSoundPlaybackRolloffFactor(uint32_t p_playbackID) const {
 
 bool_t AudioContext::setSoundPlaybackRolloffFactor(uint32_t p_playbackID, float p_factor) {
   return setListenerValue<float>(p_playbackID, &IAudioDevice::setSoundSourceRolloffFactor, p_factor,
-                                  "Unable to set rolloff factor in sound playback id:%d for device speakers",
+                                  "rolloff factor",
                                   "Unable to set rolloff factor in sound playback id:%d with sound source id:%d", ZOR_FUNCTION);
 }
 
@@ -1269,7 +1274,7 @@ float AudioContext::getSoundPlaybackMinGain(uint32_t p_playbackID) const {
 
 bool_t AudioContext::setSoundPlaybackMinGain(uint32_t p_playbackID, float p_gain) {
   return setListenerValue<float>(p_playbackID, &IAudioDevice::setSoundSourceMinGain, p_gain,
-                                  "Unable to set min gain in sound playback id:%d for device speakers",
+                                  "min gain",
                                   "Unable to set min gain in sound playback id:%d with sound source id:%d", ZOR_FUNCTION);
 }
 
@@ -1279,7 +1284,7 @@ float AudioContext::getSoundPlaybackMaxGain(uint32_t p_playbackID) const {
 
 bool_t AudioContext::setSoundPlaybackMaxGain(uint32_t p_playbackID, float p_gain) {
   return setListenerValue<float>(p_playbackID, &IAudioDevice::setSoundSourceMaxGain, p_gain,
-                                  "Unable to set max gain in sound playback id:%d for device speakers",
+                                  "max gain",
                                   "Unable to max gain in sound playback id:%d with sound source id:%d", ZOR_FUNCTION);
 }
 

@@ -28,6 +28,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/layout/orientation3d.h"
 #include "zor_common/math/vector3.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/class_guids_audio.h"
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/sequence_checker.h"
@@ -71,95 +72,7 @@ class AudioContext : public ObjectLevelT<AudioContext, ObjectT<IAudioContext>, A
   AudioContext(const AudioContext&) = delete;
   AudioContext& operator=(const AudioContext&) = delete;
 
-  IAudioDevice* getDevice(bool_t p_addRef) const override;
-  void setDevice(IAudioDevice* p_device) override;
-  bool_t initialize(IWindow* p_window, const AudioDeviceSettings& p_settings) override;
-  bool_t deinitialize() override;
-  bool_t updateDeviceSoundFromSystemResource(IDeviceSound* p_deviceSound, ISound* p_sound) override;
-  IDeviceSound* createDeviceSoundFromSystemResource(ISound* p_sound) override;
-  float getMasterVolume() const override;
-  bool_t setMasterVolume(float p_volume) override;
-  const Vector3<float>& getListenerPosition() const override;
-  Vector3<float>& getMutableListenerPosition() override;
-  bool_t setListenerPosition(const Vector3<float>& p_position) override;
-  const Vector3<float>& getListenerVelocity() const override;
-  Vector3<float>& getMutableListenerVelocity() override;
-  bool_t setListenerVelocity(const Vector3<float>& p_velocity) override;
-  const Orientation3D<float>& getListenerOrientation() const override;
-  Orientation3D<float>& getMutableListenerOrientation() override;
-  bool_t setListenerOrientation(const Orientation3D<float>& p_orientation) override;
-  bool_t updateListener() override;
-  uint32_t createAudioRenderingSlot(float p_volume, float p_pitch) override;
-  bool_t deleteAudioRenderingSlot(uint32_t p_slotID) override;
-  float getAudioRenderingVolume(uint32_t p_slotID) const override;
-  bool_t setAudioRenderingVolume(uint32_t p_slotID, float p_volume) override;
-  float getAudioRenderingPitch(uint32_t p_slotID) const override;
-  bool_t setAudioRenderingPitch(uint32_t p_slotID, float p_pitch) override;
-  uint32_t createSoundPlaybackForDeviceSpeakers(uint32_t p_slotID, IDeviceSound* p_deviceSound, float p_volume,
-                                                float p_pitch, bool_t p_play, uint64_t p_cursor, bool_t p_loop,
-                                                const Vector3<float>& p_panning, AudioChannelTypeEnum p_targetChannel,
-                                                AudioChannelTypeEnum p_speakerChannel,
-                                                const HashMap<AudioChannelTypeEnum, AudioChannelTypeEnum>* p_channelMap,
-                                                SoundEventCallback_FUNC p_eventCallback) override;
-  uint32_t createSoundPlaybackForListener(uint32_t p_slotID, IDeviceSound* p_deviceSound, float p_volume,
-                                          float p_pitch, bool_t p_play, uint64_t p_cursor, bool_t p_loop,
-                                          AudioChannelTypeEnum p_targetChannel, const Vector3<float>& p_position,
-                                          const Vector3<float>& p_velocity, const Vector3<float>& p_direction,
-                                          float p_innerRadius, float p_outerRadius, float p_innerConeAngle,
-                                          float p_outerConeAngle, float p_rolloffFactor, float p_minGain,
-                                          float p_maxGain, SoundEventCallback_FUNC p_eventCallback) override;
-  uint32_t createSoundPlaybackStreamForDeviceSpeakers(
-      uint32_t p_slotID, float p_volume, float p_pitch, bool_t p_play, const Vector3<float>& p_panning,
-      AudioModelEnum p_model, AudioChannelTypeEnum p_targetChannel, AudioChannelTypeEnum p_speakerChannel,
-      const HashMap<AudioChannelTypeEnum, AudioChannelTypeEnum>* p_channelMap,
-      QueueBufferCallback_FUNC p_streamCallback) override;
-  uint32_t createSoundPlaybackStreamForListener(uint32_t p_slotID, float p_volume, float p_pitch, bool_t p_play,
-                                                AudioModelEnum p_model, AudioChannelTypeEnum p_targetChannel,
-                                                const Vector3<float>& p_position, const Vector3<float>& p_velocity,
-                                                const Vector3<float>& p_direction, float p_innerRadius,
-                                                float p_outerRadius, float p_innerConeAngle, float p_outerConeAngle,
-                                                float p_rolloffFactor, float p_minGain, float p_maxGain,
-                                                QueueBufferCallback_FUNC p_streamCallback) override;
-  bool_t pushBackSoundInPlaybackStream(uint32_t p_playbackID, IDeviceSound* p_deviceSound, void* p_userData) override;
-  bool_t deleteSoundPlayback(uint32_t p_playbackID) override;
-  bool_t playSoundPlayback(uint32_t p_playbackID) override;
-  bool_t stopSoundPlayback(uint32_t p_playbackID) override;
-  bool_t pauseSoundPlayback(uint32_t p_playbackID) override;
-  bool_t rewindSoundPlayback(uint32_t p_playbackID) override;
-  bool_t seekSoundPlayback(uint32_t p_playbackID, uint64_t p_cursor) override;
-  SoundPlaybackStateEnum getSoundPlaybackState(uint32_t p_playbackID) const override;
-  uint64_t getSoundPlaybackCursor(uint32_t p_playbackID) const override;
-  float getSoundPlaybackVolume(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackVolume(uint32_t p_playbackID, float p_volume) override;
-  float getSoundPlaybackPitch(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackPitch(uint32_t p_playbackID, float p_pitch) override;
-  bool_t getSoundPlaybackLoop(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackLoop(uint32_t p_playbackID, bool_t p_loop) override;
-  Vector3<float> getSoundPlaybackPanning(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackPanning(uint32_t p_playbackID, const Vector3<float>& p_panning) override;
-  Vector3<float> getSoundPlaybackPosition(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackPosition(uint32_t p_playbackID, const Vector3<float>& p_position) override;
-  Vector3<float> getSoundPlaybackVelocity(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackVelocity(uint32_t p_playbackID, const Vector3<float>& p_velocity) override;
-  Vector3<float> getSoundPlaybackDirection(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackDirection(uint32_t p_playbackID, const Vector3<float>& p_direction) override;
-  float getSoundPlaybackInnerRadius(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackInnerRadius(uint32_t p_playbackID, float p_radius) override;
-  float getSoundPlaybackOuterRadius(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackOuterRadius(uint32_t p_playbackID, float p_radius) override;
-  float getSoundPlaybackInnerConeAngle(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackInnerConeAngle(uint32_t p_playbackID, float p_angle) override;
-  float getSoundPlaybackOuterConeAngle(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackOuterConeAngle(uint32_t p_playbackID, float p_angle) override;
-  float getSoundPlaybackRolloffFactor(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackRolloffFactor(uint32_t p_playbackID, float p_factor) override;
-  float getSoundPlaybackMinGain(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackMinGain(uint32_t p_playbackID, float p_gain) override;
-  float getSoundPlaybackMaxGain(uint32_t p_playbackID) const override;
-  bool_t setSoundPlaybackMaxGain(uint32_t p_playbackID, float p_gain) override;
-  DistanceModelEnum getDistanceModel() const override;
-  bool_t setDistanceModel(DistanceModelEnum p_model) override;
-  AudioContextReserved* getAudioContextReserved() const override { return getLevelReserved(); }
+  ZOR_DECLARE_OVERRIDES(ZOR_AUDIO_CONTEXT_OPERATIONS)
 
   // Given to the device for the first source of a non-stream playback: stores the source's state
   // as the playback's and calls the playback's event callback.
@@ -195,21 +108,25 @@ class AudioContext : public ObjectLevelT<AudioContext, ObjectT<IAudioContext>, A
   // Each source's device volume (playback × slot × panning gain) or pitch re-applied; the first
   // refusal logs p_message with the playback and source ids.
   bool_t applyVolume(uint32_t p_playbackID, const PlaybackCopy& p_copy, float p_slotVolume,
-                     const char* p_message, const char* p_function);
+                     const char* p_message, const char* p_function) __attribute__((format(printf, 5, 0)));
   bool_t applyPitch(uint32_t p_playbackID, const PlaybackCopy& p_copy, float p_slotPitch, const char* p_message,
-                    const char* p_function);
+                    const char* p_function) __attribute__((format(printf, 5, 0)));
   // Deletes the sources in order; the first refusal logs and stops.
   bool_t deleteSources(uint32_t p_playbackID, const Array<SoundPlaybackSource>& p_sources, const char* p_function);
   // Takes the playback out of both maps and destroys it.
   void dropPlayback(uint32_t p_playbackID);
   bool_t controlPlayback(uint32_t p_playbackID, bool_t (IAudioDevice::*p_operation)(uint32_t),
-                         const SoundPlaybackStateEnum* p_state, const char* p_message, const char* p_function);
+                         const SoundPlaybackStateEnum* p_state, const char* p_message, const char* p_function)
+      __attribute__((format(printf, 5, 0)));
   template <typename R>
   R readFirstSource(uint32_t p_playbackID, R (IAudioDevice::*p_getter)(uint32_t) const, R p_failure,
                     const char* p_function) const;
+  // Sets the value on every source of the playback. With p_speakersValueName (the value's name in
+  // the log line), a playback on the device speakers is refused instead.
   template <typename V>
   bool_t setListenerValue(uint32_t p_playbackID, bool_t (IAudioDevice::*p_setter)(uint32_t, V), V p_value,
-                          const char* p_speakersMessage, const char* p_message, const char* p_function);
+                          const char* p_speakersValueName, const char* p_message, const char* p_function)
+      __attribute__((format(printf, 6, 0)));
   IAudioContext* outerContext();
 };
 

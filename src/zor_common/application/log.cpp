@@ -32,6 +32,7 @@ const char* zor_getLogLevelTag(zor::LogLevelEnum p_level) {
 namespace {
 
 // Without application data every message goes to standard output, unfiltered.
+void printToStdout(const char* p_tag, const char* p_format, va_list p_args) __attribute__((format(printf, 2, 0)));
 void printToStdout(const char* p_tag, const char* p_format, va_list p_args) {
   fprintf(stdout, "%s: ", p_tag);
   vfprintf(stdout, p_format, p_args);
@@ -66,17 +67,14 @@ void openLogFileOnce(zor::ApplicationData& p_applicationData) {
   p_applicationData.m_logFileOpened = TRUE;
 }
 
-}  // namespace
-
-void zor_printLog(const char* p_module, zor::bool_t p_echo, zor::LogLevelEnum p_level, const char* p_function,
-                  const char* p_format, ...) {
+void printLog(const char* p_module, zor::bool_t p_echo, zor::LogLevelEnum p_level, const char* p_function,
+              const char* p_format, va_list p_args) __attribute__((format(printf, 5, 0)));
+void printLog(const char* p_module, zor::bool_t p_echo, zor::LogLevelEnum p_level, const char* p_function,
+              const char* p_format, va_list p_args) {
   const char* tag = zor_getLogLevelTag(p_level);
   zor::ApplicationData* applicationData = zor_getApplicationData();
   if (applicationData == nullptr) {
-    va_list args;
-    va_start(args, p_format);
-    printToStdout(tag, p_format, args);
-    va_end(args);
+    printToStdout(tag, p_format, p_args);
     return;
   }
 
@@ -88,10 +86,7 @@ void zor_printLog(const char* p_module, zor::bool_t p_echo, zor::LogLevelEnum p_
   }
 
   zor::String message;
-  va_list args;
-  va_start(args, p_format);
-  zor::String::newArgList(message, p_format, args);
-  va_end(args);
+  zor::String::newArgList(message, p_format, p_args);
 
   if (zor::LogMutexGuard::isHeldByCurrentThread()) {
     printShortLine(stderr, tag, message);
@@ -135,6 +130,24 @@ void zor_printLog(const char* p_module, zor::bool_t p_echo, zor::LogLevelEnum p_
   if (output.getLength() != 0) {
     zor_writeLogText(*applicationData, output);
   }
+}
+
+}  // namespace
+
+void zor_printLog(const char* p_module, zor::bool_t p_echo, zor::LogLevelEnum p_level, const char* p_function,
+                  const char* p_format, ...) {
+  va_list args;
+  va_start(args, p_format);
+  printLog(p_module, p_echo, p_level, p_function, p_format, args);
+  va_end(args);
+}
+
+void zor_printLogWithPassedFormat(const char* p_module, zor::bool_t p_echo, zor::LogLevelEnum p_level,
+                                  const char* p_function, const char* p_format, ...) {
+  va_list args;
+  va_start(args, p_format);
+  printLog(p_module, p_echo, p_level, p_function, p_format, args);
+  va_end(args);
 }
 
 zor::LogLevelEnum zor_getLogLevel() {

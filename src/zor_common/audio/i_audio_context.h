@@ -137,14 +137,7 @@ class ISound;
   X(CHECKED, bool_t, setDistanceModel, (DistanceModelEnum p_model), (p_model), )                                       \
   X(PLAIN, AudioContextReserved*, getAudioContextReserved, (), (), const)
 
-class IAudioContext : public IObject {
- public:
-  ~IAudioContext() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_AUDIO_CONTEXT_OPERATIONS)
-};
-
-inline IAudioContext::~IAudioContext() {}
+ZOR_DECLARE_INTERFACE(IAudioContext, IObject, ZOR_AUDIO_CONTEXT_OPERATIONS)
 
 }  // namespace zor
 

@@ -38,14 +38,7 @@ namespace zor {
   X(PLAIN, IAudioDecoderContext*, createAudioDecoderContext, (), (), )                                                 \
   X(PLAIN, AudioDecoderReserved*, getAudioDecoderReserved, (), (), const)
 
-class IAudioDecoder : public IObject {
- public:
-  ~IAudioDecoder() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_AUDIO_DECODER_OPERATIONS)
-};
-
-inline IAudioDecoder::~IAudioDecoder() {}
+ZOR_DECLARE_INTERFACE(IAudioDecoder, IObject, ZOR_AUDIO_DECODER_OPERATIONS)
 
 }  // namespace zor
 

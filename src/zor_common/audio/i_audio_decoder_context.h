@@ -24,14 +24,7 @@ namespace zor {
   X(PLAIN, IAudioDecoder*, getDecoder, (), (), )                                                                       \
   X(PLAIN, AudioDecoderContextReserved*, getAudioDecoderContextReserved, (), (), const)
 
-class IAudioDecoderContext : public IObject {
- public:
-  ~IAudioDecoderContext() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_AUDIO_DECODER_CONTEXT_OPERATIONS)
-};
-
-inline IAudioDecoderContext::~IAudioDecoderContext() {}
+ZOR_DECLARE_INTERFACE(IAudioDecoderContext, IObject, ZOR_AUDIO_DECODER_CONTEXT_OPERATIONS)
 
 }  // namespace zor
 

@@ -114,14 +114,7 @@ class ISound;
   X(CHECKED, bool_t, setDistanceModel, (DistanceModelEnum p_model), (p_model), )                                       \
   X(PLAIN, AudioDeviceReserved*, getAudioDeviceReserved, (), (), const)
 
-class IAudioDevice : public IObject {
- public:
-  ~IAudioDevice() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_AUDIO_DEVICE_OPERATIONS)
-};
-
-inline IAudioDevice::~IAudioDevice() {}
+ZOR_DECLARE_INTERFACE(IAudioDevice, IObject, ZOR_AUDIO_DEVICE_OPERATIONS)
 
 }  // namespace zor
 

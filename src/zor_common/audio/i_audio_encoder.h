@@ -38,14 +38,7 @@ namespace zor {
   X(PLAIN, IAudioEncoderContext*, createAudioEncoderContext, (), (), )                                                 \
   X(PLAIN, AudioEncoderReserved*, getAudioEncoderReserved, (), (), const)
 
-class IAudioEncoder : public IObject {
- public:
-  ~IAudioEncoder() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_AUDIO_ENCODER_OPERATIONS)
-};
-
-inline IAudioEncoder::~IAudioEncoder() {}
+ZOR_DECLARE_INTERFACE(IAudioEncoder, IObject, ZOR_AUDIO_ENCODER_OPERATIONS)
 
 }  // namespace zor
 

@@ -26,14 +26,7 @@ namespace zor {
   X(CHECKED, bool_t, setQuality, (uint8_t p_quality), (p_quality), )                                                   \
   X(PLAIN, AudioEncoderContextReserved*, getAudioEncoderContextReserved, (), (), const)
 
-class IAudioEncoderContext : public IObject {
- public:
-  ~IAudioEncoderContext() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_AUDIO_ENCODER_CONTEXT_OPERATIONS)
-};
-
-inline IAudioEncoderContext::~IAudioEncoderContext() {}
+ZOR_DECLARE_INTERFACE(IAudioEncoderContext, IObject, ZOR_AUDIO_ENCODER_CONTEXT_OPERATIONS)
 
 }  // namespace zor
 

@@ -90,14 +90,7 @@ inline AudioTrackReserved::~AudioTrackReserved() {}
   X(PLAIN, void, setDataFormatInfo, (IDataFormatInfo * p_info), (p_info), )                                            \
   X(PLAIN, AudioTrackReserved*, getAudioTrackReserved, (), (), const)
 
-class IAudioTrack : public IObject {
- public:
-  ~IAudioTrack() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_AUDIO_TRACK_OPERATIONS)
-};
-
-inline IAudioTrack::~IAudioTrack() {}
+ZOR_DECLARE_INTERFACE(IAudioTrack, IObject, ZOR_AUDIO_TRACK_OPERATIONS)
 
 }  // namespace zor
 

@@ -27,14 +27,7 @@ class ISound;
   X(PLAIN, void, setSystemResource, (ISound* p_sound), (p_sound), )                                                    \
   X(PLAIN, DeviceSoundReserved*, getDeviceSoundReserved, (), (), const)
 
-class IDeviceSound : public IObject {
- public:
-  ~IDeviceSound() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_SOUND_OPERATIONS)
-};
-
-inline IDeviceSound::~IDeviceSound() {}
+ZOR_DECLARE_INTERFACE(IDeviceSound, IObject, ZOR_DEVICE_SOUND_OPERATIONS)
 
 }  // namespace zor
 

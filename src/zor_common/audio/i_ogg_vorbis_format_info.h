@@ -22,14 +22,7 @@ namespace zor {
   X(PLAIN, void, setQuality, (uint8_t p_quality), (p_quality), )                                                       \
   X(PLAIN, OggVorbisFormatInfoReserved*, getOggVorbisFormatInfoReserved, (), (), const)
 
-class IOggVorbisFormatInfo : public INativeFormatInfo {
- public:
-  ~IOggVorbisFormatInfo() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_OGG_VORBIS_FORMAT_INFO_OPERATIONS)
-};
-
-inline IOggVorbisFormatInfo::~IOggVorbisFormatInfo() {}
+ZOR_DECLARE_INTERFACE(IOggVorbisFormatInfo, INativeFormatInfo, ZOR_OGG_VORBIS_FORMAT_INFO_OPERATIONS)
 
 }  // namespace zor
 

@@ -67,14 +67,7 @@ inline PackedAudioDataReserved::~PackedAudioDataReserved() {}
   X(PLAIN, bool_t, isKeyTrack, (), (), const)                                                                          \
   X(PLAIN, PackedAudioDataReserved*, getPackedAudioDataReserved, (), (), const)
 
-class IPackedAudioData : public IObject {
- public:
-  ~IPackedAudioData() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_PACKED_AUDIO_DATA_OPERATIONS)
-};
-
-inline IPackedAudioData::~IPackedAudioData() {}
+ZOR_DECLARE_INTERFACE(IPackedAudioData, IObject, ZOR_PACKED_AUDIO_DATA_OPERATIONS)
 
 }  // namespace zor
 

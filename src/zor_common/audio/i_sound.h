@@ -50,14 +50,7 @@ class IDataFormatInfo;
   X(PLAIN, void, setDataFormatInfo, (IDataFormatInfo* p_info), (p_info), )                                             \
   X(PLAIN, SoundReserved*, getSoundReserved, (), (), const)
 
-class ISound : public IResource {
- public:
-  ~ISound() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_SOUND_OPERATIONS)
-};
-
-inline ISound::~ISound() {}
+ZOR_DECLARE_INTERFACE(ISound, IResource, ZOR_SOUND_OPERATIONS)
 
 }  // namespace zor
 

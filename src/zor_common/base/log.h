@@ -23,6 +23,13 @@ enum class LogLevelEnum : int32_t { NONE = 0, ERROR = 1, WARN = 2, INFO = 3, DEB
 // Without application data: "<tag>: <message>" on standard output only.
 void zor_printLog(const char* p_module, zor::bool_t p_echo, zor::LogLevelEnum p_level, const char* p_function,
                   const char* p_format, ...) __attribute__((format(printf, 5, 6)));
+// zor_printLog for a message template that a function was handed by its caller and completes with
+// arguments of its own ("Unable to set the volume of sound source id:%d"). That function declares
+// its template parameter with format(printf, <index>, 0), so the template is checked where it is
+// written; the arguments cannot be, here or there.
+void zor_printLogWithPassedFormat(const char* p_module, zor::bool_t p_echo, zor::LogLevelEnum p_level,
+                                  const char* p_function, const char* p_format, ...)
+    __attribute__((format(printf, 5, 0)));
 
 // The five-character level tag ("WARN " ...), "NONE" for levels outside 1 to 5.
 const char* zor_getLogLevelTag(zor::LogLevelEnum p_level);
@@ -54,6 +61,8 @@ void zor_closeLogFile(zor::ApplicationData* p_applicationData);
 #define ZOR_LOG_INFO(...) ZOR_LOG(zor::LogLevelEnum::INFO, FALSE, __VA_ARGS__)
 #define ZOR_LOG_DEBUG(...) ZOR_LOG(zor::LogLevelEnum::DEBUG, FALSE, __VA_ARGS__)
 #define ZOR_LOG_TRACE(...) ZOR_LOG(zor::LogLevelEnum::TRACE, FALSE, __VA_ARGS__)
+#define ZOR_LOG_WITH_PASSED_FORMAT(p_level, p_echo, ...) \
+  zor_printLogWithPassedFormat(ZOR_MODULE_NAME, (p_echo), (p_level), ZOR_FUNCTION, __VA_ARGS__)
 
 // Checked in every build. A failure logs "assert(<condition text>)" at ERROR with echo and
 // aborts.

@@ -35,14 +35,7 @@ namespace zor {
   X(PLAIN, uint64_t, getAllocatedSize, (), (), const)                                                                  \
   X(PLAIN, ArrayOfObjectsReserved*, getArrayOfObjectsReserved, (), (), const)
 
-class IArrayOfObjects : public IObject {
- public:
-  ~IArrayOfObjects() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_ARRAY_OF_OBJECTS_OPERATIONS)
-};
-
-inline IArrayOfObjects::~IArrayOfObjects() {}
+ZOR_DECLARE_INTERFACE(IArrayOfObjects, IObject, ZOR_ARRAY_OF_OBJECTS_OPERATIONS)
 
 }  // namespace zor
 

@@ -59,19 +59,9 @@ namespace zor {
   X(PLAIN, uint64_t, count, (const K& p_key), (p_key), const)                                                          \
   X(PLAIN, HashMapOfObjectsReserved<K>*, getHashMapOfObjectsReserved, (), (), const)
 
-template <typename K>
-class IHashMapOfObjects : public IObject {
- public:
-  typedef typename HashMapBase<K, IObject*, Hash<K>, EqualTo<K>>::iterator iterator;
-  typedef typename HashMapBase<K, IObject*, Hash<K>, EqualTo<K>>::const_iterator const_iterator;
-
-  ~IHashMapOfObjects() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_HASH_MAP_OF_OBJECTS_OPERATIONS)
-};
-
-template <typename K>
-inline IHashMapOfObjects<K>::~IHashMapOfObjects() {}
+ZOR_DECLARE_KEYED_INTERFACE(IHashMapOfObjects, IObject, ZOR_HASH_MAP_OF_OBJECTS_OPERATIONS,
+    typedef typename HashMapBase<K, IObject*, Hash<K>, EqualTo<K>>::iterator iterator;
+    typedef typename HashMapBase<K, IObject*, Hash<K>, EqualTo<K>>::const_iterator const_iterator;)
 
 }  // namespace zor
 

@@ -63,19 +63,9 @@ namespace zor {
   X(PLAIN, uint64_t, count, (const K& p_key), (p_key), const)                                                          \
   X(PLAIN, HashMultiMapOfObjectsReserved<K>*, getHashMultiMapOfObjectsReserved, (), (), const)
 
-template <typename K>
-class IHashMultiMapOfObjects : public IObject {
- public:
-  typedef typename HashMultiMapBase<K, IObject*, Hash<K>, EqualTo<K>>::iterator iterator;
-  typedef typename HashMultiMapBase<K, IObject*, Hash<K>, EqualTo<K>>::const_iterator const_iterator;
-
-  ~IHashMultiMapOfObjects() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_HASH_MULTI_MAP_OF_OBJECTS_OPERATIONS)
-};
-
-template <typename K>
-inline IHashMultiMapOfObjects<K>::~IHashMultiMapOfObjects() {}
+ZOR_DECLARE_KEYED_INTERFACE(IHashMultiMapOfObjects, IObject, ZOR_HASH_MULTI_MAP_OF_OBJECTS_OPERATIONS,
+    typedef typename HashMultiMapBase<K, IObject*, Hash<K>, EqualTo<K>>::iterator iterator;
+    typedef typename HashMultiMapBase<K, IObject*, Hash<K>, EqualTo<K>>::const_iterator const_iterator;)
 
 }  // namespace zor
 

@@ -55,17 +55,9 @@ namespace zor {
   X(PLAIN, uint64_t, count, (IObject* p_object), (p_object), const)                                                    \
   X(PLAIN, ListOfObjectsReserved*, getListOfObjectsReserved, (), (), const)
 
-class IListOfObjects : public IObject {
- public:
-  typedef List<IObject*>::iterator iterator;
-  typedef List<IObject*>::const_iterator const_iterator;
-
-  ~IListOfObjects() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_LIST_OF_OBJECTS_OPERATIONS)
-};
-
-inline IListOfObjects::~IListOfObjects() {}
+ZOR_DECLARE_INTERFACE(IListOfObjects, IObject, ZOR_LIST_OF_OBJECTS_OPERATIONS,
+    typedef List<IObject*>::iterator iterator;
+    typedef List<IObject*>::const_iterator const_iterator;)
 
 }  // namespace zor
 

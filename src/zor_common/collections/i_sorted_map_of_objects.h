@@ -40,20 +40,10 @@ namespace zor {
   X(PLAIN, IObject*, find, (const K& p_key), (p_key), const)                                                           \
   X(PLAIN, SortedMapOfObjectsReserved<K>*, getSortedMapOfObjectsReserved, (), (), const)
 
-template <typename K>
-class ISortedMapOfObjects : public IObject {
- public:
-  typedef K KeyType;
-  typedef typename SortedMap<K, IObject*>::iterator iterator;
-  typedef typename SortedMap<K, IObject*>::const_iterator const_iterator;
-
-  ~ISortedMapOfObjects() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_SORTED_MAP_OF_OBJECTS_OPERATIONS)
-};
-
-template <typename K>
-inline ISortedMapOfObjects<K>::~ISortedMapOfObjects() {}
+ZOR_DECLARE_KEYED_INTERFACE(ISortedMapOfObjects, IObject, ZOR_SORTED_MAP_OF_OBJECTS_OPERATIONS,
+    typedef K KeyType;
+    typedef typename SortedMap<K, IObject*>::iterator iterator;
+    typedef typename SortedMap<K, IObject*>::const_iterator const_iterator;)
 
 }  // namespace zor
 

@@ -39,14 +39,7 @@ namespace zor {
   X(PLAIN, void, clearNodes, (), (), )                                                                                 \
   X(PLAIN, TreeNodeArrayOfObjectsReserved*, getTreeNodeArrayOfObjectsReserved, (), (), const)
 
-class ITreeNodeArrayOfObjects : public IObject {
- public:
-  ~ITreeNodeArrayOfObjects() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TREE_NODE_ARRAY_OF_OBJECTS_OPERATIONS)
-};
-
-inline ITreeNodeArrayOfObjects::~ITreeNodeArrayOfObjects() {}
+ZOR_DECLARE_INTERFACE(ITreeNodeArrayOfObjects, IObject, ZOR_TREE_NODE_ARRAY_OF_OBJECTS_OPERATIONS)
 
 }  // namespace zor
 

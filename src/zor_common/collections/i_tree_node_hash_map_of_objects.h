@@ -50,19 +50,9 @@ namespace zor {
   X(PLAIN, void, clearNodes, (), (), )                                                                                 \
   X(PLAIN, TreeNodeHashMapOfObjectsReserved<K>*, getTreeNodeHashMapOfObjectsReserved, (), (), const)
 
-template <typename K>
-class ITreeNodeHashMapOfObjects : public IObject {
- public:
-  ~ITreeNodeHashMapOfObjects() override = 0;
-
-  // The class GUID that every key type of the family shares.
-  static const GUID_t& getClassGUIDStatic() { return ZOR_TREE_NODE_HASH_MAP_OF_OBJECTS_CLASS_GUID; }
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TREE_NODE_HASH_MAP_OF_OBJECTS_OPERATIONS)
-};
-
-template <typename K>
-inline ITreeNodeHashMapOfObjects<K>::~ITreeNodeHashMapOfObjects() {}
+ZOR_DECLARE_KEYED_INTERFACE(ITreeNodeHashMapOfObjects, IObject, ZOR_TREE_NODE_HASH_MAP_OF_OBJECTS_OPERATIONS,
+    // The class GUID that every key type of the family shares.
+    static const GUID_t& getClassGUIDStatic() { return ZOR_TREE_NODE_HASH_MAP_OF_OBJECTS_CLASS_GUID; })
 
 }  // namespace zor
 

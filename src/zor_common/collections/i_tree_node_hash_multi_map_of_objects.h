@@ -50,16 +50,7 @@ namespace zor {
   X(PLAIN, void, clearNodes, (), (), )                                                                                 \
   X(PLAIN, TreeNodeHashMultiMapOfObjectsReserved<K>*, getTreeNodeHashMultiMapOfObjectsReserved, (), (), const)
 
-template <typename K>
-class ITreeNodeHashMultiMapOfObjects : public IObject {
- public:
-  ~ITreeNodeHashMultiMapOfObjects() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_OPERATIONS)
-};
-
-template <typename K>
-inline ITreeNodeHashMultiMapOfObjects<K>::~ITreeNodeHashMultiMapOfObjects() {}
+ZOR_DECLARE_KEYED_INTERFACE(ITreeNodeHashMultiMapOfObjects, IObject, ZOR_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_OPERATIONS)
 
 }  // namespace zor
 

@@ -50,14 +50,7 @@ namespace zor {
   X(PLAIN, ITreeNodeListOfObjects*, getRoot, (), (), const)                                                            \
   X(PLAIN, TreeNodeListOfObjectsReserved*, getTreeNodeListOfObjectsReserved, (), (), const)
 
-class ITreeNodeListOfObjects : public IObject {
- public:
-  ~ITreeNodeListOfObjects() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TREE_NODE_LIST_OF_OBJECTS_OPERATIONS)
-};
-
-inline ITreeNodeListOfObjects::~ITreeNodeListOfObjects() {}
+ZOR_DECLARE_INTERFACE(ITreeNodeListOfObjects, IObject, ZOR_TREE_NODE_LIST_OF_OBJECTS_OPERATIONS)
 
 }  // namespace zor
 

@@ -40,21 +40,10 @@ namespace zor {
   X(PLAIN, void, clearNodes, (), (), )                                                                                 \
   X(PLAIN, TreeNodeSortedMapOfObjectsReserved<K>*, getTreeNodeSortedMapOfObjectsReserved, (), (), const)
 
-template <typename K>
-class ITreeNodeSortedMapOfObjects : public IObject {
- public:
-  typedef K KeyType;
-
-  ~ITreeNodeSortedMapOfObjects() override = 0;
-
-  // The family's class GUID, the same for every key type.
-  static const GUID_t& getClassGUIDStatic() { return ZOR_TREE_NODE_SORTED_MAP_OF_OBJECTS_CLASS_GUID; }
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TREE_NODE_SORTED_MAP_OF_OBJECTS_OPERATIONS)
-};
-
-template <typename K>
-inline ITreeNodeSortedMapOfObjects<K>::~ITreeNodeSortedMapOfObjects() {}
+ZOR_DECLARE_KEYED_INTERFACE(ITreeNodeSortedMapOfObjects, IObject, ZOR_TREE_NODE_SORTED_MAP_OF_OBJECTS_OPERATIONS,
+    typedef K KeyType;
+    // The family's class GUID, the same for every key type.
+    static const GUID_t& getClassGUIDStatic() { return ZOR_TREE_NODE_SORTED_MAP_OF_OBJECTS_CLASS_GUID; })
 
 }  // namespace zor
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "zor_common/base/log.h"
+#include "zor_common/containers/try_size_array.h"
 #include "zor_common/memory/heap.h"
 
 namespace {
@@ -56,9 +57,11 @@ int driveZlibStream(z_stream& p_stream, Bytef* p_out, size_t p_inputSize, size_t
   return status;
 }
 
-// Sizes p_out to p_bound bytes; false with a WARN line when the array cannot take that size.
+// Sizes p_out to p_bound bytes; false with a WARN line when the array cannot take that size. The
+// bound follows the input's size, so a buffer the memory left cannot give fails this compression
+// alone; what the array held is written over anyway.
 bool resizeOutput(zor::Array<unsigned char>& p_out, size_t p_bound, const char* p_format) {
-  if (p_out.resize(p_bound)) {
+  if (zor::zor_trySizeArray(p_out, p_bound)) {
     return true;
   }
   ZOR_LOG_WARN("Unable to size the output buffer to %zu bytes for %s compression", p_bound, p_format);

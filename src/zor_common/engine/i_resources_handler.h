@@ -7,11 +7,6 @@
 
 namespace zor {
 
-class IResourcesHandler : public IObject {
- public:
-  ~IResourcesHandler() override = 0;
-};
-
-inline IResourcesHandler::~IResourcesHandler() {}
+ZOR_DECLARE_INTERFACE(IResourcesHandler, IObject, ZOR_NO_OPERATIONS)
 
 }  // namespace zor

@@ -17,14 +17,7 @@ namespace zor {
 #define ZOR_BASE_COLOR_MATERIAL_STAGE_OPERATIONS(X)                                           \
   X(PLAIN, BaseColorMaterialStageReserved*, getBaseColorMaterialStageReserved, (), (), const)
 
-class IBaseColorMaterialStage : public IMaterialStage {
- public:
-  ~IBaseColorMaterialStage() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_BASE_COLOR_MATERIAL_STAGE_OPERATIONS)
-};
-
-inline IBaseColorMaterialStage::~IBaseColorMaterialStage() {}
+ZOR_DECLARE_INTERFACE(IBaseColorMaterialStage, IMaterialStage, ZOR_BASE_COLOR_MATERIAL_STAGE_OPERATIONS)
 
 }  // namespace zor
 

@@ -21,14 +21,7 @@ namespace zor {
   X(PLAIN, void, setValue, (const MaterialInput<ColorRGB<float>>& p_value), (p_value), )  \
   X(PLAIN, ColorRGBMaterialNodeReserved*, getColorRGBMaterialNodeReserved, (), (), const)
 
-class IColorRGBMaterialNode : public IMaterialNode {
- public:
-  ~IColorRGBMaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_COLOR_RGB_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IColorRGBMaterialNode::~IColorRGBMaterialNode() {}
+ZOR_DECLARE_INTERFACE(IColorRGBMaterialNode, IMaterialNode, ZOR_COLOR_RGB_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

@@ -21,14 +21,7 @@ namespace zor {
   X(PLAIN, void, setValue, (const MaterialInput<ColorRGBA<float>>& p_value), (p_value), )   \
   X(PLAIN, ColorRGBAMaterialNodeReserved*, getColorRGBAMaterialNodeReserved, (), (), const)
 
-class IColorRGBAMaterialNode : public IMaterialNode {
- public:
-  ~IColorRGBAMaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_COLOR_RGBA_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IColorRGBAMaterialNode::~IColorRGBAMaterialNode() {}
+ZOR_DECLARE_INTERFACE(IColorRGBAMaterialNode, IMaterialNode, ZOR_COLOR_RGBA_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

@@ -30,14 +30,7 @@ namespace zor {
   X(PLAIN, void, setGraphicsDevice, (IGraphicsDevice* p_device), (p_device), ) \
   X(PLAIN, DeviceCommandBuffer2DReserved*, getDeviceCommandBuffer2DReserved, (), (), const)
 
-class IDeviceCommandBuffer2D : public IObject {
- public:
-  ~IDeviceCommandBuffer2D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_COMMAND_BUFFER_2D_OPERATIONS)
-};
-
-inline IDeviceCommandBuffer2D::~IDeviceCommandBuffer2D() {}
+ZOR_DECLARE_INTERFACE(IDeviceCommandBuffer2D, IObject, ZOR_DEVICE_COMMAND_BUFFER_2D_OPERATIONS)
 
 }  // namespace zor
 

@@ -43,14 +43,7 @@ class IListOfObjects;
   X(PLAIN, void, setGraphicsDevice, (IGraphicsDevice* p_device), (p_device), ) \
   X(PLAIN, DeviceCommandBuffer3DReserved*, getDeviceCommandBuffer3DReserved, (), (), const)
 
-class IDeviceCommandBuffer3D : public IObject {
- public:
-  ~IDeviceCommandBuffer3D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_COMMAND_BUFFER_3D_OPERATIONS)
-};
-
-inline IDeviceCommandBuffer3D::~IDeviceCommandBuffer3D() {}
+ZOR_DECLARE_INTERFACE(IDeviceCommandBuffer3D, IObject, ZOR_DEVICE_COMMAND_BUFFER_3D_OPERATIONS)
 
 }  // namespace zor
 

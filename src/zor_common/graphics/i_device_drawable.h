@@ -20,14 +20,7 @@ namespace zor {
   X(PLAIN, void, setGraphicsDevice, (IGraphicsDevice* p_device), (p_device), ) \
   X(PLAIN, DeviceDrawableReserved*, getDeviceDrawableReserved, (), (), const)
 
-class IDeviceDrawable : public IObject {
- public:
-  ~IDeviceDrawable() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_DRAWABLE_OPERATIONS)
-};
-
-inline IDeviceDrawable::~IDeviceDrawable() {}
+ZOR_DECLARE_INTERFACE(IDeviceDrawable, IObject, ZOR_DEVICE_DRAWABLE_OPERATIONS)
 
 }  // namespace zor
 

@@ -28,14 +28,7 @@ struct FontSizeMetrics;
   X(PLAIN, void, setGraphicsDevice, (IGraphicsDevice* p_device), (p_device), ) \
   X(PLAIN, DeviceFontFaceReserved*, getDeviceFontFaceReserved, (), (), const)
 
-class IDeviceFontFace : public IObject {
- public:
-  ~IDeviceFontFace() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_FONT_FACE_OPERATIONS)
-};
-
-inline IDeviceFontFace::~IDeviceFontFace() {}
+ZOR_DECLARE_INTERFACE(IDeviceFontFace, IObject, ZOR_DEVICE_FONT_FACE_OPERATIONS)
 
 }  // namespace zor
 

@@ -22,14 +22,7 @@ namespace zor {
   X(PLAIN, void, setFormat, (PixelFormatEnum p_format), (p_format), )                     \
   X(PLAIN, DeviceImageTexture1DReserved*, getDeviceImageTexture1DReserved, (), (), const)
 
-class IDeviceImageTexture1D : public IDeviceTexture1D {
- public:
-  ~IDeviceImageTexture1D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_IMAGE_TEXTURE_1D_OPERATIONS)
-};
-
-inline IDeviceImageTexture1D::~IDeviceImageTexture1D() {}
+ZOR_DECLARE_INTERFACE(IDeviceImageTexture1D, IDeviceTexture1D, ZOR_DEVICE_IMAGE_TEXTURE_1D_OPERATIONS)
 
 }  // namespace zor
 

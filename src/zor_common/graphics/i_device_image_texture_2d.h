@@ -31,14 +31,7 @@ class IArrayOfObjects;
   X(PLAIN, void, deleteTextureAtlas, (), (), )                                            \
   X(PLAIN, DeviceImageTexture2DReserved*, getDeviceImageTexture2DReserved, (), (), const)
 
-class IDeviceImageTexture2D : public IDeviceTexture2D {
- public:
-  ~IDeviceImageTexture2D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_IMAGE_TEXTURE_2D_OPERATIONS)
-};
-
-inline IDeviceImageTexture2D::~IDeviceImageTexture2D() {}
+ZOR_DECLARE_INTERFACE(IDeviceImageTexture2D, IDeviceTexture2D, ZOR_DEVICE_IMAGE_TEXTURE_2D_OPERATIONS)
 
 }  // namespace zor
 

@@ -26,14 +26,7 @@ namespace zor {
   X(PLAIN, void, setFormat, (PixelFormatEnum p_format), (p_format), )                     \
   X(PLAIN, DeviceImageTexture3DReserved*, getDeviceImageTexture3DReserved, (), (), const)
 
-class IDeviceImageTexture3D : public IDeviceTexture3D {
- public:
-  ~IDeviceImageTexture3D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_IMAGE_TEXTURE_3D_OPERATIONS)
-};
-
-inline IDeviceImageTexture3D::~IDeviceImageTexture3D() {}
+ZOR_DECLARE_INTERFACE(IDeviceImageTexture3D, IDeviceTexture3D, ZOR_DEVICE_IMAGE_TEXTURE_3D_OPERATIONS)
 
 }  // namespace zor
 

@@ -25,14 +25,7 @@ namespace zor {
   X(PLAIN, void, setGraphicsDevice, (IGraphicsDevice* p_device), (p_device), )                    \
   X(PLAIN, DeviceIndexBufferReserved*, getDeviceIndexBufferReserved, (), (), const)
 
-class IDeviceIndexBuffer : public IObject {
- public:
-  ~IDeviceIndexBuffer() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_INDEX_BUFFER_OPERATIONS)
-};
-
-inline IDeviceIndexBuffer::~IDeviceIndexBuffer() {}
+ZOR_DECLARE_INTERFACE(IDeviceIndexBuffer, IObject, ZOR_DEVICE_INDEX_BUFFER_OPERATIONS)
 
 }  // namespace zor
 

@@ -19,14 +19,7 @@ namespace zor {
   X(PLAIN, void, setGraphicsDevice, (IGraphicsDevice* p_device), (p_device), ) \
   X(PLAIN, DeviceLightReserved*, getDeviceLightReserved, (), (), const)
 
-class IDeviceLight : public IObject {
- public:
-  ~IDeviceLight() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_LIGHT_OPERATIONS)
-};
-
-inline IDeviceLight::~IDeviceLight() {}
+ZOR_DECLARE_INTERFACE(IDeviceLight, IObject, ZOR_DEVICE_LIGHT_OPERATIONS)
 
 }  // namespace zor
 

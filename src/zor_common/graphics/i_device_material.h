@@ -51,14 +51,7 @@ class IHashMapOfObjects;
   X(PLAIN, void, setMaterial, (IMaterial* p_material), (p_material), )                                             \
   X(PLAIN, DeviceMaterialReserved*, getDeviceMaterialReserved, (), (), const)
 
-class IDeviceMaterial : public IObject {
- public:
-  ~IDeviceMaterial() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_MATERIAL_OPERATIONS)
-};
-
-inline IDeviceMaterial::~IDeviceMaterial() {}
+ZOR_DECLARE_INTERFACE(IDeviceMaterial, IObject, ZOR_DEVICE_MATERIAL_OPERATIONS)
 
 }  // namespace zor
 

@@ -22,14 +22,7 @@ namespace zor {
   X(PLAIN, void, setHeight, (int32_t p_height), (p_height), ) \
   X(PLAIN, DeviceOffscreenDrawableReserved*, getDeviceOffscreenDrawableReserved, (), (), const)
 
-class IDeviceOffscreenDrawable : public IDeviceDrawable {
- public:
-  ~IDeviceOffscreenDrawable() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_OFFSCREEN_DRAWABLE_OPERATIONS)
-};
-
-inline IDeviceOffscreenDrawable::~IDeviceOffscreenDrawable() {}
+ZOR_DECLARE_INTERFACE(IDeviceOffscreenDrawable, IDeviceDrawable, ZOR_DEVICE_OFFSCREEN_DRAWABLE_OPERATIONS)
 
 }  // namespace zor
 

@@ -19,14 +19,7 @@ namespace zor {
   X(PLAIN, void, setGraphicsDevice, (IGraphicsDevice* p_device), (p_device), )        \
   X(PLAIN, DevicePathBufferReserved*, getDevicePathBufferReserved, (), (), const)
 
-class IDevicePathBuffer : public IObject {
- public:
-  ~IDevicePathBuffer() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_PATH_BUFFER_OPERATIONS)
-};
-
-inline IDevicePathBuffer::~IDevicePathBuffer() {}
+ZOR_DECLARE_INTERFACE(IDevicePathBuffer, IObject, ZOR_DEVICE_PATH_BUFFER_OPERATIONS)
 
 }  // namespace zor
 

@@ -19,14 +19,7 @@ namespace zor {
   X(PLAIN, void, setGraphicsDevice, (IGraphicsDevice* p_device), (p_device), )          \
   X(PLAIN, DeviceStorageBufferReserved*, getDeviceStorageBufferReserved, (), (), const)
 
-class IDeviceStorageBuffer : public IObject {
- public:
-  ~IDeviceStorageBuffer() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_STORAGE_BUFFER_OPERATIONS)
-};
-
-inline IDeviceStorageBuffer::~IDeviceStorageBuffer() {}
+ZOR_DECLARE_INTERFACE(IDeviceStorageBuffer, IObject, ZOR_DEVICE_STORAGE_BUFFER_OPERATIONS)
 
 }  // namespace zor
 

@@ -23,14 +23,7 @@ namespace zor {
   X(PLAIN, void, setTexture, (ITexture* p_texture), (p_texture), )                    \
   X(PLAIN, DeviceTextureReserved*, getDeviceTextureReserved, (), (), const)
 
-class IDeviceTexture : public IObject {
- public:
-  ~IDeviceTexture() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_TEXTURE_OPERATIONS)
-};
-
-inline IDeviceTexture::~IDeviceTexture() {}
+ZOR_DECLARE_INTERFACE(IDeviceTexture, IObject, ZOR_DEVICE_TEXTURE_OPERATIONS)
 
 }  // namespace zor
 

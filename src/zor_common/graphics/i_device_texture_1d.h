@@ -17,14 +17,7 @@ namespace zor {
 #define ZOR_DEVICE_TEXTURE_1D_OPERATIONS(X)                                     \
   X(PLAIN, DeviceTexture1DReserved*, getDeviceTexture1DReserved, (), (), const)
 
-class IDeviceTexture1D : public IDeviceTexture {
- public:
-  ~IDeviceTexture1D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_TEXTURE_1D_OPERATIONS)
-};
-
-inline IDeviceTexture1D::~IDeviceTexture1D() {}
+ZOR_DECLARE_INTERFACE(IDeviceTexture1D, IDeviceTexture, ZOR_DEVICE_TEXTURE_1D_OPERATIONS)
 
 }  // namespace zor
 

@@ -17,14 +17,7 @@ namespace zor {
 #define ZOR_DEVICE_TEXTURE_2D_OPERATIONS(X)                                     \
   X(PLAIN, DeviceTexture2DReserved*, getDeviceTexture2DReserved, (), (), const)
 
-class IDeviceTexture2D : public IDeviceTexture {
- public:
-  ~IDeviceTexture2D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_TEXTURE_2D_OPERATIONS)
-};
-
-inline IDeviceTexture2D::~IDeviceTexture2D() {}
+ZOR_DECLARE_INTERFACE(IDeviceTexture2D, IDeviceTexture, ZOR_DEVICE_TEXTURE_2D_OPERATIONS)
 
 }  // namespace zor
 

@@ -17,14 +17,7 @@ namespace zor {
 #define ZOR_DEVICE_TEXTURE_3D_OPERATIONS(X)                                     \
   X(PLAIN, DeviceTexture3DReserved*, getDeviceTexture3DReserved, (), (), const)
 
-class IDeviceTexture3D : public IDeviceTexture {
- public:
-  ~IDeviceTexture3D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_TEXTURE_3D_OPERATIONS)
-};
-
-inline IDeviceTexture3D::~IDeviceTexture3D() {}
+ZOR_DECLARE_INTERFACE(IDeviceTexture3D, IDeviceTexture, ZOR_DEVICE_TEXTURE_3D_OPERATIONS)
 
 }  // namespace zor
 

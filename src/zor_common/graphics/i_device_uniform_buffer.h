@@ -22,14 +22,7 @@ namespace zor {
   X(PLAIN, void, setUniformBuffer, (IUniformBuffer* p_uniformBuffer), (p_uniformBuffer), ) \
   X(PLAIN, DeviceUniformBufferReserved*, getDeviceUniformBufferReserved, (), (), const)
 
-class IDeviceUniformBuffer : public IObject {
- public:
-  ~IDeviceUniformBuffer() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_UNIFORM_BUFFER_OPERATIONS)
-};
-
-inline IDeviceUniformBuffer::~IDeviceUniformBuffer() {}
+ZOR_DECLARE_INTERFACE(IDeviceUniformBuffer, IObject, ZOR_DEVICE_UNIFORM_BUFFER_OPERATIONS)
 
 }  // namespace zor
 

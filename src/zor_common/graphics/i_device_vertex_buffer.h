@@ -25,14 +25,7 @@ namespace zor {
   X(PLAIN, void, setGraphicsDevice, (IGraphicsDevice* p_device), (p_device), )                                                       \
   X(PLAIN, DeviceVertexBufferReserved*, getDeviceVertexBufferReserved, (), (), const)
 
-class IDeviceVertexBuffer : public IObject {
- public:
-  ~IDeviceVertexBuffer() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_VERTEX_BUFFER_OPERATIONS)
-};
-
-inline IDeviceVertexBuffer::~IDeviceVertexBuffer() {}
+ZOR_DECLARE_INTERFACE(IDeviceVertexBuffer, IObject, ZOR_DEVICE_VERTEX_BUFFER_OPERATIONS)
 
 }  // namespace zor
 

@@ -21,14 +21,7 @@ class IWindow;
   X(PLAIN, IWindow*, getWindow, (bool_t p_addRef), (p_addRef), const) \
   X(PLAIN, DeviceWindowDrawableReserved*, getDeviceWindowDrawableReserved, (), (), const)
 
-class IDeviceWindowDrawable : public IDeviceDrawable {
- public:
-  ~IDeviceWindowDrawable() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEVICE_WINDOW_DRAWABLE_OPERATIONS)
-};
-
-inline IDeviceWindowDrawable::~IDeviceWindowDrawable() {}
+ZOR_DECLARE_INTERFACE(IDeviceWindowDrawable, IDeviceDrawable, ZOR_DEVICE_WINDOW_DRAWABLE_OPERATIONS)
 
 }  // namespace zor
 

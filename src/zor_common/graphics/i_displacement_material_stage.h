@@ -17,14 +17,7 @@ namespace zor {
 #define ZOR_DISPLACEMENT_MATERIAL_STAGE_OPERATIONS(X)                                               \
   X(PLAIN, DisplacementMaterialStageReserved*, getDisplacementMaterialStageReserved, (), (), const)
 
-class IDisplacementMaterialStage : public IMaterialStage {
- public:
-  ~IDisplacementMaterialStage() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DISPLACEMENT_MATERIAL_STAGE_OPERATIONS)
-};
-
-inline IDisplacementMaterialStage::~IDisplacementMaterialStage() {}
+ZOR_DECLARE_INTERFACE(IDisplacementMaterialStage, IMaterialStage, ZOR_DISPLACEMENT_MATERIAL_STAGE_OPERATIONS)
 
 }  // namespace zor
 

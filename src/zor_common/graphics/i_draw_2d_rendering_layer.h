@@ -31,14 +31,7 @@ class IListOfObjects;
   X(PLAIN, void, deleteComposedDrawCommands, (), (), ) \
   X(PLAIN, Draw2DRenderingLayerReserved*, getDraw2DRenderingLayerReserved, (), (), const)
 
-class IDraw2DRenderingLayer : public IObject {
- public:
-  ~IDraw2DRenderingLayer() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DRAW_2D_RENDERING_LAYER_OPERATIONS)
-};
-
-inline IDraw2DRenderingLayer::~IDraw2DRenderingLayer() {}
+ZOR_DECLARE_INTERFACE(IDraw2DRenderingLayer, IObject, ZOR_DRAW_2D_RENDERING_LAYER_OPERATIONS)
 
 }  // namespace zor
 

@@ -44,14 +44,7 @@ class IListOfObjects;
   X(PLAIN, void, deleteComposedDrawCommands, (), (), ) \
   X(PLAIN, Draw3DRenderingLayerReserved*, getDraw3DRenderingLayerReserved, (), (), const)
 
-class IDraw3DRenderingLayer : public IObject {
- public:
-  ~IDraw3DRenderingLayer() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DRAW_3D_RENDERING_LAYER_OPERATIONS)
-};
-
-inline IDraw3DRenderingLayer::~IDraw3DRenderingLayer() {}
+ZOR_DECLARE_INTERFACE(IDraw3DRenderingLayer, IObject, ZOR_DRAW_3D_RENDERING_LAYER_OPERATIONS)
 
 }  // namespace zor
 

@@ -34,14 +34,7 @@ namespace zor {
   X(PLAIN, void, setLineJoin, (int32_t p_lineJoin), (p_lineJoin), )               \
   X(PLAIN, DrawingAttributeReserved*, getDrawingAttributeReserved, (), (), const)
 
-class IDrawingAttribute : public IMaterialGraphicsAttribute {
- public:
-  ~IDrawingAttribute() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DRAWING_ATTRIBUTE_OPERATIONS)
-};
-
-inline IDrawingAttribute::~IDrawingAttribute() {}
+ZOR_DECLARE_INTERFACE(IDrawingAttribute, IMaterialGraphicsAttribute, ZOR_DRAWING_ATTRIBUTE_OPERATIONS)
 
 }  // namespace zor
 

@@ -26,14 +26,7 @@ namespace zor {
   X(PLAIN, void, setRadiateLight, (bool_t p_radiateLight), (p_radiateLight), )              \
   X(PLAIN, EmissiveMaterialStageReserved*, getEmissiveMaterialStageReserved, (), (), const)
 
-class IEmissiveMaterialStage : public IMaterialStage {
- public:
-  ~IEmissiveMaterialStage() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_EMISSIVE_MATERIAL_STAGE_OPERATIONS)
-};
-
-inline IEmissiveMaterialStage::~IEmissiveMaterialStage() {}
+ZOR_DECLARE_INTERFACE(IEmissiveMaterialStage, IMaterialStage, ZOR_EMISSIVE_MATERIAL_STAGE_OPERATIONS)
 
 }  // namespace zor
 

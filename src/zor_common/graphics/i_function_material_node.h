@@ -25,14 +25,7 @@ namespace zor {
   X(PLAIN, void, setInputs, (const Array<ObjectInputGUIDReference>& p_inputs), (p_inputs), ) \
   X(PLAIN, FunctionMaterialNodeReserved*, getFunctionMaterialNodeReserved, (), (), const)
 
-class IFunctionMaterialNode : public IMaterialNode {
- public:
-  ~IFunctionMaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_FUNCTION_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IFunctionMaterialNode::~IFunctionMaterialNode() {}
+ZOR_DECLARE_INTERFACE(IFunctionMaterialNode, IMaterialNode, ZOR_FUNCTION_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

@@ -18,14 +18,7 @@ namespace zor {
 #define ZOR_GLSL_GENERATOR_OPERATIONS(X) \
   X(PLAIN, GLSLGeneratorReserved*, getGLSLGeneratorReserved, (), (), const)
 
-class IGLSLGenerator : public IGraphicsShaderGenerator {
- public:
-  ~IGLSLGenerator() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_GLSL_GENERATOR_OPERATIONS)
-};
-
-inline IGLSLGenerator::~IGLSLGenerator() {}
+ZOR_DECLARE_INTERFACE(IGLSLGenerator, IGraphicsShaderGenerator, ZOR_GLSL_GENERATOR_OPERATIONS)
 
 }  // namespace zor
 

@@ -193,14 +193,7 @@ typedef void (*EndFrameCallback_FUNC)(RefCountedData* p_data);
     (p_callback, p_data), )                                                                                            \
   X(PLAIN, GraphicsContextReserved*, getGraphicsContextReserved, (), (), const)
 
-class IGraphicsContext : public IObject {
- public:
-  ~IGraphicsContext() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_GRAPHICS_CONTEXT_OPERATIONS)
-};
-
-inline IGraphicsContext::~IGraphicsContext() {}
+ZOR_DECLARE_INTERFACE(IGraphicsContext, IObject, ZOR_GRAPHICS_CONTEXT_OPERATIONS)
 
 }  // namespace zor
 

@@ -217,14 +217,7 @@ class Shape2D;
   X(PLAIN, void, execCommandBuffer3D, (IDeviceCommandBuffer3D* p_buffer), (p_buffer), )                                \
   X(PLAIN, GraphicsDeviceReserved*, getGraphicsDeviceReserved, (), (), const)
 
-class IGraphicsDevice : public IObject {
- public:
-  ~IGraphicsDevice() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_GRAPHICS_DEVICE_OPERATIONS)
-};
-
-inline IGraphicsDevice::~IGraphicsDevice() {}
+ZOR_DECLARE_INTERFACE(IGraphicsDevice, IObject, ZOR_GRAPHICS_DEVICE_OPERATIONS)
 
 }  // namespace zor
 

@@ -36,14 +36,7 @@ class IScene;
   X(PLAIN, void, setCurrentScene, (IScene* p_scene), (p_scene), ) \
   X(PLAIN, GraphicsEngineReserved*, getGraphicsEngineReserved, (), (), const)
 
-class IGraphicsEngine : public IObject {
- public:
-  ~IGraphicsEngine() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_GRAPHICS_ENGINE_OPERATIONS)
-};
-
-inline IGraphicsEngine::~IGraphicsEngine() {}
+ZOR_DECLARE_INTERFACE(IGraphicsEngine, IObject, ZOR_GRAPHICS_ENGINE_OPERATIONS)
 
 }  // namespace zor
 

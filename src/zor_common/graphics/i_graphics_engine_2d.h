@@ -32,14 +32,7 @@ namespace zor {
   X(PLAIN, bool_t, pushBackEndFrameCallback, (EndFrameCallback_FUNC p_callback, RefCountedData* p_data), (p_callback, p_data), ) \
   X(PLAIN, GraphicsEngine2DReserved*, getGraphicsEngine2DReserved, (), (), const)
 
-class IGraphicsEngine2D : public IGraphicsEngine {
- public:
-  ~IGraphicsEngine2D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_GRAPHICS_ENGINE_2D_OPERATIONS)
-};
-
-inline IGraphicsEngine2D::~IGraphicsEngine2D() {}
+ZOR_DECLARE_INTERFACE(IGraphicsEngine2D, IGraphicsEngine, ZOR_GRAPHICS_ENGINE_2D_OPERATIONS)
 
 }  // namespace zor
 

@@ -20,14 +20,7 @@ namespace zor {
   X(CHECKED, bool_t, drawScene, (), (), ) \
   X(PLAIN, GraphicsEngine3DReserved*, getGraphicsEngine3DReserved, (), (), const)
 
-class IGraphicsEngine3D : public IGraphicsEngine {
- public:
-  ~IGraphicsEngine3D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_GRAPHICS_ENGINE_3D_OPERATIONS)
-};
-
-inline IGraphicsEngine3D::~IGraphicsEngine3D() {}
+ZOR_DECLARE_INTERFACE(IGraphicsEngine3D, IGraphicsEngine, ZOR_GRAPHICS_ENGINE_3D_OPERATIONS)
 
 }  // namespace zor
 

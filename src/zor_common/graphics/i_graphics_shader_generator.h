@@ -38,14 +38,7 @@ namespace zor {
   X(CHECKED, bool_t, convertDeviceMaterialToShaders, (IDeviceMaterial* p_material, String& p_vertexShader, String& p_fragmentShader), (p_material, p_vertexShader, p_fragmentShader), ) \
   X(PLAIN, GraphicsShaderGeneratorReserved*, getGraphicsShaderGeneratorReserved, (), (), const)
 
-class IGraphicsShaderGenerator : public IObject {
- public:
-  ~IGraphicsShaderGenerator() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_GRAPHICS_SHADER_GENERATOR_OPERATIONS)
-};
-
-inline IGraphicsShaderGenerator::~IGraphicsShaderGenerator() {}
+ZOR_DECLARE_INTERFACE(IGraphicsShaderGenerator, IObject, ZOR_GRAPHICS_SHADER_GENERATOR_OPERATIONS)
 
 }  // namespace zor
 

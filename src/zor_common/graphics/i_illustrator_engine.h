@@ -32,14 +32,7 @@ namespace zor {
   X(PLAIN, bool_t, pushBackEndFrameCallback, (EndFrameCallback_FUNC p_callback, RefCountedData* p_data), (p_callback, p_data), ) \
   X(PLAIN, IllustratorEngineReserved*, getIllustratorEngineReserved, (), (), const)
 
-class IIllustratorEngine : public IGraphicsEngine {
- public:
-  ~IIllustratorEngine() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_ILLUSTRATOR_ENGINE_OPERATIONS)
-};
-
-inline IIllustratorEngine::~IIllustratorEngine() {}
+ZOR_DECLARE_INTERFACE(IIllustratorEngine, IGraphicsEngine, ZOR_ILLUSTRATOR_ENGINE_OPERATIONS)
 
 }  // namespace zor
 

@@ -19,14 +19,7 @@ namespace zor {
   X(PLAIN, void, setWidth, (uint32_t p_width), (p_width), )                   \
   X(PLAIN, ImageTexture1DReserved*, getImageTexture1DReserved, (), (), const)
 
-class IImageTexture1D : public ITexture1D {
- public:
-  ~IImageTexture1D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_IMAGE_TEXTURE_1D_OPERATIONS)
-};
-
-inline IImageTexture1D::~IImageTexture1D() {}
+ZOR_DECLARE_INTERFACE(IImageTexture1D, ITexture1D, ZOR_IMAGE_TEXTURE_1D_OPERATIONS)
 
 }  // namespace zor
 

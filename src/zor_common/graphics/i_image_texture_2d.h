@@ -58,14 +58,7 @@ class IPalette;
   X(PLAIN, void, deleteSecondaryRects, (), (), )                                                                                                                                                                                \
   X(PLAIN, ImageTexture2DReserved*, getImageTexture2DReserved, (), (), const)
 
-class IImageTexture2D : public ITexture2D {
- public:
-  ~IImageTexture2D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_IMAGE_TEXTURE_2D_OPERATIONS)
-};
-
-inline IImageTexture2D::~IImageTexture2D() {}
+ZOR_DECLARE_INTERFACE(IImageTexture2D, ITexture2D, ZOR_IMAGE_TEXTURE_2D_OPERATIONS)
 
 }  // namespace zor
 

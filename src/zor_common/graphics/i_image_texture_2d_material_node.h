@@ -45,14 +45,7 @@ namespace zor {
   X(PLAIN, void, setSubsampling, (const SamplerControl<int16_t>& p_control), (p_control), )           \
   X(PLAIN, ImageTexture2DMaterialNodeReserved*, getImageTexture2DMaterialNodeReserved, (), (), const)
 
-class IImageTexture2DMaterialNode : public IMaterialNode {
- public:
-  ~IImageTexture2DMaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IImageTexture2DMaterialNode::~IImageTexture2DMaterialNode() {}
+ZOR_DECLARE_INTERFACE(IImageTexture2DMaterialNode, IMaterialNode, ZOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

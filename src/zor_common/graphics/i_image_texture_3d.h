@@ -23,14 +23,7 @@ namespace zor {
   X(PLAIN, void, setDepth, (uint32_t p_depth), (p_depth), )                   \
   X(PLAIN, ImageTexture3DReserved*, getImageTexture3DReserved, (), (), const)
 
-class IImageTexture3D : public ITexture3D {
- public:
-  ~IImageTexture3D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_IMAGE_TEXTURE_3D_OPERATIONS)
-};
-
-inline IImageTexture3D::~IImageTexture3D() {}
+ZOR_DECLARE_INTERFACE(IImageTexture3D, ITexture3D, ZOR_IMAGE_TEXTURE_3D_OPERATIONS)
 
 }  // namespace zor
 

@@ -47,14 +47,7 @@ namespace zor {
   X(PLAIN, void, setLightMap, (const ObjectInputGUIDReference& p_input), (p_input), )       \
   X(PLAIN, LightingMaterialStageReserved*, getLightingMaterialStageReserved, (), (), const)
 
-class ILightingMaterialStage : public IMaterialStage {
- public:
-  ~ILightingMaterialStage() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_LIGHTING_MATERIAL_STAGE_OPERATIONS)
-};
-
-inline ILightingMaterialStage::~ILightingMaterialStage() {}
+ZOR_DECLARE_INTERFACE(ILightingMaterialStage, IMaterialStage, ZOR_LIGHTING_MATERIAL_STAGE_OPERATIONS)
 
 }  // namespace zor
 

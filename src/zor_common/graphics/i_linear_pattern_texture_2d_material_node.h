@@ -24,14 +24,8 @@ namespace zor {
   X(PLAIN, void, setEndPoint, (const Vector2<float>& p_point), (p_point), )                                           \
   X(PLAIN, LinearPatternTexture2DMaterialNodeReserved*, getLinearPatternTexture2DMaterialNodeReserved, (), (), const)
 
-class ILinearPatternTexture2DMaterialNode : public IPatternTexture2DMaterialNode {
- public:
-  ~ILinearPatternTexture2DMaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS)
-};
-
-inline ILinearPatternTexture2DMaterialNode::~ILinearPatternTexture2DMaterialNode() {}
+ZOR_DECLARE_INTERFACE(ILinearPatternTexture2DMaterialNode, IPatternTexture2DMaterialNode,
+                      ZOR_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

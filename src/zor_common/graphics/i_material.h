@@ -63,14 +63,7 @@ class IListOfObjects;
   X(PLAIN, IListOfObjects*, getMaterialNodesWithTextures, (bool_t p_addRef), (p_addRef), const)                   \
   X(PLAIN, MaterialReserved*, getMaterialReserved, (), (), const)
 
-class IMaterial : public IResource {
- public:
-  ~IMaterial() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_MATERIAL_OPERATIONS)
-};
-
-inline IMaterial::~IMaterial() {}
+ZOR_DECLARE_INTERFACE(IMaterial, IResource, ZOR_MATERIAL_OPERATIONS)
 
 }  // namespace zor
 

@@ -59,15 +59,12 @@ namespace zor {
   X(PLAIN, void, setDeviceTextures, (const Array<IDeviceTexture*>& p_deviceTextures), (p_deviceTextures), )        \
   X(PLAIN, MaterialGraphicsAttributeReserved*, getMaterialGraphicsAttributeReserved, (), (), const)
 
-class IMaterialGraphicsAttribute : public IGraphicsAttribute {
- public:
-  ~IMaterialGraphicsAttribute() override = 0;
+// Both lists in their slot order, as the interface declares them.
+#define ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_ALL_OPERATIONS(X)  \
+  ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_REDECLARED_OPERATIONS(X) \
+  ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS(X)
 
-  ZOR_DECLARE_OPERATIONS(ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_REDECLARED_OPERATIONS)
-  ZOR_DECLARE_OPERATIONS(ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS)
-};
-
-inline IMaterialGraphicsAttribute::~IMaterialGraphicsAttribute() {}
+ZOR_DECLARE_INTERFACE(IMaterialGraphicsAttribute, IGraphicsAttribute, ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_ALL_OPERATIONS)
 
 }  // namespace zor
 

@@ -18,14 +18,7 @@ namespace zor {
 #define ZOR_MATERIAL_NODE_OPERATIONS(X)                                   \
   X(PLAIN, MaterialNodeReserved*, getMaterialNodeReserved, (), (), const)
 
-class IMaterialNode : public IObject {
- public:
-  ~IMaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IMaterialNode::~IMaterialNode() {}
+ZOR_DECLARE_INTERFACE(IMaterialNode, IObject, ZOR_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

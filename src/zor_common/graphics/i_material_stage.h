@@ -26,14 +26,7 @@ namespace zor {
   X(PLAIN, void, setEnabled, (bool_t p_enabled), (p_enabled), )                    \
   X(PLAIN, MaterialStageReserved*, getMaterialStageReserved, (), (), const)
 
-class IMaterialStage : public IObject {
- public:
-  ~IMaterialStage() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_MATERIAL_STAGE_OPERATIONS)
-};
-
-inline IMaterialStage::~IMaterialStage() {}
+ZOR_DECLARE_INTERFACE(IMaterialStage, IObject, ZOR_MATERIAL_STAGE_OPERATIONS)
 
 }  // namespace zor
 

@@ -21,14 +21,7 @@ namespace zor {
   X(PLAIN, void, setValue, (const MaterialInput<Matrix3x3<float>>& p_value), (p_value), )   \
   X(PLAIN, Matrix3x3MaterialNodeReserved*, getMatrix3x3MaterialNodeReserved, (), (), const)
 
-class IMatrix3x3MaterialNode : public IMaterialNode {
- public:
-  ~IMatrix3x3MaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_MATRIX_3X3_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IMatrix3x3MaterialNode::~IMatrix3x3MaterialNode() {}
+ZOR_DECLARE_INTERFACE(IMatrix3x3MaterialNode, IMaterialNode, ZOR_MATRIX_3X3_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

@@ -21,14 +21,7 @@ namespace zor {
   X(PLAIN, void, setValue, (const MaterialInput<Matrix4x4<float>>& p_value), (p_value), )   \
   X(PLAIN, Matrix4x4MaterialNodeReserved*, getMatrix4x4MaterialNodeReserved, (), (), const)
 
-class IMatrix4x4MaterialNode : public IMaterialNode {
- public:
-  ~IMatrix4x4MaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_MATRIX_4X4_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IMatrix4x4MaterialNode::~IMatrix4x4MaterialNode() {}
+ZOR_DECLARE_INTERFACE(IMatrix4x4MaterialNode, IMaterialNode, ZOR_MATRIX_4X4_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

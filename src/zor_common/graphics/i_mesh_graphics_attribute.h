@@ -28,14 +28,7 @@ class IListOfObjects;
   X(PLAIN, void, setNormalsAngle, (float p_angle), (p_angle), )                             \
   X(PLAIN, MeshGraphicsAttributeReserved*, getMeshGraphicsAttributeReserved, (), (), const)
 
-class IMeshGraphicsAttribute : public IMaterialGraphicsAttribute {
- public:
-  ~IMeshGraphicsAttribute() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_MESH_GRAPHICS_ATTRIBUTE_OPERATIONS)
-};
-
-inline IMeshGraphicsAttribute::~IMeshGraphicsAttribute() {}
+ZOR_DECLARE_INTERFACE(IMeshGraphicsAttribute, IMaterialGraphicsAttribute, ZOR_MESH_GRAPHICS_ATTRIBUTE_OPERATIONS)
 
 }  // namespace zor
 

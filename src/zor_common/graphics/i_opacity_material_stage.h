@@ -17,14 +17,7 @@ namespace zor {
 #define ZOR_OPACITY_MATERIAL_STAGE_OPERATIONS(X)                                          \
   X(PLAIN, OpacityMaterialStageReserved*, getOpacityMaterialStageReserved, (), (), const)
 
-class IOpacityMaterialStage : public IMaterialStage {
- public:
-  ~IOpacityMaterialStage() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_OPACITY_MATERIAL_STAGE_OPERATIONS)
-};
-
-inline IOpacityMaterialStage::~IOpacityMaterialStage() {}
+ZOR_DECLARE_INTERFACE(IOpacityMaterialStage, IMaterialStage, ZOR_OPACITY_MATERIAL_STAGE_OPERATIONS)
 
 }  // namespace zor
 

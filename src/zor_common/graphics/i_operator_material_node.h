@@ -25,14 +25,7 @@ namespace zor {
   X(PLAIN, void, setInputs, (const Array<ObjectInputGUIDReference>& p_inputs), (p_inputs), ) \
   X(PLAIN, OperatorMaterialNodeReserved*, getOperatorMaterialNodeReserved, (), (), const)
 
-class IOperatorMaterialNode : public IMaterialNode {
- public:
-  ~IOperatorMaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_OPERATOR_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IOperatorMaterialNode::~IOperatorMaterialNode() {}
+ZOR_DECLARE_INTERFACE(IOperatorMaterialNode, IMaterialNode, ZOR_OPERATOR_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

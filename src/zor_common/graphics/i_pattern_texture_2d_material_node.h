@@ -32,14 +32,7 @@ namespace zor {
   X(PLAIN, void, setColorStops, (const Array<ColorRGBAStop<float>>& p_stops), (p_stops), )                \
   X(PLAIN, PatternTexture2DMaterialNodeReserved*, getPatternTexture2DMaterialNodeReserved, (), (), const)
 
-class IPatternTexture2DMaterialNode : public IMaterialNode {
- public:
-  ~IPatternTexture2DMaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IPatternTexture2DMaterialNode::~IPatternTexture2DMaterialNode() {}
+ZOR_DECLARE_INTERFACE(IPatternTexture2DMaterialNode, IMaterialNode, ZOR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

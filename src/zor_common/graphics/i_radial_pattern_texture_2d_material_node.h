@@ -26,14 +26,8 @@ class Circle;
   X(PLAIN, void, setEndCircle, (const Circle<float>& p_circle), (p_circle), )                                         \
   X(PLAIN, RadialPatternTexture2DMaterialNodeReserved*, getRadialPatternTexture2DMaterialNodeReserved, (), (), const)
 
-class IRadialPatternTexture2DMaterialNode : public IPatternTexture2DMaterialNode {
- public:
-  ~IRadialPatternTexture2DMaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IRadialPatternTexture2DMaterialNode::~IRadialPatternTexture2DMaterialNode() {}
+ZOR_DECLARE_INTERFACE(IRadialPatternTexture2DMaterialNode, IPatternTexture2DMaterialNode,
+                      ZOR_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

@@ -21,14 +21,7 @@ namespace zor {
   X(PLAIN, void, setValue, (const MaterialInput<float>& p_value), (p_value), )        \
   X(PLAIN, ScalarMaterialNodeReserved*, getScalarMaterialNodeReserved, (), (), const)
 
-class IScalarMaterialNode : public IMaterialNode {
- public:
-  ~IScalarMaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_SCALAR_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IScalarMaterialNode::~IScalarMaterialNode() {}
+ZOR_DECLARE_INTERFACE(IScalarMaterialNode, IMaterialNode, ZOR_SCALAR_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

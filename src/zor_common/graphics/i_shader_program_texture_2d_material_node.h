@@ -41,14 +41,8 @@ namespace zor {
   X(PLAIN, void, setInputs, (const Array<ObjectInputGUIDReference>& p_inputs), (p_inputs), )                          \
   X(PLAIN, ShaderProgramTexture2DMaterialNodeReserved*, getShaderProgramTexture2DMaterialNodeReserved, (), (), const)
 
-class IShaderProgramTexture2DMaterialNode : public IMaterialNode {
- public:
-  ~IShaderProgramTexture2DMaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_SHADER_PROGRAM_TEXTURE_2D_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IShaderProgramTexture2DMaterialNode::~IShaderProgramTexture2DMaterialNode() {}
+ZOR_DECLARE_INTERFACE(IShaderProgramTexture2DMaterialNode, IMaterialNode,
+                      ZOR_SHADER_PROGRAM_TEXTURE_2D_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

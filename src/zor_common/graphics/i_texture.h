@@ -17,14 +17,7 @@ namespace zor {
 #define ZOR_TEXTURE_OPERATIONS(X)                               \
   X(PLAIN, TextureReserved*, getTextureReserved, (), (), const)
 
-class ITexture : public IResource {
- public:
-  ~ITexture() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TEXTURE_OPERATIONS)
-};
-
-inline ITexture::~ITexture() {}
+ZOR_DECLARE_INTERFACE(ITexture, IResource, ZOR_TEXTURE_OPERATIONS)
 
 }  // namespace zor
 

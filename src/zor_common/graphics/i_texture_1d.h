@@ -17,14 +17,7 @@ namespace zor {
 #define ZOR_TEXTURE_1D_OPERATIONS(X)                                \
   X(PLAIN, Texture1DReserved*, getTexture1DReserved, (), (), const)
 
-class ITexture1D : public ITexture {
- public:
-  ~ITexture1D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TEXTURE_1D_OPERATIONS)
-};
-
-inline ITexture1D::~ITexture1D() {}
+ZOR_DECLARE_INTERFACE(ITexture1D, ITexture, ZOR_TEXTURE_1D_OPERATIONS)
 
 }  // namespace zor
 

@@ -17,14 +17,7 @@ namespace zor {
 #define ZOR_TEXTURE_2D_OPERATIONS(X)                                \
   X(PLAIN, Texture2DReserved*, getTexture2DReserved, (), (), const)
 
-class ITexture2D : public ITexture {
- public:
-  ~ITexture2D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TEXTURE_2D_OPERATIONS)
-};
-
-inline ITexture2D::~ITexture2D() {}
+ZOR_DECLARE_INTERFACE(ITexture2D, ITexture, ZOR_TEXTURE_2D_OPERATIONS)
 
 }  // namespace zor
 

@@ -17,14 +17,7 @@ namespace zor {
 #define ZOR_TEXTURE_3D_OPERATIONS(X)                                \
   X(PLAIN, Texture3DReserved*, getTexture3DReserved, (), (), const)
 
-class ITexture3D : public ITexture {
- public:
-  ~ITexture3D() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TEXTURE_3D_OPERATIONS)
-};
-
-inline ITexture3D::~ITexture3D() {}
+ZOR_DECLARE_INTERFACE(ITexture3D, ITexture, ZOR_TEXTURE_3D_OPERATIONS)
 
 }  // namespace zor
 

@@ -28,14 +28,7 @@ namespace zor {
   X(PLAIN, void, setDeviceTexture, (IDeviceTexture* p_deviceTexture), (p_deviceTexture), )        \
   X(PLAIN, TextureGraphicsAttributeReserved*, getTextureGraphicsAttributeReserved, (), (), const)
 
-class ITextureGraphicsAttribute : public IGraphicsAttribute {
- public:
-  ~ITextureGraphicsAttribute() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TEXTURE_GRAPHICS_ATTRIBUTE_OPERATIONS)
-};
-
-inline ITextureGraphicsAttribute::~ITextureGraphicsAttribute() {}
+ZOR_DECLARE_INTERFACE(ITextureGraphicsAttribute, IGraphicsAttribute, ZOR_TEXTURE_GRAPHICS_ATTRIBUTE_OPERATIONS)
 
 }  // namespace zor
 

@@ -32,17 +32,9 @@ class VariableValue;
   X(PLAIN, const Array<VariableValue*>&, getUniforms, (), (), const)                               \
   X(PLAIN, UniformBufferReserved*, getUniformBufferReserved, (), (), const)
 
-class IUniformBuffer : public IObject {
- public:
-  ~IUniformBuffer() override = 0;
-
-  // The index comes from data files: growing the array up to it must not be a stored number's choice.
-  static constexpr uint32_t MAX_UNIFORM_COUNT = 256;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_UNIFORM_BUFFER_OPERATIONS)
-};
-
-inline IUniformBuffer::~IUniformBuffer() {}
+ZOR_DECLARE_INTERFACE(IUniformBuffer, IObject, ZOR_UNIFORM_BUFFER_OPERATIONS,
+    // The index comes from data files: growing the array up to it must not be a stored number's choice.
+    static constexpr uint32_t MAX_UNIFORM_COUNT = 256;)
 
 }  // namespace zor
 

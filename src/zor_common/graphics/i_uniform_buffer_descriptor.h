@@ -38,14 +38,7 @@ class VariableDescriptor;
   X(PLAIN, size_t, getTotalTypeSize, (), (), const)                                                                  \
   X(PLAIN, UniformBufferDescriptorReserved*, getUniformBufferDescriptorReserved, (), (), const)
 
-class IUniformBufferDescriptor : public IObject {
- public:
-  ~IUniformBufferDescriptor() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_UNIFORM_BUFFER_DESCRIPTOR_OPERATIONS)
-};
-
-inline IUniformBufferDescriptor::~IUniformBufferDescriptor() {}
+ZOR_DECLARE_INTERFACE(IUniformBufferDescriptor, IObject, ZOR_UNIFORM_BUFFER_DESCRIPTOR_OPERATIONS)
 
 }  // namespace zor
 

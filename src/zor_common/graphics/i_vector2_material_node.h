@@ -21,14 +21,7 @@ namespace zor {
   X(PLAIN, void, setValue, (const MaterialInput<Vector2<float>>& p_value), (p_value), ) \
   X(PLAIN, Vector2MaterialNodeReserved*, getVector2MaterialNodeReserved, (), (), const)
 
-class IVector2MaterialNode : public IMaterialNode {
- public:
-  ~IVector2MaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_VECTOR_2_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IVector2MaterialNode::~IVector2MaterialNode() {}
+ZOR_DECLARE_INTERFACE(IVector2MaterialNode, IMaterialNode, ZOR_VECTOR_2_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

@@ -21,14 +21,7 @@ namespace zor {
   X(PLAIN, void, setValue, (const MaterialInput<Vector3<float>>& p_value), (p_value), ) \
   X(PLAIN, Vector3MaterialNodeReserved*, getVector3MaterialNodeReserved, (), (), const)
 
-class IVector3MaterialNode : public IMaterialNode {
- public:
-  ~IVector3MaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_VECTOR_3_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IVector3MaterialNode::~IVector3MaterialNode() {}
+ZOR_DECLARE_INTERFACE(IVector3MaterialNode, IMaterialNode, ZOR_VECTOR_3_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

@@ -21,14 +21,7 @@ namespace zor {
   X(PLAIN, void, setValue, (const MaterialInput<Vector4<float>>& p_value), (p_value), ) \
   X(PLAIN, Vector4MaterialNodeReserved*, getVector4MaterialNodeReserved, (), (), const)
 
-class IVector4MaterialNode : public IMaterialNode {
- public:
-  ~IVector4MaterialNode() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_VECTOR_4_MATERIAL_NODE_OPERATIONS)
-};
-
-inline IVector4MaterialNode::~IVector4MaterialNode() {}
+ZOR_DECLARE_INTERFACE(IVector4MaterialNode, IMaterialNode, ZOR_VECTOR_4_MATERIAL_NODE_OPERATIONS)
 
 }  // namespace zor
 

@@ -32,14 +32,7 @@ namespace zor {
   X(PLAIN, void, setStride, (uint32_t p_stride), (p_stride), )                                                                                                                           \
   X(PLAIN, VertexAttributesLayoutReserved*, getVertexAttributesLayoutReserved, (), (), const)
 
-class IVertexAttributesLayout : public IObject {
- public:
-  ~IVertexAttributesLayout() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_VERTEX_ATTRIBUTES_LAYOUT_OPERATIONS)
-};
-
-inline IVertexAttributesLayout::~IVertexAttributesLayout() {}
+ZOR_DECLARE_INTERFACE(IVertexAttributesLayout, IObject, ZOR_VERTEX_ATTRIBUTES_LAYOUT_OPERATIONS)
 
 }  // namespace zor
 

@@ -11,35 +11,39 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/graphics/graphics_static_value_field.h"
 #include "zor_common/graphics/graphics_static_value_rules.h"
 #include "zor_common/graphics/graphics_type_names.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/value_record.h"
 #include "zor_common/text/string.h"
 #include "zor_common/variant/object_guid_reference.h"
 
 namespace zor {
 
-// What every instance shares, compiled once: the keys and the slot after the value.
 class SamplerControlLevel {
  public:
   // -2 in the unsigned field: the static value applies.
   static constexpr uint32_t NO_SLOT = 0xFFFFFFFEu;
-
-  static const String& getStaticValueKey();
-  static const String& getAttributeSlotKey();
-  // "attributeSlot" alone, as uint32; anything else (staticValue included) null.
-  static VariableReference* referSlot(const String& p_path, uint32_t& p_attributeSlot);
 };
 
 template <typename T>
 class SamplerControl {
  public:
-  SamplerControl() { init_This(); }
+  // Both rows are content: the text formats write nothing in the first pass. Never cleared
+  // before a read: a missing key keeps its field, and the first failed read ends the read.
+#define ZOR_SAMPLER_CONTROL_FIELDS(p_row)                         \
+  p_row(StaticValue<T>, staticValue, "staticValue", ELEMENT, T()) \
+  p_row(UInt32, attributeSlot, "attributeSlot", ELEMENT, SamplerControlLevel::NO_SLOT)
+  ZOR_VALUE_RECORD_LEVEL(SamplerControl, ZOR_SAMPLER_CONTROL_FIELDS)
+#undef ZOR_SAMPLER_CONTROL_FIELDS
+
+  SamplerControl() = default;
   SamplerControl(const T& p_staticValue, uint32_t p_attributeSlot)
       : staticValue(p_staticValue), attributeSlot(p_attributeSlot) {}
-  SamplerControl(const SamplerControl& p_other) { copy_This(p_other); }
+  SamplerControl(const SamplerControl& p_other) = default;
   SamplerControl& operator=(const SamplerControl& p_other) {
     if (this != &p_other) {
       clear();
@@ -49,35 +53,26 @@ class SamplerControl {
   }
 
   // A number keeps its static value; any other value takes its default.
-  void init_This() {
-    GraphicsStaticValueRules::init(staticValue);
-    attributeSlot = SamplerControlLevel::NO_SLOT;
-  }
+  void init_This() { RecordFieldTable::init(*this); }
   void release_This() { GraphicsStaticValueRules::release(staticValue); }
   void clear() {
     release_This();
     init_This();
   }
-  void copy_This(const SamplerControl& p_other) {
-    staticValue = p_other.staticValue;
-    attributeSlot = p_other.attributeSlot;
-  }
+  void copy_This(const SamplerControl& p_other) { RecordFieldTable::copy(*this, p_other); }
 
   const String& getClassName() const { return zor_getNameAssociatedToType<SamplerControl<T>>(); }
 
+  // "attributeSlot" alone, as uint32; anything else (staticValue included) null.
   VariableReference* getVariableReferenceByPath(const String& p_path) {
-    return SamplerControlLevel::referSlot(p_path, attributeSlot);
+    bool_t isRow = FALSE;
+    return RecordFieldTable::refer(*this, p_path, isRow);
   }
 
-  // Never cleared first: a missing key keeps its field. The first failed read ends the read.
   bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  // Both keys are content: the text formats write nothing in the first pass.
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const;
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag) const;
-
-  T staticValue;
-  uint32_t attributeSlot;
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return RecordFieldTable::writeInPasses(*this, p_serializer, p_header, p_flag);
+  }
 };
 
 #define ZOR_DECLARE_SAMPLER_CONTROL_INSTANCE(p_type, p_name) extern template class SamplerControl<p_type>;

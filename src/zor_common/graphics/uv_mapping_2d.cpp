@@ -42,41 +42,4 @@ VariableReference* UVMapping2D::getVariableReferenceByPath(const String& p_path)
   }
 }
 
-bool_t UVMapping2D::readSerialized_This(IDeserializer* p_deserializer) {
-  const ValueFieldNames<CASE_COUNT>& names = getFieldNames();
-  if (!LayoutSerialization::readMember(p_deserializer, names.getKey(TRANSFORM), transform) ||
-      !LayoutSerialization::readMember(p_deserializer, names.getKey(ORIGIN), origin)) {
-    return FALSE;
-  }
-  bool_t found = FALSE;
-  return p_deserializer->readSingleBooleanVariable(names.getKey(ABSOLUTE_COORDS), found, absoluteCoords, nullptr) &&
-         p_deserializer->readSingleBooleanVariable(names.getKey(H_DISPLAY_SCALING), found, hDisplayScaling,
-                                                   nullptr) &&
-         p_deserializer->readSingleBooleanVariable(names.getKey(V_DISPLAY_SCALING), found, vDisplayScaling, nullptr);
-}
-
-bool_t UVMapping2D::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
-  return ValueServices::writeInPasses(*this, p_serializer, p_header, p_flag);
-}
-
-bool_t UVMapping2D::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                         bool_t& p_flag) const {
-  const ValueFieldNames<CASE_COUNT>& names = getFieldNames();
-  if (p_header) {
-    return LayoutSerialization::writeHeaderMember(p_serializer, names.getKey(TRANSFORM), transform, p_flag) &&
-           LayoutSerialization::writeHeaderMember(p_serializer, names.getKey(ORIGIN), origin, p_flag) &&
-           p_serializer->writeHeaderSingleBooleanVariable(names.getKey(ABSOLUTE_COORDS), absoluteCoords, p_flag) &&
-           p_serializer->writeHeaderSingleBooleanVariable(names.getKey(H_DISPLAY_SCALING), hDisplayScaling, p_flag) &&
-           p_serializer->writeHeaderSingleBooleanVariable(names.getKey(V_DISPLAY_SCALING), vDisplayScaling, p_flag);
-  }
-  if (!LayoutSerialization::writesNestedMembers(p_serializer, p_firstPass)) {
-    return TRUE;
-  }
-  return LayoutSerialization::writeMember(p_serializer, names.getKey(TRANSFORM), transform) &&
-         LayoutSerialization::writeMember(p_serializer, names.getKey(ORIGIN), origin) &&
-         p_serializer->writeSingleBooleanVariable(names.getKey(ABSOLUTE_COORDS), absoluteCoords, FALSE, nullptr) &&
-         p_serializer->writeSingleBooleanVariable(names.getKey(H_DISPLAY_SCALING), hDisplayScaling, FALSE, nullptr) &&
-         p_serializer->writeSingleBooleanVariable(names.getKey(V_DISPLAY_SCALING), vDisplayScaling, FALSE, nullptr);
-}
-
 }  // namespace zor

@@ -12,17 +12,18 @@
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/value_record.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
 class VertexAttributeInfo {
  public:
-  VertexAttributeInfo() { init_This(); }
+  VertexAttributeInfo() = default;
   VertexAttributeInfo(uint32_t p_location, VertexAttributeFormatEnum p_format, VariableTypeEnum p_type,
                       uint32_t p_items, uint32_t p_offset, uint32_t p_size)
       : location(p_location), format(p_format), type(p_type), items(p_items), offset(p_offset), size(p_size) {}
-  VertexAttributeInfo(const VertexAttributeInfo& p_other) { copy_This(p_other); }
+  VertexAttributeInfo(const VertexAttributeInfo& p_other) = default;
   VertexAttributeInfo& operator=(const VertexAttributeInfo& p_other) {
     if (this != &p_other) {
       clear();
@@ -31,13 +32,21 @@ class VertexAttributeInfo {
     return *this;
   }
 
-  void init_This();
+  void init_This() {
+    RecordFieldTable::init(*this);
+    offset = 0;
+    size = 12;
+  }
   void release_This() {}
   void clear() {
     release_This();
     init_This();
   }
-  void copy_This(const VertexAttributeInfo& p_other);
+  void copy_This(const VertexAttributeInfo& p_other) {
+    RecordFieldTable::copy(*this, p_other);
+    offset = p_other.offset;
+    size = p_other.size;
+  }
 
   const String& getClassName() const { return zor_getNameAssociatedToType<VertexAttributeInfo>(); }
 
@@ -45,20 +54,33 @@ class VertexAttributeInfo {
   // theirs only alone.
   VariableReference* getVariableReferenceByPath(const String& p_path);
 
-  // An absent "format" or "type" reads as 0 (POSITION, no type); an absent "location" or "items"
-  // keeps the field. The first failed read ends the read.
-  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  // The four stored fields are attributes: the text formats write them all in the first pass.
-  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const;
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag) const;
+  // The stored rows, in their stored order (not the members'): all four attributes, which the text
+  // formats write in the first pass. "format" and "type" travel as 16 bits named by their
+  // converters; an absent one reads as 0 (POSITION, no type), while an absent "location" or
+  // "items" keeps the field. The first failed read ends the read.
+#define ZOR_VERTEX_ATTRIBUTE_INFO_FIELDS(p_row)                                                              \
+  p_row(Enum16<VertexAttributeFormatEnum>, format, "format", ATTRIBUTE, VertexAttributeFormatEnum::POSITION, \
+        &zor_convertVertexAttributeFormatName)                                                               \
+  p_row(Enum16<VariableTypeEnum>, type, "type", ATTRIBUTE, VariableTypeEnum::ZOR_VARIABLE_VECTOR3_FLOAT,     \
+        &zor_convertVertexAttributeTypeName)                                                                 \
+  p_row(UInt32, location, "location", ATTRIBUTE, 0)                                                          \
+  p_row(UInt32, items, "items", ATTRIBUTE, 1)
+  ZOR_RECORD_FIELD_ROWS(VertexAttributeInfo, ZOR_VERTEX_ATTRIBUTE_INFO_FIELDS)
+  ZOR_VALUE_RECORD_STEPS()
+#undef ZOR_VERTEX_ATTRIBUTE_INFO_FIELDS
 
-  uint32_t location;
-  VertexAttributeFormatEnum format;
-  VariableTypeEnum type;
-  uint32_t items;
-  uint32_t offset;
-  uint32_t size;
+  bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const {
+    return RecordFieldTable::writeInPasses(*this, p_serializer, p_header, p_flag);
+  }
+
+  // Offset and size are the layout's, set when it places the attribute, and never stored.
+  uint32_t location = 0;
+  VertexAttributeFormatEnum format = VertexAttributeFormatEnum::POSITION;
+  VariableTypeEnum type = VariableTypeEnum::ZOR_VARIABLE_VECTOR3_FLOAT;
+  uint32_t items = 1;
+  uint32_t offset = 0;
+  uint32_t size = 12;
 };
 
 }  // namespace zor

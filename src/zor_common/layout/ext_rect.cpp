@@ -249,7 +249,7 @@ bool_t ExtRect<T>::solveRect(Rect<T>& p_rect, const Rect<T>& p_parentRect, const
                              const Rect<T>& p_nextRect, const RectSize<T>& p_contentSize, double p_displayScale,
                              const Array<T>* p_hSeparators, const Array<T>* p_vSeparators, T p_thickness) const {
   typedef RectSolver<T> Solver;
-  typedef LayoutArithmetic<T> Arithmetic;
+  typedef LayoutArithmetic<T> Math;
   const RectAxisInputs<T> horizontal = {
       this->x,          this->width,  p_parentRect.x,   p_parentRect.width,  p_prevRect.x,
       p_prevRect.width, p_nextRect.x, p_nextRect.width, p_contentSize.width, p_vSeparators};
@@ -279,10 +279,10 @@ bool_t ExtRect<T>::solveRect(Rect<T>& p_rect, const Rect<T>& p_parentRect, const
   }
 
   if (widthEdge) {
-    p_rect.width = Arithmetic::subtract(p_rect.width, p_rect.x);
+    p_rect.width = Math::subtract(p_rect.width, p_rect.x);
   }
   if (heightEdge) {
-    p_rect.height = Arithmetic::subtract(p_rect.height, p_rect.y);
+    p_rect.height = Math::subtract(p_rect.height, p_rect.y);
   }
 
   if (p_thickness > 0) {
@@ -298,9 +298,9 @@ bool_t ExtRect<T>::solveRect(Rect<T>& p_rect, const Rect<T>& p_parentRect, const
 
   // The own height, not the resolved one, is the line step.
   if (widthAnchor == static_cast<uint8_t>(SizeWidthAnchorEnum::WIDTH_NEWLINE) &&
-      Arithmetic::add(p_rect.x, p_rect.width) > p_parentRect.width) {
+      Math::add(p_rect.x, p_rect.width) > p_parentRect.width) {
     p_rect.x = 0;
-    p_rect.y = this->y > 0 ? Arithmetic::add(p_rect.y, this->height) : Arithmetic::subtract(p_rect.y, this->height);
+    p_rect.y = this->y > 0 ? Math::add(p_rect.y, this->height) : Math::subtract(p_rect.y, this->height);
   }
   return TRUE;
 }

@@ -32,14 +32,7 @@ typedef ObjectReserved AgentDescriptionReserved;
   X(PLAIN, void, setSystem, (bool_t p_system), (p_system), )                                                           \
   X(PLAIN, AgentDescriptionReserved*, getAgentDescriptionReserved, (), (), const)
 
-class IAgentDescription : public IObject {
- public:
-  ~IAgentDescription() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_AGENT_DESCRIPTION_OPERATIONS)
-};
-
-inline IAgentDescription::~IAgentDescription() {}
+ZOR_DECLARE_INTERFACE(IAgentDescription, IObject, ZOR_AGENT_DESCRIPTION_OPERATIONS)
 
 }  // namespace zor
 

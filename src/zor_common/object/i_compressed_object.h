@@ -23,14 +23,7 @@ namespace zor {
   X(PLAIN, void, setCompressedData, (const Array<unsigned char>& p_data), (p_data), )                                  \
   X(PLAIN, CompressedObjectReserved*, getCompressedObjectReserved, (), (), const)
 
-class ICompressedObject : public IObject {
- public:
-  ~ICompressedObject() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_COMPRESSED_OBJECT_OPERATIONS)
-};
-
-inline ICompressedObject::~ICompressedObject() {}
+ZOR_DECLARE_INTERFACE(ICompressedObject, IObject, ZOR_COMPRESSED_OBJECT_OPERATIONS)
 
 }  // namespace zor
 

@@ -23,14 +23,7 @@ namespace zor {
   X(PLAIN, void, setDecompressSize, (uint64_t p_size), (p_size), )                                                     \
   X(PLAIN, CompressionInfoReserved*, getCompressionInfoReserved, (), (), const)
 
-class ICompressionInfo : public IDataFormatInfo {
- public:
-  ~ICompressionInfo() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_COMPRESSION_INFO_OPERATIONS)
-};
-
-inline ICompressionInfo::~ICompressionInfo() {}
+ZOR_DECLARE_INTERFACE(ICompressionInfo, IDataFormatInfo, ZOR_COMPRESSION_INFO_OPERATIONS)
 
 }  // namespace zor
 

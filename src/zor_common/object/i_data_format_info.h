@@ -20,14 +20,7 @@ namespace zor {
   X(PLAIN, void, setFormatName, (const String& p_formatName), (p_formatName), )                                        \
   X(PLAIN, DataFormatInfoReserved*, getDataFormatInfoReserved, (), (), const)
 
-class IDataFormatInfo : public IObject {
- public:
-  ~IDataFormatInfo() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DATA_FORMAT_INFO_OPERATIONS)
-};
-
-inline IDataFormatInfo::~IDataFormatInfo() {}
+ZOR_DECLARE_INTERFACE(IDataFormatInfo, IObject, ZOR_DATA_FORMAT_INFO_OPERATIONS)
 
 }  // namespace zor
 

@@ -22,14 +22,7 @@ namespace zor {
   X(PLAIN, void, setReadOnly, (bool_t p_readOnly), (p_readOnly), )                                                     \
   X(PLAIN, DeferredFileObjectReserved*, getDeferredFileObjectReserved, (), (), const)
 
-class IDeferredFileObject : public IObject {
- public:
-  ~IDeferredFileObject() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DEFERRED_FILE_OBJECT_OPERATIONS)
-};
-
-inline IDeferredFileObject::~IDeferredFileObject() {}
+ZOR_DECLARE_INTERFACE(IDeferredFileObject, IObject, ZOR_DEFERRED_FILE_OBJECT_OPERATIONS)
 
 }  // namespace zor
 

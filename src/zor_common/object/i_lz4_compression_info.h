@@ -20,14 +20,7 @@ namespace zor {
   X(PLAIN, void, setAcceleration, (uint32_t p_acceleration), (p_acceleration), )                                       \
   X(PLAIN, Lz4CompressionInfoReserved*, getLz4CompressionInfoReserved, (), (), const)
 
-class ILz4CompressionInfo : public ICompressionInfo {
- public:
-  ~ILz4CompressionInfo() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_LZ4_COMPRESSION_INFO_OPERATIONS)
-};
-
-inline ILz4CompressionInfo::~ILz4CompressionInfo() {}
+ZOR_DECLARE_INTERFACE(ILz4CompressionInfo, ICompressionInfo, ZOR_LZ4_COMPRESSION_INFO_OPERATIONS)
 
 }  // namespace zor
 

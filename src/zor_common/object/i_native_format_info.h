@@ -32,14 +32,7 @@ namespace zor {
   X(PLAIN, void, setOriginalFile, (const Array<unsigned char>& p_bytes), (p_bytes), )                                  \
   X(PLAIN, NativeFormatInfoReserved*, getNativeFormatInfoReserved, (), (), const)
 
-class INativeFormatInfo : public IDataFormatInfo {
- public:
-  ~INativeFormatInfo() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_NATIVE_FORMAT_INFO_OPERATIONS)
-};
-
-inline INativeFormatInfo::~INativeFormatInfo() {}
+ZOR_DECLARE_INTERFACE(INativeFormatInfo, IDataFormatInfo, ZOR_NATIVE_FORMAT_INFO_OPERATIONS)
 
 }  // namespace zor
 

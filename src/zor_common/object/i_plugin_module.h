@@ -46,14 +46,7 @@ typedef ObjectReserved PluginModuleReserved;
   X(CHECKED, bool_t, initLibrary, (void* p_handle), (p_handle), )                                                      \
   X(PLAIN, PluginModuleReserved*, getPluginModuleReserved, (), (), const)
 
-class IPluginModule : public IObject {
- public:
-  ~IPluginModule() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_PLUGIN_MODULE_OPERATIONS)
-};
-
-inline IPluginModule::~IPluginModule() {}
+ZOR_DECLARE_INTERFACE(IPluginModule, IObject, ZOR_PLUGIN_MODULE_OPERATIONS)
 
 }  // namespace zor
 

@@ -30,14 +30,7 @@ typedef ObjectReserved PluginModulesHandlerReserved;
   X(PLAIN, IListOfObjects*, getPluginModules, (bool_t p_retain), (p_retain), const)                                    \
   X(PLAIN, PluginModulesHandlerReserved*, getPluginModulesHandlerReserved, (), (), const)
 
-class IPluginModulesHandler : public IObject {
- public:
-  ~IPluginModulesHandler() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_PLUGIN_MODULES_HANDLER_OPERATIONS)
-};
-
-inline IPluginModulesHandler::~IPluginModulesHandler() {}
+ZOR_DECLARE_INTERFACE(IPluginModulesHandler, IObject, ZOR_PLUGIN_MODULES_HANDLER_OPERATIONS)
 
 }  // namespace zor
 

@@ -21,14 +21,7 @@ namespace zor {
   X(PLAIN, void, setLevel, (uint32_t p_level), (p_level), )                                                            \
   X(PLAIN, ZipCompressionInfoReserved*, getZipCompressionInfoReserved, (), (), const)
 
-class IZipCompressionInfo : public ICompressionInfo {
- public:
-  ~IZipCompressionInfo() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_ZIP_COMPRESSION_INFO_OPERATIONS)
-};
-
-inline IZipCompressionInfo::~IZipCompressionInfo() {}
+ZOR_DECLARE_INTERFACE(IZipCompressionInfo, ICompressionInfo, ZOR_ZIP_COMPRESSION_INFO_OPERATIONS)
 
 }  // namespace zor
 

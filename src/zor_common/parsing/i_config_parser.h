@@ -23,14 +23,7 @@ typedef ObjectReserved ConfigParserReserved;
   X(PLAIN, const List<ConfigSection*>&, getSections, (), (), const)                                                    \
   X(PLAIN, ConfigParserReserved*, getConfigParserReserved, (), (), const)
 
-class IConfigParser : public ITextParser {
- public:
-  ~IConfigParser() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_CONFIG_PARSER_OPERATIONS)
-};
-
-inline IConfigParser::~IConfigParser() {}
+ZOR_DECLARE_INTERFACE(IConfigParser, ITextParser, ZOR_CONFIG_PARSER_OPERATIONS)
 
 }  // namespace zor
 

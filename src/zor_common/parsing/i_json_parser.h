@@ -27,14 +27,7 @@ typedef ObjectReserved JsonParserReserved;
   X(PLAIN, JsonElement*, getElementTree, (), (), const)                                                                \
   X(PLAIN, JsonParserReserved*, getJsonParserReserved, (), (), const)
 
-class IJsonParser : public ITextParser {
- public:
-  ~IJsonParser() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_JSON_PARSER_OPERATIONS)
-};
-
-inline IJsonParser::~IJsonParser() {}
+ZOR_DECLARE_INTERFACE(IJsonParser, ITextParser, ZOR_JSON_PARSER_OPERATIONS)
 
 }  // namespace zor
 

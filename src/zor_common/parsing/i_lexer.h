@@ -63,14 +63,7 @@ typedef ObjectReserved LexerReserved;
   X(CHECKED, bool_t, readToken, (Token& p_token), (p_token), )                                                         \
   X(PLAIN, LexerReserved*, getLexerReserved, (), (), const)
 
-class ILexer : public IObject {
- public:
-  ~ILexer() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_LEXER_OPERATIONS)
-};
-
-inline ILexer::~ILexer() {}
+ZOR_DECLARE_INTERFACE(ILexer, IObject, ZOR_LEXER_OPERATIONS)
 
 }  // namespace zor
 

@@ -67,14 +67,7 @@ typedef ObjectReserved TextParserReserved;
   X(CHECKED, bool_t, deinitialize, (), (), )                                                                           \
   X(PLAIN, TextParserReserved*, getTextParserReserved, (), (), const)
 
-class ITextParser : public IReader {
- public:
-  ~ITextParser() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TEXT_PARSER_OPERATIONS)
-};
-
-inline ITextParser::~ITextParser() {}
+ZOR_DECLARE_INTERFACE(ITextParser, IReader, ZOR_TEXT_PARSER_OPERATIONS)
 
 }  // namespace zor
 

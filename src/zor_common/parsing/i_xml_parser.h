@@ -30,14 +30,7 @@ typedef ObjectReserved XmlParserReserved;
   X(PLAIN, XmlElement*, getElementTree, (), (), const)                                                                 \
   X(PLAIN, XmlParserReserved*, getXmlParserReserved, (), (), const)
 
-class IXmlParser : public ITextParser {
- public:
-  ~IXmlParser() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_XML_PARSER_OPERATIONS)
-};
-
-inline IXmlParser::~IXmlParser() {}
+ZOR_DECLARE_INTERFACE(IXmlParser, ITextParser, ZOR_XML_PARSER_OPERATIONS)
 
 }  // namespace zor
 

@@ -54,14 +54,7 @@ typedef ObjectReserved DiffmapReserved;
   X(PLAIN, uint64_t, getSize, (), (), const)                                                                           \
   X(PLAIN, DiffmapReserved*, getDiffmapReserved, (), (), const)
 
-class IDiffmap : public IObject {
- public:
-  ~IDiffmap() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DIFFMAP_OPERATIONS)
-};
-
-inline IDiffmap::~IDiffmap() {}
+ZOR_DECLARE_INTERFACE(IDiffmap, IObject, ZOR_DIFFMAP_OPERATIONS)
 
 }  // namespace zor
 

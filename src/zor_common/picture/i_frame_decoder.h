@@ -52,14 +52,7 @@ inline FrameDecoderReserved::~FrameDecoderReserved() {}
   X(PLAIN, IFrameDecoderContext*, createFrameDecoderContext, (), (), )                                                 \
   X(PLAIN, FrameDecoderReserved*, getFrameDecoderReserved, (), (), const)
 
-class IFrameDecoder : public IObject {
- public:
-  ~IFrameDecoder() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_FRAME_DECODER_OPERATIONS)
-};
-
-inline IFrameDecoder::~IFrameDecoder() {}
+ZOR_DECLARE_INTERFACE(IFrameDecoder, IObject, ZOR_FRAME_DECODER_OPERATIONS)
 
 }  // namespace zor
 

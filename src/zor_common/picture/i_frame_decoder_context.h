@@ -41,14 +41,7 @@ inline FrameDecoderContextReserved::~FrameDecoderContextReserved() {}
   X(PLAIN, IFrameDecoder*, getDecoder, (), (), const)                                                                  \
   X(PLAIN, FrameDecoderContextReserved*, getFrameDecoderContextReserved, (), (), const)
 
-class IFrameDecoderContext : public IObject {
- public:
-  ~IFrameDecoderContext() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_FRAME_DECODER_CONTEXT_OPERATIONS)
-};
-
-inline IFrameDecoderContext::~IFrameDecoderContext() {}
+ZOR_DECLARE_INTERFACE(IFrameDecoderContext, IObject, ZOR_FRAME_DECODER_CONTEXT_OPERATIONS)
 
 }  // namespace zor
 

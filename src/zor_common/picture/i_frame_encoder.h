@@ -56,14 +56,7 @@ inline FrameEncoderReserved::~FrameEncoderReserved() {}
   X(PLAIN, IFrameEncoderContext*, createFrameEncoderContext, (), (), )                                                 \
   X(PLAIN, FrameEncoderReserved*, getFrameEncoderReserved, (), (), const)
 
-class IFrameEncoder : public IObject {
- public:
-  ~IFrameEncoder() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_FRAME_ENCODER_OPERATIONS)
-};
-
-inline IFrameEncoder::~IFrameEncoder() {}
+ZOR_DECLARE_INTERFACE(IFrameEncoder, IObject, ZOR_FRAME_ENCODER_OPERATIONS)
 
 }  // namespace zor
 

@@ -45,14 +45,7 @@ inline FrameEncoderContextReserved::~FrameEncoderContextReserved() {}
   X(CHECKED, bool_t, setQuality, (uint8_t p_quality), (p_quality), )                                                   \
   X(PLAIN, FrameEncoderContextReserved*, getFrameEncoderContextReserved, (), (), const)
 
-class IFrameEncoderContext : public IObject {
- public:
-  ~IFrameEncoderContext() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_FRAME_ENCODER_CONTEXT_OPERATIONS)
-};
-
-inline IFrameEncoderContext::~IFrameEncoderContext() {}
+ZOR_DECLARE_INTERFACE(IFrameEncoderContext, IObject, ZOR_FRAME_ENCODER_CONTEXT_OPERATIONS)
 
 }  // namespace zor
 

@@ -104,14 +104,7 @@ typedef ObjectReserved ImageReserved;
   X(PLAIN, void, setAlphaDataFormatInfo, (IDataFormatInfo* p_info), (p_info), )                                        \
   X(PLAIN, ImageReserved*, getImageReserved, (), (), const)
 
-class IImage : public IObject {
- public:
-  ~IImage() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_IMAGE_OPERATIONS)
-};
-
-inline IImage::~IImage() {}
+ZOR_DECLARE_INTERFACE(IImage, IObject, ZOR_IMAGE_OPERATIONS)
 
 }  // namespace zor
 

@@ -25,14 +25,7 @@ typedef ObjectReserved JpegFormatInfoReserved;
   X(PLAIN, void, setProgressive, (bool_t p_progressive), (p_progressive), )                                            \
   X(PLAIN, JpegFormatInfoReserved*, getJpegFormatInfoReserved, (), (), const)
 
-class IJpegFormatInfo : public INativeFormatInfo {
- public:
-  ~IJpegFormatInfo() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_JPEG_FORMAT_INFO_OPERATIONS)
-};
-
-inline IJpegFormatInfo::~IJpegFormatInfo() {}
+ZOR_DECLARE_INTERFACE(IJpegFormatInfo, INativeFormatInfo, ZOR_JPEG_FORMAT_INFO_OPERATIONS)
 
 }  // namespace zor
 

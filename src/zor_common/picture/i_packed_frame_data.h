@@ -63,14 +63,7 @@ inline PackedFrameDataReserved::~PackedFrameDataReserved() {}
   X(PLAIN, uint32_t, getUncompressedSize, (), (), const)                                                               \
   X(PLAIN, PackedFrameDataReserved*, getPackedFrameDataReserved, (), (), const)
 
-class IPackedFrameData : public IObject {
- public:
-  ~IPackedFrameData() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_PACKED_FRAME_DATA_OPERATIONS)
-};
-
-inline IPackedFrameData::~IPackedFrameData() {}
+ZOR_DECLARE_INTERFACE(IPackedFrameData, IObject, ZOR_PACKED_FRAME_DATA_OPERATIONS)
 
 }  // namespace zor
 

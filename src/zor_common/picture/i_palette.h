@@ -39,14 +39,7 @@ typedef ObjectReserved PaletteReserved;
   X(PLAIN, PixelFormatEnum, getFormat, (), (), const)                                                                  \
   X(PLAIN, PaletteReserved*, getPaletteReserved, (), (), const)
 
-class IPalette : public IObject {
- public:
-  ~IPalette() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_PALETTE_OPERATIONS)
-};
-
-inline IPalette::~IPalette() {}
+ZOR_DECLARE_INTERFACE(IPalette, IObject, ZOR_PALETTE_OPERATIONS)
 
 }  // namespace zor
 

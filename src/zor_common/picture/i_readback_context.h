@@ -37,14 +37,7 @@ inline ReadbackContextReserved::~ReadbackContextReserved() {}
   X(CHECKED, bool_t, initialize, (void* p_device), (p_device), )                                                       \
   X(PLAIN, ReadbackContextReserved*, getReadbackContextReserved, (), (), const)
 
-class IReadbackContext : public IObject {
- public:
-  ~IReadbackContext() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_READBACK_CONTEXT_OPERATIONS)
-};
-
-inline IReadbackContext::~IReadbackContext() {}
+ZOR_DECLARE_INTERFACE(IReadbackContext, IObject, ZOR_READBACK_CONTEXT_OPERATIONS)
 
 }  // namespace zor
 

@@ -59,14 +59,7 @@ inline SharedTextureReserved::~SharedTextureReserved() {}
   X(PLAIN, bool_t, getDeviceInfo, (uint32_t& p_first, uint32_t& p_second), (p_first, p_second), const)                 \
   X(PLAIN, SharedTextureReserved*, getSharedTextureReserved, (), (), const)
 
-class ISharedTexture : public IObject {
- public:
-  ~ISharedTexture() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_SHARED_TEXTURE_OPERATIONS)
-};
-
-inline ISharedTexture::~ISharedTexture() {}
+ZOR_DECLARE_INTERFACE(ISharedTexture, IObject, ZOR_SHARED_TEXTURE_OPERATIONS)
 
 }  // namespace zor
 

@@ -55,14 +55,7 @@ inline UnpackedFrameDataReserved::~UnpackedFrameDataReserved() {}
   X(PLAIN, IDiffmap*, getDiffmap, (bool_t p_addRef), (p_addRef), const)                                                \
   X(PLAIN, UnpackedFrameDataReserved*, getUnpackedFrameDataReserved, (), (), const)
 
-class IUnpackedFrameData : public IObject {
- public:
-  ~IUnpackedFrameData() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_UNPACKED_FRAME_DATA_OPERATIONS)
-};
-
-inline IUnpackedFrameData::~IUnpackedFrameData() {}
+ZOR_DECLARE_INTERFACE(IUnpackedFrameData, IObject, ZOR_UNPACKED_FRAME_DATA_OPERATIONS)
 
 }  // namespace zor
 

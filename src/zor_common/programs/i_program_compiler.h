@@ -72,9 +72,9 @@ typedef ObjectReserved ShaderProgramCompilerReserved;
   X(PLAIN, const uint8_t*, getCompiledCode, (size_t * p_size), (p_size), const)                                \
   X(PLAIN, ShaderProgramCompilerReserved*, getShaderProgramCompilerReserved, (), (), const)
 
-ZOR_DECLARE_LANGUAGE_INTERFACE(ProgramCompiler, IObject, ZOR_PROGRAM_COMPILER_OPERATIONS)
-ZOR_DECLARE_LANGUAGE_INTERFACE(ExecutableProgramCompiler, IProgramCompiler, ZOR_EXECUTABLE_PROGRAM_COMPILER_OPERATIONS)
-ZOR_DECLARE_LANGUAGE_INTERFACE(ShaderProgramCompiler, IProgramCompiler, ZOR_SHADER_PROGRAM_COMPILER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IProgramCompiler, IObject, ZOR_PROGRAM_COMPILER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IExecutableProgramCompiler, IProgramCompiler, ZOR_EXECUTABLE_PROGRAM_COMPILER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IShaderProgramCompiler, IProgramCompiler, ZOR_SHADER_PROGRAM_COMPILER_OPERATIONS)
 
 }  // namespace zor
 

@@ -73,11 +73,10 @@ typedef ObjectReserved AnsiCParserReserved;
   X(PLAIN, ExecutableProgramTextParserReserved*, getExecutableProgramTextParserReserved, (), (), const)
 #define ZOR_ANSI_C_PARSER_OPERATIONS(X) X(PLAIN, AnsiCParserReserved*, getAnsiCParserReserved, (), (), const)
 
-ZOR_DECLARE_LANGUAGE_INTERFACE(ProgramBinaryParser, IBinaryReader, ZOR_PROGRAM_BINARY_PARSER_OPERATIONS)
-ZOR_DECLARE_LANGUAGE_INTERFACE(ProgramTextParser, ITextParser, ZOR_PROGRAM_TEXT_PARSER_OPERATIONS)
-ZOR_DECLARE_LANGUAGE_INTERFACE(ExecutableProgramTextParser, IProgramTextParser,
-                               ZOR_EXECUTABLE_PROGRAM_TEXT_PARSER_OPERATIONS)
-ZOR_DECLARE_LANGUAGE_INTERFACE(AnsiCParser, IExecutableProgramTextParser, ZOR_ANSI_C_PARSER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IProgramBinaryParser, IBinaryReader, ZOR_PROGRAM_BINARY_PARSER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IProgramTextParser, ITextParser, ZOR_PROGRAM_TEXT_PARSER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IExecutableProgramTextParser, IProgramTextParser, ZOR_EXECUTABLE_PROGRAM_TEXT_PARSER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAnsiCParser, IExecutableProgramTextParser, ZOR_ANSI_C_PARSER_OPERATIONS)
 
 }  // namespace zor
 

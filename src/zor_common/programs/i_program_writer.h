@@ -19,8 +19,8 @@ typedef ObjectReserved ProgramTextWriterReserved;
 #define ZOR_PROGRAM_TEXT_WRITER_OPERATIONS(X) \
   X(PLAIN, ProgramTextWriterReserved*, getProgramTextWriterReserved, (), (), const)
 
-ZOR_DECLARE_LANGUAGE_INTERFACE(ProgramBinaryWriter, IBinaryWriter, ZOR_PROGRAM_BINARY_WRITER_OPERATIONS)
-ZOR_DECLARE_LANGUAGE_INTERFACE(ProgramTextWriter, ITextWriter, ZOR_PROGRAM_TEXT_WRITER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IProgramBinaryWriter, IBinaryWriter, ZOR_PROGRAM_BINARY_WRITER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IProgramTextWriter, ITextWriter, ZOR_PROGRAM_TEXT_WRITER_OPERATIONS)
 
 }  // namespace zor
 

@@ -52,17 +52,9 @@ typedef ObjectReserved GraphicsAttributeReserved;
   X(PLAIN, void, clearSrcRectSlots, (), (), )                                                                          \
   X(PLAIN, GraphicsAttributeReserved*, getGraphicsAttributeReserved, (), (), const)
 
-class IGraphicsAttribute : public IObject {
- public:
-  ~IGraphicsAttribute() override = 0;
-
-  // Slot setters refuse an index of this or more: the index comes from data files, and growing an
-  // array up to it would let a stored number decide how much is allocated.
-  static constexpr uint32_t MAX_SLOT_COUNT = 256;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_GRAPHICS_ATTRIBUTE_OPERATIONS)
-};
-
-inline IGraphicsAttribute::~IGraphicsAttribute() {}
+ZOR_DECLARE_INTERFACE(IGraphicsAttribute, IObject, ZOR_GRAPHICS_ATTRIBUTE_OPERATIONS,
+    // Slot setters refuse an index of this or more: the index comes from data files, and growing an
+    // array up to it would let a stored number decide how much is allocated.
+    static constexpr uint32_t MAX_SLOT_COUNT = 256;)
 
 }  // namespace zor

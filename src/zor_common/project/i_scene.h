@@ -7,11 +7,6 @@
 
 namespace zor {
 
-class IScene : public IObject {
- public:
-  ~IScene() override = 0;
-};
-
-inline IScene::~IScene() {}
+ZOR_DECLARE_INTERFACE(IScene, IObject, ZOR_NO_OPERATIONS)
 
 }  // namespace zor

@@ -10,6 +10,7 @@
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/value_record.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -19,28 +20,26 @@ class FileFormatHeader {
   static constexpr uint32_t DEFAULT_VERSION = 100;
 
   // Empty format and info, version 100.
-  FileFormatHeader();
-  FileFormatHeader(const FileFormatHeader& p_other);
-  FileFormatHeader& operator=(const FileFormatHeader& p_other);
-  virtual ~FileFormatHeader();
+#define ZOR_FILE_FORMAT_HEADER_FIELDS(p_row)                      \
+  p_row(String, m_format, "format", ATTRIBUTE, String())          \
+  p_row(UInt32, m_version, "version", ATTRIBUTE, DEFAULT_VERSION) \
+  p_row(String, m_info, "info", ELEMENT, String())
+  ZOR_VALUE_RECORD_LEVEL(FileFormatHeader, ZOR_FILE_FORMAT_HEADER_FIELDS)
+#undef ZOR_FILE_FORMAT_HEADER_FIELDS
 
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
+  FileFormatHeader() = default;
+  FileFormatHeader(const FileFormatHeader&) = default;
+  FileFormatHeader& operator=(const FileFormatHeader&) = default;
+  virtual ~FileFormatHeader() {}
 
-  void copy_Backwards(const FileFormatHeader& p_other);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) const;
+  virtual bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const {
+    return RecordFieldTable::writeInPasses(*this, p_serializer, p_structurePass, p_flag);
+  }
 
-  String m_format;
-  uint32_t m_version;
-  String m_info;
+  void copy_Backwards(const FileFormatHeader& p_other) { RecordFieldTable::copy(*this, p_other); }
 };
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::FileFormatHeader>(const zor::FileFormatHeader*) {
-  static const zor::String s_name("FileFormatHeader");
-  return s_name;
-}
+ZOR_DEFINE_VALUE_RECORD_TYPE_NAME(FileFormatHeader)

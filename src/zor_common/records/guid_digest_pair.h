@@ -4,9 +4,11 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/records/virtual_value_record.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/value_record.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -14,32 +16,23 @@ namespace zor {
 class GUIDDigestPair {
  public:
   // Empty name, all-zero GUID and digest.
-  GUIDDigestPair();
-  GUIDDigestPair(const String& p_name, const GUID_t& p_guid, const GUID_t& p_digest);
-  GUIDDigestPair(const GUIDDigestPair& p_other);
-  GUIDDigestPair& operator=(const GUIDDigestPair& p_other);
-  virtual ~GUIDDigestPair();
+#define ZOR_GUID_DIGEST_PAIR_FIELDS(p_row)            \
+  p_row(String, m_name, "name", ATTRIBUTE, String())  \
+  p_row(GUID, m_guid, "guidRef", ATTRIBUTE, GUID_t()) \
+  p_row(GUID, m_digest, "digestRef", ATTRIBUTE, GUID_t())
+  ZOR_VALUE_RECORD_LEVEL(GUIDDigestPair, ZOR_GUID_DIGEST_PAIR_FIELDS)
+#undef ZOR_GUID_DIGEST_PAIR_FIELDS
 
-  virtual void clear();
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
+  GUIDDigestPair() = default;
+  GUIDDigestPair(const String& p_name, const GUID_t& p_guid, const GUID_t& p_digest)
+      : m_name(p_name), m_guid(p_guid), m_digest(p_digest) {}
+  GUIDDigestPair(const GUIDDigestPair&) = default;
+  GUIDDigestPair& operator=(const GUIDDigestPair&) = default;
+  virtual ~GUIDDigestPair() {}
 
-  void init_This();
-  void release_This();
-  void copy_This(const GUIDDigestPair& p_other);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) const;
-
-  String m_name;
-  GUID_t m_guid;
-  GUID_t m_digest;
+  ZOR_VIRTUAL_VALUE_RECORD_MEMBERS(GUIDDigestPair)
 };
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::GUIDDigestPair>(const zor::GUIDDigestPair*) {
-  static const zor::String s_name("GUIDDigestPair");
-  return s_name;
-}
+ZOR_DEFINE_VALUE_RECORD_TYPE_NAME(GUIDDigestPair)

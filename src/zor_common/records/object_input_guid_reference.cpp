@@ -4,16 +4,7 @@
 
 namespace zor {
 
-namespace {
-
-const String& getInputIndexKey() {
-  static const String s_key("inputIndex");
-  return s_key;
-}
-
-}  // namespace
-
-ObjectInputGUIDReference::ObjectInputGUIDReference() : m_inputIndex(0) { init_This(); }
+ObjectInputGUIDReference::ObjectInputGUIDReference() { init_This(); }
 
 ObjectInputGUIDReference::ObjectInputGUIDReference(IObject* p_object, const GUID_t& p_guid, uint32_t p_inputIndex)
     : ObjectInputGUIDReference() {
@@ -36,15 +27,6 @@ ObjectInputGUIDReference& ObjectInputGUIDReference::operator=(const ObjectInputG
 
 ObjectInputGUIDReference::~ObjectInputGUIDReference() { release_This(); }
 
-void ObjectInputGUIDReference::init_This() { m_inputIndex = 0; }
-
-void ObjectInputGUIDReference::release_This() {}
-
-void ObjectInputGUIDReference::copy_Backwards(const ObjectInputGUIDReference& p_other) {
-  ObjectGUIDReference::copy_This(p_other);
-  m_inputIndex = p_other.m_inputIndex;
-}
-
 void ObjectInputGUIDReference::clear() {
   release_This();
   ObjectGUIDReference::clear();
@@ -61,18 +43,6 @@ bool_t ObjectInputGUIDReference::writeSerialized(ISerializer* p_serializer, bool
   return RecordFields::writeInPasses(p_serializer, [&](bool_t p_attributePass) {
     return writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag);
   });
-}
-
-bool_t ObjectInputGUIDReference::readSerialized_Backwards(IDeserializer* p_deserializer) {
-  return ObjectGUIDReference::readSerialized_This(p_deserializer) &&
-         RecordFields::readUInt32(p_deserializer, getInputIndexKey(), m_inputIndex, nullptr);
-}
-
-bool_t ObjectInputGUIDReference::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass,
-                                                           bool_t p_structurePass, bool_t& p_flag) const {
-  return ObjectGUIDReference::writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag) &&
-         RecordFields::writeUInt32(p_serializer, getInputIndexKey(), m_inputIndex, nullptr,
-                                   RecordFieldRoleEnum::ATTRIBUTE, p_attributePass, p_structurePass, p_flag);
 }
 
 void ObjectInputGUIDReference::refObjectInputIndex(IObject* p_object, const GUID_t& p_guid, uint32_t p_inputIndex) {

@@ -1,20 +1,10 @@
 #include "zor_common/records/object_name_reference.h"
 
 #include "zor_common/object/i_object.h"
-#include "zor_common/serialization/record_fields.h"
 
 namespace zor {
 
-namespace {
-
-const String& getNameKey() {
-  static const String s_key("nameRef");
-  return s_key;
-}
-
-}  // namespace
-
-ObjectNameReference::ObjectNameReference() : m_object(nullptr), m_dirty(TRUE) { init_This(); }
+ObjectNameReference::ObjectNameReference() { init_This(); }
 
 ObjectNameReference::ObjectNameReference(const ObjectNameReference& p_other) : ObjectNameReference() {
   copy_This(p_other);
@@ -59,19 +49,7 @@ bool_t ObjectNameReference::readSerialized(IDeserializer* p_deserializer) {
 }
 
 bool_t ObjectNameReference::writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const {
-  return RecordFields::writeInPasses(p_serializer, [&](bool_t p_attributePass) {
-    return writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
-  });
-}
-
-bool_t ObjectNameReference::readSerialized_This(IDeserializer* p_deserializer) {
-  return RecordFields::readString(p_deserializer, getNameKey(), m_name);
-}
-
-bool_t ObjectNameReference::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
-                                                 bool_t p_structurePass, bool_t& p_flag) const {
-  return RecordFields::writeString(p_serializer, getNameKey(), m_name, RecordFieldRoleEnum::ATTRIBUTE, p_attributePass,
-                                   p_structurePass, p_flag);
+  return RecordFieldTable::writeInPasses(*this, p_serializer, p_structurePass, p_flag);
 }
 
 void ObjectNameReference::refObject(IObject* p_object, const String& p_name) {

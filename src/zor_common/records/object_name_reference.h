@@ -8,6 +8,7 @@
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/value_record.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -40,20 +41,19 @@ class ObjectNameReference {
   void init_This();
   void release_This();
   void copy_This(const ObjectNameReference& p_other);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) const;
+
+  // Only the name is stored; the binding and the dirty flag stay with this object.
+#define ZOR_OBJECT_NAME_REFERENCE_FIELDS(p_row) p_row(String, m_name, "nameRef", ATTRIBUTE, String())
+  ZOR_RECORD_FIELD_ROWS(ObjectNameReference, ZOR_OBJECT_NAME_REFERENCE_FIELDS)
+  ZOR_VALUE_RECORD_STEPS()
+#undef ZOR_OBJECT_NAME_REFERENCE_FIELDS
 
  private:
-  IObject* m_object;
+  IObject* m_object = nullptr;
   String m_name;
-  bool_t m_dirty;
+  bool_t m_dirty = TRUE;
 };
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ObjectNameReference>(const zor::ObjectNameReference*) {
-  static const zor::String s_name("ObjectNameReference");
-  return s_name;
-}
+ZOR_DEFINE_VALUE_RECORD_TYPE_NAME(ObjectNameReference)

@@ -5,40 +5,32 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/records/virtual_value_record.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/value_record.h"
 
 namespace zor {
 
 class RankGUIDPair {
  public:
   // Rank 0, all-zero GUID.
-  RankGUIDPair();
-  RankGUIDPair(int32_t p_rank, const GUID_t& p_guid);
-  RankGUIDPair(const RankGUIDPair& p_other);
-  RankGUIDPair& operator=(const RankGUIDPair& p_other);
-  virtual ~RankGUIDPair();
+#define ZOR_RANK_GUID_PAIR_FIELDS(p_row)     \
+  p_row(Int32, m_rank, "rank", ATTRIBUTE, 0) \
+  p_row(GUID, m_guid, "guidRef", ATTRIBUTE, GUID_t())
+  ZOR_VALUE_RECORD_LEVEL(RankGUIDPair, ZOR_RANK_GUID_PAIR_FIELDS)
+#undef ZOR_RANK_GUID_PAIR_FIELDS
 
-  virtual void clear();
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
+  RankGUIDPair() = default;
+  RankGUIDPair(int32_t p_rank, const GUID_t& p_guid) : m_rank(p_rank), m_guid(p_guid) {}
+  RankGUIDPair(const RankGUIDPair&) = default;
+  RankGUIDPair& operator=(const RankGUIDPair&) = default;
+  virtual ~RankGUIDPair() {}
 
-  void init_This();
-  void release_This();
-  void copy_This(const RankGUIDPair& p_other);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) const;
-
-  int32_t m_rank;
-  GUID_t m_guid;
+  ZOR_VIRTUAL_VALUE_RECORD_MEMBERS(RankGUIDPair)
 };
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::RankGUIDPair>(const zor::RankGUIDPair*) {
-  static const zor::String s_name("RankGUIDPair");
-  return s_name;
-}
+ZOR_DEFINE_VALUE_RECORD_TYPE_NAME(RankGUIDPair)

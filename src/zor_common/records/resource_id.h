@@ -7,10 +7,12 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/records/virtual_value_record.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/value_record.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -26,34 +28,27 @@ class ResourceID {
   static constexpr uint32_t SUB_DATA_ID_MAX = 0xFFFFFFFFu;
 
   // All-zero GUID, sub-data id NONE.
-  ResourceID();
-  ResourceID(const GUID_t& p_guid, uint32_t p_subDataID);
-  ResourceID(const ResourceID& p_other);
-  ResourceID& operator=(const ResourceID& p_other);
-  virtual ~ResourceID();
+#define ZOR_RESOURCE_ID_FIELDS(p_row)                 \
+  p_row(GUID, m_guid, "guidRef", ATTRIBUTE, GUID_t()) \
+  p_row(UInt32, m_subDataID, "subDataID", ATTRIBUTE, SUB_DATA_ID_NONE, &zor_convertSubDataIdText)
+  ZOR_VALUE_RECORD_LEVEL(ResourceID, ZOR_RESOURCE_ID_FIELDS)
+#undef ZOR_RESOURCE_ID_FIELDS
 
-  virtual void clear();
+  ResourceID() = default;
+  ResourceID(const GUID_t& p_guid, uint32_t p_subDataID) : m_guid(p_guid), m_subDataID(p_subDataID) {}
+  ResourceID(const ResourceID&) = default;
+  ResourceID& operator=(const ResourceID&) = default;
+  virtual ~ResourceID() {}
+
+  ZOR_VIRTUAL_VALUE_RECORD_MEMBERS(ResourceID)
   // "guidRef" and "subDataID" with nothing after them; the caller owns the reference. Null for
   // any other path.
-  virtual VariableReference* getVariableReferenceByPath(const String& p_path);
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
-
-  void init_This();
-  void release_This();
-  void copy_This(const ResourceID& p_other);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) const;
-
-  GUID_t m_guid;
-  uint32_t m_subDataID;
+  virtual VariableReference* getVariableReferenceByPath(const String& p_path) {
+    bool_t isRow = FALSE;
+    return RecordFieldTable::refer(*this, p_path, isRow);
+  }
 };
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ResourceID>(const zor::ResourceID*) {
-  static const zor::String s_name("ResourceID");
-  return s_name;
-}
+ZOR_DEFINE_VALUE_RECORD_TYPE_NAME(ResourceID)

@@ -6,6 +6,7 @@
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/value_record.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -13,27 +14,25 @@ namespace zor {
 class XmlFormatHeader {
  public:
   // Version "1.0", encoding "utf-8".
-  XmlFormatHeader();
-  XmlFormatHeader(const XmlFormatHeader& p_other);
-  XmlFormatHeader& operator=(const XmlFormatHeader& p_other);
-  virtual ~XmlFormatHeader();
+#define ZOR_XML_FORMAT_HEADER_FIELDS(p_row)                     \
+  p_row(String, m_version, "version", ATTRIBUTE, String("1.0")) \
+  p_row(String, m_encoding, "encoding", ATTRIBUTE, String("utf-8"))
+  ZOR_VALUE_RECORD_LEVEL(XmlFormatHeader, ZOR_XML_FORMAT_HEADER_FIELDS)
+#undef ZOR_XML_FORMAT_HEADER_FIELDS
 
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
+  XmlFormatHeader() = default;
+  XmlFormatHeader(const XmlFormatHeader&) = default;
+  XmlFormatHeader& operator=(const XmlFormatHeader&) = default;
+  virtual ~XmlFormatHeader() {}
 
-  void copy_Backwards(const XmlFormatHeader& p_other);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) const;
+  virtual bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
+  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const {
+    return RecordFieldTable::writeInPasses(*this, p_serializer, p_structurePass, p_flag);
+  }
 
-  String m_version;
-  String m_encoding;
+  void copy_Backwards(const XmlFormatHeader& p_other) { RecordFieldTable::copy(*this, p_other); }
 };
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::XmlFormatHeader>(const zor::XmlFormatHeader*) {
-  static const zor::String s_name("XmlFormatHeader");
-  return s_name;
-}
+ZOR_DEFINE_VALUE_RECORD_TYPE_NAME(XmlFormatHeader)

@@ -52,8 +52,7 @@ typedef ObjectReserved ClientAudioRemoteChannelReserved;
   X(PLAIN, IAudioEncoder*, getAudioEncoder, (AudioQualityTypeEnum p_qualityType), (p_qualityType), const)         \
   X(PLAIN, ServerAudioRemoteChannelReserved*, getServerAudioRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ServerAudioRemoteChannel, RemoteChannel, SERVER_AUDIO_REMOTE_CHANNEL,
-                             ZOR_SERVER_AUDIO_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IServerAudioRemoteChannel, IRemoteChannel, ZOR_SERVER_AUDIO_REMOTE_CHANNEL_OPERATIONS)
 
 #define ZOR_CLIENT_AUDIO_REMOTE_CHANNEL_OPERATIONS(X)                                                  \
   X(CHECKED, bool_t, start, (IClientToServerRemoteConnection * p_connection), (p_connection), )       \
@@ -63,8 +62,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(ServerAudioRemoteChannel, RemoteChannel, SERVER_AUD
   X(PLAIN, IAudioDecoder*, getAudioDecoder, (const String& p_codecName), (p_codecName), const)         \
   X(PLAIN, ClientAudioRemoteChannelReserved*, getClientAudioRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ClientAudioRemoteChannel, RemoteChannel, CLIENT_AUDIO_REMOTE_CHANNEL,
-                             ZOR_CLIENT_AUDIO_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IClientAudioRemoteChannel, IRemoteChannel, ZOR_CLIENT_AUDIO_REMOTE_CHANNEL_OPERATIONS)
 
 }  // namespace zor
 

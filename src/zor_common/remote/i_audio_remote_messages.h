@@ -24,8 +24,8 @@ typedef ObjectReserved LayoutGetAudioRequestRemoteMessageReserved;
 #define ZOR_LAYOUT_GET_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS(X) \
   X(PLAIN, LayoutGetAudioRequestRemoteMessageReserved*, getLayoutGetAudioRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(LayoutGetAudioRequestRemoteMessage, AudioRequestRemoteMessage,
-                             LAYOUT_GET_AUDIO_REQUEST_REMOTE_MESSAGE, ZOR_LAYOUT_GET_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(ILayoutGetAudioRequestRemoteMessage, IAudioRequestRemoteMessage,
+                      ZOR_LAYOUT_GET_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved LayoutGetAudioResponseRemoteMessageReserved;
 
@@ -43,16 +43,16 @@ typedef ObjectReserved LayoutGetAudioResponseRemoteMessageReserved;
   X(PLAIN, void, setOrder, (AudioOrderEnum p_order), (p_order), )                                   \
   X(PLAIN, LayoutGetAudioResponseRemoteMessageReserved*, getLayoutGetAudioResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(LayoutGetAudioResponseRemoteMessage, AudioResponseRemoteMessage,
-                             LAYOUT_GET_AUDIO_RESPONSE_REMOTE_MESSAGE, ZOR_LAYOUT_GET_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(ILayoutGetAudioResponseRemoteMessage, IAudioResponseRemoteMessage,
+                      ZOR_LAYOUT_GET_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved LayoutChangedEventAudioRemoteMessageReserved;
 
 #define ZOR_LAYOUT_CHANGED_EVENT_AUDIO_REMOTE_MESSAGE_OPERATIONS(X) \
   X(PLAIN, LayoutChangedEventAudioRemoteMessageReserved*, getLayoutChangedEventAudioRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(LayoutChangedEventAudioRemoteMessage, AudioRemoteMessage,
-                             LAYOUT_CHANGED_EVENT_AUDIO_REMOTE_MESSAGE, ZOR_LAYOUT_CHANGED_EVENT_AUDIO_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(ILayoutChangedEventAudioRemoteMessage, IAudioRemoteMessage,
+                      ZOR_LAYOUT_CHANGED_EVENT_AUDIO_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved TrackUpdateAudioRemoteMessageReserved;
 
@@ -87,8 +87,8 @@ typedef ObjectReserved TrackUpdateAudioRemoteMessageReserved;
   X(PLAIN, void, setAckRequested, (bool_t p_ackRequested), (p_ackRequested), )                        \
   X(PLAIN, TrackUpdateAudioRemoteMessageReserved*, getTrackUpdateAudioRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(TrackUpdateAudioRemoteMessage, AudioRemoteMessage, TRACK_UPDATE_AUDIO_REMOTE_MESSAGE,
-                             ZOR_TRACK_UPDATE_AUDIO_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(ITrackUpdateAudioRemoteMessage, IAudioRemoteMessage,
+                      ZOR_TRACK_UPDATE_AUDIO_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved TrackAckAudioRemoteMessageReserved;
 
@@ -99,8 +99,7 @@ typedef ObjectReserved TrackAckAudioRemoteMessageReserved;
   X(PLAIN, void, setAudioTrackID, (uint64_t p_audioTrackID), (p_audioTrackID), )      \
   X(PLAIN, TrackAckAudioRemoteMessageReserved*, getTrackAckAudioRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(TrackAckAudioRemoteMessage, AudioRemoteMessage, TRACK_ACK_AUDIO_REMOTE_MESSAGE,
-                             ZOR_TRACK_ACK_AUDIO_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(ITrackAckAudioRemoteMessage, IAudioRemoteMessage, ZOR_TRACK_ACK_AUDIO_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved AudioCodecsAudioRequestRemoteMessageReserved;
 
@@ -112,8 +111,8 @@ typedef ObjectReserved AudioCodecsAudioRequestRemoteMessageReserved;
   X(PLAIN, void, setCodecs, (const Array<AudioCodecRequest>& p_codecs), (p_codecs), ) \
   X(PLAIN, AudioCodecsAudioRequestRemoteMessageReserved*, getAudioCodecsAudioRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(AudioCodecsAudioRequestRemoteMessage, AudioRequestRemoteMessage,
-                             AUDIO_CODECS_AUDIO_REQUEST_REMOTE_MESSAGE, ZOR_AUDIO_CODECS_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAudioCodecsAudioRequestRemoteMessage, IAudioRequestRemoteMessage,
+                      ZOR_AUDIO_CODECS_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved AudioCodecsAudioResponseRemoteMessageReserved;
 
@@ -123,8 +122,8 @@ typedef ObjectReserved AudioCodecsAudioResponseRemoteMessageReserved;
   X(PLAIN, void, setCodecs, (const Array<AudioCodecProposal>& p_codecs), (p_codecs), ) \
   X(PLAIN, AudioCodecsAudioResponseRemoteMessageReserved*, getAudioCodecsAudioResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(AudioCodecsAudioResponseRemoteMessage, AudioResponseRemoteMessage,
-                             AUDIO_CODECS_AUDIO_RESPONSE_REMOTE_MESSAGE, ZOR_AUDIO_CODECS_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAudioCodecsAudioResponseRemoteMessage, IAudioResponseRemoteMessage,
+                      ZOR_AUDIO_CODECS_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved AudioStreamStartAudioRequestRemoteMessageReserved;
 
@@ -139,9 +138,8 @@ typedef ObjectReserved AudioStreamStartAudioRequestRemoteMessageReserved;
   X(PLAIN, void, setQualityType, (AudioQualityTypeEnum p_qualityType), (p_qualityType), ) \
   X(PLAIN, AudioStreamStartAudioRequestRemoteMessageReserved*, getAudioStreamStartAudioRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(AudioStreamStartAudioRequestRemoteMessage, AudioRequestRemoteMessage,
-                             AUDIO_STREAM_START_AUDIO_REQUEST_REMOTE_MESSAGE,
-                             ZOR_AUDIO_STREAM_START_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAudioStreamStartAudioRequestRemoteMessage, IAudioRequestRemoteMessage,
+                      ZOR_AUDIO_STREAM_START_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved AudioStreamStartAudioResponseRemoteMessageReserved;
 
@@ -153,9 +151,8 @@ typedef ObjectReserved AudioStreamStartAudioResponseRemoteMessageReserved;
   X(PLAIN, void, setStatus, (uint8_t p_status), (p_status), )                       \
   X(PLAIN, AudioStreamStartAudioResponseRemoteMessageReserved*, getAudioStreamStartAudioResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(AudioStreamStartAudioResponseRemoteMessage, AudioResponseRemoteMessage,
-                             AUDIO_STREAM_START_AUDIO_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_AUDIO_STREAM_START_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAudioStreamStartAudioResponseRemoteMessage, IAudioResponseRemoteMessage,
+                      ZOR_AUDIO_STREAM_START_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved AudioStreamEndAudioRequestRemoteMessageReserved;
 
@@ -164,9 +161,8 @@ typedef ObjectReserved AudioStreamEndAudioRequestRemoteMessageReserved;
   X(PLAIN, void, setAudioStreamID, (uint32_t p_audioStreamID), (p_audioStreamID), ) \
   X(PLAIN, AudioStreamEndAudioRequestRemoteMessageReserved*, getAudioStreamEndAudioRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(AudioStreamEndAudioRequestRemoteMessage, AudioRequestRemoteMessage,
-                             AUDIO_STREAM_END_AUDIO_REQUEST_REMOTE_MESSAGE,
-                             ZOR_AUDIO_STREAM_END_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAudioStreamEndAudioRequestRemoteMessage, IAudioRequestRemoteMessage,
+                      ZOR_AUDIO_STREAM_END_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved AudioStreamEndAudioResponseRemoteMessageReserved;
 
@@ -177,9 +173,8 @@ typedef ObjectReserved AudioStreamEndAudioResponseRemoteMessageReserved;
   X(PLAIN, void, setStatus, (uint8_t p_status), (p_status), )                       \
   X(PLAIN, AudioStreamEndAudioResponseRemoteMessageReserved*, getAudioStreamEndAudioResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(AudioStreamEndAudioResponseRemoteMessage, AudioResponseRemoteMessage,
-                             AUDIO_STREAM_END_AUDIO_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_AUDIO_STREAM_END_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAudioStreamEndAudioResponseRemoteMessage, IAudioResponseRemoteMessage,
+                      ZOR_AUDIO_STREAM_END_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 }  // namespace zor
 

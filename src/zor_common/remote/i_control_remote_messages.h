@@ -23,8 +23,8 @@ typedef ObjectReserved ConnectionControlRequestRemoteMessageReserved;
   X(PLAIN, const String&, getSessionID, (), (), const)                                                                       \
   X(PLAIN, void, setSessionID, (const String& p_sessionID), (p_sessionID), )
 
-ZOR_DECLARE_REMOTE_INTERFACE(ConnectionControlRequestRemoteMessage, ControlRequestRemoteMessage, CONNECTION_CONTROL_REQUEST_REMOTE_MESSAGE,
-                             ZOR_CONNECTION_CONTROL_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IConnectionControlRequestRemoteMessage, IControlRequestRemoteMessage,
+                      ZOR_CONNECTION_CONTROL_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ConnectionControlResponseRemoteMessageReserved;
 
@@ -35,8 +35,8 @@ typedef ObjectReserved ConnectionControlResponseRemoteMessageReserved;
   X(PLAIN, bool_t, isSessionSelection, (), (), const)                                                                          \
   X(PLAIN, void, setSessionSelection, (bool_t p_sessionSelection), (p_sessionSelection), )
 
-ZOR_DECLARE_REMOTE_INTERFACE(ConnectionControlResponseRemoteMessage, ControlResponseRemoteMessage, CONNECTION_CONTROL_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_CONNECTION_CONTROL_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IConnectionControlResponseRemoteMessage, IControlResponseRemoteMessage,
+                      ZOR_CONNECTION_CONTROL_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved MainChannelActionControlRemoteMessageReserved;
 
@@ -45,8 +45,8 @@ typedef ObjectReserved MainChannelActionControlRemoteMessageReserved;
   X(PLAIN, void, setAction, (MainChannelActionEnum p_action), (p_action), )                                                  \
   X(PLAIN, MainChannelActionControlRemoteMessageReserved*, getMainChannelActionControlRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(MainChannelActionControlRemoteMessage, ControlRemoteMessage, MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE,
-                             ZOR_MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IMainChannelActionControlRemoteMessage, IControlRemoteMessage,
+                      ZOR_MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved AuthenticationControlRequestRemoteMessageReserved;
 
@@ -57,8 +57,8 @@ typedef ObjectReserved AuthenticationControlRequestRemoteMessageReserved;
   X(PLAIN, void, setPassword, (const String& p_password), (p_password), )                                                            \
   X(PLAIN, AuthenticationControlRequestRemoteMessageReserved*, getAuthenticationControlRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(AuthenticationControlRequestRemoteMessage, ControlRequestRemoteMessage, AUTHENTICATION_CONTROL_REQUEST_REMOTE_MESSAGE,
-                             ZOR_AUTHENTICATION_CONTROL_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAuthenticationControlRequestRemoteMessage, IControlRequestRemoteMessage,
+                      ZOR_AUTHENTICATION_CONTROL_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved AuthenticationControlResponseRemoteMessageReserved;
 
@@ -69,8 +69,8 @@ typedef ObjectReserved AuthenticationControlResponseRemoteMessageReserved;
   X(PLAIN, const String&, getSessionError, (), (), const)                                                                              \
   X(PLAIN, void, setSessionError, (const String& p_sessionError), (p_sessionError), )
 
-ZOR_DECLARE_REMOTE_INTERFACE(AuthenticationControlResponseRemoteMessage, ControlResponseRemoteMessage, AUTHENTICATION_CONTROL_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_AUTHENTICATION_CONTROL_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAuthenticationControlResponseRemoteMessage, IControlResponseRemoteMessage,
+                      ZOR_AUTHENTICATION_CONTROL_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ClientOwnershipControlRemoteMessageReserved;
 
@@ -79,8 +79,8 @@ typedef ObjectReserved ClientOwnershipControlRemoteMessageReserved;
   X(PLAIN, void, setOwnership, (bool_t p_ownership), (p_ownership), )                                                    \
   X(PLAIN, ClientOwnershipControlRemoteMessageReserved*, getClientOwnershipControlRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ClientOwnershipControlRemoteMessage, ControlRemoteMessage, CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE,
-                             ZOR_CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IClientOwnershipControlRemoteMessage, IControlRemoteMessage,
+                      ZOR_CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE_OPERATIONS)
 
 }  // namespace zor
 

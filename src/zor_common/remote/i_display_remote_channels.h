@@ -79,8 +79,7 @@ typedef ObjectReserved ClientDisplayRemoteChannelReserved;
   X(CHECKED, bool_t, getFrameEncoderAdapters, (HashMap<uint64_t, MonitorAdapter> & p_adapters), (p_adapters), )       \
   X(PLAIN, ServerDisplayRemoteChannelReserved*, getServerDisplayRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ServerDisplayRemoteChannel, RemoteChannel, SERVER_DISPLAY_REMOTE_CHANNEL,
-                             ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IServerDisplayRemoteChannel, IRemoteChannel, ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
 
 // updateFrameCodecs drops the open frame streams and sends the codec requests of every decoder the
 // viewer has, in p_request or in a new request when it is null; start sends them at once.
@@ -94,8 +93,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(ServerDisplayRemoteChannel, RemoteChannel, SERVER_D
     (p_adapterID, p_codecName), const)                                                                      \
   X(PLAIN, ClientDisplayRemoteChannelReserved*, getClientDisplayRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ClientDisplayRemoteChannel, RemoteChannel, CLIENT_DISPLAY_REMOTE_CHANNEL,
-                             ZOR_CLIENT_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IClientDisplayRemoteChannel, IRemoteChannel, ZOR_CLIENT_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
 
 }  // namespace zor
 

@@ -36,8 +36,8 @@ typedef ObjectReserved LayoutGetDisplayRequestRemoteMessageReserved;
 #define ZOR_LAYOUT_GET_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS(X)                                                        \
   X(PLAIN, LayoutGetDisplayRequestRemoteMessageReserved*, getLayoutGetDisplayRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(LayoutGetDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, LAYOUT_GET_DISPLAY_REQUEST_REMOTE_MESSAGE,
-                             ZOR_LAYOUT_GET_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(ILayoutGetDisplayRequestRemoteMessage, IDisplayRequestRemoteMessage,
+                      ZOR_LAYOUT_GET_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved LayoutGetDisplayResponseRemoteMessageReserved;
 
@@ -50,16 +50,16 @@ typedef ObjectReserved LayoutGetDisplayResponseRemoteMessageReserved;
   X(PLAIN, void, setVirtualScreenRect, (const Rect<int32_t>& p_virtualScreenRect), (p_virtualScreenRect), )                  \
   X(PLAIN, LayoutGetDisplayResponseRemoteMessageReserved*, getLayoutGetDisplayResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(LayoutGetDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, LAYOUT_GET_DISPLAY_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_LAYOUT_GET_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(ILayoutGetDisplayResponseRemoteMessage, IDisplayResponseRemoteMessage,
+                      ZOR_LAYOUT_GET_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved LayoutChangedEventDisplayRemoteMessageReserved;
 
 #define ZOR_LAYOUT_CHANGED_EVENT_DISPLAY_REMOTE_MESSAGE_OPERATIONS(X)                                                          \
   X(PLAIN, LayoutChangedEventDisplayRemoteMessageReserved*, getLayoutChangedEventDisplayRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(LayoutChangedEventDisplayRemoteMessage, DisplayRemoteMessage, LAYOUT_CHANGED_EVENT_DISPLAY_REMOTE_MESSAGE,
-                             ZOR_LAYOUT_CHANGED_EVENT_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(ILayoutChangedEventDisplayRemoteMessage, IDisplayRemoteMessage,
+                      ZOR_LAYOUT_CHANGED_EVENT_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ChangeLayoutDisplayRequestRemoteMessageReserved;
 
@@ -69,8 +69,8 @@ typedef ObjectReserved ChangeLayoutDisplayRequestRemoteMessageReserved;
   X(PLAIN, void, setDisplayLayout, (const DisplayLayout& p_displayLayout), (p_displayLayout), )                                  \
   X(PLAIN, ChangeLayoutDisplayRequestRemoteMessageReserved*, getChangeLayoutDisplayRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ChangeLayoutDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, CHANGE_LAYOUT_DISPLAY_REQUEST_REMOTE_MESSAGE,
-                             ZOR_CHANGE_LAYOUT_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IChangeLayoutDisplayRequestRemoteMessage, IDisplayRequestRemoteMessage,
+                      ZOR_CHANGE_LAYOUT_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ChangeLayoutDisplayResponseRemoteMessageReserved;
 
@@ -79,8 +79,8 @@ typedef ObjectReserved ChangeLayoutDisplayResponseRemoteMessageReserved;
   X(PLAIN, void, setStatus, (ChangeLayoutStatusEnum p_status), (p_status), )                                                       \
   X(PLAIN, ChangeLayoutDisplayResponseRemoteMessageReserved*, getChangeLayoutDisplayResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ChangeLayoutDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, CHANGE_LAYOUT_DISPLAY_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_CHANGE_LAYOUT_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IChangeLayoutDisplayResponseRemoteMessage, IDisplayResponseRemoteMessage,
+                      ZOR_CHANGE_LAYOUT_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 // setCodecs empties the held array, then copies every element of the argument into it.
 typedef ObjectReserved FrameCodecsDisplayRequestRemoteMessageReserved;
@@ -91,8 +91,8 @@ typedef ObjectReserved FrameCodecsDisplayRequestRemoteMessageReserved;
   X(PLAIN, void, setCodecs, (const Array<FrameCodecRequest>& p_codecs), (p_codecs), )                                          \
   X(PLAIN, FrameCodecsDisplayRequestRemoteMessageReserved*, getFrameCodecsDisplayRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FrameCodecsDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, FRAME_CODECS_DISPLAY_REQUEST_REMOTE_MESSAGE,
-                             ZOR_FRAME_CODECS_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFrameCodecsDisplayRequestRemoteMessage, IDisplayRequestRemoteMessage,
+                      ZOR_FRAME_CODECS_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved FrameCodecsDisplayResponseRemoteMessageReserved;
 
@@ -102,8 +102,8 @@ typedef ObjectReserved FrameCodecsDisplayResponseRemoteMessageReserved;
   X(PLAIN, void, setCodecs, (const Array<FrameCodecProposal>& p_codecs), (p_codecs), )                                           \
   X(PLAIN, FrameCodecsDisplayResponseRemoteMessageReserved*, getFrameCodecsDisplayResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FrameCodecsDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, FRAME_CODECS_DISPLAY_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_FRAME_CODECS_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFrameCodecsDisplayResponseRemoteMessage, IDisplayResponseRemoteMessage,
+                      ZOR_FRAME_CODECS_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ScreenStartDisplayRequestRemoteMessageReserved;
 
@@ -118,8 +118,8 @@ typedef ObjectReserved ScreenStartDisplayRequestRemoteMessageReserved;
   X(PLAIN, void, setDiffmapBlockHeight, (uint32_t p_diffmapBlockHeight), (p_diffmapBlockHeight), )                             \
   X(PLAIN, ScreenStartDisplayRequestRemoteMessageReserved*, getScreenStartDisplayRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ScreenStartDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, SCREEN_START_DISPLAY_REQUEST_REMOTE_MESSAGE,
-                             ZOR_SCREEN_START_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IScreenStartDisplayRequestRemoteMessage, IDisplayRequestRemoteMessage,
+                      ZOR_SCREEN_START_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ScreenStartDisplayResponseRemoteMessageReserved;
 
@@ -130,8 +130,8 @@ typedef ObjectReserved ScreenStartDisplayResponseRemoteMessageReserved;
   X(PLAIN, void, setStatus, (ScreenStartStatusEnum p_status), (p_status), )                                                      \
   X(PLAIN, ScreenStartDisplayResponseRemoteMessageReserved*, getScreenStartDisplayResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ScreenStartDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, SCREEN_START_DISPLAY_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_SCREEN_START_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IScreenStartDisplayResponseRemoteMessage, IDisplayResponseRemoteMessage,
+                      ZOR_SCREEN_START_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ScreenEndDisplayRequestRemoteMessageReserved;
 
@@ -140,8 +140,8 @@ typedef ObjectReserved ScreenEndDisplayRequestRemoteMessageReserved;
   X(PLAIN, void, setScreenIndex, (uint32_t p_screenIndex), (p_screenIndex), )                                              \
   X(PLAIN, ScreenEndDisplayRequestRemoteMessageReserved*, getScreenEndDisplayRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ScreenEndDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, SCREEN_END_DISPLAY_REQUEST_REMOTE_MESSAGE,
-                             ZOR_SCREEN_END_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IScreenEndDisplayRequestRemoteMessage, IDisplayRequestRemoteMessage,
+                      ZOR_SCREEN_END_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ScreenEndDisplayResponseRemoteMessageReserved;
 
@@ -152,8 +152,8 @@ typedef ObjectReserved ScreenEndDisplayResponseRemoteMessageReserved;
   X(PLAIN, void, setStatus, (ScreenEndStatusEnum p_status), (p_status), )                                                    \
   X(PLAIN, ScreenEndDisplayResponseRemoteMessageReserved*, getScreenEndDisplayResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ScreenEndDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, SCREEN_END_DISPLAY_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_SCREEN_END_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IScreenEndDisplayResponseRemoteMessage, IDisplayResponseRemoteMessage,
+                      ZOR_SCREEN_END_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved FrameStreamStartDisplayRequestRemoteMessageReserved;
 
@@ -170,8 +170,8 @@ typedef ObjectReserved FrameStreamStartDisplayRequestRemoteMessageReserved;
   X(PLAIN, void, setLayer, (FrameLayerTypeEnum p_layer), (p_layer), )                                                                    \
   X(PLAIN, FrameStreamStartDisplayRequestRemoteMessageReserved*, getFrameStreamStartDisplayRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FrameStreamStartDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, FRAME_STREAM_START_DISPLAY_REQUEST_REMOTE_MESSAGE,
-                             ZOR_FRAME_STREAM_START_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFrameStreamStartDisplayRequestRemoteMessage, IDisplayRequestRemoteMessage,
+                      ZOR_FRAME_STREAM_START_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved FrameStreamStartDisplayResponseRemoteMessageReserved;
 
@@ -182,8 +182,8 @@ typedef ObjectReserved FrameStreamStartDisplayResponseRemoteMessageReserved;
   X(PLAIN, void, setNegative, (bool_t p_negative), (p_negative), )                                                                         \
   X(PLAIN, FrameStreamStartDisplayResponseRemoteMessageReserved*, getFrameStreamStartDisplayResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FrameStreamStartDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, FRAME_STREAM_START_DISPLAY_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_FRAME_STREAM_START_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFrameStreamStartDisplayResponseRemoteMessage, IDisplayResponseRemoteMessage,
+                      ZOR_FRAME_STREAM_START_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved FrameStreamEndDisplayRequestRemoteMessageReserved;
 
@@ -192,8 +192,8 @@ typedef ObjectReserved FrameStreamEndDisplayRequestRemoteMessageReserved;
   X(PLAIN, void, setFrameStreamID, (uint32_t p_frameStreamID), (p_frameStreamID), )                                                  \
   X(PLAIN, FrameStreamEndDisplayRequestRemoteMessageReserved*, getFrameStreamEndDisplayRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FrameStreamEndDisplayRequestRemoteMessage, DisplayRequestRemoteMessage, FRAME_STREAM_END_DISPLAY_REQUEST_REMOTE_MESSAGE,
-                             ZOR_FRAME_STREAM_END_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFrameStreamEndDisplayRequestRemoteMessage, IDisplayRequestRemoteMessage,
+                      ZOR_FRAME_STREAM_END_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved FrameStreamEndDisplayResponseRemoteMessageReserved;
 
@@ -204,8 +204,8 @@ typedef ObjectReserved FrameStreamEndDisplayResponseRemoteMessageReserved;
   X(PLAIN, void, setNegative, (bool_t p_negative), (p_negative), )                                                                     \
   X(PLAIN, FrameStreamEndDisplayResponseRemoteMessageReserved*, getFrameStreamEndDisplayResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FrameStreamEndDisplayResponseRemoteMessage, DisplayResponseRemoteMessage, FRAME_STREAM_END_DISPLAY_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_FRAME_STREAM_END_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFrameStreamEndDisplayResponseRemoteMessage, IDisplayResponseRemoteMessage,
+                      ZOR_FRAME_STREAM_END_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 // getDiffmap(TRUE) retains the held change map for the caller first; setDiffmap retains the new
 // one before it releases the one held, so setting the held map again keeps it.
@@ -232,8 +232,8 @@ typedef ObjectReserved FrameUpdateDisplayRemoteMessageReserved;
   X(PLAIN, void, setAckRequested, (bool_t p_ackRequested), (p_ackRequested), )                                   \
   X(PLAIN, FrameUpdateDisplayRemoteMessageReserved*, getFrameUpdateDisplayRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FrameUpdateDisplayRemoteMessage, DisplayRemoteMessage, FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE,
-                             ZOR_FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFrameUpdateDisplayRemoteMessage, IDisplayRemoteMessage,
+                      ZOR_FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved FrameAckDisplayRemoteMessageReserved;
 
@@ -246,8 +246,8 @@ typedef ObjectReserved FrameAckDisplayRemoteMessageReserved;
   X(PLAIN, void, setViewerFramerate, (uint16_t p_viewerFramerate), (p_viewerFramerate), )                  \
   X(PLAIN, FrameAckDisplayRemoteMessageReserved*, getFrameAckDisplayRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FrameAckDisplayRemoteMessage, DisplayRemoteMessage, FRAME_ACK_DISPLAY_REMOTE_MESSAGE,
-                             ZOR_FRAME_ACK_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFrameAckDisplayRemoteMessage, IDisplayRemoteMessage,
+                      ZOR_FRAME_ACK_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved CursorUpdateDisplayRemoteMessageReserved;
 
@@ -270,8 +270,8 @@ typedef ObjectReserved CursorUpdateDisplayRemoteMessageReserved;
   X(PLAIN, void, setUncompressedSize, (uint32_t p_uncompressedSize), (p_uncompressedSize), )                       \
   X(PLAIN, CursorUpdateDisplayRemoteMessageReserved*, getCursorUpdateDisplayRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(CursorUpdateDisplayRemoteMessage, DisplayRemoteMessage, CURSOR_UPDATE_DISPLAY_REMOTE_MESSAGE,
-                             ZOR_CURSOR_UPDATE_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(ICursorUpdateDisplayRemoteMessage, IDisplayRemoteMessage,
+                      ZOR_CURSOR_UPDATE_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved CursorAckDisplayRemoteMessageReserved;
 
@@ -282,8 +282,8 @@ typedef ObjectReserved CursorAckDisplayRemoteMessageReserved;
   X(PLAIN, void, setFrameID, (uint64_t p_frameID), (p_frameID), )                                            \
   X(PLAIN, CursorAckDisplayRemoteMessageReserved*, getCursorAckDisplayRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(CursorAckDisplayRemoteMessage, DisplayRemoteMessage, CURSOR_ACK_DISPLAY_REMOTE_MESSAGE,
-                             ZOR_CURSOR_ACK_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(ICursorAckDisplayRemoteMessage, IDisplayRemoteMessage,
+                      ZOR_CURSOR_ACK_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved PointerPositionDisplayRemoteMessageReserved;
 
@@ -294,16 +294,16 @@ typedef ObjectReserved PointerPositionDisplayRemoteMessageReserved;
   X(PLAIN, void, setY, (double p_y), (p_y), )                                                                            \
   X(PLAIN, PointerPositionDisplayRemoteMessageReserved*, getPointerPositionDisplayRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(PointerPositionDisplayRemoteMessage, DisplayRemoteMessage, POINTER_POSITION_DISPLAY_REMOTE_MESSAGE,
-                             ZOR_POINTER_POSITION_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IPointerPositionDisplayRemoteMessage, IDisplayRemoteMessage,
+                      ZOR_POINTER_POSITION_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved PointerPositionAckDisplayRemoteMessageReserved;
 
 #define ZOR_POINTER_POSITION_ACK_DISPLAY_REMOTE_MESSAGE_OPERATIONS(X)                                                          \
   X(PLAIN, PointerPositionAckDisplayRemoteMessageReserved*, getPointerPositionAckDisplayRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(PointerPositionAckDisplayRemoteMessage, DisplayRemoteMessage, POINTER_POSITION_ACK_DISPLAY_REMOTE_MESSAGE,
-                             ZOR_POINTER_POSITION_ACK_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IPointerPositionAckDisplayRemoteMessage, IDisplayRemoteMessage,
+                      ZOR_POINTER_POSITION_ACK_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
 
 }  // namespace zor
 

@@ -34,8 +34,7 @@ typedef ObjectReserved ServerInputRemoteChannelReserved;
   X(CHECKED, bool_t, handleMessage, (IRemoteMessage* p_message, DataMessage* p_dataMessage), (p_message, p_dataMessage), )\
   X(PLAIN, ServerInputRemoteChannelReserved*, getServerInputRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ServerInputRemoteChannel, RemoteChannel, SERVER_INPUT_REMOTE_CHANNEL,
-                             ZOR_SERVER_INPUT_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IServerInputRemoteChannel, IRemoteChannel, ZOR_SERVER_INPUT_REMOTE_CHANNEL_OPERATIONS)
 
 typedef ObjectReserved ClientInputRemoteChannelReserved;
 
@@ -45,8 +44,7 @@ typedef ObjectReserved ClientInputRemoteChannelReserved;
   X(CHECKED, bool_t, handleMessage, (IRemoteMessage* p_message, DataMessage* p_dataMessage), (p_message, p_dataMessage), )\
   X(PLAIN, ClientInputRemoteChannelReserved*, getClientInputRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ClientInputRemoteChannel, RemoteChannel, CLIENT_INPUT_REMOTE_CHANNEL,
-                             ZOR_CLIENT_INPUT_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IClientInputRemoteChannel, IRemoteChannel, ZOR_CLIENT_INPUT_REMOTE_CHANNEL_OPERATIONS)
 
 typedef ObjectReserved ServerClipboardRemoteChannelReserved;
 
@@ -57,8 +55,7 @@ typedef ObjectReserved ServerClipboardRemoteChannelReserved;
   X(CHECKED, bool_t, handleMessage, (IRemoteMessage* p_message, DataMessage* p_dataMessage), (p_message, p_dataMessage), )\
   X(PLAIN, ServerClipboardRemoteChannelReserved*, getServerClipboardRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ServerClipboardRemoteChannel, RemoteChannel, SERVER_CLIPBOARD_REMOTE_CHANNEL,
-                             ZOR_SERVER_CLIPBOARD_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IServerClipboardRemoteChannel, IRemoteChannel, ZOR_SERVER_CLIPBOARD_REMOTE_CHANNEL_OPERATIONS)
 
 typedef ObjectReserved ClientClipboardRemoteChannelReserved;
 
@@ -68,8 +65,7 @@ typedef ObjectReserved ClientClipboardRemoteChannelReserved;
   X(CHECKED, bool_t, handleMessage, (IRemoteMessage* p_message, DataMessage* p_dataMessage), (p_message, p_dataMessage), )\
   X(PLAIN, ClientClipboardRemoteChannelReserved*, getClientClipboardRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ClientClipboardRemoteChannel, RemoteChannel, CLIENT_CLIPBOARD_REMOTE_CHANNEL,
-                             ZOR_CLIENT_CLIPBOARD_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IClientClipboardRemoteChannel, IRemoteChannel, ZOR_CLIENT_CLIPBOARD_REMOTE_CHANNEL_OPERATIONS)
 
 typedef ObjectReserved ServerFileRemoteChannelReserved;
 
@@ -87,8 +83,7 @@ typedef ObjectReserved ServerFileRemoteChannelReserved;
   X(CHECKED, bool_t, handleMessage, (IRemoteMessage* p_message, DataMessage* p_dataMessage), (p_message, p_dataMessage), )\
   X(PLAIN, ServerFileRemoteChannelReserved*, getServerFileRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ServerFileRemoteChannel, RemoteChannel, SERVER_FILE_REMOTE_CHANNEL,
-                             ZOR_SERVER_FILE_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IServerFileRemoteChannel, IRemoteChannel, ZOR_SERVER_FILE_REMOTE_CHANNEL_OPERATIONS)
 
 typedef ObjectReserved ClientFileRemoteChannelReserved;
 
@@ -102,8 +97,7 @@ typedef ObjectReserved ClientFileRemoteChannelReserved;
   X(CHECKED, bool_t, handleMessage, (IRemoteMessage* p_message, DataMessage* p_dataMessage), (p_message, p_dataMessage), )\
   X(PLAIN, ClientFileRemoteChannelReserved*, getClientFileRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ClientFileRemoteChannel, RemoteChannel, CLIENT_FILE_REMOTE_CHANNEL,
-                             ZOR_CLIENT_FILE_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IClientFileRemoteChannel, IRemoteChannel, ZOR_CLIENT_FILE_REMOTE_CHANNEL_OPERATIONS)
 
 }  // namespace zor
 

@@ -44,8 +44,8 @@ typedef ObjectReserved MouseEventInputRemoteMessageReserved;
   X(PLAIN, void, setAbsolute, (bool_t p_absolute), (p_absolute), )                                          \
   X(PLAIN, MouseEventInputRemoteMessageReserved*, getMouseEventInputRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(MouseEventInputRemoteMessage, InputRemoteMessage, MOUSE_EVENT_INPUT_REMOTE_MESSAGE,
-                             ZOR_MOUSE_EVENT_INPUT_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IMouseEventInputRemoteMessage, IInputRemoteMessage,
+                      ZOR_MOUSE_EVENT_INPUT_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved KeyboardEventInputRemoteMessageReserved;
 
@@ -60,16 +60,16 @@ typedef ObjectReserved KeyboardEventInputRemoteMessageReserved;
   X(PLAIN, void, setSpecial, (bool_t p_special), (p_special), )                                                  \
   X(PLAIN, KeyboardEventInputRemoteMessageReserved*, getKeyboardEventInputRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(KeyboardEventInputRemoteMessage, InputRemoteMessage, KEYBOARD_EVENT_INPUT_REMOTE_MESSAGE,
-                             ZOR_KEYBOARD_EVENT_INPUT_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IKeyboardEventInputRemoteMessage, IInputRemoteMessage,
+                      ZOR_KEYBOARD_EVENT_INPUT_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ItemBeginClipboardRemoteMessageReserved;
 
 #define ZOR_ITEM_BEGIN_CLIPBOARD_REMOTE_MESSAGE_OPERATIONS(X)                                                    \
   X(PLAIN, ItemBeginClipboardRemoteMessageReserved*, getItemBeginClipboardRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ItemBeginClipboardRemoteMessage, ClipboardRemoteMessage, ITEM_BEGIN_CLIPBOARD_REMOTE_MESSAGE,
-                             ZOR_ITEM_BEGIN_CLIPBOARD_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IItemBeginClipboardRemoteMessage, IClipboardRemoteMessage,
+                      ZOR_ITEM_BEGIN_CLIPBOARD_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved DataUpdateClipboardRemoteMessageReserved;
 
@@ -84,16 +84,16 @@ typedef ObjectReserved DataUpdateClipboardRemoteMessageReserved;
   X(PLAIN, void, setUncompressedSize, (uint32_t p_uncompressedSize), (p_uncompressedSize), )                       \
   X(PLAIN, DataUpdateClipboardRemoteMessageReserved*, getDataUpdateClipboardRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(DataUpdateClipboardRemoteMessage, ClipboardRemoteMessage, DATA_UPDATE_CLIPBOARD_REMOTE_MESSAGE,
-                             ZOR_DATA_UPDATE_CLIPBOARD_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IDataUpdateClipboardRemoteMessage, IClipboardRemoteMessage,
+                      ZOR_DATA_UPDATE_CLIPBOARD_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ItemEndClipboardRemoteMessageReserved;
 
 #define ZOR_ITEM_END_CLIPBOARD_REMOTE_MESSAGE_OPERATIONS(X)                                                  \
   X(PLAIN, ItemEndClipboardRemoteMessageReserved*, getItemEndClipboardRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ItemEndClipboardRemoteMessage, ClipboardRemoteMessage, ITEM_END_CLIPBOARD_REMOTE_MESSAGE,
-                             ZOR_ITEM_END_CLIPBOARD_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IItemEndClipboardRemoteMessage, IClipboardRemoteMessage,
+                      ZOR_ITEM_END_CLIPBOARD_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved FetchClipboardFileRequestRemoteMessageReserved;
 
@@ -106,8 +106,8 @@ typedef ObjectReserved FetchClipboardFileRequestRemoteMessageReserved;
   X(PLAIN, void, setFileName, (const String& p_fileName), (p_fileName), )                                                      \
   X(PLAIN, FetchClipboardFileRequestRemoteMessageReserved*, getFetchClipboardFileRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FetchClipboardFileRequestRemoteMessage, ClipboardRequestRemoteMessage, FETCH_CLIPBOARD_FILE_REQUEST_REMOTE_MESSAGE,
-                             ZOR_FETCH_CLIPBOARD_FILE_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFetchClipboardFileRequestRemoteMessage, IClipboardRequestRemoteMessage,
+                      ZOR_FETCH_CLIPBOARD_FILE_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 // A new fetch response holds OTHER until its status is set; the file responses hold SUCCESS.
 typedef ObjectReserved FetchClipboardFileResponseRemoteMessageReserved;
@@ -117,8 +117,8 @@ typedef ObjectReserved FetchClipboardFileResponseRemoteMessageReserved;
   X(PLAIN, void, setStatus, (SendFileResponseStatusEnum p_status), (p_status), )                                                 \
   X(PLAIN, FetchClipboardFileResponseRemoteMessageReserved*, getFetchClipboardFileResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FetchClipboardFileResponseRemoteMessage, ClipboardResponseRemoteMessage, FETCH_CLIPBOARD_FILE_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_FETCH_CLIPBOARD_FILE_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFetchClipboardFileResponseRemoteMessage, IClipboardResponseRemoteMessage,
+                      ZOR_FETCH_CLIPBOARD_FILE_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ItemBeginFileRequestRemoteMessageReserved;
 
@@ -133,8 +133,8 @@ typedef ObjectReserved ItemBeginFileRequestRemoteMessageReserved;
   X(PLAIN, void, setFileSize, (uint64_t p_fileSize), (p_fileSize), )                                                 \
   X(PLAIN, ItemBeginFileRequestRemoteMessageReserved*, getItemBeginFileRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ItemBeginFileRequestRemoteMessage, FileRequestRemoteMessage, ITEM_BEGIN_FILE_REQUEST_REMOTE_MESSAGE,
-                             ZOR_ITEM_BEGIN_FILE_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IItemBeginFileRequestRemoteMessage, IFileRequestRemoteMessage,
+                      ZOR_ITEM_BEGIN_FILE_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ItemBeginFileResponseRemoteMessageReserved;
 
@@ -143,8 +143,8 @@ typedef ObjectReserved ItemBeginFileResponseRemoteMessageReserved;
   X(PLAIN, void, setStatus, (SendFileResponseStatusEnum p_status), (p_status), )                                       \
   X(PLAIN, ItemBeginFileResponseRemoteMessageReserved*, getItemBeginFileResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ItemBeginFileResponseRemoteMessage, FileResponseRemoteMessage, ITEM_BEGIN_FILE_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_ITEM_BEGIN_FILE_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IItemBeginFileResponseRemoteMessage, IFileResponseRemoteMessage,
+                      ZOR_ITEM_BEGIN_FILE_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved DataUpdateFileRequestRemoteMessageReserved;
 
@@ -155,8 +155,8 @@ typedef ObjectReserved DataUpdateFileRequestRemoteMessageReserved;
   X(PLAIN, void, setUncompressedSize, (uint32_t p_uncompressedSize), (p_uncompressedSize), )                           \
   X(PLAIN, DataUpdateFileRequestRemoteMessageReserved*, getDataUpdateFileRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(DataUpdateFileRequestRemoteMessage, FileRequestRemoteMessage, DATA_UPDATE_FILE_REQUEST_REMOTE_MESSAGE,
-                             ZOR_DATA_UPDATE_FILE_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IDataUpdateFileRequestRemoteMessage, IFileRequestRemoteMessage,
+                      ZOR_DATA_UPDATE_FILE_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved DataUpdateFileResponseRemoteMessageReserved;
 
@@ -165,16 +165,16 @@ typedef ObjectReserved DataUpdateFileResponseRemoteMessageReserved;
   X(PLAIN, void, setStatus, (SendFileResponseStatusEnum p_status), (p_status), )                                         \
   X(PLAIN, DataUpdateFileResponseRemoteMessageReserved*, getDataUpdateFileResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(DataUpdateFileResponseRemoteMessage, FileResponseRemoteMessage, DATA_UPDATE_FILE_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_DATA_UPDATE_FILE_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IDataUpdateFileResponseRemoteMessage, IFileResponseRemoteMessage,
+                      ZOR_DATA_UPDATE_FILE_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ItemEndFileRequestRemoteMessageReserved;
 
 #define ZOR_ITEM_END_FILE_REQUEST_REMOTE_MESSAGE_OPERATIONS(X)                                                   \
   X(PLAIN, ItemEndFileRequestRemoteMessageReserved*, getItemEndFileRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ItemEndFileRequestRemoteMessage, FileRequestRemoteMessage, ITEM_END_FILE_REQUEST_REMOTE_MESSAGE,
-                             ZOR_ITEM_END_FILE_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IItemEndFileRequestRemoteMessage, IFileRequestRemoteMessage,
+                      ZOR_ITEM_END_FILE_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ItemEndFileResponseRemoteMessageReserved;
 
@@ -183,8 +183,8 @@ typedef ObjectReserved ItemEndFileResponseRemoteMessageReserved;
   X(PLAIN, void, setStatus, (SendFileResponseStatusEnum p_status), (p_status), )                                   \
   X(PLAIN, ItemEndFileResponseRemoteMessageReserved*, getItemEndFileResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ItemEndFileResponseRemoteMessage, FileResponseRemoteMessage, ITEM_END_FILE_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_ITEM_END_FILE_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IItemEndFileResponseRemoteMessage, IFileResponseRemoteMessage,
+                      ZOR_ITEM_END_FILE_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 }  // namespace zor
 

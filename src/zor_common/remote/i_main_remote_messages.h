@@ -19,8 +19,8 @@ typedef ObjectReserved ChannelMainRequestRemoteMessageReserved;
   X(PLAIN, void, setType, (RemoteChannelTypeEnum p_type), (p_type), )                                            \
   X(PLAIN, ChannelMainRequestRemoteMessageReserved*, getChannelMainRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ChannelMainRequestRemoteMessage, MainRequestRemoteMessage, CHANNEL_MAIN_REQUEST_REMOTE_MESSAGE,
-                             ZOR_CHANNEL_MAIN_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IChannelMainRequestRemoteMessage, IMainRequestRemoteMessage,
+                      ZOR_CHANNEL_MAIN_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ChannelMainResponseRemoteMessageReserved;
 
@@ -31,8 +31,8 @@ typedef ObjectReserved ChannelMainResponseRemoteMessageReserved;
   X(PLAIN, void, setStatus, (RemoteChannelStatusEnum p_status), (p_status), )                                      \
   X(PLAIN, ChannelMainResponseRemoteMessageReserved*, getChannelMainResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ChannelMainResponseRemoteMessage, MainResponseRemoteMessage, CHANNEL_MAIN_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_CHANNEL_MAIN_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IChannelMainResponseRemoteMessage, IMainResponseRemoteMessage,
+                      ZOR_CHANNEL_MAIN_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved StreamingSettingsMainRequestRemoteMessageReserved;
 
@@ -42,32 +42,30 @@ typedef ObjectReserved StreamingSettingsMainRequestRemoteMessageReserved;
   X(PLAIN, void, setSettings, (const StreamingRemoteSettings& p_settings), (p_settings), )                                           \
   X(PLAIN, StreamingSettingsMainRequestRemoteMessageReserved*, getStreamingSettingsMainRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(StreamingSettingsMainRequestRemoteMessage, MainRequestRemoteMessage, STREAMING_SETTINGS_MAIN_REQUEST_REMOTE_MESSAGE,
-                             ZOR_STREAMING_SETTINGS_MAIN_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IStreamingSettingsMainRequestRemoteMessage, IMainRequestRemoteMessage,
+                      ZOR_STREAMING_SETTINGS_MAIN_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved StreamingSettingsMainResponseRemoteMessageReserved;
 
 #define ZOR_STREAMING_SETTINGS_MAIN_RESPONSE_REMOTE_MESSAGE_OPERATIONS(X)                                                              \
   X(PLAIN, StreamingSettingsMainResponseRemoteMessageReserved*, getStreamingSettingsMainResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(StreamingSettingsMainResponseRemoteMessage, MainResponseRemoteMessage, STREAMING_SETTINGS_MAIN_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_STREAMING_SETTINGS_MAIN_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IStreamingSettingsMainResponseRemoteMessage, IMainResponseRemoteMessage,
+                      ZOR_STREAMING_SETTINGS_MAIN_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved PingMainRemoteMessageReserved;
 
 #define ZOR_PING_MAIN_REMOTE_MESSAGE_OPERATIONS(X)                                           \
   X(PLAIN, PingMainRemoteMessageReserved*, getPingMainRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(PingMainRemoteMessage, MainRemoteMessage, PING_MAIN_REMOTE_MESSAGE,
-                             ZOR_PING_MAIN_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IPingMainRemoteMessage, IMainRemoteMessage, ZOR_PING_MAIN_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved PongMainRemoteMessageReserved;
 
 #define ZOR_PONG_MAIN_REMOTE_MESSAGE_OPERATIONS(X)                                           \
   X(PLAIN, PongMainRemoteMessageReserved*, getPongMainRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(PongMainRemoteMessage, MainRemoteMessage, PONG_MAIN_REMOTE_MESSAGE,
-                             ZOR_PONG_MAIN_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IPongMainRemoteMessage, IMainRemoteMessage, ZOR_PONG_MAIN_REMOTE_MESSAGE_OPERATIONS)
 
 }  // namespace zor
 

@@ -32,7 +32,7 @@ typedef ObjectReserved ClientMainRemoteChannelReserved;
   X(PLAIN, void, updateNetworkRTT, (int64_t p_rtt), (p_rtt), )            \
   X(PLAIN, RemoteChannelReserved*, getRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(RemoteChannel, Object, REMOTE_CHANNEL, ZOR_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IRemoteChannel, IObject, ZOR_REMOTE_CHANNEL_OPERATIONS)
 
 #define ZOR_SERVER_MAIN_REMOTE_CHANNEL_OPERATIONS(X)                                                    \
   X(CHECKED, bool_t, start, (IServerToClientRemoteConnection * p_connection), (p_connection), )        \
@@ -41,8 +41,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(RemoteChannel, Object, REMOTE_CHANNEL, ZOR_REMOTE_C
     (p_message, p_dataMessage), )                                                                       \
   X(PLAIN, ServerMainRemoteChannelReserved*, getServerMainRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ServerMainRemoteChannel, RemoteChannel, SERVER_MAIN_REMOTE_CHANNEL,
-                             ZOR_SERVER_MAIN_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IServerMainRemoteChannel, IRemoteChannel, ZOR_SERVER_MAIN_REMOTE_CHANNEL_OPERATIONS)
 
 #define ZOR_CLIENT_MAIN_REMOTE_CHANNEL_OPERATIONS(X)                                                    \
   X(CHECKED, bool_t, start, (IClientToServerRemoteConnection * p_connection), (p_connection), )        \
@@ -51,8 +50,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(ServerMainRemoteChannel, RemoteChannel, SERVER_MAIN
     (p_message, p_dataMessage), )                                                                       \
   X(PLAIN, ClientMainRemoteChannelReserved*, getClientMainRemoteChannelReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ClientMainRemoteChannel, RemoteChannel, CLIENT_MAIN_REMOTE_CHANNEL,
-                             ZOR_CLIENT_MAIN_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IClientMainRemoteChannel, IRemoteChannel, ZOR_CLIENT_MAIN_REMOTE_CHANNEL_OPERATIONS)
 
 }  // namespace zor
 

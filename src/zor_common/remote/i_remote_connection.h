@@ -162,7 +162,7 @@ typedef ObjectReserved ClientToServerRemoteConnectionReserved;
   X(PLAIN, void, setLastError, (const String& p_error), (p_error), )                                       \
   X(PLAIN, RemoteConnectionReserved*, getRemoteConnectionReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(RemoteConnection, Object, REMOTE_CONNECTION, ZOR_REMOTE_CONNECTION_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IRemoteConnection, IObject, ZOR_REMOTE_CONNECTION_OPERATIONS)
 
 // sendMessageAsync queues the send on the task queue with references of its own, so the caller
 // releases its reference in every case. The encode requests queue one track, frame slice or cursor
@@ -247,8 +247,8 @@ ZOR_DECLARE_REMOTE_INTERFACE(RemoteConnection, Object, REMOTE_CONNECTION, ZOR_RE
   X(PLAIN, void, setEventSelectSession, (ServerEventSelectSession_FUNC p_callback), (p_callback), )                 \
   X(PLAIN, StreamingRemoteSettings, getStreamingSettingsCopy, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ServerToClientRemoteConnection, RemoteConnection, SERVER_TO_CLIENT_REMOTE_CONNECTION,
-                             ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IServerToClientRemoteConnection, IRemoteConnection,
+                      ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
 
 // The decode requests queue one received track, frame slice or cursor (its packed bytes are the
 // payload of p_message) for decoding; the results reach the matching callback in request order.
@@ -349,8 +349,8 @@ ZOR_DECLARE_REMOTE_INTERFACE(ServerToClientRemoteConnection, RemoteConnection, S
   X(PLAIN, const String&, getSessionID, (), (), const)                                                                \
   X(PLAIN, void, setSessionID, (const String& p_sessionID), (p_sessionID), )
 
-ZOR_DECLARE_REMOTE_INTERFACE(ClientToServerRemoteConnection, RemoteConnection, CLIENT_TO_SERVER_REMOTE_CONNECTION,
-                             ZOR_CLIENT_TO_SERVER_REMOTE_CONNECTION_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IClientToServerRemoteConnection, IRemoteConnection,
+                      ZOR_CLIENT_TO_SERVER_REMOTE_CONNECTION_OPERATIONS)
 
 }  // namespace zor
 

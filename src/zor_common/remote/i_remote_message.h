@@ -46,14 +46,7 @@ inline RequestRemoteMessageReserved::~RequestRemoteMessageReserved() {}
 #define ZOR_REMOTE_MESSAGE_OPERATIONS(X) \
   X(PLAIN, RemoteMessageReserved*, getRemoteMessageReserved, (), (), const)
 
-class IRemoteMessage : public IObject {
- public:
-  ~IRemoteMessage() override = 0;
-  ZOR_REMOTE_INTERFACE_STATICS(RemoteMessage, REMOTE_MESSAGE)
-  ZOR_DECLARE_OPERATIONS(ZOR_REMOTE_MESSAGE_OPERATIONS)
-};
-
-inline IRemoteMessage::~IRemoteMessage() {}
+ZOR_DECLARE_INTERFACE(IRemoteMessage, IObject, ZOR_REMOTE_MESSAGE_OPERATIONS)
 
 // The identifier is 0 until a connection sends the request. setResponseCallback takes a reference
 // to the data (either may be null) and gives back the one it held; getResponseCallbackData hands
@@ -65,8 +58,7 @@ inline IRemoteMessage::~IRemoteMessage() {}
     (p_callback, p_data), )                                                                                      \
   X(PLAIN, RequestRemoteMessageReserved*, getRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(RequestRemoteMessage, RemoteMessage, REQUEST_REMOTE_MESSAGE,
-                             ZOR_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IRequestRemoteMessage, IRemoteMessage, ZOR_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 // A responder gives the response the identifier of the request it answers.
 #define ZOR_RESPONSE_REMOTE_MESSAGE_OPERATIONS(X)                          \
@@ -74,8 +66,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(RequestRemoteMessage, RemoteMessage, REQUEST_REMOTE
   X(PLAIN, void, setRequestID, (uint32_t p_requestID), (p_requestID), )   \
   X(PLAIN, ResponseRemoteMessageReserved*, getResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ResponseRemoteMessage, RemoteMessage, RESPONSE_REMOTE_MESSAGE,
-                             ZOR_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IResponseRemoteMessage, IRemoteMessage, ZOR_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 }  // namespace zor
 

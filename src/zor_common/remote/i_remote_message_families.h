@@ -17,168 +17,153 @@ typedef ObjectReserved ControlRemoteMessageReserved;
 #define ZOR_CONTROL_REMOTE_MESSAGE_OPERATIONS(X)                                           \
   X(PLAIN, ControlRemoteMessageReserved*, getControlRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ControlRemoteMessage, RemoteMessage, CONTROL_REMOTE_MESSAGE,
-                             ZOR_CONTROL_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IControlRemoteMessage, IRemoteMessage, ZOR_CONTROL_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ControlRequestRemoteMessageReserved;
 
 #define ZOR_CONTROL_REQUEST_REMOTE_MESSAGE_OPERATIONS(X)                                                 \
   X(PLAIN, ControlRequestRemoteMessageReserved*, getControlRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ControlRequestRemoteMessage, RequestRemoteMessage, CONTROL_REQUEST_REMOTE_MESSAGE,
-                             ZOR_CONTROL_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IControlRequestRemoteMessage, IRequestRemoteMessage,
+                      ZOR_CONTROL_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ControlResponseRemoteMessageReserved;
 
 #define ZOR_CONTROL_RESPONSE_REMOTE_MESSAGE_OPERATIONS(X)                                                  \
   X(PLAIN, ControlResponseRemoteMessageReserved*, getControlResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ControlResponseRemoteMessage, ResponseRemoteMessage, CONTROL_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_CONTROL_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IControlResponseRemoteMessage, IResponseRemoteMessage,
+                      ZOR_CONTROL_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved MainRemoteMessageReserved;
 
 #define ZOR_MAIN_REMOTE_MESSAGE_OPERATIONS(X)                                        \
   X(PLAIN, MainRemoteMessageReserved*, getMainRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(MainRemoteMessage, RemoteMessage, MAIN_REMOTE_MESSAGE,
-                             ZOR_MAIN_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IMainRemoteMessage, IRemoteMessage, ZOR_MAIN_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved MainRequestRemoteMessageReserved;
 
 #define ZOR_MAIN_REQUEST_REMOTE_MESSAGE_OPERATIONS(X)                                              \
   X(PLAIN, MainRequestRemoteMessageReserved*, getMainRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(MainRequestRemoteMessage, RequestRemoteMessage, MAIN_REQUEST_REMOTE_MESSAGE,
-                             ZOR_MAIN_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IMainRequestRemoteMessage, IRequestRemoteMessage, ZOR_MAIN_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved MainResponseRemoteMessageReserved;
 
 #define ZOR_MAIN_RESPONSE_REMOTE_MESSAGE_OPERATIONS(X)                                               \
   X(PLAIN, MainResponseRemoteMessageReserved*, getMainResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(MainResponseRemoteMessage, ResponseRemoteMessage, MAIN_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_MAIN_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IMainResponseRemoteMessage, IResponseRemoteMessage, ZOR_MAIN_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved AudioRemoteMessageReserved;
 
 #define ZOR_AUDIO_REMOTE_MESSAGE_OPERATIONS(X)                                         \
   X(PLAIN, AudioRemoteMessageReserved*, getAudioRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(AudioRemoteMessage, RemoteMessage, AUDIO_REMOTE_MESSAGE,
-                             ZOR_AUDIO_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAudioRemoteMessage, IRemoteMessage, ZOR_AUDIO_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved AudioRequestRemoteMessageReserved;
 
 #define ZOR_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS(X)                                               \
   X(PLAIN, AudioRequestRemoteMessageReserved*, getAudioRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(AudioRequestRemoteMessage, RequestRemoteMessage, AUDIO_REQUEST_REMOTE_MESSAGE,
-                             ZOR_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAudioRequestRemoteMessage, IRequestRemoteMessage, ZOR_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved AudioResponseRemoteMessageReserved;
 
 #define ZOR_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS(X)                                                \
   X(PLAIN, AudioResponseRemoteMessageReserved*, getAudioResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(AudioResponseRemoteMessage, ResponseRemoteMessage, AUDIO_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAudioResponseRemoteMessage, IResponseRemoteMessage, ZOR_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved DisplayRemoteMessageReserved;
 
 #define ZOR_DISPLAY_REMOTE_MESSAGE_OPERATIONS(X)                                           \
   X(PLAIN, DisplayRemoteMessageReserved*, getDisplayRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(DisplayRemoteMessage, RemoteMessage, DISPLAY_REMOTE_MESSAGE,
-                             ZOR_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IDisplayRemoteMessage, IRemoteMessage, ZOR_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved DisplayRequestRemoteMessageReserved;
 
 #define ZOR_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS(X)                                                 \
   X(PLAIN, DisplayRequestRemoteMessageReserved*, getDisplayRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(DisplayRequestRemoteMessage, RequestRemoteMessage, DISPLAY_REQUEST_REMOTE_MESSAGE,
-                             ZOR_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IDisplayRequestRemoteMessage, IRequestRemoteMessage,
+                      ZOR_DISPLAY_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved DisplayResponseRemoteMessageReserved;
 
 #define ZOR_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS(X)                                                  \
   X(PLAIN, DisplayResponseRemoteMessageReserved*, getDisplayResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(DisplayResponseRemoteMessage, ResponseRemoteMessage, DISPLAY_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IDisplayResponseRemoteMessage, IResponseRemoteMessage,
+                      ZOR_DISPLAY_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved InputRemoteMessageReserved;
 
 #define ZOR_INPUT_REMOTE_MESSAGE_OPERATIONS(X)                                         \
   X(PLAIN, InputRemoteMessageReserved*, getInputRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(InputRemoteMessage, RemoteMessage, INPUT_REMOTE_MESSAGE,
-                             ZOR_INPUT_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IInputRemoteMessage, IRemoteMessage, ZOR_INPUT_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved InputRequestRemoteMessageReserved;
 
 #define ZOR_INPUT_REQUEST_REMOTE_MESSAGE_OPERATIONS(X)                                               \
   X(PLAIN, InputRequestRemoteMessageReserved*, getInputRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(InputRequestRemoteMessage, RequestRemoteMessage, INPUT_REQUEST_REMOTE_MESSAGE,
-                             ZOR_INPUT_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IInputRequestRemoteMessage, IRequestRemoteMessage, ZOR_INPUT_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved InputResponseRemoteMessageReserved;
 
 #define ZOR_INPUT_RESPONSE_REMOTE_MESSAGE_OPERATIONS(X)                                                \
   X(PLAIN, InputResponseRemoteMessageReserved*, getInputResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(InputResponseRemoteMessage, ResponseRemoteMessage, INPUT_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_INPUT_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IInputResponseRemoteMessage, IResponseRemoteMessage, ZOR_INPUT_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ClipboardRemoteMessageReserved;
 
 #define ZOR_CLIPBOARD_REMOTE_MESSAGE_OPERATIONS(X)                                             \
   X(PLAIN, ClipboardRemoteMessageReserved*, getClipboardRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ClipboardRemoteMessage, RemoteMessage, CLIPBOARD_REMOTE_MESSAGE,
-                             ZOR_CLIPBOARD_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IClipboardRemoteMessage, IRemoteMessage, ZOR_CLIPBOARD_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ClipboardRequestRemoteMessageReserved;
 
 #define ZOR_CLIPBOARD_REQUEST_REMOTE_MESSAGE_OPERATIONS(X)                                                   \
   X(PLAIN, ClipboardRequestRemoteMessageReserved*, getClipboardRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ClipboardRequestRemoteMessage, RequestRemoteMessage, CLIPBOARD_REQUEST_REMOTE_MESSAGE,
-                             ZOR_CLIPBOARD_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IClipboardRequestRemoteMessage, IRequestRemoteMessage,
+                      ZOR_CLIPBOARD_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved ClipboardResponseRemoteMessageReserved;
 
 #define ZOR_CLIPBOARD_RESPONSE_REMOTE_MESSAGE_OPERATIONS(X)                                                    \
   X(PLAIN, ClipboardResponseRemoteMessageReserved*, getClipboardResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ClipboardResponseRemoteMessage, ResponseRemoteMessage, CLIPBOARD_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_CLIPBOARD_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IClipboardResponseRemoteMessage, IResponseRemoteMessage,
+                      ZOR_CLIPBOARD_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved FileRemoteMessageReserved;
 
 #define ZOR_FILE_REMOTE_MESSAGE_OPERATIONS(X)                                        \
   X(PLAIN, FileRemoteMessageReserved*, getFileRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FileRemoteMessage, RemoteMessage, FILE_REMOTE_MESSAGE,
-                             ZOR_FILE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFileRemoteMessage, IRemoteMessage, ZOR_FILE_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved FileRequestRemoteMessageReserved;
 
 #define ZOR_FILE_REQUEST_REMOTE_MESSAGE_OPERATIONS(X)                                              \
   X(PLAIN, FileRequestRemoteMessageReserved*, getFileRequestRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FileRequestRemoteMessage, RequestRemoteMessage, FILE_REQUEST_REMOTE_MESSAGE,
-                             ZOR_FILE_REQUEST_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFileRequestRemoteMessage, IRequestRemoteMessage, ZOR_FILE_REQUEST_REMOTE_MESSAGE_OPERATIONS)
 
 typedef ObjectReserved FileResponseRemoteMessageReserved;
 
 #define ZOR_FILE_RESPONSE_REMOTE_MESSAGE_OPERATIONS(X)                                               \
   X(PLAIN, FileResponseRemoteMessageReserved*, getFileResponseRemoteMessageReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(FileResponseRemoteMessage, ResponseRemoteMessage, FILE_RESPONSE_REMOTE_MESSAGE,
-                             ZOR_FILE_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IFileResponseRemoteMessage, IResponseRemoteMessage, ZOR_FILE_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
 
 }  // namespace zor
 

@@ -59,7 +59,7 @@ typedef ObjectReserved SlicerReserved;
   X(PLAIN, void, setAudioSettings, (const AudioServerRemoteSettings& p_settings), (p_settings), )       \
   X(PLAIN, AudioGrabberReserved*, getAudioGrabberReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(AudioGrabber, Object, AUDIO_GRABBER, ZOR_AUDIO_GRABBER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IAudioGrabber, IObject, ZOR_AUDIO_GRABBER_OPERATIONS)
 
 // A null connection is an assertion. updateAudioData hands a captured track to the tracker's
 // thread; the stop flag ends that thread's loop.
@@ -71,7 +71,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(AudioGrabber, Object, AUDIO_GRABBER, ZOR_AUDIO_GRAB
   X(PLAIN, void, setStopping, (bool_t p_stopping), (p_stopping), )                                                 \
   X(PLAIN, TrackerReserved*, getTrackerReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(Tracker, Object, TRACKER, ZOR_TRACKER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(ITracker, IObject, ZOR_TRACKER_OPERATIONS)
 
 // Monitors are named as the display layout names them. The update operations pass new screen
 // data, cursors and pointer positions on to every slicer; sendLayoutChangedEvent asks the display
@@ -103,7 +103,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(Tracker, Object, TRACKER, ZOR_TRACKER_OPERATIONS)
   X(PLAIN, ISystemDisplay*, getSystemDisplay, (), (), const)                                                        \
   X(PLAIN, DisplayHandlerReserved*, getDisplayHandlerReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(DisplayHandler, Object, DISPLAY_HANDLER, ZOR_DISPLAY_HANDLER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IDisplayHandler, IObject, ZOR_DISPLAY_HANDLER_OPERATIONS)
 
 // One grabber per monitor. signalScreenReset and signalDesktopSwitch restart a running grabber
 // and answer the restart's result. getLastScreenData hands out a new reference, or null; the
@@ -127,7 +127,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(DisplayHandler, Object, DISPLAY_HANDLER, ZOR_DISPLA
   X(PLAIN, void, setDisplaySettings, (const DisplayServerRemoteSettings& p_settings), (p_settings), )    \
   X(PLAIN, ScreenGrabberReserved*, getScreenGrabberReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(ScreenGrabber, Object, SCREEN_GRABBER, ZOR_SCREEN_GRABBER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IScreenGrabber, IObject, ZOR_SCREEN_GRABBER_OPERATIONS)
 
 // resetLastPointerPosition makes the next position count as a change even when the pointer stayed.
 #define ZOR_POINTER_CURSOR_GRABBER_OPERATIONS(X)                                                         \
@@ -141,7 +141,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(ScreenGrabber, Object, SCREEN_GRABBER, ZOR_SCREEN_G
   X(PLAIN, void, setDisplaySettings, (const DisplayServerRemoteSettings& p_settings), (p_settings), )    \
   X(PLAIN, PointerCursorGrabberReserved*, getPointerCursorGrabberReserved, (), (), const)
 
-ZOR_DECLARE_REMOTE_INTERFACE(PointerCursorGrabber, Object, POINTER_CURSOR_GRABBER, ZOR_POINTER_CURSOR_GRABBER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IPointerCursorGrabber, IObject, ZOR_POINTER_CURSOR_GRABBER_OPERATIONS)
 
 // startScreen opens the viewer's screen p_screenIndex on p_monitor with change maps of the given
 // block size; endScreen closes it. runThread is the body of the slicer's thread, which the display
@@ -163,7 +163,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(PointerCursorGrabber, Object, POINTER_CURSOR_GRABBE
   X(PLAIN, SlicerReserved*, getSlicerReserved, (), (), const)                                                   \
   X(PLAIN, uint32_t, runThread, (), (), )
 
-ZOR_DECLARE_REMOTE_INTERFACE(Slicer, Object, SLICER, ZOR_SLICER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(ISlicer, IObject, ZOR_SLICER_OPERATIONS)
 
 }  // namespace zor
 

@@ -45,7 +45,7 @@ struct VirtualSessionConfiguration;
   X(CHECKED, bool_t, setAutostart, (const String& p_id, bool_t p_autostart, String& p_error),                       \
     (p_id, p_autostart, p_error), )
 
-ZOR_DECLARE_REMOTE_INTERFACE(RemoteSessionStore, Object, REMOTE_SESSION_STORE, ZOR_REMOTE_SESSION_STORE_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IRemoteSessionStore, IObject, ZOR_REMOTE_SESSION_STORE_OPERATIONS)
 
 // updateSessions applies the registry's definitions and lists the run-time records it removed.
 // A caller names the record it acts on by its generation: updateSessionRuntime binds a session,
@@ -73,7 +73,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(RemoteSessionStore, Object, REMOTE_SESSION_STORE, Z
     (const String& p_id, uint64_t p_generation, int32_t p_state, RemoteSessionRuntime& p_previous),                 \
     (p_id, p_generation, p_state, p_previous), )
 
-ZOR_DECLARE_REMOTE_INTERFACE(RemoteSessionManager, Object, REMOTE_SESSION_MANAGER, ZOR_REMOTE_SESSION_MANAGER_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IRemoteSessionManager, IObject, ZOR_REMOTE_SESSION_MANAGER_OPERATIONS)
 
 // startSession fills p_binding when the session's worker process is up; runSupervisor is the
 // entry of that worker process, on its end of the socket pair p_socket, for the user p_owner.
@@ -90,8 +90,7 @@ ZOR_DECLARE_REMOTE_INTERFACE(RemoteSessionManager, Object, REMOTE_SESSION_MANAGE
   X(CHECKED, bool_t, updateSession, (RemoteSessionBinding & p_binding), (p_binding), )                            \
   X(CHECKED, bool_t, findSession, (const RemoteSessionBinding& p_binding), (p_binding), )
 
-ZOR_DECLARE_REMOTE_INTERFACE(RemoteVirtualSessionBackend, Object, REMOTE_VIRTUAL_SESSION_BACKEND,
-                             ZOR_REMOTE_VIRTUAL_SESSION_BACKEND_OPERATIONS)
+ZOR_DECLARE_INTERFACE(IRemoteVirtualSessionBackend, IObject, ZOR_REMOTE_VIRTUAL_SESSION_BACKEND_OPERATIONS)
 
 }  // namespace zor
 

@@ -1,8 +1,7 @@
-// What every interface of a remote class declares beside its operations: the class GUID of the
-// class it stands for and the empty template type name, under which the remote module files that
-// class and through which its wrapper creates the implementation object, and the class's bare
-// name for the wrapper's binding assertion. Remote classes are created through the allocator
-// registries by class GUID alone: the remote module fills no table of module functions.
+// What every interface header of a remote class includes: the declaration of an interface from its
+// operation list, the traits line and the remote class GUIDs that the traits lines name. Remote
+// classes are created through the allocator registries by class GUID alone: the remote module
+// fills no table of module functions.
 #pragma once
 
 #include "zor_common/base/guid.h"
@@ -19,24 +18,3 @@ namespace zor {
 struct RemoteModule;
 
 }  // namespace zor
-
-// Inside the class body of interface I<p_class>, whose class GUID constant is
-// ZOR_<p_constant>_CLASS_GUID.
-#define ZOR_REMOTE_INTERFACE_STATICS(p_class, p_constant)                                         \
-  static const zor::GUID_t& getClassGUIDStatic() { return ZOR_##p_constant##_CLASS_GUID; }        \
-  static const zor::String& getClassTemplateTypeNameStatic() {                                    \
-    static const zor::String s_empty;                                                             \
-    return s_empty;                                                                               \
-  }                                                                                               \
-  static const char* getClassNameStatic() { return #p_class; }
-
-// Interface I<p_class> over I<p_base> with the operations of p_operations (after the base's) and
-// the pure virtual destructor every interface has.
-#define ZOR_DECLARE_REMOTE_INTERFACE(p_class, p_base, p_constant, p_operations) \
-  class I##p_class : public I##p_base {                                         \
-   public:                                                                      \
-    ~I##p_class() override = 0;                                                 \
-    ZOR_REMOTE_INTERFACE_STATICS(p_class, p_constant)                           \
-    ZOR_DECLARE_OPERATIONS(p_operations)                                        \
-  };                                                                            \
-  inline I##p_class::~I##p_class() {}

@@ -31,13 +31,14 @@ class WRemoteObjectT : public WObjectT<I, B> {
     if (this->m_interfaceObject != nullptr) {
       return;
     }
-    IObject* created = zor_createObjectFromGUIDAndTypeName(B::getClassGUIDStatic(), B::getClassTemplateTypeNameStatic());
+    IObject* created =
+        zor_createObjectFromGUIDAndTypeName(InterfaceTraits<B>::getClassGUID(), zor_getNoTemplateTypeName());
     B* typed = created != nullptr ? dynamic_cast<B*>(created) : nullptr;
     if (typed == nullptr) {
       if (created != nullptr) {
         created->release();
       }
-      zor_failRemoteWrapperBinding(ZOR_FUNCTION, B::getClassNameStatic());
+      zor_failRemoteWrapperBinding(ZOR_FUNCTION, InterfaceDeclaration<B>::getClassName());
     }
     typed->setTLIObject(this);
     this->m_interfaceObject = typed;
@@ -53,7 +54,8 @@ class WRemoteSessionObjectT : public WObjectT<I, B> {
     if (this->m_interfaceObject != nullptr) {
       return;
     }
-    IObject* created = zor_createObjectFromGUIDAndTypeName(B::getClassGUIDStatic(), B::getClassTemplateTypeNameStatic());
+    IObject* created =
+        zor_createObjectFromGUIDAndTypeName(InterfaceTraits<B>::getClassGUID(), zor_getNoTemplateTypeName());
     B* typed = created != nullptr ? dynamic_cast<B*>(created) : nullptr;
     if (typed == nullptr && created != nullptr) {
       created->release();

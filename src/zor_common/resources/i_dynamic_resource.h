@@ -35,14 +35,7 @@ namespace zor {
   X(CHECKED, bool_t, packResourceToPackedData, (), (), )                                                               \
   X(PLAIN, DynamicResourceReserved*, getDynamicResourceReserved, (), (), const)
 
-class IDynamicResource : public IResource {
- public:
-  ~IDynamicResource() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DYNAMIC_RESOURCE_OPERATIONS)
-};
-
-inline IDynamicResource::~IDynamicResource() {}
+ZOR_DECLARE_INTERFACE(IDynamicResource, IResource, ZOR_DYNAMIC_RESOURCE_OPERATIONS)
 
 }  // namespace zor
 

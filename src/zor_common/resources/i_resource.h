@@ -46,14 +46,7 @@ namespace zor {
   X(PLAIN, void, setDirtyContent, (bool_t p_dirty), (p_dirty), )                                                       \
   X(PLAIN, ResourceReserved*, getResourceReserved, (), (), const)
 
-class IResource : public IObject {
- public:
-  ~IResource() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_RESOURCE_OPERATIONS)
-};
-
-inline IResource::~IResource() {}
+ZOR_DECLARE_INTERFACE(IResource, IObject, ZOR_RESOURCE_OPERATIONS)
 
 }  // namespace zor
 

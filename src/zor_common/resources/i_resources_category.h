@@ -34,14 +34,7 @@ namespace zor {
   X(PLAIN, void, clearResources, (), (), )                                                                             \
   X(PLAIN, ResourcesCategoryReserved*, getResourcesCategoryReserved, (), (), const)
 
-class IResourcesCategory : public IObject {
- public:
-  ~IResourcesCategory() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_RESOURCES_CATEGORY_OPERATIONS)
-};
-
-inline IResourcesCategory::~IResourcesCategory() {}
+ZOR_DECLARE_INTERFACE(IResourcesCategory, IObject, ZOR_RESOURCES_CATEGORY_OPERATIONS)
 
 }  // namespace zor
 

@@ -48,14 +48,7 @@ namespace zor {
     (const IResourcesPack* p_source, HashMap<GUID_t, GUID_t>& p_map), (p_source, p_map), )                             \
   X(PLAIN, ResourcesPackReserved*, getResourcesPackReserved, (), (), const)
 
-class IResourcesPack : public IObject {
- public:
-  ~IResourcesPack() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_RESOURCES_PACK_OPERATIONS)
-};
-
-inline IResourcesPack::~IResourcesPack() {}
+ZOR_DECLARE_INTERFACE(IResourcesPack, IObject, ZOR_RESOURCES_PACK_OPERATIONS)
 
 }  // namespace zor
 

@@ -308,23 +308,62 @@ IObject* acceptCreated(IObject* p_object, const ObjectEntryContext& p_context) {
   return nullptr;
 }
 
+// Whether this deserializer may follow another placeholder.
+bool_t mayFollowPlaceholder(IDeserializer* p_deserializer, const char* p_placeholderClassName,
+                            const ObjectEntryContext& p_context) {
+  if (!zor_isDeserializerTrusted(p_deserializer)) {
+    logWarn(p_context, "The object cannot be deserialized: %s is only accepted from trusted data",
+            p_placeholderClassName);
+    return FALSE;
+  }
+  const zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved != nullptr && reserved->isClassRestricted()) {
+    logWarn(p_context, "The object cannot be deserialized: %s is not followed by a reader restricted to some classes",
+            p_placeholderClassName);
+    return FALSE;
+  }
+  if (zor_getDeserializerPlaceholderDepth(p_deserializer) >= zor::ZOR_MAX_PLACEHOLDER_DEPTH) {
+    logWarn(p_context, "The object cannot be deserialized: %s nested deeper than %u placeholders",
+            p_placeholderClassName, zor::ZOR_MAX_PLACEHOLDER_DEPTH);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool_t isPlaceholderClass(const GUID_t& p_classGUID) {
+  return p_classGUID == ZOR_DEFERRED_FILE_OBJECT_CLASS_GUID || p_classGUID == ZOR_COMPRESSED_OBJECT_CLASS_GUID;
+}
+
+// The class a placeholder GUID names, for the line that refuses one before it is made.
+const char* getPlaceholderClassName(const GUID_t& p_classGUID) {
+  return p_classGUID == ZOR_DEFERRED_FILE_OBJECT_CLASS_GUID ? "DeferredFileObject" : "CompressedObject";
+}
+
 // Under a restriction the document's class GUID decides: a class outside the set named for this
-// level is refused before anything is made. The class name is tried only for a class registered
-// under that GUID too (a template instance whose braces hold the key's form, not its label), since
-// a name may stand for another class here than the GUID the set was checked against.
-IObject* createAllowedEntryObject(IDeserializer* p_tli, zor::DeserializerReserved* p_reserved,
+// level is refused before anything is made, and a level named no set makes nothing. The
+// placeholders are held to the same sets. Where a level allows some classes, though, a placeholder
+// is what a sender writes in place of such an object (compressed, or kept in a file of its own),
+// and a restricted reader follows none: it fails the read with p_placeholderRefused, as one that
+// was read and could not be followed does, without being made. The class name is tried only for a
+// class registered under that GUID too (a template instance whose braces hold the key's form, not
+// its label), since a name may stand for another class here than the GUID the set was checked
+// against.
+IObject* createAllowedEntryObject(IDeserializer* p_deserializer, IDeserializer* p_tli,
+                                  zor::DeserializerReserved* p_reserved, bool_t& p_placeholderRefused,
                                   const ObjectEntryContext& p_context) {
   const String& guidText = p_tli->getCurrentClassGUID();
   GUID_t guid = GUID_t();
   if (guidText.getLength() != 0) {
     guid.fromString(guidText.getData());
   }
-  // The placeholders are framework records that only stand for an object; the trust rule judges
-  // them once they are read.
-  const bool_t placeholder =
-      guid == ZOR_DEFERRED_FILE_OBJECT_CLASS_GUID || guid == ZOR_COMPRESSED_OBJECT_CLASS_GUID;
   const zor::AllowedClasses* allowed = p_reserved->getAllowedClasses(p_reserved->getObjectDepth());
-  if (!placeholder && (guidText.getLength() == 0 || allowed == nullptr || !allowed->contains(guid))) {
+  if (guidText.getLength() == 0 || allowed == nullptr || !allowed->contains(guid)) {
+    if (allowed != nullptr && isPlaceholderClass(guid)) {
+      // A restricted reader may follow none: this only logs why.
+      static_cast<void>(mayFollowPlaceholder(p_deserializer, getPlaceholderClassName(guid), p_context));
+      p_placeholderRefused = TRUE;
+      return nullptr;
+    }
     p_reserved->noteRefusedClass(guid);
     return nullptr;
   }
@@ -339,12 +378,13 @@ IObject* createAllowedEntryObject(IDeserializer* p_tli, zor::DeserializerReserve
 
 // The object for the entry just entered, or null when there is none to create. By class GUID and
 // the template type in braces (again with the default's type), then by class name, then by the
-// default class name.
+// default class name. p_placeholderRefused tells a placeholder refused before it was made.
 IObject* createEntryObject(IDeserializer* p_deserializer, IDeserializer* p_tli, const String& p_defaultClassName,
-                           const ObjectEntryContext& p_context) {
+                           bool_t& p_placeholderRefused, const ObjectEntryContext& p_context) {
+  p_placeholderRefused = FALSE;
   zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
   if (reserved != nullptr && reserved->isClassRestricted()) {
-    return createAllowedEntryObject(p_tli, reserved, p_context);
+    return createAllowedEntryObject(p_deserializer, p_tli, reserved, p_placeholderRefused, p_context);
   }
   const String& className = p_tli->getCurrentClassName();
   const String& guidText = p_tli->getCurrentClassGUID();
@@ -376,28 +416,6 @@ IObject* createEntryObject(IDeserializer* p_deserializer, IDeserializer* p_tli, 
   return object;
 }
 
-// Whether this deserializer may follow another placeholder.
-bool_t mayFollowPlaceholder(IDeserializer* p_deserializer, const IObject* p_placeholder,
-                            const ObjectEntryContext& p_context) {
-  if (!zor_isDeserializerTrusted(p_deserializer)) {
-    logWarn(p_context, "The object cannot be deserialized: %s is only accepted from trusted data",
-            p_placeholder->getClassName().getData());
-    return FALSE;
-  }
-  const zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
-  if (reserved != nullptr && reserved->isClassRestricted()) {
-    logWarn(p_context, "The object cannot be deserialized: %s is not followed by a reader restricted to some classes",
-            p_placeholder->getClassName().getData());
-    return FALSE;
-  }
-  if (zor_getDeserializerPlaceholderDepth(p_deserializer) >= zor::ZOR_MAX_PLACEHOLDER_DEPTH) {
-    logWarn(p_context, "The object cannot be deserialized: %s nested deeper than %u placeholders",
-            p_placeholder->getClassName().getData(), zor::ZOR_MAX_PLACEHOLDER_DEPTH);
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // The object that a loaded nested document holds, when it is a T; else released.
 IObject* acceptLoaded(IObject* p_object, const ObjectEntryContext& p_context) {
   if (p_object != nullptr && !p_object->findClassGUID(*p_context.m_interfaceGUID)) {
@@ -409,7 +427,7 @@ IObject* acceptLoaded(IObject* p_object, const ObjectEntryContext& p_context) {
 
 IObject* loadDeferredFile(IDeserializer* p_deserializer, IDeferredFileObject* p_placeholder,
                           const ObjectEntryContext& p_context) {
-  if (!mayFollowPlaceholder(p_deserializer, p_placeholder, p_context)) {
+  if (!mayFollowPlaceholder(p_deserializer, p_placeholder->getClassName().getData(), p_context)) {
     return nullptr;
   }
   const String& path = p_placeholder->getFilePath();
@@ -432,7 +450,7 @@ IObject* loadDeferredFile(IDeserializer* p_deserializer, IDeferredFileObject* p_
 
 IObject* loadCompressedObject(IDeserializer* p_deserializer, ICompressedObject* p_placeholder,
                               const ObjectEntryContext& p_context) {
-  if (!mayFollowPlaceholder(p_deserializer, p_placeholder, p_context)) {
+  if (!mayFollowPlaceholder(p_deserializer, p_placeholder->getClassName().getData(), p_context)) {
     return nullptr;
   }
   ICompressionInfo* settings = p_placeholder->getCompressionInfo(FALSE);
@@ -594,11 +612,12 @@ bool_t zor_readObjectEntry(IDeserializer* p_deserializer, const String& p_name, 
     return TRUE;
   }
   *p_object = nullptr;
-  IObject* object = createEntryObject(p_deserializer, tli, p_defaultClassName, p_context);
+  bool_t placeholderRefused = FALSE;
+  IObject* object = createEntryObject(p_deserializer, tli, p_defaultClassName, placeholderRefused, p_context);
   if (object == nullptr) {
     tli->endReadSingleObject();
     p_found = FALSE;
-    return TRUE;
+    return !placeholderRefused;
   }
   *p_object = object;
   if (!readObjectBody(p_deserializer, object, p_context)) {
@@ -623,8 +642,10 @@ bool_t zor_readObjectItem(IDeserializer* p_deserializer, uint32_t p_index, IObje
   if (!present) {
     return TRUE;
   }
+  // A placeholder refused before it was made is a null entry, as one that cannot be followed is.
+  bool_t placeholderRefused = FALSE;
   IObject* object = tli->getCurrentClassName().getLength() != 0
-                        ? createEntryObject(p_deserializer, tli, p_defaultClassName, p_context)
+                        ? createEntryObject(p_deserializer, tli, p_defaultClassName, placeholderRefused, p_context)
                         : nullptr;
   if (object == nullptr) {
     tli->endReadSingleObjectItem();

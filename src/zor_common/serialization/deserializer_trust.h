@@ -7,7 +7,9 @@
 // outermost objects' classes first, then every object's reader names those of the objects it
 // holds. A class outside the set in force is refused by the GUID the document gives, before
 // anything is created, so a peer cannot make this side construct whatever happens to be
-// registered.
+// registered. The two placeholders are no exception: a level without a set makes none either, and
+// one outside a level's set fails the read as a placeholder this reader does not follow, still
+// before it is made.
 #pragma once
 
 #include <cstdint>

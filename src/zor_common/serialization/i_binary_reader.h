@@ -74,14 +74,7 @@ namespace zor {
   /* The companion of the binary reader level. */                                                                      \
   X(PLAIN, ObjectReserved*, getBinaryReaderReserved, (), (), const)
 
-class IBinaryReader : public IReader {
- public:
-  ~IBinaryReader() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_BINARY_READER_OPERATIONS)
-};
-
-inline IBinaryReader::~IBinaryReader() {}
+ZOR_DECLARE_INTERFACE(IBinaryReader, IReader, ZOR_BINARY_READER_OPERATIONS)
 
 }  // namespace zor
 

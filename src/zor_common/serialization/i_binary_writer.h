@@ -65,14 +65,7 @@ namespace zor {
   /* The companion of the binary writer level. */                                                                      \
   X(PLAIN, ObjectReserved*, getBinaryWriterReserved, (), (), const)
 
-class IBinaryWriter : public IWriter {
- public:
-  ~IBinaryWriter() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_BINARY_WRITER_OPERATIONS)
-};
-
-inline IBinaryWriter::~IBinaryWriter() {}
+ZOR_DECLARE_INTERFACE(IBinaryWriter, IWriter, ZOR_BINARY_WRITER_OPERATIONS)
 
 }  // namespace zor
 

@@ -228,50 +228,42 @@ class FileFormatHeader;
     (p_name, p_found, p_values, p_converter), )                                                                        \
   X(PLAIN, DeserializerReserved*, getDeserializerReserved, (), (), const)
 
-class IDeserializer : public IObject {
- public:
-  ~IDeserializer() override = 0;
+ZOR_DECLARE_INTERFACE(IDeserializer, IObject, ZOR_DESERIALIZER_OPERATIONS,
+    // A structure-type field (a plain value type that reads itself). An absent field reports found
+    // false and leaves the value alone. p_converter is accepted and not used.
+    template <typename T>
+    bool_t readSingleStructureTypeVariable(const String& p_name, bool_t& p_found, T& p_value,
+                                           std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
+    // An array of structures: p_values ends up holding one element per stored item, an item the
+    // format reports absent at its default value. The array grows as items are read, so a stored
+    // count larger than the items really there allocates nothing for the missing ones. On FALSE it
+    // holds the items read before the failing one.
+    template <typename T>
+    bool_t readMultipleStructureTypeVariables(const String& p_name, bool_t& p_found, Array<T>& p_values,
+                                              std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
 
-  ZOR_DECLARE_OPERATIONS(ZOR_DESERIALIZER_OPERATIONS)
-
-  // A structure-type field (a plain value type that reads itself). An absent field reports found
-  // false and leaves the value alone. p_converter is accepted and not used.
-  template <typename T>
-  bool_t readSingleStructureTypeVariable(const String& p_name, bool_t& p_found, T& p_value,
-                                         std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
-  // An array of structures: p_values ends up holding one element per stored item, an item the
-  // format reports absent at its default value. The array grows as items are read, so a stored
-  // count larger than the items really there allocates nothing for the missing ones. On FALSE it
-  // holds the items read before the failing one.
-  template <typename T>
-  bool_t readMultipleStructureTypeVariables(const String& p_name, bool_t& p_found, Array<T>& p_values,
-                                            std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
-
-  // A nested object held through the static type T of the member. On TRUE, found tells whether
-  // the field was present and *p_object receives a new object that is a T (the caller owns it),
-  // or null. The object is created by its stored class GUID and template type, else by its class
-  // name, else by p_defaultClassName (may be empty); one that is no T is released and treated as
-  // absent. A deferred-file or compressed placeholder is replaced by the object it stands for,
-  // when this deserializer is trusted; a placeholder that cannot be followed fails the read with
-  // found FALSE and a null object. When the object's own read fails, *p_object keeps it for the
-  // caller to release.
-  template <typename T>
-  bool_t readSingleObject(const String& p_name, bool_t& p_found, T** p_object, const String& p_defaultClassName);
-  // On TRUE with found TRUE, *p_count is the number of stored items and *p_objects a new array of
-  // that many entries (null for none), allocated with new[]: the caller deletes it with delete[]
-  // and owns one reference to every non-null entry. An item that is absent, null, of no class
-  // that may be created, or a placeholder that cannot be followed is a null entry. On FALSE
-  // *p_count is the number of entries settled before the failing item, which *p_objects holds in
-  // the same way; the failing item's object is released.
-  template <typename T>
-  bool_t readMultipleObjects(const String& p_name, bool_t& p_found, uint32_t* p_count, T*** p_objects,
-                             const String& p_defaultClassName);
-  // The XML declaration record (XML only: its absence fails) and the header record "fileHeader";
-  // found FALSE when the document holds none.
-  bool_t readHeaderFromFile(bool_t& p_found, FileFormatHeader& p_header);
-};
-
-inline IDeserializer::~IDeserializer() {}
+    // A nested object held through the static type T of the member. On TRUE, found tells whether
+    // the field was present and *p_object receives a new object that is a T (the caller owns it),
+    // or null. The object is created by its stored class GUID and template type, else by its class
+    // name, else by p_defaultClassName (may be empty); one that is no T is released and treated as
+    // absent. A deferred-file or compressed placeholder is replaced by the object it stands for,
+    // when this deserializer is trusted; a placeholder that cannot be followed fails the read with
+    // found FALSE and a null object. When the object's own read fails, *p_object keeps it for the
+    // caller to release.
+    template <typename T>
+    bool_t readSingleObject(const String& p_name, bool_t& p_found, T** p_object, const String& p_defaultClassName);
+    // On TRUE with found TRUE, *p_count is the number of stored items and *p_objects a new array of
+    // that many entries (null for none), allocated with new[]: the caller deletes it with delete[]
+    // and owns one reference to every non-null entry. An item that is absent, null, of no class
+    // that may be created, or a placeholder that cannot be followed is a null entry. On FALSE
+    // *p_count is the number of entries settled before the failing item, which *p_objects holds in
+    // the same way; the failing item's object is released.
+    template <typename T>
+    bool_t readMultipleObjects(const String& p_name, bool_t& p_found, uint32_t* p_count, T*** p_objects,
+                               const String& p_defaultClassName);
+    // The XML declaration record (XML only: its absence fails) and the header record "fileHeader";
+    // found FALSE when the document holds none.
+    bool_t readHeaderFromFile(bool_t& p_found, FileFormatHeader& p_header);)
 
 // The object seen as a T, or null (the object released) when it is none.
 template <typename T>

@@ -42,14 +42,7 @@ typedef ObjectReserved JsonWriterReserved;
   X(CHECKED, bool_t, addSpecialCharacters, (const String& p_text), (p_text), )                                         \
   X(PLAIN, JsonWriterReserved*, getJsonWriterReserved, (), (), const)
 
-class IJsonWriter : public ITextWriter {
- public:
-  ~IJsonWriter() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_JSON_WRITER_OPERATIONS)
-};
-
-inline IJsonWriter::~IJsonWriter() {}
+ZOR_DECLARE_INTERFACE(IJsonWriter, ITextWriter, ZOR_JSON_WRITER_OPERATIONS)
 
 }  // namespace zor
 

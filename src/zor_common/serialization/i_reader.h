@@ -21,14 +21,7 @@ namespace zor {
   /* The companion of the reader level. */                                                                             \
   X(PLAIN, ObjectReserved*, getReaderReserved, (), (), const)
 
-class IReader : public IObject {
- public:
-  ~IReader() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_READER_OPERATIONS)
-};
-
-inline IReader::~IReader() {}
+ZOR_DECLARE_INTERFACE(IReader, IObject, ZOR_READER_OPERATIONS)
 
 }  // namespace zor
 

@@ -313,59 +313,51 @@ class SerializerReserved;
   X(CHECKED, bool_t, writeEmptyVariable, (), (), )                                                                     \
   X(PLAIN, SerializerReserved*, getSerializerReserved, (), (), const)
 
-class ISerializer : public IObject {
- public:
-  ~ISerializer() override = 0;
+ZOR_DECLARE_INTERFACE(ISerializer, IObject, ZOR_SERIALIZER_OPERATIONS,
+    // Structure-type fields: plain value types that write themselves (Rect, Vector3 ...) and are
+    // stored under their type name, zor_getNameAssociatedToType<T>(). A structure is described once
+    // for each value offered when the format asks for it (zbf); the field is then declared with
+    // code 254.
+    template <typename T>
+    bool_t writeHeaderSingleStructureTypeVariable(const String& p_name, const T* p_value, bool_t& p_flag);
+    // The value's own passes inside a single variable, which is closed whatever they answer.
+    template <typename T>
+    bool_t writeSingleStructureTypeVariable(const String& p_name, const T& p_value);
+    // Declared as an array (253) of structures (254); each element is offered for description.
+    template <typename T>
+    bool_t writeHeaderMultipleStructureTypeVariables(const String& p_name, uint32_t p_count, const T* p_values,
+                                                      bool_t& p_flag);
+    // A null p_values is written as an empty array whatever p_count says. p_valuesPerLine and
+    // p_converter are accepted for symmetry with the value families and not used.
+    template <typename T>
+    bool_t writeMultipleStructureTypeVariables(const String& p_name, uint32_t p_count, const T* p_values,
+                                               uint32_t p_valuesPerLine,
+                                               std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
 
-  ZOR_DECLARE_OPERATIONS(ZOR_SERIALIZER_OPERATIONS)
-
-  // Structure-type fields: plain value types that write themselves (Rect, Vector3 ...) and are
-  // stored under their type name, zor_getNameAssociatedToType<T>(). A structure is described once
-  // for each value offered when the format asks for it (zbf); the field is then declared with
-  // code 254.
-  template <typename T>
-  bool_t writeHeaderSingleStructureTypeVariable(const String& p_name, const T* p_value, bool_t& p_flag);
-  // The value's own passes inside a single variable, which is closed whatever they answer.
-  template <typename T>
-  bool_t writeSingleStructureTypeVariable(const String& p_name, const T& p_value);
-  // Declared as an array (253) of structures (254); each element is offered for description.
-  template <typename T>
-  bool_t writeHeaderMultipleStructureTypeVariables(const String& p_name, uint32_t p_count, const T* p_values,
-                                                    bool_t& p_flag);
-  // A null p_values is written as an empty array whatever p_count says. p_valuesPerLine and
-  // p_converter are accepted for symmetry with the value families and not used.
-  template <typename T>
-  bool_t writeMultipleStructureTypeVariables(const String& p_name, uint32_t p_count, const T* p_values,
-                                             uint32_t p_valuesPerLine,
-                                             std::type_identity_t<SerializationConverter_FUNC<T>> p_converter);
-
-  // Nested objects, held through the static type T of the member (an interface derived from
-  // IObject). The header pass describes the object's structure, or that of the placeholder
-  // written in its place, and declares the field as an object (255).
-  template <typename T>
-  bool_t writeHeaderSingleObject(const String& p_name, T* p_object, bool_t& p_flag);
-  // The object's class name and class GUID text, then its own fields. An object with a
-  // deferred-file path is written as a DeferredFileObject naming the file and, unless this
-  // serializer does not save deferred files or the file is read-only, saved to that file (a
-  // relative path below the working directory); an object with compression settings as a
-  // CompressedObject holding a compressed nested document of it in this serializer's format. A
-  // null object writes the null object body.
-  template <typename T>
-  bool_t writeSingleObject(const String& p_name, T* p_object);
-  // Each non-null entry is described as writeHeaderSingleObject describes it; the field is
-  // declared as an array (253) of objects (255).
-  template <typename T>
-  bool_t writeHeaderMultipleObjects(const String& p_name, uint32_t p_count, T** p_objects, bool_t& p_flag);
-  // p_count entries, null entries included; a null p_objects is written as an empty array.
-  template <typename T>
-  bool_t writeMultipleObjects(const String& p_name, uint32_t p_count, T** p_objects);
-  // A whole data document: the header pass when the format wants one, the XML declaration record
-  // for XML, the header record "fileHeader" and the object "fileObject". False for a null object,
-  // with nothing written.
-  bool_t writeHeaderAndObjectToFile(FileFormatHeader& p_header, IObject* p_object);
-};
-
-inline ISerializer::~ISerializer() {}
+    // Nested objects, held through the static type T of the member (an interface derived from
+    // IObject). The header pass describes the object's structure, or that of the placeholder
+    // written in its place, and declares the field as an object (255).
+    template <typename T>
+    bool_t writeHeaderSingleObject(const String& p_name, T* p_object, bool_t& p_flag);
+    // The object's class name and class GUID text, then its own fields. An object with a
+    // deferred-file path is written as a DeferredFileObject naming the file and, unless this
+    // serializer does not save deferred files or the file is read-only, saved to that file (a
+    // relative path below the working directory); an object with compression settings as a
+    // CompressedObject holding a compressed nested document of it in this serializer's format. A
+    // null object writes the null object body.
+    template <typename T>
+    bool_t writeSingleObject(const String& p_name, T* p_object);
+    // Each non-null entry is described as writeHeaderSingleObject describes it; the field is
+    // declared as an array (253) of objects (255).
+    template <typename T>
+    bool_t writeHeaderMultipleObjects(const String& p_name, uint32_t p_count, T** p_objects, bool_t& p_flag);
+    // p_count entries, null entries included; a null p_objects is written as an empty array.
+    template <typename T>
+    bool_t writeMultipleObjects(const String& p_name, uint32_t p_count, T** p_objects);
+    // A whole data document: the header pass when the format wants one, the XML declaration record
+    // for XML, the header record "fileHeader" and the object "fileObject". False for a null object,
+    // with nothing written.
+    bool_t writeHeaderAndObjectToFile(FileFormatHeader& p_header, IObject* p_object);)
 
 template <typename T>
 bool_t ISerializer::writeHeaderSingleObject(const String& p_name, T* p_object, bool_t& p_flag) {

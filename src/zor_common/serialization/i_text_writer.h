@@ -15,14 +15,7 @@ namespace zor {
   /* The companion of the text writer level. */                                                                        \
   X(PLAIN, ObjectReserved*, getTextWriterReserved, (), (), const)
 
-class ITextWriter : public IWriter {
- public:
-  ~ITextWriter() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TEXT_WRITER_OPERATIONS)
-};
-
-inline ITextWriter::~ITextWriter() {}
+ZOR_DECLARE_INTERFACE(ITextWriter, IWriter, ZOR_TEXT_WRITER_OPERATIONS)
 
 }  // namespace zor
 

@@ -23,14 +23,7 @@ namespace zor {
   /* The companion of the writer level. */                                                                             \
   X(PLAIN, ObjectReserved*, getWriterReserved, (), (), const)
 
-class IWriter : public IObject {
- public:
-  ~IWriter() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_WRITER_OPERATIONS)
-};
-
-inline IWriter::~IWriter() {}
+ZOR_DECLARE_INTERFACE(IWriter, IObject, ZOR_WRITER_OPERATIONS)
 
 }  // namespace zor
 

@@ -43,14 +43,7 @@ typedef ObjectReserved XmlWriterReserved;
   X(CHECKED, bool_t, endTag, (bool_t p_newLine), (p_newLine), )                                                        \
   X(PLAIN, XmlWriterReserved*, getXmlWriterReserved, (), (), const)
 
-class IXmlWriter : public ITextWriter {
- public:
-  ~IXmlWriter() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_XML_WRITER_OPERATIONS)
-};
-
-inline IXmlWriter::~IXmlWriter() {}
+ZOR_DECLARE_INTERFACE(IXmlWriter, ITextWriter, ZOR_XML_WRITER_OPERATIONS)
 
 }  // namespace zor
 

@@ -1,7 +1,8 @@
-// A level's fields declared once, one row a field, and the steps that follow from the rows: the
-// initial values, the field-by-field copy, the read and the write through RecordFields in the
-// rows' order, and, for a table declared with ZOR_RECORD_FIELDS_REFLECTED, the fields by path. A
-// level lists its rows in a list macro and hands it to ZOR_RECORD_FIELDS:
+// A record's fields declared once, one row a field, and the steps that follow from the rows: the
+// initial values, the field-by-field copy and comparison, the read and the write through
+// RecordFields in the rows' order, and, for a table declared with ZOR_RECORD_FIELDS_REFLECTED, the
+// fields by path. Object levels and plain value records (value_record.h) alike list their rows in
+// a list macro and hand it to ZOR_RECORD_FIELDS:
 //
 //   struct AgentDescriptionLevel {
 //     ZOR_CLASS_IDENTITY(...)
@@ -13,19 +14,23 @@
 //   };
 //
 // (each line of the list macro ending in a backslash).
-// A row is (kind, member, serialized key, role, initial value[, name converter]): the kind is one
-// of the Field<kind> types below and fixes the member's type (bool_t and uint8_t are the same
-// C++ type, so the kind and not the type tells a flag from a byte); the role is a
-// RecordFieldRoleEnum value; the converter is the text name converter of a UInt8, UInt32,
-// Enum8<E> or Enum32<E> field. The members are declared in the rows' order, with their initial
-// values.
+// A row is (kind, member, serialized key, role, initial value[, converter]): the kind is one of
+// the Field<kind> types below and fixes the member's type (bool_t and uint8_t are the same C++
+// type, so the kind and not the type tells a flag from a byte); the role is a RecordFieldRoleEnum
+// value; the converter is the text name converter of a UInt8, UInt32, Enum8<E>, Enum16<E> or
+// Enum32<E> field, and the bound of an array, list or map of records. The members are declared in
+// the rows' order, with their initial values. NestedRecord<T>, RecordArray<T>, RecordList<T> and
+// RecordMap<&T::m_key> hold values that serialize themselves; Local<T> a member that is only
+// initialised and copied.
 //
 // By path, a row's key with nothing after it names the field, with the tag of its member's type
-// (a Boolean field shares the byte's tag); a row of a kind without a tag (bytes, optional values)
-// and a row's key followed by more path name nothing. Any other path is the next level's.
+// (a Boolean field shares the byte's tag); a row of a kind without a tag (bytes, optional values,
+// nested values and records, local members) and a row's key followed by more path name nothing.
+// Any other path is the next level's.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <tuple>
 #include <type_traits>
 
@@ -33,11 +38,13 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/list.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/record_fields.h"
+#include "zor_common/serialization/record_items.h"
 #include "zor_common/serialization/serialization_converter.h"
 #include "zor_common/text/string.h"
 
@@ -105,6 +112,10 @@ struct FieldBytes {
   static bool_t read(IDeserializer* p_deserializer, const String& p_key, Type& p_value, Converter) {
     return RecordFields::readBytes(p_deserializer, p_key, p_value);
   }
+  static bool equal(const Type& p_value, const Type& p_other) {
+    return p_value.getSize() == p_other.getSize() &&
+           (p_value.getSize() == 0 || memcmp(p_value.getData(), p_other.getData(), p_value.getSize()) == 0);
+  }
 };
 
 // An enumeration that the formats store as a number of type Stored (its Write and Read pair),
@@ -144,12 +155,40 @@ using FieldEnum8 = FieldEnumKind<E, uint8_t, &RecordFields::writeUInt8, &RecordF
 template <typename E>
 using FieldEnum32 = FieldEnumKind<E, int32_t, &RecordFields::writeNamedInt32, &RecordFields::readNamedInt32>;
 
+// The 16-bit number of an enumeration: what lies outside that range does not survive a trip.
+struct RecordFieldInt16 {
+  [[nodiscard]] static bool_t write(ISerializer* p_serializer, const String& p_key, const int16_t& p_value,
+                                    SerializationConverter_FUNC<int16_t> p_converter, RecordFieldRoleEnum p_role,
+                                    bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+    if (p_structurePass) {
+      return p_serializer->writeHeaderSingleInt16Variable(p_key, p_value, p_flag);
+    }
+    if (!RecordFields::isWrittenInPass(p_serializer, p_role, p_attributePass)) {
+      return TRUE;
+    }
+    const bool_t attribute = p_role == RecordFieldRoleEnum::ATTRIBUTE ? TRUE : FALSE;
+    return p_serializer->writeSingleInt16Variable(p_key, p_value, FALSE, attribute, p_converter);
+  }
+  [[nodiscard]] static bool_t read(IDeserializer* p_deserializer, const String& p_key, int16_t& p_value,
+                                   SerializationConverter_FUNC<int16_t> p_converter) {
+    bool_t found = FALSE;
+    return p_deserializer->readSingleInt16Variable(p_key, found, p_value, p_converter);
+  }
+};
+template <typename E>
+using FieldEnum16 = FieldEnumKind<E, int16_t, &RecordFieldInt16::write, &RecordFieldInt16::read>;
+
 // A value that may be absent. Binary formats write the Boolean "exist_" + key before it (and a
 // zero value in place of an absent one); text formats leave an absent value out.
 template <typename T>
 struct OptionalFieldValue {
   bool_t m_exists = FALSE;
   T m_value = T();
+
+  // Two absent values are equal whatever they hold.
+  bool operator==(const OptionalFieldValue& p_other) const {
+    return m_exists == p_other.m_exists && (!m_exists || m_value == p_other.m_value);
+  }
 };
 
 // The serializer's pointer forms of one type; Hexadecimal tells the integer forms, which take
@@ -199,6 +238,160 @@ typedef ZOR_RECORD_OPTIONAL_KIND(Boolean, bool_t, FALSE) FieldOptionalBoolean;
 typedef ZOR_RECORD_OPTIONAL_KIND(Double, double, FALSE) FieldOptionalDouble;
 #undef ZOR_RECORD_OPTIONAL_KIND
 
+// ---- Records inside records ----
+
+// Two sequences of values (arrays, lists, the values of maps) are equal when they hold equal
+// values in the same order; p_same compares one pair.
+struct RecordSequences {
+  template <typename Position, typename Same>
+  static bool equal(Position p_first, Position p_end, Position p_otherFirst, Position p_otherEnd, Same p_same) {
+    for (; p_first != p_end && p_otherFirst != p_otherEnd; ++p_first, ++p_otherFirst) {
+      if (!p_same(*p_first, *p_otherFirst)) {
+        return false;
+      }
+    }
+    return p_first == p_end && p_otherFirst == p_otherEnd;
+  }
+};
+
+// A value that writes and reads itself (a rectangle, a refresh rate, a matrix, another record),
+// declared under its type name; an element whatever the row's role says. An absent key keeps it.
+template <typename T>
+struct FieldNestedRecord {
+  typedef T Type;
+  typedef NoFieldConverter Converter;
+  static bool_t write(ISerializer* p_serializer, const String& p_key, const T& p_value, Converter, RecordFieldRoleEnum,
+                      bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+    return RecordItems::writeNested(p_serializer, p_key, p_value, p_attributePass, p_structurePass, p_flag);
+  }
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, T& p_value, Converter) {
+    return RecordItems::readNested(p_deserializer, p_key, p_value);
+  }
+};
+
+// The most items that a read of an array of records takes, the row's last column: a longer
+// array is refused with a WARN line before anything is allocated for it. A row that names none
+// accepts only empty arrays.
+typedef uint32_t RecordItemBound;
+
+// An array of such values, an element. A read replaces the array with the items present, in
+// order; an absent key keeps it, and a failed item leaves the items read before it.
+template <typename T>
+struct FieldRecordArray {
+  typedef Array<T> Type;
+  typedef RecordItemBound Converter;
+  static bool_t write(ISerializer* p_serializer, const String& p_key, const Type& p_value, Converter,
+                      RecordFieldRoleEnum, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+    return RecordItems::writeArray(p_serializer, p_key, p_value, p_attributePass, p_structurePass, p_flag);
+  }
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, Type& p_value, Converter p_bound) {
+    bool_t found = FALSE;
+    return RecordItems::readArray(p_deserializer, p_key, p_bound, p_value, found);
+  }
+  static bool equal(const Type& p_value, const Type& p_other) {
+    if (p_value.getSize() != p_other.getSize()) {
+      return false;
+    }
+    for (size_t i = 0; i < p_value.getSize(); ++i) {
+      if (!(p_value[i] == p_other[i])) {
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+// A list of records, written as an array in its order. A read appends the items, and only once
+// the whole array was read.
+template <typename T>
+struct FieldRecordList {
+  typedef List<T> Type;
+  typedef RecordItemBound Converter;
+  static bool_t write(ISerializer* p_serializer, const String& p_key, const Type& p_value, Converter,
+                      RecordFieldRoleEnum, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+    Array<T> items;
+    for (auto position = p_value.beginConst(); position != p_value.endConst(); ++position) {
+      items.pushBack(*position);
+    }
+    return RecordItems::writeArray(p_serializer, p_key, items, p_attributePass, p_structurePass, p_flag);
+  }
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, Type& p_value, Converter p_bound) {
+    Array<T> items;
+    bool_t found = FALSE;
+    if (!RecordItems::readArray(p_deserializer, p_key, p_bound, items, found)) {
+      return FALSE;
+    }
+    for (size_t i = 0; i < items.getSize(); ++i) {
+      p_value.pushBack(items[i]);
+    }
+    return TRUE;
+  }
+  static bool equal(const Type& p_value, const Type& p_other) {
+    return RecordSequences::equal(p_value.beginConst(), p_value.endConst(), p_other.beginConst(), p_other.endConst(),
+                                  [](const T& p_item, const T& p_otherItem) -> bool { return p_item == p_otherItem; });
+  }
+};
+
+template <typename Member>
+struct RecordKeyMember;
+template <typename K, typename V>
+struct RecordKeyMember<K V::*> {
+  typedef K Key;
+  typedef V Value;
+};
+
+// A map of records filed under one of their own fields (KeyMember, as &MonitorDevice::m_id),
+// written as an array of its values in its order. A read adds the items under their keys once
+// the whole array was read; a key already held keeps its entry.
+template <auto KeyMember>
+struct FieldRecordMap {
+  typedef typename RecordKeyMember<decltype(KeyMember)>::Key Key;
+  typedef typename RecordKeyMember<decltype(KeyMember)>::Value Value;
+  typedef HashMap<Key, Value> Type;
+  typedef RecordItemBound Converter;
+  static bool_t write(ISerializer* p_serializer, const String& p_key, const Type& p_value, Converter,
+                      RecordFieldRoleEnum, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+    Array<Value> items;
+    for (auto position = p_value.beginConst(); position != p_value.endConst(); ++position) {
+      items.pushBack(position->m_second);
+    }
+    return RecordItems::writeArray(p_serializer, p_key, items, p_attributePass, p_structurePass, p_flag);
+  }
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, Type& p_value, Converter p_bound) {
+    Array<Value> items;
+    bool_t found = FALSE;
+    if (!RecordItems::readArray(p_deserializer, p_key, p_bound, items, found)) {
+      return FALSE;
+    }
+    for (size_t i = 0; i < items.getSize(); ++i) {
+      p_value.pushBack(items[i].*KeyMember, items[i], nullptr);
+    }
+    return TRUE;
+  }
+  // The same keys with equal values, in the same order.
+  static bool equal(const Type& p_value, const Type& p_other) {
+    return RecordSequences::equal(p_value.beginConst(), p_value.endConst(), p_other.beginConst(), p_other.endConst(),
+                                  [](const auto& p_entry, const auto& p_otherEntry) -> bool {
+                                    return p_entry.m_first == p_otherEntry.m_first &&
+                                           p_entry.m_second == p_otherEntry.m_second;
+                                  });
+  }
+};
+
+// A member that stays on this machine: initialised and copied with the others, but never
+// written, read, compared or reached by path. The row's key and role are not used.
+template <typename T>
+struct FieldLocal {
+  typedef T Type;
+  typedef NoFieldConverter Converter;
+  static constexpr bool COMPARED = false;
+  static bool_t write(ISerializer*, const String&, const T&, Converter, RecordFieldRoleEnum, bool_t, bool_t,
+                      bool_t&) {
+    return TRUE;
+  }
+  static bool_t read(IDeserializer*, const String&, T&, Converter) { return TRUE; }
+};
+
 // ---- Rows and the steps over them ----
 
 template <typename Record, typename Kind>
@@ -208,9 +401,27 @@ struct RecordFieldRow {
   String m_key;
   RecordFieldRoleEnum m_role;
   Type m_initial;
-  typename Kind::Converter m_converter = nullptr;
+  typename Kind::Converter m_converter = {};
 
-  bool_t write(Record& p_record, ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+  // A kind may set its member itself (a value that keeps part of itself), compare it itself (the
+  // containers) and leave it out of the comparison (FieldLocal).
+  void init(Record& p_record) const {
+    if constexpr (requires { Kind::init(p_record.*m_member, m_initial); }) {
+      Kind::init(p_record.*m_member, m_initial);
+    } else {
+      p_record.*m_member = m_initial;
+    }
+  }
+  bool equal(const Record& p_record, const Record& p_other) const {
+    if constexpr (requires { requires !Kind::COMPARED; }) {
+      return true;
+    } else if constexpr (requires { Kind::equal(p_record.*m_member, p_other.*m_member); }) {
+      return Kind::equal(p_record.*m_member, p_other.*m_member);
+    } else {
+      return p_record.*m_member == p_other.*m_member;
+    }
+  }
+  bool_t write(const Record& p_record, ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
                bool_t& p_flag) const {
     return Kind::write(p_serializer, m_key, p_record.*m_member, m_converter, m_role, p_attributePass, p_structurePass,
                        p_flag);
@@ -239,13 +450,20 @@ concept RecordWithReflectedFieldTable =
 struct RecordFieldTable {
   template <typename Record>
   static void init(Record& p_record) {
-    std::apply([&](const auto&... p_rows) { ((p_record.*p_rows.m_member = p_rows.m_initial), ...); },
-               Record::getRecordFields());
+    std::apply([&](const auto&... p_rows) { (p_rows.init(p_record), ...); }, Record::getRecordFields());
   }
   template <typename Record>
   static void copy(Record& p_record, const Record& p_src) {
     std::apply([&](const auto&... p_rows) { ((p_record.*p_rows.m_member = p_src.*p_rows.m_member), ...); },
                Record::getRecordFields());
+  }
+  // TRUE when every row but the local ones holds equal values.
+  template <typename Record>
+  static bool_t compare(const Record& p_record, const Record& p_other) {
+    return std::apply([&](const auto&... p_rows) { return (p_rows.equal(p_record, p_other) && ...); },
+                      Record::getRecordFields())
+               ? TRUE
+               : FALSE;
   }
   // In the rows' order; the first failed field ends the read.
   template <typename Record>
@@ -257,8 +475,8 @@ struct RecordFieldTable {
   }
   // One pass of writeSerialized in the rows' order; the first failed field ends it.
   template <typename Record>
-  static bool_t write(Record& p_record, ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                      bool_t& p_flag) {
+  static bool_t write(const Record& p_record, ISerializer* p_serializer, bool_t p_attributePass,
+                      bool_t p_structurePass, bool_t& p_flag) {
     return std::apply(
                [&](const auto&... p_rows) {
                  return ((p_rows.write(p_record, p_serializer, p_attributePass, p_structurePass, p_flag) != FALSE) &&
@@ -267,6 +485,15 @@ struct RecordFieldTable {
                Record::getRecordFields())
                ? TRUE
                : FALSE;
+  }
+  // The whole writeSerialized of a record that is its rows: one pass for a binary format, the
+  // attribute rows then the element rows for a text one.
+  template <typename Record>
+  static bool_t writeInPasses(const Record& p_record, ISerializer* p_serializer, bool_t p_structurePass,
+                              bool_t& p_flag) {
+    return RecordFields::writeInPasses(p_serializer, [&](bool_t p_attributePass) -> bool_t {
+      return write(p_record, p_serializer, p_attributePass, p_structurePass, p_flag);
+    });
   }
   // The field named by p_path when its root is a row's key (p_isRow set): a new reference owned
   // by the caller, or null when more path follows or the row's kind has no tag. p_isRow stays
@@ -314,19 +541,22 @@ struct RecordFieldTable {
 }  // namespace zor
 
 #define ZOR_RECORD_FIELD_MEMBER(p_kind, p_member, p_key, p_role, p_initial, ...) \
-  zor::Field##p_kind::Type p_member = p_initial;
+  typename zor::Field##p_kind::Type p_member = p_initial;
 #define ZOR_RECORD_FIELD_ROW(p_kind, p_member, p_key, p_role, p_initial, ...)                                   \
   zor::RecordFieldRow<ZorRecord, zor::Field##p_kind>{&ZorRecord::p_member, zor::String(p_key),                 \
                                                      zor::RecordFieldRoleEnum::p_role, p_initial __VA_OPT__(, ) \
                                                          __VA_ARGS__},
 
-// The members of p_list's rows and the table over them, built once for the process.
-#define ZOR_RECORD_FIELDS(p_record, p_list)                             \
-  p_list(ZOR_RECORD_FIELD_MEMBER) static const auto& getRecordFields() { \
+// The table over p_list's rows, built once for the process, for a record that declares the
+// members itself (in an order of its own, or private).
+#define ZOR_RECORD_FIELD_ROWS(p_record, p_list)                         \
+  static const auto& getRecordFields() {                                \
     typedef p_record ZorRecord;                                         \
     static const auto s_rows = std::tuple{p_list(ZOR_RECORD_FIELD_ROW)}; \
     return s_rows;                                                      \
   }
+// The members of p_list's rows and the table over them.
+#define ZOR_RECORD_FIELDS(p_record, p_list) p_list(ZOR_RECORD_FIELD_MEMBER) ZOR_RECORD_FIELD_ROWS(p_record, p_list)
 // The same, with the rows' fields reached by path.
 #define ZOR_RECORD_FIELDS_REFLECTED(p_record, p_list) \
   ZOR_RECORD_FIELDS(p_record, p_list)                 \

@@ -128,14 +128,7 @@ typedef ObjectReserved SettingsHandlerReserved;
     (p_argument, p_position, p_arguments), const)                                                                      \
   X(PLAIN, SettingsHandlerReserved*, getSettingsHandlerReserved, (), (), const)
 
-class ISettingsHandler : public IObject {
- public:
-  ~ISettingsHandler() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_SETTINGS_HANDLER_OPERATIONS)
-};
-
-inline ISettingsHandler::~ISettingsHandler() {}
+ZOR_DECLARE_INTERFACE(ISettingsHandler, IObject, ZOR_SETTINGS_HANDLER_OPERATIONS)
 
 }  // namespace zor
 

@@ -92,20 +92,16 @@ class Scanner {
     return true;
   }
 
-  // An arc flag: the single character 0 or 1, unless a fraction or an exponent makes it a number,
-  // which is then a number like any other.
+  // An arc flag: exactly the one character 0 or 1, whatever follows it, so "01.8" is two flags
+  // and the number .8. FALSE, with the position unchanged, for anything else.
   bool readFlag(double& p_value) {
     const char character = m_text[m_position];
-    if (character == '0' || character == '1') {
-      const size_t next = m_position + 1;
-      const bool number = next < m_length && (m_text[next] == '.' || m_text[next] == 'e' || m_text[next] == 'E');
-      if (!number) {
-        p_value = character == '1' ? 1.0 : 0.0;
-        m_position = next;
-        return true;
-      }
+    if (character != '0' && character != '1') {
+      return false;
     }
-    return readNumber(p_value);
+    p_value = character == '1' ? 1.0 : 0.0;
+    ++m_position;
+    return true;
   }
 
  private:
@@ -128,6 +124,12 @@ class Scanner {
   size_t m_position = 0;
 };
 
+void warnNoRule(char p_byte, size_t p_offset) {
+  ZOR_LOG_WARN("SVG path data has no rule for byte 0x%02X at offset %llu. Return FALSE",
+               static_cast<unsigned int>(static_cast<unsigned char>(p_byte)),
+               static_cast<unsigned long long>(p_offset));
+}
+
 }  // namespace
 
 bool_t zor_scanSVGPathData(const char* p_text, size_t p_length, SvgPathSink& p_sink) {
@@ -139,9 +141,7 @@ bool_t zor_scanSVGPathData(const char* p_text, size_t p_length, SvgPathSink& p_s
     const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
     const int size = getGroupSize(upper);
     if (size < 0) {
-      ZOR_LOG_WARN("SVG path data has no rule for byte 0x%02X at offset %llu. Return FALSE",
-                   static_cast<unsigned int>(static_cast<unsigned char>(letter)),
-                   static_cast<unsigned long long>(scanner.getPosition()));
+      warnNoRule(letter, scanner.getPosition());
       return FALSE;
     }
     scanner.advance();
@@ -157,12 +157,24 @@ bool_t zor_scanSVGPathData(const char* p_text, size_t p_length, SvgPathSink& p_s
     // Groups of the same letter follow one another until something else than a number comes.
     for (;;) {
       scanner.skipSeparators();
+      // An arc's flags need no separator, so an arc that stops short most likely had its numbers
+      // read other than its writer meant: it is reported, never dropped without a word.
+      const bool arcBegun = upper == 'A' && group.m_count != 0;
       if (scanner.atEnd()) {
+        if (arcBegun) {
+          ZOR_LOG_WARN("SVG path data ends inside an arc at offset %llu. Return FALSE",
+                       static_cast<unsigned long long>(scanner.getPosition()));
+          return FALSE;
+        }
         return TRUE;
       }
       const bool flag = upper == 'A' && (group.m_count == 3 || group.m_count == 4);
       double value = 0;
       if (!(flag ? scanner.readFlag(value) : scanner.readNumber(value))) {
+        if (arcBegun) {
+          warnNoRule(scanner.peek(), scanner.getPosition());
+          return FALSE;
+        }
         // The group so far is dropped; the byte is taken as the next command position.
         break;
       }

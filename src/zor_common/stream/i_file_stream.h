@@ -38,14 +38,7 @@ namespace zor {
   X(PLAIN, AccessEnum, getAccess, (), (), const)                                                                       \
   X(PLAIN, FileStreamReserved*, getFileStreamReserved, (), (), const)
 
-class IFileStream : public IObject {
- public:
-  ~IFileStream() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_FILE_STREAM_OPERATIONS)
-};
-
-inline IFileStream::~IFileStream() {}
+ZOR_DECLARE_INTERFACE(IFileStream, IObject, ZOR_FILE_STREAM_OPERATIONS)
 
 }  // namespace zor
 

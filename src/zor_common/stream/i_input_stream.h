@@ -31,14 +31,7 @@ namespace zor {
   X(PLAIN, bool_t, isSeekAvailable, (), (), const)                                                                     \
   X(PLAIN, InputStreamReserved*, getInputStreamReserved, (), (), const)
 
-class IInputStream : public IObject {
- public:
-  ~IInputStream() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_INPUT_STREAM_OPERATIONS)
-};
-
-inline IInputStream::~IInputStream() {}
+ZOR_DECLARE_INTERFACE(IInputStream, IObject, ZOR_INPUT_STREAM_OPERATIONS)
 
 }  // namespace zor
 

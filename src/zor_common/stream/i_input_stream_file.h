@@ -26,14 +26,7 @@ namespace zor {
   X(PLAIN, void, setFileStream, (IFileStream* p_stream), (p_stream), )                                                 \
   X(PLAIN, InputStreamFileReserved*, getInputStreamFileReserved, (), (), const)
 
-class IInputStreamFile : public IInputStream {
- public:
-  ~IInputStreamFile() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_INPUT_STREAM_FILE_OPERATIONS)
-};
-
-inline IInputStreamFile::~IInputStreamFile() {}
+ZOR_DECLARE_INTERFACE(IInputStreamFile, IInputStream, ZOR_INPUT_STREAM_FILE_OPERATIONS)
 
 }  // namespace zor
 

@@ -22,14 +22,7 @@ namespace zor {
   X(PLAIN, void, setMemoryStream, (IMemoryStream* p_stream), (p_stream), )                                             \
   X(PLAIN, InputStreamMemoryReserved*, getInputStreamMemoryReserved, (), (), const)
 
-class IInputStreamMemory : public IInputStream {
- public:
-  ~IInputStreamMemory() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_INPUT_STREAM_MEMORY_OPERATIONS)
-};
-
-inline IInputStreamMemory::~IInputStreamMemory() {}
+ZOR_DECLARE_INTERFACE(IInputStreamMemory, IInputStream, ZOR_INPUT_STREAM_MEMORY_OPERATIONS)
 
 }  // namespace zor
 

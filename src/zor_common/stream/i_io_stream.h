@@ -36,14 +36,7 @@ namespace zor {
   X(PLAIN, IOutputStream*, getOutputStream, (), (), const)                                                             \
   X(PLAIN, IOStreamReserved*, getIOStreamReserved, (), (), const)
 
-class IIOStream : public IObject {
- public:
-  ~IIOStream() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_IO_STREAM_OPERATIONS)
-};
-
-inline IIOStream::~IIOStream() {}
+ZOR_DECLARE_INTERFACE(IIOStream, IObject, ZOR_IO_STREAM_OPERATIONS)
 
 }  // namespace zor
 

@@ -22,14 +22,7 @@ namespace zor {
   X(PLAIN, void, setFileStream, (IFileStream* p_stream), (p_stream), )                                                 \
   X(PLAIN, IOStreamFileReserved*, getIOStreamFileReserved, (), (), const)
 
-class IIOStreamFile : public IIOStream {
- public:
-  ~IIOStreamFile() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_IO_STREAM_FILE_OPERATIONS)
-};
-
-inline IIOStreamFile::~IIOStreamFile() {}
+ZOR_DECLARE_INTERFACE(IIOStreamFile, IIOStream, ZOR_IO_STREAM_FILE_OPERATIONS)
 
 }  // namespace zor
 

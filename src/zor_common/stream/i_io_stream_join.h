@@ -17,14 +17,7 @@ namespace zor {
   X(CHECKED, bool_t, setInputOutputStreams, (IInputStream* p_input, IOutputStream* p_output), (p_input, p_output), )   \
   X(PLAIN, IOStreamJoinReserved*, getIOStreamJoinReserved, (), (), const)
 
-class IIOStreamJoin : public IIOStream {
- public:
-  ~IIOStreamJoin() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_IO_STREAM_JOIN_OPERATIONS)
-};
-
-inline IIOStreamJoin::~IIOStreamJoin() {}
+ZOR_DECLARE_INTERFACE(IIOStreamJoin, IIOStream, ZOR_IO_STREAM_JOIN_OPERATIONS)
 
 }  // namespace zor
 

@@ -22,14 +22,7 @@ namespace zor {
   X(PLAIN, void, setMemoryStream, (IMemoryStream* p_stream), (p_stream), )                                             \
   X(PLAIN, IOStreamMemoryReserved*, getIOStreamMemoryReserved, (), (), const)
 
-class IIOStreamMemory : public IIOStream {
- public:
-  ~IIOStreamMemory() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_IO_STREAM_MEMORY_OPERATIONS)
-};
-
-inline IIOStreamMemory::~IIOStreamMemory() {}
+ZOR_DECLARE_INTERFACE(IIOStreamMemory, IIOStream, ZOR_IO_STREAM_MEMORY_OPERATIONS)
 
 }  // namespace zor
 

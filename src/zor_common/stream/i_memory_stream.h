@@ -34,14 +34,7 @@ namespace zor {
   X(PLAIN, AccessEnum, getAccess, (), (), const)                                                                       \
   X(PLAIN, MemoryStreamReserved*, getMemoryStreamReserved, (), (), const)
 
-class IMemoryStream : public IObject {
- public:
-  ~IMemoryStream() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_MEMORY_STREAM_OPERATIONS)
-};
-
-inline IMemoryStream::~IMemoryStream() {}
+ZOR_DECLARE_INTERFACE(IMemoryStream, IObject, ZOR_MEMORY_STREAM_OPERATIONS)
 
 }  // namespace zor
 

@@ -32,14 +32,7 @@ namespace zor {
   X(PLAIN, void, flush, (), (), )                                                                                      \
   X(PLAIN, OutputStreamReserved*, getOutputStreamReserved, (), (), const)
 
-class IOutputStream : public IObject {
- public:
-  ~IOutputStream() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_OUTPUT_STREAM_OPERATIONS)
-};
-
-inline IOutputStream::~IOutputStream() {}
+ZOR_DECLARE_INTERFACE(IOutputStream, IObject, ZOR_OUTPUT_STREAM_OPERATIONS)
 
 }  // namespace zor
 

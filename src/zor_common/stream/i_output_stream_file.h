@@ -23,14 +23,7 @@ namespace zor {
   X(PLAIN, void, setFileStream, (IFileStream* p_stream), (p_stream), )                                                 \
   X(PLAIN, OutputStreamFileReserved*, getOutputStreamFileReserved, (), (), const)
 
-class IOutputStreamFile : public IOutputStream {
- public:
-  ~IOutputStreamFile() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_OUTPUT_STREAM_FILE_OPERATIONS)
-};
-
-inline IOutputStreamFile::~IOutputStreamFile() {}
+ZOR_DECLARE_INTERFACE(IOutputStreamFile, IOutputStream, ZOR_OUTPUT_STREAM_FILE_OPERATIONS)
 
 }  // namespace zor
 

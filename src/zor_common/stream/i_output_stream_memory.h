@@ -23,14 +23,7 @@ namespace zor {
   X(PLAIN, void, setMemoryStream, (IMemoryStream* p_stream), (p_stream), )                                             \
   X(PLAIN, OutputStreamMemoryReserved*, getOutputStreamMemoryReserved, (), (), const)
 
-class IOutputStreamMemory : public IOutputStream {
- public:
-  ~IOutputStreamMemory() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_OUTPUT_STREAM_MEMORY_OPERATIONS)
-};
-
-inline IOutputStreamMemory::~IOutputStreamMemory() {}
+ZOR_DECLARE_INTERFACE(IOutputStreamMemory, IOutputStream, ZOR_OUTPUT_STREAM_MEMORY_OPERATIONS)
 
 }  // namespace zor
 

@@ -4,47 +4,30 @@
 // never written, read or compared.
 #pragma once
 
-#include <cstdint>
-
-#include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/reflection/type_names.h"
-#include "zor_common/serialization/i_deserializer.h"
-#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/system/system_record.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
-// Every serialized field an attribute.
-class ClipboardFileDescriptor : public RefCountedData {
+// Every serialized field an attribute. The relative path has "/" between its parts; the source
+// path, the entry's absolute path on the machine that owns it, is filled by that side only and
+// copied with the rest; the size is the bytes of a file, 0 for a directory.
+class ClipboardFileDescriptor : public SystemRecordT<ClipboardFileDescriptor> {
  public:
-  ClipboardFileDescriptor() : m_size(0), m_directory(FALSE) {}
-  ClipboardFileDescriptor(const ClipboardFileDescriptor& p_other);
-  ClipboardFileDescriptor& operator=(const ClipboardFileDescriptor& p_other);
-  ~ClipboardFileDescriptor() override {}
+#define ZOR_CLIPBOARD_FILE_DESCRIPTOR_FIELDS(p_row)                     \
+  p_row(String, m_relativePath, "relativePath", ATTRIBUTE, String())    \
+  p_row(Local<String>, m_sourcePath, "sourcePath", ATTRIBUTE, String()) \
+  p_row(UInt64, m_size, "size", ATTRIBUTE, 0)                           \
+  p_row(Boolean, m_directory, "directory", ATTRIBUTE, FALSE)
+  ZOR_VALUE_RECORD_LEVEL(ClipboardFileDescriptor, ZOR_CLIPBOARD_FILE_DESCRIPTOR_FIELDS)
+#undef ZOR_CLIPBOARD_FILE_DESCRIPTOR_FIELDS
 
-  RefCountedData* clone() const override { return new ClipboardFileDescriptor(*this); }
-  virtual void clear();
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
-
-  // Copies the source path too: the copy stays on this machine.
-  void copy_Backwards(const ClipboardFileDescriptor& p_other);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) const;
-
+  void clear() override { RecordFieldTable::init(*this); }
   // The relative path, the size and the directory flag.
-  bool_t operator==(const ClipboardFileDescriptor& p_other) const;
-  bool_t operator!=(const ClipboardFileDescriptor& p_other) const;
-
-  // "/" between its parts.
-  String m_relativePath;
-  // The entry's absolute path on the machine that owns it; filled by that side only.
-  String m_sourcePath;
-  // Bytes of a file, 0 for a directory.
-  uint64_t m_size;
-  bool_t m_directory;
+  bool_t operator==(const ClipboardFileDescriptor& p_other) const { return RecordFieldTable::compare(*this, p_other); }
+  bool_t operator!=(const ClipboardFileDescriptor& p_other) const { return *this == p_other ? FALSE : TRUE; }
 };
 
 // True for a relative path that stays below the directory it is laid out in: not empty, not
@@ -54,9 +37,4 @@ bool_t isSafeClipboardRelativePath(const String& p_path);
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::ClipboardFileDescriptor>(
-    const zor::ClipboardFileDescriptor*) {
-  static const zor::String s_name("ClipboardFileDescriptor");
-  return s_name;
-}
+ZOR_DEFINE_VALUE_RECORD_TYPE_NAME(ClipboardFileDescriptor)

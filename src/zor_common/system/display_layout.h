@@ -5,55 +5,38 @@
 // that wants exactly the received layout reads into a new or cleared one.
 #pragma once
 
-#include <cstdint>
-
-#include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/reflection/type_names.h"
-#include "zor_common/serialization/i_deserializer.h"
-#include "zor_common/serialization/i_serializer.h"
 #include "zor_common/system/monitor_records.h"
+#include "zor_common/system/record_arrays.h"
+#include "zor_common/system/system_record.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
-// Every field an element: a text format's first pass writes nothing.
-class DisplayLayout : public RefCountedData {
+// Every field an element: a text format's first pass writes nothing. The displays are filed by
+// their name, devices and adapters by their id, each in insertion order. A read adds each array
+// only once it was read whole, its entries under their own name or id; a name or id already held
+// keeps its entry, and the new virtual monitors are appended.
+class DisplayLayout : public SystemRecordT<DisplayLayout> {
  public:
-  DisplayLayout() {}
-  DisplayLayout(const DisplayLayout& p_other);
-  DisplayLayout& operator=(const DisplayLayout& p_other);
-  ~DisplayLayout() override {}
+#define ZOR_DISPLAY_LAYOUT_FIELDS(p_row)                                                                           \
+  p_row(RecordMap<&MonitorDisplay::m_name>, m_monitorDisplays, "monitorDisplays", ELEMENT, {},                     \
+        ZOR_MONITOR_RECORDS_MAX)                                                                                   \
+  p_row(RecordMap<&MonitorDevice::m_id>, m_monitorDevices, "monitorDevices", ELEMENT, {}, ZOR_MONITOR_RECORDS_MAX) \
+  p_row(RecordMap<&MonitorAdapter::m_id>, m_monitorAdapters, "monitorAdapters", ELEMENT, {},                       \
+        ZOR_MONITOR_RECORDS_MAX)                                                                                   \
+  p_row(RecordList<MonitorDevice>, m_newVirtualMonitors, "newVirtualMonitors", ELEMENT, {},                        \
+        ZOR_MONITOR_RECORDS_MAX)                                                                                   \
+  p_row(String, m_primaryDisplay, "primaryDisplay", ELEMENT, String())
+  ZOR_VALUE_RECORD_LEVEL(DisplayLayout, ZOR_DISPLAY_LAYOUT_FIELDS)
+#undef ZOR_DISPLAY_LAYOUT_FIELDS
 
-  RefCountedData* clone() const override { return new DisplayLayout(*this); }
-  virtual void clear();
-  // Each array is added only once it was read whole, its entries by their own name or id; a name
-  // or id already held keeps its entry, and the new virtual monitors are appended.
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
-
-  void copy_Backwards(const DisplayLayout& p_other);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) const;
-
-  // By display name, in insertion order.
-  HashMap<String, MonitorDisplay> m_monitorDisplays;
-  // By device id.
-  HashMap<String, MonitorDevice> m_monitorDevices;
-  // By adapter id.
-  HashMap<uint64_t, MonitorAdapter> m_monitorAdapters;
-  List<MonitorDevice> m_newVirtualMonitors;
-  // The name of the primary display.
-  String m_primaryDisplay;
+  void clear() override { RecordFieldTable::init(*this); }
 };
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::DisplayLayout>(const zor::DisplayLayout*) {
-  static const zor::String s_name("DisplayLayout");
-  return s_name;
-}
+ZOR_DEFINE_VALUE_RECORD_TYPE_NAME(DisplayLayout)

@@ -49,13 +49,6 @@ inline AudioCaptureReserved::~AudioCaptureReserved() {}
   X(PLAIN, IAudioTrack*, captureAudioTrack, (uint32_t p_duration, bool_t * p_flag), (p_duration, p_flag), )            \
   X(PLAIN, AudioCaptureReserved*, getAudioCaptureReserved, (), (), const)
 
-class IAudioCapture : public IObject {
- public:
-  ~IAudioCapture() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_AUDIO_CAPTURE_OPERATIONS)
-};
-
-inline IAudioCapture::~IAudioCapture() {}
+ZOR_DECLARE_INTERFACE(IAudioCapture, IObject, ZOR_AUDIO_CAPTURE_OPERATIONS)
 
 }  // namespace zor

@@ -77,13 +77,6 @@ inline ClipboardManagerReserved::~ClipboardManagerReserved() {}
   ZOR_CLIPBOARD_CONTENT_OPERATIONS(X)                                                                                  \
   X(PLAIN, ClipboardManagerReserved*, getClipboardManagerReserved, (), (), const)
 
-class IClipboardManager : public IObject {
- public:
-  ~IClipboardManager() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_CLIPBOARD_MANAGER_OPERATIONS)
-};
-
-inline IClipboardManager::~IClipboardManager() {}
+ZOR_DECLARE_INTERFACE(IClipboardManager, IObject, ZOR_CLIPBOARD_MANAGER_OPERATIONS)
 
 }  // namespace zor

@@ -62,13 +62,6 @@ inline DisplayLayoutManagerReserved::~DisplayLayoutManagerReserved() {}
   X(PLAIN, void, setUserData, (void* p_userData), (p_userData), )                                                      \
   X(PLAIN, DisplayLayoutManagerReserved*, getDisplayLayoutManagerReserved, (), (), const)
 
-class IDisplayLayoutManager : public IObject {
- public:
-  ~IDisplayLayoutManager() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_DISPLAY_LAYOUT_MANAGER_OPERATIONS)
-};
-
-inline IDisplayLayoutManager::~IDisplayLayoutManager() {}
+ZOR_DECLARE_INTERFACE(IDisplayLayoutManager, IObject, ZOR_DISPLAY_LAYOUT_MANAGER_OPERATIONS)
 
 }  // namespace zor

@@ -46,13 +46,6 @@ inline PointerCursorDataReserved::~PointerCursorDataReserved() {}
   X(PLAIN, PointerCursorTypeEnum, getType, (), (), const)                                                              \
   X(PLAIN, PointerCursorDataReserved*, getPointerCursorDataReserved, (), (), const)
 
-class IPointerCursorData : public IObject {
- public:
-  ~IPointerCursorData() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_POINTER_CURSOR_DATA_OPERATIONS)
-};
-
-inline IPointerCursorData::~IPointerCursorData() {}
+ZOR_DECLARE_INTERFACE(IPointerCursorData, IObject, ZOR_POINTER_CURSOR_DATA_OPERATIONS)
 
 }  // namespace zor

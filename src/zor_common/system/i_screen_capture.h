@@ -65,13 +65,6 @@ inline ScreenCaptureReserved::~ScreenCaptureReserved() {}
     (p_needsRefresh, p_polled), )                                                                                      \
   X(PLAIN, ScreenCaptureReserved*, getScreenCaptureReserved, (), (), const)
 
-class IScreenCapture : public IObject {
- public:
-  ~IScreenCapture() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_SCREEN_CAPTURE_OPERATIONS)
-};
-
-inline IScreenCapture::~IScreenCapture() {}
+ZOR_DECLARE_INTERFACE(IScreenCapture, IObject, ZOR_SCREEN_CAPTURE_OPERATIONS)
 
 }  // namespace zor

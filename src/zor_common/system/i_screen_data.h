@@ -49,13 +49,6 @@ inline ScreenDataReserved::~ScreenDataReserved() {}
   X(PLAIN, IDiffmap*, getDiffmap, (bool_t p_addRef), (p_addRef), const)                                                \
   X(PLAIN, ScreenDataReserved*, getScreenDataReserved, (), (), const)
 
-class IScreenData : public IObject {
- public:
-  ~IScreenData() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_SCREEN_DATA_OPERATIONS)
-};
-
-inline IScreenData::~IScreenData() {}
+ZOR_DECLARE_INTERFACE(IScreenData, IObject, ZOR_SCREEN_DATA_OPERATIONS)
 
 }  // namespace zor

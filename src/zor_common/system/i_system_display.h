@@ -83,13 +83,6 @@ inline SystemDisplayReserved::~SystemDisplayReserved() {}
   X(PLAIN, SystemDisplayTypeEnum, getSystemDisplayType, (), (), const)                                                 \
   X(PLAIN, SystemDisplayReserved*, getSystemDisplayReserved, (), (), const)
 
-class ISystemDisplay : public IObject {
- public:
-  ~ISystemDisplay() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_SYSTEM_DISPLAY_OPERATIONS)
-};
-
-inline ISystemDisplay::~ISystemDisplay() {}
+ZOR_DECLARE_INTERFACE(ISystemDisplay, IObject, ZOR_SYSTEM_DISPLAY_OPERATIONS)
 
 }  // namespace zor

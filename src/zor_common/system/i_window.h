@@ -200,13 +200,6 @@ inline WindowReserved::~WindowReserved() {}
   X(PLAIN, void, setSwapChained, (bool_t p_swapChained), (p_swapChained), )                                            \
   X(PLAIN, WindowReserved*, getWindowReserved, (), (), const)
 
-class IWindow : public IObject {
- public:
-  ~IWindow() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_WINDOW_OPERATIONS)
-};
-
-inline IWindow::~IWindow() {}
+ZOR_DECLARE_INTERFACE(IWindow, IObject, ZOR_WINDOW_OPERATIONS)
 
 }  // namespace zor

@@ -2,181 +2,124 @@
 // mode (a size with the refresh rates offered at it) and a display area of the desktop with the
 // devices that show it and its modes. The displays and their layout managers fill them, captures
 // describe their adapter with one, and they cross the wire inside display layouts, so the order
-// of the fields, their keys and kinds are a wire format. Plain records held by value in the
+// of the rows, their keys and kinds are a wire format. Plain records held by value in the
 // framework's containers: no class GUID, never created by name.
 #pragma once
 
 #include <cstdint>
 
-#include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/rational.h"
 #include "zor_common/reflection/type_names.h"
-#include "zor_common/serialization/i_deserializer.h"
-#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/system/record_arrays.h"
+#include "zor_common/system/system_record.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
 
-// Every field an attribute.
-class MonitorAdapter : public RefCountedData {
+// Every field an attribute. The id is the key of a layout's adapters; devices and displays name
+// their adapter by it.
+class MonitorAdapter : public SystemRecordT<MonitorAdapter> {
  public:
-  MonitorAdapter();
-  MonitorAdapter(const MonitorAdapter& p_other);
-  MonitorAdapter& operator=(const MonitorAdapter& p_other);
-  ~MonitorAdapter() override {}
+#define ZOR_MONITOR_ADAPTER_FIELDS(p_row)                      \
+  p_row(String, m_name, "name", ATTRIBUTE, String())           \
+  p_row(UInt64, m_id, "id", ATTRIBUTE, 0)                      \
+  p_row(UInt32, m_vendorID, "vendorID", ATTRIBUTE, 0)          \
+  p_row(String, m_pnpString, "pnpString", ATTRIBUTE, String()) \
+  p_row(Boolean, m_gpuSupport, "gpuSupport", ATTRIBUTE, FALSE)
+  ZOR_VALUE_RECORD_LEVEL(MonitorAdapter, ZOR_MONITOR_ADAPTER_FIELDS)
+#undef ZOR_MONITOR_ADAPTER_FIELDS
 
-  RefCountedData* clone() const override { return new MonitorAdapter(*this); }
   // Empties the name only; assignment still replaces every field.
-  virtual void clear();
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
-
-  void copy_Backwards(const MonitorAdapter& p_other);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) const;
-
+  void clear() override { m_name.clear(); }
   // Name, id, vendor and GPU support; the plug-and-play text is not compared.
-  bool_t operator==(const MonitorAdapter& p_other) const;
-  bool_t operator!=(const MonitorAdapter& p_other) const;
-
-  String m_name;
-  // The key of a layout's adapters; devices and displays name their adapter by it.
-  uint64_t m_id;
-  uint32_t m_vendorID;
-  String m_pnpString;
-  bool_t m_gpuSupport;
+  bool_t operator==(const MonitorAdapter& p_other) const {
+    const bool equal = m_name == p_other.m_name && m_id == p_other.m_id && m_vendorID == p_other.m_vendorID &&
+                       m_gpuSupport == p_other.m_gpuSupport;
+    return equal ? TRUE : FALSE;
+  }
+  bool_t operator!=(const MonitorAdapter& p_other) const { return *this == p_other ? FALSE : TRUE; }
 };
 
-// Name and id are attributes, the rest elements.
-class MonitorDevice : public RefCountedData {
+// Name and id are attributes, the rest elements. The id is the key of every device map; the
+// refresh rate is hertz as a fraction, 0/1 when unknown.
+class MonitorDevice : public SystemRecordT<MonitorDevice> {
  public:
-  MonitorDevice();
-  MonitorDevice(const MonitorDevice& p_other);
-  MonitorDevice& operator=(const MonitorDevice& p_other);
-  ~MonitorDevice() override {}
+#define ZOR_MONITOR_DEVICE_FIELDS(p_row)                                                                 \
+  p_row(String, m_name, "name", ATTRIBUTE, String())                                                     \
+  p_row(String, m_id, "id", ATTRIBUTE, String())                                                         \
+  p_row(NestedRecord<Rational<int32_t>>, m_refreshRate, "refreshRate", ELEMENT, Rational<int32_t>(0, 1)) \
+  p_row(Boolean, m_virtual, "virtual", ELEMENT, FALSE)                                                   \
+  p_row(UInt64, m_adapterID, "adapterID", ELEMENT, 0)                                                    \
+  p_row(UInt32, m_targetID, "targetID", ELEMENT, 0)                                                      \
+  p_row(Boolean, m_customEDID, "customEDID", ELEMENT, FALSE)
+  ZOR_VALUE_RECORD_LEVEL(MonitorDevice, ZOR_MONITOR_DEVICE_FIELDS)
+#undef ZOR_MONITOR_DEVICE_FIELDS
 
-  RefCountedData* clone() const override { return new MonitorDevice(*this); }
   // Empties the name and the id.
-  virtual void clear();
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
-
-  void copy_Backwards(const MonitorDevice& p_other);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) const;
-
+  void clear() override {
+    m_name.clear();
+    m_id.clear();
+  }
   // Name and id only.
-  bool_t operator==(const MonitorDevice& p_other) const;
-  bool_t operator!=(const MonitorDevice& p_other) const;
-
-  String m_name;
-  // The key of every device map.
-  String m_id;
-  // Hertz as a fraction, 0/1 when unknown.
-  Rational<int32_t> m_refreshRate;
-  bool_t m_virtual;
-  uint64_t m_adapterID;
-  uint32_t m_targetID;
-  bool_t m_customEDID;
+  bool_t operator==(const MonitorDevice& p_other) const {
+    return (m_name == p_other.m_name && m_id == p_other.m_id) ? TRUE : FALSE;
+  }
+  bool_t operator!=(const MonitorDevice& p_other) const { return *this == p_other ? FALSE : TRUE; }
 };
 
 // Width and height are attributes, the rates an element.
-class MonitorMode : public RefCountedData {
+class MonitorMode : public SystemRecordT<MonitorMode> {
  public:
-  MonitorMode();
-  MonitorMode(const MonitorMode& p_other);
-  MonitorMode& operator=(const MonitorMode& p_other);
-  ~MonitorMode() override {}
+#define ZOR_MONITOR_MODE_FIELDS(p_row)            \
+  p_row(UInt32, m_width, "width", ATTRIBUTE, 0)   \
+  p_row(UInt32, m_height, "height", ATTRIBUTE, 0) \
+  p_row(RecordArray<Rational<int32_t>>, m_refreshRates, "refreshRates", ELEMENT, {}, ZOR_MONITOR_MODES_MAX)
+  ZOR_VALUE_RECORD_LEVEL(MonitorMode, ZOR_MONITOR_MODE_FIELDS)
+#undef ZOR_MONITOR_MODE_FIELDS
 
-  RefCountedData* clone() const override { return new MonitorMode(*this); }
   // Empties the refresh rates only.
-  virtual void clear();
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
-
-  void copy_Backwards(const MonitorMode& p_other);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) const;
-
+  void clear() override { m_refreshRates.clear(); }
   // Width and height only.
-  bool_t operator==(const MonitorMode& p_other) const;
-  bool_t operator!=(const MonitorMode& p_other) const;
-
-  uint32_t m_width;
-  uint32_t m_height;
-  Array<Rational<int32_t>> m_refreshRates;
-};
-
-// Every field an element, so a text format's attribute pass writes nothing.
-class MonitorDisplay : public RefCountedData {
- public:
-  MonitorDisplay();
-  MonitorDisplay(const MonitorDisplay& p_other);
-  MonitorDisplay& operator=(const MonitorDisplay& p_other);
-  ~MonitorDisplay() override {}
-
-  RefCountedData* clone() const override { return new MonitorDisplay(*this); }
-  // Empties the devices and the modes only.
-  virtual void clear();
-  // Devices read are added under their id; an id already held keeps its entry.
-  virtual bool_t readSerialized(IDeserializer* p_deserializer);
-  virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_structurePass, bool_t& p_flag) const;
-
-  void copy_Backwards(const MonitorDisplay& p_other);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) const;
-
-  // The key of every display map.
-  String m_name;
-  Rect<int32_t> m_rect;
-  double m_scaleFactor;
-  bool_t m_internalScaling;
-  bool_t m_oversized;
-  Rational<int32_t> m_refreshRate;
-  bool_t m_hdr;
-  bool_t m_active;
-  uint64_t m_adapterID;
-  // By device id, in insertion order.
-  HashMap<String, MonitorDevice> m_monitorDevices;
-  Array<MonitorMode> m_modes;
-};
-
-// The values of p_map in its order, for the writers that take an array of records.
-template <typename K, typename V>
-void zor_copyMapValues(const HashMap<K, V>& p_map, Array<V>& p_values) {
-  p_values.resize(0);
-  for (auto position = p_map.beginConst(); position != p_map.endConst(); ++position) {
-    p_values.pushBack(position->m_second);
+  bool_t operator==(const MonitorMode& p_other) const {
+    return (m_width == p_other.m_width && m_height == p_other.m_height) ? TRUE : FALSE;
   }
-}
+  bool_t operator!=(const MonitorMode& p_other) const { return *this == p_other ? FALSE : TRUE; }
+};
+
+// Every field an element, so a text format's attribute pass writes nothing. The name is the key
+// of every display map; the devices are filed by their id in insertion order, and a device read
+// under an id already held keeps the held entry.
+class MonitorDisplay : public SystemRecordT<MonitorDisplay> {
+ public:
+#define ZOR_MONITOR_DISPLAY_FIELDS(p_row)                                                                          \
+  p_row(String, m_name, "name", ELEMENT, String())                                                                 \
+  p_row(NestedRecord<Rect<int32_t>>, m_rect, "rect", ELEMENT, Rect<int32_t>())                                     \
+  p_row(Double, m_scaleFactor, "scaleFactor", ELEMENT, 1.0)                                                        \
+  p_row(Boolean, m_internalScaling, "internalScaling", ELEMENT, FALSE)                                             \
+  p_row(Boolean, m_oversized, "oversized", ELEMENT, FALSE)                                                         \
+  p_row(NestedRecord<Rational<int32_t>>, m_refreshRate, "refreshRate", ELEMENT, Rational<int32_t>(0, 1))           \
+  p_row(Boolean, m_hdr, "hdr", ELEMENT, FALSE)                                                                     \
+  p_row(Boolean, m_active, "active", ELEMENT, FALSE)                                                               \
+  p_row(UInt64, m_adapterID, "adapterID", ELEMENT, 0)                                                              \
+  p_row(RecordMap<&MonitorDevice::m_id>, m_monitorDevices, "monitorDevices", ELEMENT, {}, ZOR_MONITOR_RECORDS_MAX) \
+  p_row(RecordArray<MonitorMode>, m_modes, "modes", ELEMENT, {}, ZOR_MONITOR_MODES_MAX)
+  ZOR_VALUE_RECORD_LEVEL(MonitorDisplay, ZOR_MONITOR_DISPLAY_FIELDS)
+#undef ZOR_MONITOR_DISPLAY_FIELDS
+
+  // Empties the devices and the modes only.
+  void clear() override {
+    m_monitorDevices.clear();
+    m_modes.clear();
+  }
+};
 
 }  // namespace zor
 
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::MonitorAdapter>(const zor::MonitorAdapter*) {
-  static const zor::String s_name("MonitorAdapter");
-  return s_name;
-}
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::MonitorDevice>(const zor::MonitorDevice*) {
-  static const zor::String s_name("MonitorDevice");
-  return s_name;
-}
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::MonitorMode>(const zor::MonitorMode*) {
-  static const zor::String s_name("MonitorMode");
-  return s_name;
-}
-template <>
-inline const zor::String& zor_getNameAssociatedToType<zor::MonitorDisplay>(const zor::MonitorDisplay*) {
-  static const zor::String s_name("MonitorDisplay");
-  return s_name;
-}
+ZOR_DEFINE_VALUE_RECORD_TYPE_NAME(MonitorAdapter)
+ZOR_DEFINE_VALUE_RECORD_TYPE_NAME(MonitorDevice)
+ZOR_DEFINE_VALUE_RECORD_TYPE_NAME(MonitorMode)
+ZOR_DEFINE_VALUE_RECORD_TYPE_NAME(MonitorDisplay)

@@ -12,4 +12,5 @@
 // placeholder the library owns), a "%c" of 0, or the text and its NUL do not fit. So a text it
 // writes holds no NUL of its own. After -1 the buffer holds
 // anything. The arguments are read through a copy of p_arguments, which the caller can still use.
-int zor_formatPlainConversions(char* p_buffer, size_t p_capacity, const char* p_format, va_list p_arguments);
+int zor_formatPlainConversions(char* p_buffer, size_t p_capacity, const char* p_format, va_list p_arguments)
+    __attribute__((format(printf, 3, 0)));

@@ -71,8 +71,11 @@ size_t getUnicode32Count(const zor::char32* p_units) {
 
 // A String that cannot get the storage it needs cannot go on: the reason is logged (echoed to
 // standard output) before the process ends, as the heap's process-ending forms end it.
+[[noreturn]] void failAllocation(const char* p_function, const char* p_reason, size_t p_first, size_t p_second)
+    __attribute__((format(printf, 2, 0)));
 [[noreturn]] void failAllocation(const char* p_function, const char* p_reason, size_t p_first, size_t p_second) {
-  zor_printLog(ZOR_MODULE_NAME, TRUE, zor::LogLevelEnum::ERROR, p_function, p_reason, p_first, p_second);
+  zor_printLogWithPassedFormat(ZOR_MODULE_NAME, TRUE, zor::LogLevelEnum::ERROR, p_function, p_reason, p_first,
+                               p_second);
   fflush(nullptr);
   abort();
 }

@@ -212,9 +212,10 @@ class String : public RefCountedData {
   // format leaves the output unchanged.
   // Length of the formatted text without its NUL, or -1; formats a copy of the arguments, so the
   // caller's list stays usable.
-  static int _vscprintf(const char* p_format, va_list p_arguments);
-  static void newArgList(String& p_out, const char* p_format, va_list p_arguments);
-  static String newArgList(const char* p_format, va_list p_arguments);
+  static int _vscprintf(const char* p_format, va_list p_arguments) __attribute__((format(printf, 1, 0)));
+  static void newArgList(String& p_out, const char* p_format, va_list p_arguments)
+      __attribute__((format(printf, 2, 0)));
+  static String newArgList(const char* p_format, va_list p_arguments) __attribute__((format(printf, 1, 0)));
   static void newFormatted(String& p_out, const char* p_format, ...) __attribute__((format(printf, 2, 3)));
   static String newFormatted(const char* p_format, ...) __attribute__((format(printf, 1, 2)));
   // Wide formats; the result is stored as UTF-8.

@@ -37,6 +37,8 @@ static_assert(SHORT_TEXT_BYTES <= STACK_TEXT_BYTES && SHORT_TEXT_BYTES <= String
 
 // Formats a copy of p_arguments into p_buffer with the library: the length of the whole text,
 // or -1 when the library refuses.
+int formatWithLibrary(char* p_buffer, size_t p_capacity, const char* p_format, va_list p_arguments)
+    __attribute__((format(printf, 3, 0)));
 int formatWithLibrary(char* p_buffer, size_t p_capacity, const char* p_format, va_list p_arguments) {
   va_list copy;
   va_copy(copy, p_arguments);

@@ -25,14 +25,7 @@ namespace zor {
     (p_directory, p_baseName, p_country, p_organization, p_commonName, p_validitySeconds), )                           \
   X(PLAIN, CertificatesHandlerReserved*, getCertificatesHandlerReserved, (), (), const)
 
-class ICertificatesHandler : public IObject {
- public:
-  ~ICertificatesHandler() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_CERTIFICATES_HANDLER_OPERATIONS)
-};
-
-inline ICertificatesHandler::~ICertificatesHandler() {}
+ZOR_DECLARE_INTERFACE(ICertificatesHandler, IObject, ZOR_CERTIFICATES_HANDLER_OPERATIONS)
 
 }  // namespace zor
 

@@ -27,14 +27,7 @@ typedef bool_t (*TrustCallback_FUNC)(const String& p_fingerprint, const String& 
      p_userData), )                                                                                                    \
   X(PLAIN, ClientTransportReserved*, getClientTransportReserved, (), (), const)
 
-class IClientTransport : public ITransport {
- public:
-  ~IClientTransport() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_CLIENT_TRANSPORT_OPERATIONS)
-};
-
-inline IClientTransport::~IClientTransport() {}
+ZOR_DECLARE_INTERFACE(IClientTransport, ITransport, ZOR_CLIENT_TRANSPORT_OPERATIONS)
 
 }  // namespace zor
 

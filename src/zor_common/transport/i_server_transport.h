@@ -27,14 +27,7 @@ namespace zor {
   X(PLAIN, void, setHttpsDocumentRoot,                                                                                 \
     (const String& p_documentRoot, const String& p_defaultDocument), (p_documentRoot, p_defaultDocument), )
 
-class IServerTransport : public ITransport {
- public:
-  ~IServerTransport() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_SERVER_TRANSPORT_OPERATIONS)
-};
-
-inline IServerTransport::~IServerTransport() {}
+ZOR_DECLARE_INTERFACE(IServerTransport, ITransport, ZOR_SERVER_TRANSPORT_OPERATIONS)
 
 }  // namespace zor
 

@@ -49,14 +49,7 @@ class TransportFeatures;
   X(PLAIN, void, setFeatures, (const TransportFeatures& p_features), (p_features), )                                   \
   X(PLAIN, TransportReserved*, getTransportReserved, (), (), const)
 
-class ITransport : public IObject {
- public:
-  ~ITransport() override = 0;
-
-  ZOR_DECLARE_OPERATIONS(ZOR_TRANSPORT_OPERATIONS)
-};
-
-inline ITransport::~ITransport() {}
+ZOR_DECLARE_INTERFACE(ITransport, IObject, ZOR_TRANSPORT_OPERATIONS)
 
 }  // namespace zor
 

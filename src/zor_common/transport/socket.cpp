@@ -24,6 +24,9 @@ namespace {
 // stall names p_function and carries p_stallFormat with the time-out, the bytes left and the total.
 template <typename Cursor, typename Step>
 bool_t transferAll(const char* p_function, Cursor p_cursor, size_t p_size, uint32_t p_waitTimeout,
+                   const char* p_stallFormat, Step p_step) __attribute__((format(printf, 5, 0)));
+template <typename Cursor, typename Step>
+bool_t transferAll(const char* p_function, Cursor p_cursor, size_t p_size, uint32_t p_waitTimeout,
                    const char* p_stallFormat, Step p_step) {
   size_t remaining = p_size;
   int64_t lastProgress = zor_getCurrentTime();
@@ -40,8 +43,9 @@ bool_t transferAll(const char* p_function, Cursor p_cursor, size_t p_size, uint3
       remaining -= done;
       lastProgress = zor_getCurrentTime();
     } else if (zor_getCurrentTime() - lastProgress >= stallLimit(p_waitTimeout)) {
-      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, p_stallFormat, p_waitTimeout,
-                   static_cast<unsigned long long>(remaining), static_cast<unsigned long long>(p_size));
+      zor_printLogWithPassedFormat(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, p_stallFormat,
+                                   p_waitTimeout, static_cast<unsigned long long>(remaining),
+                                   static_cast<unsigned long long>(p_size));
       return FALSE;
     }
   }

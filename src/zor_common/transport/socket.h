@@ -18,6 +18,8 @@
 
 namespace zor {
 
+class String;
+
 // How long one wait on the network may last before the call returns: a blocked send, receive,
 // accept or connect, and the time the all-data loops wait for progress.
 constexpr uint32_t SOCKET_DEFAULT_WAIT_TIMEOUT_MS = 30000;
@@ -92,6 +94,13 @@ class Socket : public RefCountedData {
   // connection is negotiated on one thread and then read by the connection's own. Nothing for a
   // socket that any thread may read.
   virtual void detachReadingThread() {}
+  // The most that one unit the carrier reads whole (a WebSocket frame) may hold while the peer,
+  // named p_peerName in refusals, is a stranger; 0 lifts the bound to the carrier's own. Nothing
+  // for a socket that holds no such unit. Called on the reading thread, or before reading starts.
+  virtual void limitPeerUnits(uint64_t p_maxBytes, const String& p_peerName) {
+    static_cast<void>(p_maxBytes);
+    static_cast<void>(p_peerName);
+  }
 
  protected:
   bool_t m_blocking;

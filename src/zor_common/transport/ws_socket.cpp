@@ -56,7 +56,8 @@ WSSocket::WSSocket()
       m_maskOutgoing(FALSE),
       m_receiveQueue(WS_RECEIVE_BLOCK_SIZE),
       m_closing(0),
-      m_framePayload(WS_RECEIVE_BLOCK_SIZE) {}
+      m_framePayload(WS_RECEIVE_BLOCK_SIZE),
+      m_peerFrameLimit(0) {}
 
 WSSocket::WSSocket(Socket* p_inner, bool_t p_ownsInner, bool_t p_maskOutgoing)
     : m_inner(p_inner),
@@ -64,7 +65,8 @@ WSSocket::WSSocket(Socket* p_inner, bool_t p_ownsInner, bool_t p_maskOutgoing)
       m_maskOutgoing(p_maskOutgoing),
       m_receiveQueue(WS_RECEIVE_BLOCK_SIZE),
       m_closing(0),
-      m_framePayload(WS_RECEIVE_BLOCK_SIZE) {
+      m_framePayload(WS_RECEIVE_BLOCK_SIZE),
+      m_peerFrameLimit(0) {
   m_connected = p_inner != nullptr ? TRUE : FALSE;
 }
 
@@ -169,6 +171,11 @@ void WSSocket::detachReadingThread() {
   }
 }
 
+void WSSocket::limitPeerUnits(uint64_t p_maxBytes, const String& p_peerName) {
+  m_peerFrameLimit = p_maxBytes;
+  m_peerName = p_peerName;
+}
+
 bool_t WSSocket::receiveNextFrame(bool_t p_failOnInterrupt) {
   ZOR_ASSERT_SEQUENCE(m_readerSequence);
   if (m_inner == nullptr) {
@@ -208,6 +215,14 @@ bool_t WSSocket::receiveNextFrame(bool_t p_failOnInterrupt) {
   }
   if (isControlOpcode(opcode) && length > WS_MAX_CONTROL_PAYLOAD) {
     ZOR_LOG_WARN("WebSocket control frame is too large: %llu", static_cast<unsigned long long>(length));
+    return abandonStream();
+  }
+  // A stranger's frame is held to what its messages may be before anything of it is taken in.
+  if (m_peerFrameLimit != 0 && length > m_peerFrameLimit) {
+    ZOR_LOG_WARN("WebSocket frame of %llu bytes from %s is refused before authentication: the limit is %llu",
+                 static_cast<unsigned long long>(length),
+                 m_peerName.getLength() != 0 ? m_peerName.getData() : "the peer",
+                 static_cast<unsigned long long>(m_peerFrameLimit));
     return abandonStream();
   }
   if (length > WS_MAX_FRAME_SIZE) {

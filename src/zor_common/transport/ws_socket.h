@@ -71,6 +71,9 @@ class WSSocket : public Socket {
   [[nodiscard]] bool_t setWaitTimeout(uint32_t p_milliseconds) override;
   // Its inner socket's reading thread is let go with its own.
   void detachReadingThread() override;
+  // A stranger's frame above p_maxBytes ends the socket with a WARN naming p_peerName, before any
+  // of its payload is held.
+  void limitPeerUnits(uint64_t p_maxBytes, const String& p_peerName) override;
   virtual bool_t isConnected() const;
   virtual void setConnected();
   virtual void setDisconnected();
@@ -120,6 +123,10 @@ class WSSocket : public Socket {
   // only, which m_readerSequence holds to in debug builds.
   WSReceiveQueue m_framePayload;
   [[no_unique_address]] SequenceChecker m_readerSequence;
+  // The bound of a stranger's frame (0 while the peer is admitted or none was set) and the name
+  // its refusal gives; the reading thread's, like the frame payload.
+  uint64_t m_peerFrameLimit;
+  String m_peerName;
 };
 
 }  // namespace zor

@@ -11,14 +11,14 @@ Thread::Thread()
 
 Thread::~Thread() {}
 
-void Thread::start(uint32_t (*p_function)(void*), void* p_argument, bool_t p_detached) {
+bool_t Thread::start(uint32_t (*p_function)(void*), void* p_argument, bool_t p_detached) {
   if (m_handle != 0) {
     ZOR_LOG_WARN("Thread is already started");
-    return;
+    return FALSE;
   }
   if (p_function == nullptr) {
     ZOR_LOG_WARN("Cannot start thread with NULL function");
-    return;
+    return FALSE;
   }
   m_function = p_function;
   m_argument = p_argument;
@@ -43,12 +43,13 @@ void Thread::start(uint32_t (*p_function)(void*), void* p_argument, bool_t p_det
   }
   if (result != 0) {
     ZOR_LOG_WARN("Unable to start new thread, create failed");
-    return;
+    return FALSE;
   }
   if (!p_detached) {
     m_handle = handle;
     m_nativeId = static_cast<uint64_t>(handle);
   }
+  return TRUE;
 }
 
 void* Thread::threadFunction(void* p_thread) {

@@ -22,8 +22,9 @@ class Thread {
 
   // Runs p_function(p_argument) on a new thread. Warns and does nothing when this object was
   // started before or p_function is null; a failed creation only warns, and the caller keeps the
-  // object (detached or not).
-  void start(uint32_t (*p_function)(void*), void* p_argument, bool_t p_detached);
+  // object (detached or not). True when the new thread was created: a caller that cannot do
+  // without it gives up what needed it.
+  bool_t start(uint32_t (*p_function)(void*), void* p_argument, bool_t p_detached);
   // Waits for a joinable thread to end and, unless p_exitCode is null, stores what its function
   // returned there. False when the native join failed or the object was never started. Call it
   // once.

@@ -108,8 +108,21 @@ bool_t ThreadPool::start() {
     ZOR_LOG_WARN("ThreadPool was stopped and cannot be started again");
     return FALSE;
   }
+  uint32_t missing = 0;
+  for (List<WorkingThreadData*>::iterator it = m_workers.begin(); it != m_workers.end(); ++it) {
+    missing += (*it)->m_thread->getNativeId() == 0 ? 1 : 0;
+  }
+  if (missing != 0) {
+    ZOR_LOG_WARN("ThreadPool cannot run: %u of its %u workers could not be started", missing, m_numOfThreads);
+    return FALSE;
+  }
   m_dispatcher = new Thread();
-  m_dispatcher->start(mainThreadFunction, this, FALSE);
+  if (!m_dispatcher->start(mainThreadFunction, this, FALSE)) {
+    delete m_dispatcher;
+    m_dispatcher = nullptr;
+    ZOR_LOG_WARN("ThreadPool cannot run: its dispatcher could not be started");
+    return FALSE;
+  }
   return TRUE;
 }
 

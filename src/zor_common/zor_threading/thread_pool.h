@@ -78,7 +78,8 @@ class ThreadPool : public RefCountedData {
   virtual void pushBackNewTask(ThreadTask::ThreadTaskFunction p_function, ThreadData* p_data,
                                bool_t p_capacityReserved);
   // Brings up the dispatcher. A pool runs one dispatcher in its life: a second start, and a start
-  // after stop, warn and return false.
+  // after stop, warn and return false. So does a pool whose workers or dispatcher the system would
+  // not start: it could never run its tasks, and its owner gives it up.
   virtual bool_t start();
   // Ends the dispatcher. Workers keep running the tasks they have; queued tasks stay queued.
   virtual bool_t stop();

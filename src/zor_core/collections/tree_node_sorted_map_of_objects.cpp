@@ -197,9 +197,9 @@ void TreeNodeSortedMapOfObjects<K>::detachChild(IObject* p_child) const {
     // A node of another key type cannot link to a node of this one.
     return;
   }
-  typedef ObjectLevelStateT<TreeNodeSortedMapOfObjectsLevel<K>> State;
+  typedef ObjectLevelStateT<TreeNodeSortedMapOfObjectsLevel<K>> NodeState;
   const IObject* part = p_child->findInterfaceObjectByClassGUID(ITreeNodeSortedMapOfObjects<K>::getClassGUIDStatic());
-  const State* state = part != nullptr ? dynamic_cast<const State*>(part) : nullptr;
+  const NodeState* state = part != nullptr ? dynamic_cast<const NodeState*>(part) : nullptr;
   if (state != nullptr) {
     // Compared as addresses only: while a wrapped node is destroyed, its wrapper is half gone.
     const IObject* link = state->getLevelState().m_parent.peek();

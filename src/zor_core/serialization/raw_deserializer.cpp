@@ -132,8 +132,8 @@ bool_t RawDeserializer::readTypeName(String& p_typeName, const char* p_message, 
   }
   p_typeName = "";
   if (length > RAW_MAXIMUM_NAME_TEXT_LENGTH) {
-    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, p_message,
-                 static_cast<int>(length > INT32_MAX ? INT32_MAX : length));
+    zor_printLogWithPassedFormat(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, p_message,
+                                 static_cast<int>(length > INT32_MAX ? INT32_MAX : length));
     return FALSE;
   }
   return length == 0 || readText(reader, length, p_typeName, p_function);

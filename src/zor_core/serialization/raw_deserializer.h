@@ -99,7 +99,8 @@ class RawDeserializer : public ObjectLevelT<RawDeserializer, Deserializer, RawDe
   // p_length bytes of base64 text, decoded into p_value.
   bool_t readText(IBinaryReader* p_reader, uint32_t p_length, String& p_value, const char* p_function);
   bool_t readStringValue(IBinaryReader* p_reader, String& p_value, const char* p_function);
-  bool_t readTypeName(String& p_typeName, const char* p_message, const char* p_function);
+  bool_t readTypeName(String& p_typeName, const char* p_message, const char* p_function)
+      __attribute__((format(printf, 3, 0)));
   bool_t readObjectHeader(bool_t& p_found, const char* p_function);
 };
 

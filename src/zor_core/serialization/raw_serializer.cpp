@@ -96,8 +96,8 @@ bool_t RawSerializer::writeNameText(IBinaryWriter* p_writer, const String& p_tex
                                     const char* p_function) {
   const size_t length = p_text.getLength();
   if (length > RAW_MAXIMUM_NAME_TEXT_LENGTH) {
-    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, p_message,
-                 static_cast<int>(length > INT32_MAX ? INT32_MAX : length));
+    zor_printLogWithPassedFormat(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, p_message,
+                                 static_cast<int>(length > INT32_MAX ? INT32_MAX : length));
     return FALSE;
   }
   const uint16_t storedLength = static_cast<uint16_t>(length);

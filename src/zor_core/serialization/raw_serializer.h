@@ -123,9 +123,11 @@ class RawSerializer : public ObjectLevelT<RawSerializer, Serializer, RawSerializ
   bool_t writeString(IBinaryWriter* p_writer, const String& p_value);
   // A class or type name: refused with p_message (the reader's), logged in the name of
   // p_function, when its text is longer than a reader takes.
-  bool_t writeName(IBinaryWriter* p_writer, const String& p_name, const char* p_message, const char* p_function);
+  bool_t writeName(IBinaryWriter* p_writer, const String& p_name, const char* p_message, const char* p_function)
+      __attribute__((format(printf, 4, 0)));
   // The length and text of p_text, an encoded name, refused as writeName refuses.
-  bool_t writeNameText(IBinaryWriter* p_writer, const String& p_text, const char* p_message, const char* p_function);
+  bool_t writeNameText(IBinaryWriter* p_writer, const String& p_text, const char* p_message, const char* p_function)
+      __attribute__((format(printf, 4, 0)));
   bool_t writeObjectHeader(const String& p_className, const String& p_classGUID, const char* p_function);
 };
 

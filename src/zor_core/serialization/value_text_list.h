@@ -45,6 +45,7 @@ class ValueTextList {
   // one, then through p_parse; a token p_parse refuses stops the read with p_tooLongMessage (given
   // the token's length and the longest length read) logged under p_function.
   template <typename T, typename S, typename P>
+  [[gnu::format(printf, 9, 0)]]
   static bool_t read(const WrappedString& p_content, S p_isSeparator, uint32_t p_count, T* p_values,
                      Array<T>* p_array, SerializationConverter_FUNC<T> p_converter, P p_parse, bool_t p_boolean,
                      const char* p_tooLongMessage, const char* p_function) {
@@ -80,8 +81,9 @@ class ValueTextList {
         }
       }
       if (!p_parse(p_token, p_length, values[stored])) {
-        zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, p_tooLongMessage,
-                     static_cast<unsigned int>(p_length), static_cast<unsigned int>(ValueText::MAXIMUM_LENGTH));
+        zor_printLogWithPassedFormat(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, p_tooLongMessage,
+                                     static_cast<unsigned int>(p_length),
+                                     static_cast<unsigned int>(ValueText::MAXIMUM_LENGTH));
         read = FALSE;
         return false;
       }

@@ -50,6 +50,8 @@ DatagramReceiver::DatagramReceiver()
       m_partialMessages(),
       m_partialMessagesPerStream(),
       m_partialBytes(0),
+      m_budget(nullptr),
+      m_peerName(),
       m_failed(FALSE),
       m_pending(),
       m_pendingCount(0),
@@ -80,12 +82,20 @@ void DatagramReceiver::reset() {
   m_receiveSequence.detach();
 }
 
+void DatagramReceiver::shareBudget(TransportBudget* p_budget) {
+  ZOR_ASSERT(m_partialBytes == 0);
+  m_budget = p_budget;
+}
+
 void DatagramReceiver::releaseAll() {
   for (HashMap<uint32_t, DataMessage*>::iterator it = m_partialMessages.begin(); it != m_partialMessages.end(); ++it) {
     it->m_second->release();
   }
   m_partialMessages.clear();
   m_partialMessagesPerStream.clear();
+  if (m_budget != nullptr) {
+    m_budget->giveBack(m_partialBytes);
+  }
   m_partialBytes = 0;
   m_pendingCount = 0;
   m_expectedCount = 0;
@@ -133,6 +143,9 @@ void DatagramReceiver::dropMessage(DataMessage* p_message) {
     m_partialMessagesPerStream.removeByPosition(count);
   }
   m_partialBytes -= partialMessageBytes(p_message);
+  if (m_budget != nullptr) {
+    m_budget->giveBack(partialMessageBytes(p_message));
+  }
 }
 
 bool_t DatagramReceiver::reserveSection(DatagramChannel& p_channel, DataMessage* p_message, uint8_t p_section,
@@ -167,15 +180,22 @@ bool_t DatagramReceiver::reserveSection(DatagramChannel& p_channel, DataMessage*
 }
 
 bool_t DatagramReceiver::refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason,
-                                uint64_t p_value) {
-  return refuse(p_channel, p_field, p_reason, p_value, m_header.m_messageID, m_header.m_messageStreamID);
+                                uint64_t p_value, const char* p_qualifier) {
+  return refuse(p_channel, p_field, p_reason, p_value, m_header.m_messageID, m_header.m_messageStreamID, p_qualifier);
 }
 
 bool_t DatagramReceiver::refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason,
-                                uint64_t p_value, uint32_t p_messageID, uint32_t p_streamID) {
-  ZOR_LOG_WARN("Refused datagram of message %u in stream %u, field %s: %s (%" PRIu64 "); closing the connection",
-               p_messageID, p_streamID, p_field, p_reason, p_value);
+                                uint64_t p_value, uint32_t p_messageID, uint32_t p_streamID,
+                                const char* p_qualifier) {
+  const bool_t named = m_peerName.getLength() != 0 ? TRUE : FALSE;
+  ZOR_LOG_WARN("Refused datagram of message %u in stream %u, field %s: %s%s (%" PRIu64 "); closing the connection%s%s",
+               p_messageID, p_streamID, p_field, p_reason, p_qualifier, p_value, named ? " to " : "",
+               named ? m_peerName.getData() : "");
   releaseAll();
+  // A refused peer is not received from again: the pages its messages left for the next ones go
+  // now, not with the transport (messages still held give theirs back to the former spares).
+  m_spares->release();
+  m_spares = new SectionPages();
   m_failed = TRUE;
   p_channel.closeConnection();
   return FALSE;
@@ -247,12 +267,13 @@ bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_ca
   if (header.m_messageSection > static_cast<uint8_t>(MessageSectionEnum::PAYLOAD)) {
     return refuse(p_channel, "messageSection", "neither body nor payload", header.m_messageSection);
   }
+  const char* const limitsOf = p_limits.m_beforeAuthentication ? " before authentication" : "";
   if (header.m_bodySize > p_limits.m_maxSectionSize) {
-    return refuse(p_channel, "bodySize", "larger than the transport's limit", header.m_bodySize);
+    return refuse(p_channel, "bodySize", "larger than the transport's limit", header.m_bodySize, limitsOf);
   }
   if (header.m_payloadSize > p_limits.m_maxSectionSize ||
       zor_getDatagramCount(header.m_payloadSize, capacity) > UINT32_MAX) {
-    return refuse(p_channel, "payloadSize", "larger than the transport's limit", header.m_payloadSize);
+    return refuse(p_channel, "payloadSize", "larger than the transport's limit", header.m_payloadSize, limitsOf);
   }
   const bool_t body = header.m_messageSection == static_cast<uint8_t>(MessageSectionEnum::BODY);
   const uint64_t sectionSize = body ? header.m_bodySize : header.m_payloadSize;
@@ -292,15 +313,22 @@ bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_ca
     const uint32_t partialsInStream = streamCount != m_partialMessagesPerStream.end() ? streamCount->m_second : 0;
     if (partialsInStream >= p_limits.m_maxPartialMessagesPerStream) {
       return refuse(p_channel, "messageStreamID", "too many partly received messages in the stream",
-                    header.m_messageStreamID);
+                    header.m_messageStreamID, limitsOf);
     }
     if (m_partialMessages.getSize() >= p_limits.m_maxPartialMessages) {
-      return refuse(p_channel, "messageID", "too many partly received messages", m_partialMessages.getSize());
+      return refuse(p_channel, "messageID", "too many partly received messages", m_partialMessages.getSize(),
+                    limitsOf);
     }
     const uint64_t messageBytes = header.m_bodySize + header.m_payloadSize + TransportLimits::PARTIAL_MESSAGE_COST;
     if (m_partialBytes + messageBytes > p_limits.m_maxPartialBytes) {
       return refuse(p_channel, "messageID", "partly received messages would hold more bytes than the limit",
-                    m_partialBytes + messageBytes);
+                    m_partialBytes + messageBytes, limitsOf);
+    }
+    // Taken last: a refusal above leaves the budget as it was.
+    if (m_budget != nullptr && !m_budget->take(messageBytes)) {
+      return refuse(p_channel, "messageID",
+                    "partly received messages of all connections would hold more bytes than their budget",
+                    m_budget->getBytesInUse() + messageBytes);
     }
     message = new DataMessage();
     message->useSpares(m_spares);

@@ -10,6 +10,8 @@
 // A message's sections get memory as their data arrives (a small first block, then at least
 // doubled whenever the data reaches its end), so the sizes a header declares cost nothing until
 // the peer sends the bytes; memory that cannot be had closes the connection as a refusal does.
+// What the partly received messages declare is bounded by the limits of each call and, across
+// receivers, by a budget they may share.
 //
 // With a channel that scatters and holds nothing of its own, the receiver predicts where the next
 // datagrams go and asks for them in one receive: each header into a slot of its own, each data
@@ -27,12 +29,14 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/text/string.h"
 #include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_core/transport/datagram_channel.h"
 #include "zor_core/transport/datagram_checksums.h"
 #include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/section_pages.h"
+#include "zor_core/transport/transport_budget.h"
 #include "zor_core/transport/transport_limits.h"
 
 namespace zor {
@@ -52,8 +56,15 @@ class DatagramReceiver {
                         DataMessage*& p_message);
 
   // Forgets the partly received messages and every state, a failure included, and the thread
-  // that received.
+  // that received; the shared budget and the peer's name stay.
   void reset();
+  // The budget the partly received messages count against besides the limits, shared with other
+  // receivers; null for none. Set while nothing is partly received. The budget must outlive the
+  // receiver's use of it.
+  void shareBudget(TransportBudget* p_budget);
+  TransportBudget* getSharedBudget() const { return m_budget; }
+  // How the refusals name the peer ("127.0.0.1:50124"); empty names none.
+  void setPeerName(const String& p_peerName) { m_peerName = p_peerName; }
   // The next thread that receives becomes the receiving one; nothing received is dropped.
   void detachReceiveSequence() { m_receiveSequence.detach(); }
 
@@ -75,10 +86,12 @@ class DatagramReceiver {
   // Checks the header just read against the format, the bounds and the message it joins, and
   // makes that message current (made when it is new). False after the refusal.
   bool_t checkDatagram(DatagramChannel& p_channel, uint64_t p_capacity, const TransportLimits& p_limits);
-  // The WARN, the connection closed, every message dropped; always false.
-  bool_t refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason, uint64_t p_value);
+  // The WARN, the connection closed, every message dropped; always false. p_qualifier follows the
+  // reason (what limits were passed).
   bool_t refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason, uint64_t p_value,
-                uint32_t p_messageID, uint32_t p_streamID);
+                const char* p_qualifier = "");
+  bool_t refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason, uint64_t p_value,
+                uint32_t p_messageID, uint32_t p_streamID, const char* p_qualifier = "");
   // The datagram just in place is done: its checksum queued, its message handed over in p_message
   // when it was the last (MESSAGE); GO_ON while more are to come, FAILED after the refusal.
   StepEnum completeDatagram(DatagramChannel& p_channel, DataMessage*& p_message);
@@ -114,6 +127,9 @@ class DatagramReceiver {
   HashMap<uint32_t, DataMessage*> m_partialMessages;
   HashMap<uint32_t, uint32_t> m_partialMessagesPerStream;
   uint64_t m_partialBytes;
+  // Holds m_partialBytes taken while set.
+  TransportBudget* m_budget;
+  String m_peerName;
   bool_t m_failed;
   // Datagrams whose data is in place but not yet checked, in arrival order; their messages are
   // all still partly received or current.

@@ -2,6 +2,11 @@
 // its secure set-up binds the socket and ignores the certificate and key, and the web settings
 // are accepted and not used. The TLS library module gives these operations their real behaviour
 // through the wrapper.
+//
+// Its peer is a stranger until the connection admits it (zor_admitTransportPeer): until then what
+// the peer may make the transport hold is bounded by the small limits of the negotiation and the
+// authentication. Whatever its peers' state, the partly received messages of every server
+// transport of the process share one budget (zor_getServerTransportBudget).
 #pragma once
 
 #include "zor_common/base/types.h"
@@ -23,6 +28,7 @@ struct ServerTransportLevel : StatelessLevelSteps {
 
 class ServerTransport : public ObjectLevelT<ServerTransport, TransportT<IServerTransport>, ServerTransportLevel> {
  public:
+  ServerTransport();
   bool_t initializeSecure(Socket* p_socket, const String& p_certificateFile, const String& p_keyFile) override;
   ServerTransportReserved* getServerTransportReserved() const override { return getLevelReserved(); }
   void setWebSocketPath(const String&) override {}

@@ -14,6 +14,7 @@
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/text/string.h"
 #include "zor_common/transport/i_transport.h"
 #include "zor_common/transport/socket.h"
 #include "zor_common/zor_threading/sequence_checker.h"
@@ -40,6 +41,7 @@ struct TransportLevel : StatelessLevelSteps {
   // and the features.
   void release_This();
 
+  // Binds p_socket; the peer is a stranger from here on where the class requires authentication.
   bool_t initialize(Socket* p_socket);
   void shutdownConnection();
   bool_t iterateSender();
@@ -64,10 +66,28 @@ struct TransportLevel : StatelessLevelSteps {
   // each message's body in turn; null, after the WARN, when none can be made.
   IDeserializer* getMessageDeserializer();
 
+  // The limits a received datagram is checked against now: the small ones of a stranger until the
+  // peer is admitted, m_limits from then on.
+  TransportLimits getReceiveLimits() const;
+  // From now on the peer is held to m_limits; on the receiving thread.
+  void admitPeer();
+  // Names the peer in the receiver's refusals, for a carrier that has no address of its own.
+  void setPeerName(const String& p_peerName);
+  // Hands the socket the bound of what it reads whole (a WebSocket frame) from a stranger, the
+  // stranger's section limit, so a frame cannot make it hold more than the receiver would take;
+  // an admitted peer's is the carrier's own.
+  void limitSocketToPeer();
+
   Socket* m_socket;
   bool_t m_datagramSocket;
   TransportFeatures m_features;
   TransportLimits m_limits;
+  // Set for the class's life by a class whose peers are strangers until they authenticate (a
+  // server's); each bind then starts with m_peerAdmitted false.
+  bool_t m_admissionRequired;
+  bool_t m_peerAdmitted;
+  // How log lines name the peer: its address and port where the socket has one, else empty.
+  String m_peerName;
   DatagramSender m_sender;
   DatagramReceiver m_receiver;
   SocketDatagramChannel m_channel;
@@ -104,10 +124,22 @@ class TransportT : public ObjectLevelT<TransportT<I>, ObjectT<I>, TransportLevel
   // socket becoming readable, so a caller that waits on the socket's readiness asks this first.
   bool_t hasBufferedBytes() const { return this->getLevel().hasBufferedBytes(); }
 
-  // What a peer may make this transport hold; set before messages flow.
+  // What an admitted peer may make this transport hold; set before messages flow. Until then a
+  // transport whose class requires admission holds its peer to the smaller limits of a stranger.
   const TransportLimits& getLimits() const { return this->getLevel().m_limits; }
   void setLimits(const TransportLimits& p_limits) { this->getLevel().m_limits = p_limits; }
 };
+
+// The core transport level behind p_object: its own, or that of the transport a wrapper forwards
+// to; null for an object of another class.
+TransportLevel* zor_findTransportLevel(IObject* p_object);
+// The peer of p_transport has authenticated: from now on its datagrams are held to the
+// transport's own limits instead of a stranger's. Called on the receiving thread, before the next
+// receive. False, with a WARN, when p_transport has no core transport level.
+bool_t zor_admitTransportPeer(IObject* p_transport);
+// The address and port of the peer of p_socket ("127.0.0.1:50124", "[::1]:50124") where it is a
+// connected network socket; empty otherwise.
+String zor_describeSocketPeer(const Socket* p_socket);
 
 class Transport : public TransportT<ITransport> {
  public:

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "zor_common/base/types.h"
+
 namespace zor {
 
 struct TransportLimits {
@@ -26,6 +28,30 @@ struct TransportLimits {
   // each message with its PARTIAL_MESSAGE_COST: without it a peer opening many streams would
   // still reach any amount of memory.
   uint64_t m_maxPartialBytes = 4 * DEFAULT_MAX_SECTION_SIZE;
+  // Set in the limits of a peer that has not authenticated yet; refusals say so.
+  bool_t m_beforeAuthentication = FALSE;
+
+  // What a peer that has not negotiated and authenticated yet may make the transport hold: the
+  // largest message of those exchanges (a transport request, a connection request, credentials)
+  // is a few hundred bytes, so a stranger's claims stay far below what an admitted viewer sends,
+  // and within p_limits wherever those are smaller.
+  static constexpr uint64_t UNAUTHENTICATED_MAX_SECTION_SIZE = 64 * 1024;
+  static constexpr uint32_t UNAUTHENTICATED_MAX_PARTIAL_MESSAGES = 8;
+  static constexpr uint64_t UNAUTHENTICATED_MAX_PARTIAL_BYTES = 256 * 1024;
+  static TransportLimits beforeAuthentication(const TransportLimits& p_limits) {
+    TransportLimits limits = p_limits;
+    limits.m_maxSectionSize = smaller(p_limits.m_maxSectionSize, UNAUTHENTICATED_MAX_SECTION_SIZE);
+    limits.m_maxPartialMessages =
+        static_cast<uint32_t>(smaller(p_limits.m_maxPartialMessages, UNAUTHENTICATED_MAX_PARTIAL_MESSAGES));
+    limits.m_maxPartialBytes = smaller(p_limits.m_maxPartialBytes, UNAUTHENTICATED_MAX_PARTIAL_BYTES);
+    limits.m_beforeAuthentication = TRUE;
+    return limits;
+  }
+
+ private:
+  static constexpr uint64_t smaller(uint64_t p_first, uint64_t p_second) {
+    return p_first < p_second ? p_first : p_second;
+  }
 };
 
 }  // namespace zor

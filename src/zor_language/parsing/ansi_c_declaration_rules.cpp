@@ -1,4 +1,5 @@
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/language/ast_nodes.h"
 #include "zor_common/parsing/token.h"
 #include "zor_common/programs/i_program_parser.h"
@@ -12,12 +13,10 @@ using namespace ansi_c_steps;
 
 namespace {
 
-// Reports "error 0007: expected declarator" at p_token on the declaration; the rule then fails.
-SyntaxRuleStateEnum expectedDeclarator(IProgramTextParser* p_parser, const Token& p_token,
-                                       VariableAndOrFunctionDeclarationASTNode* p_declaration) {
+// Reports "error 0007: expected declarator" at p_token; the rule then fails.
+SyntaxRuleStateEnum expectedDeclarator(IProgramTextParser* p_parser, const Token& p_token) {
   zor_fileAnsiCMessage(p_parser, p_token, p_token, ZOR_ANSI_C_UNSUPPORTED_ERROR, String("expected declarator"),
                        nullptr);
-  p_declaration->release();
   return ZOR_SYNTAX_RULE_STATE_ERROR;
 }
 
@@ -112,17 +111,16 @@ ASTNode* makeDeclarator(ASTNode* p_node) {
   return makeVariableDeclarator(p_node);
 }
 
-// Offers the declaration's one function declarator to the completion; p_node receives the
-// definition, or the declaration when no body follows.
+// Offers the declaration's one function declarator to the completion: MATCHED when it has none,
+// COMPLETED when it has one, with p_definition set when a body followed, ERROR when the
+// completion failed.
 SyntaxRuleStateEnum completeDeclaration(IProgramTextParser* p_parser,
-                                        VariableAndOrFunctionDeclarationASTNode* p_declaration, bool_t& p_completed,
-                                        ASTNode*& p_node) {
-  p_completed = FALSE;
+                                        VariableAndOrFunctionDeclarationASTNode* p_declaration,
+                                        RefPtr<FunctionDefinitionASTNode>& p_definition) {
   if (p_declaration->declarators.getSize() != 1 ||
       !isNodeKind(p_declaration->declarators.frontConst(), ZOR_AST_NODE_KIND_FUNCTION_DECLARATOR)) {
     return ZOR_SYNTAX_RULE_STATE_MATCHED;
   }
-  p_completed = TRUE;
   FunctionDefinitionASTNode* definition = nullptr;
   TypeNameASTNode* typeName = isNodeKind(p_declaration->typeName, ZOR_AST_NODE_KIND_TYPE_NAME)
                                   ? static_cast<TypeNameASTNode*>(p_declaration->typeName)
@@ -130,15 +128,9 @@ SyntaxRuleStateEnum completeDeclaration(IProgramTextParser* p_parser,
   if (!zor_completeFunctionDeclarator(
           p_parser, typeName, static_cast<FunctionDeclaratorASTNode*>(p_declaration->declarators.front()),
           definition)) {
-    p_declaration->release();
     return ZOR_SYNTAX_RULE_STATE_ERROR;
   }
-  if (definition != nullptr) {
-    p_declaration->release();
-    p_node = definition;
-  } else {
-    p_node = p_declaration;
-  }
+  p_definition = RefPtr<FunctionDefinitionASTNode>::adopt(definition);
   return ZOR_SYNTAX_RULE_STATE_COMPLETED;
 }
 
@@ -157,7 +149,7 @@ bool_t scanParameters(IProgramTextParser* p_parser, size_t& p_index, List<ASTNod
     return TRUE;
   }
   for (;;) {
-    TypeNameASTNode* type = new TypeNameASTNode();
+    RefPtr<TypeNameASTNode> type = newNode<TypeNameASTNode>();
     bool_t word = FALSE;
     for (const Token* token = at(p_index); token != nullptr; token = at(p_index)) {
       const String text(token->m_text);
@@ -186,7 +178,6 @@ bool_t scanParameters(IProgramTextParser* p_parser, size_t& p_index, List<ASTNod
       ++p_index;
     }
     if (!word) {
-      type->release();
       return FALSE;
     }
     if (type->typeSpecifier.getLength() == 0) {
@@ -197,7 +188,6 @@ bool_t scanParameters(IProgramTextParser* p_parser, size_t& p_index, List<ASTNod
                                 ? TRUE
                                 : FALSE;
     if (isPunctuator(at(p_index), ")") && type->typeSpecifier == "void" && !modified) {
-      type->release();
       ++p_index;
       return TRUE;
     }
@@ -215,7 +205,7 @@ bool_t scanParameters(IProgramTextParser* p_parser, size_t& p_index, List<ASTNod
     if (isFunctionPointer) {
       ++p_index;
     }
-    PointersASTNode* pointers = zor_readAnsiCParameterPointers(tokens, p_index);
+    RefPtr<PointersASTNode> pointers = RefPtr<PointersASTNode>::adopt(zor_readAnsiCParameterPointers(tokens, p_index));
     const Token* name = at(p_index);
     bool_t ok = isKind(name, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER);
     if (ok) {
@@ -236,17 +226,15 @@ bool_t scanParameters(IProgramTextParser* p_parser, size_t& p_index, List<ASTNod
       }
     }
     if (!ok) {
-      type->release();
-      release(pointers);
       return FALSE;
     }
     VariableAndOrFunctionDeclarationASTNode* parameter = new VariableAndOrFunctionDeclarationASTNode();
-    parameter->typeName = type;
+    parameter->typeName = type.detach();
     VariableDeclaratorASTNode* declarator = new VariableDeclaratorASTNode();
     IdentifierExpressionASTNode* identifier = new IdentifierExpressionASTNode();
     identifier->name = String(name->m_text);
     declarator->name = identifier;
-    declarator->pointers = pointers;
+    declarator->pointers = pointers.detach();
     parameter->declarators.pushBack(declarator);
     p_parameters.pushBack(parameter);
     if (isPunctuator(at(p_index), ",")) {
@@ -300,7 +288,7 @@ ASTNode* zor_shareAnsiCParameter(const ASTNode* p_item) {
   }
   // A type name with stars or array brackets but no name: «char *», «char[20]», «char *[]».
   List<ASTNode*>::const_iterator it = queue->list.beginConst();
-  ParameterDeclarationASTNode* parameter = new ParameterDeclarationASTNode();
+  RefPtr<ParameterDeclarationASTNode> parameter = newNode<ParameterDeclarationASTNode>();
   parameter->typeName = static_cast<ASTNode*>((*it)->addRef());
   ++it;
   if (it != queue->list.endConst() && isNodeKind(*it, ZOR_AST_NODE_KIND_POINTERS)) {
@@ -313,10 +301,9 @@ ASTNode* zor_shareAnsiCParameter(const ASTNode* p_item) {
   }
   if (it != queue->list.endConst()) {
     // Something else follows the type: not an abstract declarator this parser knows.
-    parameter->release();
     return shareFirst(p_item);
   }
-  return parameter;
+  return parameter.detach();
 }
 
 void zor_shareAnsiCParameters(List<ASTNode*>& p_to, const ASTNode* p_result) {
@@ -364,7 +351,7 @@ bool_t zor_promoteSingleVariableDeclaratorToFunctionDeclarator(IProgramTextParse
   if (variable->name == nullptr || variable->staticArray != nullptr || variable->init != nullptr) {
     return TRUE;
   }
-  FunctionDeclaratorASTNode* function = new FunctionDeclaratorASTNode();
+  RefPtr<FunctionDeclaratorASTNode> function = newNode<FunctionDeclaratorASTNode>();
   function->name = zor_shareASTNode(variable->name);
   function->pointers = zor_shareASTNode(variable->pointers);
   const size_t start = p_parser->getCurrentTokenPos() + 1;
@@ -379,25 +366,23 @@ bool_t zor_promoteSingleVariableDeclaratorToFunctionDeclarator(IProgramTextParse
     size_t exitPosition = start;
     const String closing(")");
     const String separator(",");
-    ASTNode* group = nullptr;
+    RefPtr<ASTNode> group;
     {
       AnsiCTemporaryScope scope(p_parser);
-      group = p_parser->parseLine(0, nullptr, &closing, &separator, exitToken, exitReason, exitPosition);
+      group = RefPtr<ASTNode>::adopt(
+          p_parser->parseLine(0, nullptr, &closing, &separator, exitToken, exitReason, exitPosition));
     }
     ZOR_ASSERT(group != NULL);
     if (exitReason == ZOR_PARSER_EXIT_REASON_RULE_ERROR) {
-      group->release();
-      function->release();
       return FALSE;
     }
-    zor_appendFunctionDeclaratorParameters(function, group);
-    group->release();
+    zor_appendFunctionDeclaratorParameters(function.get(), group.get());
     p_parser->setCurrentTokenPos(exitPosition);
   }
-  ASTNode* oldDeclarator = p_declaration->declarators.front();
+  // The function declarator takes the variable declarator's place.
+  const RefPtr<ASTNode> oldDeclarator = RefPtr<ASTNode>::adopt(p_declaration->declarators.front());
   p_declaration->declarators.popFront();
-  oldDeclarator->release();
-  p_declaration->declarators.pushBack(function);
+  p_declaration->declarators.pushBack(function.detach());
   return TRUE;
 }
 
@@ -425,7 +410,7 @@ SyntaxRuleStateEnum IdentifierAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pa
   }
 
   ASTNode* typeName = nullptr;
-  ASTNode* pointers = nullptr;
+  RefPtr<ASTNode> pointers;
   if (!isNodeKind(p_parent, ZOR_AST_NODE_KIND_TYPE_NAME) && !queueEmpty) {
     ASTNode* last = p_queue->list.back();
     if (isNodeKind(last, ZOR_AST_NODE_KIND_TYPE_NAME)) {
@@ -440,7 +425,7 @@ SyntaxRuleStateEnum IdentifierAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pa
       if (!isNodeKind(*before, ZOR_AST_NODE_KIND_TYPE_NAME)) {
         return ZOR_SYNTAX_RULE_STATE_ERROR;
       }
-      pointers = takeBack(p_queue);
+      pointers = RefPtr<ASTNode>::adopt(takeBack(p_queue));
       typeName = takeBack(p_queue);
     }
   }
@@ -451,33 +436,36 @@ SyntaxRuleStateEnum IdentifierAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pa
     return ZOR_SYNTAX_RULE_STATE_MATCHED;
   }
 
-  VariableAndOrFunctionDeclarationASTNode* declaration = new VariableAndOrFunctionDeclarationASTNode();
+  RefPtr<VariableAndOrFunctionDeclarationASTNode> declaration = newNode<VariableAndOrFunctionDeclarationASTNode>();
   declaration->typeName = typeName;
+  RefPtr<FunctionDefinitionASTNode> definition;
   if (isPunctuator(p_parser->getCurrentToken(), "(")) {
     VariableDeclaratorASTNode* declarator = new VariableDeclaratorASTNode();
     IdentifierExpressionASTNode* identifier = new IdentifierExpressionASTNode();
     identifier->name = name;
     declarator->name = identifier;
-    declarator->pointers = pointers;
+    declarator->pointers = pointers.detach();
     declaration->declarators.pushBack(declarator);
-    if (!zor_promoteSingleVariableDeclaratorToFunctionDeclarator(p_parser, declaration)) {
-      declaration->release();
+    if (!zor_promoteSingleVariableDeclaratorToFunctionDeclarator(p_parser, declaration.get())) {
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
-    bool_t completed = FALSE;
-    const SyntaxRuleStateEnum state = completeDeclaration(p_parser, declaration, completed, p_node);
-    if (state == ZOR_SYNTAX_RULE_STATE_COMPLETED && p_node == declaration) {
+    const SyntaxRuleStateEnum state = completeDeclaration(p_parser, declaration.get(), definition);
+    if (state == ZOR_SYNTAX_RULE_STATE_ERROR) {
+      return state;
+    }
+    if (definition) {
+      p_node = definition.detach();
+      return state;
+    }
+    if (state == ZOR_SYNTAX_RULE_STATE_COMPLETED) {
       // A declaration without a body ends at its terminator.
       const Token* current = p_parser->getCurrentToken();
       if (current != nullptr && p_parser->isLineTerminator(String(current->m_text), nullptr)) {
         advance(p_parser);
       }
     }
-    if (!completed) {
-      p_node = declaration;
-      return ZOR_SYNTAX_RULE_STATE_COMPLETED;
-    }
-    return state;
+    p_node = declaration.detach();
+    return ZOR_SYNTAX_RULE_STATE_COMPLETED;
   }
 
   p_parser->setCurrentTokenPos(p_parser->getCurrentTokenPos() - 1);
@@ -485,39 +473,36 @@ SyntaxRuleStateEnum IdentifierAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pa
   ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
   size_t exitPosition = 0;
   const String brace("{");
-  ASTNode* parsed = p_parser->parseLine(p_closingGrouper != nullptr ? 1 : 0, typeName, p_closingGrouper, &brace,
-                                        exitToken, exitReason, exitPosition);
+  const RefPtr<ASTNode> parsed = RefPtr<ASTNode>::adopt(p_parser->parseLine(
+      p_closingGrouper != nullptr ? 1 : 0, typeName, p_closingGrouper, &brace, exitToken, exitReason, exitPosition));
   ZOR_ASSERT(parsed != NULL);
   if (exitReason == ZOR_PARSER_EXIT_REASON_RULE_ERROR) {
-    parsed->release();
-    release(pointers);
-    declaration->release();
     if (exitPosition > 0 && exitPosition > p_parser->getCurrentTokenPos()) {
       p_parser->setCurrentTokenPos(exitPosition - 1);
     }
     return ZOR_SYNTAX_RULE_STATE_ERROR;
   }
   List<ASTNode*> items;
-  if (isNodeKind(parsed, ZOR_AST_NODE_KIND_LIST_RESERVED)) {
-    const ListReservedASTNode* list = static_cast<const ListReservedASTNode*>(parsed);
+  if (isNodeKind(parsed.get(), ZOR_AST_NODE_KIND_LIST_RESERVED)) {
+    const ListReservedASTNode* list = static_cast<const ListReservedASTNode*>(parsed.get());
     for (List<ASTNode*>::const_iterator it = list->list.beginConst(); it != list->list.endConst(); ++it) {
       ZOR_ASSERT(*it != NULL);
       ZOR_ASSERT((*it)->getKind() == ZOR_AST_NODE_KIND_QUEUE_RESERVED);
       items.pushBack(*it);
     }
   } else {
-    items.pushBack(parsed);
+    items.pushBack(parsed.get());
   }
   SyntaxRuleStateEnum state = ZOR_SYNTAX_RULE_STATE_MATCHED;
   for (List<ASTNode*>::const_iterator it = items.beginConst(); it != items.endConst(); ++it) {
     const QueueReservedASTNode* item = static_cast<const QueueReservedASTNode*>(*it);
     List<ASTNode*>::const_iterator node = item->list.beginConst();
     if (node != item->list.endConst() && isNodeKind(*node, ZOR_AST_NODE_KIND_POINTERS)) {
-      if (pointers != nullptr) {
+      if (pointers) {
         state = ZOR_SYNTAX_RULE_STATE_ERROR;
         break;
       }
-      pointers = static_cast<ASTNode*>((*node)->addRef());
+      pointers = RefPtr<ASTNode>::share(*node);
       ++node;
     }
     if (node == item->list.endConst()) {
@@ -527,37 +512,34 @@ SyntaxRuleStateEnum IdentifierAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pa
     ASTNode* declarator = makeDeclarator(*node);
     if (declarator != nullptr) {
       if (declarator->getKind() == ZOR_AST_NODE_KIND_FUNCTION_DECLARATOR) {
-        static_cast<FunctionDeclaratorASTNode*>(declarator)->pointers = pointers;
+        static_cast<FunctionDeclaratorASTNode*>(declarator)->pointers = pointers.detach();
       } else {
-        static_cast<VariableDeclaratorASTNode*>(declarator)->pointers = pointers;
+        static_cast<VariableDeclaratorASTNode*>(declarator)->pointers = pointers.detach();
       }
-      pointers = nullptr;
       declaration->declarators.pushBack(declarator);
     }
-    release(pointers);
-    pointers = nullptr;
+    pointers.reset();
   }
-  items.clear();
-  parsed->release();
-  release(pointers);
   if (state == ZOR_SYNTAX_RULE_STATE_ERROR) {
     // The declarators went wrong in a way no rule reported: a star without a name after it.
     const Token* current = p_parser->getCurrentToken();
-    return expectedDeclarator(p_parser, current != nullptr ? *current : p_token, declaration);
+    return expectedDeclarator(p_parser, current != nullptr ? *current : p_token);
   }
-  if (!zor_promoteSingleVariableDeclaratorToFunctionDeclarator(p_parser, declaration)) {
-    declaration->release();
+  if (!zor_promoteSingleVariableDeclaratorToFunctionDeclarator(p_parser, declaration.get())) {
     return ZOR_SYNTAX_RULE_STATE_ERROR;
   }
-  bool_t completed = FALSE;
-  state = completeDeclaration(p_parser, declaration, completed, p_node);
-  if (completed && (state == ZOR_SYNTAX_RULE_STATE_ERROR || p_node != declaration)) {
+  state = completeDeclaration(p_parser, declaration.get(), definition);
+  if (state == ZOR_SYNTAX_RULE_STATE_ERROR) {
+    return state;
+  }
+  if (definition) {
+    p_node = definition.detach();
     return state;
   }
   if (c != nullptr) {
-    (void)c->registerDeclaration(p_token, declaration);
+    (void)c->registerDeclaration(p_token, declaration.get());
   }
-  p_node = declaration;
+  p_node = declaration.detach();
   return ZOR_SYNTAX_RULE_STATE_MATCHED;
 }
 

@@ -1,4 +1,5 @@
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/language/ast_nodes.h"
 #include "zor_common/parsing/token.h"
 #include "zor_common/programs/i_program_parser.h"
@@ -29,14 +30,13 @@ class StatementReader {
     p_failed = FALSE;
     if (isPunctuator(m_parser->getCurrentToken(), "{")) {
       advance(m_parser);
-      BlockStatementASTNode* block = new BlockStatementASTNode();
+      RefPtr<BlockStatementASTNode> block = newNode<BlockStatementASTNode>();
       const String closing("}");
-      if (!m_parser->parseBlock(block, &closing)) {
-        block->release();
+      if (!m_parser->parseBlock(block.get(), &closing)) {
         p_failed = TRUE;
         return nullptr;
       }
-      return block;
+      return block.detach();
     }
     return read(TRUE, nullptr, nullptr, p_failed);
   }
@@ -48,15 +48,14 @@ class StatementReader {
     ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
     size_t exitPosition = m_parser->getCurrentTokenPos();
     m_exitToken = nullptr;
-    ASTNode* node =
-        m_c->parseAndUnfoldLine(p_statement, 0, nullptr, p_closing, p_terminator, m_exitToken, exitReason, exitPosition);
+    RefPtr<ASTNode> node = RefPtr<ASTNode>::adopt(m_c->parseAndUnfoldLine(
+        p_statement, 0, nullptr, p_closing, p_terminator, m_exitToken, exitReason, exitPosition));
     p_failed = exitReason == ZOR_PARSER_EXIT_REASON_RULE_ERROR ? TRUE : FALSE;
     if (p_failed) {
-      release(node);
       return nullptr;
     }
     m_parser->setCurrentTokenPos(exitPosition);
-    return node;
+    return node.detach();
   }
 
   IProgramTextParser* m_parser;
@@ -94,17 +93,16 @@ bool_t readLabel(IProgramTextParser* p_parser, StatementReader& p_reader,
     bool_t failed = FALSE;
     const String closing("}");
     const String colon(":");
-    ASTNode* test = nullptr;
+    RefPtr<ASTNode> test;
     {
       AnsiCLabelsRefused refused(p_parser);
-      test = p_reader.expression(&closing, &colon, failed);
+      test = RefPtr<ASTNode>::adopt(p_reader.expression(&closing, &colon, failed));
     }
-    if (failed || test == nullptr || p_reader.m_exitToken == nullptr || String(p_reader.m_exitToken->m_text) != ":") {
-      release(test);
+    if (failed || !test || p_reader.m_exitToken == nullptr || String(p_reader.m_exitToken->m_text) != ":") {
       return FALSE;
     }
     p_current = new SwitchCaseASTNode();
-    p_current->test = test;
+    p_current->test = test.detach();
     p_switch->cases.pushBack(p_current);
     p_read = TRUE;
     return TRUE;
@@ -128,19 +126,18 @@ bool_t readSwitchItem(IProgramTextParser* p_parser, StatementReader& p_reader, S
   const Token* first = p_parser->getCurrentToken();
   const Token firstToken = first != nullptr ? *first : Token();
   bool_t failed = FALSE;
-  ASTNode* item = p_reader.body(failed);
+  RefPtr<ASTNode> item = RefPtr<ASTNode>::adopt(p_reader.body(failed));
   if (failed) {
     return FALSE;
   }
   if (p_current != nullptr) {
-    p_current->consequent.pushBack(item);
+    p_current->consequent.pushBack(item.detach());
     return TRUE;
   }
   if (first != nullptr) {
     zor_fileAnsiCMessage(p_parser, firstToken, firstToken, ZOR_ANSI_C_UNSUPPORTED_ERROR,
                          String("statement before the first case label"), p_switch);
   }
-  release(item);
   return TRUE;
 }
 
@@ -153,21 +150,19 @@ bool_t isLabelOrEnd(const Token* p_token) {
 
 SyntaxRuleStateEnum buildSwitch(IProgramTextParser* p_parser, StatementReader& p_reader,
                                 ASTNode*& p_node) {
-  SwitchStatementASTNode* statement = new SwitchStatementASTNode();
+  RefPtr<SwitchStatementASTNode> statement = newNode<SwitchStatementASTNode>();
   statement->discriminant = condition(p_parser, p_reader);
   if (statement->discriminant == nullptr) {
-    statement->release();
     return ZOR_SYNTAX_RULE_STATE_ERROR;
   }
   SwitchCaseASTNode* current = nullptr;
   bool_t labelled = FALSE;
   if (!isPunctuator(p_parser->getCurrentToken(), "{")) {
-    if (!readLabel(p_parser, p_reader, statement, current, labelled) ||
-        !readSwitchItem(p_parser, p_reader, statement, current)) {
-      statement->release();
+    if (!readLabel(p_parser, p_reader, statement.get(), current, labelled) ||
+        !readSwitchItem(p_parser, p_reader, statement.get(), current)) {
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
-    p_node = statement;
+    p_node = statement.detach();
     return ZOR_SYNTAX_RULE_STATE_COMPLETED;
   }
   advance(p_parser);
@@ -180,25 +175,23 @@ SyntaxRuleStateEnum buildSwitch(IProgramTextParser* p_parser, StatementReader& p
       advance(p_parser);
       break;
     }
-    if (!readLabel(p_parser, p_reader, statement, current, labelled)) {
-      statement->release();
+    if (!readLabel(p_parser, p_reader, statement.get(), current, labelled)) {
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
     // Labels that follow each other share the statements after the last of them.
     if (labelled && isLabelOrEnd(p_parser->getCurrentToken())) {
       continue;
     }
-    if (!readSwitchItem(p_parser, p_reader, statement, current)) {
-      statement->release();
+    if (!readSwitchItem(p_parser, p_reader, statement.get(), current)) {
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
   }
-  p_node = statement;
+  p_node = statement.detach();
   return ZOR_SYNTAX_RULE_STATE_COMPLETED;
 }
 
 SyntaxRuleStateEnum buildIf(IProgramTextParser* p_parser, StatementReader& p_reader, ASTNode*& p_node) {
-  IfStatementASTNode* statement = new IfStatementASTNode();
+  RefPtr<IfStatementASTNode> statement = newNode<IfStatementASTNode>();
   bool_t conditional = TRUE;
   for (;;) {
     IfTestASTNode* test = new IfTestASTNode();
@@ -206,14 +199,12 @@ SyntaxRuleStateEnum buildIf(IProgramTextParser* p_parser, StatementReader& p_rea
     if (conditional) {
       test->test = condition(p_parser, p_reader);
       if (test->test == nullptr) {
-        statement->release();
         return ZOR_SYNTAX_RULE_STATE_ERROR;
       }
     }
     bool_t failed = FALSE;
     test->consequent = p_reader.body(failed);
     if (failed) {
-      statement->release();
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
     if (!conditional || !isKeyword(p_parser->getCurrentToken(), "else")) {
@@ -225,7 +216,7 @@ SyntaxRuleStateEnum buildIf(IProgramTextParser* p_parser, StatementReader& p_rea
       advance(p_parser);
     }
   }
-  p_node = statement;
+  p_node = statement.detach();
   return ZOR_SYNTAX_RULE_STATE_COMPLETED;
 }
 
@@ -290,30 +281,28 @@ SyntaxRuleStateEnum KeywordAnsiCSyntaxRule::evaluate(IProgramTextParser* p_parse
     return ZOR_SYNTAX_RULE_STATE_COMPLETED;
   }
   if (keyword == "while") {
-    WhileStatementASTNode* statement = new WhileStatementASTNode();
+    RefPtr<WhileStatementASTNode> statement = newNode<WhileStatementASTNode>();
     statement->test = condition(p_parser, reader);
     if (statement->test != nullptr) {
       statement->body = reader.body(failed);
     }
     if (statement->test == nullptr || failed) {
-      statement->release();
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
-    p_node = statement;
+    p_node = statement.detach();
     return ZOR_SYNTAX_RULE_STATE_COMPLETED;
   }
   if (keyword == "do") {
-    DoWhileStatementASTNode* statement = new DoWhileStatementASTNode();
+    RefPtr<DoWhileStatementASTNode> statement = newNode<DoWhileStatementASTNode>();
     statement->body = reader.body(failed);
     if (!failed && isKeyword(p_parser->getCurrentToken(), "while")) {
       advance(p_parser);
       statement->test = condition(p_parser, reader);
     }
     if (failed || statement->test == nullptr) {
-      statement->release();
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
-    p_node = statement;
+    p_node = statement.detach();
     // The ";" after the test is left to the line.
     return ZOR_SYNTAX_RULE_STATE_MATCHED;
   }
@@ -321,7 +310,7 @@ SyntaxRuleStateEnum KeywordAnsiCSyntaxRule::evaluate(IProgramTextParser* p_parse
     if (!openParenthesis(p_parser)) {
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
-    ForStatementASTNode* statement = new ForStatementASTNode();
+    RefPtr<ForStatementASTNode> statement = newNode<ForStatementASTNode>();
     const String closing(")");
     statement->init = reader.expression(nullptr, nullptr, failed);
     if (!failed) {
@@ -334,10 +323,9 @@ SyntaxRuleStateEnum KeywordAnsiCSyntaxRule::evaluate(IProgramTextParser* p_parse
       statement->body = reader.body(failed);
     }
     if (failed) {
-      statement->release();
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
-    p_node = statement;
+    p_node = statement.detach();
     return ZOR_SYNTAX_RULE_STATE_COMPLETED;
   }
   if (keyword == "if") {

@@ -1,4 +1,5 @@
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/language/ast_nodes.h"
 #include "zor_common/parsing/token.h"
 #include "zor_common/programs/i_program_parser.h"
@@ -156,7 +157,7 @@ ASTNode* parseOperand(IProgramTextParser* p_parser, uint32_t p_precedence, const
 SyntaxRuleStateEnum buildCast(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue, uint32_t p_precedence,
                               const String* p_closingGrouper, ASTNode*& p_node) {
   QueueReservedASTNode* group = static_cast<QueueReservedASTNode*>(p_queue->list.back());
-  CStyleCastExpressionASTNode* cast = new CStyleCastExpressionASTNode();
+  RefPtr<CStyleCastExpressionASTNode> cast = newNode<CStyleCastExpressionASTNode>();
   List<ASTNode*>::const_iterator it = group->list.beginConst();
   cast->typeName = static_cast<ASTNode*>((*it)->addRef());
   if (group->list.getSize() == 2) {
@@ -169,15 +170,15 @@ SyntaxRuleStateEnum buildCast(IProgramTextParser* p_parser, QueueReservedASTNode
   Token* exitToken = nullptr;
   bool_t failed = FALSE;
   size_t exitPosition = 0;
-  ASTNode* operand = parseOperand(p_parser, p_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition);
-  cast->argument = shareFirst(operand);
-  operand->release();
+  const RefPtr<ASTNode> operand = RefPtr<ASTNode>::adopt(
+      parseOperand(p_parser, p_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition));
+  cast->argument = shareFirst(operand.get());
   if (failed) {
-    cast->release();
     return failAt(p_parser, exitPosition);
   }
-  release(takeBack(p_queue));
-  p_node = cast;
+  // The cast takes the group's place in the queue.
+  const RefPtr<ASTNode> typeGroup = RefPtr<ASTNode>::adopt(takeBack(p_queue));
+  p_node = cast.detach();
   return ZOR_SYNTAX_RULE_STATE_MATCHED;
 }
 
@@ -187,53 +188,49 @@ ASTNode* parseGroup(IProgramTextParser* p_parser, const String& p_closing, size_
   Token* exitToken = nullptr;
   ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
   p_exitPosition = 0;
-  ASTNode* group = p_parser->parseLine(0, nullptr, &p_closing, nullptr, exitToken, exitReason, p_exitPosition);
+  RefPtr<ASTNode> group = RefPtr<ASTNode>::adopt(
+      p_parser->parseLine(0, nullptr, &p_closing, nullptr, exitToken, exitReason, p_exitPosition));
   ZOR_ASSERT(group != NULL);
   if (exitReason != ZOR_PARSER_EXIT_REASON_GROUPER_CLOSED) {
-    group->release();
     return nullptr;
   }
   p_parser->setCurrentTokenPos(p_exitPosition);
-  return group;
+  return group.detach();
 }
 
 SyntaxRuleStateEnum buildConditional(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue,
                                      const OperatorDescriptor& p_descriptor, const String* p_closingGrouper,
                                      ASTNode*& p_node) {
-  ConditionalExpressionASTNode* conditional = new ConditionalExpressionASTNode();
+  RefPtr<ConditionalExpressionASTNode> conditional = newNode<ConditionalExpressionASTNode>();
   conditional->test = takeBack(p_queue);
   Token* exitToken = nullptr;
   bool_t failed = FALSE;
   size_t exitPosition = 0;
   const String colon(":");
-  ASTNode* consequent = nullptr;
+  RefPtr<ASTNode> consequent;
   {
     AnsiCLabelsRefused refused(p_parser);
-    consequent = parseOperand(p_parser, 0, p_closingGrouper, &colon, exitToken, failed, exitPosition);
+    consequent = RefPtr<ASTNode>::adopt(
+        parseOperand(p_parser, 0, p_closingGrouper, &colon, exitToken, failed, exitPosition));
   }
   if (failed || exitToken == nullptr || String(exitToken->m_text) != ":") {
-    consequent->release();
-    conditional->release();
     return failAt(p_parser, exitPosition);
   }
-  if (isNodeKind(consequent, ZOR_AST_NODE_KIND_LIST_RESERVED)) {
+  if (isNodeKind(consequent.get(), ZOR_AST_NODE_KIND_LIST_RESERVED)) {
     SequenceExpressionASTNode* sequence = new SequenceExpressionASTNode();
-    shareFirstOfEach(sequence->expressions, consequent);
+    shareFirstOfEach(sequence->expressions, consequent.get());
     conditional->consequent = sequence;
   } else {
-    conditional->consequent = shareFirst(consequent);
+    conditional->consequent = shareFirst(consequent.get());
   }
-  consequent->release();
   p_parser->setCurrentTokenPos(exitPosition);
-  ASTNode* alternate =
-      parseOperand(p_parser, p_descriptor.m_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition);
-  conditional->alternate = shareFirst(alternate);
-  alternate->release();
+  const RefPtr<ASTNode> alternate = RefPtr<ASTNode>::adopt(
+      parseOperand(p_parser, p_descriptor.m_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition));
+  conditional->alternate = shareFirst(alternate.get());
   if (failed) {
-    conditional->release();
     return failAt(p_parser, exitPosition);
   }
-  p_node = conditional;
+  p_node = conditional.detach();
   return ZOR_SYNTAX_RULE_STATE_MATCHED;
 }
 
@@ -242,23 +239,20 @@ SyntaxRuleStateEnum buildConditional(IProgramTextParser* p_parser, QueueReserved
 SyntaxRuleStateEnum buildCall(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue, ASTNode* p_group,
                               ASTNode*& p_node) {
   if (isNodeKind(p_queue->list.back(), ZOR_AST_NODE_KIND_IDENTIFIER_EXPRESSION)) {
-    FunctionDeclaratorASTNode* declarator = new FunctionDeclaratorASTNode();
+    const RefPtr<FunctionDeclaratorASTNode> declarator = newNode<FunctionDeclaratorASTNode>();
     declarator->name = takeBack(p_queue);
     zor_shareAnsiCParameters(declarator->parameters, p_group);
     FunctionDefinitionASTNode* definition = nullptr;
-    if (!zor_completeFunctionDeclarator(p_parser, nullptr, declarator, definition)) {
-      declarator->release();
+    if (!zor_completeFunctionDeclarator(p_parser, nullptr, declarator.get(), definition)) {
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
     if (definition != nullptr) {
-      declarator->release();
       p_node = definition;
       return ZOR_SYNTAX_RULE_STATE_COMPLETED;
     }
     CallExpressionASTNode* call = new CallExpressionASTNode();
     call->callee = static_cast<ASTNode*>(declarator->name->addRef());
     zor_shareASTNodeList(call->arguments, declarator->parameters);
-    declarator->release();
     p_node = call;
     return ZOR_SYNTAX_RULE_STATE_MATCHED;
   }
@@ -272,18 +266,18 @@ SyntaxRuleStateEnum buildCall(IProgramTextParser* p_parser, QueueReservedASTNode
 // "sizeof" before a parenthesised type name or expression, or before an operand.
 SyntaxRuleStateEnum buildSizeof(IProgramTextParser* p_parser, const OperatorDescriptor& p_descriptor,
                                 const String* p_closingGrouper, const Token& p_token, ASTNode*& p_node) {
-  UnaryExpressionASTNode* unary = new UnaryExpressionASTNode();
+  RefPtr<UnaryExpressionASTNode> unary = newNode<UnaryExpressionASTNode>();
   unary->operatorText = String(p_token.m_text);
   size_t exitPosition = 0;
   if (isPunctuator(p_parser->getCurrentToken(), "(")) {
     advance(p_parser);
-    ASTNode* group = parseGroup(p_parser, String(")"), exitPosition);
-    if (group == nullptr) {
-      unary->release();
+    const RefPtr<ASTNode> group = RefPtr<ASTNode>::adopt(parseGroup(p_parser, String(")"), exitPosition));
+    if (!group) {
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
-    const QueueReservedASTNode* queue =
-        isNodeKind(group, ZOR_AST_NODE_KIND_QUEUE_RESERVED) ? static_cast<const QueueReservedASTNode*>(group) : nullptr;
+    const QueueReservedASTNode* queue = isNodeKind(group.get(), ZOR_AST_NODE_KIND_QUEUE_RESERVED)
+                                            ? static_cast<const QueueReservedASTNode*>(group.get())
+                                            : nullptr;
     if (queue != nullptr && !queue->list.isEmpty() && isNodeKind(queue->list.frontConst(), ZOR_AST_NODE_KIND_TYPE_NAME)) {
       // A type: the declaration of a nameless parameter holds it with its pointers.
       ParameterDeclarationASTNode* type = new ParameterDeclarationASTNode();
@@ -298,32 +292,28 @@ SyntaxRuleStateEnum buildSizeof(IProgramTextParser* p_parser, const OperatorDesc
         type->staticArray = static_cast<ASTNode*>((*it)->addRef());
       }
       unary->argument = type;
-    } else if (isNodeKind(group, ZOR_AST_NODE_KIND_LIST_RESERVED)) {
+    } else if (isNodeKind(group.get(), ZOR_AST_NODE_KIND_LIST_RESERVED)) {
       SequenceExpressionASTNode* sequence = new SequenceExpressionASTNode();
-      shareFirstOfEach(sequence->expressions, group);
+      shareFirstOfEach(sequence->expressions, group.get());
       unary->argument = sequence;
     } else {
-      unary->argument = shareFirst(group);
+      unary->argument = shareFirst(group.get());
     }
-    group->release();
-    p_node = unary;
+    p_node = unary.detach();
     return ZOR_SYNTAX_RULE_STATE_MATCHED;
   }
   Token* exitToken = nullptr;
   bool_t failed = FALSE;
-  ASTNode* operand =
-      parseOperand(p_parser, p_descriptor.m_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition);
-  unary->argument = shareFirst(operand);
-  operand->release();
+  const RefPtr<ASTNode> operand = RefPtr<ASTNode>::adopt(
+      parseOperand(p_parser, p_descriptor.m_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition));
+  unary->argument = shareFirst(operand.get());
   if (failed) {
-    unary->release();
     return failAt(p_parser, exitPosition);
   }
   if (unary->argument == nullptr) {
-    unary->release();
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
   }
-  p_node = unary;
+  p_node = unary.detach();
   return ZOR_SYNTAX_RULE_STATE_MATCHED;
 }
 
@@ -333,32 +323,30 @@ SyntaxRuleStateEnum buildBinary(IProgramTextParser* p_parser, QueueReservedASTNo
   Token* exitToken = nullptr;
   bool_t failed = FALSE;
   size_t exitPosition = 0;
-  ASTNode* right = parseOperand(p_parser, rightOperandPrecedence(p_descriptor), p_closingGrouper, nullptr, exitToken,
-                                failed, exitPosition);
+  const RefPtr<ASTNode> right = RefPtr<ASTNode>::adopt(parseOperand(
+      p_parser, rightOperandPrecedence(p_descriptor), p_closingGrouper, nullptr, exitToken, failed, exitPosition));
   if (failed) {
-    right->release();
     return failAt(p_parser, exitPosition);
   }
-  const bool_t empty = isNodeKind(right, ZOR_AST_NODE_KIND_QUEUE_RESERVED) &&
-                               static_cast<QueueReservedASTNode*>(right)->list.isEmpty()
+  const bool_t empty = isNodeKind(right.get(), ZOR_AST_NODE_KIND_QUEUE_RESERVED) &&
+                               static_cast<QueueReservedASTNode*>(right.get())->list.isEmpty()
                            ? TRUE
                            : FALSE;
   if (empty && p_descriptor.m_category == CATEGORY_ASSIGNMENT && !p_queue->list.isEmpty()) {
     // «int x = ;» and «x = ;»: an assignment or initializer without its value.
-    right->release();
     return expectedExpression(p_parser, p_token, exitToken, exitPosition);
   }
-  if (!isNodeKind(right, ZOR_AST_NODE_KIND_QUEUE_RESERVED) || empty || p_queue->list.isEmpty()) {
-    right->release();
+  if (!isNodeKind(right.get(), ZOR_AST_NODE_KIND_QUEUE_RESERVED) || empty || p_queue->list.isEmpty()) {
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
   }
+  QueueReservedASTNode* rightQueue = static_cast<QueueReservedASTNode*>(right.get());
   BinaryExpressionASTNode* binary = nullptr;
   switch (p_descriptor.m_category) {
     case CATEGORY_ASSIGNMENT: {
       AssignmentExpressionASTNode* assignment = new AssignmentExpressionASTNode();
       assignment->operatorText = String(p_token.m_text);
       assignment->left = takeBack(p_queue);
-      assignment->right = takeFront(static_cast<QueueReservedASTNode*>(right));
+      assignment->right = takeFront(rightQueue);
       p_node = assignment;
       break;
     }
@@ -366,7 +354,7 @@ SyntaxRuleStateEnum buildBinary(IProgramTextParser* p_parser, QueueReservedASTNo
       LogicalExpressionASTNode* logical = new LogicalExpressionASTNode();
       logical->operatorText = String(p_token.m_text);
       logical->left = takeBack(p_queue);
-      logical->right = takeFront(static_cast<QueueReservedASTNode*>(right));
+      logical->right = takeFront(rightQueue);
       p_node = logical;
       break;
     }
@@ -374,11 +362,10 @@ SyntaxRuleStateEnum buildBinary(IProgramTextParser* p_parser, QueueReservedASTNo
       binary = new BinaryExpressionASTNode();
       binary->operatorText = String(p_token.m_text);
       binary->left = takeBack(p_queue);
-      binary->right = takeFront(static_cast<QueueReservedASTNode*>(right));
+      binary->right = takeFront(rightQueue);
       p_node = binary;
       break;
   }
-  right->release();
   return ZOR_SYNTAX_RULE_STATE_MATCHED;
 }
 
@@ -401,18 +388,17 @@ bool_t endsWithAbstractType(const QueueReservedASTNode* p_queue) {
 // brackets join the array node at the end of the queue, or start one.
 SyntaxRuleStateEnum buildAbstractArray(IProgramTextParser* p_parser, QueueReservedASTNode* p_queue, ASTNode*& p_node) {
   size_t exitPosition = 0;
-  ASTNode* group = parseGroup(p_parser, String("]"), exitPosition);
-  if (group == nullptr) {
+  const RefPtr<ASTNode> group = RefPtr<ASTNode>::adopt(parseGroup(p_parser, String("]"), exitPosition));
+  if (!group) {
     return ZOR_SYNTAX_RULE_STATE_ERROR;
   }
-  ASTNode* size = shareFirst(group);
-  group->release();
+  const RefPtr<ASTNode> size = RefPtr<ASTNode>::adopt(shareFirst(group.get()));
   int64_t dimension = 0;
-  const bool_t literal = isNodeKind(size, ZOR_AST_NODE_KIND_LITERAL_EXPRESSION);
+  const bool_t literal = isNodeKind(size.get(), ZOR_AST_NODE_KIND_LITERAL_EXPRESSION);
   const bool_t known =
-      literal && zor_readAnsiCIntegerLiteral(static_cast<LiteralExpressionASTNode*>(size)->value, dimension) ? TRUE
-                                                                                                               : FALSE;
-  release(size);
+      literal && zor_readAnsiCIntegerLiteral(static_cast<LiteralExpressionASTNode*>(size.get())->value, dimension)
+          ? TRUE
+          : FALSE;
   StaticArrayASTNode* array = isNodeKind(p_queue->list.back(), ZOR_AST_NODE_KIND_STATIC_ARRAY)
                                   ? static_cast<StaticArrayASTNode*>(takeBack(p_queue))
                                   : new StaticArrayASTNode();
@@ -435,12 +421,12 @@ SyntaxRuleStateEnum buildFunctionPointerParameter(IProgramTextParser* p_parser, 
   const Array<Token*>& tokens = p_parser->getTokens();
   auto at = [&](size_t p_at) -> const Token* { return p_at < tokens.getSize() ? tokens[p_at] : nullptr; };
   size_t index = p_parser->getCurrentTokenPos();
-  PointersASTNode* pointers = zor_readAnsiCParameterPointers(tokens, index);
+  RefPtr<PointersASTNode> pointers = RefPtr<PointersASTNode>::adopt(zor_readAnsiCParameterPointers(tokens, index));
   const Token* name = isKind(at(index), TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER) ? at(index) : nullptr;
   if (name != nullptr) {
     ++index;
   }
-  bool_t ok = pointers != nullptr && isPunctuator(at(index), ")") && isPunctuator(at(index + 1), "(") ? TRUE : FALSE;
+  bool_t ok = pointers && isPunctuator(at(index), ")") && isPunctuator(at(index + 1), "(") ? TRUE : FALSE;
   index += 2;
   for (uint32_t depth = 1; ok && depth != 0; ++index) {
     const Token* token = at(index);
@@ -453,7 +439,6 @@ SyntaxRuleStateEnum buildFunctionPointerParameter(IProgramTextParser* p_parser, 
     }
   }
   if (!ok || !(isPunctuator(at(index), ",") || isPunctuator(at(index), ")"))) {
-    release(pointers);
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
   }
   ASTNode* typeName = takeBack(p_queue);
@@ -464,13 +449,13 @@ SyntaxRuleStateEnum buildFunctionPointerParameter(IProgramTextParser* p_parser, 
     IdentifierExpressionASTNode* identifier = new IdentifierExpressionASTNode();
     identifier->name = String(name->m_text);
     declarator->name = identifier;
-    declarator->pointers = pointers;
+    declarator->pointers = pointers.detach();
     declaration->declarators.pushBack(declarator);
     p_node = declaration;
   } else {
     ParameterDeclarationASTNode* parameter = new ParameterDeclarationASTNode();
     parameter->typeName = typeName;
-    parameter->pointers = pointers;
+    parameter->pointers = pointers.detach();
     p_node = parameter;
   }
   p_parser->setCurrentTokenPos(index);
@@ -561,20 +546,18 @@ SyntaxRuleStateEnum OperatorAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pars
     Token* exitToken = nullptr;
     bool_t failed = FALSE;
     size_t exitPosition = 0;
-    ASTNode* operand =
-        parseOperand(p_parser, descriptor.m_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition);
-    ASTNode* argument = shareFirst(operand);
-    operand->release();
+    const RefPtr<ASTNode> operand = RefPtr<ASTNode>::adopt(
+        parseOperand(p_parser, descriptor.m_precedence, p_closingGrouper, nullptr, exitToken, failed, exitPosition));
+    RefPtr<ASTNode> argument = RefPtr<ASTNode>::adopt(shareFirst(operand.get()));
     if (failed) {
-      release(argument);
       return failAt(p_parser, exitPosition);
     }
-    if (argument == nullptr) {
+    if (!argument) {
       return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
     }
     UnaryExpressionASTNode* unary = new UnaryExpressionASTNode();
     unary->operatorText = text;
-    unary->argument = argument;
+    unary->argument = argument.detach();
     p_node = unary;
     return ZOR_SYNTAX_RULE_STATE_MATCHED;
   }
@@ -613,7 +596,7 @@ SyntaxRuleStateEnum OperatorAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pars
     return ZOR_SYNTAX_RULE_STATE_NOT_MATCHED;
   }
   size_t exitPosition = 0;
-  ASTNode* group = nullptr;
+  RefPtr<ASTNode> group;
   {
     // A parameter list read as a call («int a, f(int n);») declares its names in a prototype
     // scope of its own, which ends with the list.
@@ -624,23 +607,20 @@ SyntaxRuleStateEnum OperatorAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pars
                                 ? TRUE
                                 : FALSE;
     AnsiCTemporaryScope scope(declares ? p_parser : nullptr);
-    group = parseGroup(p_parser, (*grouper).m_second.m_close, exitPosition);
+    group = RefPtr<ASTNode>::adopt(parseGroup(p_parser, (*grouper).m_second.m_close, exitPosition));
   }
-  if (group == nullptr) {
+  if (!group) {
     return ZOR_SYNTAX_RULE_STATE_ERROR;
   }
-  SyntaxRuleStateEnum state = ZOR_SYNTAX_RULE_STATE_MATCHED;
   if (descriptor.m_category == CATEGORY_CALL) {
-    state = buildCall(p_parser, p_queue, group, p_node);
-  } else {
-    MemberExpressionASTNode* member = new MemberExpressionASTNode();
-    member->object = takeBack(p_queue);
-    member->property = shareFirst(group);
-    member->computed = 1;
-    p_node = member;
+    return buildCall(p_parser, p_queue, group.get(), p_node);
   }
-  group->release();
-  return state;
+  MemberExpressionASTNode* member = new MemberExpressionASTNode();
+  member->object = takeBack(p_queue);
+  member->property = shareFirst(group.get());
+  member->computed = 1;
+  p_node = member;
+  return ZOR_SYNTAX_RULE_STATE_MATCHED;
 }
 
 }  // namespace zor

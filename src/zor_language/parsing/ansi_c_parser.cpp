@@ -1,8 +1,10 @@
 #include "zor_language/parsing/ansi_c_parser.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/parsing/i_lexer.h"
 #include "zor_common/parsing/literal_type_descriptor.h"
 #include "zor_common/parsing/token_type_enum.h"
@@ -268,12 +270,11 @@ bool_t AnsiCParser::initialize() {
       ZOR_LOG_WARN("No input data. Unable to initialize AnsiC parser");
       return FALSE;
     }
-    ILexer* lexer = zor_createObject<ILexer>();
+    const RefPtr<ILexer> lexer = RefPtr<ILexer>::adopt(zor_createObject<ILexer>());
     ZOR_ASSERT(lexer != NULL);
-    configureLexer(lexer);
+    configureLexer(lexer.get());
     lexer->setInputData(input);
-    parser->setLexer(lexer);
-    lexer->release();
+    parser->setLexer(lexer.get());
   }
   installTables(parser);
   return BaseParser::initialize();
@@ -578,39 +579,38 @@ ASTNode* AnsiCParser::parseAndUnfoldLine(bool_t p_statement, uint32_t, ASTNode*,
   IProgramTextParser* parser = getTopLevelParser();
   const Token* current = parser->getCurrentToken();
   const Token firstToken = current != nullptr ? *current : Token();
-  ASTNode* parsed =
-      parser->parseLine(0, nullptr, p_closingGrouper, p_lineTerminator, p_exitToken, p_exitReason, p_exitPosition);
+  const RefPtr<ASTNode> parsed = RefPtr<ASTNode>::adopt(
+      parser->parseLine(0, nullptr, p_closingGrouper, p_lineTerminator, p_exitToken, p_exitReason, p_exitPosition));
   ZOR_ASSERT(parsed != NULL);
-  ASTNode* node = nullptr;
+  RefPtr<ASTNode> node;
   if (parsed->getKind() == ZOR_AST_NODE_KIND_QUEUE_RESERVED) {
-    QueueReservedASTNode* queue = static_cast<QueueReservedASTNode*>(parsed);
+    QueueReservedASTNode* queue = static_cast<QueueReservedASTNode*>(parsed.get());
     zor_unfoldTagOnlyLine(queue);
     if (current != nullptr) {
       zor_registerTagOnlyDeclaration(this, firstToken, queue);
     }
-    node = ansi_c_steps::shareFirst(queue);
+    node = RefPtr<ASTNode>::adopt(ansi_c_steps::shareFirst(queue));
   } else if (parsed->getKind() == ZOR_AST_NODE_KIND_LIST_RESERVED) {
-    SequenceExpressionASTNode* sequence = new SequenceExpressionASTNode();
-    const ListReservedASTNode* list = static_cast<const ListReservedASTNode*>(parsed);
+    RefPtr<SequenceExpressionASTNode> sequence = ansi_c_steps::newNode<SequenceExpressionASTNode>();
+    const ListReservedASTNode* list = static_cast<const ListReservedASTNode*>(parsed.get());
     for (List<ASTNode*>::const_iterator it = list->list.beginConst(); it != list->list.endConst(); ++it) {
       ZOR_ASSERT(*it != NULL);
     }
-    ansi_c_steps::shareFirstOfEach(sequence->expressions, parsed);
-    node = sequence;
+    ansi_c_steps::shareFirstOfEach(sequence->expressions, parsed.get());
+    node = std::move(sequence);
   }
-  parsed->release();
   if (!p_statement) {
-    return node;
+    return node.detach();
   }
-  if (node == nullptr) {
+  if (!node) {
     return new EmptyStatementASTNode();
   }
   if (node->isExpression()) {
     ExpressionStatementASTNode* statement = new ExpressionStatementASTNode();
-    statement->expression = node;
+    statement->expression = node.detach();
     return statement;
   }
-  return node;
+  return node.detach();
 }
 
 AnsiCTemporaryScope::AnsiCTemporaryScope(IProgramTextParser* p_parser) : m_parser(zor_findAnsiCParser(p_parser)) {
@@ -776,19 +776,19 @@ bool_t zor_parseKAndRFunctionDeclarationList(IProgramTextParser* p_parser, Funct
     Token* exitToken = nullptr;
     ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
     size_t exitPosition = 0;
-    ASTNode* parsed = p_parser->parseLine(0, nullptr, nullptr, nullptr, exitToken, exitReason, exitPosition);
+    const RefPtr<ASTNode> parsed = RefPtr<ASTNode>::adopt(
+        p_parser->parseLine(0, nullptr, nullptr, nullptr, exitToken, exitReason, exitPosition));
     ZOR_ASSERT(parsed != NULL);
     bool_t ok = exitReason != ZOR_PARSER_EXIT_REASON_RULE_ERROR &&
                         parsed->getKind() == ZOR_AST_NODE_KIND_QUEUE_RESERVED &&
-                        !static_cast<const QueueReservedASTNode*>(parsed)->list.isEmpty()
+                        !static_cast<const QueueReservedASTNode*>(parsed.get())->list.isEmpty()
                     ? TRUE
                     : FALSE;
     // A line cut by commas («int *, a;») is a list, which names no parameter: only a queue is
     // looked into.
     if (ok) {
-      ok = declareParameters(p_declarator, static_cast<const QueueReservedASTNode*>(parsed));
+      ok = declareParameters(p_declarator, static_cast<const QueueReservedASTNode*>(parsed.get()));
     }
-    parsed->release();
     if (!ok) {
       return FALSE;
     }
@@ -818,10 +818,10 @@ bool_t zor_completeFunctionDeclarator(IProgramTextParser* p_parser, TypeNameASTN
       return FALSE;
     }
   }
-  FunctionDefinitionASTNode* definition = new FunctionDefinitionASTNode();
+  RefPtr<FunctionDefinitionASTNode> definition = ansi_c_steps::newNode<FunctionDefinitionASTNode>();
   definition->typeName = zor_shareASTNode(p_typeName);
   definition->declarator = static_cast<ASTNode*>(p_declarator->addRef());
-  BlockStatementASTNode* body = new BlockStatementASTNode();
+  RefPtr<BlockStatementASTNode> body = ansi_c_steps::newNode<BlockStatementASTNode>();
   if (ansi_c_steps::isPunctuator(p_parser->getCurrentToken(), "{")) {
     ansi_c_steps::advance(p_parser);
   }
@@ -830,13 +830,11 @@ bool_t zor_completeFunctionDeclarator(IProgramTextParser* p_parser, TypeNameASTN
     parser->declareFunctionParameters(p_declarator);
   }
   const String closing("}");
-  if (!p_parser->parseBlock(body, &closing)) {
-    body->release();
-    definition->release();
+  if (!p_parser->parseBlock(body.get(), &closing)) {
     return FALSE;
   }
-  definition->body = body;
-  p_replacement = definition;
+  definition->body = body.detach();
+  p_replacement = definition.detach();
   return TRUE;
 }
 

@@ -1,9 +1,10 @@
-// Small steps the C syntax rules share: token tests, moving the read position, and taking nodes
-// out of a line's queue with their references.
+// Small steps the C syntax rules share: token tests, moving the read position, making nodes, and
+// taking nodes out of a line's queue with their references.
 #pragma once
 
 #include <cstddef>
 
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/language/ast_nodes.h"
@@ -94,10 +95,10 @@ inline void shareFirstOfEach(List<ASTNode*>& p_to, const ASTNode* p_result) {
   }
 }
 
-inline void release(ASTNode* p_node) {
-  if (p_node != nullptr) {
-    p_node->release();
-  }
+// A new node of class N, held by its creator's one reference.
+template <typename N>
+RefPtr<N> newNode() {
+  return RefPtr<N>::adopt(new N());
 }
 
 }  // namespace ansi_c_steps

@@ -1,5 +1,6 @@
 #include "zor_language/parsing/ansi_c_syntax_rules.h"
 
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/language/ast_nodes.h"
 #include "zor_common/language/parser_log_message.h"
 #include "zor_common/parsing/token.h"
@@ -11,15 +12,14 @@ namespace zor {
 
 void zor_fileAnsiCMessage(IProgramTextParser* p_parser, const Token& p_begin, const Token& p_end, uint32_t p_code,
                           const String& p_text, ASTNode* p_node) {
-  ParserLogMessage* message = new ParserLogMessage(p_begin.m_cursor, p_end.m_cursor, 2, p_code, 0);
+  RefPtr<ParserLogMessage> message =
+      RefPtr<ParserLogMessage>::adopt(new ParserLogMessage(p_begin.m_cursor, p_end.m_cursor, 2, p_code, 0));
   message->m_message = String::newFormatted("error %04X: %s", p_code, p_text.getData());
   zor_buildParserLogExcerpt(p_begin, p_end, message->m_excerpt);
-  p_parser->pushBackLogMessage(message);
-  // The node takes over the message's own reference.
+  p_parser->pushBackLogMessage(message.get());
   if (p_node != nullptr) {
-    p_node->setLogMessage(message);
-  } else {
-    message->release();
+    // The node takes over the message's own reference.
+    p_node->setLogMessage(message.detach());
   }
 }
 

@@ -1,4 +1,7 @@
+#include <utility>
+
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/language/ast_nodes.h"
 #include "zor_common/language/parser_descriptors.h"
 #include "zor_common/parsing/token.h"
@@ -35,15 +38,19 @@ bool_t endsTypeName(const Token* p_token) {
 }
 
 // The tag type that the keyword token starts.
-bool_t parseTagType(IProgramTextParser* p_parser, const Token& p_token, TypeNameASTNode*& p_out) {
+bool_t parseTagType(IProgramTextParser* p_parser, const Token& p_token, RefPtr<TypeNameASTNode>& p_out) {
   const String keyword(p_token.m_text);
+  TypeNameASTNode* parsed = nullptr;
+  bool_t ok = FALSE;
   if (keyword == "struct") {
-    return zor_parseCompositeTagTypeName(p_parser, p_token, "struct", FALSE, p_out);
+    ok = zor_parseCompositeTagTypeName(p_parser, p_token, "struct", FALSE, parsed);
+  } else if (keyword == "union") {
+    ok = zor_parseCompositeTagTypeName(p_parser, p_token, "union", TRUE, parsed);
+  } else {
+    ok = zor_parseEnumTypeName(p_parser, p_token, parsed);
   }
-  if (keyword == "union") {
-    return zor_parseCompositeTagTypeName(p_parser, p_token, "union", TRUE, p_out);
-  }
-  return zor_parseEnumTypeName(p_parser, p_token, p_out);
+  p_out = RefPtr<TypeNameASTNode>::adopt(parsed);
+  return ok;
 }
 
 bool_t isTagKeyword(const Token* p_token) {
@@ -64,8 +71,6 @@ class TypeNameReader {
  public:
   TypeNameReader(IProgramTextParser* p_parser, const Token& p_token)
       : m_parser(p_parser), m_token(p_token), m_specifier(defaultSpecifier(String())) {}
-
-  ~TypeNameReader() { release(m_node); }
 
   // One word; false when a tag type does not parse.
   bool_t read(const Token& p_word, bool_t& p_matched) {
@@ -91,7 +96,7 @@ class TypeNameReader {
       readSign(p_word, text == "signed" ? TRUE : FALSE);
       return TRUE;
     }
-    if (m_node != nullptr && m_node->typeSpecifier == "long") {
+    if (m_node && m_node->typeSpecifier == "long") {
       if (text == "long") {
         if (m_node->isLong == 0 && m_specifier.m_longAllowed != 0) {
           m_node->isLong = 1;
@@ -104,7 +109,7 @@ class TypeNameReader {
         report(p_word, 5, "type-specifier 'long' specified with 'short'");
         return TRUE;
       }
-    } else if (m_node != nullptr && m_node->typeSpecifier == "short") {
+    } else if (m_node && m_node->typeSpecifier == "short") {
       if (text == "short") {
         if (m_node->isShort == 0 && m_specifier.m_shortAllowed != 0) {
           m_node->isShort = 1;
@@ -124,8 +129,7 @@ class TypeNameReader {
 
   // The finishing step: implied "int" and the raw text. The node passes to the caller.
   TypeNameASTNode* finish() {
-    TypeNameASTNode* node = m_node;
-    m_node = nullptr;
+    TypeNameASTNode* node = m_node.detach();
     if (node->typeSpecifier == "short" && node->isShort == 0) {
       node->isShort = 1;
       node->typeSpecifier = "int";
@@ -148,12 +152,12 @@ class TypeNameReader {
     return node;
   }
 
-  bool_t hasNode() const { return m_node != nullptr ? TRUE : FALSE; }
+  bool_t hasNode() const { return m_node ? TRUE : FALSE; }
 
   // Whether the identifier p_word is this type name's specifier rather than the declarator after
   // it: a typedef name read while no type word has been («typedef size_t length_t;», «const T x;»).
   bool_t takesTypedefName(const Token& p_word) const {
-    return m_node != nullptr && !holdsSpecifier(m_node) && !holdsModifier(m_node) &&
+    return m_node && !holdsSpecifier(m_node.get()) && !holdsModifier(m_node.get()) &&
                    isKind(&p_word, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER) &&
                    zor_isAnsiCTypedefName(m_parser, String(p_word.m_text))
                ? TRUE
@@ -167,10 +171,10 @@ class TypeNameReader {
 
  private:
   TypeNameASTNode* node() {
-    if (m_node == nullptr) {
-      m_node = new TypeNameASTNode();
+    if (!m_node) {
+      m_node = newNode<TypeNameASTNode>();
     }
-    return m_node;
+    return m_node.get();
   }
 
   void report(const Token& p_word, uint32_t p_code, const String& p_text) {
@@ -186,17 +190,17 @@ class TypeNameReader {
   }
 
   bool_t readTag(const Token& p_word) {
-    TypeNameASTNode* tag = nullptr;
+    RefPtr<TypeNameASTNode> tag;
     if (!parseTagType(m_parser, p_word, tag)) {
       return FALSE;
     }
-    if (m_node == nullptr) {
-      m_node = tag;
+    if (!m_node) {
+      m_node = std::move(tag);
       m_specifier = defaultSpecifier(String(p_word.m_text));
       return TRUE;
     }
-    if (!holdsSpecifier(m_node) && !holdsModifier(m_node) && m_node->isStruct == 0 && m_node->isUnion == 0 &&
-        m_node->isEnum == 0) {
+    if (!holdsSpecifier(m_node.get()) && !holdsModifier(m_node.get()) && m_node->isStruct == 0 &&
+        m_node->isUnion == 0 && m_node->isEnum == 0) {
       m_node->isStruct = tag->isStruct;
       m_node->isUnion = tag->isUnion;
       m_node->isEnum = tag->isEnum;
@@ -211,7 +215,6 @@ class TypeNameReader {
     } else {
       report(p_word, 6, String("two or more type-specifiers in type name"));
     }
-    tag->release();
     return TRUE;
   }
 
@@ -239,7 +242,7 @@ class TypeNameReader {
     if (found != builtins.endConst()) {
       const BuiltinTypeSpecifier& entry = (*found).m_second;
       bool_t replace = TRUE;
-      if (m_node != nullptr) {
+      if (m_node) {
         if (m_node->typeSpecifier == "short" && m_node->isShort == 0) {
           if (entry.m_shortAllowed != 0) {
             m_node->isShort = 1;
@@ -252,7 +255,7 @@ class TypeNameReader {
           } else {
             report(p_word, 4, String::newFormatted("type-specifier 'long' specified with '%s'", entry.m_name.getData()));
           }
-        } else if (holdsSpecifier(m_node)) {
+        } else if (holdsSpecifier(m_node.get())) {
           report(p_word, 6, String("two or more type-specifiers in type name"));
           replace = FALSE;
         }
@@ -269,13 +272,13 @@ class TypeNameReader {
         node->typeSpecifier = p_text;
         m_specifier = defaultSpecifier(p_text);
       }
-    } else if (m_node == nullptr) {
+    } else if (!m_node) {
       p_matched = FALSE;
       return;
     } else {
       unexpected(p_word);
     }
-    if (m_node == nullptr) {
+    if (!m_node) {
       return;
     }
     if (m_node->isSigned != 0 && m_specifier.m_signedAllowed == 0) {
@@ -291,7 +294,7 @@ class TypeNameReader {
 
   IProgramTextParser* m_parser;
   const Token& m_token;
-  TypeNameASTNode* m_node = nullptr;
+  RefPtr<TypeNameASTNode> m_node;
   BuiltinTypeSpecifier m_specifier;
 };
 
@@ -305,11 +308,12 @@ bool_t readMembers(IProgramTextParser* p_parser, TypeNameASTNode* p_node) {
     Token* exitToken = nullptr;
     ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
     size_t exitPosition = 0;
-    ASTNode* line = p_parser->parseLine(0, nullptr, nullptr, nullptr, exitToken, exitReason, exitPosition);
+    const RefPtr<ASTNode> line = RefPtr<ASTNode>::adopt(
+        p_parser->parseLine(0, nullptr, nullptr, nullptr, exitToken, exitReason, exitPosition));
     ZOR_ASSERT(line != NULL);
     const bool_t taken =
-        exitReason != ZOR_PARSER_EXIT_REASON_RULE_ERROR && zor_collectCompositeTagFields(p_node, line) ? TRUE : FALSE;
-    line->release();
+        exitReason != ZOR_PARSER_EXIT_REASON_RULE_ERROR && zor_collectCompositeTagFields(p_node, line.get()) ? TRUE
+                                                                                                           : FALSE;
     if (!taken) {
       return FALSE;
     }
@@ -319,10 +323,10 @@ bool_t readMembers(IProgramTextParser* p_parser, TypeNameASTNode* p_node) {
   return TRUE;
 }
 
-// The keyword and, with a tag, a blank and the tag; false for a bare keyword.
-bool_t finishTag(TypeNameASTNode* p_node, const char* p_keyword, TypeNameASTNode*& p_out) {
+// The keyword and, with a tag, a blank and the tag; false for a bare keyword. p_out receives the
+// node.
+bool_t finishTag(RefPtr<TypeNameASTNode> p_node, const char* p_keyword, TypeNameASTNode*& p_out) {
   if (p_node->structTagName.getLength() == 0 && p_node->structFields.isEmpty()) {
-    p_node->release();
     return FALSE;
   }
   p_node->typeSpecifier = p_keyword;
@@ -331,7 +335,7 @@ bool_t finishTag(TypeNameASTNode* p_node, const char* p_keyword, TypeNameASTNode
     p_node->raw += " ";
     p_node->raw += p_node->structTagName;
   }
-  p_out = p_node;
+  p_out = p_node.detach();
   return TRUE;
 }
 
@@ -351,20 +355,19 @@ bool_t readEnumeratorValue(IProgramTextParser* p_parser, PropertyASTNode* p_enum
   ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
   size_t exitPosition = 0;
   const String closing("}");
-  ASTNode* value = p_parser->parseLine(1, nullptr, &closing, nullptr, exitToken, exitReason, exitPosition);
+  const RefPtr<ASTNode> value =
+      RefPtr<ASTNode>::adopt(p_parser->parseLine(1, nullptr, &closing, nullptr, exitToken, exitReason, exitPosition));
   ZOR_ASSERT(value != NULL);
   if (exitReason == ZOR_PARSER_EXIT_REASON_RULE_ERROR) {
-    value->release();
     return FALSE;
   }
-  if (isNodeKind(value, ZOR_AST_NODE_KIND_LIST_RESERVED)) {
+  if (isNodeKind(value.get(), ZOR_AST_NODE_KIND_LIST_RESERVED)) {
     SequenceExpressionASTNode* sequence = new SequenceExpressionASTNode();
-    shareFirstOfEach(sequence->expressions, value);
+    shareFirstOfEach(sequence->expressions, value.get());
     p_enumerator->value = sequence;
   } else {
-    p_enumerator->value = shareFirst(value);
+    p_enumerator->value = shareFirst(value.get());
   }
-  value->release();
   return TRUE;
 }
 
@@ -401,27 +404,26 @@ bool_t zor_parseCompositeTagTypeName(IProgramTextParser* p_parser, const Token& 
   if (p_parser == nullptr || String(p_token.m_text) != p_keyword) {
     return FALSE;
   }
-  TypeNameASTNode* node = new TypeNameASTNode();
+  RefPtr<TypeNameASTNode> node = newNode<TypeNameASTNode>();
   node->isUnion = p_isUnion ? 1 : 0;
   node->isStruct = p_isUnion ? 0 : 1;
-  readTagName(p_parser, node);
+  readTagName(p_parser, node.get());
   if (isPunctuator(p_parser->getCurrentToken(), "{")) {
     advance(p_parser);
-    if (!readMembers(p_parser, node)) {
-      node->release();
+    if (!readMembers(p_parser, node.get())) {
       return FALSE;
     }
   }
-  return finishTag(node, p_keyword, p_out);
+  return finishTag(std::move(node), p_keyword, p_out);
 }
 
 bool_t zor_parseEnumTypeName(IProgramTextParser* p_parser, const Token& p_token, TypeNameASTNode*& p_out) {
   if (p_parser == nullptr || String(p_token.m_text) != "enum") {
     return FALSE;
   }
-  TypeNameASTNode* node = new TypeNameASTNode();
+  RefPtr<TypeNameASTNode> node = newNode<TypeNameASTNode>();
   node->isEnum = 1;
-  readTagName(p_parser, node);
+  readTagName(p_parser, node.get());
   if (isPunctuator(p_parser->getCurrentToken(), "{")) {
     advance(p_parser);
     for (;;) {
@@ -430,7 +432,6 @@ bool_t zor_parseEnumTypeName(IProgramTextParser* p_parser, const Token& p_token,
         break;
       }
       if (!isKind(token, TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER)) {
-        node->release();
         return FALSE;
       }
       PropertyASTNode* enumerator = new PropertyASTNode();
@@ -442,7 +443,6 @@ bool_t zor_parseEnumTypeName(IProgramTextParser* p_parser, const Token& p_token,
       if (isPunctuator(p_parser->getCurrentToken(), "=")) {
         advance(p_parser);
         if (!readEnumeratorValue(p_parser, enumerator)) {
-          node->release();
           return FALSE;
         }
       }
@@ -452,22 +452,21 @@ bool_t zor_parseEnumTypeName(IProgramTextParser* p_parser, const Token& p_token,
     }
     advance(p_parser);
   }
-  return finishTag(node, "enum", p_out);
+  return finishTag(std::move(node), "enum", p_out);
 }
 
 SyntaxRuleStateEnum TypeNameAnsiCSyntaxRule::evaluate(IProgramTextParser* p_parser, QueueReservedASTNode*, uint32_t,
                                                       ASTNode*, const String*, const Token& p_token, ASTNode*& p_node,
                                                       String*&) {
   if (isTagKeyword(&p_token)) {
-    TypeNameASTNode* node = nullptr;
+    RefPtr<TypeNameASTNode> node;
     if (!parseTagType(p_parser, p_token, node)) {
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
     if (!endsTypeName(p_parser->getCurrentToken())) {
-      node->release();
       return ZOR_SYNTAX_RULE_STATE_ERROR;
     }
-    p_node = node;
+    p_node = node.detach();
     return ZOR_SYNTAX_RULE_STATE_MATCHED;
   }
   if (!isKind(&p_token, TokenTypeEnum::ZOR_TOKEN_TYPE_KEYWORD) &&

@@ -66,12 +66,11 @@ void fileNestingMessage(IProgramTextParser* p_parser, const Array<Token*>& p_tok
     return;
   }
   const Token* token = p_tokens[p_position < p_tokens.getSize() ? p_position : p_tokens.getSize() - 1];
-  ParserLogMessage* message =
-      new ParserLogMessage(token->m_cursor, token->m_cursor, 2, ZOR_PROGRAM_TEXT_PARSER_NESTING_ERROR, 0);
+  const RefPtr<ParserLogMessage> message = RefPtr<ParserLogMessage>::adopt(
+      new ParserLogMessage(token->m_cursor, token->m_cursor, 2, ZOR_PROGRAM_TEXT_PARSER_NESTING_ERROR, 0));
   message->m_message = String::newFormatted("error %04X: nesting too deep", ZOR_PROGRAM_TEXT_PARSER_NESTING_ERROR);
   zor_buildParserLogExcerpt(*token, *token, message->m_excerpt);
-  p_parser->pushBackLogMessage(message);
-  message->release();
+  p_parser->pushBackLogMessage(message.get());
 }
 
 void appendShared(List<ASTNode*>& p_to, const List<ASTNode*>& p_from) {
@@ -219,10 +218,7 @@ void ProgramTextParserLevel::release_This() {
   m_groupers.clear();
   m_groupersReverse.clear();
   m_builtinTypeSpecifiers.clear();
-  if (m_translationUnit != nullptr) {
-    m_translationUnit->release();
-    m_translationUnit = nullptr;
-  }
+  m_translationUnit.reset();
 }
 
 void ProgramTextParserLevel::copy_This(const ProgramTextParserLevel& p_src) {
@@ -278,17 +274,15 @@ bool_t ProgramTextParserSteps::parse(IProgramTextParser* p_self, IProgramTextPar
     ZOR_LOG_WARN("Parser is not initialized");
     return FALSE;
   }
-  if (p_level.m_translationUnit != nullptr) {
-    p_level.m_translationUnit->release();
-  }
-  TranslationUnitASTNode* unit = new TranslationUnitASTNode();
+  // The previous tree goes first, so that the old and the new one are never held together.
+  p_level.m_translationUnit.reset();
+  const RefPtr<TranslationUnitASTNode> unit = RefPtr<TranslationUnitASTNode>::adopt(new TranslationUnitASTNode());
   unit->sourceType = "ANSI C";
   p_level.m_translationUnit = unit;
-  if (p_self->parseBlock(unit, nullptr)) {
+  if (p_self->parseBlock(unit.get(), nullptr)) {
     return TRUE;
   }
-  unit->release();
-  p_level.m_translationUnit = nullptr;
+  p_level.m_translationUnit.reset();
   return FALSE;
 }
 
@@ -300,15 +294,16 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
   DepthGuard depth(p_level.m_depth);
   const Array<Token*>& tokens = p_parser->getTokens();
   size_t& position = p_parser->getMutableCurrentTokenPos();
-  QueueReservedASTNode* queue = new QueueReservedASTNode();
-  ListReservedASTNode* list = nullptr;
-  // The result: the list with the current queue as its last item, or the queue alone.
+  RefPtr<QueueReservedASTNode> queue = RefPtr<QueueReservedASTNode>::adopt(new QueueReservedASTNode());
+  RefPtr<ListReservedASTNode> list;
+  // The result, a new reference for the caller: the list with the current queue as its last
+  // item, or the queue alone.
   auto finish = [&]() -> ASTNode* {
-    if (list != nullptr) {
-      list->list.pushBack(queue);
-      return list;
+    if (list) {
+      list->list.pushBack(queue.detach());
+      return list.detach();
     }
-    return queue;
+    return queue.detach();
   };
 
   if (p_level.m_depth > ZOR_PROGRAM_TEXT_PARSER_MAX_DEPTH) {
@@ -353,11 +348,11 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
             p_exitPosition = tokenIndex + 1;
             return finish();
           }
-          if (list == nullptr) {
-            list = new ListReservedASTNode();
+          if (!list) {
+            list = RefPtr<ListReservedASTNode>::adopt(new ListReservedASTNode());
           }
-          list->list.pushBack(queue);
-          queue = new QueueReservedASTNode();
+          list->list.pushBack(queue.detach());
+          queue = RefPtr<QueueReservedASTNode>::adopt(new QueueReservedASTNode());
           separated = TRUE;
           break;
         }
@@ -373,31 +368,28 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
           Token* nestedToken = nullptr;
           ParserExitReasonEnum nestedReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
           size_t nestedPosition = position;
-          ASTNode* nested =
-              p_parser->parseLine(0, nullptr, &grouper.m_close, nullptr, nestedToken, nestedReason, nestedPosition);
+          RefPtr<ASTNode> nested = RefPtr<ASTNode>::adopt(
+              p_parser->parseLine(0, nullptr, &grouper.m_close, nullptr, nestedToken, nestedReason, nestedPosition));
           ZOR_ASSERT(nested != NULL);
           if (grouper.m_nodeKind == ZOR_AST_NODE_KIND_ARRAY_EXPRESSION) {
             ArrayExpressionASTNode* array = new ArrayExpressionASTNode();
             if (nested->getKind() == ZOR_AST_NODE_KIND_QUEUE_RESERVED) {
-              const QueueReservedASTNode* items = static_cast<const QueueReservedASTNode*>(nested);
+              const QueueReservedASTNode* items = static_cast<const QueueReservedASTNode*>(nested.get());
               if (!items->list.isEmpty()) {
                 array->elements.pushBack(static_cast<ASTNode*>(items->list.frontConst()->addRef()));
               }
             } else {
-              SequenceExpressionASTNode* all = makeSequence(static_cast<const ListReservedASTNode*>(nested));
+              const RefPtr<SequenceExpressionASTNode> all = RefPtr<SequenceExpressionASTNode>::adopt(
+                  makeSequence(static_cast<const ListReservedASTNode*>(nested.get())));
               appendShared(array->elements, all->expressions);
-              all->release();
             }
-            nested->release();
             queue->list.pushBack(array);
-          } else if (isCastGroup(p_parser, nested)) {
-            queue->list.pushBack(nested);
+          } else if (isCastGroup(p_parser, nested.get())) {
+            queue->list.pushBack(nested.detach());
           } else if (nested->getKind() == ZOR_AST_NODE_KIND_QUEUE_RESERVED) {
-            appendShared(queue->list, static_cast<const QueueReservedASTNode*>(nested)->list);
-            nested->release();
+            appendShared(queue->list, static_cast<const QueueReservedASTNode*>(nested.get())->list);
           } else {
-            queue->list.pushBack(makeSequence(static_cast<const ListReservedASTNode*>(nested)));
-            nested->release();
+            queue->list.pushBack(makeSequence(static_cast<const ListReservedASTNode*>(nested.get())));
           }
           position = nestedPosition;
           continue;
@@ -437,7 +429,7 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
       ASTNode* currASTNode = nullptr;
       String* errorText = nullptr;
       const size_t queued = queue->list.getSize();
-      const SyntaxRuleStateEnum state = (*rule)->evaluate(p_parser, queue, p_minPrecedence, p_parent,
+      const SyntaxRuleStateEnum state = (*rule)->evaluate(p_parser, queue.get(), p_minPrecedence, p_parent,
                                                           p_closingGrouper, *token, currASTNode, errorText);
       if (state == ZOR_SYNTAX_RULE_STATE_MATCHED || state == ZOR_SYNTAX_RULE_STATE_COMPLETED) {
         if (currASTNode == nullptr) {
@@ -541,12 +533,11 @@ bool_t ProgramTextParserSteps::parseBlock(IProgramTextParser* p_parser, ProgramT
       if (opening != p_level.m_groupers.endConst() && (*opening).m_second.m_isBlock != 0) {
         const String closing = (*opening).m_second.m_close;
         ++position;
-        BlockStatementASTNode* block = new BlockStatementASTNode();
-        if (!p_parser->parseBlock(block, &closing)) {
-          block->release();
+        RefPtr<BlockStatementASTNode> block = RefPtr<BlockStatementASTNode>::adopt(new BlockStatementASTNode());
+        if (!p_parser->parseBlock(block.get(), &closing)) {
           return FALSE;
         }
-        body.pushBack(block);
+        body.pushBack(block.detach());
         continue;
       }
       if (p_closing != nullptr && *p_closing == text) {
@@ -559,18 +550,19 @@ bool_t ProgramTextParserSteps::parseBlock(IProgramTextParser* p_parser, ProgramT
     ParserExitReasonEnum exitReason = ZOR_PARSER_EXIT_REASON_END_OF_TOKENS;
     size_t exitPosition = position;
     const Token firstToken = *token;
-    ASTNode* parsedNode = p_parser->parseLine(0, nullptr, nullptr, nullptr, exitToken, exitReason, exitPosition);
+    const RefPtr<ASTNode> parsedNode = RefPtr<ASTNode>::adopt(
+        p_parser->parseLine(0, nullptr, nullptr, nullptr, exitToken, exitReason, exitPosition));
     ZOR_ASSERT(parsedNode != NULL);
     if (p_hooks != nullptr && parsedNode->getKind() == ZOR_AST_NODE_KIND_QUEUE_RESERVED) {
-      p_hooks->onLineQueue(firstToken, static_cast<QueueReservedASTNode*>(parsedNode));
+      p_hooks->onLineQueue(firstToken, static_cast<QueueReservedASTNode*>(parsedNode.get()));
     }
     if (parsedNode->getKind() == ZOR_AST_NODE_KIND_LIST_RESERVED) {
       ExpressionStatementASTNode* statement = new ExpressionStatementASTNode();
-      statement->expression = makeSequence(static_cast<const ListReservedASTNode*>(parsedNode));
+      statement->expression = makeSequence(static_cast<const ListReservedASTNode*>(parsedNode.get()));
       body.pushBack(statement);
     } else {
       ZOR_ASSERT(parsedNode->getKind() == ZOR_AST_NODE_KIND_QUEUE_RESERVED);
-      const QueueReservedASTNode* queue = static_cast<const QueueReservedASTNode*>(parsedNode);
+      const QueueReservedASTNode* queue = static_cast<const QueueReservedASTNode*>(parsedNode.get());
       if (queue->list.isEmpty()) {
         body.pushBack(new EmptyStatementASTNode());
       }
@@ -585,7 +577,6 @@ bool_t ProgramTextParserSteps::parseBlock(IProgramTextParser* p_parser, ProgramT
         }
       }
     }
-    parsedNode->release();
     if (exitReason == ZOR_PARSER_EXIT_REASON_END_OF_TOKENS) {
       return TRUE;
     }

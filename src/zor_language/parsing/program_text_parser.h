@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
@@ -51,8 +52,8 @@ struct ProgramTextParserLevel {
   HashMap<String, GrouperDescriptor> m_groupers;
   HashMap<String, GrouperDescriptor> m_groupersReverse;
   HashMap<String, BuiltinTypeSpecifier> m_builtinTypeSpecifiers;
-  // The tree of the last successful parse, one reference.
-  TranslationUnitASTNode* m_translationUnit = nullptr;
+  // The tree of the last successful parse.
+  RefPtr<TranslationUnitASTNode> m_translationUnit;
   // The parseLine and parseBlock calls under way.
   uint32_t m_depth = 0;
 
@@ -123,7 +124,7 @@ class ProgramTextParserT
   bool_t parseBlock(ASTNode* p_block, const String* p_closing) override {
     return ProgramTextParserSteps::parseBlock(getTopLevelParser(), this->getLevel(), p_block, p_closing);
   }
-  TranslationUnitASTNode* getTranslationUnit() const override { return this->getLevel().m_translationUnit; }
+  TranslationUnitASTNode* getTranslationUnit() const override { return this->getLevel().m_translationUnit.get(); }
 
   const List<SyntaxRule*>& getSyntaxRules() const override { return this->getLevel().m_syntaxRules; }
   void pushBackSyntaxRule(SyntaxRule* p_rule) override { this->getLevel().m_syntaxRules.pushBack(p_rule); }

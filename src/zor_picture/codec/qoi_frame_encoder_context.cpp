@@ -5,7 +5,9 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/base/ref_ptr.h"
+#include "zor_common/containers/allocator.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/memory/heap.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/import_export_registry.h"
@@ -13,40 +15,52 @@
 #include "zor_common/text/string.h"
 #include "zor_picture/codec/image_frame_codec_steps.h"
 #include "zor_picture/codec/qoi_frame_encoder.h"
+#include "zor_picture/image/image.h"
 #include "zor_picture/io/qoi_pixel_rows.h"
 
 namespace zor {
 
 namespace {
 
-// Replaces p_bytes with their packed form; false when nothing could be packed.
+// Replaces p_bytes with their packed form; false when nothing could be packed. The picture's
+// bytes move aside rather than being copied: a frame needs no second block of their size.
 bool_t packBytes(const char* p_packing, Array<uint8_t>& p_bytes) {
   Array<unsigned char> original;
-  original.pushBackRange(p_bytes.getData(), p_bytes.getSize());
+  original.swap(p_bytes);
   return zor_compressData(String(p_packing), original.getData(), original.getSize(), p_bytes, TRUE) != 0;
 }
 
 // The context's RGBA frame for p_image's size, made or remade when the size changed; null when
-// no image of that size can be had.
+// no image of that size can be had. Its pixels are taken with the heap's non-ending form, so a
+// frame that finds no memory for them fails alone.
 IImage* rgbaFrameFor(QoiFrameEncoderContextLevel& p_level, const IImage* p_image) {
   IImage* frame = p_level.m_rgbaFrame;
   if (frame != nullptr && frame->getWidth() == p_image->getWidth() && frame->getHeight() == p_image->getHeight()) {
     return frame;
   }
   p_level.releaseRgbaFrame();
-  RefPtr<IImage> made = RefPtr<IImage>::adopt(zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID));
+  RefPtr<Image> made = RefPtr<Image>::adopt(zor_createObjectAs<Image>(ZOR_IMAGE_CLASS_GUID));
   if (made == nullptr) {
     return nullptr;
   }
   // Packed rows are what the saver writes as they are.
   const uint64_t rowBytes = uint64_t{p_image->getWidth()} * 4;
-  if (rowBytes > UINT32_MAX) {
+  const uint64_t size = rowBytes * p_image->getHeight();
+  if (rowBytes > UINT32_MAX || size == 0) {
     return nullptr;
   }
-  made->init(p_image->getWidth(), p_image->getHeight(), static_cast<uint32_t>(rowBytes), PixelFormatEnum::RGBA_32,
-             ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
-  if (made->getData() == nullptr || made->getPitch() != rowBytes ||
-      made->getSize() < rowBytes * p_image->getHeight()) {
+  uint8_t* pixels = static_cast<uint8_t*>(zor_tryMalloc(static_cast<size_t>(size)));
+  if (pixels == nullptr) {
+    ZOR_LOG_WARN("Unable to encode qoi data. No memory for the %ux%u RGBA copy of the frame", p_image->getWidth(),
+                 p_image->getHeight());
+    return nullptr;
+  }
+  if (!made->adoptPixels(p_image->getWidth(), p_image->getHeight(), PixelFormatEnum::RGBA_32, ColorSpaceEnum::RGB,
+                         pixels, size, size, getAllocator())) {
+    zor_free(pixels);
+    return nullptr;
+  }
+  if (made->getPitch() != rowBytes) {
     return nullptr;
   }
   p_level.m_rgbaFrame = made.detach();

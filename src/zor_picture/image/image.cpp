@@ -1,9 +1,11 @@
 #include "zor_picture/image/image.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
 #include "zor_common/base/log.h"
+#include "zor_common/containers/try_size_array.h"
 #include "zor_common/picture/image_data_clear.h"
 #include "zor_common/runtime/object_factory.h"
 
@@ -145,6 +147,36 @@ void ImageLevel::init(uint32_t p_width, uint32_t p_height, uint32_t p_pitch, Pix
     const bool_t resized = m_data.resize(zor_getImageDataSize(p_height, pitch, descriptor));
     ZOR_ASSERT(resized);
   }
+}
+
+bool_t ImageLevel::tryInit(uint32_t p_width, uint32_t p_height, uint32_t p_pitch, PixelFormatEnum p_format,
+                           ColorSpaceEnum p_colorSpace, PixelFormatEnum p_paletteFormat, uint32_t p_paletteIndices) {
+  PixelFormatDescriptor descriptor;
+  if (!zor_getPixelFormatDescriptor(p_format, descriptor)) {
+    ZOR_LOG_WARN("Unable to init: format has invalid descriptor");
+    return FALSE;
+  }
+  const uint32_t pitch = p_pitch != 0 ? p_pitch : zor_getDefaultImagePitch(p_width, descriptor.m_bitsPerPixel);
+  if (pitch == 0) {
+    ZOR_LOG_WARN("Unable to init: a row of %u pixels does not fit a 32-bit pitch", p_width);
+    return FALSE;
+  }
+  // Sized first, so that an image without memory for its pixels keeps its old description.
+  if (!m_data.isFixedSizeDataBound()) {
+    const uint64_t size = zor_getImageDataSize(p_height, pitch, descriptor);
+    if (size > SIZE_MAX || !zor_trySizeArray(m_data, static_cast<size_t>(size))) {
+      ZOR_LOG_WARN("Unable to init: no memory for the %llu bytes of a %ux%u image",
+                   static_cast<unsigned long long>(size), p_width, p_height);
+      return FALSE;
+    }
+  }
+  m_format = p_format;
+  m_colorSpace = p_colorSpace;
+  setUpPalette(descriptor.m_isPaletted, descriptor.m_bitsPerPixel, p_paletteFormat, p_paletteIndices);
+  m_width = p_width;
+  m_height = p_height;
+  m_pitch = pitch;
+  return TRUE;
 }
 
 bool_t ImageLevel::adoptPixels(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format,

@@ -50,6 +50,11 @@ struct ImageLevel {
 
   void init(uint32_t p_width, uint32_t p_height, uint32_t p_pitch, PixelFormatEnum p_format,
             ColorSpaceEnum p_colorSpace, PixelFormatEnum p_paletteFormat, uint32_t p_paletteIndices);
+  // As init, for a size that a frame or a peer chose: the pixel bytes come from the heap's
+  // non-ending form, and where they cannot be had the image stays as it was and false is returned
+  // with a WARN, so the caller gives up that one picture.
+  bool_t tryInit(uint32_t p_width, uint32_t p_height, uint32_t p_pitch, PixelFormatEnum p_format,
+                 ColorSpaceEnum p_colorSpace, PixelFormatEnum p_paletteFormat, uint32_t p_paletteIndices);
   void bindFixedSizeData(void* p_data, uint32_t p_width, uint32_t p_height, uint32_t p_pitch, PixelFormatEnum p_format,
                          PixelFormatEnum p_paletteFormat, uint32_t p_paletteIndices);
   // Describes the image as init does with the default pitch and no palette, and takes the
@@ -94,6 +99,11 @@ class Image : public ObjectLevelT<Image, ObjectT<IImage>, ImageLevel> {
   void init(uint32_t p_width, uint32_t p_height, uint32_t p_pitch, PixelFormatEnum p_format,
             ColorSpaceEnum p_colorSpace, PixelFormatEnum p_paletteFormat, uint32_t p_paletteIndices) override {
     getLevel().init(p_width, p_height, p_pitch, p_format, p_colorSpace, p_paletteFormat, p_paletteIndices);
+  }
+  // See ImageLevel::tryInit; IImage has no slot for it.
+  bool_t tryInit(uint32_t p_width, uint32_t p_height, uint32_t p_pitch, PixelFormatEnum p_format,
+                 ColorSpaceEnum p_colorSpace, PixelFormatEnum p_paletteFormat, uint32_t p_paletteIndices) {
+    return getLevel().tryInit(p_width, p_height, p_pitch, p_format, p_colorSpace, p_paletteFormat, p_paletteIndices);
   }
   // See ImageLevel::adoptPixels; IImage has no slot for it.
   bool_t adoptPixels(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format, ColorSpaceEnum p_colorSpace,

@@ -144,13 +144,15 @@ IImage* Image::extractPackedBlocks(IDiffmap* p_diffmap) {
                  p_diffmap->getBlockWidth(), p_diffmap->getBlockHeight());
     return nullptr;
   }
-  IImage* packedBlocksImage = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
+  Image* packedBlocksImage = zor_createObjectAs<Image>(ZOR_IMAGE_CLASS_GUID);
   ZOR_ASSERT(packedBlocksImage != NULL);
   const IPalette* palette = level.m_palette;
-  packedBlocksImage->init(static_cast<uint32_t>(packedWidth), static_cast<uint32_t>(packedHeight), 0, level.m_format,
-                          level.m_colorSpace, palette != nullptr ? palette->getFormat() : PixelFormatEnum::NONE,
-                          palette != nullptr ? palette->getNumOfIndices() : 0);
-  if (packedBlocksImage->getWidth() != packedWidth || packedBlocksImage->getHeight() != packedHeight ||
+  // A frame's worth of pixels: where the memory left cannot give them, this frame is given up.
+  if (!packedBlocksImage->tryInit(static_cast<uint32_t>(packedWidth), static_cast<uint32_t>(packedHeight), 0,
+                                  level.m_format, level.m_colorSpace,
+                                  palette != nullptr ? palette->getFormat() : PixelFormatEnum::NONE,
+                                  palette != nullptr ? palette->getNumOfIndices() : 0) ||
+      packedBlocksImage->getWidth() != packedWidth || packedBlocksImage->getHeight() != packedHeight ||
       !zor_imageHoldsRows(packedBlocksImage, packedBlocksImage->getWidth(), packedBlocksImage->getHeight(),
                           bitsPerPixel)) {
     ZOR_LOG_WARN("Cannot extract packed blocks: the packed image of %u x %u pixels cannot be made",

@@ -15,13 +15,7 @@
 #define STB_IMAGE_RESIZE_STATIC
 #define STBIR_MALLOC(p_size, p_context) ((void)(p_context), zor_tryMalloc(p_size))
 #define STBIR_FREE(p_block, p_context) ((void)(p_context), zor_free(p_block))
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
 #include <stb/stb_image_resize.h>
-#pragma GCC diagnostic pop
 
 namespace zor {
 

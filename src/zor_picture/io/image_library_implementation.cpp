@@ -29,9 +29,11 @@ inline void* reallocateZeroed(void* p_block, size_t p_size) {
 #define STBIW_MALLOC(p_size) zor_image_libraries::allocate(p_size)
 #define STBIW_REALLOC(p_block, p_size) zor_image_libraries::reallocate((p_block), (p_size))
 #define STBIW_FREE(p_block) zor_free(p_block)
-// The QOI codec's blocks are byte arrays of the default allocator, so a decoded picture can become
-// an image's pixel array, which frees it as its own (decoded_image.h).
-#define QOI_MALLOC(p_size) zor::allocNewArray<unsigned char>(zor::getAllocator(), (p_size))
+// The QOI codec's blocks come from the framework heap, which the default allocator frees, so a
+// decoded picture can become an image's pixel array, which frees it as its own (decoded_image.h),
+// and an encoded one a byte array. A block that cannot be had is the codec's null: a frame too
+// large for the memory left fails on its own.
+#define QOI_MALLOC(p_size) zor_image_libraries::allocate(p_size)
 #define QOI_FREE(p_block) zor::freeArray(zor::getAllocator(), (p_block))
 
 #define STB_IMAGE_IMPLEMENTATION

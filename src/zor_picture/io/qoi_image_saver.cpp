@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "zor_common/base/log.h"
+#include "zor_common/containers/allocator.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
 #include "zor_common/picture/i_image.h"
@@ -159,6 +161,16 @@ bool_t qoiSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const 
     zor_free(encoded);
     ZOR_LOG_WARN("Unable to save image to data in qoi format");
     return FALSE;
+  }
+  // An empty array takes the codec's block itself, trimmed to what it holds: a frame's picture is
+  // neither copied nor given a second block of its size while memory is short.
+  if (p_data.getSize() == 0) {
+    void* trimmed = zor_tryRealloc(encoded, static_cast<size_t>(length));
+    encoded = trimmed != nullptr ? trimmed : encoded;
+    if (p_data.adoptBuffer(static_cast<unsigned char*>(encoded), static_cast<size_t>(length),
+                           static_cast<size_t>(length), getAllocator())) {
+      return TRUE;
+    }
   }
   p_data.pushBackRange(static_cast<const unsigned char*>(encoded), static_cast<size_t>(length));
   zor_free(encoded);

@@ -627,8 +627,8 @@ void asyncTaskSendFile(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
     sent += pieces[current].getSize();
     current ^= 1;
     readable = sent == size || readPiece(data->m_inputFd, nextPieceSize(size, sent), pieces[current]);
-    SendFileResponseStatusEnum status = SendFileResponseStatusEnum::OTHER;
-    if (!waitSendFileResponse(data, RESPONSE_UPDATE, "update", status, sentAt)) {
+    SendFileResponseStatusEnum responseStatus = SendFileResponseStatusEnum::OTHER;
+    if (!waitSendFileResponse(data, RESPONSE_UPDATE, "update", responseStatus, sentAt)) {
       return;
     }
   }

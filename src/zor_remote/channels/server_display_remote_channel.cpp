@@ -214,7 +214,8 @@ bool_t ServerDisplayRemoteChannel::start(IServerToClientRemoteConnection* p_conn
   level.m_slicer->setConnection(p_connection);
   ZOR_LOG_INFO("Start slicer thread");
   if (!level.m_slicerThread.start(&runSlicerThread, level.m_slicer)) {
-    // Without its thread the slicer would take screens it never sends.
+    // Without its slicer the channel would never send a frame: the viewer is refused it instead.
+    ZOR_LOG_WARN("Unable to start the slicer thread. Display channel not started");
     level.release_This();
     level.init_This();
     return FALSE;

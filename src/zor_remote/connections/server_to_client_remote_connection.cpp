@@ -14,6 +14,7 @@
 #include "zor_common/transport/i_server_transport.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_core/transport/data_message.h"
+#include "zor_core/transport/transport.h"
 #include "zor_remote/messages/remote_message_classes.h"
 #include "zor_remote/remote_module.h"
 
@@ -295,6 +296,9 @@ bool_t ServerToClientRemoteConnection::start(IServerTransport* p_transport, bool
     ZOR_LOG_WARN("authentication disabled");
   }
   if (!base.startThread(&ServerToClientRemoteConnection::threadFunction, this)) {
+    // Without its thread the connection would never answer: the caller drops the viewer instead.
+    ZOR_LOG_WARN("Unable to start the connection thread. Connection refused");
+    base.m_transport->shutdownConnection();
     base.detach();
     return FALSE;
   }
@@ -474,7 +478,8 @@ uint32_t ServerToClientRemoteConnection::run() {
 
   if (!level.m_taskThread.start(zor_getRemoteThreadJoiner(), &ServerToClientRemoteConnection::taskFunction, this,
                                 &ServerToClientRemoteConnection::wakeTaskThread)) {
-    // No answer could leave.
+    // Its answers would never leave: the viewer learns at once that it is not served.
+    ZOR_LOG_WARN("Unable to start the task thread of the connection. Connection dropped");
     return 0;
   }
 
@@ -485,6 +490,8 @@ uint32_t ServerToClientRemoteConnection::run() {
   if (authentication != AUTHENTICATION_ADMITTED) {
     return 0;
   }
+  // Until now the transport held the stranger to the small limits of the exchanges before.
+  (void)zor_admitTransportPeer(base.m_transport);
   reportStatus(4);
   if (!base.m_passthrough) {
     startMainChannel();

@@ -7,6 +7,7 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/serialization/i_deserializer.h"
@@ -18,7 +19,10 @@
 // interface's type name itself, never a copy.
 #define ZOR_REMOTE_CLASS_IDENTITY(p_interface)                                                              \
   static const zor::String& getLevelClassName() { return zor_getNameAssociatedToType<zor::p_interface>(); } \
-  static const zor::String& getLevelTemplateTypeName() { return zor::p_interface::getClassTemplateTypeNameStatic(); } \
+  static const zor::String& getLevelTemplateTypeName() {                                                   \
+    static const zor::String s_empty;                                                                       \
+    return s_empty;                                                                                         \
+  }                                                                                                         \
   static zor::VariableTypeEnum getLevelTemplateTypeEnum() { return zor::VariableTypeEnum::ZOR_VARIABLE_NONE; }     \
   static uint32_t getLevelTemplateTypeSize() { return 0; }                                                \
-  static const zor::GUID_t& getLevelClassGUID() { return zor::p_interface::getClassGUIDStatic(); }
+  static const zor::GUID_t& getLevelClassGUID() { return zor::InterfaceTraits<zor::p_interface>::getClassGUID(); }

@@ -58,19 +58,9 @@ struct FieldCodecArray {
 };
 
 // A record held by value as the element p_key, read by the record's own checked reader; a
-// document without the key leaves the cleared record.
+// document without the key leaves the cleared record. It is the common nested-record kind.
 template <typename T>
-struct FieldNested {
-  typedef T Type;
-  typedef NoFieldConverter Converter;
-  static bool_t write(ISerializer* p_serializer, const String& p_key, const Type& p_value, Converter,
-                      RecordFieldRoleEnum, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-    return SystemRecordFields::writeNested(p_serializer, p_key, p_value, p_attributePass, p_structurePass, p_flag);
-  }
-  static bool_t read(IDeserializer* p_deserializer, const String& p_key, Type& p_value, Converter) {
-    return SystemRecordFields::readNested(p_deserializer, p_key, p_value);
-  }
-};
+using FieldNested = FieldNestedRecord<T>;
 
 // A point of two Double elements: x under the row's key, y under the key that the row gives in
 // the place of a name converter. Each key is optional on reading, like any other.

@@ -119,10 +119,18 @@ bool_t OrderedPipelineBase::checkRequest(ThreadData* p_record, ThreadPool* p_wor
 ThreadPool* OrderedPipelineBase::acquireDispatchPool() {
   LockGuard<Mutex> guard(m_poolMutex);
   if (m_dispatchPool == nullptr) {
-    m_dispatchPool = new ThreadPool(1);
-    m_dispatchPool->start();
-    m_resultPool = new ThreadPool(1);
-    m_resultPool->start();
+    ThreadPool* dispatchPool = new ThreadPool(1);
+    ThreadPool* resultPool = new ThreadPool(1);
+    // Pools whose threads the system would not start never run an item: the request is refused,
+    // and the next one tries again.
+    if (!dispatchPool->start() || !resultPool->start()) {
+      dispatchPool->release();
+      resultPool->release();
+      ZOR_LOG_WARN("Unable to start the threads of the %s pipeline", m_itemName);
+      return nullptr;
+    }
+    m_dispatchPool = dispatchPool;
+    m_resultPool = resultPool;
   }
   m_dispatchPool->addRef();
   return m_dispatchPool;
@@ -132,8 +140,12 @@ bool_t OrderedPipelineBase::requestRecord(ThreadData* p_record, ThreadPool* p_wo
   if (!checkRequest(p_record, p_workPool)) {
     return FALSE;
   }
-  const uint64_t sequence = drawSequence();
   ThreadPool* dispatchPool = acquireDispatchPool();
+  if (dispatchPool == nullptr) {
+    ZOR_LOG_WARN("Unable to queue %s: no thread to run it", m_itemName);
+    return FALSE;
+  }
+  const uint64_t sequence = drawSequence();
   Item* item = new Item(this, sequence, p_record, p_workPool);
   bool_t queued = FALSE;
   if (dispatchPool->waitForCapacity(WAIT_FOREVER_MS)) {
@@ -153,7 +165,12 @@ bool_t OrderedPipelineBase::requestRecordOnCaller(ThreadData* p_record, ThreadPo
     return FALSE;
   }
   // The result thread must be there before the first worker posts to it.
-  acquireDispatchPool()->release();
+  ThreadPool* dispatchPool = acquireDispatchPool();
+  if (dispatchPool == nullptr) {
+    ZOR_LOG_WARN("Unable to queue %s: no thread to run it", m_itemName);
+    return FALSE;
+  }
+  dispatchPool->release();
   if (!p_workPool->waitForCapacity(WAIT_FOREVER_MS)) {
     ZOR_LOG_WARN("Unable to wait in threadpool for available thread");
     return FALSE;

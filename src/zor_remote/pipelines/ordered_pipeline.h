@@ -11,7 +11,9 @@
 // once, worked or not, and tells the two apart by what the work step left in it.
 //
 // The pools of the pipeline are made on the first request and go with stop(), which waits until
-// every item requested has been released or dropped and then starts the numbering again at 1.
+// every item requested has been released or dropped and then starts the numbering again at 1. A
+// request finds them made or makes them; when their threads cannot be started it is refused with
+// a warning, before a number is drawn, and the next request tries again.
 #pragma once
 
 #include <cstdint>
@@ -61,8 +63,8 @@ class OrderedPipelineBase {
   virtual void releaseRecord(ThreadData* p_record) = 0;
 
   // Draws a number for p_record and queues its dispatch. FALSE when p_record or p_workPool is
-  // null (nothing is drawn then) or when the dispatch thread cannot take it (the number is drawn
-  // and the record posted unworked).
+  // null or the pipeline's threads cannot be started (nothing is drawn then) or when the dispatch
+  // thread cannot take it (the number is drawn and the record posted unworked).
   bool_t requestRecord(ThreadData* p_record, ThreadPool* p_workPool);
   // The same without the dispatch thread, for a caller that is to wait itself while every worker
   // of p_workPool is busy (the server's encode requests): the wait comes first, and when it fails
@@ -78,7 +80,8 @@ class OrderedPipelineBase {
 
   uint64_t drawSequence();
   bool_t checkRequest(ThreadData* p_record, ThreadPool* p_workPool) const;
-  // The dispatch pool with a reference for the caller, both pools made on the first call.
+  // The dispatch pool with a reference for the caller, both pools made on the first call; null,
+  // with a warning, when their threads cannot be started.
   ThreadPool* acquireDispatchPool();
   static void dispatchTask(ThreadData* p_data, ThreadPool* p_pool);
   static void workTask(ThreadData* p_data, ThreadPool* p_pool);

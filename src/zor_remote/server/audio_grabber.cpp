@@ -72,7 +72,12 @@ bool_t AudioGrabber::start() {
   }
   level.m_stop.exchange(0);
   level.m_thread = new Thread();
-  level.m_thread->start(&AudioGrabber::threadFunc, this, FALSE);
+  // Without its thread nothing is captured: the start fails, and a later one may try again.
+  if (!level.m_thread->start(&AudioGrabber::threadFunc, this, FALSE)) {
+    delete level.m_thread;
+    level.m_thread = nullptr;
+    return FALSE;
+  }
   return TRUE;
 }
 

@@ -76,7 +76,12 @@ bool_t PointerCursorGrabberLevel::startThread() {
   }
   ZOR_LOG_DEBUG("Start new thread for pointer cursor grabber");
   m_thread = new Thread();
-  m_thread->start(&PointerCursorGrabberLevel::threadFunc, this, FALSE);
+  // Without its thread nothing is captured: the start fails, and a later one may try again.
+  if (!m_thread->start(&PointerCursorGrabberLevel::threadFunc, this, FALSE)) {
+    delete m_thread;
+    m_thread = nullptr;
+    return FALSE;
+  }
   return TRUE;
 }
 

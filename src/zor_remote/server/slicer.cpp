@@ -409,6 +409,17 @@ bool_t Slicer::createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel,
     }
     lanes->m_contexts.pushBack(context);
   }
+  for (uint32_t i = 0; i < threads; ++i) {
+    ThreadPool* pool = new ThreadPool(1);
+    lanes->m_pools.pushBack(pool);
+    lanes->m_lastUse.pushBack(0);
+    // A lane without its thread would take requests and never encode them.
+    if (!pool->start()) {
+      ZOR_LOG_WARN("Unable to start the encoder threads in screen %u for layer:%s", p_screenIndex, layerName);
+      retire(lanes);
+      return FALSE;
+    }
+  }
   // The stream starts last, so that a failure above leaves no stream behind.
   const uint32_t streamID = p_channel->startFrameStream(p_screenIndex, screen->m_adapterID, p_layer);
   if (streamID == 0) {
@@ -418,12 +429,6 @@ bool_t Slicer::createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel,
     return FALSE;
   }
   lanes->m_streamID = streamID;
-  for (uint32_t i = 0; i < threads; ++i) {
-    ThreadPool* pool = new ThreadPool(1);
-    (void)pool->start();
-    lanes->m_pools.pushBack(pool);
-    lanes->m_lastUse.pushBack(0);
-  }
   auto held = screen->m_layers.find(static_cast<uint32_t>(p_layer));
   if (held != screen->m_layers.end()) {
     retire(held->m_second);

@@ -528,8 +528,14 @@ void SlicerPass::sendCursor(uint32_t p_index, ScreenTrack* p_screen) {
     return;
   }
   if (p_screen->m_cursorThreadPool == nullptr) {
-    p_screen->m_cursorThreadPool = new ThreadPool(1);
-    (void)p_screen->m_cursorThreadPool->start();
+    ThreadPool* made = new ThreadPool(1);
+    // Without its thread the cursor waits for a later pass, which tries again.
+    if (!made->start()) {
+      ZOR_LOG_WARN("Unable to start the pointer cursor thread in screen:%u. Skip cursor", p_index);
+      m_slicer.retire(made);
+      return;
+    }
+    p_screen->m_cursorThreadPool = made;
   }
   ThreadPool* pool = p_screen->m_cursorThreadPool;
   // A busy cursor thread is not waited for: the cursor goes on a later pass.
@@ -637,11 +643,17 @@ void SlicerPass::sendQualityUpdate(uint32_t p_index, ScreenTrack* p_screen) {
 void SlicerPass::closeConnection(uint32_t p_index) {
   ZOR_LOG_WARN("Unable to create frame encoders in screen:%u after %u resets. Close connection", p_index,
                MAX_FAILED_RESETS);
-  m_closing = TRUE;
   m_connection->addRef();
   Thread* thread = new Thread();
   // Off this thread: stopping the connection stops its display channel, which joins this thread.
-  thread->start(&closeConnectionThread, m_connection, TRUE);
+  if (!thread->start(&closeConnectionThread, m_connection, TRUE)) {
+    // Then the viewer is not told yet: the next failed reset tries again.
+    ZOR_LOG_WARN("Unable to close the connection now: no thread to stop it");
+    delete thread;
+    m_connection->release();
+    return;
+  }
+  m_closing = TRUE;
 }
 
 void SlicerPass::finalCleanUp() {

@@ -168,7 +168,14 @@ bool_t Tracker::createAudioEncoderContext(IServerAudioRemoteChannel* p_channel, 
     return FALSE;
   }
   ThreadPool* pool = new ThreadPool(codecInfo->m_splittedChannels ? 2 : 1);
-  pool->start();
+  // A pool without its threads would take the source's tracks and never encode them.
+  if (!pool->start()) {
+    ZOR_LOG_WARN("Unable to start the audio encoder threads in source %u for quality type:%s", p_source, quality);
+    pool->release();
+    context->release();
+    (void)p_channel->endAudioStream(audioStreamID, p_source, p_qualityType);
+    return FALSE;
+  }
   (void)source->m_audioStreamIDs.pushBack(key, audioStreamID, nullptr);
   (void)source->m_audioEncoderContexts.pushBack(key, context, nullptr);
   (void)source->m_encoderThreadPools.pushBack(key, pool, nullptr);

@@ -132,7 +132,7 @@ Window::~Window() {
   // untracked already, under its own id.
   WindowLevel& level = getLevel();
   if (level.m_systemDisplay != nullptr) {
-    level.m_systemDisplay->untrackWindow(topWindow());
+    (void)level.m_systemDisplay->untrackWindow(topWindow());
     level.m_systemDisplay->release();
     level.m_systemDisplay = nullptr;
   }
@@ -325,9 +325,9 @@ void Window::setExtRect(const ExtRect<double>& p_rect, bool_t) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_systemDisplay != NULL");
   }
   // The window manager may still be placing the pointer or the window: let its events arrive.
-  display->handleEvents();
+  (void)display->handleEvents();
   zor_sleep(150000);
-  display->handleEvents();
+  (void)display->handleEvents();
   Vector2<double> pointer;
   MonitorDisplay monitor;
   if (display->getPointerPosition(pointer)) {
@@ -548,13 +548,13 @@ bool_t Window::handleDecorationMouseMove(int32_t p_left, int32_t p_middle, int32
       }
     }
     if (!held) {
-      top->setSystemPointerCursor(SystemPointerCursorEnum::ARROW, TRUE);
+      (void)top->setSystemPointerCursor(SystemPointerCursorEnum::ARROW, TRUE);
       level.m_cursorOverride = static_cast<uint32_t>(SystemPointerCursorEnum::ARROW);
     }
   } else if (zone != DecorationZoneEnum::NONE && top->hasCustomDragAreas()) {
     if (!held) {
       const SystemPointerCursorEnum cursor = zoneCursor(zone);
-      top->setSystemPointerCursor(cursor, TRUE);
+      (void)top->setSystemPointerCursor(cursor, TRUE);
       level.m_cursorOverride = static_cast<uint32_t>(cursor);
     }
   } else {
@@ -623,7 +623,7 @@ bool_t Window::beginDragAction(DecorationZoneEnum p_zone) {
   level.m_dragZone = p_zone;
   level.m_dragStartRect = level.m_surfaceRect;
   Vector2<double> pointer;
-  display->getPointerPosition(pointer);
+  (void)display->getPointerPosition(pointer);
   level.m_dragStartPointer = Vector2<int>(static_cast<int>(pointer.x), static_cast<int>(pointer.y));
   return TRUE;
 }
@@ -635,7 +635,7 @@ void Window::iterateDragAction() {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_systemDisplay != NULL");
   }
   Vector2<double> pointer;
-  display->getPointerPosition(pointer);
+  (void)display->getPointerPosition(pointer);
   IWindow* top = topWindow();
   const double dx = pointer.x - level.m_dragStartPointer.x;
   const double dy = pointer.y - level.m_dragStartPointer.y;

@@ -286,7 +286,7 @@ uint32_t XlibClipboardManager::publishThreadFunc(void* p_manager) {
       level.m_suppressUpdateCount.increment();
       level.m_suppressUpdateDeadline.exchange(static_cast<uint64_t>(zor_getCurrentTime()) +
                                               SUPPRESS_UPDATE_NANOSECONDS);
-      level.m_trackWindow->setFileListToClipboard(fetched);
+      (void)level.m_trackWindow->setFileListToClipboard(fetched);
     }
   }
   return result;

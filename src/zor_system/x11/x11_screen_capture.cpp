@@ -10,6 +10,7 @@
 #include "zor_common/picture/pixel_format_enum.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_picture/image/image.h"
 #include "zor_system/x11/x11_crtc.h"
 
 namespace zor {
@@ -294,9 +295,18 @@ IScreenData* XlibScreenCapture::captureScreenData(bool_t* p_needsRefresh, bool_t
     currScreenImage = nullptr;
   }
   if (currScreenImage == nullptr) {
-    currScreenImage = zor_createObject<IImage>();
-    ZOR_ASSERT(currScreenImage != NULL);
-    currScreenImage->init(width, height, pitch, format, ColorSpaceEnum::RGB, static_cast<PixelFormatEnum>(0), 0);
+    Image* made = zor_createObjectAs<Image>(ZOR_IMAGE_CLASS_GUID);
+    ZOR_ASSERT(made != NULL);
+    // A whole screen's pixels: without the memory for them this grab is given up, and the next
+    // one tries again.
+    if (!made->tryInit(width, height, pitch, format, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0)) {
+      ZOR_LOG_WARN("Unable to capture screen. No memory for a %ux%u frame", width, height);
+      made->release();
+      setFlags(p_needsRefresh, FALSE, p_polled, FALSE);
+      XDestroyImage(serverImage);
+      return nullptr;
+    }
+    currScreenImage = made;
   }
   const bool_t transformed = level.m_crtcWidth != level.m_screenWidth || level.m_crtcHeight != level.m_screenHeight;
   const bool_t fourBytes = serverImage->bits_per_pixel / 8 == 4 ? TRUE : FALSE;

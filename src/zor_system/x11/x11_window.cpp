@@ -241,7 +241,7 @@ bool_t X11Window::start() {
   level.m_originThreadId = zor_getCurrentThreadId();
   // Bound here, by the first check, to the thread that starts the window.
   (void)level.m_dispatchSequence.isCalledOnValidSequence();
-  base.m_systemDisplay->trackWindow(top);
+  (void)base.m_systemDisplay->trackWindow(top);
   return TRUE;
 }
 
@@ -254,7 +254,7 @@ void X11Window::releaseWindow() {
   // Untracked while the id still finds the entry, so that no thread routes to this window again;
   // the queue is emptied under the display's mutex, which the routing holds.
   if (display != nullptr) {
-    display->untrackWindow(topWindow());
+    (void)display->untrackWindow(topWindow());
     LockGuard<Mutex> guard(display->getSystemDisplayReserved()->getMutex());
     level.m_events.clear();
   } else {
@@ -440,9 +440,9 @@ bool_t X11Window::setPointerCursor(const IImage* p_color, const IImage* p_andMas
     }
     IImage* scaled = dynamic_cast<IImage*>(p_color->clone());
     ZOR_ASSERT(scaled != NULL);
-    scaled->changeSize(static_cast<uint32_t>(p_color->getWidth() * p_scale),
-                       static_cast<uint32_t>(p_color->getHeight() * p_scale), TRUE, InterpolationEnum::LINEAR,
-                       static_cast<SubsamplingEnum>(0));
+    (void)scaled->changeSize(static_cast<uint32_t>(p_color->getWidth() * p_scale),
+                             static_cast<uint32_t>(p_color->getHeight() * p_scale), TRUE, InterpolationEnum::LINEAR,
+                             static_cast<SubsamplingEnum>(0));
     const bool_t defined = defineCursorPicture(scaled, p_hotSpot, p_scale, typeName);
     scaled->release();
     return defined;
@@ -479,9 +479,9 @@ bool_t X11Window::setPointerCursor(const IImage* p_color, const IImage* p_andMas
   const Rect<int> outline[] = {Rect<int>(0, 1, w, h), Rect<int>(2, 1, w, h), Rect<int>(1, 0, w, h),
                                Rect<int>(1, 2, w, h)};
   for (const Rect<int>& rect : outline) {
-    colorImage->drawMask(Vector2<int>(1, 1), xorMaskImage, rect, ColorRGBA<float>(1, 1, 1, 1));
+    (void)colorImage->drawMask(Vector2<int>(1, 1), xorMaskImage, rect, ColorRGBA<float>(1, 1, 1, 1));
   }
-  colorImage->drawMask(Vector2<int>(1, 1), xorMaskImage, Rect<int>(1, 1, w, h), ColorRGBA<float>(0, 0, 0, 1));
+  (void)colorImage->drawMask(Vector2<int>(1, 1), xorMaskImage, Rect<int>(1, 1, w, h), ColorRGBA<float>(0, 0, 0, 1));
   xorMaskImage->release();
   bool_t defined = FALSE;
   if (p_scale == 1.0) {

@@ -28,6 +28,13 @@ using zor_test::TIME_PATTERN;
 
 void logFromHelper(int p_value) { ZOR_LOG_WARN("helper %d", p_value); }
 
+// A message template handed in by the caller and completed here, as the framework's helpers that
+// log on behalf of their callers do.
+void logTemplate(LogLevelEnum p_level, const char* p_template, int p_value) __attribute__((format(printf, 2, 0)));
+void logTemplate(LogLevelEnum p_level, const char* p_template, int p_value) {
+  ZOR_LOG_WITH_PASSED_FORMAT(p_level, FALSE, p_template, p_value);
+}
+
 // "[%6d:%-6d]" of this process and the calling thread, as a pattern.
 std::string idsPattern() {
   char ids[64];
@@ -58,6 +65,13 @@ TEST(LogWithoutApplicationData, PrintsTagAndMessageUnfiltered) {
   zor_printLog("common", FALSE, LogLevelEnum::TRACE, ZOR_FUNCTION, "trace");
   zor_printLog("common", TRUE, static_cast<LogLevelEnum>(7), ZOR_FUNCTION, "seven");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "WARN : value 42\nTRACE: trace\nNONE: seven\n");
+}
+
+TEST(LogWithoutApplicationData, APassedFormatPrintsLikeAnyOther) {
+  testing::internal::CaptureStdout();
+  logTemplate(LogLevelEnum::WARN, "value %d", 42);
+  logTemplate(LogLevelEnum::TRACE, "trace %d", 5);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "WARN : value 42\nTRACE: trace 5\n");
 }
 
 TEST(LogWithoutApplicationData, SettingsReadAsDefaultsAndIgnoreChanges) {
@@ -118,6 +132,17 @@ TEST_F(LogToFile, MacrosCarryTheModuleAndThePrettyFunction) {
   EXPECT_TRUE(std::regex_match(readFile(onlyLogFile()),
                                std::regex(std::string(TIME_PATTERN) + " " + idsPattern() +
                                           R"( WARN  common void \{anonymous\}::logFromHelper\(int\) - helper 7\n)")))
+      << readFile(onlyLogFile());
+}
+
+TEST_F(LogToFile, APassedFormatIsFilteredAndWrittenLikeAnyOtherLine) {
+  zor_setLogLevel(LogLevelEnum::INFO);
+  logTemplate(LogLevelEnum::DEBUG, "hidden %d", 1);
+  EXPECT_TRUE(zor_test::listNames(logDirectory()).empty());
+  logTemplate(LogLevelEnum::WARN, "template %d", 9);
+  const std::string function = R"(void \{anonymous\}::logTemplate\(zor::LogLevelEnum, const char\*, int\))";
+  EXPECT_TRUE(std::regex_match(readFile(onlyLogFile()), std::regex(std::string(TIME_PATTERN) + " " + idsPattern() +
+                                                                   " WARN  common " + function + " - template 9\n")))
       << readFile(onlyLogFile());
 }
 

@@ -173,7 +173,8 @@ TEST(GraphicsValuesTest, DefaultsClearAndCopy) {
   attribute.clear();
   EXPECT_TRUE(sameAttribute(attribute, VertexAttributeInfo()));
   attribute = makeAttribute();
-  attribute = attribute;
+  VertexAttributeInfo& self = attribute;
+  attribute = self;
   EXPECT_TRUE(sameAttribute(attribute, makeAttribute()));
 
   UVMapping2D mapping;

@@ -87,7 +87,8 @@ TYPED_TEST(MaterialInputOfEachKind, DefaultsClearAndCopies) {
   EXPECT_TRUE(same(copy.staticValue, makeValue<TypeParam>()));
   EXPECT_EQ(copy.inputType, MaterialInputTypeEnum::VERTEX_ATTRIBUTE);
   EXPECT_EQ(copy.inputIndex, 3u);
-  copy = copy;
+  Input& self = copy;
+  copy = self;
   EXPECT_EQ(copy.inputIndex, 3u);
 
   // A number keeps its static value; any other value returns to its default, a matrix to the
@@ -115,7 +116,8 @@ TYPED_TEST(SamplerControlOfEachKind, DefaultsClearAndCopies) {
   Control copy(control);
   EXPECT_TRUE(same(copy.staticValue, makeValue<TypeParam>()));
   EXPECT_EQ(copy.attributeSlot, 5u);
-  copy = copy;
+  Control& self = copy;
+  copy = self;
   EXPECT_EQ(copy.attributeSlot, 5u);
 
   control.clear();
@@ -376,8 +378,8 @@ void expectRoundTrip(EveryMaterialValueInstance& p_test, const char* p_name, V (
   EXPECT_EQ(value.getVariableReferenceByPath(String("staticValue")), nullptr);
   for (const StructureFormat& format : STRUCTURE_FORMATS) {
     SCOPED_TRACE(format.m_serializer);
-    const V value = p_make();
-    const std::string bytes = p_test.write(format, value);
+    const V fresh = p_make();
+    const std::string bytes = p_test.write(format, fresh);
     V back = p_other();
     ASSERT_TRUE(p_test.read(format, bytes, back));
     EXPECT_EQ(p_test.write(format, back), bytes);

@@ -36,18 +36,15 @@ TEST(StringFormat, NarrowFormatsReplaceTheText) {
   // Long enough to leave the inline buffer.
   String::newFormatted(out, "%0100d", 5);
   EXPECT_EQ(bytesOf(out), std::string(99, '0') + "5");
-  // An empty format: a literal one draws g++'s zero-length warning, a variable one clang's.
+  // An empty format: a literal one draws the zero-length warning, a variable one the warning on a
+  // format without arguments that is not a literal, of both compilers.
   const char* emptyFormat = "";
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wformat-security"
-#endif
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
   String::newFormatted(out, emptyFormat);
   EXPECT_EQ(out.getSize(), 1u);
   EXPECT_EQ(bytesOf(String::newFormatted(emptyFormat)), "");
-#if defined(__clang__)
-#pragma clang diagnostic pop
-#endif
+#pragma GCC diagnostic pop
 }
 
 TEST(StringFormat, UnformattableTextLeavesTheOutputUnchanged) {
@@ -60,56 +57,73 @@ TEST(StringFormat, UnformattableTextLeavesTheOutputUnchanged) {
 }
 
 // The library's own text for the same format and arguments, cut at its first NUL as a String is.
-template <typename... Arguments>
-std::string libraryText(const char* p_format, Arguments... p_arguments) {
-  const int length = snprintf(nullptr, 0, p_format, p_arguments...);
+std::string libraryText(const char* p_format, ...) __attribute__((format(printf, 1, 2)));
+std::string libraryText(const char* p_format, ...) {
+  va_list arguments;
+  va_start(arguments, p_format);
+  va_list copy;
+  va_copy(copy, arguments);
+  const int length = vsnprintf(nullptr, 0, p_format, copy);
+  va_end(copy);
   std::string text(static_cast<size_t>(length) + 1, '\0');
-  snprintf(text.data(), text.size(), p_format, p_arguments...);
+  vsnprintf(text.data(), text.size(), p_format, arguments);
+  va_end(arguments);
   return std::string(text.c_str());
 }
 
-template <typename... Arguments>
-void expectLibraryText(const char* p_format, Arguments... p_arguments) {
-  SCOPED_TRACE(p_format);
-  const std::string expected = libraryText(p_format, p_arguments...);
-  EXPECT_EQ(bytesOf(String::newFormatted(p_format, p_arguments...)), expected);
-  String out("previous text");
-  String::newFormatted(out, p_format, p_arguments...);
-  EXPECT_EQ(bytesOf(out), expected);
-}
+// Both narrow forms against the library. A macro, so that the compiler checks each case's format
+// against its arguments where the case is written.
+#define EXPECT_LIBRARY_TEXT(p_format, ...)                                     \
+  do {                                                                         \
+    SCOPED_TRACE(p_format);                                                    \
+    const std::string expected = libraryText(p_format, __VA_ARGS__);           \
+    EXPECT_EQ(bytesOf(String::newFormatted(p_format, __VA_ARGS__)), expected); \
+    String out("previous text");                                               \
+    String::newFormatted(out, p_format, __VA_ARGS__);                          \
+    EXPECT_EQ(bytesOf(out), expected);                                         \
+  } while (false)
 
 TEST(StringFormat, TextsAreTheLibrarysForEveryConversion) {
   // Integers, texts and characters with widths and the "-" and "0" flags.
-  expectLibraryText("%d|%d|%d|%d", 0, -1, INT_MIN, INT_MAX);
+  EXPECT_LIBRARY_TEXT("%d|%d|%d|%d", 0, -1, INT_MIN, INT_MAX);
   // A bare conversion takes a path of its own.
-  expectLibraryText("%d", INT_MIN);
-  expectLibraryText("%i", INT_MAX);
-  expectLibraryText("%u", UINT_MAX);
-  expectLibraryText("%d", 0);
-  expectLibraryText("%x", 0xABCu);
-  expectLibraryText("%c", 'z');
-  expectLibraryText("%i|%5d|%-5d|%05d|%05d|%1d", 7, -42, -42, -42, 42, -123);
-  expectLibraryText("%u|%x|%X|%08X|%-8x|", UINT_MAX, 0xDEADBEEFu, 0xDEADBEEFu, 0xBEEFu, 0xBEEFu);
-  expectLibraryText("%hhd|%hhu|%hd|%hu|%hhx", 200, 300, 70000, -1, 0x1FF);
-  expectLibraryText("%ld|%lu|%lld|%llu|%llx", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX, 0x123456789ABCull);
-  expectLibraryText("%zu|%zd|%zx|%jd|%ju|%td", SIZE_MAX, static_cast<ssize_t>(-5), size_t{255}, INTMAX_MIN, UINTMAX_MAX,
-                    static_cast<ptrdiff_t>(-3));
-  expectLibraryText("%s|%-8s|%8s|%s|%s", "text", "left", "right", "\xE2\x82\xAC", "");
-  expectLibraryText("%c|%3c|%-3c|100%%|%%d", 'A', 'b', 'c');
-  expectLibraryText("[%6d:%-6d] %s %s %s - ", 1234, 56, "INFO", "common", "void f()");
+  EXPECT_LIBRARY_TEXT("%d", INT_MIN);
+  EXPECT_LIBRARY_TEXT("%i", INT_MAX);
+  EXPECT_LIBRARY_TEXT("%u", UINT_MAX);
+  EXPECT_LIBRARY_TEXT("%d", 0);
+  EXPECT_LIBRARY_TEXT("%x", 0xABCu);
+  EXPECT_LIBRARY_TEXT("%c", 'z');
+  EXPECT_LIBRARY_TEXT("%i|%5d|%-5d|%05d|%05d|%1d", 7, -42, -42, -42, 42, -123);
+  EXPECT_LIBRARY_TEXT("%u|%x|%X|%08X|%-8x|", UINT_MAX, 0xDEADBEEFu, 0xDEADBEEFu, 0xBEEFu, 0xBEEFu);
+  // Values wider than their length modifier, which the library converts to it; clang's check
+  // wants arguments of the narrow type.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat"
+#endif
+  EXPECT_LIBRARY_TEXT("%hhd|%hhu|%hd|%hu|%hhx", 200, 300, 70000, -1, 0x1FF);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+  EXPECT_LIBRARY_TEXT("%ld|%lu|%lld|%llu|%llx", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX, 0x123456789ABCull);
+  EXPECT_LIBRARY_TEXT("%zu|%zd|%zx|%jd|%ju|%td", SIZE_MAX, static_cast<ssize_t>(-5), size_t{255}, INTMAX_MIN,
+                      UINTMAX_MAX, static_cast<ptrdiff_t>(-3));
+  EXPECT_LIBRARY_TEXT("%s|%-8s|%8s|%s|%s", "text", "left", "right", "\xE2\x82\xAC", "");
+  EXPECT_LIBRARY_TEXT("%c|%3c|%-3c|100%%|%%d", 'A', 'b', 'c');
+  EXPECT_LIBRARY_TEXT("[%6d:%-6d] %s %s %s - ", 1234, 56, "INFO", "common", "void f()");
   // Left to the library: other flags, precisions, "*", positions, floating point and pointers.
-  expectLibraryText("%+d|% d|%#x|%#o|%o|%.3d|%*d|%-*d|", 5, 5, 255u, 8u, 8u, 5, 4, 5, 4, 5);
-  expectLibraryText("%2$s %1$s", "world", "hello");
-  expectLibraryText("%f|%5.2f|%e|%g|%a", 1.5, 3.14159, 1e10, 0.1, 1.0);
-  expectLibraryText("%p|%5s|%.2s|%lc", static_cast<void*>(nullptr), "ab", "abc", static_cast<wint_t>('w'));
+  EXPECT_LIBRARY_TEXT("%+d|% d|%#x|%#o|%o|%.3d|%*d|%-*d|", 5, 5, 255u, 8u, 8u, 5, 4, 5, 4, 5);
+  EXPECT_LIBRARY_TEXT("%2$s %1$s", "world", "hello");
+  EXPECT_LIBRARY_TEXT("%f|%5.2f|%e|%g|%a", 1.5, 3.14159, 1e10, 0.1, 1.0);
+  EXPECT_LIBRARY_TEXT("%p|%5s|%.2s|%lc", static_cast<void*>(nullptr), "ab", "abc", static_cast<wint_t>('w'));
   const char* volatile missing = nullptr;
-  expectLibraryText("%s|%d", static_cast<const char*>(missing), 3);
+  EXPECT_LIBRARY_TEXT("%s|%d", static_cast<const char*>(missing), 3);
   // A "%c" of 0 ends the text; texts around and beyond the stack buffer.
-  expectLibraryText("a%cb", 0);
-  expectLibraryText("%0511d", 1);
-  expectLibraryText("%0512d", 2);
-  expectLibraryText("%s%d", std::string(600, 'x').c_str(), 9);
-  expectLibraryText("%-600s|", "y");
+  EXPECT_LIBRARY_TEXT("a%cb", 0);
+  EXPECT_LIBRARY_TEXT("%0511d", 1);
+  EXPECT_LIBRARY_TEXT("%0512d", 2);
+  EXPECT_LIBRARY_TEXT("%s%d", std::string(600, 'x').c_str(), 9);
+  EXPECT_LIBRARY_TEXT("%-600s|", "y");
 }
 
 TEST(StringFormat, AShortTextIntoALongStringFollowsTheAssignmentRule) {
@@ -137,6 +151,7 @@ TEST(StringFormat, TheOutputMayBeAnArgument) {
   EXPECT_EQ(bytesOf(longer), std::string(600, 'l'));
 }
 
+int lengthThenFormat(String& p_out, const char* p_format, ...) __attribute__((format(printf, 2, 3)));
 int lengthThenFormat(String& p_out, const char* p_format, ...) {
   va_list arguments;
   va_start(arguments, p_format);

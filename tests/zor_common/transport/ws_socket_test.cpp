@@ -375,6 +375,45 @@ TEST(WSSocketLimit, AcceptsAFrameOfExactlyTheLimit) {
   EXPECT_EQ(memcmp(received.data(), frame.data() + start, size), 0);
 }
 
+// A stranger's frame is held to the bound its transport hands down: one at the bound arrives, one
+// byte over it ends the socket, named, before its payload is read. Once the bound is lifted the
+// same frame arrives.
+TEST(WSSocketLimit, AStrangersFrameAboveItsBoundEndsTheSocketAndALiftedBoundTakesIt) {
+  const size_t bound = 65536;
+  const Bytes atBound = pattern(bound, 3);
+  const Bytes overBound = pattern(bound + 1, 5);
+  {
+    Link link = Link::open(true);
+    Owned<zor::WSSocket> server = link.webSocket(false);
+    server->limitPeerUnits(bound, zor::String("192.0.2.7:4433"));
+    const Bytes frames = joined({rawFrame(0x82, atBound, true), rawFrame(0x82, overBound, true)});
+    // The refusal leaves the rest of the frame unread: the writer may be cut off there.
+    std::thread writer([&] { static_cast<void>(link.far->sendAllData(frames.data(), frames.size(), TRUE)); });
+    Bytes received(bound);
+    EXPECT_TRUE(server->receiveAllData(received.data(), received.size(), TRUE));
+    EXPECT_EQ(received, atBound);
+    bool ok = true;
+    const std::string log = captureLog([&] { received = receiveSome(server.get(), bound + 1, ok); });
+    EXPECT_FALSE(ok);
+    EXPECT_THAT(received, IsEmpty());
+    EXPECT_THAT(log, HasSubstr("WebSocket frame of 65537 bytes from 192.0.2.7:4433 is refused before "
+                               "authentication: the limit is 65536"));
+    EXPECT_FALSE(server->isConnected());
+    server->close();
+    writer.join();
+  }
+  Link link = Link::open(true);
+  Owned<zor::WSSocket> server = link.webSocket(false);
+  server->limitPeerUnits(bound, zor::String("192.0.2.7:4433"));
+  server->limitPeerUnits(0, zor::String("192.0.2.7:4433"));
+  const Bytes frame = rawFrame(0x82, overBound, true);
+  std::thread writer([&] { link.send(frame); });
+  Bytes received(bound + 1);
+  EXPECT_TRUE(server->receiveAllData(received.data(), received.size(), TRUE));
+  writer.join();
+  EXPECT_EQ(received, overBound);
+}
+
 // A frame cut short by the peer's end gives none of its bytes to the reader.
 TEST_P(WSFrames, TruncatedFrameDeliversNothing) {
   Owned<zor::WSSocket> server = m_link.webSocket(false);

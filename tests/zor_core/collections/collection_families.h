@@ -319,17 +319,17 @@ struct MemberNames {
 template <typename I>
 class CollectionFamilyTest : public zor_core_test::AllFieldsApplicationData {
  protected:
-  typedef Family<I> F;
+  typedef Family<I> ThisFamily;
   // What the family stores: any object, or a node of the same family.
-  typedef std::conditional_t<F::TREE, I, IObject> Item;
+  typedef std::conditional_t<ThisFamily::TREE, I, IObject> FamilyItem;
 
   static I* make() { return zor_createObject<I>(); }
-  static std::string className() { return F::className(F::NAME); }
+  static std::string className() { return ThisFamily::className(ThisFamily::NAME); }
 
   // An item that can be told from its clone: a counting object, or for a tree node a child node,
   // whose clone keeps its GUID.
-  Item* makeItem(const std::string& p_name) {
-    if constexpr (F::TREE) {
+  FamilyItem* makeItem(const std::string& p_name) {
+    if constexpr (ThisFamily::TREE) {
       I* node = make();
       node->getGUID();
       return node;
@@ -339,19 +339,19 @@ class CollectionFamilyTest : public zor_core_test::AllFieldsApplicationData {
   }
   // The item's mark, and the mark its clone has.
   static std::string markOf(IObject* p_item) {
-    if constexpr (F::TREE) {
+    if constexpr (ThisFamily::TREE) {
       return String::newFromGUID(p_item->getGUID()).getData();
     } else {
       return static_cast<CountingObject*>(p_item)->getName();
     }
   }
-  static std::string cloneMarkOf(IObject* p_item) { return markOf(p_item) + (F::TREE ? "" : "'"); }
+  static std::string cloneMarkOf(IObject* p_item) { return markOf(p_item) + (ThisFamily::TREE ? "" : "'"); }
 
   // The collection with the given items inserted in order, each under its own key.
-  static I* makeWith(const std::vector<Item*>& p_items) {
+  static I* makeWith(const std::vector<FamilyItem*>& p_items) {
     I* collection = make();
     for (size_t i = 0; i < p_items.size(); ++i) {
-      EXPECT_TRUE(F::insert(collection, static_cast<int>(i), p_items[i]));
+      EXPECT_TRUE(ThisFamily::insert(collection, static_cast<int>(i), p_items[i]));
     }
     return collection;
   }

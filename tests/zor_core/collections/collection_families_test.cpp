@@ -44,7 +44,7 @@ TYPED_TEST(CollectionFamilyTest, IsRegisteredByNameAndByClassGUIDWithItsTypeName
 }
 
 TYPED_TEST(CollectionFamilyTest, CopiesAndClonesAreDeepAndSetItemsWithoutCloningShares) {
-  typedef typename TestFixture::Item Item;
+  typedef typename TestFixture::FamilyItem Item;
   typedef Family<TypeParam> F;
   Item* a = this->makeItem("a");
   Item* b = this->makeItem("b");

@@ -13,7 +13,7 @@ namespace collection_families {
 TYPED_TEST_SUITE(CollectionFamilyTest, CollectionMembers, MemberNames);
 
 TYPED_TEST(CollectionFamilyTest, GUIDServicesReachWhatTheFamilyVisits) {
-  typedef typename TestFixture::Item Item;
+  typedef typename TestFixture::FamilyItem Item;
   typedef Family<TypeParam> F;
   for (zor::bool_t recursive : {FALSE, TRUE}) {
     SCOPED_TRACE(recursive ? "recursive" : "not recursive");

@@ -7,6 +7,7 @@
 
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/collections/parent_queries.h"
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object.h"

@@ -75,33 +75,33 @@ class TreeNodeFixture : public zor_core_test::CoreInitializedTest {};
 template <typename K>
 class TreeNodeHashMapTest : public TreeNodeFixture {
  protected:
-  typedef ITreeNodeHashMapOfObjects<K> Node;
+  typedef ITreeNodeHashMapOfObjects<K> KeyedNode;
 
   void TearDown() override {
-    for (Node* node : m_nodes) {
+    for (KeyedNode* node : m_nodes) {
       node->release();
     }
     TreeNodeFixture::TearDown();
   }
 
   // A new node held by the test until it ends.
-  Node* make() {
-    Node* node = zor_createObject<Node>();
+  KeyedNode* make() {
+    KeyedNode* node = zor_createObject<KeyedNode>();
     EXPECT_NE(node, nullptr);
     m_nodes.push_back(node);
     return node;
   }
   static K key(int i) { return TestKeys<K>::at(i); }
   // The parent p_levels up, compared and given back at once.
-  static Node* parentOf(Node* p_node, uint32_t p_levels = 1) {
-    Node* parent = p_node->getParent(p_levels);
+  static KeyedNode* parentOf(KeyedNode* p_node, uint32_t p_levels = 1) {
+    KeyedNode* parent = p_node->getParent(p_levels);
     if (parent != nullptr) {
       parent->release();
     }
     return parent;
   }
   // The child map's values in their order.
-  static std::vector<IObject*> children(Node* p_node) {
+  static std::vector<IObject*> children(KeyedNode* p_node) {
     std::vector<IObject*> values;
     IHashMapOfObjects<K>* nodes = p_node->getNodes();
     if (nodes != nullptr) {
@@ -112,7 +112,7 @@ class TreeNodeHashMapTest : public TreeNodeFixture {
     return values;
   }
 
-  std::vector<Node*> m_nodes;
+  std::vector<KeyedNode*> m_nodes;
 };
 
 TYPED_TEST_SUITE(TreeNodeHashMapTest, KeyTypes);

@@ -126,6 +126,56 @@ TEST_F(LexerCTest, CTexts) {
   }
 }
 
+// Runs of punctuator characters from one character up to one more than the longest operator, each
+// with the punctuators it splits into, longest first: a run ends in whole tokens wherever it
+// stands, alone, before a word, or at the end of the input after one.
+class LexerRunsTest : public LexerFixture {
+ protected:
+  void expectRunsSplitIntoWholePunctuators() {
+    const struct {
+      const char* run;
+      std::vector<std::string> punctuators;
+    } runs[] = {
+        {">", {">"}},         {"-", {"-"}},           {"->", {"->"}},           {">>", {">>"}},
+        {"-<", {"-", "<"}},   {"->>", {"->", ">"}},   {"->*", {"->*"}},         {"<=>", {"<=>"}},
+        {"+++", {"++", "+"}}, {"!==", {"!=", "="}},   {"->>>", {"->", ">>"}},   {"<=>=", {"<=>", "="}},
+        {"->*=", {"->*", "="}}, {"====", {"==", "=="}}, {"-->>", {"--", ">>"}},
+    };
+    for (const auto& r : runs) {
+      std::vector<std::string> alone;
+      for (const std::string& text : r.punctuators) {
+        alone.push_back("P:" + text);
+      }
+      std::vector<std::string> beforeWord = alone;
+      beforeWord.push_back("I:b");
+      std::vector<std::string> atTheEnd = {"I:a"};
+      atTheEnd.insert(atTheEnd.end(), alone.begin(), alone.end());
+      const TokensCase cases[] = {{"alone", r.run, alone},
+                                  {"before a word", std::string(r.run) + "b", beforeWord},
+                                  {"at the end of the input", std::string("a") + r.run, atTheEnd}};
+      for (const TokensCase& c : cases) {
+        SCOPED_TRACE(c.input + " (" + c.name + ")");
+        std::string log;
+        EXPECT_EQ(describeAll(tokenize(c.input, &log)), c.tokens);
+        EXPECT_EQ(log, "");
+      }
+    }
+  }
+};
+
+TEST_F(LexerRunsTest, PunctuatorRunsEndInWholeTokensInTheCSetUp) {
+  zor_lexer_test::configureForC(m_lexer);
+  expectRunsSplitIntoWholePunctuators();
+}
+
+// The operators alone: no fillers, comment words or literal types.
+TEST_F(LexerRunsTest, PunctuatorRunsEndInWholeTokensWithTheOperatorsAlone) {
+  m_lexer->pushBackPunctuators(
+      zor::String("< > ( ) [ ] { } ! | % & = + - * / ^ ? ; : , . == != <= >= <=> << >> += *= -= /= %= ^= |= && "
+                  "|| :: -> .* ->* ++ --"));
+  expectRunsSplitIntoWholePunctuators();
+}
+
 TEST_F(LexerCTest, TheHeadOfADelimitedLiteralComesFromItsType) {
   const std::vector<Token> tokens = tokenize("'a' \"b\"");
   ASSERT_EQ(tokens.size(), 2u);

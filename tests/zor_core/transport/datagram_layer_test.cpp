@@ -22,6 +22,7 @@
 #include "zor_core/transport/heap_in_use.h"
 #include "zor_core/transport/section_pages.h"
 #include "zor_core/transport/memory_datagram_channel.h"
+#include "zor_core/transport/transport_budget.h"
 #include "zor_core/transport/transport_features.h"
 
 namespace {
@@ -30,6 +31,7 @@ using zor::DataMessage;
 using zor::DatagramHeader;
 using zor::DatagramReceiver;
 using zor::DatagramSender;
+using zor::TransportBudget;
 using zor::TransportLimits;
 using zor::ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
 using zor_core_test::captureStdout;
@@ -824,12 +826,12 @@ TEST(DatagramReceiver, BoundsThePartlyReceivedMessages) {
     const char* m_refusal;
   };
   // Each message declares a body of 25 bytes and costs that and its fixed cost.
-  const uint64_t message = 25 + TransportLimits::PARTIAL_MESSAGE_COST;
+  const uint64_t messageCost = 25 + TransportLimits::PARTIAL_MESSAGE_COST;
   const BoundCase cases[] = {
-      {"per stream", 2, 1000, 1000 * message, {2, 2, 5, 2}, "field messageStreamID: too many partly received messages in the stream"},
-      {"in bytes across streams", 10, 1000, 3 * message - 1, {2, 3, 4}, "field messageID: partly received messages would hold more"},
-      {"in messages across streams", 10, 3, 1000 * message, {2, 3, 4, 6}, "field messageID: too many partly received messages (3)"},
-      {"within all three", 2, 3, 3 * message, {2, 2, 5}, nullptr},
+      {"per stream", 2, 1000, 1000 * messageCost, {2, 2, 5, 2}, "field messageStreamID: too many partly received messages in the stream"},
+      {"in bytes across streams", 10, 1000, 3 * messageCost - 1, {2, 3, 4}, "field messageID: partly received messages would hold more"},
+      {"in messages across streams", 10, 3, 1000 * messageCost, {2, 3, 4, 6}, "field messageID: too many partly received messages (3)"},
+      {"within all three", 2, 3, 3 * messageCost, {2, 2, 5}, nullptr},
   };
   for (const BoundCase& c : cases) {
     SCOPED_TRACE(c.m_name);
@@ -917,6 +919,169 @@ TEST(DatagramReceiver, ManyTinyPartialMessagesHoldNoMoreThanTheLimits) {
                                : limits.m_maxPartialMessages * TransportLimits::PARTIAL_MESSAGE_COST;
     EXPECT_LE(held, bound);
   }
+}
+
+// The first datagram of message p_messageID, alone on stream p_messageID, of a message that
+// declares the given sections; its section's data is whatever the first datagram holds.
+Bytes firstDatagramOf(uint32_t p_messageID, uint32_t p_bodySize, uint64_t p_payloadSize) {
+  DatagramHeader header;
+  header.m_messageStreamID = p_messageID;
+  header.m_messageID = p_messageID;
+  header.m_bodySize = p_bodySize;
+  header.m_payloadSize = p_payloadSize;
+  header.m_messageSection = p_bodySize == 0 ? 1 : 0;
+  const uint64_t section = p_bodySize == 0 ? p_payloadSize : p_bodySize;
+  header.m_dataSize = static_cast<uint32_t>(section < CAPACITY ? section : CAPACITY);
+  return craft(header);
+}
+
+struct Fed {
+  bool_t m_result = TRUE;
+  std::string m_log;
+};
+
+// Receives what p_channel holds until it is used up or the receiver refuses.
+Fed receiveFed(DatagramReceiver& p_receiver, MemoryDatagramChannel& p_channel, const TransportLimits& p_limits) {
+  Fed fed;
+  fed.m_log = captureStdout([&] {
+    while (fed.m_result && !p_channel.allReceived()) {
+      DataMessage* message = nullptr;
+      fed.m_result = p_receiver.receiveMessage(p_channel, DATAGRAM_SIZE, p_limits, message);
+      if (message != nullptr) {
+        message->release();
+      }
+    }
+  });
+  return fed;
+}
+
+// Before it has authenticated a peer may claim no more than the negotiation and the
+// authentication need; the refusal names the peer and says which limits it passed. Once admitted,
+// the same claims are within the transport's own limits.
+TEST(DatagramReceiver, AStrangerIsHeldToSmallLimitsUntilAdmitted) {
+  struct StrangerCase {
+    const char* m_name;
+    std::vector<Bytes> m_datagrams;
+    const char* m_refusal;
+  };
+  const uint32_t largest = static_cast<uint32_t>(TransportLimits::UNAUTHENTICATED_MAX_SECTION_SIZE);
+  std::vector<Bytes> claims;
+  std::vector<Bytes> many;
+  for (uint32_t i = 0; i < 4; ++i) {
+    claims.push_back(firstDatagramOf(i, largest, 0));
+  }
+  for (uint32_t i = 0; i <= TransportLimits::UNAUTHENTICATED_MAX_PARTIAL_MESSAGES; ++i) {
+    many.push_back(firstDatagramOf(i, 25, 0));
+  }
+  const StrangerCase cases[] = {
+      {"a body above the stranger's section size", {firstDatagramOf(0, largest + 1, 0)},
+       "field bodySize: larger than the transport's limit before authentication (65537); closing the connection to "
+       "192.0.2.7:4711"},
+      {"a payload above it", {firstDatagramOf(0, 0, largest + 1)},
+       "field payloadSize: larger than the transport's limit before authentication (65537)"},
+      {"claims that hold more bytes together", claims,
+       "field messageID: partly received messages would hold more bytes than the limit before authentication"},
+      {"more messages than a stranger may have partly received", many,
+       "field messageID: too many partly received messages before authentication (8)"},
+  };
+  const TransportLimits admitted;
+  const TransportLimits stranger = TransportLimits::beforeAuthentication(admitted);
+  for (const StrangerCase& c : cases) {
+    for (const bool isAdmitted : {false, true}) {
+      SCOPED_TRACE(std::string(c.m_name) + (isAdmitted ? ", admitted" : ", stranger"));
+      MemoryDatagramChannel channel;
+      for (const Bytes& datagram : c.m_datagrams) {
+        channel.feed(datagram);
+      }
+      DatagramReceiver receiver;
+      receiver.setPeerName(zor::String("192.0.2.7:4711"));
+      const Fed fed = receiveFed(receiver, channel, isAdmitted ? admitted : stranger);
+      if (isAdmitted) {
+        EXPECT_TRUE(fed.m_result) << fed.m_log;
+        EXPECT_EQ(channel.m_closeCount, 0);
+      } else {
+        EXPECT_FALSE(fed.m_result);
+        EXPECT_TRUE(contains(fed.m_log, "WARN")) << fed.m_log;
+        EXPECT_TRUE(contains(fed.m_log, c.m_refusal)) << fed.m_log;
+        EXPECT_TRUE(contains(fed.m_log, "closing the connection to 192.0.2.7:4711")) << fed.m_log;
+        EXPECT_EQ(channel.m_closeCount, 1);
+      }
+    }
+  }
+  // Smaller limits of the transport's own stay smaller for a stranger.
+  TransportLimits tight;
+  tight.m_maxSectionSize = 100;
+  EXPECT_EQ(TransportLimits::beforeAuthentication(tight).m_maxSectionSize, 100u);
+}
+
+// Receivers that share a budget: a peer whose next message would take the budget past its limit is
+// refused with the WARN naming it, the budget keeps what the others hold, and everything taken
+// comes back as messages complete or their connection goes.
+TEST(DatagramReceiver, PeersSharingABudgetCannotPushItOver) {
+  const uint64_t message = 25 + TransportLimits::PARTIAL_MESSAGE_COST;
+  TransportBudget budget(3 * message);
+  const TransportLimits limits;
+  DatagramReceiver first;
+  first.shareBudget(&budget);
+  first.setPeerName(zor::String("192.0.2.1:1001"));
+  MemoryDatagramChannel firstChannel;
+  // Messages 7 and 8, three datagrams each; their first datagrams now, the rest later.
+  std::vector<Bytes> rest;
+  for (const uint32_t id : {7u, 8u}) {
+    for (uint32_t datagram = 0; datagram < 3; ++datagram) {
+      DatagramHeader header = firstOfThree();
+      header.m_messageID = id;
+      header.m_messageStreamID = id;
+      header.m_datagramID = datagram;
+      header.m_dataSize = datagram == 2 ? 5 : CAPACITY;
+      if (datagram == 0) {
+        firstChannel.feed(craft(header));
+      } else {
+        rest.push_back(craft(header));
+      }
+    }
+  }
+  EXPECT_TRUE(receiveFed(first, firstChannel, limits).m_result);
+  EXPECT_EQ(budget.getBytesInUse(), 2 * message);
+
+  {
+    DatagramReceiver second;
+    second.shareBudget(&budget);
+    second.setPeerName(zor::String("192.0.2.2:2002"));
+    MemoryDatagramChannel secondChannel;
+    secondChannel.feed(firstDatagramOf(1, 25, 0));
+    EXPECT_TRUE(receiveFed(second, secondChannel, limits).m_result);
+    EXPECT_EQ(budget.getBytesInUse(), 3 * message);
+    secondChannel.feed(firstDatagramOf(2, 25, 0));
+    const Fed refused = receiveFed(second, secondChannel, limits);
+    EXPECT_FALSE(refused.m_result);
+    EXPECT_TRUE(contains(refused.m_log,
+                         "field messageID: partly received messages of all connections would hold more bytes than "
+                         "their budget"))
+        << refused.m_log;
+    EXPECT_TRUE(contains(refused.m_log, "closing the connection to 192.0.2.2:2002")) << refused.m_log;
+    EXPECT_EQ(secondChannel.m_closeCount, 1);
+    // The refused connection gave back what it held; the first one's stays.
+    EXPECT_EQ(budget.getBytesInUse(), 2 * message);
+  }
+
+  for (const Bytes& datagram : rest) {
+    firstChannel.feed(datagram);
+  }
+  EXPECT_TRUE(receiveFed(first, firstChannel, limits).m_result);
+  EXPECT_EQ(firstChannel.m_closeCount, 0);
+  EXPECT_EQ(budget.getBytesInUse(), 0u);
+
+  // A receiver that goes with messages partly received gives them back too.
+  {
+    DatagramReceiver leaving;
+    leaving.shareBudget(&budget);
+    MemoryDatagramChannel channel;
+    channel.feed(firstDatagramOf(3, 25, 0));
+    EXPECT_TRUE(receiveFed(leaving, channel, limits).m_result);
+    EXPECT_EQ(budget.getBytesInUse(), message);
+  }
+  EXPECT_EQ(budget.getBytesInUse(), 0u);
 }
 
 }  // namespace

@@ -121,6 +121,36 @@ class HolderMessage : public zor::ObjectLevelT<HolderMessage, zor::ObjectT<IObje
   IObject* held() { return getLevel().m_held; }
 };
 
+// Every placeholder the registry made since the counter was last cleared, under either of the
+// two keys each placeholder class is registered with.
+int g_placeholdersMade = 0;
+zor::ObjectAllocator_FUNC g_placeholderAllocators[2] = {nullptr, nullptr};
+
+template <int N>
+IObject* countedPlaceholder() {
+  ++g_placeholdersMade;
+  return g_placeholderAllocators[N]();
+}
+
+// Puts the registry's placeholder allocators behind counting ones; a name and its GUID keep
+// naming one allocator, as the registry expects of a class.
+void countPlaceholders(zor::ApplicationData* p_appData) {
+  const zor::GUID_t placeholders[2] = {ZOR_COMPRESSED_OBJECT_CLASS_GUID, ZOR_DEFERRED_FILE_OBJECT_CLASS_GUID};
+  const zor::ObjectAllocator_FUNC counting[2] = {&countedPlaceholder<0>, &countedPlaceholder<1>};
+  for (int i = 0; i < 2; ++i) {
+    auto byGUID = p_appData->m_objectAllocatorsByGUID.find(zor::Pair<zor::GUID_t, String>(placeholders[i], String()));
+    ASSERT_NE(byGUID, p_appData->m_objectAllocatorsByGUID.end());
+    g_placeholderAllocators[i] = byGUID->m_second;
+    byGUID->m_second = counting[i];
+    for (auto it = p_appData->m_objectAllocatorsByName.begin(); it != p_appData->m_objectAllocatorsByName.end();
+         ++it) {
+      if (it->m_second == g_placeholderAllocators[i]) {
+        it->m_second = counting[i];
+      }
+    }
+  }
+}
+
 struct ReleaseMessageObject {
   template <typename T>
   void operator()(T* p_object) const {
@@ -440,6 +470,82 @@ TEST_F(MessageObjectsTest, OnlyTheClassesTheReadersNameAreCreated) {
     } else {
       EXPECT_TRUE(contains(received.m_log, "WARN")) << received.m_log;
       EXPECT_TRUE(contains(received.m_log, refusalOf(*c.m_refused))) << received.m_log;
+    }
+  }
+  m_allowedClasses = &allFieldsObjects();
+  expectObjectsStillTravel();
+}
+
+// A placeholder is held to the sets like every class, and under a restriction never made where it
+// is not allowed: where the level names a set, it fails the message as one the reader cannot
+// follow; where the level names none, it is refused as any class is, and the rest of the message
+// arrives. Only a set that names the placeholder class itself lets it be made, and it is then
+// refused once read, as an untrusted reader follows none.
+TEST_F(MessageObjectsTest, APlaceholderIsMadeOnlyWhereItsLevelAllowsItsClass) {
+  countPlaceholders(m_appData);
+  const zor::GUID_t compressedGUID = ZOR_COMPRESSED_OBJECT_CLASS_GUID;
+  const zor::GUID_t deferredGUID = ZOR_DEFERRED_FILE_OBJECT_CLASS_GUID;
+  const zor::AllowedClasses holders = {&HOLDER_GUID, 1};
+  const zor::AllowedClasses compressedObjects = {&compressedGUID, 1};
+  const auto compressed = [] {
+    AllFieldsObject* object = AllFieldsObject::makeFilled();
+    zor::ILz4CompressionInfo* settings = zor_createObject<zor::ILz4CompressionInfo>();
+    settings->setFormatName(String("lz4"));
+    object->setCompressionInfo(settings);
+    settings->release();
+    return object;
+  };
+  const auto deferred = [] {
+    AllFieldsObject* object = AllFieldsObject::makeFilled();
+    object->setDeferredFile(String("message_objects_placeholder_probe.zbf"));
+    return object;
+  };
+  struct Case {
+    const char* m_name;
+    std::function<IObject*()> m_make;
+    const zor::AllowedClasses* m_allowed;
+    bool_t m_holderNamesHeld;
+    bool_t m_error;
+    const char* m_log;              // a line the receiving side writes
+    const zor::GUID_t* m_refused;   // the class the refusal names, or null
+    int m_made;
+  };
+  const Case cases[] = {
+      {"compressed message, the set naming its class", compressed, &allFieldsObjects(), TRUE, TRUE,
+       "CompressedObject is only accepted from trusted data", nullptr, 0},
+      {"deferred message, the set naming its class", deferred, &allFieldsObjects(), TRUE, TRUE,
+       "DeferredFileObject is only accepted from trusted data", nullptr, 0},
+      {"compressed object held where the reader names a set",
+       [&] { return HolderMessage::holding(compressed()); }, &holders, TRUE, TRUE,
+       "CompressedObject is only accepted from trusted data", nullptr, 0},
+      {"compressed object held where the reader names no set",
+       [&] { return HolderMessage::holding(compressed()); }, &holders, FALSE, FALSE, nullptr, &compressedGUID, 0},
+      {"deferred object held where the reader names no set", [&] { return HolderMessage::holding(deferred()); },
+       &holders, FALSE, FALSE, nullptr, &deferredGUID, 0},
+      {"the set naming the placeholder class", compressed, &compressedObjects, TRUE, TRUE,
+       "CompressedObject is only accepted from trusted data", nullptr, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    OwnedObject<IObject> sent(c.m_make());
+    ASSERT_TRUE(m_sender->sendMessageObject(4, sent.get(), 0, nullptr, TRUE));
+    m_allowedClasses = c.m_allowed;
+    g_holderNamesHeld = c.m_holderNamesHeld;
+    g_placeholdersMade = 0;
+    Received received = receive();
+    g_holderNamesHeld = TRUE;
+    EXPECT_EQ(g_placeholdersMade, c.m_made);
+    EXPECT_EQ(received.m_error, c.m_error) << received.m_log;
+    if (c.m_log != nullptr) {
+      EXPECT_TRUE(contains(received.m_log, c.m_log)) << received.m_log;
+    }
+    if (c.m_refused != nullptr) {
+      EXPECT_TRUE(contains(received.m_log, refusalOf(*c.m_refused))) << received.m_log;
+    }
+    if (!c.m_error) {
+      HolderMessage* holder = dynamic_cast<HolderMessage*>(received.m_object.get());
+      ASSERT_NE(holder, nullptr) << received.m_log;
+      EXPECT_EQ(holder->held(), nullptr);
     }
   }
   m_allowedClasses = &allFieldsObjects();

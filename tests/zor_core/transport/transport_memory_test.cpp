@@ -1,7 +1,10 @@
 // What a peer can make the transport's receiver hold over real loopback TCP: sizes a header
 // declares cost memory only as their data arrives, so peers that claim the largest sections and
-// send one datagram leave the server at a few megabytes, also under an address-space limit, and
-// memory the system will not give closes only the connection that asked for it, with a WARN.
+// send one datagram leave the receiving side at a few megabytes, also under an address-space
+// limit, and memory the system will not give closes only the connection that asked for it, with a
+// WARN. A server transport holds a peer that has not authenticated to far smaller limits, and
+// gives back what a refused peer left. What peers that send all they claim do to a whole server
+// under such a limit is tested end to end (tests/e2e/hostile_peers_test.cpp).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -18,9 +21,13 @@
 #include "zor_common/transport/socket_test_support.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/transport/data_message.h"
+#include "zor_core/transport/datagram_receiver.h"
 #include "zor_core/transport/datagram_header.h"
 #include "zor_core/transport/heap_in_use.h"
+#include "zor_core/transport/memory_datagram_channel.h"
+#include "zor_core/transport/server_transport.h"
 #include "zor_core/transport/transport.h"
+#include "zor_core/transport/transport_budget.h"
 
 namespace zor_transport_memory_test {
 
@@ -30,6 +37,7 @@ using zor_core_test::captureStdout;
 using zor_core_test::contains;
 using zor_core_test::heapInUse;
 using zor_socket_test::TcpPair;
+using zor_socket_test::localPort;
 using Bytes = std::vector<unsigned char>;
 
 constexpr uint64_t MIB = 1024 * 1024;
@@ -219,6 +227,89 @@ TEST(TransportMemory, MemoryThatCannotBeHadClosesOnlyThatConnectionWithAWarn) {
   } else {
     unsetenv("ASAN_OPTIONS");
   }
+}
+
+// A server transport's peer is a stranger until the connection admits it: a message larger than
+// the negotiation and the authentication need is refused with a WARN naming the peer's address,
+// and once admitted the same message arrives whole. Both hold what they hold against the process's
+// server budget and give it all back.
+TEST(TransportMemory, AServerTransportHoldsAStrangerToSmallLimitsUntilAdmitted) {
+  const Bytes payload = pattern(100 * 1024, 5);
+  for (const bool admitted : {false, true}) {
+    SCOPED_TRACE(admitted ? "admitted" : "stranger");
+    TcpPair pair = TcpPair::open();
+    OwnedTransport client(new Transport());
+    std::unique_ptr<zor::ServerTransport, ReleaseObject> server(new zor::ServerTransport());
+    ASSERT_TRUE(client->initialize(pair.client.get()));
+    ASSERT_TRUE(server->initializeSecure(pair.accepted.get(), zor::String(), zor::String()));
+    if (admitted) {
+      ASSERT_TRUE(zor_admitTransportPeer(server.get()));
+    }
+    std::thread sender([&] { (void)client->sendMessage(3, 4, "next", payload.size(), payload.data(), TRUE); });
+    DataMessage* message = nullptr;
+    bool received = true;
+    const std::string log = captureStdout([&] {
+      while (received && message == nullptr) {
+        received = server->receiveMessage(message);
+      }
+    });
+    // The refusal shut the connection down, so the sender learns it at once.
+    sender.join();
+    if (admitted) {
+      ASSERT_NE(message, nullptr) << log;
+      EXPECT_EQ(Bytes(message->getPayload(), message->getPayload() + message->getPayloadSize()), payload);
+      message->release();
+    } else {
+      EXPECT_FALSE(received);
+      EXPECT_EQ(message, nullptr);
+      const std::string peer = "127.0.0.1:" + std::to_string(localPort(pair.client->getSocket()));
+      EXPECT_TRUE(contains(log, "WARN")) << log;
+      EXPECT_TRUE(contains(log, "field payloadSize: larger than the transport's limit before authentication (102400); "
+                                "closing the connection to " + peer))
+          << log;
+    }
+    server.reset();
+    EXPECT_EQ(zor::zor_getServerTransportBudget()->getBytesInUse(), 0u);
+  }
+}
+
+// A refused peer is not received from again, so the pages its earlier messages left as spares for
+// the next ones go with the refusal rather than with the transport, however long that stays.
+TEST(TransportMemory, ARefusalGivesBackThePagesThePeersMessagesLeft) {
+  constexpr uint32_t DATAGRAM = 4 * MIB + zor::ZOR_MESSAGE_DATAGRAM_HEADER_SIZE;
+  constexpr uint64_t PAYLOAD = 16 * MIB;
+  zor_core_test::MemoryDatagramChannel channel;
+  // Room for every byte fed, so that no growth of the feed blurs the count.
+  channel.m_incoming.reserve(PAYLOAD + MIB);
+  for (uint32_t i = 0; i < PAYLOAD / (4 * MIB); ++i) {
+    zor::DatagramHeader header;
+    header.m_messageStreamID = 1;
+    header.m_payloadSize = PAYLOAD;
+    header.m_messageSection = 1;
+    header.m_datagramID = i;
+    header.m_dataSize = 4 * MIB;
+    const Bytes data = pattern(header.m_dataSize, static_cast<unsigned char>(i));
+    header.m_dataChecksum = zor_xxHash32(data.data(), data.size(), 0);
+    Bytes bytes(zor::ZOR_MESSAGE_DATAGRAM_HEADER_SIZE);
+    zor_encodeDatagramHeader(header, bytes.data());
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    channel.feed(bytes);
+  }
+  zor::DatagramReceiver receiver;
+  const zor::TransportLimits limits;
+  DataMessage* message = nullptr;
+  ASSERT_TRUE(receiver.receiveMessage(channel, DATAGRAM, limits, message));
+  ASSERT_NE(message, nullptr);
+  ASSERT_EQ(message->getPayloadSize(), PAYLOAD);
+  message->release();
+  const uint64_t held = addressSpaceInUse();
+  // A header whose checksum is not its own.
+  Bytes broken = firstDatagram(1, 10, 0);
+  broken[0] ^= 1;
+  channel.feed(broken);
+  const std::string log = captureStdout([&] { EXPECT_FALSE(receiver.receiveMessage(channel, DATAGRAM, limits, message)); });
+  EXPECT_TRUE(contains(log, "field headerChecksum")) << log;
+  EXPECT_LE(addressSpaceInUse() + PAYLOAD, held);
 }
 
 }  // namespace zor_transport_memory_test

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "zor_common/containers/array.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/text/string.h"
 #include "zor_core/xml/xml_format_support.h"

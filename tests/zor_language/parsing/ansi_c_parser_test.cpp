@@ -40,6 +40,13 @@ TEST_F(AnsiCParserTest, TabsAndTheAddedPunctuatorsLex) {
       {"a &= b & c && d", {"I:a", "P:&=", "I:b", "P:&", "I:c", "P:&&", "I:d"}},
       {"x->y ++ -- sizeof", {"I:x", "P:->", "I:y", "P:++", "P:--", "K:sizeof"}},
       {"/* c */ a // d\nb", {"#:/* c */", "I:a", "#:// d", "I:b"}},
+      // A run of operator characters ends in whole tokens, at the end of the text as before a word.
+      {"a->>", {"I:a", "P:->", "P:>"}},
+      {"a->>b", {"I:a", "P:->", "P:>", "I:b"}},
+      {"a->>>", {"I:a", "P:->", "P:>>"}},
+      {"a<<=>", {"I:a", "P:<<=", "P:>"}},
+      {"a&&=", {"I:a", "P:&&", "P:="}},
+      {"a->*=", {"I:a", "P:->*", "P:="}},
   };
   for (const auto& c : cases) {
     makeParser(c.first);

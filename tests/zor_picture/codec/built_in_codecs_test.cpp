@@ -1,8 +1,10 @@
 // The built-in JPEG and QOI frame codecs after the picture module initialised: QOI pixel-exact,
 // with LZ4 and zip over it; JPEG checked with libturbojpeg; and the refusals with their lines.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -238,6 +240,80 @@ TEST_F(BuiltInCodecs, BgraFramesEncodeAsTheSaverWritesThemFrameAfterFrameAndAcro
     packed->release();
     frame->release();
     image->release();
+  }
+}
+
+// The fields of /proc/self/status are in kB.
+uint64_t addressSpaceInUse() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmSize:", 0) == 0) {
+      return std::strtoull(line.c_str() + 7, nullptr, 10) * 1024;
+    }
+  }
+  return 0;
+}
+
+// A server's frame that finds no memory for its picture is dropped with a WARN and the process
+// goes on: the next frame, with memory back, encodes. The frame is large enough that the codec's
+// block (an RGB frame) or the RGBA copy (a BGRA one) cannot be had under the bound. The child is a
+// fresh process whose sanitizer, like the C library, answers such a request with null; its bound
+// is counted from what it has mapped, as a sanitizer's shadow already maps terabytes.
+TEST_F(BuiltInCodecs, AQoiFrameWithoutMemoryForItsPictureIsDroppedAndTheNextOneEncodes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const char* asanOptions = getenv("ASAN_OPTIONS");
+  const std::string saved = asanOptions != nullptr ? asanOptions : "";
+  setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "allocator_may_return_null=1").c_str(), 1);
+  const struct {
+    zor::PixelFormatEnum m_format;
+    const char* m_refusal;
+  } cases[] = {{zor::PixelFormatEnum::RGB_24, "Unable to save image to data in qoi format"},
+               {zor::PixelFormatEnum::BGRA_32, "No memory for the 4096x4096 RGBA copy of the frame"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.m_format));
+    const auto encodeWithoutMemory = [&]() -> int {
+      makeCodec(QOI_ENCODER, QOI_DECODER, infoWith("qoi", {}));
+      zor::Image* image = new zor::Image();
+      image->init(4096, 4096, 0, c.m_format, zor::ColorSpaceEnum::RGB, zor::PixelFormatEnum::NONE, 0);
+      std::fill(image->getData(), image->getData() + image->getSize(), uint8_t{0x3c});
+      IUnpackedFrameData* frame = makeFrame(image);
+      rlimit unbounded{};
+      getrlimit(RLIMIT_AS, &unbounded);
+      const uint64_t inUse = addressSpaceInUse();
+      const rlimit bound{inUse + 40 * 1024 * 1024, unbounded.rlim_max};
+      if (inUse == 0 || setrlimit(RLIMIT_AS, &bound) != 0) {
+        return 1;
+      }
+      IPackedFrameData* packed = nullptr;
+      const std::string log = zor_core_test::captureStdout([&] { packed = m_encoderContext->encode(frame); });
+      if (packed != nullptr) {
+        return 2;
+      }
+      if (!zor_core_test::contains(log, "WARN") || !zor_core_test::contains(log, c.m_refusal) ||
+          !zor_core_test::contains(log, "Unable to encode qoi data")) {
+        fprintf(stderr, "%s", log.c_str());
+        return 3;
+      }
+      setrlimit(RLIMIT_AS, &unbounded);
+      packed = m_encoderContext->encode(frame);
+      zor::Array<unsigned char> expected;
+      if (packed == nullptr || !zor_exportToData(ZOR_IMAGE_CLASS_GUID, image, expected, String("qoi"), nullptr) ||
+          bytesOf(packed) != Bytes(expected.getData(), expected.getData() + expected.getSize())) {
+        return 4;
+      }
+      packed->release();
+      frame->release();
+      image->release();
+      releaseCodec();
+      return 0;
+    };
+    EXPECT_EXIT(_exit(encodeWithoutMemory()), testing::ExitedWithCode(0), "");
+  }
+  if (asanOptions != nullptr) {
+    setenv("ASAN_OPTIONS", saved.c_str(), 1);
+  } else {
+    unsetenv("ASAN_OPTIONS");
   }
 }
 

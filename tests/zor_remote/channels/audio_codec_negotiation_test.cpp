@@ -170,7 +170,7 @@ TEST_F(AudioNegotiation, TheServerChoosesInTheOrderOfItsOwnListsNotTheRequests) 
   EXPECT_FALSE(contains(log, "Unable to select")) << log;
 
   // A codec the viewer asks for but the lists do not name is never used.
-  captureStdout([&] { m_serverChannel->stop(); });
+  captureStdout([&] { (void)m_serverChannel->stop(); });
   captureStdout([&] { ASSERT_TRUE(m_serverChannel->start(m_server)); });
   m_server->m_settings.m_audio.m_unnamedText2 = "ogg,opus";
   m_server->m_settings.m_audio.m_unnamedText3 = "";

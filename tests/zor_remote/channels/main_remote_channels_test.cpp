@@ -78,7 +78,7 @@ class FakeChannel : public Finished<Level<RemoteChannelRecording<ObjectT<I>>>> {
 
   const GUID_t& getClassGUID() const override { return G; }
   const String& getClassName() const override {
-    static const String s_name((std::string("Fake") + I::getClassNameStatic()).c_str());
+    static const String s_name((std::string("Fake") + InterfaceDeclaration<I>::getClassName()).c_str());
     return s_name;
   }
   bool_t start(Connection*) override {
@@ -95,7 +95,7 @@ class FakeChannel : public Finished<Level<RemoteChannelRecording<ObjectT<I>>>> {
 
   // "audio", "display" ... from the interface's name.
   static std::string name() {
-    std::string text = I::getClassNameStatic();
+    std::string text = InterfaceDeclaration<I>::getClassName();
     text = text.substr(text.find_first_of("ADICF", 1));
     text = text.substr(0, text.find("RemoteChannel"));
     text[0] = static_cast<char>(text[0] - 'A' + 'a');

@@ -216,7 +216,7 @@ TEST_F(ServerAudioChannel, ATrackStopsCountingAfterFiveSecondsAndAnEndedStreamLo
 }
 
 TEST_F(ServerAudioChannel, ALimitOfZeroBlocksEveryCountedStream) {
-  captureStdout([&] { m_channel->stop(); });
+  captureStdout([&] { (void)m_channel->stop(); });
   m_connection->m_settings.m_audio.m_unnamedByte3 = 0;
   captureStdout([&] { ASSERT_TRUE(m_channel->start(m_connection)); });
   answerLayout();

@@ -261,7 +261,7 @@ TEST_F(ServerDisplayChannel, TheNetworkQualityMovesAtMostThreeAPingTowardsWhatTh
     EXPECT_EQ(m_channel->getNetworkQuality(), c.m_target);
   }
   // From 100 towards 25: 97, 94, ... 28, then 25 at once.
-  m_channel->stop();
+  (void)m_channel->stop();
   ASSERT_TRUE(m_channel->start(m_connection));
   std::vector<uint32_t> seen;
   for (int ping = 0; ping < 26; ++ping) {

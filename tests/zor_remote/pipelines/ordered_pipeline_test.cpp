@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "zor_common/zor_threading/without_threads.h"
 #include "zor_core/core_test_support.h"
 
 namespace ordered_pipeline_test {
@@ -278,6 +279,34 @@ TEST_F(OrderedPipelineTest, ItemsFromTwoProducersAreEachReleasedOnceAndOneProduc
       EXPECT_EQ(seen[producer][i], i + 1);
     }
   }
+}
+
+// Where the pipeline's own threads cannot be started, as when memory has run out, every request
+// is refused with a warning before a number is drawn, nothing is ever released for it, and the
+// pipeline stops at once; a request made once threads start again is served and numbered 1.
+TEST_F(OrderedPipelineTest, RequestsAreRefusedWhileThePipelinesThreadsCannotStart) {
+  zor_test::expectWithoutThreads([this] {
+    OrderedPipeline<Record> pipeline("test item", &work, &release, &m_journal);
+    const std::string log = captureStdout([&] {
+      if (pipeline.request(add(1), m_pool) || pipeline.requestOnCaller(add(2), m_pool)) {
+        _exit(1);
+      }
+    });
+    pipeline.stop();
+    if (pipeline.getLastSequence() != 0 || !released().empty()) {
+      return 2;
+    }
+    if (!contains(log, "Unable to start the threads of the test item pipeline") ||
+        !contains(log, "Unable to queue test item: no thread to run it")) {
+      fprintf(stderr, "%s", log.c_str());
+      return 3;
+    }
+    return 0;
+  });
+  ASSERT_TRUE(m_pipeline->request(add(3), m_pool));
+  waitUntil([&] { return m_journal.m_count.load() == 1; });
+  EXPECT_EQ(released(), std::vector<int>{3});
+  EXPECT_EQ(m_pipeline->getLastSequence(), 1u);
 }
 
 }  // namespace ordered_pipeline_test

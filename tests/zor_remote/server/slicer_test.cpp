@@ -8,6 +8,8 @@
 #include <string>
 
 #include "slicer_test_support.h"
+#include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_common/zor_threading/without_threads.h"
 
 namespace zor_slicer_test {
 
@@ -150,6 +152,58 @@ TEST_F(SlicerOnFakes, ASecondStartOrAnEndOfAnUnknownScreenIsRefused) {
   EXPECT_TRUE(contains(log, "Screen with index:4 not started yet")) << log;
   captureStdout([&] { EXPECT_TRUE(m_slicer->endScreen(0)); });
   EXPECT_FALSE(m_slicer->isMonitorAvailable(String("DP-1")));
+}
+
+// Lanes whose threads the system will not start would take requests and never encode them: the
+// layer is not made and its stream is not started, with the warning saying why, so the slicer's
+// resets go on and in the end close the connection. Where threads start the same layer is made.
+TEST_F(SlicerOnFakes, ALayerWhoseLanesCannotStartTheirThreadsIsNotMade) {
+  addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, FALSE);
+  captureStdout([&] { ASSERT_TRUE(m_slicer->startScreen(0, String("DP-1"), 32, 32)); });
+  Slicer* slicer = dynamic_cast<Slicer*>(m_slicer);
+  ASSERT_NE(slicer, nullptr);
+  const auto makeLayer = [&] {
+    const MutexGuard guard(slicer->getLevel().m_mutex);
+    return slicer->createFrameEncoderContext(m_connection->m_channel, 0, FrameLayerTypeEnum::LARGE_DYNAMIC);
+  };
+  zor_test::expectWithoutThreads([&] {
+    bool_t made = TRUE;
+    const std::string log = captureStdout([&] { made = makeLayer(); });
+    if (made || !m_connection->m_channel->events().empty()) {
+      return 1;
+    }
+    if (!contains(log, "Unable to start the encoder threads in screen 0 for layer:LargeDynamic")) {
+      fprintf(stderr, "%s", log.c_str());
+      return 2;
+    }
+    return 0;
+  });
+  EXPECT_TRUE(makeLayer());
+  EXPECT_EQ(m_connection->m_channel->events(), std::vector<std::string>{"start 0 LargeDynamic adapter 0"});
+}
+
+// A display channel whose slicer cannot have its thread would never send a frame: its start is
+// refused with the warning, so the viewer's request for it is answered no, and the slicer made for
+// it goes again.
+TEST_F(SlicerOnFakes, ADisplayChannelWhoseSlicerThreadCannotStartIsRefused) {
+  zor_test::expectWithoutThreads([&] {
+    IServerDisplayRemoteChannel* channel =
+        zor_createObjectAs<IServerDisplayRemoteChannel>(String("ServerDisplayRemoteChannel"));
+    if (channel == nullptr) {
+      return 1;
+    }
+    bool_t started = TRUE;
+    const std::string log = captureStdout([&] { started = channel->start(m_connection); });
+    channel->release();
+    if (started) {
+      return 2;
+    }
+    if (!contains(log, "Unable to start the slicer thread. Display channel not started")) {
+      fprintf(stderr, "%s", log.c_str());
+      return 3;
+    }
+    return 0;
+  });
 }
 
 }  // namespace zor_slicer_test

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_system/system_test_support.h"

@@ -251,7 +251,7 @@ class X11Clipboard : public zor_system_test::InitializedSystem {
       XCloseDisplay(m_other);
     }
     if (m_window != nullptr) {
-      m_window->stop();
+      (void)m_window->stop();
       m_window->release();
     }
     if (m_display != nullptr) {
@@ -292,7 +292,7 @@ class X11Clipboard : public zor_system_test::InitializedSystem {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     bool done = false;
     while (!done && std::chrono::steady_clock::now() < deadline) {
-      m_display->handleEvents();
+      (void)m_display->handleEvents();
       done = waitpid(pid, nullptr, WNOHANG) == pid;
       usleep(1000);
     }
@@ -407,7 +407,7 @@ TEST_F(X11Clipboard, AnEmptyStringTakesTheSelectionAndItsTextIsRefused) {
   Atom property = 1;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   while (property == 1 && std::chrono::steady_clock::now() < deadline) {
-    m_display->handleEvents();
+    (void)m_display->handleEvents();
     XEvent event;
     if (XCheckTypedWindowEvent(m_other, requestor, SelectionNotify, &event)) {
       property = event.xselection.property;
@@ -503,7 +503,7 @@ void onKeyUp(IWindow*, uint32_t, SystemKeyEnum) { ++s_keyUps; }
 Atom awaitNotify(ISystemDisplay* p_display, Display* p_other, ::Window p_requestor) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   while (std::chrono::steady_clock::now() < deadline) {
-    p_display->handleEvents();
+    (void)p_display->handleEvents();
     XEvent event;
     if (XCheckTypedWindowEvent(p_other, p_requestor, SelectionNotify, &event)) {
       return event.xselection.property;
@@ -782,7 +782,7 @@ TEST_F(X11Clipboard, AnIncrAnswerGoesInChunksOf1MiBClosedByAnEmptyOne) {
   ScriptedRequestor requestor(m_server->getDisplay(), "application/x-test", 10, ScriptedRequestor::End::STOPS);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!requestor.m_done && std::chrono::steady_clock::now() < deadline) {
-    m_display->handleEvents();
+    (void)m_display->handleEvents();
     usleep(1000);
   }
   EXPECT_EQ((std::vector<size_t>{1048576, 1, 0}), requestor.sizes());
@@ -810,7 +810,7 @@ TEST_F(X11Clipboard, AnIncrRequestorThatStopsOrGoesIsGivenUp) {
       const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3000);
       while (std::chrono::steady_clock::now() < until) {
         const auto start = std::chrono::steady_clock::now();
-        m_display->handleEvents();
+        (void)m_display->handleEvents();
         const long took =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
         longest = std::max(longest, took);
@@ -902,7 +902,7 @@ TEST_F(X11Clipboard, TheMonitorReportsAnotherOwnerAtItsNextStep) {
   const auto pumpFor = [&](int p_ms) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_ms);
     while (std::chrono::steady_clock::now() < until) {
-      m_display->handleEvents();
+      (void)m_display->handleEvents();
       usleep(2000);
     }
   };
@@ -928,7 +928,7 @@ TEST_F(X11Clipboard, TheMonitorReportsAChangeOfAnOwnersBytesWithinItsSnapshotSte
   const auto pumpUntil = [&](int p_ms, int p_updates) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_ms);
     while (std::chrono::steady_clock::now() < until && s_updates < p_updates) {
-      m_display->handleEvents();
+      (void)m_display->handleEvents();
       usleep(2000);
     }
   };

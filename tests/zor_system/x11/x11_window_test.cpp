@@ -120,7 +120,7 @@ class X11Display : public zor_system_test::InitializedSystem {
     // Bounded, and generous: a loaded machine can take seconds to start a window manager.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (std::chrono::steady_clock::now() < deadline) {
-      m_display->handleEvents();
+      (void)m_display->handleEvents();
       if (p_done()) {
         return true;
       }
@@ -262,7 +262,7 @@ TEST_F(X11Display, AWindowStoppedWhileAnotherThreadPumpsIsNeverReachedAgain) {
     EXPECT_TRUE(own->start());
     ready = true;
     while (pumping) {
-      m_display->handleEvents();
+      (void)m_display->handleEvents();
     }
     own->release();
   });
@@ -281,7 +281,7 @@ TEST_F(X11Display, AWindowStoppedWhileAnotherThreadPumpsIsNeverReachedAgain) {
     XFlush(m_other);
     // Both threads drain the X queue into the window queues while this one takes its own out.
     for (int i = 0; i < 20; ++i) {
-      m_display->handleEvents();
+      (void)m_display->handleEvents();
       usleep(100);
     }
     EXPECT_TRUE(window->stop());
@@ -294,14 +294,14 @@ TEST_F(X11Display, AWindowStoppedWhileAnotherThreadPumpsIsNeverReachedAgain) {
 
 void stopOnPaint(IWindow* p_window) {
   ++s_recorded.m_paints;
-  p_window->stop();
+  (void)p_window->stop();
 }
 
 TEST_F(X11Display, AWindowStoppedByItsCallbackGetsNoFurtherEventsOfItsQueue) {
   IWindow* window = startWindow();
   window->setVisible(FALSE);
   XSync(reinterpret_cast<Display*>(m_display->getOSDisplay()), False);
-  m_display->handleEvents();
+  (void)m_display->handleEvents();
   window->setEventPaint(&stopOnPaint);
   s_recorded.m_paints = 0;
   for (int i = 0; i < 3; ++i) {
@@ -313,7 +313,7 @@ TEST_F(X11Display, AWindowStoppedByItsCallbackGetsNoFurtherEventsOfItsQueue) {
   XSync(m_other, False);
   EXPECT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
   for (int i = 0; i < 5; ++i) {
-    m_display->handleEvents();
+    (void)m_display->handleEvents();
   }
   EXPECT_EQ(1, s_recorded.m_paints);
   EXPECT_FALSE(window->isRunning());

@@ -338,6 +338,27 @@ bool_t OpenALAudioDevice::deleteDeviceSound(IDeviceSound* p_deviceSound) {
 
 // ---- Listener ----
 
+void OpenALAudioDevice::clearSourceMap(HashMap<uint32_t, uint32_t>& p_map) { p_map.clear(); }
+
+float OpenALAudioDevice::getMasterVolume() const { return getLevel().m_masterVolume; }
+
+const Vector3<float>& OpenALAudioDevice::getListenerPosition() const { return getLevel().m_listenerPosition; }
+
+Vector3<float>& OpenALAudioDevice::getMutableListenerPosition() { return getLevel().m_listenerPosition; }
+
+const Vector3<float>& OpenALAudioDevice::getListenerVelocity() const { return getLevel().m_listenerVelocity; }
+
+Vector3<float>& OpenALAudioDevice::getMutableListenerVelocity() { return getLevel().m_listenerVelocity; }
+
+const Orientation3D<float>& OpenALAudioDevice::getListenerOrientation() const {
+  return getLevel().m_listenerOrientation;
+}
+
+Orientation3D<float>& OpenALAudioDevice::getMutableListenerOrientation() { return getLevel().m_listenerOrientation; }
+
+// The companion is the null device's, which the wrapper reaches.
+AudioDeviceReserved* OpenALAudioDevice::getAudioDeviceReserved() const { return WAudioDevice::getAudioDeviceReserved(); }
+
 bool_t OpenALAudioDevice::setMasterVolume(float p_volume) {
   if (!getLevel().m_initialized) {
     ZOR_LOG_WARN("%s", NOT_INITIALIZED);

@@ -25,6 +25,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/layout/orientation3d.h"
 #include "zor_common/math/vector3.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/reflection/class_guids_lib_openal.h"
 #include "zor_common/wrappers/w_audio_device.h"
 #include "zor_common/zor_threading/recursive_mutex.h"
@@ -70,78 +71,7 @@ class OpenALAudioDevice : public WrapperLevelT<OpenALAudioDevice, WAudioDevice, 
   OpenALAudioDevice(const OpenALAudioDevice&) = delete;
   OpenALAudioDevice& operator=(const OpenALAudioDevice&) = delete;
 
-  bool_t initialize(IWindow* p_window, const AudioDeviceSettings& p_settings) override;
-  bool_t deinitialize() override;
-  void clearSourceMap(HashMap<uint32_t, uint32_t>& p_map) override { p_map.clear(); }
-  bool_t updateDeviceSoundFromSystemResource(IDeviceSound* p_deviceSound, ISound* p_sound) override;
-  IDeviceSound* createDeviceSoundFromSystemResource(ISound* p_sound) override;
-  bool_t deleteDeviceSound(IDeviceSound* p_deviceSound) override;
-  float getMasterVolume() const override { return getLevel().m_masterVolume; }
-  bool_t setMasterVolume(float p_volume) override;
-  const Vector3<float>& getListenerPosition() const override { return getLevel().m_listenerPosition; }
-  Vector3<float>& getMutableListenerPosition() override { return getLevel().m_listenerPosition; }
-  bool_t setListenerPosition(const Vector3<float>& p_position) override;
-  const Vector3<float>& getListenerVelocity() const override { return getLevel().m_listenerVelocity; }
-  Vector3<float>& getMutableListenerVelocity() override { return getLevel().m_listenerVelocity; }
-  bool_t setListenerVelocity(const Vector3<float>& p_velocity) override;
-  const Orientation3D<float>& getListenerOrientation() const override { return getLevel().m_listenerOrientation; }
-  Orientation3D<float>& getMutableListenerOrientation() override { return getLevel().m_listenerOrientation; }
-  bool_t setListenerOrientation(const Orientation3D<float>& p_orientation) override;
-  bool_t updateListener() override;
-  uint32_t createSoundSourceForDeviceSpeaker(IDeviceSound* p_deviceSound, float p_volume, float p_pitch,
-                                             uint64_t p_cursor, bool_t p_loop, AudioChannelTypeEnum p_soundChannel,
-                                             AudioChannelTypeEnum p_speakerChannel,
-                                             SoundEventCallback_FUNC p_eventCallback, IAudioContext* p_context,
-                                             uint32_t p_playbackID) override;
-  uint32_t createSoundSourceForListener(IDeviceSound* p_deviceSound, float p_volume, float p_pitch, uint64_t p_cursor,
-                                        bool_t p_loop, AudioChannelTypeEnum p_soundChannel,
-                                        const Vector3<float>& p_position, const Vector3<float>& p_velocity,
-                                        const Vector3<float>& p_direction, float p_innerRadius, float p_outerRadius,
-                                        float p_innerConeAngle, float p_outerConeAngle, float p_rolloffFactor,
-                                        float p_minGain, float p_maxGain, SoundEventCallback_FUNC p_eventCallback,
-                                        IAudioContext* p_context, uint32_t p_playbackID) override;
-  bool_t pushBackSoundInSourceQueue(uint32_t p_source, IDeviceSound* p_deviceSound,
-                                    AudioChannelTypeEnum p_soundChannel, QueueBufferCallback_FUNC p_queueCallback,
-                                    void* p_userData) override;
-  bool_t playSoundsInSourceQueue(Array<uint32_t> p_sources) override;
-  bool_t deleteSoundSource(uint32_t p_source) override;
-  bool_t playSoundSource(uint32_t p_source) override;
-  bool_t stopSoundSource(uint32_t p_source) override;
-  bool_t pauseSoundSource(uint32_t p_source) override;
-  bool_t rewindSoundSource(uint32_t p_source) override;
-  bool_t seekSoundSource(uint32_t p_source, uint64_t p_cursor) override;
-  SoundSourceStateEnum getSoundSourceState(uint32_t p_source) const override;
-  uint64_t getSoundSourceCursor(uint32_t p_source) const override;
-  float getSoundSourceVolume(uint32_t p_source) const override;
-  bool_t setSoundSourceVolume(uint32_t p_source, float p_volume) override;
-  float getSoundSourcePitch(uint32_t p_source) const override;
-  bool_t setSoundSourcePitch(uint32_t p_source, float p_pitch) override;
-  bool_t getSoundSourceLoop(uint32_t p_source) const override;
-  bool_t setSoundSourceLoop(uint32_t p_source, bool_t p_loop) override;
-  AudioChannelTypeEnum getSoundSourceSoundChannel(uint32_t p_source) const override;
-  AudioChannelTypeEnum getSoundSourceSpeakerChannel(uint32_t p_source) const override;
-  Vector3<float> getSoundSourcePosition(uint32_t p_source) const override;
-  bool_t setSoundSourcePosition(uint32_t p_source, const Vector3<float>& p_position) override;
-  Vector3<float> getSoundSourceVelocity(uint32_t p_source) const override;
-  bool_t setSoundSourceVelocity(uint32_t p_source, const Vector3<float>& p_velocity) override;
-  Vector3<float> getSoundSourceDirection(uint32_t p_source) const override;
-  bool_t setSoundSourceDirection(uint32_t p_source, const Vector3<float>& p_direction) override;
-  float getSoundSourceInnerRadius(uint32_t p_source) const override;
-  bool_t setSoundSourceInnerRadius(uint32_t p_source, float p_radius) override;
-  float getSoundSourceOuterRadius(uint32_t p_source) const override;
-  bool_t setSoundSourceOuterRadius(uint32_t p_source, float p_radius) override;
-  float getSoundSourceInnerConeAngle(uint32_t p_source) const override;
-  bool_t setSoundSourceInnerConeAngle(uint32_t p_source, float p_angle) override;
-  float getSoundSourceOuterConeAngle(uint32_t p_source) const override;
-  bool_t setSoundSourceOuterConeAngle(uint32_t p_source, float p_angle) override;
-  float getSoundSourceRolloffFactor(uint32_t p_source) const override;
-  bool_t setSoundSourceRolloffFactor(uint32_t p_source, float p_factor) override;
-  float getSoundSourceMinGain(uint32_t p_source) const override;
-  bool_t setSoundSourceMinGain(uint32_t p_source, float p_gain) override;
-  float getSoundSourceMaxGain(uint32_t p_source) const override;
-  bool_t setSoundSourceMaxGain(uint32_t p_source, float p_gain) override;
-  DistanceModelEnum getDistanceModel() const override;
-  bool_t setDistanceModel(DistanceModelEnum p_model) override;
+  ZOR_DECLARE_OVERRIDES(ZOR_AUDIO_DEVICE_OPERATIONS)
 
   // Registered with OpenAL, the device as the user parameter; runs on OpenAL's event thread.
   static void AL_APIENTRY openALEventCallback(ALenum p_eventType, ALuint p_object, ALuint p_param, ALsizei p_length,

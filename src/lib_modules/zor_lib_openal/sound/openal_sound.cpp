@@ -164,7 +164,9 @@ bool_t OpenALSound::getALBufferFromChannel(AudioChannelTypeEnum p_channel, ALuin
   typedef AudioChannelTypeEnum C;
   uint32_t index = 0;
   bool_t subwoofer = FALSE;
-  const char* message = nullptr;
+  // What the channel needs of the sound, for the log line; the format stays a literal so that
+  // its arguments are checked.
+  const char* requirement = nullptr;
   switch (p_channel) {
     case C::MONO:
     case C::STEREO_LEFT:
@@ -172,11 +174,11 @@ bool_t OpenALSound::getALBufferFromChannel(AudioChannelTypeEnum p_channel, ALuin
     case C::SURROUND_6_1_FRONT_LEFT:
     case C::SURROUND_7_1_FRONT_LEFT:
       index = 0;
-      message = "Channel:%s(%d) at least 1 regular channel. Unable to get OpenAL buffer";
+      requirement = "1 regular channel";
       break;
     case C::QUADRAPHONIC_FRONT_LEFT:
       index = 0;
-      message = "Channel:%s(%d) at least 1 regular channels. Unable to get OpenAL buffer";
+      requirement = "1 regular channels";
       break;
     case C::STEREO_RIGHT:
     case C::QUADRAPHONIC_FRONT_RIGHT:
@@ -184,42 +186,42 @@ bool_t OpenALSound::getALBufferFromChannel(AudioChannelTypeEnum p_channel, ALuin
     case C::SURROUND_6_1_FRONT_RIGHT:
     case C::SURROUND_7_1_FRONT_RIGHT:
       index = 1;
-      message = "Channel:%s(%d) at least 2 regular channels. Unable to get OpenAL buffer";
+      requirement = "2 regular channels";
       break;
     case C::QUADRAPHONIC_BACK_LEFT:
     case C::SURROUND_5_1_FRONT_CENTER:
     case C::SURROUND_6_1_FRONT_CENTER:
     case C::SURROUND_7_1_FRONT_CENTER:
       index = 2;
-      message = "Channel:%s(%d) at least 3 regular channels. Unable to get OpenAL buffer";
+      requirement = "3 regular channels";
       break;
     case C::QUADRAPHONIC_BACK_RIGHT:
     case C::SURROUND_5_1_SIDE_LEFT:
     case C::SURROUND_6_1_SIDE_LEFT:
     case C::SURROUND_7_1_SIDE_LEFT:
       index = 3;
-      message = "Channel:%s(%d) at least 4 regular channels. Unable to get OpenAL buffer";
+      requirement = "4 regular channels";
       break;
     case C::SURROUND_5_1_SIDE_RIGHT:
     case C::SURROUND_6_1_SIDE_RIGHT:
     case C::SURROUND_7_1_SIDE_RIGHT:
       index = 4;
-      message = "Channel:%s(%d) at least 5 regular channels. Unable to get OpenAL buffer";
+      requirement = "5 regular channels";
       break;
     case C::SURROUND_6_1_BACK_CENTER:
     case C::SURROUND_7_1_BACK_LEFT:
       index = 5;
-      message = "Channel:%s(%d) at least 6 regular channels. Unable to get OpenAL buffer";
+      requirement = "6 regular channels";
       break;
     case C::SURROUND_7_1_BACK_RIGHT:
       index = 6;
-      message = "Channel:%s(%d) at least 7 regular channels. Unable to get OpenAL buffer";
+      requirement = "7 regular channels";
       break;
     case C::SURROUND_5_1_SUBWOOFER:
     case C::SURROUND_6_1_SUBWOOFER:
     case C::SURROUND_7_1_SUBWOOFER:
       subwoofer = TRUE;
-      message = "Channel:%s(%d) at least 1 subwoofer channel. Unable to get OpenAL buffer";
+      requirement = "1 subwoofer channel";
       break;
     default:
       ZOR_LOG_WARN("Unable to get OpenAL buffer from unsupported channel:%s(%d)", zor_getAudioChannelTypeString(p_channel),
@@ -228,7 +230,8 @@ bool_t OpenALSound::getALBufferFromChannel(AudioChannelTypeEnum p_channel, ALuin
   }
   const Array<ALuint>& buffers = subwoofer ? getLevel().m_subwooferChannels : getLevel().m_regularChannels;
   if (buffers.getSize() <= index) {
-    ZOR_LOG_WARN(message, zor_getAudioChannelTypeString(p_channel), static_cast<int>(p_channel));
+    ZOR_LOG_WARN("Channel:%s(%d) at least %s. Unable to get OpenAL buffer", zor_getAudioChannelTypeString(p_channel),
+                 static_cast<int>(p_channel), requirement);
     return FALSE;
   }
   p_buffer = buffers[index];

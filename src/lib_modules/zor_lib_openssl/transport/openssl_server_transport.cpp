@@ -3,6 +3,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/transport/tcp_socket.h"
 #include "zor_common/transport/ws_socket.h"
+#include "zor_core/transport/transport.h"
 #include "lib_modules/zor_lib_openssl/https/https_request.h"
 #include "lib_modules/zor_lib_openssl/https/https_static_files.h"
 
@@ -77,12 +78,19 @@ bool_t OpenSSLServerTransportT<Level>::initializeSecure(Socket* p_socket, const 
     tlsSocket->release();
     return FALSE;
   }
+  // The TLS socket and a WebSocket over it have no address of their own: the refusals name the
+  // peer of the accepted connection.
+  const String peerName = zor_describeSocketPeer(tcpSocket);
   Socket* carrier = this->getLevel().carry(tlsSocket);
   if (carrier == nullptr) {
     return FALSE;
   }
   const bool_t bound = this->WServerTransport::initializeSecure(carrier, String(), String());
   carrier->release();
+  TransportLevel* transport = bound ? zor_findTransportLevel(this) : nullptr;
+  if (transport != nullptr && peerName.getLength() != 0) {
+    transport->setPeerName(peerName);
+  }
   return bound;
 }
 

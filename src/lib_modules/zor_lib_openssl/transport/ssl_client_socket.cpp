@@ -67,7 +67,7 @@ void SSLClientSocket::loadTrustFiles(const List<String>* p_locations, const char
     location.setCoherentPathSlashes();
     if (SSL_CTX_load_verify_locations(m_tls.getContext(), location.getData(), nullptr) != 1) {
       ERR_print_errors_fp(stderr);
-      ZOR_LOG_WARN(p_failureFormat, location.getData());
+      ZOR_LOG_WITH_PASSED_FORMAT(LogLevelEnum::WARN, FALSE, p_failureFormat, location.getData());
     }
   }
 }

@@ -38,7 +38,8 @@ class SSLClientSocket : public TlsSocketT<TCPClientSocket> {
   [[nodiscard]] bool_t prepare(const List<String>* p_selfSignedCertificateLocations,
                                const List<String>* p_caBundleLocations, bool_t p_useDefaultVerifyPaths);
   // Loads each file of p_locations as trusted certificates; a failure logs p_failureFormat.
-  void loadTrustFiles(const List<String>* p_locations, const char* p_failureFormat);
+  void loadTrustFiles(const List<String>* p_locations, const char* p_failureFormat)
+      __attribute__((format(printf, 3, 0)));
   // The server certificate must name the wrapped socket's host (a DNS name or an address).
   [[nodiscard]] bool_t requireHostName();
 
