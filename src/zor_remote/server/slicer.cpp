@@ -225,6 +225,7 @@ bool_t zor_isQualityUpdateLayerEnabled(IServerToClientRemoteConnection* p_connec
 
 bool_t Slicer::endScreen(uint32_t p_screenIndex) {
   SlicerLevel& level = getLevel();
+  ScreenTrack* screen = nullptr;
   {
     MutexGuard guard(level.m_mutex);
     auto it = level.m_screens.find(p_screenIndex);
@@ -232,31 +233,34 @@ bool_t Slicer::endScreen(uint32_t p_screenIndex) {
       ZOR_LOG_WARN("Screen with index:%u not started yet", p_screenIndex);
       return FALSE;
     }
-    ScreenTrack* screen = it->m_second;
+    screen = it->m_second;
     if (screen == nullptr) {
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "its->m_second != NULL");
     }
     ZOR_LOG_INFO("End screen with index:%u (encoding: adapterID:0x%llx, adapterName:%s)", p_screenIndex,
                  static_cast<unsigned long long>(screen->m_adapterID), screen->m_adapterName.getData());
-    IServerDisplayRemoteChannel* displayChannel = level.m_connection->getDisplayChannel();
-    ZOR_ASSERT(displayChannel != NULL);
-    // Every layer the screen holds ends its stream, whatever the switches say now.
-    const FrameLayerTypeEnum layers[3] = {FrameLayerTypeEnum::SMALL_DYNAMIC, FrameLayerTypeEnum::LARGE_DYNAMIC,
-                                          FrameLayerTypeEnum::QUALITY_UPDATE};
-    for (FrameLayerTypeEnum layer : layers) {
-      if (screen->findLayer(layer) == nullptr) {
-        continue;
-      }
-      ZOR_LOG_INFO("Clear frame encoder context in screen:%u for layer:%s", p_screenIndex,
-                   zor_getFrameLayerTypeString(layer));
-      if (!clearFrameEncoderContext(displayChannel, p_screenIndex, layer)) {
-        ZOR_LOG_WARN("Unable to clear frame encoder context in screen:%u for layer:%s", p_screenIndex,
-                     zor_getFrameLayerTypeString(layer));
-      }
-    }
+    // Out of the map first, with the map's reference: a layer the slicer's thread makes for it
+    // meanwhile is not filed, and ends its own stream.
     (void)level.m_screens.remove(p_screenIndex);
-    retire(screen);
   }
+  IServerDisplayRemoteChannel* displayChannel = level.m_connection->getDisplayChannel();
+  ZOR_ASSERT(displayChannel != NULL);
+  // Every layer the screen holds ends its stream, whatever the switches say now; the channel is
+  // called without the mutex.
+  const FrameLayerTypeEnum layers[3] = {FrameLayerTypeEnum::SMALL_DYNAMIC, FrameLayerTypeEnum::LARGE_DYNAMIC,
+                                        FrameLayerTypeEnum::QUALITY_UPDATE};
+  for (FrameLayerTypeEnum layer : layers) {
+    if (!holdsLayer(screen, layer)) {
+      continue;
+    }
+    ZOR_LOG_INFO("Clear frame encoder context in screen:%u for layer:%s", p_screenIndex,
+                 zor_getFrameLayerTypeString(layer));
+    if (!endLayer(displayChannel, screen, p_screenIndex, layer)) {
+      ZOR_LOG_WARN("Unable to clear frame encoder context in screen:%u for layer:%s", p_screenIndex,
+                   zor_getFrameLayerTypeString(layer));
+    }
+  }
+  screen->release();
   releaseRetired();
   return TRUE;
 }
@@ -374,28 +378,65 @@ uint32_t Slicer::getLayerThreadCount(FrameLayerTypeEnum p_layer, bool_t p_multiS
   }
 }
 
-bool_t Slicer::createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
-                                         FrameLayerTypeEnum p_layer) {
+ScreenTrack* Slicer::takeScreen(uint32_t p_screenIndex) {
   SlicerLevel& level = getLevel();
-  const char* layerName = zor_getFrameLayerTypeString(p_layer);
+  MutexGuard guard(level.m_mutex);
   auto it = level.m_screens.find(p_screenIndex);
   if (it == level.m_screens.end()) {
     ZOR_LOG_WARN("Screen with index:%u not started yet", p_screenIndex);
-    return FALSE;
+    return nullptr;
   }
   ScreenTrack* screen = it->m_second;
   if (screen == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen != NULL");
   }
-  const unsigned long long adapterID = static_cast<unsigned long long>(screen->m_adapterID);
-  IFrameEncoder* encoder = p_channel->getFrameEncoder(screen->m_adapterID, p_layer);
+  screen->addRef();
+  return screen;
+}
+
+bool_t Slicer::holdsLayer(ScreenTrack* p_screen, FrameLayerTypeEnum p_layer) {
+  MutexGuard guard(getLevel().m_mutex);
+  return p_screen->findLayer(p_layer) != nullptr ? TRUE : FALSE;
+}
+
+bool_t Slicer::createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
+                                         FrameLayerTypeEnum p_layer) {
+  ScreenTrack* screen = takeScreen(p_screenIndex);
+  if (screen == nullptr) {
+    return FALSE;
+  }
+  const bool_t made = makeLayer(p_channel, screen, p_screenIndex, p_layer);
+  screen->release();
+  return made;
+}
+
+bool_t Slicer::clearFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
+                                        FrameLayerTypeEnum p_layer) {
+  ScreenTrack* screen = takeScreen(p_screenIndex);
+  if (screen == nullptr) {
+    return FALSE;
+  }
+  const bool_t ended = endLayer(p_channel, screen, p_screenIndex, p_layer);
+  screen->release();
+  return ended;
+}
+
+bool_t Slicer::makeLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_screen, uint32_t p_screenIndex,
+                         FrameLayerTypeEnum p_layer) {
+  SlicerLevel& level = getLevel();
+  const char* layerName = zor_getFrameLayerTypeString(p_layer);
+  // Set when the screen started, and never changed.
+  const uint64_t adapterID = p_screen->m_adapterID;
+  IFrameEncoder* encoder = p_channel->getFrameEncoder(adapterID, p_layer);
   if (encoder == nullptr) {
-    ZOR_LOG_WARN("Unable to find frame encoder for adapterID:0x%llx, layer:%s", adapterID, layerName);
+    ZOR_LOG_WARN("Unable to find frame encoder for adapterID:0x%llx, layer:%s",
+                 static_cast<unsigned long long>(adapterID), layerName);
     return FALSE;
   }
   const FrameCodecInfo* codecInfo = encoder->getCodecInfo();
   if (codecInfo == nullptr) {
-    ZOR_LOG_WARN("Unable to get codec info in frame encoder for adapterID:0x%llx, layer:%s", adapterID, layerName);
+    ZOR_LOG_WARN("Unable to get codec info in frame encoder for adapterID:0x%llx, layer:%s",
+                 static_cast<unsigned long long>(adapterID), layerName);
     return FALSE;
   }
   const uint32_t threads = getLayerThreadCount(p_layer, codecInfo->m_multiSlice);
@@ -404,7 +445,7 @@ bool_t Slicer::createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel,
     IFrameEncoderContext* context = encoder->createFrameEncoderContext();
     if (context == nullptr) {
       ZOR_LOG_WARN("Unable to create frame encoder context in screen %u for layer:%s", p_screenIndex, layerName);
-      retire(lanes);
+      lanes->release();
       return FALSE;
     }
     lanes->m_contexts.pushBack(context);
@@ -416,54 +457,74 @@ bool_t Slicer::createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel,
     // A lane without its thread would take requests and never encode them.
     if (!pool->start()) {
       ZOR_LOG_WARN("Unable to start the encoder threads in screen %u for layer:%s", p_screenIndex, layerName);
-      retire(lanes);
+      lanes->release();
       return FALSE;
     }
   }
   // The stream starts last, so that a failure above leaves no stream behind.
-  const uint32_t streamID = p_channel->startFrameStream(p_screenIndex, screen->m_adapterID, p_layer);
+  const uint32_t streamID = p_channel->startFrameStream(p_screenIndex, adapterID, p_layer);
   if (streamID == 0) {
     ZOR_LOG_WARN("Frame stream start failed. Unable to create frame encoder context in screen %u for layer:%s",
                  p_screenIndex, layerName);
-    retire(lanes);
+    lanes->release();
     return FALSE;
   }
   lanes->m_streamID = streamID;
-  auto held = screen->m_layers.find(static_cast<uint32_t>(p_layer));
-  if (held != screen->m_layers.end()) {
-    retire(held->m_second);
-    held->m_second = lanes;
-  } else {
-    (void)screen->m_layers.pushBack(static_cast<uint32_t>(p_layer), lanes, nullptr);
+  bool_t filed = FALSE;
+  {
+    MutexGuard guard(level.m_mutex);
+    auto it = level.m_screens.findConst(p_screenIndex);
+    if (it != level.m_screens.endConst() && it->m_second == p_screen) {
+      auto held = p_screen->m_layers.find(static_cast<uint32_t>(p_layer));
+      if (held != p_screen->m_layers.end()) {
+        retire(held->m_second);
+        held->m_second = lanes;
+      } else {
+        (void)p_screen->m_layers.pushBack(static_cast<uint32_t>(p_layer), lanes, nullptr);
+      }
+      filed = TRUE;
+    }
+  }
+  if (!filed) {
+    // The screen ended while its layer was made: the stream ends with it.
+    (void)p_channel->endFrameStream(streamID, p_screenIndex, p_layer);
+    lanes->release();
+    return FALSE;
   }
   return TRUE;
 }
 
-bool_t Slicer::clearFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
-                                        FrameLayerTypeEnum p_layer) {
+bool_t Slicer::endLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_screen, uint32_t p_screenIndex,
+                        FrameLayerTypeEnum p_layer) {
   SlicerLevel& level = getLevel();
   const char* layerName = zor_getFrameLayerTypeString(p_layer);
-  auto it = level.m_screens.find(p_screenIndex);
-  if (it == level.m_screens.end()) {
-    ZOR_LOG_WARN("Screen with index:%u not started yet", p_screenIndex);
-    return FALSE;
+  FrameLayerLanes* lanes = nullptr;
+  {
+    MutexGuard guard(level.m_mutex);
+    lanes = p_screen->findLayer(p_layer);
+    if (lanes != nullptr) {
+      lanes->addRef();
+    }
   }
-  ScreenTrack* screen = it->m_second;
-  if (screen == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen != NULL");
-  }
-  FrameLayerLanes* lanes = screen->findLayer(p_layer);
   if (lanes == nullptr) {
     ZOR_LOG_WARN("Unable to find frame encoder context in screen %u for layer:%s", p_screenIndex, layerName);
     return FALSE;
   }
+  // A layer's stream is set before the layer is filed, and never changed.
   if (!p_channel->endFrameStream(lanes->m_streamID, p_screenIndex, p_layer)) {
     ZOR_LOG_WARN("Unable to end frame stream:%u in screen %u for layer:%s", lanes->m_streamID, p_screenIndex,
                  layerName);
+    lanes->release();
     return FALSE;
   }
-  (void)screen->m_layers.remove(static_cast<uint32_t>(p_layer));
-  retire(lanes);
+  {
+    MutexGuard guard(level.m_mutex);
+    if (p_screen->findLayer(p_layer) == lanes) {
+      (void)p_screen->m_layers.remove(static_cast<uint32_t>(p_layer));
+      retire(lanes);
+    }
+  }
+  lanes->release();
   return TRUE;
 }
 

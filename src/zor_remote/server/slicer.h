@@ -9,8 +9,9 @@
 // only this slicer's thread feeds its lanes, so a context is never used by two encodes at once and
 // setting a request's quality on it cannot change one already under way.
 //
-// No lock of the slicer is held while it waits for a lane or calls the connection or the display
-// handler: a slow connection slows its own frames, never the grabbers that feed every slicer.
+// No lock of the slicer is held while it waits for a lane or calls the connection, its display
+// channel or the display handler: a slow connection slows its own frames, never the grabbers that
+// feed every slicer.
 #pragma once
 
 #include <cstdint>
@@ -152,7 +153,9 @@ class Slicer : public WrapperLevelT<Slicer, WObjectT<ISlicer, IObject>, SlicerLe
   // The thread's entry: p_slicer is an ISlicer.
   static uint32_t threadFunc(void* p_slicer);
 
-  // Both expect the mutex held. Clearing ends the layer's stream and lets its lanes go.
+  // Both are called without the mutex, which they take only to look at and change the screen's
+  // record: the channel is called without it. Clearing ends the layer's stream and lets its lanes
+  // go.
   bool_t createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
                                    FrameLayerTypeEnum p_layer);
   bool_t clearFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
@@ -180,6 +183,15 @@ class Slicer : public WrapperLevelT<Slicer, WObjectT<ISlicer, IObject>, SlicerLe
   void releaseRetired();
   // Under the mutex.
   void retire(RefCountedData* p_data);
+  // The started screen of p_screenIndex with a reference of the caller's, or null with the warning.
+  ScreenTrack* takeScreen(uint32_t p_screenIndex);
+  bool_t holdsLayer(ScreenTrack* p_screen, FrameLayerTypeEnum p_layer);
+  // The layer of a screen the caller holds a reference on, made or ended without the mutex: a
+  // layer made for a screen that ended meanwhile is not filed, and ends its stream.
+  bool_t makeLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_screen, uint32_t p_screenIndex,
+                   FrameLayerTypeEnum p_layer);
+  bool_t endLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_screen, uint32_t p_screenIndex,
+                  FrameLayerTypeEnum p_layer);
 };
 
 }  // namespace zor

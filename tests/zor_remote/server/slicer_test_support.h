@@ -184,6 +184,9 @@ class FakeDisplayChannel
     return it == m_encoders.end() ? nullptr : it->second;
   }
   uint32_t startFrameStream(uint32_t p_screen, uint64_t p_adapter, FrameLayerTypeEnum p_layer) override {
+    if (m_whileStreamCall) {
+      m_whileStreamCall("start");
+    }
     std::lock_guard<std::mutex> guard(m_mutex);
     m_events.push_back("start " + std::to_string(p_screen) + " " + zor_getFrameLayerTypeString(p_layer) + " adapter " +
                        std::to_string(p_adapter));
@@ -192,6 +195,9 @@ class FakeDisplayChannel
     return stream;
   }
   bool_t endFrameStream(uint32_t p_stream, uint32_t, FrameLayerTypeEnum p_layer) override {
+    if (m_whileStreamCall) {
+      m_whileStreamCall("end");
+    }
     std::lock_guard<std::mutex> guard(m_mutex);
     m_events.push_back("end " + std::to_string(p_stream) + " " + zor_getFrameLayerTypeString(p_layer));
     return TRUE;
@@ -218,6 +224,9 @@ class FakeDisplayChannel
   std::map<int, FakeEncoder*> m_encoders;
   bool_t m_changed = FALSE;
   bool_t m_failStreams = FALSE;
+  // Runs first in a stream start ("start") or end ("end"), as a connection that waits would; set
+  // before the slicer's thread starts.
+  std::function<void(const std::string&)> m_whileStreamCall;
   uint32_t m_lastStream = 0;
   std::map<uint32_t, FrameLayerTypeEnum> m_streamLayers;
   std::vector<std::string> m_events;
