@@ -11,6 +11,7 @@
 #include "zor_common/remote/i_audio_remote_messages.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_remote/channels/remote_channel_objects.h"
+#include "zor_remote/channels/stream_update_send.h"
 #include "zor_remote/messages/audio_remote_messages.h"
 #include "zor_remote/server/tracker.h"
 #include "zor_sample/codec/audio_codec_records.h"
@@ -18,6 +19,11 @@
 namespace zor {
 
 namespace {
+
+const StreamUpdateKind TRACK_UPDATE = {ZOR_TRACK_UPDATE_AUDIO_REMOTE_MESSAGE_CLASS_GUID, "trackUpdate != NULL",
+                                       "Cannot send audio update with NULL connection",
+                                       "Cannot send audio update with NULL compressed audio",
+                                       "Unable to send audio update. Send async message failed"};
 
 const char* qualityText(AudioQualityTypeEnum p_qualityType) { return zor_getAudioQualityTypeString(p_qualityType); }
 
@@ -211,59 +217,25 @@ bool_t ServerAudioRemoteChannel::checkAudioEncodersChanged() {
 bool_t ServerAudioRemoteChannel::sendTrackUpdate(uint32_t p_audioStreamID, uint64_t p_audioTrackID, uint8_t p_channel,
                                                  bool_t p_ackRequested, IPackedAudioData* p_packedAudioData) {
   ZOR_ASSERT_SEQUENCE(getLevel().m_trackSendSequence);
-  IServerToClientRemoteConnection* connection = getLevel().m_connection;
-  if (connection == nullptr) {
-    ZOR_LOG_WARN("Cannot send audio update with NULL connection");
-    return FALSE;
-  }
-  if (p_packedAudioData == nullptr) {
-    ZOR_LOG_WARN("Cannot send audio update with NULL compressed audio");
-    return FALSE;
-  }
-  auto* message = createByClass<ITrackUpdateAudioRemoteMessage>(ZOR_TRACK_UPDATE_AUDIO_REMOTE_MESSAGE_CLASS_GUID,
-                                                                "trackUpdate != NULL", ZOR_FUNCTION);
-  message->setAudioStreamID(p_audioStreamID);
-  message->setAudioTrackID(p_audioTrackID);
-  message->setChannel(p_channel);
-  message->setNumOfChannels(p_packedAudioData->getNumOfChannels());
-  message->setNumOfSamples(p_packedAudioData->getNumOfSamples());
-  message->setSamplesPerSec(p_packedAudioData->getSamplesPerSec());
-  message->setCodecSampleRate(p_packedAudioData->getCodecSampleRate());
-  message->setCodecAudioFormat(p_packedAudioData->getCodecAudioFormat());
-  message->setCodecAudioModel(p_packedAudioData->getCodecAudioModel());
-  message->setTimeWindow(p_packedAudioData->getTimeWindow());
-  message->setUncompressedSize(p_packedAudioData->getUncompressedSize());
-  message->setKeyTrack(p_packedAudioData->isKeyTrack());
-  message->setAckRequested(p_ackRequested);
-  const Array<uint8_t>* packed = p_packedAudioData->getPackedData();
-  bool_t sent = FALSE;
-  if (packed != nullptr && packed->getSize() != 0) {
-    Array<unsigned char>* payload = new Array<unsigned char>();
-    payload->pushBackRange(packed->getData(), packed->getSize());
-    sent = connection->sendMessageAsync(message, payload);
-    payload->release();
-  } else {
-    sent = connection->sendMessageAsync(message, nullptr);
-  }
-  message->release();
-  if (!sent) {
-    ZOR_LOG_WARN("Unable to send audio update. Send async message failed");
-    return FALSE;
-  }
-  if (!p_ackRequested) {
-    return TRUE;
-  }
   ServerAudioRemoteChannelLevel& level = getLevel();
-  MutexGuard guard(level.m_pendingTrackUpdatesMutex);
-  auto it = level.m_pendingTrackUpdates.find(p_audioStreamID);
-  if (it != level.m_pendingTrackUpdates.end()) {
-    it->m_second.m_sendTimes.pushBack(zor_getCurrentTime());
-  } else {
-    PendingAudioTracks pending;
-    pending.m_sendTimes.pushBack(zor_getCurrentTime());
-    (void)level.m_pendingTrackUpdates.pushBack(p_audioStreamID, pending, nullptr);
-  }
-  return TRUE;
+  return zor_sendStreamUpdate<ITrackUpdateAudioRemoteMessage>(
+      TRACK_UPDATE, ZOR_FUNCTION, level.m_connection, p_audioStreamID, p_packedAudioData, p_ackRequested,
+      level.m_pendingTrackUpdatesMutex, level.m_pendingTrackUpdates, &PendingAudioTracks::m_sendTimes,
+      [&](ITrackUpdateAudioRemoteMessage* p_message, IPackedAudioData* p_data) {
+        p_message->setAudioStreamID(p_audioStreamID);
+        p_message->setAudioTrackID(p_audioTrackID);
+        p_message->setChannel(p_channel);
+        p_message->setNumOfChannels(p_data->getNumOfChannels());
+        p_message->setNumOfSamples(p_data->getNumOfSamples());
+        p_message->setSamplesPerSec(p_data->getSamplesPerSec());
+        p_message->setCodecSampleRate(p_data->getCodecSampleRate());
+        p_message->setCodecAudioFormat(p_data->getCodecAudioFormat());
+        p_message->setCodecAudioModel(p_data->getCodecAudioModel());
+        p_message->setTimeWindow(p_data->getTimeWindow());
+        p_message->setUncompressedSize(p_data->getUncompressedSize());
+        p_message->setKeyTrack(p_data->isKeyTrack());
+        return p_data->getPackedData();
+      });
 }
 
 bool_t ServerAudioRemoteChannel::sendLayoutChangedEvent() {

@@ -22,10 +22,16 @@
 #include "zor_common/system/display_layout.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_remote/channels/remote_channel_objects.h"
+#include "zor_remote/channels/stream_update_send.h"
 
 namespace zor {
 
 namespace {
+
+const StreamUpdateKind FRAME_UPDATE = {ZOR_FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE_CLASS_GUID, "frameUpdate != NULL",
+                                       "Cannot send frame update with NULL connection",
+                                       "Cannot send frame update with NULL encoded frame",
+                                       "Unable to send frame update. Send async message failed"};
 
 // Cursor updates, and pointer positions, that may wait for their acknowledgements at once.
 constexpr uint32_t MAX_IN_FLIGHT = 8;
@@ -412,63 +418,30 @@ bool_t ServerDisplayRemoteChannel::checkFrameEncodersChanged() {
 bool_t ServerDisplayRemoteChannel::sendFrameUpdate(uint32_t p_frameStreamID, uint64_t p_frameID, uint8_t p_slice,
                                                    bool_t p_ackRequested, IPackedFrameData* p_packedFrame) {
   ZOR_ASSERT_SEQUENCE(getLevel().m_frameSendSequence);
-  IServerToClientRemoteConnection* connection = getLevel().m_connection;
-  if (connection == nullptr) {
-    ZOR_LOG_WARN("Cannot send frame update with NULL connection");
-    return FALSE;
-  }
-  if (p_packedFrame == nullptr) {
-    ZOR_LOG_WARN("Cannot send frame update with NULL encoded frame");
-    return FALSE;
-  }
-  auto* message = createByClass<IFrameUpdateDisplayRemoteMessage>(ZOR_FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE_CLASS_GUID,
-                                                                  "frameUpdate != NULL", ZOR_FUNCTION);
-  message->setFrameStreamID(p_frameStreamID);
-  message->setFrameID(p_frameID);
-  message->setSlice(p_slice);
-  message->setWidth(p_packedFrame->getWidth());
-  message->setHeight(p_packedFrame->getHeight());
-  message->setVideoFrameID(p_packedFrame->getVideoFrameID());
-  message->setUncompressedSize(p_packedFrame->getUncompressedSize());
-  message->setAckRequested(p_ackRequested);
-  IDiffmap* diffmap = p_packedFrame->getDiffmap(FALSE);
-  if (diffmap != nullptr) {
-    auto* compression =
-        createByClass<IZipCompressionInfo>(ZOR_ZIP_COMPRESSION_INFO_CLASS_GUID, "compressionInfo != NULL", ZOR_FUNCTION);
-    compression->setFormatName(String("zip"));
-    diffmap->setCompressionInfo(compression);
-    compression->release();
-    message->setDiffmap(diffmap);
-  }
-  const Array<uint8_t>& packed = p_packedFrame->getPackedData();
-  bool_t sent = FALSE;
-  if (packed.getSize() != 0) {
-    Array<unsigned char>* payload = new Array<unsigned char>();
-    payload->pushBackRange(packed.getData(), packed.getSize());
-    sent = connection->sendMessageAsync(message, payload);
-    payload->release();
-  } else {
-    sent = connection->sendMessageAsync(message, nullptr);
-  }
-  message->release();
-  if (!sent) {
-    ZOR_LOG_WARN("Unable to send frame update. Send async message failed");
-    return FALSE;
-  }
-  if (!p_ackRequested) {
-    return TRUE;
-  }
   ServerDisplayRemoteChannelLevel& level = getLevel();
-  MutexGuard guard(level.m_frameStreamMetricsMutex);
-  auto it = level.m_frameStreamMetrics.find(p_frameStreamID);
-  if (it != level.m_frameStreamMetrics.end()) {
-    it->m_second.m_pendingSendTimes.pushBack(zor_getCurrentTime());
-  } else {
-    FrameStreamMetrics metrics;
-    metrics.m_pendingSendTimes.pushBack(zor_getCurrentTime());
-    (void)level.m_frameStreamMetrics.pushBack(p_frameStreamID, metrics, nullptr);
-  }
-  return TRUE;
+  const char* function = ZOR_FUNCTION;
+  return zor_sendStreamUpdate<IFrameUpdateDisplayRemoteMessage>(
+      FRAME_UPDATE, function, level.m_connection, p_frameStreamID, p_packedFrame, p_ackRequested,
+      level.m_frameStreamMetricsMutex, level.m_frameStreamMetrics, &FrameStreamMetrics::m_pendingSendTimes,
+      [&](IFrameUpdateDisplayRemoteMessage* p_message, IPackedFrameData* p_frame) {
+        p_message->setFrameStreamID(p_frameStreamID);
+        p_message->setFrameID(p_frameID);
+        p_message->setSlice(p_slice);
+        p_message->setWidth(p_frame->getWidth());
+        p_message->setHeight(p_frame->getHeight());
+        p_message->setVideoFrameID(p_frame->getVideoFrameID());
+        p_message->setUncompressedSize(p_frame->getUncompressedSize());
+        IDiffmap* diffmap = p_frame->getDiffmap(FALSE);
+        if (diffmap != nullptr) {
+          auto* compression = createByClass<IZipCompressionInfo>(ZOR_ZIP_COMPRESSION_INFO_CLASS_GUID,
+                                                                 "compressionInfo != NULL", function);
+          compression->setFormatName(String("zip"));
+          diffmap->setCompressionInfo(compression);
+          compression->release();
+          p_message->setDiffmap(diffmap);
+        }
+        return &p_frame->getPackedData();
+      });
 }
 
 bool_t ServerDisplayRemoteChannel::sendCursorFrameUpdate(uint32_t p_screenIndex, uint64_t p_frameID,
