@@ -496,32 +496,16 @@ uint32_t ClientToServerRemoteConnection::shutdown() {
 }
 
 void ClientToServerRemoteConnection::readMessages() {
-  RemoteConnectionLevel& base = getConnectionLevel();
-  while (!base.isStopping()) {
-    DataMessage* dataMessage = nullptr;
-    bool_t failed = FALSE;
-    IRemoteMessage* message = base.readMessage(dataMessage, "server", failed);
-    if (message == nullptr) {
-      if (failed) {
-        base.requestStop();
-      }
-      return;
-    }
-    routeMessage(message, dataMessage);
-    zor_releaseReceivedRemoteMessage(message, dataMessage);
-  }
+  const RemoteEndHooks<ClientToServerRemoteConnection> hooks = {
+      &ClientToServerRemoteConnection::handleMainChannelAction, &ClientToServerRemoteConnection::handleClientOwnership,
+      &ClientToServerRemoteConnection::routeOwnStream};
+  zor_receiveRemoteMessages(*this, getLevel(), hooks, "server", TRUE);
 }
 
-void ClientToServerRemoteConnection::routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
-  getConnectionLevel().assertOnReceiveThread();
+void ClientToServerRemoteConnection::routeOwnStream(uint32_t p_stream, IRemoteMessage* p_message,
+                                                    DataMessage* p_dataMessage) {
   ClientToServerRemoteConnectionLevel& level = getLevel();
-  uint32_t stream = 0;
-  if (!zor_routeRemoteMessage(*this, level, p_message, p_dataMessage,
-                              &ClientToServerRemoteConnection::handleMainChannelAction,
-                              &ClientToServerRemoteConnection::handleClientOwnership, stream)) {
-    return;
-  }
-  switch (stream) {
+  switch (p_stream) {
     case 1:
       zor_handleRemoteChannelMessage(level.m_mainChannel, p_message, p_dataMessage);
       return;

@@ -232,7 +232,8 @@ class ClientToServerRemoteConnection
   uint32_t run();
   // Reads and routes messages until the connection stops or the transport fails.
   void readMessages();
-  void routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage);
+  // The main, input and clipboard messages, on the receive thread.
+  void routeOwnStream(uint32_t p_stream, IRemoteMessage* p_message, DataMessage* p_dataMessage);
   void handleMainChannelAction(IRemoteMessage* p_message);
   void handleClientOwnership(IRemoteMessage* p_message);
   // The next message within the handshake's bound, or null: the transport failed, the bound

@@ -293,52 +293,85 @@ void zor_resetRemoteConnection(RemoteConnectionLevel& p_base, L& p_level) {
   p_base.init_This();
 }
 
-// What both ends do first with a message read on a running connection: a passthrough connection
-// hands it to its passthrough event; otherwise a response reaches its request, a main-channel
-// action or a client ownership message goes to its handler, and audio, display and file messages
-// to their channels. TRUE, with p_stream set, for a main, input or clipboard message, which the
-// end routes itself.
+// What one end does on its own with the messages read on a running connection: a main-channel
+// action, a client ownership message, and the main, input and clipboard messages (p_stream 1, 4
+// and 5), which each end routes its own way.
+template <typename C>
+struct RemoteEndHooks {
+  void (C::*m_mainChannelAction)(IRemoteMessage* p_message);
+  void (C::*m_clientOwnership)(IRemoteMessage* p_message);
+  void (C::*m_ownStream)(uint32_t p_stream, IRemoteMessage* p_message, DataMessage* p_dataMessage);
+};
+
+// What both ends do with a message read on a running connection: a passthrough connection hands
+// it to its passthrough event; otherwise a response reaches its request, a main-channel action or
+// a client ownership message goes to its end's handler, audio, display and file messages to their
+// channels, and main, input and clipboard messages to the end's own routing.
 template <typename C, typename L>
-bool_t zor_routeRemoteMessage(C& p_connection, L& p_level, IRemoteMessage* p_message, DataMessage* p_dataMessage,
-                              void (C::*p_mainChannelAction)(IRemoteMessage*),
-                              void (C::*p_clientOwnership)(IRemoteMessage*), uint32_t& p_stream) {
+void zor_routeRemoteMessage(C& p_connection, L& p_level, const RemoteEndHooks<C>& p_hooks, IRemoteMessage* p_message,
+                            DataMessage* p_dataMessage) {
   RemoteConnectionLevel& base = p_connection.getConnectionLevel();
+  base.assertOnReceiveThread();
   if (base.m_passthrough) {
     if (p_level.m_eventPassthroughMessage != nullptr) {
       p_level.m_eventPassthroughMessage(&p_connection, p_message, p_dataMessage->getPayload(),
                                         p_dataMessage->getPayloadSize());
     }
-    return FALSE;
+    return;
   }
   base.dispatchResponse(&p_connection, p_message);
   if (p_message->findClassGUID(ZOR_MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
-    (p_connection.*p_mainChannelAction)(p_message);
-    return FALSE;
+    (p_connection.*p_hooks.m_mainChannelAction)(p_message);
+    return;
   }
   if (p_message->findClassGUID(ZOR_CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
-    (p_connection.*p_clientOwnership)(p_message);
-    return FALSE;
+    (p_connection.*p_hooks.m_clientOwnership)(p_message);
+    return;
   }
-  if (!zor_findRemoteMessageStream(p_message, p_stream)) {
-    return FALSE;
+  uint32_t stream = 0;
+  if (!zor_findRemoteMessageStream(p_message, stream)) {
+    return;
   }
-  switch (p_stream) {
+  switch (stream) {
     case 1:
     case 4:
     case 5:
-      return TRUE;
+      (p_connection.*p_hooks.m_ownStream)(stream, p_message, p_dataMessage);
+      return;
     case 2:
       zor_handleRemoteChannelMessage(p_level.m_audioChannel, p_message, p_dataMessage);
-      return FALSE;
+      return;
     case 3:
       zor_handleRemoteChannelMessage(p_level.m_displayChannel, p_message, p_dataMessage);
-      return FALSE;
+      return;
     case 6:
       zor_handleRemoteChannelMessage(p_level.m_fileChannel, p_message, p_dataMessage);
-      return FALSE;
+      return;
     default:
       // The other control messages belong to the handshake.
-      return FALSE;
+      return;
+  }
+}
+
+// The receive loop of both ends, on the receive thread once the handshake is over: reads the
+// peer's messages (p_peer names it in the log lines) until the stop or a failed read, routes each
+// and releases it. A read that failed asks for the stop when p_stopOnFailure.
+template <typename C, typename L>
+void zor_receiveRemoteMessages(C& p_connection, L& p_level, const RemoteEndHooks<C>& p_hooks, const char* p_peer,
+                               bool_t p_stopOnFailure) {
+  RemoteConnectionLevel& base = p_connection.getConnectionLevel();
+  while (!base.isStopping()) {
+    DataMessage* dataMessage = nullptr;
+    bool_t failed = FALSE;
+    IRemoteMessage* message = base.readMessage(dataMessage, p_peer, failed);
+    if (message == nullptr) {
+      if (failed && p_stopOnFailure) {
+        base.requestStop();
+      }
+      return;
+    }
+    zor_routeRemoteMessage(p_connection, p_level, p_hooks, message, dataMessage);
+    zor_releaseReceivedRemoteMessage(message, dataMessage);
   }
 }
 

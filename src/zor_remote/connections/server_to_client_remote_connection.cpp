@@ -682,27 +682,16 @@ bool_t ServerToClientRemoteConnection::restartMainChannel() {
 void ServerToClientRemoteConnection::stopMainChannel() { zor_endMainRemoteChannel(getLevel().m_mainChannel); }
 
 void ServerToClientRemoteConnection::readMessages() {
-  while (!getConnectionLevel().isStopping()) {
-    DataMessage* dataMessage = nullptr;
-    IRemoteMessage* message = readMessage(dataMessage);
-    if (message == nullptr) {
-      return;
-    }
-    routeMessage(message, dataMessage);
-    zor_releaseReceivedRemoteMessage(message, dataMessage);
-  }
+  const RemoteEndHooks<ServerToClientRemoteConnection> hooks = {
+      &ServerToClientRemoteConnection::handleMainChannelAction, &ServerToClientRemoteConnection::handleClientOwnership,
+      &ServerToClientRemoteConnection::routeOwnStream};
+  zor_receiveRemoteMessages(*this, getLevel(), hooks, "client", FALSE);
 }
 
-void ServerToClientRemoteConnection::routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
-  getConnectionLevel().assertOnReceiveThread();
+void ServerToClientRemoteConnection::routeOwnStream(uint32_t p_stream, IRemoteMessage* p_message,
+                                                    DataMessage* p_dataMessage) {
   ServerToClientRemoteConnectionLevel& level = getLevel();
-  uint32_t stream = 0;
-  if (!zor_routeRemoteMessage(*this, level, p_message, p_dataMessage,
-                              &ServerToClientRemoteConnection::handleMainChannelAction,
-                              &ServerToClientRemoteConnection::handleClientOwnership, stream)) {
-    return;
-  }
-  switch (stream) {
+  switch (p_stream) {
     case 1:
       ZOR_ASSERT(level.m_mainChannel != NULL);
       if (p_message->findClassGUID(ZOR_PING_MAIN_REMOTE_MESSAGE_CLASS_GUID)) {
@@ -713,15 +702,16 @@ void ServerToClientRemoteConnection::routeMessage(IRemoteMessage* p_message, Dat
     case 4:
     case 5: {
       // Played on the task thread, in arrival order, by the channel installed now.
-      IServerInputRemoteChannel* input = stream == 4 ? level.m_inputChannel : nullptr;
-      IServerClipboardRemoteChannel* clipboard = stream == 5 ? level.m_clipboardChannel : nullptr;
+      IServerInputRemoteChannel* input = p_stream == 4 ? level.m_inputChannel : nullptr;
+      IServerClipboardRemoteChannel* clipboard = p_stream == 5 ? level.m_clipboardChannel : nullptr;
       if (input == nullptr && clipboard == nullptr) {
         return;
       }
       HandleInputMessageAsyncData* data = new HandleInputMessageAsyncData(this, input, clipboard, p_message, p_dataMessage);
-      getConnectionLevel().m_taskQueue.pushBackNewTask(stream == 4 ? &ServerToClientRemoteConnection::asyncTaskInputMessage
-                                                   : &ServerToClientRemoteConnection::asyncTaskClipboardMessage,
-                                       data, FALSE, 0);
+      getConnectionLevel().m_taskQueue.pushBackNewTask(p_stream == 4
+                                                           ? &ServerToClientRemoteConnection::asyncTaskInputMessage
+                                                           : &ServerToClientRemoteConnection::asyncTaskClipboardMessage,
+                                                       data, FALSE, 0);
       data->release();
       return;
     }

@@ -290,7 +290,8 @@ class ServerToClientRemoteConnection
   void waitForAuthenticationAnswer();
   // Reads and routes messages until the connection stops or the transport fails.
   void readMessages();
-  void routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage);
+  // The main, input and clipboard messages, on the receive thread.
+  void routeOwnStream(uint32_t p_stream, IRemoteMessage* p_message, DataMessage* p_dataMessage);
   void handleMainChannelAction(IRemoteMessage* p_message);
   void handleClientOwnership(IRemoteMessage* p_message);
   // Creates and starts the main channel and the clipboard manager once the viewer is admitted.
