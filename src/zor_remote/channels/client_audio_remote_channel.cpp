@@ -41,20 +41,6 @@ uint32_t zor_getAudioStreamPoolSize(const AudioCodecInfo* p_info) {
   return p_info != nullptr && p_info->m_splittedChannels ? 2 : 1;
 }
 
-ClientAudioStream::ClientAudioStream(const String& p_codecName, uint32_t p_sourceIndex,
-                                     AudioQualityTypeEnum p_qualityType, IAudioDecoderContext* p_decoderContext,
-                                     ThreadPool* p_threadPool)
-    : m_codecName(p_codecName),
-      m_sourceIndex(p_sourceIndex),
-      m_qualityType(p_qualityType),
-      m_decoderContext(RefPtr<IAudioDecoderContext>::share(p_decoderContext)),
-      m_threadPool(RefPtr<ThreadPool>::share(p_threadPool)) {
-  ZOR_ASSERT(m_decoderContext.get() != NULL);
-  ZOR_ASSERT(m_threadPool.get() != NULL);
-}
-
-ClientAudioStream::~ClientAudioStream() = default;
-
 void ClientAudioRemoteChannelLevel::init_This() {
   m_audioDecoders = nullptr;
   m_connection = nullptr;
@@ -345,8 +331,8 @@ void ClientAudioRemoteChannel::handleTrackUpdate(IRemoteMessage* p_message, Data
       ZOR_ASSERT(it2->m_second->m_decoderContext.get() != NULL);
       const ClientAudioStream* stream = it2->m_second;
       connection = level.m_connection;
-      sourceIndex = stream->m_sourceIndex;
-      qualityType = stream->m_qualityType;
+      sourceIndex = stream->m_index;
+      qualityType = stream->m_kind;
       decoderContext = stream->m_decoderContext;
       threadPool = stream->m_threadPool;
     }
@@ -473,8 +459,8 @@ void ClientAudioRemoteChannel::handleStreamEnd(IRemoteMessage* p_message) {
     ZOR_LOG_WARN("Received audio stream end message for unknown stream:%u. It cannot be ended", audioStreamID);
   } else {
     const String codecName = stream->m_codecName;
-    const uint32_t sourceIndex = stream->m_sourceIndex;
-    const char* quality = zor_getAudioQualityTypeString(stream->m_qualityType);
+    const uint32_t sourceIndex = stream->m_index;
+    const char* quality = zor_getAudioQualityTypeString(stream->m_kind);
     ZOR_LOG_INFO("Received audio stream end message for stream:%u (codec:%s, source:%u, quality type:%s)",
                  audioStreamID, codecName.getData(), sourceIndex, quality);
     // Out of the table and without the lock: the pool joins its workers.

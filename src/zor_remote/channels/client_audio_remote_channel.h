@@ -26,6 +26,7 @@
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/thread_pool.h"
 #include "zor_core/object/object_level.h"
+#include "zor_remote/channels/client_stream.h"
 #include "zor_remote/channels/remote_channel.h"
 #include "zor_remote/messages/remote_class_level.h"
 
@@ -34,21 +35,8 @@ namespace zor {
 class AudioCodecInfo;
 class IAudioDecoderContext;
 
-// One open audio stream; it owns one reference to its decoder context and one to its pool.
-class ClientAudioStream {
- public:
-  ClientAudioStream(const String& p_codecName, uint32_t p_sourceIndex, AudioQualityTypeEnum p_qualityType,
-                    IAudioDecoderContext* p_decoderContext, ThreadPool* p_threadPool);
-  virtual ~ClientAudioStream();
-  ClientAudioStream(const ClientAudioStream&) = delete;
-  ClientAudioStream& operator=(const ClientAudioStream&) = delete;
-
-  String m_codecName;
-  uint32_t m_sourceIndex;
-  AudioQualityTypeEnum m_qualityType;
-  RefPtr<IAudioDecoderContext> m_decoderContext;
-  RefPtr<ThreadPool> m_threadPool;
-};
+// One open audio stream: its audio source and quality type.
+using ClientAudioStream = ClientStream<IAudioDecoderContext, AudioQualityTypeEnum>;
 
 struct ClientAudioRemoteChannelLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IClientAudioRemoteChannel)

@@ -25,19 +25,6 @@
 
 namespace zor {
 
-ClientFrameStream::ClientFrameStream(const String& p_codecName, uint32_t p_screenIndex, FrameLayerTypeEnum p_layer,
-                                     IFrameDecoderContext* p_decoderContext, ThreadPool* p_threadPool)
-    : m_codecName(p_codecName),
-      m_screenIndex(p_screenIndex),
-      m_layer(p_layer),
-      m_decoderContext(RefPtr<IFrameDecoderContext>::share(p_decoderContext)),
-      m_threadPool(RefPtr<ThreadPool>::share(p_threadPool)) {
-  ZOR_ASSERT(m_decoderContext.get() != NULL);
-  ZOR_ASSERT(m_threadPool.get() != NULL);
-}
-
-ClientFrameStream::~ClientFrameStream() = default;
-
 String zor_getFrameDecoderKey(uint64_t p_adapterID, const String& p_codecName) {
   return String::newFormatted("%llx|%s", (unsigned long long)p_adapterID, p_codecName.getData());
 }
@@ -319,8 +306,8 @@ void ClientDisplayRemoteChannel::handleFrameUpdate(IRemoteMessage* p_message, Da
       ZOR_ASSERT(it2->m_second != NULL);
       ZOR_ASSERT(it2->m_second->m_decoderContext.get() != NULL);
       const ClientFrameStream* stream = it2->m_second;
-      screenIndex = stream->m_screenIndex;
-      layer = stream->m_layer;
+      screenIndex = stream->m_index;
+      layer = stream->m_kind;
       decoderContext = stream->m_decoderContext;
       threadPool = stream->m_threadPool;
       found = TRUE;
@@ -572,8 +559,8 @@ void ClientDisplayRemoteChannel::handleFrameStreamEnd(IRemoteMessage* p_message)
     ZOR_LOG_WARN("Received frame stream end message for unknown stream:%u. It cannot be ended", frameStreamID);
   } else {
     const String codecName = stream->m_codecName;
-    const uint32_t screenIndex = stream->m_screenIndex;
-    const char* layerName = zor_getFrameLayerTypeString(stream->m_layer);
+    const uint32_t screenIndex = stream->m_index;
+    const char* layerName = zor_getFrameLayerTypeString(stream->m_kind);
     ZOR_LOG_INFO("Received frame stream end message for stream:%u (codec:%s, screen:%u, layer:%s)", frameStreamID,
                  codecName.getData(), screenIndex, layerName);
     // Out of the table and without the lock: the pool joins its workers.
