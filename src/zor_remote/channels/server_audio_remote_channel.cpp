@@ -58,17 +58,16 @@ void ServerAudioRemoteChannelLevel::init_This() {
   m_connection = nullptr;
 }
 
-void ServerAudioRemoteChannelLevel::logLeavingAudioEncoders() const {
+void ServerAudioRemoteChannelLevel::releaseAudioEncoders(bool_t p_retire) {
   for (auto it = m_audioEncoders.beginConst(); it != m_audioEncoders.endConst(); ++it) {
     ZOR_ASSERT(it->m_second != NULL);
     ZOR_LOG_INFO("Delete audio encoder:%s with codec:%s for quality type:%s", it->m_second->getLibName().getData(),
                  it->m_second->getCodecName().getData(),
                  qualityText(static_cast<AudioQualityTypeEnum>(it->m_first)));
   }
-}
-
-void ServerAudioRemoteChannelLevel::releaseAudioEncoders() {
-  logLeavingAudioEncoders();
+  if (p_retire) {
+    return;
+  }
   for (auto it = m_audioEncoders.begin(); it != m_audioEncoders.end(); ++it) {
     it->m_second->release();
   }
@@ -110,7 +109,7 @@ void ServerAudioRemoteChannelLevel::release_This() {
   }
   {
     MutexGuard guard(m_audioEncodersMutex);
-    releaseAudioEncoders();
+    releaseAudioEncoders(FALSE);
     releaseRetiredAudioEncoders();
   }
   for (auto it = m_selectingAudioEncoders.begin(); it != m_selectingAudioEncoders.end(); ++it) {
@@ -438,7 +437,7 @@ void ServerAudioRemoteChannel::handleCodecsRequest(IRemoteMessage* p_message) {
     // the tracker goes on with the installed encoders until the new ones replace them.
     {
       MutexGuard guard(level.m_audioEncodersMutex);
-      level.logLeavingAudioEncoders();
+      level.releaseAudioEncoders(TRUE);
     }
     List<String> lossyNames;
     splitCodecNames(settings.m_unnamedText2, lossyNames);

@@ -90,15 +90,13 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
 
   void init_This();
   void release_This();
-  // Under m_audioEncodersMutex.
-  void releaseAudioEncoders();
+  // Under m_audioEncodersMutex. With p_retire the encoders stay until the codec request under way
+  // installs its choice, and then wait for the tracker's next look.
+  void releaseAudioEncoders(bool_t p_retire);
   void releaseRetiredAudioEncoders();
   // Under m_audioEncodersMutex: the installed encoders are retired and the selection under way
   // takes their place.
   void installSelectedAudioEncoders();
-  // The "Delete audio encoder" lines of the encoders a codec request replaces; under
-  // m_audioEncodersMutex.
-  void logLeavingAudioEncoders() const;
 };
 
 class ServerAudioRemoteChannel

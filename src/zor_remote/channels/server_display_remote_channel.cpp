@@ -145,8 +145,11 @@ void ServerDisplayRemoteChannelLevel::logLeavingFrameEncoders() const {
 }
 
 void ServerDisplayRemoteChannelLevel::releaseFrameEncoders() {
-  logLeavingFrameEncoders();
   for (auto it = m_frameEncoders.begin(); it != m_frameEncoders.end(); ++it) {
+    ZOR_ASSERT(it->m_second != NULL);
+    ZOR_LOG_INFO("Delete frame encoder:%s with codec:%s for adapterID:0x%llx, layer:%s",
+                 it->m_second->getLibName().getData(), it->m_second->getCodecName().getData(),
+                 static_cast<unsigned long long>(it->m_first.m_first), zor_getFrameLayerTypeString(it->m_first.m_second));
     it->m_second->release();
   }
   m_frameEncoders.clear();

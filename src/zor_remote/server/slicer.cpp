@@ -3,6 +3,7 @@
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/os/time.h"
 #include "zor_common/picture/i_diffmap.h"
 #include "zor_common/picture/i_frame_encoder.h"
@@ -225,7 +226,6 @@ bool_t zor_isQualityUpdateLayerEnabled(IServerToClientRemoteConnection* p_connec
 
 bool_t Slicer::endScreen(uint32_t p_screenIndex) {
   SlicerLevel& level = getLevel();
-  ScreenTrack* screen = nullptr;
   {
     MutexGuard guard(level.m_mutex);
     auto it = level.m_screens.find(p_screenIndex);
@@ -233,15 +233,12 @@ bool_t Slicer::endScreen(uint32_t p_screenIndex) {
       ZOR_LOG_WARN("Screen with index:%u not started yet", p_screenIndex);
       return FALSE;
     }
-    screen = it->m_second;
+    ScreenTrack* screen = it->m_second;
     if (screen == nullptr) {
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "its->m_second != NULL");
     }
     ZOR_LOG_INFO("End screen with index:%u (encoding: adapterID:0x%llx, adapterName:%s)", p_screenIndex,
                  static_cast<unsigned long long>(screen->m_adapterID), screen->m_adapterName.getData());
-    // Out of the map first, with the map's reference: a layer the slicer's thread makes for it
-    // meanwhile is not filed, and ends its own stream.
-    (void)level.m_screens.remove(p_screenIndex);
   }
   IServerDisplayRemoteChannel* displayChannel = level.m_connection->getDisplayChannel();
   ZOR_ASSERT(displayChannel != NULL);
@@ -250,17 +247,33 @@ bool_t Slicer::endScreen(uint32_t p_screenIndex) {
   const FrameLayerTypeEnum layers[3] = {FrameLayerTypeEnum::SMALL_DYNAMIC, FrameLayerTypeEnum::LARGE_DYNAMIC,
                                         FrameLayerTypeEnum::QUALITY_UPDATE};
   for (FrameLayerTypeEnum layer : layers) {
-    if (!holdsLayer(screen, layer)) {
+    if (!holdsLayer(p_screenIndex, layer)) {
       continue;
     }
     ZOR_LOG_INFO("Clear frame encoder context in screen:%u for layer:%s", p_screenIndex,
                  zor_getFrameLayerTypeString(layer));
-    if (!endLayer(displayChannel, screen, p_screenIndex, layer)) {
+    if (!clearFrameEncoderContext(displayChannel, p_screenIndex, layer)) {
       ZOR_LOG_WARN("Unable to clear frame encoder context in screen:%u for layer:%s", p_screenIndex,
                    zor_getFrameLayerTypeString(layer));
     }
   }
-  screen->release();
+  // A layer the slicer's thread made meanwhile leaves with the screen, and its stream ends too.
+  HashMap<uint32_t, FrameLayerLanes*> late;
+  {
+    MutexGuard guard(level.m_mutex);
+    auto it = level.m_screens.find(p_screenIndex);
+    if (it != level.m_screens.end()) {
+      ScreenTrack* screen = it->m_second;
+      late.swap(screen->m_layers);
+      (void)level.m_screens.remove(p_screenIndex);
+      retire(screen);
+    }
+  }
+  for (auto it = late.begin(); it != late.end(); ++it) {
+    (void)displayChannel->endFrameStream(it->m_second->m_streamID, p_screenIndex,
+                                         static_cast<FrameLayerTypeEnum>(it->m_first));
+    it->m_second->release();
+  }
   releaseRetired();
   return TRUE;
 }
@@ -378,74 +391,53 @@ uint32_t Slicer::getLayerThreadCount(FrameLayerTypeEnum p_layer, bool_t p_multiS
   }
 }
 
-ScreenTrack* Slicer::takeScreen(uint32_t p_screenIndex) {
+bool_t Slicer::holdsLayer(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer) {
   SlicerLevel& level = getLevel();
   MutexGuard guard(level.m_mutex);
-  auto it = level.m_screens.find(p_screenIndex);
-  if (it == level.m_screens.end()) {
-    ZOR_LOG_WARN("Screen with index:%u not started yet", p_screenIndex);
-    return nullptr;
-  }
-  ScreenTrack* screen = it->m_second;
-  if (screen == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen != NULL");
-  }
-  screen->addRef();
-  return screen;
-}
-
-bool_t Slicer::holdsLayer(ScreenTrack* p_screen, FrameLayerTypeEnum p_layer) {
-  MutexGuard guard(getLevel().m_mutex);
-  return p_screen->findLayer(p_layer) != nullptr ? TRUE : FALSE;
+  auto it = level.m_screens.findConst(p_screenIndex);
+  return it != level.m_screens.endConst() && it->m_second->findLayer(p_layer) != nullptr ? TRUE : FALSE;
 }
 
 bool_t Slicer::createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
                                          FrameLayerTypeEnum p_layer) {
-  ScreenTrack* screen = takeScreen(p_screenIndex);
-  if (screen == nullptr) {
-    return FALSE;
-  }
-  const bool_t made = makeLayer(p_channel, screen, p_screenIndex, p_layer);
-  screen->release();
-  return made;
-}
-
-bool_t Slicer::clearFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
-                                        FrameLayerTypeEnum p_layer) {
-  ScreenTrack* screen = takeScreen(p_screenIndex);
-  if (screen == nullptr) {
-    return FALSE;
-  }
-  const bool_t ended = endLayer(p_channel, screen, p_screenIndex, p_layer);
-  screen->release();
-  return ended;
-}
-
-bool_t Slicer::makeLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_screen, uint32_t p_screenIndex,
-                         FrameLayerTypeEnum p_layer) {
   SlicerLevel& level = getLevel();
   const char* layerName = zor_getFrameLayerTypeString(p_layer);
+  // The record is looked at under the mutex; the channel, the encoder and the pools are called
+  // without it, on the screen's reference.
+  ScreenTrack* screen = nullptr;
+  RefPtr<ScreenTrack> screenHold;
+  {
+    MutexGuard guard(level.m_mutex);
+    auto it = level.m_screens.find(p_screenIndex);
+    if (it == level.m_screens.end()) {
+      ZOR_LOG_WARN("Screen with index:%u not started yet", p_screenIndex);
+      return FALSE;
+    }
+    screen = it->m_second;
+    if (screen == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen != NULL");
+    }
+    screenHold = RefPtr<ScreenTrack>::share(screen);
+  }
   // Set when the screen started, and never changed.
-  const uint64_t adapterID = p_screen->m_adapterID;
+  const uint64_t adapterID = screen->m_adapterID;
+  const unsigned long long adapterText = static_cast<unsigned long long>(adapterID);
   IFrameEncoder* encoder = p_channel->getFrameEncoder(adapterID, p_layer);
   if (encoder == nullptr) {
-    ZOR_LOG_WARN("Unable to find frame encoder for adapterID:0x%llx, layer:%s",
-                 static_cast<unsigned long long>(adapterID), layerName);
+    ZOR_LOG_WARN("Unable to find frame encoder for adapterID:0x%llx, layer:%s", adapterText, layerName);
     return FALSE;
   }
   const FrameCodecInfo* codecInfo = encoder->getCodecInfo();
   if (codecInfo == nullptr) {
-    ZOR_LOG_WARN("Unable to get codec info in frame encoder for adapterID:0x%llx, layer:%s",
-                 static_cast<unsigned long long>(adapterID), layerName);
+    ZOR_LOG_WARN("Unable to get codec info in frame encoder for adapterID:0x%llx, layer:%s", adapterText, layerName);
     return FALSE;
   }
   const uint32_t threads = getLayerThreadCount(p_layer, codecInfo->m_multiSlice);
-  FrameLayerLanes* lanes = new FrameLayerLanes();
+  RefPtr<FrameLayerLanes> lanes = RefPtr<FrameLayerLanes>::adopt(new FrameLayerLanes());
   for (uint32_t i = 0; i < threads; ++i) {
     IFrameEncoderContext* context = encoder->createFrameEncoderContext();
     if (context == nullptr) {
       ZOR_LOG_WARN("Unable to create frame encoder context in screen %u for layer:%s", p_screenIndex, layerName);
-      lanes->release();
       return FALSE;
     }
     lanes->m_contexts.pushBack(context);
@@ -457,7 +449,6 @@ bool_t Slicer::makeLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_
     // A lane without its thread would take requests and never encode them.
     if (!pool->start()) {
       ZOR_LOG_WARN("Unable to start the encoder threads in screen %u for layer:%s", p_screenIndex, layerName);
-      lanes->release();
       return FALSE;
     }
   }
@@ -466,7 +457,6 @@ bool_t Slicer::makeLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_
   if (streamID == 0) {
     ZOR_LOG_WARN("Frame stream start failed. Unable to create frame encoder context in screen %u for layer:%s",
                  p_screenIndex, layerName);
-    lanes->release();
     return FALSE;
   }
   lanes->m_streamID = streamID;
@@ -474,13 +464,13 @@ bool_t Slicer::makeLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_
   {
     MutexGuard guard(level.m_mutex);
     auto it = level.m_screens.findConst(p_screenIndex);
-    if (it != level.m_screens.endConst() && it->m_second == p_screen) {
-      auto held = p_screen->m_layers.find(static_cast<uint32_t>(p_layer));
-      if (held != p_screen->m_layers.end()) {
-        retire(held->m_second);
-        held->m_second = lanes;
+    if (it != level.m_screens.endConst() && it->m_second == screen) {
+      auto layer = screen->m_layers.find(static_cast<uint32_t>(p_layer));
+      if (layer != screen->m_layers.end()) {
+        retire(layer->m_second);
+        layer->m_second = lanes.detach();
       } else {
-        (void)p_screen->m_layers.pushBack(static_cast<uint32_t>(p_layer), lanes, nullptr);
+        (void)screen->m_layers.pushBack(static_cast<uint32_t>(p_layer), lanes.detach(), nullptr);
       }
       filed = TRUE;
     }
@@ -488,25 +478,32 @@ bool_t Slicer::makeLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_
   if (!filed) {
     // The screen ended while its layer was made: the stream ends with it.
     (void)p_channel->endFrameStream(streamID, p_screenIndex, p_layer);
-    lanes->release();
     return FALSE;
   }
   return TRUE;
 }
 
-bool_t Slicer::endLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_screen, uint32_t p_screenIndex,
-                        FrameLayerTypeEnum p_layer) {
+bool_t Slicer::clearFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
+                                        FrameLayerTypeEnum p_layer) {
   SlicerLevel& level = getLevel();
   const char* layerName = zor_getFrameLayerTypeString(p_layer);
-  FrameLayerLanes* lanes = nullptr;
+  // The lanes are taken under the mutex and their stream ended without it.
+  ScreenTrack* screen = nullptr;
+  RefPtr<FrameLayerLanes> lanes;
   {
     MutexGuard guard(level.m_mutex);
-    lanes = p_screen->findLayer(p_layer);
-    if (lanes != nullptr) {
-      lanes->addRef();
+    auto it = level.m_screens.find(p_screenIndex);
+    if (it == level.m_screens.end()) {
+      ZOR_LOG_WARN("Screen with index:%u not started yet", p_screenIndex);
+      return FALSE;
     }
+    screen = it->m_second;
+    if (screen == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen != NULL");
+    }
+    lanes = RefPtr<FrameLayerLanes>::share(screen->findLayer(p_layer));
   }
-  if (lanes == nullptr) {
+  if (lanes.get() == nullptr) {
     ZOR_LOG_WARN("Unable to find frame encoder context in screen %u for layer:%s", p_screenIndex, layerName);
     return FALSE;
   }
@@ -514,17 +511,14 @@ bool_t Slicer::endLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_s
   if (!p_channel->endFrameStream(lanes->m_streamID, p_screenIndex, p_layer)) {
     ZOR_LOG_WARN("Unable to end frame stream:%u in screen %u for layer:%s", lanes->m_streamID, p_screenIndex,
                  layerName);
-    lanes->release();
     return FALSE;
   }
-  {
-    MutexGuard guard(level.m_mutex);
-    if (p_screen->findLayer(p_layer) == lanes) {
-      (void)p_screen->m_layers.remove(static_cast<uint32_t>(p_layer));
-      retire(lanes);
-    }
+  MutexGuard guard(level.m_mutex);
+  auto it = level.m_screens.findConst(p_screenIndex);
+  if (it != level.m_screens.endConst() && it->m_second == screen && screen->findLayer(p_layer) == lanes.get()) {
+    (void)screen->m_layers.remove(static_cast<uint32_t>(p_layer));
+    retire(lanes.get());
   }
-  lanes->release();
   return TRUE;
 }
 

@@ -154,8 +154,8 @@ class Slicer : public WrapperLevelT<Slicer, WObjectT<ISlicer, IObject>, SlicerLe
   static uint32_t threadFunc(void* p_slicer);
 
   // Both are called without the mutex, which they take only to look at and change the screen's
-  // record: the channel is called without it. Clearing ends the layer's stream and lets its lanes
-  // go.
+  // record: the channel is called without it. A layer made for a screen that ended meanwhile is
+  // not filed, and its stream ends. Clearing ends the layer's stream and lets its lanes go.
   bool_t createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
                                    FrameLayerTypeEnum p_layer);
   bool_t clearFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
@@ -183,15 +183,8 @@ class Slicer : public WrapperLevelT<Slicer, WObjectT<ISlicer, IObject>, SlicerLe
   void releaseRetired();
   // Under the mutex.
   void retire(RefCountedData* p_data);
-  // The started screen of p_screenIndex with a reference of the caller's, or null with the warning.
-  ScreenTrack* takeScreen(uint32_t p_screenIndex);
-  bool_t holdsLayer(ScreenTrack* p_screen, FrameLayerTypeEnum p_layer);
-  // The layer of a screen the caller holds a reference on, made or ended without the mutex: a
-  // layer made for a screen that ended meanwhile is not filed, and ends its stream.
-  bool_t makeLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_screen, uint32_t p_screenIndex,
-                   FrameLayerTypeEnum p_layer);
-  bool_t endLayer(IServerDisplayRemoteChannel* p_channel, ScreenTrack* p_screen, uint32_t p_screenIndex,
-                  FrameLayerTypeEnum p_layer);
+  // Whether the started screen of p_screenIndex holds p_layer; takes the mutex.
+  bool_t holdsLayer(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer);
 };
 
 }  // namespace zor

@@ -269,7 +269,7 @@ bool_t SlicerPass::resetScreen(uint32_t p_index, ScreenTrack* p_screen, bool_t p
         }
         ZOR_LOG_INFO("Clear frame encoder context in screen:%u for layer:%s", p_index,
                      zor_getFrameLayerTypeString(layer));
-        if (!m_slicer.endLayer(m_channel, p_screen, p_index, layer)) {
+        if (!m_slicer.clearFrameEncoderContext(m_channel, p_index, layer)) {
           ZOR_LOG_WARN("Unable to clear frame encoder context in screen:%u for layer:%s", p_index,
                        zor_getFrameLayerTypeString(layer));
         }
@@ -281,7 +281,7 @@ bool_t SlicerPass::resetScreen(uint32_t p_index, ScreenTrack* p_screen, bool_t p
         }
         ZOR_LOG_INFO("Create frame encoder context in screen:%u for layer:%s", p_index,
                      zor_getFrameLayerTypeString(layer));
-        if (!m_slicer.makeLayer(m_channel, p_screen, p_index, layer)) {
+        if (!m_slicer.createFrameEncoderContext(m_channel, p_index, layer)) {
           ZOR_LOG_WARN("Unable to create frame encoder context in screen:%u for layer:%s", p_index,
                        zor_getFrameLayerTypeString(layer));
         }
@@ -756,33 +756,29 @@ void SlicerPass::finalCleanUp() {
   if (m_channel == nullptr) {
     return;
   }
-  // The screens are copied under the mutex and their streams ended without it.
+  // The screens' indices are copied under the mutex and their streams ended without it.
   Array<uint32_t> indices;
-  Array<ScreenTrack*> screens;
   {
     MutexGuard guard(m_level.m_mutex);
     for (auto it = m_level.m_screens.begin(); it != m_level.m_screens.end(); ++it) {
       if (it->m_second == nullptr) {
         zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "its->m_second != NULL");
       }
-      it->m_second->addRef();
       indices.pushBack(it->m_first);
-      screens.pushBack(it->m_second);
     }
   }
-  for (size_t i = 0; i < screens.getSize(); ++i) {
+  for (size_t i = 0; i < indices.getSize(); ++i) {
     for (FrameLayerTypeEnum layer : LAYER_ORDER) {
-      if (!m_slicer.holdsLayer(screens[i], layer)) {
+      if (!m_slicer.holdsLayer(indices[i], layer)) {
         continue;
       }
       ZOR_LOG_INFO("Clear frame encoder context in screen:%u for layer:%s", indices[i],
                    zor_getFrameLayerTypeString(layer));
-      if (!m_slicer.endLayer(m_channel, screens[i], indices[i], layer)) {
+      if (!m_slicer.clearFrameEncoderContext(m_channel, indices[i], layer)) {
         ZOR_LOG_WARN("Unable to clear frame encoder context in screen:%u for layer:%s", indices[i],
                      zor_getFrameLayerTypeString(layer));
       }
     }
-    screens[i]->release();
   }
   m_slicer.releaseRetired();
 }
