@@ -10,6 +10,7 @@
 #include "zor_common/reflection/class_guids_sample.h"
 #include "zor_common/remote/i_audio_remote_messages.h"
 #include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_remote/channels/encoder_handover.h"
 #include "zor_remote/channels/remote_channel_objects.h"
 #include "zor_remote/channels/stream_update_send.h"
 #include "zor_remote/messages/audio_remote_messages.h"
@@ -74,21 +75,6 @@ void ServerAudioRemoteChannelLevel::releaseAudioEncoders(bool_t p_retire) {
   m_audioEncoders.clear();
 }
 
-void ServerAudioRemoteChannelLevel::installSelectedAudioEncoders() {
-  for (auto it = m_audioEncoders.begin(); it != m_audioEncoders.end(); ++it) {
-    m_retiredAudioEncoders.pushBack(it->m_second);
-  }
-  m_audioEncoders.clear();
-  m_audioEncoders.swap(m_selectingAudioEncoders);
-}
-
-void ServerAudioRemoteChannelLevel::releaseRetiredAudioEncoders() {
-  for (auto it = m_retiredAudioEncoders.begin(); it != m_retiredAudioEncoders.end(); ++it) {
-    (*it)->release();
-  }
-  m_retiredAudioEncoders.clear();
-}
-
 void ServerAudioRemoteChannelLevel::release_This() {
   if (m_audioGrabber != nullptr) {
     ZOR_LOG_INFO("Remove tracker from capture");
@@ -110,7 +96,7 @@ void ServerAudioRemoteChannelLevel::release_This() {
   {
     MutexGuard guard(m_audioEncodersMutex);
     releaseAudioEncoders(FALSE);
-    releaseRetiredAudioEncoders();
+    zor_releaseEncoders(m_retiredAudioEncoders);
   }
   for (auto it = m_selectingAudioEncoders.begin(); it != m_selectingAudioEncoders.end(); ++it) {
     it->m_second->release();
@@ -195,20 +181,8 @@ bool_t ServerAudioRemoteChannel::canSendTrackUpdate(uint32_t p_audioStreamID) {
 
 bool_t ServerAudioRemoteChannel::checkAudioEncodersChanged() {
   ServerAudioRemoteChannelLevel& level = getLevel();
-  bool_t changed = FALSE;
-  List<IAudioEncoder*> retired;
-  {
-    MutexGuard guard(level.m_audioEncodersMutex);
-    changed = level.m_audioEncodersChanged;
-    level.m_audioEncodersChanged = FALSE;
-    // The tracker asks at the start of a pass, holding none of the encoders it looked up before.
-    retired.swap(level.m_retiredAudioEncoders);
-  }
-  // Without the lock: an encoder's last release runs its library's clean-up.
-  for (auto it = retired.begin(); it != retired.end(); ++it) {
-    (*it)->release();
-  }
-  return changed;
+  return zor_takeEncodersChange(level.m_audioEncodersMutex, level.m_audioEncodersChanged,
+                                level.m_retiredAudioEncoders);
 }
 
 // ---- Sending ----
@@ -452,7 +426,7 @@ void ServerAudioRemoteChannel::handleCodecsRequest(IRemoteMessage* p_message) {
       ZOR_LOG_WARN("Unable to select a audio encoder for quality type:Lossless");
     }
     MutexGuard guard(level.m_audioEncodersMutex);
-    level.installSelectedAudioEncoders();
+    zor_installChosenEncoders(level.m_audioEncoders, level.m_retiredAudioEncoders, level.m_selectingAudioEncoders);
     level.m_audioEncodersChanged = TRUE;
   }
   (void)level.m_connection->sendMessageAsync(response, nullptr);

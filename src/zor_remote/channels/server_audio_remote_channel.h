@@ -93,10 +93,6 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
   // Under m_audioEncodersMutex. With p_retire the encoders stay until the codec request under way
   // installs its choice, and then wait for the tracker's next look.
   void releaseAudioEncoders(bool_t p_retire);
-  void releaseRetiredAudioEncoders();
-  // Under m_audioEncodersMutex: the installed encoders are retired and the selection under way
-  // takes their place.
-  void installSelectedAudioEncoders();
 };
 
 class ServerAudioRemoteChannel

@@ -21,6 +21,7 @@
 #include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/system/display_layout.h"
 #include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_remote/channels/encoder_handover.h"
 #include "zor_remote/channels/remote_channel_objects.h"
 #include "zor_remote/channels/stream_update_send.h"
 
@@ -153,18 +154,7 @@ void ServerDisplayRemoteChannelLevel::releaseFrameEncoders() {
     it->m_second->release();
   }
   m_frameEncoders.clear();
-  for (auto it = m_retiredFrameEncoders.begin(); it != m_retiredFrameEncoders.end(); ++it) {
-    (*it)->release();
-  }
-  m_retiredFrameEncoders.clear();
-}
-
-void ServerDisplayRemoteChannelLevel::installSelectedFrameEncoders() {
-  for (auto it = m_frameEncoders.begin(); it != m_frameEncoders.end(); ++it) {
-    m_retiredFrameEncoders.pushBack(it->m_second);
-  }
-  m_frameEncoders.clear();
-  m_frameEncoders.swap(m_selectingFrameEncoders);
+  zor_releaseEncoders(m_retiredFrameEncoders);
 }
 
 void ServerDisplayRemoteChannelLevel::release_This() {
@@ -400,20 +390,8 @@ void ServerDisplayRemoteChannel::handleFrameAck(IRemoteMessage* p_message) {
 
 bool_t ServerDisplayRemoteChannel::checkFrameEncodersChanged() {
   ServerDisplayRemoteChannelLevel& level = getLevel();
-  bool_t changed = FALSE;
-  List<IFrameEncoder*> retired;
-  {
-    MutexGuard guard(level.m_frameEncodersMutex);
-    changed = level.m_frameEncodersChanged;
-    level.m_frameEncodersChanged = FALSE;
-    // The slicer asks at the start of a pass, holding none of the encoders it looked up before.
-    retired.swap(level.m_retiredFrameEncoders);
-  }
-  // Without the lock: an encoder's last release runs its library's clean-up.
-  for (auto it = retired.begin(); it != retired.end(); ++it) {
-    (*it)->release();
-  }
-  return changed;
+  return zor_takeEncodersChange(level.m_frameEncodersMutex, level.m_frameEncodersChanged,
+                                level.m_retiredFrameEncoders);
 }
 
 // ---- Sending ----
@@ -760,7 +738,7 @@ bool_t ServerDisplayRemoteChannel::handleFrameCodecsRequest(IRemoteMessage* p_me
       ZOR_LOG_WARN("Unable to get adapters");
       // The encoders are gone all the same, and the slicer is not told to reset.
       MutexGuard guard(level.m_frameEncodersMutex);
-      level.installSelectedFrameEncoders();
+      zor_installChosenEncoders(level.m_frameEncoders, level.m_retiredFrameEncoders, level.m_selectingFrameEncoders);
       response->release();
       return FALSE;
     }
@@ -802,7 +780,7 @@ bool_t ServerDisplayRemoteChannel::handleFrameCodecsRequest(IRemoteMessage* p_me
       }
     }
     MutexGuard guard(level.m_frameEncodersMutex);
-    level.installSelectedFrameEncoders();
+    zor_installChosenEncoders(level.m_frameEncoders, level.m_retiredFrameEncoders, level.m_selectingFrameEncoders);
     level.m_frameEncodersChanged = TRUE;
   }
   (void)connection->sendMessageAsync(response, nullptr);

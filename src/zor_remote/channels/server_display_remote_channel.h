@@ -118,9 +118,6 @@ struct ServerDisplayRemoteChannelLevel : StatelessLevelSteps {
   // The "Delete frame encoder" lines of the encoders a negotiation replaces; under
   // m_frameEncodersMutex.
   void logLeavingFrameEncoders() const;
-  // Under m_frameEncodersMutex: the installed encoders are retired and the selection under way
-  // takes their place.
-  void installSelectedFrameEncoders();
 };
 
 class ServerDisplayRemoteChannel

@@ -398,6 +398,20 @@ bool_t Slicer::holdsLayer(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer) {
   return it != level.m_screens.endConst() && it->m_second->findLayer(p_layer) != nullptr ? TRUE : FALSE;
 }
 
+ScreenTrack* Slicer::findStartedScreen(uint32_t p_screenIndex, const char* p_function) {
+  SlicerLevel& level = getLevel();
+  auto it = level.m_screens.find(p_screenIndex);
+  if (it == level.m_screens.end()) {
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Screen with index:%u not started yet",
+                 p_screenIndex);
+    return nullptr;
+  }
+  if (it->m_second == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, p_function, "screen != NULL");
+  }
+  return it->m_second;
+}
+
 bool_t Slicer::createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
                                          FrameLayerTypeEnum p_layer) {
   SlicerLevel& level = getLevel();
@@ -408,14 +422,9 @@ bool_t Slicer::createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel,
   RefPtr<ScreenTrack> screenHold;
   {
     MutexGuard guard(level.m_mutex);
-    auto it = level.m_screens.find(p_screenIndex);
-    if (it == level.m_screens.end()) {
-      ZOR_LOG_WARN("Screen with index:%u not started yet", p_screenIndex);
-      return FALSE;
-    }
-    screen = it->m_second;
+    screen = findStartedScreen(p_screenIndex, ZOR_FUNCTION);
     if (screen == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen != NULL");
+      return FALSE;
     }
     screenHold = RefPtr<ScreenTrack>::share(screen);
   }
@@ -492,14 +501,9 @@ bool_t Slicer::clearFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, 
   RefPtr<FrameLayerLanes> lanes;
   {
     MutexGuard guard(level.m_mutex);
-    auto it = level.m_screens.find(p_screenIndex);
-    if (it == level.m_screens.end()) {
-      ZOR_LOG_WARN("Screen with index:%u not started yet", p_screenIndex);
-      return FALSE;
-    }
-    screen = it->m_second;
+    screen = findStartedScreen(p_screenIndex, ZOR_FUNCTION);
     if (screen == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen != NULL");
+      return FALSE;
     }
     lanes = RefPtr<FrameLayerLanes>::share(screen->findLayer(p_layer));
   }

@@ -183,6 +183,9 @@ class Slicer : public WrapperLevelT<Slicer, WObjectT<ISlicer, IObject>, SlicerLe
   void releaseRetired();
   // Under the mutex.
   void retire(RefCountedData* p_data);
+  // Under the mutex: the started screen of p_screenIndex, or null with the warning, which is logged
+  // under p_function.
+  ScreenTrack* findStartedScreen(uint32_t p_screenIndex, const char* p_function);
   // Whether the started screen of p_screenIndex holds p_layer; takes the mutex.
   bool_t holdsLayer(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer);
 };
