@@ -73,10 +73,15 @@ bool_t ScreenGrabberLevel::stopThread() {
 }
 
 void ScreenGrabberLevel::releaseCapture() {
-  MutexGuard guard(m_screenCaptureMutex);
-  if (m_screenCapture != nullptr) {
-    m_screenCapture->release();
+  IScreenCapture* capture = nullptr;
+  {
+    MutexGuard guard(m_screenCaptureMutex);
+    capture = m_screenCapture;
     m_screenCapture = nullptr;
+  }
+  // Without the lock: the capture's last release closes its hold on the display server.
+  if (capture != nullptr) {
+    capture->release();
   }
 }
 
