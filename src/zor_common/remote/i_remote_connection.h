@@ -171,7 +171,9 @@ ZOR_DECLARE_INTERFACE(IRemoteConnection, IObject, ZOR_REMOTE_CONNECTION_OPERATIO
 // relative path sets the last error, calls p_callback with OTHER and answers false.
 // setClientOwnership queues the notice to the viewer only when the flag changed or p_force is set.
 // isEchoedClipboardFileList answers whether p_files is the list this end last sent, at most five
-// seconds ago.
+// seconds ago. getStreamingSettingsCopy answers the streaming settings as one whole request set
+// them, taken under the connection's lock: the read of a thread other than the one that handles
+// the main channel (the slicer's).
 #define ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS(X)                                                          \
   X(CHECKED, bool_t, sendMessageAsync, (IRemoteMessage * p_message, Array<unsigned char> * p_payload),                \
     (p_message, p_payload), )                                                                                         \
@@ -243,7 +245,8 @@ ZOR_DECLARE_INTERFACE(IRemoteConnection, IObject, ZOR_REMOTE_CONNECTION_OPERATIO
   X(PLAIN, ServerToClientRemoteConnectionReserved*, getServerToClientRemoteConnectionReserved, (), (), const)         \
   X(PLAIN, const String&, getSessionID, (), (), const)                                                                \
   X(PLAIN, void, setSessionID, (const String& p_sessionID), (p_sessionID), )                                          \
-  X(PLAIN, void, setEventSelectSession, (ServerEventSelectSession_FUNC p_callback), (p_callback), )
+  X(PLAIN, void, setEventSelectSession, (ServerEventSelectSession_FUNC p_callback), (p_callback), )                 \
+  X(PLAIN, StreamingRemoteSettings, getStreamingSettingsCopy, (), (), const)
 
 ZOR_DECLARE_INTERFACE(IServerToClientRemoteConnection, IRemoteConnection,
                       ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -192,12 +193,14 @@ class FakeAudioGrabber
 };
 
 // What a fake codec of index N offers or accepts: codec names with their priorities, whether it
-// initialises, whether it splits channels.
+// initialises, whether it splits channels, and what its initialisation does first (a slow
+// library's wait).
 struct CodecConfig {
   std::vector<std::pair<std::string, int32_t>> m_codecs;
   bool m_initializes = true;
   bool m_splittedChannels = false;
   std::vector<std::string> m_initialized;
+  std::function<void()> m_whileInitializing;
 };
 
 inline CodecConfig& encoderConfig(int p_index) {
@@ -291,6 +294,9 @@ class FakeAudioEncoder
   }
   void setCodecParameters(const zor::List<zor::String>&) override {}
   zor::bool_t initialize(const zor::AudioCodecInfo& p_info) override {
+    if (encoderConfig(N).m_whileInitializing) {
+      encoderConfig(N).m_whileInitializing();
+    }
     encoderConfig(N).m_initialized.push_back(p_info.m_codecName.getData());
     if (!encoderConfig(N).m_initializes) {
       return FALSE;

@@ -105,6 +105,12 @@ class FakeLayoutManager : public RecordingFake<IDisplayLayoutManager> {
     m_before(this);
     m_after(this);
   }
+  // A display server that applies a change at once reports it before the change returns.
+  bool_t changeDisplayLayout(const DisplayLayout& p_layout, ChangeDisplayLayoutErrorTypeEnum*) override {
+    currentLayout() = p_layout;
+    change();
+    return TRUE;
+  }
   void* m_userData = nullptr;
   DisplayLayoutEvent_FUNC m_before = nullptr;
   DisplayLayoutEvent_FUNC m_after = nullptr;
@@ -300,6 +306,29 @@ TEST_F(DisplayHandlerTest, EverySlicerGetsEachScreenAndMayCallBackWhileItIsHande
   EXPECT_EQ(second->m_screens, 4);
   first->release();
   second->release();
+}
+
+// The handler asks its manager for a change without holding a lock of its own: the manager's
+// layout callbacks, which take the handler's locks, may come before the change returns.
+TEST_F(DisplayHandlerTest, AChangeThatTheManagerReportsBeforeItReturnsRebuildsTheGrabbers) {
+  FakeServerConnection* connection = new FakeServerConnection();
+  FakeSlicer* slicer = new FakeSlicer();
+  slicer->m_connection = connection;
+  ASSERT_TRUE(m_handler->pushBackSlicer(slicer));
+  ASSERT_TRUE(m_handler->start(m_display));
+  journal().clear();
+  DisplayLayout wanted;
+  MonitorDisplay display;
+  display.m_name = "DP-3";
+  display.m_active = TRUE;
+  display.m_rect = Rect<int32_t>(0, 0, 1920, 1080);
+  (void)wanted.m_monitorDisplays.pushBack(display.m_name, display, nullptr);
+  captureStdout([&] { EXPECT_TRUE(m_handler->changeDisplayLayout(wanted, nullptr)); });
+  EXPECT_EQ(journal(), (std::vector<std::string>{"grabber end DP-1", "grabber end DP-2", "grabber start DP-3",
+                                                 "grabber restart DP-3", "layout changed"}));
+  ASSERT_TRUE(m_handler->removeSlicer(slicer));
+  slicer->release();
+  connection->release();
 }
 
 }  // namespace zor_display_handler_test

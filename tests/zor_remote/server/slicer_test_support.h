@@ -175,6 +175,9 @@ class FakeDisplayChannel
     return it == m_encoders.end() ? nullptr : it->second;
   }
   uint32_t startFrameStream(uint32_t p_screen, uint64_t p_adapter, FrameLayerTypeEnum p_layer) override {
+    if (m_whileStreamCall) {
+      m_whileStreamCall("start");
+    }
     std::lock_guard<std::mutex> guard(m_mutex);
     m_events.push_back("start " + std::to_string(p_screen) + " " + zor_getFrameLayerTypeString(p_layer) + " adapter " +
                        std::to_string(p_adapter));
@@ -183,6 +186,9 @@ class FakeDisplayChannel
     return stream;
   }
   bool_t endFrameStream(uint32_t p_stream, uint32_t, FrameLayerTypeEnum p_layer) override {
+    if (m_whileStreamCall) {
+      m_whileStreamCall("end");
+    }
     std::lock_guard<std::mutex> guard(m_mutex);
     m_events.push_back("end " + std::to_string(p_stream) + " " + zor_getFrameLayerTypeString(p_layer));
     return TRUE;
@@ -209,6 +215,9 @@ class FakeDisplayChannel
   std::map<int, FakeEncoder*> m_encoders;
   bool_t m_changed = FALSE;
   bool_t m_failStreams = FALSE;
+  // Runs first in a stream start ("start") or end ("end"), as a connection that waits would; set
+  // before the slicer's thread starts.
+  std::function<void(const std::string&)> m_whileStreamCall;
   uint32_t m_lastStream = 0;
   std::map<uint32_t, FrameLayerTypeEnum> m_streamLayers;
   std::vector<std::string> m_events;
@@ -272,6 +281,7 @@ class FakeConnection : public RecordingFake<IServerToClientRemoteConnection> {
   IServerDisplayRemoteChannel* getDisplayChannel() const override { return m_channel; }
   IDisplayHandler* getDisplayHandler() const override { return m_handler; }
   const StreamingRemoteSettings& getStreamingSettings() const override { return *m_streamingNow.load(); }
+  StreamingRemoteSettings getStreamingSettingsCopy() const override { return *m_streamingNow.load(); }
   // Settings changed while the slicer runs: p_settings is filled in first and then switched to.
   void switchStreamingSettings(const StreamingRemoteSettings& p_settings) {
     m_streamingNext = p_settings;
