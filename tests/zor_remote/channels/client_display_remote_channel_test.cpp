@@ -18,6 +18,7 @@
 #include "zor_common/negotiation/frame_codec_proposal.h"
 #include "zor_common/negotiation/frame_codec_request.h"
 #include "zor_common/picture/i_frame_decoder.h"
+#include "zor_common/picture/i_frame_decoder_context.h"
 #include "zor_common/picture/i_frame_encoder.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/reflection/class_guids_remote.h"

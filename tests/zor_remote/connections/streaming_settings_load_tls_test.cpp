@@ -139,14 +139,9 @@ class ProbeEncoder : public JpegFrameEncoder {
   }
 };
 
-namespace fakes {
-using namespace zor;
-ZOR_RECORDING_LEVEL(DisplayHandlerRecording, IDisplayHandler, ZOR_DISPLAY_HANDLER_OPERATIONS)
-}  // namespace fakes
-
 // One monitor whose picture changes every few milliseconds: a capture thread of its own hands a
 // new frame, every block changed, to each slicer the display channel registered.
-class ChangingDisplayHandler : public zor_core_test::Finished<fakes::DisplayHandlerRecording<ObjectT<IDisplayHandler>>> {
+class ChangingDisplayHandler : public zor_core_test::RecordingFake<IDisplayHandler> {
  public:
   ChangingDisplayHandler() {
     MonitorDisplay display;
