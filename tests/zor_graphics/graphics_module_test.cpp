@@ -51,12 +51,8 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "LightingMaterialStage", "OpacityMaterialStage", "EmissiveMaterialStage", "Material", "Texture", "Texture1D",
     "ImageTexture1D", "Texture2D", "ImageTexture2D", "Texture3D", "ImageTexture3D", "UniformBuffer",
     "UniformBufferDescriptor", "VertexAttributesLayout", "GraphicsContext", "Draw2DRenderingLayer",
-    "Draw3DRenderingLayer", "DeviceTexture", "DeviceTexture1D", "DeviceImageTexture1D", "DeviceTexture2D",
-    "DeviceImageTexture2D", "DeviceTexture3D", "DeviceImageTexture3D", "DeviceVertexBuffer", "DeviceIndexBuffer",
-    "DeviceUniformBuffer", "DeviceMaterial", "DeviceCommandBuffer2D", "DeviceCommandBuffer3D", "DeviceDrawable",
-    "DeviceWindowDrawable", "DeviceOffscreenDrawable", "GLSLGenerator", "GraphicsEngine", "IllustratorEngine",
-    "GraphicsEngine2D", "GraphicsEngine3D", "DeviceFontFace", "DeviceLight", "DevicePathBuffer",
-    "DeviceStorageBuffer"};
+    "Draw3DRenderingLayer", "DeviceUniformBuffer", "DeviceMaterial", "GLSLGenerator", "GraphicsEngine",
+    "IllustratorEngine", "GraphicsEngine2D", "GraphicsEngine3D"};
 
 zor::IObject* createFromSlot(zor::ApplicationData* p_appData, uint32_t p_slot) {
   auto creator = zor_getModuleFunction<zor::IObject* (*)()>(p_appData->m_graphics, p_slot);
