@@ -1,27 +1,34 @@
 // The recording fake device the graphics tests run against: a back end over WGraphicsDevice whose
-// type and capabilities a test sets, which notes every operation called on it in order and
-// otherwise answers as the default device. Each of the four device types has a class of its own
-// (own name, own class GUID), so that the choosers' candidate lists hold one of each; a fake
-// "ShadercCompiler" stands for the shader compiler the Vulkan probe looks for.
+// type and capabilities a test sets, which notes every operation called on it in order with its
+// arguments. It makes its resources as a back end does, on the resources' wrappers with itself as
+// owner, refuses another device's resources with the back ends' messages, measures text with a
+// fixed advance per byte, and otherwise answers as the default device. Each of the four device
+// types has a class of its own (own name, own class GUID), so that the choosers' candidate lists
+// hold one of each; a fake "ShadercCompiler" stands for the shader compiler the Vulkan probe looks for.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/graphics/values/graphics_device_type_enum.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/system/font_types.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_graphics_device.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_graphics/support/fake_device_resources.h"
 
 namespace zor_graphics_test {
 
@@ -51,6 +58,12 @@ inline constexpr GUID_t FAKE_DEVICE_GUIDS[4] = {
     zor_makeGUID("6d1f3c0e-41a2-4b8e-9c55-0a1e7d2b3c43"), zor_makeGUID("6d1f3c0e-41a2-4b8e-9c55-0a1e7d2b3c4a")};
 inline const char* const FAKE_DEVICE_NAMES[4] = {"FakeDeviceType0", "FakeDeviceType1", "FakeDeviceType3",
                                                  "FakeDeviceType10"};
+
+// One call's arguments as the fake recorded them.
+struct FakeCallArguments {
+  std::vector<const void*> m_objects;
+  std::vector<double> m_values;
+};
 
 template <int32_t TYPE>
 struct FakeGraphicsDeviceLevel : StatelessLevelSteps {
@@ -100,12 +113,22 @@ class FakeGraphicsDeviceT
     return zor::WGraphicsDevice::getPreferredBlockHeight();
   }
   IDeviceDrawable* createWindowDrawable(IWindow* p_window) override {
-    record("createWindowDrawable");
-    return zor::WGraphicsDevice::createWindowDrawable(p_window);
+    record("createWindowDrawable", {p_window});
+    FakeWindowDrawable* drawable = new FakeWindowDrawable();
+    drawable->setGraphicsDevice(this);
+    if (p_window != nullptr) {
+      p_window->addRef();
+    }
+    drawable->m_window = p_window;
+    return drawable;
   }
   IDeviceDrawable* createOffscreenDrawable(int32_t p_width, int32_t p_height, PixelFormatEnum p_format) override {
-    record("createOffscreenDrawable");
-    return zor::WGraphicsDevice::createOffscreenDrawable(p_width, p_height, p_format);
+    record("createOffscreenDrawable", {}, {double(p_width), double(p_height), double(p_format)});
+    FakeOffscreenDrawable* drawable = new FakeOffscreenDrawable();
+    drawable->setGraphicsDevice(this);
+    drawable->setWidth(p_width);
+    drawable->setHeight(p_height);
+    return drawable;
   }
   bool_t setDrawableForRendering(IDeviceDrawable* p_drawable) override {
     record("setDrawableForRendering");
@@ -120,44 +143,66 @@ class FakeGraphicsDeviceT
     return zor::WGraphicsDevice::captureFramebufferToImage(p_image);
   }
   bool_t updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_face, const HashMap<uint32_t, uint32_t>& p_usedGlyphs) override {
-    record("updateDeviceFontFaceUsedGlyphs");
-    return zor::WGraphicsDevice::updateDeviceFontFaceUsedGlyphs(p_face, p_usedGlyphs);
+    record("updateDeviceFontFaceUsedGlyphs", {p_face}, {double(p_usedGlyphs.getSize())});
+    return owns(p_face, "Device font face", "update");
   }
   IDeviceFontFace* createDeviceFontFace(const FontDescription& p_description) override {
-    record("createDeviceFontFace");
-    return zor::WGraphicsDevice::createDeviceFontFace(p_description);
+    record("createDeviceFontFace", {&p_description});
+    FakeFontFace* face = new FakeFontFace();
+    face->setGraphicsDevice(this);
+    FontSizeMetrics metrics;
+    metrics.m_ascender = FAKE_ASCENDER;
+    metrics.m_descender = FAKE_DESCENDER;
+    metrics.m_height = FAKE_ASCENDER - FAKE_DESCENDER;
+    metrics.m_maxAdvance = FAKE_ADVANCE;
+    face->setFontSizeMetrics(metrics);
+    return face;
   }
   bool_t deleteDeviceFontFace(IDeviceFontFace* p_face) override {
-    record("deleteDeviceFontFace");
-    return zor::WGraphicsDevice::deleteDeviceFontFace(p_face);
+    record("deleteDeviceFontFace", {p_face});
+    return owns(p_face, "Device font face", "delete");
   }
   bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source, const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y, IImage* p_image) override {
-    record("updateDeviceTexture2DSubImage");
-    return zor::WGraphicsDevice::updateDeviceTexture2DSubImage(p_texture, p_source, p_changed, p_x, p_y, p_image);
+    record("updateDeviceTexture2DSubImage", {p_texture, p_changed, p_image},
+           {double(p_source.x), double(p_source.y), double(p_source.width), double(p_source.height), double(p_x), double(p_y)});
+    return owns(p_texture, "Device texture", "update");
   }
   bool_t copyDeviceTexture2D(IDeviceImageTexture2D* p_destination, const Rect<int>& p_source, const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y, IDeviceImageTexture2D* p_sourceTexture) override {
-    record("copyDeviceTexture2D");
-    return zor::WGraphicsDevice::copyDeviceTexture2D(p_destination, p_source, p_changed, p_x, p_y, p_sourceTexture);
+    record("copyDeviceTexture2D", {p_destination, p_changed, p_sourceTexture},
+           {double(p_source.x), double(p_source.y), double(p_source.width), double(p_source.height), double(p_x), double(p_y)});
+    return owns(p_destination, "Dst device texture", "copy") && owns(p_sourceTexture, "Src device texture", "copy");
   }
   IDeviceImageTexture2D* createDeviceImageTexture2DFromImage(int32_t p_width, int32_t p_height, PixelFormatEnum p_format, IImage* p_image) override {
-    record("createDeviceImageTexture2DFromImage");
-    return zor::WGraphicsDevice::createDeviceImageTexture2DFromImage(p_width, p_height, p_format, p_image);
+    record("createDeviceImageTexture2DFromImage", {p_image}, {double(p_width), double(p_height), double(p_format)});
+    FakeImageTexture2D* texture = new FakeImageTexture2D();
+    texture->setGraphicsDevice(this);
+    texture->setWidth(static_cast<uint32_t>(p_width));
+    texture->setHeight(static_cast<uint32_t>(p_height));
+    texture->setFormat(p_format);
+    return texture;
   }
   IDeviceImageTexture2D* createDeviceImageTexture2DFromSharedTexture(ISharedTexture* p_shared) override {
     record("createDeviceImageTexture2DFromSharedTexture");
     return zor::WGraphicsDevice::createDeviceImageTexture2DFromSharedTexture(p_shared);
   }
   bool_t updateImageTexture2D(IDeviceImageTexture2D* p_texture, IImageTexture2D* p_source) override {
-    record("updateImageTexture2D");
-    return zor::WGraphicsDevice::updateImageTexture2D(p_texture, p_source);
+    record("updateImageTexture2D", {p_texture, p_source});
+    return owns(p_texture, "Device texture", "update");
   }
   IDeviceImageTexture2D* createDeviceImageTexture2D(IImageTexture2D* p_source) override {
-    record("createDeviceImageTexture2D");
-    return zor::WGraphicsDevice::createDeviceImageTexture2D(p_source);
+    record("createDeviceImageTexture2D", {p_source});
+    FakeImageTexture2D* texture = new FakeImageTexture2D();
+    texture->setGraphicsDevice(this);
+    texture->setTexture(p_source);
+    return texture;
   }
   bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* p_texture) override {
-    record("deleteDeviceImageTexture2D");
-    return zor::WGraphicsDevice::deleteDeviceImageTexture2D(p_texture);
+    record("deleteDeviceImageTexture2D", {p_texture});
+    if (!owns(p_texture, "Device texture", "delete")) {
+      return FALSE;
+    }
+    p_texture->deleteTextureAtlas();
+    return TRUE;
   }
   bool_t updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material, const IHashMapOfObjects<IObject*>* p_deviceTextures) override {
     record("updateDeviceMaterial");
@@ -172,40 +217,52 @@ class FakeGraphicsDeviceT
     return zor::WGraphicsDevice::deleteDeviceMaterial(p_deviceMaterial);
   }
   bool_t updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_buffer, Shape2D<float>* p_shape, const Rect<float>& p_bounds) override {
-    record("updateDevicePathBufferFromShape2D");
-    return zor::WGraphicsDevice::updateDevicePathBufferFromShape2D(p_buffer, p_shape, p_bounds);
+    record("updateDevicePathBufferFromShape2D", {p_buffer, p_shape},
+           {double(p_bounds.x), double(p_bounds.y), double(p_bounds.width), double(p_bounds.height)});
+    return owns(p_buffer, "Device path buffer", "update");
   }
   IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_bounds) override {
-    record("createDevicePathBufferFromShape2D");
-    return zor::WGraphicsDevice::createDevicePathBufferFromShape2D(p_shape, p_bounds);
+    record("createDevicePathBufferFromShape2D", {p_shape},
+           {double(p_bounds.x), double(p_bounds.y), double(p_bounds.width), double(p_bounds.height)});
+    FakePathBuffer* buffer = new FakePathBuffer();
+    buffer->setGraphicsDevice(this);
+    return buffer;
   }
   bool_t deleteDevicePathBuffer(IDevicePathBuffer* p_buffer) override {
-    record("deleteDevicePathBuffer");
-    return zor::WGraphicsDevice::deleteDevicePathBuffer(p_buffer);
+    record("deleteDevicePathBuffer", {p_buffer});
+    return owns(p_buffer, "Device path buffer", "delete");
   }
   bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer* p_buffer, size_t p_offset, size_t p_size, void* p_data) override {
-    record("updateDeviceVertexBufferSubData");
-    return zor::WGraphicsDevice::updateDeviceVertexBufferSubData(p_buffer, p_offset, p_size, p_data);
+    record("updateDeviceVertexBufferSubData", {p_buffer, p_data}, {double(p_offset), double(p_size)});
+    return owns(p_buffer, "Device vertex buffer", "update");
   }
   IDeviceVertexBuffer* createDeviceVertexBuffer(const SortedMap<uint32_t, VertexAttributeInfo>& p_layout, size_t p_size, void* p_data) override {
-    record("createDeviceVertexBuffer");
-    return zor::WGraphicsDevice::createDeviceVertexBuffer(p_layout, p_size, p_data);
+    record("createDeviceVertexBuffer", {&p_layout, p_data}, {double(p_size)});
+    FakeVertexBuffer* buffer = new FakeVertexBuffer();
+    buffer->setGraphicsDevice(this);
+    buffer->setVertexAttributesDescriptors(p_layout);
+    buffer->m_byteSize = p_size;
+    return buffer;
   }
   bool_t deleteDeviceVertexBuffer(IDeviceVertexBuffer* p_buffer) override {
-    record("deleteDeviceVertexBuffer");
-    return zor::WGraphicsDevice::deleteDeviceVertexBuffer(p_buffer);
+    record("deleteDeviceVertexBuffer", {p_buffer});
+    return owns(p_buffer, "Device vertex buffer", "delete");
   }
   bool_t updateDeviceIndexBufferSubData(IDeviceIndexBuffer* p_buffer, size_t p_offset, size_t p_size, void* p_data) override {
-    record("updateDeviceIndexBufferSubData");
-    return zor::WGraphicsDevice::updateDeviceIndexBufferSubData(p_buffer, p_offset, p_size, p_data);
+    record("updateDeviceIndexBufferSubData", {p_buffer, p_data}, {double(p_offset), double(p_size)});
+    return owns(p_buffer, "Device index buffer", "update");
   }
   IDeviceIndexBuffer* createDeviceIndexBuffer(VariableTypeEnum p_indexType, size_t p_size, void* p_data) override {
-    record("createDeviceIndexBuffer");
-    return zor::WGraphicsDevice::createDeviceIndexBuffer(p_indexType, p_size, p_data);
+    record("createDeviceIndexBuffer", {p_data}, {double(p_indexType), double(p_size)});
+    FakeIndexBuffer* buffer = new FakeIndexBuffer();
+    buffer->setGraphicsDevice(this);
+    buffer->setIndexType(p_indexType);
+    buffer->m_byteSize = p_size;
+    return buffer;
   }
   bool_t deleteDeviceIndexBuffer(IDeviceIndexBuffer* p_buffer) override {
-    record("deleteDeviceIndexBuffer");
-    return zor::WGraphicsDevice::deleteDeviceIndexBuffer(p_buffer);
+    record("deleteDeviceIndexBuffer", {p_buffer});
+    return owns(p_buffer, "Device index buffer", "delete");
   }
   bool_t updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, IUniformBuffer* p_values, const IUniformBufferDescriptor* p_descriptor) override {
     record("updateDeviceUniformBuffer");
@@ -220,20 +277,33 @@ class FakeGraphicsDeviceT
     return zor::WGraphicsDevice::deleteDeviceUniformBuffer(p_buffer);
   }
   bool_t updateDeviceStorageBufferSubData(IDeviceStorageBuffer* p_buffer, size_t p_offset, size_t p_size, void* p_data) override {
-    record("updateDeviceStorageBufferSubData");
-    return zor::WGraphicsDevice::updateDeviceStorageBufferSubData(p_buffer, p_offset, p_size, p_data);
+    record("updateDeviceStorageBufferSubData", {p_buffer, p_data}, {double(p_offset), double(p_size)});
+    return owns(p_buffer, "Device storage buffer", "update");
   }
   IDeviceStorageBuffer* createDeviceStorageBuffer(size_t p_size, void* p_data) override {
-    record("createDeviceStorageBuffer");
-    return zor::WGraphicsDevice::createDeviceStorageBuffer(p_size, p_data);
+    record("createDeviceStorageBuffer", {p_data}, {double(p_size)});
+    FakeStorageBuffer* buffer = new FakeStorageBuffer();
+    buffer->setGraphicsDevice(this);
+    buffer->m_byteSize = p_size;
+    return buffer;
   }
   bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer* p_buffer) override {
-    record("deleteDeviceStorageBuffer");
-    return zor::WGraphicsDevice::deleteDeviceStorageBuffer(p_buffer);
+    record("deleteDeviceStorageBuffer", {p_buffer});
+    return owns(p_buffer, "Device storage buffer", "delete");
   }
   IDeviceCommandBuffer2D* beginCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer, const Draw2DEnvironment& p_environment) override {
-    record("beginCommandBuffer2D");
-    return zor::WGraphicsDevice::beginCommandBuffer2D(p_buffer, p_environment);
+    record("beginCommandBuffer2D", {p_buffer, &p_environment});
+    // A new buffer when none is given; a given one of this device starts empty again.
+    if (p_buffer == nullptr) {
+      FakeCommandBuffer2D* buffer = new FakeCommandBuffer2D();
+      buffer->setGraphicsDevice(this);
+      return buffer;
+    }
+    if (!owns(p_buffer, "Device command buffer", "begin")) {
+      return nullptr;
+    }
+    p_buffer->clearDrawCommands();
+    return p_buffer;
   }
   void endCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override {
     record("endCommandBuffer2D");
@@ -288,20 +358,27 @@ class FakeGraphicsDeviceT
     zor::WGraphicsDevice::cmdDraw2DTextInsertSelectionRect(p_buffer, p_command, p_rect);
   }
   const char* calculateTextExtentsBitmapRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length, const char* p_mark, float p_scale, TextExtents& p_extents) override {
-    record("calculateTextExtentsBitmapRendering");
-    return zor::WGraphicsDevice::calculateTextExtentsBitmapRendering(p_face, p_text, p_length, p_mark, p_scale, p_extents);
+    return measure("calculateTextExtentsBitmapRendering", p_face, p_text, p_length, p_mark, p_scale, p_extents);
   }
   const char* calculateTextExtentsPathRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length, const char* p_mark, float p_scale, TextExtents& p_extents) override {
-    record("calculateTextExtentsPathRendering");
-    return zor::WGraphicsDevice::calculateTextExtentsPathRendering(p_face, p_text, p_length, p_mark, p_scale, p_extents);
+    return measure("calculateTextExtentsPathRendering", p_face, p_text, p_length, p_mark, p_scale, p_extents);
   }
   bool_t pointInTextToRender(IDeviceFontFace* p_face, const Vector2<float>& p_point, const char* p_text, size_t p_length, const char* p_mark, const Vector2<float>& p_origin, float p_scale, uint32_t& p_index) override {
     record("pointInTextToRender");
     return zor::WGraphicsDevice::pointInTextToRender(p_face, p_point, p_text, p_length, p_mark, p_origin, p_scale, p_index);
   }
   IDeviceCommandBuffer3D* beginCommandBuffer3D(IDeviceCommandBuffer3D* p_buffer, const Draw3DEnvironment& p_environment) override {
-    record("beginCommandBuffer3D");
-    return zor::WGraphicsDevice::beginCommandBuffer3D(p_buffer, p_environment);
+    record("beginCommandBuffer3D", {p_buffer, &p_environment});
+    if (p_buffer == nullptr) {
+      FakeCommandBuffer3D* buffer = new FakeCommandBuffer3D();
+      buffer->setGraphicsDevice(this);
+      return buffer;
+    }
+    if (!owns(p_buffer, "Device command buffer", "begin")) {
+      return nullptr;
+    }
+    p_buffer->clearDrawCommands();
+    return p_buffer;
   }
   void endCommandBuffer3D(IDeviceCommandBuffer3D* p_buffer) override {
     record("endCommandBuffer3D");
@@ -364,11 +441,47 @@ class FakeGraphicsDeviceT
     zor::WGraphicsDevice::execCommandBuffer3D(p_buffer);
   }
 
-  // The operations called on this device, in order.
+  // The operations called on this device, in order, and beside each the arguments it was given:
+  // its object and record arguments by address, its numbers by value.
   mutable std::vector<std::string> m_calls;
+  mutable std::vector<FakeCallArguments> m_arguments;
+
+  // What measuring gives for each byte at scale 1.
+  static constexpr float FAKE_ASCENDER = 8;
+  static constexpr float FAKE_DESCENDER = -2;
+  static constexpr float FAKE_ADVANCE = 6;
 
  private:
-  void record(const char* p_operation) const { m_calls.push_back(p_operation); }
+  void record(const char* p_operation, std::initializer_list<const void*> p_objects = {},
+              std::initializer_list<double> p_values = {}) const {
+    m_calls.push_back(p_operation);
+    m_arguments.push_back(FakeCallArguments{p_objects, p_values});
+  }
+
+  // The owner check every back end runs on a resource it is handed, with the back ends' messages.
+  template <typename R>
+  bool_t owns(R* p_resource, const char* p_kind, const char* p_action) const {
+    if (p_resource == nullptr) {
+      ZOR_LOG_WARN("%s is NULL. Unable to %s", p_kind, p_action);
+      return FALSE;
+    }
+    if (p_resource->getGraphicsDevice(FALSE) != static_cast<const IGraphicsDevice*>(this)) {
+      ZOR_LOG_WARN("%s has been created by a different graphics device. Unable to %s", p_kind, p_action);
+      return FALSE;
+    }
+    return TRUE;
+  }
+
+  // Every byte advances by the same width: the text is measured whole, its width recorded as the
+  // call's last number, and measuring stops at its end.
+  const char* measure(const char* p_operation, IDeviceFontFace* p_face, const char* p_text, size_t p_length,
+                      const char* p_mark, float p_scale, TextExtents&) const {
+    record(p_operation, {p_face, p_text, p_mark}, {double(p_length), double(p_scale), double(p_length) * FAKE_ADVANCE * p_scale});
+    if (!owns(p_face, "Device font face", "calculate text extents") || p_text == nullptr) {
+      return p_text;
+    }
+    return p_text + p_length;
+  }
 };
 
 typedef FakeGraphicsDeviceT<0> FakeDefaultTypeDevice;
