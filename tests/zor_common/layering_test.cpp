@@ -125,7 +125,8 @@ zor_audio/sound:
 zor_audio/context:
 zor_audio/: context device sound
 zor_graphics/device:
-zor_graphics/: device
+zor_graphics/resources:
+zor_graphics/: device resources
 zor_remote/messages:
 zor_remote/pipelines:
 zor_remote/server: messages
