@@ -305,6 +305,20 @@ TEST_F(DeviceResourcesTest, TheSmallerResourcesStartAsTheirDevicesExpect) {
   EXPECT_EQ(window->getWindow(TRUE), nullptr);
   window->release();
 
+  // The vertex layout is copied with its offsets and sizes; given its own map, it stays whole.
+  IDeviceVertexBuffer* vertices = zor_createObject<IDeviceVertexBuffer>();
+  SortedMap<uint32_t, VertexAttributeInfo> layout;
+  layout.insert(0, VertexAttributeInfo(0, VertexAttributeFormatEnum(), VariableTypeEnum::ZOR_VARIABLE_FLOAT, 3, 0, 12));
+  layout.insert(1, VertexAttributeInfo(1, VertexAttributeFormatEnum(), VariableTypeEnum::ZOR_VARIABLE_FLOAT, 3, 12, 12));
+  vertices->setVertexAttributesDescriptors(layout);
+  layout.clear();
+  vertices->setVertexAttributesDescriptors(vertices->getVertexAttributesDescriptors());
+  ASSERT_EQ(vertices->getVertexAttributesDescriptors().getSize(), 2u);
+  EXPECT_EQ(vertices->getVertexAttributesDescriptors().find(1).offset, 12u);
+  vertices->getMutableVertexAttributesDescriptors().insert(2, VertexAttributeInfo());
+  EXPECT_EQ(vertices->getVertexAttributesDescriptors().getSize(), 3u);
+  vertices->release();
+
   IDeviceIndexBuffer* indices = zor_createObject<IDeviceIndexBuffer>();
   indices->setIndexType(VariableTypeEnum::ZOR_VARIABLE_UINT16);
   EXPECT_EQ(indices->getIndexType(), VariableTypeEnum::ZOR_VARIABLE_UINT16);
