@@ -29,6 +29,7 @@ module zor_sample: zor_core
 module zor_language: zor_core
 module zor_system: zor_picture zor_sample
 module zor_audio: zor_sample zor_system
+module zor_graphics: zor_system
 module zor_remote: zor_sample zor_system
 module lib_modules/zor_lib_openssl: zor_core
 module lib_modules/zor_lib_oggvorbis: zor_sample
@@ -123,6 +124,9 @@ zor_audio/device:
 zor_audio/sound:
 zor_audio/context:
 zor_audio/: context device sound
+zor_graphics/device:
+zor_graphics/resources:
+zor_graphics/: device resources
 zor_remote/messages:
 zor_remote/pipelines:
 zor_remote/server: messages
@@ -150,6 +154,7 @@ const std::set<std::string> kTestSupportFolders = {
     "zor_common/support",
     "zor_core/collections/support",
     "zor_core/serialization/support",
+    "zor_graphics/support",
     "zor_lib_openal/fake",
 };
 
