@@ -127,12 +127,13 @@ zor_audio/: context device sound
 zor_graphics/device:
 zor_graphics/resources:
 zor_graphics/: device resources
+zor_remote/threads:
 zor_remote/messages:
 zor_remote/pipelines:
-zor_remote/server: messages
+zor_remote/server: messages threads
 zor_remote/channels: messages pipelines server
 zor_remote/stand_ins: messages
-zor_remote/connections: messages pipelines
+zor_remote/connections: messages pipelines threads
 zor_remote/: connections messages pipelines server stand_ins
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https

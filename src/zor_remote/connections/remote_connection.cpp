@@ -6,7 +6,7 @@
 #include "zor_core/transport/data_message.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_remote/messages/remote_message_classes.h"
-#include "zor_remote/remote_module.h"
+#include "zor_remote/threads/remote_thread_joiner.h"
 
 namespace zor {
 

@@ -32,7 +32,7 @@
 #include "zor_common/zor_threading/thread.h"
 #include "zor_common/zor_threading/thread_joiner.h"
 #include "zor_common/zor_threading/unlocked_scope.h"
-#include "zor_remote/remote_module.h"
+#include "zor_remote/threads/remote_thread_joiner.h"
 #include "zor_remote/server/slicer.h"
 
 namespace zor {

@@ -24,6 +24,7 @@
 #include "zor_remote/connections/client_to_server_remote_connection.h"
 #include "zor_remote/connections/connection_test_support.h"
 #include "zor_remote/remote_test_support.h"
+#include "zor_remote/threads/remote_thread_joiner.h"
 
 namespace zor_viewer_connection_test {
 

@@ -32,6 +32,7 @@
 #include "zor_remote/connections/server_connection_test_support.h"
 #include "zor_remote/connections/server_to_client_remote_connection.h"
 #include "zor_remote/remote_test_support.h"
+#include "zor_remote/threads/remote_thread_joiner.h"
 
 namespace zor_server_connection_scripted_test {
 
