@@ -27,6 +27,7 @@ module zor_core: zor_common
 module zor_picture: zor_core
 module zor_sample: zor_core
 module zor_language: zor_core
+module zor_geometry: zor_core
 module zor_system: zor_picture zor_sample
 module zor_audio: zor_sample zor_system
 module zor_remote: zor_sample zor_system
@@ -56,6 +57,7 @@ zor_common/picture: layout
 zor_common/application: picture zor_threading
 zor_common/shape2d: layout
 zor_common/shape3d: shape2d
+zor_common/geometry: shape3d
 zor_common/variant: layout
 zor_common/records: variant
 zor_common/runtime: application compression crypto records shape2d
@@ -66,7 +68,7 @@ zor_common/audio: resources
 zor_common/project: object
 zor_common/engine: object
 zor_common/graphics: collections engine project resources
-zor_common/wrappers: audio graphics parsing programs settings stream transport
+zor_common/wrappers: audio geometry graphics parsing programs settings stream transport
 zor_common/system: wrappers
 zor_common/remote: system
 zor_core/object:
@@ -117,6 +119,10 @@ zor_audio/device:
 zor_audio/sound:
 zor_audio/context:
 zor_audio/: context device sound
+zor_geometry/tessellation:
+zor_geometry/collision:
+zor_geometry/shapes: tessellation
+zor_geometry/: collision shapes
 zor_remote/messages:
 zor_remote/pipelines:
 zor_remote/server: messages

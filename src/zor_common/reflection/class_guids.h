@@ -58,6 +58,8 @@ consteval zor::GUID_t zor_makeGUID(const char (&p_text)[37]) {
 //   KEYED_11        the same without GUID_t keys
 //   INTERFACE_ONLY  a creation slot only: the class answers with another class's name and GUID
 //   BY_NAME         a class GUID and the class registered, no slot (created by name or GUID only)
+//   TEMPLATE_BY_NAME  as BY_NAME for a class template over float and double: both instances
+//                   registered, float first, under the one GUID and their template type names
 //   GUID_ONLY       a class GUID only: a base never made itself, or a class not built yet
 //   FUNCTION        a slot holding one of the module's cross-module functions
 // From these rows come the GUID constants (here), the module's slot enum and table
@@ -67,6 +69,7 @@ consteval zor::GUID_t zor_makeGUID(const char (&p_text)[37]) {
 #define ZOR_CLASS_ROW_GUID_KEYED_12(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_KEYED_11(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_BY_NAME(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_TEMPLATE_BY_NAME(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_GUID_ONLY(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_INTERFACE_ONLY(p_do, p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_FUNCTION(p_do, p_class, p_constant, p_text)

@@ -117,6 +117,9 @@ class ModuleClassRows {
 #define ZOR_REGISTER_CLASS_ROW_FUNCTION(p_class, p_constant) \
   zorModuleRows.keepFunctionSlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant);
 #define ZOR_REGISTER_CLASS_ROW_BY_NAME(p_class, p_constant) zorModuleRows.addByName<p_class>();
+#define ZOR_REGISTER_CLASS_ROW_TEMPLATE_BY_NAME(p_class, p_constant) \
+  zorModuleRows.addByName<p_class<float>>();                         \
+  zorModuleRows.addByName<p_class<double>>();
 #define ZOR_REGISTER_CLASS_ROW_GUID_ONLY(p_class, p_constant)
 #define ZOR_REGISTER_KEYED_MEMBER(p_family, p_key) zorModuleRows.addClass<I##p_family<p_key>, p_family<p_key>>();
 #define ZOR_REGISTER_CLASS_ROW_KEYED_12(p_class, p_constant) \
