@@ -51,8 +51,19 @@ void GLAPIENTRY onVertex(void* p_vertex, void* p_run) {
   output.m_elements.pushBack(vertex->m_output);
 }
 
-void GLAPIENTRY onCombine(GLdouble p_coordinates[3], void*[4], GLfloat[4], void** p_result, void* p_run) {
+void GLAPIENTRY onCombine(GLdouble p_coordinates[3], void* p_vertices[4], GLfloat p_weights[4], void** p_result,
+                          void* p_run) {
   TessellationRun* run = static_cast<TessellationRun*>(p_run);
+  // Two vertices that reach the sweep at the same place are merged through here: the merged one
+  // is the first of them, so that it keeps its input number and comes back as its input point.
+  for (int i = 0; i < 4; ++i) {
+    TessellatorVertex* vertex = static_cast<TessellatorVertex*>(p_vertices[i]);
+    if (vertex != nullptr && p_weights[i] > 0.0f && vertex->m_coordinates[0] == p_coordinates[0] &&
+        vertex->m_coordinates[1] == p_coordinates[1]) {
+      *p_result = vertex;
+      return;
+    }
+  }
   TessellatorVertex* vertex = new (std::nothrow) TessellatorVertex{
       {p_coordinates[0], p_coordinates[1], p_coordinates[2]}, TessellationOutput::UNDEFINED, -1};
   if (vertex == nullptr) {

@@ -203,6 +203,35 @@ TYPED_TEST(PolygonTessellationTest, InputPointsComeBackExactlyAlsoWhenARepeatedP
   hull->release();
 }
 
+TYPED_TEST(PolygonTessellationTest, APointRepeatedAtTheSameDisplacementMergesIntoTheExactInputPoint) {
+  typedef TypeParam T;
+  // The same loops as above, met at positions 1 and 50, which share a displacement that is not
+  // zero: the tessellator merges the two copies where they meet, and the merged point is still
+  // the input's.
+  zor::Polygon2D<T>* loops = new zor::Polygon2D<T>();
+  const double pi = 3.14159265358979;
+  for (int i = 0; i < 50; ++i) {
+    const double angle = 2 * pi * (i - 1) / 49;
+    loops->points.pushBack(Vector2<T>(static_cast<T>(-5.1 + 5.1 * std::cos(angle)), static_cast<T>(5.1 * std::sin(angle))));
+  }
+  for (int i = 0; i < 10; ++i) {
+    const double angle = pi - 2 * pi * i / 10;
+    loops->points.pushBack(Vector2<T>(static_cast<T>(3.3 + 3.3 * std::cos(angle)), static_cast<T>(3.3 * std::sin(angle))));
+  }
+  loops->points[50] = loops->points[1];
+  PolygonList<T> polygons{loops};
+  zor::PolygonHull2D<T>* hull = this->m_generator->tessellatePolygons2DToPolygonHull2D(nullptr, polygons.get(), FALSE, FALSE);
+  ASSERT_NE(hull, nullptr);
+  for (size_t i = 0; i < hull->points.getSize(); ++i) {
+    bool exact = false;
+    for (size_t j = 0; j < loops->points.getSize() && !exact; ++j) {
+      exact = hull->points[i] == loops->points[j];
+    }
+    EXPECT_TRUE(exact) << "point " << i << " (" << hull->points[i].x << ", " << hull->points[i].y << ")";
+  }
+  hull->release();
+}
+
 TYPED_TEST(PolygonTessellationTest, AGivenHullKeepsItsPointsAndTheNewIndicesFollowThem) {
   typedef TypeParam T;
   zor::PolygonHull2D<T> hull;
