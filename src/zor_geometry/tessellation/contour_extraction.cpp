@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "zor_common/base/pair.h"
-#include "zor_common/containers/hash_map.h"
 
 namespace zor {
 
@@ -20,6 +18,8 @@ struct TriangleEdge {
   int32_t m_triangleB;
   int32_t m_sideB;
   int32_t m_useCount;
+  // The next edge whose smaller end is the same vertex, or -1.
+  int32_t m_nextOfLow;
 };
 
 struct TriangleLinks {
@@ -41,20 +41,31 @@ struct RegionEdgeNode {
   int32_t m_next;
 };
 
+// Slots are found through an array over the vertex numbers, reset for the vertices a region
+// touched when the next region starts: regions are many and small in a page of letters, and a
+// map made anew for each of them cost more than the tracing.
 class RegionBoundary {
  public:
+  explicit RegionBoundary(size_t p_vertexCount) {
+    m_slotOfVertex.resize(p_vertexCount);
+    for (size_t v = 0; v < p_vertexCount; ++v) {
+      m_slotOfVertex[v] = -1;
+    }
+  }
   void clear() {
-    m_slots.clear();
+    for (size_t i = 0; i < m_vertices.getSize(); ++i) {
+      m_slotOfVertex[m_vertices[i].m_vertex] = -1;
+    }
     m_vertices.clear();
     m_nodes.clear();
   }
   void insert(uint32_t p_vertex, uint32_t p_edge) {
-    uint32_t* existing = nullptr;
-    const uint32_t slot = static_cast<uint32_t>(m_vertices.getSize());
-    if (m_slots.pushBack(p_vertex, slot, &existing)) {
+    int32_t& slot = m_slotOfVertex[p_vertex];
+    if (slot < 0) {
+      slot = static_cast<int32_t>(m_vertices.getSize());
       m_vertices.pushBack(RegionVertex{p_vertex, -1, -1});
     }
-    RegionVertex& vertex = m_vertices[existing != nullptr ? *existing : slot];
+    RegionVertex& vertex = m_vertices[static_cast<size_t>(slot)];
     const int32_t node = static_cast<int32_t>(m_nodes.getSize());
     m_nodes.pushBack(RegionEdgeNode{p_edge, -1});
     if (vertex.m_last < 0) {
@@ -65,9 +76,9 @@ class RegionBoundary {
     vertex.m_last = node;
   }
   // The slot of p_vertex; every end of an inserted edge has one.
-  uint32_t slotOf(uint32_t p_vertex) const { return m_slots.findConst(p_vertex)->m_second; }
+  uint32_t slotOf(uint32_t p_vertex) const { return static_cast<uint32_t>(m_slotOfVertex[p_vertex]); }
 
-  HashMap<uint32_t, uint32_t> m_slots;
+  Array<int32_t> m_slotOfVertex;
   Array<RegionVertex> m_vertices;
   Array<RegionEdgeNode> m_nodes;
 };
@@ -77,8 +88,20 @@ class RegionBoundary {
 template <typename T>
 void ContourExtraction<T>::extract(const int32_t* p_elements, size_t p_elementCount, const Array<Vector2<T>>& p_points,
                                    uint32_t p_base, Array<Contour2D<T>*>& p_contours) {
+  size_t vertexCount = 0;
+  for (size_t i = 0; i < 3 * p_elementCount; ++i) {
+    if (p_elements[i] >= 0 && static_cast<size_t>(p_elements[i]) + 1 > vertexCount) {
+      vertexCount = static_cast<size_t>(p_elements[i]) + 1;
+    }
+  }
+  // Each vertex's edges to higher vertices form a short chain: a vertex of a triangulation has
+  // few neighbours, so the chain is a cheaper index than a map of vertex pairs.
   Array<TriangleEdge> edges;
-  HashMap<Pair<uint32_t, uint32_t>, uint32_t> edgeByEnds;
+  Array<int32_t> firstOfLow;
+  firstOfLow.resize(vertexCount);
+  for (size_t v = 0; v < vertexCount; ++v) {
+    firstOfLow[v] = -1;
+  }
   for (size_t t = 0; t < p_elementCount; ++t) {
     const int32_t* corners = p_elements + 3 * t;
     if (corners[0] < 0 || corners[1] < 0 || corners[2] < 0) {
@@ -89,13 +112,15 @@ void ContourExtraction<T>::extract(const int32_t* p_elements, size_t p_elementCo
       const int32_t v = corners[(k + 1) % 3];
       const int32_t low = u < v ? u : v;
       const int32_t high = u < v ? v : u;
-      uint32_t* existing = nullptr;
-      const uint32_t position = static_cast<uint32_t>(edges.getSize());
-      if (edgeByEnds.pushBack(Pair<uint32_t, uint32_t>(static_cast<uint32_t>(low), static_cast<uint32_t>(high)),
-                              position, &existing)) {
-        edges.pushBack(TriangleEdge{low, high, static_cast<int32_t>(t), k, -1, 0, 1});
+      int32_t found = firstOfLow[static_cast<size_t>(low)];
+      while (found >= 0 && edges[static_cast<size_t>(found)].m_vertexB != high) {
+        found = edges[static_cast<size_t>(found)].m_nextOfLow;
+      }
+      if (found < 0) {
+        edges.pushBack(TriangleEdge{low, high, static_cast<int32_t>(t), k, -1, 0, 1, firstOfLow[static_cast<size_t>(low)]});
+        firstOfLow[static_cast<size_t>(low)] = static_cast<int32_t>(edges.getSize() - 1);
       } else {
-        TriangleEdge& edge = edges[*existing];
+        TriangleEdge& edge = edges[static_cast<size_t>(found)];
         ++edge.m_useCount;
         edge.m_triangleB = static_cast<int32_t>(t);
         edge.m_sideB = k;
@@ -122,7 +147,7 @@ void ContourExtraction<T>::extract(const int32_t* p_elements, size_t p_elementCo
   }
 
   Array<uint32_t> queue;
-  RegionBoundary boundary;
+  RegionBoundary boundary(vertexCount);
   Array<Contour2D<T>*> region;
   // Triangles are only ever marked, so the lowest unvisited one never lies before this.
   size_t seed = 0;
