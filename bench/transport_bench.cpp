@@ -1,8 +1,9 @@
 // The datagram transport side by side with a plain TCP socket over loopback, in one run: an 8 MB
 // message carried from one end to the other, an 8 MB message on each of several streams at once
 // (their datagrams interleaved on the connection, as a viewer's frames, cursor, input and audio
-// are), and the round trip of a small message (one end sends, the other sends the same bytes
-// back). Both halves use the same kind of connected TCP pair with the system's buffer sizes and
+// are), a run of one-kilobyte messages each flushed on its own (as input events and
+// acknowledgements leave), and the round trip of a small message (one end sends, the other sends
+// the same bytes back). Both halves use the same kind of connected TCP pair with the system's buffer sizes and
 // Nagle's coalescing off, and at each end every byte passes through the socket once; the plain
 // half writes the same bytes with the socket's own all-data loop and reads them in the sizes the
 // transport reads into a buffer made once, which is the least any transport over that socket can do.
@@ -34,6 +35,10 @@ using zor_bench::receiveOne;
 
 const size_t LARGE_MESSAGE_SIZE = 8 * 1024 * 1024;
 const size_t SMALL_MESSAGE_SIZE = 64;
+const size_t FLUSHED_MESSAGE_SIZE = 1024;
+// Enough flushed messages per iteration that the hand-over at its end is a small share of it, so
+// what is timed is the path every message takes through both ends.
+const uint32_t FLUSHED_MESSAGES = 64;
 const uint32_t STREAM = 1;
 
 // Two transports bound to the ends of one loopback pair.
@@ -99,6 +104,42 @@ void transportStreamsThroughput(benchmark::State& p_state) {
 
 void socketStreamsThroughput(benchmark::State& p_state) {
   measureSocket(p_state, static_cast<size_t>(p_state.range(0)) * LARGE_MESSAGE_SIZE);
+}
+
+// Each iteration sends FLUSHED_MESSAGES payloads of a kilobyte one after another, each flushed
+// before the next is queued, and ends once the other end holds them all.
+void transportFlushed(benchmark::State& p_state) {
+  TransportPair pair;
+  if (!zor_bench::openOrSkip(p_state, pair, "no loopback pair")) return;
+  const std::vector<unsigned char> payload = pattern(FLUSHED_MESSAGE_SIZE);
+  zor_bench::measureDeliveries(
+      p_state, FLUSHED_MESSAGES * FLUSHED_MESSAGE_SIZE,
+      zor_bench::messageReceiver(*pair.m_server, FLUSHED_MESSAGES),
+      [&] {
+        for (uint32_t i = 0; i < FLUSHED_MESSAGES; ++i) {
+          if (!pair.m_client->sendMessage(STREAM, 0, nullptr, payload.size(), payload.data(), TRUE)) return false;
+        }
+        return true;
+      },
+      [&] { pair.m_client->shutdownConnection(); });
+}
+
+// The same messages as one write each over the plain socket, read as they come.
+void socketFlushed(benchmark::State& p_state) {
+  LoopbackPair pair;
+  if (!zor_bench::openOrSkip(p_state, pair, "no loopback pair")) return;
+  const std::vector<unsigned char> payload = pattern(FLUSHED_MESSAGE_SIZE);
+  zor_bench::measureDeliveries(
+      p_state, FLUSHED_MESSAGES * FLUSHED_MESSAGE_SIZE,
+      zor_bench::bufferReceiver(FLUSHED_MESSAGES * FLUSHED_MESSAGE_SIZE, zor_bench::TRANSPORT_SCATTERED_READ_SIZE,
+                                zor_bench::socketReads(*pair.m_accepted)),
+      [&] {
+        for (uint32_t i = 0; i < FLUSHED_MESSAGES; ++i) {
+          if (!pair.m_client->sendAllData(payload.data(), payload.size(), FALSE)) return false;
+        }
+        return true;
+      },
+      [&] { pair.m_client->shutdown(); });
 }
 
 // Each iteration is one exchange (false when it failed) while the echoing thread sends every
@@ -177,6 +218,10 @@ const zor_bench::BenchPair s_throughput("TransportThroughput/8MB", transportThro
 const zor_bench::BenchPair s_streams("TransportStreams/8MB", transportStreamsThroughput, socketStreamsThroughput,
                                      [](benchmark::internal::Benchmark* p_bench) {
                                        p_bench->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+                                     });
+const zor_bench::BenchPair s_flushed("TransportFlushed/1KB", transportFlushed, socketFlushed,
+                                     [](benchmark::internal::Benchmark* p_bench) {
+                                       p_bench->Unit(benchmark::kMicrosecond)->UseRealTime();
                                      });
 const zor_bench::BenchPair s_roundTrip("TransportRoundTrip/64", transportRoundTrip, socketRoundTrip,
                                        [](benchmark::internal::Benchmark* p_bench) {

@@ -7,10 +7,10 @@
 
 #include "fuzz_core_module.h"
 #include "fuzz_value_round_trip.h"
-#include "zor_common/graphics/material_input.h"
-#include "zor_common/graphics/sampler_control.h"
-#include "zor_common/graphics/uv_mapping_2d.h"
-#include "zor_common/graphics/vertex_attribute_info.h"
+#include "zor_common/graphics/values/material_input.h"
+#include "zor_common/graphics/values/sampler_control.h"
+#include "zor_common/graphics/values/uv_mapping_2d.h"
+#include "zor_common/graphics/values/vertex_attribute_info.h"
 
 // Byte 0 modulo 4: a vertex attribute, a UV mapping, a material input of a 3x3 matrix, a sampler
 // control of a texture reference; byte 1: zbf when even, XML when odd.

@@ -3,7 +3,8 @@
 // whose rows fit its bytes, and the same under every name that loads it. Its pixels came from the
 // bytes: a binary PNM's samples follow its header, a PNG's rows are no more than its IDAT bytes
 // inflate to. A QOI image must also be what the QOI codec decodes from the same bytes, and must
-// survive being saved and loaded again pixel for pixel.
+// survive being saved and loaded again pixel for pixel. The frame decoders' JPEG reader takes the
+// same bytes as the "jpg" loader and gives a picture of the same shape; only its chroma differs.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -170,6 +171,19 @@ void checkQoi(const Array<unsigned char>& p_data) {
   object->release();
 }
 
+void checkJpegFrame(const Array<unsigned char>& p_data, const IObject* p_loaded) {
+  IObject* object = zor::stbLoadJpegFrameFromData(p_data);
+  ZOR_FUZZ_CHECK((object != nullptr) == (p_loaded != nullptr));
+  if (object == nullptr) {
+    return;
+  }
+  const IImage* image = checkImage(object);
+  const IImage* loaded = dynamic_cast<const IImage*>(p_loaded);
+  ZOR_FUZZ_CHECK(image->getFormat() == loaded->getFormat());
+  ZOR_FUZZ_CHECK(image->getWidth() == loaded->getWidth() && image->getHeight() == loaded->getHeight());
+  object->release();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
@@ -185,9 +199,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   // Every name that lets the bytes through hands the decoder the same bytes: each decode must
   // give the first one's picture, whatever the decodes before it left behind.
   IObject* first = nullptr;
+  IObject* jpeg = nullptr;
   for (const char* name : STB_FORMATS) {
     const String format(name);
     IObject* object = zor::stbLoadImageFromData(zor::VariableTypeEnum::ZOR_VARIABLE_NONE, data, format, nullptr);
+    if (object != nullptr && format == "jpg") {
+      object->addRef();
+      jpeg = object;
+    }
     if (object != nullptr) {
       ZOR_FUZZ_CHECK(zor_hasImageFormatSignature(format, p_data, p_size));
       IImage* image = checkImage(object);
@@ -209,6 +228,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   }
   if (first != nullptr) {
     first->release();
+  }
+  checkJpegFrame(data, jpeg);
+  if (jpeg != nullptr) {
+    jpeg->release();
   }
   checkQoi(data);
   return 0;

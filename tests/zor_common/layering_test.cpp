@@ -34,6 +34,9 @@ module zor_remote: zor_sample zor_system
 module lib_modules/zor_lib_openssl: zor_core
 module lib_modules/zor_lib_oggvorbis: zor_sample
 module lib_modules/zor_lib_openal: zor_audio
+module plugins/zor_turbojpeg: zor_picture
+module plugins/zor_ffmpeg: zor_picture
+module apps/vyxviewer: zor_picture
 zor_common/base:
 zor_common/memory:
 zor_common/containers: base memory
@@ -67,10 +70,13 @@ zor_common/resources: collections
 zor_common/audio: resources
 zor_common/project: object
 zor_common/engine: object
-zor_common/graphics: collections engine project resources
-zor_common/wrappers: audio geometry graphics parsing programs settings stream transport
-zor_common/system: wrappers
+zor_common/graphics/values: collections engine project resources
+zor_common/graphics/materials: graphics/values
+zor_common/graphics/device: graphics/materials
+zor_common/graphics: graphics/device
+zor_common/system: audio
 zor_common/remote: system
+zor_common/wrappers: geometry graphics parsing programs remote settings stream transport
 zor_core/object:
 zor_core/collections: object
 zor_core/format_info: object
@@ -140,6 +146,9 @@ lib_modules/zor_lib_openal/entry_points:
 lib_modules/zor_lib_openal/sound: entry_points
 lib_modules/zor_lib_openal/device: entry_points sound
 lib_modules/zor_lib_openal/: device entry_points sound
+plugins/zor_turbojpeg/:
+plugins/zor_ffmpeg/:
+apps/vyxviewer/:
 )";
 
 // Test folders that hold what the tests of several folders share; they mirror no source folder.
@@ -182,7 +191,9 @@ std::pair<std::string, std::vector<std::string>> splitModule(const std::string& 
   for (std::string part; std::getline(in, part, '/');) {
     parts.push_back(part);
   }
-  size_t moduleParts = (!parts.empty() && parts[0] == "lib_modules") ? 2 : 1;
+  // The library modules, the plug-ins and the programs sit one folder deeper than the modules.
+  const bool nested = !parts.empty() && (parts[0] == "lib_modules" || parts[0] == "plugins" || parts[0] == "apps");
+  size_t moduleParts = nested ? 2 : 1;
   moduleParts = std::min(moduleParts, parts.size());
   std::string module;
   for (size_t i = 0; i < moduleParts; ++i) {
@@ -192,16 +203,35 @@ std::pair<std::string, std::vector<std::string>> splitModule(const std::string& 
 }
 
 // "<module>/<folder>" of a path below src/: its first folder below the module, or "<module>/" for
-// a file at the module's root.
-std::string getFolderKey(const std::string& p_path) {
+// a file at the module's root. A folder split into sub-folders of its own gives each of them a
+// line ("<module>/<folder>/<sub-folder>"); a path takes the deepest folder that has one.
+std::string getFolderKey(const std::string& p_path, const std::map<std::string, std::vector<std::string>>& p_folders) {
   const auto [module, rest] = splitModule(p_path);
-  return module + "/" + (rest.size() > 1 ? rest[0] : "");
+  if (rest.size() <= 1) {
+    return module + "/";
+  }
+  std::string key = module + "/" + rest[0];
+  std::string deeper = key;
+  for (size_t i = 1; i + 1 < rest.size(); ++i) {
+    deeper += "/" + rest[i];
+    if (p_folders.count(deeper) != 0) {
+      key = deeper;
+    }
+  }
+  return key;
 }
 
 // What a folder key looks like in a report: the folder alone, or "<module>/" for the root.
 std::string getShortName(const std::string& p_folderKey) {
   const auto [module, rest] = splitModule(p_folderKey);
-  return (rest.empty() || rest[0].empty()) ? module + "/" : rest[0];
+  if (rest.empty() || rest[0].empty()) {
+    return module + "/";
+  }
+  std::string name = rest[0];
+  for (size_t i = 1; i < rest.size(); ++i) {
+    name += "/" + rest[i];
+  }
+  return name;
 }
 
 // Every entry that reaches p_name through the table, p_name included; a cycle is one error.
@@ -310,7 +340,22 @@ std::vector<fs::path> listFiles(const fs::path& p_root) {
   return files;
 }
 
-// Every include of a file under <p_root>/src that goes against the table, one line each:
+// Every file the table governs with its name in the table's terms: the modules below src/ by
+// their path there, the plug-ins and the programs by theirs from the root ("plugins/<name>/...").
+std::vector<std::pair<fs::path, std::string>> listGovernedFiles(const fs::path& p_root) {
+  std::vector<std::pair<fs::path, std::string>> files;
+  for (const fs::path& file : listFiles(p_root / "src")) {
+    files.emplace_back(file, fs::relative(file, p_root / "src").string());
+  }
+  for (const char* top : {"plugins", "apps"}) {
+    for (const fs::path& file : listFiles(p_root / top)) {
+      files.emplace_back(file, fs::relative(file, p_root).string());
+    }
+  }
+  return files;
+}
+
+// Every include of a file under <p_root>/src, plugins or apps that goes against the table, one line each:
 // "<path>:<line>: <from> -> <to>: <include line> (<reason>)".
 std::vector<std::string> findLayeringViolations(const fs::path& p_root, const std::string& p_table) {
   static const std::regex s_include(R"(^\s*#\s*include\s*[<"]((?:lib_modules/)?zor_[a-z0-9_]+/[^">]+)[">])");
@@ -318,11 +363,9 @@ std::vector<std::string> findLayeringViolations(const fs::path& p_root, const st
   std::vector<std::string> violations = layering.m_errors;
   const auto modules = getReachable(layering.m_modules, violations);
   const auto folders = getReachable(layering.m_folders, violations);
-  const fs::path sourceRoot = p_root / "src";
-  for (const fs::path& file : listFiles(sourceRoot)) {
-    const std::string relative = fs::relative(file, sourceRoot).string();
+  for (const auto& [file, relative] : listGovernedFiles(p_root)) {
     const std::string fromModule = splitModule(relative).first;
-    const std::string fromFolder = getFolderKey(relative);
+    const std::string fromFolder = getFolderKey(relative, layering.m_folders);
     std::ifstream in(file);
     std::string text;
     for (int lineNumber = 1; std::getline(in, text); ++lineNumber) {
@@ -331,7 +374,7 @@ std::vector<std::string> findLayeringViolations(const fs::path& p_root, const st
         continue;
       }
       const std::string toModule = splitModule(match[1]).first;
-      const std::string toFolder = getFolderKey(match[1]);
+      const std::string toFolder = getFolderKey(match[1], layering.m_folders);
       std::string reason;
       const std::string to = (toModule != fromModule) ? toModule : getShortName(toFolder);
       if (modules.count(fromModule) == 0) {
@@ -370,17 +413,15 @@ std::vector<std::string> findUnlistedFolders(const fs::path& p_root, const std::
   const Layering layering = parseLayering(p_table);
   std::set<std::string> modules;
   std::set<std::string> folders;
-  const fs::path sourceRoot = p_root / "src";
-  for (const fs::path& file : listFiles(sourceRoot)) {
-    const std::string relative = fs::relative(file, sourceRoot).string();
+  for (const auto& [file, relative] : listGovernedFiles(p_root)) {
     const auto [module, rest] = splitModule(relative);
     if (rest.empty()) {
-      continue;  // The CMake list of src/ itself or of lib_modules/.
+      continue;  // The CMake list of src/ itself, of lib_modules/ or of plugins/.
     }
     modules.insert(module);
     // A module's CMake list sits at its root without making the root a folder of code.
     if (rest.size() > 1 || file.extension() == ".h" || file.extension() == ".cpp") {
-      folders.insert(getFolderKey(relative));
+      folders.insert(getFolderKey(relative, layering.m_folders));
     }
   }
   std::vector<std::string> problems;
@@ -643,6 +684,41 @@ TEST(Layering, ReportsTheFileTheLineAndTheEdge) {
       "(a lower layer includes a higher one)",
   };
   EXPECT_EQ(findLayeringViolations(tree.getRoot(), kLayering), expected);
+}
+
+// A folder split into sub-folders layers each of them on its own line, and a plug-in or the viewer
+// reaches only the modules its line names.
+TEST(Layering, SubFoldersWithALineAndThePluginsAreLayeredOnTheirOwn) {
+  LayeringFixtureTree tree;
+  const std::string table = R"(module zor_common:
+module zor_core: zor_common
+module zor_picture: zor_core
+module zor_system: zor_picture
+module plugins/zor_codec: zor_picture
+zor_common/base:
+zor_common/graphics/values: base
+zor_common/graphics/device: graphics/values
+zor_common/graphics: graphics/device
+zor_core/object:
+zor_picture/image:
+zor_system/x11:
+plugins/zor_codec/:
+)";
+  tree.write("src/zor_common/graphics/values/enums.h", "#include \"zor_common/graphics/device/i_device.h\"\n");
+  tree.write("src/zor_common/graphics/device/i_device.h", "#include \"zor_common/graphics/values/enums.h\"\n");
+  tree.write("src/zor_common/graphics/all.h", "#include \"zor_common/graphics/device/i_device.h\"\n");
+  tree.write("src/zor_common/graphics/values/deeper/kind.h", "#include \"zor_common/graphics/device/i_device.h\"\n");
+  tree.write("plugins/zor_codec/codec.cpp",
+             "#include \"zor_picture/image/image.h\"\n#include \"codec.h\"\n#include \"zor_system/x11/x11.h\"\n");
+  const std::vector<std::string> expected = {
+      "zor_common/graphics/values/deeper/kind.h:1: graphics/values -> graphics/device: #include "
+      "\"zor_common/graphics/device/i_device.h\" (a lower layer includes a higher one)",
+      "zor_common/graphics/values/enums.h:1: graphics/values -> graphics/device: #include "
+      "\"zor_common/graphics/device/i_device.h\" (a lower layer includes a higher one)",
+      "plugins/zor_codec/codec.cpp:3: plugins/zor_codec/ -> zor_system: #include \"zor_system/x11/x11.h\" "
+      "(the module order has no edge from plugins/zor_codec to zor_system)",
+  };
+  EXPECT_EQ(findLayeringViolations(tree.getRoot(), table), expected);
 }
 
 TEST(Layering, ATableWithACycleOrAnUnknownNameIsRefused) {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "zor_common/object/interface_operations.h"
-#include "zor_common/remote/w_control_remote_messages.h"
-#include "zor_common/remote/w_main_remote_messages.h"
-#include "zor_common/remote/w_remote_message.h"
-#include "zor_common/remote/w_remote_message_families.h"
+#include "zor_common/wrappers/w_control_remote_messages.h"
+#include "zor_common/wrappers/w_main_remote_messages.h"
+#include "zor_common/wrappers/w_remote_message.h"
+#include "zor_common/wrappers/w_remote_message_families.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/bound_wrapper_fakes.h"

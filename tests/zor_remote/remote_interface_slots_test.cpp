@@ -7,14 +7,14 @@
 #include <cstddef>
 #include <vector>
 
-#include "zor_common/remote/w_display_remote_channels.h"
-#include "zor_common/remote/w_display_remote_messages.h"
-#include "zor_common/remote/w_input_clipboard_file_remote_channels.h"
-#include "zor_common/remote/w_input_clipboard_file_remote_messages.h"
-#include "zor_common/remote/w_remote_channel.h"
-#include "zor_common/remote/w_remote_connection.h"
-#include "zor_common/remote/w_remote_server_components.h"
-#include "zor_common/remote/w_remote_sessions.h"
+#include "zor_common/wrappers/w_display_remote_channels.h"
+#include "zor_common/wrappers/w_display_remote_messages.h"
+#include "zor_common/wrappers/w_input_clipboard_file_remote_channels.h"
+#include "zor_common/wrappers/w_input_clipboard_file_remote_messages.h"
+#include "zor_common/wrappers/w_remote_channel.h"
+#include "zor_common/wrappers/w_remote_connection.h"
+#include "zor_common/wrappers/w_remote_server_components.h"
+#include "zor_common/wrappers/w_remote_sessions.h"
 #include "zor_core/wrapper_test_support.h"
 
 namespace zor_remote_interface_slots_test {

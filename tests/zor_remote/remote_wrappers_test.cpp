@@ -13,8 +13,8 @@
 
 #include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/remote/i_main_remote_messages.h"
-#include "zor_common/remote/w_control_remote_messages.h"
-#include "zor_common/remote/w_main_remote_messages.h"
+#include "zor_common/wrappers/w_control_remote_messages.h"
+#include "zor_common/wrappers/w_main_remote_messages.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_core/wrapper_test_support.h"
 #include "zor_remote/messages/control_remote_messages.h"

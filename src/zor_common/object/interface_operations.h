@@ -96,7 +96,7 @@ struct InterfaceIterators<I, std::void_t<typename I::iterator>> {
 #define ZOR_INTERFACE_DECLARATION_MEMBERS(p_name, p_interface, p_base, p_list)                  \
   typedef p_interface Interface;                                                         \
   typedef p_base Base;                                                                   \
-  static constexpr const char* getClassName() { return &(#p_name)[1]; }                   \
+  static constexpr const char* getClassName() { return &(#p_name)[1]; }                 \
   typedef typename InterfaceIterators<Interface>::iterator iterator;                     \
   typedef typename InterfaceIterators<Interface>::const_iterator const_iterator;         \
   template <typename Level, typename Answer>                                             \

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "zor_common/application/object_factory_slots_graphics.h"
-#include "zor_common/graphics/i_device_storage_buffer.h"
+#include "zor_common/graphics/device/i_device_storage_buffer.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_common/wrappers/wrapper_operations.h"

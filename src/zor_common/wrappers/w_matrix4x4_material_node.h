@@ -11,7 +11,7 @@
 #pragma once
 
 #include "zor_common/application/object_factory_slots_graphics.h"
-#include "zor_common/graphics/i_matrix4x4_material_node.h"
+#include "zor_common/graphics/materials/i_matrix4x4_material_node.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_material_node.h"
 #include "zor_common/wrappers/wrapper_operations.h"

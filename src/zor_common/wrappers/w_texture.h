@@ -9,7 +9,7 @@
 #pragma once
 
 #include "zor_common/application/object_factory_slots_graphics.h"
-#include "zor_common/graphics/i_texture.h"
+#include "zor_common/graphics/materials/i_texture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_resource.h"
 #include "zor_common/wrappers/wrapper_operations.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "zor_common/application/object_factory_slots_graphics.h"
-#include "zor_common/graphics/i_texture_3d.h"
+#include "zor_common/graphics/materials/i_texture_3d.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_texture.h"
 #include "zor_common/wrappers/wrapper_operations.h"

@@ -190,7 +190,13 @@ bool_t DataMessage::reserveSection(uint8_t p_section, uint64_t p_size) {
       }
       if (pages != nullptr && reserved > 0) {
         memcpy(pages, section, static_cast<size_t>(reserved));
-        freeSection(section, mappedLength);
+        // Pages a section grew out of are no section's: kept as a spare they would push out the
+        // whole sections that the next messages of the streams take.
+        if (mappedLength == 0) {
+          zor_free(section);
+        } else {
+          SectionPages::unmap(section, mappedLength);
+        }
       }
     }
     if (pages == nullptr) {

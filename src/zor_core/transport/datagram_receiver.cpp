@@ -49,6 +49,7 @@ DatagramReceiver::DatagramReceiver()
       m_dataStart(nullptr),
       m_partialMessages(),
       m_partialMessagesPerStream(),
+      m_unlisted(nullptr),
       m_partialBytes(0),
       m_budget(nullptr),
       m_peerName(),
@@ -93,6 +94,10 @@ void DatagramReceiver::releaseAll() {
   }
   m_partialMessages.clear();
   m_partialMessagesPerStream.clear();
+  if (m_unlisted != nullptr) {
+    m_unlisted->release();
+    m_unlisted = nullptr;
+  }
   if (m_budget != nullptr) {
     m_budget->giveBack(m_partialBytes);
   }
@@ -106,10 +111,11 @@ void DatagramReceiver::releaseAll() {
   m_bytesLeft = 0;
 }
 
-void DatagramReceiver::noteSection(uint32_t p_messageID, uint8_t p_section, bool_t p_more) {
+void DatagramReceiver::noteSection(DataMessage* p_message, uint8_t p_section, bool_t p_more) {
+  const uint32_t messageID = p_message->m_messageID;
   // Sections that take turns are found at the front.
   for (size_t i = 0; i < m_expectedCount; ++i) {
-    if (m_expected[i].m_messageID == p_messageID && m_expected[i].m_section == p_section) {
+    if (m_expected[i].m_messageID == messageID && m_expected[i].m_section == p_section) {
       forgetSection(i);
       break;
     }
@@ -120,7 +126,7 @@ void DatagramReceiver::noteSection(uint32_t p_messageID, uint8_t p_section, bool
   if (m_expectedCount == MAX_EXPECTED_SECTIONS) {
     forgetSection(0);
   }
-  m_expected[m_expectedCount++] = ExpectedSection{p_messageID, p_section};
+  m_expected[m_expectedCount++] = ExpectedSection{p_message, messageID, p_section};
 }
 
 void DatagramReceiver::forgetSection(size_t p_index) {
@@ -130,17 +136,22 @@ void DatagramReceiver::forgetSection(size_t p_index) {
 }
 
 void DatagramReceiver::dropMessage(DataMessage* p_message) {
-  // A message dropped before it is whole may still have sections to come.
-  for (size_t i = m_expectedCount; i > 0; --i) {
-    if (m_expected[i - 1].m_messageID == p_message->m_messageID) {
-      forgetSection(i - 1);
+  if (p_message == m_unlisted) {
+    // Never expected nor looked up: it had one datagram.
+    m_unlisted = nullptr;
+  } else {
+    // A message dropped before it is whole may still have sections to come.
+    for (size_t i = m_expectedCount; i > 0; --i) {
+      if (m_expected[i - 1].m_messageID == p_message->m_messageID) {
+        forgetSection(i - 1);
+      }
     }
-  }
-  m_partialMessages.remove(p_message->m_messageID);
-  HashMap<uint32_t, uint32_t>::iterator count = m_partialMessagesPerStream.find(p_message->getMessageStreamID());
-  ZOR_ASSERT(count != m_partialMessagesPerStream.end() && count->m_second > 0);
-  if (--count->m_second == 0) {
-    m_partialMessagesPerStream.removeByPosition(count);
+    m_partialMessages.remove(p_message->m_messageID);
+    HashMap<uint32_t, uint32_t>::iterator count = m_partialMessagesPerStream.find(p_message->getMessageStreamID());
+    ZOR_ASSERT(count != m_partialMessagesPerStream.end() && count->m_second > 0);
+    if (--count->m_second == 0) {
+      m_partialMessagesPerStream.removeByPosition(count);
+    }
   }
   m_partialBytes -= partialMessageBytes(p_message);
   if (m_budget != nullptr) {
@@ -243,7 +254,7 @@ DatagramReceiver::StepEnum DatagramReceiver::receiveBlock(DatagramChannel& p_cha
 }
 
 bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_capacity,
-                                       const TransportLimits& p_limits) {
+                                       const TransportLimits& p_limits, DataMessage* p_predicted) {
   const DatagramHeader& header = m_header;
   const uint32_t capacity = static_cast<uint32_t>(p_capacity);
   if (zor_computeDatagramHeaderChecksum(m_headerBytes) != header.m_headerChecksum) {
@@ -286,11 +297,16 @@ bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_ca
     return refuse(p_channel, "dataSize", "not the size of the datagram's place in its section", header.m_dataSize);
   }
 
-  DataMessage* message = nullptr;
-  HashMap<uint32_t, DataMessage*>::iterator partial = m_partialMessages.find(header.m_messageID);
-  if (partial != m_partialMessages.end()) {
-    message = partial->m_second;
-    ZOR_ASSERT(message != NULL);
+  DataMessage* message = p_predicted;
+  if (message == nullptr) {
+    HashMap<uint32_t, DataMessage*>::iterator partial = m_partialMessages.find(header.m_messageID);
+    if (partial != m_partialMessages.end()) {
+      message = partial->m_second;
+      ZOR_ASSERT(message != NULL);
+    }
+  }
+  if (message != nullptr) {
+    ZOR_ASSERT(message->m_messageID == header.m_messageID);
     if (message->getMessageStreamID() != header.m_messageStreamID) {
       return refuse(p_channel, "messageStreamID", "differs from the message's earlier datagrams",
                     header.m_messageStreamID);
@@ -337,15 +353,21 @@ bool_t DatagramReceiver::checkDatagram(DatagramChannel& p_channel, uint64_t p_ca
     message->declareSections(header.m_bodySize, header.m_payloadSize);
     message->m_bodyDatagramCount = static_cast<uint32_t>(zor_getDatagramCount(header.m_bodySize, capacity));
     message->m_payloadDatagramCount = static_cast<uint32_t>(zor_getDatagramCount(header.m_payloadSize, capacity));
-    m_partialMessages.pushBack(header.m_messageID, message, nullptr);
-    if (streamCount != m_partialMessagesPerStream.end()) {
-      ++streamCount->m_second;
+    if (static_cast<uint64_t>(message->m_bodyDatagramCount) + message->m_payloadDatagramCount == 1) {
+      // Whole with its data, as input events and acknowledgements are: no datagram of another
+      // message comes before that, so it would leave the look-ups as soon as it joined them.
+      m_unlisted = message;
     } else {
-      m_partialMessagesPerStream.pushBack(header.m_messageStreamID, 1, nullptr);
+      m_partialMessages.pushBack(header.m_messageID, message, nullptr);
+      if (streamCount != m_partialMessagesPerStream.end()) {
+        ++streamCount->m_second;
+      } else {
+        m_partialMessagesPerStream.pushBack(header.m_messageStreamID, 1, nullptr);
+      }
     }
     m_partialBytes += messageBytes;
   }
-  noteSection(header.m_messageID, header.m_messageSection,
+  noteSection(message, header.m_messageSection,
               header.m_datagramID + 1 < (body ? message->m_bodyDatagramCount : message->m_payloadDatagramCount));
   m_current = message;
   m_bytesLeft = 0;
@@ -512,10 +534,8 @@ DatagramReceiver::StepEnum DatagramReceiver::receivePredicted(DatagramChannel& p
   Turn turns[MAX_EXPECTED_SECTIONS];
   const size_t turnCount = m_expectedCount;
   for (size_t i = 0; i < turnCount; ++i) {
-    HashMap<uint32_t, DataMessage*>::iterator partial = m_partialMessages.find(m_expected[i].m_messageID);
-    ZOR_ASSERT(partial != m_partialMessages.end());
     Turn& turn = turns[i];
-    turn.m_message = partial->m_second;
+    turn.m_message = m_expected[i].m_message;
     turn.m_section = m_expected[i].m_section;
     const bool_t body = turn.m_section == 0;
     const bool_t current = insideData && turn.m_message == m_current && turn.m_section == m_header.m_messageSection;
@@ -666,7 +686,7 @@ DatagramReceiver::StepEnum DatagramReceiver::receivePredicted(DatagramChannel& p
     used += headerSize;
     m_position = nullptr;
     m_bytesLeft = 0;
-    if (!checkDatagram(p_channel, p_capacity, p_limits)) {
+    if (!checkDatagram(p_channel, p_capacity, p_limits, expected.m_message)) {
       return StepEnum::FAILED;
     }
     // The checks put this datagram exactly where its data was received.

@@ -84,8 +84,11 @@ class DatagramReceiver {
   // p_inPlace; GO_ON once it is.
   StepEnum receiveBlock(DatagramChannel& p_channel, bool_t p_inPlace);
   // Checks the header just read against the format, the bounds and the message it joins, and
-  // makes that message current (made when it is new). False after the refusal.
-  bool_t checkDatagram(DatagramChannel& p_channel, uint64_t p_capacity, const TransportLimits& p_limits);
+  // makes that message current (made when it is new). p_predicted, where given, is the partly
+  // received message a prediction laid the header out for and whose id it carries. False after
+  // the refusal.
+  bool_t checkDatagram(DatagramChannel& p_channel, uint64_t p_capacity, const TransportLimits& p_limits,
+                       DataMessage* p_predicted = nullptr);
   // The WARN, the connection closed, every message dropped; always false. p_qualifier follows the
   // reason (what limits were passed).
   bool_t refuse(DatagramChannel& p_channel, const char* p_field, const char* p_reason, uint64_t p_value,
@@ -100,7 +103,7 @@ class DatagramReceiver {
   bool_t canPredict();
   // The section of a checked header had its turn: it goes to the back of the expected sections
   // while p_more of its datagrams are to come, and leaves them otherwise.
-  void noteSection(uint32_t p_messageID, uint8_t p_section, bool_t p_more);
+  void noteSection(DataMessage* p_message, uint8_t p_section, bool_t p_more);
   void forgetSection(size_t p_index);
   // One receive of the predicted datagrams and the checks of what came; GO_ON: on the ordinary
   // way.
@@ -126,6 +129,9 @@ class DatagramReceiver {
   // fixed cost, never less than the memory they hold.
   HashMap<uint32_t, DataMessage*> m_partialMessages;
   HashMap<uint32_t, uint32_t> m_partialMessagesPerStream;
+  // The current message when it has a single datagram: counted in m_partialBytes like the others,
+  // but in neither look-up.
+  DataMessage* m_unlisted;
   uint64_t m_partialBytes;
   // Holds m_partialBytes taken while set.
   TransportBudget* m_budget;
@@ -146,7 +152,10 @@ class DatagramReceiver {
   // datagram came longest ago first. More than fit are many streams at once: the oldest is
   // forgotten, and its next datagram, mispredicted once, brings it back.
   static constexpr size_t MAX_EXPECTED_SECTIONS = 64;
+  // Each names its message as well as its id: a prediction lays out every expected section, and
+  // looking each up again would cost a search per stream and receive.
   struct ExpectedSection {
+    DataMessage* m_message;
     uint32_t m_messageID;
     uint8_t m_section;
   };

@@ -166,6 +166,10 @@ bool_t DatagramSender::queueMessage(uint32_t p_stream, uint32_t p_bodySize, cons
 
 void DatagramSender::ownBorrowedSections() {
   SendLockGuard guard(*this);
+  // A flush that left nothing queued, as a flushed message alone leaves it, lent nothing to keep.
+  if (m_queuedCount == 0) {
+    return;
+  }
   if (m_failed) {
     // Nothing queued can go out any more: giving the messages back beats copying the caller's
     // bytes for them.

@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 
+#include <cstring>
+
 #include "zor_common/zor_threading/mutex_guard.h"
 
 namespace zor {
@@ -77,20 +79,39 @@ unsigned char* SectionPages::takeSpare(size_t p_least, size_t p_most, size_t& p_
   unsigned char* pages = m_spares[best].m_pages;
   p_length = m_spares[best].m_length;
   m_spareBytes -= p_length;
-  m_spares[best] = m_spares[--m_spareCount];
+  // The rest keep their order, oldest first.
+  memmove(m_spares + best, m_spares + best + 1, (m_spareCount - best - 1) * sizeof(Spare));
+  --m_spareCount;
   return pages;
 }
 
 void SectionPages::giveBack(unsigned char* p_pages, size_t p_length) {
+  if (p_length > MAX_SPARE_BYTES) {
+    unmap(p_pages, p_length);
+    return;
+  }
+  // The pages just released are what the next sections of the same streams ask for: the oldest
+  // spares make room for them, so spares left by an earlier burst of other sizes cannot keep the
+  // sections of the present ones from being kept.
+  Spare evicted[MAX_SPARES];
+  size_t evictedCount = 0;
   {
     MutexGuard guard(m_lock);
-    if (m_spareCount < MAX_SPARES && m_spareBytes + p_length <= MAX_SPARE_BYTES) {
-      m_spares[m_spareCount++] = Spare{p_pages, p_length};
-      m_spareBytes += p_length;
-      return;
+    size_t oldest = 0;
+    while (m_spareCount - oldest == MAX_SPARES || m_spareBytes + p_length > MAX_SPARE_BYTES) {
+      evicted[evictedCount++] = m_spares[oldest];
+      m_spareBytes -= m_spares[oldest].m_length;
+      ++oldest;
     }
+    m_spareCount -= oldest;
+    memmove(m_spares, m_spares + oldest, m_spareCount * sizeof(Spare));
+    m_spares[m_spareCount++] = Spare{p_pages, p_length};
+    m_spareBytes += p_length;
   }
-  unmap(p_pages, p_length);
+  // Unmapped without the lock, which the receiving and the releasing threads share.
+  for (size_t i = 0; i < evictedCount; ++i) {
+    unmap(evicted[i].m_pages, evicted[i].m_length);
+  }
 }
 
 }  // namespace zor

@@ -45,10 +45,12 @@ class SectionPages : public RefCountedData {
 
   // The smallest spare of p_least to p_most bytes, its length in p_length; null when none fits.
   unsigned char* takeSpare(size_t p_least, size_t p_most, size_t& p_length);
-  // Keeps the pages as a spare while the bounds leave room, unmaps them otherwise.
+  // Keeps the pages as the newest spare, unmapping the oldest ones while the bounds leave no room
+  // for it; pages larger than all the spares together may hold are unmapped.
   void giveBack(unsigned char* p_pages, size_t p_length);
 
  private:
+  // Oldest first.
   struct Spare {
     unsigned char* m_pages;
     size_t m_length;

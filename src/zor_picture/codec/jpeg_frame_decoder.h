@@ -1,6 +1,6 @@
 // JpegFrameDecoder, the picture module's own JPEG frame decoder: it requests the "jpeg" codec,
-// keeps the agreed parameters and makes the contexts that read frames back through the "jpg"
-// image loader. Other modules see it as IFrameDecoder.
+// keeps the agreed parameters and makes the contexts that read frames back through the JPEG frame
+// reader of the image loaders. Other modules see it as IFrameDecoder.
 #pragma once
 
 #include <cstdint>

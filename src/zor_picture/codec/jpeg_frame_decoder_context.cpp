@@ -3,6 +3,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/text/string.h"
 #include "zor_picture/codec/image_frame_codec_steps.h"
+#include "zor_picture/io/image_loaders.h"
 
 namespace zor {
 
@@ -14,7 +15,11 @@ IUnpackedFrameData* JpegFrameDecoderContext::decode(IPackedFrameData* p_packed) 
   IFrameDecoder* decoder = getLevel().m_decoder.get();
   const FrameCodecInfo* codecInfo = decoder != nullptr ? decoder->getCodecInfo() : nullptr;
   ZOR_ASSERT(codecInfo != NULL);
-  return zor_decodeFramePicture(p_packed, *codecInfo, p_packed->getPackedData(), "jpg", "jpeg");
+  const Array<uint8_t>& bytes = p_packed->getPackedData();
+  if (!zor_isEncodedPictureWithinFrame(p_packed, *codecInfo, bytes, "jpeg")) {
+    return nullptr;
+  }
+  return zor_finishFrameDecode(stbLoadJpegFrameFromData(bytes), p_packed, *codecInfo, "jpeg");
 }
 
 }  // namespace zor

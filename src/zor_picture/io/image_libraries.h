@@ -8,3 +8,10 @@
 #include <stb/stb_image_write.h>
 
 #include <qoi.h>
+
+// stb_image's JPEG decode of p_length bytes, as stbi_load_from_memory gives it, except that each
+// chroma sample of a 4:2:0 picture is spread over its own 2 x 2 pixels instead of being smoothed
+// with its neighbours: the reconstruction that matches how frames are encoded (see
+// image_library_implementation.cpp). Bytes that are not JPEG fail with the library's reason.
+unsigned char* zor_loadJpegReplicatingChroma(const unsigned char* p_bytes, int p_length, int* p_width,
+                                             int* p_height, int* p_channels, int p_requestedChannels);

@@ -1,6 +1,7 @@
 // The one translation unit of the whole build that compiles the bodies of stb_image,
 // stb_image_write and the QOI codec. Their allocations go to the framework heap like every other
-// allocation of the process.
+// allocation of the process. The frame decoders' JPEG reading lives here too: it sets one of the
+// decoder's kernels, which only this unit can reach.
 #include <cstddef>
 
 #include "zor_common/containers/typed_buffer.h"
@@ -40,3 +41,40 @@ inline void* reallocateZeroed(void* p_block, size_t p_size) {
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define QOI_IMPLEMENTATION
 #include "zor_picture/io/image_libraries.h"
+
+namespace {
+
+// The 4:2:0 chroma kernel of frame pictures: each chroma sample covers its own 2 x 2 pixels, the
+// cell the encoders average it over (of the two chroma rows the library hands in, the nearer one
+// is the output row's own). The library's own kernel smooths with the neighbouring samples, which
+// in a frame lie across colour edges of the screen and, with packed blocks, in unrelated blocks.
+stbi_uc* replicateChromaRow(stbi_uc* p_out, stbi_uc* p_near, stbi_uc*, int p_width, int) {
+  for (int i = 0; i < p_width; ++i) {
+    p_out[2 * i] = p_near[i];
+    p_out[2 * i + 1] = p_near[i];
+  }
+  return p_out;
+}
+
+}  // namespace
+
+unsigned char* zor_loadJpegReplicatingChroma(const unsigned char* p_bytes, int p_length, int* p_width,
+                                             int* p_height, int* p_channels, int p_requestedChannels) {
+  stbi__context context;
+  stbi__start_mem(&context, p_bytes, p_length);
+  if (!stbi__jpeg_test(&context)) {
+    return stbi__errpuc("not JPEG", "Image not of any known type, or corrupt");
+  }
+  // The library's own JPEG load with the chroma kernel swapped. Its generic load adds only the
+  // vertical flip, which the loaders never ask for.
+  stbi__jpeg* jpeg = static_cast<stbi__jpeg*>(stbi__malloc(sizeof(stbi__jpeg)));
+  if (jpeg == nullptr) {
+    return stbi__errpuc("outofmem", "Out of memory");
+  }
+  jpeg->s = &context;
+  stbi__setup_jpeg(jpeg);
+  jpeg->resample_row_hv_2_kernel = replicateChromaRow;
+  unsigned char* pixels = load_jpeg_image(jpeg, p_width, p_height, p_channels, p_requestedChannels);
+  STBI_FREE(jpeg);
+  return pixels;
+}

@@ -21,6 +21,12 @@ IObject* stbLoadImageFromData(VariableTypeEnum p_type, const Array<unsigned char
 // The format is taken from the file's bytes; p_format is not read.
 IObject* stbLoadImageFromFile(VariableTypeEnum p_type, const String& p_fileName, const String& p_format,
                               IDataFormatInfo* p_info);
+// The JPEG reader of the built-in frame decoder, reached directly rather than through a format
+// name: the checks and lines of a "jpg" load from data, with each 4:2:0 chroma sample spread over
+// its own 2 x 2 pixels. Frames are screen pictures whose encoders average chroma over those cells,
+// and packed blocks sit beside unrelated ones, so the smoothing that suits photographs (and that
+// the "jpg" loader keeps) would blur every colour edge and block edge of a frame.
+IObject* stbLoadJpegFrameFromData(const Array<unsigned char>& p_data);
 IObject* qoiLoadImageFromData(VariableTypeEnum p_type, const Array<unsigned char>& p_data, const String& p_format,
                               IDataFormatInfo* p_info);
 IObject* qoiLoadImageFromFile(VariableTypeEnum p_type, const String& p_fileName, const String& p_format,

@@ -54,10 +54,14 @@ bool_t hasPaletteIndicesInRange(const unsigned char* p_bytes, size_t p_size, uin
   return highest / scale < p_entries ? TRUE : FALSE;
 }
 
-// The guarded decode shared by bytes and files: every check runs before the library sees the bytes.
-// p_format is null for a file, whose name declares no format.
+// The library's decode of a whole picture from memory, with stbi_load_from_memory's parameters.
+typedef unsigned char* (*PictureDecode)(const unsigned char* p_bytes, int p_length, int* p_width, int* p_height,
+                                        int* p_channels, int p_requestedChannels);
+
+// The guarded decode shared by bytes and files: every check runs before the library sees the bytes,
+// then p_decode makes the pixels. p_format is null for a file, whose name declares no format.
 IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String* p_format,
-                       const LoadSource& p_source) {
+                       const LoadSource& p_source, PictureDecode p_decode = stbi_load_from_memory) {
   const unsigned char* bytes = p_bytes;
   size_t size = p_size;
   const char* prefix = p_source.m_prefix.getData();
@@ -126,7 +130,7 @@ IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String
                  paletteEntries);
     return nullptr;
   }
-  unsigned char* pixels = stbi_load_from_memory(bytes, length, &width, &height, &channels, 0);
+  unsigned char* pixels = p_decode(bytes, length, &width, &height, &channels, 0);
   if (pixels == nullptr) {
     ZOR_LOG_WARN("Unable to load image %s with error:%s", prefix, stbi_failure_reason());
     return nullptr;
@@ -175,6 +179,15 @@ IObject* stbLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
   String::newFormatted(source.m_prefix, "(format:%s) from data", p_format.getData());
   source.m_origin = String("from data");
   return decodeGuarded(p_data.getData(), p_data.getSize(), &p_format, source);
+}
+
+// The same lines as a "jpg" load from data, so a frame's refusal reads like any picture's.
+IObject* stbLoadJpegFrameFromData(const Array<unsigned char>& p_data) {
+  const String format("jpg");
+  LoadSource source;
+  String::newFormatted(source.m_prefix, "(format:%s) from data", format.getData());
+  source.m_origin = String("from data");
+  return decodeGuarded(p_data.getData(), p_data.getSize(), &format, source, zor_loadJpegReplicatingChroma);
 }
 
 // A file passes the same checks as bytes from a peer: the decoder's faults do not care where the

@@ -1,5 +1,7 @@
 #include "zor_remote/messages/frame_update_display_remote_message.h"
 
+#include <utility>
+
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/reflection/class_guids_picture.h"
@@ -57,12 +59,7 @@ void FrameUpdateDisplayRemoteMessageLevel::init_This() {
   m_ackRequested = FALSE;
 }
 
-void FrameUpdateDisplayRemoteMessageLevel::release_This() {
-  if (m_diffmap != nullptr) {
-    m_diffmap->release();
-    m_diffmap = nullptr;
-  }
-}
+void FrameUpdateDisplayRemoteMessageLevel::release_This() { m_diffmap.reset(); }
 
 void FrameUpdateDisplayRemoteMessageLevel::copy_This(const FrameUpdateDisplayRemoteMessageLevel& p_src) {
   m_frameStreamID = p_src.m_frameStreamID;
@@ -73,29 +70,14 @@ void FrameUpdateDisplayRemoteMessageLevel::copy_This(const FrameUpdateDisplayRem
   m_videoFrameID = p_src.m_videoFrameID;
   m_uncompressedSize = p_src.m_uncompressedSize;
   m_ackRequested = p_src.m_ackRequested;
-  IDiffmap* copy = nullptr;
-  if (p_src.m_diffmap != nullptr) {
-    IObject* cloned = p_src.m_diffmap->clone();
-    copy = dynamic_cast<IDiffmap*>(cloned);
-    if (copy == nullptr && cloned != nullptr) {
-      cloned->release();
-    }
-  }
-  if (m_diffmap != nullptr) {
-    m_diffmap->release();
-  }
-  // The clone is the copy's own: its first holder is this message.
-  m_diffmap = copy;
+  const RefPtr<IObject> cloned =
+      p_src.m_diffmap != nullptr ? RefPtr<IObject>::adopt(p_src.m_diffmap->clone()) : RefPtr<IObject>();
+  // The clone is the copy's own: this message is its one holder once the clone's reference goes.
+  m_diffmap = RefPtr<IDiffmap>::share(dynamic_cast<IDiffmap*>(cloned.get()));
 }
 
 void FrameUpdateDisplayRemoteMessageLevel::setDiffmap(IDiffmap* p_diffmap) {
-  if (p_diffmap != nullptr) {
-    p_diffmap->addRef();
-  }
-  if (m_diffmap != nullptr) {
-    m_diffmap->release();
-  }
-  m_diffmap = p_diffmap;
+  m_diffmap = RefPtr<IDiffmap>::share(p_diffmap);
 }
 
 bool_t FrameUpdateDisplayRemoteMessageLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
@@ -192,21 +174,21 @@ void FrameUpdateDisplayRemoteMessageLevel::keepReceivedDiffmap(uint32_t p_hBlock
                  p_vBlocks, hBlocks, vBlocks);
     return;
   }
-  m_diffmap = zor_createObjectAs<IDiffmap>(ZOR_DIFFMAP_CLASS_GUID, FALSE);
-  ZOR_ASSERT(m_diffmap != NULL);
+  RefPtr<IDiffmap> diffmap = RefPtr<IDiffmap>::adopt(zor_createObjectAs<IDiffmap>(ZOR_DIFFMAP_CLASS_GUID, FALSE));
+  ZOR_ASSERT(diffmap != NULL);
   const uint64_t expected = static_cast<uint64_t>(hBlocks) * vBlocks;
-  if (!m_diffmap->init(m_width, m_height, p_blockWidth, p_blockHeight, 0) || m_diffmap->getSize() != expected) {
+  if (!diffmap->init(m_width, m_height, p_blockWidth, p_blockHeight, 0) || diffmap->getSize() != expected) {
     ZOR_LOG_WARN("Unable to make diffmap of %ux%u blocks. Diffmap dropped", hBlocks, vBlocks);
-    release_This();
     return;
   }
-  const size_t size = zor_decompressData(getZipName(), p_bytes.getData(), p_bytes.getSize(), m_diffmap->getData(),
+  const size_t size = zor_decompressData(getZipName(), p_bytes.getData(), p_bytes.getSize(), diffmap->getData(),
                                          static_cast<size_t>(expected));
   if (size != expected) {
     ZOR_LOG_WARN("Unable to decompress diffmap data in zip: decompress size:%u is not equal to expected size:%u",
                  static_cast<uint32_t>(size), static_cast<uint32_t>(expected));
-    release_This();
+    return;
   }
+  m_diffmap = std::move(diffmap);
 }
 
 }  // namespace zor

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/picture/i_diffmap.h"
@@ -37,7 +38,7 @@ struct FrameUpdateDisplayRemoteMessageLevel {
   uint32_t m_width = 0;
   uint32_t m_height = 0;
   uint64_t m_videoFrameID = 0;
-  IDiffmap* m_diffmap = nullptr;
+  RefPtr<IDiffmap> m_diffmap;
   uint32_t m_uncompressedSize = 0;
   bool_t m_ackRequested = FALSE;
 
@@ -74,7 +75,7 @@ class FrameUpdateDisplayRemoteMessage
   uint64_t getVideoFrameID() const override { return getLevel().m_videoFrameID; }
   void setVideoFrameID(uint64_t p_videoFrameID) override { getLevel().m_videoFrameID = p_videoFrameID; }
   IDiffmap* getDiffmap(bool_t p_addRef) const override {
-    IDiffmap* diffmap = getLevel().m_diffmap;
+    IDiffmap* diffmap = getLevel().m_diffmap.get();
     if (p_addRef && diffmap != nullptr) {
       diffmap->addRef();
     }

@@ -11,6 +11,7 @@
 
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/base/ref_counted_data.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/remote/i_remote_message.h"
@@ -43,18 +44,18 @@ struct RequestRemoteMessageLevel {
 
   uint32_t m_requestID = 0;
   RemoteResponseCallback_FUNC m_responseCallback = nullptr;
-  RefCountedData* m_responseCallbackData = nullptr;
+  RefPtr<RefCountedData> m_responseCallbackData;
 
   void init_This() {
     m_requestID = 0;
     m_responseCallback = nullptr;
     m_responseCallbackData = nullptr;
   }
-  void release_This() { setResponseCallbackData(nullptr); }
+  void release_This() { m_responseCallbackData.reset(); }
   void copy_This(const RequestRemoteMessageLevel& p_src) {
     m_requestID = p_src.m_requestID;
     m_responseCallback = p_src.m_responseCallback;
-    setResponseCallbackData(p_src.m_responseCallbackData);
+    m_responseCallbackData = p_src.m_responseCallbackData;
   }
   // An absent "requestID" leaves the 0 of the clearing before the read.
   bool_t readSerialized_This(IDeserializer* p_deserializer) {
@@ -66,16 +67,10 @@ struct RequestRemoteMessageLevel {
                                      RecordFieldRoleEnum::ATTRIBUTE, p_attributePass, p_structurePass, p_flag);
   }
 
-  // Takes the new reference before giving back the old, so handing in the data already held keeps
-  // it alive.
+  // The pointer's assignment takes the new reference before giving back the old, so handing in the
+  // data already held keeps it alive.
   void setResponseCallbackData(RefCountedData* p_data) {
-    if (p_data != nullptr) {
-      p_data->addRef();
-    }
-    if (m_responseCallbackData != nullptr) {
-      m_responseCallbackData->release();
-    }
-    m_responseCallbackData = p_data;
+    m_responseCallbackData = RefPtr<RefCountedData>::share(p_data);
   }
 
   static const String& getRequestIDKey() {
@@ -119,7 +114,7 @@ class RequestRemoteMessageT : public ObjectLevelT<RequestRemoteMessageT<I>, Remo
                                                   RequestRemoteMessageLevel, RequestRemoteMessageReservedT> {
  public:
   uint32_t getRequestID() const override { return this->getLevel().m_requestID; }
-  RefCountedData* getResponseCallbackData() const override { return this->getLevel().m_responseCallbackData; }
+  RefCountedData* getResponseCallbackData() const override { return this->getLevel().m_responseCallbackData.get(); }
   void setResponseCallback(RemoteResponseCallback_FUNC p_callback, RefCountedData* p_data) override {
     this->getLevel().m_responseCallback = p_callback;
     this->getLevel().setResponseCallbackData(p_data);

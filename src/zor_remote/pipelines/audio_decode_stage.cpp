@@ -27,27 +27,15 @@ AudioDecodeRecord::AudioDecodeRecord(IClientToServerRemoteConnection* p_connecti
       m_trackID(p_trackID),
       m_channel(p_channel),
       m_ackRequested(p_ackRequested),
-      m_audioDecoderContext(p_audioDecoderContext),
-      m_message(p_message),
-      m_layout(p_layout),
-      m_track(nullptr) {
+      m_audioDecoderContext(RefPtr<IAudioDecoderContext>::share(p_audioDecoderContext)),
+      m_message(RefPtr<DataMessage>::share(p_message)),
+      m_layout(p_layout) {
   ZOR_ASSERT(p_connection != NULL);
   ZOR_ASSERT(p_audioDecoderContext != NULL);
   ZOR_ASSERT(p_message != NULL);
-  m_audioDecoderContext->addRef();
-  m_message->addRef();
 }
 
-AudioDecodeRecord::~AudioDecodeRecord() {
-  ZOR_ASSERT(m_connection != NULL);
-  ZOR_ASSERT(m_audioDecoderContext != NULL);
-  ZOR_ASSERT(m_message != NULL);
-  if (m_track != nullptr) {
-    m_track->release();
-  }
-  m_message->release();
-  m_audioDecoderContext->release();
-}
+AudioDecodeRecord::~AudioDecodeRecord() = default;
 
 void zor_decodeAudioRecord(AudioDecodeRecord* p_record, void*) {
   ZOR_ASSERT(p_record != NULL);
@@ -55,7 +43,7 @@ void zor_decodeAudioRecord(AudioDecodeRecord* p_record, void*) {
   ZOR_ASSERT(p_record->m_audioDecoderContext != NULL);
   ZOR_LOG_TRACE("Start to decode audio track:%llu (channel:%u)", (unsigned long long)p_record->m_trackID,
                 (unsigned int)p_record->m_channel);
-  DataMessage* message = p_record->m_message;
+  DataMessage* message = p_record->m_message.get();
   if (message->getPayloadSize() == 0) {
     return;
   }
@@ -77,7 +65,7 @@ void zor_decodeAudioRecord(AudioDecodeRecord* p_record, void*) {
   reserved->setTimeWindow(layout.m_timeWindow);
   reserved->setUncompressedSize(layout.m_uncompressedSize);
   reserved->setKeyTrack(layout.m_keyTrack);
-  p_record->m_track = p_record->m_audioDecoderContext->decode(packedAudio);
+  p_record->m_track = RefPtr<IAudioTrack>::adopt(p_record->m_audioDecoderContext->decode(packedAudio));
   reserved->getMutablePackedData()->bindFixedSizeData(nullptr, 0);
   if (p_record->m_track == nullptr) {
     ZOR_LOG_WARN("Unable to decode audio track");
@@ -95,7 +83,7 @@ void zor_releaseAudioRecord(AudioDecodeRecord* p_record, void*) {
   // Also without a track: the application acknowledges what the server asked it to.
   if (callback != nullptr) {
     callback(p_record->m_connection, p_record->m_sourceIndex, p_record->m_quality, p_record->m_streamID,
-             p_record->m_trackID, p_record->m_channel, p_record->m_ackRequested, p_record->m_track);
+             p_record->m_trackID, p_record->m_channel, p_record->m_ackRequested, p_record->m_track.get());
   }
   ZOR_LOG_TRACE("End decode of audio track:%llu (channel:%u)", (unsigned long long)p_record->m_trackID,
                 (unsigned int)p_record->m_channel);
@@ -121,11 +109,10 @@ bool_t zor_requestAudioDecode(AudioDecodePipeline& p_pipeline, IClientToServerRe
   }
   ZOR_LOG_TRACE("Start new async task to decode audio track:%llu (channel:%u)", (unsigned long long)p_trackID,
                 (unsigned int)p_channel);
-  AudioDecodeRecord* record = new AudioDecodeRecord(p_connection, p_sourceIndex, p_quality, p_streamID, p_trackID,
-                                                    p_channel, p_ackRequested, p_decoderContext, p_message, p_layout);
-  const bool_t requested = p_pipeline.request(record, p_pool);
-  record->release();
-  return requested;
+  const RefPtr<AudioDecodeRecord> record = RefPtr<AudioDecodeRecord>::adopt(
+      new AudioDecodeRecord(p_connection, p_sourceIndex, p_quality, p_streamID, p_trackID, p_channel, p_ackRequested,
+                            p_decoderContext, p_message, p_layout));
+  return p_pipeline.request(record.get(), p_pool);
 }
 
 }  // namespace zor

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "zor_common/audio/audio_enums.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/zor_threading/thread_pool.h"
 #include "zor_remote/pipelines/ordered_pipeline.h"
@@ -41,6 +42,7 @@ class AudioDecodeRecord : public ThreadData {
                     AudioQualityTypeEnum p_quality, uint32_t p_streamID, uint64_t p_trackID, uint8_t p_channel,
                     bool_t p_ackRequested, IAudioDecoderContext* p_audioDecoderContext, DataMessage* p_message,
                     const PackedAudioLayout& p_layout);
+  // Out of line: the header leaves the held classes incomplete.
   ~AudioDecodeRecord() override;
   AudioDecodeRecord(const AudioDecodeRecord&) = delete;
   AudioDecodeRecord& operator=(const AudioDecodeRecord&) = delete;
@@ -52,10 +54,10 @@ class AudioDecodeRecord : public ThreadData {
   uint64_t m_trackID;
   uint8_t m_channel;
   bool_t m_ackRequested;
-  IAudioDecoderContext* m_audioDecoderContext;
-  DataMessage* m_message;
+  RefPtr<IAudioDecoderContext> m_audioDecoderContext;
+  RefPtr<DataMessage> m_message;
   PackedAudioLayout m_layout;
-  IAudioTrack* m_track;
+  RefPtr<IAudioTrack> m_track;
 };
 
 // The two steps of the pipeline; the context is unused.

@@ -1,5 +1,7 @@
 #include "zor_remote/pipelines/audio_encode_stage.h"
 
+#include <utility>
+
 #include "zor_common/audio/audio_vocabulary.h"
 #include "zor_common/audio/i_audio_encoder_context.h"
 #include "zor_common/audio/i_audio_track.h"
@@ -25,28 +27,16 @@ AudioEncodeRequestThreadData::AudioEncodeRequestThreadData(IServerToClientRemote
       m_audioTrackID(p_audioTrackID),
       m_channel(p_channel),
       m_ackRequested(p_ackRequested),
-      m_audioEncoderContext(p_audioEncoderContext),
-      m_audioTrack(p_audioTrack),
-      m_packedAudio(nullptr),
+      m_audioEncoderContext(RefPtr<IAudioEncoderContext>::share(p_audioEncoderContext)),
+      m_audioTrack(RefPtr<IAudioTrack>::share(p_audioTrack)),
       m_encodeTime(0),
       m_channelGone(FALSE) {
   ZOR_ASSERT(p_connection != NULL);
   ZOR_ASSERT(p_audioEncoderContext != NULL);
   ZOR_ASSERT(p_audioTrack != NULL);
-  m_audioEncoderContext->addRef();
-  m_audioTrack->addRef();
 }
 
-AudioEncodeRequestThreadData::~AudioEncodeRequestThreadData() {
-  ZOR_ASSERT(m_connection != NULL);
-  ZOR_ASSERT(m_audioEncoderContext != NULL);
-  ZOR_ASSERT(m_audioTrack != NULL);
-  if (m_packedAudio != nullptr) {
-    m_packedAudio->release();
-  }
-  m_audioTrack->release();
-  m_audioEncoderContext->release();
-}
+AudioEncodeRequestThreadData::~AudioEncodeRequestThreadData() = default;
 
 void zor_encodeAudioRequest(AudioEncodeRequestThreadData* p_record, void* p_context) {
   ZOR_ASSERT(p_record != NULL);
@@ -66,7 +56,8 @@ void zor_encodeAudioRequest(AudioEncodeRequestThreadData* p_record, void* p_cont
     }
   }
   const int64_t start = zor_getCurrentTime();
-  IPackedAudioData* packedAudio = p_record->m_audioEncoderContext->encode(p_record->m_audioTrack);
+  RefPtr<IPackedAudioData> packedAudio =
+      RefPtr<IPackedAudioData>::adopt(p_record->m_audioEncoderContext->encode(p_record->m_audioTrack.get()));
   if (packedAudio == nullptr) {
     ZOR_LOG_WARN("Unable to encode audio track:%llu (channel:%u) in source:%u for quality type:%s",
                  (unsigned long long)p_record->m_audioTrackID, (unsigned int)p_record->m_channel,
@@ -74,7 +65,7 @@ void zor_encodeAudioRequest(AudioEncodeRequestThreadData* p_record, void* p_cont
     return;
   }
   p_record->m_encodeTime = zor_getCurrentTime() - start;
-  p_record->m_packedAudio = packedAudio;
+  p_record->m_packedAudio = std::move(packedAudio);
 }
 
 void zor_sendEncodedAudio(AudioEncodeRequestThreadData* p_record, void* p_context) {
@@ -99,9 +90,8 @@ void zor_sendEncodedAudio(AudioEncodeRequestThreadData* p_record, void* p_contex
                 p_record->m_encodeTime / 1e6, p_record->m_sourceIndex, qualityName,
                 (unsigned long long)(bytes != nullptr ? bytes->getSize() : 0));
   (void)channel->sendTrackUpdate(p_record->m_audioStreamID, p_record->m_audioTrackID, p_record->m_channel,
-                                 p_record->m_ackRequested, p_record->m_packedAudio);
-  p_record->m_packedAudio->release();
-  p_record->m_packedAudio = nullptr;
+                                 p_record->m_ackRequested, p_record->m_packedAudio.get());
+  p_record->m_packedAudio.reset();
 }
 
 bool_t zor_requestAudioEncode(AudioEncodePipeline& p_pipeline, IServerToClientRemoteConnection* p_connection,
@@ -123,12 +113,10 @@ bool_t zor_requestAudioEncode(AudioEncodePipeline& p_pipeline, IServerToClientRe
   }
   ZOR_LOG_TRACE("Start new async task to encode audio track:%llu (channel:%u)", (unsigned long long)p_audioTrackID,
                 (unsigned int)p_channel);
-  AudioEncodeRequestThreadData* record =
+  const RefPtr<AudioEncodeRequestThreadData> record = RefPtr<AudioEncodeRequestThreadData>::adopt(
       new AudioEncodeRequestThreadData(p_connection, p_sourceIndex, p_quality, p_audioStreamID, p_audioTrackID,
-                                       p_channel, p_ackRequested, p_encoderContext, p_track);
-  const bool_t requested = p_pipeline.requestOnCaller(record, p_pool);
-  record->release();
-  return requested;
+                                       p_channel, p_ackRequested, p_encoderContext, p_track));
+  return p_pipeline.requestOnCaller(record.get(), p_pool);
 }
 
 }  // namespace zor

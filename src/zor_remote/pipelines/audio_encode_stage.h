@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "zor_common/audio/audio_enums.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/zor_threading/thread_pool.h"
 #include "zor_remote/pipelines/encode_channel_source.h"
@@ -28,6 +29,7 @@ class AudioEncodeRequestThreadData : public ThreadData {
                                AudioQualityTypeEnum p_quality, uint32_t p_audioStreamID, uint64_t p_audioTrackID,
                                uint8_t p_channel, bool_t p_ackRequested, IAudioEncoderContext* p_audioEncoderContext,
                                IAudioTrack* p_audioTrack);
+  // Out of line: the header leaves the held classes incomplete.
   ~AudioEncodeRequestThreadData() override;
   AudioEncodeRequestThreadData(const AudioEncodeRequestThreadData&) = delete;
   AudioEncodeRequestThreadData& operator=(const AudioEncodeRequestThreadData&) = delete;
@@ -40,9 +42,9 @@ class AudioEncodeRequestThreadData : public ThreadData {
   uint64_t m_audioTrackID;
   uint8_t m_channel;
   bool_t m_ackRequested;
-  IAudioEncoderContext* m_audioEncoderContext;
-  IAudioTrack* m_audioTrack;
-  IPackedAudioData* m_packedAudio;
+  RefPtr<IAudioEncoderContext> m_audioEncoderContext;
+  RefPtr<IAudioTrack> m_audioTrack;
+  RefPtr<IPackedAudioData> m_packedAudio;
   // Nanoseconds.
   int64_t m_encodeTime;
   // Set by the encode step when it found no audio channel and dropped the track.

@@ -31,21 +31,12 @@ CursorFrameDecodeRecord::CursorFrameDecodeRecord(IClientToServerRemoteConnection
       m_cursorType(p_cursorType),
       m_compression(p_compression),
       m_uncompressedSize(p_uncompressedSize),
-      m_message(p_message),
-      m_cursor(nullptr) {
+      m_message(RefPtr<DataMessage>::share(p_message)) {
   ZOR_ASSERT(p_connection != NULL);
   ZOR_ASSERT(p_message != NULL);
-  m_message->addRef();
 }
 
-CursorFrameDecodeRecord::~CursorFrameDecodeRecord() {
-  ZOR_ASSERT(m_connection != NULL);
-  ZOR_ASSERT(m_message != NULL);
-  if (m_cursor != nullptr) {
-    m_cursor->release();
-  }
-  m_message->release();
-}
+CursorFrameDecodeRecord::~CursorFrameDecodeRecord() = default;
 
 namespace {
 
@@ -97,21 +88,23 @@ IImage* importCursorImage(const CursorPayload& p_payload) {
     }
     bytes = &decompressed;
   }
-  IObject* imported = nullptr;
+  RefPtr<IObject> imported;
   if (isCursorImageSizeAllowed(*bytes)) {
-    imported = zor_importPeerImageFromData(*bytes, p_payload.m_imageFormat, String(CURSOR_IMAGE_FORMATS));
+    imported = RefPtr<IObject>::adopt(
+        zor_importPeerImageFromData(*bytes, p_payload.m_imageFormat, String(CURSOR_IMAGE_FORMATS)));
   }
   payload.bindFixedSizeData(nullptr, 0);
-  IImage* image = imported != nullptr ? dynamic_cast<IImage*>(imported) : nullptr;
-  if (image == nullptr && imported != nullptr) {
-    imported->release();
+  IImage* image = dynamic_cast<IImage*>(imported.get());
+  if (image == nullptr) {
+    return nullptr;
   }
-  if (image != nullptr && (image->getWidth() > ZOR_MAX_CURSOR_SIDE || image->getHeight() > ZOR_MAX_CURSOR_SIDE)) {
+  if (image->getWidth() > ZOR_MAX_CURSOR_SIDE || image->getHeight() > ZOR_MAX_CURSOR_SIDE) {
     ZOR_LOG_WARN("Unable to decode pointer cursor image of %ux%u pixels, more than %ux%u", image->getWidth(),
                  image->getHeight(), ZOR_MAX_CURSOR_SIDE, ZOR_MAX_CURSOR_SIDE);
-    image->release();
-    image = nullptr;
+    return nullptr;
   }
+  // The import's reference is the caller's.
+  (void)imported.detach();
   return image;
 }
 
@@ -187,15 +180,14 @@ bool_t setCursorImages(const CursorPayload& p_payload, PointerCursorDataReserved
 IPointerCursorData* zor_decodeCursorPayload(const CursorPayload& p_payload, uint64_t p_cursorFrameID,
                                             uint32_t p_screenIndex, const Vector2<int>& p_hotSpot) {
   ZOR_ASSERT(p_payload.m_message != NULL);
-  IPointerCursorData* pointerCursorData =
-      zor_createObjectAs<IPointerCursorData>(ZOR_POINTER_CURSOR_DATA_CLASS_GUID, FALSE);
+  RefPtr<IPointerCursorData> pointerCursorData = RefPtr<IPointerCursorData>::adopt(
+      zor_createObjectAs<IPointerCursorData>(ZOR_POINTER_CURSOR_DATA_CLASS_GUID, FALSE));
   ZOR_ASSERT(pointerCursorData != NULL);
   const int64_t start = zor_getCurrentTime();
   PointerCursorDataReserved* reserved = pointerCursorData->getPointerCursorDataReserved();
   if (p_payload.m_message->getPayloadSize() > 0 && p_payload.m_uncompressedSize != 0 &&
       !setCursorImages(p_payload, reserved)) {
     ZOR_LOG_WARN("Unable to decode pointer cursor frame data");
-    pointerCursorData->release();
     return nullptr;
   }
   if (p_payload.m_cursorType == PointerCursorTypeEnum::INVISIBLE) {
@@ -207,17 +199,17 @@ IPointerCursorData* zor_decodeCursorPayload(const CursorPayload& p_payload, uint
   }
   reserved->setHotSpot(p_hotSpot);
   reserved->setType(p_payload.m_cursorType);
-  return pointerCursorData;
+  return pointerCursorData.detach();
 }
 
 void zor_decodeCursorFrameRecord(CursorFrameDecodeRecord* p_record, void*) {
   ZOR_ASSERT(p_record != NULL);
   ZOR_ASSERT(p_record->m_connection != NULL);
   ZOR_LOG_TRACE("Start to decode cursor frame:%llu", (unsigned long long)p_record->m_cursorFrameID);
-  const CursorPayload payload{p_record->m_message, p_record->m_imageFormat, p_record->m_cursorType,
+  const CursorPayload payload{p_record->m_message.get(), p_record->m_imageFormat, p_record->m_cursorType,
                               p_record->m_compression, p_record->m_uncompressedSize};
-  p_record->m_cursor =
-      zor_decodeCursorPayload(payload, p_record->m_cursorFrameID, p_record->m_screenIndex, p_record->m_hotSpot);
+  p_record->m_cursor = RefPtr<IPointerCursorData>::adopt(
+      zor_decodeCursorPayload(payload, p_record->m_cursorFrameID, p_record->m_screenIndex, p_record->m_hotSpot));
 }
 
 void zor_releaseCursorFrameRecord(CursorFrameDecodeRecord* p_record, void*) {
@@ -226,18 +218,17 @@ void zor_releaseCursorFrameRecord(CursorFrameDecodeRecord* p_record, void*) {
   if (p_record->m_cursor != nullptr) {
     ClientEventReceivePointerCursorData_FUNC callback = connection->getEventReceivePointerCursorData();
     if (callback != nullptr) {
-      callback(connection, p_record->m_screenIndex, p_record->m_cursorFrameID, p_record->m_cursor);
+      callback(connection, p_record->m_screenIndex, p_record->m_cursorFrameID, p_record->m_cursor.get());
     }
   } else {
     // The application never sees this cursor, so it cannot acknowledge it; the server waits for
     // the acknowledgement before it sends the next one.
-    ICursorAckDisplayRemoteMessage* cursorAck =
-        zor_createObjectAs<ICursorAckDisplayRemoteMessage>(ZOR_CURSOR_ACK_DISPLAY_REMOTE_MESSAGE_CLASS_GUID, FALSE);
+    const RefPtr<ICursorAckDisplayRemoteMessage> cursorAck = RefPtr<ICursorAckDisplayRemoteMessage>::adopt(
+        zor_createObjectAs<ICursorAckDisplayRemoteMessage>(ZOR_CURSOR_ACK_DISPLAY_REMOTE_MESSAGE_CLASS_GUID, FALSE));
     ZOR_ASSERT(cursorAck != NULL);
     cursorAck->setScreenIndex(p_record->m_screenIndex);
     cursorAck->setFrameID(p_record->m_cursorFrameID);
-    (void)connection->sendMessageAsync(cursorAck, nullptr);
-    cursorAck->release();
+    (void)connection->sendMessageAsync(cursorAck.get(), nullptr);
   }
   ZOR_LOG_TRACE("End decode of cursor frame:%llu", (unsigned long long)p_record->m_cursorFrameID);
 }
@@ -257,12 +248,10 @@ bool_t zor_requestCursorFrameDecode(CursorFrameDecodePipeline& p_pipeline,
     return FALSE;
   }
   ZOR_LOG_TRACE("Start new async task to decode cursor frame:%llu", (unsigned long long)p_frameID);
-  CursorFrameDecodeRecord* record =
+  const RefPtr<CursorFrameDecodeRecord> record = RefPtr<CursorFrameDecodeRecord>::adopt(
       new CursorFrameDecodeRecord(p_connection, p_screenIndex, p_frameID, p_imageFormat, p_hotSpot, p_cursorType,
-                                  p_compression, p_uncompressedSize, p_message);
-  const bool_t requested = p_pipeline.request(record, p_pool);
-  record->release();
-  return requested;
+                                  p_compression, p_uncompressedSize, p_message));
+  return p_pipeline.request(record.get(), p_pool);
 }
 
 }  // namespace zor

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/math/vector2.h"
 #include "zor_common/picture/pointer_cursor_type.h"
@@ -35,6 +36,7 @@ class CursorFrameDecodeRecord : public ThreadData {
                           uint64_t p_cursorFrameID, const String& p_imageFormat, const Vector2<int>& p_hotSpot,
                           PointerCursorTypeEnum p_cursorType, const String& p_compression,
                           uint32_t p_uncompressedSize, DataMessage* p_message);
+  // Out of line: the header leaves the held classes incomplete.
   ~CursorFrameDecodeRecord() override;
   CursorFrameDecodeRecord(const CursorFrameDecodeRecord&) = delete;
   CursorFrameDecodeRecord& operator=(const CursorFrameDecodeRecord&) = delete;
@@ -48,8 +50,8 @@ class CursorFrameDecodeRecord : public ThreadData {
   // Empty when the bytes are not compressed.
   String m_compression;
   uint32_t m_uncompressedSize;
-  DataMessage* m_message;
-  IPointerCursorData* m_cursor;
+  RefPtr<DataMessage> m_message;
+  RefPtr<IPointerCursorData> m_cursor;
 };
 
 // What a cursor update says of its bytes.

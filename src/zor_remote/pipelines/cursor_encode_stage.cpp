@@ -23,21 +23,16 @@ CursorFrameEncodeRequestThreadData::CursorFrameEncodeRequestThreadData(IServerTo
     : m_connection(p_connection),
       m_screenIndex(p_screenIndex),
       m_cursorFrameID(p_cursorFrameID),
-      m_pointerCursorData(p_pointerCursorData),
+      m_pointerCursorData(RefPtr<IPointerCursorData>::share(p_pointerCursorData)),
       m_uncompressedSize(0),
       m_encoded(FALSE),
       m_channelGone(FALSE),
       m_encodeTime(0) {
   ZOR_ASSERT(p_connection != NULL);
   ZOR_ASSERT(p_pointerCursorData != NULL);
-  m_pointerCursorData->addRef();
 }
 
-CursorFrameEncodeRequestThreadData::~CursorFrameEncodeRequestThreadData() {
-  ZOR_ASSERT(m_connection != NULL);
-  ZOR_ASSERT(m_pointerCursorData != NULL);
-  m_pointerCursorData->release();
-}
+CursorFrameEncodeRequestThreadData::~CursorFrameEncodeRequestThreadData() = default;
 
 namespace {
 
@@ -157,7 +152,7 @@ void zor_encodeCursorFrameRequest(CursorFrameEncodeRequestThreadData* p_record, 
   }
   const int64_t start = zor_getCurrentTime();
   p_record->m_encoded =
-      zor_encodeCursorPayload(p_record->m_pointerCursorData, p_record->m_payload, p_record->m_uncompressedSize);
+      zor_encodeCursorPayload(p_record->m_pointerCursorData.get(), p_record->m_payload, p_record->m_uncompressedSize);
   p_record->m_encodeTime = zor_getCurrentTime() - start;
   if (!p_record->m_encoded) {
     ZOR_LOG_WARN("Unable to encode pointer cursor frame:%llu in screen:%u", (unsigned long long)p_record->m_cursorFrameID,
@@ -177,7 +172,7 @@ void zor_sendEncodedCursorFrame(CursorFrameEncodeRequestThreadData* p_record, vo
                  (unsigned long long)p_record->m_cursorFrameID, p_record->m_screenIndex);
     return;
   }
-  IPointerCursorData* cursor = p_record->m_pointerCursorData;
+  IPointerCursorData* cursor = p_record->m_pointerCursorData.get();
   const bool_t invisible = cursor->getType() == PointerCursorTypeEnum::INVISIBLE;
   if (invisible) {
     ZOR_LOG_DEBUG("Send invisible cursor frame:%llu in screen:%u to client",
@@ -208,11 +203,9 @@ bool_t zor_requestCursorFrameEncode(CursorFrameEncodePipeline& p_pipeline,
     return FALSE;
   }
   ZOR_LOG_TRACE("Start new async task to encode cursor frame:%llu", (unsigned long long)p_cursorFrameID);
-  CursorFrameEncodeRequestThreadData* record =
-      new CursorFrameEncodeRequestThreadData(p_connection, p_screenIndex, p_cursorFrameID, p_cursor);
-  const bool_t requested = p_pipeline.requestOnCaller(record, p_pool);
-  record->release();
-  return requested;
+  const RefPtr<CursorFrameEncodeRequestThreadData> record = RefPtr<CursorFrameEncodeRequestThreadData>::adopt(
+      new CursorFrameEncodeRequestThreadData(p_connection, p_screenIndex, p_cursorFrameID, p_cursor));
+  return p_pipeline.requestOnCaller(record.get(), p_pool);
 }
 
 }  // namespace zor

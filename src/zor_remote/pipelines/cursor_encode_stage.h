@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/zor_threading/thread_pool.h"
@@ -29,6 +30,7 @@ class CursorFrameEncodeRequestThreadData : public ThreadData {
  public:
   CursorFrameEncodeRequestThreadData(IServerToClientRemoteConnection* p_connection, uint32_t p_screenIndex,
                                      uint64_t p_cursorFrameID, IPointerCursorData* p_pointerCursorData);
+  // Out of line: the header leaves the held class incomplete.
   ~CursorFrameEncodeRequestThreadData() override;
   CursorFrameEncodeRequestThreadData(const CursorFrameEncodeRequestThreadData&) = delete;
   CursorFrameEncodeRequestThreadData& operator=(const CursorFrameEncodeRequestThreadData&) = delete;
@@ -36,7 +38,7 @@ class CursorFrameEncodeRequestThreadData : public ThreadData {
   IServerToClientRemoteConnection* m_connection;
   uint32_t m_screenIndex;
   uint64_t m_cursorFrameID;
-  IPointerCursorData* m_pointerCursorData;
+  RefPtr<IPointerCursorData> m_pointerCursorData;
   // The packed QOI bytes; empty for an invisible cursor.
   Array<uint8_t> m_payload;
   // The byte count of the QOI bytes before packing; 0 for an invisible cursor.

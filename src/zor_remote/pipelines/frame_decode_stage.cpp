@@ -21,51 +21,21 @@
 
 namespace zor {
 
-FrameDecodeRecord::FrameDecodeRecord(IClientToServerRemoteConnection* p_connection, uint32_t p_screenIndex,
-                                     FrameLayerTypeEnum p_layer, uint32_t p_frameStreamID, uint64_t p_frameID,
-                                     uint8_t p_slice, bool_t p_ackRequested,
-                                     IFrameDecoderContext* p_frameDecoderContext, DataMessage* p_message,
-                                     uint32_t p_width, uint32_t p_height, uint64_t p_videoFrameID,
-                                     IDiffmap* p_diffmap, uint32_t p_uncompressedSize)
-    : m_connection(p_connection),
-      m_screenIndex(p_screenIndex),
-      m_layer(p_layer),
-      m_frameStreamID(p_frameStreamID),
-      m_frameID(p_frameID),
-      m_slice(p_slice),
-      m_ackRequested(p_ackRequested),
-      m_decodeTime(0),
-      m_frameDecoderContext(p_frameDecoderContext),
-      m_message(p_message),
-      m_width(p_width),
-      m_height(p_height),
-      m_videoFrameID(p_videoFrameID),
-      m_diffmap(p_diffmap),
-      m_uncompressedSize(p_uncompressedSize),
-      m_frame(nullptr) {
+FrameDecodeRecord::FrameDecodeRecord(IClientToServerRemoteConnection* p_connection, const FrameSliceAddress& p_address,
+                                     const FrameSlice& p_slice)
+    : FrameStageRecord(p_connection, p_address, p_slice.m_frameDecoderContext),
+      m_message(RefPtr<DataMessage>::share(p_slice.m_message)),
+      m_width(p_slice.m_width),
+      m_height(p_slice.m_height),
+      m_videoFrameID(p_slice.m_videoFrameID),
+      m_diffmap(RefPtr<IDiffmap>::share(p_slice.m_diffmap)),
+      m_uncompressedSize(p_slice.m_uncompressedSize) {
   ZOR_ASSERT(p_connection != NULL);
-  ZOR_ASSERT(p_frameDecoderContext != NULL);
-  ZOR_ASSERT(p_message != NULL);
-  m_frameDecoderContext->addRef();
-  m_message->addRef();
-  if (m_diffmap != nullptr) {
-    m_diffmap->addRef();
-  }
+  ZOR_ASSERT(p_slice.m_frameDecoderContext != NULL);
+  ZOR_ASSERT(p_slice.m_message != NULL);
 }
 
-FrameDecodeRecord::~FrameDecodeRecord() {
-  ZOR_ASSERT(m_connection != NULL);
-  ZOR_ASSERT(m_frameDecoderContext != NULL);
-  ZOR_ASSERT(m_message != NULL);
-  if (m_frame != nullptr) {
-    m_frame->release();
-  }
-  if (m_diffmap != nullptr) {
-    m_diffmap->release();
-  }
-  m_message->release();
-  m_frameDecoderContext->release();
-}
+FrameDecodeRecord::~FrameDecodeRecord() = default;
 
 namespace {
 
@@ -153,30 +123,30 @@ IUnpackedFrameData* zor_decodeFrameSlice(const FrameSlice& p_slice) {
 void zor_decodeFrameRecord(FrameDecodeRecord* p_record, void*) {
   ZOR_ASSERT(p_record != NULL);
   ZOR_ASSERT(p_record->m_connection != NULL);
-  ZOR_ASSERT(p_record->m_frameDecoderContext != NULL);
+  ZOR_ASSERT(p_record->m_context != NULL);
   ZOR_LOG_TRACE("Start to decode frame:%llu (slice:%u)", (unsigned long long)p_record->m_frameID,
                 (unsigned int)p_record->m_slice);
   const int64_t start = zor_getCurrentTime();
-  const FrameSlice slice{p_record->m_frameDecoderContext, p_record->m_message,  p_record->m_frameID,
-                         p_record->m_slice,               p_record->m_width,    p_record->m_height,
-                         p_record->m_videoFrameID,        p_record->m_diffmap,  p_record->m_uncompressedSize};
-  p_record->m_frame = zor_decodeFrameSlice(slice);
-  p_record->m_decodeTime = zor_getCurrentTime() - start;
-  if (p_record->m_frame != nullptr) {
+  const FrameSlice slice{p_record->m_context.get(), p_record->m_message.get(), p_record->m_frameID,
+                         p_record->m_slice,         p_record->m_width,         p_record->m_height,
+                         p_record->m_videoFrameID,  p_record->m_diffmap.get(), p_record->m_uncompressedSize};
+  p_record->m_result = RefPtr<IUnpackedFrameData>::adopt(zor_decodeFrameSlice(slice));
+  p_record->m_workTime = zor_getCurrentTime() - start;
+  if (p_record->m_result != nullptr) {
     ZOR_LOG_DEBUG("Decoded frame:%llu (slice:%u) in %lf ms. Enqueue frame in screen:%u for rendering layer:%s",
                   (unsigned long long)p_record->m_frameID, (unsigned int)p_record->m_slice,
-                  p_record->m_decodeTime / 1e6, p_record->m_screenIndex, zor_getFrameLayerTypeString(p_record->m_layer));
+                  p_record->m_workTime / 1e6, p_record->m_screenIndex, zor_getFrameLayerTypeString(p_record->m_layer));
   }
 }
 
 void zor_releaseFrameRecord(FrameDecodeRecord* p_record, void* p_context) {
   ZOR_ASSERT(p_record != NULL);
   ClientEventReceiveFrame_FUNC callback = p_record->m_connection->getEventReceiveFrame();
-  if (callback != nullptr && p_record->m_frame != nullptr) {
+  if (callback != nullptr && p_record->m_result != nullptr) {
     callback(p_record->m_connection, p_record->m_screenIndex, p_record->m_layer, p_record->m_frameStreamID,
-             p_record->m_frameID, p_record->m_slice, p_record->m_ackRequested, p_record->m_decodeTime,
-             p_record->m_frame);
-  } else if (p_record->m_frame == nullptr && p_record->m_ackRequested) {
+             p_record->m_frameID, p_record->m_slice, p_record->m_ackRequested, p_record->m_workTime,
+             p_record->m_result.get());
+  } else if (p_record->m_result == nullptr && p_record->m_ackRequested) {
     // Undecoded or dropped on the way: the application never presents it, so never acknowledges it.
     const auto* statedFramerate = static_cast<const Atomic<uint32_t>*>(p_context);
     zor_acknowledgeDroppedFrame(p_record->m_connection, p_record->m_frameStreamID, p_record->m_frameID,
@@ -194,16 +164,15 @@ uint16_t zor_getViewerFramerate(int64_t p_totalTime) {
 void zor_acknowledgeDroppedFrame(IClientToServerRemoteConnection* p_connection, uint32_t p_frameStreamID,
                                  uint64_t p_frameID, uint16_t p_framerate) {
   ZOR_ASSERT(p_connection != NULL);
-  IFrameAckDisplayRemoteMessage* frameAck =
-      zor_createObjectAs<IFrameAckDisplayRemoteMessage>(ZOR_FRAME_ACK_DISPLAY_REMOTE_MESSAGE_CLASS_GUID, FALSE);
+  const RefPtr<IFrameAckDisplayRemoteMessage> frameAck = RefPtr<IFrameAckDisplayRemoteMessage>::adopt(
+      zor_createObjectAs<IFrameAckDisplayRemoteMessage>(ZOR_FRAME_ACK_DISPLAY_REMOTE_MESSAGE_CLASS_GUID, FALSE));
   ZOR_ASSERT(frameAck != NULL);
   frameAck->setFrameStreamID(p_frameStreamID);
   frameAck->setFrameID(p_frameID);
   frameAck->setViewerFramerate(p_framerate);
   ZOR_LOG_DEBUG("Acknowledging dropped frame:%llu of stream:%u", static_cast<unsigned long long>(p_frameID),
                 p_frameStreamID);
-  (void)p_connection->sendMessageAsync(frameAck, nullptr);
-  frameAck->release();
+  (void)p_connection->sendMessageAsync(frameAck.get(), nullptr);
 }
 
 bool_t zor_requestFrameDecode(FrameDecodePipeline& p_pipeline, IClientToServerRemoteConnection* p_connection,
@@ -213,27 +182,14 @@ bool_t zor_requestFrameDecode(FrameDecodePipeline& p_pipeline, IClientToServerRe
                               uint32_t p_width, uint32_t p_height, uint64_t p_videoFrameID, IDiffmap* p_diffmap,
                               uint32_t p_uncompressedSize) {
   ZOR_ASSERT(p_connection != NULL);
-  if (p_decoderContext == nullptr) {
-    ZOR_LOG_WARN("Cannot decompress frame data with NULL frame decoder context");
-    return FALSE;
-  }
-  if (p_message == nullptr) {
-    ZOR_LOG_WARN("Cannot request frame decode from NULL data message");
-    return FALSE;
-  }
-  if (p_pool == nullptr) {
-    ZOR_LOG_WARN("Cannot decompress frame data with NULL decoder thread pool");
-    return FALSE;
-  }
-  ZOR_LOG_TRACE("Start new async task to decode frame:%llu (slice:%u)", (unsigned long long)p_frameID,
-                (unsigned int)p_slice);
-  FrameDecodeRecord* record =
-      new FrameDecodeRecord(p_connection, p_screenIndex, p_layer, p_frameStreamID, p_frameID, p_slice, p_ackRequested,
-                            p_decoderContext, p_message, p_width, p_height, p_videoFrameID, p_diffmap,
-                            p_uncompressedSize);
-  const bool_t requested = p_pipeline.request(record, p_pool);
-  record->release();
-  return requested;
+  const FrameSliceAddress address{p_screenIndex, p_layer, p_frameStreamID, p_frameID, p_slice, p_ackRequested};
+  const FrameSlice slice{p_decoderContext, p_message, p_frameID,          p_slice,
+                         p_width,          p_height,  p_videoFrameID, p_diffmap, p_uncompressedSize};
+  return p_pipeline.requestSlice({{p_decoderContext, "Cannot decompress frame data with NULL frame decoder context"},
+                                  {p_message, "Cannot request frame decode from NULL data message"},
+                                  {p_pool, "Cannot decompress frame data with NULL decoder thread pool"}},
+                                 address, p_pool, ZOR_FUNCTION,
+                                 [&] { return new FrameDecodeRecord(p_connection, address, slice); });
 }
 
 }  // namespace zor

@@ -1,17 +1,18 @@
-// The viewer's frame decode pipeline: the record of one received frame slice, the decode step that
-// turns its packed bytes (the payload of the data message it came in) into an unpacked frame on a
-// worker of the frame stream's pool, and the release step that hands the frame to the connection's
-// frame callback in request order. The connection owns the pipeline and forwards its
-// frameDecodeRequest to zor_requestFrameDecode.
+// The viewer's frame decode pipeline, a frame stage: the record of one received frame slice, the
+// decode step that turns its packed bytes (the payload of the data message it came in) into an
+// unpacked frame on a worker of the frame stream's pool, and the release step that hands the frame
+// to the connection's frame callback in request order. The connection owns the pipeline and
+// forwards its frameDecodeRequest to zor_requestFrameDecode.
 #pragma once
 
 #include <cstdint>
 
 #include "zor_common/base/atomic.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/picture/frame_layer_type.h"
 #include "zor_common/zor_threading/thread_pool.h"
-#include "zor_remote/pipelines/ordered_pipeline.h"
+#include "zor_remote/pipelines/frame_stage.h"
 
 namespace zor {
 
@@ -20,40 +21,6 @@ class IClientToServerRemoteConnection;
 class IDiffmap;
 class IFrameDecoderContext;
 class IUnpackedFrameData;
-
-// One slice on its way; every object it names but the connection is retained and released with it.
-// The connection owns the pipeline and stops it before it goes, so a record never keeps it alive
-// (the last reference dropped on the pipeline's result thread would stop the pipeline from within).
-// The decode step fills m_frame (left null when the slice cannot be decoded) and m_decodeTime.
-class FrameDecodeRecord : public ThreadData {
- public:
-  FrameDecodeRecord(IClientToServerRemoteConnection* p_connection, uint32_t p_screenIndex, FrameLayerTypeEnum p_layer,
-                    uint32_t p_frameStreamID, uint64_t p_frameID, uint8_t p_slice, bool_t p_ackRequested,
-                    IFrameDecoderContext* p_frameDecoderContext, DataMessage* p_message, uint32_t p_width,
-                    uint32_t p_height, uint64_t p_videoFrameID, IDiffmap* p_diffmap, uint32_t p_uncompressedSize);
-  ~FrameDecodeRecord() override;
-  FrameDecodeRecord(const FrameDecodeRecord&) = delete;
-  FrameDecodeRecord& operator=(const FrameDecodeRecord&) = delete;
-
-  IClientToServerRemoteConnection* m_connection;
-  uint32_t m_screenIndex;
-  FrameLayerTypeEnum m_layer;
-  uint32_t m_frameStreamID;
-  uint64_t m_frameID;
-  uint8_t m_slice;
-  bool_t m_ackRequested;
-  // Nanoseconds.
-  int64_t m_decodeTime;
-  IFrameDecoderContext* m_frameDecoderContext;
-  DataMessage* m_message;
-  uint32_t m_width;
-  uint32_t m_height;
-  uint64_t m_videoFrameID;
-  // May be null.
-  IDiffmap* m_diffmap;
-  uint32_t m_uncompressedSize;
-  IUnpackedFrameData* m_frame;
-};
 
 // What a frame update says of one slice; the packed bytes are the payload of m_message.
 struct FrameSlice {
@@ -69,13 +36,32 @@ struct FrameSlice {
   uint32_t m_uncompressedSize;
 };
 
+// One received slice to decode, from the data message it came in; the decode step leaves the
+// unpacked frame as the record's result. The slice's frame ID and index are the address's.
+class FrameDecodeRecord
+    : public FrameStageRecord<IClientToServerRemoteConnection, IFrameDecoderContext, IUnpackedFrameData> {
+ public:
+  FrameDecodeRecord(IClientToServerRemoteConnection* p_connection, const FrameSliceAddress& p_address,
+                    const FrameSlice& p_slice);
+  // Out of line: the header leaves the held classes incomplete.
+  ~FrameDecodeRecord() override;
+
+  RefPtr<DataMessage> m_message;
+  uint32_t m_width;
+  uint32_t m_height;
+  uint64_t m_videoFrameID;
+  // May be null.
+  RefPtr<IDiffmap> m_diffmap;
+  uint32_t m_uncompressedSize;
+};
+
 // The decode step's work on the caller's thread: the decoded frame (the caller owns it), or null.
 // A slice without payload becomes an opaque black RGBA_32 frame of the stated size. A size of 0 or
 // above 16384 x 16384, or a diffmap that does not describe the frame's size, leaves the slice
 // undecoded with a WARN; so does a decoder that returns nothing.
 IUnpackedFrameData* zor_decodeFrameSlice(const FrameSlice& p_slice);
 
-// The two steps of the pipeline; the context is unused.
+// The two steps of the pipeline; the context is the pipeline's stated frame rate (may be null).
 void zor_decodeFrameRecord(FrameDecodeRecord* p_record, void* p_context);
 void zor_releaseFrameRecord(FrameDecodeRecord* p_record, void* p_context);
 
@@ -94,11 +80,11 @@ void zor_acknowledgeDroppedFrame(IClientToServerRemoteConnection* p_connection, 
 // The pipeline with the two steps, named "frame decode" in its log lines. p_statedFramerate, when
 // given, is the frame rate of the viewer's last acknowledgement, which its owner keeps: a slice
 // that asked for an acknowledgement and is not delivered is acknowledged with it (else with 0).
-class FrameDecodePipeline : public OrderedPipeline<FrameDecodeRecord> {
+class FrameDecodePipeline : public FrameStagePipeline<FrameDecodeRecord> {
  public:
   explicit FrameDecodePipeline(const Atomic<uint32_t>* p_statedFramerate = nullptr)
-      : OrderedPipeline("frame decode", &zor_decodeFrameRecord, &zor_releaseFrameRecord,
-                        const_cast<Atomic<uint32_t>*>(p_statedFramerate)) {}
+      : FrameStagePipeline("frame decode", "decode", FrameStageWaitEnum::ON_DISPATCH_THREAD, &zor_decodeFrameRecord,
+                           &zor_releaseFrameRecord, const_cast<Atomic<uint32_t>*>(p_statedFramerate)) {}
 };
 
 // Checks the arguments (a decoder context, a data message and a pool are needed), builds the record

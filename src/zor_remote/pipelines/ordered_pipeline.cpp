@@ -1,5 +1,7 @@
 #include "zor_remote/pipelines/ordered_pipeline.h"
 
+#include <utility>
+
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
 #include "zor_common/zor_threading/lock_guard.h"
@@ -23,21 +25,20 @@ uint64_t zor_nextPipelineSequence(uint64_t p_sequence) {
 class OrderedPipelineBase::Item : public ThreadData {
  public:
   Item(OrderedPipelineBase* p_pipeline, uint64_t p_sequence, ThreadData* p_record, ThreadPool* p_workPool)
-      : m_pipeline(p_pipeline), m_sequence(p_sequence), m_record(p_record), m_workPool(p_workPool), m_posted(FALSE) {
+      : m_pipeline(p_pipeline),
+        m_sequence(p_sequence),
+        m_record(RefPtr<ThreadData>::share(p_record)),
+        m_workPool(RefPtr<ThreadPool>::share(p_workPool)),
+        m_posted(FALSE) {
     m_pipeline->m_inFlight.increment();
-    m_record->addRef();
-    if (m_workPool != nullptr) {
-      m_workPool->addRef();
-    }
   }
   ~Item() override {
     if (!m_posted) {
-      m_pipeline->postRecord(m_sequence, m_record);
+      m_pipeline->postRecord(m_sequence, m_record.get());
     }
-    m_record->release();
-    if (m_workPool != nullptr) {
-      m_workPool->release();
-    }
+    // Given back before the count goes down, so that nothing the item held outlives stop().
+    m_record.reset();
+    m_workPool.reset();
     // The last touch of the pipeline: stop() may end it as soon as this count is 0.
     m_pipeline->m_inFlight.decrement();
   }
@@ -46,26 +47,23 @@ class OrderedPipelineBase::Item : public ThreadData {
 
   OrderedPipelineBase* m_pipeline;
   uint64_t m_sequence;
-  ThreadData* m_record;
+  RefPtr<ThreadData> m_record;
   // Held by the dispatch stage only (null without one): a worker must never drop the last reference
   // to its own pool.
-  ThreadPool* m_workPool;
+  RefPtr<ThreadPool> m_workPool;
   bool_t m_posted;
 };
 
 class OrderedPipelineBase::Result : public ThreadData {
  public:
   Result(OrderedPipelineBase* p_pipeline, uint64_t p_sequence, ThreadData* p_record)
-      : m_pipeline(p_pipeline), m_sequence(p_sequence), m_record(p_record) {
-    m_record->addRef();
-  }
-  ~Result() override { m_record->release(); }
+      : m_pipeline(p_pipeline), m_sequence(p_sequence), m_record(RefPtr<ThreadData>::share(p_record)) {}
   Result(const Result&) = delete;
   Result& operator=(const Result&) = delete;
 
   OrderedPipelineBase* m_pipeline;
   uint64_t m_sequence;
-  ThreadData* m_record;
+  RefPtr<ThreadData> m_record;
 };
 
 OrderedPipelineBase::OrderedPipelineBase(const char* p_itemName)
@@ -73,8 +71,6 @@ OrderedPipelineBase::OrderedPipelineBase(const char* p_itemName)
       m_sequenceCounter(0),
       m_inFlight(0),
       m_queuedResults(0),
-      m_dispatchPool(nullptr),
-      m_resultPool(nullptr),
       m_lastReleased(0),
       m_draining(FALSE) {
   ZOR_ASSERT(p_itemName != NULL);
@@ -116,23 +112,22 @@ bool_t OrderedPipelineBase::checkRequest(ThreadData* p_record, ThreadPool* p_wor
   return TRUE;
 }
 
-ThreadPool* OrderedPipelineBase::acquireDispatchPool() {
+RefPtr<ThreadPool> OrderedPipelineBase::acquireDispatchPool() {
   LockGuard<Mutex> guard(m_poolMutex);
-  if (m_dispatchPool == nullptr) {
-    ThreadPool* dispatchPool = new ThreadPool(1);
-    ThreadPool* resultPool = new ThreadPool(1);
+  if (!m_dispatchPool) {
+    RefPtr<ThreadPool> dispatchPool = RefPtr<ThreadPool>::adopt(new ThreadPool(1));
+    RefPtr<ThreadPool> resultPool = RefPtr<ThreadPool>::adopt(new ThreadPool(1));
     // Pools whose threads the system would not start never run an item: the request is refused,
     // and the next one tries again.
     if (!dispatchPool->start() || !resultPool->start()) {
-      dispatchPool->release();
-      resultPool->release();
+      dispatchPool.reset();
+      resultPool.reset();
       ZOR_LOG_WARN("Unable to start the threads of the %s pipeline", m_itemName);
       return nullptr;
     }
-    m_dispatchPool = dispatchPool;
-    m_resultPool = resultPool;
+    m_dispatchPool = std::move(dispatchPool);
+    m_resultPool = std::move(resultPool);
   }
-  m_dispatchPool->addRef();
   return m_dispatchPool;
 }
 
@@ -140,24 +135,20 @@ bool_t OrderedPipelineBase::requestRecord(ThreadData* p_record, ThreadPool* p_wo
   if (!checkRequest(p_record, p_workPool)) {
     return FALSE;
   }
-  ThreadPool* dispatchPool = acquireDispatchPool();
-  if (dispatchPool == nullptr) {
+  const RefPtr<ThreadPool> dispatchPool = acquireDispatchPool();
+  if (!dispatchPool) {
     ZOR_LOG_WARN("Unable to queue %s: no thread to run it", m_itemName);
     return FALSE;
   }
   const uint64_t sequence = drawSequence();
-  Item* item = new Item(this, sequence, p_record, p_workPool);
-  bool_t queued = FALSE;
-  if (dispatchPool->waitForCapacity(WAIT_FOREVER_MS)) {
-    dispatchPool->pushBackNewTask(dispatchTask, item, TRUE);
-    queued = TRUE;
-  } else {
+  // An item that goes unqueued posts the record unworked as it goes.
+  const RefPtr<Item> item = RefPtr<Item>::adopt(new Item(this, sequence, p_record, p_workPool));
+  if (!dispatchPool->waitForCapacity(WAIT_FOREVER_MS)) {
     ZOR_LOG_WARN("Unable to queue %s:%llu. Its result is skipped", m_itemName, (unsigned long long)sequence);
+    return FALSE;
   }
-  // When it was not queued, this posts the record unworked.
-  item->release();
-  dispatchPool->release();
-  return queued;
+  dispatchPool->pushBackNewTask(dispatchTask, item.get(), TRUE);
+  return TRUE;
 }
 
 bool_t OrderedPipelineBase::requestRecordOnCaller(ThreadData* p_record, ThreadPool* p_workPool) {
@@ -165,19 +156,16 @@ bool_t OrderedPipelineBase::requestRecordOnCaller(ThreadData* p_record, ThreadPo
     return FALSE;
   }
   // The result thread must be there before the first worker posts to it.
-  ThreadPool* dispatchPool = acquireDispatchPool();
-  if (dispatchPool == nullptr) {
+  if (!acquireDispatchPool()) {
     ZOR_LOG_WARN("Unable to queue %s: no thread to run it", m_itemName);
     return FALSE;
   }
-  dispatchPool->release();
   if (!p_workPool->waitForCapacity(WAIT_FOREVER_MS)) {
     ZOR_LOG_WARN("Unable to wait in threadpool for available thread");
     return FALSE;
   }
-  Item* item = new Item(this, drawSequence(), p_record, nullptr);
-  p_workPool->pushBackNewTask(workTask, item, TRUE);
-  item->release();
+  const RefPtr<Item> item = RefPtr<Item>::adopt(new Item(this, drawSequence(), p_record, nullptr));
+  p_workPool->pushBackNewTask(workTask, item.get(), TRUE);
   return TRUE;
 }
 
@@ -185,52 +173,41 @@ void OrderedPipelineBase::dispatchTask(ThreadData* p_data, ThreadPool* p_pool) {
   ZOR_ASSERT(p_data != NULL);
   ZOR_ASSERT(p_pool != NULL);
   Item* item = static_cast<Item*>(p_data);
-  ThreadPool* workPool = item->m_workPool;
-  item->m_workPool = nullptr;
+  const RefPtr<ThreadPool> workPool = std::move(item->m_workPool);
   if (workPool->waitForCapacity(WAIT_FOREVER_MS)) {
     workPool->pushBackNewTask(workTask, item, TRUE);
   } else {
     ZOR_LOG_WARN("Unable to start %s:%llu in its thread pool. Its result is skipped", item->m_pipeline->m_itemName,
                  (unsigned long long)item->m_sequence);
   }
-  workPool->release();
 }
 
 void OrderedPipelineBase::workTask(ThreadData* p_data, ThreadPool* p_pool) {
   ZOR_ASSERT(p_data != NULL);
   ZOR_ASSERT(p_pool != NULL);
   Item* item = static_cast<Item*>(p_data);
-  item->m_pipeline->workRecord(item->m_record);
+  item->m_pipeline->workRecord(item->m_record.get());
   item->m_posted = TRUE;
-  item->m_pipeline->postRecord(item->m_sequence, item->m_record);
+  item->m_pipeline->postRecord(item->m_sequence, item->m_record.get());
 }
 
 void OrderedPipelineBase::postRecord(uint64_t p_sequence, ThreadData* p_record) {
   ZOR_ASSERT(p_record != NULL);
-  ThreadPool* resultPool;
+  RefPtr<ThreadPool> resultPool;
   {
     LockGuard<Mutex> guard(m_poolMutex);
     resultPool = m_resultPool;
-    if (resultPool != nullptr) {
-      resultPool->addRef();
-    }
   }
-  if (resultPool != nullptr && resultPool->waitForCapacity(WAIT_FOREVER_MS)) {
+  if (resultPool && resultPool->waitForCapacity(WAIT_FOREVER_MS)) {
     m_queuedResults.increment();
-    Result* result = new Result(this, p_sequence, p_record);
-    resultPool->pushBackNewTask(resultTask, result, TRUE);
-    result->release();
-  } else {
-    // No result thread to take it: it waits in the map, where the next release or stop finds it.
-    LockGuard<Mutex> guard(m_mutex);
-    if (m_results.pushBack(p_sequence, p_record, nullptr)) {
-      p_record->addRef();
-    } else {
-      ZOR_LOG_WARN("Received duplicate %s result ID:%llu", m_itemName, (unsigned long long)p_sequence);
-    }
+    const RefPtr<Result> result = RefPtr<Result>::adopt(new Result(this, p_sequence, p_record));
+    resultPool->pushBackNewTask(resultTask, result.get(), TRUE);
+    return;
   }
-  if (resultPool != nullptr) {
-    resultPool->release();
+  // No result thread to take it: it waits in the map, where the next release or stop finds it.
+  LockGuard<Mutex> guard(m_mutex);
+  if (!m_results.pushBack(p_sequence, RefPtr<ThreadData>::share(p_record), nullptr)) {
+    ZOR_LOG_WARN("Received duplicate %s result ID:%llu", m_itemName, (unsigned long long)p_sequence);
   }
 }
 
@@ -238,45 +215,45 @@ void OrderedPipelineBase::resultTask(ThreadData* p_data, ThreadPool* p_pool) {
   ZOR_ASSERT(p_data != NULL);
   ZOR_ASSERT(p_pool != NULL);
   Result* result = static_cast<Result*>(p_data);
-  result->m_pipeline->releaseInOrder(result->m_sequence, result->m_record);
+  result->m_pipeline->releaseInOrder(result->m_sequence, result->m_record.get());
 }
 
 void OrderedPipelineBase::releaseInOrder(uint64_t p_sequence, ThreadData* p_record) {
-  ThreadData* ready = nullptr;
+  // Taken out of the map with the map's reference, which goes only after the release step, outside
+  // the lock.
+  RefPtr<ThreadData> ready;
   uint64_t readySequence = 0;
   {
     LockGuard<Mutex> guard(m_mutex);
-    if (!m_results.pushBack(p_sequence, p_record, nullptr)) {
+    if (!m_results.pushBack(p_sequence, RefPtr<ThreadData>::share(p_record), nullptr)) {
       ZOR_LOG_WARN("Received duplicate %s result ID:%llu", m_itemName, (unsigned long long)p_sequence);
       return;
     }
-    p_record->addRef();
     // The running release will come to this result.
     if (m_draining) {
       return;
     }
     m_draining = TRUE;
     readySequence = zor_nextPipelineSequence(m_lastReleased);
-    HashMap<uint64_t, ThreadData*>::iterator it = m_results.find(readySequence);
+    ResultMap::iterator it = m_results.find(readySequence);
     if (it == m_results.end()) {
       m_draining = FALSE;
       return;
     }
-    ready = it->m_second;
+    ready = std::move(it->m_second);
     m_results.removeByPosition(it);
   }
-  while (ready != nullptr) {
-    releaseRecord(ready);
-    ready->release();
-    ready = nullptr;
+  while (ready) {
+    releaseRecord(ready.get());
+    ready.reset();
     LockGuard<Mutex> guard(m_mutex);
     m_lastReleased = readySequence;
     readySequence = zor_nextPipelineSequence(readySequence);
-    HashMap<uint64_t, ThreadData*>::iterator it = m_results.find(readySequence);
+    ResultMap::iterator it = m_results.find(readySequence);
     if (it == m_results.end()) {
       m_draining = FALSE;
     } else {
-      ready = it->m_second;
+      ready = std::move(it->m_second);
       m_results.removeByPosition(it);
     }
   }
@@ -293,26 +270,20 @@ void OrderedPipelineBase::stop() {
   while (m_inFlight.get() != 0) {
     zor_sleep(1000);
   }
-  ThreadPool* dispatchPool;
-  ThreadPool* resultPool;
+  RefPtr<ThreadPool> dispatchPool;
+  RefPtr<ThreadPool> resultPool;
   {
     LockGuard<Mutex> guard(m_poolMutex);
-    dispatchPool = m_dispatchPool;
-    resultPool = m_resultPool;
-    m_dispatchPool = nullptr;
-    m_resultPool = nullptr;
+    dispatchPool = std::move(m_dispatchPool);
+    resultPool = std::move(m_resultPool);
   }
   if (m_queuedResults.get() != 0) {
     resultPool->wait(WAIT_FOREVER_MS, FALSE);
   }
-  dispatchPool->release();
-  resultPool->release();
+  dispatchPool.reset();
+  resultPool.reset();
 
   LockGuard<Mutex> guard(m_mutex);
-  for (HashMap<uint64_t, ThreadData*>::iterator it = m_results.begin(); it != m_results.end(); ++it) {
-    ZOR_ASSERT(it->m_second != NULL);
-    it->m_second->release();
-  }
   m_results.clear();
   m_sequenceCounter.exchange(0);
   m_queuedResults.exchange(0);

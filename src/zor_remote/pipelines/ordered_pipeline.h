@@ -20,6 +20,7 @@
 #include <type_traits>
 
 #include "zor_common/base/atomic.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/zor_threading/mutex.h"
@@ -80,9 +81,9 @@ class OrderedPipelineBase {
 
   uint64_t drawSequence();
   bool_t checkRequest(ThreadData* p_record, ThreadPool* p_workPool) const;
-  // The dispatch pool with a reference for the caller, both pools made on the first call; null,
-  // with a warning, when their threads cannot be started.
-  ThreadPool* acquireDispatchPool();
+  // The dispatch pool, both pools made on the first call; null, with a warning, when their threads
+  // cannot be started.
+  RefPtr<ThreadPool> acquireDispatchPool();
   static void dispatchTask(ThreadData* p_data, ThreadPool* p_pool);
   static void workTask(ThreadData* p_data, ThreadPool* p_pool);
   static void resultTask(ThreadData* p_data, ThreadPool* p_pool);
@@ -97,13 +98,14 @@ class OrderedPipelineBase {
   Atomic<uint64_t> m_queuedResults;
   // Guards the creation and release of the two pools.
   Mutex m_poolMutex;
-  ThreadPool* m_dispatchPool;
-  ThreadPool* m_resultPool;
+  RefPtr<ThreadPool> m_dispatchPool;
+  RefPtr<ThreadPool> m_resultPool;
   // Guards m_lastReleased, m_results and m_draining.
   Mutex m_mutex;
   uint64_t m_lastReleased;
-  // Results that came before their turn; the map holds a reference to each record.
-  HashMap<uint64_t, ThreadData*> m_results;
+  // Results that came before their turn.
+  typedef HashMap<uint64_t, RefPtr<ThreadData>> ResultMap;
+  ResultMap m_results;
   // Set while one result task releases results, so that another only leaves its result behind.
   bool_t m_draining;
 };

@@ -8,10 +8,10 @@
 
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/reflection/class_guids_graphics.h"
-#include "zor_common/reflection/class_guids_gui.h"
+#include "zor_common/reflection/upcoming/class_guids_gui.h"
 #include "zor_common/reflection/class_guids_lib_openssl.h"
 #include "zor_common/reflection/class_guids_picture.h"
-#include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/reflection/upcoming/class_guids_project.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/text/string.h"
 

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "zor_common/graphics/graphics_functions.h"
+#include "zor_common/graphics/values/graphics_functions.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor_graphics_test {

@@ -10,8 +10,8 @@
 
 #include "zor_common/application/application_data.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
-#include "zor_common/graphics/gpu_path_data.h"
-#include "zor_common/graphics/graphics_device_type_enum.h"
+#include "zor_common/graphics/device/gpu_path_data.h"
+#include "zor_common/graphics/values/graphics_device_type_enum.h"
 #include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object.h"

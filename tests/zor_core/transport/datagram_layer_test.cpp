@@ -176,6 +176,65 @@ TEST(TransportRecords, SectionsKeepTheirBytesWhileTheyGrowMoveAndComeBackAsSpare
   spares->release();
 }
 
+// As many sections as the spares hold grow side by side, as those of interleaved streams do, each
+// moving out of small pages into large ones on the way. The pages they moved out of are no
+// section's: released, every whole section is kept, and the next round takes each at its first
+// data.
+TEST(TransportRecords, EverySectionOfABurstThatGrewThroughMovesComesBackWhole) {
+  constexpr uint64_t MIB = 1024 * 1024;
+  const uint64_t steps[] = {64 * 1024, 300000, 3 * MIB / 2, 2 * MIB + 1};
+  const uint64_t sectionSize = steps[std::size(steps) - 1];
+  zor::SectionPages* spares = new zor::SectionPages();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<DataMessage*> messages;
+    for (size_t i = 0; i < zor::SectionPages::MAX_SPARES; ++i) {
+      messages.push_back(new DataMessage());
+      messages.back()->useSpares(spares);
+      messages.back()->declareSections(0, sectionSize);
+    }
+    for (uint64_t step : steps) {
+      for (DataMessage* message : messages) {
+        ASSERT_TRUE(message->reserveSection(1, step));
+        EXPECT_EQ(message->getReservedSize(1), round == 0 ? step : sectionSize) << step;
+      }
+    }
+    for (DataMessage* message : messages) {
+      message->release();
+    }
+  }
+  spares->release();
+}
+
+// Spares keep the pages released last: a burst of other sizes before them, or pages as large as
+// all the spares together may be, pushes out the oldest, never the newest.
+TEST(TransportRecords, SparesMakeRoomForTheNewestPages) {
+  const size_t page = zor::SectionPages::PAGE_SIZE;
+  zor::SectionPages* spares = new zor::SectionPages();
+  for (size_t i = 1; i <= zor::SectionPages::MAX_SPARES + 1; ++i) {
+    spares->giveBack(zor::SectionPages::map(i * page), i * page);
+  }
+  size_t length = 0;
+  EXPECT_EQ(spares->takeSpare(page, page, length), nullptr);
+  for (size_t i : {size_t{2}, zor::SectionPages::MAX_SPARES + 1}) {
+    unsigned char* pages = spares->takeSpare(i * page, i * page, length);
+    ASSERT_NE(pages, nullptr) << i;
+    EXPECT_EQ(length, i * page);
+    spares->giveBack(pages, length);
+  }
+
+  const size_t all = zor::SectionPages::MAX_SPARE_BYTES;
+  spares->giveBack(zor::SectionPages::map(all), all);
+  EXPECT_EQ(spares->takeSpare(page, all - 1, length), nullptr);
+  unsigned char* pages = spares->takeSpare(all, all, length);
+  ASSERT_NE(pages, nullptr);
+  // More than the spares may hold together goes back to the system.
+  spares->giveBack(zor::SectionPages::map(all + page), all + page);
+  EXPECT_EQ(spares->takeSpare(page, 2 * all, length), nullptr);
+  zor::SectionPages::unmap(pages, all);
+  spares->release();
+}
+
 TEST(DatagramHeader, EncodesFiftyLittleEndianBytesWithTheChecksumOverItsOwnZeroedField) {
   DatagramHeader header;
   header.m_headerChecksum = 0xDEADBEEF;  // never written: the encoder computes it
@@ -1082,6 +1141,58 @@ TEST(DatagramReceiver, PeersSharingABudgetCannotPushItOver) {
     EXPECT_EQ(budget.getBytesInUse(), message);
   }
   EXPECT_EQ(budget.getBytesInUse(), 0u);
+}
+
+// A message of one datagram (an input event, an acknowledgement) is whole with its data and joins
+// no look-up of the partly received ones; while its data comes it still counts against the
+// budget, and every way its receive ends gives that back and leaves nothing held.
+TEST(DatagramReceiver, AOneDatagramMessageGivesBackWhatItCountedHoweverItEnds) {
+  struct EndCase {
+    const char* m_name;
+    // Bytes of the datagram fed: all of them, or its header and part of its data.
+    size_t m_fedDataBytes;
+    bool m_spoilData;
+    // The feed ends as a peer that closed rather than pauses.
+    bool m_channelFails;
+    bool_t m_result;
+  };
+  const EndCase cases[] = {
+      {"whole", 5, false, false, TRUE},
+      {"cut by the channel", 2, false, true, FALSE},
+      {"refused data", 5, true, false, FALSE},
+      {"waiting when the receiver goes", 2, false, false, TRUE},
+  };
+  const uint64_t counted = 5 + TransportLimits::PARTIAL_MESSAGE_COST;
+  for (const EndCase& end : cases) {
+    SCOPED_TRACE(end.m_name);
+    TransportBudget budget;
+    {
+      DatagramReceiver receiver;
+      receiver.shareBudget(&budget);
+      MemoryDatagramChannel channel;
+      Bytes datagram = firstDatagramOf(9, 5, 0);
+      if (end.m_spoilData) {
+        datagram.back() ^= 1;
+      }
+      datagram.resize(ZOR_MESSAGE_DATAGRAM_HEADER_SIZE + end.m_fedDataBytes);
+      channel.feed(datagram);
+      channel.m_endIsPause = !end.m_channelFails;
+      DataMessage* message = nullptr;
+      bool_t result = TRUE;
+      captureStdout([&] { result = receiver.receiveMessage(channel, DATAGRAM_SIZE, TransportLimits(), message); });
+      EXPECT_EQ(result, end.m_result);
+      EXPECT_EQ(message != nullptr, end.m_fedDataBytes == 5 && !end.m_spoilData);
+      if (message != nullptr) {
+        EXPECT_TRUE(Bytes(message->getBody(), message->getBody() + 5) == pattern(5, 0));
+        message->release();
+      }
+      EXPECT_EQ(channel.m_closeCount, end.m_spoilData ? 1 : 0);
+      const bool waiting = end.m_result && end.m_fedDataBytes < 5;
+      EXPECT_EQ(receiver.getPartialBytes(), waiting ? counted : 0u);
+      EXPECT_EQ(budget.getBytesInUse(), waiting ? counted : 0u);
+    }
+    EXPECT_EQ(budget.getBytesInUse(), 0u);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -607,7 +608,11 @@ TEST_F(BuiltInCodecs, JpegFramesDecodeWithLibjpegAtTheContextsQuality) {
   EXPECT_EQ(width, 64);
   EXPECT_EQ(height, 32);
   Bytes referencePixels(64 * 32 * 3);
-  ASSERT_EQ(tjDecompress2(reference, wire.data(), wire.size(), referencePixels.data(), 64, 0, 32, TJPF_RGB, 0), 0);
+  // Frames come back with each chroma sample over its own 2 x 2 pixels, the library's fast
+  // upsampling.
+  ASSERT_EQ(tjDecompress2(reference, wire.data(), wire.size(), referencePixels.data(), 64, 0, 32, TJPF_RGB,
+                          TJFLAG_FASTUPSAMPLE),
+            0);
   tjDestroy(reference);
 
   IUnpackedFrameData* decoded = m_decoderContext->decode(packed);
@@ -631,6 +636,173 @@ TEST_F(BuiltInCodecs, JpegFramesDecodeWithLibjpegAtTheContextsQuality) {
   foreign->release();
   frame->release();
   image->release();
+}
+
+Bytes readFixture(const std::string& p_name) {
+  std::ifstream in(std::string(ZOR_TEST_DATA_DIR "/frames/") + p_name, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The peak signal-to-noise ratio of the RGB pixels of p_got against p_sent (rows p_width * 3 bytes)
+// over the 32 x 32 blocks that p_blocks flags, every block when it is empty.
+double blocksPsnr(const Bytes& p_got, const Bytes& p_sent, uint32_t p_width, uint32_t p_height,
+                  const std::vector<uint8_t>& p_blocks) {
+  const uint32_t across = (p_width + 31) / 32;
+  double sum = 0.0;
+  size_t count = 0;
+  for (uint32_t y = 0; y < p_height; ++y) {
+    for (uint32_t x = 0; x < p_width; ++x) {
+      if (!p_blocks.empty() && p_blocks[(y / 32) * across + x / 32] == 0) {
+        continue;
+      }
+      for (size_t c = 0; c < 3; ++c) {
+        const size_t i = (size_t{y} * p_width + x) * 3 + c;
+        const double d = double(p_got[i]) - double(p_sent[i]);
+        sum += d * d;
+        ++count;
+      }
+    }
+  }
+  return sum == 0.0 ? 200.0 : 10.0 * std::log10(255.0 * 255.0 * double(count) / sum);
+}
+
+// The road's frames as the built-in encoder wrote them (tests/data/frames; the source beside each
+// as QOI): the test pattern of the road tests, 40 x 24 colour cells under white dashes, whole at
+// the road's best quality and packed in 32 x 32 blocks; the rectangle the road test draws on it,
+// its blocks packed alone at a low quality; a crop of the benchmarks' screen-like frame (475 x 171
+// pixels from 760,380: text, a gradient and a photo-like area), of odd size and unpacked. Each comes back as close to the source as libjpeg-turbo's decode with
+// the TurboJPEG plug-in's flags, whose chroma covers its own 2 x 2 pixels: smoothing it with the
+// neighbouring samples (the library's default, and stb_image's) blurs the colour edges of the
+// cells and mixes each packed block with the unrelated ones beside it in the packed picture.
+TEST_F(BuiltInCodecs, RoadFramesDecodeAsCloseToTheScreenAsTheTurboJpegDecode) {
+  struct FrameCase {
+    const char* m_jpeg;
+    const char* m_source;
+    bool m_rectangle;  // the road test's rectangle drawn over the source
+    uint32_t m_blockLeft, m_blockTop, m_blockRight, m_blockBottom;  // changed blocks; none: unpacked
+    double m_floor;
+  } cases[] = {
+      {"road_pattern_q90.jpg", "road_pattern_q90.qoi", false, 0, 0, 39, 22, 40.5},
+      {"road_rectangle_q60.jpg", "road_pattern_q90.qoi", true, 9, 6, 17, 10, 31.0},
+      {"screen_q80.jpg", "screen_q80.qoi", false, 0, 0, 0, 0, 36.5},
+  };
+  for (const FrameCase& c : cases) {
+    SCOPED_TRACE(c.m_jpeg);
+    const bool packedBlocks = c.m_blockRight != 0;
+    FrameCodecInfo info = infoWith("jpeg", {});
+    info.m_packedBlocks = packedBlocks ? TRUE : FALSE;
+    makeCodec(JPEG_ENCODER, JPEG_DECODER, info);
+    const Bytes sourceQoi = readFixture(c.m_source);
+    zor::Array<uint8_t> sourceBytes;
+    sourceBytes.pushBackRange(sourceQoi.data(), sourceQoi.size());
+    IImage* source = dynamic_cast<IImage*>(
+        zor_importFromData(ZOR_IMAGE_CLASS_GUID, zor::VariableTypeEnum(0), sourceBytes, String("qoi"), nullptr));
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(source->getFormat(), zor::PixelFormatEnum::RGB_24);
+    const uint32_t width = source->getWidth();
+    const uint32_t height = source->getHeight();
+    Bytes sent = rowsOf(source, size_t{width} * 3);
+    source->release();
+    if (c.m_rectangle) {
+      auto fill = [&](uint32_t p_left, uint32_t p_top, uint32_t p_width, uint32_t p_height, uint32_t p_rgb) {
+        for (uint32_t y = p_top; y < p_top + p_height; ++y) {
+          for (uint32_t x = p_left; x < p_left + p_width; ++x) {
+            uint8_t* pixel = &sent[(size_t{y} * width + x) * 3];
+            pixel[0] = uint8_t(p_rgb >> 16), pixel[1] = uint8_t(p_rgb >> 8), pixel[2] = uint8_t(p_rgb);
+          }
+        }
+      };
+      fill(300, 200, 250, 130, 0x20c040);
+      fill(301, 201, 10, 10, 0xff00ff);
+    }
+
+    const Bytes jpeg = readFixture(c.m_jpeg);
+    ASSERT_FALSE(jpeg.empty());
+    zor::PackedFrameData* packed = new zor::PackedFrameData();
+    zor::Array<uint8_t> wire;
+    wire.pushBackRange(jpeg.data(), jpeg.size());
+    packed->getPackedFrameDataReserved()->setPackedData(wire);
+    packed->getPackedFrameDataReserved()->setWidth(width);
+    packed->getPackedFrameDataReserved()->setHeight(height);
+    zor::Diffmap* map = nullptr;
+    std::vector<uint8_t> blocks;
+    if (packedBlocks) {
+      map = new zor::Diffmap();
+      ASSERT_TRUE(map->init(width, height, 32, 32, 0));
+      for (uint32_t row = c.m_blockTop; row <= c.m_blockBottom; ++row) {
+        for (uint32_t column = c.m_blockLeft; column <= c.m_blockRight; ++column) {
+          map->getData()[row * map->getHBlocks() + column] = 1;
+        }
+      }
+      blocks.assign(map->getData(), map->getData() + map->getSize());
+      packed->getPackedFrameDataReserved()->setDiffmap(map);
+    }
+
+    IUnpackedFrameData* decoded = m_decoderContext->decode(packed);
+    ASSERT_NE(decoded, nullptr);
+    const IImage* picture = decoded->getSystemMemory(FALSE, FALSE);
+    ASSERT_EQ(picture->getFormat(), zor::PixelFormatEnum::RGB_24);
+    const Bytes ours = rowsOf(picture, size_t{width} * 3);
+    decoded->release();
+
+    // libjpeg-turbo's pictures of the same bytes, put in place by the same block walk.
+    auto turboJpeg = [&](int p_flags) {
+      tjhandle handle = tjInitDecompress();
+      int pictureWidth = 0;
+      int pictureHeight = 0;
+      int subsampling = 0;
+      int colorspace = 0;
+      EXPECT_EQ(tjDecompressHeader3(handle, jpeg.data(), jpeg.size(), &pictureWidth, &pictureHeight, &subsampling,
+                                    &colorspace),
+                0);
+      EXPECT_EQ(subsampling, TJSAMP_420);
+      zor::Image* library = new zor::Image();
+      library->init(uint32_t(pictureWidth), uint32_t(pictureHeight), 0, zor::PixelFormatEnum::RGB_24,
+                    zor::ColorSpaceEnum::RGB, zor::PixelFormatEnum::NONE, 0);
+      EXPECT_EQ(tjDecompress2(handle, jpeg.data(), jpeg.size(), library->getData(), pictureWidth,
+                              int(library->getPitch()), pictureHeight, TJPF_RGB, p_flags),
+                0);
+      tjDestroy(handle);
+      if (map == nullptr) {
+        const Bytes rows = rowsOf(library, size_t{width} * 3);
+        library->release();
+        return rows;
+      }
+      zor::Image* frame = new zor::Image();
+      frame->init(width, height, 0, zor::PixelFormatEnum::RGB_24, zor::ColorSpaceEnum::RGB, zor::PixelFormatEnum::NONE,
+                  0);
+      EXPECT_TRUE(frame->drawPackedBlocks(library, map));
+      const Bytes rows = rowsOf(frame, size_t{width} * 3);
+      frame->release();
+      library->release();
+      return rows;
+    };
+    const Bytes plugin = turboJpeg(TJFLAG_FASTUPSAMPLE | TJFLAG_FASTDCT);
+    const Bytes smoothed = turboJpeg(0);
+    const double oursDb = blocksPsnr(ours, sent, width, height, blocks);
+    const double pluginDb = blocksPsnr(plugin, sent, width, height, blocks);
+    const std::string figures = "built-in " + std::to_string(oursDb) + " dB, plug-in's flags " +
+                                std::to_string(pluginDb) + " dB, smoothed " +
+                                std::to_string(blocksPsnr(smoothed, sent, width, height, blocks)) + " dB";
+    EXPECT_GE(oursDb, pluginDb - 1.0) << figures;
+    EXPECT_GE(oursDb, c.m_floor) << figures;
+    // The same reconstruction: the decoders differ by their transforms' rounding alone.
+    EXPECT_GE(blocksPsnr(ours, plugin, width, height, blocks), 45.0) << figures;
+
+    // A picture loaded under "jpg" keeps the library's smoothing, the decode every viewer of a
+    // photograph shows.
+    IImage* loaded = dynamic_cast<IImage*>(
+        zor_importFromData(ZOR_IMAGE_CLASS_GUID, zor::VariableTypeEnum(0), wire, String("jpg"), nullptr));
+    ASSERT_NE(loaded, nullptr);
+    if (map == nullptr) {
+      EXPECT_GE(blocksPsnr(rowsOf(loaded, size_t{width} * 3), smoothed, width, height, blocks), 45.0);
+    }
+    loaded->release();
+    if (map != nullptr) {
+      map->release();
+    }
+    packed->release();
+  }
 }
 
 int g_jpegOptionsMade = 0;

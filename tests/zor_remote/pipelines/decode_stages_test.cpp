@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -104,10 +106,43 @@ RefPtr<DataMessage> messageWith(const std::string& p_bytes) {
   return message;
 }
 
+// Open unless a test closes it; a decoder waits for it to open again, 20 seconds at most.
+class DecoderGate {
+ public:
+  void close() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_open = false;
+  }
+  void open() {
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      m_open = true;
+    }
+    m_opened.notify_all();
+  }
+  void pass() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_opened.wait_for(lock, std::chrono::seconds(20), [&] { return m_open; });
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_opened;
+  bool m_open = true;
+};
+
+DecoderGate& decoderGate() {
+  static DecoderGate s_gate;
+  return s_gate;
+}
+
 // The first payload byte tells the fake decoders what to do: a digit sleeps that many tens of
-// milliseconds and decodes, 'X' fails.
+// milliseconds and decodes, 'G' passes the decoder gate and decodes, 'X' fails.
 void actOn(const uint8_t* p_bytes, size_t p_size, bool& p_fail) {
   p_fail = p_size > 0 && p_bytes[0] == 'X';
+  if (p_size > 0 && p_bytes[0] == 'G') {
+    decoderGate().pass();
+  }
   if (p_size > 0 && p_bytes[0] >= '0' && p_bytes[0] <= '9') {
     std::this_thread::sleep_for(std::chrono::milliseconds(10 * (p_bytes[0] - '0')));
   }
@@ -257,6 +292,27 @@ TEST_F(DecodeStagesTest, FramesDecodedOutOfOrderReachTheCallbackInRequestOrder) 
                                                        "frame 3 slice 1 stream 7 screen 2 layer 2 ack 64x32"}));
 }
 
+TEST_F(DecodeStagesTest, AFrameDecodeRequestLeavesTheWaitForABusyPoolToThePipeline) {
+  // The receive thread asks; with the one worker busy, it must still go on at once.
+  const RefPtr<ThreadPool> onePool = RefPtr<ThreadPool>::adopt(new ThreadPool(1));
+  ASSERT_TRUE(onePool->start());
+  const auto request = [&](uint64_t p_frameID, const char* p_payload) {
+    return zor_requestFrameDecode(m_frames, m_connection, 0, FrameLayerTypeEnum::LARGE_DYNAMIC, 7, p_frameID, 0,
+                                  FALSE, m_frameContext, onePool.get(), messageWith(p_payload).get(), 8, 8, 0,
+                                  nullptr, 0);
+  };
+  decoderGate().close();
+  ASSERT_TRUE(request(1, "G"));
+  std::future<bool_t> second = std::async(std::launch::async, [&] { return request(2, "0"); });
+  const bool returned = second.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  decoderGate().open();
+  EXPECT_TRUE(returned) << "the request waited for the busy worker";
+  EXPECT_TRUE(second.get());
+  m_frames.stop();
+  EXPECT_EQ(sink().events(), (std::vector<std::string>{"frame 1 slice 0 stream 7 screen 0 layer 2 8x8",
+                                                       "frame 2 slice 0 stream 7 screen 0 layer 2 8x8"}));
+}
+
 TEST_F(DecodeStagesTest, TheDecoderReadsThePayloadInPlaceWithTheStatedShape) {
   RefPtr<IDiffmap> diffmap = RefPtr<IDiffmap>::adopt(zor_createObjectAs<IDiffmap>(ZOR_DIFFMAP_CLASS_GUID));
   ASSERT_TRUE(diffmap->init(1920, 1080, 64, 64, 1));
@@ -362,6 +418,17 @@ TEST(ViewerFramerate, OneSecondOverThePresentationTimeHeldAt65535) {
   }
 }
 
+// The function text a refusal of a frame decode request is logged under: the request's own, as
+// g++ prints it (another compiler prints its own, which is not checked).
+#if defined(__GNUC__) && !defined(__clang__)
+const char* const FRAME_DECODE_REQUEST_FUNCTION =
+    "bool_t zor::zor_requestFrameDecode(FrameDecodePipeline&, IClientToServerRemoteConnection*, uint32_t, "
+    "FrameLayerTypeEnum, uint32_t, uint64_t, uint8_t, bool_t, IFrameDecoderContext*, ThreadPool*, DataMessage*, "
+    "uint32_t, uint32_t, uint64_t, IDiffmap*, uint32_t)";
+#else
+const char* const FRAME_DECODE_REQUEST_FUNCTION = nullptr;
+#endif
+
 TEST_F(DecodeStagesTest, ARequestWithoutWhatTheDecodeNeedsIsRefused) {
   RefPtr<DataMessage> message = messageWith("p");
   const struct {
@@ -380,6 +447,10 @@ TEST_F(DecodeStagesTest, ARequestWithoutWhatTheDecodeNeedsIsRefused) {
                                           c.m_context, c.m_pool, c.m_message, 8, 8, 0, nullptr, 0));
     });
     EXPECT_TRUE(contains(log, c.m_line)) << log;
+    if (FRAME_DECODE_REQUEST_FUNCTION != nullptr) {
+      EXPECT_TRUE(contains(log, std::string("WARN  remote ") + FRAME_DECODE_REQUEST_FUNCTION + " - " + c.m_line))
+          << log;
+    }
   }
   const std::string log = captureStdout([&] {
     EXPECT_FALSE(zor_requestCursorFrameDecode(m_cursors, m_connection, 0, 1, String("qoi"), Vector2<int>(0, 0),

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -227,6 +228,8 @@ class Script {
     m_gate.mark(p_name);
     return !behaviour.m_fail;
   }
+  // Lets the items waiting for p_name go.
+  void open(const std::string& p_name) { m_gate.mark(p_name); }
 
  private:
   std::mutex m_mutex;
@@ -349,6 +352,29 @@ TEST_F(EncodeStagesTest, FramesEncodedInReverseOrderLeaveInRequestOrderWithTheFr
                                       "frame 2 slice 2 stream 7 last f2 with the frame's map"}));
 }
 
+TEST_F(EncodeStagesTest, AFrameEncodeRequestWaitsOnTheCallerForAFreeWorker) {
+  // The slicer asks; with the one worker busy, it is held back until the worker is free.
+  const RefPtr<ThreadPool> onePool = RefPtr<ThreadPool>::adopt(new ThreadPool(1));
+  ASSERT_TRUE(onePool->start());
+  const auto request = [&](uint64_t p_id) {
+    return zor_requestFrameEncode(m_frames, m_connection, 2, FrameLayerTypeEnum::LARGE_DYNAMIC, 7, p_id,
+                                  static_cast<uint8_t>(p_id % 3), TRUE, m_frameContext, onePool.get(),
+                                  frameOf(p_id).get());
+  };
+  m_script.set("f1", {false, "go", false});
+  ASSERT_TRUE(request(1));
+  std::future<bool_t> second = std::async(std::launch::async, [&] { return request(2); });
+  // A request that did not wait is back long before this.
+  const bool waited = second.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout;
+  m_script.open("go");
+  EXPECT_TRUE(waited) << "the request went on while the worker was busy";
+  EXPECT_TRUE(second.get());
+  m_frames.stop();
+  EXPECT_EQ(m_connection->m_display->m_journal.entries(),
+            (std::vector<std::string>{"frame 1 slice 1 stream 7 last f1 with the frame's map",
+                                      "frame 2 slice 2 stream 7 last f2 with the frame's map"}));
+}
+
 TEST_F(EncodeStagesTest, AFailedEncodeIsSkippedInItsTurnWithoutHoldingItsSuccessors) {
   // Frame 1 fails only after 2 is encoded; 2 and 3 go nonetheless, in order.
   m_script.set("f1", {true, "f2", false});
@@ -365,6 +391,17 @@ TEST_F(EncodeStagesTest, AFailedEncodeIsSkippedInItsTurnWithoutHoldingItsSuccess
                                       "frame 3 slice 0 stream 7 last f3 with the frame's map"}));
 }
 
+// The function text a refusal of a frame encode request is logged under: the request's own, as
+// g++ prints it (another compiler prints its own, which is not checked).
+#if defined(__GNUC__) && !defined(__clang__)
+const char* const FRAME_ENCODE_REQUEST_FUNCTION =
+    "bool_t zor::zor_requestFrameEncode(FrameEncodePipeline&, IServerToClientRemoteConnection*, uint32_t, "
+    "FrameLayerTypeEnum, uint32_t, uint64_t, uint8_t, bool_t, IFrameEncoderContext*, ThreadPool*, "
+    "IUnpackedFrameData*)";
+#else
+const char* const FRAME_ENCODE_REQUEST_FUNCTION = nullptr;
+#endif
+
 TEST_F(EncodeStagesTest, ARequestWithoutWhatTheEncodeNeedsIsRefusedAndDrawsNoNumber) {
   RefPtr<IUnpackedFrameData> frame = frameOf(1);
   RefPtr<AudioTrack> track = RefPtr<AudioTrack>::adopt(new AudioTrack());
@@ -373,22 +410,27 @@ TEST_F(EncodeStagesTest, ARequestWithoutWhatTheEncodeNeedsIsRefusedAndDrawsNoNum
   const struct {
     const char* m_line;
     std::function<bool_t()> m_request;
+    // Null where the line's function text is not checked here.
+    const char* m_function = nullptr;
   } cases[] = {
       {"Cannot encode frame data with NULL frame encoder context",
        [&] {
          return zor_requestFrameEncode(m_frames, m_connection, 0, FrameLayerTypeEnum::NONE, 1, 1, 0, TRUE, nullptr,
                                        m_pool, frame.get());
-       }},
+       },
+       FRAME_ENCODE_REQUEST_FUNCTION},
       {"Cannot encode frame data with NULL encoder thread pool",
        [&] {
          return zor_requestFrameEncode(m_frames, m_connection, 0, FrameLayerTypeEnum::NONE, 1, 1, 0, TRUE,
                                        m_frameContext, nullptr, frame.get());
-       }},
+       },
+       FRAME_ENCODE_REQUEST_FUNCTION},
       {"Cannot request frame encoding from NULL unpacked frame",
        [&] {
          return zor_requestFrameEncode(m_frames, m_connection, 0, FrameLayerTypeEnum::NONE, 1, 1, 0, TRUE,
                                        m_frameContext, m_pool, nullptr);
-       }},
+       },
+       FRAME_ENCODE_REQUEST_FUNCTION},
       {"Cannot encode cursor frame data with NULL thread pool",
        [&] { return zor_requestCursorFrameEncode(m_cursors, m_connection, 0, 1, nullptr, cursor.get()); }},
       {"Cannot request cursor frame encoding from NULL pointer cursor data",
@@ -413,6 +455,9 @@ TEST_F(EncodeStagesTest, ARequestWithoutWhatTheEncodeNeedsIsRefusedAndDrawsNoNum
     const std::string log = captureStdout([&] { EXPECT_FALSE(c.m_request()); });
     EXPECT_TRUE(contains(log, "WARN  remote")) << log;
     EXPECT_TRUE(contains(log, c.m_line)) << log;
+    if (c.m_function != nullptr) {
+      EXPECT_TRUE(contains(log, std::string("WARN  remote ") + c.m_function + " - " + c.m_line)) << log;
+    }
   }
   EXPECT_EQ(m_frames.getLastSequence(), 0u);
   EXPECT_EQ(m_cursors.getLastSequence(), 0u);

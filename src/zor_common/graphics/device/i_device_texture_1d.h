@@ -1,0 +1,24 @@
+// A 1D device texture.
+//
+// The operations follow those of its base and their order is frozen: objects cross between the
+// program and its plug-ins.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/graphics/values/graphics_types_fwd.h"
+#include "zor_common/graphics/device/i_device_texture.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
+
+namespace zor {
+
+#define ZOR_DEVICE_TEXTURE_1D_OPERATIONS(X)                                     \
+  X(PLAIN, DeviceTexture1DReserved*, getDeviceTexture1DReserved, (), (), const)
+
+ZOR_DECLARE_INTERFACE(IDeviceTexture1D, IDeviceTexture, ZOR_DEVICE_TEXTURE_1D_OPERATIONS)
+
+}  // namespace zor
+
+ZOR_INTERFACE_TRAITS(IDeviceTexture1D, "DeviceTexture1D", Graphics, DEVICE_TEXTURE_1D)

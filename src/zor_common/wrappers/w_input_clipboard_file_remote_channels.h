@@ -1,0 +1,12 @@
+// The wrappers of the input, clipboard and file channel pairs (see w_remote_object.h).
+#pragma once
+
+#include "zor_common/remote/i_input_clipboard_file_remote_channels.h"
+#include "zor_common/wrappers/w_remote_channel.h"
+
+ZOR_DEFINE_REMOTE_OBJECT_WRAPPER(ServerInputRemoteChannel, RemoteChannel, ZOR_SERVER_INPUT_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DEFINE_REMOTE_OBJECT_WRAPPER(ClientInputRemoteChannel, RemoteChannel, ZOR_CLIENT_INPUT_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DEFINE_REMOTE_OBJECT_WRAPPER(ServerClipboardRemoteChannel, RemoteChannel, ZOR_SERVER_CLIPBOARD_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DEFINE_REMOTE_OBJECT_WRAPPER(ClientClipboardRemoteChannel, RemoteChannel, ZOR_CLIENT_CLIPBOARD_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DEFINE_REMOTE_OBJECT_WRAPPER(ServerFileRemoteChannel, RemoteChannel, ZOR_SERVER_FILE_REMOTE_CHANNEL_OPERATIONS)
+ZOR_DEFINE_REMOTE_OBJECT_WRAPPER(ClientFileRemoteChannel, RemoteChannel, ZOR_CLIENT_FILE_REMOTE_CHANNEL_OPERATIONS)
