@@ -1,5 +1,7 @@
 // The object collections against the standard containers of shared pointers doing the same
-// reference counting: each stored item takes one reference and gives it back when it leaves.
+// reference counting: each stored item takes one reference and gives it back when it leaves. And
+// the plain hash map beneath them against the standard map and Abseil's flat map.
+#include <absl/container/flat_hash_map.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "bench_pairs.h"
+#include "zor_common/containers/hash_map.h"
 #include "zor_core/collections/hash_map_of_objects.h"
 #include "zor_core/collections/list_of_objects.h"
 #include "zor_core/object/object.h"
@@ -167,6 +170,86 @@ const zor_bench::BenchPair HASH_MAP_INSERT("HashMapOfObjectsInsert<int>", oursHa
 const zor_bench::BenchPair HASH_MAP_FIND("HashMapOfObjectsFind<int>", oursHashMapFind, stdHashMapFind, configure);
 const zor_bench::BenchPair HASH_MAP_ITERATE("HashMapOfObjectsIterate<int>", oursHashMapIterate, stdHashMapIterate,
                                             configure);
+
+// ---- HashMap<int, int> against std::unordered_map<int, int> and absl::flat_hash_map<int, int> -----
+
+// From a map that fits the first-level cache to one that misses at every level.
+void hashMapSizes(benchmark::internal::Benchmark* p_benchmark) {
+  p_benchmark->Arg(1000)->Arg(64000)->Arg(ONE_MILLION);
+}
+
+// A fill from empty and the map's end, as a parser's or a registry's map lives.
+void oursIntMapInsert(benchmark::State& p_state) {
+  const std::vector<int> keys = distinctKeys(p_state.range(0));
+  for (auto _ : p_state) {
+    zor::HashMap<int, int> map;
+    for (int key : keys) {
+      map.pushBack(key, key, nullptr);
+    }
+    benchmark::DoNotOptimize(map.getSize());
+  }
+  p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+template <typename MAP>
+void otherIntMapInsert(benchmark::State& p_state) {
+  const std::vector<int> keys = distinctKeys(p_state.range(0));
+  for (auto _ : p_state) {
+    MAP map;
+    for (int key : keys) {
+      map.emplace(key, key);
+    }
+    benchmark::DoNotOptimize(map.size());
+  }
+  p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+// Every key found once, in the order of insertion.
+void oursIntMapFind(benchmark::State& p_state) {
+  const std::vector<int> keys = distinctKeys(p_state.range(0));
+  zor::HashMap<int, int> map;
+  for (int key : keys) {
+    map.pushBack(key, key, nullptr);
+  }
+  for (auto _ : p_state) {
+    int sum = 0;
+    for (int key : keys) {
+      sum += map.find(key)->m_second;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+template <typename MAP>
+void otherIntMapFind(benchmark::State& p_state) {
+  const std::vector<int> keys = distinctKeys(p_state.range(0));
+  MAP map;
+  for (int key : keys) {
+    map.emplace(key, key);
+  }
+  for (auto _ : p_state) {
+    int sum = 0;
+    for (int key : keys) {
+      sum += map.find(key)->second;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+typedef std::unordered_map<int, int> StdIntMap;
+typedef absl::flat_hash_map<int, int> FlatIntMap;
+
+const zor_bench::BenchPair INT_MAP_INSERT("HashMapInsert<int,int>", oursIntMapInsert, otherIntMapInsert<StdIntMap>,
+                                          hashMapSizes);
+const zor_bench::BenchPair INT_MAP_FIND("HashMapFind<int,int>", oursIntMapFind, otherIntMapFind<StdIntMap>,
+                                        hashMapSizes);
+// The "std" half of these two is Abseil's flat map.
+const zor_bench::BenchPair INT_MAP_INSERT_FLAT("HashMapInsertFlat<int,int>", oursIntMapInsert,
+                                               otherIntMapInsert<FlatIntMap>, hashMapSizes);
+const zor_bench::BenchPair INT_MAP_FIND_FLAT("HashMapFindFlat<int,int>", oursIntMapFind, otherIntMapFind<FlatIntMap>,
+                                             hashMapSizes);
 
 // ---- ListOfObjects against std::vector<std::shared_ptr<T>> -------------------------------------
 

@@ -1,6 +1,7 @@
 // The server road at 1920 x 1080 on Xvfb against a direct loop over the same frames. The road is
 // the framework's own: Xlib capture at 60 screens a second, slicer, "qoi" encode pools, the TLS
-// transport, a viewer connection decoding and composing here; its rate counts the screen changes
+// transport or the secure WebSocket one (the viewer's default, run after TLS in the same program
+// and set beside it), a viewer connection decoding and composing here; its rate counts the screen changes
 // that reach the viewer, its latency runs from a change drawn on the X server to its arrival in the
 // composed picture, and its input latency from a viewer mouse event until XQueryPointer sees it.
 // The direct loop does each frame's work once, one stage after the other: XGetImage of the root,
@@ -46,11 +47,20 @@ constexpr double ROAD_SECONDS = 6.0;
 constexpr int DIRECT_FRAMES = 40;
 constexpr int INPUT_SAMPLES = 40;
 
-struct Figures {
+struct RoadFigures {
   double roadFps = 0.0;
   double latencyMedianMs = 0.0;
   double latency95Ms = 0.0;
   double inputMedianMs = 0.0;
+};
+
+// The roads in the order they run, by the server transport's class name.
+const char* const ROAD_TRANSPORTS[] = {"OpenSSLServerTransport", "OpenSSLWSServerTransport"};
+const char* const ROAD_NAMES[] = {"TLS", "secure WebSocket"};
+constexpr size_t ROAD_COUNT = 2;
+
+struct Figures {
+  RoadFigures roads[ROAD_COUNT];
   double directFps = 0.0;
   double directCaptureMs = 0.0;
   double directEncodeMs = 0.0;
@@ -126,7 +136,9 @@ struct Pictures {
   ~Pictures() { close(); }
 };
 
-// One run of the road: Xvfb, the server child, the viewer; false when a part does not start.
+// One run of the road: Xvfb, the server child, the viewer; false when a part does not start. The
+// X server and the server child start before this process runs any thread of the framework, for
+// every road at once (prepare); the viewer connects when the road's turn comes.
 struct Road {
   std::string directory;
   zor_system_test::XvfbServer* xvfb = nullptr;
@@ -138,7 +150,7 @@ struct Road {
   zor_road::RoadViewer* viewer = nullptr;
   zor_road::XPainter* painter = nullptr;
 
-  bool open() {
+  bool prepare(const char* p_transport) {
     char folder[] = "/tmp/zor_road_bench_XXXXXX";
     if (mkdtemp(folder) == nullptr) {
       return false;
@@ -153,13 +165,13 @@ struct Road {
     pictures.show(0);
     painter = new zor_road::XPainter(xvfb->getDisplay());
     options.display = xvfb->getDisplay();
-    options.transport = "OpenSSLServerTransport";
+    options.transport = p_transport;
     options.codec = "qoi";
     options.directory = directory;
     options.captureRate = 60;
-    if (!server.start(options)) {
-      return false;
-    }
+    return server.start(options);
+  }
+  bool connect() {
     log = fopen((directory + "/viewer.log").c_str(), "w");
     if (log == nullptr || zor_road::startRoadModules(log) == nullptr) {
       return false;
@@ -195,12 +207,41 @@ uint32_t markerOf(const zor_road::Picture& p_picture) {
   return (color & 0x800000u) != 0 ? (color & 0x7ffffu) : UINT32_MAX;
 }
 
+// Every road's X server and server child, made at the first road's start; each road is ended
+// after its own run.
+Road* g_roads[ROAD_COUNT] = {};
+bool g_roadsPrepared = false;
+
+bool prepareRoads() {
+  if (!g_roadsPrepared) {
+    g_roadsPrepared = true;
+    for (size_t i = 0; i < ROAD_COUNT; ++i) {
+      g_roads[i] = new Road();
+      if (!g_roads[i]->prepare(ROAD_TRANSPORTS[i])) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 void BM_Road(benchmark::State& p_state) {
-  Road road;
-  if (!road.open()) {
+  const size_t which = static_cast<size_t>(p_state.range(0));
+  const bool prepared = prepareRoads();
+  struct EndRoad {
+    size_t which;
+    ~EndRoad() {
+      delete g_roads[which];
+      g_roads[which] = nullptr;
+    }
+  } end{which};
+  if (!prepared || g_roads[which] == nullptr || !g_roads[which]->connect()) {
     p_state.SkipWithError("the road did not start");
     return;
   }
+  p_state.SetLabel(ROAD_NAMES[which]);
+  Road& road = *g_roads[which];
+  RoadFigures& figures = g_figures.roads[which];
   for (auto _ : p_state) {
     std::map<uint32_t, Clock::time_point> drawn;
     std::map<uint32_t, Clock::time_point> arrived;
@@ -242,9 +283,9 @@ void BM_Road(benchmark::State& p_state) {
         }
       }
     }
-    g_figures.roadFps = static_cast<double>(latencies.size()) / ROAD_SECONDS;
-    g_figures.latencyMedianMs = percentile(latencies, 0.5);
-    g_figures.latency95Ms = percentile(latencies, 0.95);
+    figures.roadFps = static_cast<double>(latencies.size()) / ROAD_SECONDS;
+    figures.latencyMedianMs = percentile(latencies, 0.5);
+    figures.latency95Ms = percentile(latencies, 0.95);
 
     std::vector<double> inputs;
     for (int sample = 0; sample < INPUT_SAMPLES; ++sample) {
@@ -260,13 +301,13 @@ void BM_Road(benchmark::State& p_state) {
         inputs.push_back(millisecondsBetween(sent, Clock::now()));
       }
     }
-    g_figures.inputMedianMs = percentile(inputs, 0.5);
+    figures.inputMedianMs = percentile(inputs, 0.5);
     p_state.SetIterationTime(ROAD_SECONDS);
   }
-  p_state.counters["fps"] = g_figures.roadFps;
-  p_state.counters["latency_median_ms"] = g_figures.latencyMedianMs;
-  p_state.counters["latency_p95_ms"] = g_figures.latency95Ms;
-  p_state.counters["input_median_ms"] = g_figures.inputMedianMs;
+  p_state.counters["fps"] = figures.roadFps;
+  p_state.counters["latency_median_ms"] = figures.latencyMedianMs;
+  p_state.counters["latency_p95_ms"] = figures.latency95Ms;
+  p_state.counters["input_median_ms"] = figures.inputMedianMs;
 }
 
 // A TLS connection over a loopback TCP pair, with the certificate the road's server made.
@@ -439,7 +480,7 @@ void BM_DirectLoop(benchmark::State& p_state) {
 
 // The direct loop first: the road's fork must come before this process runs threads of its own.
 BENCHMARK(BM_DirectLoop)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Road)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Road)->ArgName("wss")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -448,12 +489,21 @@ int main(int p_argc, char** p_argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   const Figures& f = g_figures;
-  printf("road: %.1f fps, capture-to-delivery median %.1f ms, p95 %.1f ms, input median %.2f ms\n", f.roadFps,
-         f.latencyMedianMs, f.latency95Ms, f.inputMedianMs);
+  for (size_t i = 0; i < ROAD_COUNT; ++i) {
+    const RoadFigures& r = f.roads[i];
+    printf("road over %s: %.1f fps, capture-to-delivery median %.1f ms, p95 %.1f ms, input median %.2f ms\n",
+           ROAD_NAMES[i], r.roadFps, r.latencyMedianMs, r.latency95Ms, r.inputMedianMs);
+  }
+  const RoadFigures& tls = f.roads[0];
+  const RoadFigures& wss = f.roads[1];
+  printf("ratio secure WebSocket/TLS: fps %.2f, latency median %.2f (targets: fps >= 0.91, latency median <= "
+         "1.10)\n",
+         tls.roadFps > 0.0 ? wss.roadFps / tls.roadFps : 0.0,
+         tls.latencyMedianMs > 0.0 ? wss.latencyMedianMs / tls.latencyMedianMs : 0.0);
   printf("direct loop: %.1f fps (XGetImage+copy %.1f ms, QOI encode %.1f ms, TLS %.1f ms, QOI decode %.1f ms)\n",
          f.directFps, f.directCaptureMs, f.directEncodeMs, f.directTransportMs, f.directDecodeMs);
-  printf("ratio road/direct fps: %.2f (targets: road >= 30 fps and >= direct; latency median < 60 ms; input "
+  printf("ratio road over TLS/direct fps: %.2f (targets: road >= 30 fps and >= direct; latency median < 60 ms; input "
          "median < 5 ms)\n",
-         f.directFps > 0.0 ? f.roadFps / f.directFps : 0.0);
+         f.directFps > 0.0 ? tls.roadFps / f.directFps : 0.0);
   return 0;
 }

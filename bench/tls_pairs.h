@@ -20,6 +20,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/transport/i_server_transport.h"
+#include "zor_core/transport/transport.h"
 
 namespace zor_bench {
 
@@ -84,7 +85,9 @@ struct TransportPair {
     const bool connected =
         m_client->initializeSecure(m_sockets.m_client, &trusted, nullptr, FALSE, nullptr, nullptr) != FALSE;
     server.join();
-    return served && connected;
+    // The server's peer is admitted, as a server connection admits a viewer that authenticated:
+    // a stranger's messages are held to a few kilobytes.
+    return served && connected && zor_admitTransportPeer(m_server) != FALSE;
   }
 
   ~TransportPair() {

@@ -15,6 +15,8 @@ packages=(
   libxml2-dev rapidjson-dev libpugixml-dev
   # the reference library of the binary-format benchmark
   libmsgpack-dev
+  # the second reference map of the collections benchmark
+  libabsl-dev
   # the reference parser of the C parser's benchmark
   libclang-14-dev
   # TLS: the library, and the command-line tools the tests check against

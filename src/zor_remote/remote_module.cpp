@@ -13,6 +13,7 @@
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/module_registration.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/zor_threading/thread_joiner.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_picture/picture_module.h"
 #include "zor_sample/sample_module.h"
@@ -74,6 +75,11 @@ void remoteDeinitialize() {
   if (zor_getApplicationData() == nullptr) {
     ZOR_LOG_WARN("Application data is NULL, cannot deinitialize module: remote");
   }
+}
+
+ThreadJoiner& zor_getRemoteThreadJoiner() {
+  static ThreadJoiner s_joiner;
+  return s_joiner;
 }
 
 const AllowedClasses& getRemoteMessageClasses() {

@@ -11,6 +11,7 @@
 namespace zor {
 
 class ApplicationData;
+class ThreadJoiner;
 
 // Refuses a missing application data and one whose framework version differs from the module's in
 // its major or minor part (WARN lines); otherwise installs it and initialises the common, core,
@@ -21,5 +22,11 @@ class ApplicationData;
 bool_t remoteInitialize(ApplicationData* p_appData);
 // Everything the module set up lives in the application data; this only reports a missing one.
 void remoteDeinitialize();
+
+// Joins the threads of the module's objects that end where they cannot be joined: a connection
+// released from a callback on one of its own threads hands that thread here. It is the module's
+// own, made on first use and destroyed with the module's code, so it outlives every connection,
+// channel and thread handed to it, whoever owns them; its destruction joins what is still handed.
+ThreadJoiner& zor_getRemoteThreadJoiner();
 
 }  // namespace zor

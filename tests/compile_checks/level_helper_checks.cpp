@@ -1,6 +1,7 @@
 // Classes the level helper refuses to build. Compiled alone with one of the CHECK_ macros
 // defined, this file must fail with the helper's message for that slip; with none it compiles, so
 // a refusal is the slip's and not the file's.
+#include "zor_common/object/i_agent_description.h"
 #include "zor_common/reflection/class_guids.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr zor::GUID_t BASE_GUID = zor_makeGUID("5e0c3a71-1d2b-4f6e-9a8c-0b1d2e3f4a71");
 constexpr zor::GUID_t SECOND_GUID = zor_makeGUID("5e0c3a71-1d2b-4f6e-9a8c-0b1d2e3f4a72");
+constexpr zor::GUID_t AGENT_GUID = zor_makeGUID("5e0c3a71-1d2b-4f6e-9a8c-0b1d2e3f4a73");
 
 struct BaseLevel {
   ZOR_CLASS_IDENTITY("Base", BASE_GUID)
@@ -40,6 +42,21 @@ class Second : public zor::ObjectLevelT<Base, Base, SecondLevel> {};
 #else
 class Second : public zor::ObjectLevelT<Second, Base, SecondLevel> {};
 #endif
+
+// A level whose accessor column names the interface's operations for a field of another type: the
+// getter's result and the setter's parameter would not be the operations' own.
+struct AgentLevel {
+  ZOR_CLASS_IDENTITY("Agent", AGENT_GUID)
+#if defined(CHECK_ACCESSOR_OF_ANOTHER_TYPE)
+#define AGENT_FIELDS(p_row) p_row(UInt8, m_pid, "pid", ATTRIBUTE, 0, GET_SET(getPid, setPid))
+#else
+#define AGENT_FIELDS(p_row) p_row(UInt32, m_pid, "pid", ATTRIBUTE, 0, GET_SET(getPid, setPid))
+#endif
+  ZOR_RECORD_FIELDS(AgentLevel, AGENT_FIELDS)
+#undef AGENT_FIELDS
+};
+
+class Agent : public zor::ObjectLevelT<Agent, zor::ObjectT<zor::IAgentDescription>, AgentLevel> {};
 
 }  // namespace
 

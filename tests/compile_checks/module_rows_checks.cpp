@@ -13,6 +13,12 @@
 #define ZOR_CLASS_GUID_ROWS_CHECK(p_row) \
   p_row(CLASS, Object, OBJECT, "98880ce6-8e7d-4d88-89a8-8a97997c03b1") \
   p_row(CLASS, AgentDescription, AGENT_DESCRIPTION, "f5c50bd1-07da-49c9-9e28-c2fd2ca38f39")
+#elif defined(CHECK_ROW_BY_GUID_OF_A_TABLE_INTERFACE)
+// A row by class GUID for the agent description, whose traits line creates it through the core
+// module's table.
+#define ZOR_CLASS_GUID_ROWS_CHECK(p_row) \
+  p_row(CLASS, Object, OBJECT, "98880ce6-8e7d-4d88-89a8-8a97997c03b1") \
+  p_row(BY_GUID, AgentDescription, AGENT_DESCRIPTION, "f5c50bd1-07da-49c9-9e28-c2fd2ca38f39")
 #else
 #define ZOR_CLASS_GUID_ROWS_CHECK(p_row) p_row(CLASS, Object, OBJECT, "98880ce6-8e7d-4d88-89a8-8a97997c03b1")
 #endif

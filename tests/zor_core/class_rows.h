@@ -1,6 +1,6 @@
 // A module's class rows as test data: every row that carries a class GUID, with whether its kind
-// registers the class (every kind but GUID_ONLY does). ZOR_CLASS_ROWS_WITH_GUID(rows) expands to
-// the initialiser list of a ClassRow array.
+// registers the class (every kind but GUID_ONLY and BASE does). ZOR_CLASS_ROWS_WITH_GUID(rows)
+// expands to the initialiser list of a ClassRow array.
 #pragma once
 
 #include "zor_common/reflection/class_guids.h"
@@ -22,7 +22,9 @@ struct ClassRow {
 #define ZOR_TEST_ROW_OBJECT_SLOT ZOR_TEST_REGISTERED_ROW
 #define ZOR_TEST_ROW_KEYED_12 ZOR_TEST_REGISTERED_ROW
 #define ZOR_TEST_ROW_KEYED_11 ZOR_TEST_REGISTERED_ROW
+#define ZOR_TEST_ROW_BY_GUID ZOR_TEST_REGISTERED_ROW
 #define ZOR_TEST_ROW_BY_NAME ZOR_TEST_REGISTERED_ROW
+#define ZOR_TEST_ROW_BASE ZOR_TEST_UNREGISTERED_ROW
 #define ZOR_TEST_ROW_TEMPLATE_BY_NAME ZOR_TEST_REGISTERED_ROW
 #define ZOR_TEST_ROW_GUID_ONLY ZOR_TEST_UNREGISTERED_ROW
 #define ZOR_TEST_ROW_INTERFACE_ONLY(p_class, p_constant, p_text)

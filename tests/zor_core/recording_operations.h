@@ -1,9 +1,8 @@
-// The recording half of an interface's operation list: ZOR_RECORDING_LEVEL makes, from a list, a
-// level that answers every operation by noting its key (name and parameter list) and its argument
-// words and handing back a result made from the key alone; expectOperationForwarded calls one
-// operation through a wrapper and checks that exactly that call reached the fake, with the same
-// arguments, and that the fake's result came back. A test stacks the levels of an interface's
-// chain over zor::ObjectT<I>.
+// The recording half of an interface's operation list: OperationRecorder answers an operation by
+// noting its key (name and parameter list) and its argument words and handing back a result made
+// from the key alone (recording_fakes.h stacks it into a fake of any interface); OperationCaller
+// calls one operation through a wrapper and checks that exactly that call reached the fake, with
+// the same arguments, and that the fake's result came back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +16,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "zor_common/object/interface_operations.h"
 
 namespace zor_core_test {
 
@@ -122,45 +120,6 @@ struct OperationRecorder<void(P...)> {
   }
 };
 
-#define ZOR_RECORD_OPERATION(p_kind, p_result, p_name, p_parameters, p_arguments, p_const)              \
-  ZOR_OPERATION_TYPE(p_result) p_name p_parameters p_const override {                                  \
-    return zor_core_test::OperationRecorder<void p_parameters>::template answer<ZOR_OPERATION_TYPE(p_result)>( \
-        #p_name #p_parameters ZOR_OPERATION_TRAILING_ARGUMENTS p_arguments);                                \
-  }
-
-// The iterators of a keyed collection's interface; void for the tree nodes, which have none.
-template <typename I, typename = void>
-struct IteratorsOf {
-  typedef void iterator;
-  typedef void const_iterator;
-};
-template <typename I>
-struct IteratorsOf<I, std::void_t<typename I::iterator>> {
-  typedef typename I::iterator iterator;
-  typedef typename I::const_iterator const_iterator;
-};
-
-// The same for the lists of a keyed collection, whose operations name the key type K and the
-// interface's iterators.
-#define ZOR_RECORDING_KEYED_LEVEL(p_level, p_interface, p_list)                       \
-  template <typename K, typename Base>                                                \
-  class p_level : public Base {                                                       \
-   public:                                                                            \
-    typedef typename zor_core_test::IteratorsOf<p_interface<K>>::iterator iterator;   \
-    typedef typename zor_core_test::IteratorsOf<p_interface<K>>::const_iterator const_iterator; \
-    p_list(ZOR_RECORD_OPERATION)                                                      \
-  };
-
-// A level over Base that records every operation of p_list, the list of p_interface.
-#define ZOR_RECORDING_LEVEL(p_level, p_interface, p_list)                                    \
-  template <typename Base>                                                                   \
-  class p_level : public Base {                                                              \
-   public:                                                                                   \
-    typedef typename zor_core_test::IteratorsOf<p_interface>::iterator iterator;             \
-    typedef typename zor_core_test::IteratorsOf<p_interface>::const_iterator const_iterator; \
-    p_list(ZOR_RECORD_OPERATION)                                                             \
-  };
-
 // An argument of parameter type P that the wrappers only pass on: a scalar chosen by its position,
 // a pointer that points nowhere, a reference to bytes nobody reads, or a value-made class.
 template <typename P>
@@ -253,12 +212,5 @@ struct OperationCaller<void(P...)> {
     zor_core_test::callAndCheck<R, I, M, P...>(p_wrapper, p_member, p_key, std::index_sequence_for<P...>());
   }
 };
-
-// Inside a test that names its interface Interface and its wrapper, seen as that interface,
-// wrapper: one operation of the list, called through the wrapper.
-#define ZOR_EXPECT_OPERATION_FORWARDED(p_kind, p_result, p_name, p_parameters, p_arguments, p_const)           \
-  zor_core_test::OperationCaller<void p_parameters>::check<ZOR_OPERATION_TYPE(p_result)>(                       \
-      wrapper, static_cast<ZOR_OPERATION_TYPE(p_result)(Interface::*) p_parameters p_const>(&Interface::p_name), \
-      #p_name #p_parameters);
 
 }  // namespace zor_core_test

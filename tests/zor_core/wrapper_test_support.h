@@ -19,19 +19,6 @@ class ExtendedWrapper : public W {
   auto inner() const { return this->m_interfaceObject; }
 };
 
-// A test of p_fixture that calls every operation its lists mark with
-// ZOR_EXPECT_OPERATION_FORWARDED through the wrapper of I<p_name> and sees it reach the fake it
-// wraps (the fixture's Fake<I<p_name>>, handed out by the interface table).
-#define ZOR_WRAPPER_FORWARDING_TEST(p_fixture, p_name, ...)                                 \
-  TEST_F(p_fixture, p_name##ForwardsEveryOperation) {                                       \
-    typedef I##p_name Interface;                                                            \
-    auto* extended = new zor_core_test::ExtendedWrapper<W##p_name>();                       \
-    ASSERT_NE(dynamic_cast<Fake<Interface>*>(extended->inner()), nullptr);                  \
-    Interface* wrapper = extended;                                                          \
-    __VA_ARGS__                                                                             \
-    extended->release();                                                                    \
-  }
-
 // For zor_setInterfaceAllocator: a new T handed out as I, or no object at all.
 template <typename I, typename T>
 I* allocateAs() {

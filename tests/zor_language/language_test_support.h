@@ -26,7 +26,7 @@ struct LanguageRow {
 inline std::vector<LanguageRow> languageRows() {
   std::vector<LanguageRow> rows;
 #define ZOR_LANGUAGE_TEST_ROW(p_kind, p_class, p_constant, p_text) \
-  if (std::string(#p_kind) == "BY_NAME") {                        \
+  if (std::string(#p_kind) == "BY_GUID") {                        \
     rows.push_back({#p_class, ZOR_##p_constant##_CLASS_GUID});    \
   }
   ZOR_CLASS_GUID_ROWS_LANGUAGE(ZOR_LANGUAGE_TEST_ROW)

@@ -14,7 +14,7 @@
 #include "zor_common/application/version.h"
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/transport/i_server_transport.h"
-#include "zor_core/every_class_checks.h"
+#include "zor_core/module_walks.h"
 #include "zor_lib_openssl/tls_test_support.h"
 #include "lib_modules/zor_lib_openssl/transport/openssl_server_transport.h"
 #include "lib_modules/zor_lib_openssl/zor_transport.h"
@@ -129,17 +129,12 @@ void fillServerSettings(zor::IObject* p_object) {
   }
 }
 
-TEST_F(TlsModuleClassesTest, ItsClassesPassTheChecksOfEveryClass) {
-  std::vector<zor_core_test::RegisteredClass> classes;
-  for (const zor_core_test::RegisteredClass& c : zor_core_test::registeredClasses(m_appData)) {
-    if (c.m_name.rfind("OpenSSL", 0) == 0) {
-      classes.push_back(c);
-    }
-  }
-  ASSERT_EQ(classes.size(), 5u);
-  const zor_core_test::ClassFillers fillers = {{"OpenSSLServerTransport", &fillServerSettings},
-                                               {"OpenSSLWSServerTransport", &fillServerSettings}};
-  zor_core_test::checkEveryClass(classes, {}, fillers);
+// The fillers of the module's walks: the server transports with settings of their own.
+zor_core_test::ModuleUnderTest tlsUnderTest() {
+  return {{ZOR_TEST_START_MODULE(core)},
+          ZOR_TEST_START_MODULE(libOpenSSL),
+          {{"OpenSSLServerTransport", &fillServerSettings}, {"OpenSSLWSServerTransport", &fillServerSettings}},
+          {}};
 }
 
 // A copy from the core class the transport wraps takes the core levels only: the TLS level keeps
@@ -167,3 +162,7 @@ TEST_F(TlsModuleClassesTest, ACopyFromTheWrappedCoreClassKeepsTheTlsSettings) {
 }
 
 }  // namespace zor_tls_module_test
+
+// Every class of the module passes the checks of every class, and the walks visit exactly its
+// rows (zor_core/module_walks.h).
+ZOR_TEST_MODULE_WALKS(Tls, ZOR_CLASS_GUID_ROWS_LIB_OPENSSL, zor_tls_module_test::tlsUnderTest())

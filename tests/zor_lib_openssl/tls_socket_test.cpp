@@ -5,8 +5,10 @@
 // room moves nothing rather than failing; and the server end speaks TLS with the openssl
 // command's client.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -175,6 +177,49 @@ std::vector<unsigned char> patternOf(size_t p_size) {
     bytes[i] = static_cast<unsigned char>((i * 131) ^ (i >> 13));
   }
   return bytes;
+}
+
+// A receive into pieces takes the decrypted bytes into each piece in turn: one call fills several
+// pieces once the bytes are there, an empty piece is passed over, and a long run read through
+// pieces of odd sizes, cut inside records, comes out in order.
+TEST_F(TlsSocketTest, AReceiveIntoPiecesFillsThemInOrder) {
+  TlsPair pair;
+  ASSERT_TRUE(pair.open(m_certificates));
+  EXPECT_TRUE(pair.m_server->scattersReceives());
+  const std::vector<unsigned char> record = patternOf(1000);
+  ASSERT_TRUE(pair.m_client->sendAllData(record.data(), record.size(), FALSE));
+  // One small record crosses loopback whole: once the descriptor is readable all of it is there.
+  pollfd readable{pair.m_tcp.accepted->getSocket(), POLLIN, 0};
+  ASSERT_EQ(poll(&readable, 1, 5000), 1);
+  std::vector<unsigned char> first(10);
+  std::vector<unsigned char> rest(2000);
+  const zor::SocketReceiveBuffer pieces[3] = {{first.data(), first.size()}, {rest.data(), 0}, {rest.data(), rest.size()}};
+  size_t done = 0;
+  ASSERT_TRUE(pair.m_server->receiveDataVector(pieces, 3, &done, FALSE));
+  ASSERT_EQ(done, record.size());
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), record.begin()));
+  EXPECT_TRUE(std::equal(record.begin() + 10, record.end(), rest.begin()));
+
+  const std::vector<unsigned char> source = patternOf(1536 * 1024 + 7);
+  std::thread sender([&] { EXPECT_TRUE(pair.m_client->sendAllData(source.data(), source.size(), FALSE)); });
+  std::vector<unsigned char> received;
+  const size_t sizes[] = {1, 16383, 70001, 3};
+  std::vector<unsigned char> places[4];
+  while (received.size() < source.size()) {
+    zor::SocketReceiveBuffer run[4];
+    for (size_t i = 0; i < 4; ++i) {
+      places[i].assign(sizes[i], 0);
+      run[i] = zor::SocketReceiveBuffer{places[i].data(), places[i].size()};
+    }
+    ASSERT_TRUE(pair.m_server->receiveDataVector(run, 4, &done, FALSE));
+    for (size_t i = 0; i < 4 && done > 0; ++i) {
+      const size_t taken = std::min(done, sizes[i]);
+      received.insert(received.end(), places[i].begin(), places[i].begin() + static_cast<ptrdiff_t>(taken));
+      done -= taken;
+    }
+  }
+  sender.join();
+  EXPECT_TRUE(received == source);
 }
 
 // A send returns once its bytes are in the send worker's hands, so the end of the socket must not

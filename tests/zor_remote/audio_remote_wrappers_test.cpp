@@ -1,23 +1,15 @@
-// The wrappers of the audio family's messages: every operation of their lists forwarded to the
-// same operation of a recording implementation bound by class GUID, the slots that interface,
-// wrapper and implementation share, and a bound wrapper answering as the module's own class.
+// The wrappers of the audio family's messages: the slots that interface, wrapper and
+// implementation share, and a bound wrapper answering as the module's own class. That every
+// operation of their chains is forwarded is the forwarding walk's (zor_core/module_walks.h).
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <vector>
 
-#include "zor_common/object/interface_operations.h"
 #include "zor_common/remote/i_audio_remote_messages.h"
 #include "zor_common/remote/i_audio_remote_channels.h"
 #include "zor_common/wrappers/w_audio_remote_channels.h"
 #include "zor_common/wrappers/w_audio_remote_messages.h"
-#include "zor_common/reflection/class_guids_remote.h"
-#include "zor_common/runtime/object_factory.h"
-#include "zor_core/bound_wrapper_fakes.h"
-#include "zor_core/core_test_support.h"
-#include "zor_core/object/object.h"
-#include "zor_core/recording_fakes.h"
-#include "zor_core/recording_operations.h"
 #include "zor_core/wrapper_test_support.h"
 #include "zor_remote/messages/audio_remote_messages.h"
 #include "zor_remote/remote_test_support.h"
@@ -25,116 +17,13 @@
 
 namespace zor_audio_wrappers_test {
 
-// The lists name the framework's types as the interfaces see them, inside the namespace.
 using namespace zor;
 using namespace zor_core_test;
-
-ZOR_RECORDING_LEVEL(RemoteMessageRecording, zor::IRemoteMessage, ZOR_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(RequestRemoteMessageRecording, zor::IRequestRemoteMessage, ZOR_REQUEST_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(ResponseRemoteMessageRecording, zor::IResponseRemoteMessage, ZOR_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioRemoteMessageRecording, zor::IAudioRemoteMessage, ZOR_AUDIO_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioRequestRemoteMessageRecording, zor::IAudioRequestRemoteMessage, ZOR_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioResponseRemoteMessageRecording, zor::IAudioResponseRemoteMessage, ZOR_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(LayoutGetAudioRequestRemoteMessageRecording, zor::ILayoutGetAudioRequestRemoteMessage, ZOR_LAYOUT_GET_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(LayoutGetAudioResponseRemoteMessageRecording, zor::ILayoutGetAudioResponseRemoteMessage, ZOR_LAYOUT_GET_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(LayoutChangedEventAudioRemoteMessageRecording, zor::ILayoutChangedEventAudioRemoteMessage, ZOR_LAYOUT_CHANGED_EVENT_AUDIO_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(TrackUpdateAudioRemoteMessageRecording, zor::ITrackUpdateAudioRemoteMessage, ZOR_TRACK_UPDATE_AUDIO_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(TrackAckAudioRemoteMessageRecording, zor::ITrackAckAudioRemoteMessage, ZOR_TRACK_ACK_AUDIO_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioCodecsAudioRequestRemoteMessageRecording, zor::IAudioCodecsAudioRequestRemoteMessage, ZOR_AUDIO_CODECS_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioCodecsAudioResponseRemoteMessageRecording, zor::IAudioCodecsAudioResponseRemoteMessage, ZOR_AUDIO_CODECS_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioStreamStartAudioRequestRemoteMessageRecording, zor::IAudioStreamStartAudioRequestRemoteMessage, ZOR_AUDIO_STREAM_START_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioStreamStartAudioResponseRemoteMessageRecording, zor::IAudioStreamStartAudioResponseRemoteMessage, ZOR_AUDIO_STREAM_START_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioStreamEndAudioRequestRemoteMessageRecording, zor::IAudioStreamEndAudioRequestRemoteMessage, ZOR_AUDIO_STREAM_END_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioStreamEndAudioResponseRemoteMessageRecording, zor::IAudioStreamEndAudioResponseRemoteMessage, ZOR_AUDIO_STREAM_END_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
-
-template <typename Base, const zor::GUID_t& G>
-using RemoteFake = GUIDRecordingFake<Base, G>;
-
-class EveryAudioWrapperForwardsTest : public CoreStartedApplicationData {};
-
-#define ZOR_AUDIO_FORWARDING_TEST(p_class, p_fake, p_list) \
-  ZOR_BOUND_WRAPPER_FORWARDING_TEST(EveryAudioWrapperForwardsTest, p_class, p_fake, p_list)
-
-#define ZOR_AUDIO_REQUEST_FAKE(p_class, p_constant)                                                              \
-  typedef RemoteFake<p_class##Recording<AudioRequestRemoteMessageRecording<RequestRemoteMessageRecording<        \
-                         RemoteMessageRecording<zor::ObjectT<zor::I##p_class>>>>>,                               \
-                     ZOR_##p_constant##_CLASS_GUID>                                                              \
-      p_class##Fake;
-#define ZOR_AUDIO_RESPONSE_FAKE(p_class, p_constant)                                                             \
-  typedef RemoteFake<p_class##Recording<AudioResponseRemoteMessageRecording<ResponseRemoteMessageRecording<      \
-                         RemoteMessageRecording<zor::ObjectT<zor::I##p_class>>>>>,                               \
-                     ZOR_##p_constant##_CLASS_GUID>                                                              \
-      p_class##Fake;
-#define ZOR_AUDIO_EVENT_FAKE(p_class, p_constant)                                                                        \
-  typedef RemoteFake<p_class##Recording<AudioRemoteMessageRecording<RemoteMessageRecording<zor::ObjectT<zor::I##p_class>>>>, \
-                     ZOR_##p_constant##_CLASS_GUID>                                                                      \
-      p_class##Fake;
-
-ZOR_AUDIO_REQUEST_FAKE(LayoutGetAudioRequestRemoteMessage, LAYOUT_GET_AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_AUDIO_RESPONSE_FAKE(LayoutGetAudioResponseRemoteMessage, LAYOUT_GET_AUDIO_RESPONSE_REMOTE_MESSAGE)
-ZOR_AUDIO_EVENT_FAKE(LayoutChangedEventAudioRemoteMessage, LAYOUT_CHANGED_EVENT_AUDIO_REMOTE_MESSAGE)
-ZOR_AUDIO_EVENT_FAKE(TrackUpdateAudioRemoteMessage, TRACK_UPDATE_AUDIO_REMOTE_MESSAGE)
-ZOR_AUDIO_EVENT_FAKE(TrackAckAudioRemoteMessage, TRACK_ACK_AUDIO_REMOTE_MESSAGE)
-ZOR_AUDIO_REQUEST_FAKE(AudioCodecsAudioRequestRemoteMessage, AUDIO_CODECS_AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_AUDIO_RESPONSE_FAKE(AudioCodecsAudioResponseRemoteMessage, AUDIO_CODECS_AUDIO_RESPONSE_REMOTE_MESSAGE)
-ZOR_AUDIO_REQUEST_FAKE(AudioStreamStartAudioRequestRemoteMessage, AUDIO_STREAM_START_AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_AUDIO_RESPONSE_FAKE(AudioStreamStartAudioResponseRemoteMessage, AUDIO_STREAM_START_AUDIO_RESPONSE_REMOTE_MESSAGE)
-ZOR_AUDIO_REQUEST_FAKE(AudioStreamEndAudioRequestRemoteMessage, AUDIO_STREAM_END_AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_AUDIO_RESPONSE_FAKE(AudioStreamEndAudioResponseRemoteMessage, AUDIO_STREAM_END_AUDIO_RESPONSE_REMOTE_MESSAGE)
-
-ZOR_AUDIO_FORWARDING_TEST(LayoutGetAudioRequestRemoteMessage, LayoutGetAudioRequestRemoteMessageFake, ZOR_LAYOUT_GET_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
-ZOR_AUDIO_FORWARDING_TEST(LayoutGetAudioResponseRemoteMessage, LayoutGetAudioResponseRemoteMessageFake, ZOR_LAYOUT_GET_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
-ZOR_AUDIO_FORWARDING_TEST(LayoutChangedEventAudioRemoteMessage, LayoutChangedEventAudioRemoteMessageFake, ZOR_LAYOUT_CHANGED_EVENT_AUDIO_REMOTE_MESSAGE_OPERATIONS)
-ZOR_AUDIO_FORWARDING_TEST(TrackUpdateAudioRemoteMessage, TrackUpdateAudioRemoteMessageFake, ZOR_TRACK_UPDATE_AUDIO_REMOTE_MESSAGE_OPERATIONS)
-ZOR_AUDIO_FORWARDING_TEST(TrackAckAudioRemoteMessage, TrackAckAudioRemoteMessageFake, ZOR_TRACK_ACK_AUDIO_REMOTE_MESSAGE_OPERATIONS)
-ZOR_AUDIO_FORWARDING_TEST(AudioCodecsAudioRequestRemoteMessage, AudioCodecsAudioRequestRemoteMessageFake, ZOR_AUDIO_CODECS_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
-ZOR_AUDIO_FORWARDING_TEST(AudioCodecsAudioResponseRemoteMessage, AudioCodecsAudioResponseRemoteMessageFake, ZOR_AUDIO_CODECS_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
-ZOR_AUDIO_FORWARDING_TEST(AudioStreamStartAudioRequestRemoteMessage, AudioStreamStartAudioRequestRemoteMessageFake, ZOR_AUDIO_STREAM_START_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
-ZOR_AUDIO_FORWARDING_TEST(AudioStreamStartAudioResponseRemoteMessage, AudioStreamStartAudioResponseRemoteMessageFake, ZOR_AUDIO_STREAM_START_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
-ZOR_AUDIO_FORWARDING_TEST(AudioStreamEndAudioRequestRemoteMessage, AudioStreamEndAudioRequestRemoteMessageFake, ZOR_AUDIO_STREAM_END_AUDIO_REQUEST_REMOTE_MESSAGE_OPERATIONS)
-ZOR_AUDIO_FORWARDING_TEST(AudioStreamEndAudioResponseRemoteMessage, AudioStreamEndAudioResponseRemoteMessageFake, ZOR_AUDIO_STREAM_END_AUDIO_RESPONSE_REMOTE_MESSAGE_OPERATIONS)
-
-ZOR_RECORDING_LEVEL(RemoteChannelRecording, zor::IRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerAudioRemoteChannelRecording, zor::IServerAudioRemoteChannel, ZOR_SERVER_AUDIO_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ClientAudioRemoteChannelRecording, zor::IClientAudioRemoteChannel, ZOR_CLIENT_AUDIO_REMOTE_CHANNEL_OPERATIONS)
-
-template <typename Base, const zor::GUID_t& G>
-class ChannelFake : public Finished<Base> {
- public:
-  const zor::GUID_t& getClassGUID() const override { return G; }
-  const zor::String& getClassName() const override {
-    static const zor::String s_name("RemoteRecordingFake");
-    return s_name;
-  }
-};
-
-typedef ChannelFake<ServerAudioRemoteChannelRecording<RemoteChannelRecording<zor::ObjectT<zor::IServerAudioRemoteChannel>>>,
-                    ZOR_SERVER_AUDIO_REMOTE_CHANNEL_CLASS_GUID>
-    ServerAudioRemoteChannelFake;
-typedef ChannelFake<ClientAudioRemoteChannelRecording<RemoteChannelRecording<zor::ObjectT<zor::IClientAudioRemoteChannel>>>,
-                    ZOR_CLIENT_AUDIO_REMOTE_CHANNEL_CLASS_GUID>
-    ClientAudioRemoteChannelFake;
-
-#define ZOR_AUDIO_CHANNEL_FORWARDING_TEST(p_class, p_list)                   \
-  TEST_F(EveryAudioWrapperForwardsTest, p_class) {                           \
-    typedef zor::I##p_class Interface;                                       \
-    zor_addObjectAllocator<p_class##Fake>();                                 \
-    auto* shown = new ShownWrapper<zor::W##p_class>();                       \
-    shown->initObjectInterface();                                            \
-    ASSERT_NE(dynamic_cast<p_class##Fake*>(shown->inner()), nullptr);        \
-    Interface* wrapper = shown;                                              \
-    ZOR_REMOTE_CHANNEL_OPERATIONS(ZOR_EXPECT_OPERATION_FORWARDED)            \
-    p_list(ZOR_EXPECT_OPERATION_FORWARDED)                                   \
-    shown->release();                                                        \
-  }
-
-ZOR_AUDIO_CHANNEL_FORWARDING_TEST(ServerAudioRemoteChannel, ZOR_SERVER_AUDIO_REMOTE_CHANNEL_OPERATIONS)
-ZOR_AUDIO_CHANNEL_FORWARDING_TEST(ClientAudioRemoteChannel, ZOR_CLIENT_AUDIO_REMOTE_CHANNEL_OPERATIONS)
 
 using zor_remote_test::RemoteModuleReady;
 
 TEST_F(RemoteModuleReady, AudioWrappersAnswerAsTheModulesClassesAndKeepTheirByteArguments) {
-  auto* track = new ShownWrapper<zor::WTrackUpdateAudioRemoteMessage>();
+  auto* track = new ExtendedWrapper<zor::WTrackUpdateAudioRemoteMessage>();
   track->initObjectInterface();
   ASSERT_NE(dynamic_cast<zor::TrackUpdateAudioRemoteMessage*>(track->inner()), nullptr);
   EXPECT_STREQ(track->getClassName().getData(), "@1");

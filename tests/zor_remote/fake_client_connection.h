@@ -17,14 +17,6 @@
 
 namespace zor_remote_test {
 
-namespace fake_levels {
-// The operation lists name the framework's types as the interfaces see them.
-using namespace zor;
-ZOR_RECORDING_LEVEL(FakeRemoteConnectionLevel, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(FakeClientToServerRemoteConnectionLevel, IClientToServerRemoteConnection,
-                    ZOR_CLIENT_TO_SERVER_REMOTE_CONNECTION_OPERATIONS)
-}  // namespace fake_levels
-
 // One frame decode request as the connection got it.
 struct FrameDecodeCall {
   uint32_t m_screenIndex;
@@ -72,8 +64,7 @@ struct CursorDecodeCall {
 };
 
 class FakeClientConnection
-    : public zor_core_test::Finished<fake_levels::FakeClientToServerRemoteConnectionLevel<
-          fake_levels::FakeRemoteConnectionLevel<zor::ObjectT<zor::IClientToServerRemoteConnection>>>> {
+    : public zor_core_test::RecordingFake<zor::IClientToServerRemoteConnection> {
  public:
   ~FakeClientConnection() override {
     for (zor::IRemoteMessage* message : m_sent) {

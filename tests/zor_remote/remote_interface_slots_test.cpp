@@ -104,6 +104,7 @@ TEST(RemoteObjectInterfaceSlots, ConnectionsAndChannels) {
       ZOR_WRAPPER_SLOT_CASE(ServerToClientRemoteConnection, getSessionID, 100),
       ZOR_WRAPPER_SLOT_CASE(ServerToClientRemoteConnection, setSessionID, 101),
       ZOR_WRAPPER_SLOT_CASE(ServerToClientRemoteConnection, setEventSelectSession, 102),
+      ZOR_WRAPPER_SLOT_CASE(ServerToClientRemoteConnection, getStreamingSettingsCopy, 103),
       ZOR_WRAPPER_SLOT_CASE(ClientToServerRemoteConnection, sendMessageAsync, 54),
       ZOR_WRAPPER_SLOT_CASE(ClientToServerRemoteConnection, audioDecodeRequest, 55),
       ZOR_WRAPPER_SLOT_CASE(ClientToServerRemoteConnection, frameDecodeRequest, 56),

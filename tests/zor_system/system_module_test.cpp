@@ -14,7 +14,14 @@
 #include "zor_common/reflection/class_guids_sample.h"
 #include "zor_common/reflection/class_guids_system.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/system/i_audio_capture.h"
+#include "zor_common/system/i_clipboard_manager.h"
+#include "zor_common/system/i_display_layout_manager.h"
+#include "zor_common/system/i_pointer_cursor_data.h"
+#include "zor_common/system/i_screen_capture.h"
+#include "zor_common/system/i_screen_data.h"
 #include "zor_common/system/i_system_display.h"
+#include "zor_common/system/i_window.h"
 #include "zor_common/system/system_functions.h"
 #include "zor_picture/picture_module.h"
 #include "zor_sample/sample_module.h"
@@ -87,6 +94,35 @@ TEST_F(SystemModule, RegistersItsEighteenClassesInOrderByNameAndByClassGUID) {
     clone->release();
     byGUID->release();
   }
+}
+
+// The name of the class zor_createObjectAs<I> makes from I's traits line, or "(none)".
+template <typename I>
+std::string createdClass() {
+  I* object = zor_createObjectAs<I>();
+  if (object == nullptr) {
+    return "(none)";
+  }
+  const std::string name = object->getClassName().getData();
+  object->release();
+  return name;
+}
+
+// Every system interface is created from its traits line by the class GUID of its row: the base
+// class of each; the clipboard manager's base is made by no module, which the line says.
+TEST_F(SystemModule, EachInterfaceIsCreatedByTheClassGUIDItsTraitsLineNames) {
+  ASSERT_TRUE(systemInitialize(m_appData));
+  EXPECT_EQ(createdClass<IAudioCapture>(), "AudioCapture");
+  EXPECT_EQ(createdClass<IDisplayLayoutManager>(), "DisplayLayoutManager");
+  EXPECT_EQ(createdClass<IPointerCursorData>(), "PointerCursorData");
+  EXPECT_EQ(createdClass<IScreenCapture>(), "ScreenCapture");
+  EXPECT_EQ(createdClass<IScreenData>(), "ScreenData");
+  EXPECT_EQ(createdClass<ISystemDisplay>(), "SystemDisplay");
+  EXPECT_EQ(createdClass<IWindow>(), "Window");
+  const std::string log = captureStdout([&] { EXPECT_EQ(createdClass<IClipboardManager>(), "(none)"); });
+  EXPECT_TRUE(contains(log, "Unable to create zor::IClipboardManager from class GUID 96145373-339f-4c3e-8490-9cf033aa4e6b: "
+                            "no class is registered under it"))
+      << log;
 }
 
 TEST_F(SystemModule, RefusesAnotherMinorVersionAndAMissingApplicationData) {

@@ -19,7 +19,9 @@
 #define ZOR_SLOT_ENUM_FUNCTION(p_constant) p_constant,
 #define ZOR_SLOT_ENUM_KEYED_12(p_constant) p_constant, p_constant##_LAST_KEY = p_constant + 11,
 #define ZOR_SLOT_ENUM_KEYED_11(p_constant) p_constant, p_constant##_LAST_KEY = p_constant + 10,
+#define ZOR_SLOT_ENUM_BY_GUID(p_constant)
 #define ZOR_SLOT_ENUM_BY_NAME(p_constant)
+#define ZOR_SLOT_ENUM_BASE(p_constant)
 #define ZOR_SLOT_ENUM_TEMPLATE_BY_NAME(p_constant)
 #define ZOR_SLOT_ENUM_GUID_ONLY(p_constant)
 

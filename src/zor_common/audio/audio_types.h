@@ -15,8 +15,7 @@ enum class DistanceModelEnum : uint32_t;
 enum class SoundPlaybackStateEnum : uint32_t;
 enum class SoundSourceStateEnum : uint32_t;
 
-// The sample module creates its classes from a table of its own.
-struct SampleModule;
+// The sample module's class GUIDs, by which its interfaces are created.
 struct SampleClassGUIDs;
 
 class AudioDeviceSettings;

@@ -42,4 +42,4 @@ ZOR_DECLARE_INTERFACE(IAudioDecoder, IObject, ZOR_AUDIO_DECODER_OPERATIONS)
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IAudioDecoder, "AudioDecoder", Sample, AUDIO_DECODER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioDecoder, "AudioDecoder", Sample, AUDIO_DECODER)

@@ -28,4 +28,4 @@ ZOR_DECLARE_INTERFACE(IAudioDecoderContext, IObject, ZOR_AUDIO_DECODER_CONTEXT_O
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IAudioDecoderContext, "AudioDecoderContext", Sample, AUDIO_DECODER_CONTEXT)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioDecoderContext, "AudioDecoderContext", Sample, AUDIO_DECODER_CONTEXT)

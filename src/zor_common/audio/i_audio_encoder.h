@@ -42,4 +42,4 @@ ZOR_DECLARE_INTERFACE(IAudioEncoder, IObject, ZOR_AUDIO_ENCODER_OPERATIONS)
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IAudioEncoder, "AudioEncoder", Sample, AUDIO_ENCODER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioEncoder, "AudioEncoder", Sample, AUDIO_ENCODER)

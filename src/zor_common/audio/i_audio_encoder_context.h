@@ -30,4 +30,4 @@ ZOR_DECLARE_INTERFACE(IAudioEncoderContext, IObject, ZOR_AUDIO_ENCODER_CONTEXT_O
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IAudioEncoderContext, "AudioEncoderContext", Sample, AUDIO_ENCODER_CONTEXT)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioEncoderContext, "AudioEncoderContext", Sample, AUDIO_ENCODER_CONTEXT)

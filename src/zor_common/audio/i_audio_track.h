@@ -94,4 +94,4 @@ ZOR_DECLARE_INTERFACE(IAudioTrack, IObject, ZOR_AUDIO_TRACK_OPERATIONS)
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IAudioTrack, "AudioTrack", Sample, AUDIO_TRACK)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioTrack, "AudioTrack", Sample, AUDIO_TRACK)

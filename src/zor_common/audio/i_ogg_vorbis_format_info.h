@@ -26,4 +26,4 @@ ZOR_DECLARE_INTERFACE(IOggVorbisFormatInfo, INativeFormatInfo, ZOR_OGG_VORBIS_FO
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IOggVorbisFormatInfo, "OggVorbisFormatInfo", Sample, OGG_VORBIS_FORMAT_INFO)
+ZOR_INTERFACE_TRAITS_BY_GUID(IOggVorbisFormatInfo, "OggVorbisFormatInfo", Sample, OGG_VORBIS_FORMAT_INFO)

@@ -71,4 +71,4 @@ ZOR_DECLARE_INTERFACE(IPackedAudioData, IObject, ZOR_PACKED_AUDIO_DATA_OPERATION
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IPackedAudioData, "PackedAudioData", Sample, PACKED_AUDIO_DATA)
+ZOR_INTERFACE_TRAITS_BY_GUID(IPackedAudioData, "PackedAudioData", Sample, PACKED_AUDIO_DATA)

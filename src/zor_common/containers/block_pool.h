@@ -1,5 +1,5 @@
 // The pooled blocks of the element trees: a bump allocator over chunks of the framework heap, for
-// the many small blocks (elements, map entries, bucket arrays and nodes, counter cells) that a
+// the many small blocks (elements, the slabs and bucket arrays of their maps, counter cells) that a
 // parse makes at once and a release gives back at once.
 //
 // Each thread cuts its blocks out of a chunk of its own, one after another, with no lock and no
@@ -45,8 +45,8 @@ Allocator* getPooledAllocator();
 
 // While an instance lives, the reference counters created on its thread take their cells from
 // the pooled blocks instead of the C heap, each released through the pool with its owner. A
-// parser holds one while it builds a tree, whose every element, map and bucket list has a
-// counter. Scopes nest; each restores what was in force before it.
+// parser holds one while it builds a tree, whose every element and map has a counter. Scopes
+// nest; each restores what was in force before it.
 class PooledCounterScope {
  public:
   PooledCounterScope();

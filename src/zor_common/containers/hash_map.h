@@ -1,9 +1,9 @@
 // The framework's hash map with unique keys: the registries of the application data, the name
 // tables of the enumerations and the attribute maps of the element trees are built on it.
 //
-// Every entry is reachable two ways: through its bucket (a List of entry pointers chosen by the
-// key's hash) for lookup, and through one doubly linked chain of all entries for iteration, so a
-// map is walked in the order its entries were placed, never in hash order.
+// Every entry is reachable two ways: through its bucket (the run of slots chosen by the key's hash,
+// see HashTableMechanics) for lookup, and through one doubly linked chain of all entries for
+// iteration, so a map is walked in the order its entries were placed, never in hash order.
 //
 // Representation, which every operation relies on:
 //   empty         m_head null, m_tail null, no bucket array (m_buckets null, m_bucketCount 0)
@@ -13,8 +13,8 @@
 // first entry (8 buckets), doubled before an insertion would take the map past seven tenths of
 // its bucket count, never shrunk while entries remain, and given back with the last entry.
 //
-// Entries never move: each stores its key's hash, so growth re-files pointers without hashing a
-// key again, and addresses of keys and values stay valid until their entry is removed.
+// Entries never move: each stores its key's hash, so growth re-files slots without hashing a key
+// again, and addresses of keys and values stay valid until their entry is removed.
 //
 // Every operation but reorderBuckets is virtual, and the composites (find, count, insert, the
 // positional removals, copy) reach the primitives through the table of operations, so a derived
@@ -22,8 +22,9 @@
 // themselves. Positions are plain triples (map, entry, entry before it; see LinkedPosition); the
 // end position is (map, null, last entry), and no operation updates a position passed to it.
 //
-// The map owns its entries, the copies of keys and values in them and its bucket lists, never
-// what a pointer value points to. It takes no lock: owners guard a map that several threads reach.
+// The map owns its entries, the copies of keys and values in them and its store (slabs and bucket
+// array), never what a pointer value points to. It takes no lock: owners guard a map that several
+// threads reach.
 // The bucket and chain mechanics are the ones the multi-map and the set use (HashTableMechanics).
 #pragma once
 
@@ -45,7 +46,7 @@ namespace zor {
 template <typename K, typename V, typename H, typename E>
 class HashMapBase : public RefCountedData {
  public:
-  // One allocation per key, never moved while in the map.
+  // One slot of the map's store per key, never moved while in the map.
   struct HashMapEntry {
     K m_first;
     V m_second;
@@ -53,9 +54,7 @@ class HashMapBase : public RefCountedData {
     HashMapEntry* m_prev;
     HashMapEntry* m_next;
   };
-  static_assert(alignof(HashMapEntry) <= alignof(std::max_align_t), "entries come from plain heap blocks");
-
-  typedef List<HashMapEntry*> BucketList;
+  typedef HashBucket<HashMapEntry> Bucket;
 
   // Classes of their own rather than aliases, so function texts name them plainly.
   class iterator : public NamedLinkedPosition<iterator, LinkedPosition<HashMapBase, LinkedNodeAccess<HashMapEntry>, false>> {
@@ -85,8 +84,8 @@ class HashMapBase : public RefCountedData {
   }
   ~HashMapBase() override { Mechanics::clear(*this); }
 
-  // Only replaces the pointer: entries and buckets already in the map go back to the new
-  // allocator, so this is called on empty maps. Bucket arrays built later hand it to their lists.
+  // Only replaces the pointer: the store of entries already in the map goes back to the new
+  // allocator, so this is called on empty maps.
   virtual void setAllocatorUnsafe(Allocator* p_allocator) { m_allocator = p_allocator; }
 
   virtual iterator begin() { return iterator(this, m_head, m_head != nullptr ? m_head->m_prev : nullptr); }
@@ -233,16 +232,18 @@ class HashMapBase : public RefCountedData {
   // Everything of an insertion up to linking (hashing, the first bucket array or the search for
   // the key and growth, the unlinked entry). Null when the key is present.
   HashMapEntry* createEntry(const K& p_key, const V& p_value, V** p_existing) {
+    typedef typename Bucket::Slot Slot;
     return Mechanics::createUniqueEntry(*this, p_key, p_existing, &HashMapEntry::m_second,
                                         [&](void* p_block, uint32_t p_hash) {
-                                          return new (p_block) HashMapEntry{p_key, p_value, p_hash, nullptr, nullptr};
+                                          return new (p_block)
+                                              Slot{{p_key, p_value, p_hash, nullptr, nullptr}, nullptr};
                                         });
   }
 
   HashMapEntry* m_head;
   HashMapEntry* m_tail;
   uint64_t m_size;
-  BucketList* m_buckets;
+  Bucket* m_buckets;
   uint64_t m_bucketCount;
   H m_hasher;
   E m_equalTo;

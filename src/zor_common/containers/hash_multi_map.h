@@ -2,7 +2,7 @@
 // element trees (several child elements may share a name), the object collections, the operator
 // tables of the language front end and the edge tables of the geometry engines.
 //
-// It is laid out like the hash map: a bucket array of entry lists for lookup and one doubly
+// It is laid out like the hash map: a bucket array of slot runs for lookup and one doubly
 // linked chain of entries for iteration, with the same hashing, bucket choice and growth rule.
 // What makes it a multi-map: an entry holds one key and an Array of every value stored under it,
 // in the order they were added; adding under a present key appends to that array instead of
@@ -51,7 +51,7 @@ namespace zor {
 template <typename K, typename V, typename H, typename E>
 class HashMultiMapBase : public RefCountedData {
  public:
-  // One allocation per distinct key, never moved while in the map.
+  // One slot of the map's store per distinct key, never moved while in the map.
   struct HashMultiMapEntry {
     K m_first;
     Array<V> m_second;
@@ -59,9 +59,7 @@ class HashMultiMapBase : public RefCountedData {
     HashMultiMapEntry* m_prev;
     HashMultiMapEntry* m_next;
   };
-  static_assert(alignof(HashMultiMapEntry) <= alignof(std::max_align_t), "entries come from plain heap blocks");
-
-  typedef List<HashMultiMapEntry*> BucketList;
+  typedef HashBucket<HashMultiMapEntry> Bucket;
   // Classes of their own rather than aliases, so function texts name them plainly.
   class iterator : public NamedLinkedPosition<iterator, LinkedPosition<HashMultiMapBase, LinkedNodeAccess<HashMultiMapEntry>, false>> {
    public:
@@ -91,7 +89,7 @@ class HashMultiMapBase : public RefCountedData {
   }
   ~HashMultiMapBase() override { freeAll(); }
 
-  // Only replaces the pointer: entries and buckets already in the map go back to the new
+  // Only replaces the pointer: the store of entries already in the map goes back to the new
   // allocator, so this is called on empty maps. The value arrays keep the default allocator.
   virtual void setAllocatorUnsafe(Allocator* p_allocator) { m_allocator = p_allocator; }
 
@@ -231,16 +229,17 @@ class HashMultiMapBase : public RefCountedData {
     return &p_entry->m_second;
   }
 
-  // The unlinked entry in p_block, holding the key and the first value.
+  // The unlinked entry's slot in p_block, holding the key and the first value.
   static HashMultiMapEntry* createEntry(void* p_block, const K& p_key, const V& p_value, uint32_t p_hash) {
-    HashMultiMapEntry* entry = new (p_block) HashMultiMapEntry{p_key, Array<V>(), p_hash, nullptr, nullptr};
+    typedef typename Bucket::Slot Slot;
+    Slot* slot = new (p_block) Slot{{p_key, Array<V>(), p_hash, nullptr, nullptr}, nullptr};
     try {
-      entry->m_second.pushBack(p_value);
+      slot->m_second.pushBack(p_value);
     } catch (...) {
-      entry->~HashMultiMapEntry();
+      slot->~Slot();
       throw;
     }
-    return entry;
+    return slot;
   }
 
   // clear() and the destructors.
@@ -252,7 +251,7 @@ class HashMultiMapBase : public RefCountedData {
   HashMultiMapEntry* m_head;
   HashMultiMapEntry* m_tail;
   uint64_t m_size;
-  BucketList* m_buckets;
+  Bucket* m_buckets;
   uint64_t m_bucketCount;
   H m_hasher;
   E m_equalTo;

@@ -38,14 +38,13 @@ namespace zor {
 template <typename K, typename H, typename E>
 class HashSetBase : public RefCountedData {
  public:
-  // One allocation per key, never moved while in the set.
+  // One slot of the set's store per key, never moved while in the set.
   struct HashSetEntry {
     K m_key;
     uint32_t m_hash;
     HashSetEntry* m_previous;
     HashSetEntry* m_next;
   };
-  static_assert(alignof(HashSetEntry) <= alignof(std::max_align_t), "entries come from plain heap blocks");
 
   // Positions reach the key of an entry and its links.
   struct EntryAccess {
@@ -57,7 +56,7 @@ class HashSetBase : public RefCountedData {
     static HashSetEntry* previous(const HashSetEntry& p_entry) { return p_entry.m_previous; }
   };
 
-  typedef List<HashSetEntry*> BucketList;
+  typedef HashBucket<HashSetEntry> Bucket;
   // Classes of their own rather than aliases, so function texts name them plainly.
   class iterator : public NamedLinkedPosition<iterator, LinkedPosition<HashSetBase, EntryAccess, false>> {
    public:
@@ -84,8 +83,8 @@ class HashSetBase : public RefCountedData {
   }
   ~HashSetBase() override { Mechanics::clear(*this); }
 
-  // Only replaces the pointer: entries and buckets already in the set go back to the new
-  // allocator, so this is called on empty sets. Bucket arrays built later hand it to their lists.
+  // Only replaces the pointer: the store of keys already in the set goes back to the new
+  // allocator, so this is called on empty sets.
   virtual void setAllocatorUnsafe(Allocator* p_allocator) { m_allocator = p_allocator; }
 
   virtual iterator begin() { return iterator(this, m_first, nullptr); }
@@ -197,16 +196,17 @@ class HashSetBase : public RefCountedData {
       ZOR_LOG_WARN("Unable to insert a NaN key into the hash set, it could never be found again");
       return nullptr;
     }
+    typedef typename Bucket::Slot Slot;
     return Mechanics::createUniqueEntry(*this, p_key, p_existing, &HashSetEntry::m_key,
                                         [&](void* p_block, uint32_t p_hash) {
-                                          return new (p_block) HashSetEntry{p_key, p_hash, nullptr, nullptr};
+                                          return new (p_block) Slot{{p_key, p_hash, nullptr, nullptr}, nullptr};
                                         });
   }
 
   HashSetEntry* m_first;
   HashSetEntry* m_last;
   uint64_t m_size;
-  BucketList* m_buckets;
+  Bucket* m_buckets;
   uint64_t m_bucketCount;
   Allocator* m_allocator;
 

@@ -3,19 +3,34 @@
 // record and its operations, all virtual, which do their own logging; the steps they have in
 // common are static functions here that take the container: linking and unlinking entries in the
 // insertion chain under the one-entry rule (a lone entry is the first, no last entry is kept), the
-// bucket array (built with the first entry, doubled and re-filed by the stored hashes, given back
-// with the last entry), the bucket walks of lookup, insertion and removal, and the whole-table
-// steps of clear, swap, copy and range removal.
+// table's store (built with the first entry, its bucket array doubled and re-filed by the stored
+// hashes, given back with the last entry), the bucket walks of lookup, insertion and removal, and
+// the whole-table steps of clear, swap, copy and range removal.
 //
-// A step that goes on to other operations (re-filing walks begin() to end(); the pops and the
+// A step that goes on to other operations (re-filing walks the chain from end(); the pops and the
 // range removal call removeByPosition, which calls remove; copy calls clear and the caller's
 // pushBack) calls them through the container's table of operations, so a derived container that
 // replaces one changes these steps with it.
 //
-// The bucket lists are always plain List<ENTRY*> objects built here, so the mechanics call their
-// operations directly rather than through their table of operations, and walk their nodes
-// themselves. A lookup compares an entry's stored hash before its key: keys that are equal hash
-// alike, so a different hash settles the comparison without the key's equality.
+// The store. Lookups and insertions are what the framework's registries, collections and document
+// readers do most, so the table keeps its hot path short and allocates little:
+// - An entry lives in a slot, the entry record followed by the link to the next slot of its
+//   bucket: a bucket is a pointer to its first slot, and a lookup reads the bucket, then the slot
+//   with its stored hash, key and link, two dependent loads where a list of entry pointers took
+//   three. A lookup compares an entry's stored hash before its key: keys that are equal hash
+//   alike, so a different hash settles the comparison without the key's equality.
+// - Slots are cut from slabs of the table's allocator, each as large as all slabs before it
+//   together (at least four slots, at most some 32 KiB, below the size at which the C library
+//   merges its small free blocks on a free), so a fill makes a handful of allocations instead of
+//   one per entry, and entries made one after another lie side by side, which is also the order of
+//   the chain. A slot never moves: the addresses of keys and values stay valid until their entry
+//   is removed. A removed entry's slot is kept for the next insertion; the slabs are given back
+//   with the last entry, together with the bucket array.
+// - The bookkeeping of the slabs sits in the same block as the bucket array, just before its
+//   first bucket, so a table's record keeps its fields and size: m_buckets still names
+//   m_bucketCount buckets, and null means no store at all.
+// In sanitizer builds the parts of a slab that hold no entry are poisoned, so a read through a
+// position whose entry was removed is reported as on the heap.
 //
 // A container is reached through an access policy for what it names its own way: its chain ends,
 // an entry's key and backward link (the set's m_first, m_last, m_key, m_previous are the maps'
@@ -25,12 +40,21 @@
 // which is why each container befriends its mechanics. Nothing here takes a lock.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <new>
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/allocator.h"
-#include "zor_common/containers/list.h"
+
+#ifdef ZOR_HEAP_EXACT_SIZE
+#include <sanitizer/asan_interface.h>
+#define ZOR_HASH_SLOT_POISON(p_address, p_size) ASAN_POISON_MEMORY_REGION((p_address), (p_size))
+#define ZOR_HASH_SLOT_UNPOISON(p_address, p_size) ASAN_UNPOISON_MEMORY_REGION((p_address), (p_size))
+#else
+#define ZOR_HASH_SLOT_POISON(p_address, p_size) ((void)(p_address), (void)(p_size))
+#define ZOR_HASH_SLOT_UNPOISON(p_address, p_size) ((void)(p_address), (void)(p_size))
+#endif
 
 namespace zor {
 
@@ -43,6 +67,42 @@ struct HashTableSizing {
   static bool_t isGrowthDue(uint64_t p_size, uint64_t p_bucketCount) {
     return (p_size + 1 > (p_bucketCount * 7) / 10) ? TRUE : FALSE;
   }
+};
+
+// One bucket: the first slot of a singly linked run of the slots whose hash falls here, in the
+// order they were filed. Trivial, so a bucket array is one zero-filled block.
+template <typename ENTRY>
+struct HashBucket {
+  // The entry and the link to the next slot of the same bucket. The entry is the base, so a
+  // slot's address converts to its entry's and back without arithmetic.
+  struct Slot : ENTRY {
+    Slot* m_bucketNext;
+  };
+
+  // A walk of the bucket front to back, showing the entries.
+  template <typename S, typename E>
+  class Walk {
+   public:
+    explicit Walk(S* p_slot) : m_current(p_slot) {}
+    E* operator*() const { return m_current; }
+    Walk& operator++() {
+      m_current = m_current->m_bucketNext;
+      return *this;
+    }
+    bool operator==(const Walk& p_other) const { return m_current == p_other.m_current; }
+    bool operator!=(const Walk& p_other) const { return m_current != p_other.m_current; }
+
+    S* m_current;
+  };
+  typedef Walk<Slot, ENTRY> iterator;
+  typedef Walk<const Slot, const ENTRY> const_iterator;
+
+  iterator begin() { return iterator(m_first); }
+  iterator end() { return iterator(nullptr); }
+  const_iterator beginConst() const { return const_iterator(m_first); }
+  const_iterator endConst() const { return const_iterator(nullptr); }
+
+  Slot* m_first;
 };
 
 // Reaches the names that differ between the containers through member pointers: the chain ends
@@ -85,18 +145,43 @@ struct HashMapTableAccess : HashTableNames<&C::m_head, &C::m_tail, &ENTRY::m_pre
 // of HashTableNames, and hash(table, key) and isEqual(table, searched, stored)).
 template <typename C, typename ENTRY, typename K, typename ACCESS>
 struct HashTableMechanics {
-  typedef List<ENTRY*> BucketList;
-  typedef typename BucketList::ListNode BucketNode;
+  typedef HashBucket<ENTRY> Bucket;
+  typedef typename Bucket::Slot Slot;
   typedef typename C::iterator iterator;
   typedef typename C::const_iterator const_iterator;
+
+  static_assert(alignof(Slot) <= alignof(std::max_align_t), "slots come from plain heap blocks");
+
+  // The bookkeeping of the slabs, in front of the bucket array.
+  struct Store {
+    // The newest slab; each slab starts with the address of the one made before it.
+    void* m_slabs;
+    // Slots of removed entries, linked through m_bucketNext.
+    Slot* m_freeSlots;
+    // The newest slab's slots not yet used.
+    Slot* m_nextSlot;
+    Slot* m_slabEnd;
+    // The slots of every slab together.
+    uint64_t m_slotCount;
+  };
+  static constexpr uint64_t STORE_BYTES = (sizeof(Store) + alignof(Bucket) - 1) / alignof(Bucket) * alignof(Bucket);
+  static constexpr uint64_t SLAB_HEADER_BYTES = (sizeof(void*) + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
+  static constexpr uint64_t FIRST_SLAB_SLOTS = 4;
+  static constexpr uint64_t SLAB_BYTES_LIMIT = 32 * 1024;
+  static constexpr uint64_t LARGEST_SLAB_SLOTS =
+      SLAB_HEADER_BYTES + FIRST_SLAB_SLOTS * sizeof(Slot) >= SLAB_BYTES_LIMIT
+          ? FIRST_SLAB_SLOTS
+          : (SLAB_BYTES_LIMIT - SLAB_HEADER_BYTES) / sizeof(Slot);
 
   static ENTRY* lastEntry(const C& p_table) {
     return ACCESS::last(p_table) != nullptr ? ACCESS::last(p_table) : ACCESS::first(p_table);
   }
 
+  static Slot* slotOf(ENTRY* p_entry) { return static_cast<Slot*>(p_entry); }
+
   // The full remainder of the hash by the bucket count. The count the tables build is 8 times a
   // power of two, so the remainder is a mask of its low bits; the division stays for any other.
-  static BucketList& bucketOf(const C& p_table, uint32_t p_hash) {
+  static Bucket& bucketOf(const C& p_table, uint32_t p_hash) {
     const uint64_t count = p_table.m_bucketCount;
     const uint64_t hash = p_hash;
     return p_table.m_buckets[(count & (count - 1)) == 0 ? hash & (count - 1) : hash % count];
@@ -155,62 +240,110 @@ struct HashTableMechanics {
     }
   }
 
-  // ---- The bucket array ---------------------------------------------------------------------
+  // ---- The store ----------------------------------------------------------------------------
 
-  static void buildBuckets(C& p_table, uint64_t p_count) {
-    p_table.m_buckets = static_cast<BucketList*>(allocArray(p_table.m_allocator, p_count * sizeof(BucketList)));
-    p_table.m_bucketCount = p_count;
-    for (uint64_t i = 0; i < p_count; ++i) {
-      new (&p_table.m_buckets[i]) BucketList();
-    }
-    for (uint64_t i = 0; i < p_count; ++i) {
-      p_table.m_buckets[i].BucketList::setAllocatorUnsafe(p_table.m_allocator);
-    }
+  static Store& storeOf(const C& p_table) {
+    return *reinterpret_cast<Store*>(reinterpret_cast<unsigned char*>(p_table.m_buckets) - STORE_BYTES);
   }
 
-  // The bucket lists free their own nodes; the entries they point to are not touched.
-  static void freeBuckets(C& p_table) {
-    for (uint64_t i = 0; i < p_table.m_bucketCount; ++i) {
-      p_table.m_buckets[i].~BucketList();
+  // A block of empty buckets with the store in front, which starts as p_store.
+  static Bucket* makeBucketArray(Allocator* p_allocator, uint64_t p_count, const Store& p_store) {
+    unsigned char* block = static_cast<unsigned char*>(allocArray(p_allocator, STORE_BYTES + p_count * sizeof(Bucket)));
+    new (block) Store(p_store);
+    Bucket* buckets = reinterpret_cast<Bucket*>(block + STORE_BYTES);
+    for (uint64_t i = 0; i < p_count; ++i) {
+      new (&buckets[i]) Bucket{nullptr};
     }
-    freeArray(p_table.m_allocator, p_table.m_buckets);
+    return buckets;
+  }
+
+  static void freeBucketArray(Allocator* p_allocator, Bucket* p_buckets) {
+    freeArray(p_allocator, reinterpret_cast<unsigned char*>(p_buckets) - STORE_BYTES);
+  }
+
+  // The first store of a table that has none: p_count empty buckets, no slab.
+  static void buildStore(C& p_table, uint64_t p_count) {
+    p_table.m_buckets = makeBucketArray(p_table.m_allocator, p_count, Store{nullptr, nullptr, nullptr, nullptr, 0});
+    p_table.m_bucketCount = p_count;
+  }
+
+  // Gives back every slab and the bucket array; the entries in the slabs must be destroyed.
+  static void freeStore(C& p_table) {
+    void* slab = storeOf(p_table).m_slabs;
+    while (slab != nullptr) {
+      void* older = *static_cast<void**>(slab);
+      freeArray(p_table.m_allocator, slab);
+      slab = older;
+    }
+    freeBucketArray(p_table.m_allocator, p_table.m_buckets);
     p_table.m_buckets = nullptr;
     p_table.m_bucketCount = 0;
   }
 
-  // Files every entry of the chain into the current bucket array, which must be freshly built.
-  static void reorderBuckets(C& p_table) { refileEntries(p_table, nullptr); }
-
-  // As reorderBuckets, taking the bucket nodes from p_spare (detached nodes of this table's
-  // allocator) while it lasts; nodes left over are freed.
-  static void refileEntries(C& p_table, BucketNode* p_spare) {
-    for (iterator position = p_table.begin(); position != p_table.end(); ++position) {
-      BucketList& bucket = bucketOf(p_table, position.m_current->m_hash);
-      if (p_spare != nullptr) {
-        BucketNode* node = p_spare;
-        p_spare = p_spare->m_next;
-        bucket.adoptBack(node, position.m_current);
-      } else {
-        bucket.BucketList::pushBack(position.m_current);
+  // Storage for a new entry's slot: a removed entry's, else the newest slab's next, else the first
+  // of a new slab; the caller constructs the slot in it.
+  static void* takeSlot(C& p_table) {
+    Store& store = storeOf(p_table);
+    void* slot = store.m_freeSlots;
+    if (slot != nullptr) {
+      ZOR_HASH_SLOT_UNPOISON(slot, sizeof(Slot));
+      store.m_freeSlots = *std::launder(static_cast<Slot**>(slot));
+    } else {
+      if (store.m_nextSlot == store.m_slabEnd) {
+        addSlab(p_table, store);
       }
+      slot = store.m_nextSlot++;
+      ZOR_HASH_SLOT_UNPOISON(slot, sizeof(Slot));
     }
-    if (p_spare != nullptr) {
-      p_table.m_buckets[0].releaseDetached(p_spare);
+    return slot;
+  }
+
+  // Storage whose slot is destroyed (or was never made) waits for the next insertion, holding the
+  // free list's link at its start.
+  static void releaseSlot(C& p_table, void* p_slot) {
+    Store& store = storeOf(p_table);
+    new (p_slot) Slot*(store.m_freeSlots);
+    store.m_freeSlots = static_cast<Slot*>(p_slot);
+    ZOR_HASH_SLOT_POISON(p_slot, sizeof(Slot));
+  }
+
+  // Each slab as large as all before it, within the bounds.
+  static void addSlab(C& p_table, Store& p_store) {
+    uint64_t slots = p_store.m_slotCount;
+    slots = slots < FIRST_SLAB_SLOTS ? FIRST_SLAB_SLOTS : (slots > LARGEST_SLAB_SLOTS ? LARGEST_SLAB_SLOTS : slots);
+    unsigned char* slab =
+        static_cast<unsigned char*>(allocArray(p_table.m_allocator, SLAB_HEADER_BYTES + slots * sizeof(Slot)));
+    *reinterpret_cast<void**>(slab) = p_store.m_slabs;
+    p_store.m_slabs = slab;
+    p_store.m_nextSlot = reinterpret_cast<Slot*>(slab + SLAB_HEADER_BYTES);
+    p_store.m_slabEnd = p_store.m_nextSlot + slots;
+    p_store.m_slotCount += slots;
+    ZOR_HASH_SLOT_POISON(p_store.m_nextSlot, slots * sizeof(Slot));
+  }
+
+  // Files every entry of the chain into the current bucket array, which must be freshly built:
+  // walking the chain from end() back to the first entry and filing each at the front of its
+  // bucket leaves every bucket in chain order.
+  static void reorderBuckets(C& p_table) {
+    iterator position = p_table.end();
+    while (position.m_previous != nullptr) {
+      --position;
+      Slot* slot = slotOf(position.m_current);
+      Bucket& bucket = bucketOf(p_table, slot->m_hash);
+      slot->m_bucketNext = bucket.m_first;
+      bucket.m_first = slot;
     }
   }
 
-  // Doubles the bucket array and re-files every entry by its stored hash, in chain order, into
-  // the nodes the old buckets held; the entry being added is not in the table yet and is filed
-  // afterwards.
+  // Doubles the bucket array and re-files every entry by its stored hash; the entry being added
+  // is not in the table yet and is filed afterwards. The store moves with the buckets.
   static void grow(C& p_table) {
+    Bucket* old = p_table.m_buckets;
     const uint64_t count = p_table.m_bucketCount * 2;
-    BucketNode* spare = nullptr;
-    for (uint64_t i = p_table.m_bucketCount; i > 0; --i) {
-      spare = p_table.m_buckets[i - 1].detachNodes(spare);
-    }
-    freeBuckets(p_table);
-    buildBuckets(p_table, count);
-    refileEntries(p_table, spare);
+    p_table.m_buckets = makeBucketArray(p_table.m_allocator, count, storeOf(p_table));
+    p_table.m_bucketCount = count;
+    freeBucketArray(p_table.m_allocator, old);
+    reorderBuckets(p_table);
   }
 
   // ---- Lookup, insertion, removal -----------------------------------------------------------
@@ -219,15 +352,14 @@ struct HashTableMechanics {
     return p_entry->m_hash == p_hash && ACCESS::isEqual(p_table, p_key, ACCESS::key(*p_entry));
   }
 
-  // The first position of p_bucket whose entry holds p_key (whose hash is p_hash), walking from
-  // the first node; a position without a node (the bucket's end) when there is none.
-  static typename BucketList::iterator search(const C& p_table, BucketList& p_bucket, uint32_t p_hash,
-                                              const K& p_key) {
-    typename BucketList::iterator position = p_bucket.BucketList::begin();
-    while (position.m_current != nullptr && !holds(p_table, position.m_current->m_value, p_hash, p_key)) {
-      ++position;
+  // The link of p_bucket that points to the slot holding p_key (whose hash is p_hash), walking
+  // from the first slot; the null link at the bucket's end when there is none.
+  static Slot** search(const C& p_table, Bucket& p_bucket, uint32_t p_hash, const K& p_key) {
+    Slot** link = &p_bucket.m_first;
+    while (*link != nullptr && !holds(p_table, *link, p_hash, p_key)) {
+      link = &(*link)->m_bucketNext;
     }
-    return position;
+    return link;
   }
 
   static ENTRY* lookUp(const C& p_table, const K& p_key) {
@@ -235,10 +367,9 @@ struct HashTableMechanics {
       return nullptr;
     }
     const uint32_t hash = ACCESS::hash(p_table, p_key);
-    for (const BucketNode* node = bucketOf(p_table, hash).BucketList::beginConst().m_current; node != nullptr;
-         node = node->m_next) {
-      if (holds(p_table, node->m_value, hash, p_key)) {
-        return node->m_value;
+    for (Slot* slot = bucketOf(p_table, hash).m_first; slot != nullptr; slot = slot->m_bucketNext) {
+      if (holds(p_table, slot, hash, p_key)) {
+        return slot;
       }
     }
     return nullptr;
@@ -255,34 +386,33 @@ struct HashTableMechanics {
     return entry != nullptr ? const_iterator(&p_table, entry, ACCESS::previous(*entry)) : p_table.endConst();
   }
 
-  // The steps of every insertion before linking: hashes the key, then builds the first bucket
-  // array, or looks for the key (a present key's entry goes to p_present and nothing is made)
-  // and grows when due, then makes the unlinked entry with p_construct(block, hash) in a block of
-  // the table's allocator. A constructor that throws takes the block, and a bucket array built
-  // for the entry, with it.
+  // The steps of every insertion before linking: hashes the key, then builds the first store, or
+  // looks for the key (a present key's entry goes to p_present and nothing is made) and grows
+  // when due, then makes the unlinked entry with p_construct(block, hash), which constructs a
+  // Slot in the block and returns it. A constructor that throws gives the slot back, and a store
+  // built for the entry with it.
   template <typename F>
   static ENTRY* createEntry(C& p_table, const K& p_key, ENTRY*& p_present, F p_construct) {
     const uint32_t hash = ACCESS::hash(p_table, p_key);
     if (p_table.m_size == 0) {
-      buildBuckets(p_table, HashTableSizing::INITIAL_BUCKET_COUNT);
+      buildStore(p_table, HashTableSizing::INITIAL_BUCKET_COUNT);
     } else {
-      BucketList& bucket = bucketOf(p_table, hash);
-      typename BucketList::iterator position = search(p_table, bucket, hash, p_key);
-      if (position.m_current != nullptr) {
-        p_present = *position;
+      Slot* present = *search(p_table, bucketOf(p_table, hash), hash, p_key);
+      if (present != nullptr) {
+        p_present = present;
         return nullptr;
       }
       if (HashTableSizing::isGrowthDue(p_table.m_size, p_table.m_bucketCount)) {
         grow(p_table);
       }
     }
-    void* block = allocArray(p_table.m_allocator, sizeof(ENTRY));
+    void* slot = takeSlot(p_table);
     try {
-      return p_construct(block, hash);
+      return p_construct(slot, hash);
     } catch (...) {
-      freeArray(p_table.m_allocator, block);
+      releaseSlot(p_table, slot);
       if (p_table.m_size == 0) {
-        freeBuckets(p_table);
+        freeStore(p_table);
       }
       throw;
     }
@@ -314,38 +444,38 @@ struct HashTableMechanics {
   static bool_t addBack(C& p_table, ENTRY* p_entry) { return add(p_table, nullptr, p_entry); }
 
   static void fileEntry(C& p_table, ENTRY* p_entry) {
-    bucketOf(p_table, p_entry->m_hash).BucketList::pushBack(p_entry);
+    Slot** link = &bucketOf(p_table, p_entry->m_hash).m_first;
+    while (*link != nullptr) {
+      link = &(*link)->m_bucketNext;
+    }
+    *link = slotOf(p_entry);
     ++p_table.m_size;
   }
 
-  // The entry's members in reverse order: a value before its key.
-  static void dropEntry(C& p_table, ENTRY* p_entry) {
-    p_entry->~ENTRY();
-    freeArray(p_table.m_allocator, p_entry);
-  }
-
   // Finds the key's entry, unlinks it, shows it to p_detached while its key and value still live,
-  // then destroys it and drops its bucket node; the last entry takes the bucket array with it.
-  // p_key may be the entry's own key: it is not read after the entry is destroyed.
+  // takes it out of its bucket and destroys it (the value before the key); the last entry takes
+  // the store with it. p_key may be the entry's own key: it is not read after the entry is
+  // destroyed.
   template <typename F>
   static bool_t remove(C& p_table, const K& p_key, F p_detached) {
     if (p_table.m_size == 0) {
       return FALSE;
     }
     const uint32_t hash = ACCESS::hash(p_table, p_key);
-    BucketList& bucket = bucketOf(p_table, hash);
-    typename BucketList::iterator position = search(p_table, bucket, hash, p_key);
-    if (position.m_current == nullptr) {
+    Slot** link = search(p_table, bucketOf(p_table, hash), hash, p_key);
+    Slot* slot = *link;
+    if (slot == nullptr) {
       return FALSE;
     }
-    ENTRY* entry = *position;
-    unlink(p_table, entry);
+    unlink(p_table, slot);
     --p_table.m_size;
-    p_detached(entry);
-    dropEntry(p_table, entry);
-    bucket.BucketList::remove(position);
+    p_detached(static_cast<ENTRY*>(slot));
+    *link = slot->m_bucketNext;
+    slot->~Slot();
     if (p_table.m_size == 0) {
-      freeBuckets(p_table);
+      freeStore(p_table);
+    } else {
+      releaseSlot(p_table, slot);
     }
     return TRUE;
   }
@@ -418,8 +548,8 @@ struct HashTableMechanics {
     }
   }
 
-  // clear() and the destructors: one pass over the chain, in chain order, one over the buckets.
-  // The allocator stays.
+  // clear() and the destructors: one pass over the chain, in chain order, destroying each entry
+  // (its value before its key), then the slabs and the bucket array go. The allocator stays.
   static void clear(C& p_table) {
     ENTRY* entry = ACCESS::first(p_table);
     if (entry == nullptr) {
@@ -427,10 +557,10 @@ struct HashTableMechanics {
     }
     while (entry != nullptr) {
       ENTRY* next = entry->m_next;
-      dropEntry(p_table, entry);
+      slotOf(entry)->~Slot();
       entry = next;
     }
-    freeBuckets(p_table);
+    freeStore(p_table);
     ACCESS::first(p_table) = nullptr;
     ACCESS::last(p_table) = nullptr;
     p_table.m_size = 0;

@@ -1,6 +1,5 @@
 // The framework's doubly linked list of values: a container of its own (callback lists, directory
-// listings, string lists) and the building block of the hash maps' buckets and the sorted map's
-// iterator paths.
+// listings, string lists) and the building block of the sorted map's iterator paths.
 //
 // Representation, which every operation relies on (the one-element rule):
 //   empty         m_head null,       m_tail null
@@ -261,37 +260,6 @@ class List : public RefCountedData {
 
   // Elements are destroyed first to last; the allocator stays.
   virtual void clear() { freeNodes(); }
-
-  // Moving nodes between lists that share an allocator without freeing and allocating them again,
-  // as the hash containers re-file their bucket nodes when they grow. None of these is virtual.
-  //
-  // Hands this list's nodes over, first to last through m_next and followed by p_rest; the list
-  // is empty afterwards and the caller owns the nodes, whose elements are still constructed.
-  ListNode* detachNodes(ListNode* p_rest) {
-    ListNode* nodes = m_head;
-    if (nodes == nullptr) {
-      return p_rest;
-    }
-    lastNode()->m_next = p_rest;
-    m_head = nullptr;
-    m_tail = nullptr;
-    return nodes;
-  }
-  // Gives a detached node the value and links it behind the last node.
-  void adoptBack(ListNode* p_node, const T& p_value) {
-    p_node->m_value = p_value;
-    p_node->m_prev = nullptr;
-    p_node->m_next = nullptr;
-    linkBack(p_node);
-  }
-  // Destroys and frees detached nodes, following m_next, through this list's allocator.
-  void releaseDetached(ListNode* p_nodes) {
-    while (p_nodes != nullptr) {
-      ListNode* next = p_nodes->m_next;
-      dropNode(p_nodes);
-      p_nodes = next;
-    }
-  }
 
  protected:
   ListNode* lastNode() const { return m_tail != nullptr ? m_tail : m_head; }

@@ -22,44 +22,44 @@
 #include "zor_common/text/string.h"
 
 // The rows that name the codec, first in every record: its strings and its speed class.
-#define ZOR_FRAME_CODEC_NAME_ROWS(p_row)                                           \
-  p_row(String, m_codecName, "codecName", ATTRIBUTE, String())                     \
-  p_row(String, m_codecImplementation, "codecImplementation", ATTRIBUTE, String()) \
-  p_row(String, m_codecOptions, "codecOptions", ATTRIBUTE, String())               \
-  p_row(String, m_hardwareDeviceName, "hardwareDeviceName", ATTRIBUTE, String())   \
-  p_row(CodecRating, m_rating, "rating", ELEMENT, FrameCodecRatingEnum::NONE,      \
+#define ZOR_FRAME_CODEC_NAME_ROWS(p_row)                                            \
+  p_row(String, m_codecName, "codecName", ATTRIBUTE, String())                      \
+  p_row(String, m_codecImplementation, "codecImplementation", ATTRIBUTE, String())  \
+  p_row(String, m_codecOptions, "codecOptions", ATTRIBUTE, String())                \
+  p_row(String, m_hardwareDeviceName, "hardwareDeviceName", ATTRIBUTE, String())    \
+  p_row(CodecRating, m_rating, "rating", ELEMENT, FrameCodecRatingEnum::NONE, NONE, \
         &zor_convertFrameCodecRatingEnumName)
 
 // The feature rows of a request and a proposal in stored order: the levels of kind p_level (NONE
 // p_none, named by p_converter) and the family flags.
-#define ZOR_FRAME_CODEC_FEATURE_ROWS(p_row, p_level, p_none, p_converter)                              \
-  p_row(p_level, m_planesModelSingle, "planesModelSingle", ELEMENT, p_none, p_converter)               \
-  p_row(p_level, m_planesModel420, "planesModel420", ELEMENT, p_none, p_converter)                     \
-  p_row(p_level, m_planesModel410, "planesModel410", ELEMENT, p_none, p_converter)                     \
-  p_row(p_level, m_planesModel411, "planesModel411", ELEMENT, p_none, p_converter)                     \
-  p_row(p_level, m_planesModel422, "planesModel422", ELEMENT, p_none, p_converter)                     \
-  p_row(p_level, m_planesModel444, "planesModel444", ELEMENT, p_none, p_converter)                     \
-  p_row(Boolean, m_planesModelYUV, "planesModelYUV", ELEMENT, FALSE)                                   \
-  p_row(Boolean, m_planesModel, "planesModel", ELEMENT, FALSE)                                         \
-  p_row(p_level, m_colorSpaceRGB, "colorSpaceRGB", ELEMENT, p_none, p_converter)                       \
-  p_row(p_level, m_colorSpaceBT601, "colorSpaceBT601", ELEMENT, p_none, p_converter)                   \
-  p_row(p_level, m_colorSpaceBT601FullRange, "colorSpaceBT601FullRange", ELEMENT, p_none, p_converter) \
-  p_row(p_level, m_colorSpaceBT709, "colorSpaceBT709", ELEMENT, p_none, p_converter)                   \
-  p_row(p_level, m_colorSpaceBT709FullRange, "colorSpaceBT709FullRange", ELEMENT, p_none, p_converter) \
-  p_row(Boolean, m_colorSpaceYUV, "colorSpaceYUV", ELEMENT, FALSE)                                     \
-  p_row(Boolean, m_colorSpace, "colorSpace", ELEMENT, FALSE)                                           \
-  p_row(p_level, m_codecProfileBaseline, "codecProfileBaseline", ELEMENT, p_none, p_converter)         \
-  p_row(p_level, m_codecProfileMain, "codecProfileMain", ELEMENT, p_none, p_converter)                 \
-  p_row(p_level, m_codecProfileHigh, "codecProfileHigh", ELEMENT, p_none, p_converter)                 \
-  p_row(Boolean, m_codecProfile, "codecProfile", ELEMENT, FALSE)                                       \
-  p_row(p_level, m_variableQuality, "variableQuality", ELEMENT, p_none, p_converter)                   \
-  p_row(p_level, m_video, "video", ELEMENT, p_none, p_converter)                                       \
-  p_row(p_level, m_lossless, "lossless", ELEMENT, p_none, p_converter)                                 \
-  p_row(p_level, m_packedBlocks, "packedBlocks", ELEMENT, p_none, p_converter)                         \
-  p_row(p_level, m_multiSlice, "multiSlice", ELEMENT, p_none, p_converter)                             \
-  p_row(p_level, m_compressionRle, "compressionRle", ELEMENT, p_none, p_converter)                     \
-  p_row(p_level, m_compressionLz4, "compressionLz4", ELEMENT, p_none, p_converter)                     \
-  p_row(p_level, m_compressionZip, "compressionZip", ELEMENT, p_none, p_converter)                     \
+#define ZOR_FRAME_CODEC_FEATURE_ROWS(p_row, p_level, p_none, p_converter)                                    \
+  p_row(p_level, m_planesModelSingle, "planesModelSingle", ELEMENT, p_none, NONE, p_converter)               \
+  p_row(p_level, m_planesModel420, "planesModel420", ELEMENT, p_none, NONE, p_converter)                     \
+  p_row(p_level, m_planesModel410, "planesModel410", ELEMENT, p_none, NONE, p_converter)                     \
+  p_row(p_level, m_planesModel411, "planesModel411", ELEMENT, p_none, NONE, p_converter)                     \
+  p_row(p_level, m_planesModel422, "planesModel422", ELEMENT, p_none, NONE, p_converter)                     \
+  p_row(p_level, m_planesModel444, "planesModel444", ELEMENT, p_none, NONE, p_converter)                     \
+  p_row(Boolean, m_planesModelYUV, "planesModelYUV", ELEMENT, FALSE)                                         \
+  p_row(Boolean, m_planesModel, "planesModel", ELEMENT, FALSE)                                               \
+  p_row(p_level, m_colorSpaceRGB, "colorSpaceRGB", ELEMENT, p_none, NONE, p_converter)                       \
+  p_row(p_level, m_colorSpaceBT601, "colorSpaceBT601", ELEMENT, p_none, NONE, p_converter)                   \
+  p_row(p_level, m_colorSpaceBT601FullRange, "colorSpaceBT601FullRange", ELEMENT, p_none, NONE, p_converter) \
+  p_row(p_level, m_colorSpaceBT709, "colorSpaceBT709", ELEMENT, p_none, NONE, p_converter)                   \
+  p_row(p_level, m_colorSpaceBT709FullRange, "colorSpaceBT709FullRange", ELEMENT, p_none, NONE, p_converter) \
+  p_row(Boolean, m_colorSpaceYUV, "colorSpaceYUV", ELEMENT, FALSE)                                           \
+  p_row(Boolean, m_colorSpace, "colorSpace", ELEMENT, FALSE)                                                 \
+  p_row(p_level, m_codecProfileBaseline, "codecProfileBaseline", ELEMENT, p_none, NONE, p_converter)         \
+  p_row(p_level, m_codecProfileMain, "codecProfileMain", ELEMENT, p_none, NONE, p_converter)                 \
+  p_row(p_level, m_codecProfileHigh, "codecProfileHigh", ELEMENT, p_none, NONE, p_converter)                 \
+  p_row(Boolean, m_codecProfile, "codecProfile", ELEMENT, FALSE)                                             \
+  p_row(p_level, m_variableQuality, "variableQuality", ELEMENT, p_none, NONE, p_converter)                   \
+  p_row(p_level, m_video, "video", ELEMENT, p_none, NONE, p_converter)                                       \
+  p_row(p_level, m_lossless, "lossless", ELEMENT, p_none, NONE, p_converter)                                 \
+  p_row(p_level, m_packedBlocks, "packedBlocks", ELEMENT, p_none, NONE, p_converter)                         \
+  p_row(p_level, m_multiSlice, "multiSlice", ELEMENT, p_none, NONE, p_converter)                             \
+  p_row(p_level, m_compressionRle, "compressionRle", ELEMENT, p_none, NONE, p_converter)                     \
+  p_row(p_level, m_compressionLz4, "compressionLz4", ELEMENT, p_none, NONE, p_converter)                     \
+  p_row(p_level, m_compressionZip, "compressionZip", ELEMENT, p_none, NONE, p_converter)                     \
   p_row(Boolean, m_compression, "compression", ELEMENT, FALSE)
 
 namespace zor {

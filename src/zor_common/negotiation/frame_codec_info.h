@@ -25,18 +25,18 @@ namespace zor {
 class FrameCodecInfo : public NegotiationRecordT<FrameCodecInfo> {
  public:
   // The sets are each in order of preference, the preferred value first.
-#define ZOR_FRAME_CODEC_INFO_FIELDS(p_row)                                                                     \
-  ZOR_FRAME_CODEC_NAME_ROWS(p_row)                                                                             \
-  p_row(Adapter, m_adapterID, "adapterID", ATTRIBUTE, 0)                                                       \
-  p_row(PlanesModelSet, m_planesModels, "planesModels", ELEMENT, {}, &zor_convertPixelPlanesModelEnumName)     \
-  p_row(ColorSpaceSet, m_colorSpaces, "colorSpaces", ELEMENT, {}, &zor_convertColorSpaceEnumName)              \
-  p_row(CodecProfileSet, m_codecProfiles, "codecProfiles", ELEMENT, {}, &zor_convertFrameCodecProfileEnumName) \
-  p_row(Boolean, m_variableQuality, "variableQuality", ELEMENT, FALSE)                                         \
-  p_row(Boolean, m_video, "video", ELEMENT, FALSE)                                                             \
-  p_row(Boolean, m_lossless, "lossless", ELEMENT, FALSE)                                                       \
-  p_row(Boolean, m_packedBlocks, "packedBlocks", ELEMENT, FALSE)                                               \
-  p_row(Boolean, m_multiSlice, "multiSlice", ELEMENT, FALSE)                                                   \
-  p_row(CompressionSet, m_compressions, "compressions", ELEMENT, {}, &zor_convertCompressionTypeEnumName)
+#define ZOR_FRAME_CODEC_INFO_FIELDS(p_row)                                                                           \
+  ZOR_FRAME_CODEC_NAME_ROWS(p_row)                                                                                   \
+  p_row(Adapter, m_adapterID, "adapterID", ATTRIBUTE, 0)                                                             \
+  p_row(PlanesModelSet, m_planesModels, "planesModels", ELEMENT, {}, NONE, &zor_convertPixelPlanesModelEnumName)     \
+  p_row(ColorSpaceSet, m_colorSpaces, "colorSpaces", ELEMENT, {}, NONE, &zor_convertColorSpaceEnumName)              \
+  p_row(CodecProfileSet, m_codecProfiles, "codecProfiles", ELEMENT, {}, NONE, &zor_convertFrameCodecProfileEnumName) \
+  p_row(Boolean, m_variableQuality, "variableQuality", ELEMENT, FALSE)                                               \
+  p_row(Boolean, m_video, "video", ELEMENT, FALSE)                                                                   \
+  p_row(Boolean, m_lossless, "lossless", ELEMENT, FALSE)                                                             \
+  p_row(Boolean, m_packedBlocks, "packedBlocks", ELEMENT, FALSE)                                                     \
+  p_row(Boolean, m_multiSlice, "multiSlice", ELEMENT, FALSE)                                                         \
+  p_row(CompressionSet, m_compressions, "compressions", ELEMENT, {}, NONE, &zor_convertCompressionTypeEnumName)
   ZOR_RECORD_FIELDS(FrameCodecInfo, ZOR_FRAME_CODEC_INFO_FIELDS)
 #undef ZOR_FRAME_CODEC_INFO_FIELDS
 };

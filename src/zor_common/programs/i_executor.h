@@ -9,9 +9,11 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/programs/i_program_compiler.h"
-#include "zor_common/programs/language_interface.h"
+#include "zor_common/reflection/class_guids_language.h"
+#include "zor_common/reflection/interface_traits.h"
 
 namespace zor {
 
@@ -47,8 +49,9 @@ ZOR_DECLARE_INTERFACE(IExecutableProgramLauncher, IProgramExecutor, ZOR_EXECUTAB
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IExecutor, "Executor", Language, EXECUTOR)
-ZOR_INTERFACE_TRAITS(IASTExecutor, "ASTExecutor", Language, AST_EXECUTOR)
-ZOR_INTERFACE_TRAITS(IRuntimeASTExecutor, "RuntimeASTExecutor", Language, RUNTIME_AST_EXECUTOR)
-ZOR_INTERFACE_TRAITS(IProgramExecutor, "ProgramExecutor", Language, PROGRAM_EXECUTOR)
-ZOR_INTERFACE_TRAITS(IExecutableProgramLauncher, "ExecutableProgramLauncher", Language, EXECUTABLE_PROGRAM_LAUNCHER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IExecutor, "Executor", Language, EXECUTOR)
+ZOR_INTERFACE_TRAITS_BY_GUID(IASTExecutor, "ASTExecutor", Language, AST_EXECUTOR)
+ZOR_INTERFACE_TRAITS_BY_GUID(IRuntimeASTExecutor, "RuntimeASTExecutor", Language, RUNTIME_AST_EXECUTOR)
+ZOR_INTERFACE_TRAITS_BY_GUID(IProgramExecutor, "ProgramExecutor", Language, PROGRAM_EXECUTOR)
+ZOR_INTERFACE_TRAITS_BY_GUID(IExecutableProgramLauncher, "ExecutableProgramLauncher",
+                             Language, EXECUTABLE_PROGRAM_LAUNCHER)

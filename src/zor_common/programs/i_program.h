@@ -11,8 +11,10 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
-#include "zor_common/programs/language_interface.h"
+#include "zor_common/reflection/class_guids_language.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -62,10 +64,10 @@ ZOR_DECLARE_INTERFACE(IShaderTextProgram, ITextProgram, ZOR_SHADER_TEXT_PROGRAM_
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IProgram, "Program", Language, PROGRAM)
-ZOR_INTERFACE_TRAITS(IBinaryProgram, "BinaryProgram", Language, BINARY_PROGRAM)
-ZOR_INTERFACE_TRAITS(ITextProgram, "TextProgram", Language, TEXT_PROGRAM)
-ZOR_INTERFACE_TRAITS(IExecutableBinaryProgram, "ExecutableBinaryProgram", Language, EXECUTABLE_BINARY_PROGRAM)
-ZOR_INTERFACE_TRAITS(IExecutableTextProgram, "ExecutableTextProgram", Language, EXECUTABLE_TEXT_PROGRAM)
-ZOR_INTERFACE_TRAITS(IShaderBinaryProgram, "ShaderBinaryProgram", Language, SHADER_BINARY_PROGRAM)
-ZOR_INTERFACE_TRAITS(IShaderTextProgram, "ShaderTextProgram", Language, SHADER_TEXT_PROGRAM)
+ZOR_INTERFACE_TRAITS_BY_GUID(IProgram, "Program", Language, PROGRAM)
+ZOR_INTERFACE_TRAITS_BY_GUID(IBinaryProgram, "BinaryProgram", Language, BINARY_PROGRAM)
+ZOR_INTERFACE_TRAITS_BY_GUID(ITextProgram, "TextProgram", Language, TEXT_PROGRAM)
+ZOR_INTERFACE_TRAITS_BY_GUID(IExecutableBinaryProgram, "ExecutableBinaryProgram", Language, EXECUTABLE_BINARY_PROGRAM)
+ZOR_INTERFACE_TRAITS_BY_GUID(IExecutableTextProgram, "ExecutableTextProgram", Language, EXECUTABLE_TEXT_PROGRAM)
+ZOR_INTERFACE_TRAITS_BY_GUID(IShaderBinaryProgram, "ShaderBinaryProgram", Language, SHADER_BINARY_PROGRAM)
+ZOR_INTERFACE_TRAITS_BY_GUID(IShaderTextProgram, "ShaderTextProgram", Language, SHADER_TEXT_PROGRAM)

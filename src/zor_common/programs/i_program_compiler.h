@@ -11,9 +11,11 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/programs/i_program.h"
-#include "zor_common/programs/language_interface.h"
+#include "zor_common/reflection/class_guids_language.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -78,6 +80,7 @@ ZOR_DECLARE_INTERFACE(IShaderProgramCompiler, IProgramCompiler, ZOR_SHADER_PROGR
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IProgramCompiler, "ProgramCompiler", Language, PROGRAM_COMPILER)
-ZOR_INTERFACE_TRAITS(IExecutableProgramCompiler, "ExecutableProgramCompiler", Language, EXECUTABLE_PROGRAM_COMPILER)
-ZOR_INTERFACE_TRAITS(IShaderProgramCompiler, "ShaderProgramCompiler", Language, SHADER_PROGRAM_COMPILER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IProgramCompiler, "ProgramCompiler", Language, PROGRAM_COMPILER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IExecutableProgramCompiler, "ExecutableProgramCompiler",
+                             Language, EXECUTABLE_PROGRAM_COMPILER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IShaderProgramCompiler, "ShaderProgramCompiler", Language, SHADER_PROGRAM_COMPILER)

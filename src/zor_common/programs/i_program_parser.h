@@ -17,11 +17,13 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/language/ast_nodes.h"
 #include "zor_common/language/parser_descriptors.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/parsing/i_text_parser.h"
 #include "zor_common/parsing/token.h"
-#include "zor_common/programs/language_interface.h"
 #include "zor_common/programs/syntax_rule.h"
+#include "zor_common/reflection/class_guids_language.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/serialization/i_binary_reader.h"
 #include "zor_common/text/string.h"
 
@@ -80,8 +82,8 @@ ZOR_DECLARE_INTERFACE(IAnsiCParser, IExecutableProgramTextParser, ZOR_ANSI_C_PAR
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IProgramBinaryParser, "ProgramBinaryParser", Language, PROGRAM_BINARY_PARSER)
-ZOR_INTERFACE_TRAITS(IProgramTextParser, "ProgramTextParser", Language, PROGRAM_TEXT_PARSER)
-ZOR_INTERFACE_TRAITS(IExecutableProgramTextParser, "ExecutableProgramTextParser", Language,
-                     EXECUTABLE_PROGRAM_TEXT_PARSER)
-ZOR_INTERFACE_TRAITS(IAnsiCParser, "AnsiCParser", Language, ANSI_C_PARSER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IProgramBinaryParser, "ProgramBinaryParser", Language, PROGRAM_BINARY_PARSER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IProgramTextParser, "ProgramTextParser", Language, PROGRAM_TEXT_PARSER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IExecutableProgramTextParser, "ExecutableProgramTextParser",
+                             Language, EXECUTABLE_PROGRAM_TEXT_PARSER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAnsiCParser, "AnsiCParser", Language, ANSI_C_PARSER)

@@ -4,8 +4,10 @@
 // The operations follow the writers' own; their order is frozen.
 #pragma once
 
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
-#include "zor_common/programs/language_interface.h"
+#include "zor_common/reflection/class_guids_language.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/serialization/i_binary_writer.h"
 #include "zor_common/serialization/i_text_writer.h"
 
@@ -24,5 +26,5 @@ ZOR_DECLARE_INTERFACE(IProgramTextWriter, ITextWriter, ZOR_PROGRAM_TEXT_WRITER_O
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IProgramBinaryWriter, "ProgramBinaryWriter", Language, PROGRAM_BINARY_WRITER)
-ZOR_INTERFACE_TRAITS(IProgramTextWriter, "ProgramTextWriter", Language, PROGRAM_TEXT_WRITER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IProgramBinaryWriter, "ProgramBinaryWriter", Language, PROGRAM_BINARY_WRITER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IProgramTextWriter, "ProgramTextWriter", Language, PROGRAM_TEXT_WRITER)

@@ -58,3 +58,5 @@ ZOR_DECLARE_INTERFACE(IGraphicsAttribute, IObject, ZOR_GRAPHICS_ATTRIBUTE_OPERAT
     static constexpr uint32_t MAX_SLOT_COUNT = 256;)
 
 }  // namespace zor
+
+ZOR_INTERFACE_TRAITS_BY_GUID(IGraphicsAttribute, "GraphicsAttribute", Project, GRAPHICS_ATTRIBUTE)

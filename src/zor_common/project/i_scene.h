@@ -4,9 +4,12 @@
 #pragma once
 
 #include "zor_common/object/i_object.h"
+#include "zor_common/reflection/interface_traits.h"
 
 namespace zor {
 
 ZOR_DECLARE_INTERFACE(IScene, IObject, ZOR_NO_OPERATIONS)
 
 }  // namespace zor
+
+ZOR_INTERFACE_TRAITS_BY_GUID(IScene, "Scene", Project, SCENE)

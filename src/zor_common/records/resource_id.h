@@ -28,9 +28,9 @@ class ResourceID {
   static constexpr uint32_t SUB_DATA_ID_MAX = 0xFFFFFFFFu;
 
   // All-zero GUID, sub-data id NONE.
-#define ZOR_RESOURCE_ID_FIELDS(p_row)                 \
-  p_row(GUID, m_guid, "guidRef", ATTRIBUTE, GUID_t()) \
-  p_row(UInt32, m_subDataID, "subDataID", ATTRIBUTE, SUB_DATA_ID_NONE, &zor_convertSubDataIdText)
+#define ZOR_RESOURCE_ID_FIELDS(p_row)                                                                   \
+  p_row(GUID, m_guid, "guidRef", ATTRIBUTE, GUID_t())                                                   \
+  p_row(UInt32, m_subDataID, "subDataID", ATTRIBUTE, SUB_DATA_ID_NONE, NONE, &zor_convertSubDataIdText)
   ZOR_VALUE_RECORD_LEVEL(ResourceID, ZOR_RESOURCE_ID_FIELDS)
 #undef ZOR_RESOURCE_ID_FIELDS
 

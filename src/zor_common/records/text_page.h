@@ -29,34 +29,34 @@ class TextPage {
   // The attached object is owned: the page holds one reference, given back by clear and the
   // destructor. The enums are held as 32-bit numbers and travel as one byte, by name in the text
   // formats; the local rows are copied and reset but never serialized.
-#define ZOR_TEXT_PAGE_FIELDS(p_row)                                                                              \
-  p_row(Enum8<HorizontalPlacementEnum>, m_hPlacement, "hPlacement", ATTRIBUTE, HorizontalPlacementEnum::LEFT,    \
-        &zor_convertHorizontalPlacementName)                                                                     \
-  p_row(Enum8<VerticalPlacementEnum>, m_vPlacement, "vPlacement", ATTRIBUTE, VerticalPlacementEnum::TOP,         \
-        &zor_convertVerticalPlacementName)                                                                       \
-  p_row(Enum8<TextPageTypeEnum>, m_pageType, "pageType", ATTRIBUTE, TextPageTypeEnum::SINGLELINE,                \
-        &zor_convertTextPageTypeName)                                                                            \
-  p_row(Boolean, m_marginNewline, "marginNewline", ATTRIBUTE, FALSE)                                             \
-  p_row(UInt32, m_marginMaxNewlines, "marginMaxNewlines", ATTRIBUTE, 0xFFFFFFFFu)                                \
-  p_row(Double, m_marginLeft, "marginLeft", ATTRIBUTE, 0.0)                                                      \
-  p_row(Double, m_marginRight, "marginRight", ATTRIBUTE, 0.0)                                                    \
-  p_row(Double, m_marginTop, "marginTop", ATTRIBUTE, 0.0)                                                        \
-  p_row(Double, m_marginBottom, "marginBottom", ATTRIBUTE, 0.0)                                                  \
-  p_row(Boolean, m_vertical, "vertical", ATTRIBUTE, FALSE)                                                       \
-  p_row(Enum8<TextEllipsisTypeEnum>, m_ellipsisType, "ellipsisType", ATTRIBUTE, TextEllipsisTypeEnum::LEFT,      \
-        &zor_convertTextEllipsisTypeName)                                                                        \
-  p_row(UInt32, m_ellipsisLength, "ellipsisLength", ATTRIBUTE, 3)                                                \
-  p_row(String, m_passwordDisplayCharacter, "passwordDisplayCharacter", ATTRIBUTE, String("*"))                  \
-  p_row(Boolean, m_lineCounter, "lineCounter", ATTRIBUTE, FALSE)                                                 \
-  p_row(Local<IObject*>, m_attachedObject, "attachedObject", ATTRIBUTE, nullptr)                                 \
-  p_row(Local<Vector2<unsigned int>>, m_skipPosition, "skipPosition", ATTRIBUTE, Vector2<unsigned int>())        \
-  p_row(Local<uint32_t>, m_cursorPositionInBytes, "cursorPositionInBytes", ATTRIBUTE, 0)                         \
-  p_row(Local<bool_t>, m_drawCursor, "drawCursor", ATTRIBUTE, FALSE)                                             \
-  p_row(Boolean, m_enableCursor, "enableCursor", ATTRIBUTE, FALSE)                                               \
-  p_row(Boolean, m_enableSelection, "enableSelection", ATTRIBUTE, FALSE)                                         \
-  p_row(Local<uint32_t>, m_textSelectionStartPositionInBytes, "textSelectionStartPositionInBytes", ATTRIBUTE, 0) \
-  p_row(Local<uint32_t>, m_textSelectionEndPositionInBytes, "textSelectionEndPositionInBytes", ATTRIBUTE, 0)     \
-  p_row(Local<Rect<int>>, m_attachedRect, "attachedRect", ATTRIBUTE, Rect<int>())                                \
+#define ZOR_TEXT_PAGE_FIELDS(p_row)                                                                                 \
+  p_row(Enum8<HorizontalPlacementEnum>, m_hPlacement, "hPlacement", ATTRIBUTE, HorizontalPlacementEnum::LEFT, NONE, \
+        &zor_convertHorizontalPlacementName)                                                                        \
+  p_row(Enum8<VerticalPlacementEnum>, m_vPlacement, "vPlacement", ATTRIBUTE, VerticalPlacementEnum::TOP, NONE,      \
+        &zor_convertVerticalPlacementName)                                                                          \
+  p_row(Enum8<TextPageTypeEnum>, m_pageType, "pageType", ATTRIBUTE, TextPageTypeEnum::SINGLELINE, NONE,             \
+        &zor_convertTextPageTypeName)                                                                               \
+  p_row(Boolean, m_marginNewline, "marginNewline", ATTRIBUTE, FALSE)                                                \
+  p_row(UInt32, m_marginMaxNewlines, "marginMaxNewlines", ATTRIBUTE, 0xFFFFFFFFu)                                   \
+  p_row(Double, m_marginLeft, "marginLeft", ATTRIBUTE, 0.0)                                                         \
+  p_row(Double, m_marginRight, "marginRight", ATTRIBUTE, 0.0)                                                       \
+  p_row(Double, m_marginTop, "marginTop", ATTRIBUTE, 0.0)                                                           \
+  p_row(Double, m_marginBottom, "marginBottom", ATTRIBUTE, 0.0)                                                     \
+  p_row(Boolean, m_vertical, "vertical", ATTRIBUTE, FALSE)                                                          \
+  p_row(Enum8<TextEllipsisTypeEnum>, m_ellipsisType, "ellipsisType", ATTRIBUTE, TextEllipsisTypeEnum::LEFT, NONE,   \
+        &zor_convertTextEllipsisTypeName)                                                                           \
+  p_row(UInt32, m_ellipsisLength, "ellipsisLength", ATTRIBUTE, 3)                                                   \
+  p_row(String, m_passwordDisplayCharacter, "passwordDisplayCharacter", ATTRIBUTE, String("*"))                     \
+  p_row(Boolean, m_lineCounter, "lineCounter", ATTRIBUTE, FALSE)                                                    \
+  p_row(Local<IObject*>, m_attachedObject, "attachedObject", ATTRIBUTE, nullptr)                                    \
+  p_row(Local<Vector2<unsigned int>>, m_skipPosition, "skipPosition", ATTRIBUTE, Vector2<unsigned int>())           \
+  p_row(Local<uint32_t>, m_cursorPositionInBytes, "cursorPositionInBytes", ATTRIBUTE, 0)                            \
+  p_row(Local<bool_t>, m_drawCursor, "drawCursor", ATTRIBUTE, FALSE)                                                \
+  p_row(Boolean, m_enableCursor, "enableCursor", ATTRIBUTE, FALSE)                                                  \
+  p_row(Boolean, m_enableSelection, "enableSelection", ATTRIBUTE, FALSE)                                            \
+  p_row(Local<uint32_t>, m_textSelectionStartPositionInBytes, "textSelectionStartPositionInBytes", ATTRIBUTE, 0)    \
+  p_row(Local<uint32_t>, m_textSelectionEndPositionInBytes, "textSelectionEndPositionInBytes", ATTRIBUTE, 0)        \
+  p_row(Local<Rect<int>>, m_attachedRect, "attachedRect", ATTRIBUTE, Rect<int>())                                   \
   p_row(Local<int32_t>, m_attachedValue, "attachedValue", ATTRIBUTE, 0)
   // The serialized rows in declared order; the first failed read ends a read, the fields read
   // before keep their new values. A field the input lacks keeps its value, except an enum field,

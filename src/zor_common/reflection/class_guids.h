@@ -57,18 +57,27 @@ consteval zor::GUID_t zor_makeGUID(const char (&p_text)[37]) {
 //   KEYED_12        a keyed collection family: one GUID, one slot and one registration per key
 //   KEYED_11        the same without GUID_t keys
 //   INTERFACE_ONLY  a creation slot only: the class answers with another class's name and GUID
-//   BY_NAME         a class GUID and the class registered, no slot (created by name or GUID only)
+//   BY_GUID         a class GUID, the interface I<ClassName> that its traits line creates by that
+//                   GUID (no slot), and the class registered by its name and its class GUID
+//   BY_NAME         a class GUID and the class registered, no slot and no interface of its own
+//                   (created by name or GUID only)
+//   BASE            a class GUID and the interface I<ClassName> with its wrapper, for a base class
+//                   that this module does not register (another module makes it, or none does)
 //   TEMPLATE_BY_NAME  as BY_NAME for a class template over float and double: both instances
 //                   registered, float first, under the one GUID and their template type names
 //   GUID_ONLY       a class GUID only: a base never made itself, or a class not built yet
 //   FUNCTION        a slot holding one of the module's cross-module functions
+// The kinds CLASS, INTERFACE_ONLY, KEYED_12, KEYED_11, BY_GUID and BASE declare an interface with
+// its wrapper; CLASS, OBJECT_SLOT, KEYED_12, KEYED_11, BY_GUID, BY_NAME and TEMPLATE_BY_NAME register a class.
 // From these rows come the GUID constants (here), the module's slot enum and table
 // (application/module_slots.h) and its registration (runtime/module_registration.h).
 #define ZOR_CLASS_ROW_GUID_CLASS(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_OBJECT_SLOT(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_KEYED_12(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_KEYED_11(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_BY_GUID(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_BY_NAME(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_BASE(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_TEMPLATE_BY_NAME(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_GUID_ONLY(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_INTERFACE_ONLY(p_do, p_class, p_constant, p_text)

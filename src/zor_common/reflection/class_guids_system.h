@@ -24,14 +24,14 @@
   p_row(FUNCTION, SetCharSize, SET_CHAR_SIZE, "") \
   p_row(FUNCTION, GetFontSizeMetrics, GET_FONT_SIZE_METRICS, "") \
   p_row(FUNCTION, ConvertGlyphToBitmap, CONVERT_GLYPH_TO_BITMAP, "") \
-  p_row(GUID_ONLY, ClipboardManager, CLIPBOARD_MANAGER, "96145373-339f-4c3e-8490-9cf033aa4e6b") \
+  p_row(BASE, ClipboardManager, CLIPBOARD_MANAGER, "96145373-339f-4c3e-8490-9cf033aa4e6b") \
   p_row(BY_NAME, PulseAudioCapture, PULSE_AUDIO_CAPTURE, "e7cdf04d-ea31-4a25-8f72-2960c5e58857") \
-  p_row(BY_NAME, DisplayLayoutManager, DISPLAY_LAYOUT_MANAGER, "3cd8aeb4-48eb-43df-add8-b7986012cccd") \
-  p_row(BY_NAME, ScreenData, SCREEN_DATA, "ac7f4fbd-44b5-4bd0-9880-326c78e52966") \
-  p_row(BY_NAME, PointerCursorData, POINTER_CURSOR_DATA, "4729afa3-e4a6-42ad-b4cd-2fc7c9d7d1d2") \
-  p_row(BY_NAME, ScreenCapture, SCREEN_CAPTURE, "70a9f344-d825-4c46-bc0f-337b9be56d25") \
-  p_row(BY_NAME, SystemDisplay, SYSTEM_DISPLAY, "a613f80a-8dd8-4428-849a-45c391105511") \
-  p_row(BY_NAME, Window, WINDOW, "e1ea79eb-b482-49d0-b0fd-42a2179bcdd8") \
+  p_row(BY_GUID, DisplayLayoutManager, DISPLAY_LAYOUT_MANAGER, "3cd8aeb4-48eb-43df-add8-b7986012cccd") \
+  p_row(BY_GUID, ScreenData, SCREEN_DATA, "ac7f4fbd-44b5-4bd0-9880-326c78e52966") \
+  p_row(BY_GUID, PointerCursorData, POINTER_CURSOR_DATA, "4729afa3-e4a6-42ad-b4cd-2fc7c9d7d1d2") \
+  p_row(BY_GUID, ScreenCapture, SCREEN_CAPTURE, "70a9f344-d825-4c46-bc0f-337b9be56d25") \
+  p_row(BY_GUID, SystemDisplay, SYSTEM_DISPLAY, "a613f80a-8dd8-4428-849a-45c391105511") \
+  p_row(BY_GUID, Window, WINDOW, "e1ea79eb-b482-49d0-b0fd-42a2179bcdd8") \
   p_row(BY_NAME, X11SystemDisplay, X11_SYSTEM_DISPLAY, "806966a0-08e7-4b8b-bf56-409c8ed75988") \
   p_row(BY_NAME, X11Window, X11_WINDOW, "4c9df96b-3b3d-4875-925b-487b7f37ac59") \
   p_row(BY_NAME, XlibClipboardManager, XLIB_CLIPBOARD_MANAGER, "c9f3a523-61a1-4cbc-b101-622f9c2f2bcb") \

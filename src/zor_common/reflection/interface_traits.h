@@ -1,10 +1,12 @@
 // What the framework knows of an interface, from the one traits line at the bottom of its header:
-// the type name, the module whose table creates it, the row of that module it is created from
-// (its creation slot and its class GUID carry the row's name) and, for the object collections,
-// the key. The line names the slot and the GUID without their values: those live in the owning
-// module's slot header and class-GUID header, looked up only where a creation or a typed read is
-// compiled, so including an interface costs no more than its own header and a new slot or class
-// recompiles only what sees that module.
+// the type name, how it is created and the row of its module it is created from and, for the
+// object collections, the key. Every interface has one, of one of two kinds: ZOR_INTERFACE_TRAITS
+// for an interface that its module's table creates from the row's slot, and
+// ZOR_INTERFACE_TRAITS_BY_GUID for one that the allocator registry creates by the row's class GUID
+// (its module keeps no table, or no slot for it). The line names the slot and the GUID without
+// their values: those live in the owning module's slot header and class-GUID header, looked up
+// only where a creation or a typed read is compiled, so including an interface costs no more than
+// its own header and a new slot or class recompiles only what sees that module.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,8 @@ concept HasInterfaceTraits = requires { InterfaceTraits<I>::getFamily(); };
 
 // The modules that create interfaces through their tables. Each is defined, with its slot numbers
 // and table size, in its slot header (application/object_factory_slots_<module>.h), and its class GUIDs
-// in its class-GUID header (reflection/class_guids_<module>.h).
+// in its class-GUID header (reflection/class_guids_<module>.h). A traits line by class GUID names
+// a module's class GUIDs only.
 struct CoreModule;
 struct AudioModule;
 struct PictureModule;
@@ -37,22 +40,13 @@ struct AudioClassGUIDs;
 struct PictureClassGUIDs;
 struct GraphicsClassGUIDs;
 
-// The language module keeps no table of module functions: zor_createObject creates its interfaces
-// through the allocator registry, by the class GUID of the interface's row and the empty template
-// type name.
-struct LanguageModule {
-  static constexpr bool_t CREATES_BY_CLASS_GUID = TRUE;
-};
-struct LanguageClassGUIDs;
-
 // True where the definition of M has been included.
 template <typename M>
 concept IsDefinedHere = requires { sizeof(M); };
 
-// True for an interface whose module creates it by class GUID rather than through a table.
+// True for an interface that its traits line creates by class GUID rather than through a table.
 template <typename I>
-concept CreatedByClassGUID =
-    HasInterfaceTraits<I> && requires { InterfaceTraits<I>::Module::CREATES_BY_CLASS_GUID; };
+concept CreatedByClassGUID = HasInterfaceTraits<I> && requires { InterfaceTraits<I>::CREATES_BY_CLASS_GUID; };
 
 // The slot of a collection member within its family: the key types in the order every keyed
 // family lists them. Families without GUID_t keys skip that row. The label names the key in
@@ -112,10 +106,18 @@ struct CollectionKeyOffset {
 #define ZOR_FOR_EACH_COLLECTION_KEY_BUT_GUID(p_do, p_arg) \
   ZOR_FOR_EACH_COLLECTION_KEY_BEFORE_GUID(p_do, p_arg) ZOR_FOR_EACH_COLLECTION_KEY_AFTER_GUID(p_do, p_arg)
 
-// The parts every traits line shares. p_module's table creates the interface from its slot named
-// p_row; the class GUID that stands for the interface is p_module's class GUID of the same row.
-// Both are found when a creation or a typed read is compiled, so a missing slot header says so
-// there, not in every file that includes the interface.
+// The class GUID that stands for the interface: p_module's class GUID of row p_row, found when a
+// creation or a typed read is compiled, so a missing class-GUID header says so there.
+#define ZOR_INTERFACE_TRAITS_CLASS_GUID(p_module, p_row)                                                \
+  template <typename G = p_module##ClassGUIDs>                                                          \
+  static constexpr const GUID_t& getClassGUID() {                                                       \
+    static_assert(IsDefinedHere<G>, "include the class-GUID header of the interface's module");        \
+    return G::p_row;                                                                                    \
+  }
+
+// The parts every traits line by table shares. p_module's table creates the interface from its
+// slot named p_row, found when a creation is compiled, so a missing slot header says so there, not
+// in every file that includes the interface.
 #define ZOR_INTERFACE_TRAITS_BODY(p_module, p_row, p_slotOffset)                                           \
   typedef p_module##Module Module;                                                                      \
   template <typename M = Module>                                                                        \
@@ -123,29 +125,48 @@ struct CollectionKeyOffset {
     static_assert(IsDefinedHere<M>, "include the slot header of the interface's module to create it"); \
     return static_cast<uint32_t>(M::Slot::p_row) + (p_slotOffset);                                     \
   }                                                                                                     \
-  template <typename G = p_module##ClassGUIDs>                                                          \
-  static constexpr const GUID_t& getClassGUID() {                                                       \
-    static_assert(IsDefinedHere<G>, "include the class-GUID header of the interface's module");        \
-    return G::p_row;                                                                                    \
+  ZOR_INTERFACE_TRAITS_CLASS_GUID(p_module, p_row)
+
+// The type name of interface zor::p_interface, p_typeName.
+#define ZOR_INTERFACE_TYPE_NAME(p_interface, p_typeName)                                               \
+  template <>                                                                                   \
+  inline const zor::String& zor_getNameAssociatedToType<zor::p_interface>(const zor::p_interface*) { \
+    static const zor::String s_name(p_typeName);                                                \
+    return s_name;                                                                              \
   }
 
 // The traits line of interface zor::p_interface: type name p_typeName (a literal), created from
-// slot p_row of module p_module (Core, Audio, Picture), whose class GUID of row p_row stands for
-// it. Also gives zor_getNameAssociatedToType<p_interface>. The keyed collection families have a
-// line of their own, ZOR_COLLECTION_TRAITS (collections/collection_type_name.h).
+// slot p_row of the table of module p_module (Core, Audio, Picture, Graphics), whose class GUID of
+// row p_row stands for it. Also gives zor_getNameAssociatedToType<p_interface>. The keyed
+// collection families have a line of their own, ZOR_COLLECTION_TRAITS
+// (collections/collection_type_name.h).
 //   ZOR_INTERFACE_TRAITS(IAgentDescription, "AgentDescription", Core, AGENT_DESCRIPTION)
-#define ZOR_INTERFACE_TRAITS(p_interface, p_typeName, p_module, p_row)                          \
-  namespace zor {                                                                             \
-  class p_interface;                                                                          \
-  template <>                                                                                 \
-  struct InterfaceTraits<p_interface> {                                                       \
-    static const char* getFamily() { return p_typeName; }                                     \
-    static const char* getKeyLabel() { return nullptr; }                                      \
-    ZOR_INTERFACE_TRAITS_BODY(p_module, p_row, 0)                                             \
-  };                                                                                          \
-  }                                                                                           \
-  template <>                                                                                 \
-  inline const zor::String& zor_getNameAssociatedToType<zor::p_interface>(const zor::p_interface*) { \
-    static const zor::String s_name(p_typeName);                                              \
-    return s_name;                                                                            \
-  }
+#define ZOR_INTERFACE_TRAITS(p_interface, p_typeName, p_module, p_row) \
+  namespace zor {                                                    \
+  class p_interface;                                                 \
+  template <>                                                        \
+  struct InterfaceTraits<p_interface> {                              \
+    static const char* getFamily() { return p_typeName; }            \
+    static const char* getKeyLabel() { return nullptr; }             \
+    ZOR_INTERFACE_TRAITS_BODY(p_module, p_row, 0)                    \
+  };                                                                 \
+  }                                                                  \
+  ZOR_INTERFACE_TYPE_NAME(p_interface, p_typeName)
+
+// The traits line of interface zor::p_interface that no module table creates: type name
+// p_typeName, created through the allocator registry by the class GUID of row p_row of module
+// p_module (Remote, Language, Sample, System ...) and the empty template type name.
+//   ZOR_INTERFACE_TRAITS_BY_GUID(IScreenData, "ScreenData", System, SCREEN_DATA)
+#define ZOR_INTERFACE_TRAITS_BY_GUID(p_interface, p_typeName, p_module, p_row) \
+  namespace zor {                                                            \
+  class p_interface;                                                         \
+  struct p_module##ClassGUIDs;                                               \
+  template <>                                                                \
+  struct InterfaceTraits<p_interface> {                                      \
+    static constexpr bool_t CREATES_BY_CLASS_GUID = TRUE;                    \
+    static const char* getFamily() { return p_typeName; }                    \
+    static const char* getKeyLabel() { return nullptr; }                     \
+    ZOR_INTERFACE_TRAITS_CLASS_GUID(p_module, p_row)                         \
+  };                                                                         \
+  }                                                                          \
+  ZOR_INTERFACE_TYPE_NAME(p_interface, p_typeName)

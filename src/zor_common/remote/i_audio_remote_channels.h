@@ -13,12 +13,14 @@
 
 #include "zor_common/audio/audio_codec_types.h"
 #include "zor_common/audio/audio_enums.h"
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_channel.h"
 #include "zor_common/remote/i_remote_message.h"
-#include "zor_common/remote/remote_interface.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -66,5 +68,5 @@ ZOR_DECLARE_INTERFACE(IClientAudioRemoteChannel, IRemoteChannel, ZOR_CLIENT_AUDI
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IServerAudioRemoteChannel, "ServerAudioRemoteChannel", Remote, SERVER_AUDIO_REMOTE_CHANNEL)
-ZOR_INTERFACE_TRAITS(IClientAudioRemoteChannel, "ClientAudioRemoteChannel", Remote, CLIENT_AUDIO_REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IServerAudioRemoteChannel, "ServerAudioRemoteChannel", Remote, SERVER_AUDIO_REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IClientAudioRemoteChannel, "ClientAudioRemoteChannel", Remote, CLIENT_AUDIO_REMOTE_CHANNEL)

@@ -9,12 +9,14 @@
 
 #include "zor_common/audio/audio_codec_types.h"
 #include "zor_common/audio/audio_enums.h"
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_message_families.h"
-#include "zor_common/remote/remote_interface.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -178,14 +180,23 @@ ZOR_DECLARE_INTERFACE(IAudioStreamEndAudioResponseRemoteMessage, IAudioResponseR
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(ILayoutGetAudioRequestRemoteMessage, "LayoutGetAudioRequestRemoteMessage", Remote, LAYOUT_GET_AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(ILayoutGetAudioResponseRemoteMessage, "LayoutGetAudioResponseRemoteMessage", Remote, LAYOUT_GET_AUDIO_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(ILayoutChangedEventAudioRemoteMessage, "LayoutChangedEventAudioRemoteMessage", Remote, LAYOUT_CHANGED_EVENT_AUDIO_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(ITrackUpdateAudioRemoteMessage, "@1", Remote, TRACK_UPDATE_AUDIO_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(ITrackAckAudioRemoteMessage, "@2", Remote, TRACK_ACK_AUDIO_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IAudioCodecsAudioRequestRemoteMessage, "AudioCodecsAudioRequestRemoteMessage", Remote, AUDIO_CODECS_AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IAudioCodecsAudioResponseRemoteMessage, "AudioCodecsAudioResponseRemoteMessage", Remote, AUDIO_CODECS_AUDIO_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IAudioStreamStartAudioRequestRemoteMessage, "AudioStreamStartAudioRequestRemoteMessage", Remote, AUDIO_STREAM_START_AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IAudioStreamStartAudioResponseRemoteMessage, "AudioStreamStartAudioResponseRemoteMessage", Remote, AUDIO_STREAM_START_AUDIO_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IAudioStreamEndAudioRequestRemoteMessage, "AudioStreamEndAudioRequestRemoteMessage", Remote, AUDIO_STREAM_END_AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IAudioStreamEndAudioResponseRemoteMessage, "AudioStreamEndAudioResponseRemoteMessage", Remote, AUDIO_STREAM_END_AUDIO_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(ILayoutGetAudioRequestRemoteMessage, "LayoutGetAudioRequestRemoteMessage",
+                             Remote, LAYOUT_GET_AUDIO_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(ILayoutGetAudioResponseRemoteMessage, "LayoutGetAudioResponseRemoteMessage",
+                             Remote, LAYOUT_GET_AUDIO_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(ILayoutChangedEventAudioRemoteMessage, "LayoutChangedEventAudioRemoteMessage",
+                             Remote, LAYOUT_CHANGED_EVENT_AUDIO_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(ITrackUpdateAudioRemoteMessage, "@1", Remote, TRACK_UPDATE_AUDIO_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(ITrackAckAudioRemoteMessage, "@2", Remote, TRACK_ACK_AUDIO_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioCodecsAudioRequestRemoteMessage, "AudioCodecsAudioRequestRemoteMessage",
+                             Remote, AUDIO_CODECS_AUDIO_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioCodecsAudioResponseRemoteMessage, "AudioCodecsAudioResponseRemoteMessage",
+                             Remote, AUDIO_CODECS_AUDIO_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioStreamStartAudioRequestRemoteMessage, "AudioStreamStartAudioRequestRemoteMessage",
+                             Remote, AUDIO_STREAM_START_AUDIO_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioStreamStartAudioResponseRemoteMessage, "AudioStreamStartAudioResponseRemoteMessage",
+                             Remote, AUDIO_STREAM_START_AUDIO_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioStreamEndAudioRequestRemoteMessage, "AudioStreamEndAudioRequestRemoteMessage",
+                             Remote, AUDIO_STREAM_END_AUDIO_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioStreamEndAudioResponseRemoteMessage, "AudioStreamEndAudioResponseRemoteMessage",
+                             Remote, AUDIO_STREAM_END_AUDIO_RESPONSE_REMOTE_MESSAGE)

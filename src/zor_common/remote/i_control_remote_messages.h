@@ -4,12 +4,14 @@
 // keep their places.
 #pragma once
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_message_families.h"
 #include "zor_common/remote/remote_enums.h"
-#include "zor_common/remote/remote_interface.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -84,9 +86,15 @@ ZOR_DECLARE_INTERFACE(IClientOwnershipControlRemoteMessage, IControlRemoteMessag
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IConnectionControlRequestRemoteMessage, "ConnectionControlRequestRemoteMessage", Remote, CONNECTION_CONTROL_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IConnectionControlResponseRemoteMessage, "ConnectionControlResponseRemoteMessage", Remote, CONNECTION_CONTROL_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IMainChannelActionControlRemoteMessage, "MainChannelActionControlRemoteMessage", Remote, MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IAuthenticationControlRequestRemoteMessage, "AuthenticationControlRequestRemoteMessage", Remote, AUTHENTICATION_CONTROL_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IAuthenticationControlResponseRemoteMessage, "AuthenticationControlResponseRemoteMessage", Remote, AUTHENTICATION_CONTROL_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IClientOwnershipControlRemoteMessage, "ClientOwnershipControlRemoteMessage", Remote, CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IConnectionControlRequestRemoteMessage, "ConnectionControlRequestRemoteMessage",
+                             Remote, CONNECTION_CONTROL_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IConnectionControlResponseRemoteMessage, "ConnectionControlResponseRemoteMessage",
+                             Remote, CONNECTION_CONTROL_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IMainChannelActionControlRemoteMessage, "MainChannelActionControlRemoteMessage",
+                             Remote, MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAuthenticationControlRequestRemoteMessage, "AuthenticationControlRequestRemoteMessage",
+                             Remote, AUTHENTICATION_CONTROL_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAuthenticationControlResponseRemoteMessage, "AuthenticationControlResponseRemoteMessage",
+                             Remote, AUTHENTICATION_CONTROL_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IClientOwnershipControlRemoteMessage, "ClientOwnershipControlRemoteMessage",
+                             Remote, CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE)

@@ -11,16 +11,18 @@
 
 #include <cstdint>
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/math/vector2.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/picture/frame_layer_type.h"
 #include "zor_common/picture/pointer_cursor_type.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_channel.h"
-#include "zor_common/remote/remote_interface.h"
 #include "zor_common/system/monitor_records.h"
 #include "zor_common/text/string.h"
 
@@ -97,5 +99,7 @@ ZOR_DECLARE_INTERFACE(IClientDisplayRemoteChannel, IRemoteChannel, ZOR_CLIENT_DI
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IServerDisplayRemoteChannel, "ServerDisplayRemoteChannel", Remote, SERVER_DISPLAY_REMOTE_CHANNEL)
-ZOR_INTERFACE_TRAITS(IClientDisplayRemoteChannel, "ClientDisplayRemoteChannel", Remote, CLIENT_DISPLAY_REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IServerDisplayRemoteChannel, "ServerDisplayRemoteChannel",
+                             Remote, SERVER_DISPLAY_REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IClientDisplayRemoteChannel, "ClientDisplayRemoteChannel",
+                             Remote, CLIENT_DISPLAY_REMOTE_CHANNEL)

@@ -12,18 +12,20 @@
 
 #include <cstdint>
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/negotiation/frame_codec_proposal.h"
 #include "zor_common/negotiation/frame_codec_request.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/picture/frame_layer_type.h"
 #include "zor_common/picture/pointer_cursor_type.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_message_families.h"
 #include "zor_common/remote/remote_enums.h"
-#include "zor_common/remote/remote_interface.h"
 #include "zor_common/system/display_layout.h"
 #include "zor_common/text/string.h"
 
@@ -307,24 +309,41 @@ ZOR_DECLARE_INTERFACE(IPointerPositionAckDisplayRemoteMessage, IDisplayRemoteMes
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(ILayoutGetDisplayRequestRemoteMessage, "LayoutGetDisplayRequestRemoteMessage", Remote, LAYOUT_GET_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(ILayoutGetDisplayResponseRemoteMessage, "LayoutGetDisplayResponseRemoteMessage", Remote, LAYOUT_GET_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(ILayoutChangedEventDisplayRemoteMessage, "LayoutChangedEventDisplayRemoteMessage", Remote, LAYOUT_CHANGED_EVENT_DISPLAY_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IChangeLayoutDisplayRequestRemoteMessage, "ChangeLayoutDisplayRequestRemoteMessage", Remote, CHANGE_LAYOUT_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IChangeLayoutDisplayResponseRemoteMessage, "ChangeLayoutDisplayResponseRemoteMessage", Remote, CHANGE_LAYOUT_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFrameCodecsDisplayRequestRemoteMessage, "FrameCodecsDisplayRequestRemoteMessage", Remote, FRAME_CODECS_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFrameCodecsDisplayResponseRemoteMessage, "FrameCodecsDisplayResponseRemoteMessage", Remote, FRAME_CODECS_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IScreenStartDisplayRequestRemoteMessage, "ScreenStartDisplayRequestRemoteMessage", Remote, SCREEN_START_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IScreenStartDisplayResponseRemoteMessage, "ScreenStartDisplayResponseRemoteMessage", Remote, SCREEN_START_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IScreenEndDisplayRequestRemoteMessage, "ScreenEndDisplayRequestRemoteMessage", Remote, SCREEN_END_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IScreenEndDisplayResponseRemoteMessage, "ScreenEndDisplayResponseRemoteMessage", Remote, SCREEN_END_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFrameStreamStartDisplayRequestRemoteMessage, "FrameStreamStartDisplayRequestRemoteMessage", Remote, FRAME_STREAM_START_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFrameStreamStartDisplayResponseRemoteMessage, "FrameStreamStartDisplayResponseRemoteMessage", Remote, FRAME_STREAM_START_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFrameStreamEndDisplayRequestRemoteMessage, "FrameStreamEndDisplayRequestRemoteMessage", Remote, FRAME_STREAM_END_DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFrameStreamEndDisplayResponseRemoteMessage, "FrameStreamEndDisplayResponseRemoteMessage", Remote, FRAME_STREAM_END_DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFrameUpdateDisplayRemoteMessage, "@301", Remote, FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFrameAckDisplayRemoteMessage, "@302", Remote, FRAME_ACK_DISPLAY_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(ICursorUpdateDisplayRemoteMessage, "@303", Remote, CURSOR_UPDATE_DISPLAY_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(ICursorAckDisplayRemoteMessage, "@304", Remote, CURSOR_ACK_DISPLAY_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IPointerPositionDisplayRemoteMessage, "@305", Remote, POINTER_POSITION_DISPLAY_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IPointerPositionAckDisplayRemoteMessage, "@306", Remote, POINTER_POSITION_ACK_DISPLAY_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(ILayoutGetDisplayRequestRemoteMessage, "LayoutGetDisplayRequestRemoteMessage",
+                             Remote, LAYOUT_GET_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(ILayoutGetDisplayResponseRemoteMessage, "LayoutGetDisplayResponseRemoteMessage",
+                             Remote, LAYOUT_GET_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(ILayoutChangedEventDisplayRemoteMessage, "LayoutChangedEventDisplayRemoteMessage",
+                             Remote, LAYOUT_CHANGED_EVENT_DISPLAY_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IChangeLayoutDisplayRequestRemoteMessage, "ChangeLayoutDisplayRequestRemoteMessage",
+                             Remote, CHANGE_LAYOUT_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IChangeLayoutDisplayResponseRemoteMessage, "ChangeLayoutDisplayResponseRemoteMessage",
+                             Remote, CHANGE_LAYOUT_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFrameCodecsDisplayRequestRemoteMessage, "FrameCodecsDisplayRequestRemoteMessage",
+                             Remote, FRAME_CODECS_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFrameCodecsDisplayResponseRemoteMessage, "FrameCodecsDisplayResponseRemoteMessage",
+                             Remote, FRAME_CODECS_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IScreenStartDisplayRequestRemoteMessage, "ScreenStartDisplayRequestRemoteMessage",
+                             Remote, SCREEN_START_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IScreenStartDisplayResponseRemoteMessage, "ScreenStartDisplayResponseRemoteMessage",
+                             Remote, SCREEN_START_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IScreenEndDisplayRequestRemoteMessage, "ScreenEndDisplayRequestRemoteMessage",
+                             Remote, SCREEN_END_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IScreenEndDisplayResponseRemoteMessage, "ScreenEndDisplayResponseRemoteMessage",
+                             Remote, SCREEN_END_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFrameStreamStartDisplayRequestRemoteMessage, "FrameStreamStartDisplayRequestRemoteMessage",
+                             Remote, FRAME_STREAM_START_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFrameStreamStartDisplayResponseRemoteMessage, "FrameStreamStartDisplayResponseRemoteMessage",
+                             Remote, FRAME_STREAM_START_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFrameStreamEndDisplayRequestRemoteMessage, "FrameStreamEndDisplayRequestRemoteMessage",
+                             Remote, FRAME_STREAM_END_DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFrameStreamEndDisplayResponseRemoteMessage, "FrameStreamEndDisplayResponseRemoteMessage",
+                             Remote, FRAME_STREAM_END_DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFrameUpdateDisplayRemoteMessage, "@301", Remote, FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFrameAckDisplayRemoteMessage, "@302", Remote, FRAME_ACK_DISPLAY_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(ICursorUpdateDisplayRemoteMessage, "@303", Remote, CURSOR_UPDATE_DISPLAY_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(ICursorAckDisplayRemoteMessage, "@304", Remote, CURSOR_ACK_DISPLAY_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IPointerPositionDisplayRemoteMessage, "@305",
+                             Remote, POINTER_POSITION_DISPLAY_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IPointerPositionAckDisplayRemoteMessage, "@306",
+                             Remote, POINTER_POSITION_ACK_DISPLAY_REMOTE_MESSAGE)

@@ -12,12 +12,14 @@
 
 #include <cstdint>
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_channel.h"
 #include "zor_common/remote/i_remote_connection.h"
-#include "zor_common/remote/remote_interface.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -101,9 +103,11 @@ ZOR_DECLARE_INTERFACE(IClientFileRemoteChannel, IRemoteChannel, ZOR_CLIENT_FILE_
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IServerInputRemoteChannel, "ServerInputRemoteChannel", Remote, SERVER_INPUT_REMOTE_CHANNEL)
-ZOR_INTERFACE_TRAITS(IClientInputRemoteChannel, "ClientInputRemoteChannel", Remote, CLIENT_INPUT_REMOTE_CHANNEL)
-ZOR_INTERFACE_TRAITS(IServerClipboardRemoteChannel, "ServerClipboardRemoteChannel", Remote, SERVER_CLIPBOARD_REMOTE_CHANNEL)
-ZOR_INTERFACE_TRAITS(IClientClipboardRemoteChannel, "ClientClipboardRemoteChannel", Remote, CLIENT_CLIPBOARD_REMOTE_CHANNEL)
-ZOR_INTERFACE_TRAITS(IServerFileRemoteChannel, "ServerFileRemoteChannel", Remote, SERVER_FILE_REMOTE_CHANNEL)
-ZOR_INTERFACE_TRAITS(IClientFileRemoteChannel, "ClientFileRemoteChannel", Remote, CLIENT_FILE_REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IServerInputRemoteChannel, "ServerInputRemoteChannel", Remote, SERVER_INPUT_REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IClientInputRemoteChannel, "ClientInputRemoteChannel", Remote, CLIENT_INPUT_REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IServerClipboardRemoteChannel, "ServerClipboardRemoteChannel",
+                             Remote, SERVER_CLIPBOARD_REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IClientClipboardRemoteChannel, "ClientClipboardRemoteChannel",
+                             Remote, CLIENT_CLIPBOARD_REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IServerFileRemoteChannel, "ServerFileRemoteChannel", Remote, SERVER_FILE_REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IClientFileRemoteChannel, "ClientFileRemoteChannel", Remote, CLIENT_FILE_REMOTE_CHANNEL)

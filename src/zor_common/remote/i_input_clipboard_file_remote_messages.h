@@ -10,13 +10,15 @@
 
 #include <cstdint>
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/math/vector2.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_message_families.h"
 #include "zor_common/remote/remote_enums.h"
-#include "zor_common/remote/remote_interface.h"
 #include "zor_common/system/system_enums.h"
 #include "zor_common/text/string.h"
 
@@ -188,16 +190,27 @@ ZOR_DECLARE_INTERFACE(IItemEndFileResponseRemoteMessage, IFileResponseRemoteMess
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IMouseEventInputRemoteMessage, "@100", Remote, MOUSE_EVENT_INPUT_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IKeyboardEventInputRemoteMessage, "@101", Remote, KEYBOARD_EVENT_INPUT_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IItemBeginClipboardRemoteMessage, "ItemBeginClipboardRemoteMessage", Remote, ITEM_BEGIN_CLIPBOARD_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IDataUpdateClipboardRemoteMessage, "DataUpdateClipboardRemoteMessage", Remote, DATA_UPDATE_CLIPBOARD_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IItemEndClipboardRemoteMessage, "ItemEndClipboardRemoteMessage", Remote, ITEM_END_CLIPBOARD_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFetchClipboardFileRequestRemoteMessage, "FetchClipboardFileRequestRemoteMessage", Remote, FETCH_CLIPBOARD_FILE_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFetchClipboardFileResponseRemoteMessage, "FetchClipboardFileResponseRemoteMessage", Remote, FETCH_CLIPBOARD_FILE_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IItemBeginFileRequestRemoteMessage, "ItemBeginFileRequestRemoteMessage", Remote, ITEM_BEGIN_FILE_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IItemBeginFileResponseRemoteMessage, "ItemBeginFileResponseRemoteMessage", Remote, ITEM_BEGIN_FILE_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IDataUpdateFileRequestRemoteMessage, "DataUpdateFileRequestRemoteMessage", Remote, DATA_UPDATE_FILE_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IDataUpdateFileResponseRemoteMessage, "DataUpdateFileResponseRemoteMessage", Remote, DATA_UPDATE_FILE_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IItemEndFileRequestRemoteMessage, "ItemEndFileRequestRemoteMessage", Remote, ITEM_END_FILE_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IItemEndFileResponseRemoteMessage, "ItemEndFileResponseRemoteMessage", Remote, ITEM_END_FILE_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IMouseEventInputRemoteMessage, "@100", Remote, MOUSE_EVENT_INPUT_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IKeyboardEventInputRemoteMessage, "@101", Remote, KEYBOARD_EVENT_INPUT_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IItemBeginClipboardRemoteMessage, "ItemBeginClipboardRemoteMessage",
+                             Remote, ITEM_BEGIN_CLIPBOARD_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IDataUpdateClipboardRemoteMessage, "DataUpdateClipboardRemoteMessage",
+                             Remote, DATA_UPDATE_CLIPBOARD_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IItemEndClipboardRemoteMessage, "ItemEndClipboardRemoteMessage",
+                             Remote, ITEM_END_CLIPBOARD_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFetchClipboardFileRequestRemoteMessage, "FetchClipboardFileRequestRemoteMessage",
+                             Remote, FETCH_CLIPBOARD_FILE_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFetchClipboardFileResponseRemoteMessage, "FetchClipboardFileResponseRemoteMessage",
+                             Remote, FETCH_CLIPBOARD_FILE_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IItemBeginFileRequestRemoteMessage, "ItemBeginFileRequestRemoteMessage",
+                             Remote, ITEM_BEGIN_FILE_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IItemBeginFileResponseRemoteMessage, "ItemBeginFileResponseRemoteMessage",
+                             Remote, ITEM_BEGIN_FILE_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IDataUpdateFileRequestRemoteMessage, "DataUpdateFileRequestRemoteMessage",
+                             Remote, DATA_UPDATE_FILE_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IDataUpdateFileResponseRemoteMessage, "DataUpdateFileResponseRemoteMessage",
+                             Remote, DATA_UPDATE_FILE_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IItemEndFileRequestRemoteMessage, "ItemEndFileRequestRemoteMessage",
+                             Remote, ITEM_END_FILE_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IItemEndFileResponseRemoteMessage, "ItemEndFileResponseRemoteMessage",
+                             Remote, ITEM_END_FILE_RESPONSE_REMOTE_MESSAGE)

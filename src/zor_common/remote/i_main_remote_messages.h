@@ -3,12 +3,16 @@
 // round-trip time. Ping and pong travel under the compact type names "@200" and "@201".
 #pragma once
 
+#include "zor_common/base/guid.h"
+#include "zor_common/base/types.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_message_families.h"
 #include "zor_common/remote/remote_enums.h"
-#include "zor_common/remote/remote_interface.h"
 #include "zor_common/remote/streaming_remote_settings.h"
+#include "zor_common/text/string.h"
 
 namespace zor {
 
@@ -69,9 +73,13 @@ ZOR_DECLARE_INTERFACE(IPongMainRemoteMessage, IMainRemoteMessage, ZOR_PONG_MAIN_
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IChannelMainRequestRemoteMessage, "ChannelMainRequestRemoteMessage", Remote, CHANNEL_MAIN_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IChannelMainResponseRemoteMessage, "ChannelMainResponseRemoteMessage", Remote, CHANNEL_MAIN_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IStreamingSettingsMainRequestRemoteMessage, "StreamingSettingsMainRequestRemoteMessage", Remote, STREAMING_SETTINGS_MAIN_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IStreamingSettingsMainResponseRemoteMessage, "StreamingSettingsMainResponseRemoteMessage", Remote, STREAMING_SETTINGS_MAIN_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IPingMainRemoteMessage, "@200", Remote, PING_MAIN_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IPongMainRemoteMessage, "@201", Remote, PONG_MAIN_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IChannelMainRequestRemoteMessage, "ChannelMainRequestRemoteMessage",
+                             Remote, CHANNEL_MAIN_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IChannelMainResponseRemoteMessage, "ChannelMainResponseRemoteMessage",
+                             Remote, CHANNEL_MAIN_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IStreamingSettingsMainRequestRemoteMessage, "StreamingSettingsMainRequestRemoteMessage",
+                             Remote, STREAMING_SETTINGS_MAIN_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IStreamingSettingsMainResponseRemoteMessage, "StreamingSettingsMainResponseRemoteMessage",
+                             Remote, STREAMING_SETTINGS_MAIN_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IPingMainRemoteMessage, "@200", Remote, PING_MAIN_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IPongMainRemoteMessage, "@201", Remote, PONG_MAIN_REMOTE_MESSAGE)

@@ -10,12 +10,15 @@
 
 #include <cstdint>
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
-#include "zor_common/object/object_reserved.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_message.h"
-#include "zor_common/remote/remote_interface.h"
+#include "zor_common/text/string.h"
 
 namespace zor {
 
@@ -54,6 +57,6 @@ ZOR_DECLARE_INTERFACE(IClientMainRemoteChannel, IRemoteChannel, ZOR_CLIENT_MAIN_
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IRemoteChannel, "RemoteChannel", Remote, REMOTE_CHANNEL)
-ZOR_INTERFACE_TRAITS(IServerMainRemoteChannel, "ServerMainRemoteChannel", Remote, SERVER_MAIN_REMOTE_CHANNEL)
-ZOR_INTERFACE_TRAITS(IClientMainRemoteChannel, "ClientMainRemoteChannel", Remote, CLIENT_MAIN_REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IRemoteChannel, "RemoteChannel", Remote, REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IServerMainRemoteChannel, "ServerMainRemoteChannel", Remote, SERVER_MAIN_REMOTE_CHANNEL)
+ZOR_INTERFACE_TRAITS_BY_GUID(IClientMainRemoteChannel, "ClientMainRemoteChannel", Remote, CLIENT_MAIN_REMOTE_CHANNEL)

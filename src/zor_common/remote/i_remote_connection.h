@@ -20,15 +20,16 @@
 #include "zor_common/containers/containers_fwd.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/vector2.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/picture/frame_layer_type.h"
 #include "zor_common/picture/pointer_cursor_type.h"
-#include "zor_common/object/i_object.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_message.h"
 #include "zor_common/remote/remote_configuration_settings.h"
 #include "zor_common/remote/remote_enums.h"
-#include "zor_common/remote/remote_interface.h"
 #include "zor_common/remote/streaming_remote_settings.h"
 #include "zor_common/system/clipboard_file_descriptor.h"
 #include "zor_common/text/string.h"
@@ -170,7 +171,9 @@ ZOR_DECLARE_INTERFACE(IRemoteConnection, IObject, ZOR_REMOTE_CONNECTION_OPERATIO
 // relative path sets the last error, calls p_callback with OTHER and answers false.
 // setClientOwnership queues the notice to the viewer only when the flag changed or p_force is set.
 // isEchoedClipboardFileList answers whether p_files is the list this end last sent, at most five
-// seconds ago.
+// seconds ago. getStreamingSettingsCopy answers the streaming settings as one whole request set
+// them, taken under the connection's lock: the read of a thread other than the one that handles
+// the main channel (the slicer's).
 #define ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS(X)                                                          \
   X(CHECKED, bool_t, sendMessageAsync, (IRemoteMessage * p_message, Array<unsigned char> * p_payload),                \
     (p_message, p_payload), )                                                                                         \
@@ -242,7 +245,8 @@ ZOR_DECLARE_INTERFACE(IRemoteConnection, IObject, ZOR_REMOTE_CONNECTION_OPERATIO
   X(PLAIN, ServerToClientRemoteConnectionReserved*, getServerToClientRemoteConnectionReserved, (), (), const)         \
   X(PLAIN, const String&, getSessionID, (), (), const)                                                                \
   X(PLAIN, void, setSessionID, (const String& p_sessionID), (p_sessionID), )                                          \
-  X(PLAIN, void, setEventSelectSession, (ServerEventSelectSession_FUNC p_callback), (p_callback), )
+  X(PLAIN, void, setEventSelectSession, (ServerEventSelectSession_FUNC p_callback), (p_callback), )                 \
+  X(PLAIN, StreamingRemoteSettings, getStreamingSettingsCopy, (), (), const)
 
 ZOR_DECLARE_INTERFACE(IServerToClientRemoteConnection, IRemoteConnection,
                       ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
@@ -351,8 +355,8 @@ ZOR_DECLARE_INTERFACE(IClientToServerRemoteConnection, IRemoteConnection,
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IRemoteConnection, "RemoteConnection", Remote, REMOTE_CONNECTION)
-ZOR_INTERFACE_TRAITS(IServerToClientRemoteConnection, "ServerToClientRemoteConnection", Remote,
-                     SERVER_TO_CLIENT_REMOTE_CONNECTION)
-ZOR_INTERFACE_TRAITS(IClientToServerRemoteConnection, "ClientToServerRemoteConnection", Remote,
-                     CLIENT_TO_SERVER_REMOTE_CONNECTION)
+ZOR_INTERFACE_TRAITS_BY_GUID(IRemoteConnection, "RemoteConnection", Remote, REMOTE_CONNECTION)
+ZOR_INTERFACE_TRAITS_BY_GUID(IServerToClientRemoteConnection, "ServerToClientRemoteConnection",
+                             Remote, SERVER_TO_CLIENT_REMOTE_CONNECTION)
+ZOR_INTERFACE_TRAITS_BY_GUID(IClientToServerRemoteConnection, "ClientToServerRemoteConnection",
+                             Remote, CLIENT_TO_SERVER_REMOTE_CONNECTION)

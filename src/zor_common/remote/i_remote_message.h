@@ -9,13 +9,15 @@
 
 #include <cstdint>
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/ref_counted_data.h"
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
-#include "zor_common/remote/remote_interface.h"
+#include "zor_common/text/string.h"
 
 namespace zor {
 
@@ -70,6 +72,6 @@ ZOR_DECLARE_INTERFACE(IResponseRemoteMessage, IRemoteMessage, ZOR_RESPONSE_REMOT
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IRemoteMessage, "RemoteMessage", Remote, REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IRequestRemoteMessage, "RequestRemoteMessage", Remote, REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IResponseRemoteMessage, "ResponseRemoteMessage", Remote, RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IRemoteMessage, "RemoteMessage", Remote, REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IRequestRemoteMessage, "RequestRemoteMessage", Remote, REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IResponseRemoteMessage, "ResponseRemoteMessage", Remote, RESPONSE_REMOTE_MESSAGE)

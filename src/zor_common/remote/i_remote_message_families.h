@@ -5,10 +5,14 @@
 // needs a message's family tests all three bases. Each base adds its companion getter only.
 #pragma once
 
+#include "zor_common/base/guid.h"
+#include "zor_common/base/types.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/i_remote_message.h"
-#include "zor_common/remote/remote_interface.h"
+#include "zor_common/text/string.h"
 
 namespace zor {
 
@@ -167,24 +171,36 @@ ZOR_DECLARE_INTERFACE(IFileResponseRemoteMessage, IResponseRemoteMessage, ZOR_FI
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IControlRemoteMessage, "ControlRemoteMessage", Remote, CONTROL_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IControlRequestRemoteMessage, "ControlRequestRemoteMessage", Remote, CONTROL_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IControlResponseRemoteMessage, "ControlResponseRemoteMessage", Remote, CONTROL_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IMainRemoteMessage, "MainRemoteMessage", Remote, MAIN_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IMainRequestRemoteMessage, "MainRequestRemoteMessage", Remote, MAIN_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IMainResponseRemoteMessage, "MainResponseRemoteMessage", Remote, MAIN_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IAudioRemoteMessage, "AudioRemoteMessage", Remote, AUDIO_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IAudioRequestRemoteMessage, "AudioRequestRemoteMessage", Remote, AUDIO_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IAudioResponseRemoteMessage, "AudioResponseRemoteMessage", Remote, AUDIO_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IDisplayRemoteMessage, "DisplayRemoteMessage", Remote, DISPLAY_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IDisplayRequestRemoteMessage, "DisplayRequestRemoteMessage", Remote, DISPLAY_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IDisplayResponseRemoteMessage, "DisplayResponseRemoteMessage", Remote, DISPLAY_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IInputRemoteMessage, "InputRemoteMessage", Remote, INPUT_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IInputRequestRemoteMessage, "InputRequestRemoteMessage", Remote, INPUT_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IInputResponseRemoteMessage, "InputResponseRemoteMessage", Remote, INPUT_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IClipboardRemoteMessage, "ClipboardRemoteMessage", Remote, CLIPBOARD_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IClipboardRequestRemoteMessage, "ClipboardRequestRemoteMessage", Remote, CLIPBOARD_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IClipboardResponseRemoteMessage, "ClipboardResponseRemoteMessage", Remote, CLIPBOARD_RESPONSE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFileRemoteMessage, "FileRemoteMessage", Remote, FILE_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFileRequestRemoteMessage, "FileRequestRemoteMessage", Remote, FILE_REQUEST_REMOTE_MESSAGE)
-ZOR_INTERFACE_TRAITS(IFileResponseRemoteMessage, "FileResponseRemoteMessage", Remote, FILE_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IControlRemoteMessage, "ControlRemoteMessage", Remote, CONTROL_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IControlRequestRemoteMessage, "ControlRequestRemoteMessage",
+                             Remote, CONTROL_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IControlResponseRemoteMessage, "ControlResponseRemoteMessage",
+                             Remote, CONTROL_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IMainRemoteMessage, "MainRemoteMessage", Remote, MAIN_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IMainRequestRemoteMessage, "MainRequestRemoteMessage", Remote, MAIN_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IMainResponseRemoteMessage, "MainResponseRemoteMessage",
+                             Remote, MAIN_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioRemoteMessage, "AudioRemoteMessage", Remote, AUDIO_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioRequestRemoteMessage, "AudioRequestRemoteMessage",
+                             Remote, AUDIO_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioResponseRemoteMessage, "AudioResponseRemoteMessage",
+                             Remote, AUDIO_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IDisplayRemoteMessage, "DisplayRemoteMessage", Remote, DISPLAY_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IDisplayRequestRemoteMessage, "DisplayRequestRemoteMessage",
+                             Remote, DISPLAY_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IDisplayResponseRemoteMessage, "DisplayResponseRemoteMessage",
+                             Remote, DISPLAY_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IInputRemoteMessage, "InputRemoteMessage", Remote, INPUT_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IInputRequestRemoteMessage, "InputRequestRemoteMessage",
+                             Remote, INPUT_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IInputResponseRemoteMessage, "InputResponseRemoteMessage",
+                             Remote, INPUT_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IClipboardRemoteMessage, "ClipboardRemoteMessage", Remote, CLIPBOARD_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IClipboardRequestRemoteMessage, "ClipboardRequestRemoteMessage",
+                             Remote, CLIPBOARD_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IClipboardResponseRemoteMessage, "ClipboardResponseRemoteMessage",
+                             Remote, CLIPBOARD_RESPONSE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFileRemoteMessage, "FileRemoteMessage", Remote, FILE_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFileRequestRemoteMessage, "FileRequestRemoteMessage", Remote, FILE_REQUEST_REMOTE_MESSAGE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IFileResponseRemoteMessage, "FileResponseRemoteMessage",
+                             Remote, FILE_RESPONSE_REMOTE_MESSAGE)

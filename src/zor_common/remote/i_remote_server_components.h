@@ -14,14 +14,16 @@
 #include <cstdint>
 
 #include "zor_common/audio/audio_enums.h"
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/vector2.h"
-#include "zor_common/object/object_reserved.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/remote/remote_configuration_settings.h"
-#include "zor_common/remote/remote_interface.h"
 #include "zor_common/system/display_layout.h"
 #include "zor_common/system/monitor_records.h"
 #include "zor_common/system/system_enums.h"
@@ -167,9 +169,9 @@ ZOR_DECLARE_INTERFACE(ISlicer, IObject, ZOR_SLICER_OPERATIONS)
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IAudioGrabber, "AudioGrabber", Remote, AUDIO_GRABBER)
-ZOR_INTERFACE_TRAITS(ITracker, "Tracker", Remote, TRACKER)
-ZOR_INTERFACE_TRAITS(IDisplayHandler, "DisplayHandler", Remote, DISPLAY_HANDLER)
-ZOR_INTERFACE_TRAITS(IScreenGrabber, "ScreenGrabber", Remote, SCREEN_GRABBER)
-ZOR_INTERFACE_TRAITS(IPointerCursorGrabber, "PointerCursorGrabber", Remote, POINTER_CURSOR_GRABBER)
-ZOR_INTERFACE_TRAITS(ISlicer, "Slicer", Remote, SLICER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioGrabber, "AudioGrabber", Remote, AUDIO_GRABBER)
+ZOR_INTERFACE_TRAITS_BY_GUID(ITracker, "Tracker", Remote, TRACKER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IDisplayHandler, "DisplayHandler", Remote, DISPLAY_HANDLER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IScreenGrabber, "ScreenGrabber", Remote, SCREEN_GRABBER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IPointerCursorGrabber, "PointerCursorGrabber", Remote, POINTER_CURSOR_GRABBER)
+ZOR_INTERFACE_TRAITS_BY_GUID(ISlicer, "Slicer", Remote, SLICER)

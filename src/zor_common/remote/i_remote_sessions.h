@@ -15,8 +15,9 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/containers_fwd.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/interface_traits.h"
-#include "zor_common/remote/remote_interface.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -94,7 +95,7 @@ ZOR_DECLARE_INTERFACE(IRemoteVirtualSessionBackend, IObject, ZOR_REMOTE_VIRTUAL_
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS(IRemoteSessionStore, "RemoteSessionStore", Remote, REMOTE_SESSION_STORE)
-ZOR_INTERFACE_TRAITS(IRemoteSessionManager, "RemoteSessionManager", Remote, REMOTE_SESSION_MANAGER)
-ZOR_INTERFACE_TRAITS(IRemoteVirtualSessionBackend, "RemoteVirtualSessionBackend", Remote,
-                     REMOTE_VIRTUAL_SESSION_BACKEND)
+ZOR_INTERFACE_TRAITS_BY_GUID(IRemoteSessionStore, "RemoteSessionStore", Remote, REMOTE_SESSION_STORE)
+ZOR_INTERFACE_TRAITS_BY_GUID(IRemoteSessionManager, "RemoteSessionManager", Remote, REMOTE_SESSION_MANAGER)
+ZOR_INTERFACE_TRAITS_BY_GUID(IRemoteVirtualSessionBackend, "RemoteVirtualSessionBackend",
+                             Remote, REMOTE_VIRTUAL_SESSION_BACKEND)

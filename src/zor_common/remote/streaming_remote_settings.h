@@ -43,11 +43,11 @@ ZOR_EMPTY_STREAMING_REMOTE_SETTINGS(FileStreamingRemoteSettings)
 // The display's quality bounds and update level. The dynamic quality moves between the two bounds;
 // the server main channel narrows them to its own.
 struct DisplayStreamingRemoteSettings {
-#define ZOR_DISPLAY_STREAMING_REMOTE_SETTINGS_FIELDS(p_row)                                             \
-  p_row(UInt8, m_dynamicQualityMin, "dynamicQualityMin", ELEMENT, 30)                                   \
-  p_row(UInt8, m_dynamicQualityMax, "dynamicQualityMax", ELEMENT, 90)                                   \
-  p_row(EnumByte<QualityUpdateLevelEnum>, m_qualityUpdateLevel, "qualityUpdateLevel", ELEMENT,          \
-        QualityUpdateLevelEnum::LOSSLESS, &zor_convertQualityUpdateLevelEnum)                           \
+#define ZOR_DISPLAY_STREAMING_REMOTE_SETTINGS_FIELDS(p_row)                                    \
+  p_row(UInt8, m_dynamicQualityMin, "dynamicQualityMin", ELEMENT, 30)                          \
+  p_row(UInt8, m_dynamicQualityMax, "dynamicQualityMax", ELEMENT, 90)                          \
+  p_row(EnumByte<QualityUpdateLevelEnum>, m_qualityUpdateLevel, "qualityUpdateLevel", ELEMENT, \
+        QualityUpdateLevelEnum::LOSSLESS, NONE, &zor_convertQualityUpdateLevelEnum)            \
   p_row(Boolean, m_disableSmallDynamicArea, "disableSmallDynamicArea", ELEMENT, FALSE)
   ZOR_RECORD_FIELDS(DisplayStreamingRemoteSettings, ZOR_DISPLAY_STREAMING_REMOTE_SETTINGS_FIELDS)
 #undef ZOR_DISPLAY_STREAMING_REMOTE_SETTINGS_FIELDS

@@ -116,7 +116,15 @@ class ModuleClassRows {
   zorModuleRows.addClassWithoutInterface<p_class>(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant);
 #define ZOR_REGISTER_CLASS_ROW_FUNCTION(p_class, p_constant) \
   zorModuleRows.keepFunctionSlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant);
+// A row by class GUID is one whose traits line creates its interface by that row's class GUID.
+#define ZOR_REGISTER_CLASS_ROW_BY_GUID(p_class, p_constant)                                                \
+  static_assert(CreatedByClassGUID<I##p_class>,                                                           \
+                "the traits line of I" #p_class " names a module table, its row creates it by class GUID"); \
+  static_assert(&InterfaceTraits<I##p_class>::getClassGUID() == &ZOR_##p_constant##_CLASS_GUID,          \
+                "the traits line of I" #p_class " names another row than its class's");                 \
+  zorModuleRows.addByName<p_class>();
 #define ZOR_REGISTER_CLASS_ROW_BY_NAME(p_class, p_constant) zorModuleRows.addByName<p_class>();
+#define ZOR_REGISTER_CLASS_ROW_BASE(p_class, p_constant)
 #define ZOR_REGISTER_CLASS_ROW_TEMPLATE_BY_NAME(p_class, p_constant) \
   zorModuleRows.addByName<p_class<float>>();                         \
   zorModuleRows.addByName<p_class<double>>();

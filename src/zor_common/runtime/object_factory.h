@@ -165,6 +165,7 @@ template <typename I>
 struct InterfaceSlot {
   static_assert(HasInterfaceTraits<I>,
                 "this interface has no traits line: add ZOR_INTERFACE_TRAITS at the bottom of its header");
+  static_assert(!CreatedByClassGUID<I>, "this interface is created by class GUID: no module table holds it");
   typedef InterfaceTraits<I> Traits;
   typedef typename Traits::Module Module;
   static_assert(IsDefinedHere<Module>,
@@ -188,15 +189,17 @@ struct InterfaceSlot {
 void zor_logCreateObjectFailure(const char* p_function, zor::bool_t p_noApplicationData, const char* p_family,
                                 const char* p_keyLabel);
 
-// Creates the implementation object of interface T through its module's function table: the
-// slot is read under the table's read lock and its allocator called after the lock is released;
-// the result is returned unchanged. Null without application data, or when the slot is still
-// empty because the owning module was never initialised.
+// Creates the implementation object of interface T as T's traits line says. Through its module's
+// function table: the slot is read under the table's read lock and its allocator called after the
+// lock is released; the result is returned unchanged. Null without application data, or when the
+// slot is still empty because the owning module was never initialised. By class GUID: the
+// registry's allocator of the class behind T, or null, logged, when that class is not registered
+// or is no T.
 template <typename T>
 T* zor_createObject() {
+  static_assert(zor::HasInterfaceTraits<T>,
+                "this interface has no traits line: add ZOR_INTERFACE_TRAITS at the bottom of its header");
   if constexpr (zor::CreatedByClassGUID<T>) {
-    // A module without a table (the language module): the registry's allocator of the class
-    // behind T, or null, logged, when that class is not registered.
     return zor_createObjectAs<T>(zor::InterfaceTraits<T>::template getClassGUID<>());
   } else {
     typedef zor::InterfaceSlot<T> Slot;
@@ -216,6 +219,15 @@ T* zor_createObject() {
     }
     return allocator();
   }
+}
+
+// A new object of the class behind interface I, seen as I and owned by the caller (counter 0):
+// created as I's traits line says, through its module's table or by its class GUID, with
+// zor_createObject's lines on failure. Every interface has a traits line, so every interface is
+// created this way.
+template <typename I>
+I* zor_createObjectAs() {
+  return zor_createObject<I>();
 }
 
 // Stores the allocator of interface I in its slot, under the table's write lock. Called by the

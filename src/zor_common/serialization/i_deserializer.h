@@ -15,6 +15,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/serialization/object_entries.h"
 #include "zor_common/serialization/serialization_converter.h"
 #include "zor_common/text/string.h"
@@ -403,3 +404,5 @@ bool_t IDeserializer::readMultipleStructureTypeVariables(const String& p_name, b
 }
 
 }  // namespace zor
+
+ZOR_INTERFACE_TRAITS_BY_GUID(IDeserializer, "Deserializer", Core, DESERIALIZER)

@@ -14,6 +14,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/serialization/object_entries.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/serialization/serialization_converter.h"
@@ -464,3 +465,5 @@ bool_t ISerializer::writeMultipleStructureTypeVariables(const String& p_name, ui
 }
 
 }  // namespace zor
+
+ZOR_INTERFACE_TRAITS_BY_GUID(ISerializer, "Serializer", Core, SERIALIZER)

@@ -14,14 +14,28 @@
 //   };
 //
 // (each line of the list macro ending in a backslash).
-// A row is (kind, member, serialized key, role, initial value[, converter]): the kind is one of
-// the Field<kind> types below and fixes the member's type (bool_t and uint8_t are the same C++
-// type, so the kind and not the type tells a flag from a byte); the role is a RecordFieldRoleEnum
-// value; the converter is the text name converter of a UInt8, UInt32, Enum8<E>, Enum16<E> or
-// Enum32<E> field, and the bound of an array, list or map of records. The members are declared in
-// the rows' order, with their initial values. NestedRecord<T>, RecordArray<T>, RecordList<T> and
+// A row is (kind, member, serialized key, role, initial value[, accessors[, converter]]): the kind
+// is one of the Field<kind> types below and fixes the member's type (bool_t and uint8_t are the
+// same C++ type, so the kind and not the type tells a flag from a byte); the role is a
+// RecordFieldRoleEnum value; the accessors are the interface operations that the field answers in
+// an object level (below; NONE where a converter follows and the field has none); the converter is
+// the text name converter of a UInt8, UInt32, Enum8<E>, Enum16<E> or Enum32<E> field, and the
+// bound of an array, list or map of records. The members are declared in the rows' order, with
+// their initial values. NestedRecord<T>, RecordArray<T>, RecordList<T> and
 // RecordMap<&T::m_key> hold values that serialize themselves; Local<T> a member that is only
 // initialised and copied.
+//
+// The accessor column of an object level's row makes the operations that only read or set the
+// field, the interface's list still declaring them in their frozen order:
+//   GET_SET(getName, setName)   getName() and setName(value)
+//   GET(getName)                getName()
+// The column spells the operations' whole names: a row's arguments are expanded before any name
+// could be pasted from them, so a bare "Status" or "KeyPress" would meet the display server
+// headers' macros of those names in a file that includes them first.
+// A scalar or an enumeration is handed over by value, any other kind by const reference. They are
+// made in a layer between the class's base and its level helper (object_level.h), so an operation
+// that does more than that is written in the class, and a row that names an operation its
+// interface does not have, or with other types, does not compile.
 //
 // By path, a row's key with nothing after it names the field, with the tag of its member's type
 // (a Boolean field shares the byte's tag); a row of a kind without a tag (bytes, optional values,
@@ -394,6 +408,11 @@ struct FieldLocal {
 
 // ---- Rows and the steps over them ----
 
+// How an accessor of the accessor column hands a field of kind Kind over.
+template <typename Kind>
+using RecordFieldAccessType =
+    std::conditional_t<std::is_scalar_v<typename Kind::Type>, typename Kind::Type, const typename Kind::Type&>;
+
 template <typename Record, typename Kind>
 struct RecordFieldRow {
   typedef typename Kind::Type Type;
@@ -542,10 +561,45 @@ struct RecordFieldTable {
 
 #define ZOR_RECORD_FIELD_MEMBER(p_kind, p_member, p_key, p_role, p_initial, ...) \
   typename zor::Field##p_kind::Type p_member = p_initial;
-#define ZOR_RECORD_FIELD_ROW(p_kind, p_member, p_key, p_role, p_initial, ...)                                   \
-  zor::RecordFieldRow<ZorRecord, zor::Field##p_kind>{&ZorRecord::p_member, zor::String(p_key),                 \
-                                                     zor::RecordFieldRoleEnum::p_role, p_initial __VA_OPT__(, ) \
-                                                         __VA_ARGS__},
+#define ZOR_RECORD_FIELD_ROW(p_kind, p_member, p_key, p_role, p_initial, ...)                      \
+  zor::RecordFieldRow<ZorRecord, zor::Field##p_kind>{&ZorRecord::p_member, zor::String(p_key),    \
+                                                     zor::RecordFieldRoleEnum::p_role, p_initial \
+                                                         __VA_OPT__(ZOR_RECORD_CONVERTER_COLUMN(__VA_ARGS__))},
+#define ZOR_RECORD_CONVERTER_COLUMN(p_accessors, ...) __VA_OPT__(, ) __VA_ARGS__
+
+// The accessors of one row, from its accessor column.
+#define ZOR_RECORD_FIELD_ACCESSORS(p_kind, p_member, p_key, p_role, p_initial, ...) \
+  __VA_OPT__(ZOR_RECORD_ACCESSORS_OF(ZOR_RECORD_ACCESSOR_COLUMN(__VA_ARGS__), p_kind, p_member))
+#define ZOR_RECORD_ACCESSOR_COLUMN(p_accessors, ...) p_accessors
+#define ZOR_RECORD_ACCESSORS_OF(p_accessors, p_kind, p_member) ZOR_RECORD_ACCESSORS_PASTE(p_accessors, p_kind, p_member)
+#define ZOR_RECORD_ACCESSORS_PASTE(p_accessors, p_kind, p_member) \
+  ZOR_RECORD_ACCESSORS_MAKE(ZOR_RECORD_ACCESSORS_##p_accessors, p_kind, p_member)
+#define ZOR_RECORD_ACCESSORS_MAKE(...) ZOR_RECORD_ACCESSORS_MAKE_(__VA_ARGS__)
+#define ZOR_RECORD_ACCESSORS_MAKE_(p_make, ...) p_make(__VA_ARGS__)
+#define ZOR_RECORD_ACCESSORS_NONE ZOR_RECORD_NO_ACCESSORS, _
+#define ZOR_RECORD_ACCESSORS_GET(p_getter) ZOR_RECORD_GETTER, p_getter
+#define ZOR_RECORD_ACCESSORS_GET_SET(p_getter, p_setter) ZOR_RECORD_GET_SET, p_getter, p_setter
+#define ZOR_RECORD_NO_ACCESSORS(p_name, p_kind, p_member)
+#define ZOR_RECORD_GETTER(p_getter, p_kind, p_member)                              \
+  zor::RecordFieldAccessType<zor::Field##p_kind> p_getter() const override {       \
+    return static_cast<const ZorOwner*>(this)->getOwnLevel().p_member;             \
+  }
+#define ZOR_RECORD_SETTER(p_setter, p_kind, p_member)                              \
+  void p_setter(zor::RecordFieldAccessType<zor::Field##p_kind> p_value) override { \
+    static_cast<ZorOwner*>(this)->getOwnLevel().p_member = p_value;                \
+  }
+#define ZOR_RECORD_GET_SET(p_getter, p_setter, p_kind, p_member) \
+  ZOR_RECORD_GETTER(p_getter, p_kind, p_member) ZOR_RECORD_SETTER(p_setter, p_kind, p_member)
+
+// The layer of p_list's accessors over the class's base ZorBase, for the level helper ZorOwner,
+// whose own level is p_record.
+#define ZOR_RECORD_FIELD_ACCESSOR_LAYER(p_record, p_list)   \
+  typedef p_record ZorFieldAccessorsLevel;                  \
+  template <typename ZorBase, typename ZorOwner>            \
+  class ZorFieldAccessorsT : public ZorBase {               \
+   public:                                                  \
+    p_list(ZOR_RECORD_FIELD_ACCESSORS)                      \
+  };
 
 // The table over p_list's rows, built once for the process, for a record that declares the
 // members itself (in an order of its own, or private).
@@ -555,8 +609,10 @@ struct RecordFieldTable {
     static const auto s_rows = std::tuple{p_list(ZOR_RECORD_FIELD_ROW)}; \
     return s_rows;                                                      \
   }
-// The members of p_list's rows and the table over them.
-#define ZOR_RECORD_FIELDS(p_record, p_list) p_list(ZOR_RECORD_FIELD_MEMBER) ZOR_RECORD_FIELD_ROWS(p_record, p_list)
+// The members of p_list's rows, the table over them and the layer of their accessors.
+#define ZOR_RECORD_FIELDS(p_record, p_list)                               \
+  p_list(ZOR_RECORD_FIELD_MEMBER) ZOR_RECORD_FIELD_ROWS(p_record, p_list) \
+      ZOR_RECORD_FIELD_ACCESSOR_LAYER(p_record, p_list)
 // The same, with the rows' fields reached by path.
 #define ZOR_RECORD_FIELDS_REFLECTED(p_record, p_list) \
   ZOR_RECORD_FIELDS(p_record, p_list)                 \

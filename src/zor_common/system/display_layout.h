@@ -22,14 +22,15 @@ namespace zor {
 // keeps its entry, and the new virtual monitors are appended.
 class DisplayLayout : public SystemRecordT<DisplayLayout> {
  public:
-#define ZOR_DISPLAY_LAYOUT_FIELDS(p_row)                                                                           \
-  p_row(RecordMap<&MonitorDisplay::m_name>, m_monitorDisplays, "monitorDisplays", ELEMENT, {},                     \
-        ZOR_MONITOR_RECORDS_MAX)                                                                                   \
-  p_row(RecordMap<&MonitorDevice::m_id>, m_monitorDevices, "monitorDevices", ELEMENT, {}, ZOR_MONITOR_RECORDS_MAX) \
-  p_row(RecordMap<&MonitorAdapter::m_id>, m_monitorAdapters, "monitorAdapters", ELEMENT, {},                       \
-        ZOR_MONITOR_RECORDS_MAX)                                                                                   \
-  p_row(RecordList<MonitorDevice>, m_newVirtualMonitors, "newVirtualMonitors", ELEMENT, {},                        \
-        ZOR_MONITOR_RECORDS_MAX)                                                                                   \
+#define ZOR_DISPLAY_LAYOUT_FIELDS(p_row)                                                             \
+  p_row(RecordMap<&MonitorDisplay::m_name>, m_monitorDisplays, "monitorDisplays", ELEMENT, {}, NONE, \
+        ZOR_MONITOR_RECORDS_MAX)                                                                     \
+  p_row(RecordMap<&MonitorDevice::m_id>, m_monitorDevices, "monitorDevices", ELEMENT, {}, NONE,      \
+        ZOR_MONITOR_RECORDS_MAX)                                                                     \
+  p_row(RecordMap<&MonitorAdapter::m_id>, m_monitorAdapters, "monitorAdapters", ELEMENT, {}, NONE,   \
+        ZOR_MONITOR_RECORDS_MAX)                                                                     \
+  p_row(RecordList<MonitorDevice>, m_newVirtualMonitors, "newVirtualMonitors", ELEMENT, {}, NONE,    \
+        ZOR_MONITOR_RECORDS_MAX)                                                                     \
   p_row(String, m_primaryDisplay, "primaryDisplay", ELEMENT, String())
   ZOR_VALUE_RECORD_LEVEL(DisplayLayout, ZOR_DISPLAY_LAYOUT_FIELDS)
 #undef ZOR_DISPLAY_LAYOUT_FIELDS

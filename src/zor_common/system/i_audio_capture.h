@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 
 namespace zor {
 
@@ -52,3 +53,5 @@ inline AudioCaptureReserved::~AudioCaptureReserved() {}
 ZOR_DECLARE_INTERFACE(IAudioCapture, IObject, ZOR_AUDIO_CAPTURE_OPERATIONS)
 
 }  // namespace zor
+
+ZOR_INTERFACE_TRAITS_BY_GUID(IAudioCapture, "AudioCapture", Sample, AUDIO_CAPTURE)

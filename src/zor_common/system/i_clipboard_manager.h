@@ -13,6 +13,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/system/clipboard_file_descriptor.h"
 #include "zor_common/system/i_screen_capture.h"
 #include "zor_common/system/system_enums.h"
@@ -80,3 +81,5 @@ inline ClipboardManagerReserved::~ClipboardManagerReserved() {}
 ZOR_DECLARE_INTERFACE(IClipboardManager, IObject, ZOR_CLIPBOARD_MANAGER_OPERATIONS)
 
 }  // namespace zor
+
+ZOR_INTERFACE_TRAITS_BY_GUID(IClipboardManager, "ClipboardManager", System, CLIPBOARD_MANAGER)

@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/system/display_layout.h"
 #include "zor_common/system/i_screen_capture.h"
 #include "zor_common/system/system_enums.h"
@@ -65,3 +66,5 @@ inline DisplayLayoutManagerReserved::~DisplayLayoutManagerReserved() {}
 ZOR_DECLARE_INTERFACE(IDisplayLayoutManager, IObject, ZOR_DISPLAY_LAYOUT_MANAGER_OPERATIONS)
 
 }  // namespace zor
+
+ZOR_INTERFACE_TRAITS_BY_GUID(IDisplayLayoutManager, "DisplayLayoutManager", System, DISPLAY_LAYOUT_MANAGER)

@@ -12,6 +12,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/picture/pointer_cursor_type.h"
+#include "zor_common/reflection/interface_traits.h"
 
 namespace zor {
 
@@ -49,3 +50,5 @@ inline PointerCursorDataReserved::~PointerCursorDataReserved() {}
 ZOR_DECLARE_INTERFACE(IPointerCursorData, IObject, ZOR_POINTER_CURSOR_DATA_OPERATIONS)
 
 }  // namespace zor
+
+ZOR_INTERFACE_TRAITS_BY_GUID(IPointerCursorData, "PointerCursorData", System, POINTER_CURSOR_DATA)

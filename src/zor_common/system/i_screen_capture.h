@@ -11,6 +11,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/system/monitor_records.h"
 #include "zor_common/system/system_enums.h"
 #include "zor_common/text/string.h"
@@ -68,3 +69,5 @@ inline ScreenCaptureReserved::~ScreenCaptureReserved() {}
 ZOR_DECLARE_INTERFACE(IScreenCapture, IObject, ZOR_SCREEN_CAPTURE_OPERATIONS)
 
 }  // namespace zor
+
+ZOR_INTERFACE_TRAITS_BY_GUID(IScreenCapture, "ScreenCapture", System, SCREEN_CAPTURE)

@@ -14,6 +14,7 @@
 #include "zor_common/math/vector2.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/system/monitor_records.h"
 #include "zor_common/system/system_enums.h"
 #include "zor_common/system/system_key_enum.h"
@@ -86,3 +87,5 @@ inline SystemDisplayReserved::~SystemDisplayReserved() {}
 ZOR_DECLARE_INTERFACE(ISystemDisplay, IObject, ZOR_SYSTEM_DISPLAY_OPERATIONS)
 
 }  // namespace zor
+
+ZOR_INTERFACE_TRAITS_BY_GUID(ISystemDisplay, "SystemDisplay", System, SYSTEM_DISPLAY)

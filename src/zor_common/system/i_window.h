@@ -17,6 +17,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/picture/pointer_cursor_type.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/system/i_clipboard_manager.h"
 #include "zor_common/system/system_enums.h"
 #include "zor_common/system/system_key_enum.h"
@@ -203,3 +204,5 @@ inline WindowReserved::~WindowReserved() {}
 ZOR_DECLARE_INTERFACE(IWindow, IObject, ZOR_WINDOW_OPERATIONS)
 
 }  // namespace zor
+
+ZOR_INTERFACE_TRAITS_BY_GUID(IWindow, "Window", System, WINDOW)

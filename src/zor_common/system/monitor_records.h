@@ -74,10 +74,10 @@ class MonitorDevice : public SystemRecordT<MonitorDevice> {
 // Width and height are attributes, the rates an element.
 class MonitorMode : public SystemRecordT<MonitorMode> {
  public:
-#define ZOR_MONITOR_MODE_FIELDS(p_row)            \
-  p_row(UInt32, m_width, "width", ATTRIBUTE, 0)   \
-  p_row(UInt32, m_height, "height", ATTRIBUTE, 0) \
-  p_row(RecordArray<Rational<int32_t>>, m_refreshRates, "refreshRates", ELEMENT, {}, ZOR_MONITOR_MODES_MAX)
+#define ZOR_MONITOR_MODE_FIELDS(p_row)                                                                            \
+  p_row(UInt32, m_width, "width", ATTRIBUTE, 0)                                                                   \
+  p_row(UInt32, m_height, "height", ATTRIBUTE, 0)                                                                 \
+  p_row(RecordArray<Rational<int32_t>>, m_refreshRates, "refreshRates", ELEMENT, {}, NONE, ZOR_MONITOR_MODES_MAX)
   ZOR_VALUE_RECORD_LEVEL(MonitorMode, ZOR_MONITOR_MODE_FIELDS)
 #undef ZOR_MONITOR_MODE_FIELDS
 
@@ -95,18 +95,19 @@ class MonitorMode : public SystemRecordT<MonitorMode> {
 // under an id already held keeps the held entry.
 class MonitorDisplay : public SystemRecordT<MonitorDisplay> {
  public:
-#define ZOR_MONITOR_DISPLAY_FIELDS(p_row)                                                                          \
-  p_row(String, m_name, "name", ELEMENT, String())                                                                 \
-  p_row(NestedRecord<Rect<int32_t>>, m_rect, "rect", ELEMENT, Rect<int32_t>())                                     \
-  p_row(Double, m_scaleFactor, "scaleFactor", ELEMENT, 1.0)                                                        \
-  p_row(Boolean, m_internalScaling, "internalScaling", ELEMENT, FALSE)                                             \
-  p_row(Boolean, m_oversized, "oversized", ELEMENT, FALSE)                                                         \
-  p_row(NestedRecord<Rational<int32_t>>, m_refreshRate, "refreshRate", ELEMENT, Rational<int32_t>(0, 1))           \
-  p_row(Boolean, m_hdr, "hdr", ELEMENT, FALSE)                                                                     \
-  p_row(Boolean, m_active, "active", ELEMENT, FALSE)                                                               \
-  p_row(UInt64, m_adapterID, "adapterID", ELEMENT, 0)                                                              \
-  p_row(RecordMap<&MonitorDevice::m_id>, m_monitorDevices, "monitorDevices", ELEMENT, {}, ZOR_MONITOR_RECORDS_MAX) \
-  p_row(RecordArray<MonitorMode>, m_modes, "modes", ELEMENT, {}, ZOR_MONITOR_MODES_MAX)
+#define ZOR_MONITOR_DISPLAY_FIELDS(p_row)                                                                \
+  p_row(String, m_name, "name", ELEMENT, String())                                                       \
+  p_row(NestedRecord<Rect<int32_t>>, m_rect, "rect", ELEMENT, Rect<int32_t>())                           \
+  p_row(Double, m_scaleFactor, "scaleFactor", ELEMENT, 1.0)                                              \
+  p_row(Boolean, m_internalScaling, "internalScaling", ELEMENT, FALSE)                                   \
+  p_row(Boolean, m_oversized, "oversized", ELEMENT, FALSE)                                               \
+  p_row(NestedRecord<Rational<int32_t>>, m_refreshRate, "refreshRate", ELEMENT, Rational<int32_t>(0, 1)) \
+  p_row(Boolean, m_hdr, "hdr", ELEMENT, FALSE)                                                           \
+  p_row(Boolean, m_active, "active", ELEMENT, FALSE)                                                     \
+  p_row(UInt64, m_adapterID, "adapterID", ELEMENT, 0)                                                    \
+  p_row(RecordMap<&MonitorDevice::m_id>, m_monitorDevices, "monitorDevices", ELEMENT, {}, NONE,          \
+        ZOR_MONITOR_RECORDS_MAX)                                                                         \
+  p_row(RecordArray<MonitorMode>, m_modes, "modes", ELEMENT, {}, NONE, ZOR_MONITOR_MODES_MAX)
   ZOR_VALUE_RECORD_LEVEL(MonitorDisplay, ZOR_MONITOR_DISPLAY_FIELDS)
 #undef ZOR_MONITOR_DISPLAY_FIELDS
 

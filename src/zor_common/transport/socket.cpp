@@ -70,6 +70,35 @@ bool_t Socket::receiveAllData(void* p_data, size_t p_size, bool_t p_failOnInterr
                      });
 }
 
+bool_t Socket::receiveAtLeastData(void* p_data, size_t p_minimum, size_t p_capacity, size_t* p_done,
+                                  bool_t p_failOnInterrupt) {
+  ZOR_ASSERT(p_minimum <= p_capacity);
+  uint8_t* data = static_cast<uint8_t*>(p_data);
+  size_t received = 0;
+  int64_t lastProgress = zor_getCurrentTime();
+  bool_t result = TRUE;
+  while (received < p_minimum) {
+    size_t done = 0;
+    if (!receiveData(data + received, p_capacity - received, &done, p_failOnInterrupt)) {
+      result = FALSE;
+      break;
+    }
+    if (done > 0) {
+      received += done;
+      lastProgress = zor_getCurrentTime();
+    } else if (zor_getCurrentTime() - lastProgress >= stallLimit(m_waitTimeout)) {
+      ZOR_LOG_WARN("No byte was received for %u ms, %llu of %llu bytes missing", m_waitTimeout,
+                   static_cast<unsigned long long>(p_minimum - received), static_cast<unsigned long long>(p_minimum));
+      result = FALSE;
+      break;
+    }
+  }
+  if (p_done != nullptr) {
+    *p_done = received;
+  }
+  return result;
+}
+
 bool_t Socket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
                               bool_t p_failOnInterrupt) {
   for (size_t i = 0; i < p_count; ++i) {
@@ -107,7 +136,9 @@ namespace {
 // it, so the caller's pieces stay untouched.
 class VectorCursor {
  public:
-  static constexpr size_t WINDOW = 256;
+  // As many pieces as one gathered system call takes: a run that a WebSocket frames (a header
+  // before every frame and a data piece cut at its end) still leaves in one call.
+  static constexpr size_t WINDOW = 1024;
 
   VectorCursor(const SocketBuffer* p_buffers, size_t p_count) : m_buffers(p_buffers), m_count(p_count) {}
 

@@ -48,6 +48,11 @@ class Socket : public RefCountedData {
   [[nodiscard]] virtual bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) = 0;
   [[nodiscard]] virtual bool_t sendAllData(const void* p_data, size_t p_size, bool_t p_failOnInterrupt);
   [[nodiscard]] virtual bool_t receiveAllData(void* p_data, size_t p_size, bool_t p_failOnInterrupt);
+  // At least p_minimum and at most p_capacity bytes into p_data, the count in p_done, or false;
+  // gives up as receiveAllData does. A reader that parses units of its own takes whatever has
+  // arrived behind the bytes it needs, in one call where one is enough.
+  [[nodiscard]] bool_t receiveAtLeastData(void* p_data, size_t p_minimum, size_t p_capacity, size_t* p_done,
+                                          bool_t p_failOnInterrupt);
   // The pieces' bytes in order under the same contract as sendData: at most one system call, done
   // counting the bytes moved across pieces. The base sends from the first piece that is not empty
   // through sendData, so a kind that changes its bytes on the way (TLS, WebSocket frames) stays
@@ -63,7 +68,8 @@ class Socket : public RefCountedData {
   // is true one call may fill several pieces.
   [[nodiscard]] virtual bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
                                                  bool_t p_failOnInterrupt);
-  // True where one receiveDataVector takes the bytes as they stand on the wire into several pieces.
+  // True where one receiveDataVector may fill several pieces, each straight from the connection
+  // (the bytes as they stand on the wire, or as the connection's library decrypts them there).
   virtual bool_t scattersReceives() const;
   // True where the bytes travel over a TCP connection, so that TCP's own options (no delay) apply.
   virtual bool_t runsOverTCP() const;

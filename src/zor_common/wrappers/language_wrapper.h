@@ -1,9 +1,10 @@
 // How every wrapper of a language class is written: a level template W<X>T<I, B> over the wrapper
 // level of X's base, forwarding X's own operations to the held B and running X's level services
-// on the inner object's companion; and the wrapper W<X> of I<X> itself, whose creation of the
-// inner object (by the class GUID of X, through the allocator registry) and whose destruction are
-// compiled once, in the common module, so that their assertions are reported there: an inner object
-// that cannot be created is "assert(interface<X> != NULL)", and the process ends.
+// on the inner object's companion; and the wrapper W<X> of I<X> itself. The creation of the inner
+// object (by the class GUID of X, through the allocator registry) of W<X>T<I<X>> and the
+// destruction of W<X> are compiled once, in the common module, so that their assertions are
+// reported there, whoever binds the wrapper: an inner object that cannot be created is
+// "assert(interface<X> != NULL)", and the process ends.
 #pragma once
 
 #include "zor_common/base/log.h"
@@ -23,15 +24,19 @@
    public:                                                                                \
     ZOR_FORWARD_OPERATIONS(p_operations)                                                  \
     p_services(W##p_class##T, get##p_class##Reserved)                                     \
+    /* Creates the inner object once and makes this wrapper its TLI object. */           \
+    void initObjectInterface();                                                           \
   };                                                                                      \
+  template <typename I, typename B>                                                       \
+  void W##p_class##T<I, B>::initObjectInterface() {                                       \
+    p_baseLevel<I, B>::initObjectInterface();                                             \
+  }                                                                                       \
   extern template class W##p_class##T<I##p_class>;                                        \
                                                                                           \
   class W##p_class : public W##p_class##T<I##p_class> {                                   \
    public:                                                                                \
     W##p_class();                                                                         \
     ~W##p_class() override;                                                               \
-    /* Creates the inner object once and makes this wrapper its TLI object. */           \
-    void initObjectInterface();                                                           \
   };                                                                                      \
   }
 
@@ -43,5 +48,4 @@
     if (m_interfaceObject == nullptr) {                                         \
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_interfaceObject != NULL"); \
     }                                                                           \
-  }                                                                             \
-  void W##p_class::initObjectInterface() { W##p_class##T<I##p_class>::initObjectInterface(); }
+  }

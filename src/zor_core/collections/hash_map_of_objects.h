@@ -18,8 +18,9 @@
 
 namespace zor {
 
+// The entries are not serialised; the root level carries the GUID.
 template <typename K>
-struct HashMapOfObjectsLevel {
+struct HashMapOfObjectsLevel : TransientLevelSteps {
   ZOR_COLLECTION_IDENTITY(IHashMapOfObjects<K>, ZOR_HASH_MAP_OF_OBJECTS_CLASS_GUID, K)
 
   // The map's constructor sets it up.
@@ -30,9 +31,6 @@ struct HashMapOfObjectsLevel {
   // added. A key this map holds already keeps its entry, and what was taken for the refused one
   // is given back: that happens only when the companion copies without clearing first.
   void copy_This(const HashMapOfObjectsLevel& p_src, bool_t p_clone = TRUE);
-  // The entries are not serialised; the root level carries the GUID.
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   HashMap<K, IObject*> m_map;
 };

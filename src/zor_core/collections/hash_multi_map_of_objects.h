@@ -28,7 +28,7 @@
 namespace zor {
 
 template <typename K>
-struct HashMultiMapOfObjectsLevel {
+struct HashMultiMapOfObjectsLevel : TransientLevelSteps {
   ZOR_COLLECTION_IDENTITY(IHashMultiMapOfObjects<K>, ZOR_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID, K)
 
   // The item map is constructed empty by the object's constructor.
@@ -38,8 +38,6 @@ struct HashMultiMapOfObjectsLevel {
   // Appends the source's keys and objects: clones with p_clone, else shared with a reference
   // added. A copy from this level itself adds nothing.
   void copy_This(const HashMultiMapOfObjectsLevel& p_src, bool_t p_clone = TRUE);
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   HashMultiMap<K, IObject*> m_items;
 };

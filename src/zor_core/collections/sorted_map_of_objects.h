@@ -27,8 +27,9 @@ namespace zor {
 // Told about an item (not null) that leaves the map, while the map still holds its reference.
 typedef void (*SortedMapDepartureHook)(void* p_context, IObject* p_item);
 
+// The entries are not serialised.
 template <typename K>
-struct SortedMapOfObjectsLevel {
+struct SortedMapOfObjectsLevel : TransientLevelSteps {
   ZOR_COLLECTION_IDENTITY(ISortedMapOfObjects<K>, ZOR_SORTED_MAP_OF_OBJECTS_CLASS_GUID, K)
 
   // The item map is set up by its constructor.
@@ -38,9 +39,6 @@ struct SortedMapOfObjectsLevel {
   // The source's entries added in key order, cloned with p_clone, else shared with a reference
   // added; a null item stays null. Nothing is emptied first.
   void copy_This(const SortedMapOfObjectsLevel& p_src, bool_t p_clone = TRUE);
-  // The entries are not serialised.
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   // Whether p_item is still filed under some key: an item stored under several keys has not left
   // when one of them goes.

@@ -42,8 +42,9 @@
 
 namespace zor {
 
+// The tree is not serialised.
 template <typename K>
-class TreeNodeHashMapOfObjectsLevel {
+class TreeNodeHashMapOfObjectsLevel : public TransientLevelSteps {
  public:
   typedef ITreeNodeHashMapOfObjects<K> Node;
 
@@ -59,9 +60,6 @@ class TreeNodeHashMapOfObjectsLevel {
   // Appends the source's children in their order through the top-level object's pushBack, so a
   // derived class's insertion runs: clones with p_clone, else the same nodes with a reference.
   void copy_This(const TreeNodeHashMapOfObjectsLevel& p_src, bool_t p_clone = TRUE);
-  // The tree is not serialised.
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   bool_t push(const K& p_key, Node* p_node, bool_t p_front);
   Node* findNode(const K& p_key) const;

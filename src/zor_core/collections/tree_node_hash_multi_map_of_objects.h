@@ -37,7 +37,7 @@
 namespace zor {
 
 template <typename K>
-struct TreeNodeHashMultiMapOfObjectsLevel {
+struct TreeNodeHashMultiMapOfObjectsLevel : TransientLevelSteps {
   typedef ITreeNodeHashMultiMapOfObjects<K> Node;
 
   ZOR_COLLECTION_IDENTITY(ITreeNodeHashMultiMapOfObjects<K>, ZOR_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID, K)
@@ -52,8 +52,6 @@ struct TreeNodeHashMultiMapOfObjectsLevel {
   // The source's children pushed in its order through this node's top-level object, cloned with
   // p_clone, else shared; a child the insertion refuses is left out. A null child stays null.
   void copy_This(const TreeNodeHashMultiMapOfObjectsLevel& p_src, bool_t p_clone = TRUE);
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   // p_function names the operation in the assertion of a missing index.
   Array<IObject*>* insert(const K& p_key, Node* p_child, bool_t p_front, const char* p_function);

@@ -30,8 +30,9 @@ namespace zor {
 template <typename K>
 class TreeNodeSortedMapOfObjects;
 
+// Children are not serialised.
 template <typename K>
-struct TreeNodeSortedMapOfObjectsLevel {
+struct TreeNodeSortedMapOfObjectsLevel : TransientLevelSteps {
   ZOR_COLLECTION_IDENTITY(ITreeNodeSortedMapOfObjects<K>, ZOR_TREE_NODE_SORTED_MAP_OF_OBJECTS_CLASS_GUID, K)
 
   // No parent, and the child map forgotten, no longer telling this node about departures.
@@ -42,9 +43,6 @@ struct TreeNodeSortedMapOfObjectsLevel {
   // node's top-level object so that their parent links name it. Null entries, which only a
   // change through getNodes() puts there, are skipped.
   void copy_This(const TreeNodeSortedMapOfObjectsLevel& p_src, bool_t p_clone = TRUE);
-  // Children are not serialised.
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   TreeNodeLinkedChildren<ITreeNodeSortedMapOfObjects<K>> m_linkedChildren;
   TreeNodeParentLink<ITreeNodeSortedMapOfObjects<K>> m_parent;

@@ -21,8 +21,8 @@ namespace zor {
 struct CompressedObjectLevel {
   ZOR_CLASS_IDENTITY("CompressedObject", ZOR_COMPRESSED_OBJECT_CLASS_GUID)
 
-#define ZOR_COMPRESSED_OBJECT_FIELDS(p_row) \
-  p_row(Bytes, m_compressedData, "compressedData", ELEMENT, Array<unsigned char>())
+#define ZOR_COMPRESSED_OBJECT_FIELDS(p_row)                                                              \
+  p_row(Bytes, m_compressedData, "compressedData", ELEMENT, Array<unsigned char>(), GET(getCompressedData))
   ZOR_RECORD_FIELDS(CompressedObjectLevel, ZOR_COMPRESSED_OBJECT_FIELDS)
 #undef ZOR_COMPRESSED_OBJECT_FIELDS
 
@@ -40,7 +40,6 @@ class CompressedObject : public ObjectLevelT<CompressedObject, ObjectT<ICompress
  public:
   CompressedObject() { getLevel().m_owner = this; }
 
-  const Array<unsigned char>& getCompressedData() const override { return getLevel().m_compressedData; }
   Array<unsigned char>& getMutableCompressedData() override { return getLevel().m_compressedData; }
   void setCompressedData(const Array<unsigned char>& p_data) override { getLevel().m_compressedData.copy(&p_data); }
   CompressedObjectReserved* getCompressedObjectReserved() const override { return getLevelReserved(); }

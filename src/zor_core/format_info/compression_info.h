@@ -21,7 +21,8 @@ namespace zor {
 struct CompressionInfoLevel {
   ZOR_CLASS_IDENTITY("CompressionInfo", ZOR_COMPRESSION_INFO_CLASS_GUID)
 
-#define ZOR_COMPRESSION_INFO_FIELDS(p_row) p_row(UInt64, m_decompressSize, "decompressSize", ATTRIBUTE, 0)
+#define ZOR_COMPRESSION_INFO_FIELDS(p_row) \
+  p_row(UInt64, m_decompressSize, "decompressSize", ATTRIBUTE, 0, GET_SET(getDecompressSize, setDecompressSize))
   ZOR_RECORD_FIELDS(CompressionInfoLevel, ZOR_COMPRESSION_INFO_FIELDS)
 #undef ZOR_COMPRESSION_INFO_FIELDS
 };
@@ -30,8 +31,6 @@ struct CompressionInfoLevel {
 template <typename I>
 class CompressionInfoT : public ObjectLevelCoreT<CompressionInfoT<I>, DataFormatInfoT<I>, CompressionInfoLevel> {
  public:
-  uint64_t getDecompressSize() const override { return this->getOwnLevel().m_decompressSize; }
-  void setDecompressSize(uint64_t p_size) override { this->getOwnLevel().m_decompressSize = p_size; }
   CompressionInfoReserved* getCompressionInfoReserved() const override { return this->getLevelReserved(); }
 };
 

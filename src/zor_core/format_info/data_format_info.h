@@ -19,7 +19,8 @@ namespace zor {
 struct DataFormatInfoLevel {
   ZOR_CLASS_IDENTITY("DataFormatInfo", ZOR_DATA_FORMAT_INFO_CLASS_GUID)
 
-#define ZOR_DATA_FORMAT_INFO_FIELDS(p_row) p_row(String, m_formatName, "formatName", ATTRIBUTE, String())
+#define ZOR_DATA_FORMAT_INFO_FIELDS(p_row) \
+  p_row(String, m_formatName, "formatName", ATTRIBUTE, String(), GET_SET(getFormatName, setFormatName))
   ZOR_RECORD_FIELDS(DataFormatInfoLevel, ZOR_DATA_FORMAT_INFO_FIELDS)
 #undef ZOR_DATA_FORMAT_INFO_FIELDS
 };
@@ -28,8 +29,6 @@ struct DataFormatInfoLevel {
 template <typename I>
 class DataFormatInfoT : public ObjectLevelCoreT<DataFormatInfoT<I>, ObjectT<I>, DataFormatInfoLevel> {
  public:
-  const String& getFormatName() const override { return this->getOwnLevel().m_formatName; }
-  void setFormatName(const String& p_formatName) override { this->getOwnLevel().m_formatName = p_formatName; }
   DataFormatInfoReserved* getDataFormatInfoReserved() const override { return this->getLevelReserved(); }
 };
 

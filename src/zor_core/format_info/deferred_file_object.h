@@ -19,9 +19,9 @@ namespace zor {
 struct DeferredFileObjectLevel {
   ZOR_CLASS_IDENTITY("DeferredFileObject", ZOR_DEFERRED_FILE_OBJECT_CLASS_GUID)
 
-#define ZOR_DEFERRED_FILE_OBJECT_FIELDS(p_row)               \
-  p_row(String, m_filePath, "filePath", ATTRIBUTE, String()) \
-  p_row(Boolean, m_readOnly, "readOnly", ATTRIBUTE, FALSE)
+#define ZOR_DEFERRED_FILE_OBJECT_FIELDS(p_row)                                  \
+  p_row(String, m_filePath, "filePath", ATTRIBUTE, String(), GET_SET(getFilePath, setFilePath)) \
+  p_row(Boolean, m_readOnly, "readOnly", ATTRIBUTE, FALSE, GET_SET(isReadOnly, setReadOnly))
   ZOR_RECORD_FIELDS(DeferredFileObjectLevel, ZOR_DEFERRED_FILE_OBJECT_FIELDS)
 #undef ZOR_DEFERRED_FILE_OBJECT_FIELDS
 };
@@ -29,10 +29,6 @@ struct DeferredFileObjectLevel {
 class DeferredFileObject
     : public ObjectLevelT<DeferredFileObject, ObjectT<IDeferredFileObject>, DeferredFileObjectLevel> {
  public:
-  const String& getFilePath() const override { return getLevel().m_filePath; }
-  void setFilePath(const String& p_path) override { getLevel().m_filePath = p_path; }
-  bool_t isReadOnly() const override { return getLevel().m_readOnly; }
-  void setReadOnly(bool_t p_readOnly) override { getLevel().m_readOnly = p_readOnly; }
   DeferredFileObjectReserved* getDeferredFileObjectReserved() const override { return getLevelReserved(); }
   // Reads into the current fields without clearing them first.
   bool_t readSerialized(IDeserializer* p_deserializer) override { return readSerialized_Backwards(p_deserializer); }

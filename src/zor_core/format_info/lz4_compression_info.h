@@ -19,7 +19,8 @@ namespace zor {
 struct Lz4CompressionInfoLevel {
   ZOR_CLASS_IDENTITY("Lz4CompressionInfo", ZOR_LZ4_COMPRESSION_INFO_CLASS_GUID)
 
-#define ZOR_LZ4_COMPRESSION_INFO_FIELDS(p_row) p_row(UInt32, m_acceleration, "acceleration", ATTRIBUTE, 0)
+#define ZOR_LZ4_COMPRESSION_INFO_FIELDS(p_row) \
+  p_row(UInt32, m_acceleration, "acceleration", ATTRIBUTE, 0, GET_SET(getAcceleration, setAcceleration))
   ZOR_RECORD_FIELDS(Lz4CompressionInfoLevel, ZOR_LZ4_COMPRESSION_INFO_FIELDS)
 #undef ZOR_LZ4_COMPRESSION_INFO_FIELDS
 };
@@ -27,8 +28,6 @@ struct Lz4CompressionInfoLevel {
 class Lz4CompressionInfo : public ObjectLevelT<Lz4CompressionInfo, CompressionInfoT<ILz4CompressionInfo>,
                                                Lz4CompressionInfoLevel> {
  public:
-  uint32_t getAcceleration() const override { return getLevel().m_acceleration; }
-  void setAcceleration(uint32_t p_acceleration) override { getLevel().m_acceleration = p_acceleration; }
   Lz4CompressionInfoReserved* getLz4CompressionInfoReserved() const override { return getLevelReserved(); }
 };
 

@@ -27,12 +27,13 @@ struct NativeFormatInfoLevel {
   ZOR_CLASS_IDENTITY("NativeFormatInfo", ZOR_NATIVE_FORMAT_INFO_CLASS_GUID)
 
   // A missing "accessType" reads as DATA; the original bytes go in the element pass.
-#define ZOR_NATIVE_FORMAT_INFO_FIELDS(p_row)                                                                    \
-  p_row(Enum8<NativeFormatAccessTypeEnum>, m_accessType, "accessType", ATTRIBUTE,                               \
-        NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_DATA, &zor_convertNativeFormatAccessTypeEnum)     \
-  p_row(String, m_filePath, "filePath", ATTRIBUTE, String())                                                    \
-  p_row(Boolean, m_readOnly, "readOnly", ATTRIBUTE, FALSE)                                                      \
-  p_row(Bytes, m_originalFile, "originalFile", ELEMENT, Array<unsigned char>())
+#define ZOR_NATIVE_FORMAT_INFO_FIELDS(p_row)                                                       \
+  p_row(Enum8<NativeFormatAccessTypeEnum>, m_accessType, "accessType", ATTRIBUTE,                  \
+        NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_DATA, GET_SET(getAccessType, setAccessType),            \
+        &zor_convertNativeFormatAccessTypeEnum)                                                    \
+  p_row(String, m_filePath, "filePath", ATTRIBUTE, String(), GET_SET(getFilePath, setFilePath))                    \
+  p_row(Boolean, m_readOnly, "readOnly", ATTRIBUTE, FALSE, GET_SET(isReadOnly, setReadOnly))                       \
+  p_row(Bytes, m_originalFile, "originalFile", ELEMENT, Array<unsigned char>(), GET(getOriginalFile))
   ZOR_RECORD_FIELDS(NativeFormatInfoLevel, ZOR_NATIVE_FORMAT_INFO_FIELDS)
 #undef ZOR_NATIVE_FORMAT_INFO_FIELDS
 };
@@ -40,13 +41,6 @@ struct NativeFormatInfoLevel {
 class NativeFormatInfo
     : public ObjectLevelT<NativeFormatInfo, DataFormatInfoT<INativeFormatInfo>, NativeFormatInfoLevel> {
  public:
-  NativeFormatAccessTypeEnum getAccessType() const override { return getLevel().m_accessType; }
-  void setAccessType(NativeFormatAccessTypeEnum p_accessType) override { getLevel().m_accessType = p_accessType; }
-  const String& getFilePath() const override { return getLevel().m_filePath; }
-  void setFilePath(const String& p_path) override { getLevel().m_filePath = p_path; }
-  bool_t isReadOnly() const override { return getLevel().m_readOnly; }
-  void setReadOnly(bool_t p_readOnly) override { getLevel().m_readOnly = p_readOnly; }
-  const Array<unsigned char>& getOriginalFile() const override { return getLevel().m_originalFile; }
   Array<unsigned char>& getMutableOriginalFile() override { return getLevel().m_originalFile; }
   void setOriginalFile(const Array<unsigned char>& p_bytes) override { getLevel().m_originalFile.copy(&p_bytes); }
   NativeFormatInfoReserved* getNativeFormatInfoReserved() const override { return getLevelReserved(); }

@@ -19,7 +19,7 @@ namespace zor {
 struct ZipCompressionInfoLevel {
   ZOR_CLASS_IDENTITY("ZipCompressionInfo", ZOR_ZIP_COMPRESSION_INFO_CLASS_GUID)
 
-#define ZOR_ZIP_COMPRESSION_INFO_FIELDS(p_row) p_row(UInt32, m_level, "level", ATTRIBUTE, 0)
+#define ZOR_ZIP_COMPRESSION_INFO_FIELDS(p_row) p_row(UInt32, m_level, "level", ATTRIBUTE, 0, GET_SET(getLevel, setLevel))
   ZOR_RECORD_FIELDS(ZipCompressionInfoLevel, ZOR_ZIP_COMPRESSION_INFO_FIELDS)
 #undef ZOR_ZIP_COMPRESSION_INFO_FIELDS
 };
@@ -28,8 +28,6 @@ struct ZipCompressionInfoLevel {
 class ZipCompressionInfo : public ObjectLevelCoreT<ZipCompressionInfo, CompressionInfoT<IZipCompressionInfo>,
                                                ZipCompressionInfoLevel> {
  public:
-  uint32_t getLevel() const override { return getOwnLevel().m_level; }
-  void setLevel(uint32_t p_level) override { getOwnLevel().m_level = p_level; }
   ZipCompressionInfoReserved* getZipCompressionInfoReserved() const override { return getLevelReserved(); }
 };
 

@@ -23,7 +23,8 @@ namespace zor {
 class IDeserializer;
 class ISerializer;
 
-class JsonParserLevel {
+// A tree is read from the parser's own input, never copied: a copy has none.
+class JsonParserLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("JsonParser", ZOR_JSON_PARSER_CLASS_GUID)
 
@@ -38,10 +39,6 @@ class JsonParserLevel {
   void init_This();
   // Gives back the tree.
   void release_This();
-  // A tree is read from the parser's own input, never copied: a copy has none.
-  void copy_This(const JsonParserLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   // One reference held; null before the first parse and after a failed one.
   JsonElement* m_elementTree = nullptr;

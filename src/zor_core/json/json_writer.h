@@ -19,7 +19,8 @@ namespace zor {
 class IDeserializer;
 class ISerializer;
 
-class JsonWriterLevel {
+// The state of a document being written belongs to its writer: nothing is copied.
+class JsonWriterLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("JsonWriter", ZOR_JSON_WRITER_CLASS_GUID)
 
@@ -31,10 +32,6 @@ class JsonWriterLevel {
   void init_This();
   // No open level, no indentation.
   void release_This();
-  // The state of a document being written belongs to its writer: nothing is copied.
-  void copy_This(const JsonWriterLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   // The operations of IJsonWriter, writing at the end of p_out; a null p_out refuses them.
   bool_t beginTag(Array<unsigned char>* p_out, const String& p_name, bool_t p_array);

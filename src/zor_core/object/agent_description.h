@@ -21,11 +21,11 @@ struct AgentDescriptionLevel {
 
   // The token GUID is stored as its text, empty for the zero GUID; a token that is not a whole
   // GUID text fails the read.
-#define ZOR_AGENT_DESCRIPTION_FIELDS(p_row)                 \
-  p_row(GUID, m_tokenGUID, "tokenGUID", ATTRIBUTE, GUID_t()) \
-  p_row(UInt32, m_pid, "pid", ATTRIBUTE, 0)                  \
-  p_row(UInt32, m_sid, "sid", ATTRIBUTE, 0)                  \
-  p_row(Boolean, m_system, "system", ATTRIBUTE, FALSE)
+#define ZOR_AGENT_DESCRIPTION_FIELDS(p_row)                                      \
+  p_row(GUID, m_tokenGUID, "tokenGUID", ATTRIBUTE, GUID_t(), GET_SET(getTokenGUID, setTokenGUID)) \
+  p_row(UInt32, m_pid, "pid", ATTRIBUTE, 0, GET_SET(getPid, setPid))                        \
+  p_row(UInt32, m_sid, "sid", ATTRIBUTE, 0, GET_SET(getSid, setSid))                        \
+  p_row(Boolean, m_system, "system", ATTRIBUTE, FALSE, GET_SET(isSystem, setSystem))
   ZOR_RECORD_FIELDS(AgentDescriptionLevel, ZOR_AGENT_DESCRIPTION_FIELDS)
 #undef ZOR_AGENT_DESCRIPTION_FIELDS
 };
@@ -33,14 +33,6 @@ struct AgentDescriptionLevel {
 class AgentDescription
     : public ObjectLevelT<AgentDescription, ObjectT<IAgentDescription>, AgentDescriptionLevel> {
  public:
-  const GUID_t& getTokenGUID() const override { return getLevel().m_tokenGUID; }
-  void setTokenGUID(const GUID_t& p_tokenGUID) override { getLevel().m_tokenGUID = p_tokenGUID; }
-  uint32_t getPid() const override { return getLevel().m_pid; }
-  void setPid(uint32_t p_pid) override { getLevel().m_pid = p_pid; }
-  uint32_t getSid() const override { return getLevel().m_sid; }
-  void setSid(uint32_t p_sid) override { getLevel().m_sid = p_sid; }
-  bool_t isSystem() const override { return getLevel().m_system; }
-  void setSystem(bool_t p_system) override { getLevel().m_system = p_system; }
   AgentDescriptionReserved* getAgentDescriptionReserved() const override { return getLevelReserved(); }
 };
 

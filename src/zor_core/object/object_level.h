@@ -109,17 +109,35 @@ struct LevelStepsT {
   }
 };
 
-// The steps of a level that keeps no state of its own, or none that is copied or serialized (a
-// codec base, a window, a stand-in for a class not built yet): nothing to set or release, and its
-// copy, read and write leave it alone and succeed. A level that keeps some state overrides the
-// steps that touch it.
-struct StatelessLevelSteps {
-  void init_This() {}
-  void release_This() {}
+// The steps of a level whose state belongs to the one object and is never copied or saved (a
+// parser's tree, a writer's output, a library handle, a collection's entries): the level sets and
+// releases its fields itself, and its copy, read and write leave it alone and succeed. A level
+// that copies part of its state writes copy_This itself.
+struct TransientLevelSteps {
   template <typename Level>
   void copy_This(const Level&) {}
   bool_t readSerialized_This(IDeserializer*) { return TRUE; }
   bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
+};
+
+// The steps of a level that keeps no state of its own, or none that is copied or serialized (a
+// codec base, a window, a stand-in for a class not built yet): nothing to set or release either.
+// A level that keeps some state overrides the steps that touch it.
+struct StatelessLevelSteps : TransientLevelSteps {
+  void init_This() {}
+  void release_This() {}
+};
+
+// The base a class level stands on: Base itself, or, for a level whose table names accessors
+// (record_field_table.h), the layer over Base that makes them from Owner's own level.
+template <typename Level, typename Base, typename Owner>
+struct LevelBaseOf {
+  typedef Base Type;
+};
+template <typename Level, typename Base, typename Owner>
+  requires std::is_same_v<typename Level::ZorFieldAccessorsLevel, Level>
+struct LevelBaseOf<Level, Base, Owner> {
+  typedef typename Level::template ZorFieldAccessorsT<Base, Owner> Type;
 };
 
 // Where a level's state lives within the object: a base of its own beside the class chain, so the
@@ -173,7 +191,8 @@ class ObjectLevelReservedT final : public ObjectReserved {
 // level state through getOwnLevel.
 template <typename Derived, typename Base, typename Level,
           template <typename> class ReservedT = ObjectLevelReservedT>
-class ObjectLevelCoreT : public Base, public ObjectLevelStateT<Level> {
+class ObjectLevelCoreT : public LevelBaseOf<Level, Base, ObjectLevelCoreT<Derived, Base, Level, ReservedT>>::Type,
+                         public ObjectLevelStateT<Level> {
   typedef ObjectLevelStateT<Level> State;
   typedef LevelStepsT<Level> Steps;
 

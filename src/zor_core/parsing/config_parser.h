@@ -19,7 +19,8 @@ namespace zor {
 class IDeserializer;
 class ISerializer;
 
-class ConfigParserLevel {
+// Sections are read from the input, never copied: a copy has none.
+class ConfigParserLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("ConfigParser", ZOR_CONFIG_PARSER_CLASS_GUID)
 
@@ -30,10 +31,6 @@ class ConfigParserLevel {
   void init_This() { m_sections.clear(); }
   // Releases every section.
   void release_This() { releaseSections(); }
-  // Sections are read from the input, never copied: a copy has none.
-  void copy_This(const ConfigParserLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   // The first steps of initialize, on the top-level object: a lexer for the format over the
   // parser's input when none is set, and the line terminators. False, without a lexer, when there

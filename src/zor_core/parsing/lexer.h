@@ -28,7 +28,8 @@ namespace zor {
 class IDeserializer;
 class ISerializer;
 
-class LexerLevel {
+// A lexer is configuration set up by code and has no serialized fields.
+class LexerLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("Lexer", ZOR_LEXER_CLASS_GUID)
 
@@ -43,9 +44,6 @@ class LexerLevel {
   // Every table, comment word and literal type; the input is shared (one more reference) and the
   // reading position starts unset.
   void copy_This(const LexerLevel& p_src);
-  // A lexer is configuration set up by code and has no serialized fields.
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   void pushBackKeywords(const String& p_words);
   void setKeywords(const HashMap<String, unsigned char>& p_keywords);

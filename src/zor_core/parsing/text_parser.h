@@ -29,7 +29,8 @@ namespace zor {
 class IDeserializer;
 class ISerializer;
 
-class TextParserLevel {
+// A parser is a tool set up by code and has no serialized fields.
+class TextParserLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("TextParser", ZOR_TEXT_PARSER_CLASS_GUID)
 
@@ -44,9 +45,6 @@ class TextParserLevel {
   // Shares the source's lexer and copies its line terminators; the copy starts uninitialized,
   // without tokens or diagnostics.
   void copy_This(const TextParserLevel& p_src);
-  // A parser is a tool set up by code and has no serialized fields.
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   ILexer* getLexer(bool_t p_addRef) const;
   // p_tli is the parser's top-level object, whose initializeLexer runs after a change.

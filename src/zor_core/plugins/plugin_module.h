@@ -33,7 +33,8 @@ typedef uint8_t (*PluginIsExtensionSupported_FUNC)(const char* p_name, int* p_va
 typedef void* (*PluginGetProcAddress_FUNC)(const char* p_name);
 typedef uintptr_t (*PluginEnumPublicObjects_FUNC)(GUID_t* p_guid);
 
-class PluginModuleLevel {
+// A library handle is owned by one module: a copy starts unbound.
+class PluginModuleLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("PluginModule", ZOR_PLUGIN_MODULE_CLASS_GUID)
 
@@ -45,10 +46,6 @@ class PluginModuleLevel {
   void init_This();
   // Closes the library unless the plug-in was initialised (see the class comment).
   void release_This();
-  // A library handle is owned by one module: a copy starts unbound.
-  void copy_This(const PluginModuleLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   PluginGetText_FUNC m_getName = nullptr;
   PluginGetVersion_FUNC m_getVersion = nullptr;

@@ -23,7 +23,8 @@ namespace zor {
 class IDeserializer;
 class ISerializer;
 
-class PluginModulesHandlerLevel {
+// The loaded libraries belong to one handler: a copy starts with none.
+class PluginModulesHandlerLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("PluginModulesHandler", ZOR_PLUGIN_MODULES_HANDLER_CLASS_GUID)
 
@@ -33,10 +34,6 @@ class PluginModulesHandlerLevel {
 
   void init_This() { m_pluginModules = nullptr; }
   void release_This();
-  // The loaded libraries belong to one handler: a copy starts with none.
-  void copy_This(const PluginModulesHandlerLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   bool_t loadFromDirectory(const String& p_directory);
   void initializePluginModules(ApplicationData* p_applicationData);

@@ -42,13 +42,13 @@ struct ResourceLevel {
 
   // The rows are the texts and the thumbnails, which copies carry; the digest and the flag are
   // not copied.
-#define ZOR_RESOURCE_FIELDS(p_row)                                                                     \
-  p_row(String, m_name, "name", ATTRIBUTE, String())                                                   \
-  p_row(String, m_label, "label", ATTRIBUTE, String())                                                 \
-  p_row(String, m_groupName, "groupName", ATTRIBUTE, String())                                         \
-  p_row(String, m_groupLabel, "groupLabel", ATTRIBUTE, String())                                       \
-  p_row(String, m_readme, "readme", ELEMENT, String())                                                 \
-  p_row(ThumbnailResourceIDs, m_thumbnailResourceIDs, "thumbnailResourceIDs", ELEMENT,                 \
+#define ZOR_RESOURCE_FIELDS(p_row)                                                     \
+  p_row(String, m_name, "name", ATTRIBUTE, String(), GET_SET(getName, setName))                    \
+  p_row(String, m_label, "label", ATTRIBUTE, String(), GET_SET(getLabel, setLabel))                 \
+  p_row(String, m_groupName, "groupName", ATTRIBUTE, String(), GET_SET(getGroupName, setGroupName))     \
+  p_row(String, m_groupLabel, "groupLabel", ATTRIBUTE, String(), GET_SET(getGroupLabel, setGroupLabel))  \
+  p_row(String, m_readme, "readme", ELEMENT, String(), GET_SET(getReadme, setReadme))                \
+  p_row(ThumbnailResourceIDs, m_thumbnailResourceIDs, "thumbnailResourceIDs", ELEMENT, \
         (HashMap<String, ResourceID>()))
   ZOR_RECORD_FIELDS(ResourceLevel, ZOR_RESOURCE_FIELDS)
 #undef ZOR_RESOURCE_FIELDS
@@ -77,16 +77,6 @@ class ResourceT : public ObjectLevelCoreT<ResourceT<I>, ObjectT<I>, ResourceLeve
   typedef ObjectLevelCoreT<ResourceT<I>, ObjectT<I>, ResourceLevel> Core;
 
  public:
-  const String& getName() const override { return this->getOwnLevel().m_name; }
-  void setName(const String& p_name) override { this->getOwnLevel().m_name = p_name; }
-  const String& getLabel() const override { return this->getOwnLevel().m_label; }
-  void setLabel(const String& p_label) override { this->getOwnLevel().m_label = p_label; }
-  const String& getGroupName() const override { return this->getOwnLevel().m_groupName; }
-  void setGroupName(const String& p_groupName) override { this->getOwnLevel().m_groupName = p_groupName; }
-  const String& getGroupLabel() const override { return this->getOwnLevel().m_groupLabel; }
-  void setGroupLabel(const String& p_groupLabel) override { this->getOwnLevel().m_groupLabel = p_groupLabel; }
-  const String& getReadme() const override { return this->getOwnLevel().m_readme; }
-  void setReadme(const String& p_readme) override { this->getOwnLevel().m_readme = p_readme; }
   const GUID_t& getContentDigest() const override { return this->getOwnLevel().m_contentDigest; }
   GUID_t& getMutableContentDigest() override { return this->getOwnLevel().m_contentDigest; }
   void setContentDigest(const GUID_t& p_digest) override { this->getOwnLevel().m_contentDigest = p_digest; }

@@ -10,10 +10,6 @@ void BinaryReaderLevel::copy_This(const BinaryReaderLevel& p_src) {
   m_bytesStream.setInputData(p_src.m_bytesStream.getInputData());
 }
 
-bool_t BinaryReaderLevel::readSerialized_This(IDeserializer*) { return TRUE; }
-
-bool_t BinaryReaderLevel::writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
-
 IObject* BinaryReader::clone() const {
   BinaryReader* copy = new BinaryReader();
   copy->copyUnsafe(this);

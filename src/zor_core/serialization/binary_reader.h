@@ -24,7 +24,7 @@
 namespace zor {
 
 // The binary reader level: its byte stream and steps.
-class BinaryReaderLevel {
+class BinaryReaderLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("BinaryReader", ZOR_BINARY_READER_CLASS_GUID)
 
@@ -34,9 +34,6 @@ class BinaryReaderLevel {
   // The input that the reader level shares with the source is handed to this stream too, so the
   // copy reads it from its first byte instead of failing every read.
   void copy_This(const BinaryReaderLevel& p_src);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
 
   BytesStreamReader m_bytesStream;
 };

@@ -24,18 +24,14 @@
 namespace zor {
 
 // The binary writer level: its byte stream and steps.
-class BinaryWriterLevel {
+// A copy holds no output, as a copied writer does not.
+class BinaryWriterLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("BinaryWriter", ZOR_BINARY_WRITER_CLASS_GUID)
 
   void init_This();
   // Clears the byte stream, which gives back its reference to the output and forgets open blocks.
   void release_This();
-  // A copy holds no output, as a copied writer does not.
-  void copy_This(const BinaryWriterLevel& p_src);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
 
   BytesStreamWriter m_bytesStream;
 };

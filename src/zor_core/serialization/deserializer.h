@@ -43,7 +43,7 @@ class DeserializerLevelReserved final : public DeserializerReserved {
 };
 
 // The deserializer level's own fields and steps. A deserializer reads no fields of its own.
-struct DeserializerLevel {
+struct DeserializerLevel : TransientLevelSteps {
   ZOR_CLASS_IDENTITY("Deserializer", ZOR_DESERIALIZER_CLASS_GUID)
 
   // The class name as stored and the GUID in its 8-4-4-4-12 text, empty for an all-zero GUID.
@@ -56,8 +56,6 @@ struct DeserializerLevel {
   void init_This();
   void release_This();
   void copy_This(const DeserializerLevel& p_src);
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 // Compiled once, with the deserializer level.

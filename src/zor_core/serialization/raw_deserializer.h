@@ -30,7 +30,7 @@
 namespace zor {
 
 // The raw deserializer level: the reader of the current run and the size of its input.
-struct RawDeserializerLevel {
+struct RawDeserializerLevel : TransientLevelSteps {
   ZOR_CLASS_IDENTITY("RawDeserializer", ZOR_RAW_DESERIALIZER_CLASS_GUID)
 
   // Owned; null outside a run.
@@ -45,8 +45,6 @@ struct RawDeserializerLevel {
   void release_This();
   // A copy holds no run.
   void copy_This(const RawDeserializerLevel& p_src);
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 class RawDeserializer : public ObjectLevelT<RawDeserializer, Deserializer, RawDeserializerLevel> {

@@ -34,7 +34,7 @@ constexpr uint32_t RAW_MAXIMUM_NAME_TEXT_LENGTH = 1024;
   "Variable typeName is too large (length: %d bytes > 1024 bytes). Invalid format"
 
 // The raw serializer level: the writer of the current run.
-struct RawSerializerLevel {
+struct RawSerializerLevel : TransientLevelSteps {
   ZOR_CLASS_IDENTITY("RawSerializer", ZOR_RAW_SERIALIZER_CLASS_GUID)
 
   // Owned; null outside a run.
@@ -48,8 +48,6 @@ struct RawSerializerLevel {
   void release_This();
   // A copy holds no run: two serializers appending to one output would interleave documents.
   void copy_This(const RawSerializerLevel& p_src);
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 class RawSerializer : public ObjectLevelT<RawSerializer, Serializer, RawSerializerLevel> {

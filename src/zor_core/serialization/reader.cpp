@@ -12,10 +12,6 @@ void ReaderLevel::release_This() {
 
 void ReaderLevel::copy_This(const ReaderLevel& p_src) { setInputData(p_src.m_inputData); }
 
-bool_t ReaderLevel::readSerialized_This(IDeserializer*) { return TRUE; }
-
-bool_t ReaderLevel::writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
-
 void ReaderLevel::setInputData(Array<unsigned char>* p_data) {
   if (p_data != nullptr) {
     p_data->addRef();

@@ -18,7 +18,8 @@
 namespace zor {
 
 // The reader level's field and steps.
-class ReaderLevel {
+// A reader writes and reads no fields of its own.
+class ReaderLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("Reader", ZOR_READER_CLASS_GUID)
 
@@ -28,10 +29,6 @@ class ReaderLevel {
   void release_This();
   // Shares the source's input array.
   void copy_This(const ReaderLevel& p_src);
-  // A reader writes and reads no fields of its own.
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
 
   // Retains p_data before the array held is released, so setting the held array keeps it.
   void setInputData(Array<unsigned char>* p_data);

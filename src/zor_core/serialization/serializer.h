@@ -42,7 +42,7 @@ class SerializerLevelReserved final : public SerializerReserved {
 };
 
 // The serializer level's own fields and steps. A serializer writes no fields of its own.
-struct SerializerLevel {
+struct SerializerLevel : TransientLevelSteps {
   ZOR_CLASS_IDENTITY("Serializer", ZOR_SERIALIZER_CLASS_GUID)
 
   // No writer operation fills the class name, GUID text or count: they stay empty and 0 in a
@@ -58,8 +58,6 @@ struct SerializerLevel {
   void init_This();
   void release_This();
   void copy_This(const SerializerLevel& p_src);
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 // The type families of the shared operations: integers, which carry a hexadecimal flag, and the

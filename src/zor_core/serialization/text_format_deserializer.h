@@ -35,8 +35,9 @@
 namespace zor {
 
 // A text deserializer level: the parser that owns the tree, and where in it reading stands.
+// A copy is idle: documents are not copied.
 template <typename Parser, typename Element>
-struct TextFormatDeserializerLevelT {
+struct TextFormatDeserializerLevelT : TransientLevelSteps {
   typedef Parser ParserType;
   typedef Element ElementType;
 
@@ -56,10 +57,6 @@ struct TextFormatDeserializerLevelT {
       m_parser = nullptr;
     }
   }
-  // A copy is idle: documents are not copied.
-  void copy_This(const TextFormatDeserializerLevelT&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 // Where a begin looks in the current element: the first child of a name, or the item of an index.

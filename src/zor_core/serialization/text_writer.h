@@ -17,16 +17,12 @@
 
 namespace zor {
 
-class TextWriterLevel {
+class TextWriterLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("TextWriter", ZOR_TEXT_WRITER_CLASS_GUID)
 
   void init_This();
   void release_This();
-  void copy_This(const TextWriterLevel& p_src);
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
 };
 
 template <typename I>

@@ -10,12 +10,6 @@ void WriterLevel::release_This() {
   }
 }
 
-void WriterLevel::copy_This(const WriterLevel&) {}
-
-bool_t WriterLevel::readSerialized_This(IDeserializer*) { return TRUE; }
-
-bool_t WriterLevel::writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
-
 Array<unsigned char>* WriterLevel::getOutputData(bool_t p_addRef) const {
   if (p_addRef && m_outputData != nullptr) {
     m_outputData->addRef();

@@ -18,7 +18,9 @@
 namespace zor {
 
 // The writer level's field and steps.
-class WriterLevel {
+// Copies nothing: the output array stays the source's alone.
+// A writer writes and reads no fields of its own.
+class WriterLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("Writer", ZOR_WRITER_CLASS_GUID)
 
@@ -26,12 +28,6 @@ class WriterLevel {
   void init_This();
   // Gives back the output array; init_This forgets it.
   void release_This();
-  // Copies nothing: the output array stays the source's alone.
-  void copy_This(const WriterLevel& p_src);
-  // A writer writes and reads no fields of its own.
-  bool_t readSerialized_This(IDeserializer* p_deserializer);
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag);
 
   // Retained for the caller when p_addRef is true and there is an array.
   Array<unsigned char>* getOutputData(bool_t p_addRef) const;

@@ -39,7 +39,8 @@
 namespace zor {
 
 // The zbf deserializer level: the reader over the document and the structure table.
-struct ZbfDeserializerLevel {
+// A copy is idle: documents are not copied.
+struct ZbfDeserializerLevel : TransientLevelSteps {
   ZOR_CLASS_IDENTITY("ZbfDeserializer", ZOR_ZBF_DESERIALIZER_CLASS_GUID)
 
   // Created by begin over the caller's bytes, which it neither copies nor owns. Null while idle.
@@ -70,10 +71,6 @@ struct ZbfDeserializerLevel {
   // Drops the reader and deletes every structure, also one whose entry was being read when begin
   // failed.
   void release_This();
-  // A copy is idle: documents are not copied.
-  void copy_This(const ZbfDeserializerLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 class ZbfDeserializer : public ObjectLevelT<ZbfDeserializer, Deserializer, ZbfDeserializerLevel> {

@@ -24,7 +24,8 @@ namespace zor {
 class IDeserializer;
 class ISerializer;
 
-class SettingsHandlerLevel {
+// Settings are bindings to one program's variables: a copy starts with none.
+class SettingsHandlerLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("SettingsHandler", ZOR_SETTINGS_HANDLER_CLASS_GUID)
 
@@ -35,10 +36,6 @@ class SettingsHandlerLevel {
   void init_This() { m_settings.clear(); }
   // Releases every setting; the bound variables are untouched.
   void release_This();
-  // Settings are bindings to one program's variables: a copy starts with none.
-  void copy_This(const SettingsHandlerLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   // Takes over the creation reference of p_setting and appends it.
   void append(SettingValue* p_setting, const String& p_regName, const String& p_regPath, const String& p_envName,

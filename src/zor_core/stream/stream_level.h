@@ -13,16 +13,13 @@
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
 #include "zor_core/object/object.h"
+#include "zor_core/object/object_level.h"
 
 namespace zor {
 
-struct StreamLevelSteps {
-  // A copy or a clone of a stream is a closed stream of the same class: the data source it works
-  // on has one owner.
-  void copy_This(const StreamLevelSteps&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
-};
+// A copy or a clone of a stream is a closed stream of the same class: the data source it works on
+// has one owner.
+struct StreamLevelSteps : TransientLevelSteps {};
 
 // Object's identity for a level that has none of its own.
 struct ObjectIdentityLevelSteps : StreamLevelSteps {

@@ -47,14 +47,14 @@ class TransportProposal : public TransportNegotiationRecordT<TransportProposal> 
 
   // The version is zor_encodeVersion32's: major from bit 20, minor in bits 10-19, patch in bits
   // 0-9. The FEC flag is carried and serialized; the match does not read it.
-#define ZOR_TRANSPORT_PROPOSAL_FIELDS(p_row)                                                \
-  p_row(UInt32, m_version, "version", ATTRIBUTE, 0)                                         \
-  p_row(ProposalLevel, m_fecRaid5, "fecRaid5", ELEMENT, ProposalTypeEnum::NONE,             \
-        &zor_convertProposalTypeEnumName)                                                   \
-  p_row(ProposalLevel, m_fecReedSolomon, "fecReedSolomon", ELEMENT, ProposalTypeEnum::NONE, \
-        &zor_convertProposalTypeEnumName)                                                   \
-  p_row(Boolean, m_fec, "fec", ELEMENT, FALSE)                                              \
-  p_row(DatagramSize, m_sendDatagramSize, "sendDatagramSize", ELEMENT, 0)                   \
+#define ZOR_TRANSPORT_PROPOSAL_FIELDS(p_row)                                                      \
+  p_row(UInt32, m_version, "version", ATTRIBUTE, 0)                                               \
+  p_row(ProposalLevel, m_fecRaid5, "fecRaid5", ELEMENT, ProposalTypeEnum::NONE, NONE,             \
+        &zor_convertProposalTypeEnumName)                                                         \
+  p_row(ProposalLevel, m_fecReedSolomon, "fecReedSolomon", ELEMENT, ProposalTypeEnum::NONE, NONE, \
+        &zor_convertProposalTypeEnumName)                                                         \
+  p_row(Boolean, m_fec, "fec", ELEMENT, FALSE)                                                    \
+  p_row(DatagramSize, m_sendDatagramSize, "sendDatagramSize", ELEMENT, 0)                         \
   p_row(DatagramSize, m_recvDatagramSize, "recvDatagramSize", ELEMENT, 0)
   ZOR_RECORD_FIELDS(TransportProposal, ZOR_TRANSPORT_PROPOSAL_FIELDS)
 #undef ZOR_TRANSPORT_PROPOSAL_FIELDS

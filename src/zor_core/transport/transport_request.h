@@ -42,18 +42,18 @@ class TransportRequest : public TransportNegotiationRecordT<TransportRequest> {
   // The version is zor_encodeVersion32's: major from bit 20, minor in bits 10-19, patch in bits
   // 0-9. The FEC flag says some scheme is needed. A datagram size of 0 lets the match choose
   // within the range that follows it.
-#define ZOR_TRANSPORT_REQUEST_FIELDS(p_row)                                               \
-  p_row(UInt32, m_version, "version", ATTRIBUTE, 0)                                       \
-  p_row(RequestLevel, m_fecRaid5, "fecRaid5", ELEMENT, RequestTypeEnum::NONE,             \
-        &zor_convertRequestTypeEnumName)                                                  \
-  p_row(RequestLevel, m_fecReedSolomon, "fecReedSolomon", ELEMENT, RequestTypeEnum::NONE, \
-        &zor_convertRequestTypeEnumName)                                                  \
-  p_row(Boolean, m_fec, "fec", ELEMENT, FALSE)                                            \
-  p_row(DatagramSize, m_sendDatagramSize, "sendDatagramSize", ELEMENT, 0)                 \
-  p_row(DatagramSize, m_recvDatagramSize, "recvDatagramSize", ELEMENT, 0)                 \
-  p_row(DatagramSize, m_sendMinDatagramSize, "sendMinDatagramSize", ELEMENT, 0)           \
-  p_row(DatagramSize, m_sendMaxDatagramSize, "sendMaxDatagramSize", ELEMENT, 0)           \
-  p_row(DatagramSize, m_recvMinDatagramSize, "recvMinDatagramSize", ELEMENT, 0)           \
+#define ZOR_TRANSPORT_REQUEST_FIELDS(p_row)                                                     \
+  p_row(UInt32, m_version, "version", ATTRIBUTE, 0)                                             \
+  p_row(RequestLevel, m_fecRaid5, "fecRaid5", ELEMENT, RequestTypeEnum::NONE, NONE,             \
+        &zor_convertRequestTypeEnumName)                                                        \
+  p_row(RequestLevel, m_fecReedSolomon, "fecReedSolomon", ELEMENT, RequestTypeEnum::NONE, NONE, \
+        &zor_convertRequestTypeEnumName)                                                        \
+  p_row(Boolean, m_fec, "fec", ELEMENT, FALSE)                                                  \
+  p_row(DatagramSize, m_sendDatagramSize, "sendDatagramSize", ELEMENT, 0)                       \
+  p_row(DatagramSize, m_recvDatagramSize, "recvDatagramSize", ELEMENT, 0)                       \
+  p_row(DatagramSize, m_sendMinDatagramSize, "sendMinDatagramSize", ELEMENT, 0)                 \
+  p_row(DatagramSize, m_sendMaxDatagramSize, "sendMaxDatagramSize", ELEMENT, 0)                 \
+  p_row(DatagramSize, m_recvMinDatagramSize, "recvMinDatagramSize", ELEMENT, 0)                 \
   p_row(DatagramSize, m_recvMaxDatagramSize, "recvMaxDatagramSize", ELEMENT, 0)
   ZOR_RECORD_FIELDS(TransportRequest, ZOR_TRANSPORT_REQUEST_FIELDS)
 #undef ZOR_TRANSPORT_REQUEST_FIELDS

@@ -21,7 +21,8 @@ namespace zor {
 class IDeserializer;
 class ISerializer;
 
-class XmlParserLevel {
+// A tree is a view of its parser's input and is never copied.
+class XmlParserLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("XmlParser", ZOR_XML_PARSER_CLASS_GUID)
 
@@ -33,10 +34,6 @@ class XmlParserLevel {
   void init_This();
   // Releases the tree.
   void release_This();
-  // A tree is a view of its parser's input and is never copied.
-  void copy_This(const XmlParserLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   // The root of the last parse's tree, held by one reference; null when there is none.
   XmlElement* m_elementTree = nullptr;

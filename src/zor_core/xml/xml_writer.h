@@ -21,7 +21,8 @@ namespace zor {
 class IDeserializer;
 class ISerializer;
 
-class XmlWriterLevel {
+// The state of a document being written belongs to its writer: nothing is copied.
+class XmlWriterLevel : public TransientLevelSteps {
  public:
   ZOR_CLASS_IDENTITY("XmlWriter", ZOR_XML_WRITER_CLASS_GUID)
 
@@ -33,10 +34,6 @@ class XmlWriterLevel {
   void init_This();
   // No open element, no indentation.
   void release_This();
-  // The state of a document being written belongs to its writer: nothing is copied.
-  void copy_This(const XmlWriterLevel&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   // The operations of IXmlWriter, writing at the end of p_out; a null p_out refuses them.
   bool_t beginTag(Array<unsigned char>* p_out, const String& p_name, bool_t p_processingInstruction);

@@ -13,6 +13,7 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
+#include "zor_core/object/object_level.h"
 #include "zor_language/programs/language_class_level.h"
 
 namespace zor {
@@ -20,7 +21,7 @@ namespace zor {
 // The level of a class over interface I that keeps the map. A copy holds a clone of the source's
 // map, or none.
 template <typename I>
-struct ProgramMapLevelT {
+struct ProgramMapLevelT : TransientLevelSteps {
   static const String& getLevelClassName() { return zor_getNameAssociatedToType<I>(); }
   static const String& getLevelTemplateTypeName() {
     static const String s_empty;
@@ -43,8 +44,6 @@ struct ProgramMapLevelT {
     m_programs =
         p_src.m_programs != nullptr ? static_cast<IHashMapOfObjects<String>*>(p_src.m_programs->clone()) : nullptr;
   }
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 }  // namespace zor

@@ -19,7 +19,7 @@ inline constexpr uint32_t ZOR_ANSI_C_UNSUPPORTED_ERROR = 7;
 inline constexpr uint32_t ZOR_ANSI_C_REDECLARATION_ERROR = 8;
 inline constexpr uint32_t ZOR_ANSI_C_INITIALIZER_ERROR = 9;
 
-struct AnsiCParserLevel {
+struct AnsiCParserLevel : TransientLevelSteps {
   ZOR_LANGUAGE_CLASS_IDENTITY(IAnsiCParser)
 
   // The scopes of the program being parsed; empty between parses and never copied.
@@ -31,8 +31,6 @@ struct AnsiCParserLevel {
   void init_This() { m_labelsRefused = 0; }
   void release_This() { m_scopes.release(); }
   void copy_This(const AnsiCParserLevel&) { m_scopes.release(); }
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 };
 
 class AnsiCParser : public ObjectLevelT<AnsiCParser, ExecutableProgramTextParserT<IAnsiCParser>, AnsiCParserLevel> {

@@ -41,7 +41,7 @@ inline constexpr uint32_t ZOR_PROGRAM_TEXT_PARSER_NESTING_ERROR = 7;
 // line feed, then "      | " and the underline of p_end's text. No line feed at the end.
 void zor_buildParserLogExcerpt(const Token& p_begin, const Token& p_end, String& p_excerpt);
 
-struct ProgramTextParserLevel {
+struct ProgramTextParserLevel : TransientLevelSteps {
   ZOR_LANGUAGE_CLASS_IDENTITY(IProgramTextParser)
 
   // Owned: the release step deletes them.
@@ -64,8 +64,6 @@ struct ProgramTextParserLevel {
   void release_This();
   // The rules are cloned and the tables copied; the tree is not.
   void copy_This(const ProgramTextParserLevel& p_src);
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
 
   void pushBackOperator(const OperatorDescriptor& p_operator);
   const Array<OperatorDescriptor>* findOperatorsReverse(const String& p_token) const;
@@ -170,7 +168,7 @@ class ProgramTextParserT
 
 typedef ProgramTextParserT<IProgramTextParser> ProgramTextParser;
 
-struct ExecutableProgramTextParserLevel : EmptyLanguageLevelSteps {
+struct ExecutableProgramTextParserLevel : StatelessLevelSteps {
   ZOR_LANGUAGE_CLASS_IDENTITY(IExecutableProgramTextParser)
 };
 

@@ -14,6 +14,7 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
+#include "zor_core/object/object_level.h"
 
 // The identity of the class behind interface zor::p_interface: getClassName hands out the
 // interface's type name itself, never a copy.
@@ -29,19 +30,9 @@
 
 namespace zor {
 
-// The steps of a level without fields.
-struct EmptyLanguageLevelSteps {
-  void init_This() {}
-  void release_This() {}
-  template <typename Level>
-  void copy_This(const Level&) {}
-  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
-  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
-};
-
 // A level of class p_class over interface zor::I<p_class> that adds nothing but its identity.
 #define ZOR_EMPTY_LANGUAGE_LEVEL(p_class)      \
-  struct p_class##Level : EmptyLanguageLevelSteps { \
+  struct p_class##Level : StatelessLevelSteps { \
     ZOR_LANGUAGE_CLASS_IDENTITY(I##p_class)    \
   };
 

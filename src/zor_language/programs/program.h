@@ -98,10 +98,10 @@ class ProgramT
 
 typedef ProgramT<IProgram> Program;
 
-struct BinaryProgramLevel : EmptyLanguageLevelSteps {
+struct BinaryProgramLevel : StatelessLevelSteps {
   ZOR_LANGUAGE_CLASS_IDENTITY(IBinaryProgram)
 };
-struct TextProgramLevel : EmptyLanguageLevelSteps {
+struct TextProgramLevel : StatelessLevelSteps {
   ZOR_LANGUAGE_CLASS_IDENTITY(ITextProgram)
 };
 

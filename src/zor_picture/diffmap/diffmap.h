@@ -27,13 +27,13 @@ struct DiffmapLevel {
   DiffmapLevel& operator=(const DiffmapLevel&) = delete;
 
   // The six sizes 0 and no blocks; a copy owns its blocks, under the default allocation model.
-#define ZOR_DIFFMAP_FIELDS(p_row)                                 \
-  p_row(UInt32, m_imageWidth, "imageWidth", ATTRIBUTE, 0)         \
-  p_row(UInt32, m_imageHeight, "imageHeight", ATTRIBUTE, 0)       \
-  p_row(UInt32, m_hBlocks, "hBlocks", ATTRIBUTE, 0)               \
-  p_row(UInt32, m_vBlocks, "vBlocks", ATTRIBUTE, 0)               \
-  p_row(UInt32, m_blockWidth, "blockWidth", ATTRIBUTE, 0)         \
-  p_row(UInt32, m_blockHeight, "blockHeight", ATTRIBUTE, 0)       \
+#define ZOR_DIFFMAP_FIELDS(p_row)                                             \
+  p_row(UInt32, m_imageWidth, "imageWidth", ATTRIBUTE, 0, GET(getImageWidth))    \
+  p_row(UInt32, m_imageHeight, "imageHeight", ATTRIBUTE, 0, GET(getImageHeight)) \
+  p_row(UInt32, m_hBlocks, "hBlocks", ATTRIBUTE, 0, GET(getHBlocks))             \
+  p_row(UInt32, m_vBlocks, "vBlocks", ATTRIBUTE, 0, GET(getVBlocks))             \
+  p_row(UInt32, m_blockWidth, "blockWidth", ATTRIBUTE, 0, GET(getBlockWidth))    \
+  p_row(UInt32, m_blockHeight, "blockHeight", ATTRIBUTE, 0, GET(getBlockHeight)) \
   p_row(Bytes, m_data, "data", ELEMENT, Array<uint8_t>())
   ZOR_RECORD_FIELDS(DiffmapLevel, ZOR_DIFFMAP_FIELDS)
 #undef ZOR_DIFFMAP_FIELDS
@@ -89,12 +89,6 @@ class Diffmap : public ObjectLevelT<Diffmap, ObjectT<IDiffmap>, DiffmapLevel> {
   IDiffmap* createSlice(uint32_t p_first, uint32_t p_last) override;
   void printToLog(LogLevelEnum p_level, bool_t p_echo) override;
   uint32_t getNumOfBlocks() const override { return getLevel().countFlagged(); }
-  uint32_t getImageWidth() const override { return getLevel().m_imageWidth; }
-  uint32_t getImageHeight() const override { return getLevel().m_imageHeight; }
-  uint32_t getHBlocks() const override { return getLevel().m_hBlocks; }
-  uint32_t getVBlocks() const override { return getLevel().m_vBlocks; }
-  uint32_t getBlockWidth() const override { return getLevel().m_blockWidth; }
-  uint32_t getBlockHeight() const override { return getLevel().m_blockHeight; }
   uint8_t* getData() const override { return const_cast<uint8_t*>(getLevel().m_data.getData()); }
   uint64_t getSize() const override { return getLevel().m_data.getSize(); }
   DiffmapReserved* getDiffmapReserved() const override { return getLevelReserved(); }

@@ -25,9 +25,9 @@ struct JpegFormatInfoLevel {
 
   // Quality 80, not progressive. A value that is missing keeps its default, one that cannot be
   // read fails the read.
-#define ZOR_JPEG_FORMAT_INFO_FIELDS(p_row)               \
-  p_row(UInt8, m_quality, "quality", ATTRIBUTE, 80)          \
-  p_row(Boolean, m_progressive, "progressive", ATTRIBUTE, FALSE)
+#define ZOR_JPEG_FORMAT_INFO_FIELDS(p_row)                                            \
+  p_row(UInt8, m_quality, "quality", ATTRIBUTE, 80, GET_SET(getQuality, setQuality))                 \
+  p_row(Boolean, m_progressive, "progressive", ATTRIBUTE, FALSE, GET_SET(isProgressive, setProgressive))
   ZOR_RECORD_FIELDS(JpegFormatInfoLevel, ZOR_JPEG_FORMAT_INFO_FIELDS)
 #undef ZOR_JPEG_FORMAT_INFO_FIELDS
 };
@@ -36,10 +36,6 @@ class JpegFormatInfo
     : public WrapperLevelT<JpegFormatInfo, WNativeFormatInfoT<IJpegFormatInfo, INativeFormatInfo>, JpegFormatInfoLevel> {
  public:
   // Any byte is kept: the writer clamps it to what it supports.
-  uint8_t getQuality() const override { return getLevel().m_quality; }
-  void setQuality(uint8_t p_quality) override { getLevel().m_quality = p_quality; }
-  bool_t isProgressive() const override { return getLevel().m_progressive; }
-  void setProgressive(bool_t p_progressive) override { getLevel().m_progressive = p_progressive; }
   JpegFormatInfoReserved* getJpegFormatInfoReserved() const override { return getLevelReserved(); }
 };
 

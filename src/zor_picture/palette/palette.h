@@ -26,10 +26,10 @@ struct PaletteLevel {
   // 0 entries in ABGR_32, no bytes; a copy owns its bytes. The format goes by name in the text
   // formats, and an absent one reads as NONE. The stored values are taken as they are, even when
   // they disagree with one another.
-#define ZOR_PALETTE_FIELDS(p_row)                                                                          \
-  p_row(UInt32, m_numOfIndices, "numOfIndices", ATTRIBUTE, 0)                                              \
-  p_row(Enum32<PixelFormatEnum>, m_format, "format", ATTRIBUTE, PixelFormatEnum::ABGR_32,                  \
-        &zor_convertPixelFormatEnum)                                                                       \
+#define ZOR_PALETTE_FIELDS(p_row)                                                                      \
+  p_row(UInt32, m_numOfIndices, "numOfIndices", ATTRIBUTE, 0, GET(getNumOfIndices))                       \
+  p_row(Enum32<PixelFormatEnum>, m_format, "format", ATTRIBUTE, PixelFormatEnum::ABGR_32, GET(getFormat), \
+        &zor_convertPixelFormatEnum)                                                                   \
   p_row(Bytes, m_data, "data", ELEMENT, Array<uint8_t>())
   ZOR_RECORD_FIELDS(PaletteLevel, ZOR_PALETTE_FIELDS)
 #undef ZOR_PALETTE_FIELDS
@@ -46,10 +46,8 @@ class Palette : public ObjectLevelT<Palette, ObjectT<IPalette>, PaletteLevel> {
   void resize(uint32_t p_numOfIndices) override { getLevel().init(p_numOfIndices, getLevel().m_format); }
   bool_t convert(IPalette* p_destination) const override;
   bool_t changeFormat(PixelFormatEnum p_format) override { return getLevel().changeFormat(p_format); }
-  uint32_t getNumOfIndices() const override { return getLevel().m_numOfIndices; }
   uint8_t* getData() const override { return const_cast<uint8_t*>(getLevel().m_data.getData()); }
   uint64_t getSize() const override { return getLevel().m_data.getSize(); }
-  PixelFormatEnum getFormat() const override { return getLevel().m_format; }
   PaletteReserved* getPaletteReserved() const override { return getLevelReserved(); }
 };
 

@@ -5,6 +5,7 @@
 #include "zor_common/audio/i_audio_decoder_context.h"
 #include "zor_common/base/log.h"
 #include "zor_common/base/pair.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/collections/parent_queries.h"
 #include "zor_common/containers/list.h"
@@ -40,45 +41,49 @@ uint32_t zor_getAudioStreamPoolSize(const AudioCodecInfo* p_info) {
   return p_info != nullptr && p_info->m_splittedChannels ? 2 : 1;
 }
 
-ClientAudioStream::ClientAudioStream(const String& p_codecName, uint32_t p_sourceIndex,
-                                     AudioQualityTypeEnum p_qualityType, IAudioDecoderContext* p_decoderContext,
-                                     ThreadPool* p_threadPool)
-    : m_codecName(p_codecName),
-      m_sourceIndex(p_sourceIndex),
-      m_qualityType(p_qualityType),
-      m_decoderContext(RefPtr<IAudioDecoderContext>::share(p_decoderContext)),
-      m_threadPool(RefPtr<ThreadPool>::share(p_threadPool)) {
-  ZOR_ASSERT(m_decoderContext.get() != NULL);
-  ZOR_ASSERT(m_threadPool.get() != NULL);
-}
-
-ClientAudioStream::~ClientAudioStream() = default;
-
 void ClientAudioRemoteChannelLevel::init_This() {
   m_audioDecoders = nullptr;
   m_connection = nullptr;
 }
 
 void ClientAudioRemoteChannelLevel::release_This() {
-  MutexGuard guard(m_mutex);
-  releaseLocked();
+  IHashMapOfObjects<String>* decoders = nullptr;
+  HashMap<uint32_t, ClientAudioStream*> streams;
+  {
+    MutexGuard guard(m_mutex);
+    takeTables(decoders, streams);
+  }
+  releaseTables(decoders, streams);
 }
 
-void ClientAudioRemoteChannelLevel::releaseLocked() {
-  if (m_audioDecoders != nullptr) {
-    m_audioDecoders->release();
-    m_audioDecoders = nullptr;
+void ClientAudioRemoteChannelLevel::takeTables(IHashMapOfObjects<String>*& p_decoders,
+                                               HashMap<uint32_t, ClientAudioStream*>& p_streams) {
+  p_decoders = m_audioDecoders;
+  m_audioDecoders = nullptr;
+  p_streams.swap(m_audioStreams);
+}
+
+void ClientAudioRemoteChannelLevel::releaseTables(IHashMapOfObjects<String>* p_decoders,
+                                                  HashMap<uint32_t, ClientAudioStream*>& p_streams) {
+  if (p_decoders != nullptr) {
+    p_decoders->release();
   }
-  for (auto it = m_audioStreams.begin(); it != m_audioStreams.end(); ++it) {
+  for (auto it = p_streams.begin(); it != p_streams.end(); ++it) {
     ZOR_ASSERT(it->m_second != NULL);
     delete it->m_second;
   }
-  m_audioStreams.clear();
+  p_streams.clear();
+}
+
+IClientToServerRemoteConnection* ClientAudioRemoteChannelLevel::getConnection() const {
+  MutexGuard guard(m_mutex);
+  return m_connection;
 }
 
 // ---- Start and stop ----
 
 bool_t ClientAudioRemoteChannel::start(IClientToServerRemoteConnection* p_connection) {
+  detachHandlerSequence();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start audio channel with NULL connection");
     return FALSE;
@@ -127,14 +132,22 @@ bool_t ClientAudioRemoteChannel::start(IClientToServerRemoteConnection* p_connec
 
 bool_t ClientAudioRemoteChannel::stop() {
   ClientAudioRemoteChannelLevel& level = getLevel();
-  // One hold of the lock: a message handled in between would fill what the reset then forgets.
-  MutexGuard guard(level.m_mutex);
-  if (level.m_connection == nullptr) {
-    ZOR_LOG_WARN("Cannot stop audio channel with NULL connection");
-    return FALSE;
+  IHashMapOfObjects<String>* decoders = nullptr;
+  HashMap<uint32_t, ClientAudioStream*> streams;
+  {
+    // One hold of the lock for the tables and the connection: a message handled meanwhile finds
+    // the channel stopped and files nothing more.
+    MutexGuard guard(level.m_mutex);
+    if (level.m_connection == nullptr) {
+      ZOR_LOG_WARN("Cannot stop audio channel with NULL connection");
+      return FALSE;
+    }
+    level.takeTables(decoders, streams);
+    level.init_This();
   }
-  level.releaseLocked();
-  level.init_This();
+  // Without the lock: a stream's pool joins its workers, a decoder's last release runs its
+  // library's clean-up.
+  ClientAudioRemoteChannelLevel::releaseTables(decoders, streams);
   return TRUE;
 }
 
@@ -171,9 +184,17 @@ void ClientAudioRemoteChannel::selectAudioDecoders(IRemoteMessage* p_message) {
     return;
   }
   ClientAudioRemoteChannelLevel& level = getLevel();
+  // The map is looked at and filled under the lock; the decoders are asked and initialised without
+  // it. Only the reader fills it.
   for (uint64_t index = 0; index < proposals.getSize(); ++index) {
     const AudioCodecProposal& proposal = proposals[index];
-    if (level.m_audioDecoders != nullptr && level.m_audioDecoders->count(proposal.m_codecName) != 0) {
+    bool_t held = FALSE;
+    {
+      MutexGuard guard(level.m_mutex);
+      held = level.m_audioDecoders != nullptr && level.m_audioDecoders->count(proposal.m_codecName) != 0 ? TRUE
+                                                                                                         : FALSE;
+    }
+    if (held) {
       continue;
     }
     int32_t bestPriority = INT32_MIN;
@@ -206,6 +227,11 @@ void ClientAudioRemoteChannel::selectAudioDecoders(IRemoteMessage* p_message) {
       ZOR_LOG_WARN("Unable to initialize audio decoder for codec:%s", proposal.m_codecName.getData());
       continue;
     }
+    MutexGuard guard(level.m_mutex);
+    if (level.m_connection == nullptr) {
+      // Stopped meanwhile: nothing is filed after the stop.
+      continue;
+    }
     if (level.m_audioDecoders == nullptr) {
       level.m_audioDecoders = zor_createObject<IHashMapOfObjects<String>>();
       ZOR_ASSERT(level.m_audioDecoders != NULL);
@@ -218,9 +244,11 @@ void ClientAudioRemoteChannel::selectAudioDecoders(IRemoteMessage* p_message) {
 // ---- Received messages ----
 
 bool_t ClientAudioRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
-  ClientAudioRemoteChannelLevel& level = getLevel();
-  MutexGuard guard(level.m_mutex);
-  if (level.m_connection == nullptr) {
+  assertHandlerSequence();
+  // The lock is taken for each look at the tables, never across a decode request, a decoder or a
+  // callback.
+  IClientToServerRemoteConnection* connection = getLevel().getConnection();
+  if (connection == nullptr) {
     ZOR_LOG_WARN("Cannot handle messages with NULL connection");
     return FALSE;
   }
@@ -233,7 +261,7 @@ bool_t ClientAudioRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMe
     auto* layoutGetRequest = createByClass<IRemoteMessage>(ZOR_LAYOUT_GET_AUDIO_REQUEST_REMOTE_MESSAGE_CLASS_GUID,
                                                            "layoutGetRequest != NULL", ZOR_FUNCTION);
     ZOR_LOG_INFO("Audio layout changed on server side. Get the new layout from server");
-    (void)level.m_connection->sendMessageAsync(layoutGetRequest, nullptr);
+    (void)connection->sendMessageAsync(layoutGetRequest, nullptr);
     layoutGetRequest->release();
   } else if (p_message->findClassGUID(ZOR_LAYOUT_GET_AUDIO_RESPONSE_REMOTE_MESSAGE_CLASS_GUID)) {
     handleLayoutResponse(p_message);
@@ -256,8 +284,9 @@ void ClientAudioRemoteChannel::handleLayoutResponse(IRemoteMessage* p_message) {
                (unsigned int)response->getNumOfChannels(), response->getSamplesPerSec(),
                zor_getAudioTypeBitsString(response->getFormat()), zor_getAudioModelString(response->getModel()),
                zor_getAudioOrderString(response->getOrder()));
-  IClientToServerRemoteConnection* connection = getLevel().m_connection;
-  ClientEventReceiveAudioLayout_FUNC callback = connection->getEventReceiveAudioLayout();
+  IClientToServerRemoteConnection* connection = getLevel().getConnection();
+  ClientEventReceiveAudioLayout_FUNC callback =
+      connection != nullptr ? connection->getEventReceiveAudioLayout() : nullptr;
   if (callback != nullptr) {
     (void)callback(connection, 0, response->getNumOfChannels(), response->getSamplesPerSec(), response->getFormat(),
                    response->getModel(), response->getOrder());
@@ -269,7 +298,10 @@ void ClientAudioRemoteChannel::acknowledge(uint32_t p_audioStreamID, uint64_t p_
                                                          "trackAck != NULL", ZOR_FUNCTION);
   ack->setAudioStreamID(p_audioStreamID);
   ack->setAudioTrackID(p_audioTrackID);
-  (void)getLevel().m_connection->sendMessageAsync(ack, nullptr);
+  IClientToServerRemoteConnection* connection = getLevel().getConnection();
+  if (connection != nullptr) {
+    (void)connection->sendMessageAsync(ack, nullptr);
+  }
   ack->release();
 }
 
@@ -283,23 +315,41 @@ void ClientAudioRemoteChannel::handleTrackUpdate(IRemoteMessage* p_message, Data
                 (unsigned long long)(p_dataMessage != nullptr ? p_dataMessage->getPayloadSize() : 0));
   ClientAudioRemoteChannelLevel& level = getLevel();
   const uint32_t audioStreamID = update->getAudioStreamID();
-  auto it2 = level.m_audioStreams.find(audioStreamID);
-  if (it2 == level.m_audioStreams.end()) {
+  // The stream's context and pool are taken under the lock with references of this call's own,
+  // and the request, which may wait for the pipeline, runs without it: a stream that ends
+  // meanwhile lives on for this track.
+  IClientToServerRemoteConnection* connection = nullptr;
+  uint32_t sourceIndex = 0;
+  AudioQualityTypeEnum qualityType = AudioQualityTypeEnum::NONE;
+  RefPtr<IAudioDecoderContext> decoderContext;
+  RefPtr<ThreadPool> threadPool;
+  {
+    MutexGuard guard(level.m_mutex);
+    auto it2 = level.m_audioStreams.find(audioStreamID);
+    if (it2 != level.m_audioStreams.end()) {
+      ZOR_ASSERT(it2->m_second != NULL);
+      ZOR_ASSERT(it2->m_second->m_decoderContext.get() != NULL);
+      const ClientAudioStream* stream = it2->m_second;
+      connection = level.m_connection;
+      sourceIndex = stream->m_index;
+      qualityType = stream->m_kind;
+      decoderContext = stream->m_decoderContext;
+      threadPool = stream->m_threadPool;
+    }
+  }
+  if (connection == nullptr) {
     ZOR_LOG_WARN("Unable to decompress audio data. Audio stream:%u doesn't exist", audioStreamID);
     if (update->isAckRequested()) {
       acknowledge(audioStreamID, update->getAudioTrackID());
     }
     return;
   }
-  ZOR_ASSERT(it2->m_second != NULL);
-  ZOR_ASSERT(it2->m_second->m_decoderContext.get() != NULL);
-  const ClientAudioStream* stream = it2->m_second;
-  const bool_t requested = level.m_connection->audioDecodeRequest(
-      stream->m_sourceIndex, stream->m_qualityType, audioStreamID, update->getAudioTrackID(), update->getChannel(),
-      update->isAckRequested(), stream->m_decoderContext.get(), stream->m_threadPool.get(), p_dataMessage,
-      update->getNumOfChannels(), update->getNumOfSamples(), update->getSamplesPerSec(),
-      update->getCodecSampleRate(), update->getCodecAudioFormat(), update->getCodecAudioModel(),
-      update->getTimeWindow(), update->getUncompressedSize(), update->isKeyTrack());
+  const bool_t requested = connection->audioDecodeRequest(
+      sourceIndex, qualityType, audioStreamID, update->getAudioTrackID(), update->getChannel(),
+      update->isAckRequested(), decoderContext.get(), threadPool.get(), p_dataMessage, update->getNumOfChannels(),
+      update->getNumOfSamples(), update->getSamplesPerSec(), update->getCodecSampleRate(),
+      update->getCodecAudioFormat(), update->getCodecAudioModel(), update->getTimeWindow(),
+      update->getUncompressedSize(), update->isKeyTrack());
   if (!requested && update->isAckRequested()) {
     acknowledge(audioStreamID, update->getAudioTrackID());
   }
@@ -318,23 +368,34 @@ void ClientAudioRemoteChannel::handleStreamStart(IRemoteMessage* p_message) {
   ZOR_LOG_DEBUG("Received audio stream start message for stream:%u (codec:%s, source:%u, quality type:%s)",
                 audioStreamID, codecName.getData(), request->getSourceIndex(), quality);
   uint8_t status = ZOR_AUDIO_STREAM_REFUSED;
-  IAudioDecoder* decoder = nullptr;
-  if (level.m_audioDecoders == nullptr) {
-    ZOR_LOG_WARN("Unable to start audio stream:%u with codec:%s. No decoder available", audioStreamID,
-                 codecName.getData());
-  } else {
-    auto it = level.m_audioDecoders->find(codecName);
-    if (it == level.m_audioDecoders->end()) {
-      ZOR_LOG_WARN("Unable to start audio stream:%u with codec:%s. Cannot find audio decoder", audioStreamID,
-                   codecName.getData());
-    } else {
-      decoder = decoderAt(it->m_second);
+  // The decoder is held by a reference of this call's own: a stop may drop the map meanwhile.
+  RefPtr<IAudioDecoder> decoder;
+  bool_t hasDecoders = FALSE;
+  bool_t exists = FALSE;
+  {
+    MutexGuard guard(level.m_mutex);
+    if (level.m_audioDecoders != nullptr) {
+      hasDecoders = TRUE;
+      auto it = level.m_audioDecoders->find(codecName);
+      if (it != level.m_audioDecoders->end()) {
+        decoder = RefPtr<IAudioDecoder>::share(decoderAt(it->m_second));
+        exists = level.m_audioStreams.count(audioStreamID) != 0 ? TRUE : FALSE;
+      }
     }
   }
-  if (decoder != nullptr) {
-    if (level.m_audioStreams.count(audioStreamID) != 0) {
+  if (!hasDecoders) {
+    ZOR_LOG_WARN("Unable to start audio stream:%u with codec:%s. No decoder available", audioStreamID,
+                 codecName.getData());
+  } else if (!decoder) {
+    ZOR_LOG_WARN("Unable to start audio stream:%u with codec:%s. Cannot find audio decoder", audioStreamID,
+                 codecName.getData());
+  }
+  if (decoder) {
+    if (exists) {
       ZOR_LOG_WARN("Audio stream:%u already exists", audioStreamID);
     } else {
+      // The decoder's context and the pool's workers are made without the lock, and the stream is
+      // filed under it.
       IAudioDecoderContext* context = decoder->createAudioDecoderContext();
       if (context == nullptr) {
         ZOR_LOG_WARN("Unable to start audio stream:%u with codec:%s. No decoder available", audioStreamID,
@@ -342,14 +403,25 @@ void ClientAudioRemoteChannel::handleStreamStart(IRemoteMessage* p_message) {
       } else {
         ThreadPool* pool = new ThreadPool(zor_getAudioStreamPoolSize(decoder->getCodecInfo()));
         pool->start();
-        (void)level.m_audioStreams.pushBack(
-            audioStreamID, new ClientAudioStream(codecName, request->getSourceIndex(), qualityType, context, pool),
-            nullptr);
+        ClientAudioStream* stream =
+            new ClientAudioStream(codecName, request->getSourceIndex(), qualityType, context, pool);
         context->release();
         pool->release();
-        status = 0;
-        ZOR_LOG_INFO("Started audio stream:%u (codec:%s, source:%u, quality type:%s)", audioStreamID,
-                     codecName.getData(), request->getSourceIndex(), quality);
+        bool_t filed = FALSE;
+        {
+          MutexGuard guard(level.m_mutex);
+          // A stop meanwhile leaves nothing filed after it.
+          filed = level.m_connection != nullptr && level.m_audioStreams.pushBack(audioStreamID, stream, nullptr)
+                      ? TRUE
+                      : FALSE;
+        }
+        if (filed) {
+          status = 0;
+          ZOR_LOG_INFO("Started audio stream:%u (codec:%s, source:%u, quality type:%s)", audioStreamID,
+                       codecName.getData(), request->getSourceIndex(), quality);
+        } else {
+          delete stream;
+        }
       }
     }
   }
@@ -359,7 +431,10 @@ void ClientAudioRemoteChannel::handleStreamStart(IRemoteMessage* p_message) {
   response->setRequestID(request->getRequestID());
   response->setAudioStreamID(audioStreamID);
   response->setStatus(status);
-  (void)level.m_connection->sendMessageAsync(response, nullptr);
+  IClientToServerRemoteConnection* connection = level.getConnection();
+  if (connection != nullptr) {
+    (void)connection->sendMessageAsync(response, nullptr);
+  }
   response->release();
 }
 
@@ -371,18 +446,24 @@ void ClientAudioRemoteChannel::handleStreamEnd(IRemoteMessage* p_message) {
   ClientAudioRemoteChannelLevel& level = getLevel();
   const uint32_t audioStreamID = request->getAudioStreamID();
   uint8_t status = ZOR_AUDIO_STREAM_REFUSED;
-  auto it = level.m_audioStreams.find(audioStreamID);
-  if (it == level.m_audioStreams.end()) {
+  ClientAudioStream* stream = nullptr;
+  {
+    MutexGuard guard(level.m_mutex);
+    auto it = level.m_audioStreams.find(audioStreamID);
+    if (it != level.m_audioStreams.end()) {
+      stream = it->m_second;
+      level.m_audioStreams.removeByPosition(it);
+    }
+  }
+  if (stream == nullptr) {
     ZOR_LOG_WARN("Received audio stream end message for unknown stream:%u. It cannot be ended", audioStreamID);
   } else {
-    ClientAudioStream* stream = it->m_second;
-    ZOR_ASSERT(stream != NULL);
     const String codecName = stream->m_codecName;
-    const uint32_t sourceIndex = stream->m_sourceIndex;
-    const char* quality = zor_getAudioQualityTypeString(stream->m_qualityType);
+    const uint32_t sourceIndex = stream->m_index;
+    const char* quality = zor_getAudioQualityTypeString(stream->m_kind);
     ZOR_LOG_INFO("Received audio stream end message for stream:%u (codec:%s, source:%u, quality type:%s)",
                  audioStreamID, codecName.getData(), sourceIndex, quality);
-    level.m_audioStreams.removeByPosition(it);
+    // Out of the table and without the lock: the pool joins its workers.
     delete stream;
     ZOR_LOG_INFO("Ended audio stream:%u (codec:%s, source:%u, quality type:%s)", audioStreamID, codecName.getData(),
                  sourceIndex, quality);
@@ -393,7 +474,10 @@ void ClientAudioRemoteChannel::handleStreamEnd(IRemoteMessage* p_message) {
   response->setRequestID(request->getRequestID());
   response->setAudioStreamID(audioStreamID);
   response->setStatus(status);
-  (void)level.m_connection->sendMessageAsync(response, nullptr);
+  IClientToServerRemoteConnection* connection = level.getConnection();
+  if (connection != nullptr) {
+    (void)connection->sendMessageAsync(response, nullptr);
+  }
   response->release();
 }
 

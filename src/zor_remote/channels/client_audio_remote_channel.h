@@ -4,10 +4,13 @@
 // announces, each with its decoder context and decode pool, hands track updates to the
 // connection's audio decode pipeline and the audio layout to the connection's callback.
 //
-// The channel has one lock, held by handleMessage, stop and getAudioDecoder: stop waits for a
-// message being handled, and nothing it frees is used after it returns. A track the viewer cannot
-// hand to the pipeline is acknowledged at once when the server asked for it, so the server's
-// count of tracks in flight never waits for a track that will not be played.
+// The channel has one lock over its tables and its connection, taken for each look and change and
+// never across a decode request, a decoder, a pool or a callback: a track's request runs on
+// references to its stream's context and pool taken under the lock, and a stream or decoder that
+// leaves the tables goes after the lock is given back. Once stop has taken the tables, a message
+// handled meanwhile files nothing. A track the viewer cannot hand to the pipeline is acknowledged
+// at once when the server asked for it, so the server's count of tracks in flight never waits for
+// a track that will not be played.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +26,7 @@
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/thread_pool.h"
 #include "zor_core/object/object_level.h"
+#include "zor_remote/channels/client_stream.h"
 #include "zor_remote/channels/remote_channel.h"
 #include "zor_remote/messages/remote_class_level.h"
 
@@ -31,21 +35,8 @@ namespace zor {
 class AudioCodecInfo;
 class IAudioDecoderContext;
 
-// One open audio stream; it owns one reference to its decoder context and one to its pool.
-class ClientAudioStream {
- public:
-  ClientAudioStream(const String& p_codecName, uint32_t p_sourceIndex, AudioQualityTypeEnum p_qualityType,
-                    IAudioDecoderContext* p_decoderContext, ThreadPool* p_threadPool);
-  virtual ~ClientAudioStream();
-  ClientAudioStream(const ClientAudioStream&) = delete;
-  ClientAudioStream& operator=(const ClientAudioStream&) = delete;
-
-  String m_codecName;
-  uint32_t m_sourceIndex;
-  AudioQualityTypeEnum m_qualityType;
-  RefPtr<IAudioDecoderContext> m_decoderContext;
-  RefPtr<ThreadPool> m_threadPool;
-};
+// One open audio stream: its audio source and quality type.
+using ClientAudioStream = ClientStream<IAudioDecoderContext, AudioQualityTypeEnum>;
 
 struct ClientAudioRemoteChannelLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IClientAudioRemoteChannel)
@@ -55,10 +46,15 @@ struct ClientAudioRemoteChannelLevel : StatelessLevelSteps {
   ClientAudioRemoteChannelLevel& operator=(const ClientAudioRemoteChannelLevel&) = delete;
 
   void init_This();
-  // The decoders, then every stream, under the lock.
+  // The decoders, then every stream: taken out under the lock, released without it.
   void release_This();
-  // The same, with the lock held by the caller.
-  void releaseLocked();
+  // Moves both tables out; under the lock.
+  void takeTables(IHashMapOfObjects<String>*& p_decoders, HashMap<uint32_t, ClientAudioStream*>& p_streams);
+  // Releases what takeTables moved out; without the lock, as a stream's pool joins its workers.
+  static void releaseTables(IHashMapOfObjects<String>* p_decoders,
+                            HashMap<uint32_t, ClientAudioStream*>& p_streams);
+  // The connection, under the lock.
+  IClientToServerRemoteConnection* getConnection() const;
 
   // Codec name to decoder; null until the first decoder is stored.
   IHashMapOfObjects<String>* m_audioDecoders = nullptr;
@@ -84,7 +80,7 @@ class ClientAudioRemoteChannel
   }
 
  private:
-  // Each under the channel's lock.
+  // Under the channel's lock; the handlers below take it themselves.
   IAudioDecoder* findAudioDecoder(const String& p_codecName) const;
   void selectAudioDecoders(IRemoteMessage* p_message);
   void handleLayoutResponse(IRemoteMessage* p_message);

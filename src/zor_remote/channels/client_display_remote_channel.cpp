@@ -25,19 +25,6 @@
 
 namespace zor {
 
-ClientFrameStream::ClientFrameStream(const String& p_codecName, uint32_t p_screenIndex, FrameLayerTypeEnum p_layer,
-                                     IFrameDecoderContext* p_decoderContext, ThreadPool* p_threadPool)
-    : m_codecName(p_codecName),
-      m_screenIndex(p_screenIndex),
-      m_layer(p_layer),
-      m_decoderContext(RefPtr<IFrameDecoderContext>::share(p_decoderContext)),
-      m_threadPool(RefPtr<ThreadPool>::share(p_threadPool)) {
-  ZOR_ASSERT(m_decoderContext.get() != NULL);
-  ZOR_ASSERT(m_threadPool.get() != NULL);
-}
-
-ClientFrameStream::~ClientFrameStream() = default;
-
 String zor_getFrameDecoderKey(uint64_t p_adapterID, const String& p_codecName) {
   return String::newFormatted("%llx|%s", (unsigned long long)p_adapterID, p_codecName.getData());
 }
@@ -60,25 +47,33 @@ void ClientDisplayRemoteChannelLevel::init_This() {
 }
 
 void ClientDisplayRemoteChannelLevel::release_This() {
-  {
-    LockGuard<Mutex> guard(m_frameDecodersMutex);
-    if (m_frameDecoders != nullptr) {
-      m_frameDecoders->release();
-      m_frameDecoders = nullptr;
-    }
-  }
-  {
-    LockGuard<Mutex> guard(m_frameStreamsMutex);
-    for (HashMap<uint32_t, ClientFrameStream*>::iterator it = m_frameStreams.begin(); it != m_frameStreams.end();
-         ++it) {
-      ZOR_ASSERT(it->m_second != NULL);
-      delete it->m_second;
-    }
-    m_frameStreams.clear();
-  }
+  dropDecodersAndStreams();
   if (m_cursorThreadPool != nullptr) {
     m_cursorThreadPool->release();
     m_cursorThreadPool = nullptr;
+  }
+}
+
+void ClientDisplayRemoteChannelLevel::dropDecodersAndStreams() {
+  // Each table leaves under its lock and goes without it: a stream's pool joins its workers, and a
+  // decoder's last release runs its library's clean-up.
+  IHashMapOfObjects<String>* decoders = nullptr;
+  {
+    LockGuard<Mutex> guard(m_frameDecodersMutex);
+    decoders = m_frameDecoders;
+    m_frameDecoders = nullptr;
+  }
+  if (decoders != nullptr) {
+    decoders->release();
+  }
+  HashMap<uint32_t, ClientFrameStream*> streams;
+  {
+    LockGuard<Mutex> guard(m_frameStreamsMutex);
+    streams.swap(m_frameStreams);
+  }
+  for (HashMap<uint32_t, ClientFrameStream*>::iterator it = streams.begin(); it != streams.end(); ++it) {
+    ZOR_ASSERT(it->m_second != NULL);
+    delete it->m_second;
   }
 }
 
@@ -135,6 +130,7 @@ void releaseRequests(List<FrameCodecRequest*>& p_requests) {
 }  // namespace
 
 bool_t ClientDisplayRemoteChannel::start(IClientToServerRemoteConnection* p_connection) {
+  detachHandlerSequence();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start display channel with NULL connection");
     return FALSE;
@@ -160,22 +156,7 @@ bool_t ClientDisplayRemoteChannel::updateFrameCodecs(IFrameCodecsDisplayRequestR
     ZOR_LOG_WARN("Cannot update frame codecs with NULL connection");
     return FALSE;
   }
-  {
-    LockGuard<Mutex> guard(level.m_frameDecodersMutex);
-    if (level.m_frameDecoders != nullptr) {
-      level.m_frameDecoders->release();
-      level.m_frameDecoders = nullptr;
-    }
-  }
-  {
-    LockGuard<Mutex> guard(level.m_frameStreamsMutex);
-    for (HashMap<uint32_t, ClientFrameStream*>::iterator its = level.m_frameStreams.begin();
-         its != level.m_frameStreams.end(); ++its) {
-      ZOR_ASSERT(its->m_second != NULL);
-      delete its->m_second;
-    }
-    level.m_frameStreams.clear();
-  }
+  level.dropDecodersAndStreams();
   IFrameCodecsDisplayRequestRemoteMessage* frameCodecsRequest = p_request;
   if (frameCodecsRequest != nullptr) {
     frameCodecsRequest->addRef();
@@ -231,6 +212,7 @@ IFrameDecoder* ClientDisplayRemoteChannel::getFrameDecoder(uint64_t p_adapterID,
 }
 
 bool_t ClientDisplayRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+  assertHandlerSequence();
   if (getLevel().m_connection == nullptr) {
     ZOR_LOG_WARN("Cannot handle messages with NULL connection");
     return FALSE;
@@ -309,10 +291,29 @@ void ClientDisplayRemoteChannel::handleFrameUpdate(IRemoteMessage* p_message, Da
                 (unsigned long long)(p_dataMessage != nullptr ? p_dataMessage->getPayloadSize() : 0));
   const uint32_t frameStreamID = update->getFrameStreamID();
   ClientDisplayRemoteChannelLevel& level = getLevel();
-  // The hand-over happens under the lock, so the stream cannot end between lookup and request.
-  LockGuard<Mutex> guard(level.m_frameStreamsMutex);
-  HashMap<uint32_t, ClientFrameStream*>::iterator it2 = level.m_frameStreams.find(frameStreamID);
-  if (it2 == level.m_frameStreams.end()) {
+  // The stream's context and pool are taken under the lock with references of this call's own,
+  // and the request, which may wait for the pipeline, runs without it: a stream that ends
+  // meanwhile lives on for this frame.
+  bool_t found = FALSE;
+  uint32_t screenIndex = 0;
+  FrameLayerTypeEnum layer = FrameLayerTypeEnum::NONE;
+  RefPtr<IFrameDecoderContext> decoderContext;
+  RefPtr<ThreadPool> threadPool;
+  {
+    LockGuard<Mutex> guard(level.m_frameStreamsMutex);
+    HashMap<uint32_t, ClientFrameStream*>::iterator it2 = level.m_frameStreams.find(frameStreamID);
+    if (it2 != level.m_frameStreams.end()) {
+      ZOR_ASSERT(it2->m_second != NULL);
+      ZOR_ASSERT(it2->m_second->m_decoderContext.get() != NULL);
+      const ClientFrameStream* stream = it2->m_second;
+      screenIndex = stream->m_index;
+      layer = stream->m_kind;
+      decoderContext = stream->m_decoderContext;
+      threadPool = stream->m_threadPool;
+      found = TRUE;
+    }
+  }
+  if (!found) {
     ZOR_LOG_WARN("Unable to decompress frame data. Frame stream:%u doesn't exist", frameStreamID);
     if (update->isAckRequested()) {
       // The channel keeps no rate of the viewer's: the acknowledgement states none.
@@ -320,14 +321,11 @@ void ClientDisplayRemoteChannel::handleFrameUpdate(IRemoteMessage* p_message, Da
     }
     return;
   }
-  ZOR_ASSERT(it2->m_second != NULL);
-  ZOR_ASSERT(it2->m_second->m_decoderContext.get() != NULL);
-  const ClientFrameStream* stream = it2->m_second;
-  (void)level.m_connection->frameDecodeRequest(stream->m_screenIndex, stream->m_layer, frameStreamID,
-                                               update->getFrameID(), update->getSlice(), update->isAckRequested(),
-                                               stream->m_decoderContext.get(), stream->m_threadPool.get(), p_dataMessage,
-                                               update->getWidth(), update->getHeight(), update->getVideoFrameID(),
-                                               update->getDiffmap(FALSE), update->getUncompressedSize());
+  (void)level.m_connection->frameDecodeRequest(screenIndex, layer, frameStreamID, update->getFrameID(),
+                                               update->getSlice(), update->isAckRequested(), decoderContext.get(),
+                                               threadPool.get(), p_dataMessage, update->getWidth(), update->getHeight(),
+                                               update->getVideoFrameID(), update->getDiffmap(FALSE),
+                                               update->getUncompressedSize());
 }
 
 void ClientDisplayRemoteChannel::handleCursorUpdate(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
@@ -369,11 +367,17 @@ bool_t ClientDisplayRemoteChannel::selectFrameDecoders(IRemoteMessage* p_message
   const DecoderFilter filter(level.m_connection->getClientSettings());
   // A library once chosen at a version refuses its older versions for the rest of the response.
   HashMap<String, uint64_t> versions;
-  LockGuard<Mutex> guard(level.m_frameDecodersMutex);
+  // The map is looked at and filled under its lock; the decoders are asked, copied and initialised
+  // without it, so that a lookup never waits for a decoder's library. Only this thread fills it.
   for (size_t index = 0; index < proposals.getSize(); ++index) {
     const FrameCodecProposal& proposal = proposals[index];
     const String key = zor_getFrameDecoderKey(proposal.m_adapterID, proposal.m_codecName);
-    if (level.m_frameDecoders != nullptr && level.m_frameDecoders->count(key) != 0) {
+    bool_t held = FALSE;
+    {
+      LockGuard<Mutex> guard(level.m_frameDecodersMutex);
+      held = level.m_frameDecoders != nullptr && level.m_frameDecoders->count(key) != 0 ? TRUE : FALSE;
+    }
+    if (held) {
       continue;
     }
     int32_t bestRating = INT32_MIN;
@@ -437,11 +441,14 @@ bool_t ClientDisplayRemoteChannel::selectFrameDecoders(IRemoteMessage* p_message
       chosen->release();
       continue;
     }
-    if (level.m_frameDecoders == nullptr) {
-      level.m_frameDecoders = zor_createObject<IHashMapOfObjects<String>>();
-      ZOR_ASSERT(level.m_frameDecoders != NULL);
+    {
+      LockGuard<Mutex> guard(level.m_frameDecodersMutex);
+      if (level.m_frameDecoders == nullptr) {
+        level.m_frameDecoders = zor_createObject<IHashMapOfObjects<String>>();
+        ZOR_ASSERT(level.m_frameDecoders != NULL);
+      }
+      (void)level.m_frameDecoders->pushBack(key, chosen, nullptr);
     }
-    (void)level.m_frameDecoders->pushBack(key, chosen, nullptr);
     chosen->release();
   }
   decoders->release();
@@ -481,24 +488,37 @@ void ClientDisplayRemoteChannel::handleFrameStreamStart(IRemoteMessage* p_messag
       }
     }
   }
+  bool_t exists = FALSE;
   if (decoder) {
     LockGuard<Mutex> guard(level.m_frameStreamsMutex);
-    if (level.m_frameStreams.count(frameStreamID) != 0) {
-      ZOR_LOG_WARN("Frame stream:%u already exists", frameStreamID);
+    exists = level.m_frameStreams.count(frameStreamID) != 0 ? TRUE : FALSE;
+  }
+  if (exists) {
+    ZOR_LOG_WARN("Frame stream:%u already exists", frameStreamID);
+  } else if (decoder) {
+    // The decoder's context and the pool's workers are made without the lock, and the stream is
+    // filed under it.
+    IFrameDecoderContext* context = decoder->createFrameDecoderContext();
+    if (context == nullptr) {
+      ZOR_LOG_WARN("Unable to start frame stream:%u with adapterID:0x%llx, codec:%s. No decoder available",
+                   frameStreamID, adapterID, codecName.getData());
     } else {
-      IFrameDecoderContext* context = decoder->createFrameDecoderContext();
-      if (context == nullptr) {
-        ZOR_LOG_WARN("Unable to start frame stream:%u with adapterID:0x%llx, codec:%s. No decoder available",
-                     frameStreamID, adapterID, codecName.getData());
-      } else {
-        const FrameCodecInfo* info = decoder->getCodecInfo();
-        ThreadPool* pool = new ThreadPool(zor_getFrameStreamPoolSize(layer, info != nullptr && info->m_multiSlice));
-        pool->start();
-        level.m_frameStreams.pushBack(
-            frameStreamID, new ClientFrameStream(codecName, request->getScreenIndex(), layer, context, pool), nullptr);
-        context->release();
-        pool->release();
+      const FrameCodecInfo* info = decoder->getCodecInfo();
+      ThreadPool* pool = new ThreadPool(zor_getFrameStreamPoolSize(layer, info != nullptr && info->m_multiSlice));
+      pool->start();
+      ClientFrameStream* stream = new ClientFrameStream(codecName, request->getScreenIndex(), layer, context, pool);
+      context->release();
+      pool->release();
+      bool_t filed = FALSE;
+      {
+        LockGuard<Mutex> guard(level.m_frameStreamsMutex);
+        filed = level.m_frameStreams.pushBack(frameStreamID, stream, nullptr);
+      }
+      if (filed) {
         negative = FALSE;
+      } else {
+        // Only this thread starts streams: the identifier was free when it looked.
+        delete stream;
       }
     }
   }
@@ -526,25 +546,28 @@ void ClientDisplayRemoteChannel::handleFrameStreamEnd(IRemoteMessage* p_message)
   const uint32_t frameStreamID = request->getFrameStreamID();
   ClientDisplayRemoteChannelLevel& level = getLevel();
   bool_t negative = TRUE;
+  ClientFrameStream* stream = nullptr;
   {
     LockGuard<Mutex> guard(level.m_frameStreamsMutex);
     HashMap<uint32_t, ClientFrameStream*>::iterator it = level.m_frameStreams.find(frameStreamID);
-    if (it == level.m_frameStreams.end()) {
-      ZOR_LOG_WARN("Received frame stream end message for unknown stream:%u. It cannot be ended", frameStreamID);
-    } else {
-      ClientFrameStream* stream = it->m_second;
-      ZOR_ASSERT(stream != NULL);
-      const String codecName = stream->m_codecName;
-      const uint32_t screenIndex = stream->m_screenIndex;
-      const char* layerName = zor_getFrameLayerTypeString(stream->m_layer);
-      ZOR_LOG_INFO("Received frame stream end message for stream:%u (codec:%s, screen:%u, layer:%s)", frameStreamID,
-                   codecName.getData(), screenIndex, layerName);
+    if (it != level.m_frameStreams.end()) {
+      stream = it->m_second;
       level.m_frameStreams.removeByPosition(it);
-      delete stream;
-      ZOR_LOG_INFO("Ended frame stream:%u (codec:%s, screen:%u, layer:%s)", frameStreamID, codecName.getData(),
-                   screenIndex, layerName);
-      negative = FALSE;
     }
+  }
+  if (stream == nullptr) {
+    ZOR_LOG_WARN("Received frame stream end message for unknown stream:%u. It cannot be ended", frameStreamID);
+  } else {
+    const String codecName = stream->m_codecName;
+    const uint32_t screenIndex = stream->m_index;
+    const char* layerName = zor_getFrameLayerTypeString(stream->m_kind);
+    ZOR_LOG_INFO("Received frame stream end message for stream:%u (codec:%s, screen:%u, layer:%s)", frameStreamID,
+                 codecName.getData(), screenIndex, layerName);
+    // Out of the table and without the lock: the pool joins its workers.
+    delete stream;
+    ZOR_LOG_INFO("Ended frame stream:%u (codec:%s, screen:%u, layer:%s)", frameStreamID, codecName.getData(),
+                 screenIndex, layerName);
+    negative = FALSE;
   }
   IFrameStreamEndDisplayResponseRemoteMessage* frameStreamEndResponse =
       createMessage<IFrameStreamEndDisplayResponseRemoteMessage>(

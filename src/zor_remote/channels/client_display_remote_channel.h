@@ -6,7 +6,9 @@
 //
 // handleMessage runs on the connection's reader thread; start, stop, updateFrameCodecs and
 // getFrameDecoder may run on others. The decoder map and the stream table each have a lock of
-// their own, and no path holds both.
+// their own, and no path holds both. Neither is held across a call into a decoder, a pool or the
+// connection: a frame's decode request, which may wait for the pipeline, runs on references to its
+// stream's context and pool taken under the lock.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,7 @@
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_common/zor_threading/thread_pool.h"
 #include "zor_core/object/object_level.h"
+#include "zor_remote/channels/client_stream.h"
 #include "zor_remote/channels/remote_channel.h"
 #include "zor_remote/messages/remote_class_level.h"
 
@@ -29,21 +32,8 @@ namespace zor {
 
 class IFrameDecoderContext;
 
-// One open frame stream; it owns one reference to its decoder context and one to its pool.
-class ClientFrameStream {
- public:
-  ClientFrameStream(const String& p_codecName, uint32_t p_screenIndex, FrameLayerTypeEnum p_layer,
-                    IFrameDecoderContext* p_decoderContext, ThreadPool* p_threadPool);
-  virtual ~ClientFrameStream();
-  ClientFrameStream(const ClientFrameStream&) = delete;
-  ClientFrameStream& operator=(const ClientFrameStream&) = delete;
-
-  String m_codecName;
-  uint32_t m_screenIndex;
-  FrameLayerTypeEnum m_layer;
-  RefPtr<IFrameDecoderContext> m_decoderContext;
-  RefPtr<ThreadPool> m_threadPool;
-};
+// One open frame stream: its screen and frame layer.
+using ClientFrameStream = ClientStream<IFrameDecoderContext, FrameLayerTypeEnum>;
 
 // The channel keeps nothing that a copy or a document carries; the connection is not retained.
 struct ClientDisplayRemoteChannelLevel : StatelessLevelSteps {
@@ -56,6 +46,9 @@ struct ClientDisplayRemoteChannelLevel : StatelessLevelSteps {
   void init_This();
   // The decoders, then every frame stream, then the cursor pool.
   void release_This();
+  // The decoders and every frame stream, each table taken out under its lock and released
+  // without it.
+  void dropDecodersAndStreams();
 
   // The decoders by "%llx|%s" of adapter and codec; null until the first is stored.
   IHashMapOfObjects<String>* m_frameDecoders = nullptr;

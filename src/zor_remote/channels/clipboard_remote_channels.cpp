@@ -247,12 +247,14 @@ void ClipboardFetchSlot::release(ClipboardFetchSendAsyncData* p_record) {
 // ---- Server end ----
 
 bool_t ServerClipboardRemoteChannel::start(IServerToClientRemoteConnection* p_connection) {
+  detachHandlerSequence();
   return startChannel(getLevel(), p_connection, ZOR_FUNCTION);
 }
 
 bool_t ServerClipboardRemoteChannel::stop() { return stopChannel(getLevel(), ZOR_FUNCTION); }
 
 bool_t ServerClipboardRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+  assertHandlerSequence();
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   if (connection == nullptr) {
     ZOR_LOG_WARN("Cannot handle messages with NULL connection");
@@ -342,12 +344,14 @@ bool_t ServerClipboardRemoteChannel::handleMessage(IRemoteMessage* p_message, Da
 // ---- Viewer end ----
 
 bool_t ClientClipboardRemoteChannel::start(IClientToServerRemoteConnection* p_connection) {
+  detachHandlerSequence();
   return startChannel(getLevel(), p_connection, ZOR_FUNCTION);
 }
 
 bool_t ClientClipboardRemoteChannel::stop() { return stopChannel(getLevel(), ZOR_FUNCTION); }
 
 bool_t ClientClipboardRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+  assertHandlerSequence();
   IClientToServerRemoteConnection* connection = getLevel().m_connection;
   if (connection == nullptr) {
     ZOR_LOG_WARN("Cannot handle messages with NULL connection");

@@ -19,43 +19,81 @@ namespace zor {
 
 namespace {
 
-void releaseAll(List<ISlicer*>& p_slicers) {
-  for (auto it = p_slicers.begin(); it != p_slicers.end(); ++it) {
+template <typename T>
+void releaseAll(List<T*>& p_objects) {
+  for (auto it = p_objects.begin(); it != p_objects.end(); ++it) {
     (*it)->release();
   }
-  p_slicers.clear();
+  p_objects.clear();
+}
+
+// The pointer held under p_mutex with a reference of the caller's own, or null: the object is then
+// called without the lock, which its own threads (a restart joins them) and callbacks may need.
+template <typename T>
+T* takeHeld(Mutex& p_mutex, T* const& p_held) {
+  MutexGuard guard(p_mutex);
+  if (p_held != nullptr) {
+    p_held->addRef();
+  }
+  return p_held;
+}
+
+// The pointer held under p_mutex, taken out; the caller releases it without the lock.
+template <typename T>
+T* takeOut(Mutex& p_mutex, T*& p_held) {
+  MutexGuard guard(p_mutex);
+  T* held = p_held;
+  p_held = nullptr;
+  return held;
+}
+
+// Every grabber of the map, each with a reference of the caller's own, in the map's order.
+void takeScreenGrabbers(DisplayHandlerLevel& p_level, List<IScreenGrabber*>& p_grabbers) {
+  MutexGuard guard(p_level.m_screenGrabbersMutex);
+  if (p_level.m_screenGrabbers == nullptr) {
+    return;
+  }
+  for (auto it = p_level.m_screenGrabbers->begin(); it != p_level.m_screenGrabbers->end(); ++it) {
+    it->m_second->addRef();
+    p_grabbers.pushBack(it->m_second);
+  }
+}
+
+// Every grabber out of the map, with the map's references; a grabber's release joins its thread.
+void takeScreenGrabbersOut(DisplayHandlerLevel& p_level, List<IScreenGrabber*>& p_grabbers, bool_t p_deleteMap) {
+  MutexGuard guard(p_level.m_screenGrabbersMutex);
+  if (p_level.m_screenGrabbers == nullptr) {
+    return;
+  }
+  for (auto it = p_level.m_screenGrabbers->begin(); it != p_level.m_screenGrabbers->end(); ++it) {
+    p_grabbers.pushBack(it->m_second);
+  }
+  p_level.m_screenGrabbers->clear();
+  if (p_deleteMap) {
+    delete p_level.m_screenGrabbers;
+    p_level.m_screenGrabbers = nullptr;
+  }
 }
 
 }  // namespace
 
 void DisplayHandlerLevel::release_This() {
+  // Each object leaves under its lock and is released without it: a grabber's or a manager's
+  // release joins its thread, which may be waiting for one of these locks.
+  List<ISlicer*> slicers;
   {
     MutexGuard guard(m_slicersMutex);
-    releaseAll(m_slicers);
+    slicers.swap(m_slicers);
   }
-  {
-    MutexGuard guard(m_screenGrabbersMutex);
-    if (m_screenGrabbers != nullptr) {
-      for (auto it = m_screenGrabbers->begin(); it != m_screenGrabbers->end(); ++it) {
-        it->m_second->release();
-      }
-      delete m_screenGrabbers;
-      m_screenGrabbers = nullptr;
-    }
+  releaseAll(slicers);
+  List<IScreenGrabber*> grabbers;
+  takeScreenGrabbersOut(*this, grabbers, TRUE);
+  releaseAll(grabbers);
+  if (IPointerCursorGrabber* grabber = takeOut(m_pointerCursorGrabberMutex, m_pointerCursorGrabber)) {
+    grabber->release();
   }
-  {
-    MutexGuard guard(m_pointerCursorGrabberMutex);
-    if (m_pointerCursorGrabber != nullptr) {
-      m_pointerCursorGrabber->release();
-      m_pointerCursorGrabber = nullptr;
-    }
-  }
-  {
-    MutexGuard guard(m_layoutManagerMutex);
-    if (m_layoutManager != nullptr) {
-      m_layoutManager->release();
-      m_layoutManager = nullptr;
-    }
+  if (IDisplayLayoutManager* manager = takeOut(m_layoutManagerMutex, m_layoutManager)) {
+    manager->release();
   }
   if (m_systemDisplay != nullptr) {
     m_systemDisplay->release();
@@ -82,8 +120,10 @@ bool_t DisplayHandler::start(ISystemDisplay* p_display) {
     }
     level.m_screenGrabbers = new HashMap<String, IScreenGrabber*>();
   }
+  // The manager is chosen and started without its lock: its start runs its thread, whose layout
+  // callbacks take the lock. It is filed before its start, so a callback that comes at once
+  // finds it.
   {
-    MutexGuard guard(level.m_layoutManagerMutex);
     IListOfObjects* managers = zor_createObjectsFromParentGUID(ZOR_DISPLAY_LAYOUT_MANAGER_CLASS_GUID);
     if (managers == nullptr || managers->isEmpty()) {
       ZOR_LOG_WARN("Cannot initialize display handler. No display layout managers available");
@@ -117,12 +157,17 @@ bool_t DisplayHandler::start(ISystemDisplay* p_display) {
     chosen->setUserData(this);
     chosen->setEventLayoutBeforeChange(&DisplayHandler::eventLayoutBeforeChange);
     chosen->setEventLayoutAfterChange(&DisplayHandler::eventLayoutAfterChange);
+    {
+      MutexGuard guard(level.m_layoutManagerMutex);
+      level.m_layoutManager = chosen;
+    }
     if (!chosen->start()) {
       ZOR_LOG_WARN("Unable to start display layout manager");
-      chosen->release();
+      if (IDisplayLayoutManager* manager = takeOut(level.m_layoutManagerMutex, level.m_layoutManager)) {
+        manager->release();
+      }
       return FALSE;
     }
-    level.m_layoutManager = chosen;
   }
   ZOR_LOG_INFO("Start screen grabbers");
   if (!reconfigureScreenGrabbers()) {
@@ -130,11 +175,14 @@ bool_t DisplayHandler::start(ISystemDisplay* p_display) {
     return FALSE;
   }
   ZOR_LOG_INFO("Start pointer cursor grabber");
-  MutexGuard guard(level.m_pointerCursorGrabberMutex);
-  if (level.m_pointerCursorGrabber != nullptr) {
-    ZOR_LOG_WARN("Pointer cursor grabber already started");
-    return TRUE;
+  {
+    MutexGuard guard(level.m_pointerCursorGrabberMutex);
+    if (level.m_pointerCursorGrabber != nullptr) {
+      ZOR_LOG_WARN("Pointer cursor grabber already started");
+      return TRUE;
+    }
   }
+  // Made and started without the lock; only the start of the handler files one.
   IPointerCursorGrabber* grabber =
       createByClass<IPointerCursorGrabber>(ZOR_POINTER_CURSOR_GRABBER_CLASS_GUID, "m_pointerCursorGrabber != NULL",
                                            ZOR_FUNCTION);
@@ -142,17 +190,13 @@ bool_t DisplayHandler::start(ISystemDisplay* p_display) {
   grabber->setDisplaySettings(level.m_displaySettings);
   if (!grabber->start()) {
     ZOR_LOG_WARN("Unable to start pointer cursor grabber");
-    {
-      MutexGuard grabbers(level.m_screenGrabbersMutex);
-      for (auto it = level.m_screenGrabbers->begin(); it != level.m_screenGrabbers->end(); ++it) {
-        it->m_second->release();
-      }
-      delete level.m_screenGrabbers;
-      level.m_screenGrabbers = nullptr;
-    }
+    List<IScreenGrabber*> grabbers;
+    takeScreenGrabbersOut(level, grabbers, TRUE);
+    releaseAll(grabbers);
     grabber->release();
     return FALSE;
   }
+  MutexGuard guard(level.m_pointerCursorGrabberMutex);
   level.m_pointerCursorGrabber = grabber;
   return TRUE;
 }
@@ -161,78 +205,118 @@ bool_t DisplayHandler::reconfigureScreenGrabbers() {
   DisplayHandlerLevel& level = getLevel();
   DisplayLayout layout;
   {
-    MutexGuard guard(level.m_layoutManagerMutex);
-    if (level.m_layoutManager == nullptr) {
+    IDisplayLayoutManager* manager = takeHeld(level.m_layoutManagerMutex, level.m_layoutManager);
+    if (manager == nullptr) {
       ZOR_LOG_WARN("Cannot reconfigure screen grabbers with NULL display layout manager");
       return FALSE;
     }
-    if (!level.m_layoutManager->getDisplayLayout(layout)) {
+    const bool_t found = manager->getDisplayLayout(layout);
+    manager->release();
+    if (!found) {
       ZOR_LOG_WARN("Unable to get display layout");
       return FALSE;
     }
   }
-  MutexGuard guard(level.m_screenGrabbersMutex);
-  ZOR_ASSERT(level.m_screenGrabbers != NULL);
+  // The map is looked at and changed under its lock; the grabbers are started, restarted and
+  // released without it, since each of those runs or joins a grabber's thread.
   HashSet<String> seen;
-  for (auto it = layout.m_monitorDisplays.beginConst(); it != layout.m_monitorDisplays.endConst(); ++it) {
-    const MonitorDisplay& monitor = it->m_second;
-    if (!monitor.m_active) {
-      continue;
-    }
-    if (level.m_screenGrabbers->findConst(monitor.m_name) == level.m_screenGrabbers->endConst()) {
-      IScreenGrabber* grabber =
-          createByClass<IScreenGrabber>(ZOR_SCREEN_GRABBER_CLASS_GUID, "screenGrabber != NULL", ZOR_FUNCTION);
-      grabber->setDisplayHandler(this);
-      grabber->setDisplaySettings(level.m_displaySettings);
-      grabber->setMonitorName(monitor.m_name);
-      ZOR_LOG_INFO("Start screen grabber for monitor:%s", monitor.m_name.getData());
-      if (!grabber->start()) {
-        ZOR_LOG_WARN("Unable to start screen grabber for monitor:%s", monitor.m_name.getData());
-        grabber->release();
-        return FALSE;
+  List<String> missing;
+  {
+    MutexGuard guard(level.m_screenGrabbersMutex);
+    ZOR_ASSERT(level.m_screenGrabbers != NULL);
+    for (auto it = layout.m_monitorDisplays.beginConst(); it != layout.m_monitorDisplays.endConst(); ++it) {
+      const MonitorDisplay& monitor = it->m_second;
+      if (!monitor.m_active) {
+        continue;
       }
-      (void)level.m_screenGrabbers->pushBack(monitor.m_name, grabber, nullptr);
-    }
-    (void)seen.pushBack(monitor.m_name, nullptr);
-  }
-  List<String> ended;
-  for (auto it = level.m_screenGrabbers->begin(); it != level.m_screenGrabbers->end(); ++it) {
-    ZOR_ASSERT(it->m_second != NULL);
-    if (seen.check(it->m_first)) {
-      (void)it->m_second->signalScreenReset();
-    } else {
-      ended.pushBack(it->m_first);
+      if (level.m_screenGrabbers->findConst(monitor.m_name) == level.m_screenGrabbers->endConst()) {
+        missing.pushBack(monitor.m_name);
+      }
+      (void)seen.pushBack(monitor.m_name, nullptr);
     }
   }
-  for (auto it = ended.beginConst(); it != ended.endConst(); ++it) {
-    ZOR_LOG_INFO("End screen grabber for monitor:%s", it->getData());
-    auto found = level.m_screenGrabbers->find(*it);
-    found->m_second->release();
-    level.m_screenGrabbers->removeByPosition(found);
+  for (auto it = missing.beginConst(); it != missing.endConst(); ++it) {
+    IScreenGrabber* grabber =
+        createByClass<IScreenGrabber>(ZOR_SCREEN_GRABBER_CLASS_GUID, "screenGrabber != NULL", ZOR_FUNCTION);
+    grabber->setDisplayHandler(this);
+    grabber->setDisplaySettings(level.m_displaySettings);
+    grabber->setMonitorName(*it);
+    ZOR_LOG_INFO("Start screen grabber for monitor:%s", it->getData());
+    if (!grabber->start()) {
+      ZOR_LOG_WARN("Unable to start screen grabber for monitor:%s", it->getData());
+      grabber->release();
+      return FALSE;
+    }
+    bool_t filed = FALSE;
+    {
+      MutexGuard guard(level.m_screenGrabbersMutex);
+      // Another reconfiguration may have filed one meanwhile, or the handler have been released.
+      filed = level.m_screenGrabbers != nullptr && level.m_screenGrabbers->pushBack(*it, grabber, nullptr) ? TRUE
+                                                                                                            : FALSE;
+    }
+    if (!filed) {
+      grabber->release();
+    }
   }
+  List<IScreenGrabber*> kept;
+  List<String> endedNames;
+  List<IScreenGrabber*> ended;
+  {
+    MutexGuard guard(level.m_screenGrabbersMutex);
+    if (level.m_screenGrabbers != nullptr) {
+      for (auto it = level.m_screenGrabbers->begin(); it != level.m_screenGrabbers->end(); ++it) {
+        ZOR_ASSERT(it->m_second != NULL);
+        if (seen.check(it->m_first)) {
+          it->m_second->addRef();
+          kept.pushBack(it->m_second);
+        } else {
+          endedNames.pushBack(it->m_first);
+        }
+      }
+      for (auto it = endedNames.beginConst(); it != endedNames.endConst(); ++it) {
+        auto found = level.m_screenGrabbers->find(*it);
+        ended.pushBack(found->m_second);
+        level.m_screenGrabbers->removeByPosition(found);
+      }
+    }
+  }
+  for (auto it = kept.begin(); it != kept.end(); ++it) {
+    (void)(*it)->signalScreenReset();
+  }
+  releaseAll(kept);
+  auto name = endedNames.beginConst();
+  for (auto it = ended.begin(); it != ended.end(); ++it, ++name) {
+    ZOR_LOG_INFO("End screen grabber for monitor:%s", name->getData());
+    (*it)->release();
+  }
+  ended.clear();
   return TRUE;
 }
 
 bool_t DisplayHandler::clearScreenGrabbers() {
   DisplayHandlerLevel& level = getLevel();
   {
-    MutexGuard guard(level.m_layoutManagerMutex);
-    if (level.m_layoutManager == nullptr) {
+    IDisplayLayoutManager* manager = takeHeld(level.m_layoutManagerMutex, level.m_layoutManager);
+    if (manager == nullptr) {
       ZOR_LOG_WARN("Cannot clear screen grabbers with NULL display layout manager");
       return FALSE;
     }
     DisplayLayout layout;
-    if (!level.m_layoutManager->getDisplayLayout(layout)) {
+    const bool_t found = manager->getDisplayLayout(layout);
+    manager->release();
+    if (!found) {
       ZOR_LOG_WARN("Unable to get display layout");
       return FALSE;
     }
   }
-  MutexGuard guard(level.m_screenGrabbersMutex);
-  ZOR_ASSERT(level.m_screenGrabbers != NULL);
-  for (auto it = level.m_screenGrabbers->begin(); it != level.m_screenGrabbers->end(); ++it) {
-    it->m_second->release();
+  {
+    MutexGuard guard(level.m_screenGrabbersMutex);
+    ZOR_ASSERT(level.m_screenGrabbers != NULL);
   }
-  level.m_screenGrabbers->clear();
+  // Released without the lock: each release joins the grabber's thread.
+  List<IScreenGrabber*> grabbers;
+  takeScreenGrabbersOut(level, grabbers, FALSE);
+  releaseAll(grabbers);
   return TRUE;
 }
 
@@ -290,23 +374,20 @@ void DisplayHandler::signalScreenReset(const String& p_monitor) {
 
 void DisplayHandler::signalDesktopSwitch() {
   DisplayHandlerLevel& level = getLevel();
-  {
-    MutexGuard guard(level.m_layoutManagerMutex);
-    if (level.m_layoutManager != nullptr) {
-      level.m_layoutManager->signalDesktopSwitch();
-    }
+  // Each is called without the handler's locks: a switch restarts a grabber's thread.
+  if (IDisplayLayoutManager* manager = takeHeld(level.m_layoutManagerMutex, level.m_layoutManager)) {
+    manager->signalDesktopSwitch();
+    manager->release();
   }
-  {
-    MutexGuard guard(level.m_screenGrabbersMutex);
-    if (level.m_screenGrabbers != nullptr) {
-      for (auto it = level.m_screenGrabbers->begin(); it != level.m_screenGrabbers->end(); ++it) {
-        (void)it->m_second->signalDesktopSwitch();
-      }
-    }
+  List<IScreenGrabber*> grabbers;
+  takeScreenGrabbers(level, grabbers);
+  for (auto it = grabbers.begin(); it != grabbers.end(); ++it) {
+    (void)(*it)->signalDesktopSwitch();
   }
-  MutexGuard guard(level.m_pointerCursorGrabberMutex);
-  if (level.m_pointerCursorGrabber != nullptr) {
-    level.m_pointerCursorGrabber->signalDesktopSwitch();
+  releaseAll(grabbers);
+  if (IPointerCursorGrabber* grabber = takeHeld(level.m_pointerCursorGrabberMutex, level.m_pointerCursorGrabber)) {
+    grabber->signalDesktopSwitch();
+    grabber->release();
   }
 }
 
@@ -354,28 +435,31 @@ bool_t DisplayHandler::updateLastPointerCursorData(ISlicer* p_slicer) {
     return FALSE;
   }
   DisplayHandlerLevel& level = getLevel();
-  MutexGuard guard(level.m_pointerCursorGrabberMutex);
-  if (level.m_pointerCursorGrabber == nullptr) {
+  // The grabber and the slicer are called without the lock.
+  IPointerCursorGrabber* grabber = takeHeld(level.m_pointerCursorGrabberMutex, level.m_pointerCursorGrabber);
+  if (grabber == nullptr) {
     return FALSE;
   }
-  IPointerCursorData* data = level.m_pointerCursorGrabber->getLastPointerCursorData();
+  IPointerCursorData* data = grabber->getLastPointerCursorData();
   p_slicer->updatePointerCursorData(String(), data);
   if (data != nullptr) {
     data->release();
   }
-  level.m_pointerCursorGrabber->resetLastPointerPosition();
+  grabber->resetLastPointerPosition();
+  grabber->release();
   return TRUE;
 }
 
 void DisplayHandler::setDisplaySettings(const DisplayServerRemoteSettings& p_settings) {
   DisplayHandlerLevel& level = getLevel();
   level.m_displaySettings = p_settings;
-  MutexGuard guard(level.m_screenGrabbersMutex);
-  if (level.m_screenGrabbers != nullptr) {
-    for (auto it = level.m_screenGrabbers->begin(); it != level.m_screenGrabbers->end(); ++it) {
-      it->m_second->setDisplaySettings(p_settings);
-    }
+  // Without the lock: a grabber may restart its thread for new settings.
+  List<IScreenGrabber*> grabbers;
+  takeScreenGrabbers(level, grabbers);
+  for (auto it = grabbers.begin(); it != grabbers.end(); ++it) {
+    (*it)->setDisplaySettings(p_settings);
   }
+  releaseAll(grabbers);
 }
 
 // ---- Layout ----
@@ -383,12 +467,14 @@ void DisplayHandler::setDisplaySettings(const DisplayServerRemoteSettings& p_set
 bool_t DisplayHandler::getDisplayLayout(DisplayLayout& p_layout, Rect<int>& p_bounds) const {
   DisplayHandlerLevel& level = const_cast<DisplayHandler*>(this)->getLevel();
   {
-    MutexGuard guard(level.m_layoutManagerMutex);
-    if (level.m_layoutManager == nullptr) {
+    IDisplayLayoutManager* manager = takeHeld(level.m_layoutManagerMutex, level.m_layoutManager);
+    if (manager == nullptr) {
       ZOR_LOG_WARN("Cannot get display layout with NULL display layout manager");
       return FALSE;
     }
-    if (!level.m_layoutManager->getDisplayLayout(p_layout)) {
+    const bool_t found = manager->getDisplayLayout(p_layout);
+    manager->release();
+    if (!found) {
       ZOR_LOG_WARN("Unable to get display layout");
       return FALSE;
     }
@@ -411,12 +497,15 @@ bool_t DisplayHandler::getDisplayLayout(DisplayLayout& p_layout, Rect<int>& p_bo
 
 bool_t DisplayHandler::changeDisplayLayout(const DisplayLayout& p_layout, ChangeDisplayLayoutErrorTypeEnum* p_error) {
   DisplayHandlerLevel& level = getLevel();
-  MutexGuard guard(level.m_layoutManagerMutex);
-  if (level.m_layoutManager == nullptr) {
+  // Without the lock: the manager's change sets off its layout callbacks, which take it.
+  IDisplayLayoutManager* manager = takeHeld(level.m_layoutManagerMutex, level.m_layoutManager);
+  if (manager == nullptr) {
     ZOR_LOG_WARN("Cannot change display layout with NULL display layout manager");
     return FALSE;
   }
-  if (!level.m_layoutManager->changeDisplayLayout(p_layout, p_error)) {
+  const bool_t changed = manager->changeDisplayLayout(p_layout, p_error);
+  manager->release();
+  if (!changed) {
     ZOR_LOG_WARN("Unable to change display layout");
     return FALSE;
   }

@@ -4,6 +4,11 @@
 // grabbed screen, cursor and pointer position to every registered slicer, one per streaming
 // connection. It hands each on without waiting for the slicer: a slow connection bounds its own
 // slicer, never the grabbers' threads. One handler serves every connection of a server.
+//
+// Its four locks guard its own tables only, and are never held together: no manager, grabber or
+// slicer is called under one of them, since their threads (which a start, restart or release
+// runs or joins) and the manager's layout callbacks take them. Each is called on a reference
+// taken under its lock.
 #pragma once
 
 #include <cstdint>

@@ -726,6 +726,7 @@ bool_t ServerFileRemoteChannel::sendFileAsync(const String& p_sourceFilePath, co
 }
 
 bool_t ServerFileRemoteChannel::start(IServerToClientRemoteConnection* p_connection) {
+  detachHandlerSequence();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start file channel with NULL connection");
     return FALSE;
@@ -744,6 +745,7 @@ bool_t ServerFileRemoteChannel::stop() {
 }
 
 bool_t ServerFileRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+  assertHandlerSequence();
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   if (connection == nullptr) {
     ZOR_LOG_WARN("Cannot handle messages with NULL connection");
@@ -761,6 +763,7 @@ bool_t ClientFileRemoteChannel::sendFileAsync(const String& p_sourceFilePath, co
 }
 
 bool_t ClientFileRemoteChannel::start(IClientToServerRemoteConnection* p_connection) {
+  detachHandlerSequence();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start file channel with NULL connection");
     return FALSE;
@@ -779,6 +782,7 @@ bool_t ClientFileRemoteChannel::stop() {
 }
 
 bool_t ClientFileRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+  assertHandlerSequence();
   IClientToServerRemoteConnection* connection = getLevel().m_connection;
   if (connection == nullptr) {
     ZOR_LOG_WARN("Cannot handle messages with NULL connection");

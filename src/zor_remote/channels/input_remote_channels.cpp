@@ -7,6 +7,7 @@
 namespace zor {
 
 bool_t ServerInputRemoteChannel::start(IServerToClientRemoteConnection* p_connection) {
+  detachHandlerSequence();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start input channel with NULL connection");
     return FALSE;
@@ -24,6 +25,7 @@ bool_t ServerInputRemoteChannel::stop() {
 }
 
 bool_t ServerInputRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage*) {
+  assertHandlerSequence();
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   ISystemDisplay* display = connection != nullptr ? connection->getSystemDisplay() : nullptr;
   if (display == nullptr) {
@@ -48,6 +50,7 @@ bool_t ServerInputRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMe
 }
 
 bool_t ClientInputRemoteChannel::start(IClientToServerRemoteConnection* p_connection) {
+  detachHandlerSequence();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start input channel with NULL connection");
     return FALSE;

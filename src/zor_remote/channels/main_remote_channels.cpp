@@ -204,6 +204,7 @@ void sendPongOn(Connection* p_connection, const char* p_function) {
 // ---- Server ----
 
 bool_t ServerMainRemoteChannel::start(IServerToClientRemoteConnection* p_connection) {
+  detachHandlerSequence();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start main channel with NULL connection");
     return FALSE;
@@ -218,13 +219,16 @@ bool_t ServerMainRemoteChannel::stop() {
 }
 
 bool_t ServerMainRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage*) {
+  assertHandlerSequence();
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   if (p_message->findClassGUID(ZOR_STREAMING_SETTINGS_MAIN_REQUEST_REMOTE_MESSAGE_CLASS_GUID)) {
     auto* request = dynamic_cast<IStreamingSettingsMainRequestRemoteMessage*>(p_message);
     ZOR_LOG_INFO("Received streaming settings request from client");
-    connection->setStreamingSettings(request->getSettings());
-    // The viewer's bounds on the dynamic quality are kept only within the server's own.
-    DisplayStreamingRemoteSettings& display = connection->getMutableStreamingSettings().m_display;
+    // The viewer's bounds on the dynamic quality are kept only within the server's own. The
+    // settings are stored once narrowed, in one step: the slicer reads them from its thread, and
+    // sees one request's values whole.
+    StreamingRemoteSettings settings = request->getSettings();
+    DisplayStreamingRemoteSettings& display = settings.m_display;
     const DisplayServerRemoteSettings& limits = connection->getServerSettings().m_display;
     if (limits.m_dynamicQualityMin > display.m_dynamicQualityMin) {
       display.m_dynamicQualityMin = limits.m_dynamicQualityMin;
@@ -232,6 +236,7 @@ bool_t ServerMainRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMes
     if (limits.m_dynamicQualityMax < display.m_dynamicQualityMax) {
       display.m_dynamicQualityMax = limits.m_dynamicQualityMax;
     }
+    connection->setStreamingSettings(settings);
     auto* response = createMessage<IStreamingSettingsMainResponseRemoteMessage>(
         ZOR_STREAMING_SETTINGS_MAIN_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, "streamingSettingsReponse != NULL",
         ZOR_FUNCTION);
@@ -337,6 +342,7 @@ const String& connectionDroppedText() {
 }  // namespace
 
 bool_t ClientMainRemoteChannel::start(IClientToServerRemoteConnection* p_connection) {
+  detachHandlerSequence();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start main channel with NULL connection");
     return FALSE;
@@ -381,6 +387,7 @@ bool_t ClientMainRemoteChannel::stop() {
 }
 
 bool_t ClientMainRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage*) {
+  assertHandlerSequence();
   IClientToServerRemoteConnection* connection = getLevel().m_connection;
   if (p_message->getClassGUID() == ZOR_CHANNEL_MAIN_RESPONSE_REMOTE_MESSAGE_CLASS_GUID) {
     auto* response = dynamic_cast<IChannelMainResponseRemoteMessage*>(p_message);

@@ -2,6 +2,10 @@
 // channel measures and hands to every other channel through updateNetworkRTT. Stored atomically:
 // the main channel writes it on the connection's reader thread while a channel's own threads read
 // it. A channel keeps nothing that a copy or a document would carry.
+//
+// A channel's messages come on one thread: the connection's receive thread, or its task thread for
+// the server's input and clipboard channels. Debug builds assert it: the first message after a
+// start binds the handling to its thread.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +18,7 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/wrappers/w_object.h"
+#include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_remote/messages/remote_class_level.h"
@@ -24,6 +29,8 @@ struct RemoteChannelLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IRemoteChannel)
 
   Atomic<int64_t> m_networkRTT;
+  // The thread of handleMessage.
+  [[no_unique_address]] SequenceChecker m_handlerSequence;
 
   void init_This() { m_networkRTT.exchange(0); }
 };
@@ -36,6 +43,13 @@ class RemoteChannelT : public WrapperLevelT<RemoteChannelT<I>, WObjectT<I, IObje
 
   // The last round-trip time handed in, in nanoseconds; 0 before the first.
   int64_t getNetworkRTT() const { return this->getLevel().m_networkRTT.get(); }
+
+ protected:
+  // The start of a channel, which may run on another thread than the last one's messages did.
+  void detachHandlerSequence() { this->getLevel().m_handlerSequence.detach(); }
+  // A failed assertion, in debug builds, when a message comes on another thread than the first
+  // one since the start.
+  void assertHandlerSequence() const { ZOR_ASSERT_SEQUENCE(this->getLevel().m_handlerSequence); }
 };
 
 typedef RemoteChannelT<IRemoteChannel> RemoteChannel;

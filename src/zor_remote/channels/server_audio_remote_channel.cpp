@@ -10,7 +10,9 @@
 #include "zor_common/reflection/class_guids_sample.h"
 #include "zor_common/remote/i_audio_remote_messages.h"
 #include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_remote/channels/encoder_handover.h"
 #include "zor_remote/channels/remote_channel_objects.h"
+#include "zor_remote/channels/stream_update_send.h"
 #include "zor_remote/messages/audio_remote_messages.h"
 #include "zor_remote/server/tracker.h"
 #include "zor_sample/codec/audio_codec_records.h"
@@ -18,6 +20,11 @@
 namespace zor {
 
 namespace {
+
+const StreamUpdateKind TRACK_UPDATE = {ZOR_TRACK_UPDATE_AUDIO_REMOTE_MESSAGE_CLASS_GUID, "trackUpdate != NULL",
+                                       "Cannot send audio update with NULL connection",
+                                       "Cannot send audio update with NULL compressed audio",
+                                       "Unable to send audio update. Send async message failed"};
 
 const char* qualityText(AudioQualityTypeEnum p_qualityType) { return zor_getAudioQualityTypeString(p_qualityType); }
 
@@ -44,7 +51,6 @@ struct EncoderCandidate {
 }  // namespace
 
 void ServerAudioRemoteChannelLevel::init_This() {
-  m_trackerThread = nullptr;
   m_audioEncodersChanged = FALSE;
   m_audioStreamIDCounter = 0;
   m_audioGrabber = nullptr;
@@ -54,25 +60,19 @@ void ServerAudioRemoteChannelLevel::init_This() {
 }
 
 void ServerAudioRemoteChannelLevel::releaseAudioEncoders(bool_t p_retire) {
-  for (auto it = m_audioEncoders.begin(); it != m_audioEncoders.end(); ++it) {
+  for (auto it = m_audioEncoders.beginConst(); it != m_audioEncoders.endConst(); ++it) {
     ZOR_ASSERT(it->m_second != NULL);
     ZOR_LOG_INFO("Delete audio encoder:%s with codec:%s for quality type:%s", it->m_second->getLibName().getData(),
                  it->m_second->getCodecName().getData(),
                  qualityText(static_cast<AudioQualityTypeEnum>(it->m_first)));
-    if (p_retire) {
-      m_retiredAudioEncoders.pushBack(it->m_second);
-    } else {
-      it->m_second->release();
-    }
+  }
+  if (p_retire) {
+    return;
+  }
+  for (auto it = m_audioEncoders.begin(); it != m_audioEncoders.end(); ++it) {
+    it->m_second->release();
   }
   m_audioEncoders.clear();
-}
-
-void ServerAudioRemoteChannelLevel::releaseRetiredAudioEncoders() {
-  for (auto it = m_retiredAudioEncoders.begin(); it != m_retiredAudioEncoders.end(); ++it) {
-    (*it)->release();
-  }
-  m_retiredAudioEncoders.clear();
 }
 
 void ServerAudioRemoteChannelLevel::release_This() {
@@ -86,12 +86,9 @@ void ServerAudioRemoteChannelLevel::release_This() {
   }
   // The tracker's thread goes before the encoders it uses.
   if (m_tracker != nullptr) {
-    ZOR_ASSERT(m_trackerThread != NULL);
     ZOR_LOG_INFO("Stop tracker thread");
     m_tracker->setStopping(TRUE);
-    (void)m_trackerThread->join(nullptr);
-    delete m_trackerThread;
-    m_trackerThread = nullptr;
+    m_trackerThread.stop();
     ZOR_LOG_INFO("Tracker thread stopped. Delete tracker");
     m_tracker->release();
     m_tracker = nullptr;
@@ -99,8 +96,12 @@ void ServerAudioRemoteChannelLevel::release_This() {
   {
     MutexGuard guard(m_audioEncodersMutex);
     releaseAudioEncoders(FALSE);
-    releaseRetiredAudioEncoders();
+    zor_releaseEncoders(m_retiredAudioEncoders);
   }
+  for (auto it = m_selectingAudioEncoders.begin(); it != m_selectingAudioEncoders.end(); ++it) {
+    it->m_second->release();
+  }
+  m_selectingAudioEncoders.clear();
   {
     MutexGuard guard(m_pendingTrackUpdatesMutex);
     m_pendingTrackUpdates.clear();
@@ -111,6 +112,9 @@ void ServerAudioRemoteChannelLevel::release_This() {
 // ---- Start and stop ----
 
 bool_t ServerAudioRemoteChannel::start(IServerToClientRemoteConnection* p_connection) {
+  detachHandlerSequence();
+  getLevel().m_trackerSequence.detach();
+  getLevel().m_trackSendSequence.detach();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start audio channel with NULL connection");
     return FALSE;
@@ -126,8 +130,12 @@ bool_t ServerAudioRemoteChannel::start(IServerToClientRemoteConnection* p_connec
   level.m_tracker = createByClass<ITracker>(ZOR_TRACKER_CLASS_GUID, "m_tracker != NULL", ZOR_FUNCTION);
   level.m_tracker->setConnection(p_connection);
   ZOR_LOG_INFO("Start tracker thread");
-  level.m_trackerThread = new Thread();
-  level.m_trackerThread->start(&Tracker::threadFunc, level.m_tracker, FALSE);
+  if (!level.m_trackerThread.start(&Tracker::threadFunc, level.m_tracker)) {
+    // Without its thread the tracker would take sound it never sends.
+    level.release_This();
+    level.init_This();
+    return FALSE;
+  }
   ZOR_LOG_INFO("Tracker thread started. Assign tracker thread to audio grabber");
   (void)audioGrabber->pushBackTracker(level.m_tracker);
   level.m_connection = p_connection;
@@ -173,71 +181,34 @@ bool_t ServerAudioRemoteChannel::canSendTrackUpdate(uint32_t p_audioStreamID) {
 
 bool_t ServerAudioRemoteChannel::checkAudioEncodersChanged() {
   ServerAudioRemoteChannelLevel& level = getLevel();
-  MutexGuard guard(level.m_audioEncodersMutex);
-  const bool_t changed = level.m_audioEncodersChanged;
-  level.m_audioEncodersChanged = FALSE;
-  // The tracker asks at the start of a pass, holding none of the encoders it looked up before.
-  level.releaseRetiredAudioEncoders();
-  return changed;
+  return zor_takeEncodersChange(level.m_audioEncodersMutex, level.m_audioEncodersChanged,
+                                level.m_retiredAudioEncoders);
 }
 
 // ---- Sending ----
 
 bool_t ServerAudioRemoteChannel::sendTrackUpdate(uint32_t p_audioStreamID, uint64_t p_audioTrackID, uint8_t p_channel,
                                                  bool_t p_ackRequested, IPackedAudioData* p_packedAudioData) {
-  IServerToClientRemoteConnection* connection = getLevel().m_connection;
-  if (connection == nullptr) {
-    ZOR_LOG_WARN("Cannot send audio update with NULL connection");
-    return FALSE;
-  }
-  if (p_packedAudioData == nullptr) {
-    ZOR_LOG_WARN("Cannot send audio update with NULL compressed audio");
-    return FALSE;
-  }
-  auto* message = createByClass<ITrackUpdateAudioRemoteMessage>(ZOR_TRACK_UPDATE_AUDIO_REMOTE_MESSAGE_CLASS_GUID,
-                                                                "trackUpdate != NULL", ZOR_FUNCTION);
-  message->setAudioStreamID(p_audioStreamID);
-  message->setAudioTrackID(p_audioTrackID);
-  message->setChannel(p_channel);
-  message->setNumOfChannels(p_packedAudioData->getNumOfChannels());
-  message->setNumOfSamples(p_packedAudioData->getNumOfSamples());
-  message->setSamplesPerSec(p_packedAudioData->getSamplesPerSec());
-  message->setCodecSampleRate(p_packedAudioData->getCodecSampleRate());
-  message->setCodecAudioFormat(p_packedAudioData->getCodecAudioFormat());
-  message->setCodecAudioModel(p_packedAudioData->getCodecAudioModel());
-  message->setTimeWindow(p_packedAudioData->getTimeWindow());
-  message->setUncompressedSize(p_packedAudioData->getUncompressedSize());
-  message->setKeyTrack(p_packedAudioData->isKeyTrack());
-  message->setAckRequested(p_ackRequested);
-  const Array<uint8_t>* packed = p_packedAudioData->getPackedData();
-  bool_t sent = FALSE;
-  if (packed != nullptr && packed->getSize() != 0) {
-    Array<unsigned char>* payload = new Array<unsigned char>();
-    payload->pushBackRange(packed->getData(), packed->getSize());
-    sent = connection->sendMessageAsync(message, payload);
-    payload->release();
-  } else {
-    sent = connection->sendMessageAsync(message, nullptr);
-  }
-  message->release();
-  if (!sent) {
-    ZOR_LOG_WARN("Unable to send audio update. Send async message failed");
-    return FALSE;
-  }
-  if (!p_ackRequested) {
-    return TRUE;
-  }
+  ZOR_ASSERT_SEQUENCE(getLevel().m_trackSendSequence);
   ServerAudioRemoteChannelLevel& level = getLevel();
-  MutexGuard guard(level.m_pendingTrackUpdatesMutex);
-  auto it = level.m_pendingTrackUpdates.find(p_audioStreamID);
-  if (it != level.m_pendingTrackUpdates.end()) {
-    it->m_second.m_sendTimes.pushBack(zor_getCurrentTime());
-  } else {
-    PendingAudioTracks pending;
-    pending.m_sendTimes.pushBack(zor_getCurrentTime());
-    (void)level.m_pendingTrackUpdates.pushBack(p_audioStreamID, pending, nullptr);
-  }
-  return TRUE;
+  return zor_sendStreamUpdate<ITrackUpdateAudioRemoteMessage>(
+      TRACK_UPDATE, ZOR_FUNCTION, level.m_connection, p_audioStreamID, p_packedAudioData, p_ackRequested,
+      level.m_pendingTrackUpdatesMutex, level.m_pendingTrackUpdates, &PendingAudioTracks::m_sendTimes,
+      [&](ITrackUpdateAudioRemoteMessage* p_message, IPackedAudioData* p_data) {
+        p_message->setAudioStreamID(p_audioStreamID);
+        p_message->setAudioTrackID(p_audioTrackID);
+        p_message->setChannel(p_channel);
+        p_message->setNumOfChannels(p_data->getNumOfChannels());
+        p_message->setNumOfSamples(p_data->getNumOfSamples());
+        p_message->setSamplesPerSec(p_data->getSamplesPerSec());
+        p_message->setCodecSampleRate(p_data->getCodecSampleRate());
+        p_message->setCodecAudioFormat(p_data->getCodecAudioFormat());
+        p_message->setCodecAudioModel(p_data->getCodecAudioModel());
+        p_message->setTimeWindow(p_data->getTimeWindow());
+        p_message->setUncompressedSize(p_data->getUncompressedSize());
+        p_message->setKeyTrack(p_data->isKeyTrack());
+        return p_data->getPackedData();
+      });
 }
 
 bool_t ServerAudioRemoteChannel::sendLayoutChangedEvent() {
@@ -260,6 +231,7 @@ bool_t ServerAudioRemoteChannel::sendLayoutChangedEvent() {
 // ---- Streams and encoders ----
 
 uint32_t ServerAudioRemoteChannel::startAudioStream(uint32_t p_sourceIndex, AudioQualityTypeEnum p_qualityType) {
+  ZOR_ASSERT_SEQUENCE(getLevel().m_trackerSequence);
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   if (connection == nullptr) {
     ZOR_LOG_WARN("Cannot start audio stream in source:%u for quality type:%s with NULL connection", p_sourceIndex,
@@ -333,6 +305,7 @@ IAudioEncoder* ServerAudioRemoteChannel::getAudioEncoder(AudioQualityTypeEnum p_
 // ---- Received messages ----
 
 bool_t ServerAudioRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage*) {
+  assertHandlerSequence();
   if (getLevel().m_connection == nullptr) {
     ZOR_LOG_WARN("Cannot handle messages with NULL connection");
     return FALSE;
@@ -434,8 +407,12 @@ void ServerAudioRemoteChannel::handleCodecsRequest(IRemoteMessage* p_message) {
   response->setRequestID(request->getRequestID());
   const AudioServerRemoteSettings& settings = level.m_connection->getServerSettings().m_audio;
   {
-    MutexGuard guard(level.m_audioEncodersMutex);
-    level.releaseAudioEncoders(TRUE);
+    // The encoders are asked and initialised without the lock, which the tracker's lookups take;
+    // the tracker goes on with the installed encoders until the new ones replace them.
+    {
+      MutexGuard guard(level.m_audioEncodersMutex);
+      level.releaseAudioEncoders(TRUE);
+    }
     List<String> lossyNames;
     splitCodecNames(settings.m_unnamedText2, lossyNames);
     if (!selectAudioEncoder(AudioQualityTypeEnum::LOSSY, lossyNames, request->getCodecs(),
@@ -448,6 +425,8 @@ void ServerAudioRemoteChannel::handleCodecsRequest(IRemoteMessage* p_message) {
                             response->getMutableCodecs())) {
       ZOR_LOG_WARN("Unable to select a audio encoder for quality type:Lossless");
     }
+    MutexGuard guard(level.m_audioEncodersMutex);
+    zor_installChosenEncoders(level.m_audioEncoders, level.m_retiredAudioEncoders, level.m_selectingAudioEncoders);
     level.m_audioEncodersChanged = TRUE;
   }
   (void)level.m_connection->sendMessageAsync(response, nullptr);
@@ -508,7 +487,7 @@ bool_t ServerAudioRemoteChannel::selectAudioEncoder(AudioQualityTypeEnum p_quali
       ZOR_LOG_INFO("Selected:%s for quality type:%s with codec:%s", it->m_encoder->getLibName().getData(),
                    qualityText(p_qualityType), it->m_info.m_codecName.getData());
       it->m_encoder->addRef();
-      HashMap<uint32_t, IAudioEncoder*>& selected = getLevel().m_audioEncoders;
+      HashMap<uint32_t, IAudioEncoder*>& selected = getLevel().m_selectingAudioEncoders;
       auto held = selected.find(qualityKey(p_qualityType));
       if (held != selected.end()) {
         held->m_second->release();

@@ -24,7 +24,8 @@
 #include "zor_common/remote/i_remote_server_components.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/mutex.h"
-#include "zor_common/zor_threading/thread.h"
+#include "zor_common/zor_threading/owned_thread.h"
+#include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/object/object_level.h"
 #include "zor_remote/channels/remote_channel.h"
 #include "zor_remote/messages/remote_class_level.h"
@@ -56,7 +57,6 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
   // One reference held from start to release.
   IAudioGrabber* m_audioGrabber = nullptr;
   ITracker* m_tracker = nullptr;
-  Thread* m_trackerThread = nullptr;
   // By AudioQualityTypeEnum value, one reference each; guarded by m_audioEncodersMutex with the
   // changed flag.
   HashMap<uint32_t, IAudioEncoder*> m_audioEncoders;
@@ -65,6 +65,9 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
   List<IAudioEncoder*> m_retiredAudioEncoders;
   bool_t m_audioEncodersChanged = FALSE;
   mutable Mutex m_audioEncodersMutex;
+  // The codec request under way, filled on the receive thread without the lock and installed under
+  // it once both quality types are chosen.
+  HashMap<uint32_t, IAudioEncoder*> m_selectingAudioEncoders;
   // Only the tracker's thread opens streams.
   uint32_t m_audioStreamIDCounter = 0;
   // Guarded by m_pendingTrackUpdatesMutex, as the streams the viewer refused.
@@ -75,12 +78,21 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
   Atomic<uint32_t> m_layoutPending;
   // Not retained: the connection owns its channels. Set last by a successful start.
   IServerToClientRemoteConnection* m_connection = nullptr;
+  // The threads that alone call some operations, each bound by its first call after a start: the
+  // tracker's (startAudioStream, which numbers the streams without a lock) and the audio
+  // pipeline's result thread (sendTrackUpdate).
+  [[no_unique_address]] SequenceChecker m_trackerSequence;
+  [[no_unique_address]] SequenceChecker m_trackSendSequence;
+  // Runs the tracker from start to stop; stopped from another thread than its own (a tracker that
+  // gives the connection up stops it from a task thread of its own). Last: it goes before what it
+  // uses.
+  OwnedThread m_trackerThread;
 
   void init_This();
   void release_This();
-  // Under m_audioEncodersMutex. With p_retire the encoders wait for the tracker's next look.
+  // Under m_audioEncodersMutex. With p_retire the encoders stay until the codec request under way
+  // installs its choice, and then wait for the tracker's next look.
   void releaseAudioEncoders(bool_t p_retire);
-  void releaseRetiredAudioEncoders();
 };
 
 class ServerAudioRemoteChannel
@@ -112,8 +124,9 @@ class ServerAudioRemoteChannel
 
   // Chooses, among every registered encoder, the best match of each request, then the first of
   // p_codecNames that a match serves and whose encoder initialises; files it under p_qualityType
-  // and appends its proposal. TRUE when an encoder was stored or p_codecNames is empty. Under the
-  // encoders mutex, which the caller holds.
+  // in the codec request under way and appends its proposal. TRUE when an encoder was stored or
+  // p_codecNames is empty. On the receive thread, without the encoders mutex: the encoders are
+  // asked and initialised while the tracker goes on with the installed ones.
   bool_t selectAudioEncoder(AudioQualityTypeEnum p_qualityType, const List<String>& p_codecNames,
                             const Array<AudioCodecRequest>& p_requests, Array<AudioCodecProposal>& p_proposals);
 

@@ -21,11 +21,18 @@
 #include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/system/display_layout.h"
 #include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_remote/channels/encoder_handover.h"
 #include "zor_remote/channels/remote_channel_objects.h"
+#include "zor_remote/channels/stream_update_send.h"
 
 namespace zor {
 
 namespace {
+
+const StreamUpdateKind FRAME_UPDATE = {ZOR_FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE_CLASS_GUID, "frameUpdate != NULL",
+                                       "Cannot send frame update with NULL connection",
+                                       "Cannot send frame update with NULL encoded frame",
+                                       "Unable to send frame update. Send async message failed"};
 
 // Cursor updates, and pointer positions, that may wait for their acknowledgements at once.
 constexpr uint32_t MAX_IN_FLIGHT = 8;
@@ -119,7 +126,6 @@ void splitList(const String& p_list, HashSet<String>& p_items) {
 void ServerDisplayRemoteChannelLevel::init_This() {
   m_displayHandler = nullptr;
   m_slicer = nullptr;
-  m_slicerThread = nullptr;
   m_frameEncoders.clear();
   m_frameEncodersChanged = FALSE;
   m_lastFrameStreamID = 0;
@@ -128,6 +134,15 @@ void ServerDisplayRemoteChannelLevel::init_This() {
   m_pointerPositionsInFlight.exchange(0);
   m_networkQuality.exchange(100);
   m_connection = nullptr;
+}
+
+void ServerDisplayRemoteChannelLevel::logLeavingFrameEncoders() const {
+  for (auto it = m_frameEncoders.beginConst(); it != m_frameEncoders.endConst(); ++it) {
+    ZOR_ASSERT(it->m_second != NULL);
+    ZOR_LOG_INFO("Delete frame encoder:%s with codec:%s for adapterID:0x%llx, layer:%s",
+                 it->m_second->getLibName().getData(), it->m_second->getCodecName().getData(),
+                 static_cast<unsigned long long>(it->m_first.m_first), zor_getFrameLayerTypeString(it->m_first.m_second));
+  }
 }
 
 void ServerDisplayRemoteChannelLevel::releaseFrameEncoders() {
@@ -139,6 +154,7 @@ void ServerDisplayRemoteChannelLevel::releaseFrameEncoders() {
     it->m_second->release();
   }
   m_frameEncoders.clear();
+  zor_releaseEncoders(m_retiredFrameEncoders);
 }
 
 void ServerDisplayRemoteChannelLevel::release_This() {
@@ -155,11 +171,7 @@ void ServerDisplayRemoteChannelLevel::release_This() {
   if (m_slicer != nullptr) {
     ZOR_LOG_INFO("Stop slicer thread");
     m_slicer->setStopping(TRUE);
-    if (m_slicerThread != nullptr) {
-      (void)m_slicerThread->join(nullptr);
-      delete m_slicerThread;
-      m_slicerThread = nullptr;
-    }
+    m_slicerThread.stop();
     ZOR_LOG_INFO("Slicer thread stopped. Delete slicer");
     m_slicer->release();
     m_slicer = nullptr;
@@ -168,6 +180,10 @@ void ServerDisplayRemoteChannelLevel::release_This() {
     MutexGuard guard(m_frameEncodersMutex);
     releaseFrameEncoders();
   }
+  for (auto it = m_selectingFrameEncoders.begin(); it != m_selectingFrameEncoders.end(); ++it) {
+    it->m_second->release();
+  }
+  m_selectingFrameEncoders.clear();
   {
     MutexGuard guard(m_frameStreamMetricsMutex);
     m_frameStreamMetrics.clear();
@@ -177,6 +193,10 @@ void ServerDisplayRemoteChannelLevel::release_This() {
 // ---- Start and stop ----
 
 bool_t ServerDisplayRemoteChannel::start(IServerToClientRemoteConnection* p_connection) {
+  detachHandlerSequence();
+  getLevel().m_slicerSequence.detach();
+  getLevel().m_frameSendSequence.detach();
+  getLevel().m_cursorSendSequence.detach();
   if (p_connection == nullptr) {
     ZOR_LOG_WARN("Cannot start display channel with NULL connection");
     return FALSE;
@@ -192,8 +212,7 @@ bool_t ServerDisplayRemoteChannel::start(IServerToClientRemoteConnection* p_conn
   level.m_slicer = createByClass<ISlicer>(ZOR_SLICER_CLASS_GUID, "m_slicer != NULL", ZOR_FUNCTION);
   level.m_slicer->setConnection(p_connection);
   ZOR_LOG_INFO("Start slicer thread");
-  level.m_slicerThread = new Thread();
-  if (!level.m_slicerThread->start(&runSlicerThread, level.m_slicer, FALSE)) {
+  if (!level.m_slicerThread.start(&runSlicerThread, level.m_slicer)) {
     // Without its slicer the channel would never send a frame: the viewer is refused it instead.
     ZOR_LOG_WARN("Unable to start the slicer thread. Display channel not started");
     level.release_This();
@@ -371,73 +390,39 @@ void ServerDisplayRemoteChannel::handleFrameAck(IRemoteMessage* p_message) {
 
 bool_t ServerDisplayRemoteChannel::checkFrameEncodersChanged() {
   ServerDisplayRemoteChannelLevel& level = getLevel();
-  MutexGuard guard(level.m_frameEncodersMutex);
-  const bool_t changed = level.m_frameEncodersChanged;
-  level.m_frameEncodersChanged = FALSE;
-  return changed;
+  return zor_takeEncodersChange(level.m_frameEncodersMutex, level.m_frameEncodersChanged,
+                                level.m_retiredFrameEncoders);
 }
 
 // ---- Sending ----
 
 bool_t ServerDisplayRemoteChannel::sendFrameUpdate(uint32_t p_frameStreamID, uint64_t p_frameID, uint8_t p_slice,
                                                    bool_t p_ackRequested, IPackedFrameData* p_packedFrame) {
-  IServerToClientRemoteConnection* connection = getLevel().m_connection;
-  if (connection == nullptr) {
-    ZOR_LOG_WARN("Cannot send frame update with NULL connection");
-    return FALSE;
-  }
-  if (p_packedFrame == nullptr) {
-    ZOR_LOG_WARN("Cannot send frame update with NULL encoded frame");
-    return FALSE;
-  }
-  auto* message = createByClass<IFrameUpdateDisplayRemoteMessage>(ZOR_FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE_CLASS_GUID,
-                                                                  "frameUpdate != NULL", ZOR_FUNCTION);
-  message->setFrameStreamID(p_frameStreamID);
-  message->setFrameID(p_frameID);
-  message->setSlice(p_slice);
-  message->setWidth(p_packedFrame->getWidth());
-  message->setHeight(p_packedFrame->getHeight());
-  message->setVideoFrameID(p_packedFrame->getVideoFrameID());
-  message->setUncompressedSize(p_packedFrame->getUncompressedSize());
-  message->setAckRequested(p_ackRequested);
-  IDiffmap* diffmap = p_packedFrame->getDiffmap(FALSE);
-  if (diffmap != nullptr) {
-    auto* compression =
-        createByClass<IZipCompressionInfo>(ZOR_ZIP_COMPRESSION_INFO_CLASS_GUID, "compressionInfo != NULL", ZOR_FUNCTION);
-    compression->setFormatName(String("zip"));
-    diffmap->setCompressionInfo(compression);
-    compression->release();
-    message->setDiffmap(diffmap);
-  }
-  const Array<uint8_t>& packed = p_packedFrame->getPackedData();
-  bool_t sent = FALSE;
-  if (packed.getSize() != 0) {
-    Array<unsigned char>* payload = new Array<unsigned char>();
-    payload->pushBackRange(packed.getData(), packed.getSize());
-    sent = connection->sendMessageAsync(message, payload);
-    payload->release();
-  } else {
-    sent = connection->sendMessageAsync(message, nullptr);
-  }
-  message->release();
-  if (!sent) {
-    ZOR_LOG_WARN("Unable to send frame update. Send async message failed");
-    return FALSE;
-  }
-  if (!p_ackRequested) {
-    return TRUE;
-  }
+  ZOR_ASSERT_SEQUENCE(getLevel().m_frameSendSequence);
   ServerDisplayRemoteChannelLevel& level = getLevel();
-  MutexGuard guard(level.m_frameStreamMetricsMutex);
-  auto it = level.m_frameStreamMetrics.find(p_frameStreamID);
-  if (it != level.m_frameStreamMetrics.end()) {
-    it->m_second.m_pendingSendTimes.pushBack(zor_getCurrentTime());
-  } else {
-    FrameStreamMetrics metrics;
-    metrics.m_pendingSendTimes.pushBack(zor_getCurrentTime());
-    (void)level.m_frameStreamMetrics.pushBack(p_frameStreamID, metrics, nullptr);
-  }
-  return TRUE;
+  const char* function = ZOR_FUNCTION;
+  return zor_sendStreamUpdate<IFrameUpdateDisplayRemoteMessage>(
+      FRAME_UPDATE, function, level.m_connection, p_frameStreamID, p_packedFrame, p_ackRequested,
+      level.m_frameStreamMetricsMutex, level.m_frameStreamMetrics, &FrameStreamMetrics::m_pendingSendTimes,
+      [&](IFrameUpdateDisplayRemoteMessage* p_message, IPackedFrameData* p_frame) {
+        p_message->setFrameStreamID(p_frameStreamID);
+        p_message->setFrameID(p_frameID);
+        p_message->setSlice(p_slice);
+        p_message->setWidth(p_frame->getWidth());
+        p_message->setHeight(p_frame->getHeight());
+        p_message->setVideoFrameID(p_frame->getVideoFrameID());
+        p_message->setUncompressedSize(p_frame->getUncompressedSize());
+        IDiffmap* diffmap = p_frame->getDiffmap(FALSE);
+        if (diffmap != nullptr) {
+          auto* compression = createByClass<IZipCompressionInfo>(ZOR_ZIP_COMPRESSION_INFO_CLASS_GUID,
+                                                                 "compressionInfo != NULL", function);
+          compression->setFormatName(String("zip"));
+          diffmap->setCompressionInfo(compression);
+          compression->release();
+          p_message->setDiffmap(diffmap);
+        }
+        return &p_frame->getPackedData();
+      });
 }
 
 bool_t ServerDisplayRemoteChannel::sendCursorFrameUpdate(uint32_t p_screenIndex, uint64_t p_frameID,
@@ -445,6 +430,7 @@ bool_t ServerDisplayRemoteChannel::sendCursorFrameUpdate(uint32_t p_screenIndex,
                                                          PointerCursorTypeEnum p_cursorType,
                                                          const String& p_compressionFormat,
                                                          uint32_t p_uncompressedSize, Array<uint8_t>* p_data) {
+  ZOR_ASSERT_SEQUENCE(getLevel().m_cursorSendSequence);
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   if (connection == nullptr) {
     ZOR_LOG_WARN("Cannot send pointer cursor frame update with NULL connection");
@@ -511,6 +497,7 @@ bool_t ServerDisplayRemoteChannel::sendLayoutChangedEvent() {
 
 uint32_t ServerDisplayRemoteChannel::startFrameStream(uint32_t p_screenIndex, uint64_t p_adapterID,
                                                       FrameLayerTypeEnum p_layer) {
+  ZOR_ASSERT_SEQUENCE(getLevel().m_slicerSequence);
   IServerToClientRemoteConnection* connection = getLevel().m_connection;
   const char* layer = zor_getFrameLayerTypeString(p_layer);
   if (connection == nullptr) {
@@ -622,6 +609,7 @@ bool_t hasActiveMonitor(IDisplayHandler* p_handler, const String& p_monitor) {
 }  // namespace
 
 bool_t ServerDisplayRemoteChannel::handleMessage(IRemoteMessage* p_message, DataMessage*) {
+  assertHandlerSequence();
   ServerDisplayRemoteChannelLevel& level = getLevel();
   IServerToClientRemoteConnection* connection = level.m_connection;
   if (connection == nullptr) {
@@ -739,10 +727,18 @@ bool_t ServerDisplayRemoteChannel::handleFrameCodecsRequest(IRemoteMessage* p_me
   response->setRequestID(request->getRequestID());
   {
     MutexGuard guard(level.m_frameEncodersMutex);
-    level.releaseFrameEncoders();
+    level.logLeavingFrameEncoders();
+  }
+  // The adapters and the encoders are asked without the lock, which the slicer's lookups take:
+  // the display handler and the encoders' libraries are other components, which may wait. The
+  // slicer goes on with the installed encoders until the new ones replace them.
+  {
     HashMap<uint64_t, MonitorAdapter> adapters;
     if (!getFrameEncoderAdapters(adapters)) {
       ZOR_LOG_WARN("Unable to get adapters");
+      // The encoders are gone all the same, and the slicer is not told to reset.
+      MutexGuard guard(level.m_frameEncodersMutex);
+      zor_installChosenEncoders(level.m_frameEncoders, level.m_retiredFrameEncoders, level.m_selectingFrameEncoders);
       response->release();
       return FALSE;
     }
@@ -783,6 +779,8 @@ bool_t ServerDisplayRemoteChannel::handleFrameCodecsRequest(IRemoteMessage* p_me
         }
       }
     }
+    MutexGuard guard(level.m_frameEncodersMutex);
+    zor_installChosenEncoders(level.m_frameEncoders, level.m_retiredFrameEncoders, level.m_selectingFrameEncoders);
     level.m_frameEncodersChanged = TRUE;
   }
   (void)connection->sendMessageAsync(response, nullptr);
@@ -918,7 +916,7 @@ bool_t ServerDisplayRemoteChannel::selectFrameEncoder(uint64_t p_adapterID, Fram
   ZOR_LOG_INFO("Selected encoder:%s for layer:%s with codec:%s", description.getData(), layer,
                bestInfo.m_codecName.getData());
   best->addRef();
-  HashMap<FrameEncoderKey, IFrameEncoder*>& selected = getLevel().m_frameEncoders;
+  HashMap<FrameEncoderKey, IFrameEncoder*>& selected = getLevel().m_selectingFrameEncoders;
   const FrameEncoderKey key(p_adapterID, p_layer);
   auto held = selected.find(key);
   if (held != selected.end()) {

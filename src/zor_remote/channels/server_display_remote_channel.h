@@ -27,7 +27,8 @@
 #include "zor_common/system/monitor_records.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/mutex.h"
-#include "zor_common/zor_threading/thread.h"
+#include "zor_common/zor_threading/owned_thread.h"
+#include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/object/object_level.h"
 #include "zor_remote/channels/remote_channel.h"
 #include "zor_remote/messages/remote_class_level.h"
@@ -80,11 +81,16 @@ struct ServerDisplayRemoteChannelLevel : StatelessLevelSteps {
   // One reference held.
   IDisplayHandler* m_displayHandler = nullptr;
   ISlicer* m_slicer = nullptr;
-  Thread* m_slicerThread = nullptr;
   // One reference held per encoder; guarded by m_frameEncodersMutex with m_frameEncodersChanged.
   HashMap<FrameEncoderKey, IFrameEncoder*> m_frameEncoders;
   bool_t m_frameEncodersChanged = FALSE;
+  // Encoders replaced by a negotiation, kept until the slicer's thread has seen the change: it may
+  // still be using one it looked up before. Under m_frameEncodersMutex.
+  List<IFrameEncoder*> m_retiredFrameEncoders;
   Mutex m_frameEncodersMutex;
+  // The negotiation under way, filled on the receive thread without the lock and installed under
+  // it once every layer is chosen.
+  HashMap<FrameEncoderKey, IFrameEncoder*> m_selectingFrameEncoders;
   // Only the slicer's thread starts streams.
   uint32_t m_lastFrameStreamID = 0;
   HashMap<uint32_t, FrameStreamMetrics> m_frameStreamMetrics;
@@ -95,11 +101,23 @@ struct ServerDisplayRemoteChannelLevel : StatelessLevelSteps {
   Atomic<int32_t> m_networkQuality;
   // Not retained: the connection owns its channels. Set last by a successful start.
   IServerToClientRemoteConnection* m_connection = nullptr;
+  // The threads that alone call some operations, each bound by its first call after a start:
+  // the slicer's (startFrameStream, which numbers the streams without a lock), the frame
+  // pipeline's result thread (sendFrameUpdate) and the cursor pipeline's (sendCursorFrameUpdate).
+  [[no_unique_address]] SequenceChecker m_slicerSequence;
+  [[no_unique_address]] SequenceChecker m_frameSendSequence;
+  [[no_unique_address]] SequenceChecker m_cursorSendSequence;
+  // Runs the slicer from start to stop; stopped from another thread than its own (a slicer that
+  // gives the connection up stops it from a thread of its own). Last: it goes before what it uses.
+  OwnedThread m_slicerThread;
 
   void init_This();
   void release_This();
   // Under m_frameEncodersMutex.
   void releaseFrameEncoders();
+  // The "Delete frame encoder" lines of the encoders a negotiation replaces; under
+  // m_frameEncodersMutex.
+  void logLeavingFrameEncoders() const;
 };
 
 class ServerDisplayRemoteChannel
@@ -135,8 +153,9 @@ class ServerDisplayRemoteChannel
 
   // Chooses among every registered encoder of a module in p_encoderModules the best match of a
   // request for a codec in p_codecNames, of kind p_selection or of the kinds it falls back to;
-  // initialises it, files it under (p_adapterID, p_layer) and appends its proposal to
-  // p_proposals. Under the encoders mutex, which the caller holds.
+  // initialises it, files it under (p_adapterID, p_layer) in the negotiation under way and appends
+  // its proposal to p_proposals. On the receive thread, without the encoders mutex: the encoders
+  // are asked and initialised while the slicer goes on with the installed ones.
   bool_t selectFrameEncoder(uint64_t p_adapterID, FrameLayerTypeEnum p_layer, FrameCodecSelectionEnum p_selection,
                             const HashSet<String>& p_encoderModules, const HashSet<String>& p_codecNames,
                             const Array<FrameCodecRequest>& p_requests, Array<FrameCodecProposal>& p_proposals);

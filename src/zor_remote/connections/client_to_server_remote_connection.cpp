@@ -17,6 +17,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_remote/messages/remote_message_classes.h"
+#include "zor_remote/remote_module.h"
 
 namespace zor {
 
@@ -47,7 +48,6 @@ void ClientToServerRemoteConnectionLevel::init_This() {
   m_inputChannel = nullptr;
   m_clipboardChannel = nullptr;
   m_fileChannel = nullptr;
-  m_taskThread = nullptr;
   m_machineUserID = String();
   m_clientOwnership.exchange(0);
   m_endReason = String();
@@ -81,7 +81,7 @@ void ClientToServerRemoteConnectionLevel::release_This() {
   zor_stopRemotePipelines(m_audioPipeline, m_framePipeline, m_cursorPipeline);
   // A connection thread that ended by itself leaves its task thread joined and its main channel
   // released; one stopped here did the same in its shutdown.
-  zor_joinRemoteConnectionThread(m_taskThread);
+  m_taskThread.stop();
   if (m_mainChannel != nullptr) {
     m_mainChannel->release();
     m_mainChannel = nullptr;
@@ -109,6 +109,8 @@ bool_t ClientToServerRemoteConnection::audioDecodeRequest(
     DataMessage* p_message, uint8_t p_numOfChannels, uint64_t p_numOfSamples, uint32_t p_samplesPerSec,
     uint32_t p_codecSampleRate, AudioTypeBitsEnum p_codecAudioFormat, AudioModelEnum p_codecAudioModel,
     uint32_t p_timeWindow, uint32_t p_uncompressedSize, bool_t p_keyTrack) {
+  // Only the reader requests: the pipeline makes its pools on the first request without a lock.
+  getConnectionLevel().assertOnReceiveThread();
   PackedAudioLayout layout;
   layout.m_numOfChannels = p_numOfChannels;
   layout.m_numOfSamples = p_numOfSamples;
@@ -143,6 +145,7 @@ bool_t ClientToServerRemoteConnection::frameDecodeRequest(uint32_t p_screenIndex
                                                           DataMessage* p_message, uint32_t p_width, uint32_t p_height,
                                                           uint64_t p_videoFrameID, IDiffmap* p_diffmap,
                                                           uint32_t p_uncompressedSize) {
+  getConnectionLevel().assertOnReceiveThread();
   return zor_requestFrameDecode(*getLevel().m_framePipeline, this, p_screenIndex, p_layer, p_frameStreamID, p_frameID,
                                 p_slice, p_ackRequested, p_decoderContext, p_pool, p_message, p_width, p_height,
                                 p_videoFrameID, p_diffmap, p_uncompressedSize);
@@ -155,6 +158,7 @@ bool_t ClientToServerRemoteConnection::cursorFrameDecodeRequest(uint32_t p_scree
                                                                 const String& p_compressionFormat,
                                                                 uint32_t p_uncompressedSize, ThreadPool* p_pool,
                                                                 DataMessage* p_message) {
+  getConnectionLevel().assertOnReceiveThread();
   return zor_requestCursorFrameDecode(*getLevel().m_cursorPipeline, this, p_screenIndex, p_frameID, p_imageFormat,
                                       p_hotSpot, p_cursorType, p_compressionFormat, p_uncompressedSize, p_pool,
                                       p_message);
@@ -180,7 +184,10 @@ bool_t ClientToServerRemoteConnection::connect(IClientTransport* p_transport, bo
     return FALSE;
   }
   base.attach(p_transport, p_passthrough, p_userData);
-  base.startThread(&ClientToServerRemoteConnection::threadFunction, this);
+  if (!base.startThread(&ClientToServerRemoteConnection::threadFunction, this)) {
+    base.detach();
+    return FALSE;
+  }
   return TRUE;
 }
 
@@ -195,10 +202,8 @@ bool_t ClientToServerRemoteConnection::disconnect() {
 }
 
 uint32_t ClientToServerRemoteConnection::threadFunction(void* p_connection) {
-  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
-  const uint32_t result = connection->run();
-  connection->getLevel().m_watchdog.end();
-  return result;
+  // The run's last status callback may release the connection: nothing of it is touched after.
+  return static_cast<ClientToServerRemoteConnection*>(p_connection)->run();
 }
 
 void ClientToServerRemoteConnection::startWatchdog() {
@@ -216,11 +221,19 @@ uint32_t ClientToServerRemoteConnection::failReceive(const char* p_log, const ch
 }
 
 uint32_t ClientToServerRemoteConnection::taskFunction(void* p_connection) {
-  RemoteConnectionLevel& base = static_cast<ClientToServerRemoteConnection*>(p_connection)->getConnectionLevel();
-  while (!base.isStopping()) {
+  ClientToServerRemoteConnection* connection = static_cast<ClientToServerRemoteConnection*>(p_connection);
+  RemoteConnectionLevel& base = connection->getConnectionLevel();
+  while (!base.isStopping() && !connection->getLevel().m_taskThread.isStopRequested()) {
     base.m_taskQueue.flushAll(RUN_SLICE_MILLISECONDS);
   }
   return 0;
+}
+
+void ClientToServerRemoteConnection::wakeTaskThread(void* p_connection) {
+  // An empty task ends the wait of the queue's flush.
+  static_cast<ClientToServerRemoteConnection*>(p_connection)
+      ->getConnectionLevel()
+      .m_taskQueue.pushBackNewTask(nullptr, nullptr, FALSE, 0);
 }
 
 bool_t ClientToServerRemoteConnection::reportStatus(uint32_t p_status) {
@@ -229,6 +242,7 @@ bool_t ClientToServerRemoteConnection::reportStatus(uint32_t p_status) {
 }
 
 uint32_t ClientToServerRemoteConnection::fail(const char* p_error) {
+  getLevel().m_watchdog.end();
   setLastError(String(p_error));
   reportStatus(1);
   return 0;
@@ -254,19 +268,24 @@ uint32_t ClientToServerRemoteConnection::run() {
   const int64_t deadline = zor_getCurrentTime() + ZOR_REMOTE_HANDSHAKE_TIMEOUT;
   DataMessage* greeting = nullptr;
   startWatchdog();
+  // Every way out of the loop ends the watch before a last status callback, which may release
+  // the connection.
   for (;;) {
     if (!base.m_transport->receiveMessage(greeting)) {
       if (base.isStopping()) {
+        level.m_watchdog.end();
         return 1;
       }
       if (getLevel().m_watchdog.hasFired()) {
         return failReceive("", "");
       }
+      level.m_watchdog.end();
       ZOR_LOG_WARN("Unable to receive message from server");
       reportStatus(1);
       return 0;
     }
     if (base.isStopping()) {
+      level.m_watchdog.end();
       if (greeting != nullptr) {
         greeting->release();
       }
@@ -323,8 +342,11 @@ uint32_t ClientToServerRemoteConnection::run() {
     return shutdown();
   }
 
-  level.m_taskThread = new Thread();
-  level.m_taskThread->start(&ClientToServerRemoteConnection::taskFunction, this, FALSE);
+  if (!level.m_taskThread.start(zor_getRemoteThreadJoiner(), &ClientToServerRemoteConnection::taskFunction, this,
+                                &ClientToServerRemoteConnection::wakeTaskThread)) {
+    // Nothing would send what the channels queue.
+    return shutdown();
+  }
   readMessages();
   return shutdown();
 }
@@ -464,7 +486,8 @@ uint32_t ClientToServerRemoteConnection::shutdown() {
   ClientToServerRemoteConnectionLevel& level = getLevel();
   base.m_stop.exchange(1);
   base.m_transport->shutdownConnection();
-  zor_joinRemoteConnectionThread(level.m_taskThread);
+  level.m_watchdog.end();
+  level.m_taskThread.stop();
   stopMainChannel();
   base.m_taskQueue.clear();
   setLastError(level.m_endReason.getLength() != 0 ? level.m_endReason : String("Connection dropped"));
@@ -473,31 +496,16 @@ uint32_t ClientToServerRemoteConnection::shutdown() {
 }
 
 void ClientToServerRemoteConnection::readMessages() {
-  RemoteConnectionLevel& base = getConnectionLevel();
-  while (!base.isStopping()) {
-    DataMessage* dataMessage = nullptr;
-    bool_t failed = FALSE;
-    IRemoteMessage* message = base.readMessage(dataMessage, "server", failed);
-    if (message == nullptr) {
-      if (failed) {
-        base.requestStop();
-      }
-      return;
-    }
-    routeMessage(message, dataMessage);
-    zor_releaseReceivedRemoteMessage(message, dataMessage);
-  }
+  const RemoteEndHooks<ClientToServerRemoteConnection> hooks = {
+      &ClientToServerRemoteConnection::handleMainChannelAction, &ClientToServerRemoteConnection::handleClientOwnership,
+      &ClientToServerRemoteConnection::routeOwnStream};
+  zor_receiveRemoteMessages(*this, getLevel(), hooks, "server", TRUE);
 }
 
-void ClientToServerRemoteConnection::routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+void ClientToServerRemoteConnection::routeOwnStream(uint32_t p_stream, IRemoteMessage* p_message,
+                                                    DataMessage* p_dataMessage) {
   ClientToServerRemoteConnectionLevel& level = getLevel();
-  uint32_t stream = 0;
-  if (!zor_routeRemoteMessage(*this, level, p_message, p_dataMessage,
-                              &ClientToServerRemoteConnection::handleMainChannelAction,
-                              &ClientToServerRemoteConnection::handleClientOwnership, stream)) {
-    return;
-  }
-  switch (stream) {
+  switch (p_stream) {
     case 1:
       zor_handleRemoteChannelMessage(level.m_mainChannel, p_message, p_dataMessage);
       return;

@@ -23,8 +23,8 @@
 #include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/text/string.h"
 #include "zor_common/transport/i_client_transport.h"
+#include "zor_common/zor_threading/owned_thread.h"
 #include "zor_common/zor_threading/semaphore.h"
-#include "zor_common/zor_threading/thread.h"
 #include "zor_common/zor_threading/thread_pool.h"
 #include "zor_core/object/object_level.h"
 #include "zor_remote/connections/clipboard_transfer.h"
@@ -75,9 +75,6 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   IClientClipboardRemoteChannel* m_clipboardChannel = nullptr;
   IClientFileRemoteChannel* m_fileChannel = nullptr;
   ClientRemoteSettings m_clientSettings;
-  // Drains the task queue once the connection runs; the connection thread itself reads, since
-  // the transport takes every receive on the thread of its first.
-  Thread* m_taskThread = nullptr;
   String m_machineUserID;
   Atomic<uint32_t> m_clientOwnership;
   // Bounds each wait for the server during the handshake.
@@ -110,6 +107,11 @@ struct ClientToServerRemoteConnectionLevel : StatelessLevelSteps {
   String m_sessionID;
   // The fetches of the server's clipboard files that run; ended when the connection ends.
   ClipboardFetchState m_clipboardFetch;
+  // Drains the task queue once the connection runs; the connection thread itself reads, since
+  // the transport takes every receive on the thread of its first. Its queued tasks hold
+  // references to the connection, so the last of them may go, and the connection with it, on
+  // this thread. Last: it goes before what it uses.
+  SelfStoppingThread m_taskThread;
 };
 
 class ClientToServerRemoteConnection
@@ -216,6 +218,8 @@ class ClientToServerRemoteConnection
  private:
   static uint32_t threadFunction(void* p_connection);
   static uint32_t taskFunction(void* p_connection);
+  // Ends the task thread's wait for a task.
+  static void wakeTaskThread(void* p_connection);
   void startWatchdog();
   // A failed receive of the handshake: "The server is not responding" once the watchdog shut
   // the transport down, else p_log logged and p_error reported.
@@ -228,7 +232,8 @@ class ClientToServerRemoteConnection
   uint32_t run();
   // Reads and routes messages until the connection stops or the transport fails.
   void readMessages();
-  void routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage);
+  // The main, input and clipboard messages, on the receive thread.
+  void routeOwnStream(uint32_t p_stream, IRemoteMessage* p_message, DataMessage* p_dataMessage);
   void handleMainChannelAction(IRemoteMessage* p_message);
   void handleClientOwnership(IRemoteMessage* p_message);
   // The next message within the handshake's bound, or null: the transport failed, the bound

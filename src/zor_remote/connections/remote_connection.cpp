@@ -5,8 +5,8 @@
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_common/zor_threading/mutex_guard.h"
-#include "zor_common/zor_threading/thread_id.h"
 #include "zor_remote/messages/remote_message_classes.h"
+#include "zor_remote/remote_module.h"
 
 namespace zor {
 
@@ -42,14 +42,6 @@ const FamilyStream FAMILY_STREAMS[] = {
 // Between two empty polls of a transport that does not block.
 constexpr unsigned int EMPTY_POLL_SLEEP_MICROSECONDS = 1000;
 
-uint32_t runConnectionThread(void* p_level) {
-  RemoteConnectionLevel* level = static_cast<RemoteConnectionLevel*>(p_level);
-  level->m_threadID.exchange(zor_getCurrentThreadId());
-  const uint32_t result = level->m_threadFunction(level->m_threadArgument);
-  level->m_threadID.exchange(0);
-  return result;
-}
-
 }  // namespace
 
 bool_t zor_findRemoteMessageStream(const IRemoteMessage* p_message, uint32_t& p_stream) {
@@ -74,33 +66,27 @@ void zor_releaseReceivedRemoteMessage(IRemoteMessage*& p_message, DataMessage*& 
   }
 }
 
-void zor_joinRemoteConnectionThread(Thread*& p_thread) {
-  if (p_thread == nullptr) {
-    return;
-  }
-  p_thread->join(nullptr);
-  delete p_thread;
-  p_thread = nullptr;
-}
-
 void RemoteHandshakeWatchdog::start(ITransport* p_transport, uint32_t p_milliseconds) {
   end();
   m_fired.exchange(0);
   m_transport = p_transport;
   m_milliseconds = p_milliseconds;
-  m_thread = new Thread();
-  m_thread->start(&RemoteHandshakeWatchdog::threadFunction, this, FALSE);
+  // Without a thread the wait is not bounded, as it would not be without a watchdog.
+  (void)m_thread.start(&RemoteHandshakeWatchdog::threadFunction, this, &RemoteHandshakeWatchdog::wake);
 }
 
 void RemoteHandshakeWatchdog::end() {
-  if (m_thread == nullptr) {
+  if (!m_thread.isStarted()) {
     return;
   }
-  m_ended.signal();
-  zor_joinRemoteConnectionThread(m_thread);
+  m_thread.stop();
   // A signal the watchdog did not take (it had fired) is not left for the next watch.
   m_ended.tryTake(1);
   m_transport = nullptr;
+}
+
+void RemoteHandshakeWatchdog::wake(void* p_watchdog) {
+  static_cast<RemoteHandshakeWatchdog*>(p_watchdog)->m_ended.signal();
 }
 
 uint32_t RemoteHandshakeWatchdog::threadFunction(void* p_watchdog) {
@@ -123,14 +109,10 @@ IMainChannelActionControlRemoteMessage* zor_findMainChannelAction(IRemoteMessage
 
 void RemoteConnectionLevel::init_This() {
   m_transport = nullptr;
-  m_thread = nullptr;
   m_stop.exchange(0);
-  m_threadID.exchange(0);
   m_passthrough = FALSE;
   m_userData = nullptr;
   m_lastError = String();
-  m_threadFunction = nullptr;
-  m_threadArgument = nullptr;
 }
 
 void RemoteConnectionLevel::release_This() {
@@ -148,17 +130,16 @@ void RemoteConnectionLevel::release_This() {
   m_lastError = String();
 }
 
-void RemoteConnectionLevel::startThread(uint32_t (*p_function)(void*), void* p_argument) {
-  ZOR_ASSERT(m_thread == NULL);
-  m_threadFunction = p_function;
-  m_threadArgument = p_argument;
-  m_thread = new Thread();
-  m_thread->start(&runConnectionThread, this, FALSE);
+bool_t RemoteConnectionLevel::startThread(uint32_t (*p_function)(void*), void* p_argument) {
+  return m_thread.start(zor_getRemoteThreadJoiner(), p_function, p_argument);
 }
 
-bool_t RemoteConnectionLevel::isConnectionThread() const {
-  const uint32_t threadID = m_threadID.get();
-  return threadID != 0 && threadID == zor_getCurrentThreadId() ? TRUE : FALSE;
+bool_t RemoteConnectionLevel::isConnectionThread() const { return m_thread.isCurrentThread(); }
+
+void RemoteConnectionLevel::assertOnReceiveThread() const {
+  if (m_thread.isStarted()) {
+    ZOR_ASSERT_SEQUENCE(m_thread.getSequenceChecker());
+  }
 }
 
 void RemoteConnectionLevel::requestStop() {
@@ -172,12 +153,7 @@ void RemoteConnectionLevel::stopThread() {
   if (m_transport != nullptr) {
     m_transport->shutdownConnection();
   }
-  if (m_thread == nullptr || isConnectionThread()) {
-    // The thread stops itself: it returns after this, and whoever releases the connection next
-    // joins it.
-    return;
-  }
-  zor_joinRemoteConnectionThread(m_thread);
+  m_thread.stop();
 }
 
 bool_t RemoteConnectionLevel::prepareSend(IRemoteMessage* p_message, uint32_t& p_stream) {
@@ -186,6 +162,9 @@ bool_t RemoteConnectionLevel::prepareSend(IRemoteMessage* p_message, uint32_t& p
   if (!m_passthrough && p_message->findClassGUID(ZOR_REQUEST_REMOTE_MESSAGE_CLASS_GUID)) {
     request = dynamic_cast<IRequestRemoteMessage*>(p_message);
   }
+  // A request that leaves the pending requests is released after the mutex: its last release may
+  // run its handler data's clean-up.
+  IRequestRemoteMessage* displaced = nullptr;
   if (request != nullptr) {
     const MutexGuard guard(m_mutex);
     requestID = m_requestCounter.stamp(request);
@@ -193,19 +172,28 @@ bool_t RemoteConnectionLevel::prepareSend(IRemoteMessage* p_message, uint32_t& p
     request->addRef();
     if (!m_pendingRequests.pushBack(requestID, request, &existing) && existing != nullptr) {
       // The identifiers wrapped onto a request still waiting: the newer one takes its place.
-      (*existing)->release();
+      displaced = *existing;
       *existing = request;
     }
+  }
+  if (displaced != nullptr) {
+    displaced->release();
   }
   if (!zor_findRemoteMessageStream(p_message, p_stream)) {
     ZOR_LOG_WARN("Unrecognized message type");
     if (request != nullptr) {
       // The identifier stays used, but nothing will answer a request that never left.
-      const MutexGuard guard(m_mutex);
-      HashMap<uint32_t, IRequestRemoteMessage*>::iterator pending = m_pendingRequests.find(requestID);
-      if (pending != m_pendingRequests.end()) {
-        pending->m_second->release();
-        m_pendingRequests.removeByPosition(pending);
+      IRequestRemoteMessage* unsent = nullptr;
+      {
+        const MutexGuard guard(m_mutex);
+        HashMap<uint32_t, IRequestRemoteMessage*>::iterator pending = m_pendingRequests.find(requestID);
+        if (pending != m_pendingRequests.end()) {
+          unsent = pending->m_second;
+          m_pendingRequests.removeByPosition(pending);
+        }
+      }
+      if (unsent != nullptr) {
+        unsent->release();
       }
     }
     return FALSE;
@@ -245,6 +233,7 @@ bool_t RemoteConnectionLevel::sendMessage(IRemoteMessage* p_message, Array<unsig
 }
 
 IRemoteMessage* RemoteConnectionLevel::receiveMessage(DataMessage*& p_dataMessage, int64_t p_deadline) {
+  assertOnReceiveThread();
   p_dataMessage = nullptr;
   if (m_transport == nullptr) {
     ZOR_LOG_WARN("Cannot receive message with NULL message transport");
@@ -295,6 +284,7 @@ IRemoteMessage* RemoteConnectionLevel::receiveMessage(DataMessage*& p_dataMessag
 }
 
 IRemoteMessage* RemoteConnectionLevel::readMessage(DataMessage*& p_dataMessage, const char* p_peer, bool_t& p_failed) {
+  assertOnReceiveThread();
   p_failed = FALSE;
   while (!isStopping()) {
     p_dataMessage = nullptr;
@@ -338,7 +328,7 @@ IRemoteMessage* RemoteConnectionLevel::readMessage(DataMessage*& p_dataMessage, 
 }
 
 bool_t RemoteConnectionLevel::checkStart(const ITransport* p_transport) const {
-  if (m_thread != nullptr) {
+  if (m_thread.isStarted()) {
     ZOR_LOG_WARN("Connection has been already started before");
     return FALSE;
   }
@@ -356,12 +346,31 @@ void RemoteConnectionLevel::attach(ITransport* p_transport, bool_t p_passthrough
   m_userData = p_userData;
 }
 
+void RemoteConnectionLevel::detach() {
+  if (m_transport != nullptr) {
+    m_transport->release();
+    m_transport = nullptr;
+  }
+  m_passthrough = FALSE;
+  m_userData = nullptr;
+}
+
 bool_t RemoteConnectionLevel::checkStarted() const {
-  if (m_thread == nullptr) {
+  if (!m_thread.isStarted()) {
     ZOR_LOG_WARN("Connection has not been started before");
     return FALSE;
   }
   return TRUE;
+}
+
+void RemoteConnectionLevel::storeStreamingSettings(const StreamingRemoteSettings& p_settings) {
+  const MutexGuard guard(m_streamingSettingsMutex);
+  m_streamingSettings = p_settings;
+}
+
+StreamingRemoteSettings RemoteConnectionLevel::copyStreamingSettings() const {
+  const MutexGuard guard(m_streamingSettingsMutex);
+  return m_streamingSettings;
 }
 
 bool_t RemoteConnectionLevel::dispatchResponse(IRemoteConnection* p_connection, IRemoteMessage* p_message) {

@@ -5,6 +5,15 @@
 //
 // Locks: the mutex guards the pending requests; a response's callback runs without it. The stop
 // flag is read by the connection thread and the reader while another thread stops the connection.
+// The streaming settings have a lock of their own: the thread that handles the main channel sets
+// them whole, and another thread (the server's slicer) reads them whole, by a copy.
+//
+// The connection thread runs the application's callbacks, and the last reference to the connection
+// may go in one of them: it is a self-stopping thread, handed to the remote module's joiner when the
+// connection is stopped or released on it, and nothing of the connection is touched on its way out
+// after its last callback. It is also the connection's receive thread: the receives of the
+// handshake and of the reader, the routing of what they read and the viewer's decode requests are
+// its alone, which debug builds assert while it runs.
 #pragma once
 
 #include <cstdint>
@@ -26,9 +35,9 @@
 #include "zor_common/transport/i_transport.h"
 #include "zor_common/wrappers/w_object.h"
 #include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/owned_thread.h"
 #include "zor_common/zor_threading/semaphore.h"
 #include "zor_common/zor_threading/task_queue.h"
-#include "zor_common/zor_threading/thread.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_core/object/wrapper_level.h"
@@ -73,9 +82,6 @@ void zor_replaceRemoteChannel(C*& p_member, C* p_channel) {
 // Releases what a read handed over and clears both pointers.
 void zor_releaseReceivedRemoteMessage(IRemoteMessage*& p_message, DataMessage*& p_dataMessage);
 
-// Joins and deletes p_thread, if any, and clears it.
-void zor_joinRemoteConnectionThread(Thread*& p_thread);
-
 // Bounds one wait of a handshake for the other end: unless end comes first, the transport is shut
 // down once the bound has passed, so that a receive blocked in it returns failed, and the
 // watchdog notes that it fired. Driven by one thread, the connection thread.
@@ -95,12 +101,15 @@ class RemoteHandshakeWatchdog {
 
  private:
   static uint32_t threadFunction(void* p_watchdog);
+  // The stop's wake: the watch ends at once.
+  static void wake(void* p_watchdog);
 
-  Thread* m_thread = nullptr;
   Semaphore m_ended{0};
   Atomic<uint32_t> m_fired;
   ITransport* m_transport = nullptr;
   uint32_t m_milliseconds = 0;
+  // Last: it goes before what its function uses.
+  OwnedThread m_thread;
 };
 
 // Stops each pipeline there is: what is in flight is delivered or dropped.
@@ -186,15 +195,20 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   // the request leaves the pending requests. TRUE when a pending request matched.
   bool_t dispatchResponse(IRemoteConnection* p_connection, IRemoteMessage* p_message);
   void releasePendingRequests();
-  // Runs p_function(p_argument) as the connection thread.
-  void startThread(uint32_t (*p_function)(void*), void* p_argument);
-  // Raises the stop flag, shuts the transport's connection down and joins the thread (unless
-  // the caller is that thread).
+  // Runs p_function(p_argument) as the connection thread; FALSE, with the thread's warning, when
+  // the system gives none.
+  bool_t startThread(uint32_t (*p_function)(void*), void* p_argument);
+  // Raises the stop flag, shuts the transport's connection down and joins the thread; on the
+  // thread itself it hands the thread to the remote module's joiner instead.
   void stopThread();
   // Raises the stop flag and wakes the connection thread's queue, from any thread.
   void requestStop();
   bool_t isStopping() const { return m_stop.get() != 0 ? TRUE : FALSE; }
   bool_t isConnectionThread() const;
+  // A failed assertion, in debug builds, when the connection thread runs and the caller is another
+  // thread: the operations of the receive thread. A connection driven without its thread (the
+  // tests' own reads) is not checked.
+  void assertOnReceiveThread() const;
   uint64_t getPendingRequestCount();
   // The next message of the remote protocol on a running connection: an unknown object or one of
   // another protocol is skipped, an empty poll waited out. Null when the transport fails
@@ -204,24 +218,29 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   bool_t checkStart(const ITransport* p_transport) const;
   // Takes p_transport (a reference of its own) and the start's options.
   void attach(ITransport* p_transport, bool_t p_passthrough, void* p_userData);
+  // Gives the transport of an attach back, when the start failed after it.
+  void detach();
   // FALSE, with a WARN, when the connection does not run.
   bool_t checkStarted() const;
+  // The settings whole, under their lock.
+  void storeStreamingSettings(const StreamingRemoteSettings& p_settings);
+  StreamingRemoteSettings copyStreamingSettings() const;
 
   ITransport* m_transport = nullptr;
-  Thread* m_thread = nullptr;
   TaskQueue m_taskQueue;
   Atomic<uint32_t> m_stop;
-  // The kernel identifier of the connection thread, 0 while none runs.
-  Atomic<uint32_t> m_threadID;
   HashMap<uint32_t, IRequestRemoteMessage*> m_pendingRequests;
   RemoteRequestCounter m_requestCounter;
   Mutex m_mutex;
   bool_t m_passthrough = FALSE;
   void* m_userData = nullptr;
+  // Written only under m_streamingSettingsMutex, by the thread that handles the main channel, which
+  // alone may also read them through a reference.
   StreamingRemoteSettings m_streamingSettings;
+  mutable Mutex m_streamingSettingsMutex;
   String m_lastError;
-  uint32_t (*m_threadFunction)(void*) = nullptr;
-  void* m_threadArgument = nullptr;
+  // Last: the ends stop it before anything it uses goes.
+  SelfStoppingThread m_thread;
 };
 
 template <typename I>
@@ -240,11 +259,14 @@ class RemoteConnectionT : public WrapperLevelT<RemoteConnectionT<I>, WObjectT<I,
   }
   bool_t isPassthrough() const override { return this->getLevel().m_passthrough; }
   void* getUserData() const override { return this->getLevel().m_userData; }
+  // The reference is for the thread that sets the settings; any other reads a copy.
   const StreamingRemoteSettings& getStreamingSettings() const override { return this->getLevel().m_streamingSettings; }
+  // For a connection that does not run yet: a write through it takes no lock.
   StreamingRemoteSettings& getMutableStreamingSettings() override { return this->getLevel().m_streamingSettings; }
   void setStreamingSettings(const StreamingRemoteSettings& p_settings) override {
-    this->getLevel().m_streamingSettings = p_settings;
+    this->getLevel().storeStreamingSettings(p_settings);
   }
+  StreamingRemoteSettings copyStreamingSettings() const { return this->getLevel().copyStreamingSettings(); }
   const String& getLastError() const override { return this->getLevel().m_lastError; }
   void setLastError(const String& p_error) override { this->getLevel().m_lastError = p_error; }
   RemoteConnectionReserved* getRemoteConnectionReserved() const override { return this->getLevelReserved(); }
@@ -271,52 +293,85 @@ void zor_resetRemoteConnection(RemoteConnectionLevel& p_base, L& p_level) {
   p_base.init_This();
 }
 
-// What both ends do first with a message read on a running connection: a passthrough connection
-// hands it to its passthrough event; otherwise a response reaches its request, a main-channel
-// action or a client ownership message goes to its handler, and audio, display and file messages
-// to their channels. TRUE, with p_stream set, for a main, input or clipboard message, which the
-// end routes itself.
+// What one end does on its own with the messages read on a running connection: a main-channel
+// action, a client ownership message, and the main, input and clipboard messages (p_stream 1, 4
+// and 5), which each end routes its own way.
+template <typename C>
+struct RemoteEndHooks {
+  void (C::*m_mainChannelAction)(IRemoteMessage* p_message);
+  void (C::*m_clientOwnership)(IRemoteMessage* p_message);
+  void (C::*m_ownStream)(uint32_t p_stream, IRemoteMessage* p_message, DataMessage* p_dataMessage);
+};
+
+// What both ends do with a message read on a running connection: a passthrough connection hands
+// it to its passthrough event; otherwise a response reaches its request, a main-channel action or
+// a client ownership message goes to its end's handler, audio, display and file messages to their
+// channels, and main, input and clipboard messages to the end's own routing.
 template <typename C, typename L>
-bool_t zor_routeRemoteMessage(C& p_connection, L& p_level, IRemoteMessage* p_message, DataMessage* p_dataMessage,
-                              void (C::*p_mainChannelAction)(IRemoteMessage*),
-                              void (C::*p_clientOwnership)(IRemoteMessage*), uint32_t& p_stream) {
+void zor_routeRemoteMessage(C& p_connection, L& p_level, const RemoteEndHooks<C>& p_hooks, IRemoteMessage* p_message,
+                            DataMessage* p_dataMessage) {
   RemoteConnectionLevel& base = p_connection.getConnectionLevel();
+  base.assertOnReceiveThread();
   if (base.m_passthrough) {
     if (p_level.m_eventPassthroughMessage != nullptr) {
       p_level.m_eventPassthroughMessage(&p_connection, p_message, p_dataMessage->getPayload(),
                                         p_dataMessage->getPayloadSize());
     }
-    return FALSE;
+    return;
   }
   base.dispatchResponse(&p_connection, p_message);
   if (p_message->findClassGUID(ZOR_MAIN_CHANNEL_ACTION_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
-    (p_connection.*p_mainChannelAction)(p_message);
-    return FALSE;
+    (p_connection.*p_hooks.m_mainChannelAction)(p_message);
+    return;
   }
   if (p_message->findClassGUID(ZOR_CLIENT_OWNERSHIP_CONTROL_REMOTE_MESSAGE_CLASS_GUID)) {
-    (p_connection.*p_clientOwnership)(p_message);
-    return FALSE;
+    (p_connection.*p_hooks.m_clientOwnership)(p_message);
+    return;
   }
-  if (!zor_findRemoteMessageStream(p_message, p_stream)) {
-    return FALSE;
+  uint32_t stream = 0;
+  if (!zor_findRemoteMessageStream(p_message, stream)) {
+    return;
   }
-  switch (p_stream) {
+  switch (stream) {
     case 1:
     case 4:
     case 5:
-      return TRUE;
+      (p_connection.*p_hooks.m_ownStream)(stream, p_message, p_dataMessage);
+      return;
     case 2:
       zor_handleRemoteChannelMessage(p_level.m_audioChannel, p_message, p_dataMessage);
-      return FALSE;
+      return;
     case 3:
       zor_handleRemoteChannelMessage(p_level.m_displayChannel, p_message, p_dataMessage);
-      return FALSE;
+      return;
     case 6:
       zor_handleRemoteChannelMessage(p_level.m_fileChannel, p_message, p_dataMessage);
-      return FALSE;
+      return;
     default:
       // The other control messages belong to the handshake.
-      return FALSE;
+      return;
+  }
+}
+
+// The receive loop of both ends, on the receive thread once the handshake is over: reads the
+// peer's messages (p_peer names it in the log lines) until the stop or a failed read, routes each
+// and releases it. A read that failed asks for the stop when p_stopOnFailure.
+template <typename C, typename L>
+void zor_receiveRemoteMessages(C& p_connection, L& p_level, const RemoteEndHooks<C>& p_hooks, const char* p_peer,
+                               bool_t p_stopOnFailure) {
+  RemoteConnectionLevel& base = p_connection.getConnectionLevel();
+  while (!base.isStopping()) {
+    DataMessage* dataMessage = nullptr;
+    bool_t failed = FALSE;
+    IRemoteMessage* message = base.readMessage(dataMessage, p_peer, failed);
+    if (message == nullptr) {
+      if (failed && p_stopOnFailure) {
+        base.requestStop();
+      }
+      return;
+    }
+    zor_routeRemoteMessage(p_connection, p_level, p_hooks, message, dataMessage);
+    zor_releaseReceivedRemoteMessage(message, dataMessage);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "zor_core/transport/data_message.h"
 #include "zor_core/transport/transport.h"
 #include "zor_remote/messages/remote_message_classes.h"
+#include "zor_remote/remote_module.h"
 
 namespace zor {
 
@@ -135,13 +136,18 @@ void ServerToClientRemoteConnectionLevel::init_This() {
     m_clientOwnership = 0;
   }
   m_lastPingTime.exchange(zor_getCurrentTime());
-  m_taskThread = nullptr;
   m_eventPassthroughMessage = nullptr;
   m_eventPing = nullptr;
   m_eventStatus = nullptr;
   m_eventSelectSession = nullptr;
   m_sessionID = String();
   m_authenticationAnswered.tryTake(UINT32_MAX);
+}
+
+void ServerToClientRemoteConnectionLevel::assertOnTaskThread() const {
+  if (m_taskThread.isStarted()) {
+    ZOR_ASSERT_SEQUENCE(m_taskThread.getSequenceChecker());
+  }
 }
 
 void ServerToClientRemoteConnectionLevel::release_This() {
@@ -151,7 +157,7 @@ void ServerToClientRemoteConnectionLevel::release_This() {
     m_base->stopThread();
   }
   // A connection thread that ended by itself joined its task thread; one stopped here did too.
-  zor_joinRemoteConnectionThread(m_taskThread);
+  m_taskThread.stop();
   m_authenticationQueue.clear();
   // What is in flight is sent or dropped while the channels are still there, and the next
   // connection numbers from 1 again.
@@ -289,11 +295,11 @@ bool_t ServerToClientRemoteConnection::start(IServerTransport* p_transport, bool
                       static_cast<uint32_t>(AuthenticationMethodEnum::NONE)) {
     ZOR_LOG_WARN("authentication disabled");
   }
-  base.startThread(&ServerToClientRemoteConnection::threadFunction, this);
-  // Without its thread the connection would never answer: the caller drops the viewer instead.
-  if (base.m_thread->getNativeId() == 0) {
+  if (!base.startThread(&ServerToClientRemoteConnection::threadFunction, this)) {
+    // Without its thread the connection would never answer: the caller drops the viewer instead.
     ZOR_LOG_WARN("Unable to start the connection thread. Connection refused");
-    base.stopThread();
+    base.m_transport->shutdownConnection();
+    base.detach();
     return FALSE;
   }
   return TRUE;
@@ -324,7 +330,7 @@ bool_t ServerToClientRemoteConnection::hasClientOwnership() const {
 }
 
 void ServerToClientRemoteConnection::switchDesktop() {
-  if (getConnectionLevel().m_thread == nullptr) {
+  if (!getConnectionLevel().m_thread.isStarted()) {
     return;
   }
   HandleConnectionAsyncData* data = new HandleConnectionAsyncData(this);
@@ -335,7 +341,7 @@ void ServerToClientRemoteConnection::switchDesktop() {
 
 void ServerToClientRemoteConnection::setClientOwnership(bool_t p_ownership, bool_t p_force) {
   ServerToClientRemoteConnectionLevel& level = getLevel();
-  if (getConnectionLevel().m_thread == nullptr) {
+  if (!getConnectionLevel().m_thread.isStarted()) {
     return;
   }
   const uint8_t state = p_ownership ? 1 : 0;
@@ -369,6 +375,7 @@ void ServerToClientRemoteConnection::reportStatus(uint32_t p_status) {
 uint32_t ServerToClientRemoteConnection::threadFunction(void* p_connection) {
   ServerToClientRemoteConnection* connection = static_cast<ServerToClientRemoteConnection*>(p_connection);
   connection->reportStatus(3);
+  // The finish's status callback may release the connection: nothing of it is touched after.
   return connection->finish(connection->run());
 }
 
@@ -376,15 +383,22 @@ uint32_t ServerToClientRemoteConnection::taskFunction(void* p_connection) {
   ServerToClientRemoteConnection* connection = static_cast<ServerToClientRemoteConnection*>(p_connection);
   RemoteConnectionLevel& base = connection->getConnectionLevel();
   ServerToClientRemoteConnectionLevel& level = connection->getLevel();
-  while (!base.isStopping() && level.m_admitted.get() == 0) {
+  while (!base.isStopping() && !level.m_taskThread.isStopRequested() && level.m_admitted.get() == 0) {
     level.m_authenticationQueue.flushAll(TASK_SLICE_MILLISECONDS);
   }
   // What the authentication left (a late answer of a stopped connection) is not sent any more.
   level.m_authenticationQueue.clear();
-  while (!base.isStopping()) {
+  while (!base.isStopping() && !level.m_taskThread.isStopRequested()) {
     base.m_taskQueue.flushAll(TASK_SLICE_MILLISECONDS);
   }
   return 0;
+}
+
+void ServerToClientRemoteConnection::wakeTaskThread(void* p_connection) {
+  // An empty task ends the wait of either queue's flush.
+  ServerToClientRemoteConnection* connection = static_cast<ServerToClientRemoteConnection*>(p_connection);
+  connection->getLevel().m_authenticationQueue.pushBackNewTask(nullptr, nullptr, FALSE, 0);
+  connection->getConnectionLevel().m_taskQueue.pushBackNewTask(nullptr, nullptr, FALSE, 0);
 }
 
 uint32_t ServerToClientRemoteConnection::finish(uint32_t p_result) {
@@ -394,7 +408,7 @@ uint32_t ServerToClientRemoteConnection::finish(uint32_t p_result) {
   if (base.m_transport != nullptr) {
     base.m_transport->shutdownConnection();
   }
-  zor_joinRemoteConnectionThread(level.m_taskThread);
+  level.m_taskThread.stop();
   zor_replaceRemoteChannel<IClipboardManager>(level.m_clipboardManager, nullptr);
   base.m_taskQueue.clear();
   level.m_authenticationQueue.clear();
@@ -462,8 +476,8 @@ uint32_t ServerToClientRemoteConnection::run() {
   }
   reportStatus(2);
 
-  level.m_taskThread = new Thread();
-  if (!level.m_taskThread->start(&ServerToClientRemoteConnection::taskFunction, this, FALSE)) {
+  if (!level.m_taskThread.start(zor_getRemoteThreadJoiner(), &ServerToClientRemoteConnection::taskFunction, this,
+                                &ServerToClientRemoteConnection::wakeTaskThread)) {
     // Its answers would never leave: the viewer learns at once that it is not served.
     ZOR_LOG_WARN("Unable to start the task thread of the connection. Connection dropped");
     return 0;
@@ -668,26 +682,16 @@ bool_t ServerToClientRemoteConnection::restartMainChannel() {
 void ServerToClientRemoteConnection::stopMainChannel() { zor_endMainRemoteChannel(getLevel().m_mainChannel); }
 
 void ServerToClientRemoteConnection::readMessages() {
-  while (!getConnectionLevel().isStopping()) {
-    DataMessage* dataMessage = nullptr;
-    IRemoteMessage* message = readMessage(dataMessage);
-    if (message == nullptr) {
-      return;
-    }
-    routeMessage(message, dataMessage);
-    zor_releaseReceivedRemoteMessage(message, dataMessage);
-  }
+  const RemoteEndHooks<ServerToClientRemoteConnection> hooks = {
+      &ServerToClientRemoteConnection::handleMainChannelAction, &ServerToClientRemoteConnection::handleClientOwnership,
+      &ServerToClientRemoteConnection::routeOwnStream};
+  zor_receiveRemoteMessages(*this, getLevel(), hooks, "client", FALSE);
 }
 
-void ServerToClientRemoteConnection::routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage) {
+void ServerToClientRemoteConnection::routeOwnStream(uint32_t p_stream, IRemoteMessage* p_message,
+                                                    DataMessage* p_dataMessage) {
   ServerToClientRemoteConnectionLevel& level = getLevel();
-  uint32_t stream = 0;
-  if (!zor_routeRemoteMessage(*this, level, p_message, p_dataMessage,
-                              &ServerToClientRemoteConnection::handleMainChannelAction,
-                              &ServerToClientRemoteConnection::handleClientOwnership, stream)) {
-    return;
-  }
-  switch (stream) {
+  switch (p_stream) {
     case 1:
       ZOR_ASSERT(level.m_mainChannel != NULL);
       if (p_message->findClassGUID(ZOR_PING_MAIN_REMOTE_MESSAGE_CLASS_GUID)) {
@@ -698,15 +702,16 @@ void ServerToClientRemoteConnection::routeMessage(IRemoteMessage* p_message, Dat
     case 4:
     case 5: {
       // Played on the task thread, in arrival order, by the channel installed now.
-      IServerInputRemoteChannel* input = stream == 4 ? level.m_inputChannel : nullptr;
-      IServerClipboardRemoteChannel* clipboard = stream == 5 ? level.m_clipboardChannel : nullptr;
+      IServerInputRemoteChannel* input = p_stream == 4 ? level.m_inputChannel : nullptr;
+      IServerClipboardRemoteChannel* clipboard = p_stream == 5 ? level.m_clipboardChannel : nullptr;
       if (input == nullptr && clipboard == nullptr) {
         return;
       }
       HandleInputMessageAsyncData* data = new HandleInputMessageAsyncData(this, input, clipboard, p_message, p_dataMessage);
-      getConnectionLevel().m_taskQueue.pushBackNewTask(stream == 4 ? &ServerToClientRemoteConnection::asyncTaskInputMessage
-                                                   : &ServerToClientRemoteConnection::asyncTaskClipboardMessage,
-                                       data, FALSE, 0);
+      getConnectionLevel().m_taskQueue.pushBackNewTask(p_stream == 4
+                                                           ? &ServerToClientRemoteConnection::asyncTaskInputMessage
+                                                           : &ServerToClientRemoteConnection::asyncTaskClipboardMessage,
+                                                       data, FALSE, 0);
       data->release();
       return;
     }
@@ -769,6 +774,7 @@ void ServerToClientRemoteConnection::asyncTaskSendMessage(AsyncData* p_asyncData
   ServerToClientRemoteConnection* connection = serverConnectionOf(data->m_connection);
   RemoteConnectionLevel& base = connection->getConnectionLevel();
   ServerToClientRemoteConnectionLevel& level = connection->getLevel();
+  level.assertOnTaskThread();
   const bool_t isAnswer = data->m_message->getClassGUID() == ZOR_AUTHENTICATION_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID;
   const uint64_t payloadSize = data->m_hasPayload ? data->m_payload.getSize() : 0;
   const void* payload = payloadSize != 0 ? data->m_payload.getData() : nullptr;
@@ -788,6 +794,7 @@ void ServerToClientRemoteConnection::asyncTaskInputMessage(AsyncData* p_asyncDat
   ZOR_ASSERT(p_asyncData != NULL);
   ZOR_ASSERT(p_taskQueue != NULL);
   HandleInputMessageAsyncData* data = static_cast<HandleInputMessageAsyncData*>(p_asyncData);
+  serverConnectionOf(data->m_connection)->getLevel().assertOnTaskThread();
   ZOR_ASSERT(data->m_inputChannel != NULL);
   (void)data->m_inputChannel->handleMessage(data->m_inputMessage, data->m_dataMessage);
 }
@@ -796,6 +803,7 @@ void ServerToClientRemoteConnection::asyncTaskClipboardMessage(AsyncData* p_asyn
   ZOR_ASSERT(p_asyncData != NULL);
   ZOR_ASSERT(p_taskQueue != NULL);
   HandleInputMessageAsyncData* data = static_cast<HandleInputMessageAsyncData*>(p_asyncData);
+  serverConnectionOf(data->m_connection)->getLevel().assertOnTaskThread();
   ZOR_ASSERT(data->m_clipboardChannel != NULL);
   (void)data->m_clipboardChannel->handleMessage(data->m_inputMessage, data->m_dataMessage);
 }

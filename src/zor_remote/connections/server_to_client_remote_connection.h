@@ -28,9 +28,9 @@
 #include "zor_common/remote/remote_configuration_settings.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/owned_thread.h"
 #include "zor_common/zor_threading/semaphore.h"
 #include "zor_common/zor_threading/task_queue.h"
-#include "zor_common/zor_threading/thread.h"
 #include "zor_core/object/object_level.h"
 #include "zor_remote/connections/clipboard_transfer.h"
 #include "zor_remote/connections/remote_connection.h"
@@ -78,6 +78,9 @@ struct ServerToClientRemoteConnectionLevel : StatelessLevelSteps {
   void release_This();
   // Only the session ID is copied.
   void copy_This(const ServerToClientRemoteConnectionLevel& p_src) { m_sessionID = p_src.m_sessionID; }
+  // A failed assertion, in debug builds, when the task thread runs and the caller is another
+  // thread: the queued tasks, in queue order on it alone.
+  void assertOnTaskThread() const;
 
   // The base level of the same object, set by the class's constructor.
   RemoteConnectionLevel* m_base = nullptr;
@@ -131,14 +134,16 @@ struct ServerToClientRemoteConnectionLevel : StatelessLevelSteps {
   uint8_t m_clientOwnership = 0;
   // Monotonic nanoseconds.
   Atomic<int64_t> m_lastPingTime;
-  // Runs the authentication queue, then the task queue.
-  Thread* m_taskThread = nullptr;
 
   ServerEventPassthroughMessage_FUNC m_eventPassthroughMessage = nullptr;
   ServerEventPing_FUNC m_eventPing = nullptr;
   ServerEventStatus_FUNC m_eventStatus = nullptr;
   ServerEventSelectSession_FUNC m_eventSelectSession = nullptr;
   String m_sessionID;
+  // Runs the authentication queue, then the task queue. Its queued tasks hold references to the
+  // connection, so the last of them may go, and the connection with it, on this thread. Last: it
+  // goes before what it uses.
+  SelfStoppingThread m_taskThread;
 };
 
 class ServerToClientRemoteConnection
@@ -223,6 +228,7 @@ class ServerToClientRemoteConnection
   void setEventSelectSession(ServerEventSelectSession_FUNC p_callback) override {
     getLevel().m_eventSelectSession = p_callback;
   }
+  StreamingRemoteSettings getStreamingSettingsCopy() const override { return copyStreamingSettings(); }
 
   // The PAM configuration directory of the system authentication, with its trailing "/"; the
   // system's own by default.
@@ -265,6 +271,8 @@ class ServerToClientRemoteConnection
  private:
   static uint32_t threadFunction(void* p_connection);
   static uint32_t taskFunction(void* p_connection);
+  // Ends the task thread's wait for a task of either queue.
+  static void wakeTaskThread(void* p_connection);
   // The greeting, the connection request and the authentication, then the reading: 1 after a stop
   // or the end of the transport, 0 after a failure.
   uint32_t run();
@@ -282,7 +290,8 @@ class ServerToClientRemoteConnection
   void waitForAuthenticationAnswer();
   // Reads and routes messages until the connection stops or the transport fails.
   void readMessages();
-  void routeMessage(IRemoteMessage* p_message, DataMessage* p_dataMessage);
+  // The main, input and clipboard messages, on the receive thread.
+  void routeOwnStream(uint32_t p_stream, IRemoteMessage* p_message, DataMessage* p_dataMessage);
   void handleMainChannelAction(IRemoteMessage* p_message);
   void handleClientOwnership(IRemoteMessage* p_message);
   // Creates and starts the main channel and the clipboard manager once the viewer is admitted.

@@ -33,12 +33,14 @@ namespace zor {
 struct LayoutGetAudioResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(ILayoutGetAudioResponseRemoteMessage)
 #define ZOR_LAYOUT_GET_AUDIO_RESPONSE_FIELDS(p_row)                                                           \
-  p_row(UInt8, m_numOfChannels, "numOfChannels", ATTRIBUTE, 0)                                                \
-  p_row(UInt32, m_samplesPerSec, "samplesPerSec", ATTRIBUTE, 0)                                               \
-  p_row(EnumByte<AudioTypeBitsEnum>, m_format, "format", ATTRIBUTE, AudioTypeBitsEnum::NONE,                  \
+  p_row(UInt8, m_numOfChannels, "numOfChannels", ATTRIBUTE, 0, GET_SET(getNumOfChannels, setNumOfChannels))                        \
+  p_row(UInt32, m_samplesPerSec, "samplesPerSec", ATTRIBUTE, 0, GET_SET(getSamplesPerSec, setSamplesPerSec))                       \
+  p_row(EnumByte<AudioTypeBitsEnum>, m_format, "format", ATTRIBUTE, AudioTypeBitsEnum::NONE, GET_SET(getFormat, setFormat), \
         &zor_convertAudioTypeBitsEnum)                                                                        \
-  p_row(EnumByte<AudioModelEnum>, m_model, "model", ATTRIBUTE, AudioModelEnum::NONE, &zor_convertAudioModelEnum) \
-  p_row(EnumByte<AudioOrderEnum>, m_order, "order", ATTRIBUTE, AudioOrderEnum::NONE, &zor_convertAudioOrderEnum)
+  p_row(EnumByte<AudioModelEnum>, m_model, "model", ATTRIBUTE, AudioModelEnum::NONE, GET_SET(getModel, setModel),          \
+        &zor_convertAudioModelEnum)                                                                           \
+  p_row(EnumByte<AudioOrderEnum>, m_order, "order", ATTRIBUTE, AudioOrderEnum::NONE, GET_SET(getOrder, setOrder),          \
+        &zor_convertAudioOrderEnum)
   ZOR_RECORD_FIELDS(LayoutGetAudioResponseRemoteMessageLevel, ZOR_LAYOUT_GET_AUDIO_RESPONSE_FIELDS)
 #undef ZOR_LAYOUT_GET_AUDIO_RESPONSE_FIELDS
 };
@@ -48,16 +50,6 @@ class LayoutGetAudioResponseRemoteMessage
                           AudioResponseRemoteMessageT<ILayoutGetAudioResponseRemoteMessage>,
                           LayoutGetAudioResponseRemoteMessageLevel> {
  public:
-  uint8_t getNumOfChannels() const override { return getLevel().m_numOfChannels; }
-  void setNumOfChannels(uint8_t p_numOfChannels) override { getLevel().m_numOfChannels = p_numOfChannels; }
-  uint32_t getSamplesPerSec() const override { return getLevel().m_samplesPerSec; }
-  void setSamplesPerSec(uint32_t p_samplesPerSec) override { getLevel().m_samplesPerSec = p_samplesPerSec; }
-  AudioTypeBitsEnum getFormat() const override { return getLevel().m_format; }
-  void setFormat(AudioTypeBitsEnum p_format) override { getLevel().m_format = p_format; }
-  AudioModelEnum getModel() const override { return getLevel().m_model; }
-  void setModel(AudioModelEnum p_model) override { getLevel().m_model = p_model; }
-  AudioOrderEnum getOrder() const override { return getLevel().m_order; }
-  void setOrder(AudioOrderEnum p_order) override { getLevel().m_order = p_order; }
   LayoutGetAudioResponseRemoteMessageReserved* getLayoutGetAudioResponseRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -66,22 +58,23 @@ class LayoutGetAudioResponseRemoteMessage
 // Sent for every track, so its class name and keys are the compact ones.
 struct TrackUpdateAudioRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(ITrackUpdateAudioRemoteMessage)
-#define ZOR_TRACK_UPDATE_AUDIO_FIELDS(p_row)                                                               \
-  p_row(UInt32, m_audioStreamID, "@1", ATTRIBUTE, 0)                                                       \
-  p_row(UInt64, m_audioTrackID, "@10", ATTRIBUTE, 0)                                                       \
-  p_row(UInt8, m_channel, "@11", ATTRIBUTE, 0)                                                             \
-  p_row(UInt8, m_numOfChannels, "@12", ATTRIBUTE, 0)                                                       \
-  p_row(UInt64, m_numOfSamples, "@13", ATTRIBUTE, 0)                                                       \
-  p_row(UInt32, m_samplesPerSec, "@14", ATTRIBUTE, 0)                                                      \
-  p_row(UInt32, m_codecSampleRate, "@15", ATTRIBUTE, 0)                                                    \
-  p_row(EnumByte<AudioTypeBitsEnum>, m_codecAudioFormat, "@16", ATTRIBUTE, AudioTypeBitsEnum::NONE,        \
-        &zor_convertAudioTypeBitsEnum)                                                                     \
-  p_row(EnumByte<AudioModelEnum>, m_codecAudioModel, "@17", ATTRIBUTE, AudioModelEnum::NONE,               \
-        &zor_convertAudioModelEnum)                                                                        \
-  p_row(UInt32, m_timeWindow, "@18", ATTRIBUTE, 0)                                                         \
-  p_row(UInt32, m_uncompressedSize, "@20", ATTRIBUTE, 0)                                                   \
-  p_row(Boolean, m_keyTrack, "@25", ATTRIBUTE, FALSE)                                                      \
-  p_row(Boolean, m_ackRequested, "@30", ATTRIBUTE, FALSE)
+#define ZOR_TRACK_UPDATE_AUDIO_FIELDS(p_row)                                                                           \
+  p_row(UInt32, m_audioStreamID, "@1", ATTRIBUTE, 0, GET_SET(getAudioStreamID, setAudioStreamID))                                           \
+  p_row(UInt64, m_audioTrackID, "@10", ATTRIBUTE, 0, GET_SET(getAudioTrackID, setAudioTrackID))                                            \
+  p_row(UInt8, m_channel, "@11", ATTRIBUTE, 0, GET_SET(getChannel, setChannel))                                                       \
+  p_row(UInt8, m_numOfChannels, "@12", ATTRIBUTE, 0, GET_SET(getNumOfChannels, setNumOfChannels))                                           \
+  p_row(UInt64, m_numOfSamples, "@13", ATTRIBUTE, 0, GET_SET(getNumOfSamples, setNumOfSamples))                                            \
+  p_row(UInt32, m_samplesPerSec, "@14", ATTRIBUTE, 0, GET_SET(getSamplesPerSec, setSamplesPerSec))                                          \
+  p_row(UInt32, m_codecSampleRate, "@15", ATTRIBUTE, 0, GET_SET(getCodecSampleRate, setCodecSampleRate))                                      \
+  p_row(EnumByte<AudioTypeBitsEnum>, m_codecAudioFormat, "@16", ATTRIBUTE, AudioTypeBitsEnum::NONE,                    \
+        GET(getCodecAudioFormat),                                                                                         \
+        &zor_convertAudioTypeBitsEnum)                                                                                 \
+  p_row(EnumByte<AudioModelEnum>, m_codecAudioModel, "@17", ATTRIBUTE, AudioModelEnum::NONE, GET_SET(getCodecAudioModel, setCodecAudioModel), \
+        &zor_convertAudioModelEnum)                                                                                    \
+  p_row(UInt32, m_timeWindow, "@18", ATTRIBUTE, 0, GET_SET(getTimeWindow, setTimeWindow))                                                \
+  p_row(UInt32, m_uncompressedSize, "@20", ATTRIBUTE, 0, GET_SET(getUncompressedSize, setUncompressedSize))                                    \
+  p_row(Boolean, m_keyTrack, "@25", ATTRIBUTE, FALSE, GET_SET(isKeyTrack, setKeyTrack))                                                \
+  p_row(Boolean, m_ackRequested, "@30", ATTRIBUTE, FALSE, GET_SET(isAckRequested, setAckRequested))
   ZOR_RECORD_FIELDS(TrackUpdateAudioRemoteMessageLevel, ZOR_TRACK_UPDATE_AUDIO_FIELDS)
 #undef ZOR_TRACK_UPDATE_AUDIO_FIELDS
 };
@@ -90,34 +83,9 @@ class TrackUpdateAudioRemoteMessage
     : public ObjectLevelT<TrackUpdateAudioRemoteMessage, AudioRemoteMessageT<ITrackUpdateAudioRemoteMessage>,
                           TrackUpdateAudioRemoteMessageLevel> {
  public:
-  uint32_t getAudioStreamID() const override { return getLevel().m_audioStreamID; }
-  void setAudioStreamID(uint32_t p_audioStreamID) override { getLevel().m_audioStreamID = p_audioStreamID; }
-  uint64_t getAudioTrackID() const override { return getLevel().m_audioTrackID; }
-  void setAudioTrackID(uint64_t p_audioTrackID) override { getLevel().m_audioTrackID = p_audioTrackID; }
-  uint8_t getChannel() const override { return getLevel().m_channel; }
-  void setChannel(uint8_t p_channel) override { getLevel().m_channel = p_channel; }
-  uint8_t getNumOfChannels() const override { return getLevel().m_numOfChannels; }
-  void setNumOfChannels(uint8_t p_numOfChannels) override { getLevel().m_numOfChannels = p_numOfChannels; }
-  uint64_t getNumOfSamples() const override { return getLevel().m_numOfSamples; }
-  void setNumOfSamples(uint64_t p_numOfSamples) override { getLevel().m_numOfSamples = p_numOfSamples; }
-  uint32_t getSamplesPerSec() const override { return getLevel().m_samplesPerSec; }
-  void setSamplesPerSec(uint32_t p_samplesPerSec) override { getLevel().m_samplesPerSec = p_samplesPerSec; }
-  uint32_t getCodecSampleRate() const override { return getLevel().m_codecSampleRate; }
-  void setCodecSampleRate(uint32_t p_codecSampleRate) override { getLevel().m_codecSampleRate = p_codecSampleRate; }
-  AudioTypeBitsEnum getCodecAudioFormat() const override { return getLevel().m_codecAudioFormat; }
   void setCodecAudioFormat(AudioTypeBitsEnum p_codecAudioFormat) override {
     getLevel().m_codecAudioFormat = p_codecAudioFormat;
   }
-  AudioModelEnum getCodecAudioModel() const override { return getLevel().m_codecAudioModel; }
-  void setCodecAudioModel(AudioModelEnum p_codecAudioModel) override { getLevel().m_codecAudioModel = p_codecAudioModel; }
-  uint32_t getTimeWindow() const override { return getLevel().m_timeWindow; }
-  void setTimeWindow(uint32_t p_timeWindow) override { getLevel().m_timeWindow = p_timeWindow; }
-  uint32_t getUncompressedSize() const override { return getLevel().m_uncompressedSize; }
-  void setUncompressedSize(uint32_t p_uncompressedSize) override { getLevel().m_uncompressedSize = p_uncompressedSize; }
-  bool_t isKeyTrack() const override { return getLevel().m_keyTrack; }
-  void setKeyTrack(bool_t p_keyTrack) override { getLevel().m_keyTrack = p_keyTrack; }
-  bool_t isAckRequested() const override { return getLevel().m_ackRequested; }
-  void setAckRequested(bool_t p_ackRequested) override { getLevel().m_ackRequested = p_ackRequested; }
   TrackUpdateAudioRemoteMessageReserved* getTrackUpdateAudioRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -125,9 +93,9 @@ class TrackUpdateAudioRemoteMessage
 
 struct TrackAckAudioRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(ITrackAckAudioRemoteMessage)
-#define ZOR_TRACK_ACK_AUDIO_FIELDS(p_row)              \
-  p_row(UInt32, m_audioStreamID, "@1", ATTRIBUTE, 0)   \
-  p_row(UInt64, m_audioTrackID, "@10", ATTRIBUTE, 0)
+#define ZOR_TRACK_ACK_AUDIO_FIELDS(p_row)                                    \
+  p_row(UInt32, m_audioStreamID, "@1", ATTRIBUTE, 0, GET_SET(getAudioStreamID, setAudioStreamID)) \
+  p_row(UInt64, m_audioTrackID, "@10", ATTRIBUTE, 0, GET_SET(getAudioTrackID, setAudioTrackID))
   ZOR_RECORD_FIELDS(TrackAckAudioRemoteMessageLevel, ZOR_TRACK_ACK_AUDIO_FIELDS)
 #undef ZOR_TRACK_ACK_AUDIO_FIELDS
 };
@@ -136,10 +104,6 @@ class TrackAckAudioRemoteMessage
     : public ObjectLevelT<TrackAckAudioRemoteMessage, AudioRemoteMessageT<ITrackAckAudioRemoteMessage>,
                           TrackAckAudioRemoteMessageLevel> {
  public:
-  uint32_t getAudioStreamID() const override { return getLevel().m_audioStreamID; }
-  void setAudioStreamID(uint32_t p_audioStreamID) override { getLevel().m_audioStreamID = p_audioStreamID; }
-  uint64_t getAudioTrackID() const override { return getLevel().m_audioTrackID; }
-  void setAudioTrackID(uint64_t p_audioTrackID) override { getLevel().m_audioTrackID = p_audioTrackID; }
   TrackAckAudioRemoteMessageReserved* getTrackAckAudioRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -147,8 +111,8 @@ class TrackAckAudioRemoteMessage
 
 struct AudioCodecsAudioRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IAudioCodecsAudioRequestRemoteMessage)
-#define ZOR_AUDIO_CODECS_AUDIO_REQUEST_FIELDS(p_row) \
-  p_row(CodecArray<AudioCodecRequest>, m_codecs, "codecs", ELEMENT, {})
+#define ZOR_AUDIO_CODECS_AUDIO_REQUEST_FIELDS(p_row)                                     \
+  p_row(CodecArray<AudioCodecRequest>, m_codecs, "codecs", ELEMENT, {}, GET_SET(getCodecs, setCodecs))
   ZOR_RECORD_FIELDS(AudioCodecsAudioRequestRemoteMessageLevel, ZOR_AUDIO_CODECS_AUDIO_REQUEST_FIELDS)
 #undef ZOR_AUDIO_CODECS_AUDIO_REQUEST_FIELDS
 };
@@ -158,9 +122,7 @@ class AudioCodecsAudioRequestRemoteMessage
                           AudioRequestRemoteMessageT<IAudioCodecsAudioRequestRemoteMessage>,
                           AudioCodecsAudioRequestRemoteMessageLevel> {
  public:
-  const Array<AudioCodecRequest>& getCodecs() const override { return getLevel().m_codecs; }
   Array<AudioCodecRequest>& getMutableCodecs() override { return getLevel().m_codecs; }
-  void setCodecs(const Array<AudioCodecRequest>& p_codecs) override { getLevel().m_codecs = p_codecs; }
   AudioCodecsAudioRequestRemoteMessageReserved* getAudioCodecsAudioRequestRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -168,8 +130,8 @@ class AudioCodecsAudioRequestRemoteMessage
 
 struct AudioCodecsAudioResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IAudioCodecsAudioResponseRemoteMessage)
-#define ZOR_AUDIO_CODECS_AUDIO_RESPONSE_FIELDS(p_row) \
-  p_row(CodecArray<AudioCodecProposal>, m_codecs, "codecs", ELEMENT, {})
+#define ZOR_AUDIO_CODECS_AUDIO_RESPONSE_FIELDS(p_row)                                     \
+  p_row(CodecArray<AudioCodecProposal>, m_codecs, "codecs", ELEMENT, {}, GET_SET(getCodecs, setCodecs))
   ZOR_RECORD_FIELDS(AudioCodecsAudioResponseRemoteMessageLevel, ZOR_AUDIO_CODECS_AUDIO_RESPONSE_FIELDS)
 #undef ZOR_AUDIO_CODECS_AUDIO_RESPONSE_FIELDS
 };
@@ -179,9 +141,7 @@ class AudioCodecsAudioResponseRemoteMessage
                           AudioResponseRemoteMessageT<IAudioCodecsAudioResponseRemoteMessage>,
                           AudioCodecsAudioResponseRemoteMessageLevel> {
  public:
-  const Array<AudioCodecProposal>& getCodecs() const override { return getLevel().m_codecs; }
   Array<AudioCodecProposal>& getMutableCodecs() override { return getLevel().m_codecs; }
-  void setCodecs(const Array<AudioCodecProposal>& p_codecs) override { getLevel().m_codecs = p_codecs; }
   AudioCodecsAudioResponseRemoteMessageReserved* getAudioCodecsAudioResponseRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -189,11 +149,12 @@ class AudioCodecsAudioResponseRemoteMessage
 
 struct AudioStreamStartAudioRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IAudioStreamStartAudioRequestRemoteMessage)
-#define ZOR_AUDIO_STREAM_START_AUDIO_REQUEST_FIELDS(p_row)                                           \
-  p_row(UInt32, m_audioStreamID, "audioStreamID", ATTRIBUTE, 0)                                      \
-  p_row(String, m_codecName, "codecName", ATTRIBUTE, String())                                       \
-  p_row(UInt32, m_sourceIndex, "sourceIndex", ATTRIBUTE, 0)                                          \
+#define ZOR_AUDIO_STREAM_START_AUDIO_REQUEST_FIELDS(p_row)                                                   \
+  p_row(UInt32, m_audioStreamID, "audioStreamID", ATTRIBUTE, 0, GET_SET(getAudioStreamID, setAudioStreamID))                      \
+  p_row(String, m_codecName, "codecName", ATTRIBUTE, String(), GET_SET(getCodecName, setCodecName))                           \
+  p_row(UInt32, m_sourceIndex, "sourceIndex", ATTRIBUTE, 0, GET_SET(getSourceIndex, setSourceIndex))                            \
   p_row(EnumByte<AudioQualityTypeEnum>, m_qualityType, "qualityType", ATTRIBUTE, AudioQualityTypeEnum::NONE, \
+        GET_SET(getQualityType, setQualityType),                                                                                \
         &zor_convertAudioQualityTypeEnum)
   ZOR_RECORD_FIELDS(AudioStreamStartAudioRequestRemoteMessageLevel, ZOR_AUDIO_STREAM_START_AUDIO_REQUEST_FIELDS)
 #undef ZOR_AUDIO_STREAM_START_AUDIO_REQUEST_FIELDS
@@ -204,14 +165,6 @@ class AudioStreamStartAudioRequestRemoteMessage
                           AudioRequestRemoteMessageT<IAudioStreamStartAudioRequestRemoteMessage>,
                           AudioStreamStartAudioRequestRemoteMessageLevel> {
  public:
-  uint32_t getAudioStreamID() const override { return getLevel().m_audioStreamID; }
-  void setAudioStreamID(uint32_t p_audioStreamID) override { getLevel().m_audioStreamID = p_audioStreamID; }
-  const String& getCodecName() const override { return getLevel().m_codecName; }
-  void setCodecName(const String& p_codecName) override { getLevel().m_codecName = p_codecName; }
-  uint32_t getSourceIndex() const override { return getLevel().m_sourceIndex; }
-  void setSourceIndex(uint32_t p_sourceIndex) override { getLevel().m_sourceIndex = p_sourceIndex; }
-  AudioQualityTypeEnum getQualityType() const override { return getLevel().m_qualityType; }
-  void setQualityType(AudioQualityTypeEnum p_qualityType) override { getLevel().m_qualityType = p_qualityType; }
   AudioStreamStartAudioRequestRemoteMessageReserved* getAudioStreamStartAudioRequestRemoteMessageReserved()
       const override {
     return getLevelReserved();
@@ -220,7 +173,8 @@ class AudioStreamStartAudioRequestRemoteMessage
 
 struct AudioStreamEndAudioRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IAudioStreamEndAudioRequestRemoteMessage)
-#define ZOR_AUDIO_STREAM_END_AUDIO_REQUEST_FIELDS(p_row) p_row(UInt32, m_audioStreamID, "audioStreamID", ATTRIBUTE, 0)
+#define ZOR_AUDIO_STREAM_END_AUDIO_REQUEST_FIELDS(p_row) \
+  p_row(UInt32, m_audioStreamID, "audioStreamID", ATTRIBUTE, 0, GET_SET(getAudioStreamID, setAudioStreamID))
   ZOR_RECORD_FIELDS(AudioStreamEndAudioRequestRemoteMessageLevel, ZOR_AUDIO_STREAM_END_AUDIO_REQUEST_FIELDS)
 #undef ZOR_AUDIO_STREAM_END_AUDIO_REQUEST_FIELDS
 };
@@ -230,8 +184,6 @@ class AudioStreamEndAudioRequestRemoteMessage
                           AudioRequestRemoteMessageT<IAudioStreamEndAudioRequestRemoteMessage>,
                           AudioStreamEndAudioRequestRemoteMessageLevel> {
  public:
-  uint32_t getAudioStreamID() const override { return getLevel().m_audioStreamID; }
-  void setAudioStreamID(uint32_t p_audioStreamID) override { getLevel().m_audioStreamID = p_audioStreamID; }
   AudioStreamEndAudioRequestRemoteMessageReserved* getAudioStreamEndAudioRequestRemoteMessageReserved()
       const override {
     return getLevelReserved();
@@ -242,9 +194,9 @@ class AudioStreamEndAudioRequestRemoteMessage
 // carried the request out and 1 when it refused it. A response read without "status" says
 // refused: only a truncated or forged body lacks it, and it must not open a stream the viewer
 // never opened.
-#define ZOR_AUDIO_STREAM_RESPONSE_FIELDS(p_row)                 \
-  p_row(UInt32, m_audioStreamID, "audioStreamID", ATTRIBUTE, 0) \
-  p_row(UInt8, m_status, "status", ATTRIBUTE, 0)
+#define ZOR_AUDIO_STREAM_RESPONSE_FIELDS(p_row)                                         \
+  p_row(UInt32, m_audioStreamID, "audioStreamID", ATTRIBUTE, 0, GET_SET(getAudioStreamID, setAudioStreamID)) \
+  p_row(UInt8, m_status, "status", ATTRIBUTE, 0, GET_SET(getStatus, setStatus))
 
 constexpr uint8_t ZOR_AUDIO_STREAM_REFUSED = 1;
 
@@ -273,10 +225,6 @@ class AudioStreamStartAudioResponseRemoteMessage
                           AudioResponseRemoteMessageT<IAudioStreamStartAudioResponseRemoteMessage>,
                           AudioStreamStartAudioResponseRemoteMessageLevel> {
  public:
-  uint32_t getAudioStreamID() const override { return getLevel().m_audioStreamID; }
-  void setAudioStreamID(uint32_t p_audioStreamID) override { getLevel().m_audioStreamID = p_audioStreamID; }
-  uint8_t getStatus() const override { return getLevel().m_status; }
-  void setStatus(uint8_t p_status) override { getLevel().m_status = p_status; }
   AudioStreamStartAudioResponseRemoteMessageReserved* getAudioStreamStartAudioResponseRemoteMessageReserved()
       const override {
     return getLevelReserved();
@@ -288,10 +236,6 @@ class AudioStreamEndAudioResponseRemoteMessage
                           AudioResponseRemoteMessageT<IAudioStreamEndAudioResponseRemoteMessage>,
                           AudioStreamEndAudioResponseRemoteMessageLevel> {
  public:
-  uint32_t getAudioStreamID() const override { return getLevel().m_audioStreamID; }
-  void setAudioStreamID(uint32_t p_audioStreamID) override { getLevel().m_audioStreamID = p_audioStreamID; }
-  uint8_t getStatus() const override { return getLevel().m_status; }
-  void setStatus(uint8_t p_status) override { getLevel().m_status = p_status; }
   AudioStreamEndAudioResponseRemoteMessageReserved* getAudioStreamEndAudioResponseRemoteMessageReserved()
       const override {
     return getLevelReserved();

@@ -68,11 +68,12 @@ class ItemBeginClipboardRemoteMessage
 struct DataUpdateClipboardRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IDataUpdateClipboardRemoteMessage)
 #define ZOR_DATA_UPDATE_CLIPBOARD_FIELDS(p_row)                                                            \
-  p_row(EnumByte<ClipboardDataTypeEnum>, m_dataType, "dataType", ATTRIBUTE, ClipboardDataTypeEnum::NONE,  \
-        &zor_convertClipboardDataTypeEnum)                                                                \
-  p_row(String, m_customDataFormat, "customDataFormat", ATTRIBUTE, String())                              \
-  p_row(String, m_compressionFormat, "compressionFormat", ATTRIBUTE, String())                            \
-  p_row(UInt32, m_uncompressedSize, "uncompressedSize", ATTRIBUTE, 0)
+  p_row(EnumByte<ClipboardDataTypeEnum>, m_dataType, "dataType", ATTRIBUTE, ClipboardDataTypeEnum::NONE,   \
+        GET_SET(getDataType, setDataType),                                                                                 \
+        &zor_convertClipboardDataTypeEnum)                                                                 \
+  p_row(String, m_customDataFormat, "customDataFormat", ATTRIBUTE, String(), GET_SET(getCustomDataFormat, setCustomDataFormat))    \
+  p_row(String, m_compressionFormat, "compressionFormat", ATTRIBUTE, String(), GET_SET(getCompressionFormat, setCompressionFormat)) \
+  p_row(UInt32, m_uncompressedSize, "uncompressedSize", ATTRIBUTE, 0, GET_SET(getUncompressedSize, setUncompressedSize))
   ZOR_RECORD_FIELDS(DataUpdateClipboardRemoteMessageLevel, ZOR_DATA_UPDATE_CLIPBOARD_FIELDS)
 #undef ZOR_DATA_UPDATE_CLIPBOARD_FIELDS
 };
@@ -82,14 +83,6 @@ class DataUpdateClipboardRemoteMessage
                           ClipboardRemoteMessageT<IDataUpdateClipboardRemoteMessage>,
                           DataUpdateClipboardRemoteMessageLevel> {
  public:
-  ClipboardDataTypeEnum getDataType() const override { return getLevel().m_dataType; }
-  void setDataType(ClipboardDataTypeEnum p_dataType) override { getLevel().m_dataType = p_dataType; }
-  const String& getCustomDataFormat() const override { return getLevel().m_customDataFormat; }
-  void setCustomDataFormat(const String& p_format) override { getLevel().m_customDataFormat = p_format; }
-  const String& getCompressionFormat() const override { return getLevel().m_compressionFormat; }
-  void setCompressionFormat(const String& p_format) override { getLevel().m_compressionFormat = p_format; }
-  uint32_t getUncompressedSize() const override { return getLevel().m_uncompressedSize; }
-  void setUncompressedSize(uint32_t p_size) override { getLevel().m_uncompressedSize = p_size; }
   DataUpdateClipboardRemoteMessageReserved* getDataUpdateClipboardRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -112,10 +105,10 @@ class ItemEndClipboardRemoteMessage
 // "fileName" are where the requesting side wants the file, on its own machine.
 struct FetchClipboardFileRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IFetchClipboardFileRequestRemoteMessage)
-#define ZOR_FETCH_CLIPBOARD_FILE_REQUEST_FIELDS(p_row)              \
-  p_row(String, m_relativePath, "relativePath", ATTRIBUTE, String()) \
-  p_row(String, m_directoryPath, "directoryPath", ATTRIBUTE, String()) \
-  p_row(String, m_fileName, "fileName", ATTRIBUTE, String())
+#define ZOR_FETCH_CLIPBOARD_FILE_REQUEST_FIELDS(p_row)                                         \
+  p_row(String, m_relativePath, "relativePath", ATTRIBUTE, String(), GET_SET(getRelativePath, setRelativePath))    \
+  p_row(String, m_directoryPath, "directoryPath", ATTRIBUTE, String(), GET_SET(getDirectoryPath, setDirectoryPath)) \
+  p_row(String, m_fileName, "fileName", ATTRIBUTE, String(), GET_SET(getFileName, setFileName))
   ZOR_RECORD_FIELDS(FetchClipboardFileRequestRemoteMessageLevel, ZOR_FETCH_CLIPBOARD_FILE_REQUEST_FIELDS)
 #undef ZOR_FETCH_CLIPBOARD_FILE_REQUEST_FIELDS
 };
@@ -125,12 +118,6 @@ class FetchClipboardFileRequestRemoteMessage
                           ClipboardRequestRemoteMessageT<IFetchClipboardFileRequestRemoteMessage>,
                           FetchClipboardFileRequestRemoteMessageLevel> {
  public:
-  const String& getRelativePath() const override { return getLevel().m_relativePath; }
-  void setRelativePath(const String& p_path) override { getLevel().m_relativePath = p_path; }
-  const String& getDirectoryPath() const override { return getLevel().m_directoryPath; }
-  void setDirectoryPath(const String& p_path) override { getLevel().m_directoryPath = p_path; }
-  const String& getFileName() const override { return getLevel().m_fileName; }
-  void setFileName(const String& p_name) override { getLevel().m_fileName = p_name; }
   FetchClipboardFileRequestRemoteMessageReserved* getFetchClipboardFileRequestRemoteMessageReserved()
       const override {
     return getLevelReserved();
@@ -139,8 +126,8 @@ class FetchClipboardFileRequestRemoteMessage
 
 struct FetchClipboardFileResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IFetchClipboardFileResponseRemoteMessage)
-#define ZOR_FETCH_CLIPBOARD_FILE_RESPONSE_FIELDS(p_row)                                             \
-  p_row(SendFileStatus, m_status, "status", ATTRIBUTE, SendFileResponseStatusEnum::OTHER,          \
+#define ZOR_FETCH_CLIPBOARD_FILE_RESPONSE_FIELDS(p_row)                                                    \
+  p_row(SendFileStatus, m_status, "status", ATTRIBUTE, SendFileResponseStatusEnum::OTHER, GET_SET(getStatus, setStatus), \
         &zor_convertSendFileResponseStatusEnum)
   ZOR_RECORD_FIELDS(FetchClipboardFileResponseRemoteMessageLevel, ZOR_FETCH_CLIPBOARD_FILE_RESPONSE_FIELDS)
 #undef ZOR_FETCH_CLIPBOARD_FILE_RESPONSE_FIELDS
@@ -151,8 +138,6 @@ class FetchClipboardFileResponseRemoteMessage
                           ClipboardResponseRemoteMessageT<IFetchClipboardFileResponseRemoteMessage>,
                           FetchClipboardFileResponseRemoteMessageLevel> {
  public:
-  SendFileResponseStatusEnum getStatus() const override { return getLevel().m_status; }
-  void setStatus(SendFileResponseStatusEnum p_status) override { getLevel().m_status = p_status; }
   FetchClipboardFileResponseRemoteMessageReserved* getFetchClipboardFileResponseRemoteMessageReserved()
       const override {
     return getLevelReserved();

@@ -25,9 +25,9 @@ namespace zor {
 
 struct ConnectionControlRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IConnectionControlRequestRemoteMessage)
-#define ZOR_CONNECTION_CONTROL_REQUEST_FIELDS(p_row)                   \
-  p_row(String, m_machineUserID, "machineUserID", ATTRIBUTE, String()) \
-  p_row(String, m_sessionID, "sessionID", ATTRIBUTE, String())
+#define ZOR_CONNECTION_CONTROL_REQUEST_FIELDS(p_row)                                           \
+  p_row(String, m_machineUserID, "machineUserID", ATTRIBUTE, String(), GET_SET(getMachineUserID, setMachineUserID)) \
+  p_row(String, m_sessionID, "sessionID", ATTRIBUTE, String(), GET_SET(getSessionID, setSessionID))
   ZOR_RECORD_FIELDS(ConnectionControlRequestRemoteMessageLevel, ZOR_CONNECTION_CONTROL_REQUEST_FIELDS)
 #undef ZOR_CONNECTION_CONTROL_REQUEST_FIELDS
 };
@@ -37,21 +37,17 @@ class ConnectionControlRequestRemoteMessage
                           ControlRequestRemoteMessageT<IConnectionControlRequestRemoteMessage>,
                           ConnectionControlRequestRemoteMessageLevel> {
  public:
-  const String& getMachineUserID() const override { return getLevel().m_machineUserID; }
-  void setMachineUserID(const String& p_machineUserID) override { getLevel().m_machineUserID = p_machineUserID; }
   ConnectionControlRequestRemoteMessageReserved* getConnectionControlRequestRemoteMessageReserved() const override {
     return getLevelReserved();
   }
-  const String& getSessionID() const override { return getLevel().m_sessionID; }
-  void setSessionID(const String& p_sessionID) override { getLevel().m_sessionID = p_sessionID; }
 };
 
 struct ConnectionControlResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IConnectionControlResponseRemoteMessage)
-#define ZOR_CONNECTION_CONTROL_RESPONSE_FIELDS(p_row)                                                  \
-  p_row(EnumByte<AuthenticationMethodEnum>, m_authenticationMethod, "authenticationMethod", ATTRIBUTE, \
-        AuthenticationMethodEnum::NONE, &zor_convertAuthenticationMethodEnum)                          \
-  p_row(Boolean, m_sessionSelection, "sessionSelection", ELEMENT, FALSE)
+#define ZOR_CONNECTION_CONTROL_RESPONSE_FIELDS(p_row)                                                    \
+  p_row(EnumByte<AuthenticationMethodEnum>, m_authenticationMethod, "authenticationMethod", ATTRIBUTE,   \
+        AuthenticationMethodEnum::NONE, GET(getAuthenticationMethod), &zor_convertAuthenticationMethodEnum) \
+  p_row(Boolean, m_sessionSelection, "sessionSelection", ELEMENT, FALSE, GET_SET(isSessionSelection, setSessionSelection))
   ZOR_RECORD_FIELDS(ConnectionControlResponseRemoteMessageLevel, ZOR_CONNECTION_CONTROL_RESPONSE_FIELDS)
 #undef ZOR_CONNECTION_CONTROL_RESPONSE_FIELDS
 };
@@ -61,21 +57,18 @@ class ConnectionControlResponseRemoteMessage
                           ControlResponseRemoteMessageT<IConnectionControlResponseRemoteMessage>,
                           ConnectionControlResponseRemoteMessageLevel> {
  public:
-  AuthenticationMethodEnum getAuthenticationMethod() const override { return getLevel().m_authenticationMethod; }
   void setAuthenticationMethod(AuthenticationMethodEnum p_method) override {
     getLevel().m_authenticationMethod = p_method;
   }
   ConnectionControlResponseRemoteMessageReserved* getConnectionControlResponseRemoteMessageReserved() const override {
     return getLevelReserved();
   }
-  bool_t isSessionSelection() const override { return getLevel().m_sessionSelection; }
-  void setSessionSelection(bool_t p_sessionSelection) override { getLevel().m_sessionSelection = p_sessionSelection; }
 };
 
 struct MainChannelActionControlRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IMainChannelActionControlRemoteMessage)
-#define ZOR_MAIN_CHANNEL_ACTION_FIELDS(p_row) \
-  p_row(EnumByte<MainChannelActionEnum>, m_action, "action", ATTRIBUTE, MainChannelActionEnum::NONE, \
+#define ZOR_MAIN_CHANNEL_ACTION_FIELDS(p_row)                                                                         \
+  p_row(EnumByte<MainChannelActionEnum>, m_action, "action", ATTRIBUTE, MainChannelActionEnum::NONE, GET_SET(getAction, setAction), \
         &zor_convertMainChannelActionEnum)
   ZOR_RECORD_FIELDS(MainChannelActionControlRemoteMessageLevel, ZOR_MAIN_CHANNEL_ACTION_FIELDS)
 #undef ZOR_MAIN_CHANNEL_ACTION_FIELDS
@@ -86,8 +79,6 @@ class MainChannelActionControlRemoteMessage
                           ControlRemoteMessageT<IMainChannelActionControlRemoteMessage>,
                           MainChannelActionControlRemoteMessageLevel> {
  public:
-  MainChannelActionEnum getAction() const override { return getLevel().m_action; }
-  void setAction(MainChannelActionEnum p_action) override { getLevel().m_action = p_action; }
   MainChannelActionControlRemoteMessageReserved* getMainChannelActionControlRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -95,9 +86,9 @@ class MainChannelActionControlRemoteMessage
 
 struct AuthenticationControlRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IAuthenticationControlRequestRemoteMessage)
-#define ZOR_AUTHENTICATION_CONTROL_REQUEST_FIELDS(p_row)     \
-  p_row(String, m_username, "username", ATTRIBUTE, String()) \
-  p_row(String, m_password, "password", ATTRIBUTE, String())
+#define ZOR_AUTHENTICATION_CONTROL_REQUEST_FIELDS(p_row)                        \
+  p_row(String, m_username, "username", ATTRIBUTE, String(), GET_SET(getUsername, setUsername)) \
+  p_row(String, m_password, "password", ATTRIBUTE, String(), GET_SET(getPassword, setPassword))
   ZOR_RECORD_FIELDS(AuthenticationControlRequestRemoteMessageLevel, ZOR_AUTHENTICATION_CONTROL_REQUEST_FIELDS)
 #undef ZOR_AUTHENTICATION_CONTROL_REQUEST_FIELDS
 };
@@ -107,10 +98,6 @@ class AuthenticationControlRequestRemoteMessage
                           ControlRequestRemoteMessageT<IAuthenticationControlRequestRemoteMessage>,
                           AuthenticationControlRequestRemoteMessageLevel> {
  public:
-  const String& getUsername() const override { return getLevel().m_username; }
-  void setUsername(const String& p_username) override { getLevel().m_username = p_username; }
-  const String& getPassword() const override { return getLevel().m_password; }
-  void setPassword(const String& p_password) override { getLevel().m_password = p_password; }
   AuthenticationControlRequestRemoteMessageReserved* getAuthenticationControlRequestRemoteMessageReserved()
       const override {
     return getLevelReserved();
@@ -119,9 +106,9 @@ class AuthenticationControlRequestRemoteMessage
 
 struct AuthenticationControlResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IAuthenticationControlResponseRemoteMessage)
-#define ZOR_AUTHENTICATION_CONTROL_RESPONSE_FIELDS(p_row) \
-  p_row(Boolean, m_valid, "valid", ELEMENT, FALSE)        \
-  p_row(String, m_sessionError, "sessionError", ATTRIBUTE, String())
+#define ZOR_AUTHENTICATION_CONTROL_RESPONSE_FIELDS(p_row)                                   \
+  p_row(Boolean, m_valid, "valid", ELEMENT, FALSE, GET_SET(isValid, setValid))                           \
+  p_row(String, m_sessionError, "sessionError", ATTRIBUTE, String(), GET_SET(getSessionError, setSessionError))
   ZOR_RECORD_FIELDS(AuthenticationControlResponseRemoteMessageLevel, ZOR_AUTHENTICATION_CONTROL_RESPONSE_FIELDS)
 #undef ZOR_AUTHENTICATION_CONTROL_RESPONSE_FIELDS
 };
@@ -131,14 +118,10 @@ class AuthenticationControlResponseRemoteMessage
                           ControlResponseRemoteMessageT<IAuthenticationControlResponseRemoteMessage>,
                           AuthenticationControlResponseRemoteMessageLevel> {
  public:
-  bool_t isValid() const override { return getLevel().m_valid; }
-  void setValid(bool_t p_valid) override { getLevel().m_valid = p_valid; }
   AuthenticationControlResponseRemoteMessageReserved* getAuthenticationControlResponseRemoteMessageReserved()
       const override {
     return getLevelReserved();
   }
-  const String& getSessionError() const override { return getLevel().m_sessionError; }
-  void setSessionError(const String& p_sessionError) override { getLevel().m_sessionError = p_sessionError; }
 };
 
 struct ClientOwnershipControlRemoteMessageLevel {

@@ -43,9 +43,10 @@ namespace zor {
 
 struct LayoutGetDisplayResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(ILayoutGetDisplayResponseRemoteMessage)
-#define ZOR_LAYOUT_GET_DISPLAY_RESPONSE_FIELDS(p_row)                                       \
-  p_row(Nested<DisplayLayout>, m_displayLayout, "displayLayout", ELEMENT, DisplayLayout()) \
-  p_row(Nested<Rect<int32_t>>, m_virtualScreenRect, "virtualScreenRect", ELEMENT, Rect<int32_t>())
+#define ZOR_LAYOUT_GET_DISPLAY_RESPONSE_FIELDS(p_row)                                                              \
+  p_row(Nested<DisplayLayout>, m_displayLayout, "displayLayout", ELEMENT, DisplayLayout(), GET_SET(getDisplayLayout, setDisplayLayout)) \
+  p_row(Nested<Rect<int32_t>>, m_virtualScreenRect, "virtualScreenRect", ELEMENT, Rect<int32_t>(),                 \
+        GET(getVirtualScreenRect))
   ZOR_RECORD_FIELDS(LayoutGetDisplayResponseRemoteMessageLevel, ZOR_LAYOUT_GET_DISPLAY_RESPONSE_FIELDS)
 #undef ZOR_LAYOUT_GET_DISPLAY_RESPONSE_FIELDS
 };
@@ -55,10 +56,7 @@ class LayoutGetDisplayResponseRemoteMessage
                           DisplayResponseRemoteMessageT<ILayoutGetDisplayResponseRemoteMessage>,
                           LayoutGetDisplayResponseRemoteMessageLevel> {
  public:
-  const DisplayLayout& getDisplayLayout() const override { return getLevel().m_displayLayout; }
   DisplayLayout& getMutableDisplayLayout() override { return getLevel().m_displayLayout; }
-  void setDisplayLayout(const DisplayLayout& p_displayLayout) override { getLevel().m_displayLayout = p_displayLayout; }
-  const Rect<int32_t>& getVirtualScreenRect() const override { return getLevel().m_virtualScreenRect; }
   Rect<int32_t>& getMutableVirtualScreenRect() override { return getLevel().m_virtualScreenRect; }
   void setVirtualScreenRect(const Rect<int32_t>& p_virtualScreenRect) override {
     getLevel().m_virtualScreenRect = p_virtualScreenRect;
@@ -70,8 +68,8 @@ class LayoutGetDisplayResponseRemoteMessage
 
 struct ChangeLayoutDisplayRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IChangeLayoutDisplayRequestRemoteMessage)
-#define ZOR_CHANGE_LAYOUT_DISPLAY_REQUEST_FIELDS(p_row) \
-  p_row(Nested<DisplayLayout>, m_displayLayout, "displayLayout", ELEMENT, DisplayLayout())
+#define ZOR_CHANGE_LAYOUT_DISPLAY_REQUEST_FIELDS(p_row)                                                            \
+  p_row(Nested<DisplayLayout>, m_displayLayout, "displayLayout", ELEMENT, DisplayLayout(), GET_SET(getDisplayLayout, setDisplayLayout))
   ZOR_RECORD_FIELDS(ChangeLayoutDisplayRequestRemoteMessageLevel, ZOR_CHANGE_LAYOUT_DISPLAY_REQUEST_FIELDS)
 #undef ZOR_CHANGE_LAYOUT_DISPLAY_REQUEST_FIELDS
 };
@@ -81,9 +79,7 @@ class ChangeLayoutDisplayRequestRemoteMessage
                           DisplayRequestRemoteMessageT<IChangeLayoutDisplayRequestRemoteMessage>,
                           ChangeLayoutDisplayRequestRemoteMessageLevel> {
  public:
-  const DisplayLayout& getDisplayLayout() const override { return getLevel().m_displayLayout; }
   DisplayLayout& getMutableDisplayLayout() override { return getLevel().m_displayLayout; }
-  void setDisplayLayout(const DisplayLayout& p_displayLayout) override { getLevel().m_displayLayout = p_displayLayout; }
   ChangeLayoutDisplayRequestRemoteMessageReserved* getChangeLayoutDisplayRequestRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -93,6 +89,7 @@ struct ChangeLayoutDisplayResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IChangeLayoutDisplayResponseRemoteMessage)
 #define ZOR_CHANGE_LAYOUT_DISPLAY_RESPONSE_FIELDS(p_row)                                                  \
   p_row(EnumByte<ChangeLayoutStatusEnum>, m_status, "status", ATTRIBUTE, ChangeLayoutStatusEnum::SUCCESS, \
+        GET_SET(getStatus, setStatus),                                                                                  \
         &zor_convertChangeLayoutStatusEnum)
   ZOR_RECORD_FIELDS(ChangeLayoutDisplayResponseRemoteMessageLevel, ZOR_CHANGE_LAYOUT_DISPLAY_RESPONSE_FIELDS)
 #undef ZOR_CHANGE_LAYOUT_DISPLAY_RESPONSE_FIELDS
@@ -103,8 +100,6 @@ class ChangeLayoutDisplayResponseRemoteMessage
                           DisplayResponseRemoteMessageT<IChangeLayoutDisplayResponseRemoteMessage>,
                           ChangeLayoutDisplayResponseRemoteMessageLevel> {
  public:
-  ChangeLayoutStatusEnum getStatus() const override { return getLevel().m_status; }
-  void setStatus(ChangeLayoutStatusEnum p_status) override { getLevel().m_status = p_status; }
   ChangeLayoutDisplayResponseRemoteMessageReserved* getChangeLayoutDisplayResponseRemoteMessageReserved()
       const override {
     return getLevelReserved();
@@ -113,8 +108,8 @@ class ChangeLayoutDisplayResponseRemoteMessage
 
 struct FrameCodecsDisplayRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IFrameCodecsDisplayRequestRemoteMessage)
-#define ZOR_FRAME_CODECS_DISPLAY_REQUEST_FIELDS(p_row) \
-  p_row(CodecArray<FrameCodecRequest>, m_codecs, "codecs", ELEMENT, {})
+#define ZOR_FRAME_CODECS_DISPLAY_REQUEST_FIELDS(p_row)                                   \
+  p_row(CodecArray<FrameCodecRequest>, m_codecs, "codecs", ELEMENT, {}, GET_SET(getCodecs, setCodecs))
   ZOR_RECORD_FIELDS(FrameCodecsDisplayRequestRemoteMessageLevel, ZOR_FRAME_CODECS_DISPLAY_REQUEST_FIELDS)
 #undef ZOR_FRAME_CODECS_DISPLAY_REQUEST_FIELDS
 };
@@ -124,9 +119,7 @@ class FrameCodecsDisplayRequestRemoteMessage
                           DisplayRequestRemoteMessageT<IFrameCodecsDisplayRequestRemoteMessage>,
                           FrameCodecsDisplayRequestRemoteMessageLevel> {
  public:
-  const Array<FrameCodecRequest>& getCodecs() const override { return getLevel().m_codecs; }
   Array<FrameCodecRequest>& getMutableCodecs() override { return getLevel().m_codecs; }
-  void setCodecs(const Array<FrameCodecRequest>& p_codecs) override { getLevel().m_codecs = p_codecs; }
   FrameCodecsDisplayRequestRemoteMessageReserved* getFrameCodecsDisplayRequestRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -134,8 +127,8 @@ class FrameCodecsDisplayRequestRemoteMessage
 
 struct FrameCodecsDisplayResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IFrameCodecsDisplayResponseRemoteMessage)
-#define ZOR_FRAME_CODECS_DISPLAY_RESPONSE_FIELDS(p_row) \
-  p_row(CodecArray<FrameCodecProposal>, m_codecs, "codecs", ELEMENT, {})
+#define ZOR_FRAME_CODECS_DISPLAY_RESPONSE_FIELDS(p_row)                                   \
+  p_row(CodecArray<FrameCodecProposal>, m_codecs, "codecs", ELEMENT, {}, GET_SET(getCodecs, setCodecs))
   ZOR_RECORD_FIELDS(FrameCodecsDisplayResponseRemoteMessageLevel, ZOR_FRAME_CODECS_DISPLAY_RESPONSE_FIELDS)
 #undef ZOR_FRAME_CODECS_DISPLAY_RESPONSE_FIELDS
 };
@@ -145,9 +138,7 @@ class FrameCodecsDisplayResponseRemoteMessage
                           DisplayResponseRemoteMessageT<IFrameCodecsDisplayResponseRemoteMessage>,
                           FrameCodecsDisplayResponseRemoteMessageLevel> {
  public:
-  const Array<FrameCodecProposal>& getCodecs() const override { return getLevel().m_codecs; }
   Array<FrameCodecProposal>& getMutableCodecs() override { return getLevel().m_codecs; }
-  void setCodecs(const Array<FrameCodecProposal>& p_codecs) override { getLevel().m_codecs = p_codecs; }
   FrameCodecsDisplayResponseRemoteMessageReserved* getFrameCodecsDisplayResponseRemoteMessageReserved()
       const override {
     return getLevelReserved();
@@ -158,11 +149,11 @@ class FrameCodecsDisplayResponseRemoteMessage
 
 struct ScreenStartDisplayRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IScreenStartDisplayRequestRemoteMessage)
-#define ZOR_SCREEN_START_DISPLAY_REQUEST_FIELDS(p_row)                   \
-  p_row(UInt32, m_screenIndex, "screenIndex", ELEMENT, 0)                \
-  p_row(String, m_monitorName, "monitorName", ELEMENT, String())         \
-  p_row(UInt32, m_diffmapBlockWidth, "diffmapBlockWidth", ELEMENT, 0)    \
-  p_row(UInt32, m_diffmapBlockHeight, "diffmapBlockHeight", ELEMENT, 0)
+#define ZOR_SCREEN_START_DISPLAY_REQUEST_FIELDS(p_row)                                               \
+  p_row(UInt32, m_screenIndex, "screenIndex", ELEMENT, 0, GET_SET(getScreenIndex, setScreenIndex))                      \
+  p_row(String, m_monitorName, "monitorName", ELEMENT, String(), GET_SET(getMonitorName, setMonitorName))               \
+  p_row(UInt32, m_diffmapBlockWidth, "diffmapBlockWidth", ELEMENT, 0, GET_SET(getDiffmapBlockWidth, setDiffmapBlockWidth))    \
+  p_row(UInt32, m_diffmapBlockHeight, "diffmapBlockHeight", ELEMENT, 0, GET_SET(getDiffmapBlockHeight, setDiffmapBlockHeight))
   ZOR_RECORD_FIELDS(ScreenStartDisplayRequestRemoteMessageLevel, ZOR_SCREEN_START_DISPLAY_REQUEST_FIELDS)
 #undef ZOR_SCREEN_START_DISPLAY_REQUEST_FIELDS
 };
@@ -172,14 +163,6 @@ class ScreenStartDisplayRequestRemoteMessage
                           DisplayRequestRemoteMessageT<IScreenStartDisplayRequestRemoteMessage>,
                           ScreenStartDisplayRequestRemoteMessageLevel> {
  public:
-  uint32_t getScreenIndex() const override { return getLevel().m_screenIndex; }
-  void setScreenIndex(uint32_t p_screenIndex) override { getLevel().m_screenIndex = p_screenIndex; }
-  const String& getMonitorName() const override { return getLevel().m_monitorName; }
-  void setMonitorName(const String& p_monitorName) override { getLevel().m_monitorName = p_monitorName; }
-  uint32_t getDiffmapBlockWidth() const override { return getLevel().m_diffmapBlockWidth; }
-  void setDiffmapBlockWidth(uint32_t p_width) override { getLevel().m_diffmapBlockWidth = p_width; }
-  uint32_t getDiffmapBlockHeight() const override { return getLevel().m_diffmapBlockHeight; }
-  void setDiffmapBlockHeight(uint32_t p_height) override { getLevel().m_diffmapBlockHeight = p_height; }
   ScreenStartDisplayRequestRemoteMessageReserved* getScreenStartDisplayRequestRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -187,9 +170,10 @@ class ScreenStartDisplayRequestRemoteMessage
 
 struct ScreenStartDisplayResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IScreenStartDisplayResponseRemoteMessage)
-#define ZOR_SCREEN_START_DISPLAY_RESPONSE_FIELDS(p_row)                                                \
-  p_row(UInt32, m_screenIndex, "screenIndex", ELEMENT, 0)                                              \
+#define ZOR_SCREEN_START_DISPLAY_RESPONSE_FIELDS(p_row)                                                 \
+  p_row(UInt32, m_screenIndex, "screenIndex", ELEMENT, 0, GET_SET(getScreenIndex, setScreenIndex))                         \
   p_row(EnumByte<ScreenStartStatusEnum>, m_status, "status", ATTRIBUTE, ScreenStartStatusEnum::SUCCESS, \
+        GET_SET(getStatus, setStatus),                                                                                \
         &zor_convertScreenStartStatusEnum)
   ZOR_RECORD_FIELDS(ScreenStartDisplayResponseRemoteMessageLevel, ZOR_SCREEN_START_DISPLAY_RESPONSE_FIELDS)
 #undef ZOR_SCREEN_START_DISPLAY_RESPONSE_FIELDS
@@ -200,10 +184,6 @@ class ScreenStartDisplayResponseRemoteMessage
                           DisplayResponseRemoteMessageT<IScreenStartDisplayResponseRemoteMessage>,
                           ScreenStartDisplayResponseRemoteMessageLevel> {
  public:
-  uint32_t getScreenIndex() const override { return getLevel().m_screenIndex; }
-  void setScreenIndex(uint32_t p_screenIndex) override { getLevel().m_screenIndex = p_screenIndex; }
-  ScreenStartStatusEnum getStatus() const override { return getLevel().m_status; }
-  void setStatus(ScreenStartStatusEnum p_status) override { getLevel().m_status = p_status; }
   ScreenStartDisplayResponseRemoteMessageReserved* getScreenStartDisplayResponseRemoteMessageReserved()
       const override {
     return getLevelReserved();
@@ -212,7 +192,8 @@ class ScreenStartDisplayResponseRemoteMessage
 
 struct ScreenEndDisplayRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IScreenEndDisplayRequestRemoteMessage)
-#define ZOR_SCREEN_END_DISPLAY_REQUEST_FIELDS(p_row) p_row(UInt32, m_screenIndex, "screenIndex", ELEMENT, 0)
+#define ZOR_SCREEN_END_DISPLAY_REQUEST_FIELDS(p_row) \
+  p_row(UInt32, m_screenIndex, "screenIndex", ELEMENT, 0, GET_SET(getScreenIndex, setScreenIndex))
   ZOR_RECORD_FIELDS(ScreenEndDisplayRequestRemoteMessageLevel, ZOR_SCREEN_END_DISPLAY_REQUEST_FIELDS)
 #undef ZOR_SCREEN_END_DISPLAY_REQUEST_FIELDS
 };
@@ -222,8 +203,6 @@ class ScreenEndDisplayRequestRemoteMessage
                           DisplayRequestRemoteMessageT<IScreenEndDisplayRequestRemoteMessage>,
                           ScreenEndDisplayRequestRemoteMessageLevel> {
  public:
-  uint32_t getScreenIndex() const override { return getLevel().m_screenIndex; }
-  void setScreenIndex(uint32_t p_screenIndex) override { getLevel().m_screenIndex = p_screenIndex; }
   ScreenEndDisplayRequestRemoteMessageReserved* getScreenEndDisplayRequestRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -231,9 +210,9 @@ class ScreenEndDisplayRequestRemoteMessage
 
 struct ScreenEndDisplayResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IScreenEndDisplayResponseRemoteMessage)
-#define ZOR_SCREEN_END_DISPLAY_RESPONSE_FIELDS(p_row)                                              \
-  p_row(UInt32, m_screenIndex, "screenIndex", ELEMENT, 0)                                          \
-  p_row(EnumByte<ScreenEndStatusEnum>, m_status, "status", ATTRIBUTE, ScreenEndStatusEnum::SUCCESS, \
+#define ZOR_SCREEN_END_DISPLAY_RESPONSE_FIELDS(p_row)                                                                \
+  p_row(UInt32, m_screenIndex, "screenIndex", ELEMENT, 0, GET_SET(getScreenIndex, setScreenIndex))                                      \
+  p_row(EnumByte<ScreenEndStatusEnum>, m_status, "status", ATTRIBUTE, ScreenEndStatusEnum::SUCCESS, GET_SET(getStatus, setStatus), \
         &zor_convertScreenEndStatusEnum)
   ZOR_RECORD_FIELDS(ScreenEndDisplayResponseRemoteMessageLevel, ZOR_SCREEN_END_DISPLAY_RESPONSE_FIELDS)
 #undef ZOR_SCREEN_END_DISPLAY_RESPONSE_FIELDS
@@ -244,10 +223,6 @@ class ScreenEndDisplayResponseRemoteMessage
                           DisplayResponseRemoteMessageT<IScreenEndDisplayResponseRemoteMessage>,
                           ScreenEndDisplayResponseRemoteMessageLevel> {
  public:
-  uint32_t getScreenIndex() const override { return getLevel().m_screenIndex; }
-  void setScreenIndex(uint32_t p_screenIndex) override { getLevel().m_screenIndex = p_screenIndex; }
-  ScreenEndStatusEnum getStatus() const override { return getLevel().m_status; }
-  void setStatus(ScreenEndStatusEnum p_status) override { getLevel().m_status = p_status; }
   ScreenEndDisplayResponseRemoteMessageReserved* getScreenEndDisplayResponseRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -255,12 +230,12 @@ class ScreenEndDisplayResponseRemoteMessage
 
 struct FrameStreamStartDisplayRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IFrameStreamStartDisplayRequestRemoteMessage)
-#define ZOR_FRAME_STREAM_START_DISPLAY_REQUEST_FIELDS(p_row)                                         \
-  p_row(UInt32, m_frameStreamID, "frameStreamID", ELEMENT, 0)                                        \
-  p_row(String, m_codecName, "codecName", ELEMENT, String())                                         \
-  p_row(UInt32, m_screenIndex, "screenIndex", ELEMENT, 0)                                            \
-  p_row(UInt64, m_adapterID, "adapterID", ELEMENT, 0)                                                \
-  p_row(EnumByte<FrameLayerTypeEnum>, m_layer, "layer", ELEMENT, FrameLayerTypeEnum::NONE,           \
+#define ZOR_FRAME_STREAM_START_DISPLAY_REQUEST_FIELDS(p_row)                                               \
+  p_row(UInt32, m_frameStreamID, "frameStreamID", ELEMENT, 0, GET_SET(getFrameStreamID, setFrameStreamID))                      \
+  p_row(String, m_codecName, "codecName", ELEMENT, String(), GET_SET(getCodecName, setCodecName))                           \
+  p_row(UInt32, m_screenIndex, "screenIndex", ELEMENT, 0, GET_SET(getScreenIndex, setScreenIndex))                            \
+  p_row(UInt64, m_adapterID, "adapterID", ELEMENT, 0, GET_SET(getAdapterID, setAdapterID))                                  \
+  p_row(EnumByte<FrameLayerTypeEnum>, m_layer, "layer", ELEMENT, FrameLayerTypeEnum::NONE, GET_SET(getLayer, setLayer), \
         &zor_convertFrameLayerTypeEnum)
   ZOR_RECORD_FIELDS(FrameStreamStartDisplayRequestRemoteMessageLevel, ZOR_FRAME_STREAM_START_DISPLAY_REQUEST_FIELDS)
 #undef ZOR_FRAME_STREAM_START_DISPLAY_REQUEST_FIELDS
@@ -271,16 +246,6 @@ class FrameStreamStartDisplayRequestRemoteMessage
                           DisplayRequestRemoteMessageT<IFrameStreamStartDisplayRequestRemoteMessage>,
                           FrameStreamStartDisplayRequestRemoteMessageLevel> {
  public:
-  uint32_t getFrameStreamID() const override { return getLevel().m_frameStreamID; }
-  void setFrameStreamID(uint32_t p_frameStreamID) override { getLevel().m_frameStreamID = p_frameStreamID; }
-  const String& getCodecName() const override { return getLevel().m_codecName; }
-  void setCodecName(const String& p_codecName) override { getLevel().m_codecName = p_codecName; }
-  uint32_t getScreenIndex() const override { return getLevel().m_screenIndex; }
-  void setScreenIndex(uint32_t p_screenIndex) override { getLevel().m_screenIndex = p_screenIndex; }
-  uint64_t getAdapterID() const override { return getLevel().m_adapterID; }
-  void setAdapterID(uint64_t p_adapterID) override { getLevel().m_adapterID = p_adapterID; }
-  FrameLayerTypeEnum getLayer() const override { return getLevel().m_layer; }
-  void setLayer(FrameLayerTypeEnum p_layer) override { getLevel().m_layer = p_layer; }
   FrameStreamStartDisplayRequestRemoteMessageReserved* getFrameStreamStartDisplayRequestRemoteMessageReserved()
       const override {
     return getLevelReserved();
@@ -289,7 +254,8 @@ class FrameStreamStartDisplayRequestRemoteMessage
 
 struct FrameStreamEndDisplayRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IFrameStreamEndDisplayRequestRemoteMessage)
-#define ZOR_FRAME_STREAM_END_DISPLAY_REQUEST_FIELDS(p_row) p_row(UInt32, m_frameStreamID, "frameStreamID", ELEMENT, 0)
+#define ZOR_FRAME_STREAM_END_DISPLAY_REQUEST_FIELDS(p_row) \
+  p_row(UInt32, m_frameStreamID, "frameStreamID", ELEMENT, 0, GET_SET(getFrameStreamID, setFrameStreamID))
   ZOR_RECORD_FIELDS(FrameStreamEndDisplayRequestRemoteMessageLevel, ZOR_FRAME_STREAM_END_DISPLAY_REQUEST_FIELDS)
 #undef ZOR_FRAME_STREAM_END_DISPLAY_REQUEST_FIELDS
 };
@@ -299,8 +265,6 @@ class FrameStreamEndDisplayRequestRemoteMessage
                           DisplayRequestRemoteMessageT<IFrameStreamEndDisplayRequestRemoteMessage>,
                           FrameStreamEndDisplayRequestRemoteMessageLevel> {
  public:
-  uint32_t getFrameStreamID() const override { return getLevel().m_frameStreamID; }
-  void setFrameStreamID(uint32_t p_frameStreamID) override { getLevel().m_frameStreamID = p_frameStreamID; }
   FrameStreamEndDisplayRequestRemoteMessageReserved* getFrameStreamEndDisplayRequestRemoteMessageReserved()
       const override {
     return getLevelReserved();
@@ -308,9 +272,9 @@ class FrameStreamEndDisplayRequestRemoteMessage
 };
 
 // The viewer's answer to a frame stream's start or end: the stream and whether it failed it.
-#define ZOR_FRAME_STREAM_RESPONSE_FIELDS(p_row)                 \
-  p_row(UInt32, m_frameStreamID, "frameStreamID", ELEMENT, 0) \
-  p_row(Boolean, m_negative, "negative", ELEMENT, FALSE)
+#define ZOR_FRAME_STREAM_RESPONSE_FIELDS(p_row)                                       \
+  p_row(UInt32, m_frameStreamID, "frameStreamID", ELEMENT, 0, GET_SET(getFrameStreamID, setFrameStreamID)) \
+  p_row(Boolean, m_negative, "negative", ELEMENT, FALSE, GET_SET(isNegative, setNegative))
 
 struct FrameStreamStartDisplayResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IFrameStreamStartDisplayResponseRemoteMessage)
@@ -329,10 +293,6 @@ class FrameStreamStartDisplayResponseRemoteMessage
                           DisplayResponseRemoteMessageT<IFrameStreamStartDisplayResponseRemoteMessage>,
                           FrameStreamStartDisplayResponseRemoteMessageLevel> {
  public:
-  uint32_t getFrameStreamID() const override { return getLevel().m_frameStreamID; }
-  void setFrameStreamID(uint32_t p_frameStreamID) override { getLevel().m_frameStreamID = p_frameStreamID; }
-  bool_t isNegative() const override { return getLevel().m_negative; }
-  void setNegative(bool_t p_negative) override { getLevel().m_negative = p_negative; }
   FrameStreamStartDisplayResponseRemoteMessageReserved* getFrameStreamStartDisplayResponseRemoteMessageReserved()
       const override {
     return getLevelReserved();
@@ -344,10 +304,6 @@ class FrameStreamEndDisplayResponseRemoteMessage
                           DisplayResponseRemoteMessageT<IFrameStreamEndDisplayResponseRemoteMessage>,
                           FrameStreamEndDisplayResponseRemoteMessageLevel> {
  public:
-  uint32_t getFrameStreamID() const override { return getLevel().m_frameStreamID; }
-  void setFrameStreamID(uint32_t p_frameStreamID) override { getLevel().m_frameStreamID = p_frameStreamID; }
-  bool_t isNegative() const override { return getLevel().m_negative; }
-  void setNegative(bool_t p_negative) override { getLevel().m_negative = p_negative; }
   FrameStreamEndDisplayResponseRemoteMessageReserved* getFrameStreamEndDisplayResponseRemoteMessageReserved()
       const override {
     return getLevelReserved();
@@ -358,10 +314,10 @@ class FrameStreamEndDisplayResponseRemoteMessage
 
 struct FrameAckDisplayRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IFrameAckDisplayRemoteMessage)
-#define ZOR_FRAME_ACK_DISPLAY_FIELDS(p_row)             \
-  p_row(UInt32, m_frameStreamID, "@1", ELEMENT, 0)    \
-  p_row(UInt64, m_frameID, "@10", ELEMENT, 0)         \
-  p_row(UInt16, m_viewerFramerate, "@20", ELEMENT, 0)
+#define ZOR_FRAME_ACK_DISPLAY_FIELDS(p_row)                                     \
+  p_row(UInt32, m_frameStreamID, "@1", ELEMENT, 0, GET_SET(getFrameStreamID, setFrameStreamID))      \
+  p_row(UInt64, m_frameID, "@10", ELEMENT, 0, GET_SET(getFrameID, setFrameID))                 \
+  p_row(UInt16, m_viewerFramerate, "@20", ELEMENT, 0, GET_SET(getViewerFramerate, setViewerFramerate))
   ZOR_RECORD_FIELDS(FrameAckDisplayRemoteMessageLevel, ZOR_FRAME_ACK_DISPLAY_FIELDS)
 #undef ZOR_FRAME_ACK_DISPLAY_FIELDS
 };
@@ -370,12 +326,6 @@ class FrameAckDisplayRemoteMessage
     : public ObjectLevelT<FrameAckDisplayRemoteMessage, DisplayRemoteMessageT<IFrameAckDisplayRemoteMessage>,
                           FrameAckDisplayRemoteMessageLevel> {
  public:
-  uint32_t getFrameStreamID() const override { return getLevel().m_frameStreamID; }
-  void setFrameStreamID(uint32_t p_frameStreamID) override { getLevel().m_frameStreamID = p_frameStreamID; }
-  uint64_t getFrameID() const override { return getLevel().m_frameID; }
-  void setFrameID(uint64_t p_frameID) override { getLevel().m_frameID = p_frameID; }
-  uint16_t getViewerFramerate() const override { return getLevel().m_viewerFramerate; }
-  void setViewerFramerate(uint16_t p_viewerFramerate) override { getLevel().m_viewerFramerate = p_viewerFramerate; }
   FrameAckDisplayRemoteMessageReserved* getFrameAckDisplayRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -385,16 +335,17 @@ class FrameAckDisplayRemoteMessage
 // (none when it is empty).
 struct CursorUpdateDisplayRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(ICursorUpdateDisplayRemoteMessage)
-#define ZOR_CURSOR_UPDATE_DISPLAY_FIELDS(p_row)                                                                \
-  p_row(UInt32, m_screenIndex, "@1", ELEMENT, 0)                                                             \
-  p_row(UInt64, m_frameID, "@10", ELEMENT, 0)                                                                \
-  p_row(String, m_imageFormat, "@20", ELEMENT, String())                                                     \
-  p_row(Int32, m_hotSpotX, "@30", ELEMENT, 0)                                                                \
-  p_row(Int32, m_hotSpotY, "@31", ELEMENT, 0)                                                                \
-  p_row(EnumByte<PointerCursorTypeEnum>, m_cursorType, "@40", ELEMENT, PointerCursorTypeEnum::NONE,          \
-        &zor_convertPointerCursorTypeEnum)                                                                   \
-  p_row(String, m_compressionFormat, "@50", ELEMENT, String())                                               \
-  p_row(UInt32, m_uncompressedSize, "@51", ELEMENT, 0)
+#define ZOR_CURSOR_UPDATE_DISPLAY_FIELDS(p_row)                                                     \
+  p_row(UInt32, m_screenIndex, "@1", ELEMENT, 0, GET_SET(getScreenIndex, setScreenIndex))                              \
+  p_row(UInt64, m_frameID, "@10", ELEMENT, 0, GET_SET(getFrameID, setFrameID))                                     \
+  p_row(String, m_imageFormat, "@20", ELEMENT, String(), GET_SET(getImageFormat, setImageFormat))                      \
+  p_row(Int32, m_hotSpotX, "@30", ELEMENT, 0, GET_SET(getHotSpotX, setHotSpotX))                                    \
+  p_row(Int32, m_hotSpotY, "@31", ELEMENT, 0, GET_SET(getHotSpotY, setHotSpotY))                                    \
+  p_row(EnumByte<PointerCursorTypeEnum>, m_cursorType, "@40", ELEMENT, PointerCursorTypeEnum::NONE, \
+        GET_SET(getCursorType, setCursorType),                                                                        \
+        &zor_convertPointerCursorTypeEnum)                                                          \
+  p_row(String, m_compressionFormat, "@50", ELEMENT, String(), GET(getCompressionFormat))              \
+  p_row(UInt32, m_uncompressedSize, "@51", ELEMENT, 0, GET_SET(getUncompressedSize, setUncompressedSize))
   ZOR_RECORD_FIELDS(CursorUpdateDisplayRemoteMessageLevel, ZOR_CURSOR_UPDATE_DISPLAY_FIELDS)
 #undef ZOR_CURSOR_UPDATE_DISPLAY_FIELDS
 };
@@ -403,24 +354,9 @@ class CursorUpdateDisplayRemoteMessage
     : public ObjectLevelT<CursorUpdateDisplayRemoteMessage, DisplayRemoteMessageT<ICursorUpdateDisplayRemoteMessage>,
                           CursorUpdateDisplayRemoteMessageLevel> {
  public:
-  uint32_t getScreenIndex() const override { return getLevel().m_screenIndex; }
-  void setScreenIndex(uint32_t p_screenIndex) override { getLevel().m_screenIndex = p_screenIndex; }
-  uint64_t getFrameID() const override { return getLevel().m_frameID; }
-  void setFrameID(uint64_t p_frameID) override { getLevel().m_frameID = p_frameID; }
-  const String& getImageFormat() const override { return getLevel().m_imageFormat; }
-  void setImageFormat(const String& p_imageFormat) override { getLevel().m_imageFormat = p_imageFormat; }
-  int32_t getHotSpotX() const override { return getLevel().m_hotSpotX; }
-  void setHotSpotX(int32_t p_hotSpotX) override { getLevel().m_hotSpotX = p_hotSpotX; }
-  int32_t getHotSpotY() const override { return getLevel().m_hotSpotY; }
-  void setHotSpotY(int32_t p_hotSpotY) override { getLevel().m_hotSpotY = p_hotSpotY; }
-  PointerCursorTypeEnum getCursorType() const override { return getLevel().m_cursorType; }
-  void setCursorType(PointerCursorTypeEnum p_cursorType) override { getLevel().m_cursorType = p_cursorType; }
-  const String& getCompressionFormat() const override { return getLevel().m_compressionFormat; }
   void setCompressionFormat(const String& p_compressionFormat) override {
     getLevel().m_compressionFormat = p_compressionFormat;
   }
-  uint32_t getUncompressedSize() const override { return getLevel().m_uncompressedSize; }
-  void setUncompressedSize(uint32_t p_uncompressedSize) override { getLevel().m_uncompressedSize = p_uncompressedSize; }
   CursorUpdateDisplayRemoteMessageReserved* getCursorUpdateDisplayRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -428,9 +364,9 @@ class CursorUpdateDisplayRemoteMessage
 
 struct CursorAckDisplayRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(ICursorAckDisplayRemoteMessage)
-#define ZOR_CURSOR_ACK_DISPLAY_FIELDS(p_row)         \
-  p_row(UInt32, m_screenIndex, "@1", ELEMENT, 0)   \
-  p_row(UInt64, m_frameID, "@10", ELEMENT, 0)
+#define ZOR_CURSOR_ACK_DISPLAY_FIELDS(p_row)                           \
+  p_row(UInt32, m_screenIndex, "@1", ELEMENT, 0, GET_SET(getScreenIndex, setScreenIndex)) \
+  p_row(UInt64, m_frameID, "@10", ELEMENT, 0, GET_SET(getFrameID, setFrameID))
   ZOR_RECORD_FIELDS(CursorAckDisplayRemoteMessageLevel, ZOR_CURSOR_ACK_DISPLAY_FIELDS)
 #undef ZOR_CURSOR_ACK_DISPLAY_FIELDS
 };
@@ -439,10 +375,6 @@ class CursorAckDisplayRemoteMessage
     : public ObjectLevelT<CursorAckDisplayRemoteMessage, DisplayRemoteMessageT<ICursorAckDisplayRemoteMessage>,
                           CursorAckDisplayRemoteMessageLevel> {
  public:
-  uint32_t getScreenIndex() const override { return getLevel().m_screenIndex; }
-  void setScreenIndex(uint32_t p_screenIndex) override { getLevel().m_screenIndex = p_screenIndex; }
-  uint64_t getFrameID() const override { return getLevel().m_frameID; }
-  void setFrameID(uint64_t p_frameID) override { getLevel().m_frameID = p_frameID; }
   CursorAckDisplayRemoteMessageReserved* getCursorAckDisplayRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -450,9 +382,9 @@ class CursorAckDisplayRemoteMessage
 
 struct PointerPositionDisplayRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IPointerPositionDisplayRemoteMessage)
-#define ZOR_POINTER_POSITION_DISPLAY_FIELDS(p_row) \
-  p_row(Double, m_x, "x", ELEMENT, 0.0)          \
-  p_row(Double, m_y, "y", ELEMENT, 0.0)
+#define ZOR_POINTER_POSITION_DISPLAY_FIELDS(p_row)  \
+  p_row(Double, m_x, "x", ELEMENT, 0.0, GET_SET(getX, setX)) \
+  p_row(Double, m_y, "y", ELEMENT, 0.0, GET_SET(getY, setY))
   ZOR_RECORD_FIELDS(PointerPositionDisplayRemoteMessageLevel, ZOR_POINTER_POSITION_DISPLAY_FIELDS)
 #undef ZOR_POINTER_POSITION_DISPLAY_FIELDS
 };
@@ -462,10 +394,6 @@ class PointerPositionDisplayRemoteMessage
                           DisplayRemoteMessageT<IPointerPositionDisplayRemoteMessage>,
                           PointerPositionDisplayRemoteMessageLevel> {
  public:
-  double getX() const override { return getLevel().m_x; }
-  void setX(double p_x) override { getLevel().m_x = p_x; }
-  double getY() const override { return getLevel().m_y; }
-  void setY(double p_y) override { getLevel().m_y = p_y; }
   PointerPositionDisplayRemoteMessageReserved* getPointerPositionDisplayRemoteMessageReserved() const override {
     return getLevelReserved();
   }

@@ -22,11 +22,11 @@ namespace zor {
 // item, which the receiving side checks before it uses it.
 struct ItemBeginFileRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IItemBeginFileRequestRemoteMessage)
-#define ZOR_ITEM_BEGIN_FILE_REQUEST_FIELDS(p_row)                        \
-  p_row(String, m_fileName, "fileName", ATTRIBUTE, String())              \
-  p_row(String, m_directoryPath, "directoryPath", ATTRIBUTE, String())    \
-  p_row(Boolean, m_directory, "directory", ATTRIBUTE, FALSE)              \
-  p_row(UInt64, m_fileSize, "fileSize", ATTRIBUTE, 0)
+#define ZOR_ITEM_BEGIN_FILE_REQUEST_FIELDS(p_row)                                              \
+  p_row(String, m_fileName, "fileName", ATTRIBUTE, String(), GET_SET(getFileName, setFileName))                \
+  p_row(String, m_directoryPath, "directoryPath", ATTRIBUTE, String(), GET_SET(getDirectoryPath, setDirectoryPath)) \
+  p_row(Boolean, m_directory, "directory", ATTRIBUTE, FALSE, GET_SET(isDirectory, setDirectory))                \
+  p_row(UInt64, m_fileSize, "fileSize", ATTRIBUTE, 0, GET_SET(getFileSize, setFileSize))
   ZOR_RECORD_FIELDS(ItemBeginFileRequestRemoteMessageLevel, ZOR_ITEM_BEGIN_FILE_REQUEST_FIELDS)
 #undef ZOR_ITEM_BEGIN_FILE_REQUEST_FIELDS
 };
@@ -36,14 +36,6 @@ class ItemBeginFileRequestRemoteMessage
                           FileRequestRemoteMessageT<IItemBeginFileRequestRemoteMessage>,
                           ItemBeginFileRequestRemoteMessageLevel> {
  public:
-  const String& getFileName() const override { return getLevel().m_fileName; }
-  void setFileName(const String& p_name) override { getLevel().m_fileName = p_name; }
-  const String& getDirectoryPath() const override { return getLevel().m_directoryPath; }
-  void setDirectoryPath(const String& p_path) override { getLevel().m_directoryPath = p_path; }
-  bool_t isDirectory() const override { return getLevel().m_directory; }
-  void setDirectory(bool_t p_directory) override { getLevel().m_directory = p_directory; }
-  uint64_t getFileSize() const override { return getLevel().m_fileSize; }
-  void setFileSize(uint64_t p_size) override { getLevel().m_fileSize = p_size; }
   ItemBeginFileRequestRemoteMessageReserved* getItemBeginFileRequestRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -51,9 +43,9 @@ class ItemBeginFileRequestRemoteMessage
 
 struct DataUpdateFileRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IDataUpdateFileRequestRemoteMessage)
-#define ZOR_DATA_UPDATE_FILE_REQUEST_FIELDS(p_row)                            \
-  p_row(String, m_compressionFormat, "compressionFormat", ATTRIBUTE, String()) \
-  p_row(UInt32, m_uncompressedSize, "uncompressedSize", ATTRIBUTE, 0)
+#define ZOR_DATA_UPDATE_FILE_REQUEST_FIELDS(p_row)                                                         \
+  p_row(String, m_compressionFormat, "compressionFormat", ATTRIBUTE, String(), GET_SET(getCompressionFormat, setCompressionFormat)) \
+  p_row(UInt32, m_uncompressedSize, "uncompressedSize", ATTRIBUTE, 0, GET_SET(getUncompressedSize, setUncompressedSize))
   ZOR_RECORD_FIELDS(DataUpdateFileRequestRemoteMessageLevel, ZOR_DATA_UPDATE_FILE_REQUEST_FIELDS)
 #undef ZOR_DATA_UPDATE_FILE_REQUEST_FIELDS
 };
@@ -63,10 +55,6 @@ class DataUpdateFileRequestRemoteMessage
                           FileRequestRemoteMessageT<IDataUpdateFileRequestRemoteMessage>,
                           DataUpdateFileRequestRemoteMessageLevel> {
  public:
-  const String& getCompressionFormat() const override { return getLevel().m_compressionFormat; }
-  void setCompressionFormat(const String& p_format) override { getLevel().m_compressionFormat = p_format; }
-  uint32_t getUncompressedSize() const override { return getLevel().m_uncompressedSize; }
-  void setUncompressedSize(uint32_t p_size) override { getLevel().m_uncompressedSize = p_size; }
   DataUpdateFileRequestRemoteMessageReserved* getDataUpdateFileRequestRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -102,8 +90,8 @@ class ItemEndFileRequestRemoteMessage
     p_class##Reserved* get##p_class##Reserved() const override { return getLevelReserved(); }                \
   };
 
-#define ZOR_FILE_RESPONSE_STATUS_FIELDS(p_row)                                               \
-  p_row(SendFileStatus, m_status, "status", ATTRIBUTE, SendFileResponseStatusEnum::SUCCESS, \
+#define ZOR_FILE_RESPONSE_STATUS_FIELDS(p_row)                                                    \
+  p_row(SendFileStatus, m_status, "status", ATTRIBUTE, SendFileResponseStatusEnum::SUCCESS, NONE, \
         &zor_convertSendFileResponseStatusEnum)
 #define ItemBeginFileResponseRemoteMessage_FIELDS ZOR_FILE_RESPONSE_STATUS_FIELDS
 #define DataUpdateFileResponseRemoteMessage_FIELDS ZOR_FILE_RESPONSE_STATUS_FIELDS

@@ -27,17 +27,20 @@ namespace zor {
 
 struct MouseEventInputRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IMouseEventInputRemoteMessage)
-#define ZOR_MOUSE_EVENT_INPUT_FIELDS(p_row)                                                                     \
-  p_row(EnumByte<InputPressStateEnum>, m_leftButtonState, "@1", ELEMENT, InputPressStateEnum::NONE,            \
-        &zor_convertInputPressStateEnum)                                                                      \
-  p_row(EnumByte<InputPressStateEnum>, m_middleButtonState, "@2", ELEMENT, InputPressStateEnum::NONE,          \
-        &zor_convertInputPressStateEnum)                                                                      \
-  p_row(EnumByte<InputPressStateEnum>, m_rightButtonState, "@3", ELEMENT, InputPressStateEnum::NONE,           \
-        &zor_convertInputPressStateEnum)                                                                      \
-  p_row(Vector2Double, m_position, "@10", ELEMENT, Vector2<double>(), "@11")                                  \
-  p_row(Int32, m_wheelDelta, "@20", ELEMENT, 0)                                                                \
-  p_row(Boolean, m_movement, "@30", ELEMENT, FALSE)                                                            \
-  p_row(Boolean, m_absolute, "@40", ELEMENT, FALSE)
+#define ZOR_MOUSE_EVENT_INPUT_FIELDS(p_row)                                                           \
+  p_row(EnumByte<InputPressStateEnum>, m_leftButtonState, "@1", ELEMENT, InputPressStateEnum::NONE,   \
+        GET_SET(getLeftButtonState, setLeftButtonState),                                                                     \
+        &zor_convertInputPressStateEnum)                                                              \
+  p_row(EnumByte<InputPressStateEnum>, m_middleButtonState, "@2", ELEMENT, InputPressStateEnum::NONE, \
+        GET_SET(getMiddleButtonState, setMiddleButtonState),                                                                   \
+        &zor_convertInputPressStateEnum)                                                              \
+  p_row(EnumByte<InputPressStateEnum>, m_rightButtonState, "@3", ELEMENT, InputPressStateEnum::NONE,  \
+        GET_SET(getRightButtonState, setRightButtonState),                                                                    \
+        &zor_convertInputPressStateEnum)                                                              \
+  p_row(Vector2Double, m_position, "@10", ELEMENT, Vector2<double>(), GET_SET(getPosition, setPosition), "@11")       \
+  p_row(Int32, m_wheelDelta, "@20", ELEMENT, 0, GET_SET(getWheelDelta, setWheelDelta))                                  \
+  p_row(Boolean, m_movement, "@30", ELEMENT, FALSE, GET_SET(isMovement, setMovement))                                 \
+  p_row(Boolean, m_absolute, "@40", ELEMENT, FALSE, GET_SET(isAbsolute, setAbsolute))
   ZOR_RECORD_FIELDS(MouseEventInputRemoteMessageLevel, ZOR_MOUSE_EVENT_INPUT_FIELDS)
 #undef ZOR_MOUSE_EVENT_INPUT_FIELDS
 };
@@ -46,21 +49,7 @@ class MouseEventInputRemoteMessage
     : public ObjectLevelT<MouseEventInputRemoteMessage, InputRemoteMessageT<IMouseEventInputRemoteMessage>,
                           MouseEventInputRemoteMessageLevel> {
  public:
-  InputPressStateEnum getLeftButtonState() const override { return getLevel().m_leftButtonState; }
-  void setLeftButtonState(InputPressStateEnum p_state) override { getLevel().m_leftButtonState = p_state; }
-  InputPressStateEnum getMiddleButtonState() const override { return getLevel().m_middleButtonState; }
-  void setMiddleButtonState(InputPressStateEnum p_state) override { getLevel().m_middleButtonState = p_state; }
-  InputPressStateEnum getRightButtonState() const override { return getLevel().m_rightButtonState; }
-  void setRightButtonState(InputPressStateEnum p_state) override { getLevel().m_rightButtonState = p_state; }
-  const Vector2<double>& getPosition() const override { return getLevel().m_position; }
   Vector2<double>& getMutablePosition() override { return getLevel().m_position; }
-  void setPosition(const Vector2<double>& p_position) override { getLevel().m_position = p_position; }
-  int32_t getWheelDelta() const override { return getLevel().m_wheelDelta; }
-  void setWheelDelta(int32_t p_wheelDelta) override { getLevel().m_wheelDelta = p_wheelDelta; }
-  bool_t isMovement() const override { return getLevel().m_movement; }
-  void setMovement(bool_t p_movement) override { getLevel().m_movement = p_movement; }
-  bool_t isAbsolute() const override { return getLevel().m_absolute; }
-  void setAbsolute(bool_t p_absolute) override { getLevel().m_absolute = p_absolute; }
   MouseEventInputRemoteMessageReserved* getMouseEventInputRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -70,12 +59,12 @@ class MouseEventInputRemoteMessage
 // character it types, as UTF-8.
 struct KeyboardEventInputRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IKeyboardEventInputRemoteMessage)
-#define ZOR_KEYBOARD_EVENT_INPUT_FIELDS(p_row)                                                          \
-  p_row(String, m_character, "@1", ELEMENT, String())                                                  \
-  p_row(Boolean, m_keyPress, "@10", ELEMENT, FALSE)                                                    \
-  p_row(EnumByte<KeyboardSectionEnum>, m_section, "@20", ELEMENT, KeyboardSectionEnum::MAIN,           \
-        &zor_convertKeyboardSectionEnum)                                                               \
-  p_row(Boolean, m_special, "@30", ELEMENT, FALSE)
+#define ZOR_KEYBOARD_EVENT_INPUT_FIELDS(p_row)                                                                 \
+  p_row(String, m_character, "@1", ELEMENT, String(), GET_SET(getCharacter, setCharacter))                                      \
+  p_row(Boolean, m_keyPress, "@10", ELEMENT, FALSE, GET_SET(isKeyPress, setKeyPress))                                          \
+  p_row(EnumByte<KeyboardSectionEnum>, m_section, "@20", ELEMENT, KeyboardSectionEnum::MAIN, GET_SET(getSection, setSection), \
+        &zor_convertKeyboardSectionEnum)                                                                       \
+  p_row(Boolean, m_special, "@30", ELEMENT, FALSE, GET_SET(isSpecial, setSpecial))
   ZOR_RECORD_FIELDS(KeyboardEventInputRemoteMessageLevel, ZOR_KEYBOARD_EVENT_INPUT_FIELDS)
 #undef ZOR_KEYBOARD_EVENT_INPUT_FIELDS
 };
@@ -84,14 +73,6 @@ class KeyboardEventInputRemoteMessage
     : public ObjectLevelT<KeyboardEventInputRemoteMessage, InputRemoteMessageT<IKeyboardEventInputRemoteMessage>,
                           KeyboardEventInputRemoteMessageLevel> {
  public:
-  const String& getCharacter() const override { return getLevel().m_character; }
-  void setCharacter(const String& p_character) override { getLevel().m_character = p_character; }
-  bool_t isKeyPress() const override { return getLevel().m_keyPress; }
-  void setKeyPress(bool_t p_keyPress) override { getLevel().m_keyPress = p_keyPress; }
-  KeyboardSectionEnum getSection() const override { return getLevel().m_section; }
-  void setSection(KeyboardSectionEnum p_section) override { getLevel().m_section = p_section; }
-  bool_t isSpecial() const override { return getLevel().m_special; }
-  void setSpecial(bool_t p_special) override { getLevel().m_special = p_special; }
   KeyboardEventInputRemoteMessageReserved* getKeyboardEventInputRemoteMessageReserved() const override {
     return getLevelReserved();
   }

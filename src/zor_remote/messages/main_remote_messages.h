@@ -19,8 +19,8 @@ namespace zor {
 
 struct ChannelMainRequestRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IChannelMainRequestRemoteMessage)
-#define ZOR_CHANNEL_MAIN_REQUEST_FIELDS(p_row)                                                    \
-  p_row(EnumByte<RemoteChannelTypeEnum>, m_type, "type", ATTRIBUTE, RemoteChannelTypeEnum::TEST, \
+#define ZOR_CHANNEL_MAIN_REQUEST_FIELDS(p_row)                                                                  \
+  p_row(EnumByte<RemoteChannelTypeEnum>, m_type, "type", ATTRIBUTE, RemoteChannelTypeEnum::TEST, GET_SET(getType, setType), \
         &zor_convertRemoteChannelTypeEnum)
   ZOR_RECORD_FIELDS(ChannelMainRequestRemoteMessageLevel, ZOR_CHANNEL_MAIN_REQUEST_FIELDS)
 #undef ZOR_CHANNEL_MAIN_REQUEST_FIELDS
@@ -30,8 +30,6 @@ class ChannelMainRequestRemoteMessage
     : public ObjectLevelT<ChannelMainRequestRemoteMessage, MainRequestRemoteMessageT<IChannelMainRequestRemoteMessage>,
                           ChannelMainRequestRemoteMessageLevel> {
  public:
-  RemoteChannelTypeEnum getType() const override { return getLevel().m_type; }
-  void setType(RemoteChannelTypeEnum p_type) override { getLevel().m_type = p_type; }
   ChannelMainRequestRemoteMessageReserved* getChannelMainRequestRemoteMessageReserved() const override {
     return getLevelReserved();
   }
@@ -41,10 +39,11 @@ class ChannelMainRequestRemoteMessage
 // must not read as an accepted channel.
 struct ChannelMainResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IChannelMainResponseRemoteMessage)
-#define ZOR_CHANNEL_MAIN_RESPONSE_FIELDS(p_row)                                                        \
-  p_row(EnumByte<RemoteChannelTypeEnum>, m_type, "type", ATTRIBUTE, RemoteChannelTypeEnum::TEST,      \
-        &zor_convertRemoteChannelTypeEnum)                                                            \
-  p_row(EnumByte<RemoteChannelStatusEnum>, m_status, "status", ATTRIBUTE, RemoteChannelStatusEnum::ACCEPTED, \
+#define ZOR_CHANNEL_MAIN_RESPONSE_FIELDS(p_row)                                                                 \
+  p_row(EnumByte<RemoteChannelTypeEnum>, m_type, "type", ATTRIBUTE, RemoteChannelTypeEnum::TEST, GET_SET(getType, setType), \
+        &zor_convertRemoteChannelTypeEnum)                                                                      \
+  p_row(EnumByte<RemoteChannelStatusEnum>, m_status, "status", ATTRIBUTE, RemoteChannelStatusEnum::ACCEPTED,    \
+        GET_SET(getStatus, setStatus),                                                                                        \
         &zor_convertRemoteChannelStatusEnum)
   ZOR_RECORD_FIELDS(ChannelMainResponseRemoteMessageLevel, ZOR_CHANNEL_MAIN_RESPONSE_FIELDS)
 #undef ZOR_CHANNEL_MAIN_RESPONSE_FIELDS
@@ -57,10 +56,6 @@ class ChannelMainResponseRemoteMessage
                           MainResponseRemoteMessageT<IChannelMainResponseRemoteMessage>,
                           ChannelMainResponseRemoteMessageLevel> {
  public:
-  RemoteChannelTypeEnum getType() const override { return getLevel().m_type; }
-  void setType(RemoteChannelTypeEnum p_type) override { getLevel().m_type = p_type; }
-  RemoteChannelStatusEnum getStatus() const override { return getLevel().m_status; }
-  void setStatus(RemoteChannelStatusEnum p_status) override { getLevel().m_status = p_status; }
   ChannelMainResponseRemoteMessageReserved* getChannelMainResponseRemoteMessageReserved() const override {
     return getLevelReserved();
   }

@@ -126,7 +126,8 @@ typedef RequestRemoteMessageT<IRequestRemoteMessage> RequestRemoteMessage;
 
 struct ResponseRemoteMessageLevel {
   ZOR_REMOTE_CLASS_IDENTITY(IResponseRemoteMessage)
-#define ZOR_RESPONSE_REMOTE_MESSAGE_FIELDS(p_row) p_row(UInt32, m_requestID, "requestID", ATTRIBUTE, 0)
+#define ZOR_RESPONSE_REMOTE_MESSAGE_FIELDS(p_row) \
+  p_row(UInt32, m_requestID, "requestID", ATTRIBUTE, 0, GET_SET(getRequestID, setRequestID))
   ZOR_RECORD_FIELDS(ResponseRemoteMessageLevel, ZOR_RESPONSE_REMOTE_MESSAGE_FIELDS)
 #undef ZOR_RESPONSE_REMOTE_MESSAGE_FIELDS
 };
@@ -135,8 +136,6 @@ template <typename I>
 class ResponseRemoteMessageT
     : public ObjectLevelT<ResponseRemoteMessageT<I>, RemoteMessageT<I>, ResponseRemoteMessageLevel> {
  public:
-  uint32_t getRequestID() const override { return this->getLevel().m_requestID; }
-  void setRequestID(uint32_t p_requestID) override { this->getLevel().m_requestID = p_requestID; }
   ResponseRemoteMessageReserved* getResponseRemoteMessageReserved() const override {
     return this->getLevelReserved();
   }

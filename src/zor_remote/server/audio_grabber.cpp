@@ -38,17 +38,14 @@ AudioTypeBitsEnum zor_getAudioTypeBitsOfFormat(AudioFormatEnum p_format) {
 }
 
 void AudioGrabberLevel::init_This() {
-  m_thread = nullptr;
   m_stop.exchange(0);
   m_audioCapture = nullptr;
 }
 
 void AudioGrabberLevel::release_This() {
-  if (m_thread != nullptr) {
+  if (m_thread.isStarted()) {
     m_stop.exchange(1);
-    (void)m_thread->join(nullptr);
-    delete m_thread;
-    m_thread = nullptr;
+    m_thread.stop();
   }
   {
     MutexGuard guard(m_trackersMutex);
@@ -66,19 +63,13 @@ void AudioGrabberLevel::release_This() {
 
 bool_t AudioGrabber::start() {
   AudioGrabberLevel& level = getLevel();
-  if (level.m_thread != nullptr) {
+  if (level.m_thread.isStarted()) {
     ZOR_LOG_WARN("Audio capture has been already started before");
     return FALSE;
   }
   level.m_stop.exchange(0);
-  level.m_thread = new Thread();
   // Without its thread nothing is captured: the start fails, and a later one may try again.
-  if (!level.m_thread->start(&AudioGrabber::threadFunc, this, FALSE)) {
-    delete level.m_thread;
-    level.m_thread = nullptr;
-    return FALSE;
-  }
-  return TRUE;
+  return level.m_thread.start(&AudioGrabber::threadFunc, this);
 }
 
 // ---- Properties ----

@@ -21,7 +21,7 @@
 #include "zor_common/system/i_audio_capture.h"
 #include "zor_common/wrappers/w_object.h"
 #include "zor_common/zor_threading/mutex.h"
-#include "zor_common/zor_threading/thread.h"
+#include "zor_common/zor_threading/owned_thread.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_remote/messages/remote_class_level.h"
@@ -62,7 +62,8 @@ struct AudioGrabberLevel : StatelessLevelSteps {
   void init_This();
   void release_This();
 
-  Thread* m_thread = nullptr;
+  // Stopped by the level's release before the members its function uses go.
+  OwnedThread m_thread;
   Atomic<uint32_t> m_stop;
   List<AudioGrabberTracker> m_trackers;
   Mutex m_trackersMutex;

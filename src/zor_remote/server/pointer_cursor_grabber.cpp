@@ -52,7 +52,6 @@ bool_t zor_isSamePointerCursor(const IPointerCursorData* p_last, const IPointerC
 }
 
 void PointerCursorGrabberLevel::init_This() {
-  m_thread = nullptr;
   m_stop.exchange(0);
   m_displayHandler = nullptr;
   m_lastPointerCursorData = nullptr;
@@ -70,29 +69,21 @@ void PointerCursorGrabberLevel::release_This() {
 }
 
 bool_t PointerCursorGrabberLevel::startThread() {
-  if (m_thread != nullptr) {
+  if (m_thread.isStarted()) {
     ZOR_LOG_WARN("Pointer cursor capture has been already started before");
     return FALSE;
   }
   ZOR_LOG_DEBUG("Start new thread for pointer cursor grabber");
-  m_thread = new Thread();
   // Without its thread nothing is captured: the start fails, and a later one may try again.
-  if (!m_thread->start(&PointerCursorGrabberLevel::threadFunc, this, FALSE)) {
-    delete m_thread;
-    m_thread = nullptr;
-    return FALSE;
-  }
-  return TRUE;
+  return m_thread.start(&PointerCursorGrabberLevel::threadFunc, this);
 }
 
 bool_t PointerCursorGrabberLevel::stopThread() {
-  if (m_thread == nullptr) {
+  if (!m_thread.isStarted()) {
     return FALSE;
   }
   m_stop.exchange(1);
-  (void)m_thread->join(nullptr);
-  delete m_thread;
-  m_thread = nullptr;
+  m_thread.stop();
   m_stop.exchange(0);
   return TRUE;
 }

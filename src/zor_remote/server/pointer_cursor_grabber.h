@@ -13,7 +13,7 @@
 #include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/wrappers/w_object.h"
 #include "zor_common/zor_threading/mutex.h"
-#include "zor_common/zor_threading/thread.h"
+#include "zor_common/zor_threading/owned_thread.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_remote/messages/remote_class_level.h"
@@ -35,7 +35,8 @@ struct PointerCursorGrabberLevel : StatelessLevelSteps {
   void init_This();
   void release_This();
 
-  Thread* m_thread = nullptr;
+  // Stopped by the level's release before the members its function uses go.
+  OwnedThread m_thread;
   Atomic<uint32_t> m_stop;
   // Not referenced: the display handler owns the grabber.
   IDisplayHandler* m_displayHandler = nullptr;

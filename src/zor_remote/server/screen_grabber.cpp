@@ -26,7 +26,6 @@ constexpr int64_t MAX_PACING_SLEEP_MICROSECONDS = 100000;
 }  // namespace
 
 void ScreenGrabberLevel::init_This() {
-  m_thread = nullptr;
   m_stop.exchange(0);
   m_resendLastScreen.exchange(0);
   m_monitorName = String();
@@ -50,31 +49,23 @@ uint16_t ScreenGrabberLevel::getCaptureRate() const {
 }
 
 bool_t ScreenGrabberLevel::startThread() {
-  if (m_thread != nullptr) {
+  if (m_thread.isStarted()) {
     ZOR_LOG_WARN("Screen capture has been already started before");
     return FALSE;
   }
   ZOR_LOG_DEBUG("Start new thread for screen grabber");
-  m_thread = new Thread();
   // Without its thread nothing is captured: the start fails, and a later one may try again.
-  if (!m_thread->start(&ScreenGrabberLevel::threadFunc, this, FALSE)) {
-    delete m_thread;
-    m_thread = nullptr;
-    return FALSE;
-  }
-  return TRUE;
+  return m_thread.start(&ScreenGrabberLevel::threadFunc, this);
 }
 
 bool_t ScreenGrabberLevel::stopThread() {
-  if (m_thread == nullptr) {
+  if (!m_thread.isStarted()) {
     return FALSE;
   }
   m_stop.exchange(1);
   // Wakes a thread that waits for the next request; a thread elsewhere sees the flag first.
   m_screenCaptureEvent.signal();
-  (void)m_thread->join(nullptr);
-  delete m_thread;
-  m_thread = nullptr;
+  m_thread.stop();
   m_stop.exchange(0);
   // A request left over from the stop must not release the next thread's first wait.
   (void)m_screenCaptureEvent.tryWait(0);
@@ -82,10 +73,15 @@ bool_t ScreenGrabberLevel::stopThread() {
 }
 
 void ScreenGrabberLevel::releaseCapture() {
-  MutexGuard guard(m_screenCaptureMutex);
-  if (m_screenCapture != nullptr) {
-    m_screenCapture->release();
+  IScreenCapture* capture = nullptr;
+  {
+    MutexGuard guard(m_screenCaptureMutex);
+    capture = m_screenCapture;
     m_screenCapture = nullptr;
+  }
+  // Without the lock: the capture's last release closes its hold on the display server.
+  if (capture != nullptr) {
+    capture->release();
   }
 }
 

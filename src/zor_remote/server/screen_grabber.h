@@ -18,7 +18,7 @@
 #include "zor_common/wrappers/w_object.h"
 #include "zor_common/zor_threading/event.h"
 #include "zor_common/zor_threading/mutex.h"
-#include "zor_common/zor_threading/thread.h"
+#include "zor_common/zor_threading/owned_thread.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_remote/messages/remote_class_level.h"
@@ -48,7 +48,8 @@ struct ScreenGrabberLevel : StatelessLevelSteps {
   void release_This();
 
   // The capture thread while one was started and not yet joined.
-  Thread* m_thread = nullptr;
+  // Stopped by the level's release before the members its function uses go.
+  OwnedThread m_thread;
   Atomic<uint32_t> m_stop;
   Atomic<uint32_t> m_resendLastScreen;
   String m_monitorName;

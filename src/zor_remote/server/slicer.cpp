@@ -3,6 +3,7 @@
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/os/time.h"
 #include "zor_common/picture/i_diffmap.h"
 #include "zor_common/picture/i_frame_encoder.h"
@@ -210,14 +211,14 @@ bool_t Slicer::startScreen(uint32_t p_screenIndex, const String& p_monitor, uint
 }
 
 bool_t zor_isSmallDynamicLayerEnabled(IServerToClientRemoteConnection* p_connection) {
-  return !p_connection->getStreamingSettings().m_display.m_disableSmallDynamicArea &&
+  return !p_connection->getStreamingSettingsCopy().m_display.m_disableSmallDynamicArea &&
                  p_connection->getServerSettings().m_display.m_smallDynamicAreaPercent != 0
              ? TRUE
              : FALSE;
 }
 
 bool_t zor_isQualityUpdateLayerEnabled(IServerToClientRemoteConnection* p_connection) {
-  return p_connection->getStreamingSettings().m_display.m_qualityUpdateLevel != QualityUpdateLevelEnum::DISABLED &&
+  return p_connection->getStreamingSettingsCopy().m_display.m_qualityUpdateLevel != QualityUpdateLevelEnum::DISABLED &&
                  p_connection->getServerSettings().m_display.m_qualityUpdate != 0
              ? TRUE
              : FALSE;
@@ -238,24 +239,40 @@ bool_t Slicer::endScreen(uint32_t p_screenIndex) {
     }
     ZOR_LOG_INFO("End screen with index:%u (encoding: adapterID:0x%llx, adapterName:%s)", p_screenIndex,
                  static_cast<unsigned long long>(screen->m_adapterID), screen->m_adapterName.getData());
-    IServerDisplayRemoteChannel* displayChannel = level.m_connection->getDisplayChannel();
-    ZOR_ASSERT(displayChannel != NULL);
-    // Every layer the screen holds ends its stream, whatever the switches say now.
-    const FrameLayerTypeEnum layers[3] = {FrameLayerTypeEnum::SMALL_DYNAMIC, FrameLayerTypeEnum::LARGE_DYNAMIC,
-                                          FrameLayerTypeEnum::QUALITY_UPDATE};
-    for (FrameLayerTypeEnum layer : layers) {
-      if (screen->findLayer(layer) == nullptr) {
-        continue;
-      }
-      ZOR_LOG_INFO("Clear frame encoder context in screen:%u for layer:%s", p_screenIndex,
-                   zor_getFrameLayerTypeString(layer));
-      if (!clearFrameEncoderContext(displayChannel, p_screenIndex, layer)) {
-        ZOR_LOG_WARN("Unable to clear frame encoder context in screen:%u for layer:%s", p_screenIndex,
-                     zor_getFrameLayerTypeString(layer));
-      }
+  }
+  IServerDisplayRemoteChannel* displayChannel = level.m_connection->getDisplayChannel();
+  ZOR_ASSERT(displayChannel != NULL);
+  // Every layer the screen holds ends its stream, whatever the switches say now; the channel is
+  // called without the mutex.
+  const FrameLayerTypeEnum layers[3] = {FrameLayerTypeEnum::SMALL_DYNAMIC, FrameLayerTypeEnum::LARGE_DYNAMIC,
+                                        FrameLayerTypeEnum::QUALITY_UPDATE};
+  for (FrameLayerTypeEnum layer : layers) {
+    if (!holdsLayer(p_screenIndex, layer)) {
+      continue;
     }
-    (void)level.m_screens.remove(p_screenIndex);
-    retire(screen);
+    ZOR_LOG_INFO("Clear frame encoder context in screen:%u for layer:%s", p_screenIndex,
+                 zor_getFrameLayerTypeString(layer));
+    if (!clearFrameEncoderContext(displayChannel, p_screenIndex, layer)) {
+      ZOR_LOG_WARN("Unable to clear frame encoder context in screen:%u for layer:%s", p_screenIndex,
+                   zor_getFrameLayerTypeString(layer));
+    }
+  }
+  // A layer the slicer's thread made meanwhile leaves with the screen, and its stream ends too.
+  HashMap<uint32_t, FrameLayerLanes*> late;
+  {
+    MutexGuard guard(level.m_mutex);
+    auto it = level.m_screens.find(p_screenIndex);
+    if (it != level.m_screens.end()) {
+      ScreenTrack* screen = it->m_second;
+      late.swap(screen->m_layers);
+      (void)level.m_screens.remove(p_screenIndex);
+      retire(screen);
+    }
+  }
+  for (auto it = late.begin(); it != late.end(); ++it) {
+    (void)displayChannel->endFrameStream(it->m_second->m_streamID, p_screenIndex,
+                                         static_cast<FrameLayerTypeEnum>(it->m_first));
+    it->m_second->release();
   }
   releaseRetired();
   return TRUE;
@@ -374,37 +391,62 @@ uint32_t Slicer::getLayerThreadCount(FrameLayerTypeEnum p_layer, bool_t p_multiS
   }
 }
 
+bool_t Slicer::holdsLayer(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer) {
+  SlicerLevel& level = getLevel();
+  MutexGuard guard(level.m_mutex);
+  auto it = level.m_screens.findConst(p_screenIndex);
+  return it != level.m_screens.endConst() && it->m_second->findLayer(p_layer) != nullptr ? TRUE : FALSE;
+}
+
+ScreenTrack* Slicer::findStartedScreen(uint32_t p_screenIndex, const char* p_function) {
+  SlicerLevel& level = getLevel();
+  auto it = level.m_screens.find(p_screenIndex);
+  if (it == level.m_screens.end()) {
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Screen with index:%u not started yet",
+                 p_screenIndex);
+    return nullptr;
+  }
+  if (it->m_second == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, p_function, "screen != NULL");
+  }
+  return it->m_second;
+}
+
 bool_t Slicer::createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
                                          FrameLayerTypeEnum p_layer) {
   SlicerLevel& level = getLevel();
   const char* layerName = zor_getFrameLayerTypeString(p_layer);
-  auto it = level.m_screens.find(p_screenIndex);
-  if (it == level.m_screens.end()) {
-    ZOR_LOG_WARN("Screen with index:%u not started yet", p_screenIndex);
-    return FALSE;
+  // The record is looked at under the mutex; the channel, the encoder and the pools are called
+  // without it, on the screen's reference.
+  ScreenTrack* screen = nullptr;
+  RefPtr<ScreenTrack> screenHold;
+  {
+    MutexGuard guard(level.m_mutex);
+    screen = findStartedScreen(p_screenIndex, ZOR_FUNCTION);
+    if (screen == nullptr) {
+      return FALSE;
+    }
+    screenHold = RefPtr<ScreenTrack>::share(screen);
   }
-  ScreenTrack* screen = it->m_second;
-  if (screen == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen != NULL");
-  }
-  const unsigned long long adapterID = static_cast<unsigned long long>(screen->m_adapterID);
-  IFrameEncoder* encoder = p_channel->getFrameEncoder(screen->m_adapterID, p_layer);
+  // Set when the screen started, and never changed.
+  const uint64_t adapterID = screen->m_adapterID;
+  const unsigned long long adapterText = static_cast<unsigned long long>(adapterID);
+  IFrameEncoder* encoder = p_channel->getFrameEncoder(adapterID, p_layer);
   if (encoder == nullptr) {
-    ZOR_LOG_WARN("Unable to find frame encoder for adapterID:0x%llx, layer:%s", adapterID, layerName);
+    ZOR_LOG_WARN("Unable to find frame encoder for adapterID:0x%llx, layer:%s", adapterText, layerName);
     return FALSE;
   }
   const FrameCodecInfo* codecInfo = encoder->getCodecInfo();
   if (codecInfo == nullptr) {
-    ZOR_LOG_WARN("Unable to get codec info in frame encoder for adapterID:0x%llx, layer:%s", adapterID, layerName);
+    ZOR_LOG_WARN("Unable to get codec info in frame encoder for adapterID:0x%llx, layer:%s", adapterText, layerName);
     return FALSE;
   }
   const uint32_t threads = getLayerThreadCount(p_layer, codecInfo->m_multiSlice);
-  FrameLayerLanes* lanes = new FrameLayerLanes();
+  RefPtr<FrameLayerLanes> lanes = RefPtr<FrameLayerLanes>::adopt(new FrameLayerLanes());
   for (uint32_t i = 0; i < threads; ++i) {
     IFrameEncoderContext* context = encoder->createFrameEncoderContext();
     if (context == nullptr) {
       ZOR_LOG_WARN("Unable to create frame encoder context in screen %u for layer:%s", p_screenIndex, layerName);
-      retire(lanes);
       return FALSE;
     }
     lanes->m_contexts.pushBack(context);
@@ -416,25 +458,36 @@ bool_t Slicer::createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel,
     // A lane without its thread would take requests and never encode them.
     if (!pool->start()) {
       ZOR_LOG_WARN("Unable to start the encoder threads in screen %u for layer:%s", p_screenIndex, layerName);
-      retire(lanes);
       return FALSE;
     }
   }
   // The stream starts last, so that a failure above leaves no stream behind.
-  const uint32_t streamID = p_channel->startFrameStream(p_screenIndex, screen->m_adapterID, p_layer);
+  const uint32_t streamID = p_channel->startFrameStream(p_screenIndex, adapterID, p_layer);
   if (streamID == 0) {
     ZOR_LOG_WARN("Frame stream start failed. Unable to create frame encoder context in screen %u for layer:%s",
                  p_screenIndex, layerName);
-    retire(lanes);
     return FALSE;
   }
   lanes->m_streamID = streamID;
-  auto held = screen->m_layers.find(static_cast<uint32_t>(p_layer));
-  if (held != screen->m_layers.end()) {
-    retire(held->m_second);
-    held->m_second = lanes;
-  } else {
-    (void)screen->m_layers.pushBack(static_cast<uint32_t>(p_layer), lanes, nullptr);
+  bool_t filed = FALSE;
+  {
+    MutexGuard guard(level.m_mutex);
+    auto it = level.m_screens.findConst(p_screenIndex);
+    if (it != level.m_screens.endConst() && it->m_second == screen) {
+      auto layer = screen->m_layers.find(static_cast<uint32_t>(p_layer));
+      if (layer != screen->m_layers.end()) {
+        retire(layer->m_second);
+        layer->m_second = lanes.detach();
+      } else {
+        (void)screen->m_layers.pushBack(static_cast<uint32_t>(p_layer), lanes.detach(), nullptr);
+      }
+      filed = TRUE;
+    }
+  }
+  if (!filed) {
+    // The screen ended while its layer was made: the stream ends with it.
+    (void)p_channel->endFrameStream(streamID, p_screenIndex, p_layer);
+    return FALSE;
   }
   return TRUE;
 }
@@ -443,27 +496,33 @@ bool_t Slicer::clearFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, 
                                         FrameLayerTypeEnum p_layer) {
   SlicerLevel& level = getLevel();
   const char* layerName = zor_getFrameLayerTypeString(p_layer);
-  auto it = level.m_screens.find(p_screenIndex);
-  if (it == level.m_screens.end()) {
-    ZOR_LOG_WARN("Screen with index:%u not started yet", p_screenIndex);
-    return FALSE;
+  // The lanes are taken under the mutex and their stream ended without it.
+  ScreenTrack* screen = nullptr;
+  RefPtr<FrameLayerLanes> lanes;
+  {
+    MutexGuard guard(level.m_mutex);
+    screen = findStartedScreen(p_screenIndex, ZOR_FUNCTION);
+    if (screen == nullptr) {
+      return FALSE;
+    }
+    lanes = RefPtr<FrameLayerLanes>::share(screen->findLayer(p_layer));
   }
-  ScreenTrack* screen = it->m_second;
-  if (screen == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen != NULL");
-  }
-  FrameLayerLanes* lanes = screen->findLayer(p_layer);
-  if (lanes == nullptr) {
+  if (lanes.get() == nullptr) {
     ZOR_LOG_WARN("Unable to find frame encoder context in screen %u for layer:%s", p_screenIndex, layerName);
     return FALSE;
   }
+  // A layer's stream is set before the layer is filed, and never changed.
   if (!p_channel->endFrameStream(lanes->m_streamID, p_screenIndex, p_layer)) {
     ZOR_LOG_WARN("Unable to end frame stream:%u in screen %u for layer:%s", lanes->m_streamID, p_screenIndex,
                  layerName);
     return FALSE;
   }
-  (void)screen->m_layers.remove(static_cast<uint32_t>(p_layer));
-  retire(lanes);
+  MutexGuard guard(level.m_mutex);
+  auto it = level.m_screens.findConst(p_screenIndex);
+  if (it != level.m_screens.endConst() && it->m_second == screen && screen->findLayer(p_layer) == lanes.get()) {
+    (void)screen->m_layers.remove(static_cast<uint32_t>(p_layer));
+    retire(lanes.get());
+  }
   return TRUE;
 }
 

@@ -9,8 +9,9 @@
 // only this slicer's thread feeds its lanes, so a context is never used by two encodes at once and
 // setting a request's quality on it cannot change one already under way.
 //
-// No lock of the slicer is held while it waits for a lane or calls the connection or the display
-// handler: a slow connection slows its own frames, never the grabbers that feed every slicer.
+// No lock of the slicer is held while it waits for a lane or calls the connection, its display
+// channel or the display handler: a slow connection slows its own frames, never the grabbers that
+// feed every slicer.
 #pragma once
 
 #include <cstdint>
@@ -152,7 +153,9 @@ class Slicer : public WrapperLevelT<Slicer, WObjectT<ISlicer, IObject>, SlicerLe
   // The thread's entry: p_slicer is an ISlicer.
   static uint32_t threadFunc(void* p_slicer);
 
-  // Both expect the mutex held. Clearing ends the layer's stream and lets its lanes go.
+  // Both are called without the mutex, which they take only to look at and change the screen's
+  // record: the channel is called without it. A layer made for a screen that ended meanwhile is
+  // not filed, and its stream ends. Clearing ends the layer's stream and lets its lanes go.
   bool_t createFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
                                    FrameLayerTypeEnum p_layer);
   bool_t clearFrameEncoderContext(IServerDisplayRemoteChannel* p_channel, uint32_t p_screenIndex,
@@ -180,6 +183,11 @@ class Slicer : public WrapperLevelT<Slicer, WObjectT<ISlicer, IObject>, SlicerLe
   void releaseRetired();
   // Under the mutex.
   void retire(RefCountedData* p_data);
+  // Under the mutex: the started screen of p_screenIndex, or null with the warning, which is logged
+  // under p_function.
+  ScreenTrack* findStartedScreen(uint32_t p_screenIndex, const char* p_function);
+  // Whether the started screen of p_screenIndex holds p_layer; takes the mutex.
+  bool_t holdsLayer(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer);
 };
 
 }  // namespace zor

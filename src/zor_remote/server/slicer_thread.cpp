@@ -6,9 +6,12 @@
 // frame sends aged lossy blocks again at the quality-update quality.
 //
 // The pass holds the slicer's mutex except where it waits for an idle lane (at most 40 ms a
-// wait), calls the connection, or calls the display handler. The changes it encodes are taken out
-// of the record first, so what the grabber hands over meanwhile gathers in a fresh map; changes
-// that could not be queued go back into the record and stay pending.
+// wait) or calls the connection, its display channel or the display handler: those calls get what
+// they need copied under the mutex, and the record is looked at again once it is held again. What
+// a pass asks of the connection and the channel alone is asked before it takes the mutex. The
+// changes it encodes are taken out of the record first, so what the grabber hands over meanwhile
+// gathers in a fresh map; changes that could not be queued go back into the record and stay
+// pending.
 #include <ctime>
 
 #include "zor_common/application/object_factory_slots_core.h"
@@ -25,7 +28,11 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/system/i_screen_data.h"
+#include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_common/zor_threading/thread.h"
+#include "zor_common/zor_threading/thread_joiner.h"
+#include "zor_common/zor_threading/unlocked_scope.h"
+#include "zor_remote/remote_module.h"
 #include "zor_remote/server/slicer.h"
 
 namespace zor {
@@ -51,6 +58,7 @@ uint64_t realMilliseconds() {
   return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1000000;
 }
 
+// On a thread of the remote module's joiner, which joins it at the latest when the module ends.
 uint32_t closeConnectionThread(void* p_connection) {
   IServerToClientRemoteConnection* connection = static_cast<IServerToClientRemoteConnection*>(p_connection);
   (void)connection->stop();
@@ -84,6 +92,8 @@ class SlicerPass {
   // Entered and left with the mutex held; the caller checks the record again afterwards.
   bool_t findIdleLanes(FrameLayerLanes* p_lanes, uint32_t p_count, uint32_t (&p_lanesOut)[MAX_SLICES]);
   uint32_t pollIdleLanes(FrameLayerLanes* p_lanes, uint32_t p_count, uint32_t (&p_lanesOut)[MAX_SLICES]);
+  // Without the mutex, on a reference of the caller's: at most 40 ms.
+  uint32_t waitForIdleLanes(FrameLayerLanes* p_lanes, uint32_t p_count, uint32_t (&p_lanesOut)[MAX_SLICES]);
   bool_t encodeScreenData(uint32_t p_index, FrameLayerTypeEnum p_layer, uint32_t p_streamID, uint8_t p_slice,
                           bool_t p_last, IFrameEncoderContext* p_context, ThreadPool* p_pool,
                           IScreenData* p_screenData, IDiffmap* p_diffmap);
@@ -94,6 +104,11 @@ class SlicerPass {
   SlicerLevel& m_level;
   IServerToClientRemoteConnection* m_connection;
   IServerDisplayRemoteChannel* m_channel = nullptr;
+  IDisplayHandler* m_displayHandler = nullptr;
+  // The pass's hold of the mutex, which its steps give up for their calls out.
+  MutexGuard* m_guard = nullptr;
+  // The server's display settings, copied once a pass.
+  DisplayServerRemoteSettings m_settings;
   uint64_t m_frameID = 1;
   uint64_t m_cursorFrameID = 1;
   uint32_t m_waitTime = MAX_WAIT_MS;
@@ -113,6 +128,7 @@ uint32_t SlicerPass::run() {
   }
   while (m_level.m_stop.get() == 0) {
     pass();
+    m_slicer.releaseRetired();
     (void)zor_switchToThread();
     if (m_level.m_stop.get() != 0) {
       break;
@@ -136,11 +152,15 @@ void SlicerPass::pass() {
   if (m_channel == nullptr || m_closing) {
     return;
   }
-  m_level.m_mutex.lock();
   m_resetRequest = m_channel->checkFrameEncodersChanged();
-  const StreamingRemoteSettings& streaming = m_connection->getStreamingSettings();
+  const StreamingRemoteSettings streaming = m_connection->getStreamingSettingsCopy();
   m_smallSwitch = zor_isSmallDynamicLayerEnabled(m_connection);
   m_qualitySwitch = zor_isQualityUpdateLayerEnabled(m_connection);
+  m_settings = m_connection->getServerSettings().m_display;
+  m_displayHandler = m_connection->getDisplayHandler();
+  ZOR_ASSERT(m_displayHandler != NULL);
+  MutexGuard guard(m_level.m_mutex);
+  m_guard = &guard;
   m_refreshRequest = FALSE;
   if (streaming.m_display.m_dynamicQualityMin != m_level.m_lastDynamicQualityMin ||
       streaming.m_display.m_dynamicQualityMax != m_level.m_lastDynamicQualityMax) {
@@ -169,8 +189,7 @@ void SlicerPass::pass() {
   for (size_t i = 0; i < screens.getSize(); ++i) {
     m_slicer.retire(screens[i]);
   }
-  m_level.m_mutex.unlock();
-  m_slicer.releaseRetired();
+  m_guard = nullptr;
 }
 
 void SlicerPass::visitScreen(uint32_t p_index, ScreenTrack* p_screen) {
@@ -189,12 +208,11 @@ void SlicerPass::visitScreen(uint32_t p_index, ScreenTrack* p_screen) {
   quality = quality && p_screen->findLayer(FrameLayerTypeEnum::QUALITY_UPDATE) != nullptr ? TRUE : FALSE;
   if (refresh) {
     if (p_screen->m_screenData == nullptr) {
-      IDisplayHandler* displayHandler = m_connection->getDisplayHandler();
-      ZOR_ASSERT(displayHandler != NULL);
       const String monitor = p_screen->m_monitorName;
-      m_level.m_mutex.unlock();
-      (void)displayHandler->updateLastScreenData(monitor);
-      m_level.m_mutex.lock();
+      {
+        ZOR_UNLOCKED_SCOPE(*m_guard);
+        (void)m_displayHandler->updateLastScreenData(monitor);
+      }
       if (!isCurrent(p_index, p_screen)) {
         return;
       }
@@ -225,37 +243,58 @@ void SlicerPass::visitScreen(uint32_t p_index, ScreenTrack* p_screen) {
 
 bool_t SlicerPass::resetScreen(uint32_t p_index, ScreenTrack* p_screen, bool_t p_small, bool_t p_quality) {
   const uint64_t adapterID = p_screen->m_adapterID;
-  if (m_channel->getFrameEncoder(adapterID, FrameLayerTypeEnum::LARGE_DYNAMIC) == nullptr) {
+  // Only this thread makes and ends layers while the screen is current.
+  bool_t held[3] = {FALSE, FALSE, FALSE};
+  for (uint32_t i = 0; i < 3; ++i) {
+    held[i] = p_screen->findLayer(LAYER_ORDER[i]) != nullptr ? TRUE : FALSE;
+  }
+  bool_t large = FALSE;
+  {
+    // The channel is asked, and the layers are ended and made, without the mutex; p_screen stays
+    // alive on the pass's reference.
+    ZOR_UNLOCKED_SCOPE(*m_guard);
+    large = m_channel->getFrameEncoder(adapterID, FrameLayerTypeEnum::LARGE_DYNAMIC) != nullptr ? TRUE : FALSE;
+    if (large) {
+      const bool_t small =
+          p_small && m_channel->getFrameEncoder(adapterID, FrameLayerTypeEnum::SMALL_DYNAMIC) != nullptr ? TRUE
+                                                                                                        : FALSE;
+      const bool_t quality =
+          p_quality && m_channel->getFrameEncoder(adapterID, FrameLayerTypeEnum::QUALITY_UPDATE) != nullptr ? TRUE
+                                                                                                           : FALSE;
+      // Every layer the screen holds goes, so that none of the old encoders' streams stays open.
+      for (uint32_t i = 0; i < 3; ++i) {
+        const FrameLayerTypeEnum layer = LAYER_ORDER[i];
+        if (!held[i]) {
+          continue;
+        }
+        ZOR_LOG_INFO("Clear frame encoder context in screen:%u for layer:%s", p_index,
+                     zor_getFrameLayerTypeString(layer));
+        if (!m_slicer.clearFrameEncoderContext(m_channel, p_index, layer)) {
+          ZOR_LOG_WARN("Unable to clear frame encoder context in screen:%u for layer:%s", p_index,
+                       zor_getFrameLayerTypeString(layer));
+        }
+      }
+      for (FrameLayerTypeEnum layer : LAYER_ORDER) {
+        if ((layer == FrameLayerTypeEnum::SMALL_DYNAMIC && !small) ||
+            (layer == FrameLayerTypeEnum::QUALITY_UPDATE && !quality)) {
+          continue;
+        }
+        ZOR_LOG_INFO("Create frame encoder context in screen:%u for layer:%s", p_index,
+                     zor_getFrameLayerTypeString(layer));
+        if (!m_slicer.createFrameEncoderContext(m_channel, p_index, layer)) {
+          ZOR_LOG_WARN("Unable to create frame encoder context in screen:%u for layer:%s", p_index,
+                       zor_getFrameLayerTypeString(layer));
+        }
+      }
+    }
+  }
+  if (!isCurrent(p_index, p_screen)) {
+    return FALSE;
+  }
+  if (!large) {
     // The viewer has not agreed on codecs yet: the reset is tried again on every pass.
     p_screen->m_reset = 1;
     return FALSE;
-  }
-  const bool_t small =
-      p_small && m_channel->getFrameEncoder(adapterID, FrameLayerTypeEnum::SMALL_DYNAMIC) != nullptr ? TRUE : FALSE;
-  const bool_t quality =
-      p_quality && m_channel->getFrameEncoder(adapterID, FrameLayerTypeEnum::QUALITY_UPDATE) != nullptr ? TRUE : FALSE;
-  // Every layer the screen holds goes, so that none of the old encoders' streams stays open.
-  for (FrameLayerTypeEnum layer : LAYER_ORDER) {
-    if (p_screen->findLayer(layer) == nullptr) {
-      continue;
-    }
-    ZOR_LOG_INFO("Clear frame encoder context in screen:%u for layer:%s", p_index, zor_getFrameLayerTypeString(layer));
-    if (!m_slicer.clearFrameEncoderContext(m_channel, p_index, layer)) {
-      ZOR_LOG_WARN("Unable to clear frame encoder context in screen:%u for layer:%s", p_index,
-                   zor_getFrameLayerTypeString(layer));
-    }
-  }
-  for (FrameLayerTypeEnum layer : LAYER_ORDER) {
-    if ((layer == FrameLayerTypeEnum::SMALL_DYNAMIC && !small) ||
-        (layer == FrameLayerTypeEnum::QUALITY_UPDATE && !quality)) {
-      continue;
-    }
-    ZOR_LOG_INFO("Create frame encoder context in screen:%u for layer:%s", p_index,
-                 zor_getFrameLayerTypeString(layer));
-    if (!m_slicer.createFrameEncoderContext(m_channel, p_index, layer)) {
-      ZOR_LOG_WARN("Unable to create frame encoder context in screen:%u for layer:%s", p_index,
-                   zor_getFrameLayerTypeString(layer));
-    }
   }
   if (p_screen->findLayer(FrameLayerTypeEnum::LARGE_DYNAMIC) == nullptr) {
     p_screen->m_reset = 1;
@@ -289,7 +328,16 @@ bool_t SlicerPass::findIdleLanes(FrameLayerLanes* p_lanes, uint32_t p_count, uin
     return TRUE;
   }
   p_lanes->addRef();
-  m_level.m_mutex.unlock();
+  {
+    ZOR_UNLOCKED_SCOPE(*m_guard);
+    found = waitForIdleLanes(p_lanes, p_count, p_lanesOut);
+  }
+  m_slicer.retire(p_lanes);
+  return found >= p_count ? TRUE : FALSE;
+}
+
+uint32_t SlicerPass::waitForIdleLanes(FrameLayerLanes* p_lanes, uint32_t p_count, uint32_t (&p_lanesOut)[MAX_SLICES]) {
+  uint32_t found = 0;
   const uint64_t deadline = realMilliseconds() + MAX_WAIT_MS;
   for (uint64_t now = realMilliseconds(); now < deadline && found < p_count; now = realMilliseconds()) {
     // The lane given a request longest ago is the one likely to come free first; only this thread
@@ -306,14 +354,12 @@ bool_t SlicerPass::findIdleLanes(FrameLayerLanes* p_lanes, uint32_t p_count, uin
     }
     found = pollIdleLanes(p_lanes, p_count, p_lanesOut);
   }
-  m_level.m_mutex.lock();
-  m_slicer.retire(p_lanes);
-  return found >= p_count ? TRUE : FALSE;
+  return found;
 }
 
 SlicerPass::Outcome SlicerPass::encodeFrame(uint32_t p_index, ScreenTrack* p_screen, bool_t p_small,
                                             bool_t p_quality) {
-  const DisplayServerRemoteSettings& settings = m_connection->getServerSettings().m_display;
+  const DisplayServerRemoteSettings& settings = m_settings;
   uint32_t setBlocks = p_screen->m_diffmap->getNumOfBlocks();
   if (setBlocks == 0) {
     signalCapture(p_screen->m_monitorName);
@@ -337,7 +383,18 @@ SlicerPass::Outcome SlicerPass::encodeFrame(uint32_t p_index, ScreenTrack* p_scr
     return Outcome::LEAVE;
   }
   const uint32_t streamID = lanes->m_streamID;
-  uint32_t rate = m_channel->getDynamicFramerate(streamID) & 0xFFFF;
+  // The channel is asked without the mutex, on the lanes' stream; only this thread changes the
+  // screen's layers, so a current screen still holds these lanes afterwards.
+  lanes->addRef();
+  uint32_t rate = 0;
+  {
+    ZOR_UNLOCKED_SCOPE(*m_guard);
+    rate = m_channel->getDynamicFramerate(streamID) & 0xFFFF;
+  }
+  m_slicer.retire(lanes);
+  if (!isCurrent(p_index, p_screen)) {
+    return Outcome::LEAVE;
+  }
   const uint32_t cap = settings.m_maxFramerate;
   if (layer == FrameLayerTypeEnum::LARGE_DYNAMIC && cap != 0) {
     rate = rate != 0 && rate <= cap ? rate : cap;
@@ -358,18 +415,31 @@ SlicerPass::Outcome SlicerPass::encodeFrame(uint32_t p_index, ScreenTrack* p_scr
     const int64_t period = 1000000 / rate;
     nextFrameTime += period * ((now - nextFrameTime) / period + 1);
   }
-  if (!m_channel->canSendFrameUpdate(streamID)) {
+  lanes->addRef();
+  bool_t sendable = FALSE;
+  bool_t multiSlice = FALSE;
+  {
+    ZOR_UNLOCKED_SCOPE(*m_guard);
+    sendable = m_channel->canSendFrameUpdate(streamID);
+    if (sendable) {
+      IFrameEncoder* encoder = lanes->m_contexts[0]->getEncoder();
+      if (encoder == nullptr) {
+        zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "frameEncoder != NULL");
+      }
+      const FrameCodecInfo* codecInfo = encoder->getCodecInfo();
+      if (codecInfo == nullptr) {
+        zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "codecInfo != NULL");
+      }
+      multiSlice = codecInfo->m_multiSlice;
+    }
+  }
+  m_slicer.retire(lanes);
+  if (!isCurrent(p_index, p_screen)) {
+    return Outcome::LEAVE;
+  }
+  if (!sendable) {
     return Outcome::CONTINUE;
   }
-  IFrameEncoder* encoder = lanes->m_contexts[0]->getEncoder();
-  if (encoder == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "frameEncoder != NULL");
-  }
-  const FrameCodecInfo* codecInfo = encoder->getCodecInfo();
-  if (codecInfo == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "codecInfo != NULL");
-  }
-  const bool_t multiSlice = codecInfo->m_multiSlice;
   uint32_t first[MAX_SLICES];
   uint32_t last[MAX_SLICES];
   uint32_t slices = Slicer::computeSlices(setBlocks, multiSlice, first, last);
@@ -396,10 +466,6 @@ SlicerPass::Outcome SlicerPass::encodeFrame(uint32_t p_index, ScreenTrack* p_scr
   p_screen->m_screenData = nullptr;
   p_screen->m_diffmap = nullptr;
   p_screen->m_nextFrameTime = nextFrameTime;
-  const StreamingRemoteSettings& streaming = m_connection->getStreamingSettings();
-  const uint8_t frameQuality =
-      Slicer::computeDynamicQuality(streaming.m_streamingMode, streaming.m_display.m_dynamicQualityMin,
-                                    streaming.m_display.m_dynamicQualityMax, m_channel->getNetworkQuality());
   IDiffmap* sliceMaps[MAX_SLICES] = {};
   for (uint32_t k = 0; k < slices; ++k) {
     if (slices == 1) {
@@ -416,40 +482,48 @@ SlicerPass::Outcome SlicerPass::encodeFrame(uint32_t p_index, ScreenTrack* p_scr
   const String monitor = p_screen->m_monitorName;
   const unsigned long long adapterID = static_cast<unsigned long long>(p_screen->m_adapterID);
   const char* layerName = zor_getFrameLayerTypeString(layer);
-  m_level.m_mutex.unlock();
   uint32_t queued = 0;
-  for (uint32_t k = 0; k < slices; ++k) {
-    IFrameEncoderContext* context = lanes->m_contexts[laneOf[k]];
-    (void)context->setQuality(frameQuality);
-    const bool_t lastSlice = k + 1 == slices ? TRUE : FALSE;
-    const bool_t ok = encodeScreenData(p_index, layer, streamID, static_cast<uint8_t>(k), lastSlice, context,
-                                       lanes->m_pools[laneOf[k]], screenData, sliceMaps[k]);
-    if (slices > 1) {
-      if (ok) {
-        ZOR_LOG_DEBUG("Enqueued frame:%llu (slice:%u) in screen:%u for adapterID:0x%llx, layer:%s",
-                      static_cast<unsigned long long>(m_frameID), k, p_index, adapterID, layerName);
-      } else {
-        ZOR_LOG_WARN("Unable to encode frame:%llu (slice:%u) in screen:%u for adapterID:0x%llx, layer:%s. Skip frame",
-                     static_cast<unsigned long long>(m_frameID), k, p_index, adapterID, layerName);
+  uint8_t contextQuality = 255;
+  {
+    ZOR_UNLOCKED_SCOPE(*m_guard);
+    // Read as one whole copy: a settings request on the receive thread replaces them meanwhile.
+    const StreamingRemoteSettings streaming = m_connection->getStreamingSettingsCopy();
+    const uint8_t frameQuality =
+        Slicer::computeDynamicQuality(streaming.m_streamingMode, streaming.m_display.m_dynamicQualityMin,
+                                      streaming.m_display.m_dynamicQualityMax, m_channel->getNetworkQuality());
+    for (uint32_t k = 0; k < slices; ++k) {
+      IFrameEncoderContext* context = lanes->m_contexts[laneOf[k]];
+      (void)context->setQuality(frameQuality);
+      const bool_t lastSlice = k + 1 == slices ? TRUE : FALSE;
+      const bool_t ok = encodeScreenData(p_index, layer, streamID, static_cast<uint8_t>(k), lastSlice, context,
+                                         lanes->m_pools[laneOf[k]], screenData, sliceMaps[k]);
+      if (slices > 1) {
+        if (ok) {
+          ZOR_LOG_DEBUG("Enqueued frame:%llu (slice:%u) in screen:%u for adapterID:0x%llx, layer:%s",
+                        static_cast<unsigned long long>(m_frameID), k, p_index, adapterID, layerName);
+        } else {
+          ZOR_LOG_WARN(
+              "Unable to encode frame:%llu (slice:%u) in screen:%u for adapterID:0x%llx, layer:%s. Skip frame",
+              static_cast<unsigned long long>(m_frameID), k, p_index, adapterID, layerName);
+        }
       }
+      queued += ok ? 1 : 0;
+      sliceMaps[k]->release();
     }
-    queued += ok ? 1 : 0;
-    sliceMaps[k]->release();
+    contextQuality = lanes->m_contexts[laneOf[0]]->getQuality();
+    if (slices > 1) {
+      ZOR_LOG_DEBUG("Produced slices:%u for frame:%llu in screen:%u for adapterID:0x%llx, layer:%s", slices,
+                    static_cast<unsigned long long>(m_frameID), p_index, adapterID, layerName);
+      m_frameID = Slicer::nextFrameID(m_frameID);
+    } else if (queued == 1) {
+      ZOR_LOG_DEBUG("Enqueued frame %llu in screen:%u for adapterID:0x%llx, layer:%s",
+                    static_cast<unsigned long long>(m_frameID), p_index, adapterID, layerName);
+      m_frameID = Slicer::nextFrameID(m_frameID);
+    } else {
+      ZOR_LOG_WARN("Unable to encode frame %llu in screen:%u for adapterID:0x%llx, layer:%s. Skip frame",
+                   static_cast<unsigned long long>(m_frameID), p_index, adapterID, layerName);
+    }
   }
-  const uint8_t contextQuality = lanes->m_contexts[laneOf[0]]->getQuality();
-  if (slices > 1) {
-    ZOR_LOG_DEBUG("Produced slices:%u for frame:%llu in screen:%u for adapterID:0x%llx, layer:%s", slices,
-                  static_cast<unsigned long long>(m_frameID), p_index, adapterID, layerName);
-    m_frameID = Slicer::nextFrameID(m_frameID);
-  } else if (queued == 1) {
-    ZOR_LOG_DEBUG("Enqueued frame %llu in screen:%u for adapterID:0x%llx, layer:%s",
-                  static_cast<unsigned long long>(m_frameID), p_index, adapterID, layerName);
-    m_frameID = Slicer::nextFrameID(m_frameID);
-  } else {
-    ZOR_LOG_WARN("Unable to encode frame %llu in screen:%u for adapterID:0x%llx, layer:%s. Skip frame",
-                 static_cast<unsigned long long>(m_frameID), p_index, adapterID, layerName);
-  }
-  m_level.m_mutex.lock();
   m_slicer.retire(lanes);
   if (queued < slices) {
     // A change that never reached the viewer is sent with the next frame.
@@ -490,12 +564,9 @@ void SlicerPass::restorePending(uint32_t p_index, ScreenTrack* p_screen, IScreen
 }
 
 void SlicerPass::signalCapture(const String& p_monitor) {
-  IDisplayHandler* displayHandler = m_connection->getDisplayHandler();
-  ZOR_ASSERT(displayHandler != NULL);
   const String monitor = p_monitor;
-  m_level.m_mutex.unlock();
-  displayHandler->signalScreenCapture(monitor);
-  m_level.m_mutex.lock();
+  ZOR_UNLOCKED_SCOPE(*m_guard);
+  m_displayHandler->signalScreenCapture(monitor);
 }
 
 bool_t SlicerPass::encodeScreenData(uint32_t p_index, FrameLayerTypeEnum p_layer, uint32_t p_streamID,
@@ -524,9 +595,20 @@ bool_t SlicerPass::encodeScreenData(uint32_t p_index, FrameLayerTypeEnum p_layer
 
 void SlicerPass::sendCursor(uint32_t p_index, ScreenTrack* p_screen) {
   IPointerCursorData* cursor = p_screen->m_pointerCursorData;
-  if (cursor == nullptr || p_screen->m_pointerCursorSent || !m_channel->canSendCursorFrameUpdate()) {
+  if (cursor == nullptr || p_screen->m_pointerCursorSent) {
     return;
   }
+  bool_t sendable = FALSE;
+  {
+    ZOR_UNLOCKED_SCOPE(*m_guard);
+    sendable = m_channel->canSendCursorFrameUpdate();
+  }
+  // The cursor looked at is the one sent; a newer one that came meanwhile waits for a later pass.
+  if (!sendable || !isCurrent(p_index, p_screen) || p_screen->m_pointerCursorData == nullptr ||
+      p_screen->m_pointerCursorSent) {
+    return;
+  }
+  cursor = p_screen->m_pointerCursorData;
   if (p_screen->m_cursorThreadPool == nullptr) {
     ThreadPool* made = new ThreadPool(1);
     // Without its thread the cursor waits for a later pass, which tries again.
@@ -544,17 +626,18 @@ void SlicerPass::sendCursor(uint32_t p_index, ScreenTrack* p_screen) {
   }
   cursor->addRef();
   pool->addRef();
-  m_level.m_mutex.unlock();
-  const bool_t queued = m_connection->cursorFrameEncodeRequest(p_index, m_cursorFrameID, pool, cursor);
-  if (queued) {
-    ZOR_LOG_DEBUG("Enqueued pointer cursor frame %llu in screen:%u", static_cast<unsigned long long>(m_cursorFrameID),
-                  p_index);
-    m_cursorFrameID = Slicer::nextFrameID(m_cursorFrameID);
-  } else {
-    ZOR_LOG_WARN("Unable to enqueue encode request for pointer cursor frame:%llu in screen:%u. Skip frame",
-                 static_cast<unsigned long long>(m_cursorFrameID), p_index);
+  {
+    ZOR_UNLOCKED_SCOPE(*m_guard);
+    const bool_t queued = m_connection->cursorFrameEncodeRequest(p_index, m_cursorFrameID, pool, cursor);
+    if (queued) {
+      ZOR_LOG_DEBUG("Enqueued pointer cursor frame %llu in screen:%u",
+                    static_cast<unsigned long long>(m_cursorFrameID), p_index);
+      m_cursorFrameID = Slicer::nextFrameID(m_cursorFrameID);
+    } else {
+      ZOR_LOG_WARN("Unable to enqueue encode request for pointer cursor frame:%llu in screen:%u. Skip frame",
+                   static_cast<unsigned long long>(m_cursorFrameID), p_index);
+    }
   }
-  m_level.m_mutex.lock();
   // A cursor that came meanwhile is still to be sent.
   if (isCurrent(p_index, p_screen) && p_screen->m_pointerCursorData == cursor) {
     p_screen->m_pointerCursorSent = 1;
@@ -565,13 +648,23 @@ void SlicerPass::sendCursor(uint32_t p_index, ScreenTrack* p_screen) {
 
 void SlicerPass::sendQualityUpdate(uint32_t p_index, ScreenTrack* p_screen) {
   FrameLayerLanes* lanes = p_screen->findLayer(FrameLayerTypeEnum::QUALITY_UPDATE);
-  if (lanes == nullptr || !m_channel->canSendFrameUpdate(lanes->m_streamID)) {
+  if (lanes == nullptr) {
+    return;
+  }
+  const uint32_t streamID = lanes->m_streamID;
+  bool_t sendable = FALSE;
+  {
+    ZOR_UNLOCKED_SCOPE(*m_guard);
+    sendable = m_channel->canSendFrameUpdate(streamID);
+  }
+  // Only this thread changes the layers of a current screen: the lanes are still its own.
+  if (!sendable || !isCurrent(p_index, p_screen) || p_screen->m_qualityScreenData == nullptr) {
     return;
   }
   if (p_screen->m_blockMap == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen->m_blockMap != NULL");
   }
-  const DisplayServerRemoteSettings& settings = m_connection->getServerSettings().m_display;
+  const DisplayServerRemoteSettings& settings = m_settings;
   const int64_t now = zor_getCurrentTime();
   if (p_screen->m_lastQualityUpdateTime != 0 &&
       p_screen->m_lastQualityUpdateTime + static_cast<int64_t>(settings.m_qualityUpdateInterval) * 1000000 >= now) {
@@ -616,20 +709,22 @@ void SlicerPass::sendQualityUpdate(uint32_t p_index, ScreenTrack* p_screen) {
   const unsigned long long adapterID = static_cast<unsigned long long>(p_screen->m_adapterID);
   IFrameEncoderContext* context = lanes->m_contexts[laneOf[0]];
   lanes->m_lastUse[laneOf[0]] = ++lanes->m_uses;
-  m_level.m_mutex.unlock();
-  (void)context->setQuality(quality);
-  const bool_t queued = encodeScreenData(p_index, FrameLayerTypeEnum::QUALITY_UPDATE, lanes->m_streamID, 0, TRUE,
-                                         context, lanes->m_pools[laneOf[0]], screenData, map);
-  const char* layerName = zor_getFrameLayerTypeString(FrameLayerTypeEnum::QUALITY_UPDATE);
-  if (queued) {
-    ZOR_LOG_DEBUG("Enqueued frame %llu in screen:%u for adapterID:0x%llx, layer:%s",
-                  static_cast<unsigned long long>(m_frameID), p_index, adapterID, layerName);
-    m_frameID = Slicer::nextFrameID(m_frameID);
-  } else {
-    ZOR_LOG_WARN("Unable to encode frame:%llu in screen:%u for adapterID:0x%llx, layer:%s. Skip frame",
-                 static_cast<unsigned long long>(m_frameID), p_index, adapterID, layerName);
+  bool_t queued = FALSE;
+  {
+    ZOR_UNLOCKED_SCOPE(*m_guard);
+    (void)context->setQuality(quality);
+    queued = encodeScreenData(p_index, FrameLayerTypeEnum::QUALITY_UPDATE, lanes->m_streamID, 0, TRUE, context,
+                              lanes->m_pools[laneOf[0]], screenData, map);
+    const char* layerName = zor_getFrameLayerTypeString(FrameLayerTypeEnum::QUALITY_UPDATE);
+    if (queued) {
+      ZOR_LOG_DEBUG("Enqueued frame %llu in screen:%u for adapterID:0x%llx, layer:%s",
+                    static_cast<unsigned long long>(m_frameID), p_index, adapterID, layerName);
+      m_frameID = Slicer::nextFrameID(m_frameID);
+    } else {
+      ZOR_LOG_WARN("Unable to encode frame:%llu in screen:%u for adapterID:0x%llx, layer:%s. Skip frame",
+                   static_cast<unsigned long long>(m_frameID), p_index, adapterID, layerName);
+    }
   }
-  m_level.m_mutex.lock();
   if (!queued && isCurrent(p_index, p_screen) && p_screen->m_blockMap == blockMap) {
     // The blocks taken out are due again rather than never refined.
     (void)blockMap->updateFromDiffmap(map);
@@ -643,13 +738,13 @@ void SlicerPass::sendQualityUpdate(uint32_t p_index, ScreenTrack* p_screen) {
 void SlicerPass::closeConnection(uint32_t p_index) {
   ZOR_LOG_WARN("Unable to create frame encoders in screen:%u after %u resets. Close connection", p_index,
                MAX_FAILED_RESETS);
+  // Off this thread, on one the module's joiner owns: stopping the connection joins its thread,
+  // whose end stops the display channel, which joins this one. The reference keeps the connection
+  // for that stop, which may let the connection's owner release it.
   m_connection->addRef();
-  Thread* thread = new Thread();
-  // Off this thread: stopping the connection stops its display channel, which joins this thread.
-  if (!thread->start(&closeConnectionThread, m_connection, TRUE)) {
+  if (!zor_getRemoteThreadJoiner().start(&closeConnectionThread, m_connection)) {
     // Then the viewer is not told yet: the next failed reset tries again.
     ZOR_LOG_WARN("Unable to close the connection now: no thread to stop it");
-    delete thread;
     m_connection->release();
     return;
   }
@@ -661,25 +756,30 @@ void SlicerPass::finalCleanUp() {
   if (m_channel == nullptr) {
     return;
   }
-  m_level.m_mutex.lock();
-  for (auto it = m_level.m_screens.begin(); it != m_level.m_screens.end(); ++it) {
-    ScreenTrack* screen = it->m_second;
-    if (screen == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "its->m_second != NULL");
+  // The screens' indices are copied under the mutex and their streams ended without it.
+  Array<uint32_t> indices;
+  {
+    MutexGuard guard(m_level.m_mutex);
+    for (auto it = m_level.m_screens.begin(); it != m_level.m_screens.end(); ++it) {
+      if (it->m_second == nullptr) {
+        zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "its->m_second != NULL");
+      }
+      indices.pushBack(it->m_first);
     }
+  }
+  for (size_t i = 0; i < indices.getSize(); ++i) {
     for (FrameLayerTypeEnum layer : LAYER_ORDER) {
-      if (screen->findLayer(layer) == nullptr) {
+      if (!m_slicer.holdsLayer(indices[i], layer)) {
         continue;
       }
-      ZOR_LOG_INFO("Clear frame encoder context in screen:%u for layer:%s", it->m_first,
+      ZOR_LOG_INFO("Clear frame encoder context in screen:%u for layer:%s", indices[i],
                    zor_getFrameLayerTypeString(layer));
-      if (!m_slicer.clearFrameEncoderContext(m_channel, it->m_first, layer)) {
-        ZOR_LOG_WARN("Unable to clear frame encoder context in screen:%u for layer:%s", it->m_first,
+      if (!m_slicer.clearFrameEncoderContext(m_channel, indices[i], layer)) {
+        ZOR_LOG_WARN("Unable to clear frame encoder context in screen:%u for layer:%s", indices[i],
                      zor_getFrameLayerTypeString(layer));
       }
     }
   }
-  m_level.m_mutex.unlock();
   m_slicer.releaseRetired();
 }
 

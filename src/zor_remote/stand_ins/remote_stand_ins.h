@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "zor_common/remote/i_remote_message.h"
+#include "zor_common/remote/i_remote_sessions.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/wrappers/w_object.h"
 #include "zor_core/object/object_identity.h"

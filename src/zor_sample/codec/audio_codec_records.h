@@ -26,26 +26,27 @@
 
 // The feature rows of a request and a proposal in stored order, each level named by p_converter.
 // HALF_FLOAT_16 and ATMOS have no row and cannot be negotiated.
-#define ZOR_AUDIO_CODEC_FEATURE_ROWS(p_row, p_converter)                                                          \
-  p_row(RequestCodecLevel, m_formatUInt8, "formatUInt8", ELEMENT, RequestTypeEnum::NONE, p_converter)             \
-  p_row(RequestCodecLevel, m_formatInt16, "formatInt16", ELEMENT, RequestTypeEnum::NONE, p_converter)             \
-  p_row(RequestCodecLevel, m_formatInt32, "formatInt32", ELEMENT, RequestTypeEnum::NONE, p_converter)             \
-  p_row(RequestCodecLevel, m_formatFloat32, "formatFloat32", ELEMENT, RequestTypeEnum::NONE, p_converter)         \
-  p_row(RequestCodecLevel, m_formatDouble64, "formatDouble64", ELEMENT, RequestTypeEnum::NONE, p_converter)       \
-  p_row(Boolean, m_format, "format", ELEMENT, FALSE)                                                              \
-  p_row(RequestCodecLevel, m_modelMono, "modelMono", ELEMENT, RequestTypeEnum::NONE, p_converter)                 \
-  p_row(RequestCodecLevel, m_modelStereo, "modelStereo", ELEMENT, RequestTypeEnum::NONE, p_converter)             \
-  p_row(RequestCodecLevel, m_modelQuadraphonic, "modelQuadraphonic", ELEMENT, RequestTypeEnum::NONE, p_converter) \
-  p_row(RequestCodecLevel, m_modelSurround51, "modelSurround51", ELEMENT, RequestTypeEnum::NONE, p_converter)     \
-  p_row(RequestCodecLevel, m_modelSurround61, "modelSurround61", ELEMENT, RequestTypeEnum::NONE, p_converter)     \
-  p_row(RequestCodecLevel, m_modelSurround71, "modelSurround71", ELEMENT, RequestTypeEnum::NONE, p_converter)     \
-  p_row(Boolean, m_model, "model", ELEMENT, FALSE)                                                                \
-  p_row(RequestCodecLevel, m_variableQuality, "variableQuality", ELEMENT, RequestTypeEnum::NONE, p_converter)     \
-  p_row(RequestCodecLevel, m_lossless, "lossless", ELEMENT, RequestTypeEnum::NONE, p_converter)                   \
-  p_row(RequestCodecLevel, m_splittedChannels, "splittedChannels", ELEMENT, RequestTypeEnum::NONE, p_converter)   \
-  p_row(RequestCodecLevel, m_compressionRle, "compressionRle", ELEMENT, RequestTypeEnum::NONE, p_converter)       \
-  p_row(RequestCodecLevel, m_compressionLz4, "compressionLz4", ELEMENT, RequestTypeEnum::NONE, p_converter)       \
-  p_row(RequestCodecLevel, m_compressionZip, "compressionZip", ELEMENT, RequestTypeEnum::NONE, p_converter)       \
+#define ZOR_AUDIO_CODEC_FEATURE_ROWS(p_row, p_converter)                                                              \
+  p_row(RequestCodecLevel, m_formatUInt8, "formatUInt8", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)           \
+  p_row(RequestCodecLevel, m_formatInt16, "formatInt16", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)           \
+  p_row(RequestCodecLevel, m_formatInt32, "formatInt32", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)           \
+  p_row(RequestCodecLevel, m_formatFloat32, "formatFloat32", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)       \
+  p_row(RequestCodecLevel, m_formatDouble64, "formatDouble64", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)     \
+  p_row(Boolean, m_format, "format", ELEMENT, FALSE)                                                                  \
+  p_row(RequestCodecLevel, m_modelMono, "modelMono", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)               \
+  p_row(RequestCodecLevel, m_modelStereo, "modelStereo", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)           \
+  p_row(RequestCodecLevel, m_modelQuadraphonic, "modelQuadraphonic", ELEMENT, RequestTypeEnum::NONE, NONE,            \
+        p_converter)                                                                                                  \
+  p_row(RequestCodecLevel, m_modelSurround51, "modelSurround51", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)   \
+  p_row(RequestCodecLevel, m_modelSurround61, "modelSurround61", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)   \
+  p_row(RequestCodecLevel, m_modelSurround71, "modelSurround71", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)   \
+  p_row(Boolean, m_model, "model", ELEMENT, FALSE)                                                                    \
+  p_row(RequestCodecLevel, m_variableQuality, "variableQuality", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)   \
+  p_row(RequestCodecLevel, m_lossless, "lossless", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)                 \
+  p_row(RequestCodecLevel, m_splittedChannels, "splittedChannels", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter) \
+  p_row(RequestCodecLevel, m_compressionRle, "compressionRle", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)     \
+  p_row(RequestCodecLevel, m_compressionLz4, "compressionLz4", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)     \
+  p_row(RequestCodecLevel, m_compressionZip, "compressionZip", ELEMENT, RequestTypeEnum::NONE, NONE, p_converter)     \
   p_row(Boolean, m_compression, "compression", ELEMENT, FALSE)
 
 namespace zor {
@@ -57,14 +58,14 @@ typedef FieldCodecSet<AudioModelEnum> FieldAudioModelSet;
 // order of preference; a read adds the stored values to what a set holds.
 class AudioCodecInfo : public NegotiationRecordT<AudioCodecInfo> {
  public:
-#define ZOR_AUDIO_CODEC_INFO_FIELDS(p_row)                                                            \
-  ZOR_AUDIO_CODEC_NAME_ROWS(p_row)                                                                    \
-  p_row(AudioTypeBitsSet, m_formats, "formats", ELEMENT, {}, &zor_convertAudioTypeBitsEnum)           \
-  p_row(AudioModelSet, m_models, "models", ELEMENT, {}, &zor_convertAudioModelEnum)                   \
-  p_row(Boolean, m_variableQuality, "variableQuality", ELEMENT, FALSE)                                \
-  p_row(Boolean, m_lossless, "lossless", ELEMENT, FALSE)                                              \
-  p_row(Boolean, m_splittedChannels, "splittedChannels", ELEMENT, FALSE)                              \
-  p_row(CompressionSet, m_compressions, "compressions", ELEMENT, {}, &zor_convertCompressionTypeEnumName)
+#define ZOR_AUDIO_CODEC_INFO_FIELDS(p_row)                                                                      \
+  ZOR_AUDIO_CODEC_NAME_ROWS(p_row)                                                                              \
+  p_row(AudioTypeBitsSet, m_formats, "formats", ELEMENT, {}, NONE, &zor_convertAudioTypeBitsEnum)               \
+  p_row(AudioModelSet, m_models, "models", ELEMENT, {}, NONE, &zor_convertAudioModelEnum)                       \
+  p_row(Boolean, m_variableQuality, "variableQuality", ELEMENT, FALSE)                                          \
+  p_row(Boolean, m_lossless, "lossless", ELEMENT, FALSE)                                                        \
+  p_row(Boolean, m_splittedChannels, "splittedChannels", ELEMENT, FALSE)                                        \
+  p_row(CompressionSet, m_compressions, "compressions", ELEMENT, {}, NONE, &zor_convertCompressionTypeEnumName)
   ZOR_RECORD_FIELDS(AudioCodecInfo, ZOR_AUDIO_CODEC_INFO_FIELDS)
 #undef ZOR_AUDIO_CODEC_INFO_FIELDS
 };

@@ -22,7 +22,7 @@ struct OggVorbisFormatInfoLevel {
   ZOR_CLASS_IDENTITY("OggVorbisFormatInfo", ZOR_OGG_VORBIS_FORMAT_INFO_CLASS_GUID)
 
   // Quality 80 until set, and again after clear.
-#define ZOR_OGG_VORBIS_FORMAT_INFO_FIELDS(p_row) p_row(UInt8, m_quality, "quality", ATTRIBUTE, 80)
+#define ZOR_OGG_VORBIS_FORMAT_INFO_FIELDS(p_row) p_row(UInt8, m_quality, "quality", ATTRIBUTE, 80, GET_SET(getQuality, setQuality))
   ZOR_RECORD_FIELDS(OggVorbisFormatInfoLevel, ZOR_OGG_VORBIS_FORMAT_INFO_FIELDS)
 #undef ZOR_OGG_VORBIS_FORMAT_INFO_FIELDS
 };
@@ -31,8 +31,6 @@ class OggVorbisFormatInfo : public WrapperLevelT<OggVorbisFormatInfo,
                                                  WNativeFormatInfoT<IOggVorbisFormatInfo, INativeFormatInfo>,
                                                  OggVorbisFormatInfoLevel> {
  public:
-  uint8_t getQuality() const override { return getLevel().m_quality; }
-  void setQuality(uint8_t p_quality) override { getLevel().m_quality = p_quality; }
   OggVorbisFormatInfoReserved* getOggVorbisFormatInfoReserved() const override { return getLevelReserved(); }
 };
 

@@ -27,19 +27,21 @@ namespace zor {
 // in 32 bits and travel as one byte, named by their converters.
 struct PackedAudioDataLevel {
   ZOR_CLASS_IDENTITY("PackedAudioData", ZOR_PACKED_AUDIO_DATA_CLASS_GUID)
-#define ZOR_PACKED_AUDIO_DATA_FIELDS(p_row)                                                               \
-  p_row(UInt8, m_numOfChannels, "numOfChannels", ATTRIBUTE, 0)                                            \
-  p_row(UInt64, m_numOfSamples, "numOfSamples", ATTRIBUTE, 0)                                             \
-  p_row(UInt32, m_samplesPerSec, "samplesPerSec", ATTRIBUTE, 0)                                           \
-  p_row(UInt32, m_codecSampleRate, "codecSampleRate", ATTRIBUTE, 0)                                       \
+#define ZOR_PACKED_AUDIO_DATA_FIELDS(p_row)                                                                   \
+  p_row(UInt8, m_numOfChannels, "numOfChannels", ATTRIBUTE, 0, GET(getNumOfChannels))                            \
+  p_row(UInt64, m_numOfSamples, "numOfSamples", ATTRIBUTE, 0, GET(getNumOfSamples))                              \
+  p_row(UInt32, m_samplesPerSec, "samplesPerSec", ATTRIBUTE, 0, GET(getSamplesPerSec))                           \
+  p_row(UInt32, m_codecSampleRate, "codecSampleRate", ATTRIBUTE, 0, GET(getCodecSampleRate))                     \
   p_row(Enum8<AudioTypeBitsEnum>, m_codecAudioFormat, "codecAudioFormat", ATTRIBUTE, AudioTypeBitsEnum::NONE, \
-        &zor_convertAudioTypeBitsEnum)                                                                    \
-  p_row(Enum8<AudioModelEnum>, m_codecAudioModel, "codecAudioModel", ATTRIBUTE, AudioModelEnum::NONE,     \
-        &zor_convertAudioModelEnum)                                                                       \
-  p_row(UInt32, m_timeWindow, "timeWindow", ATTRIBUTE, 0)                                                 \
-  p_row(Bytes, m_packedData, "packedData", ELEMENT, Array<uint8_t>())                                     \
-  p_row(UInt32, m_uncompressedSize, "uncompressedSize", ATTRIBUTE, 0)                                     \
-  p_row(Boolean, m_keyTrack, "keyTrack", ATTRIBUTE, FALSE)
+        GET(getCodecAudioFormat),                                                                                \
+        &zor_convertAudioTypeBitsEnum)                                                                        \
+  p_row(Enum8<AudioModelEnum>, m_codecAudioModel, "codecAudioModel", ATTRIBUTE, AudioModelEnum::NONE,         \
+        GET(getCodecAudioModel),                                                                                 \
+        &zor_convertAudioModelEnum)                                                                           \
+  p_row(UInt32, m_timeWindow, "timeWindow", ATTRIBUTE, 0, GET(getTimeWindow))                                    \
+  p_row(Bytes, m_packedData, "packedData", ELEMENT, Array<uint8_t>())                                         \
+  p_row(UInt32, m_uncompressedSize, "uncompressedSize", ATTRIBUTE, 0, GET(getUncompressedSize))                  \
+  p_row(Boolean, m_keyTrack, "keyTrack", ATTRIBUTE, FALSE, GET(isKeyTrack))
   ZOR_RECORD_FIELDS(PackedAudioDataLevel, ZOR_PACKED_AUDIO_DATA_FIELDS)
 #undef ZOR_PACKED_AUDIO_DATA_FIELDS
 };
@@ -85,16 +87,7 @@ class PackedAudioDataReservedT final : public PackedAudioDataReserved {
 class PackedAudioData : public ObjectLevelT<PackedAudioData, ObjectT<IPackedAudioData>, PackedAudioDataLevel,
                                             PackedAudioDataReservedT> {
  public:
-  uint8_t getNumOfChannels() const override { return getLevel().m_numOfChannels; }
-  uint64_t getNumOfSamples() const override { return getLevel().m_numOfSamples; }
-  uint32_t getSamplesPerSec() const override { return getLevel().m_samplesPerSec; }
-  uint32_t getCodecSampleRate() const override { return getLevel().m_codecSampleRate; }
-  AudioTypeBitsEnum getCodecAudioFormat() const override { return getLevel().m_codecAudioFormat; }
-  AudioModelEnum getCodecAudioModel() const override { return getLevel().m_codecAudioModel; }
-  uint32_t getTimeWindow() const override { return getLevel().m_timeWindow; }
   const Array<uint8_t>* getPackedData() const override { return &getLevel().m_packedData; }
-  uint32_t getUncompressedSize() const override { return getLevel().m_uncompressedSize; }
-  bool_t isKeyTrack() const override { return getLevel().m_keyTrack; }
   PackedAudioDataReserved* getPackedAudioDataReserved() const override { return getLevelReserved(); }
 };
 

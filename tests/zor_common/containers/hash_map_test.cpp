@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -398,17 +400,17 @@ TEST(HashMapInsertion, GrowthRefilesInChainOrderAndKeepsAddresses) {
   EXPECT_EQ(*value, 30);
 }
 
-TEST(HashMapInsertion, GrowthMovesTheBucketNodesInsteadOfMakingThemAgain) {
+TEST(HashMapInsertion, GrowthMakesOnlyTheNewBucketArray) {
   typedef CountingAllocator<7> Counting;
   Counting::reset();
   {
     IntMap map;
     map.setAllocatorUnsafe(Counting::get());
     fillInts(map, 5);
-    ASSERT_EQ(Counting::s_allocations, 11);  // the array, then an entry and a node per key
+    ASSERT_EQ(Counting::s_allocations, 3);  // the array, then two slabs of four entries
     ASSERT_TRUE(map.pushBack(6, 60, nullptr));
     ASSERT_EQ(map.m_bucketCount, 16u);
-    EXPECT_EQ(Counting::s_allocations, 14) << "only the new array, the entry and its node";
+    EXPECT_EQ(Counting::s_allocations, 4) << "only the new array; the entry takes a slot of the second slab";
     EXPECT_EQ(Counting::s_frees, 1) << "only the old array";
     for (int key = 1; key <= 6; ++key) {
       const std::vector<const IntMap::Entry*> bucket = map.bucket(static_cast<uint64_t>(key));
@@ -729,6 +731,209 @@ TEST(HashMapRemoval, PointerValuesOutliveTheirEntries) {
   EXPECT_EQ(list.getSize(), 1u);
 }
 
+// ---- The store: slots, slabs and their reuse -------------------------------------------------
+
+// The map against a model of its chain: order both ways, every key's value, and every entry filed
+// in the bucket of its hash, as many times as there are entries.
+void expectInStep(IntMap& p_map, const std::vector<int>& p_model) {
+  ASSERT_EQ(keysOf(p_map), p_model);
+  ASSERT_EQ(p_map.getSize(), p_model.size());
+  std::vector<int> backwards;
+  for (IntMap::iterator position = p_map.end(); position.m_previous != nullptr;) {
+    --position;
+    backwards.push_back(position->m_first);
+  }
+  EXPECT_EQ(backwards, std::vector<int>(p_model.rbegin(), p_model.rend()));
+  for (int key : p_model) {
+    IntMap::iterator found = p_map.find(key);
+    ASSERT_NE(found.m_current, nullptr) << key;
+    EXPECT_EQ(found->m_second, key * 3);
+  }
+  uint64_t filed = 0;
+  for (uint64_t index = 0; index < p_map.m_bucketCount; ++index) {
+    for (const IntMap::Entry* entry : p_map.bucket(index)) {
+      EXPECT_EQ(entry->m_hash % p_map.m_bucketCount, index);
+      ++filed;
+    }
+  }
+  EXPECT_EQ(filed, p_model.size());
+}
+
+TEST(HashMapStore, ChurnKeepsChainBucketsAndValuesInStep) {
+  IntMap map;
+  std::vector<int> model;
+  uint64_t state = 0x2545F4914F6CDD1Dull;
+  auto draw = [&state](uint64_t p_bound) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return (state >> 33) % p_bound;
+  };
+  // Multiples of 8 crowd a few buckets at every size; removals free slots in the middle of slabs
+  // that the insertions after them take again.
+  for (int step = 0; step < 6000; ++step) {
+    const int key = static_cast<int>(draw(700)) * 8;
+    const auto at = std::find(model.begin(), model.end(), key);
+    const bool present = at != model.end();
+    switch (draw(5)) {
+      case 0:
+        ASSERT_EQ(map.pushBack(key, key * 3, nullptr), !present);
+        if (!present) {
+          model.push_back(key);
+        }
+        break;
+      case 1:
+        ASSERT_EQ(map.pushFront(key, key * 3, nullptr), !present);
+        if (!present) {
+          model.insert(model.begin(), key);
+        }
+        break;
+      case 2:
+        if (!model.empty()) {
+          const int successor = model[draw(model.size())];
+          IntMap::iterator position = map.find(successor);
+          ASSERT_EQ(map.insert(key, position, 0, key * 3, nullptr), !present);
+          if (!present) {
+            model.insert(std::find(model.begin(), model.end(), successor), key);
+          }
+        }
+        break;
+      default:
+        ASSERT_EQ(map.remove(key), present);
+        if (present) {
+          model.erase(at);
+        }
+    }
+    if (step % 500 == 499) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      expectInStep(map, model);
+    }
+  }
+  while (!model.empty()) {
+    const size_t index = draw(model.size());
+    ASSERT_TRUE(map.remove(model[index]));
+    model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+  EXPECT_EQ(map.m_buckets, nullptr);
+  EXPECT_EQ(map.m_bucketCount, 0u);
+}
+
+TEST(HashMapStore, RemovedEntriesSlotsServeTheNextInsertions) {
+  typedef CountingAllocator<8> Counting;
+  Counting::reset();
+  {
+    IntMap map;
+    map.setAllocatorUnsafe(Counting::get());
+    fillInts(map, 20);
+    const int64_t made = Counting::s_allocations;
+    for (int round = 0; round < 50; ++round) {
+      for (int key = 1; key <= 20; key += 2) {
+        ASSERT_TRUE(map.remove(key + round * 20));
+        ASSERT_TRUE(map.pushBack(key + (round + 1) * 20, 0, nullptr));
+      }
+      for (int key = 2; key <= 20; key += 2) {
+        ASSERT_TRUE(map.remove(key + round * 20));
+        ASSERT_TRUE(map.pushBack(key + (round + 1) * 20, 0, nullptr));
+      }
+    }
+    EXPECT_EQ(map.getSize(), 20u);
+    EXPECT_EQ(Counting::s_allocations, made) << "a thousand replacements take no memory";
+    std::vector<int> expected;
+    for (int key = 1; key <= 20; key += 2) {
+      expected.push_back(key + 1000);
+    }
+    for (int key = 2; key <= 20; key += 2) {
+      expected.push_back(key + 1000);
+    }
+    EXPECT_EQ(keysOf(map), expected);
+  }
+  EXPECT_EQ(Counting::live(), 0);
+}
+
+TEST(HashMapStore, AFillMakesFewBlocksThatStayPut) {
+  typedef CountingAllocator<9> Counting;
+  Counting::reset();
+  IntMap map;
+  map.setAllocatorUnsafe(Counting::get());
+  ASSERT_TRUE(map.pushBack(0, 0, nullptr));
+  const int* first = &map.front();
+  for (int key = 1; key < 100000; ++key) {
+    ASSERT_TRUE(map.pushBack(key, key, nullptr));
+  }
+  EXPECT_EQ(first, &map.find(0)->m_second);
+  // Slabs double up to some 32 KiB each: 4, 4, 8, ... 512 entries, then about 800 a slab.
+  EXPECT_LT(Counting::live(), 140);
+  map.clear();
+  EXPECT_EQ(Counting::live(), 0);
+}
+
+// A key whose copy can be made to fail.
+struct FragileKey {
+  static inline bool s_failCopies = false;
+  explicit FragileKey(int p_id) : m_id(p_id) {}
+  FragileKey(const FragileKey& p_other) : m_id(p_other.m_id) {
+    if (s_failCopies) {
+      throw std::runtime_error("copy refused");
+    }
+  }
+  bool operator==(const FragileKey& p_other) const { return m_id == p_other.m_id; }
+  int m_id;
+};
+
+}  // namespace
+
+template <>
+struct zor::Hash<FragileKey> {
+  uint32_t operator()(const FragileKey& p_key) const { return static_cast<uint32_t>(p_key.m_id); }
+};
+
+namespace {
+
+TEST(HashMapStore, AKeyCopyThatThrowsLeavesTheMapAsItWas) {
+  typedef CountingAllocator<10> Counting;
+  Counting::reset();
+  {
+    ProbeMap<FragileKey, int> map;
+    map.setAllocatorUnsafe(Counting::get());
+    FragileKey::s_failCopies = true;
+    EXPECT_THROW(map.pushBack(FragileKey(1), 1, nullptr), std::runtime_error);
+    EXPECT_EQ(map.m_buckets, nullptr);
+    EXPECT_EQ(Counting::live(), 0);
+
+    FragileKey::s_failCopies = false;
+    for (int id = 1; id <= 4; ++id) {
+      ASSERT_TRUE(map.pushBack(FragileKey(id), id, nullptr));
+    }
+    FragileKey::s_failCopies = true;
+    EXPECT_THROW(map.pushFront(FragileKey(9), 9, nullptr), std::runtime_error);  // in a new slab
+    FragileKey::s_failCopies = false;
+    EXPECT_EQ(map.getSize(), 4u);
+    EXPECT_TRUE(map.find(FragileKey(9)) == map.end());
+    ASSERT_TRUE(map.pushBack(FragileKey(5), 5, nullptr));
+    std::vector<int> ids;
+    for (auto position = map.begin(); position != map.end(); ++position) {
+      ids.push_back(position->m_first.m_id);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5}));
+  }
+  EXPECT_EQ(Counting::live(), 0);
+}
+
+// A removed entry's slot stays in its slab for the next insertion: it is poisoned, so a write
+// through an address taken before the removal is still reported as on the heap.
+TEST(HashMapStore, AUseOfARemovedEntryIsReportedInSanitizerBuilds) {
+  if (!ZOR_HEAP_EXACT_BLOCKS) {
+    GTEST_SKIP() << "only sanitizer builds poison";
+  }
+  EXPECT_DEATH(
+      {
+        IntMap map;
+        fillInts(map, 3);
+        volatile int* value = &map.find(2)->m_second;
+        map.remove(2);
+        *value = 1;
+      },
+      "use-after-(poison|free)");
+}
+
 // ---- Copy, swap, clear, lifetime ------------------------------------------------------------
 
 TEST(HashMapCopy, ClearReturnsToNoBucketArrayAndKeepsTheAllocator) {
@@ -740,7 +945,7 @@ TEST(HashMapCopy, ClearReturnsToNoBucketArrayAndKeepsTheAllocator) {
 
   map.setAllocatorUnsafe(Counting::get());
   ASSERT_TRUE(map.pushBack(1, 10, nullptr));
-  EXPECT_EQ(Counting::s_allocations, 3);  // bucket array, entry, bucket node
+  EXPECT_EQ(Counting::s_allocations, 2);  // bucket array, slab
   map.clear();
   EXPECT_EQ(Counting::live(), 0);
   EXPECT_TRUE(map.begin() == map.end());
@@ -749,7 +954,7 @@ TEST(HashMapCopy, ClearReturnsToNoBucketArrayAndKeepsTheAllocator) {
   EXPECT_EQ(map.m_allocator, Counting::get());
 
   fillInts(map, 6);
-  EXPECT_EQ(Counting::live(), 13);  // 6 entries, 6 bucket nodes, one array of 16 lists
+  EXPECT_EQ(Counting::live(), 3);  // two slabs of four entries, one array of 16 buckets
   map.clear();
   EXPECT_EQ(Counting::live(), 0);
   EXPECT_TRUE(map.isEmpty());
@@ -777,7 +982,7 @@ TEST(HashMapCopy, CopyRebuildsInSourceOrderFromItsOwnAllocator) {
   EXPECT_EQ(target.find(String("a"))->m_second, 1u);
   EXPECT_EQ(target.m_allocator, TargetHeap::get());
   EXPECT_EQ(SourceHeap::s_allocations, sourceAllocations);
-  EXPECT_EQ(TargetHeap::live(), 7);  // 3 entries, 3 nodes, 1 array
+  EXPECT_EQ(TargetHeap::live(), 2);  // 1 slab for the 3 entries, 1 array
 
   // The copy's keys own their text.
   source.clear();

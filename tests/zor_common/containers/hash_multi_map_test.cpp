@@ -477,15 +477,15 @@ TEST(HashMultiMapCopy, EntriesAndBucketsUseTheMapsAllocatorValuesTheDefault) {
     IntMultiMap map;
     map.setAllocatorUnsafe(CountingAllocator::get());
     map.pushBack(1, 10, nullptr);
-    // One bucket array, one entry, one bucket node; the values' storage comes from elsewhere.
-    EXPECT_EQ(CountingAllocator::s_allocations, 3);
+    // One bucket array, one slab for the entries; the values' storage comes from elsewhere.
+    EXPECT_EQ(CountingAllocator::s_allocations, 2);
     for (int value = 0; value < 100; ++value) {
       map.pushBack(1, value, nullptr);
     }
-    EXPECT_EQ(CountingAllocator::s_allocations, 3);
+    EXPECT_EQ(CountingAllocator::s_allocations, 2);
     EXPECT_EQ(map.m_head->m_second.getAllocatedSize(), 128u) << "the array's default power-of-two model";
     map.clear();
-    EXPECT_EQ(CountingAllocator::s_frees, 3);
+    EXPECT_EQ(CountingAllocator::s_frees, 2);
     EXPECT_EQ(map.m_allocator, CountingAllocator::get()) << "clear keeps the allocator";
     map.pushBack(2, 20, nullptr);
   }

@@ -1,7 +1,8 @@
-// The wrappers of the device-side graphics interfaces over the fake graphics module: every
-// operation of every list reaches the inner object with the same arguments and hands its answer
-// back, each interface's operations sit in their published dispatch slots, and a wrapper creates
-// its one inner object only when set up, also under a device back end built on it.
+// The wrappers of the device-side graphics interfaces over the fake graphics module: each
+// interface's operations sit in their published dispatch slots, and a wrapper creates its one
+// inner object only when set up, also under a device back end built on it. Every graphics row is
+// walked here by the test machine (zor_core/module_walks.h): every operation of every interface's
+// chain reaches the inner object with the same arguments and hands its answer back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_common/support/fake_graphics_module.h"
 #include "zor_common/support/interface_slot_support.h"
 #include "zor_common/wrappers/w_device_command_buffer_2d.h"
@@ -31,7 +33,7 @@
 #include "zor_common/wrappers/w_illustrator_engine.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/forwarding_test_support.h"
-#include "zor_core/recording_operations.h"
+#include "zor_core/module_walks.h"
 #include "zor_core/wrapper_test_support.h"
 
 namespace graphics_wrappers {
@@ -50,35 +52,7 @@ class GraphicsWrappers : public zor_core_test::InstalledApplicationData {
   }
 };
 
-// ---- Forwarding ----
-
-#define ZOR_FORWARDED ZOR_EXPECT_OPERATION_FORWARDED
-
-#define ZOR_GRAPHICS_FORWARDING_TEST(p_name, ...) ZOR_WRAPPER_FORWARDING_TEST(GraphicsWrappers, p_name, __VA_ARGS__)
-
-ZOR_GRAPHICS_FORWARDING_TEST(GraphicsDevice, ZOR_GRAPHICS_DEVICE_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(GraphicsContext, ZOR_GRAPHICS_CONTEXT_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(GraphicsShaderGenerator, ZOR_GRAPHICS_SHADER_GENERATOR_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(GLSLGenerator, ZOR_GRAPHICS_SHADER_GENERATOR_OPERATIONS(ZOR_FORWARDED)
-                                                ZOR_GLSL_GENERATOR_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(GraphicsEngine, ZOR_GRAPHICS_ENGINE_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(GraphicsEngine2D, ZOR_GRAPHICS_ENGINE_OPERATIONS(ZOR_FORWARDED)
-                                                   ZOR_GRAPHICS_ENGINE_2D_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(GraphicsEngine3D, ZOR_GRAPHICS_ENGINE_OPERATIONS(ZOR_FORWARDED)
-                                                   ZOR_GRAPHICS_ENGINE_3D_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(IllustratorEngine, ZOR_GRAPHICS_ENGINE_OPERATIONS(ZOR_FORWARDED)
-                                                    ZOR_ILLUSTRATOR_ENGINE_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(DeviceCommandBuffer2D, ZOR_DEVICE_COMMAND_BUFFER_2D_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(DeviceCommandBuffer3D, ZOR_DEVICE_COMMAND_BUFFER_3D_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(Draw2DRenderingLayer, ZOR_DRAW_2D_RENDERING_LAYER_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(Draw3DRenderingLayer, ZOR_DRAW_3D_RENDERING_LAYER_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(DeviceDrawable, ZOR_DEVICE_DRAWABLE_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(DeviceWindowDrawable, ZOR_DEVICE_DRAWABLE_OPERATIONS(ZOR_FORWARDED)
-                                                       ZOR_DEVICE_WINDOW_DRAWABLE_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(DeviceOffscreenDrawable, ZOR_DEVICE_DRAWABLE_OPERATIONS(ZOR_FORWARDED)
-                                                          ZOR_DEVICE_OFFSCREEN_DRAWABLE_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(DeviceFontFace, ZOR_DEVICE_FONT_FACE_OPERATIONS(ZOR_FORWARDED))
-ZOR_GRAPHICS_FORWARDING_TEST(DeviceLight, ZOR_DEVICE_LIGHT_OPERATIONS(ZOR_FORWARDED))
+// ---- The inner object ----
 
 TEST_F(GraphicsWrappers, TheClassNameIsTheInnerObjects) {
   WGraphicsContext* context = new ExtendedWrapper<WGraphicsContext>();
@@ -232,24 +206,30 @@ class TestBackEnd : public WGraphicsDevice {
   IGraphicsDevice* inner() const { return m_interfaceObject; }
 };
 
-// Every operation but the one the back end answers.
-#define ZOR_FORWARDED_UNLESS_OVERRIDDEN(p_kind, p_result, p_name, p_parameters, p_arguments, p_const) \
-  if (std::string(#p_name) != "getLongName") {                                                        \
-    ZOR_EXPECT_OPERATION_FORWARDED(p_kind, p_result, p_name, p_parameters, p_arguments, p_const)      \
+// Walks every operation of the device's list through the wrapper but the one the back end answers.
+struct ForwardedUnlessOverridden {
+  IGraphicsDevice* m_wrapper;
+
+  template <typename R, typename F, typename M>
+  void visit(M p_member, const char* p_key) {
+    if (std::string(p_key).rfind("getLongName(", 0) != 0) {
+      zor_core_test::OperationCaller<F>::template check<R>(m_wrapper, p_member, p_key);
+    }
   }
+};
 
 TEST_F(GraphicsWrappers, ABackEndAnswersWhatItOverridesAndForwardsTheRest) {
   TestBackEnd* backEnd = new TestBackEnd();
   EXPECT_EQ(getFakeGraphicsJournal().m_createdSlots, std::vector<uint32_t>{39});
   EXPECT_EQ(backEnd->inner()->getTLIObject(), static_cast<IObject*>(backEnd));
 
-  typedef IGraphicsDevice Interface;
-  Interface* wrapper = backEnd;
+  IGraphicsDevice* wrapper = backEnd;
   zor_core_test::getOperationCalls().clear();
   EXPECT_STREQ(wrapper->getLongName().getData(), "Test Renderer");
   EXPECT_TRUE(zor_core_test::getOperationCalls().empty());
   // The companion the back end hands out is its inner device's.
-  ZOR_GRAPHICS_DEVICE_OPERATIONS(ZOR_FORWARDED_UNLESS_OVERRIDDEN)
+  ForwardedUnlessOverridden walk{wrapper};
+  InterfaceDeclaration<IGraphicsDevice>::visitOperations(walk);
   backEnd->release();
 }
 
@@ -306,7 +286,7 @@ static_assert(hasNoLevelServicesOfItsOwn<WGraphicsEngine2D, IGraphicsEngine2D>()
 static_assert(hasNoLevelServicesOfItsOwn<WGraphicsEngine3D, IGraphicsEngine3D>());
 static_assert(hasNoLevelServicesOfItsOwn<WIllustratorEngine, IIllustratorEngine>());
 
-#undef ZOR_GRAPHICS_FORWARDING_TEST
-#undef ZOR_FORWARDED
-
 }  // namespace graphics_wrappers
+
+// The graphics module is not built yet: its rows declare interfaces and wrappers only.
+ZOR_TEST_INTERFACE_WALKS(Graphics, ZOR_CLASS_GUID_ROWS_GRAPHICS)

@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <future>
 #include <mutex>
@@ -365,7 +367,7 @@ TEST(WSSocketLimit, AcceptsAFrameOfExactlyTheLimit) {
   Bytes frame = rawHeader(0x82, size, false);
   const size_t start = frame.size();
   frame.resize(start + size);
-  for (size_t at : {size_t{0}, size_t{65535}, size_t{65536}, size_t{65537}, size / 2, size - 1}) {
+  for (size_t at : {size_t{0}, size_t{65535}, zor::WS_GATHERED_FRAME_SIZE, size_t{65537}, size / 2, size - 1}) {
     frame[start + at] = static_cast<uint8_t>(at % 251 + 1);
   }
   std::thread writer([&] { link.send(frame); });
@@ -618,6 +620,160 @@ TEST(WSReceiveQueue, KeepsByteOrderAcrossBlocksAndMoves) {
   EXPECT_STREQ(out, "fghijklmnopq");
   EXPECT_EQ(queue.getSize(), 0u);
   EXPECT_EQ(queue.read(reinterpret_cast<uint8_t*>(out), 1), 0u);
+}
+
+
+// A socket that keeps what it is sent and hands it back to receives, counting the calls: each is
+// a system call (or a TLS record's write) of the socket it stands for. A send takes at most
+// m_joinLimit bytes across its pieces, as a TLS socket joins pieces into a buffer of that size; a
+// receive takes as much as is asked and held, as a loopback socket holding the bytes does.
+class RecordingSocket : public zor::Socket {
+ public:
+  explicit RecordingSocket(size_t p_joinLimit) : m_joinLimit(p_joinLimit) {}
+
+  zor::bool_t sendData(const void* p_data, size_t p_size, size_t* p_done, zor::bool_t p_fail) override {
+    const zor::SocketBuffer piece{p_data, p_size};
+    return sendDataVector(&piece, 1, p_done, p_fail);
+  }
+  zor::bool_t sendDataVector(const zor::SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
+                             zor::bool_t) override {
+    ++m_sends;
+    size_t done = 0;
+    for (size_t i = 0; i < p_count && done < m_joinLimit; ++i) {
+      const size_t size = std::min(p_buffers[i].m_size, m_joinLimit - done);
+      const uint8_t* data = static_cast<const uint8_t*>(p_buffers[i].m_data);
+      m_wire.insert(m_wire.end(), data, data + size);
+      done += size;
+    }
+    *p_done = done;
+    return TRUE;
+  }
+  zor::bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, zor::bool_t) override {
+    ++m_receives;
+    const size_t size = std::min(p_size, m_wire.size() - m_readAt);
+    memcpy(p_data, m_wire.data() + m_readAt, size);
+    m_readAt += size;
+    *p_done = size;
+    // The end of what was sent is the peer's close.
+    return size > 0 ? TRUE : FALSE;
+  }
+  zor::bool_t isBlocking() const override { return TRUE; }
+  zor::bool_t setBlocking(zor::bool_t) override { return TRUE; }
+  zor::bool_t hasNoDelay() const override { return FALSE; }
+  zor::bool_t setNoDelay(zor::bool_t) override { return FALSE; }
+  zor::bool_t hasReuseAddress() const override { return FALSE; }
+  zor::bool_t setReuseAddress(zor::bool_t) override { return FALSE; }
+  zor::bool_t hasKeepAlive() const override { return FALSE; }
+  zor::bool_t setKeepAlive(zor::bool_t) override { return FALSE; }
+  zor::bool_t getLinger(zor::bool_t&, uint32_t&) const override { return FALSE; }
+  zor::bool_t setLinger(zor::bool_t, uint32_t) override { return FALSE; }
+  uint32_t getSendBufferSize() const override { return 0; }
+  uint32_t setSendBufferSize(uint32_t) override { return 0; }
+  uint32_t getReceiveBufferSize() const override { return 0; }
+  uint32_t setReceiveBufferSize(uint32_t) override { return 0; }
+  zor::bool_t isDatagramSocket() const override { return FALSE; }
+  void shutdown() override {}
+  void close() override {}
+
+  size_t m_joinLimit;
+  Bytes m_wire;
+  size_t m_readAt = 0;
+  size_t m_sends = 0;
+  size_t m_receives = 0;
+};
+
+// A message as the datagram layer writes it: a header and its data per datagram, 128 datagrams to
+// a gathered write.
+struct SlicedMessage {
+  static constexpr size_t HEADER_SIZE = 40;
+  static constexpr size_t GATHER = 128;
+  std::vector<Bytes> parts;
+  Bytes all;
+
+  SlicedMessage(size_t p_size, size_t p_dataSize) {
+    for (size_t at = 0; at < p_size; at += p_dataSize) {
+      parts.push_back(pattern(HEADER_SIZE, static_cast<uint8_t>(parts.size())));
+      parts.push_back(pattern(std::min(p_dataSize, p_size - at), static_cast<uint8_t>(at >> 10)));
+    }
+    for (const Bytes& part : parts) {
+      all.insert(all.end(), part.begin(), part.end());
+    }
+  }
+  // Each gathered write through p_socket, as the datagram layer makes it.
+  void write(zor::Socket* p_socket) const {
+    for (size_t first = 0; first < parts.size(); first += 2 * GATHER) {
+      std::vector<zor::SocketBuffer> pieces;
+      for (size_t i = first; i < std::min(parts.size(), first + 2 * GATHER); ++i) {
+        pieces.push_back(zor::SocketBuffer{parts[i].data(), parts[i].size()});
+      }
+      ASSERT_TRUE(p_socket->sendAllDataVector(pieces.data(), pieces.size(), FALSE));
+    }
+  }
+};
+
+// The bytes p_socket hands out, read in the datagram layer's receive size until p_size came.
+Bytes readStream(zor::Socket* p_socket, size_t p_size) {
+  Bytes stream;
+  Bytes piece(262144);
+  size_t done = 0;
+  while (stream.size() < p_size && p_socket->receiveData(piece.data(), piece.size(), &done, FALSE) && done > 0) {
+    stream.insert(stream.end(), piece.begin(), piece.begin() + static_cast<ptrdiff_t>(done));
+  }
+  return stream;
+}
+
+// A message's gathered writes leave a WebSocket in binary frames of at most the gathered frame
+// size through about as many calls into the inner socket as the plain bytes take through the same
+// socket, on the server side (gathered) as on the client side (masked); the other end reads them
+// in about as many receives as the plain bytes. The frames are read back by the test's own
+// parser, so the wire format is RFC 6455's whatever the calls.
+TEST(WSSocketCalls, AMessageTakesAboutTheCallsOfItsPlainBytesBothWays) {
+  struct Case {
+    const char* name;
+    size_t size;
+    size_t dataSize;
+    size_t joinLimit;
+  };
+  const Case cases[] = {
+      {"frame slice, TLS-sized joins", 3 << 20, 2880, 262144},
+      {"frame slice, one join", 3 << 20, 2880, SIZE_MAX},
+      {"input event", 60, 2880, 262144},
+      {"large datagrams", 5 << 20, 1 << 20, 262144},
+  };
+  for (const Case& c : cases) {
+    const SlicedMessage message(c.size, c.dataSize);
+    RecordingSocket plain(c.joinLimit);
+    message.write(&plain);
+    ASSERT_TRUE(plain.m_wire == message.all);
+    const size_t plainReceives = (readStream(&plain, message.all.size()), plain.m_receives);
+    for (bool client : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (client ? ", client" : ", server"));
+      RecordingSocket* wire = new RecordingSocket(c.joinLimit);
+      Owned<zor::WSSocket> sender(new zor::WSSocket(wire, TRUE, client));
+      message.write(sender.get());
+      EXPECT_LE(static_cast<double>(wire->m_sends), 1.5 * static_cast<double>(plain.m_sends))
+          << wire->m_sends << " calls against " << plain.m_sends;
+
+      Bytes payload;
+      RawFrame frame;
+      while (wire->m_readAt < wire->m_wire.size() && readRawFrame(wire, frame)) {
+        EXPECT_EQ(frame.first, 0x82);
+        EXPECT_EQ(frame.masked, client);
+        EXPECT_LE(frame.payload.size(), zor::WS_GATHERED_FRAME_SIZE);
+        payload.insert(payload.end(), frame.payload.begin(), frame.payload.end());
+      }
+      EXPECT_EQ(wire->m_readAt, wire->m_wire.size());
+      EXPECT_TRUE(payload == message.all);
+
+      // The same frames into the other side's WebSocket.
+      RecordingSocket* peerWire = new RecordingSocket(c.joinLimit);
+      peerWire->m_wire = wire->m_wire;
+      Owned<zor::WSSocket> receiver(new zor::WSSocket(peerWire, TRUE, !client));
+      EXPECT_TRUE(readStream(receiver.get(), message.all.size()) == message.all);
+      EXPECT_LE(static_cast<double>(peerWire->m_receives), 1.5 * static_cast<double>(plainReceives))
+          << peerWire->m_receives << " receives against " << plainReceives;
+    }
+  }
 }
 
 }  // namespace zor_ws_socket_test

@@ -29,25 +29,21 @@
 namespace {
 
 using zor::String;
-using zor_core_test::AudioContextRecording;
-using zor_core_test::AudioDeviceRecording;
-using zor_core_test::DeviceSoundRecording;
 using zor_core_test::ExtendedWrapper;
-using zor_core_test::Finished;
+using zor_core_test::RecordingFake;
 using zor_core_test::RecordingReserved;
-using zor_core_test::SoundRecording;
 
 RecordingReserved g_reserved;
 
 // The generated fakes, with the companions whose level services the tests watch. The device's
 // playSoundsInSourceQueue notes the size and first entry of the array it was given and then
 // overwrites that entry of its copy.
-class RecordingAudioContext : public Finished<AudioContextRecording<zor::ObjectT<zor::IAudioContext>>> {
+class RecordingAudioContext : public RecordingFake<zor::IAudioContext> {
  public:
   zor::AudioContextReserved* getAudioContextReserved() const override { return ZOR_RECORD(), &g_reserved; }
 };
 
-class RecordingAudioDevice : public Finished<AudioDeviceRecording<zor::ObjectT<zor::IAudioDevice>>> {
+class RecordingAudioDevice : public RecordingFake<zor::IAudioDevice> {
  public:
   bool_t playSoundsInSourceQueue(zor::Array<uint32_t> p_sources) override {
     ZOR_RECORD(p_sources.getSize(), p_sources[0]);
@@ -58,12 +54,13 @@ class RecordingAudioDevice : public Finished<AudioDeviceRecording<zor::ObjectT<z
 };
 
 // The resource level below is the core's own.
-class RecordingSound : public Finished<SoundRecording<zor::ResourceT<zor::ISound>>> {
+// Over the resource level itself: only the sound's own operations are recorded.
+class RecordingSound : public RecordingFake<zor::ISound, zor::ResourceT<zor::ISound>, zor::IResource> {
  public:
   zor::SoundReserved* getSoundReserved() const override { return ZOR_RECORD(), &g_reserved; }
 };
 
-class RecordingDeviceSound : public Finished<DeviceSoundRecording<zor::ObjectT<zor::IDeviceSound>>> {
+class RecordingDeviceSound : public RecordingFake<zor::IDeviceSound> {
  public:
   zor::DeviceSoundReserved* getDeviceSoundReserved() const override { return ZOR_RECORD(), &g_reserved; }
 };

@@ -112,62 +112,62 @@ class RecordingPackedFrameDataReserved : public RecordingCopyReserved<PackedFram
   }
 };
 
-class FakeReadbackContext : public ReadbackContextRecording<ObjectT<IReadbackContext>> {
+class FakeReadbackContext : public zor_core_test::RecordingChain<IReadbackContext> {
  public:
   ZOR_PICTURE_FAKE_IDENTITY_WITH("ReadbackContext", ZOR_READBACK_CONTEXT_CLASS_GUID, RecordingStepsReserved<ReadbackContextReserved>)
   ReadbackContextReserved* getReadbackContextReserved() const override { return ZOR_RECORD(), &m_reserved; }
 };
 
-class FakeSharedTexture : public SharedTextureRecording<ObjectT<ISharedTexture>> {
+class FakeSharedTexture : public zor_core_test::RecordingChain<ISharedTexture> {
  public:
   ZOR_PICTURE_FAKE_IDENTITY_WITH("SharedTexture", ZOR_SHARED_TEXTURE_CLASS_GUID, RecordingSharedTextureReserved)
   SharedTextureReserved* getSharedTextureReserved() const override { return ZOR_RECORD(), &m_reserved; }
 };
 
-class FakeUnpackedFrameData : public UnpackedFrameDataRecording<ObjectT<IUnpackedFrameData>> {
+class FakeUnpackedFrameData : public zor_core_test::RecordingChain<IUnpackedFrameData> {
  public:
   ZOR_PICTURE_FAKE_IDENTITY_WITH("UnpackedFrameData", ZOR_UNPACKED_FRAME_DATA_CLASS_GUID, RecordingUnpackedFrameDataReserved)
   UnpackedFrameDataReserved* getUnpackedFrameDataReserved() const override { return ZOR_RECORD(), &m_reserved; }
 };
 
-class FakePackedFrameData : public PackedFrameDataRecording<ObjectT<IPackedFrameData>> {
+class FakePackedFrameData : public zor_core_test::RecordingChain<IPackedFrameData> {
  public:
   ZOR_PICTURE_FAKE_IDENTITY_WITH("PackedFrameData", ZOR_PACKED_FRAME_DATA_CLASS_GUID, RecordingPackedFrameDataReserved)
   PackedFrameDataReserved* getPackedFrameDataReserved() const override { return ZOR_RECORD(), &m_reserved; }
 };
 
-class FakeFrameDecoder : public FrameDecoderRecording<ObjectT<IFrameDecoder>> {
+class FakeFrameDecoder : public zor_core_test::RecordingChain<IFrameDecoder> {
  public:
   ZOR_PICTURE_FAKE_IDENTITY_WITH("FrameDecoder", ZOR_FRAME_DECODER_CLASS_GUID, RecordingCopyReserved<FrameDecoderReserved>)
   FrameDecoderReserved* getFrameDecoderReserved() const override { return ZOR_RECORD(), &m_reserved; }
 };
 
-class FakeFrameDecoderContext : public FrameDecoderContextRecording<ObjectT<IFrameDecoderContext>> {
+class FakeFrameDecoderContext : public zor_core_test::RecordingChain<IFrameDecoderContext> {
  public:
   ZOR_PICTURE_FAKE_IDENTITY_WITH("FrameDecoderContext", ZOR_FRAME_DECODER_CONTEXT_CLASS_GUID, RecordingStepsReserved<FrameDecoderContextReserved>)
   FrameDecoderContextReserved* getFrameDecoderContextReserved() const override { return ZOR_RECORD(), &m_reserved; }
 };
 
-class FakeFrameEncoder : public FrameEncoderRecording<ObjectT<IFrameEncoder>> {
+class FakeFrameEncoder : public zor_core_test::RecordingChain<IFrameEncoder> {
  public:
   ZOR_PICTURE_FAKE_IDENTITY_WITH("FrameEncoder", ZOR_FRAME_ENCODER_CLASS_GUID, RecordingCopyReserved<FrameEncoderReserved>)
   FrameEncoderReserved* getFrameEncoderReserved() const override { return ZOR_RECORD(), &m_reserved; }
 };
 
-class FakeFrameEncoderContext : public FrameEncoderContextRecording<ObjectT<IFrameEncoderContext>> {
+class FakeFrameEncoderContext : public zor_core_test::RecordingChain<IFrameEncoderContext> {
  public:
   ZOR_PICTURE_FAKE_IDENTITY_WITH("FrameEncoderContext", ZOR_FRAME_ENCODER_CONTEXT_CLASS_GUID, RecordingStepsReserved<FrameEncoderContextReserved>)
   FrameEncoderContextReserved* getFrameEncoderContextReserved() const override { return ZOR_RECORD(), &m_reserved; }
 };
 
-class FakeDiffmap : public DiffmapRecording<ObjectT<IDiffmap>> {
+class FakeDiffmap : public zor_core_test::RecordingChain<IDiffmap> {
  public:
   ZOR_PICTURE_FAKE_IDENTITY("Diffmap", ZOR_DIFFMAP_CLASS_GUID)
   DiffmapReserved* getDiffmapReserved() const override { return ZOR_RECORD(), &m_reserved; }
 };
 
 class FakeJpegFormatInfo
-    : public JpegFormatInfoRecording<NativeFormatInfoRecording<DataFormatInfoRecording<ObjectT<IJpegFormatInfo>>>> {
+    : public zor_core_test::RecordingChain<IJpegFormatInfo> {
  public:
   ZOR_PICTURE_FAKE_IDENTITY("JpegFormatInfo", ZOR_JPEG_FORMAT_INFO_CLASS_GUID)
   JpegFormatInfoReserved* getJpegFormatInfoReserved() const override { return ZOR_RECORD(), &m_reserved; }

@@ -127,10 +127,10 @@ bool_t convertShadeName(String& p_text, uint8_t& p_value, bool_t p_toValue) {
 struct LabelLevel {
   ZOR_CLASS_IDENTITY("Label", LABEL_GUID)
 
-#define LABEL_FIELDS(p_row)                                          \
-  p_row(String, m_title, "title", ELEMENT, String("untitled"))        \
-  p_row(Enum8<ShadeEnum>, m_shade, "shade", ATTRIBUTE, ShadeEnum::LIGHT, &convertShadeName) \
-  p_row(Int32, m_offset, "offset", ELEMENT, -1)                       \
+#define LABEL_FIELDS(p_row)                                                                       \
+  p_row(String, m_title, "title", ELEMENT, String("untitled"))                                    \
+  p_row(Enum8<ShadeEnum>, m_shade, "shade", ATTRIBUTE, ShadeEnum::LIGHT, NONE, &convertShadeName) \
+  p_row(Int32, m_offset, "offset", ELEMENT, -1)                                                   \
   p_row(Double, m_scale, "scale", ATTRIBUTE, 1.5)
   ZOR_RECORD_FIELDS(LabelLevel, LABEL_FIELDS)
 #undef LABEL_FIELDS
@@ -247,20 +247,20 @@ struct DialLevel {
 struct GaugeLevel {
   ZOR_CLASS_IDENTITY("Gauge", GAUGE_GUID)
 
-#define GAUGE_FIELDS(p_row)                                                               \
-  p_row(Boolean, m_lit, "lit", ATTRIBUTE, FALSE)                                          \
-  p_row(UInt8, m_grade, "grade", ATTRIBUTE, 2)                                            \
-  p_row(Int32, m_offset, "offset", ATTRIBUTE, -4)                                         \
-  p_row(UInt32, m_count, "count", ATTRIBUTE, 9)                                           \
-  p_row(UInt64, m_total, "total", ATTRIBUTE, 1ull << 40)                                  \
-  p_row(Float, m_ratio, "ratio", ATTRIBUTE, 0.5f)                                         \
-  p_row(Double, m_scale, "scale", ATTRIBUTE, 2.0)                                         \
-  p_row(String, m_name, "name", ATTRIBUTE, String("gauge"))                               \
-  p_row(GUID, m_source, "source", ATTRIBUTE, GUID_t())                                    \
-  p_row(Enum8<ShadeEnum>, m_shade, "shade", ATTRIBUTE, ShadeEnum::DARK, &convertShadeName) \
-  p_row(Enum8<ModeEnum>, m_mode, "mode", ATTRIBUTE, ModeEnum::ON)                         \
-  p_row(OptionalUInt32, m_limit, "limit", ATTRIBUTE, {})                                  \
-  p_row(OptionalString, m_note, "note", ELEMENT, {})                                      \
+#define GAUGE_FIELDS(p_row)                                                                      \
+  p_row(Boolean, m_lit, "lit", ATTRIBUTE, FALSE)                                                 \
+  p_row(UInt8, m_grade, "grade", ATTRIBUTE, 2)                                                   \
+  p_row(Int32, m_offset, "offset", ATTRIBUTE, -4)                                                \
+  p_row(UInt32, m_count, "count", ATTRIBUTE, 9)                                                  \
+  p_row(UInt64, m_total, "total", ATTRIBUTE, 1ull << 40)                                         \
+  p_row(Float, m_ratio, "ratio", ATTRIBUTE, 0.5f)                                                \
+  p_row(Double, m_scale, "scale", ATTRIBUTE, 2.0)                                                \
+  p_row(String, m_name, "name", ATTRIBUTE, String("gauge"))                                      \
+  p_row(GUID, m_source, "source", ATTRIBUTE, GUID_t())                                           \
+  p_row(Enum8<ShadeEnum>, m_shade, "shade", ATTRIBUTE, ShadeEnum::DARK, NONE, &convertShadeName) \
+  p_row(Enum8<ModeEnum>, m_mode, "mode", ATTRIBUTE, ModeEnum::ON)                                \
+  p_row(OptionalUInt32, m_limit, "limit", ATTRIBUTE, {})                                         \
+  p_row(OptionalString, m_note, "note", ELEMENT, {})                                             \
   p_row(Bytes, m_raw, "raw", ELEMENT, zor::Array<unsigned char>())
   ZOR_RECORD_FIELDS_REFLECTED(GaugeLevel, GAUGE_FIELDS)
 #undef GAUGE_FIELDS

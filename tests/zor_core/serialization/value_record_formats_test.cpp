@@ -39,11 +39,11 @@ bool_t convertPriorityName(String& p_text, uint8_t& p_value, bool_t p_toValue) {
 
 // A new record of five fields: its rows and nothing else.
 struct Bookmark {
-#define BOOKMARK_FIELDS(p_row)                                                                           \
-  p_row(String, m_title, "title", ATTRIBUTE, String("untitled"))                                         \
-  p_row(UInt32, m_page, "page", ATTRIBUTE, 1)                                                            \
-  p_row(Enum8<PriorityEnum>, m_priority, "priority", ATTRIBUTE, PriorityEnum::LOW, &convertPriorityName) \
-  p_row(NestedRecord<Rect<int32_t>>, m_area, "area", ELEMENT, Rect<int32_t>())                           \
+#define BOOKMARK_FIELDS(p_row)                                                                                 \
+  p_row(String, m_title, "title", ATTRIBUTE, String("untitled"))                                               \
+  p_row(UInt32, m_page, "page", ATTRIBUTE, 1)                                                                  \
+  p_row(Enum8<PriorityEnum>, m_priority, "priority", ATTRIBUTE, PriorityEnum::LOW, NONE, &convertPriorityName) \
+  p_row(NestedRecord<Rect<int32_t>>, m_area, "area", ELEMENT, Rect<int32_t>())                                 \
   p_row(Local<String>, m_cachePath, "cachePath", ELEMENT, String())
   ZOR_VALUE_RECORD(Bookmark, BOOKMARK_FIELDS)
 #undef BOOKMARK_FIELDS
@@ -52,9 +52,9 @@ struct Bookmark {
 // The records a record may hold, with the bound each array takes from a document.
 struct Shelf {
 #define SHELF_FIELDS(p_row)                                                          \
-  p_row(RecordArray<Bookmark>, m_pinned, "pinned", ELEMENT, {}, 2)                   \
-  p_row(RecordList<Bookmark>, m_history, "history", ELEMENT, {}, 8)                  \
-  p_row(RecordMap<&Bookmark::m_title>, m_byTitle, "byTitle", ELEMENT, {}, 8)         \
+  p_row(RecordArray<Bookmark>, m_pinned, "pinned", ELEMENT, {}, NONE, 2)             \
+  p_row(RecordList<Bookmark>, m_history, "history", ELEMENT, {}, NONE, 8)            \
+  p_row(RecordMap<&Bookmark::m_title>, m_byTitle, "byTitle", ELEMENT, {}, NONE, 8)   \
   p_row(OptionalUInt32, m_limit, "limit", ATTRIBUTE, OptionalFieldValue<uint32_t>()) \
   p_row(RecordArray<Bookmark>, m_unbounded, "unbounded", ELEMENT, {})
   ZOR_VALUE_RECORD(Shelf, SHELF_FIELDS)

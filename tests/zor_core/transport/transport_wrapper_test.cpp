@@ -32,13 +32,8 @@ using zor::IObject;
 using zor::IServerTransport;
 using zor::ITransport;
 using zor::String;
-using zor_core_test::AgentDescriptionRecording;
-using zor_core_test::CertificatesHandlerRecording;
-using zor_core_test::ClientTransportRecording;
 using zor_core_test::ExtendedWrapper;
-using zor_core_test::Finished;
-using zor_core_test::ServerTransportRecording;
-using zor_core_test::TransportRecording;
+using zor_core_test::RecordingFake;
 using zor_core_test::RecordingReserved;
 
 // The generated fakes, with the companions whose level services the tests watch.
@@ -49,10 +44,10 @@ class WatchedTransportT : public Base {
   mutable RecordingReserved m_reserved;
 };
 
-typedef WatchedTransportT<Finished<TransportRecording<zor::ObjectT<ITransport>>>> RecordingTransport;
+typedef WatchedTransportT<RecordingFake<ITransport>> RecordingTransport;
 
 class RecordingServerTransport
-    : public WatchedTransportT<Finished<ServerTransportRecording<TransportRecording<zor::ObjectT<IServerTransport>>>>> {
+    : public WatchedTransportT<RecordingFake<IServerTransport>> {
  public:
   zor::ServerTransportReserved* getServerTransportReserved() const override {
     return ZOR_RECORD(), &m_serverReserved;
@@ -61,7 +56,7 @@ class RecordingServerTransport
 };
 
 class RecordingClientTransport
-    : public WatchedTransportT<Finished<ClientTransportRecording<TransportRecording<zor::ObjectT<IClientTransport>>>>> {
+    : public WatchedTransportT<RecordingFake<IClientTransport>> {
  public:
   zor::ClientTransportReserved* getClientTransportReserved() const override {
     return ZOR_RECORD(), &m_clientReserved;
@@ -69,7 +64,7 @@ class RecordingClientTransport
   mutable RecordingReserved m_clientReserved;
 };
 
-class RecordingCertificatesHandler : public Finished<CertificatesHandlerRecording<zor::ObjectT<ICertificatesHandler>>> {
+class RecordingCertificatesHandler : public RecordingFake<ICertificatesHandler> {
  public:
   zor::CertificatesHandlerReserved* getCertificatesHandlerReserved() const override {
     return ZOR_RECORD(), &m_reserved;
@@ -77,7 +72,7 @@ class RecordingCertificatesHandler : public Finished<CertificatesHandlerRecordin
   mutable RecordingReserved m_reserved;
 };
 
-class RecordingAgentDescription : public Finished<AgentDescriptionRecording<zor::ObjectT<IAgentDescription>>> {
+class RecordingAgentDescription : public RecordingFake<IAgentDescription> {
  public:
   zor::AgentDescriptionReserved* getAgentDescriptionReserved() const override { return ZOR_RECORD(), &m_reserved; }
   mutable RecordingReserved m_reserved;

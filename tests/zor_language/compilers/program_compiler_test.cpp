@@ -129,7 +129,7 @@ TEST_F(LanguageTest, EveryExecutorAnswersZero) {
 // source into its own bytes, refusing sources that contain "error".
 inline constexpr GUID_t COPYING_SHADER_COMPILER_CLASS_GUID = zor_makeGUID("5d0f6a1e-2b7c-4e8a-9f31-0c6d2e4b7a95");
 
-struct CopyingShaderCompilerLevel : EmptyLanguageLevelSteps {
+struct CopyingShaderCompilerLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("CopyingShaderCompiler", COPYING_SHADER_COMPILER_CLASS_GUID)
 };
 

@@ -12,7 +12,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_core/every_class_checks.h"
+#include "zor_core/module_walks.h"
 #include "zor_language/language_test_support.h"
 #include "zor_language/programs/program.h"
 
@@ -107,16 +107,8 @@ TEST_F(LanguageTest, BinaryContentRoundTripsInEveryFormat) {
   program->release();
 }
 
-TEST_F(LanguageTest, EveryLanguageClassPassesTheChecksOfEveryClass) {
-  std::vector<zor_core_test::RegisteredClass> classes;
-  for (const zor_core_test::RegisteredClass& c : zor_core_test::registeredClasses(m_appData)) {
-    for (const zor_language_test::LanguageRow& row : zor_language_test::languageRows()) {
-      if (c.m_guid == row.m_guid) {
-        classes.push_back(c);
-      }
-    }
-  }
-  ASSERT_EQ(classes.size(), 21u);
+// The fillers of the language module's walks: the programs with a name, a content or a type.
+zor_core_test::ModuleUnderTest languageUnderTest() {
   zor_core_test::ClassFillers fillers;
   for (const char* name : {"Program", "BinaryProgram", "TextProgram", "ExecutableBinaryProgram",
                            "ExecutableTextProgram", "ShaderBinaryProgram", "ShaderTextProgram"}) {
@@ -131,7 +123,11 @@ TEST_F(LanguageTest, EveryLanguageClassPassesTheChecksOfEveryClass) {
     program->setName(String("p"));
     program->setType(2);
   };
-  zor_core_test::checkEveryClass(classes, std::set<std::string>(), fillers);
+  return {{ZOR_TEST_START_MODULE(core)}, ZOR_TEST_START_MODULE(language), fillers, {}};
 }
 
 }  // namespace zor_program_test
+
+// Every language wrapper forwards every operation of its chain, every language class passes the
+// checks of every class, and the walks visit exactly the language rows (zor_core/module_walks.h).
+ZOR_TEST_MODULE_WALKS(Language, ZOR_CLASS_GUID_ROWS_LANGUAGE, zor_program_test::languageUnderTest())

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -32,18 +33,6 @@
 #include "zor_sample/codec/audio_codec_records.h"
 
 namespace zor_audio_test {
-
-namespace fake_levels {
-using namespace zor;
-ZOR_RECORDING_LEVEL(RemoteConnectionLevel, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionLevel, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioGrabberLevel, IAudioGrabber, ZOR_AUDIO_GRABBER_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioEncoderLevel, IAudioEncoder, ZOR_AUDIO_ENCODER_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioEncoderContextLevel, IAudioEncoderContext, ZOR_AUDIO_ENCODER_CONTEXT_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioDecoderLevel, IAudioDecoder, ZOR_AUDIO_DECODER_OPERATIONS)
-ZOR_RECORDING_LEVEL(AudioDecoderContextLevel, IAudioDecoderContext, ZOR_AUDIO_DECODER_CONTEXT_OPERATIONS)
-}  // namespace fake_levels
 
 // Waits up to p_milliseconds for p_done, checking every few milliseconds.
 template <typename F>
@@ -68,8 +57,7 @@ struct EncodeCall {
 };
 
 class FakeAudioServerConnection
-    : public zor_core_test::Finished<fake_levels::ServerToClientRemoteConnectionLevel<
-          fake_levels::RemoteConnectionLevel<zor::ObjectT<zor::IServerToClientRemoteConnection>>>> {
+    : public zor_core_test::RecordingFake<zor::IServerToClientRemoteConnection> {
  public:
   ~FakeAudioServerConnection() override {
     for (zor::IRemoteMessage* message : m_sent) {
@@ -173,7 +161,7 @@ class FakeAudioServerConnection
 };
 
 class FakeAudioGrabber
-    : public zor_core_test::Finished<fake_levels::AudioGrabberLevel<zor::ObjectT<zor::IAudioGrabber>>> {
+    : public zor_core_test::RecordingFake<zor::IAudioGrabber> {
  public:
   zor::bool_t pushBackTracker(zor::ITracker* p_tracker) override {
     std::lock_guard<std::mutex> guard(m_mutex);
@@ -205,12 +193,14 @@ class FakeAudioGrabber
 };
 
 // What a fake codec of index N offers or accepts: codec names with their priorities, whether it
-// initialises, whether it splits channels.
+// initialises, whether it splits channels, and what its initialisation does first (a slow
+// library's wait).
 struct CodecConfig {
   std::vector<std::pair<std::string, int32_t>> m_codecs;
   bool m_initializes = true;
   bool m_splittedChannels = false;
   std::vector<std::string> m_initialized;
+  std::function<void()> m_whileInitializing;
 };
 
 inline CodecConfig& encoderConfig(int p_index) {
@@ -261,7 +251,7 @@ inline bool offers(const CodecConfig& p_config, const zor::String& p_codec) {
 }
 
 class FakeEncoderContext
-    : public zor_core_test::Finished<fake_levels::AudioEncoderContextLevel<zor::ObjectT<zor::IAudioEncoderContext>>> {
+    : public zor_core_test::RecordingFake<zor::IAudioEncoderContext> {
  public:
   uint8_t getQuality() override { return m_quality.load(); }
   zor::bool_t setQuality(uint8_t p_quality) override {
@@ -273,7 +263,7 @@ class FakeEncoderContext
 
 template <int N>
 class FakeAudioEncoder
-    : public zor_core_test::Finished<fake_levels::AudioEncoderLevel<zor::ObjectT<zor::IAudioEncoder>>> {
+    : public zor_core_test::RecordingFake<zor::IAudioEncoder> {
  public:
   const zor::GUID_t& getClassGUID() const override { return fakeCodecGUID(N); }
   const zor::String& getClassName() const override {
@@ -304,6 +294,9 @@ class FakeAudioEncoder
   }
   void setCodecParameters(const zor::List<zor::String>&) override {}
   zor::bool_t initialize(const zor::AudioCodecInfo& p_info) override {
+    if (encoderConfig(N).m_whileInitializing) {
+      encoderConfig(N).m_whileInitializing();
+    }
     encoderConfig(N).m_initialized.push_back(p_info.m_codecName.getData());
     if (!encoderConfig(N).m_initializes) {
       return FALSE;
@@ -318,14 +311,14 @@ class FakeAudioEncoder
 };
 
 class FakeDecoderContext
-    : public zor_core_test::Finished<fake_levels::AudioDecoderContextLevel<zor::ObjectT<zor::IAudioDecoderContext>>> {
+    : public zor_core_test::RecordingFake<zor::IAudioDecoderContext> {
  public:
   zor::IAudioTrack* decode(zor::IPackedAudioData*) override { return nullptr; }
 };
 
 template <int N>
 class FakeAudioDecoder
-    : public zor_core_test::Finished<fake_levels::AudioDecoderLevel<zor::ObjectT<zor::IAudioDecoder>>> {
+    : public zor_core_test::RecordingFake<zor::IAudioDecoder> {
  public:
   const zor::GUID_t& getClassGUID() const override { return fakeCodecGUID(3 + N); }
   const zor::String& getClassName() const override {

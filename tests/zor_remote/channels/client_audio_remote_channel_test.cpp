@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -267,11 +271,20 @@ TEST_F(ClientAudioChannel, GivesAStreamTwoDecodeThreadsWhenItsCodecSplitsChannel
 
 // Under ThreadSanitizer: the reader thread keeps handing messages while the channel stops.
 TEST_F(ClientAudioChannel, StopsCleanlyWhileTheReaderThreadHandlesMessages) {
-  propose({"ogg"});
   std::atomic<bool> stopped{false};
   std::atomic<int> refused{0};
+  std::atomic<bool> proposed{false};
   std::string log = captureStdout([&] {
+    // Every message on the reader's thread, as the connection hands them.
     std::thread reader([&] {
+      auto* response =
+          message<IAudioCodecsAudioResponseRemoteMessage>(ZOR_AUDIO_CODECS_AUDIO_RESPONSE_REMOTE_MESSAGE_CLASS_GUID);
+      AudioCodecProposal ogg;
+      ogg.m_codecName = "ogg";
+      response->getMutableCodecs().pushBack(ogg);
+      EXPECT_TRUE(m_channel->handleMessage(response, m_data.get()));
+      response->release();
+      proposed = true;
       for (uint32_t round = 1; round <= 400; ++round) {
         auto* start = message<IAudioStreamStartAudioRequestRemoteMessage>(
             ZOR_AUDIO_STREAM_START_AUDIO_REQUEST_REMOTE_MESSAGE_CLASS_GUID);
@@ -287,6 +300,9 @@ TEST_F(ClientAudioChannel, StopsCleanlyWhileTheReaderThreadHandlesMessages) {
         update->release();
       }
     });
+    while (!proposed) {
+      std::this_thread::yield();
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(m_channel->stop());
     stopped = true;
@@ -297,6 +313,78 @@ TEST_F(ClientAudioChannel, StopsCleanlyWhileTheReaderThreadHandlesMessages) {
   EXPECT_TRUE(refused.load() > 0 || m_connection->m_audioRequests.size() == 400u);
   log = captureStdout([&] { EXPECT_EQ(m_channel->getAudioDecoder(String("ogg")), nullptr); });
   EXPECT_TRUE(contains(log, "No available decoders")) << log;
+}
+
+// A connection whose audio decode request waits, as one does while the pipeline has no room, until
+// the test lets it go; then it asks the context and the pool it was handed.
+class WaitingConnection : public FakeClientConnection {
+ public:
+  bool_t audioDecodeRequest(uint32_t p_sourceIndex, AudioQualityTypeEnum p_quality, uint32_t p_audioStreamID,
+                            uint64_t p_audioTrackID, uint8_t p_channel, bool_t p_ackRequested,
+                            IAudioDecoderContext* p_decoderContext, ThreadPool* p_pool, DataMessage* p_message,
+                            uint8_t p_numOfChannels, uint64_t p_numOfSamples, uint32_t p_samplesPerSec,
+                            uint32_t p_codecSampleRate, AudioTypeBitsEnum p_codecAudioFormat,
+                            AudioModelEnum p_codecAudioModel, uint32_t p_timeWindow, uint32_t p_uncompressedSize,
+                            bool_t p_keyTrack) override {
+    {
+      std::unique_lock<std::mutex> lock(m_gateMutex);
+      m_waiting = true;
+      m_gateChanged.notify_all();
+      m_gateChanged.wait(lock, [&] { return m_open; });
+    }
+    m_poolThreads = p_pool->getNumOfThreads();
+    m_contextClass = p_decoderContext->getClassName().getData();
+    return FakeClientConnection::audioDecodeRequest(
+        p_sourceIndex, p_quality, p_audioStreamID, p_audioTrackID, p_channel, p_ackRequested, p_decoderContext, p_pool,
+        p_message, p_numOfChannels, p_numOfSamples, p_samplesPerSec, p_codecSampleRate, p_codecAudioFormat,
+        p_codecAudioModel, p_timeWindow, p_uncompressedSize, p_keyTrack);
+  }
+  bool waitUntilWaiting() {
+    std::unique_lock<std::mutex> lock(m_gateMutex);
+    return m_gateChanged.wait_for(lock, std::chrono::seconds(10), [&] { return m_waiting; });
+  }
+  void open() {
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    m_open = true;
+    m_gateChanged.notify_all();
+  }
+
+  std::mutex m_gateMutex;
+  std::condition_variable m_gateChanged;
+  bool m_waiting = false;
+  bool m_open = false;
+  uint32_t m_poolThreads = 0;
+  std::string m_contextClass;
+};
+
+TEST_F(ClientAudioChannel, AWaitingDecodeRequestHoldsNoLockAndItsStreamLivesOnForIt) {
+  captureStdout([&] { ASSERT_TRUE(m_channel->stop()); });
+  m_connection->release();
+  WaitingConnection* connection = new WaitingConnection();
+  m_connection = connection;
+  captureStdout([&] { ASSERT_TRUE(m_channel->start(m_connection)); });
+  // Every message on the reader's thread, as the connection hands them.
+  std::thread reader([&] {
+    propose({"flac"});
+    startStream(2, "flac");
+    track(2, 7, TRUE);
+  });
+  if (!connection->waitUntilWaiting()) {
+    connection->open();
+    reader.join();
+    FAIL() << "the track never reached the decode request";
+  }
+  // Another thread stops the channel meanwhile: it drops the stream without waiting for the
+  // request.
+  std::future<bool_t> stopped = std::async(std::launch::async, [&] { return m_channel->stop(); });
+  const bool returned = stopped.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  connection->open();
+  reader.join();
+  EXPECT_TRUE(returned) << "the stop waited for the decode request";
+  EXPECT_TRUE(stopped.get());
+  ASSERT_EQ(m_connection->m_audioRequests.size(), 1u);
+  EXPECT_EQ(connection->m_poolThreads, 2u) << "the ended stream's pool of a codec that splits channels, still there";
+  EXPECT_FALSE(connection->m_contextClass.empty()) << "the ended stream's decoder context, still there";
 }
 
 }  // namespace zor_client_audio_channel_test

@@ -4,7 +4,12 @@
 // cursor images to the decode requests, layouts and pointer positions, and the refusals.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zor_common/base/ref_ptr.h"
@@ -33,17 +38,9 @@ using zor_core_test::captureStdout;
 using zor_core_test::contains;
 using zor_remote_test::FakeClientConnection;
 
-namespace fakes {
-using namespace zor;
-ZOR_RECORDING_LEVEL(FrameUpdateLevel, IFrameUpdateDisplayRemoteMessage, ZOR_FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(DisplayMessageLevel, IDisplayRemoteMessage, ZOR_DISPLAY_REMOTE_MESSAGE_OPERATIONS)
-ZOR_RECORDING_LEVEL(RemoteMessageLevel, IRemoteMessage, ZOR_REMOTE_MESSAGE_OPERATIONS)
-}  // namespace fakes
-
 // A frame update as the reader hands it over; the real message class is not the channel's.
 class FakeFrameUpdate
-    : public zor_core_test::Finished<
-          fakes::FrameUpdateLevel<fakes::DisplayMessageLevel<fakes::RemoteMessageLevel<ObjectT<IFrameUpdateDisplayRemoteMessage>>>>> {
+    : public zor_core_test::RecordingFake<IFrameUpdateDisplayRemoteMessage> {
  public:
   FakeFrameUpdate(uint32_t p_stream, uint64_t p_frame) : m_stream(p_stream), m_frame(p_frame) {}
   bool_t findClassGUID(const GUID_t& p_guid) const override {
@@ -397,6 +394,75 @@ TEST_F(ClientDisplayChannelTest, CursorsPointerPositionsAndLayoutsReachTheConnec
   const size_t sent = m_connection->sentClassNames().size();
   EXPECT_TRUE(m_channel->handleMessage(other.get(), m_data.get()));
   EXPECT_EQ(m_connection->sentClassNames().size(), sent);
+}
+
+// A connection whose frame decode request waits, as one does while the pipeline has no room, until
+// the test lets it go; then it asks the context and the pool it was handed.
+class WaitingConnection : public FakeClientConnection {
+ public:
+  bool_t frameDecodeRequest(uint32_t p_screenIndex, FrameLayerTypeEnum p_layer, uint32_t p_frameStreamID,
+                            uint64_t p_frameID, uint8_t p_slice, bool_t p_ackRequested,
+                            IFrameDecoderContext* p_decoderContext, ThreadPool* p_pool, DataMessage* p_message,
+                            uint32_t p_width, uint32_t p_height, uint64_t p_videoFrameID, IDiffmap* p_diffmap,
+                            uint32_t p_uncompressedSize) override {
+    {
+      std::unique_lock<std::mutex> lock(m_gateMutex);
+      m_waiting = true;
+      m_gateChanged.notify_all();
+      m_gateChanged.wait(lock, [&] { return m_open; });
+    }
+    m_poolThreads = p_pool->getNumOfThreads();
+    m_contextClass = p_decoderContext->getClassName().getData();
+    return FakeClientConnection::frameDecodeRequest(p_screenIndex, p_layer, p_frameStreamID, p_frameID, p_slice,
+                                                    p_ackRequested, p_decoderContext, p_pool, p_message, p_width,
+                                                    p_height, p_videoFrameID, p_diffmap, p_uncompressedSize);
+  }
+  bool waitUntilWaiting() {
+    std::unique_lock<std::mutex> lock(m_gateMutex);
+    return m_gateChanged.wait_for(lock, std::chrono::seconds(10), [&] { return m_waiting; });
+  }
+  void open() {
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    m_open = true;
+    m_gateChanged.notify_all();
+  }
+
+  std::mutex m_gateMutex;
+  std::condition_variable m_gateChanged;
+  bool m_waiting = false;
+  bool m_open = false;
+  uint32_t m_poolThreads = 0;
+  std::string m_contextClass;
+};
+
+TEST_F(ClientDisplayChannelTest, AWaitingDecodeRequestHoldsNoLockAndItsStreamLivesOnForIt) {
+  m_connection->release();
+  WaitingConnection* connection = new WaitingConnection();
+  m_connection = connection;
+  ASSERT_TRUE(m_channel->start(m_connection));
+  FakeFrameUpdate update(5, 70);
+  // Every message on the reader's thread, as the connection hands them.
+  std::thread reader([&] {
+    EXPECT_TRUE(answerCodecs({0}));
+    EXPECT_TRUE(startStream(5, "qoi", FrameLayerTypeEnum::LARGE_DYNAMIC));
+    EXPECT_TRUE(m_channel->handleMessage(&update, m_data.get()));
+  });
+  if (!connection->waitUntilWaiting()) {
+    connection->open();
+    reader.join();
+    FAIL() << "the frame never reached the decode request";
+  }
+  // Another thread renegotiates meanwhile: it ends the stream without waiting for the request.
+  std::future<bool_t> renegotiated =
+      std::async(std::launch::async, [&] { return m_channel->updateFrameCodecs(nullptr); });
+  const bool returned = renegotiated.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  connection->open();
+  reader.join();
+  EXPECT_TRUE(returned) << "the renegotiation waited for the decode request";
+  EXPECT_TRUE(renegotiated.get());
+  ASSERT_EQ(m_connection->m_frameRequests.size(), 1u);
+  EXPECT_EQ(connection->m_poolThreads, 4u) << "the ended stream's pool of a multi-slice codec, still there";
+  EXPECT_EQ(connection->m_contextClass, "QoiFrameDecoderContext") << "the ended stream's decoder context, still there";
 }
 
 }  // namespace client_display_channel_test

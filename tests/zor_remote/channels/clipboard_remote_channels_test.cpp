@@ -31,18 +31,14 @@
 namespace zor_clipboard_channels_test {
 
 using namespace zor;
-using zor_core_test::Finished;
+using zor_core_test::RecordingFake;
 using zor_file_test::LoopbackConnection;
 using zor_remote_test::make;
 using zor_remote_test::RemoteModuleReady;
 
-ZOR_RECORDING_LEVEL(ClipboardManagerRecording, IClipboardManager, ZOR_CLIPBOARD_MANAGER_OPERATIONS)
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
 
 // A clipboard that holds what a test puts in and writes down what the channel sets.
-class FakeClipboardManager : public Finished<ClipboardManagerRecording<ObjectT<IClipboardManager>>> {
+class FakeClipboardManager : public RecordingFake<IClipboardManager> {
  public:
   ~FakeClipboardManager() override {
     if (m_image != nullptr) {
@@ -118,8 +114,7 @@ struct Sent {
 };
 
 class FakeServerConnection
-    : public Finished<ServerToClientRemoteConnectionRecording<
-          RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
+    : public RecordingFake<IServerToClientRemoteConnection> {
  public:
   ~FakeServerConnection() override {
     for (std::thread& task : m_tasks) {

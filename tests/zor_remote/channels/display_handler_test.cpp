@@ -53,11 +53,6 @@ void setMonitors(const std::vector<std::pair<std::string, bool>>& p_monitors) {
   }
 }
 
-ZOR_RECORDING_LEVEL(DisplayLayoutManagerRecording, IDisplayLayoutManager, ZOR_DISPLAY_LAYOUT_MANAGER_OPERATIONS)
-ZOR_RECORDING_LEVEL(SystemDisplayRecording, ISystemDisplay, ZOR_SYSTEM_DISPLAY_OPERATIONS)
-ZOR_RECORDING_LEVEL(ScreenGrabberRecording, IScreenGrabber, ZOR_SCREEN_GRABBER_OPERATIONS)
-ZOR_RECORDING_LEVEL(PointerCursorGrabberRecording, IPointerCursorGrabber, ZOR_POINTER_CURSOR_GRABBER_OPERATIONS)
-ZOR_RECORDING_LEVEL(SlicerRecording, ISlicer, ZOR_SLICER_OPERATIONS)
 
 const GUID_t MANAGER_GUIDS[3] = {{{0x5e, 0x1d, 0x7a, 0x21, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xd0, 0x01}},
                                  {{0x5e, 0x1d, 0x7a, 0x21, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xd0, 0x02}},
@@ -74,7 +69,7 @@ FakeLayoutManager<1>*& startedManager() {
 }
 
 template <int N>
-class FakeLayoutManager : public Finished<DisplayLayoutManagerRecording<ObjectT<IDisplayLayoutManager>>> {
+class FakeLayoutManager : public RecordingFake<IDisplayLayoutManager> {
  public:
   const GUID_t& getClassGUID() const override { return MANAGER_GUIDS[N]; }
   const String& getClassName() const override {
@@ -110,12 +105,18 @@ class FakeLayoutManager : public Finished<DisplayLayoutManagerRecording<ObjectT<
     m_before(this);
     m_after(this);
   }
+  // A display server that applies a change at once reports it before the change returns.
+  bool_t changeDisplayLayout(const DisplayLayout& p_layout, ChangeDisplayLayoutErrorTypeEnum*) override {
+    currentLayout() = p_layout;
+    change();
+    return TRUE;
+  }
   void* m_userData = nullptr;
   DisplayLayoutEvent_FUNC m_before = nullptr;
   DisplayLayoutEvent_FUNC m_after = nullptr;
 };
 
-class FakeScreenGrabber : public Finished<ScreenGrabberRecording<ObjectT<IScreenGrabber>>> {
+class FakeScreenGrabber : public RecordingFake<IScreenGrabber> {
  public:
   // Every registered class is made once whenever the handler looks for its layout managers: only
   // a grabber of a monitor counts.
@@ -148,7 +149,7 @@ class FakeScreenGrabber : public Finished<ScreenGrabberRecording<ObjectT<IScreen
   String m_monitor;
 };
 
-class FakePointerCursorGrabber : public Finished<PointerCursorGrabberRecording<ObjectT<IPointerCursorGrabber>>> {
+class FakePointerCursorGrabber : public RecordingFake<IPointerCursorGrabber> {
  public:
   const GUID_t& getClassGUID() const override { return ZOR_POINTER_CURSOR_GRABBER_CLASS_GUID; }
   const String& getClassName() const override {
@@ -158,20 +159,14 @@ class FakePointerCursorGrabber : public Finished<PointerCursorGrabberRecording<O
   bool_t start() override { return TRUE; }
 };
 
-class FakeSystemDisplay : public Finished<SystemDisplayRecording<ObjectT<ISystemDisplay>>> {
+class FakeSystemDisplay : public RecordingFake<ISystemDisplay> {
  public:
   SystemDisplayTypeEnum getSystemDisplayType() const override { return FAKE_TYPE; }
 };
 
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(RemoteChannelRecording, IRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerDisplayRemoteChannelRecording, IServerDisplayRemoteChannel,
-                    ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
 
 class FakeDisplayChannel
-    : public Finished<ServerDisplayRemoteChannelRecording<RemoteChannelRecording<ObjectT<IServerDisplayRemoteChannel>>>> {
+    : public RecordingFake<IServerDisplayRemoteChannel> {
  public:
   bool_t sendLayoutChangedEvent() override {
     journal().push_back("layout changed");
@@ -179,8 +174,7 @@ class FakeDisplayChannel
   }
 };
 
-class FakeServerConnection : public Finished<ServerToClientRemoteConnectionRecording<
-                                 RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
+class FakeServerConnection : public RecordingFake<IServerToClientRemoteConnection> {
  public:
   ~FakeServerConnection() override { m_channel->release(); }
   IServerDisplayRemoteChannel* getDisplayChannel() const override { return m_channel; }
@@ -188,7 +182,7 @@ class FakeServerConnection : public Finished<ServerToClientRemoteConnectionRecor
 };
 
 // Counts the screens it is handed; with a handler it asks it about a monitor meanwhile.
-class FakeSlicer : public Finished<SlicerRecording<ObjectT<ISlicer>>> {
+class FakeSlicer : public RecordingFake<ISlicer> {
  public:
   void updateScreenData(const String&, IScreenData*) override {
     ++m_screens;
@@ -312,6 +306,29 @@ TEST_F(DisplayHandlerTest, EverySlicerGetsEachScreenAndMayCallBackWhileItIsHande
   EXPECT_EQ(second->m_screens, 4);
   first->release();
   second->release();
+}
+
+// The handler asks its manager for a change without holding a lock of its own: the manager's
+// layout callbacks, which take the handler's locks, may come before the change returns.
+TEST_F(DisplayHandlerTest, AChangeThatTheManagerReportsBeforeItReturnsRebuildsTheGrabbers) {
+  FakeServerConnection* connection = new FakeServerConnection();
+  FakeSlicer* slicer = new FakeSlicer();
+  slicer->m_connection = connection;
+  ASSERT_TRUE(m_handler->pushBackSlicer(slicer));
+  ASSERT_TRUE(m_handler->start(m_display));
+  journal().clear();
+  DisplayLayout wanted;
+  MonitorDisplay display;
+  display.m_name = "DP-3";
+  display.m_active = TRUE;
+  display.m_rect = Rect<int32_t>(0, 0, 1920, 1080);
+  (void)wanted.m_monitorDisplays.pushBack(display.m_name, display, nullptr);
+  captureStdout([&] { EXPECT_TRUE(m_handler->changeDisplayLayout(wanted, nullptr)); });
+  EXPECT_EQ(journal(), (std::vector<std::string>{"grabber end DP-1", "grabber end DP-2", "grabber start DP-3",
+                                                 "grabber restart DP-3", "layout changed"}));
+  ASSERT_TRUE(m_handler->removeSlicer(slicer));
+  slicer->release();
+  connection->release();
 }
 
 }  // namespace zor_display_handler_test

@@ -38,9 +38,6 @@ namespace zor_file_test {
 
 namespace levels {
 using namespace zor;
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ClientToServerRemoteConnectionRecording, IClientToServerRemoteConnection,
-                    ZOR_CLIENT_TO_SERVER_REMOTE_CONNECTION_OPERATIONS)
 }  // namespace levels
 
 using zor_test::readFile;
@@ -73,8 +70,7 @@ bool waitFor(F p_done, int p_seconds = 60) {
 }
 
 class LoopbackConnection
-    : public zor_core_test::Finished<levels::ClientToServerRemoteConnectionRecording<
-          levels::RemoteConnectionRecording<zor::ObjectT<zor::IClientToServerRemoteConnection>>>> {
+    : public zor_core_test::RecordingFake<zor::IClientToServerRemoteConnection> {
  public:
   LoopbackConnection();
   ~LoopbackConnection() override;

@@ -19,16 +19,10 @@
 namespace zor_input_channels_test {
 
 using namespace zor;
-using zor_core_test::Finished;
+using zor_core_test::RecordingFake;
 using zor_remote_test::make;
 using zor_remote_test::RemoteModuleReady;
 
-ZOR_RECORDING_LEVEL(SystemDisplayRecording, ISystemDisplay, ZOR_SYSTEM_DISPLAY_OPERATIONS)
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ClientToServerRemoteConnectionRecording, IClientToServerRemoteConnection,
-                    ZOR_CLIENT_TO_SERVER_REMOTE_CONNECTION_OPERATIONS)
 
 const char* stateText(InputPressStateEnum p_state) {
   switch (p_state) {
@@ -53,7 +47,7 @@ bool warned(F p_call, const std::string& p_text) {
          log.find('\n') == log.size() - 1;
 }
 
-class FakeSystemDisplay : public Finished<SystemDisplayRecording<ObjectT<ISystemDisplay>>> {
+class FakeSystemDisplay : public RecordingFake<ISystemDisplay> {
  public:
   bool_t simulateMouseButtons(InputPressStateEnum p_left, InputPressStateEnum p_middle,
                               InputPressStateEnum p_right) override {
@@ -83,16 +77,14 @@ class FakeSystemDisplay : public Finished<SystemDisplayRecording<ObjectT<ISystem
 };
 
 class FakeServerConnection
-    : public Finished<ServerToClientRemoteConnectionRecording<
-          RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
+    : public RecordingFake<IServerToClientRemoteConnection> {
  public:
   ISystemDisplay* getSystemDisplay() const override { return m_display; }
   ISystemDisplay* m_display = nullptr;
 };
 
 class FakeClientConnection
-    : public Finished<ClientToServerRemoteConnectionRecording<
-          RemoteConnectionRecording<ObjectT<IClientToServerRemoteConnection>>>> {};
+    : public RecordingFake<IClientToServerRemoteConnection> {};
 
 class ServerInputChannel : public RemoteModuleReady {
  protected:

@@ -52,27 +52,11 @@ int& channelCount() {
   return s_count;
 }
 
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ClientToServerRemoteConnectionRecording, IClientToServerRemoteConnection,
-                    ZOR_CLIENT_TO_SERVER_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(RemoteChannelRecording, IRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerAudioRemoteChannelRecording, IServerAudioRemoteChannel, ZOR_SERVER_AUDIO_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ClientAudioRemoteChannelRecording, IClientAudioRemoteChannel, ZOR_CLIENT_AUDIO_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerDisplayRemoteChannelRecording, IServerDisplayRemoteChannel, ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ClientDisplayRemoteChannelRecording, IClientDisplayRemoteChannel, ZOR_CLIENT_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerInputRemoteChannelRecording, IServerInputRemoteChannel, ZOR_SERVER_INPUT_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ClientInputRemoteChannelRecording, IClientInputRemoteChannel, ZOR_CLIENT_INPUT_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerClipboardRemoteChannelRecording, IServerClipboardRemoteChannel, ZOR_SERVER_CLIPBOARD_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ClientClipboardRemoteChannelRecording, IClientClipboardRemoteChannel, ZOR_CLIENT_CLIPBOARD_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerFileRemoteChannelRecording, IServerFileRemoteChannel, ZOR_SERVER_FILE_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ClientFileRemoteChannelRecording, IClientFileRemoteChannel, ZOR_CLIENT_FILE_REMOTE_CHANNEL_OPERATIONS)
 
 // A channel end filed under class GUID G that writes its start, stop and round-trip times to the
 // journal under its name and its number among all fake channels made.
-template <typename I, template <typename> class Level, typename Connection, const GUID_t& G>
-class FakeChannel : public Finished<Level<RemoteChannelRecording<ObjectT<I>>>> {
+template <typename I, typename Connection, const GUID_t& G>
+class FakeChannel : public RecordingFake<I> {
  public:
   FakeChannel() : m_number(++channelCount()) {}
 
@@ -108,8 +92,7 @@ class FakeChannel : public Finished<Level<RemoteChannelRecording<ObjectT<I>>>> {
 };
 
 #define ZOR_FAKE_CHANNEL(p_side, p_name, p_connection, p_constant)                                             \
-  typedef FakeChannel<I##p_side##p_name##RemoteChannel, p_side##p_name##RemoteChannelRecording, p_connection, \
-                      ZOR_##p_constant##_CLASS_GUID>                                                          \
+  typedef FakeChannel<I##p_side##p_name##RemoteChannel, p_connection, ZOR_##p_constant##_CLASS_GUID> \
       Fake##p_side##p_name;
 ZOR_FAKE_CHANNEL(Server, Audio, IServerToClientRemoteConnection, SERVER_AUDIO_REMOTE_CHANNEL)
 ZOR_FAKE_CHANNEL(Server, Display, IServerToClientRemoteConnection, SERVER_DISPLAY_REMOTE_CHANNEL)
@@ -222,8 +205,7 @@ class ConnectionRecord {
   ConnectionRecord m_record;
 
 class FakeServerConnection
-    : public Finished<ServerToClientRemoteConnectionRecording<
-          RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
+    : public RecordingFake<IServerToClientRemoteConnection> {
  public:
   ~FakeServerConnection() override {
     setAudioChannel(nullptr);
@@ -253,8 +235,7 @@ class FakeServerConnection
 };
 
 class FakeClientConnection
-    : public Finished<ClientToServerRemoteConnectionRecording<
-          RemoteConnectionRecording<ObjectT<IClientToServerRemoteConnection>>>> {
+    : public RecordingFake<IClientToServerRemoteConnection> {
  public:
   ~FakeClientConnection() override {
     setAudioChannel(nullptr);

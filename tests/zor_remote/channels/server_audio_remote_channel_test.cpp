@@ -4,8 +4,13 @@
 // track updates on the wire, and start and stop.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zor_common/audio/i_packed_audio_data.h"
@@ -297,6 +302,60 @@ TEST_F(ServerAudioChannel, StartNeedsAConnectionWithAGrabberAndTheLayoutEventNee
   EXPECT_TRUE(contains(log, "Cannot handle messages with NULL connection")) << log;
   other->release();
   bare->release();
+}
+
+// A codec request asks and initialises its encoders without the encoders' lock: the tracker's
+// lookups meanwhile answer at once with the encoder installed before, which the new one replaces
+// once chosen.
+TEST_F(ServerAudioChannel, ALookupDuringACodecRequestDoesNotWaitAndFindsTheEncoderInstalledBefore) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool closed = false;
+  bool held = false;
+  // Every message on one thread, as the connection's reader hands them.
+  std::promise<void> firstDone;
+  std::promise<void> secondGo;
+  std::thread reader([&] {
+    negotiate({"ogg"});
+    firstDone.set_value();
+    secondGo.get_future().wait();
+    negotiate({"ogg"});
+  });
+  firstDone.get_future().wait();
+  IAudioEncoder* installed = m_channel->getAudioEncoder(AudioQualityTypeEnum::LOSSY);
+  ASSERT_NE(installed, nullptr);
+  encoderConfig(0).m_whileInitializing = [&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    held = closed;
+    changed.notify_all();
+    changed.wait(lock, [&] { return !closed; });
+  };
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    closed = true;
+  }
+  secondGo.set_value();
+  bool reached = false;
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    reached = changed.wait_for(lock, std::chrono::seconds(10), [&] { return held; });
+  }
+  std::future<IAudioEncoder*> lookup =
+      std::async(std::launch::async, [&] { return m_channel->getAudioEncoder(AudioQualityTypeEnum::LOSSY); });
+  const bool answered = lookup.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    closed = false;
+    changed.notify_all();
+  }
+  reader.join();
+  encoderConfig(0).m_whileInitializing = nullptr;
+  EXPECT_TRUE(reached) << "the codec request never reached an encoder";
+  ASSERT_TRUE(answered) << "the lookup waited for the codec request";
+  EXPECT_EQ(lookup.get(), installed);
+  IAudioEncoder* replaced = m_channel->getAudioEncoder(AudioQualityTypeEnum::LOSSY);
+  EXPECT_NE(replaced, installed);
+  EXPECT_NE(replaced, nullptr);
 }
 
 }  // namespace zor_server_audio_channel_test

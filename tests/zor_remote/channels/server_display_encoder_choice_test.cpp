@@ -4,8 +4,13 @@
 // reduced to its first colour space, and the frame stream identifiers of the chosen encoders.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zor_common/application/version.h"
@@ -32,13 +37,8 @@ namespace zor_encoder_choice_test {
 using namespace zor;
 using namespace zor_core_test;
 
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(DisplayHandlerRecording, IDisplayHandler, ZOR_DISPLAY_HANDLER_OPERATIONS)
-ZOR_RECORDING_LEVEL(SlicerRecording, ISlicer, ZOR_SLICER_OPERATIONS)
 
-class FakeSlicer : public Finished<SlicerRecording<ObjectT<ISlicer>>> {
+class FakeSlicer : public RecordingFake<ISlicer> {
  public:
   const GUID_t& getClassGUID() const override { return ZOR_SLICER_CLASS_GUID; }
   const String& getClassName() const override {
@@ -73,8 +73,38 @@ const GUID_t ENCODER_GUIDS[2] = {
     {{0x5e, 0x1d, 0x7a, 0x20, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xe0, 0x01}},
     {{0x5e, 0x1d, 0x7a, 0x20, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xe0, 0x02}}};
 
+// Holds the encoders' initialisation, as a slow library would, while it is closed.
+struct InitialisationGate {
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  bool m_closed = false;
+  bool m_waiting = false;
+
+  void pass() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_waiting = m_closed;
+    m_changed.notify_all();
+    m_changed.wait(lock, [&] { return !m_closed; });
+    m_waiting = false;
+  }
+  void setClosed(bool p_closed) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_closed = p_closed;
+    m_changed.notify_all();
+  }
+  bool waitUntilHeld() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_waiting; });
+  }
+};
+
+InitialisationGate& initialisationGate() {
+  static InitialisationGate s_gate;
+  return s_gate;
+}
+
 template <int N>
-class FakeEncoder : public Finished<FrameEncoderRecording<ObjectT<IFrameEncoder>>> {
+class FakeEncoder : public RecordingFake<IFrameEncoder> {
  public:
   const GUID_t& getClassGUID() const override { return ENCODER_GUIDS[N]; }
   const String& getClassName() const override {
@@ -106,13 +136,14 @@ class FakeEncoder : public Finished<FrameEncoderRecording<ObjectT<IFrameEncoder>
     }
   }
   bool_t initialize(const FrameCodecInfo& p_info) override {
+    initialisationGate().pass();
     m_codec = p_info.m_codecName;
     return TRUE;
   }
   String m_codec;
 };
 
-class FakeDisplayHandler : public Finished<DisplayHandlerRecording<ObjectT<IDisplayHandler>>> {
+class FakeDisplayHandler : public RecordingFake<IDisplayHandler> {
  public:
   bool_t getDisplayLayout(DisplayLayout& p_layout, Rect<int>&) const override {
     p_layout = m_layout;
@@ -121,8 +152,7 @@ class FakeDisplayHandler : public Finished<DisplayHandlerRecording<ObjectT<IDisp
   DisplayLayout m_layout;
 };
 
-class FakeServerConnection : public Finished<ServerToClientRemoteConnectionRecording<
-                                 RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
+class FakeServerConnection : public RecordingFake<IServerToClientRemoteConnection> {
  public:
   ~FakeServerConnection() override {
     for (IRemoteMessage* message : m_sent) {
@@ -322,6 +352,39 @@ TEST_F(EncoderChoice, FrameStreamsCountFromOneAndAFailedSendUsesItsIdentifier) {
   EXPECT_EQ(m_channel->startFrameStream(0, 0, FrameLayerTypeEnum::SMALL_DYNAMIC), 0u);
   m_connection->m_failSends = FALSE;
   EXPECT_EQ(m_channel->startFrameStream(0, 0, FrameLayerTypeEnum::SMALL_DYNAMIC), 4u);
+}
+
+// A negotiation asks and initialises its encoders without the encoders' lock: the slicer's lookups
+// meanwhile answer at once with the encoders installed before, which the new ones replace once
+// every layer is chosen; the replaced ones stay until the slicer's next look.
+TEST_F(EncoderChoice, ALookupDuringANegotiationDoesNotWaitAndFindsTheEncodersInstalledBefore) {
+  select(K::IMAGE_LOSSY, K::IMAGE_LOSSY, K::IMAGE_LOSSY);
+  // Every negotiation on one thread, as the connection's reader hands them.
+  std::promise<void> firstDone;
+  std::promise<void> secondGo;
+  std::thread reader([&] {
+    EXPECT_EQ(negotiate(), (std::vector<std::string>{"jpeg", "jpeg", "jpeg"}));
+    firstDone.set_value();
+    secondGo.get_future().wait();
+    m_connection->m_settings.m_display.m_frameCodecNames = "qoi";
+    select(K::IMAGE_LOSSLESS, K::IMAGE_LOSSLESS, K::IMAGE_LOSSLESS);
+    EXPECT_EQ(negotiate(), (std::vector<std::string>{"qoi", "qoi", "qoi"}));
+  });
+  firstDone.get_future().wait();
+  EXPECT_TRUE(m_channel->checkFrameEncodersChanged());
+  initialisationGate().setClosed(true);
+  secondGo.set_value();
+  const bool held = initialisationGate().waitUntilHeld();
+  std::future<std::string> lookup =
+      std::async(std::launch::async, [&] { return encoderOf(FrameLayerTypeEnum::LARGE_DYNAMIC); });
+  const bool answered = lookup.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  initialisationGate().setClosed(false);
+  reader.join();
+  EXPECT_TRUE(held) << "the negotiation never reached an encoder";
+  ASSERT_TRUE(answered) << "the lookup waited for the negotiation";
+  EXPECT_EQ(lookup.get(), "image:jpeg");
+  EXPECT_EQ(encoderOf(FrameLayerTypeEnum::LARGE_DYNAMIC), "image:qoi");
+  EXPECT_TRUE(m_channel->checkFrameEncodersChanged());
 }
 
 }  // namespace zor_encoder_choice_test

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/remote/i_display_remote_channels.h"
 #include "zor_common/remote/i_display_remote_messages.h"
@@ -37,14 +38,9 @@ std::vector<std::string>& journal() {
   return s_journal;
 }
 
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(DisplayHandlerRecording, IDisplayHandler, ZOR_DISPLAY_HANDLER_OPERATIONS)
-ZOR_RECORDING_LEVEL(SlicerRecording, ISlicer, ZOR_SLICER_OPERATIONS)
 
 // Filed under the slicer's class GUID; writes what the channel asks of it.
-class FakeSlicer : public Finished<SlicerRecording<ObjectT<ISlicer>>> {
+class FakeSlicer : public RecordingFake<ISlicer> {
  public:
   const GUID_t& getClassGUID() const override { return ZOR_SLICER_CLASS_GUID; }
   const String& getClassName() const override {
@@ -112,7 +108,7 @@ class FakeFrameUpdate : public ObjectLevelT<FakeFrameUpdate, DisplayRemoteMessag
   bool_t m_ack = FALSE;
 };
 
-class FakePackedFrame : public Finished<PackedFrameDataRecording<ObjectT<IPackedFrameData>>> {
+class FakePackedFrame : public RecordingFake<IPackedFrameData> {
  public:
   uint32_t getWidth() const override { return 64; }
   uint32_t getHeight() const override { return 32; }
@@ -123,7 +119,7 @@ class FakePackedFrame : public Finished<PackedFrameDataRecording<ObjectT<IPacked
   Array<uint8_t> m_bytes;
 };
 
-class FakeDisplayHandler : public Finished<DisplayHandlerRecording<ObjectT<IDisplayHandler>>> {
+class FakeDisplayHandler : public RecordingFake<IDisplayHandler> {
  public:
   bool_t pushBackSlicer(ISlicer*) override {
     journal().push_back("handler push slicer");
@@ -148,8 +144,7 @@ class FakeDisplayHandler : public Finished<DisplayHandlerRecording<ObjectT<IDisp
 };
 
 // Every message queued, as "<class name> <what it carries>", and the messages themselves.
-class FakeServerConnection : public Finished<ServerToClientRemoteConnectionRecording<
-                                 RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
+class FakeServerConnection : public RecordingFake<IServerToClientRemoteConnection> {
  public:
   ~FakeServerConnection() override {
     for (IRemoteMessage* message : m_sent) {

@@ -112,17 +112,11 @@ CaptureMarks& captureMarks() {
   return s_marks;
 }
 
-namespace fake_levels {
-using namespace zor;
-ZOR_RECORDING_LEVEL(AudioCaptureRecording, IAudioCapture, ZOR_AUDIO_CAPTURE_OPERATIONS)
-}  // namespace fake_levels
-using fake_levels::AudioCaptureRecording;
-
 const zor::GUID_t TIMED_CAPTURE_GUID = {{0x7a, 0x0d, 0x10, 0x40, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xd0, 0x01}};
 
 // Filed as "PulseAudioCapture" before the system module: the real capture, noting when a chunk
 // that came out of it first had the tone's new level.
-class TimedCapture : public zor_core_test::Finished<AudioCaptureRecording<zor::ObjectT<zor::IAudioCapture>>> {
+class TimedCapture : public zor_core_test::RecordingFake<zor::IAudioCapture> {
  public:
   TimedCapture() {
     m_real = zor_createObjectAs<zor::IAudioCapture>(ZOR_PULSE_AUDIO_CAPTURE_CLASS_GUID, FALSE);

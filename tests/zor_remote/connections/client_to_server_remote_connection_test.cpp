@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zor_common/remote/i_control_remote_messages.h"
@@ -19,6 +20,7 @@
 #include "zor_core/transport/client_transport.h"
 #include "zor_core/transport/transport.h"
 #include "zor_common/remote/i_display_remote_messages.h"
+#include "zor_common/zor_threading/thread_joiner.h"
 #include "zor_remote/connections/client_to_server_remote_connection.h"
 #include "zor_remote/connections/connection_test_support.h"
 #include "zor_remote/remote_test_support.h"
@@ -51,7 +53,9 @@ class ViewerConnectionTest : public zor_remote_test::RemoteModuleReady {
     installCallbacks();
   }
   void TearDown() override {
-    m_connection->release();
+    if (m_connection != nullptr) {
+      m_connection->release();
+    }
     delete m_server;
     m_viewerTransport->release();
     m_serverTransport->release();
@@ -319,6 +323,46 @@ TEST_F(ViewerConnectionTest, TheFramerateOfTheLastAcknowledgementIsKept) {
   EXPECT_EQ(ack->getViewerFramerate(), 42u);
   EXPECT_EQ(connection->getReportedViewerFramerate(), 42u);
   EXPECT_TRUE(m_connection->disconnect());
+}
+
+}  // namespace zor_viewer_connection_test
+
+namespace zor_viewer_connection_test {
+
+// The application's last reference goes in the status callback that reports the end: on the
+// connection's own thread.
+zor::bool_t releaseAtTheEnd(IClientToServerRemoteConnection* p_connection, uint32_t p_status) {
+  const zor::bool_t answer = recordStatus(p_connection, p_status);
+  if (p_status == 1) {
+    p_connection->release();
+  }
+  return answer;
+}
+
+// Polls p_done for at most ten seconds.
+template <typename Done>
+bool eventually(Done p_done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (p_done()) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+TEST_F(ViewerConnectionTest, ReleasedInItsLastStatusCallbackItEndsOnItsOwnThreadAndTheModuleJoinsIt) {
+  m_connection->setEventStatus(&releaseAtTheEnd);
+  const uint32_t unheld = m_viewerTransport->getRefCount();
+  ASSERT_TRUE(m_connection->connect(m_viewerTransport, FALSE, nullptr));
+  // The callback holds the only reference from here on.
+  m_connection = nullptr;
+  ASSERT_TRUE(m_server->sendRaw("00000000-0000-0000-0000-000000000000"));
+  ASSERT_TRUE(statusLog().waitFor(1));
+  EXPECT_TRUE(eventually([&] { return m_viewerTransport->getRefCount() == unheld; })) << "the connection went";
+  EXPECT_TRUE(eventually([] { return zor::zor_getRemoteThreadJoiner().getPendingCount() == 0; }))
+      << "its thread was joined";
 }
 
 }  // namespace zor_viewer_connection_test

@@ -25,11 +25,10 @@ namespace zor_server_connection_test {
 // The recording level spells the interface's types as the interface does.
 using namespace zor;
 
-ZOR_RECORDING_LEVEL(SystemDisplayRecording, zor::ISystemDisplay, ZOR_SYSTEM_DISPLAY_OPERATIONS)
 
 // Records pointer moves as "move X,Y"; the input channel plays them on the connection's task
 // thread while the test reads them.
-class FakeSystemDisplay : public zor_core_test::Finished<SystemDisplayRecording<zor::ObjectT<zor::ISystemDisplay>>> {
+class FakeSystemDisplay : public zor_core_test::RecordingFake<zor::ISystemDisplay> {
  public:
   zor::IClipboardManager* createClipboardManager() const override { return nullptr; }
   zor::bool_t simulateMouseMovement(const zor::Vector2<double>& p_position, zor::bool_t) override {

@@ -18,6 +18,7 @@
 #include "zor_common/reflection/class_guids_system.h"
 #include "zor_common/remote/i_display_remote_channels.h"
 #include "zor_common/system/i_pointer_cursor_data.h"
+#include "zor_common/zor_threading/thread_joiner.h"
 #include "zor_common/zor_threading/thread_pool.h"
 #include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/remote/i_main_remote_messages.h"
@@ -520,14 +521,10 @@ namespace zor_server_connection_scripted_test {
 
 using namespace zor;
 
-ZOR_RECORDING_LEVEL(RemoteChannelRecording, IRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerDisplayRemoteChannelRecording, IServerDisplayRemoteChannel,
-                    ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
 
 // Writes down the cursor updates it is asked to send, as "frame:payload size".
 class CursorRecordingDisplayChannel
-    : public zor_core_test::Finished<
-          ServerDisplayRemoteChannelRecording<RemoteChannelRecording<ObjectT<IServerDisplayRemoteChannel>>>> {
+    : public zor_core_test::RecordingFake<IServerDisplayRemoteChannel> {
  public:
   bool_t sendCursorFrameUpdate(uint32_t, uint64_t p_frameID, const String&, const Vector2<int32_t>&,
                                PointerCursorTypeEnum, const String&, uint32_t p_uncompressedSize,
@@ -571,6 +568,37 @@ TEST_F(ServerConnectionTest, EncodedCursorsReachTheDisplayChannelInstalledWhenTh
   EXPECT_EQ(channel->updates(), (std::vector<std::string>{"1:0", "2:0", "3:0"}));
   channel->release();
   pool->release();
+}
+
+}  // namespace zor_server_connection_scripted_test
+
+namespace zor_server_connection_scripted_test {
+
+// The server's last reference goes in the status callback that reports the end: on the
+// connection's own thread.
+void releaseAtTheEnd(IServerToClientRemoteConnection* p_connection, uint32_t p_status) {
+  recordServerStatus(p_connection, p_status);
+  if (p_status == 0) {
+    p_connection->release();
+  }
+}
+
+TEST_F(ServerConnectionTest, ReleasedInItsLastStatusCallbackItEndsOnItsOwnThreadAndTheModuleJoinsIt) {
+  m_connection->setEventStatus(&releaseAtTheEnd);
+  const uint32_t unheld = m_serverTransport->getRefCount();
+  ASSERT_TRUE(start(AuthenticationMethodEnum::NONE));
+  // The callback holds the only reference from here on.
+  m_connection = nullptr;
+  ASSERT_EQ(receiveGreeting(), zor::ZOR_REMOTE_PROTOCOL_GREETING);
+  m_viewerTransport->shutdownConnection();
+  ASSERT_TRUE(serverStatusLog().waitFor(0));
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < deadline &&
+         (m_serverTransport->getRefCount() != unheld || zor::zor_getRemoteThreadJoiner().getPendingCount() != 0)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(m_serverTransport->getRefCount(), unheld) << "the connection went";
+  EXPECT_EQ(zor::zor_getRemoteThreadJoiner().getPendingCount(), 0u) << "its thread was joined";
 }
 
 }  // namespace zor_server_connection_scripted_test

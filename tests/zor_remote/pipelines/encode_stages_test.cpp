@@ -57,16 +57,8 @@ namespace encode_stages_test {
 using namespace zor;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
-using zor_core_test::Finished;
+using zor_core_test::RecordingFake;
 
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(RemoteChannelRecording, IRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerDisplayRemoteChannelRecording, IServerDisplayRemoteChannel,
-                    ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerAudioRemoteChannelRecording, IServerAudioRemoteChannel,
-                    ZOR_SERVER_AUDIO_REMOTE_CHANNEL_OPERATIONS)
 
 // Names that items mark when encoded, and waits on them; every wait is bounded.
 class Gate {
@@ -124,8 +116,7 @@ struct CursorUpdate {
   std::string m_payload;
 };
 
-class FakeDisplayChannel : public Finished<ServerDisplayRemoteChannelRecording<
-                               RemoteChannelRecording<ObjectT<IServerDisplayRemoteChannel>>>> {
+class FakeDisplayChannel : public RecordingFake<IServerDisplayRemoteChannel> {
  public:
   bool_t sendFrameUpdate(uint32_t p_frameStreamID, uint64_t p_frameID, uint8_t p_slice, bool_t p_lastSlice,
                          IPackedFrameData* p_packedFrame) override {
@@ -162,8 +153,7 @@ class FakeDisplayChannel : public Finished<ServerDisplayRemoteChannelRecording<
   std::vector<CursorUpdate> m_cursors;
 };
 
-class FakeAudioChannel : public Finished<ServerAudioRemoteChannelRecording<
-                             RemoteChannelRecording<ObjectT<IServerAudioRemoteChannel>>>> {
+class FakeAudioChannel : public RecordingFake<IServerAudioRemoteChannel> {
  public:
   bool_t sendTrackUpdate(uint32_t p_audioStreamID, uint64_t p_audioTrackID, uint8_t p_channel, bool_t p_ackRequested,
                          IPackedAudioData* p_packed) override {
@@ -178,8 +168,7 @@ class FakeAudioChannel : public Finished<ServerAudioRemoteChannelRecording<
 
 // Hands out its channels until a test takes them away; it keeps its own references, so a channel
 // taken away mid-flight is still whole.
-class FakeServerConnection : public Finished<ServerToClientRemoteConnectionRecording<
-                                 RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
+class FakeServerConnection : public RecordingFake<IServerToClientRemoteConnection> {
  public:
   ~FakeServerConnection() override {
     m_display->release();

@@ -30,11 +30,6 @@ using namespace zor_audio_test;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
 
-ZOR_RECORDING_LEVEL(AudioCaptureRecording, IAudioCapture, ZOR_AUDIO_CAPTURE_OPERATIONS)
-ZOR_RECORDING_LEVEL(TrackerRecording, ITracker, ZOR_TRACKER_OPERATIONS)
-ZOR_RECORDING_LEVEL(RemoteChannelRecording, IRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerAudioRemoteChannelRecording, IServerAudioRemoteChannel,
-                    ZOR_SERVER_AUDIO_REMOTE_CHANNEL_OPERATIONS)
 
 enum class Chunk { SOUND, SILENCE, LOST };
 
@@ -75,7 +70,7 @@ std::vector<std::string> journalCopy() {
 
 const GUID_t FAKE_CAPTURE_GUID = {{0x7a, 0x0d, 0x10, 0x40, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xc0, 0x01}};
 
-class FakeCapture : public zor_core_test::Finished<AudioCaptureRecording<ObjectT<IAudioCapture>>> {
+class FakeCapture : public zor_core_test::RecordingFake<IAudioCapture> {
  public:
   const GUID_t& getClassGUID() const override { return FAKE_CAPTURE_GUID; }
   const String& getClassName() const override {
@@ -137,8 +132,7 @@ class FakeCapture : public zor_core_test::Finished<AudioCaptureRecording<ObjectT
 };
 
 // A channel that notes its layout events under its name.
-class FakeChannel : public zor_core_test::Finished<ServerAudioRemoteChannelRecording<
-                        RemoteChannelRecording<ObjectT<IServerAudioRemoteChannel>>>> {
+class FakeChannel : public zor_core_test::RecordingFake<IServerAudioRemoteChannel> {
  public:
   bool_t sendLayoutChangedEvent() override {
     note("layout " + m_name);
@@ -147,7 +141,7 @@ class FakeChannel : public zor_core_test::Finished<ServerAudioRemoteChannelRecor
   std::string m_name;
 };
 
-class FakeTracker : public zor_core_test::Finished<TrackerRecording<ObjectT<ITracker>>> {
+class FakeTracker : public zor_core_test::RecordingFake<ITracker> {
  public:
   IServerToClientRemoteConnection* getConnection(bool_t) const override { return m_connection; }
   void updateAudioData(uint32_t p_source, IAudioTrack* p_track) override {

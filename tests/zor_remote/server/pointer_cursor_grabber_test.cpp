@@ -112,10 +112,8 @@ struct Pointer {
   }
 };
 
-ZOR_RECORDING_LEVEL(SystemDisplayRecording, ISystemDisplay, ZOR_SYSTEM_DISPLAY_OPERATIONS)
-ZOR_RECORDING_LEVEL(DisplayHandlerRecording, IDisplayHandler, ZOR_DISPLAY_HANDLER_OPERATIONS)
 
-class FakeSystemDisplay : public Finished<SystemDisplayRecording<ObjectT<ISystemDisplay>>> {
+class FakeSystemDisplay : public RecordingFake<ISystemDisplay> {
  public:
   explicit FakeSystemDisplay(Pointer& p_pointer) : m_pointer(p_pointer) {}
   // A new cursor object each time, as a display captures it afresh.
@@ -133,7 +131,7 @@ class FakeSystemDisplay : public Finished<SystemDisplayRecording<ObjectT<ISystem
   Pointer& m_pointer;
 };
 
-class FakeDisplayHandler : public Finished<DisplayHandlerRecording<ObjectT<IDisplayHandler>>> {
+class FakeDisplayHandler : public RecordingFake<IDisplayHandler> {
  public:
   explicit FakeDisplayHandler(Pointer& p_pointer) : m_pointer(p_pointer) {}
   ISystemDisplay* getSystemDisplay() const override { return m_display; }

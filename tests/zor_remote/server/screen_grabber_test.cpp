@@ -121,9 +121,6 @@ void resetScript() {
   s.clock = nullptr;
 }
 
-ZOR_RECORDING_LEVEL(ScreenCaptureRecording, IScreenCapture, ZOR_SCREEN_CAPTURE_OPERATIONS)
-ZOR_RECORDING_LEVEL(SystemDisplayRecording, ISystemDisplay, ZOR_SYSTEM_DISPLAY_OPERATIONS)
-ZOR_RECORDING_LEVEL(DisplayHandlerRecording, IDisplayHandler, ZOR_DISPLAY_HANDLER_OPERATIONS)
 
 const GUID_t CAPTURE_GUIDS[CAPTURES] = {{{0x5c, 0x6e, 0x0a, 0x31, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xc0, 0x01}},
                                         {{0x5c, 0x6e, 0x0a, 0x31, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0xc0, 0x02}},
@@ -133,7 +130,7 @@ const GUID_t CAPTURE_GUIDS[CAPTURES] = {{{0x5c, 0x6e, 0x0a, 0x31, 0, 0, 0x40, 0,
 // Capture N of the script; every instance reads its capture when asked, so a case sets the captures
 // before the grabber starts.
 template <int N>
-class FakeCapture : public Finished<ScreenCaptureRecording<ObjectT<IScreenCapture>>> {
+class FakeCapture : public RecordingFake<IScreenCapture> {
  public:
   const GUID_t& getClassGUID() const override { return CAPTURE_GUIDS[N]; }
   const String& getClassName() const override {
@@ -215,12 +212,12 @@ class FakeCapture : public Finished<ScreenCaptureRecording<ObjectT<IScreenCaptur
   mutable String m_lib;
 };
 
-class FakeSystemDisplay : public Finished<SystemDisplayRecording<ObjectT<ISystemDisplay>>> {
+class FakeSystemDisplay : public RecordingFake<ISystemDisplay> {
  public:
   SystemDisplayTypeEnum getSystemDisplayType() const override { return FAKE_TYPE; }
 };
 
-class FakeDisplayHandler : public Finished<DisplayHandlerRecording<ObjectT<IDisplayHandler>>> {
+class FakeDisplayHandler : public RecordingFake<IDisplayHandler> {
  public:
   ISystemDisplay* getSystemDisplay() const override { return m_display; }
   void updateScreenData(const String& p_monitor, IScreenData* p_data) override {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "slicer_test_support.h"
-#include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_common/zor_threading/without_threads.h"
 
 namespace zor_slicer_test {
@@ -163,7 +162,6 @@ TEST_F(SlicerOnFakes, ALayerWhoseLanesCannotStartTheirThreadsIsNotMade) {
   Slicer* slicer = dynamic_cast<Slicer*>(m_slicer);
   ASSERT_NE(slicer, nullptr);
   const auto makeLayer = [&] {
-    const MutexGuard guard(slicer->getLevel().m_mutex);
     return slicer->createFrameEncoderContext(m_connection->m_channel, 0, FrameLayerTypeEnum::LARGE_DYNAMIC);
   };
   zor_test::expectWithoutThreads([&] {

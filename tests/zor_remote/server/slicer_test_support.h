@@ -52,15 +52,6 @@ constexpr int BLOCK = 32;
 // Long enough never to be reached on a loaded machine.
 constexpr auto GENEROUS = std::chrono::seconds(20);
 
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerToClientRemoteConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(RemoteChannelRecording, IRemoteChannel, ZOR_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerDisplayRemoteChannelRecording, IServerDisplayRemoteChannel,
-                    ZOR_SERVER_DISPLAY_REMOTE_CHANNEL_OPERATIONS)
-ZOR_RECORDING_LEVEL(DisplayHandlerRecording, IDisplayHandler, ZOR_DISPLAY_HANDLER_OPERATIONS)
-ZOR_RECORDING_LEVEL(ScreenDataRecording, IScreenData, ZOR_SCREEN_DATA_OPERATIONS)
-ZOR_RECORDING_LEVEL(PointerCursorDataRecording, IPointerCursorData, ZOR_POINTER_CURSOR_DATA_OPERATIONS)
 
 inline IDiffmap* newDiffmap(uint32_t p_width, uint32_t p_height) {
   IDiffmap* map = zor_createObject<IDiffmap>();
@@ -70,7 +61,7 @@ inline IDiffmap* newDiffmap(uint32_t p_width, uint32_t p_height) {
 }
 
 // A capture of p_width x p_height whose changed blocks are the first p_changed blocks, row by row.
-class FakeScreen : public Finished<ScreenDataRecording<ObjectT<IScreenData>>> {
+class FakeScreen : public RecordingFake<IScreenData> {
  public:
   FakeScreen(uint32_t p_width, uint32_t p_height, uint32_t p_changed) : m_width(p_width), m_height(p_height) {
     m_diffmap = newDiffmap(p_width, p_height);
@@ -100,11 +91,11 @@ class FakeScreen : public Finished<ScreenDataRecording<ObjectT<IScreenData>>> {
   IDiffmap* m_diffmap;
 };
 
-class FakeCursor : public Finished<PointerCursorDataRecording<ObjectT<IPointerCursorData>>> {};
+class FakeCursor : public RecordingFake<IPointerCursorData> {};
 
 class FakeEncoder;
 
-class FakeContext : public Finished<FrameEncoderContextRecording<ObjectT<IFrameEncoderContext>>> {
+class FakeContext : public RecordingFake<IFrameEncoderContext> {
  public:
   explicit FakeContext(FakeEncoder* p_encoder) : m_encoder(p_encoder) {}
   IFrameEncoder* getEncoder() const override;
@@ -119,7 +110,7 @@ class FakeContext : public Finished<FrameEncoderContextRecording<ObjectT<IFrameE
   uint8_t m_fixedQuality = 0;
 };
 
-class FakeEncoder : public Finished<FrameEncoderRecording<ObjectT<IFrameEncoder>>> {
+class FakeEncoder : public RecordingFake<IFrameEncoder> {
  public:
   explicit FakeEncoder(bool_t p_multiSlice, uint8_t p_fixedQuality = 0) : m_fixedQuality(p_fixedQuality) {
     m_info.m_multiSlice = p_multiSlice;
@@ -145,7 +136,7 @@ class FakeEncoder : public Finished<FrameEncoderRecording<ObjectT<IFrameEncoder>
 inline IFrameEncoder* FakeContext::getEncoder() const { return m_encoder; }
 
 class FakeDisplayChannel
-    : public Finished<ServerDisplayRemoteChannelRecording<RemoteChannelRecording<ObjectT<IServerDisplayRemoteChannel>>>> {
+    : public RecordingFake<IServerDisplayRemoteChannel> {
  public:
   FakeDisplayChannel() {
     for (int layer = 1; layer <= 3; ++layer) {
@@ -184,6 +175,9 @@ class FakeDisplayChannel
     return it == m_encoders.end() ? nullptr : it->second;
   }
   uint32_t startFrameStream(uint32_t p_screen, uint64_t p_adapter, FrameLayerTypeEnum p_layer) override {
+    if (m_whileStreamCall) {
+      m_whileStreamCall("start");
+    }
     std::lock_guard<std::mutex> guard(m_mutex);
     m_events.push_back("start " + std::to_string(p_screen) + " " + zor_getFrameLayerTypeString(p_layer) + " adapter " +
                        std::to_string(p_adapter));
@@ -192,6 +186,9 @@ class FakeDisplayChannel
     return stream;
   }
   bool_t endFrameStream(uint32_t p_stream, uint32_t, FrameLayerTypeEnum p_layer) override {
+    if (m_whileStreamCall) {
+      m_whileStreamCall("end");
+    }
     std::lock_guard<std::mutex> guard(m_mutex);
     m_events.push_back("end " + std::to_string(p_stream) + " " + zor_getFrameLayerTypeString(p_layer));
     return TRUE;
@@ -218,6 +215,9 @@ class FakeDisplayChannel
   std::map<int, FakeEncoder*> m_encoders;
   bool_t m_changed = FALSE;
   bool_t m_failStreams = FALSE;
+  // Runs first in a stream start ("start") or end ("end"), as a connection that waits would; set
+  // before the slicer's thread starts.
+  std::function<void(const std::string&)> m_whileStreamCall;
   uint32_t m_lastStream = 0;
   std::map<uint32_t, FrameLayerTypeEnum> m_streamLayers;
   std::vector<std::string> m_events;
@@ -226,7 +226,7 @@ class FakeDisplayChannel
   std::vector<MonitorAdapter> m_adapters;
 };
 
-class FakeDisplayHandler : public Finished<DisplayHandlerRecording<ObjectT<IDisplayHandler>>> {
+class FakeDisplayHandler : public RecordingFake<IDisplayHandler> {
  public:
   bool_t isCaptureAvailable(const String&) const override {
     std::lock_guard<std::mutex> guard(m_mutex);
@@ -265,8 +265,7 @@ struct Request {
   ThreadPool* m_pool = nullptr;
 };
 
-class FakeConnection : public Finished<ServerToClientRemoteConnectionRecording<
-                           RemoteConnectionRecording<ObjectT<IServerToClientRemoteConnection>>>> {
+class FakeConnection : public RecordingFake<IServerToClientRemoteConnection> {
  public:
   FakeConnection() {
     m_handler->m_monitorAdapter.m_id = 7;
@@ -282,6 +281,7 @@ class FakeConnection : public Finished<ServerToClientRemoteConnectionRecording<
   IServerDisplayRemoteChannel* getDisplayChannel() const override { return m_channel; }
   IDisplayHandler* getDisplayHandler() const override { return m_handler; }
   const StreamingRemoteSettings& getStreamingSettings() const override { return *m_streamingNow.load(); }
+  StreamingRemoteSettings getStreamingSettingsCopy() const override { return *m_streamingNow.load(); }
   // Settings changed while the slicer runs: p_settings is filled in first and then switched to.
   void switchStreamingSettings(const StreamingRemoteSettings& p_settings) {
     m_streamingNext = p_settings;

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <set>
 #include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -342,6 +345,56 @@ TEST_F(SlicerThread, AConnectionWhoseLayersCanNeverBeMadeIsClosed) {
   });
   EXPECT_TRUE(contains(log, "Unable to create frame encoders in screen:0 after 50 resets. Close connection")) << log;
   EXPECT_EQ(stopThread(), 1u);
+}
+
+// The slicer calls its display channel without its mutex: a grabber's hand-over, which takes it,
+// does not wait while a channel call of the slicer's thread waits, neither the stream start of a
+// reset nor the stream end of the stop.
+TEST_F(SlicerThread, AGrabbersHandOverDoesNotWaitForTheSlicersStreamCalls) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::string held;
+  std::string reached;
+  m_connection->m_channel->m_whileStreamCall = [&](const std::string& p_call) {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (p_call != held) {
+      return;
+    }
+    reached = p_call;
+    changed.notify_all();
+    changed.wait(lock, [&] { return held != p_call; });
+  };
+  const auto hold = [&](const std::string& p_call) {
+    std::lock_guard<std::mutex> lock(mutex);
+    held = p_call;
+    reached.clear();
+    changed.notify_all();
+  };
+  const auto handOverWhileHeld = [&](const std::string& p_call) {
+    bool waiting = false;
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      waiting = changed.wait_for(lock, GENEROUS, [&] { return reached == p_call; });
+    }
+    EXPECT_TRUE(waiting) << "the slicer never called " << p_call;
+    std::future<void> handOver = std::async(std::launch::async, [&] { giveScreen(SIDE, SIDE, 3); });
+    const bool answered = handOver.wait_for(GENEROUS) == std::future_status::ready;
+    hold(std::string());
+    handOver.wait();
+    EXPECT_TRUE(answered) << "the hand-over waited for the stream " << p_call;
+  };
+  addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, FALSE);
+  hold("start");
+  captureStdout([&] { ASSERT_TRUE(m_slicer->startScreen(0, String("DP-1"), 32, 32)); });
+  startThread();
+  handOverWhileHeld("start");
+  ASSERT_TRUE(m_connection->waitForRequests(1));
+  hold("end");
+  m_slicer->setStopping(TRUE);
+  handOverWhileHeld("end");
+  EXPECT_EQ(stopThread(), 1u);
+  EXPECT_EQ(m_connection->m_channel->events(),
+            (std::vector<std::string>{"start 0 LargeDynamic adapter 0", "end 1 LargeDynamic"}));
 }
 
 TEST_F(SlicerThread, ASlowConnectionLeavesAnotherSlicersFramesAloneAndStopsWithinASecond) {

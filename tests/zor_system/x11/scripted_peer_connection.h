@@ -21,18 +21,9 @@ namespace zor_system_test {
 using zor::IRemoteConnection;
 using zor::IServerToClientRemoteConnection;
 
-namespace peer_levels {
-using namespace zor;
-ZOR_RECORDING_LEVEL(RemoteConnectionRecording, IRemoteConnection, ZOR_REMOTE_CONNECTION_OPERATIONS)
-ZOR_RECORDING_LEVEL(ServerConnectionRecording, IServerToClientRemoteConnection,
-                    ZOR_SERVER_TO_CLIENT_REMOTE_CONNECTION_OPERATIONS)
-}  // namespace peer_levels
-
 // m_files holds the peer's files by relative path.
 class PeerConnection
-    : public zor_core_test::Finished<
-          peer_levels::ServerConnectionRecording<
-              peer_levels::RemoteConnectionRecording<zor::ObjectT<IServerToClientRemoteConnection>>>> {
+    : public zor_core_test::RecordingFake<IServerToClientRemoteConnection> {
  public:
   enum class Script { DELIVER, DENY, DELIVER_NOTHING, HOLD };
   struct Fetch {

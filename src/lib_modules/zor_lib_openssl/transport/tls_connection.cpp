@@ -248,18 +248,32 @@ int64_t TlsConnection::write(const void* p_data, size_t p_size, uint32_t p_timeo
 }
 
 int64_t TlsConnection::read(void* p_data, size_t p_size, uint32_t p_timeoutMs, int32_t& p_error) {
+  const SocketReceiveBuffer piece{p_data, p_size};
+  return readPieces(&piece, 1, p_timeoutMs, p_error);
+}
+
+int64_t TlsConnection::readPieces(const SocketReceiveBuffer* p_pieces, size_t p_count, uint32_t p_timeoutMs,
+                                  int32_t& p_error) {
   ZOR_ASSERT(m_ssl != NULL);
-  uint8_t* data = static_cast<uint8_t*>(p_data);
   size_t total = 0;
+  size_t index = 0;
+  size_t offset = 0;
   const int64_t start = zor_getCurrentTime();
-  while (total < p_size) {
+  while (index < p_count) {
+    if (offset == p_pieces[index].m_size) {
+      ++index;
+      offset = 0;
+      continue;
+    }
     int32_t error = SSL_ERROR_NONE;
     {
       MutexGuard guard(m_lock);
       ERR_clear_error();
       size_t received = 0;
-      if (SSL_read_ex(m_ssl, data + total, p_size - total, &received) == 1) {
+      if (SSL_read_ex(m_ssl, static_cast<uint8_t*>(p_pieces[index].m_data) + offset, p_pieces[index].m_size - offset,
+                      &received) == 1) {
         total += received;
+        offset += received;
         continue;
       }
       error = SSL_get_error(m_ssl, 0);

@@ -20,6 +20,7 @@
 
 #include "zor_common/base/atomic.h"
 #include "zor_common/base/types.h"
+#include "zor_common/transport/socket.h"
 #include "zor_common/zor_threading/mutex.h"
 
 namespace zor {
@@ -49,6 +50,9 @@ class TlsConnection {
   // p_error when the connection failed in this direction.
   int64_t write(const void* p_data, size_t p_size, uint32_t p_timeoutMs, int32_t& p_error);
   int64_t read(void* p_data, size_t p_size, uint32_t p_timeoutMs, int32_t& p_error);
+  // As read, the bytes filling the pieces in order: the library decrypts into each piece in turn,
+  // so a reader that knows where its bytes go needs no copy of its own.
+  int64_t readPieces(const SocketReceiveBuffer* p_pieces, size_t p_count, uint32_t p_timeoutMs, int32_t& p_error);
   // One close notification to the peer, without waiting for its answer; only once, only after a
   // finished handshake and never after the connection failed, as the library's rules ask.
   void sendCloseNotify();

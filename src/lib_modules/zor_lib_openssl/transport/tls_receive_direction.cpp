@@ -16,13 +16,19 @@ void TlsReceiveDirection::start(TlsConnection* p_connection) {
 }
 
 TlsTransferEnum TlsReceiveDirection::receive(void* p_data, size_t p_size, uint32_t p_timeoutMs, size_t& p_done) {
+  const SocketReceiveBuffer piece{p_data, p_size};
+  return receivePieces(&piece, 1, p_timeoutMs, p_done);
+}
+
+TlsTransferEnum TlsReceiveDirection::receivePieces(const SocketReceiveBuffer* p_pieces, size_t p_count,
+                                                   uint32_t p_timeoutMs, size_t& p_done) {
   p_done = 0;
   MutexGuard guard(m_callerLock);
   if (m_running.get() == 0) {
     return TlsTransferEnum::NOT_RUNNING;
   }
   int32_t error = SSL_ERROR_NONE;
-  const int64_t received = m_connection->read(p_data, p_size, p_timeoutMs, error);
+  const int64_t received = m_connection->readPieces(p_pieces, p_count, p_timeoutMs, error);
   if (received < 0) {
     m_running.exchange(0);
     if (error == SSL_ERROR_ZERO_RETURN) {

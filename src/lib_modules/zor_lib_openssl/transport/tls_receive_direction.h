@@ -32,6 +32,9 @@ class TlsReceiveDirection {
   // read failed and CLOSED when the peer closed (the direction is dead from then on either way),
   // NOT_RUNNING before start and once dead.
   TlsTransferEnum receive(void* p_data, size_t p_size, uint32_t p_timeoutMs, size_t& p_done);
+  // As receive, the bytes filling the pieces in order.
+  TlsTransferEnum receivePieces(const SocketReceiveBuffer* p_pieces, size_t p_count, uint32_t p_timeoutMs,
+                                size_t& p_done);
 
  private:
   TlsConnection* m_connection;

@@ -10,7 +10,7 @@
 // A send joins its pieces into a buffer of the send worker and returns, so many small pieces (the
 // datagram transport's headers beside their data) become a few full-sized TLS records, and the
 // caller makes its next pieces while the worker encrypts. A receive reads the connection in the
-// caller's thread, into the caller's buffer. Accepted bytes still go out before a shutdown or the
+// caller's thread, into the caller's buffer or pieces. Accepted bytes still go out before a shutdown or the
 // socket's end, waited for at most the wait time-out.
 //
 // The session ends in one order, whichever of shutdown, close and the destructor comes first, and
@@ -79,27 +79,20 @@ class TlsSocketT : public B {
   // The bytes on the wire are the TLS records, never the caller's.
   bool_t passesBytesUnchanged() const override { return FALSE; }
   [[nodiscard]] bool_t receiveData(void* p_data, size_t p_size, size_t* p_done, bool_t) override {
-    size_t done = 0;
-    const TlsTransferEnum result = m_receive.receive(p_data, p_size, transferTimeout(), done);
-    if (p_done != nullptr) {
-      *p_done = done;
-    }
-    if (result == TlsTransferEnum::NOT_RUNNING) {
-      ZOR_LOG_WARN("Unable to recv %llu bytes, not initialized", static_cast<unsigned long long>(p_size));
-      return FALSE;
-    }
-    if (result == TlsTransferEnum::FAILED) {
-      ZOR_LOG_WARN("Unable to read %llu bytes", static_cast<unsigned long long>(p_size));
-      return FALSE;
-    }
-    if (result == TlsTransferEnum::CLOSED) {
-      // Every normal disconnect ends this way: nothing for a warning.
-      ZOR_LOG_INFO("Unable to read %llu bytes, the peer closed the TLS connection",
-                   static_cast<unsigned long long>(p_size));
-      return FALSE;
-    }
-    return TRUE;
+    const SocketReceiveBuffer piece{p_data, p_size};
+    return receivePieces(&piece, 1, p_size, p_done);
   }
+  // The library decrypts into the pieces themselves, so a reader that places its bytes (the
+  // datagram layer's data in its message) copies nothing after the decryption.
+  [[nodiscard]] bool_t receiveDataVector(const SocketReceiveBuffer* p_buffers, size_t p_count, size_t* p_done,
+                                         bool_t) override {
+    size_t size = 0;
+    for (size_t i = 0; i < p_count; ++i) {
+      size += p_buffers[i].m_size;
+    }
+    return receivePieces(p_buffers, p_count, size, p_done);
+  }
+  bool_t scattersReceives() const override { return TRUE; }
 
   // The negotiated cipher's name once the handshake is done ("(NONE)" before), for logs and
   // measurements.
@@ -194,6 +187,30 @@ class TlsSocketT : public B {
 
   uint32_t transferTimeout() const { return m_prev->isBlocking() ? this->getWaitTimeout() : 0; }
 
+  // p_size is the pieces' total, for the lines that name it.
+  [[nodiscard]] bool_t receivePieces(const SocketReceiveBuffer* p_pieces, size_t p_count, size_t p_size,
+                                     size_t* p_done) {
+    size_t done = 0;
+    const TlsTransferEnum result = m_receive.receivePieces(p_pieces, p_count, transferTimeout(), done);
+    if (p_done != nullptr) {
+      *p_done = done;
+    }
+    if (result == TlsTransferEnum::NOT_RUNNING) {
+      ZOR_LOG_WARN("Unable to recv %llu bytes, not initialized", static_cast<unsigned long long>(p_size));
+      return FALSE;
+    }
+    if (result == TlsTransferEnum::FAILED) {
+      ZOR_LOG_WARN("Unable to read %llu bytes", static_cast<unsigned long long>(p_size));
+      return FALSE;
+    }
+    if (result == TlsTransferEnum::CLOSED) {
+      // Every normal disconnect ends this way: nothing for a warning.
+      ZOR_LOG_INFO("Unable to read %llu bytes, the peer closed the TLS connection",
+                   static_cast<unsigned long long>(p_size));
+      return FALSE;
+    }
+    return TRUE;
+  }
   // p_size is the pieces' total, for the lines that name it.
   [[nodiscard]] bool_t sendPieces(const SocketBuffer* p_pieces, size_t p_count, size_t p_size, size_t* p_done, bool_t) {
     size_t done = 0;

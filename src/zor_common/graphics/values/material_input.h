@@ -40,10 +40,10 @@ class MaterialInput {
   // goes through a byte that starts at 0, so a missing key reads as STATIC_VALUE, and only its
   // low 8 bits are stored (258 is stored as 2); a missing "staticValue" or "inputIndex" keeps its
   // field. The first failed read ends the read, the fields before it keeping what was read.
-#define ZOR_MATERIAL_INPUT_FIELDS(p_row)                                                                    \
-  p_row(StaticValue<T>, staticValue, "staticValue", ELEMENT, T())                                           \
-  p_row(Enum8<MaterialInputTypeEnum>, inputType, "inputType", ELEMENT, MaterialInputTypeEnum::STATIC_VALUE, \
-        &zor_convertMaterialInputTypeName)                                                                  \
+#define ZOR_MATERIAL_INPUT_FIELDS(p_row)                                                                          \
+  p_row(StaticValue<T>, staticValue, "staticValue", ELEMENT, T())                                                 \
+  p_row(Enum8<MaterialInputTypeEnum>, inputType, "inputType", ELEMENT, MaterialInputTypeEnum::STATIC_VALUE, NONE, \
+        &zor_convertMaterialInputTypeName)                                                                        \
   p_row(UInt32, inputIndex, "inputIndex", ELEMENT, 0)
   ZOR_VALUE_RECORD_LEVEL(MaterialInput, ZOR_MATERIAL_INPUT_FIELDS)
 #undef ZOR_MATERIAL_INPUT_FIELDS

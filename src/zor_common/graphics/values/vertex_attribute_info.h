@@ -58,12 +58,12 @@ class VertexAttributeInfo {
   // formats write in the first pass. "format" and "type" travel as 16 bits named by their
   // converters; an absent one reads as 0 (POSITION, no type), while an absent "location" or
   // "items" keeps the field. The first failed read ends the read.
-#define ZOR_VERTEX_ATTRIBUTE_INFO_FIELDS(p_row)                                                              \
-  p_row(Enum16<VertexAttributeFormatEnum>, format, "format", ATTRIBUTE, VertexAttributeFormatEnum::POSITION, \
-        &zor_convertVertexAttributeFormatName)                                                               \
-  p_row(Enum16<VariableTypeEnum>, type, "type", ATTRIBUTE, VariableTypeEnum::ZOR_VARIABLE_VECTOR3_FLOAT,     \
-        &zor_convertVertexAttributeTypeName)                                                                 \
-  p_row(UInt32, location, "location", ATTRIBUTE, 0)                                                          \
+#define ZOR_VERTEX_ATTRIBUTE_INFO_FIELDS(p_row)                                                                    \
+  p_row(Enum16<VertexAttributeFormatEnum>, format, "format", ATTRIBUTE, VertexAttributeFormatEnum::POSITION, NONE, \
+        &zor_convertVertexAttributeFormatName)                                                                     \
+  p_row(Enum16<VariableTypeEnum>, type, "type", ATTRIBUTE, VariableTypeEnum::ZOR_VARIABLE_VECTOR3_FLOAT, NONE,     \
+        &zor_convertVertexAttributeTypeName)                                                                       \
+  p_row(UInt32, location, "location", ATTRIBUTE, 0)                                                                \
   p_row(UInt32, items, "items", ATTRIBUTE, 1)
   ZOR_RECORD_FIELD_ROWS(VertexAttributeInfo, ZOR_VERTEX_ATTRIBUTE_INFO_FIELDS)
   ZOR_VALUE_RECORD_STEPS()

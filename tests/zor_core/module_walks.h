@@ -1,0 +1,365 @@
+// The test machine that every module's test program runs over the module's class rows
+// (reflection/class_guids_<module>.h), enabled by one line at global scope:
+//
+//   ZOR_TEST_MODULE_WALKS(Picture, ZOR_CLASS_GUID_ROWS_PICTURE, picture_walks_test::pictureUnderTest())
+//
+// where the third argument gives the module's start and the fillers of its classes (ModuleUnderTest
+// below). The line makes:
+// - Rows/<Name>WrapperForwarding.EveryOperationReachesTheInnerObject/<Row>, one case per row that
+//   declares an interface with its wrapper (kinds CLASS, INTERFACE_ONLY, KEYED_12, KEYED_11,
+//   BY_GUID, BASE): the recording fake of the interface, made from its declaration, is put where
+//   the interface's traits line creates it (the slot of its module's table, or the registry under
+//   its class GUID); zor_createObjectAs<I> gives that fake; the wrapper binds it once, a second
+//   binding keeping it; and every operation of every interface of the chain up to IObject, called
+//   through the wrapper, reaches the fake through its own slot with the same arguments and hands
+//   back what the fake answered. The keyed families run with int keys.
+// - <Name>Walks.EveryClassPassesTheChecksOfEveryClass: every class that the module's initialise
+//   function registers passes checkEveryClass (every_class_checks.h).
+// - <Name>Walks.ForwardingVisitsExactlyTheInterfaceRows and
+//   <Name>Walks.ClassesVisitedAreExactlyTheRowsThatRegisterOne: the interfaces the forwarding walk
+//   visits are the rows that declare one, and the classes the every-class walk visits are the rows
+//   that register one (a class filed under a row of another module only where that row registers
+//   no class of its own), so a new row is covered with no test line and a row the walks miss fails.
+// ZOR_TEST_INTERFACE_WALKS(Name, rows) makes the forwarding cases and their check alone, for a
+// module whose classes are not built yet.
+//
+// Every wrapper under src/ is included (every_wrapper.h, a list the test build makes from the
+// source tree), so a row finds its interface and wrapper with no include of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "every_wrapper.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/application/object_factory_slots_audio.h"
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/application/object_factory_slots_picture.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/reflection/class_guids.h"
+#include "zor_common/reflection/interface_traits.h"
+#include "zor_common/runtime/common_module.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/string.h"
+#include "zor_core/core_test_support.h"
+#include "zor_core/every_class_checks.h"
+#include "zor_core/recording_fakes.h"
+#include "zor_core/recording_operations.h"
+#include "zor_core/wrapper_test_support.h"
+
+namespace zor_core_test {
+
+// ---- The forwarding walk ----
+
+// Calls each operation of J's own list through the wrapper, seen as J.
+template <typename J>
+struct OperationWalk {
+  J* m_wrapper;
+
+  template <typename R, typename F, typename M>
+  void visit(M p_member, const char* p_key) {
+    OperationCaller<F>::template check<R>(m_wrapper, p_member, p_key);
+  }
+};
+
+// Every operation of J's chain, the base interface's first.
+template <typename J>
+void walkChainOperations(J* p_wrapper) {
+  if constexpr (!std::is_same_v<J, zor::IObject>) {
+    typedef zor::InterfaceDeclaration<J> Declaration;
+    walkChainOperations<typename Declaration::Base>(p_wrapper);
+    OperationWalk<J> walk{p_wrapper};
+    Declaration::visitOperations(walk);
+  }
+}
+
+// A fake found by class GUID answers, as the class it stands for, with its type name and its class
+// GUID, so the registry files it there.
+template <typename I>
+class GUIDRecordingFake : public RecordingFake<I> {
+ public:
+  const zor::String& getClassName() const override { return zor_getNameAssociatedToType<I>(); }
+  const zor::GUID_t& getClassGUID() const override { return zor::InterfaceTraits<I>::getClassGUID(); }
+};
+
+template <typename I>
+using WalkFake = std::conditional_t<zor::CreatedByClassGUID<I>, GUIDRecordingFake<I>, RecordingFake<I>>;
+
+template <typename F>
+zor::IObject* allocateWalkFake() {
+  return new F();
+}
+
+// Puts the fake of I where I's traits line creates I from.
+template <typename I>
+void installWalkFake(zor::ApplicationData* p_appData) {
+  typedef WalkFake<I> Fake;
+  if constexpr (zor::CreatedByClassGUID<I>) {
+    zor::IObject* sample = new Fake();
+    zor_registerObjectAllocator(p_appData, sample, &allocateWalkFake<Fake>);
+    sample->release();
+  } else {
+    zor_setInterfaceAllocator<I>(p_appData, &allocateAs<I, Fake>);
+  }
+}
+
+template <typename I, typename W>
+void expectWrapperForwards(zor::ApplicationData* p_appData) {
+  typedef WalkFake<I> Fake;
+  installWalkFake<I>(p_appData);
+  I* created = zor_createObjectAs<I>();
+  EXPECT_NE(dynamic_cast<Fake*>(created), nullptr) << "zor_createObjectAs";
+  if (created != nullptr) {
+    created->release();
+  }
+  auto* extended = new ExtendedWrapper<W>();
+  I* inner = extended->inner();
+  ASSERT_NE(dynamic_cast<Fake*>(inner), nullptr);
+  // A second creation keeps the first inner object.
+  extended->initObjectInterface();
+  EXPECT_EQ(extended->inner(), inner);
+  walkChainOperations<I>(extended);
+  extended->release();
+}
+
+struct ForwardingCase {
+  const char* m_row;
+  // Null where the row's interface or wrapper is not declared: the row check names the row.
+  void (*m_check)(zor::ApplicationData*);
+};
+
+template <typename T>
+concept IsCompleteType = requires { sizeof(T); };
+
+template <typename I, template <typename, typename> class W>
+ForwardingCase forwardingCase(const char* p_row) {
+  if constexpr (IsCompleteType<I>) {
+    if constexpr (IsCompleteType<W<I, I>>) {
+      return {p_row, &expectWrapperForwards<I, W<I, I>>};
+    }
+  }
+  return {p_row, nullptr};
+}
+
+// The cases the walk runs: the rows whose interface and wrapper it found.
+inline std::vector<ForwardingCase> walkedCases(const std::vector<ForwardingCase>& p_cases) {
+  std::vector<ForwardingCase> walked;
+  for (const ForwardingCase& c : p_cases) {
+    if (c.m_check != nullptr) {
+      walked.push_back(c);
+    }
+  }
+  return walked;
+}
+
+inline std::string forwardingCaseName(const testing::TestParamInfo<ForwardingCase>& p_info) {
+  return p_info.param.m_row;
+}
+
+// A case shows as its row in the test's messages.
+inline void PrintTo(const ForwardingCase& p_case, std::ostream* p_out) { *p_out << p_case.m_row; }
+
+// ---- The every-class walk and the rows ----
+
+// One start of a module, as a module starts its dependencies.
+typedef zor::bool_t (*ModuleStart_FUNC)(zor::ApplicationData*);
+
+// What a module's walks need of the module: the starts that run before its own (the modules it
+// stands on, in order), its own start, and the fillers and placeholders of checkEveryClass.
+struct ModuleUnderTest {
+  std::vector<ModuleStart_FUNC> m_dependencies;
+  ModuleStart_FUNC m_start;
+  ClassFillers m_fillers;
+  std::set<std::string> m_placeholders;
+};
+
+// One row of a module, as the row check reads it.
+struct ModuleRow {
+  const char* m_kind;
+  const char* m_class;
+  const char* m_text;
+};
+
+// The classes p_module's initialise function registers, its dependencies started first.
+inline std::vector<RegisteredClass> registeredByModule(zor::ApplicationData* p_appData,
+                                                       const ModuleUnderTest& p_module) {
+  for (ModuleStart_FUNC start : p_module.m_dependencies) {
+    EXPECT_TRUE(start(p_appData));
+  }
+  const std::vector<RegisteredClass> before = registeredClasses(p_appData);
+  EXPECT_TRUE(p_module.m_start(p_appData));
+  std::set<std::pair<std::string, std::string>> known;
+  for (const RegisteredClass& c : before) {
+    known.insert({zor::String::newFromGUID(c.m_guid).getData(), c.m_typeName});
+  }
+  std::vector<RegisteredClass> added;
+  for (const RegisteredClass& c : registeredClasses(p_appData)) {
+    if (known.count({zor::String::newFromGUID(c.m_guid).getData(), c.m_typeName}) == 0) {
+      added.push_back(c);
+    }
+  }
+  return added;
+}
+
+inline bool rowDeclaresInterface(const std::string& p_kind) {
+  return p_kind == "CLASS" || p_kind == "INTERFACE_ONLY" || p_kind == "KEYED_12" || p_kind == "KEYED_11" ||
+         p_kind == "BY_GUID" || p_kind == "BASE";
+}
+
+inline bool rowRegistersClass(const std::string& p_kind) {
+  return p_kind == "CLASS" || p_kind == "OBJECT_SLOT" || p_kind == "KEYED_12" || p_kind == "KEYED_11" ||
+         p_kind == "BY_NAME" || p_kind == "BY_GUID";
+}
+
+inline std::string joined(const std::set<std::string>& p_names) {
+  std::string text;
+  for (const std::string& name : p_names) {
+    text += (text.empty() ? "" : " ") + name;
+  }
+  return text;
+}
+
+// The interfaces walked are exactly the rows that declare one.
+inline void expectInterfaceRowsWalked(const std::vector<ModuleRow>& p_rows, const std::vector<ForwardingCase>& p_cases) {
+  std::set<std::string> walked;
+  for (const ForwardingCase& c : walkedCases(p_cases)) {
+    walked.insert(c.m_row);
+  }
+  std::set<std::string> missed;
+  for (const ModuleRow& row : p_rows) {
+    if (rowDeclaresInterface(row.m_kind) && walked.erase(row.m_class) == 0) {
+      missed.insert(row.m_class);
+    }
+  }
+  EXPECT_EQ(joined(missed), "") << "rows that declare an interface the forwarding walk did not visit";
+  EXPECT_EQ(joined(walked), "") << "interfaces the forwarding walk visited that no row declares";
+}
+
+// The classes the module registers are exactly the rows that register one; a class filed under
+// another row must be a row of the class-GUID table that no module registers as its own.
+inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
+                                         const std::vector<RegisteredClass>& p_registered) {
+  std::set<std::string> visited;
+  for (const RegisteredClass& c : p_registered) {
+    visited.insert(zor::String::newFromGUID(c.m_guid).getData());
+  }
+  std::set<std::string> missed;
+  std::set<std::string> unregisteredRows;
+  for (const ModuleRow& row : p_rows) {
+    const std::string text = row.m_text;
+    if (rowRegistersClass(row.m_kind)) {
+      if (visited.erase(text) == 0) {
+        missed.insert(row.m_class);
+      }
+    } else if (!text.empty() && visited.count(text) != 0) {
+      unregisteredRows.insert(row.m_class);
+    }
+  }
+  EXPECT_EQ(joined(missed), "") << "rows that register a class the every-class walk did not visit";
+  EXPECT_EQ(joined(unregisteredRows), "") << "rows that register no class whose class the module registers";
+  size_t count = 0;
+  const zor::ClassGUIDEntry* table = zor_getClassGUIDTable(&count);
+  std::set<std::string> elsewhere = visited;
+  for (size_t i = 0; i < count; ++i) {
+    elsewhere.erase(table[i].m_text);
+  }
+  EXPECT_EQ(joined(elsewhere), "") << "classes the module registers under no row of the class-GUID table";
+}
+
+}  // namespace zor_core_test
+
+// The ModuleStart_FUNC of module p_module (core, picture, libOpenSSL ...).
+#define ZOR_TEST_START_MODULE(p_module) \
+  [](zor::ApplicationData* p_appData) { return ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, p_module); }
+
+#define ZOR_TEST_MODULE_ROW(p_kind, p_class, p_constant, p_text) zor_core_test::ModuleRow{#p_kind, #p_class, p_text},
+
+// The forwarding case of each row that declares an interface.
+#define ZOR_TEST_FORWARDING_ROW(p_kind, p_class, p_constant, p_text) ZOR_TEST_FORWARDING_##p_kind(p_class)
+#define ZOR_TEST_FORWARDING_OF(p_class) zor_core_test::forwardingCase<zor::I##p_class, zor::W##p_class##T>(#p_class),
+#define ZOR_TEST_FORWARDING_CLASS(p_class) ZOR_TEST_FORWARDING_OF(p_class)
+#define ZOR_TEST_FORWARDING_INTERFACE_ONLY(p_class) ZOR_TEST_FORWARDING_OF(p_class)
+#define ZOR_TEST_FORWARDING_BY_GUID(p_class) ZOR_TEST_FORWARDING_OF(p_class)
+#define ZOR_TEST_FORWARDING_BASE(p_class) ZOR_TEST_FORWARDING_OF(p_class)
+#define ZOR_TEST_FORWARDING_KEYED_12(p_class) \
+  zor_core_test::ForwardingCase{#p_class, &zor_core_test::expectWrapperForwards<zor::I##p_class<int>, zor::W##p_class<int>>},
+#define ZOR_TEST_FORWARDING_KEYED_11(p_class) ZOR_TEST_FORWARDING_KEYED_12(p_class)
+#define ZOR_TEST_FORWARDING_OBJECT_SLOT(p_class)
+#define ZOR_TEST_FORWARDING_BY_NAME(p_class)
+#define ZOR_TEST_FORWARDING_TEMPLATE_BY_NAME(p_class)
+#define ZOR_TEST_FORWARDING_GUID_ONLY(p_class)
+#define ZOR_TEST_FORWARDING_FUNCTION(p_class)
+
+// Declares, without defining, each row's interface and wrapper level, so that a row whose
+// interface or wrapper the build does not see is reported by the row check rather than refused.
+#define ZOR_TEST_DECLARE_ROW(p_kind, p_class, p_constant, p_text) ZOR_TEST_DECLARE_##p_kind(p_class)
+#define ZOR_TEST_DECLARE_OF(p_class) \
+  class I##p_class;                  \
+  template <typename I, typename B>  \
+  class W##p_class##T;
+#define ZOR_TEST_DECLARE_CLASS(p_class) ZOR_TEST_DECLARE_OF(p_class)
+#define ZOR_TEST_DECLARE_INTERFACE_ONLY(p_class) ZOR_TEST_DECLARE_OF(p_class)
+#define ZOR_TEST_DECLARE_BY_GUID(p_class) ZOR_TEST_DECLARE_OF(p_class)
+#define ZOR_TEST_DECLARE_BASE(p_class) ZOR_TEST_DECLARE_OF(p_class)
+#define ZOR_TEST_DECLARE_KEYED_12(p_class)
+#define ZOR_TEST_DECLARE_KEYED_11(p_class)
+#define ZOR_TEST_DECLARE_OBJECT_SLOT(p_class)
+#define ZOR_TEST_DECLARE_BY_NAME(p_class)
+#define ZOR_TEST_DECLARE_TEMPLATE_BY_NAME(p_class)
+#define ZOR_TEST_DECLARE_GUID_ONLY(p_class)
+#define ZOR_TEST_DECLARE_FUNCTION(p_class)
+
+#define ZOR_TEST_INTERFACE_WALKS(p_name, p_rows)                                                                  \
+  namespace zor {                                                                                                  \
+  p_rows(ZOR_TEST_DECLARE_ROW)                                                                                     \
+  }                                                                                                                \
+  namespace {                                                                                                      \
+  const std::vector<zor_core_test::ModuleRow>& p_name##Rows() {                                                    \
+    static const std::vector<zor_core_test::ModuleRow> s_rows = {p_rows(ZOR_TEST_MODULE_ROW)};                     \
+    return s_rows;                                                                                                 \
+  }                                                                                                                \
+  const std::vector<zor_core_test::ForwardingCase>& p_name##ForwardingCases() {                                    \
+    static const std::vector<zor_core_test::ForwardingCase> s_cases = {p_rows(ZOR_TEST_FORWARDING_ROW)};           \
+    return s_cases;                                                                                                \
+  }                                                                                                                \
+  class p_name##WrapperForwarding : public zor_core_test::InstalledApplicationData,                               \
+                                    public testing::WithParamInterface<zor_core_test::ForwardingCase> {          \
+   protected:                                                                                                      \
+    void SetUp() override {                                                                                        \
+      InstalledApplicationData::SetUp();                                                                           \
+      ASSERT_TRUE(m_appData->coreInitialize());                                                                    \
+    }                                                                                                              \
+  };                                                                                                               \
+  TEST_P(p_name##WrapperForwarding, EveryOperationReachesTheInnerObject) { GetParam().m_check(m_appData); }       \
+  GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(p_name##WrapperForwarding);                                       \
+  INSTANTIATE_TEST_SUITE_P(Rows, p_name##WrapperForwarding,                                                       \
+                           testing::ValuesIn(zor_core_test::walkedCases(p_name##ForwardingCases())),             \
+                           zor_core_test::forwardingCaseName);                                                    \
+  class p_name##Walks : public zor_core_test::InstalledApplicationData {};                                        \
+  TEST_F(p_name##Walks, ForwardingVisitsExactlyTheInterfaceRows) {                                                \
+    zor_core_test::expectInterfaceRowsWalked(p_name##Rows(), p_name##ForwardingCases());                          \
+  }                                                                                                                \
+  }
+
+#define ZOR_TEST_MODULE_WALKS(p_name, p_rows, p_module)                                                            \
+  ZOR_TEST_INTERFACE_WALKS(p_name, p_rows)                                                                         \
+  namespace {                                                                                                      \
+  TEST_F(p_name##Walks, EveryClassPassesTheChecksOfEveryClass) {                                                  \
+    const zor_core_test::ModuleUnderTest module = p_module;                                                        \
+    const std::vector<zor_core_test::RegisteredClass> classes = zor_core_test::registeredByModule(m_appData, module); \
+    ASSERT_FALSE(classes.empty());                                                                                 \
+    zor_core_test::checkEveryClass(classes, module.m_placeholders, module.m_fillers);                              \
+  }                                                                                                                \
+  TEST_F(p_name##Walks, ClassesVisitedAreExactlyTheRowsThatRegisterOne) {                                                \
+    const zor_core_test::ModuleUnderTest module = p_module;                                                        \
+    zor_core_test::expectRegisteringRowsVisited(p_name##Rows(), zor_core_test::registeredByModule(m_appData, module)); \
+  }                                                                                                                \
+  }
