@@ -57,7 +57,9 @@ set(ZOR_FUZZ_TARGETS
     clipboard_file_messages
     clipboard_file_list
     received_item_path
-    audio_channel)
+    audio_channel
+    shape_generator
+)
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
 set(ZOR_FUZZ_LIBS_lexer zor_core)
@@ -102,3 +104,4 @@ set(ZOR_FUZZ_LIBS_clipboard_file_messages zor_remote)
 set(ZOR_FUZZ_LIBS_clipboard_file_list zor_remote)
 set(ZOR_FUZZ_LIBS_received_item_path zor_remote)
 set(ZOR_FUZZ_LIBS_audio_channel zor_remote zor_lib_oggvorbis)
+set(ZOR_FUZZ_LIBS_shape_generator zor_geometry)

@@ -37,6 +37,8 @@ packages=(
   libxtst-dev libxfixes-dev libxrandr-dev libxrender-dev openbox x11-utils xdotool xclip xsel
   # the independent JSON and XML parsers the syntax tree's and the programs' documents are checked with
   jq libxml2-utils
+  # the geometry module's polygon tessellator (the GLU one; Debian has no libtess2 headers)
+  libglu1-mesa-dev
   # PAM, and the test modules its tests configure it with
   libpam0g-dev libpam-wrapper libpamtest0-dev
 )

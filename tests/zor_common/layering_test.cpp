@@ -27,6 +27,7 @@ module zor_core: zor_common
 module zor_picture: zor_core
 module zor_sample: zor_core
 module zor_language: zor_core
+module zor_geometry: zor_core
 module zor_system: zor_picture zor_sample
 module zor_audio: zor_sample zor_system
 module zor_graphics: zor_system
@@ -60,6 +61,7 @@ zor_common/picture: layout
 zor_common/application: picture zor_threading
 zor_common/shape2d: layout
 zor_common/shape3d: shape2d
+zor_common/geometry: shape3d
 zor_common/variant: layout
 zor_common/records: variant
 zor_common/runtime: application compression crypto records shape2d
@@ -75,7 +77,7 @@ zor_common/graphics/device: graphics/materials
 zor_common/graphics: graphics/device
 zor_common/system: audio
 zor_common/remote: system
-zor_common/wrappers: graphics parsing programs remote settings stream transport
+zor_common/wrappers: geometry graphics parsing programs remote settings stream transport
 zor_core/object:
 zor_core/collections: object
 zor_core/format_info: object
@@ -124,6 +126,10 @@ zor_audio/device:
 zor_audio/sound:
 zor_audio/context:
 zor_audio/: context device sound
+zor_geometry/tessellation:
+zor_geometry/collision:
+zor_geometry/shapes: tessellation
+zor_geometry/: collision shapes
 zor_graphics/device:
 zor_graphics/resources:
 zor_graphics/: device resources

@@ -294,6 +294,7 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
 #define ZOR_TEST_FORWARDING_KEYED_11(p_class) ZOR_TEST_FORWARDING_KEYED_12(p_class)
 #define ZOR_TEST_FORWARDING_OBJECT_SLOT(p_class)
 #define ZOR_TEST_FORWARDING_BY_NAME(p_class)
+#define ZOR_TEST_FORWARDING_TEMPLATE_BY_NAME(p_class)
 #define ZOR_TEST_FORWARDING_GUID_ONLY(p_class)
 #define ZOR_TEST_FORWARDING_FUNCTION(p_class)
 
@@ -312,6 +313,7 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
 #define ZOR_TEST_DECLARE_KEYED_11(p_class)
 #define ZOR_TEST_DECLARE_OBJECT_SLOT(p_class)
 #define ZOR_TEST_DECLARE_BY_NAME(p_class)
+#define ZOR_TEST_DECLARE_TEMPLATE_BY_NAME(p_class)
 #define ZOR_TEST_DECLARE_GUID_ONLY(p_class)
 #define ZOR_TEST_DECLARE_FUNCTION(p_class)
 

@@ -22,6 +22,7 @@
 #define ZOR_SLOT_ENUM_BY_GUID(p_constant)
 #define ZOR_SLOT_ENUM_BY_NAME(p_constant)
 #define ZOR_SLOT_ENUM_BASE(p_constant)
+#define ZOR_SLOT_ENUM_TEMPLATE_BY_NAME(p_constant)
 #define ZOR_SLOT_ENUM_GUID_ONLY(p_constant)
 
 // Declares module p_module's slots and table from its rows p_rows; p_tableMember is the

@@ -144,3 +144,20 @@ struct InterfaceIterators<I, std::void_t<typename I::iterator>> {
   struct InterfaceDeclaration<p_interface<K>> {                      \
     ZOR_INTERFACE_DECLARATION_MEMBERS(p_interface, p_interface<K>, p_base, p_list) \
   };
+
+// The same for a class template over its coordinate type T (float or double, the two instances
+// sharing one class GUID): the list may name T.
+#define ZOR_DECLARE_TEMPLATE_INTERFACE(p_interface, p_base, p_list, ...) \
+  template <typename T>                                                 \
+  class p_interface : public p_base {                                   \
+   public:                                                              \
+    __VA_ARGS__                                                         \
+    ~p_interface() override = 0;                                        \
+    ZOR_DECLARE_OPERATIONS(p_list)                                      \
+  };                                                                    \
+  template <typename T>                                                 \
+  inline p_interface<T>::~p_interface() {}                              \
+  template <typename T>                                                 \
+  struct InterfaceDeclaration<p_interface<T>> {                         \
+    ZOR_INTERFACE_DECLARATION_MEMBERS(p_interface, p_interface<T>, p_base, p_list) \
+  };

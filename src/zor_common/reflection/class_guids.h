@@ -63,10 +63,12 @@ consteval zor::GUID_t zor_makeGUID(const char (&p_text)[37]) {
 //                   (created by name or GUID only)
 //   BASE            a class GUID and the interface I<ClassName> with its wrapper, for a base class
 //                   that this module does not register (another module makes it, or none does)
+//   TEMPLATE_BY_NAME  as BY_NAME for a class template over float and double: both instances
+//                   registered, float first, under the one GUID and their template type names
 //   GUID_ONLY       a class GUID only: a base never made itself, or a class not built yet
 //   FUNCTION        a slot holding one of the module's cross-module functions
 // The kinds CLASS, INTERFACE_ONLY, KEYED_12, KEYED_11, BY_GUID and BASE declare an interface with
-// its wrapper; CLASS, OBJECT_SLOT, KEYED_12, KEYED_11, BY_GUID and BY_NAME register a class.
+// its wrapper; CLASS, OBJECT_SLOT, KEYED_12, KEYED_11, BY_GUID, BY_NAME and TEMPLATE_BY_NAME register a class.
 // From these rows come the GUID constants (here), the module's slot enum and table
 // (application/module_slots.h) and its registration (runtime/module_registration.h).
 #define ZOR_CLASS_ROW_GUID_CLASS(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
@@ -76,6 +78,7 @@ consteval zor::GUID_t zor_makeGUID(const char (&p_text)[37]) {
 #define ZOR_CLASS_ROW_GUID_BY_GUID(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_BY_NAME(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_BASE(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_TEMPLATE_BY_NAME(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_GUID_ONLY(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_INTERFACE_ONLY(p_do, p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_FUNCTION(p_do, p_class, p_constant, p_text)

@@ -6,8 +6,6 @@
 #include "zor_common/reflection/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_LANGUAGE(p_row) \
-  p_row(GUID_ONLY, CollisionDetector, COLLISION_DETECTOR, "b800576a-298c-4839-bc5b-3056ff6b68b7") \
-  p_row(GUID_ONLY, ShapeGenerator, SHAPE_GENERATOR, "5a946331-2ef7-4d8c-8856-bf0d1959aa84") \
   p_row(BY_GUID, ProgramCompiler, PROGRAM_COMPILER, "7c66b59f-2eee-4886-bd7c-234cc392d569") \
   p_row(BY_GUID, ExecutableProgramCompiler, EXECUTABLE_PROGRAM_COMPILER, "892ac1cd-02a9-4685-b4d0-0c949e6b5c63") \
   p_row(BY_GUID, Executor, EXECUTOR, "e9f7e759-6240-4984-9abc-76f42e59a3b1") \

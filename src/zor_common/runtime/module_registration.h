@@ -125,6 +125,9 @@ class ModuleClassRows {
   zorModuleRows.addByName<p_class>();
 #define ZOR_REGISTER_CLASS_ROW_BY_NAME(p_class, p_constant) zorModuleRows.addByName<p_class>();
 #define ZOR_REGISTER_CLASS_ROW_BASE(p_class, p_constant)
+#define ZOR_REGISTER_CLASS_ROW_TEMPLATE_BY_NAME(p_class, p_constant) \
+  zorModuleRows.addByName<p_class<float>>();                         \
+  zorModuleRows.addByName<p_class<double>>();
 #define ZOR_REGISTER_CLASS_ROW_GUID_ONLY(p_class, p_constant)
 #define ZOR_REGISTER_KEYED_MEMBER(p_family, p_key) zorModuleRows.addClass<I##p_family<p_key>, p_family<p_key>>();
 #define ZOR_REGISTER_CLASS_ROW_KEYED_12(p_class, p_constant) \

@@ -1,0 +1,55 @@
+// The polygon tessellator the shape generator runs: contours of double coordinates in, triangles
+// out under the odd winding rule, each output vertex with the number of the input vertex it came
+// from. Behind it is the GLU tessellator, reached from glu_tessellator.cpp alone, which needs no
+// GL context; one instance serves one tessellation and keeps no state shared with another, so
+// threads may tessellate at the same time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "zor_common/containers/array.h"
+
+namespace zor {
+
+// What one tessellation gave, in the form the shape generator reads.
+struct TessellationOutput {
+  // The number a vertex that the tessellator made itself (at a crossing) has for its input.
+  static constexpr int32_t UNDEFINED = -1;
+
+  // Two doubles (x, y) per output vertex.
+  Array<double> m_vertices;
+  // Per output vertex its input number, or UNDEFINED.
+  Array<int32_t> m_vertexIndices;
+  // Three output vertex numbers per triangle.
+  Array<int32_t> m_elements;
+};
+
+class GluTessellator {
+ public:
+  // The status of a call that fails: no contour had a point, or a coordinate outside ±2^23 or
+  // not a number, or memory ran out.
+  enum StatusEnum : int { STATUS_NO_INPUT = 0, STATUS_OUT_OF_MEMORY = 1, STATUS_INVALID_INPUT = 2 };
+  // The largest magnitude a coordinate may have: beyond it the tessellator's sweep loses the
+  // precision that its crossing tests rely on.
+  static constexpr double COORDINATE_LIMIT = 8388608.0;
+
+  GluTessellator() = default;
+  GluTessellator(const GluTessellator&) = delete;
+  GluTessellator& operator=(const GluTessellator&) = delete;
+
+  // Adds one closed contour of p_count points, two doubles each; its points take the next input
+  // numbers, counted over every contour of the call. A contour without points adds nothing.
+  void addContour(const double* p_coordinates, size_t p_count);
+
+  // Tessellates the contours added so far into p_output (emptied first); FALSE with the status
+  // in *p_status when it cannot.
+  bool tessellate(TessellationOutput& p_output, int* p_status);
+
+ private:
+  Array<double> m_coordinates;
+  // Where each contour starts in m_coordinates, in points; a last entry closes the last one.
+  Array<size_t> m_contourStarts;
+};
+
+}  // namespace zor
