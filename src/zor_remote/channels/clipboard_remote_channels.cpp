@@ -117,21 +117,20 @@ void serveFetch(C* p_connection, ClipboardFetchSlot& p_slot, IFetchClipboardFile
                 "dstFilename='%s'",
                 p_request->getRelativePath().getData(), p_source.getData(), p_request->getDirectoryPath().getData(),
                 p_request->getFileName().getData());
-  ClipboardFetchSendAsyncData* record = new ClipboardFetchSendAsyncData(p_connection, requestID);
-  if (!p_slot.take(record)) {
+  const RefPtr<ClipboardFetchSendAsyncData> record =
+      RefPtr<ClipboardFetchSendAsyncData>::adopt(new ClipboardFetchSendAsyncData(p_connection, requestID));
+  if (!p_slot.take(record.get())) {
     // Another request took the slot meanwhile.
-    record->release();
     sendClipboardFetchResponse(p_connection, requestID, SendFileResponseStatusEnum::OTHER);
     return;
   }
   if (!p_connection->sendFileAsync(p_source, p_request->getDirectoryPath(), p_request->getFileName(), p_completion,
-                                   record)) {
+                                   record.get())) {
     if (record->m_pending.exchange(0) != 0) {
       sendClipboardFetchResponse(p_connection, requestID, SendFileResponseStatusEnum::OTHER);
     }
-    p_slot.release(record);
+    p_slot.release(record.get());
   }
-  record->release();
 }
 
 // The file channel's report for the fetch served on p_slot.
@@ -140,15 +139,14 @@ void completeFetch(C* p_connection, ClipboardFetchSlot* p_slot, SendFileResponse
   if (p_slot == nullptr) {
     return;
   }
-  ClipboardFetchSendAsyncData* record = p_slot->get();
+  const RefPtr<ClipboardFetchSendAsyncData> record = RefPtr<ClipboardFetchSendAsyncData>::adopt(p_slot->get());
   if (record == nullptr) {
     return;
   }
   if (record->m_connection == p_connection && record->m_pending.exchange(0) != 0) {
     sendClipboardFetchResponse(p_connection, record->m_requestID, p_status);
-    p_slot->release(record);
+    p_slot->release(record.get());
   }
-  record->release();
 }
 
 void serverFetchCompletion(IServerToClientRemoteConnection* p_connection, SendFileResponseStatusEnum p_status) {

@@ -2,6 +2,7 @@
 
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/collections/parent_queries.h"
 #include "zor_common/containers/array.h"
@@ -124,12 +125,10 @@ bool_t DisplayHandler::start(ISystemDisplay* p_display) {
   // callbacks take the lock. It is filed before its start, so a callback that comes at once
   // finds it.
   {
-    IListOfObjects* managers = zor_createObjectsFromParentGUID(ZOR_DISPLAY_LAYOUT_MANAGER_CLASS_GUID);
+    RefPtr<IListOfObjects> managers =
+        RefPtr<IListOfObjects>::adopt(zor_createObjectsFromParentGUID(ZOR_DISPLAY_LAYOUT_MANAGER_CLASS_GUID));
     if (managers == nullptr || managers->isEmpty()) {
       ZOR_LOG_WARN("Cannot initialize display handler. No display layout managers available");
-      if (managers != nullptr) {
-        managers->release();
-      }
       return FALSE;
     }
     Array<IDisplayLayoutManager*> candidates;
@@ -145,7 +144,7 @@ bool_t DisplayHandler::start(ISystemDisplay* p_display) {
         candidates.pushBack(manager);
       }
     }
-    managers->release();
+    managers.reset();
     IDisplayLayoutManager* chosen =
         zor_chooseImplementation<IDisplayLayoutManager>(candidates.getData(), candidates.getSize());
     if (chosen == nullptr) {
@@ -205,13 +204,13 @@ bool_t DisplayHandler::reconfigureScreenGrabbers() {
   DisplayHandlerLevel& level = getLevel();
   DisplayLayout layout;
   {
-    IDisplayLayoutManager* manager = takeHeld(level.m_layoutManagerMutex, level.m_layoutManager);
+    const RefPtr<IDisplayLayoutManager> manager =
+        RefPtr<IDisplayLayoutManager>::adopt(takeHeld(level.m_layoutManagerMutex, level.m_layoutManager));
     if (manager == nullptr) {
       ZOR_LOG_WARN("Cannot reconfigure screen grabbers with NULL display layout manager");
       return FALSE;
     }
     const bool_t found = manager->getDisplayLayout(layout);
-    manager->release();
     if (!found) {
       ZOR_LOG_WARN("Unable to get display layout");
       return FALSE;
@@ -236,26 +235,29 @@ bool_t DisplayHandler::reconfigureScreenGrabbers() {
     }
   }
   for (auto it = missing.beginConst(); it != missing.endConst(); ++it) {
-    IScreenGrabber* grabber =
-        createByClass<IScreenGrabber>(ZOR_SCREEN_GRABBER_CLASS_GUID, "screenGrabber != NULL", ZOR_FUNCTION);
+    RefPtr<IScreenGrabber> grabber = RefPtr<IScreenGrabber>::adopt(
+        createByClass<IScreenGrabber>(ZOR_SCREEN_GRABBER_CLASS_GUID, "screenGrabber != NULL", ZOR_FUNCTION));
     grabber->setDisplayHandler(this);
     grabber->setDisplaySettings(level.m_displaySettings);
     grabber->setMonitorName(*it);
     ZOR_LOG_INFO("Start screen grabber for monitor:%s", it->getData());
     if (!grabber->start()) {
       ZOR_LOG_WARN("Unable to start screen grabber for monitor:%s", it->getData());
-      grabber->release();
       return FALSE;
     }
     bool_t filed = FALSE;
     {
       MutexGuard guard(level.m_screenGrabbersMutex);
       // Another reconfiguration may have filed one meanwhile, or the handler have been released.
-      filed = level.m_screenGrabbers != nullptr && level.m_screenGrabbers->pushBack(*it, grabber, nullptr) ? TRUE
-                                                                                                            : FALSE;
+      filed = level.m_screenGrabbers != nullptr && level.m_screenGrabbers->pushBack(*it, grabber.get(), nullptr)
+                  ? TRUE
+                  : FALSE;
     }
-    if (!filed) {
-      grabber->release();
+    if (filed) {
+      // The map holds the reference now.
+      (void)grabber.detach();
+    } else {
+      grabber.reset();
     }
   }
   List<IScreenGrabber*> kept;
@@ -296,14 +298,14 @@ bool_t DisplayHandler::reconfigureScreenGrabbers() {
 bool_t DisplayHandler::clearScreenGrabbers() {
   DisplayHandlerLevel& level = getLevel();
   {
-    IDisplayLayoutManager* manager = takeHeld(level.m_layoutManagerMutex, level.m_layoutManager);
+    const RefPtr<IDisplayLayoutManager> manager =
+        RefPtr<IDisplayLayoutManager>::adopt(takeHeld(level.m_layoutManagerMutex, level.m_layoutManager));
     if (manager == nullptr) {
       ZOR_LOG_WARN("Cannot clear screen grabbers with NULL display layout manager");
       return FALSE;
     }
     DisplayLayout layout;
     const bool_t found = manager->getDisplayLayout(layout);
-    manager->release();
     if (!found) {
       ZOR_LOG_WARN("Unable to get display layout");
       return FALSE;
@@ -392,22 +394,20 @@ void DisplayHandler::signalDesktopSwitch() {
 }
 
 bool_t DisplayHandler::updateLastScreenData(const String& p_monitor) {
-  IScreenGrabber* grabber = takeScreenGrabber(p_monitor);
+  const RefPtr<IScreenGrabber> grabber = RefPtr<IScreenGrabber>::adopt(takeScreenGrabber(p_monitor));
   if (grabber == nullptr) {
     return FALSE;
   }
   grabber->updateLastScreenData();
-  grabber->release();
   return TRUE;
 }
 
 bool_t DisplayHandler::isCaptureAvailable(const String& p_monitor) const {
-  IScreenGrabber* grabber = takeScreenGrabber(p_monitor);
+  const RefPtr<IScreenGrabber> grabber = RefPtr<IScreenGrabber>::adopt(takeScreenGrabber(p_monitor));
   if (grabber == nullptr) {
     return FALSE;
   }
   const bool_t available = grabber->isCaptureAvailable();
-  grabber->release();
   return available;
 }
 
@@ -420,12 +420,11 @@ bool_t DisplayHandler::getAdapter(const String& p_monitor, MonitorAdapter& p_ada
       return FALSE;
     }
   }
-  IScreenGrabber* grabber = takeScreenGrabber(p_monitor);
+  const RefPtr<IScreenGrabber> grabber = RefPtr<IScreenGrabber>::adopt(takeScreenGrabber(p_monitor));
   if (grabber == nullptr) {
     return FALSE;
   }
   const bool_t found = grabber->getAdapter(p_adapter);
-  grabber->release();
   return found;
 }
 
@@ -436,17 +435,16 @@ bool_t DisplayHandler::updateLastPointerCursorData(ISlicer* p_slicer) {
   }
   DisplayHandlerLevel& level = getLevel();
   // The grabber and the slicer are called without the lock.
-  IPointerCursorGrabber* grabber = takeHeld(level.m_pointerCursorGrabberMutex, level.m_pointerCursorGrabber);
+  const RefPtr<IPointerCursorGrabber> grabber = RefPtr<IPointerCursorGrabber>::adopt(
+      takeHeld(level.m_pointerCursorGrabberMutex, level.m_pointerCursorGrabber));
   if (grabber == nullptr) {
     return FALSE;
   }
-  IPointerCursorData* data = grabber->getLastPointerCursorData();
-  p_slicer->updatePointerCursorData(String(), data);
-  if (data != nullptr) {
-    data->release();
+  {
+    const RefPtr<IPointerCursorData> data = RefPtr<IPointerCursorData>::adopt(grabber->getLastPointerCursorData());
+    p_slicer->updatePointerCursorData(String(), data.get());
   }
   grabber->resetLastPointerPosition();
-  grabber->release();
   return TRUE;
 }
 
@@ -467,13 +465,13 @@ void DisplayHandler::setDisplaySettings(const DisplayServerRemoteSettings& p_set
 bool_t DisplayHandler::getDisplayLayout(DisplayLayout& p_layout, Rect<int>& p_bounds) const {
   DisplayHandlerLevel& level = const_cast<DisplayHandler*>(this)->getLevel();
   {
-    IDisplayLayoutManager* manager = takeHeld(level.m_layoutManagerMutex, level.m_layoutManager);
+    const RefPtr<IDisplayLayoutManager> manager =
+        RefPtr<IDisplayLayoutManager>::adopt(takeHeld(level.m_layoutManagerMutex, level.m_layoutManager));
     if (manager == nullptr) {
       ZOR_LOG_WARN("Cannot get display layout with NULL display layout manager");
       return FALSE;
     }
     const bool_t found = manager->getDisplayLayout(p_layout);
-    manager->release();
     if (!found) {
       ZOR_LOG_WARN("Unable to get display layout");
       return FALSE;
@@ -498,13 +496,13 @@ bool_t DisplayHandler::getDisplayLayout(DisplayLayout& p_layout, Rect<int>& p_bo
 bool_t DisplayHandler::changeDisplayLayout(const DisplayLayout& p_layout, ChangeDisplayLayoutErrorTypeEnum* p_error) {
   DisplayHandlerLevel& level = getLevel();
   // Without the lock: the manager's change sets off its layout callbacks, which take it.
-  IDisplayLayoutManager* manager = takeHeld(level.m_layoutManagerMutex, level.m_layoutManager);
+  const RefPtr<IDisplayLayoutManager> manager =
+      RefPtr<IDisplayLayoutManager>::adopt(takeHeld(level.m_layoutManagerMutex, level.m_layoutManager));
   if (manager == nullptr) {
     ZOR_LOG_WARN("Cannot change display layout with NULL display layout manager");
     return FALSE;
   }
   const bool_t changed = manager->changeDisplayLayout(p_layout, p_error);
-  manager->release();
   if (!changed) {
     ZOR_LOG_WARN("Unable to change display layout");
     return FALSE;

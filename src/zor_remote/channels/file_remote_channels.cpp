@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/os/file_system.h"
 #include "zor_common/os/time.h"
@@ -205,11 +206,10 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
   // Where the item lands: the directory this side chose for a fetch, else the receive directory.
   String base;
   String relative;
-  ExpectedFileItem* item = directoryItem ? nullptr : takeExpected(p_request);
+  RefPtr<ExpectedFileItem> item = RefPtr<ExpectedFileItem>::adopt(directoryItem ? nullptr : takeExpected(p_request));
   if (item != nullptr) {
     base = item->m_directoryPath;
     if (!zor_resolveReceivedItemPath(String(), p_request->getFileName(), FALSE, relative)) {
-      item->release();
       ZOR_LOG_WARN("Refused file item (file:%s): the name leaves its directory", p_request->getFileName().getData());
       return SendFileResponseStatusEnum::ACCESS_DENIED;
     }
@@ -240,9 +240,6 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
   }
   if (directoryFd < 0) {
     const int error = errno;
-    if (item != nullptr) {
-      item->release();
-    }
     if (error == ENOENT) {
       return SendFileResponseStatusEnum::DIRECTORY_NOT_FOUND;
     }
@@ -266,9 +263,6 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
   directoryFd = walkDirectories(directoryFd, parts, parts.getSize() - 1, TRUE);
   if (directoryFd < 0) {
     ZOR_LOG_WARN("Unable to create the directories of %s (errno %d)", relative.getData(), errno);
-    if (item != nullptr) {
-      item->release();
-    }
     return SendFileResponseStatusEnum::ACCESS_DENIED;
   }
   const String& name = parts[parts.getSize() - 1];
@@ -276,9 +270,6 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
   if (::fstatat(directoryFd, name.getData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) {
     ZOR_LOG_WARN("Refused file item %s: an entry of that name exists", relative.getData());
     (void)::close(directoryFd);
-    if (item != nullptr) {
-      item->release();
-    }
     return SendFileResponseStatusEnum::CANNOT_WRITE;
   }
   const String temporary = newTemporaryName();
@@ -287,9 +278,6 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
   if (fileFd < 0) {
     ZOR_LOG_WARN("Unable to create the file %s (errno %d)", relative.getData(), errno);
     (void)::close(directoryFd);
-    if (item != nullptr) {
-      item->release();
-    }
     return SendFileResponseStatusEnum::ACCESS_DENIED;
   }
   m_directoryFd = directoryFd;
@@ -298,7 +286,7 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
   m_finalName = name;
   m_fileSize = p_request->getFileSize();
   m_written = 0;
-  m_item = item;
+  m_item = item.detach();
   if (m_item != nullptr) {
     m_item->m_progress.increment();
   }

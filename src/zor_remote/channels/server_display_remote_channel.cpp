@@ -5,6 +5,7 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/application/version.h"
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/collections/parent_queries.h"
 #include "zor_common/negotiation/frame_codec_features.h"
@@ -722,8 +723,9 @@ bool_t ServerDisplayRemoteChannel::handleFrameCodecsRequest(IRemoteMessage* p_me
   IServerToClientRemoteConnection* connection = level.m_connection;
   auto* request = dynamic_cast<IFrameCodecsDisplayRequestRemoteMessage*>(p_message);
   ZOR_LOG_INFO("Received frame codecs request");
-  auto* response = createByClass<IFrameCodecsDisplayResponseRemoteMessage>(
-      ZOR_FRAME_CODECS_DISPLAY_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, "frameCodecsResponse != NULL", ZOR_FUNCTION);
+  const RefPtr<IFrameCodecsDisplayResponseRemoteMessage> response =
+      RefPtr<IFrameCodecsDisplayResponseRemoteMessage>::adopt(createByClass<IFrameCodecsDisplayResponseRemoteMessage>(
+          ZOR_FRAME_CODECS_DISPLAY_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, "frameCodecsResponse != NULL", ZOR_FUNCTION));
   response->setRequestID(request->getRequestID());
   {
     MutexGuard guard(level.m_frameEncodersMutex);
@@ -739,7 +741,6 @@ bool_t ServerDisplayRemoteChannel::handleFrameCodecsRequest(IRemoteMessage* p_me
       // The encoders are gone all the same, and the slicer is not told to reset.
       MutexGuard guard(level.m_frameEncodersMutex);
       zor_installChosenEncoders(level.m_frameEncoders, level.m_retiredFrameEncoders, level.m_selectingFrameEncoders);
-      response->release();
       return FALSE;
     }
     const DisplayServerRemoteSettings& settings = connection->getServerSettings().m_display;
@@ -783,8 +784,7 @@ bool_t ServerDisplayRemoteChannel::handleFrameCodecsRequest(IRemoteMessage* p_me
     zor_installChosenEncoders(level.m_frameEncoders, level.m_retiredFrameEncoders, level.m_selectingFrameEncoders);
     level.m_frameEncodersChanged = TRUE;
   }
-  (void)connection->sendMessageAsync(response, nullptr);
-  response->release();
+  (void)connection->sendMessageAsync(response.get(), nullptr);
   return TRUE;
 }
 
@@ -794,12 +794,10 @@ bool_t ServerDisplayRemoteChannel::selectFrameEncoder(uint64_t p_adapterID, Fram
                                                       const HashSet<String>& p_codecNames,
                                                       const Array<FrameCodecRequest>& p_requests,
                                                       Array<FrameCodecProposal>& p_proposals) {
-  IListOfObjects* encoders = zor_createObjectsFromParentGUID(ZOR_FRAME_ENCODER_CLASS_GUID);
+  const RefPtr<IListOfObjects> encoders =
+      RefPtr<IListOfObjects>::adopt(zor_createObjectsFromParentGUID(ZOR_FRAME_ENCODER_CLASS_GUID));
   if (encoders == nullptr || encoders->isEmpty()) {
     ZOR_LOG_WARN("Cannot select a frame encoder: no encoders in the list");
-    if (encoders != nullptr) {
-      encoders->release();
-    }
     return FALSE;
   }
   const char* layer = zor_getFrameLayerTypeString(p_layer);
@@ -879,13 +877,11 @@ bool_t ServerDisplayRemoteChannel::selectFrameEncoder(uint64_t p_adapterID, Fram
   if (best == nullptr) {
     ZOR_LOG_INFO("Unable to find a frame encoder for layer:%s with %s", layer,
                  selectionText(chain[chainLength == 0 ? 0 : chainLength - 1]));
-    encoders->release();
     return FALSE;
   }
   if (bestInfo.m_video) {
     auto first = bestInfo.m_colorSpaces.beginConst();
     if (first == bestInfo.m_colorSpaces.endConst() || *first == ColorSpaceEnum::NONE) {
-      encoders->release();
       return FALSE;
     }
     const ColorSpaceEnum colorSpace = *first;
@@ -899,7 +895,6 @@ bool_t ServerDisplayRemoteChannel::selectFrameEncoder(uint64_t p_adapterID, Fram
   }
   if (!best->initialize(bestInfo)) {
     ZOR_LOG_WARN("Unable to initialize frame encoder for codec:%s", bestInfo.m_codecName.getData());
-    encoders->release();
     return FALSE;
   }
   char version[64];
@@ -926,7 +921,6 @@ bool_t ServerDisplayRemoteChannel::selectFrameEncoder(uint64_t p_adapterID, Fram
     (void)selected.pushBack(key, best, nullptr);
   }
   p_proposals.pushBack(bestProposal);
-  encoders->release();
   return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/application/object_factory_slots_system.h"
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/os/time.h"
 #include "zor_common/reflection/class_guids_sample.h"
 #include "zor_common/reflection/class_guids_system.h"
@@ -266,12 +267,15 @@ uint32_t ClientToServerRemoteConnection::run() {
 
   // The greeting, raw on the control stream.
   const int64_t deadline = zor_getCurrentTime() + ZOR_REMOTE_HANDSHAKE_TIMEOUT;
-  DataMessage* greeting = nullptr;
+  RefPtr<DataMessage> greeting;
   startWatchdog();
   // Every way out of the loop ends the watch before a last status callback, which may release
   // the connection.
   for (;;) {
-    if (!base.m_transport->receiveMessage(greeting)) {
+    DataMessage* received = nullptr;
+    const bool_t receivedOk = base.m_transport->receiveMessage(received);
+    greeting = RefPtr<DataMessage>::adopt(received);
+    if (!receivedOk) {
       if (base.isStopping()) {
         level.m_watchdog.end();
         return 1;
@@ -286,9 +290,6 @@ uint32_t ClientToServerRemoteConnection::run() {
     }
     if (base.isStopping()) {
       level.m_watchdog.end();
-      if (greeting != nullptr) {
-        greeting->release();
-      }
       return 1;
     }
     if (greeting != nullptr) {
@@ -308,7 +309,7 @@ uint32_t ClientToServerRemoteConnection::run() {
     const String text(reinterpret_cast<const char*>(greeting->getBody()), GREETING_LENGTH);
     ZOR_LOG_INFO("Received: %s", text.getData());
   }
-  greeting->release();
+  greeting.reset();
   if (!isGreeting) {
     ZOR_LOG_WARN("Received unexpected message from the server");
     return fail("Received unexpected message from the server");

@@ -1,6 +1,7 @@
 #include "zor_remote/connections/clipboard_transfer.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/os/time.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/reflection/class_guids_remote.h"
@@ -567,13 +568,13 @@ bool_t zor_fetchClipboardFile(IRemoteConnection* p_connection, ClipboardFetchSta
   const char* refusal = !p_hasClipboardChannel              ? "Cannot fetch clipboard file without clipboard channel"
                         : p_relativePath.getLength() == 0 ? "Cannot fetch clipboard file with empty relative path"
                                                           : nullptr;
-  FetchClipboardFileAsyncData* data = nullptr;
+  RefPtr<FetchClipboardFileAsyncData> data;
   if (refusal == nullptr) {
-    data = new FetchClipboardFileAsyncData(p_connection, &p_state, p_relativePath, p_directoryPath, p_fileName,
-                                           p_state.getTimeout(), p_serverCallback, p_clientCallback);
-    if (!p_state.add(data)) {
-      data->release();
-      data = nullptr;
+    data = RefPtr<FetchClipboardFileAsyncData>::adopt(
+        new FetchClipboardFileAsyncData(p_connection, &p_state, p_relativePath, p_directoryPath, p_fileName,
+                                        p_state.getTimeout(), p_serverCallback, p_clientCallback));
+    if (!p_state.add(data.get())) {
+      data.reset();
       refusal = "Cannot fetch clipboard file: the connection ends";
     }
   }
@@ -586,8 +587,7 @@ bool_t zor_fetchClipboardFile(IRemoteConnection* p_connection, ClipboardFetchSta
     }
     return FALSE;
   }
-  (void)p_connection->pushBackNewTask(&asyncTaskFetchClipboardFile, data, TRUE, 0);
-  data->release();
+  (void)p_connection->pushBackNewTask(&asyncTaskFetchClipboardFile, data.get(), TRUE, 0);
   return TRUE;
 }
 

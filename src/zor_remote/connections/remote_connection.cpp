@@ -1,6 +1,7 @@
 #include "zor_remote/connections/remote_connection.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/os/time.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_core/transport/data_message.h"
@@ -241,19 +242,15 @@ IRemoteMessage* RemoteConnectionLevel::receiveMessage(DataMessage*& p_dataMessag
   }
   while (!isStopping()) {
     bool_t failed = FALSE;
-    IObject* rtnObject = m_transport->receiveMessageObject(p_dataMessage, failed, getRemoteMessageClasses());
+    DataMessage* received = nullptr;
+    RefPtr<IObject> rtnObject =
+        RefPtr<IObject>::adopt(m_transport->receiveMessageObject(received, failed, getRemoteMessageClasses()));
+    RefPtr<DataMessage> dataMessage = RefPtr<DataMessage>::adopt(received);
     if (failed) {
       ZOR_LOG_INFO("Unable to receive message from server. Connection dropped");
-      if (p_dataMessage != nullptr) {
-        p_dataMessage->release();
-        p_dataMessage = nullptr;
-      }
-      if (rtnObject != nullptr) {
-        rtnObject->release();
-      }
       return nullptr;
     }
-    if (p_dataMessage == nullptr) {
+    if (dataMessage == nullptr) {
       // Nothing complete has arrived: an empty poll is no event, so it is not logged.
       ZOR_ASSERT(rtnObject == NULL);
       if (p_deadline != 0 && zor_getCurrentTime() >= p_deadline) {
@@ -264,20 +261,18 @@ IRemoteMessage* RemoteConnectionLevel::receiveMessage(DataMessage*& p_dataMessag
     }
     if (rtnObject == nullptr) {
       ZOR_LOG_WARN("Unknown message object. Connection dropped");
-      p_dataMessage->release();
-      p_dataMessage = nullptr;
       return nullptr;
     }
     IRemoteMessage* message = rtnObject->findClassGUID(ZOR_REMOTE_MESSAGE_CLASS_GUID)
-                                  ? dynamic_cast<IRemoteMessage*>(rtnObject)
+                                  ? dynamic_cast<IRemoteMessage*>(rtnObject.get())
                                   : nullptr;
     if (message == nullptr) {
       ZOR_LOG_WARN("Message object doesn't belong to remote protocol. Connection dropped");
-      p_dataMessage->release();
-      p_dataMessage = nullptr;
-      rtnObject->release();
       return nullptr;
     }
+    // Both references go to the caller.
+    p_dataMessage = dataMessage.detach();
+    (void)rtnObject.detach();
     return message;
   }
   return nullptr;
@@ -289,22 +284,18 @@ IRemoteMessage* RemoteConnectionLevel::readMessage(DataMessage*& p_dataMessage, 
   while (!isStopping()) {
     p_dataMessage = nullptr;
     bool_t failed = FALSE;
-    IObject* rtnObject = m_transport->receiveMessageObject(p_dataMessage, failed, getRemoteMessageClasses());
+    DataMessage* received = nullptr;
+    RefPtr<IObject> rtnObject =
+        RefPtr<IObject>::adopt(m_transport->receiveMessageObject(received, failed, getRemoteMessageClasses()));
+    RefPtr<DataMessage> dataMessage = RefPtr<DataMessage>::adopt(received);
     if (failed) {
       if (!isStopping()) {
         ZOR_LOG_INFO("Unable to receive message from %s. Connection dropped", p_peer);
       }
-      if (rtnObject != nullptr) {
-        rtnObject->release();
-      }
-      if (p_dataMessage != nullptr) {
-        p_dataMessage->release();
-        p_dataMessage = nullptr;
-      }
       p_failed = TRUE;
       return nullptr;
     }
-    if (p_dataMessage == nullptr) {
+    if (dataMessage == nullptr) {
       ZOR_ASSERT(rtnObject == NULL);
       zor_sleep(EMPTY_POLL_SLEEP_MICROSECONDS);
       continue;
@@ -313,15 +304,15 @@ IRemoteMessage* RemoteConnectionLevel::readMessage(DataMessage*& p_dataMessage, 
     if (rtnObject == nullptr) {
       ZOR_LOG_DEBUG("Uknown message object from %s. Skip", p_peer);
     } else if (!rtnObject->findClassGUID(ZOR_REMOTE_MESSAGE_CLASS_GUID) ||
-               (message = dynamic_cast<IRemoteMessage*>(rtnObject)) == nullptr) {
+               (message = dynamic_cast<IRemoteMessage*>(rtnObject.get())) == nullptr) {
       ZOR_LOG_WARN("Message object doesn't belong to remote protocol. Skip");
-      rtnObject->release();
     }
     if (message != nullptr) {
+      // Both references go to the caller.
+      p_dataMessage = dataMessage.detach();
+      (void)rtnObject.detach();
       return message;
     }
-    p_dataMessage->release();
-    p_dataMessage = nullptr;
   }
   p_dataMessage = nullptr;
   return nullptr;

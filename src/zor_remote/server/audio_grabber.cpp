@@ -2,6 +2,7 @@
 
 #include "zor_common/audio/i_audio_track.h"
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/os/time.h"
 #include "zor_common/remote/i_audio_remote_channels.h"
 #include "zor_common/remote/i_remote_connection.h"
@@ -245,11 +246,10 @@ uint32_t AudioGrabber::threadFunc(void* p_grabber) {
       break;
     }
     bool_t lost = FALSE;
-    IAudioTrack* track = capture->captureAudioTrack(AUDIO_GRABBER_CHUNK, &lost);
+    RefPtr<IAudioTrack> track = RefPtr<IAudioTrack>::adopt(capture->captureAudioTrack(AUDIO_GRABBER_CHUNK, &lost));
     if (lost) {
-      if (track != nullptr) {
-        track->release();
-      }
+      // Given back before the capture closes.
+      track.reset();
       ZOR_LOG_WARN("Audio capture lost. Restart capture");
       grabber->closeCapture();
       open = grabber->openCapture();
@@ -269,9 +269,8 @@ uint32_t AudioGrabber::threadFunc(void* p_grabber) {
     } else {
       ZOR_LOG_DEBUG("Captured %f ms of audio (samples:%llu, rate:%u Hz, channels:%u)", milliseconds,
                     (unsigned long long)track->getNumOfSamples(), rate, (unsigned int)track->getNumOfChannels());
-      grabber->deliver(track);
+      grabber->deliver(track.get());
     }
-    track->release();
   }
   if (open) {
     grabber->closeCapture();

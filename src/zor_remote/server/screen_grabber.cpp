@@ -2,6 +2,7 @@
 
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/collections/parent_queries.h"
 #include "zor_common/containers/array.h"
@@ -138,7 +139,8 @@ IScreenCapture* ScreenGrabberLevel::chooseCapture(ISystemDisplay* p_systemDispla
       (void)allowed.pushBack(*it, nullptr);
     }
   }
-  IListOfObjects* candidates = zor_createObjectsFromParentGUID(ZOR_SCREEN_CAPTURE_CLASS_GUID);
+  const RefPtr<IListOfObjects> candidates =
+      RefPtr<IListOfObjects>::adopt(zor_createObjectsFromParentGUID(ZOR_SCREEN_CAPTURE_CLASS_GUID));
   if (candidates == nullptr) {
     ZOR_LOG_WARN("Cannot initialize screen grabber. No screen captures available");
     return nullptr;
@@ -159,7 +161,6 @@ IScreenCapture* ScreenGrabberLevel::chooseCapture(ISystemDisplay* p_systemDispla
       eligible.pushBack(capture);
     }
   }
-  candidates->release();
   IScreenCapture* chosen = zor_chooseImplementation<IScreenCapture>(eligible.getData(), eligible.getSize());
   if (chosen == nullptr) {
     ZOR_LOG_WARN("Cannot initialize screen grabber. No screen capture has been selected");
@@ -204,48 +205,38 @@ void ScreenGrabberLevel::captureLoop() {
 
     bool_t lost = FALSE;
     bool_t live = FALSE;
-    IScreenData* screen = nullptr;
+    RefPtr<IScreenData> screen;
     int64_t captureTime = 0;
     for (;;) {
       lost = FALSE;
       live = FALSE;
       const int64_t before = zor_getCurrentTime();
-      screen = m_screenCapture->captureScreenData(&lost, &live);
+      screen = RefPtr<IScreenData>::adopt(m_screenCapture->captureScreenData(&lost, &live));
       captureTime = zor_getCurrentTime() - before;
       if (!lost || m_stop.get() == 1) {
         break;
       }
       // A lost capture hands nothing on; the capture that follows a successful refresh is part of
       // the same turn.
-      if (screen != nullptr) {
-        screen->release();
-        screen = nullptr;
-      }
+      screen.reset();
       if (!refreshUntilStopped()) {
         break;
       }
     }
     if (m_stop.get() != 0) {
-      if (screen != nullptr) {
-        screen->release();
-      }
       break;
     }
 
     if (screen == nullptr) {
       // Taken before the hand-over: a request that comes while it runs is kept for the next turn.
       if (m_resendLastScreen.exchange(0) == 1) {
-        IScreenData* last = nullptr;
+        RefPtr<IScreenData> last;
         {
           MutexGuard guard(m_lastScreenDataMutex);
-          last = m_lastScreenData;
-          if (last != nullptr) {
-            last->addRef();
-          }
+          last = RefPtr<IScreenData>::share(m_lastScreenData);
         }
         if (last != nullptr) {
-          handOver(last);
-          last->release();
+          handOver(last.get());
         }
       }
       if (live && rate == 0) {
@@ -268,16 +259,16 @@ void ScreenGrabberLevel::captureLoop() {
       if (m_lastScreenData != nullptr) {
         m_lastScreenData->release();
       }
-      m_lastScreenData = screen;
-      // The hand-over below uses a reference of its own: a reset may drop the last screen
-      // meanwhile.
+      // The record takes a reference of its own: the hand-over below keeps the loop's, as a reset
+      // may drop the last screen meanwhile.
       screen->addRef();
+      m_lastScreenData = screen.get();
     }
     // The screen handed on answers every request to resend made before it; one made while it is
     // handed on stays for the next turn, so none is lost.
     m_resendLastScreen.exchange(0);
-    handOver(screen);
-    screen->release();
+    handOver(screen.get());
+    screen.reset();
     if (live && rate == 0) {
       zor_sleep(LIVE_POLL_SLEEP_MICROSECONDS);
     }

@@ -25,14 +25,6 @@ constexpr uint32_t CAPTURE_CHECKS = 20;
 constexpr uint32_t CAPTURE_CHECK_PAUSE_US = 50000;
 constexpr uint32_t MIN_BLOCK_SIZE = 32;
 
-template <typename T>
-void releaseAndClear(T*& p_pointer) {
-  if (p_pointer != nullptr) {
-    p_pointer->release();
-    p_pointer = nullptr;
-  }
-}
-
 }  // namespace
 
 // ---- Records ----
@@ -49,17 +41,18 @@ FrameLayerLanes::~FrameLayerLanes() {
 }
 
 ScreenTrack::~ScreenTrack() {
-  releaseAndClear(m_screenData);
-  releaseAndClear(m_diffmap);
-  releaseAndClear(m_qualityScreenData);
-  releaseAndClear(m_pointerCursorData);
-  releaseAndClear(m_blockMap);
+  // In this order, the lanes before the cursor's pool.
+  m_screenData.reset();
+  m_diffmap.reset();
+  m_qualityScreenData.reset();
+  m_pointerCursorData.reset();
+  m_blockMap.reset();
   for (auto it = m_layers.begin(); it != m_layers.end(); ++it) {
     ZOR_ASSERT(it->m_second != NULL);
     it->m_second->release();
   }
   m_layers.clear();
-  releaseAndClear(m_cursorThreadPool);
+  m_cursorThreadPool.reset();
 }
 
 FrameLayerLanes* ScreenTrack::findLayer(FrameLayerTypeEnum p_layer) const {
@@ -93,7 +86,7 @@ void SlicerLevel::release_This() {
   for (auto it = released.begin(); it != released.end(); ++it) {
     (*it)->release();
   }
-  releaseAndClear(m_connection);
+  m_connection.reset();
 }
 
 void Slicer::retire(RefCountedData* p_data) { getLevel().m_retired.pushBack(p_data); }
@@ -113,16 +106,11 @@ void Slicer::releaseRetired() {
 
 void Slicer::setConnection(IServerToClientRemoteConnection* p_connection) {
   ZOR_ASSERT(p_connection != NULL);
-  p_connection->addRef();
-  SlicerLevel& level = getLevel();
-  if (level.m_connection != nullptr) {
-    level.m_connection->release();
-  }
-  level.m_connection = p_connection;
+  getLevel().m_connection = RefPtr<IServerToClientRemoteConnection>::share(p_connection);
 }
 
 IServerToClientRemoteConnection* Slicer::getConnection(bool_t p_retain) const {
-  IServerToClientRemoteConnection* connection = getLevel().m_connection;
+  IServerToClientRemoteConnection* connection = getLevel().m_connection.get();
   if (p_retain && connection != nullptr) {
     connection->addRef();
   }
@@ -301,31 +289,29 @@ void Slicer::updateScreenData(const String& p_monitor, IScreenData* p_data) {
       if (p_data->getWidth() != screen->m_width || p_data->getHeight() != screen->m_height) {
         screen->m_width = p_data->getWidth();
         screen->m_height = p_data->getHeight();
-        releaseAndClear(screen->m_diffmap);
-        screen->m_diffmap = zor_createObject<IDiffmap>();
+        screen->m_diffmap = RefPtr<IDiffmap>::adopt(zor_createObject<IDiffmap>());
         if (screen->m_diffmap == nullptr) {
           zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen->m_diffmap != NULL");
         }
         (void)screen->m_diffmap->init(screen->m_width, screen->m_height, screen->m_blockWidth, screen->m_blockHeight,
                                       1);
         if (screen->m_blockMap != nullptr) {
-          retire(screen->m_blockMap);
+          retire(screen->m_blockMap.detach());
         }
-        screen->m_blockMap = new BlockMap(static_cast<uint32_t>(zor_getCurrentTime()) ^ it->m_first);
-        (void)screen->m_blockMap->updateFromDiffmap(screen->m_diffmap);
+        screen->m_blockMap =
+            RefPtr<BlockMap>::adopt(new BlockMap(static_cast<uint32_t>(zor_getCurrentTime()) ^ it->m_first));
+        (void)screen->m_blockMap->updateFromDiffmap(screen->m_diffmap.get());
       }
-      p_data->addRef();
-      releaseAndClear(screen->m_screenData);
-      screen->m_screenData = p_data;
+      screen->m_screenData = RefPtr<IScreenData>::share(p_data);
       if (screen->m_diffmap == nullptr) {
-        screen->m_diffmap = zor_createObject<IDiffmap>();
+        screen->m_diffmap = RefPtr<IDiffmap>::adopt(zor_createObject<IDiffmap>());
         if (screen->m_diffmap == nullptr) {
           zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "screen->m_diffmap != NULL");
         }
         (void)screen->m_diffmap->init(screen->m_width, screen->m_height, screen->m_blockWidth, screen->m_blockHeight,
                                       0);
       }
-      (void)changed->convert(screen->m_diffmap, 1);
+      (void)changed->convert(screen->m_diffmap.get(), 1);
     }
   }
   if (matched) {
@@ -346,9 +332,7 @@ void Slicer::updatePointerCursorData(const String&, IPointerCursorData* p_data) 
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "its->m_second != NULL");
     }
     if (p_data != nullptr && p_data != screen->m_pointerCursorData) {
-      p_data->addRef();
-      releaseAndClear(screen->m_pointerCursorData);
-      screen->m_pointerCursorData = p_data;
+      screen->m_pointerCursorData = RefPtr<IPointerCursorData>::share(p_data);
       screen->m_pointerCursorSent = 0;
     }
   }
@@ -356,7 +340,7 @@ void Slicer::updatePointerCursorData(const String&, IPointerCursorData* p_data) 
 }
 
 void Slicer::updatePointerPosition(double p_x, double p_y) {
-  IServerToClientRemoteConnection* connection = getLevel().m_connection;
+  IServerToClientRemoteConnection* connection = getLevel().m_connection.get();
   if (connection == nullptr) {
     return;
   }

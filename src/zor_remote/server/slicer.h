@@ -18,6 +18,7 @@
 
 #include "zor_common/base/atomic.h"
 #include "zor_common/base/ref_counted_data.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
@@ -92,13 +93,13 @@ class ScreenTrack : public RefCountedData {
   uint32_t m_blockHeight = 32;
   // The newest capture not yet encoded, with the blocks changed since the last frame; both null, or
   // both set. One reference each.
-  IScreenData* m_screenData = nullptr;
-  IDiffmap* m_diffmap = nullptr;
+  RefPtr<IScreenData> m_screenData;
+  RefPtr<IDiffmap> m_diffmap;
   // The screen quality-update frames are cut from.
-  IScreenData* m_qualityScreenData = nullptr;
-  IPointerCursorData* m_pointerCursorData = nullptr;
+  RefPtr<IScreenData> m_qualityScreenData;
+  RefPtr<IPointerCursorData> m_pointerCursorData;
   uint8_t m_pointerCursorSent = 0;
-  BlockMap* m_blockMap = nullptr;
+  RefPtr<BlockMap> m_blockMap;
   // Microseconds on the remote clock.
   int64_t m_nextFrameTime = 0;
   // Nanoseconds on the remote clock; 0 for none.
@@ -111,14 +112,14 @@ class ScreenTrack : public RefCountedData {
   uint32_t m_failedResets = 0;
   // One reference each, keyed by the layer's value.
   HashMap<uint32_t, FrameLayerLanes*> m_layers;
-  ThreadPool* m_cursorThreadPool = nullptr;
+  RefPtr<ThreadPool> m_cursorThreadPool;
 };
 
 struct SlicerLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(ISlicer)
 
   // One reference held.
-  IServerToClientRemoteConnection* m_connection = nullptr;
+  RefPtr<IServerToClientRemoteConnection> m_connection;
   // One reference per record, in the order the screens started.
   HashMap<uint32_t, ScreenTrack*> m_screens;
   // Guards m_screens, every record and m_retired.

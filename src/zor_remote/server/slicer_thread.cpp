@@ -71,7 +71,7 @@ uint32_t closeConnectionThread(void* p_connection) {
 class SlicerPass {
  public:
   explicit SlicerPass(Slicer& p_slicer)
-      : m_slicer(p_slicer), m_level(p_slicer.getLevel()), m_connection(m_level.m_connection) {}
+      : m_slicer(p_slicer), m_level(p_slicer.getLevel()), m_connection(m_level.m_connection.get()) {}
 
   uint32_t run();
 
@@ -87,7 +87,8 @@ class SlicerPass {
   void sendQualityUpdate(uint32_t p_index, ScreenTrack* p_screen);
   void signalCapture(const String& p_monitor);
   // Puts changes that could not be queued back into the record, under a newer screen if one came.
-  void restorePending(uint32_t p_index, ScreenTrack* p_screen, IScreenData* p_screenData, IDiffmap* p_diffmap);
+  void restorePending(uint32_t p_index, ScreenTrack* p_screen, RefPtr<IScreenData> p_screenData,
+                      RefPtr<IDiffmap> p_diffmap);
   // p_count idle lanes of p_lanes into p_lanesOut, waiting with the mutex given up at most 40 ms.
   // Entered and left with the mutex held; the caller checks the record again afterwards.
   bool_t findIdleLanes(FrameLayerLanes* p_lanes, uint32_t p_count, uint32_t (&p_lanesOut)[MAX_SLICES]);
@@ -461,18 +462,15 @@ SlicerPass::Outcome SlicerPass::encodeFrame(uint32_t p_index, ScreenTrack* p_scr
     m_slicer.retire(lanes);
     return Outcome::CONTINUE;
   }
-  IScreenData* screenData = p_screen->m_screenData;
-  IDiffmap* diffmap = p_screen->m_diffmap;
-  p_screen->m_screenData = nullptr;
-  p_screen->m_diffmap = nullptr;
+  RefPtr<IScreenData> screenData = std::move(p_screen->m_screenData);
+  RefPtr<IDiffmap> diffmap = std::move(p_screen->m_diffmap);
   p_screen->m_nextFrameTime = nextFrameTime;
-  IDiffmap* sliceMaps[MAX_SLICES] = {};
+  RefPtr<IDiffmap> sliceMaps[MAX_SLICES];
   for (uint32_t k = 0; k < slices; ++k) {
     if (slices == 1) {
-      diffmap->addRef();
       sliceMaps[k] = diffmap;
     } else {
-      sliceMaps[k] = diffmap->createSlice(first[k], last[k]);
+      sliceMaps[k] = RefPtr<IDiffmap>::adopt(diffmap->createSlice(first[k], last[k]));
       if (sliceMaps[k] == nullptr) {
         zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "sliceDiffmap != NULL");
       }
@@ -496,7 +494,7 @@ SlicerPass::Outcome SlicerPass::encodeFrame(uint32_t p_index, ScreenTrack* p_scr
       (void)context->setQuality(frameQuality);
       const bool_t lastSlice = k + 1 == slices ? TRUE : FALSE;
       const bool_t ok = encodeScreenData(p_index, layer, streamID, static_cast<uint8_t>(k), lastSlice, context,
-                                         lanes->m_pools[laneOf[k]], screenData, sliceMaps[k]);
+                                         lanes->m_pools[laneOf[k]], screenData.get(), sliceMaps[k].get());
       if (slices > 1) {
         if (ok) {
           ZOR_LOG_DEBUG("Enqueued frame:%llu (slice:%u) in screen:%u for adapterID:0x%llx, layer:%s",
@@ -508,7 +506,7 @@ SlicerPass::Outcome SlicerPass::encodeFrame(uint32_t p_index, ScreenTrack* p_scr
         }
       }
       queued += ok ? 1 : 0;
-      sliceMaps[k]->release();
+      sliceMaps[k].reset();
     }
     contextQuality = lanes->m_contexts[laneOf[0]]->getQuality();
     if (slices > 1) {
@@ -527,40 +525,35 @@ SlicerPass::Outcome SlicerPass::encodeFrame(uint32_t p_index, ScreenTrack* p_scr
   m_slicer.retire(lanes);
   if (queued < slices) {
     // A change that never reached the viewer is sent with the next frame.
-    restorePending(p_index, p_screen, screenData, diffmap);
+    restorePending(p_index, p_screen, std::move(screenData), std::move(diffmap));
     return Outcome::CONTINUE;
   }
   if (p_quality && contextQuality != 255 && isCurrent(p_index, p_screen)) {
-    screenData->addRef();
-    if (p_screen->m_qualityScreenData != nullptr) {
-      p_screen->m_qualityScreenData->release();
-    }
     p_screen->m_qualityScreenData = screenData;
     if (p_screen->m_blockMap == nullptr) {
-      p_screen->m_blockMap = new BlockMap(static_cast<uint32_t>(zor_getCurrentTime()) ^ p_index);
+      p_screen->m_blockMap =
+          RefPtr<BlockMap>::adopt(new BlockMap(static_cast<uint32_t>(zor_getCurrentTime()) ^ p_index));
     }
-    (void)p_screen->m_blockMap->updateFromDiffmap(diffmap);
+    (void)p_screen->m_blockMap->updateFromDiffmap(diffmap.get());
   }
-  screenData->release();
-  diffmap->release();
+  screenData.reset();
+  diffmap.reset();
   signalCapture(monitor);
   return Outcome::CONTINUE;
 }
 
-void SlicerPass::restorePending(uint32_t p_index, ScreenTrack* p_screen, IScreenData* p_screenData,
-                                IDiffmap* p_diffmap) {
+void SlicerPass::restorePending(uint32_t p_index, ScreenTrack* p_screen, RefPtr<IScreenData> p_screenData,
+                                RefPtr<IDiffmap> p_diffmap) {
   if (isCurrent(p_index, p_screen) && p_screen->m_screenData == nullptr) {
-    p_screen->m_screenData = p_screenData;
-    p_screen->m_diffmap = p_diffmap;
+    p_screen->m_screenData = std::move(p_screenData);
+    p_screen->m_diffmap = std::move(p_diffmap);
     return;
   }
   if (isCurrent(p_index, p_screen) && p_screen->m_diffmap != nullptr &&
       p_screen->m_diffmap->getHBlocks() == p_diffmap->getHBlocks() &&
       p_screen->m_diffmap->getVBlocks() == p_diffmap->getVBlocks()) {
-    (void)p_screen->m_diffmap->drawDiffmap(p_diffmap, 1);
+    (void)p_screen->m_diffmap->drawDiffmap(p_diffmap.get(), 1);
   }
-  p_screenData->release();
-  p_diffmap->release();
 }
 
 void SlicerPass::signalCapture(const String& p_monitor) {
@@ -572,7 +565,8 @@ void SlicerPass::signalCapture(const String& p_monitor) {
 bool_t SlicerPass::encodeScreenData(uint32_t p_index, FrameLayerTypeEnum p_layer, uint32_t p_streamID,
                                     uint8_t p_slice, bool_t p_last, IFrameEncoderContext* p_context,
                                     ThreadPool* p_pool, IScreenData* p_screenData, IDiffmap* p_diffmap) {
-  IUnpackedFrameData* unpackedFrame = zor_createObject<IUnpackedFrameData>();
+  const RefPtr<IUnpackedFrameData> unpackedFrame =
+      RefPtr<IUnpackedFrameData>::adopt(zor_createObject<IUnpackedFrameData>());
   if (unpackedFrame == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "unpackedFrame != NULL");
   }
@@ -583,19 +577,17 @@ bool_t SlicerPass::encodeScreenData(uint32_t p_index, FrameLayerTypeEnum p_layer
   reserved->setGPUMemory(p_screenData->getGPUMemory(FALSE));
   reserved->setDiffmap(p_diffmap);
   const bool_t queued = m_connection->frameEncodeRequest(p_index, p_layer, p_streamID, m_frameID, p_slice, p_last,
-                                                         p_context, p_pool, unpackedFrame);
+                                                         p_context, p_pool, unpackedFrame.get());
   if (!queued) {
     ZOR_LOG_WARN("Unable to enqueue encode request for frame:%llu (slice:%u) in screen:%u for layer:%s. Skip frame",
                  static_cast<unsigned long long>(m_frameID), static_cast<uint32_t>(p_slice), p_index,
                  zor_getFrameLayerTypeString(p_layer));
   }
-  unpackedFrame->release();
   return queued;
 }
 
 void SlicerPass::sendCursor(uint32_t p_index, ScreenTrack* p_screen) {
-  IPointerCursorData* cursor = p_screen->m_pointerCursorData;
-  if (cursor == nullptr || p_screen->m_pointerCursorSent) {
+  if (p_screen->m_pointerCursorData == nullptr || p_screen->m_pointerCursorSent) {
     return;
   }
   bool_t sendable = FALSE;
@@ -608,7 +600,7 @@ void SlicerPass::sendCursor(uint32_t p_index, ScreenTrack* p_screen) {
       p_screen->m_pointerCursorSent) {
     return;
   }
-  cursor = p_screen->m_pointerCursorData;
+  RefPtr<IPointerCursorData> cursor = p_screen->m_pointerCursorData;
   if (p_screen->m_cursorThreadPool == nullptr) {
     ThreadPool* made = new ThreadPool(1);
     // Without its thread the cursor waits for a later pass, which tries again.
@@ -617,18 +609,17 @@ void SlicerPass::sendCursor(uint32_t p_index, ScreenTrack* p_screen) {
       m_slicer.retire(made);
       return;
     }
-    p_screen->m_cursorThreadPool = made;
+    p_screen->m_cursorThreadPool = RefPtr<ThreadPool>::adopt(made);
   }
-  ThreadPool* pool = p_screen->m_cursorThreadPool;
+  ThreadPool* pool = p_screen->m_cursorThreadPool.get();
   // A busy cursor thread is not waited for: the cursor goes on a later pass.
   if (!pool->waitForFreeWorker(0)) {
     return;
   }
-  cursor->addRef();
   pool->addRef();
   {
     ZOR_UNLOCKED_SCOPE(*m_guard);
-    const bool_t queued = m_connection->cursorFrameEncodeRequest(p_index, m_cursorFrameID, pool, cursor);
+    const bool_t queued = m_connection->cursorFrameEncodeRequest(p_index, m_cursorFrameID, pool, cursor.get());
     if (queued) {
       ZOR_LOG_DEBUG("Enqueued pointer cursor frame %llu in screen:%u",
                     static_cast<unsigned long long>(m_cursorFrameID), p_index);
@@ -642,7 +633,7 @@ void SlicerPass::sendCursor(uint32_t p_index, ScreenTrack* p_screen) {
   if (isCurrent(p_index, p_screen) && p_screen->m_pointerCursorData == cursor) {
     p_screen->m_pointerCursorSent = 1;
   }
-  cursor->release();
+  cursor.reset();
   m_slicer.retire(pool);
 }
 
@@ -681,9 +672,9 @@ void SlicerPass::sendQualityUpdate(uint32_t p_index, ScreenTrack* p_screen) {
     m_slicer.retire(lanes);
     return;
   }
-  IScreenData* screenData = p_screen->m_qualityScreenData;
-  BlockMap* blockMap = p_screen->m_blockMap;
-  IDiffmap* map = zor_createObject<IDiffmap>();
+  IScreenData* screenData = p_screen->m_qualityScreenData.get();
+  BlockMap* blockMap = p_screen->m_blockMap.get();
+  RefPtr<IDiffmap> map = RefPtr<IDiffmap>::adopt(zor_createObject<IDiffmap>());
   if (map == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "quDiffmap != NULL");
   }
@@ -692,18 +683,17 @@ void SlicerPass::sendQualityUpdate(uint32_t p_index, ScreenTrack* p_screen) {
   const uint32_t budget = Slicer::computeQualityUpdateBudget(
       settings.m_qualityUpdateBandwidth, blockMap->getBlockWidth(), blockMap->getBlockHeight(),
       settings.m_qualityUpdateInterval);
-  (void)blockMap->expiredBlocksIntoDiffmap(map, settings.m_qualityUpdateDelay, budget);
+  (void)blockMap->expiredBlocksIntoDiffmap(map.get(), settings.m_qualityUpdateDelay, budget);
   p_screen->m_lastQualityUpdateTime = now;
   if (map->isEmpty()) {
     if (blockMap->isEmpty()) {
-      p_screen->m_qualityScreenData->release();
-      p_screen->m_qualityScreenData = nullptr;
+      p_screen->m_qualityScreenData.reset();
     }
-    map->release();
+    map.reset();
     m_slicer.retire(lanes);
     return;
   }
-  screenData->addRef();
+  const RefPtr<IScreenData> screenHold = RefPtr<IScreenData>::share(screenData);
   blockMap->addRef();
   const uint8_t quality = settings.m_qualityUpdateQuality;
   const unsigned long long adapterID = static_cast<unsigned long long>(p_screen->m_adapterID);
@@ -714,7 +704,7 @@ void SlicerPass::sendQualityUpdate(uint32_t p_index, ScreenTrack* p_screen) {
     ZOR_UNLOCKED_SCOPE(*m_guard);
     (void)context->setQuality(quality);
     queued = encodeScreenData(p_index, FrameLayerTypeEnum::QUALITY_UPDATE, lanes->m_streamID, 0, TRUE, context,
-                              lanes->m_pools[laneOf[0]], screenData, map);
+                              lanes->m_pools[laneOf[0]], screenData, map.get());
     const char* layerName = zor_getFrameLayerTypeString(FrameLayerTypeEnum::QUALITY_UPDATE);
     if (queued) {
       ZOR_LOG_DEBUG("Enqueued frame %llu in screen:%u for adapterID:0x%llx, layer:%s",
@@ -727,12 +717,10 @@ void SlicerPass::sendQualityUpdate(uint32_t p_index, ScreenTrack* p_screen) {
   }
   if (!queued && isCurrent(p_index, p_screen) && p_screen->m_blockMap == blockMap) {
     // The blocks taken out are due again rather than never refined.
-    (void)blockMap->updateFromDiffmap(map);
+    (void)blockMap->updateFromDiffmap(map.get());
   }
   m_slicer.retire(blockMap);
   m_slicer.retire(lanes);
-  screenData->release();
-  map->release();
 }
 
 void SlicerPass::closeConnection(uint32_t p_index) {

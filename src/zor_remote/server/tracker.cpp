@@ -7,6 +7,7 @@
 #include "zor_common/audio/i_audio_encoder_context.h"
 #include "zor_common/audio/i_audio_track.h"
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_common/zor_threading/task_queue.h"
 #include "zor_sample/codec/audio_codec_records.h"
@@ -160,25 +161,25 @@ bool_t Tracker::createAudioEncoderContext(IServerAudioRemoteChannel* p_channel, 
                  p_source, quality);
     return FALSE;
   }
-  IAudioEncoderContext* context = encoder->createAudioEncoderContext();
+  RefPtr<IAudioEncoderContext> context = RefPtr<IAudioEncoderContext>::adopt(encoder->createAudioEncoderContext());
   if (context == nullptr) {
     ZOR_LOG_WARN("Unable to create audio encoder context in source %u for quality type:%s", p_source, quality);
     // The viewer holds a stream nobody feeds.
     (void)p_channel->endAudioStream(audioStreamID, p_source, p_qualityType);
     return FALSE;
   }
-  ThreadPool* pool = new ThreadPool(codecInfo->m_splittedChannels ? 2 : 1);
+  RefPtr<ThreadPool> pool = RefPtr<ThreadPool>::adopt(new ThreadPool(codecInfo->m_splittedChannels ? 2 : 1));
   // A pool without its threads would take the source's tracks and never encode them.
   if (!pool->start()) {
     ZOR_LOG_WARN("Unable to start the audio encoder threads in source %u for quality type:%s", p_source, quality);
-    pool->release();
-    context->release();
+    pool.reset();
+    context.reset();
     (void)p_channel->endAudioStream(audioStreamID, p_source, p_qualityType);
     return FALSE;
   }
   (void)source->m_audioStreamIDs.pushBack(key, audioStreamID, nullptr);
-  (void)source->m_audioEncoderContexts.pushBack(key, context, nullptr);
-  (void)source->m_encoderThreadPools.pushBack(key, pool, nullptr);
+  (void)source->m_audioEncoderContexts.pushBack(key, context.detach(), nullptr);
+  (void)source->m_encoderThreadPools.pushBack(key, pool.detach(), nullptr);
   return TRUE;
 }
 
@@ -369,11 +370,10 @@ void Tracker::closeConnection() {
   ZOR_LOG_WARN("Unable to recover the audio streams of the connection. Close connection");
   // Stopping the connection stops this thread's channel, which joins this thread: another thread
   // does it.
-  CloseConnectionData* data = new CloseConnectionData(connection);
-  if (!connection->pushBackNewTask(&closeConnectionTask, data, TRUE, 0)) {
+  const RefPtr<CloseConnectionData> data = RefPtr<CloseConnectionData>::adopt(new CloseConnectionData(connection));
+  if (!connection->pushBackNewTask(&closeConnectionTask, data.get(), TRUE, 0)) {
     ZOR_LOG_WARN("Unable to close connection. Push back new task failed");
   }
-  data->release();
 }
 
 uint32_t Tracker::threadFunc(void* p_tracker) {
