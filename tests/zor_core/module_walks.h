@@ -216,7 +216,7 @@ inline bool rowDeclaresInterface(const std::string& p_kind) {
 
 inline bool rowRegistersClass(const std::string& p_kind) {
   return p_kind == "CLASS" || p_kind == "OBJECT_SLOT" || p_kind == "KEYED_12" || p_kind == "KEYED_11" ||
-         p_kind == "BY_NAME" || p_kind == "BY_GUID";
+         p_kind == "BY_NAME" || p_kind == "BY_GUID" || p_kind == "TEMPLATE_BY_NAME";
 }
 
 inline std::string joined(const std::set<std::string>& p_names) {
