@@ -24,6 +24,7 @@
 #include "zor_core/transport/server_transport.h"
 #include "zor_core/transport/transport.h"
 #include "zor_remote/connections/connection_test_support.h"
+#include "zor_remote/connections/remote_connection.h"
 #include "zor_remote/connections/server_connection_test_support.h"
 #include "zor_remote/remote_test_support.h"
 
