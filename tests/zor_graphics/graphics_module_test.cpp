@@ -48,10 +48,9 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "PatternTexture2DMaterialNode", "LinearPatternTexture2DMaterialNode", "RadialPatternTexture2DMaterialNode",
     "ShaderProgramTexture2DMaterialNode", "ImageTexture2DMaterialNode", "OperatorMaterialNode",
     "FunctionMaterialNode", "MaterialStage", "DisplacementMaterialStage", "BaseColorMaterialStage",
-    "LightingMaterialStage", "OpacityMaterialStage", "EmissiveMaterialStage", "Material", "Texture", "Texture1D",
-    "ImageTexture1D", "Texture2D", "ImageTexture2D", "Texture3D", "ImageTexture3D", "UniformBuffer",
-    "UniformBufferDescriptor", "VertexAttributesLayout", "GraphicsContext", "Draw2DRenderingLayer",
-    "Draw3DRenderingLayer", "DeviceUniformBuffer", "DeviceMaterial", "GLSLGenerator", "GraphicsEngine",
+    "LightingMaterialStage", "OpacityMaterialStage", "EmissiveMaterialStage", "Material",
+    "GraphicsContext", "Draw2DRenderingLayer",
+    "Draw3DRenderingLayer", "DeviceMaterial", "GLSLGenerator", "GraphicsEngine",
     "IllustratorEngine", "GraphicsEngine2D", "GraphicsEngine3D"};
 
 zor::IObject* createFromSlot(zor::ApplicationData* p_appData, uint32_t p_slot) {
