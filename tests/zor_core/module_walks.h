@@ -179,6 +179,9 @@ struct ModuleUnderTest {
   ModuleStart_FUNC m_start;
   ClassFillers m_fillers;
   std::set<std::string> m_placeholders;
+  // Rows whose classes later work builds: they register nothing yet, and one that does must leave
+  // the list.
+  std::set<std::string> m_notBuiltYet;
 };
 
 // One row of a module, as the row check reads it.
@@ -246,16 +249,22 @@ inline void expectInterfaceRowsWalked(const std::vector<ModuleRow>& p_rows, cons
 // The classes the module registers are exactly the rows that register one; a class filed under
 // another row must be a row of the class-GUID table that no module registers as its own.
 inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
-                                         const std::vector<RegisteredClass>& p_registered) {
+                                         const std::vector<RegisteredClass>& p_registered,
+                                         const std::set<std::string>& p_notBuiltYet = {}) {
   std::set<std::string> visited;
   for (const RegisteredClass& c : p_registered) {
     visited.insert(zor::String::newFromGUID(c.m_guid).getData());
   }
   std::set<std::string> missed;
   std::set<std::string> unregisteredRows;
+  std::set<std::string> builtAfterAll;
   for (const ModuleRow& row : p_rows) {
     const std::string text = row.m_text;
-    if (rowRegistersClass(row.m_kind)) {
+    if (rowRegistersClass(row.m_kind) && p_notBuiltYet.count(row.m_class) != 0) {
+      if (visited.erase(text) != 0) {
+        builtAfterAll.insert(row.m_class);
+      }
+    } else if (rowRegistersClass(row.m_kind)) {
       if (visited.erase(text) == 0) {
         missed.insert(row.m_class);
       }
@@ -265,6 +274,7 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
   }
   EXPECT_EQ(joined(missed), "") << "rows that register a class the every-class walk did not visit";
   EXPECT_EQ(joined(unregisteredRows), "") << "rows that register no class whose class the module registers";
+  EXPECT_EQ(joined(builtAfterAll), "") << "rows listed as not built yet whose class the module registers";
   size_t count = 0;
   const zor::ClassGUIDEntry* table = zor_getClassGUIDTable(&count);
   std::set<std::string> elsewhere = visited;
@@ -360,6 +370,7 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
   }                                                                                                                \
   TEST_F(p_name##Walks, ClassesVisitedAreExactlyTheRowsThatRegisterOne) {                                                \
     const zor_core_test::ModuleUnderTest module = p_module;                                                        \
-    zor_core_test::expectRegisteringRowsVisited(p_name##Rows(), zor_core_test::registeredByModule(m_appData, module)); \
+    zor_core_test::expectRegisteringRowsVisited(p_name##Rows(), zor_core_test::registeredByModule(m_appData, module), \
+                                               module.m_notBuiltYet);                                              \
   }                                                                                                                \
   }

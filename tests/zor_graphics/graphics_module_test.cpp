@@ -10,7 +10,6 @@
 #include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_core/every_class_checks.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_graphics/graphics_test_support.h"
 #include "zor_picture/picture_module.h"
@@ -41,6 +40,7 @@ struct Row {
 const Row GRAPHICS_ROWS[] = {ZOR_CLASS_GUID_ROWS_GRAPHICS(GRAPHICS_TEST_ROW)};
 
 // The classes later work builds; their slots answer the empty-slot line and null until then.
+extern const std::vector<std::string> NOT_BUILT_YET;
 const std::vector<std::string> NOT_BUILT_YET = {
     "MaterialGraphicsAttribute", "TextureGraphicsAttribute", "DrawingAttribute", "MeshGraphicsAttribute",
     "MaterialNode", "ScalarMaterialNode", "Vector2MaterialNode", "Vector3MaterialNode", "Vector4MaterialNode",
@@ -218,13 +218,6 @@ TEST_F(GraphicsModuleTest, DeinitialisingWithoutApplicationDataSaysSo) {
   zor_setApplicationData(nullptr);
   const std::string log = captureStdout([] { zor::graphicsDeinitialize(); });
   EXPECT_TRUE(contains(log, "Application data is NULL, cannot deinitialize module: graphics")) << log;
-}
-
-class EveryGraphicsClass : public zor_core_test::InstalledApplicationData {};
-
-TEST_F(EveryGraphicsClass, IsMadeByNameAndGUIDClonesCopiesAndRoundTripsThroughEveryFormat) {
-  ASSERT_TRUE(zor::graphicsInitialize(m_appData));
-  zor_core_test::checkEveryClass(zor_core_test::registeredClasses(m_appData), {"DeferredFileObject", "CompressedObject"});
 }
 
 }  // namespace zor_graphics_module_test

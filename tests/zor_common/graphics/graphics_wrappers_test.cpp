@@ -1,8 +1,7 @@
 // The wrappers of the device-side graphics interfaces over the fake graphics module: each
 // interface's operations sit in their published dispatch slots, and a wrapper creates its one
-// inner object only when set up, also under a device back end built on it. Every graphics row is
-// walked here by the test machine (zor_core/module_walks.h): every operation of every interface's
-// chain reaches the inner object with the same arguments and hands its answer back.
+// inner object only when set up, also under a device back end built on it. The graphics module's
+// own test program walks every graphics row (zor_core/module_walks.h).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -287,6 +286,3 @@ static_assert(hasNoLevelServicesOfItsOwn<WGraphicsEngine3D, IGraphicsEngine3D>()
 static_assert(hasNoLevelServicesOfItsOwn<WIllustratorEngine, IIllustratorEngine>());
 
 }  // namespace graphics_wrappers
-
-// The graphics module is not built yet: its rows declare interfaces and wrappers only.
-ZOR_TEST_INTERFACE_WALKS(Graphics, ZOR_CLASS_GUID_ROWS_GRAPHICS)
