@@ -72,6 +72,7 @@ const std::vector<ResourceRow>& resourceRows() {
       row<IDeviceImageTexture1D>("DeviceImageTexture1D"),
       row<IDeviceImageTexture2D>("DeviceImageTexture2D"),
       row<IDeviceImageTexture3D>("DeviceImageTexture3D"),
+      row<IDeviceUniformBuffer>("DeviceUniformBuffer"),
   };
   return s_rows;
 }
