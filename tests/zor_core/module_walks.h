@@ -181,7 +181,7 @@ struct ModuleUnderTest {
   std::set<std::string> m_placeholders;
   // Rows whose classes later work builds: they register nothing yet, and one that does must leave
   // the list.
-  std::set<std::string> m_notBuiltYet;
+  std::set<std::string> m_notBuiltYet = {};
 };
 
 // One row of a module, as the row check reads it.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/containers/allocator.h"
 #include "zor_common/containers/array.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/runtime/data_file.h"
