@@ -8,6 +8,7 @@
 #include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/shape2d/path2d_command.h"
 #include "zor_common/support/recording_serializer.h"
 #include "zor_common/text/string.h"
 #include "zor_core/every_class_checks.h"
@@ -202,9 +203,10 @@ TEST_F(UniformBuffersTest, ReadingTakesWhatTheDocumentHoldsAndNoMore) {
   EXPECT_EQ(bare->getUniforms().getSize(), 0u);
   bare->release();
 
-  // A stored type name cannot put another type where a value belongs.
+  // A stored type name cannot put another registered type where a value belongs.
+  const std::string command = zor_getNameAssociatedToType<MoveToPath2DCommand<float>>().getData();
   IUniformBuffer* foreign = dynamic_cast<IUniformBuffer*>(fromText(
-      withHeader(replaced(UNIFORM_BUFFER_XML, "struct=\"VariableValue\"", "struct=\"VariableDescriptor\"")), "xml"));
+      withHeader(replaced(UNIFORM_BUFFER_XML, "struct=\"VariableValue\"", "struct=\"" + command + "\"")), "xml"));
   ASSERT_NE(foreign, nullptr);
   ASSERT_EQ(foreign->getUniforms().getSize(), 3u);
   ASSERT_NE(foreign->getUniform(1), nullptr);
