@@ -63,10 +63,10 @@ void VertexAttributesLayoutLevel::insert(VertexAttributeFormatEnum p_format, Var
                                          uint32_t p_location, uint32_t p_items) {
   const uint32_t key = p_format == VertexAttributeFormatEnum::CUSTOM ? p_location + CUSTOM_KEY_BASE
                                                                       : static_cast<uint32_t>(p_format);
-  // A replaced record keeps its item size until its new type gives one; a new record has none, so
-  // a type without a size moves no other attribute and leaves the stride.
-  const uint32_t size = m_attributes.containsKey(key) ? m_attributes.find(key).size : 0;
-  m_attributes.insert(key, VertexAttributeInfo(p_location, p_format, p_type, p_items, 0, size));
+  // The record is new, replacing one or not, and has no item size until its type gives one: a type
+  // without a size moves no other attribute, and a layout read back from its document, which
+  // keeps only the last record of a key, places it alike.
+  m_attributes.insert(key, VertexAttributeInfo(p_location, p_format, p_type, p_items, 0, 0));
   place();
 }
 

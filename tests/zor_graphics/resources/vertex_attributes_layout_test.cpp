@@ -96,13 +96,17 @@ TEST_F(VertexAttributesLayoutTest, ATypeWithoutASizeIsReportedAndMovesNothing) {
   EXPECT_TRUE(contains(log, "Unsupported variable type:16")) << log;
   EXPECT_EQ(placed(layout), (std::vector<Placed>{{0, 0, 12}, {1, 12, 0}, {6, 12, 8}}));
   EXPECT_EQ(layout->getStride(), 20u);
+  // A replaced record has no size of its old type left, as its document read back would not.
+  (void)captureStdout([&] { layout->insertVertexAttribute(F::POSITION, T::ZOR_VARIABLE_VECTOR2_INT64, 0, 1); });
+  EXPECT_EQ(placed(layout), (std::vector<Placed>{{0, 0, 0}, {1, 0, 0}, {6, 0, 8}}));
+  EXPECT_EQ(layout->getStride(), 8u);
 
   // The stride is the layout's own: a given map keeps it, and so does setting it.
   SortedMap<uint32_t, VertexAttributeInfo> other;
   other.insert(0, VertexAttributeInfo(0, F::POSITION, T::ZOR_VARIABLE_VECTOR4_FLOAT, 1, 4, 16));
   layout->setVertexAttributesDescriptors(other);
   EXPECT_EQ(placed(layout), (std::vector<Placed>{{0, 4, 16}}));
-  EXPECT_EQ(layout->getStride(), 20u);
+  EXPECT_EQ(layout->getStride(), 8u);
   layout->clear();
   EXPECT_EQ(layout->getVertexAttributesDescriptors().getSize(), 0u);
   EXPECT_EQ(layout->getStride(), 0u);
