@@ -43,14 +43,8 @@ const Row GRAPHICS_ROWS[] = {ZOR_CLASS_GUID_ROWS_GRAPHICS(GRAPHICS_TEST_ROW)};
 // The classes later work builds; their slots answer the empty-slot line and null until then.
 const std::vector<std::string> NOT_BUILT_YET = {
     "MaterialGraphicsAttribute", "TextureGraphicsAttribute", "DrawingAttribute", "MeshGraphicsAttribute",
-    "MaterialNode", "ScalarMaterialNode", "Vector2MaterialNode", "Vector3MaterialNode", "Vector4MaterialNode",
-    "Matrix3x3MaterialNode", "Matrix4x4MaterialNode", "ColorRGBMaterialNode", "ColorRGBAMaterialNode",
-    "PatternTexture2DMaterialNode", "LinearPatternTexture2DMaterialNode", "RadialPatternTexture2DMaterialNode",
-    "ShaderProgramTexture2DMaterialNode", "ImageTexture2DMaterialNode", "OperatorMaterialNode",
-    "FunctionMaterialNode", "MaterialStage", "DisplacementMaterialStage", "BaseColorMaterialStage",
-    "LightingMaterialStage", "OpacityMaterialStage", "EmissiveMaterialStage", "Material", "Texture", "Texture1D",
-    "ImageTexture1D", "Texture2D", "ImageTexture2D", "Texture3D", "ImageTexture3D", "UniformBuffer",
-    "UniformBufferDescriptor", "VertexAttributesLayout", "GraphicsContext", "Draw2DRenderingLayer",
+    "Material", "Texture", "Texture1D", "ImageTexture1D", "Texture2D", "ImageTexture2D", "Texture3D", "ImageTexture3D",
+    "UniformBuffer", "UniformBufferDescriptor", "VertexAttributesLayout", "GraphicsContext", "Draw2DRenderingLayer",
     "Draw3DRenderingLayer", "DeviceUniformBuffer", "DeviceMaterial", "GLSLGenerator", "GraphicsEngine",
     "IllustratorEngine", "GraphicsEngine2D", "GraphicsEngine3D"};
 
