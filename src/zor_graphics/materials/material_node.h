@@ -14,10 +14,10 @@
 
 namespace zor {
 
-// TRUE when p_src may be copied into p_target: an object of p_target's class or of a class
-// derived from it, or an object that is no member of p_family (a plain Object gives its root level
-// only, as it does to every class). A node or stage of a base class of p_target's is refused with
-// a WARN: p_target's levels would have nothing to copy from.
+// TRUE when p_src may be copied into p_target by the framework's copy: an object of p_target's
+// class or of a class derived from it, or an object that is no member of p_family (a plain Object
+// gives its root level only, as it does to every class). A node or stage of a base class of
+// p_target's is refused with a WARN: p_target's levels would have nothing to copy from.
 bool_t zor_acceptMaterialCopySource(const IObject* p_target, const IObject* p_src, const GUID_t& p_family);
 
 // The registered class over the levels Leaf, whose root class is that of p_family's GUID.
@@ -29,8 +29,13 @@ class MaterialClassT : public Leaf {
     copy->copyUnsafe(this);
     return copy;
   }
+  // A source of this class or of a class derived from it gives this class's levels; any other
+  // source is the framework's, once zor_acceptMaterialCopySource lets it through.
   void copy(const IObject* p_src) override {
-    if (zor_acceptMaterialCopySource(this, p_src, Family())) {
+    const IObject* source = p_src != nullptr ? p_src->getTLIObject() : nullptr;
+    if (source != nullptr && source->findClassGUID(this->getClassGUID())) {
+      this->copyUnsafe(source);
+    } else if (zor_acceptMaterialCopySource(this, p_src, Family())) {
       Leaf::copy(p_src);
     }
   }
