@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "zor_common/support/recording_deserializer.h"
+#include "zor_common/support/recording_serializer.h"
 #include "zor_graphics/materials/combining_material_nodes.h"
 #include "zor_graphics/materials/material_node.h"
 #include "zor_graphics/materials/material_stages.h"
@@ -109,6 +111,26 @@ TEST_F(MaterialFaultsTest, AListKeepsEveryPresentItemInOrderWhateverItsStatedCou
   zor::OperatorMaterialNode* huge = nullptr;
   captureStdout([&] { huge = load<zor::OperatorMaterialNode>(stated, "raw"); });
   EXPECT_EQ(huge, nullptr);
+
+  // The same count before the two items, read into a node that outlives the failed read: it holds
+  // the two items read, and nothing was sized for the others.
+  zor_test::RecordingSerializer recorder(zor_test::RecordingFormatEnum::RAW);
+  zor::bool_t flag = FALSE;
+  ASSERT_TRUE(node->writeSerialized(&recorder, FALSE, flag));
+  bool counted = false;
+  for (zor_test::RecordedEntry& entry : recorder.m_document.m_entries) {
+    if (entry.m_name == "inputs") {
+      entry.m_count = 0xFFFFFFFFu;
+      counted = true;
+    }
+  }
+  ASSERT_TRUE(counted);
+  zor_test::RecordingDeserializer replay(recorder.m_document, zor_test::RecordingFormatEnum::RAW);
+  zor::OperatorMaterialNode* target = new zor::OperatorMaterialNode();
+  EXPECT_FALSE(target->readSerialized(&replay));
+  ASSERT_EQ(target->getInputs().getSize(), 2u);
+  EXPECT_EQ(target->getInputs()[1].getInputIndex(), 66u);
+  target->release();
   node->release();
 }
 
