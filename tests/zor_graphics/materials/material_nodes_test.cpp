@@ -475,6 +475,14 @@ TEST_F(MaterialNodesTest, TheOperatorAndTheFunctionNameAreAttributesAndTheInputs
             "\"classGUID\":\"af1837ad-4d67-4ae7-a8cc-a66e31ee693e\", \"guid\":\"\", \"functionName\":\"mix\", \n"
             "    \"inputs\":[]\n"
             "}");
+  // In raw, one pass after the class GUID and the root's two empty texts: the operator as a 16-bit
+  // number, the count, and each input's reference (its length, then the text in base64) and index.
+  const std::string raw = document(op, "raw");
+  const std::string rawTail = std::string("\xb9\x57\x26\x1f\xa8\x2e\x46\x08\x97\xf4\x89\x8a\xc9\x29\x9d\x25", 16) +
+                              std::string("\x00\x00\x05\x00\x01\x30", 6) +
+                              "MTExMTExMTEtMTExMS0xMTExLTExMTEtMTExMTExMTExMTEx" + std::string("\x03\x00\x00\x00", 4);
+  ASSERT_GE(raw.size(), rawTail.size());
+  EXPECT_EQ(raw.substr(raw.size() - rawTail.size()), rawTail);
   zor_test::RecordingSerializer text(zor_test::RecordingFormatEnum::TEXT);
   zor::bool_t flag = FALSE;
   ASSERT_TRUE(op->writeSerialized(&text, FALSE, flag));
