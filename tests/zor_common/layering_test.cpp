@@ -131,6 +131,7 @@ zor_geometry/collision:
 zor_geometry/shapes: tessellation
 zor_geometry/: collision shapes
 zor_graphics/device:
+zor_graphics/materials:
 zor_graphics/resources:
 zor_graphics/: device resources
 zor_remote/threads:

@@ -43,13 +43,7 @@ const Row GRAPHICS_ROWS[] = {ZOR_CLASS_GUID_ROWS_GRAPHICS(GRAPHICS_TEST_ROW)};
 extern const std::vector<std::string> NOT_BUILT_YET;
 const std::vector<std::string> NOT_BUILT_YET = {
     "MaterialGraphicsAttribute", "TextureGraphicsAttribute", "DrawingAttribute", "MeshGraphicsAttribute",
-    "MaterialNode", "ScalarMaterialNode", "Vector2MaterialNode", "Vector3MaterialNode", "Vector4MaterialNode",
-    "Matrix3x3MaterialNode", "Matrix4x4MaterialNode", "ColorRGBMaterialNode", "ColorRGBAMaterialNode",
-    "PatternTexture2DMaterialNode", "LinearPatternTexture2DMaterialNode", "RadialPatternTexture2DMaterialNode",
-    "ShaderProgramTexture2DMaterialNode", "ImageTexture2DMaterialNode", "OperatorMaterialNode",
-    "FunctionMaterialNode", "MaterialStage", "DisplacementMaterialStage", "BaseColorMaterialStage",
-    "LightingMaterialStage", "OpacityMaterialStage", "EmissiveMaterialStage", "Material",
-    "GraphicsContext", "Draw2DRenderingLayer",
+    "Material", "GraphicsContext", "Draw2DRenderingLayer",
     "Draw3DRenderingLayer", "DeviceMaterial", "GLSLGenerator", "GraphicsEngine",
     "IllustratorEngine", "GraphicsEngine2D", "GraphicsEngine3D"};
 
