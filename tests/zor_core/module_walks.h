@@ -7,12 +7,13 @@
 // below). The line makes:
 // - Rows/<Name>WrapperForwarding.EveryOperationReachesTheInnerObject/<Row>, one case per row that
 //   declares an interface with its wrapper (kinds CLASS, INTERFACE_ONLY, KEYED_12, KEYED_11,
-//   BY_GUID, BASE): the recording fake of the interface, made from its declaration, is put where
+//   BY_GUID, BASE, TEMPLATE_BY_NAME): the recording fake of the interface, made from its declaration, is put where
 //   the interface's traits line creates it (the slot of its module's table, or the registry under
 //   its class GUID); zor_createObjectAs<I> gives that fake; the wrapper binds it once, a second
 //   binding keeping it; and every operation of every interface of the chain up to IObject, called
 //   through the wrapper, reaches the fake through its own slot with the same arguments and hands
-//   back what the fake answered. The keyed families run with int keys.
+//   back what the fake answered. The keyed families run with int keys; a class template runs in
+//   every instance, one case each (<Row>_float, <Row>_double).
 // - <Name>Walks.EveryClassPassesTheChecksOfEveryClass: every class that the module's initialise
 //   function registers passes checkEveryClass (every_class_checks.h).
 // - <Name>Walks.ForwardingVisitsExactlyTheInterfaceRows and
@@ -81,13 +82,21 @@ void walkChainOperations(J* p_wrapper) {
   }
 }
 
-// A fake found by class GUID answers, as the class it stands for, with its type name and its class
-// GUID, so the registry files it there.
+// A fake found by class GUID answers, as the class it stands for, with its type name, its class
+// GUID and, for an instance of a class template, its template type name, so the registry files it
+// there.
 template <typename I>
 class GUIDRecordingFake : public RecordingFake<I> {
  public:
   const zor::String& getClassName() const override { return zor_getNameAssociatedToType<I>(); }
   const zor::GUID_t& getClassGUID() const override { return zor::InterfaceTraits<I>::getClassGUID(); }
+  const zor::String& getClassTemplateTypeName() const override {
+    if constexpr (requires { zor::InterfaceTraits<I>::getTemplateTypeName(); }) {
+      return zor::InterfaceTraits<I>::getTemplateTypeName();
+    } else {
+      return RecordingFake<I>::getClassTemplateTypeName();
+    }
+  }
 };
 
 template <typename I>
@@ -147,6 +156,17 @@ ForwardingCase forwardingCase(const char* p_row) {
     }
   }
   return {p_row, nullptr};
+}
+
+// The case of instance T of a class template's row, named <row>_<T's type name>.
+template <template <typename> class I, template <typename> class W, typename T>
+ForwardingCase templateForwardingCase(const char* p_name) {
+  if constexpr (IsCompleteType<I<T>>) {
+    if constexpr (IsCompleteType<W<T>>) {
+      return {p_name, &expectWrapperForwards<I<T>, W<T>>};
+    }
+  }
+  return {p_name, nullptr};
 }
 
 // The cases the walk runs: the rows whose interface and wrapper it found.
@@ -212,9 +232,22 @@ inline std::vector<RegisteredClass> registeredByModule(zor::ApplicationData* p_a
   return added;
 }
 
-inline bool rowDeclaresInterface(const std::string& p_kind) {
-  return p_kind == "CLASS" || p_kind == "INTERFACE_ONLY" || p_kind == "KEYED_12" || p_kind == "KEYED_11" ||
-         p_kind == "BY_GUID" || p_kind == "BASE";
+// The forwarding cases a row stands for: none, the row itself, or one per instance of a class
+// template.
+inline std::vector<std::string> rowForwardingCases(const ModuleRow& p_row) {
+  const std::string kind = p_row.m_kind;
+  if (kind == "TEMPLATE_BY_NAME") {
+    std::vector<std::string> names;
+#define ZOR_TEST_INSTANCE_CASE_NAME(p_class, p_type) names.push_back(p_class + std::string("_" #p_type));
+    ZOR_FOR_EACH_TEMPLATE_INSTANCE(ZOR_TEST_INSTANCE_CASE_NAME, p_row.m_class)
+#undef ZOR_TEST_INSTANCE_CASE_NAME
+    return names;
+  }
+  if (kind == "CLASS" || kind == "INTERFACE_ONLY" || kind == "KEYED_12" || kind == "KEYED_11" || kind == "BY_GUID" ||
+      kind == "BASE") {
+    return {p_row.m_class};
+  }
+  return {};
 }
 
 inline bool rowRegistersClass(const std::string& p_kind) {
@@ -238,8 +271,10 @@ inline void expectInterfaceRowsWalked(const std::vector<ModuleRow>& p_rows, cons
   }
   std::set<std::string> missed;
   for (const ModuleRow& row : p_rows) {
-    if (rowDeclaresInterface(row.m_kind) && walked.erase(row.m_class) == 0) {
-      missed.insert(row.m_class);
+    for (const std::string& name : rowForwardingCases(row)) {
+      if (walked.erase(name) == 0) {
+        missed.insert(name);
+      }
     }
   }
   EXPECT_EQ(joined(missed), "") << "rows that declare an interface the forwarding walk did not visit";
@@ -304,7 +339,9 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
 #define ZOR_TEST_FORWARDING_KEYED_11(p_class) ZOR_TEST_FORWARDING_KEYED_12(p_class)
 #define ZOR_TEST_FORWARDING_OBJECT_SLOT(p_class)
 #define ZOR_TEST_FORWARDING_BY_NAME(p_class)
-#define ZOR_TEST_FORWARDING_TEMPLATE_BY_NAME(p_class)
+#define ZOR_TEST_FORWARDING_INSTANCE(p_class, p_type) \
+  zor_core_test::templateForwardingCase<zor::I##p_class, zor::W##p_class, p_type>(#p_class "_" #p_type),
+#define ZOR_TEST_FORWARDING_TEMPLATE_BY_NAME(p_class) ZOR_FOR_EACH_TEMPLATE_INSTANCE(ZOR_TEST_FORWARDING_INSTANCE, p_class)
 #define ZOR_TEST_FORWARDING_GUID_ONLY(p_class)
 #define ZOR_TEST_FORWARDING_FUNCTION(p_class)
 
@@ -323,7 +360,11 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
 #define ZOR_TEST_DECLARE_KEYED_11(p_class)
 #define ZOR_TEST_DECLARE_OBJECT_SLOT(p_class)
 #define ZOR_TEST_DECLARE_BY_NAME(p_class)
-#define ZOR_TEST_DECLARE_TEMPLATE_BY_NAME(p_class)
+#define ZOR_TEST_DECLARE_TEMPLATE_BY_NAME(p_class) \
+  template <typename T>                            \
+  class I##p_class;                                \
+  template <typename T>                            \
+  class W##p_class;
 #define ZOR_TEST_DECLARE_GUID_ONLY(p_class)
 #define ZOR_TEST_DECLARE_FUNCTION(p_class)
 

@@ -12,6 +12,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/shape3d/polygon_hull3d.h"
 
 namespace zor {
@@ -73,3 +74,5 @@ using CollisionDetectorReserved = ObjectReserved;
 ZOR_DECLARE_TEMPLATE_INTERFACE(ICollisionDetector, IObject, ZOR_COLLISION_DETECTOR_OPERATIONS)
 
 }  // namespace zor
+
+ZOR_TEMPLATE_INTERFACE_TRAITS_BY_GUID(ICollisionDetector, "CollisionDetector", Geometry, COLLISION_DETECTOR)

@@ -18,6 +18,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/shape2d/arc.h"
 #include "zor_common/shape2d/circle.h"
 #include "zor_common/shape2d/ellipse.h"
@@ -118,3 +119,5 @@ using ShapeGeneratorReserved = ObjectReserved;
 ZOR_DECLARE_TEMPLATE_INTERFACE(IShapeGenerator, IObject, ZOR_SHAPE_GENERATOR_OPERATIONS)
 
 }  // namespace zor
+
+ZOR_TEMPLATE_INTERFACE_TRAITS_BY_GUID(IShapeGenerator, "ShapeGenerator", Geometry, SHAPE_GENERATOR)

@@ -63,6 +63,10 @@ namespace zor {
 // Answer::Operation<void(parameters)>::answer<result>(key, arguments...), and visitOperations,
 // which hands a visitor each operation of the list as visit<result, void(parameters)>(member,
 // key). The key is the operation's name and parameter list as written ("setPid(uint32_t p_pid)").
+// Noting<Level, Note> is the level over Level for a class that watches the calls of I's own list
+// and otherwise behaves as Level, which answers every operation of the list: each operation calls
+// Note::Operation<void(parameters)>::note(*this, name, arguments...), the name as written
+// ("setPid"), and then answers with Level's own operation.
 // Left undefined for an interface declared by hand, and for IObject, where every chain ends.
 template <typename I>
 struct InterfaceDeclaration;
@@ -86,6 +90,11 @@ struct InterfaceIterators<I, std::void_t<typename I::iterator>> {
     return Answer::template Operation<void p_parameters>::template answer<ZOR_OPERATION_TYPE(p_result)>(      \
         #p_name #p_parameters ZOR_OPERATION_TRAILING_ARGUMENTS p_arguments);                                  \
   }
+#define ZOR_NOTE_OPERATION(p_kind, p_result, p_name, p_parameters, p_arguments, p_const)                      \
+  ZOR_OPERATION_TYPE(p_result) p_name p_parameters p_const override {                                        \
+    Note::template Operation<void p_parameters>::note(*this, #p_name ZOR_OPERATION_TRAILING_ARGUMENTS p_arguments); \
+    return Level::p_name p_arguments;                                                                         \
+  }
 #define ZOR_VISIT_OPERATION(p_kind, p_result, p_name, p_parameters, p_arguments, p_const)                    \
   p_visitor.template visit<ZOR_OPERATION_TYPE(p_result), void p_parameters>(                                   \
       static_cast<ZOR_OPERATION_TYPE(p_result)(Interface::*) p_parameters p_const>(&Interface::p_name),        \
@@ -103,6 +112,11 @@ struct InterfaceIterators<I, std::void_t<typename I::iterator>> {
   class Answering : public Level {                                                       \
    public:                                                                               \
     p_list(ZOR_ANSWER_OPERATION)                                                         \
+  };                                                                                     \
+  template <typename Level, typename Note>                                               \
+  class Noting : public Level {                                                          \
+   public:                                                                               \
+    p_list(ZOR_NOTE_OPERATION)                                                           \
   };                                                                                     \
   template <typename Visitor>                                                            \
   static void visitOperations([[maybe_unused]] Visitor& p_visitor) {                     \

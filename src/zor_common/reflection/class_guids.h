@@ -63,12 +63,17 @@ consteval zor::GUID_t zor_makeGUID(const char (&p_text)[37]) {
 //                   (created by name or GUID only)
 //   BASE            a class GUID and the interface I<ClassName> with its wrapper, for a base class
 //                   that this module does not register (another module makes it, or none does)
-//   TEMPLATE_BY_NAME  as BY_NAME for a class template over float and double: both instances
-//                   registered, float first, under the one GUID and their template type names
+//   TEMPLATE_BY_NAME  a class template over each type of ZOR_FOR_EACH_TEMPLATE_INSTANCE (float,
+//                   then double): one class GUID, the interface template I<ClassName><T> whose
+//                   traits line (ZOR_TEMPLATE_INTERFACE_TRAITS_BY_GUID) creates each instance by
+//                   that GUID and the instance's template type name (no slot), its wrapper
+//                   template W<ClassName><T>, and every instance registered by its name and by
+//                   (class GUID, template type name)
 //   GUID_ONLY       a class GUID only: a base never made itself, or a class not built yet
 //   FUNCTION        a slot holding one of the module's cross-module functions
-// The kinds CLASS, INTERFACE_ONLY, KEYED_12, KEYED_11, BY_GUID and BASE declare an interface with
-// its wrapper; CLASS, OBJECT_SLOT, KEYED_12, KEYED_11, BY_GUID, BY_NAME and TEMPLATE_BY_NAME register a class.
+// The kinds CLASS, INTERFACE_ONLY, KEYED_12, KEYED_11, BY_GUID, BASE and TEMPLATE_BY_NAME declare
+// an interface with its wrapper; CLASS, OBJECT_SLOT, KEYED_12, KEYED_11, BY_GUID, BY_NAME and
+// TEMPLATE_BY_NAME register a class.
 // From these rows come the GUID constants (here), the module's slot enum and table
 // (application/module_slots.h) and its registration (runtime/module_registration.h).
 #define ZOR_CLASS_ROW_GUID_CLASS(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)

@@ -3,10 +3,13 @@
 // object collections, the key. Every interface has one, of one of two kinds: ZOR_INTERFACE_TRAITS
 // for an interface that its module's table creates from the row's slot, and
 // ZOR_INTERFACE_TRAITS_BY_GUID for one that the allocator registry creates by the row's class GUID
-// (its module keeps no table, or no slot for it). The line names the slot and the GUID without
-// their values: those live in the owning module's slot header and class-GUID header, looked up
-// only where a creation or a typed read is compiled, so including an interface costs no more than
-// its own header and a new slot or class recompiles only what sees that module.
+// (its module keeps no table, or no slot for it); the interface of a class template, whose
+// instances share one class GUID, has the by-GUID line in its template form,
+// ZOR_TEMPLATE_INTERFACE_TRAITS_BY_GUID, which adds the instance's template type name. The line
+// names the slot and the GUID without their values: those live in the owning module's slot header
+// and class-GUID header, looked up only where a creation or a typed read is compiled, so including
+// an interface costs no more than its own header and a new slot or class recompiles only what sees
+// that module.
 #pragma once
 
 #include <cstdint>
@@ -153,6 +156,14 @@ struct CollectionKeyOffset {
   }                                                                  \
   ZOR_INTERFACE_TYPE_NAME(p_interface, p_typeName)
 
+// The members every traits line by class GUID shares: the class GUID of row p_row of module
+// p_module stands for the interface, and no table holds it.
+#define ZOR_INTERFACE_TRAITS_BY_GUID_BODY(p_typeName, p_module, p_row) \
+  static constexpr bool_t CREATES_BY_CLASS_GUID = TRUE;               \
+  static const char* getFamily() { return p_typeName; }               \
+  static const char* getKeyLabel() { return nullptr; }                \
+  ZOR_INTERFACE_TRAITS_CLASS_GUID(p_module, p_row)
+
 // The traits line of interface zor::p_interface that no module table creates: type name
 // p_typeName, created through the allocator registry by the class GUID of row p_row of module
 // p_module (Remote, Language, Sample, System ...) and the empty template type name.
@@ -163,10 +174,42 @@ struct CollectionKeyOffset {
   struct p_module##ClassGUIDs;                                               \
   template <>                                                                \
   struct InterfaceTraits<p_interface> {                                      \
-    static constexpr bool_t CREATES_BY_CLASS_GUID = TRUE;                    \
-    static const char* getFamily() { return p_typeName; }                    \
-    static const char* getKeyLabel() { return nullptr; }                     \
-    ZOR_INTERFACE_TRAITS_CLASS_GUID(p_module, p_row)                         \
+    ZOR_INTERFACE_TRAITS_BY_GUID_BODY(p_typeName, p_module, p_row)           \
   };                                                                         \
   }                                                                          \
   ZOR_INTERFACE_TYPE_NAME(p_interface, p_typeName)
+
+// The instance types of the class templates that a module registers in every instance (rows of
+// kind TEMPLATE_BY_NAME, reflection/class_guids.h), in their registration order, each handed to
+// p_do with p_arg: p_do(p_arg, T).
+#define ZOR_FOR_EACH_TEMPLATE_INSTANCE(p_do, p_arg) p_do(p_arg, float) p_do(p_arg, double)
+
+// The type name of instance p_type of class template zor::p_interface: its family name with the
+// type's name in braces, as the instance's class names itself ("CollisionDetector{float}").
+#define ZOR_TEMPLATE_INTERFACE_TYPE_NAME(p_interface, p_type)                                          \
+  template <>                                                                                         \
+  inline const zor::String& zor_getNameAssociatedToType<zor::p_interface<p_type>>(                    \
+      const zor::p_interface<p_type>*) {                                                              \
+    static const zor::String s_name = zor::String(zor::InterfaceTraits<zor::p_interface<p_type>>::getFamily()) + \
+                                      "{" + zor_getNameAssociatedToType<p_type>() + "}";             \
+    return s_name;                                                                                    \
+  }
+
+// The traits line of a class template zor::p_interface<T>, one instance per type of
+// ZOR_FOR_EACH_TEMPLATE_INSTANCE: every instance stands for the class GUID of row p_row of module
+// p_module and is created through the allocator registry by that GUID and its own template type
+// name, T's ("float"); p_typeName is the family, the instance's type name being
+// "<p_typeName>{<T's name>}". zor_createObjectAs<p_interface<float>>() creates the float instance.
+//   ZOR_TEMPLATE_INTERFACE_TRAITS_BY_GUID(ICollisionDetector, "CollisionDetector", Geometry, COLLISION_DETECTOR)
+#define ZOR_TEMPLATE_INTERFACE_TRAITS_BY_GUID(p_interface, p_typeName, p_module, p_row)                  \
+  namespace zor {                                                                                    \
+  template <typename T>                                                                              \
+  class p_interface;                                                                                 \
+  struct p_module##ClassGUIDs;                                                                       \
+  template <typename T>                                                                              \
+  struct InterfaceTraits<p_interface<T>> {                                                           \
+    ZOR_INTERFACE_TRAITS_BY_GUID_BODY(p_typeName, p_module, p_row)                                   \
+    static const String& getTemplateTypeName() { return zor_getNameAssociatedToType<T>(); }          \
+  };                                                                                                 \
+  }                                                                                                  \
+  ZOR_FOR_EACH_TEMPLATE_INSTANCE(ZOR_TEMPLATE_INTERFACE_TYPE_NAME, p_interface)

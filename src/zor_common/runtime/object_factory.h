@@ -137,6 +137,19 @@ I* zor_createObjectAs(const zor::GUID_t& p_classGUID, zor::bool_t p_warnOnFailur
   return typed;
 }
 
+// The same for an instance of a class template: the class registered under (p_classGUID,
+// p_templateTypeName).
+template <typename I>
+I* zor_createObjectAs(const zor::GUID_t& p_classGUID, const zor::String& p_templateTypeName,
+                      zor::bool_t p_warnOnFailure = TRUE) {
+  zor::IObject* created = zor_createObjectFromGUIDAndTypeName(p_classGUID, p_templateTypeName);
+  I* typed = created != nullptr ? dynamic_cast<I*>(created) : nullptr;
+  if (typed == nullptr) {
+    zor_failCreateObjectAs(ZOR_MODULE_NAME, ZOR_FUNCTION, &p_classGUID, nullptr, created, p_warnOnFailure);
+  }
+  return typed;
+}
+
 // The same by class name.
 template <typename I>
 I* zor_createObjectAs(const zor::String& p_className, zor::bool_t p_warnOnFailure = TRUE) {
@@ -193,14 +206,19 @@ void zor_logCreateObjectFailure(const char* p_function, zor::bool_t p_noApplicat
 // function table: the slot is read under the table's read lock and its allocator called after the
 // lock is released; the result is returned unchanged. Null without application data, or when the
 // slot is still empty because the owning module was never initialised. By class GUID: the
-// registry's allocator of the class behind T, or null, logged, when that class is not registered
-// or is no T.
+// registry's allocator of the class behind T (for an instance of a class template, the one under
+// T's template type name), or null, logged, when that class is not registered or is no T.
 template <typename T>
 T* zor_createObject() {
   static_assert(zor::HasInterfaceTraits<T>,
                 "this interface has no traits line: add ZOR_INTERFACE_TRAITS at the bottom of its header");
   if constexpr (zor::CreatedByClassGUID<T>) {
-    return zor_createObjectAs<T>(zor::InterfaceTraits<T>::template getClassGUID<>());
+    typedef zor::InterfaceTraits<T> Traits;
+    if constexpr (requires { Traits::getTemplateTypeName(); }) {
+      return zor_createObjectAs<T>(Traits::template getClassGUID<>(), Traits::getTemplateTypeName());
+    } else {
+      return zor_createObjectAs<T>(Traits::template getClassGUID<>());
+    }
   } else {
     typedef zor::InterfaceSlot<T> Slot;
     zor::ApplicationData* appData = zor_getApplicationData();

@@ -2,7 +2,9 @@
 // type and capabilities a test sets, which notes every operation called on it in order with its
 // arguments. It makes its resources as a back end does, on the resources' wrappers with itself as
 // owner, refuses another device's resources with the back ends' messages, measures text with a
-// fixed advance per byte, and otherwise answers as the default device. Each of the four device
+// fixed advance per byte, and otherwise answers as the default device: those operations come from
+// the interface's declaration, each noting its call and then forwarding through WGraphicsDevice,
+// so only the ones it answers differently are written here. Each of the four device
 // types has a class of its own (own name, own class GUID), so that the choosers' candidate lists
 // hold one of each; a fake "ShadercCompiler" stands for the shader compiler the Vulkan probe looks for.
 #pragma once
@@ -10,7 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/graphics/values/graphics_device_type_enum.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/object/interface_operations.h"
 #include "zor_common/system/font_types.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_graphics_device.h"
@@ -65,6 +70,40 @@ struct FakeCallArguments {
   std::vector<double> m_values;
 };
 
+// How a call that the fake passes on is noted in the device's arrays: pointers and the objects
+// behind references by address, numbers by value, in the order of the parameters.
+template <typename D>
+struct FakeDeviceNote {
+  template <typename F>
+  struct Operation;
+  template <typename... P>
+  struct Operation<void(P...)> {
+    template <typename Self>
+    static void note(const Self& p_device, const char* p_operation, P... p_arguments) {
+      FakeCallArguments arguments;
+      (noteArgument<P>(arguments, p_arguments), ...);
+      static_cast<const D&>(p_device).noteCall(p_operation, std::move(arguments));
+    }
+  };
+
+  template <typename P>
+  static void noteArgument(FakeCallArguments& p_call, std::remove_reference_t<P>& p_argument) {
+    typedef std::remove_cv_t<std::remove_reference_t<P>> Value;
+    if constexpr (std::is_reference_v<P>) {
+      p_call.m_objects.push_back(std::addressof(p_argument));
+    } else if constexpr (std::is_pointer_v<Value>) {
+      p_call.m_objects.push_back(static_cast<const void*>(p_argument));
+    } else {
+      static_assert(std::is_arithmetic_v<Value> || std::is_enum_v<Value>,
+                    "a record passed by value has no address of the caller's to note");
+      p_call.m_values.push_back(static_cast<double>(p_argument));
+    }
+  }
+};
+
+template <typename D>
+using NotedGraphicsDevice = InterfaceDeclaration<IGraphicsDevice>::Noting<WGraphicsDevice, FakeDeviceNote<D>>;
+
 template <int32_t TYPE>
 struct FakeGraphicsDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY(FAKE_DEVICE_NAMES[FakeDeviceRecord::indexOf(TYPE)],
@@ -73,7 +112,8 @@ struct FakeGraphicsDeviceLevel : StatelessLevelSteps {
 
 template <int32_t TYPE>
 class FakeGraphicsDeviceT
-    : public WrapperLevelT<FakeGraphicsDeviceT<TYPE>, WGraphicsDevice, FakeGraphicsDeviceLevel<TYPE>> {
+    : public WrapperLevelT<FakeGraphicsDeviceT<TYPE>, NotedGraphicsDevice<FakeGraphicsDeviceT<TYPE>>,
+                           FakeGraphicsDeviceLevel<TYPE>> {
  public:
   ~FakeGraphicsDeviceT() override { ++FakeDeviceRecord::destroyed(); }
 
@@ -87,30 +127,6 @@ class FakeGraphicsDeviceT
     for (const auto& entry : FakeDeviceRecord::capabilities(TYPE)) {
       p_capabilities.pushBack(entry.first, entry.second, nullptr);
     }
-  }
-  const String& getLongName() const override {
-    record("getLongName");
-    return zor::WGraphicsDevice::getLongName();
-  }
-  const String& getName() const override {
-    record("getName");
-    return zor::WGraphicsDevice::getName();
-  }
-  const String& getDescription() const override {
-    record("getDescription");
-    return zor::WGraphicsDevice::getDescription();
-  }
-  bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override {
-    record("initialize");
-    return zor::WGraphicsDevice::initialize(p_window, p_settings);
-  }
-  uint32_t getPreferredBlockWidth() const override {
-    record("getPreferredBlockWidth");
-    return zor::WGraphicsDevice::getPreferredBlockWidth();
-  }
-  uint32_t getPreferredBlockHeight() const override {
-    record("getPreferredBlockHeight");
-    return zor::WGraphicsDevice::getPreferredBlockHeight();
   }
   IDeviceDrawable* createWindowDrawable(IWindow* p_window) override {
     record("createWindowDrawable", {p_window});
@@ -129,18 +145,6 @@ class FakeGraphicsDeviceT
     drawable->setWidth(p_width);
     drawable->setHeight(p_height);
     return drawable;
-  }
-  bool_t setDrawableForRendering(IDeviceDrawable* p_drawable) override {
-    record("setDrawableForRendering");
-    return zor::WGraphicsDevice::setDrawableForRendering(p_drawable);
-  }
-  bool_t prepareForRendering() override {
-    record("prepareForRendering");
-    return zor::WGraphicsDevice::prepareForRendering();
-  }
-  IImage* captureFramebufferToImage(IImage* p_image) override {
-    record("captureFramebufferToImage");
-    return zor::WGraphicsDevice::captureFramebufferToImage(p_image);
   }
   bool_t updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_face, const HashMap<uint32_t, uint32_t>& p_usedGlyphs) override {
     record("updateDeviceFontFaceUsedGlyphs", {p_face}, {double(p_usedGlyphs.getSize())});
@@ -181,10 +185,6 @@ class FakeGraphicsDeviceT
     texture->setFormat(p_format);
     return texture;
   }
-  IDeviceImageTexture2D* createDeviceImageTexture2DFromSharedTexture(ISharedTexture* p_shared) override {
-    record("createDeviceImageTexture2DFromSharedTexture");
-    return zor::WGraphicsDevice::createDeviceImageTexture2DFromSharedTexture(p_shared);
-  }
   bool_t updateImageTexture2D(IDeviceImageTexture2D* p_texture, IImageTexture2D* p_source) override {
     record("updateImageTexture2D", {p_texture, p_source});
     return owns(p_texture, "Device texture", "update");
@@ -203,18 +203,6 @@ class FakeGraphicsDeviceT
     }
     p_texture->deleteTextureAtlas();
     return TRUE;
-  }
-  bool_t updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material, const IHashMapOfObjects<IObject*>* p_deviceTextures) override {
-    record("updateDeviceMaterial");
-    return zor::WGraphicsDevice::updateDeviceMaterial(p_deviceMaterial, p_material, p_deviceTextures);
-  }
-  IDeviceMaterial* createDeviceMaterial(IMaterial* p_material, const IHashMapOfObjects<IObject*>* p_deviceTextures) override {
-    record("createDeviceMaterial");
-    return zor::WGraphicsDevice::createDeviceMaterial(p_material, p_deviceTextures);
-  }
-  bool_t deleteDeviceMaterial(IDeviceMaterial* p_deviceMaterial) override {
-    record("deleteDeviceMaterial");
-    return zor::WGraphicsDevice::deleteDeviceMaterial(p_deviceMaterial);
   }
   bool_t updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_buffer, Shape2D<float>* p_shape, const Rect<float>& p_bounds) override {
     record("updateDevicePathBufferFromShape2D", {p_buffer, p_shape},
@@ -264,18 +252,6 @@ class FakeGraphicsDeviceT
     record("deleteDeviceIndexBuffer", {p_buffer});
     return owns(p_buffer, "Device index buffer", "delete");
   }
-  bool_t updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, IUniformBuffer* p_values, const IUniformBufferDescriptor* p_descriptor) override {
-    record("updateDeviceUniformBuffer");
-    return zor::WGraphicsDevice::updateDeviceUniformBuffer(p_buffer, p_values, p_descriptor);
-  }
-  IDeviceUniformBuffer* createDeviceUniformBuffer(IUniformBuffer* p_values, const IUniformBufferDescriptor* p_descriptor) override {
-    record("createDeviceUniformBuffer");
-    return zor::WGraphicsDevice::createDeviceUniformBuffer(p_values, p_descriptor);
-  }
-  bool_t deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer) override {
-    record("deleteDeviceUniformBuffer");
-    return zor::WGraphicsDevice::deleteDeviceUniformBuffer(p_buffer);
-  }
   bool_t updateDeviceStorageBufferSubData(IDeviceStorageBuffer* p_buffer, size_t p_offset, size_t p_size, void* p_data) override {
     record("updateDeviceStorageBufferSubData", {p_buffer, p_data}, {double(p_offset), double(p_size)});
     return owns(p_buffer, "Device storage buffer", "update");
@@ -305,67 +281,11 @@ class FakeGraphicsDeviceT
     p_buffer->clearDrawCommands();
     return p_buffer;
   }
-  void endCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override {
-    record("endCommandBuffer2D");
-    zor::WGraphicsDevice::endCommandBuffer2D(p_buffer);
-  }
-  void cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip, const Matrix3x3<float>& p_transform) override {
-    record("cmdDraw2DSetClipRect");
-    zor::WGraphicsDevice::cmdDraw2DSetClipRect(p_buffer, p_clip, p_transform);
-  }
-  void cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip, const Matrix3x3<float>& p_transform) override {
-    record("cmdDraw2DRestoreClipRect");
-    zor::WGraphicsDevice::cmdDraw2DRestoreClipRect(p_buffer, p_clip, p_transform);
-  }
-  void cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Vector2<float>& p_from, const Vector2<float>& p_to, double p_width, bool_t p_flag, const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_stroke) override {
-    record("cmdDraw2DLine");
-    zor::WGraphicsDevice::cmdDraw2DLine(p_buffer, p_bounds, p_from, p_to, p_width, p_flag, p_transform, p_uniformBuffer, p_stroke);
-  }
-  void cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Rect<float>& p_rect, const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override {
-    record("cmdDraw2DRect");
-    zor::WGraphicsDevice::cmdDraw2DRect(p_buffer, p_bounds, p_rect, p_transform, p_uniformBuffer, p_fill, p_stroke);
-  }
-  void cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, bool_t p_flag, const Rect<float>& p_rect1, const Rect<float>& p_rect2, const Rect<float>& p_rect3, const Rect<float>& p_rect4, const Rect<float>& p_rect5, const Matrix3x3<float>& p_transform, IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override {
-    record("cmdDraw2DFramedRect");
-    zor::WGraphicsDevice::cmdDraw2DFramedRect(p_buffer, p_bounds, p_flag, p_rect1, p_rect2, p_rect3, p_rect4, p_rect5, p_transform, p_fill, p_stroke);
-  }
-  void cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_buffer, IDevicePathBuffer* p_path, const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override {
-    record("cmdDraw2DPathBuffer");
-    zor::WGraphicsDevice::cmdDraw2DPathBuffer(p_buffer, p_path, p_transform, p_uniformBuffer, p_fill, p_stroke);
-  }
-  DeviceDraw2DTextCommand* cmdDraw2DText(IDeviceCommandBuffer2D* p_buffer, const char* p_text, size_t p_length, TextIndentationEnum p_indentation, const FontDescription* p_font, const TextPage* p_page, const Rect<float>* p_bounds, const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_attribute1, IDrawingAttribute* p_attribute2, IDrawingAttribute* p_attribute3, IDrawingAttribute* p_attribute4) override {
-    record("cmdDraw2DText");
-    return zor::WGraphicsDevice::cmdDraw2DText(p_buffer, p_text, p_length, p_indentation, p_font, p_page, p_bounds, p_transform, p_uniformBuffer, p_attribute1, p_attribute2, p_attribute3, p_attribute4);
-  }
-  void cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command, IDeviceFontFace* p_face, const HashMap<uint32_t, uint32_t>& p_usedGlyphs) override {
-    record("cmdDraw2DTextPrepareResources");
-    zor::WGraphicsDevice::cmdDraw2DTextPrepareResources(p_buffer, p_command, p_face, p_usedGlyphs);
-  }
-  void cmdDraw2DTextBitmapRendering(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command, const Vector2<float>& p_position, const Rect<float>& p_bounds, const char* p_text, size_t p_length, const char* p_run, const char* p_runEnd, bool_t p_flag1, bool_t p_flag2, bool_t* p_state1, float* p_value1, bool_t p_flag3, const char* p_mark1, const char* p_mark2, float* p_value2, float* p_value3, bool_t* p_state2, float p_scale1, float p_scale2) override {
-    record("cmdDraw2DTextBitmapRendering");
-    zor::WGraphicsDevice::cmdDraw2DTextBitmapRendering(p_buffer, p_command, p_position, p_bounds, p_text, p_length, p_run, p_runEnd, p_flag1, p_flag2, p_state1, p_value1, p_flag3, p_mark1, p_mark2, p_value2, p_value3, p_state2, p_scale1, p_scale2);
-  }
-  void cmdDraw2DTextPathRendering(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command, const Vector2<float>& p_position, const Rect<float>& p_bounds, const char* p_text, size_t p_length, const char* p_run, const char* p_runEnd, bool_t p_flag1, bool_t p_flag2, bool_t* p_state1, float* p_value1, bool_t p_flag3, const char* p_mark1, const char* p_mark2, float* p_value2, float* p_value3, bool_t* p_state2, float p_scale1, float p_scale2) override {
-    record("cmdDraw2DTextPathRendering");
-    zor::WGraphicsDevice::cmdDraw2DTextPathRendering(p_buffer, p_command, p_position, p_bounds, p_text, p_length, p_run, p_runEnd, p_flag1, p_flag2, p_state1, p_value1, p_flag3, p_mark1, p_mark2, p_value2, p_value3, p_state2, p_scale1, p_scale2);
-  }
-  void cmdDraw2DTextInsertCursor(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command, const Vector2<float>& p_position, const Rect<float>& p_bounds, bool_t p_flag, float p_value1, float p_value2) override {
-    record("cmdDraw2DTextInsertCursor");
-    zor::WGraphicsDevice::cmdDraw2DTextInsertCursor(p_buffer, p_command, p_position, p_bounds, p_flag, p_value1, p_value2);
-  }
-  void cmdDraw2DTextInsertSelectionRect(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command, const Rect<float>& p_rect) override {
-    record("cmdDraw2DTextInsertSelectionRect");
-    zor::WGraphicsDevice::cmdDraw2DTextInsertSelectionRect(p_buffer, p_command, p_rect);
-  }
   const char* calculateTextExtentsBitmapRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length, const char* p_mark, float p_scale, TextExtents& p_extents) override {
     return measure("calculateTextExtentsBitmapRendering", p_face, p_text, p_length, p_mark, p_scale, p_extents);
   }
   const char* calculateTextExtentsPathRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length, const char* p_mark, float p_scale, TextExtents& p_extents) override {
     return measure("calculateTextExtentsPathRendering", p_face, p_text, p_length, p_mark, p_scale, p_extents);
-  }
-  bool_t pointInTextToRender(IDeviceFontFace* p_face, const Vector2<float>& p_point, const char* p_text, size_t p_length, const char* p_mark, const Vector2<float>& p_origin, float p_scale, uint32_t& p_index) override {
-    record("pointInTextToRender");
-    return zor::WGraphicsDevice::pointInTextToRender(p_face, p_point, p_text, p_length, p_mark, p_origin, p_scale, p_index);
   }
   IDeviceCommandBuffer3D* beginCommandBuffer3D(IDeviceCommandBuffer3D* p_buffer, const Draw3DEnvironment& p_environment) override {
     record("beginCommandBuffer3D", {p_buffer, &p_environment});
@@ -380,66 +300,6 @@ class FakeGraphicsDeviceT
     p_buffer->clearDrawCommands();
     return p_buffer;
   }
-  void endCommandBuffer3D(IDeviceCommandBuffer3D* p_buffer) override {
-    record("endCommandBuffer3D");
-    zor::WGraphicsDevice::endCommandBuffer3D(p_buffer);
-  }
-  void cmdDraw3DVertexBuffer(IDeviceCommandBuffer3D* p_buffer, IDeviceVertexBuffer* p_vertices, IDeviceIndexBuffer* p_indices, uint32_t p_first, uint32_t p_count, const Matrix4x4<float>* p_transform, IMaterialGraphicsAttribute* p_material, IDeviceUniformBuffer* p_uniformBuffer, IDeviceStorageBuffer* p_storageBuffer) override {
-    record("cmdDraw3DVertexBuffer");
-    zor::WGraphicsDevice::cmdDraw3DVertexBuffer(p_buffer, p_vertices, p_indices, p_first, p_count, p_transform, p_material, p_uniformBuffer, p_storageBuffer);
-  }
-  void cmdDraw3DClearDepthBuffer(IDeviceCommandBuffer3D* p_buffer, const Rect<float>& p_rect, float p_depth) override {
-    record("cmdDraw3DClearDepthBuffer");
-    zor::WGraphicsDevice::cmdDraw3DClearDepthBuffer(p_buffer, p_rect, p_depth);
-  }
-  bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override {
-    record("beginFrameRendering");
-    return zor::WGraphicsDevice::beginFrameRendering(p_clearColor, p_clearDepth);
-  }
-  void endFrameRendering(bool_t p_present) override {
-    record("endFrameRendering");
-    zor::WGraphicsDevice::endFrameRendering(p_present);
-  }
-  void setViewport(const Rect<int>& p_viewport) override {
-    record("setViewport");
-    zor::WGraphicsDevice::setViewport(p_viewport);
-  }
-  void setScissor(const Rect<int>& p_scissor) override {
-    record("setScissor");
-    zor::WGraphicsDevice::setScissor(p_scissor);
-  }
-  void setDisplayScaling(double p_scaling) override {
-    record("setDisplayScaling");
-    zor::WGraphicsDevice::setDisplayScaling(p_scaling);
-  }
-  void clearColor(const ColorRGBA<float>& p_color) override {
-    record("clearColor");
-    zor::WGraphicsDevice::clearColor(p_color);
-  }
-  void clearDepth(float p_depth) override {
-    record("clearDepth");
-    zor::WGraphicsDevice::clearDepth(p_depth);
-  }
-  void drawFilterColorMask(const ColorRGBA<float>& p_color) override {
-    record("drawFilterColorMask");
-    zor::WGraphicsDevice::drawFilterColorMask(p_color);
-  }
-  void drawFilterImageMask(IDeviceImageTexture2D* p_mask, float p_value) override {
-    record("drawFilterImageMask");
-    zor::WGraphicsDevice::drawFilterImageMask(p_mask, p_value);
-  }
-  void drawFilterGaussianBlur(float p_radius) override {
-    record("drawFilterGaussianBlur");
-    zor::WGraphicsDevice::drawFilterGaussianBlur(p_radius);
-  }
-  void execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override {
-    record("execCommandBuffer2D");
-    zor::WGraphicsDevice::execCommandBuffer2D(p_buffer);
-  }
-  void execCommandBuffer3D(IDeviceCommandBuffer3D* p_buffer) override {
-    record("execCommandBuffer3D");
-    zor::WGraphicsDevice::execCommandBuffer3D(p_buffer);
-  }
 
   // The operations called on this device, in order, and beside each the arguments it was given:
   // its object and record arguments by address, its numbers by value.
@@ -452,10 +312,15 @@ class FakeGraphicsDeviceT
   static constexpr float FAKE_ADVANCE = 6;
 
  private:
+  friend struct FakeDeviceNote<FakeGraphicsDeviceT>;
+
+  void noteCall(const char* p_operation, FakeCallArguments&& p_arguments) const {
+    m_calls.push_back(p_operation);
+    m_arguments.push_back(std::move(p_arguments));
+  }
   void record(const char* p_operation, std::initializer_list<const void*> p_objects = {},
               std::initializer_list<double> p_values = {}) const {
-    m_calls.push_back(p_operation);
-    m_arguments.push_back(FakeCallArguments{p_objects, p_values});
+    noteCall(p_operation, FakeCallArguments{p_objects, p_values});
   }
 
   // The owner check every back end runs on a resource it is handed, with the back ends' messages.
