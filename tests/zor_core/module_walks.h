@@ -216,7 +216,7 @@ inline bool rowDeclaresInterface(const std::string& p_kind) {
 
 inline bool rowRegistersClass(const std::string& p_kind) {
   return p_kind == "CLASS" || p_kind == "OBJECT_SLOT" || p_kind == "KEYED_12" || p_kind == "KEYED_11" ||
-         p_kind == "BY_NAME" || p_kind == "BY_GUID" || p_kind == "TEMPLATE_BY_NAME";
+         p_kind == "BY_NAME" || p_kind == "BY_GUID" || p_kind == "TEMPLATE_BY_NAME" || p_kind == "TEMPLATE_CLASS";
 }
 
 inline std::string joined(const std::set<std::string>& p_names) {
@@ -296,6 +296,9 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
 #define ZOR_TEST_FORWARDING_BY_NAME(p_class)
 #define ZOR_TEST_FORWARDING_TEMPLATE_BY_NAME(p_class)
 #define ZOR_TEST_FORWARDING_GUID_ONLY(p_class)
+#define ZOR_TEST_FORWARDING_TEMPLATE_CLASS(p_class)
+#define ZOR_TEST_FORWARDING_RESERVED_CLASS(p_class)
+#define ZOR_TEST_FORWARDING_RESERVED_TEMPLATE(p_class)
 #define ZOR_TEST_FORWARDING_FUNCTION(p_class)
 
 // Declares, without defining, each row's interface and wrapper level, so that a row whose
@@ -315,6 +318,9 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
 #define ZOR_TEST_DECLARE_BY_NAME(p_class)
 #define ZOR_TEST_DECLARE_TEMPLATE_BY_NAME(p_class)
 #define ZOR_TEST_DECLARE_GUID_ONLY(p_class)
+#define ZOR_TEST_DECLARE_TEMPLATE_CLASS(p_class)
+#define ZOR_TEST_DECLARE_RESERVED_CLASS(p_class)
+#define ZOR_TEST_DECLARE_RESERVED_TEMPLATE(p_class)
 #define ZOR_TEST_DECLARE_FUNCTION(p_class)
 
 #define ZOR_TEST_INTERFACE_WALKS(p_name, p_rows)                                                                  \

@@ -44,9 +44,10 @@ F findAllocator(zor::RWLock& p_lock, zor::HashMap<K, F>& p_registry, const K& p_
 }  // namespace
 
 void zor_registerObjectAllocator(zor::ApplicationData* p_applicationData, const zor::IObject* p_sample,
-                                 zor::ObjectAllocator_FUNC p_allocator) {
+                                 zor::ObjectAllocator_FUNC p_allocator, const zor::String* p_typeName) {
   const zor::String& className = zor_getClassName(p_sample);
-  const zor::Pair<zor::GUID_t, zor::String> key(zor_getClassGUID(p_sample), zor_getClassTemplateTypeName(p_sample));
+  const zor::Pair<zor::GUID_t, zor::String> key(
+      zor_getClassGUID(p_sample), p_typeName != nullptr ? *p_typeName : zor_getClassTemplateTypeName(p_sample));
   zor::bool_t taken = FALSE;
   {
     zor::LockGuard<zor::RWLock> guard(p_applicationData->m_objectsLock);
