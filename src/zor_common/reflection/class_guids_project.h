@@ -14,9 +14,9 @@
   p_row(RESERVED_CLASS, Template, TEMPLATE, "1175d6e9-7c94-4d36-a74e-d784d22f17ed") \
   p_row(RESERVED_TEMPLATE, Template2D, TEMPLATE_2D, "10a07da9-afd9-4f3a-a6c9-edcfe9aee331") \
   p_row(RESERVED_TEMPLATE, Template3D, TEMPLATE_3D, "8855366f-0c77-44cc-bb9b-17fb545f7176") \
-  p_row(RESERVED_CLASS, GraphicsAttribute, GRAPHICS_ATTRIBUTE, "2b0df875-f1cd-426b-9f5a-75edd80f07ae") \
-  p_row(RESERVED_CLASS, AudioAttribute, AUDIO_ATTRIBUTE, "208db135-1749-48bb-976a-249d204768cb") \
-  p_row(RESERVED_CLASS, PhysicsAttribute, PHYSICS_ATTRIBUTE, "0ff6f3af-6236-425a-81c9-bc0841cd62be") \
+  p_row(CLASS, GraphicsAttribute, GRAPHICS_ATTRIBUTE, "2b0df875-f1cd-426b-9f5a-75edd80f07ae") \
+  p_row(CLASS, AudioAttribute, AUDIO_ATTRIBUTE, "208db135-1749-48bb-976a-249d204768cb") \
+  p_row(CLASS, PhysicsAttribute, PHYSICS_ATTRIBUTE, "0ff6f3af-6236-425a-81c9-bc0841cd62be") \
   p_row(RESERVED_TEMPLATE, ViewItem, VIEW_ITEM, "89284ed4-7851-4ef2-bcba-583a57f9f96e") \
   p_row(RESERVED_TEMPLATE, ViewColumn, VIEW_COLUMN, "80fe4e69-14fd-44f6-b602-fc66f13f0f84") \
   p_row(RESERVED_TEMPLATE, ContainerViewElement2D, CONTAINER_VIEW_ELEMENT_2D, "bfd2b67a-32e7-4057-8472-4956bcd86bd9") \

@@ -16,6 +16,23 @@
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
+// Registers T, one instance of a class template, by its class name and under (its class GUID,
+// p_typeName): the row's name of the instance ("float", "double"), whatever type name the
+// instance reports, so that no instance takes another's key. Without application data it logs
+// and registers nothing, as zor_addObjectAllocator does.
+template <typename T>
+void zor_addTemplateInstanceAllocator(const char* p_typeName) {
+  zor::IObject* instance = zor_objectAllocator<T>();
+  zor::ApplicationData* appData = zor_getApplicationData();
+  if (appData == nullptr) {
+    ZOR_LOG_WARN("Application data is NULL, cannot create object from name %s", zor_getClassName(instance).getData());
+  } else {
+    const zor::String typeName(p_typeName);
+    zor_registerObjectAllocatorAs(appData, instance, typeName, &zor_objectAllocator<T>);
+  }
+  zor_releaseObject(instance);
+}
+
 namespace zor {
 
 // The rows of module M's table (M is <Module>Module of its slot header).
@@ -87,15 +104,7 @@ class ModuleTableRows {
  private:
   template <typename I, typename T>
   void addTemplateInstance(const char* p_typeName) {
-    zor::IObject* instance = zor_objectAllocator<T>();
-    ApplicationData* appData = zor_getApplicationData();
-    if (appData == nullptr) {
-      ZOR_LOG_WARN("Application data is NULL, cannot create object from name %s", zor_getClassName(instance).getData());
-    } else {
-      const String typeName(p_typeName);
-      zor_registerObjectAllocator(appData, instance, &zor_objectAllocator<T>, &typeName);
-    }
-    zor_releaseObject(instance);
+    zor_addTemplateInstanceAllocator<T>(p_typeName);
     keepCreator(InterfaceSlot<I>::SLOT, reinterpret_cast<ModuleFunction_FUNC>(&zor_interfaceAllocator<I, T>));
   }
 

@@ -59,10 +59,12 @@ void zor_releaseObject(zor::IObject* p_object);
 
 // Enters p_allocator under p_sample's class name and under its (class GUID, template type name),
 // each unless present, under the objects lock. A key already taken by another allocator keeps its
-// first one and logs a WARN line. The non-template half of zor_addObjectAllocator. A given
-// p_typeName stands for the sample's template type name in the key.
+// first one and logs a WARN line. The non-template half of zor_addObjectAllocator.
 void zor_registerObjectAllocator(zor::ApplicationData* p_applicationData, const zor::IObject* p_sample,
-                                 zor::ObjectAllocator_FUNC p_allocator, const zor::String* p_typeName = nullptr);
+                                 zor::ObjectAllocator_FUNC p_allocator);
+// The same with p_typeName in the key in place of the sample's template type name.
+void zor_registerObjectAllocatorAs(zor::ApplicationData* p_applicationData, const zor::IObject* p_sample,
+                                   const zor::String& p_typeName, zor::ObjectAllocator_FUNC p_allocator);
 // Enters p_allocator under p_typeName unless present, under the variables lock; a name already taken
 // by another allocator keeps its first one and logs a WARN line.
 void zor_registerUnknownVariableAllocator(zor::ApplicationData* p_applicationData, const zor::String& p_typeName,
