@@ -9,20 +9,13 @@
 #include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"
+#include "zor_project/project_module.h"
 #include "zor_sample/sample_module.h"
 #include "zor_system/system_module.h"
 // Every header of the module: the class rows name the classes registered here.
 #include "zor_audio_headers.h"
 
 namespace zor {
-
-namespace {
-
-// The project module is not part of this build yet: its step succeeds without doing anything
-// until the project module stores its own initialise function in the application data.
-bool_t projectStandInInitialize(ApplicationData*) { return TRUE; }
-
-}  // namespace
 
 bool_t audioInitialize(ApplicationData* p_appData) {
   if (!ZOR_START_COMPONENT_MODULE(p_appData, "audio")) {
@@ -31,9 +24,7 @@ bool_t audioInitialize(ApplicationData* p_appData) {
   if (!ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, core) || !ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, sample)) {
     return FALSE;
   }
-  if (!zor_initializeModuleDependency(p_appData, &ApplicationData::m_projectInitializeFunction,
-                                      &projectStandInInitialize, &ApplicationData::projectInitialize, "project",
-                                      ZOR_MODULE_NAME, ZOR_FUNCTION)) {
+  if (!ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, project)) {
     return FALSE;
   }
   if (!ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, system)) {

@@ -28,8 +28,9 @@ module zor_picture: zor_core
 module zor_sample: zor_core
 module zor_language: zor_core
 module zor_geometry: zor_core
+module zor_project: zor_geometry zor_language
 module zor_system: zor_picture zor_sample
-module zor_audio: zor_sample zor_system
+module zor_audio: zor_project zor_sample zor_system
 module zor_graphics: zor_system
 module zor_remote: zor_sample zor_system
 module lib_modules/zor_lib_openssl: zor_core
@@ -69,7 +70,7 @@ zor_common/negotiation: runtime
 zor_common/collections: negotiation
 zor_common/resources: collections
 zor_common/audio: resources
-zor_common/project: object
+zor_common/project: engine resources shape3d
 zor_common/engine: object
 zor_common/graphics/values: collections engine project resources
 zor_common/graphics/materials: graphics/values
@@ -130,6 +131,8 @@ zor_geometry/tessellation:
 zor_geometry/collision:
 zor_geometry/shapes: tessellation
 zor_geometry/: collision shapes
+zor_project/attributes:
+zor_project/: attributes
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:

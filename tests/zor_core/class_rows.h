@@ -1,5 +1,5 @@
 // A module's class rows as test data: every row that carries a class GUID, with whether its kind
-// registers the class (every kind but GUID_ONLY and BASE does). ZOR_CLASS_ROWS_WITH_GUID(rows)
+// registers the class (every kind but GUID_ONLY, BASE and the RESERVED kinds does). ZOR_CLASS_ROWS_WITH_GUID(rows)
 // expands to the initialiser list of a ClassRow array.
 #pragma once
 
@@ -27,6 +27,9 @@ struct ClassRow {
 #define ZOR_TEST_ROW_BASE ZOR_TEST_UNREGISTERED_ROW
 #define ZOR_TEST_ROW_TEMPLATE_BY_NAME ZOR_TEST_REGISTERED_ROW
 #define ZOR_TEST_ROW_GUID_ONLY ZOR_TEST_UNREGISTERED_ROW
+#define ZOR_TEST_ROW_TEMPLATE_CLASS ZOR_TEST_REGISTERED_ROW
+#define ZOR_TEST_ROW_RESERVED_CLASS ZOR_TEST_UNREGISTERED_ROW
+#define ZOR_TEST_ROW_RESERVED_TEMPLATE ZOR_TEST_UNREGISTERED_ROW
 #define ZOR_TEST_ROW_INTERFACE_ONLY(p_class, p_constant, p_text)
 #define ZOR_TEST_ROW_FUNCTION(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROWS_WITH_GUID(p_rows) p_rows(ZOR_TEST_CLASS_ROW)

@@ -252,7 +252,7 @@ inline std::vector<std::string> rowForwardingCases(const ModuleRow& p_row) {
 
 inline bool rowRegistersClass(const std::string& p_kind) {
   return p_kind == "CLASS" || p_kind == "OBJECT_SLOT" || p_kind == "KEYED_12" || p_kind == "KEYED_11" ||
-         p_kind == "BY_NAME" || p_kind == "BY_GUID" || p_kind == "TEMPLATE_BY_NAME";
+         p_kind == "BY_NAME" || p_kind == "BY_GUID" || p_kind == "TEMPLATE_BY_NAME" || p_kind == "TEMPLATE_CLASS";
 }
 
 inline std::string joined(const std::set<std::string>& p_names) {
@@ -343,6 +343,9 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
   zor_core_test::templateForwardingCase<zor::I##p_class, zor::W##p_class, p_type>(#p_class "_" #p_type),
 #define ZOR_TEST_FORWARDING_TEMPLATE_BY_NAME(p_class) ZOR_FOR_EACH_TEMPLATE_INSTANCE(ZOR_TEST_FORWARDING_INSTANCE, p_class)
 #define ZOR_TEST_FORWARDING_GUID_ONLY(p_class)
+#define ZOR_TEST_FORWARDING_TEMPLATE_CLASS(p_class)
+#define ZOR_TEST_FORWARDING_RESERVED_CLASS(p_class)
+#define ZOR_TEST_FORWARDING_RESERVED_TEMPLATE(p_class)
 #define ZOR_TEST_FORWARDING_FUNCTION(p_class)
 
 // Declares, without defining, each row's interface and wrapper level, so that a row whose
@@ -366,6 +369,9 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
   template <typename T>                            \
   class W##p_class;
 #define ZOR_TEST_DECLARE_GUID_ONLY(p_class)
+#define ZOR_TEST_DECLARE_TEMPLATE_CLASS(p_class)
+#define ZOR_TEST_DECLARE_RESERVED_CLASS(p_class)
+#define ZOR_TEST_DECLARE_RESERVED_TEMPLATE(p_class)
 #define ZOR_TEST_DECLARE_FUNCTION(p_class)
 
 #define ZOR_TEST_INTERFACE_WALKS(p_name, p_rows)                                                                  \

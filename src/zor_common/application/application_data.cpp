@@ -7,6 +7,7 @@
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/application/object_factory_slots_picture.h"
+#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/application/object_factory_slots_system.h"
 #include "zor_common/application/version.h"
 #include "zor_common/os/process_info.h"

@@ -41,6 +41,7 @@ struct AudioModuleFunctionTable;
 struct PictureModuleFunctionTable;
 struct SystemModuleFunctionTable;
 struct GraphicsModuleFunctionTable;
+struct ProjectModuleFunctionTable;
 
 // Registry entries: allocators and the data callbacks of the compression, import and export
 // registries.

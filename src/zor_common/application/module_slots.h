@@ -10,8 +10,9 @@
 #include "zor_common/application/application_data.h"
 #include "zor_common/application/module_function_table.h"
 
-// The enumerators a row adds: its own slot, and for a keyed family the last of its keys' slots
-// (<constant>_LAST_KEY), so that the next row follows the family.
+// The enumerators a row adds: its own slot, for a keyed family the last of its keys' slots
+// (<constant>_LAST_KEY), so that the next row follows the family, and for a class template the
+// slot of its double instance (<constant>_DOUBLE).
 #define ZOR_SLOT_ENUM_ROW(p_kind, p_class, p_constant, p_text) ZOR_SLOT_ENUM_##p_kind(p_constant)
 #define ZOR_SLOT_ENUM_CLASS(p_constant) p_constant,
 #define ZOR_SLOT_ENUM_OBJECT_SLOT(p_constant) p_constant,
@@ -24,6 +25,10 @@
 #define ZOR_SLOT_ENUM_BASE(p_constant)
 #define ZOR_SLOT_ENUM_TEMPLATE_BY_NAME(p_constant)
 #define ZOR_SLOT_ENUM_GUID_ONLY(p_constant)
+// A class template's instances: <constant> for float, <constant>_DOUBLE after it.
+#define ZOR_SLOT_ENUM_TEMPLATE_CLASS(p_constant) p_constant, p_constant##_DOUBLE,
+#define ZOR_SLOT_ENUM_RESERVED_CLASS(p_constant) p_constant,
+#define ZOR_SLOT_ENUM_RESERVED_TEMPLATE(p_constant) p_constant, p_constant##_DOUBLE,
 
 // Declares module p_module's slots and table from its rows p_rows; p_tableMember is the
 // application data's member that holds the table (m_core).

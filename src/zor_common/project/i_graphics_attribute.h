@@ -59,4 +59,4 @@ ZOR_DECLARE_INTERFACE(IGraphicsAttribute, IObject, ZOR_GRAPHICS_ATTRIBUTE_OPERAT
 
 }  // namespace zor
 
-ZOR_INTERFACE_TRAITS_BY_GUID(IGraphicsAttribute, "GraphicsAttribute", Project, GRAPHICS_ATTRIBUTE)
+ZOR_INTERFACE_TRAITS(IGraphicsAttribute, "GraphicsAttribute", Project, GRAPHICS_ATTRIBUTE)

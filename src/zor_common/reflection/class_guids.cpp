@@ -12,7 +12,7 @@
 #include "zor_common/reflection/class_guids_lib_openssl.h"
 #include "zor_common/reflection/upcoming/class_guids_physics.h"
 #include "zor_common/reflection/class_guids_picture.h"
-#include "zor_common/reflection/upcoming/class_guids_project.h"
+#include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/reflection/class_guids_sample.h"
 #include "zor_common/reflection/class_guids_system.h"

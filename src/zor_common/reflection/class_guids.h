@@ -69,11 +69,18 @@ consteval zor::GUID_t zor_makeGUID(const char (&p_text)[37]) {
 //                   that GUID and the instance's template type name (no slot), its wrapper
 //                   template W<ClassName><T>, and every instance registered by its name and by
 //                   (class GUID, template type name)
+//   TEMPLATE_CLASS  as CLASS for a class template over float and double: two slots, float first,
+//                   handing the instances out as I<ClassName><float> and I<ClassName><double>, and
+//                   both registered under the one GUID with the row's type names "float" and
+//                   "double" (not the type name an instance reports)
+//   RESERVED_CLASS  a class GUID and the slot of a CLASS row whose class is not built yet: the slot
+//                   stays empty and nothing is registered
+//   RESERVED_TEMPLATE  the same for a TEMPLATE_CLASS row: two empty slots
 //   GUID_ONLY       a class GUID only: a base never made itself, or a class not built yet
 //   FUNCTION        a slot holding one of the module's cross-module functions
 // The kinds CLASS, INTERFACE_ONLY, KEYED_12, KEYED_11, BY_GUID, BASE and TEMPLATE_BY_NAME declare
-// an interface with its wrapper; CLASS, OBJECT_SLOT, KEYED_12, KEYED_11, BY_GUID, BY_NAME and
-// TEMPLATE_BY_NAME register a class.
+// an interface with its wrapper (TEMPLATE_CLASS one in each instance); CLASS, OBJECT_SLOT,
+// KEYED_12, KEYED_11, BY_GUID, BY_NAME, TEMPLATE_BY_NAME and TEMPLATE_CLASS register a class.
 // From these rows come the GUID constants (here), the module's slot enum and table
 // (application/module_slots.h) and its registration (runtime/module_registration.h).
 #define ZOR_CLASS_ROW_GUID_CLASS(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
@@ -84,6 +91,9 @@ consteval zor::GUID_t zor_makeGUID(const char (&p_text)[37]) {
 #define ZOR_CLASS_ROW_GUID_BY_NAME(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_BASE(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_TEMPLATE_BY_NAME(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_TEMPLATE_CLASS(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_RESERVED_CLASS(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
+#define ZOR_CLASS_ROW_GUID_RESERVED_TEMPLATE(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_GUID_ONLY(p_do, p_class, p_constant, p_text) p_do(p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_INTERFACE_ONLY(p_do, p_class, p_constant, p_text)
 #define ZOR_CLASS_ROW_GUID_FUNCTION(p_do, p_class, p_constant, p_text)

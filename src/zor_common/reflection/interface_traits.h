@@ -38,10 +38,12 @@ struct CoreModule;
 struct AudioModule;
 struct PictureModule;
 struct GraphicsModule;
+struct ProjectModule;
 struct CoreClassGUIDs;
 struct AudioClassGUIDs;
 struct PictureClassGUIDs;
 struct GraphicsClassGUIDs;
+struct ProjectClassGUIDs;
 
 // True where the definition of M has been included.
 template <typename M>

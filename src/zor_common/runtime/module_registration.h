@@ -13,7 +13,25 @@
 #include "zor_common/application/module_function_table.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/string.h"
 #include "zor_common/zor_threading/lock_guard.h"
+
+// Registers T, one instance of a class template, by its class name and under (its class GUID,
+// p_typeName): the row's name of the instance ("float", "double"), whatever type name the
+// instance reports, so that no instance takes another's key. Without application data it logs
+// and registers nothing, as zor_addObjectAllocator does.
+template <typename T>
+void zor_addTemplateInstanceAllocator(const char* p_typeName) {
+  zor::IObject* instance = zor_objectAllocator<T>();
+  zor::ApplicationData* appData = zor_getApplicationData();
+  if (appData == nullptr) {
+    ZOR_LOG_WARN("Application data is NULL, cannot create object from name %s", zor_getClassName(instance).getData());
+  } else {
+    const zor::String typeName(p_typeName);
+    zor_registerObjectAllocatorAs(appData, instance, typeName, &zor_objectAllocator<T>);
+  }
+  zor_releaseObject(instance);
+}
 
 namespace zor {
 
@@ -54,6 +72,18 @@ class ModuleTableRows {
     zor_addObjectAllocator<T>();
   }
 
+  // Both instances of a class template: each registered by name and under the row's GUID with the
+  // type name of its instance as the row gives it, whatever type name the instance reports, so the
+  // double instance never shares the float instance's key; float's slot first.
+  template <template <typename> class I, template <typename> class T>
+  void addTemplateClass() {
+    addTemplateInstance<I<float>, T<float>>("float");
+    addTemplateInstance<I<double>, T<double>>("double");
+  }
+
+  // The slot of a class not built yet: it stays empty, so creating from it answers null.
+  void keepEmptySlot(Slot p_slot) { keepFunctionSlot(p_slot); }
+
   // A slot that the module fills with one of its functions itself.
   void keepFunctionSlot(Slot p_slot) {
     ZOR_ASSERT(static_cast<uint32_t>(p_slot) == m_nextSlot);
@@ -72,6 +102,12 @@ class ModuleTableRows {
   }
 
  private:
+  template <typename I, typename T>
+  void addTemplateInstance(const char* p_typeName) {
+    zor_addTemplateInstanceAllocator<T>(p_typeName);
+    keepCreator(InterfaceSlot<I>::SLOT, reinterpret_cast<ModuleFunction_FUNC>(&zor_interfaceAllocator<I, T>));
+  }
+
   void keepCreator(uint32_t p_slot, ModuleFunction_FUNC p_creator) {
     ZOR_ASSERT(p_slot == m_nextSlot);
     m_creators[p_slot] = p_creator;
@@ -129,6 +165,16 @@ class ModuleClassRows {
   zorModuleRows.addByName<p_class<float>>();                         \
   zorModuleRows.addByName<p_class<double>>();
 #define ZOR_REGISTER_CLASS_ROW_GUID_ONLY(p_class, p_constant)
+#define ZOR_REGISTER_CLASS_ROW_TEMPLATE_CLASS(p_class, p_constant)                                      \
+  static_assert(InterfaceSlot<I##p_class<float>>::SLOT == ZOR_REGISTER_ROW_SLOT(p_constant) &&         \
+                    InterfaceSlot<I##p_class<double>>::SLOT == ZOR_REGISTER_ROW_SLOT(p_constant##_DOUBLE), \
+                "the traits line of I" #p_class " and the module's rows give it different slots");       \
+  zorModuleRows.addTemplateClass<I##p_class, p_class>();
+#define ZOR_REGISTER_CLASS_ROW_RESERVED_CLASS(p_class, p_constant) \
+  zorModuleRows.keepEmptySlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant);
+#define ZOR_REGISTER_CLASS_ROW_RESERVED_TEMPLATE(p_class, p_constant)                                 \
+  zorModuleRows.keepEmptySlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant); \
+  zorModuleRows.keepEmptySlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant##_DOUBLE);
 #define ZOR_REGISTER_KEYED_MEMBER(p_family, p_key) zorModuleRows.addClass<I##p_family<p_key>, p_family<p_key>>();
 #define ZOR_REGISTER_CLASS_ROW_KEYED_12(p_class, p_constant) \
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_REGISTER_KEYED_MEMBER, p_class)

@@ -41,20 +41,33 @@ F findAllocator(zor::RWLock& p_lock, zor::HashMap<K, F>& p_registry, const K& p_
   return it->m_second;
 }
 
+// Enters p_allocator under the class name and the key, each unless present; TRUE when either was
+// taken by another allocator.
+zor::bool_t registerUnderKey(zor::ApplicationData* p_applicationData, const zor::String& p_className,
+                             const zor::Pair<zor::GUID_t, zor::String>& p_key, zor::ObjectAllocator_FUNC p_allocator) {
+  zor::LockGuard<zor::RWLock> guard(p_applicationData->m_objectsLock);
+  zor::bool_t taken = registerAllocator(p_applicationData->m_objectAllocatorsByName, p_className, p_allocator);
+  return registerAllocator(p_applicationData->m_objectAllocatorsByGUID, p_key, p_allocator) || taken;
+}
+
 }  // namespace
 
 void zor_registerObjectAllocator(zor::ApplicationData* p_applicationData, const zor::IObject* p_sample,
                                  zor::ObjectAllocator_FUNC p_allocator) {
   const zor::String& className = zor_getClassName(p_sample);
   const zor::Pair<zor::GUID_t, zor::String> key(zor_getClassGUID(p_sample), zor_getClassTemplateTypeName(p_sample));
-  zor::bool_t taken = FALSE;
-  {
-    zor::LockGuard<zor::RWLock> guard(p_applicationData->m_objectsLock);
-    taken = registerAllocator(p_applicationData->m_objectAllocatorsByName, className, p_allocator);
-    taken = registerAllocator(p_applicationData->m_objectAllocatorsByGUID, key, p_allocator) || taken;
-  }
   // Logged once the lock is given back: the logger may itself create objects.
-  if (taken) {
+  if (registerUnderKey(p_applicationData, className, key, p_allocator)) {
+    ZOR_LOG_WARN("Another object allocator is already registered for class %s, keeping the first one",
+                 className.getData());
+  }
+}
+
+void zor_registerObjectAllocatorAs(zor::ApplicationData* p_applicationData, const zor::IObject* p_sample,
+                                   const zor::String& p_typeName, zor::ObjectAllocator_FUNC p_allocator) {
+  const zor::String& className = zor_getClassName(p_sample);
+  const zor::Pair<zor::GUID_t, zor::String> key(zor_getClassGUID(p_sample), p_typeName);
+  if (registerUnderKey(p_applicationData, className, key, p_allocator)) {
     ZOR_LOG_WARN("Another object allocator is already registered for class %s, keeping the first one",
                  className.getData());
   }

@@ -62,6 +62,9 @@ void zor_releaseObject(zor::IObject* p_object);
 // first one and logs a WARN line. The non-template half of zor_addObjectAllocator.
 void zor_registerObjectAllocator(zor::ApplicationData* p_applicationData, const zor::IObject* p_sample,
                                  zor::ObjectAllocator_FUNC p_allocator);
+// The same with p_typeName in the key in place of the sample's template type name.
+void zor_registerObjectAllocatorAs(zor::ApplicationData* p_applicationData, const zor::IObject* p_sample,
+                                   const zor::String& p_typeName, zor::ObjectAllocator_FUNC p_allocator);
 // Enters p_allocator under p_typeName unless present, under the variables lock; a name already taken
 // by another allocator keeps its first one and logs a WARN line.
 void zor_registerUnknownVariableAllocator(zor::ApplicationData* p_applicationData, const zor::String& p_typeName,

@@ -1,15 +1,15 @@
 // The wrapper level of IGraphicsAttribute: each operation of its list forwards to the inner object
 // with the same arguments and returns its result unchanged, checking nothing.
 // WGraphicsAttributeT<I, B> is that level for a class handed out as I that wraps a B;
-// WGraphicsAttribute wraps and is handed out as IGraphicsAttribute itself. Its creation slot comes
-// with the project module.
+// WGraphicsAttribute wraps and is handed out as IGraphicsAttribute itself. The inner object is the
+// project module's plain GraphicsAttribute, created from its slot in the project table.
 //
 // Its level services run on the inner object's companion for GraphicsAttribute: init_This and
 // release_This act on that level only, the copy, read and write forms on every level of the inner
 // object up to it, base level first.
 #pragma once
 
-#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/project/i_graphics_attribute.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_object_t.h"

@@ -1,0 +1,29 @@
+// The wrapper level of IPhysicsAttribute: each operation forwards to the inner object unchanged.
+// WPhysicsAttributeT<I, B> is that level for a class handed out as I that wraps a B;
+// WPhysicsAttribute wraps and is handed out as IPhysicsAttribute itself. The inner object is the
+// project module's plain PhysicsAttribute, created from its slot in the project table.
+//
+// Its level services run on the inner object's companion: init_This and release_This act on the
+// attribute level only, the copy, read and write forms on every level of the inner object up to
+// it, base level first.
+#pragma once
+
+#include "zor_common/application/object_factory_slots_project.h"
+#include "zor_common/project/i_physics_attribute.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WPhysicsAttributeT : public WObjectT<I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_PHYSICS_ATTRIBUTE_OPERATIONS)
+
+  ZOR_WRAPPER_LEVEL_SERVICES(WPhysicsAttributeT, getPhysicsAttributeReserved)
+};
+
+typedef WPhysicsAttributeT<IPhysicsAttribute> WPhysicsAttribute;
+
+}  // namespace zor

@@ -1,0 +1,66 @@
+// The wrappers of the project interfaces whose classes are not built yet: every operation of the
+// chain reaches the inner object through its own slot (the test machine's forwarding walk, run
+// here by hand because their rows keep empty slots), their type names, and their end of the
+// process when the project module is not up.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zor_common/wrappers/w_element.h"
+#include "zor_common/wrappers/w_template.h"
+#include "zor_common/wrappers/w_template_2d.h"
+#include "zor_common/wrappers/w_template_3d.h"
+#include "zor_core/module_walks.h"
+
+namespace zor_project_wrappers_test {
+
+class ProjectWrappers : public zor_core_test::InstalledApplicationData {
+ protected:
+  void SetUp() override {
+    InstalledApplicationData::SetUp();
+    ASSERT_TRUE(m_appData->coreInitialize());
+  }
+};
+
+TEST_F(ProjectWrappers, EveryOperationOfTheChainReachesTheInnerObject) {
+  {
+    SCOPED_TRACE("Element");
+    zor_core_test::expectWrapperForwards<zor::IElement, zor::WElement>(m_appData);
+  }
+  {
+    SCOPED_TRACE("Template");
+    zor_core_test::expectWrapperForwards<zor::ITemplate, zor::WTemplate>(m_appData);
+  }
+  {
+    SCOPED_TRACE("Template3D{double}");
+    zor_core_test::expectWrapperForwards<zor::ITemplate3D<double>, zor::WTemplate3D<double>>(m_appData);
+  }
+}
+
+TEST(ProjectTypeNames, EachInstanceHasItsOwnNameBuiltOnce) {
+  const zor::String& element = zor_getNameAssociatedToType<zor::IElement>();
+  EXPECT_EQ(std::string(element.getData()), "Element");
+  EXPECT_EQ(&zor_getNameAssociatedToType<zor::IElement>(), &element);
+  EXPECT_EQ(std::string(zor_getNameAssociatedToType<zor::ITemplate2D<float>>().getData()), "Template2D{float}");
+  EXPECT_EQ(std::string(zor_getNameAssociatedToType<zor::ITemplate2D<double>>().getData()), "Template2D{double}");
+  EXPECT_EQ(std::string(zor_getNameAssociatedToType<zor::ITemplate3D<double>>().getData()), "Template3D{double}");
+  EXPECT_EQ(zor::InterfaceTraits<zor::ITemplate2D<double>>::getClassGUID(), ZOR_TEMPLATE_2D_CLASS_GUID);
+}
+
+// A wrapper's creation in a process of its own, which the missing class ends.
+template <typename W>
+void createWithoutTheModule() {
+  zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
+  appData->m_logStream = stderr;
+  appData->m_logFileOpened = TRUE;
+  zor_setApplicationData(appData);
+  W* wrapper = new W();
+  wrapper->initObjectInterface();
+}
+
+TEST(ProjectWrappersDeathTest, AWrapperWithoutItsClassEndsTheProcessNamingItsInterface) {
+  EXPECT_DEATH(createWithoutTheModule<zor::WElement>(), "initObjectInterface.*interfaceElement != NULL");
+  EXPECT_DEATH(createWithoutTheModule<zor::WTemplate2D<float>>(), "initObjectInterface.*interfaceTemplate2D != NULL");
+}
+
+}  // namespace zor_project_wrappers_test
