@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "zor_geometry/geometry_test_support.h"
+#include "zor_geometry/tessellation/glu_tessellator.h"
 
 namespace zor_polygon_tessellation_test {
 
@@ -290,6 +291,68 @@ TYPED_TEST(PolygonTessellationTest, EachPolygonIsShiftedByItsOwnOriginAndTheFlat
   }
   hull->release();
   reference->release();
+}
+
+// The regular star of p_points points on a circle of radius 100 around (p_x, p_y) joining every
+// p_step-th of them; with p_step 2 and an odd number of points its edges cross p_points times.
+template <typename T>
+zor::Polygon2D<T>* makeStar(int p_points, int p_step, double p_x, double p_y) {
+  zor::Polygon2D<T>* polygon = new zor::Polygon2D<T>();
+  for (int i = 0; i < p_points; ++i) {
+    const double angle = 2 * M_PI * static_cast<double>((i * p_step) % p_points) / p_points;
+    polygon->points.pushBack(
+        Vector2<T>(static_cast<T>(p_x + 100 * std::cos(angle)), static_cast<T>(p_y + 100 * std::sin(angle))));
+  }
+  return polygon;
+}
+
+// 4096 points may cross or touch in 1024 places: one more is refused before the tessellator
+// sees them, as are edges too dense to count.
+TYPED_TEST(PolygonTessellationTest, OutlinesWhoseEdgesMeetInTooManyPlacesAreRefused) {
+  typedef TypeParam T;
+  ASSERT_EQ(zor::GluTessellator::meetingLimit(4096), 1024u);
+  PolygonList<T> under{makeStar<T>(1019, 2, 0, 0), makeStar<T>(5, 2, 1000, 0), makeStar<T>(3072, 1, 0, 1000)};
+  PolygonList<T> over{makeStar<T>(1025, 2, 0, 0), makeStar<T>(3071, 1, 0, 1000)};
+  // 6002 edges that never meet, each overlapping every other in x.
+  zor::Polygon2D<T>* comb = new zor::Polygon2D<T>();
+  for (int i = 0; i < 3000; ++i) {
+    comb->points.pushBack(Vector2<T>(0, static_cast<T>(i)));
+    comb->points.pushBack(Vector2<T>(1000, static_cast<T>(i + 0.5)));
+  }
+  comb->points.pushBack(Vector2<T>(-10, 3000));
+  comb->points.pushBack(Vector2<T>(-10, -1));
+  PolygonList<T> dense{comb};
+
+  zor::PolygonHull2D<T>* hull = this->m_generator->tessellatePolygons2DToPolygonHull2D(nullptr, under.get(), FALSE, FALSE);
+  ASSERT_NE(hull, nullptr);
+  expectIndicesBelowPoints(*hull);
+  hull->release();
+
+  struct Case {
+    const char* m_name;
+    const PolygonList<T>& m_polygons;
+    const char* m_warning;
+  };
+  const Case cases[] = {
+      {"one meeting too many", over,
+       "Unable to tessellate points:4096 whose edges cross or touch in more than 1024 places"},
+      {"edges too dense to count", dense,
+       "Unable to tessellate points:6002 whose edges overlap too densely to count where they cross"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.m_name);
+    zor::PolygonHull2D<T> given;
+    given.points.pushBack(Vector2<T>(5, 5));
+    this->m_appData->m_logLastLine = zor::String();
+    const std::string log = captureStdout([&] {
+      EXPECT_EQ(this->m_generator->tessellatePolygons2DToPolygonHull2D(&given, test.m_polygons.get(), TRUE, FALSE),
+                nullptr);
+    });
+    EXPECT_TRUE(contains(log, test.m_warning)) << log;
+    EXPECT_TRUE(contains(log, "Unable to tessellate with error:2")) << log;
+    EXPECT_EQ(given.points.getSize(), 1u);
+    EXPECT_EQ(given.triangles.getSize(), 0u);
+  }
 }
 
 // Two threads tessellate with one generator at the same time, each into its own hulls.
