@@ -67,6 +67,13 @@ void expectIndicesBelowPoints(const zor::PolygonHull2D<T>& p_hull) {
   }
 }
 
+// p_polygon with its origin at (-1, 0): each point is shifted by +1 in x before tessellation.
+template <typename T>
+zor::Polygon2D<T>* shifted(zor::Polygon2D<T>* p_polygon) {
+  p_polygon->origin = zor::ExtVector2<T>(Vector2<T>(-1, 0), 0, 0);
+  return p_polygon;
+}
+
 TYPED_TEST(PolygonTessellationTest, RefusedInputGivesNullWithItsStatus) {
   typedef TypeParam T;
   const T nan = std::numeric_limits<T>::quiet_NaN();
@@ -81,6 +88,8 @@ TYPED_TEST(PolygonTessellationTest, RefusedInputGivesNullWithItsStatus) {
       {"polygons without points", {new zor::Polygon2D<T>(), new zor::Polygon2D<T>()}, false,
        "Unable to tessellate with error:0"},
       {"a coordinate past 2^23", {makePolygon<T>({{0, 0}, {8388609, 0}, {0, 1}})}, true,
+       "Unable to tessellate with error:2"},
+      {"a coordinate its origin shifts past 2^23", {shifted(makePolygon<T>({{0, 0}, {8388608, 0}, {0, 1}}))}, true,
        "Unable to tessellate with error:2"},
       {"a coordinate that is not a number", {makePolygon<T>({{0, 0}, {nan, 0}, {0, 1}})}, false,
        "Unable to tessellate with error:2"},
