@@ -124,8 +124,10 @@ class Run {
     }
   }
 
-  // With the perturbation on, a point that came from the input carries the input's value: a
-  // point that is an input point moved by its own displacement was not given back.
+  // With the perturbation on, a point that came from the input carries the input's value: an
+  // input point missing from the output while the same point moved by its own displacement is in
+  // it was not given back. (Present beside it, the moved one is a crossing that rounds onto it
+  // in float.)
   void checkExactInputs(const PolygonHull2D<T>& p_hull, size_t p_from) {
     std::vector<Vector2<T>> made;
     for (size_t k = p_from; k < p_hull.points.getSize(); ++k) {
@@ -150,7 +152,8 @@ class Run {
         if (moved == p || !isNumber(moved)) {
           continue;
         }
-        ZOR_FUZZ_CHECK(!std::binary_search(made.begin(), made.end(), moved, before));
+        ZOR_FUZZ_CHECK(!std::binary_search(made.begin(), made.end(), moved, before) ||
+                       std::binary_search(made.begin(), made.end(), p, before));
       }
     }
   }

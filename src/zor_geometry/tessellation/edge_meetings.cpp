@@ -1,6 +1,7 @@
 #include "zor_geometry/tessellation/edge_meetings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "zor_common/containers/array.h"
 
@@ -16,6 +17,9 @@ struct SweepEdge {
   double m_y1;
   double m_yMin;
   double m_yMax;
+  // The horizontal bands of the sweep that the edge's y-range covers.
+  uint32_t m_band0;
+  uint32_t m_band1;
 };
 
 bool startsBefore(const SweepEdge& p_a, const SweepEdge& p_b) { return p_a.m_x0 < p_b.m_x0; }
@@ -71,44 +75,110 @@ EdgeMeetings::ResultEnum EdgeMeetings::count(const double* p_coordinates, const 
         std::swap(x0, x1);
         std::swap(y0, y1);
       }
-      edges[edgeCount++] = SweepEdge{x0, y0, x1, y1, std::min(y0, y1), std::max(y0, y1)};
+      edges[edgeCount++] = SweepEdge{x0, y0, x1, y1, std::min(y0, y1), std::max(y0, y1), 0, 0};
     }
   }
   SweepEdge* sorted = edges.getData();
   std::sort(sorted, sorted + edgeCount, startsBefore);
+  if (edgeCount < 2) {
+    return WITHIN_LIMIT;
+  }
 
-  // The edges whose x-range reaches the sweep's position, by their number in the sorted order.
+  // The sweep runs in horizontal bands, each edge in the bands its y-range covers, so that
+  // outlines side by side in x do not all meet the sweep at once. More bands mean more edges
+  // in several of them: the number is halved until the edges' entries stay within four per edge.
+  double yLow = sorted[0].m_yMin;
+  double yHigh = sorted[0].m_yMax;
+  for (size_t e = 1; e < edgeCount; ++e) {
+    yLow = std::min(yLow, sorted[e].m_yMin);
+    yHigh = std::max(yHigh, sorted[e].m_yMax);
+  }
+  const double height = yHigh - yLow;
+  uint32_t bands = static_cast<uint32_t>(std::min<double>(std::ceil(std::sqrt(static_cast<double>(edgeCount))), 4096.0));
+  const auto bandOf = [&](double p_y, uint32_t p_bands) {
+    if (!(height > 0.0)) {
+      return 0u;
+    }
+    const double band = std::floor((p_y - yLow) / height * p_bands);
+    return band >= p_bands - 1 ? p_bands - 1 : (band > 0.0 ? static_cast<uint32_t>(band) : 0u);
+  };
+  uint64_t entries = 0;
+  for (; bands > 1; bands /= 2) {
+    entries = 0;
+    for (size_t e = 0; e < edgeCount; ++e) {
+      entries += 1 + bandOf(sorted[e].m_yMax, bands) - bandOf(sorted[e].m_yMin, bands);
+    }
+    if (entries <= 4 * static_cast<uint64_t>(edgeCount)) {
+      break;
+    }
+  }
+  if (bands <= 1) {
+    bands = 1;
+    entries = edgeCount;
+  }
+  Array<uint32_t> bandStarts;
+  Array<uint32_t> bandEdges;
   Array<uint32_t> active;
-  if (edgeCount > 0 && !active.resize(edgeCount)) {
+  if (!bandStarts.resize(static_cast<size_t>(bands) + 1) || !bandEdges.resize(static_cast<size_t>(entries)) ||
+      !active.resize(edgeCount)) {
     return OUT_OF_MEMORY;
   }
-  uint32_t* open = active.getData();
-  size_t openCount = 0;
-  const uint64_t budget = PAIR_BUDGET + PAIRS_PER_EDGE * static_cast<uint64_t>(edgeCount);
-  uint64_t work = 0;
+  uint32_t* starts = bandStarts.getData();
+  std::fill(starts, starts + bands + 1, 0u);
   for (size_t e = 0; e < edgeCount; ++e) {
-    const SweepEdge& edge = sorted[e];
-    work += openCount;
-    if (work > budget) {
-      return TOO_DENSE;
+    sorted[e].m_band0 = bandOf(sorted[e].m_yMin, bands);
+    sorted[e].m_band1 = bandOf(sorted[e].m_yMax, bands);
+    for (uint32_t b = sorted[e].m_band0; b <= sorted[e].m_band1; ++b) {
+      ++starts[b + 1];
     }
-    size_t kept = 0;
-    for (size_t k = 0; k < openCount; ++k) {
-      const SweepEdge& other = sorted[open[k]];
-      if (other.m_x1 < edge.m_x0) {
-        continue;
-      }
-      open[kept++] = open[k];
-      if (other.m_yMax < edge.m_yMin || edge.m_yMax < other.m_yMin || sharesAnEnd(edge, other) ||
-          !meet(edge, other)) {
-        continue;
-      }
-      if (++*p_count > p_limit) {
-        return OVER_LIMIT;
+  }
+  for (uint32_t b = 0; b < bands; ++b) {
+    starts[b + 1] += starts[b];
+  }
+  // Filled in x order, so that each band's edges stay sorted.
+  {
+    Array<uint32_t> filled;
+    if (!filled.resize(bands)) {
+      return OUT_OF_MEMORY;
+    }
+    std::copy(starts, starts + bands, filled.getData());
+    for (size_t e = 0; e < edgeCount; ++e) {
+      for (uint32_t b = sorted[e].m_band0; b <= sorted[e].m_band1; ++b) {
+        bandEdges[filled[b]++] = static_cast<uint32_t>(e);
       }
     }
-    openCount = kept;
-    open[openCount++] = static_cast<uint32_t>(e);
+  }
+
+  uint32_t* open = active.getData();
+  const uint64_t budget = PAIR_BUDGET + PAIRS_PER_EDGE * static_cast<uint64_t>(edgeCount);
+  uint64_t work = entries;
+  for (uint32_t band = 0; band < bands; ++band) {
+    size_t openCount = 0;
+    for (uint32_t k = starts[band]; k < starts[band + 1]; ++k) {
+      const SweepEdge& edge = sorted[bandEdges[k]];
+      work += openCount;
+      if (work > budget) {
+        return TOO_DENSE;
+      }
+      size_t kept = 0;
+      for (size_t o = 0; o < openCount; ++o) {
+        const SweepEdge& other = sorted[open[o]];
+        if (other.m_x1 < edge.m_x0) {
+          continue;
+        }
+        open[kept++] = open[o];
+        // A pair that shares several bands is looked at in the lowest of them only.
+        if (std::max(edge.m_band0, other.m_band0) != band || other.m_yMax < edge.m_yMin ||
+            edge.m_yMax < other.m_yMin || sharesAnEnd(edge, other) || !meet(edge, other)) {
+          continue;
+        }
+        if (++*p_count > p_limit) {
+          return OVER_LIMIT;
+        }
+      }
+      openCount = kept;
+      open[openCount++] = bandEdges[k];
+    }
   }
   return WITHIN_LIMIT;
 }

@@ -2,8 +2,9 @@
 // their shared corners: proper crossings, a corner lying on another edge, and edges running along
 // one another. The tessellator's sweep spends time on each such place in proportion to all the
 // points of the call, so its caller counts them first and refuses an outline that has too many.
-// The count runs as a sweep over the edges sorted by their leftmost x, testing each edge only
-// against the edges whose x-range it overlaps; its own work is bounded too.
+// The count runs as a sweep over the edges sorted by their leftmost x within horizontal bands,
+// testing each edge only against the edges of its bands whose x-range it overlaps; its own work
+// is bounded too.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +19,8 @@ class EdgeMeetings {
     WITHIN_LIMIT = 0,
     // More than the limit: *p_count is the limit plus one.
     OVER_LIMIT = 1,
-    // So many edges overlap in x that the count would take longer than the work it guards:
+    // So many edges overlap one another's ranges that the count would take longer than the work
+    // it guards:
     // *p_count is the number found before it stopped.
     TOO_DENSE = 2,
     OUT_OF_MEMORY = 3

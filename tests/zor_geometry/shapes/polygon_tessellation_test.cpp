@@ -322,14 +322,15 @@ TYPED_TEST(PolygonTessellationTest, OutlinesWhoseEdgesMeetInTooManyPlacesAreRefu
   ASSERT_EQ(zor::GluTessellator::meetingLimit(4096), 1024u);
   PolygonList<T> under{makeStar<T>(1019, 2, 0, 0), makeStar<T>(5, 2, 1000, 0), makeStar<T>(3072, 1, 0, 1000)};
   PolygonList<T> over{makeStar<T>(1025, 2, 0, 0), makeStar<T>(3071, 1, 0, 1000)};
-  // 6002 edges that never meet, each overlapping every other in x.
+  // 6003 long parallel edges that never meet, each overlapping every other in x and y.
   zor::Polygon2D<T>* comb = new zor::Polygon2D<T>();
   for (int i = 0; i < 3000; ++i) {
     comb->points.pushBack(Vector2<T>(0, static_cast<T>(i)));
-    comb->points.pushBack(Vector2<T>(1000, static_cast<T>(i + 0.5)));
+    comb->points.pushBack(Vector2<T>(1000, static_cast<T>(i + 1000.5)));
   }
-  comb->points.pushBack(Vector2<T>(-10, 3000));
-  comb->points.pushBack(Vector2<T>(-10, -1));
+  comb->points.pushBack(Vector2<T>(1010, 4000.5));
+  comb->points.pushBack(Vector2<T>(1010, -10));
+  comb->points.pushBack(Vector2<T>(-10, -10));
   PolygonList<T> dense{comb};
 
   zor::PolygonHull2D<T>* hull = this->m_generator->tessellatePolygons2DToPolygonHull2D(nullptr, under.get(), FALSE, FALSE);
@@ -346,7 +347,7 @@ TYPED_TEST(PolygonTessellationTest, OutlinesWhoseEdgesMeetInTooManyPlacesAreRefu
       {"one meeting too many", over,
        "Unable to tessellate points:4096 whose edges cross or touch in more than 1024 places"},
       {"edges too dense to count", dense,
-       "Unable to tessellate points:6002 whose edges overlap too densely to count where they cross"},
+       "Unable to tessellate points:6003 whose edges overlap too densely to count where they cross"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.m_name);

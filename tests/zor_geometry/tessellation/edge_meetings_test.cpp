@@ -83,25 +83,26 @@ TEST_F(EdgeMeetingsTest, StopsOneAfterTheLimit) {
   EXPECT_EQ(meetings, 0u);
 }
 
-// A zigzag whose edges all span the same x-range and never meet: every edge overlaps every
-// other in x, so the pairs looked at grow with the square of the edges.
+// A zigzag of long parallel diagonals that never meet: every edge overlaps every other in x
+// and in y, so the pairs looked at grow with the square of the edges.
 std::vector<std::pair<double, double>> zigzag(int p_teeth) {
   std::vector<std::pair<double, double>> points;
   for (int i = 0; i < p_teeth; ++i) {
     points.emplace_back(0, i);
-    points.emplace_back(1000, i + 0.5);
+    points.emplace_back(1000, i + 1000.5);
   }
-  points.emplace_back(-10, p_teeth);
-  points.emplace_back(-10, -1);
+  points.emplace_back(1010, p_teeth + 1000.5);
+  points.emplace_back(1010, -10);
+  points.emplace_back(-10, -10);
   return points;
 }
 
-TEST_F(EdgeMeetingsTest, GivesUpOnEdgesThatOverlapTooDenselyInX) {
+TEST_F(EdgeMeetingsTest, GivesUpOnEdgesThatOverlapTooDensely) {
   uint64_t meetings = 99;
-  // 2 × 2000 + 2 edges: about 8 million pairs, within the work granted.
+  // 2 × 2000 + 3 edges: about 8 million pairs, within the work granted.
   EXPECT_EQ(count({zigzag(2000)}, 1000, &meetings), EdgeMeetings::WITHIN_LIMIT);
   EXPECT_EQ(meetings, 0u);
-  // 2 × 3000 + 2 edges: about 18 million pairs, past it.
+  // 2 × 3000 + 3 edges: about 18 million pairs, past it.
   EXPECT_EQ(count({zigzag(3000)}, 1000, &meetings), EdgeMeetings::TOO_DENSE);
 }
 
