@@ -22,8 +22,6 @@ struct SweepEdge {
   uint32_t m_band1;
 };
 
-bool startsBefore(const SweepEdge& p_a, const SweepEdge& p_b) { return p_a.m_x0 < p_b.m_x0; }
-
 // The sign of the turn from a→b to a→c.
 int turn(double p_ax, double p_ay, double p_bx, double p_by, double p_cx, double p_cy) {
   const double cross = (p_bx - p_ax) * (p_cy - p_ay) - (p_by - p_ay) * (p_cx - p_ax);
@@ -79,7 +77,7 @@ EdgeMeetings::ResultEnum EdgeMeetings::count(const double* p_coordinates, const 
     }
   }
   SweepEdge* sorted = edges.getData();
-  std::sort(sorted, sorted + edgeCount, startsBefore);
+  std::sort(sorted, sorted + edgeCount, [](const SweepEdge& p_a, const SweepEdge& p_b) { return p_a.m_x0 < p_b.m_x0; });
   if (edgeCount < 2) {
     return WITHIN_LIMIT;
   }
