@@ -5,6 +5,7 @@
 // from a perturbed tessellation, and a refused call leaves the output it was given as it was.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -29,9 +30,9 @@ using zor::Vector3;
 
 // Past this a finite input may overflow on the way, and a NaN is its honest result.
 constexpr double MODERATE = 1e6;
-// The points one run hands the tessellator at most: outlines that cross themselves everywhere
-// cost it the square of their points, and a run must stay within the fuzzer's time limit.
-constexpr uint32_t TESSELLATED_POINTS = 512;
+// The points one run hands the tessellator at most, the most a page or scene file gives one
+// outline; the tessellator itself refuses outlines that cross themselves too often to finish.
+constexpr uint32_t TESSELLATED_POINTS = 4096;
 
 struct Input {
   FuzzedDataProvider& m_data;
@@ -123,9 +124,18 @@ class Run {
     }
   }
 
-  // With the perturbation on, a point that came from the input carries the input's value: a
-  // point that is an input point moved by its own displacement was not given back.
+  // With the perturbation on, a point that came from the input carries the input's value: an
+  // input point missing from the output while the same point moved by its own displacement is in
+  // it was not given back. (Present beside it, the moved one is a crossing that rounds onto it
+  // in float.)
   void checkExactInputs(const PolygonHull2D<T>& p_hull, size_t p_from) {
+    std::vector<Vector2<T>> made;
+    for (size_t k = p_from; k < p_hull.points.getSize(); ++k) {
+      if (isNumber(p_hull.points[k])) {
+        made.push_back(p_hull.points[k]);
+      }
+    }
+    std::sort(made.begin(), made.end(), before);
     for (auto it = m_polygons.beginConst(); it != m_polygons.endConst(); ++it) {
       const Polygon2D<T>& polygon = **it;
       Vector2<T> offset(0, 0);
@@ -139,14 +149,16 @@ class Run {
         const Vector2<T> p = polygon.points[i] - offset;
         const Vector2<T> moved(static_cast<T>(static_cast<double>(p.x) + static_cast<double>(dx) * 1e-9),
                                static_cast<T>(static_cast<double>(p.y) + static_cast<double>(dy) * 1e-9));
-        if (moved == p) {
+        if (moved == p || !isNumber(moved)) {
           continue;
         }
-        for (size_t k = p_from; k < p_hull.points.getSize(); ++k) {
-          ZOR_FUZZ_CHECK(!(p_hull.points[k] == moved));
-        }
+        ZOR_FUZZ_CHECK(!std::binary_search(made.begin(), made.end(), moved, before) ||
+                       std::binary_search(made.begin(), made.end(), p, before));
       }
     }
+  }
+  static bool before(const Vector2<T>& p_a, const Vector2<T>& p_b) {
+    return p_a.x < p_b.x || (p_a.x == p_b.x && p_a.y < p_b.y);
   }
 
   void checkHull(const PolygonHull2D<T>& p_hull) {

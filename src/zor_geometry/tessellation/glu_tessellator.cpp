@@ -5,6 +5,9 @@
 #include <cmath>
 #include <new>
 
+#include "zor_common/base/log.h"
+#include "zor_geometry/tessellation/edge_meetings.h"
+
 namespace zor {
 
 namespace {
@@ -113,6 +116,26 @@ bool GluTessellator::tessellate(TessellationOutput& p_output, int* p_status) {
       *p_status = STATUS_INVALID_INPUT;
       return false;
     }
+  }
+  uint64_t meetings = 0;
+  const uint64_t limit = meetingLimit(count);
+  switch (EdgeMeetings::count(coordinates, m_contourStarts.getData(), m_contourStarts.getSize() - 1, limit,
+                              &meetings)) {
+    case EdgeMeetings::WITHIN_LIMIT:
+      break;
+    case EdgeMeetings::OVER_LIMIT:
+      ZOR_LOG_WARN("Unable to tessellate points:%llu whose edges cross or touch in more than %llu places",
+                   static_cast<unsigned long long>(count), static_cast<unsigned long long>(limit));
+      *p_status = STATUS_INVALID_INPUT;
+      return false;
+    case EdgeMeetings::TOO_DENSE:
+      ZOR_LOG_WARN("Unable to tessellate points:%llu whose edges overlap too densely to count where they cross",
+                   static_cast<unsigned long long>(count));
+      *p_status = STATUS_INVALID_INPUT;
+      return false;
+    default:
+      *p_status = STATUS_OUT_OF_MEMORY;
+      return false;
   }
   Array<TessellatorVertex> vertices;
   if (!vertices.resize(count)) {

@@ -27,12 +27,23 @@ struct TessellationOutput {
 
 class GluTessellator {
  public:
-  // The status of a call that fails: no contour had a point, or a coordinate outside ±2^23 or
-  // not a number, or memory ran out.
+  // The status of a call that fails: no contour had a point, or memory ran out, or a coordinate
+  // outside ±2^23 or not a number, or an outline whose edges meet in too many places.
   enum StatusEnum : int { STATUS_NO_INPUT = 0, STATUS_OUT_OF_MEMORY = 1, STATUS_INVALID_INPUT = 2 };
   // The largest magnitude a coordinate may have: beyond it the tessellator's sweep loses the
   // precision that its crossing tests rely on.
   static constexpr double COORDINATE_LIMIT = 8388608.0;
+  // The sweep spends time on every place where edges cross or touch in proportion to all the
+  // points of the call, minutes for a few thousand points that cross everywhere: a call may
+  // have as many such places as this work divided by its points (1024 at 4096 points, about a
+  // tenth of a second), and never fewer than the floor (whose cost at a million points is about
+  // that of the points themselves). Outlines of pages and scenes cross a few dozen times at most.
+  static constexpr uint64_t MEETING_WORK_LIMIT = 1ull << 22;
+  static constexpr uint64_t MEETING_LIMIT_FLOOR = 64;
+  static uint64_t meetingLimit(size_t p_points) {
+    const uint64_t limit = p_points == 0 ? MEETING_WORK_LIMIT : MEETING_WORK_LIMIT / p_points;
+    return limit < MEETING_LIMIT_FLOOR ? MEETING_LIMIT_FLOOR : limit;
+  }
 
   GluTessellator() = default;
   GluTessellator(const GluTessellator&) = delete;

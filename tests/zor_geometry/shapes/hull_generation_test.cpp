@@ -256,6 +256,13 @@ TYPED_TEST(HullGenerationTest, CountsThatBuildNothingAreRefusedAndLeaveTheGivenH
        "Unable to generate cylinder with fillet segments:1/0"},
       {[&](zor::IShapeGenerator<T>& g, PolygonHull3D<T>* h) { return g.generateTubeAsPolygonHull3D(h, FALSE, tube, 8, 1, 0, 1); },
        "Unable to generate tube with fillet segments:0/1"},
+      // Outputs past 2^32 - 2 points, counted in 64 bits.
+      {[&](zor::IShapeGenerator<T>& g, PolygonHull3D<T>* h) { return g.generateExtrusionAsPolygonHull3D(h, extrusion, square.get(), FALSE, 4294967295u, 0); },
+       "Unable to generate extrusion with steps:4294967295"},
+      {[&](zor::IShapeGenerator<T>& g, PolygonHull3D<T>* h) { return g.generateSphereAsPolygonHull3D(h, FALSE, sphere, 70000, 70000); },
+       "Unable to generate lathe with steps:70000"},
+      {[&](zor::IShapeGenerator<T>& g, PolygonHull3D<T>* h) { return g.generateCuboidAsPolygonHull3D(h, FALSE, cuboid, 70000, 1, 70000); },
+       "Unable to generate cuboid with points:"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.second);

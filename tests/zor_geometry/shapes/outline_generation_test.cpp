@@ -196,15 +196,16 @@ TYPED_TEST(OutlineGenerationTest, ArcCurvesSpanAtMostNinetyDegreesEach) {
       path->release();
       continue;
     }
-    // Every curve ends on the unit circle about (1, 1), the last at the larger angle.
+    // The curves share the sweep equally (0° to 91° is twice 45.5°): curve i ends on the unit
+    // circle about (1, 1) at the smaller angle plus i shares, the last at the larger angle.
+    const double smaller = test.m_start < test.m_end ? test.m_start : test.m_end;
+    const double share = std::fabs(test.m_end - test.m_start) / static_cast<double>(test.m_curves);
     for (size_t i = 1; i < commands.size(); ++i) {
-      const double x = commands[i].m_values[4] - 1;
-      const double y = commands[i].m_values[5] - 1;
-      EXPECT_NEAR(x * x + y * y, 1.0, 1e-5);
+      SCOPED_TRACE("curve " + std::to_string(i));
+      const double angle = (smaller + share * static_cast<double>(i)) * 3.14159265 / 180;
+      EXPECT_NEAR(commands[i].m_values[4], 1 + std::cos(angle), 1e-5);
+      EXPECT_NEAR(commands[i].m_values[5], 1 + std::sin(angle), 1e-5);
     }
-    const double larger = (test.m_start > test.m_end ? test.m_start : test.m_end) * 3.14159265 / 180;
-    EXPECT_NEAR(commands.back().m_values[4], 1 + std::cos(larger), 1e-5);
-    EXPECT_NEAR(commands.back().m_values[5], 1 + std::sin(larger), 1e-5);
     path->release();
   }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "zor_geometry/geometry_test_support.h"
+#include "zor_geometry/tessellation/glu_tessellator.h"
 
 namespace zor_polygon_tessellation_test {
 
@@ -66,6 +67,13 @@ void expectIndicesBelowPoints(const zor::PolygonHull2D<T>& p_hull) {
   }
 }
 
+// p_polygon with its origin at (-1, 0): each point is shifted by +1 in x before tessellation.
+template <typename T>
+zor::Polygon2D<T>* shifted(zor::Polygon2D<T>* p_polygon) {
+  p_polygon->origin = zor::ExtVector2<T>(Vector2<T>(-1, 0), 0, 0);
+  return p_polygon;
+}
+
 TYPED_TEST(PolygonTessellationTest, RefusedInputGivesNullWithItsStatus) {
   typedef TypeParam T;
   const T nan = std::numeric_limits<T>::quiet_NaN();
@@ -80,6 +88,8 @@ TYPED_TEST(PolygonTessellationTest, RefusedInputGivesNullWithItsStatus) {
       {"polygons without points", {new zor::Polygon2D<T>(), new zor::Polygon2D<T>()}, false,
        "Unable to tessellate with error:0"},
       {"a coordinate past 2^23", {makePolygon<T>({{0, 0}, {8388609, 0}, {0, 1}})}, true,
+       "Unable to tessellate with error:2"},
+      {"a coordinate its origin shifts past 2^23", {shifted(makePolygon<T>({{0, 0}, {8388608, 0}, {0, 1}}))}, true,
        "Unable to tessellate with error:2"},
       {"a coordinate that is not a number", {makePolygon<T>({{0, 0}, {nan, 0}, {0, 1}})}, false,
        "Unable to tessellate with error:2"},
@@ -290,6 +300,69 @@ TYPED_TEST(PolygonTessellationTest, EachPolygonIsShiftedByItsOwnOriginAndTheFlat
   }
   hull->release();
   reference->release();
+}
+
+// The regular star of p_points points on a circle of radius 100 around (p_x, p_y) joining every
+// p_step-th of them; with p_step 2 and an odd number of points its edges cross p_points times.
+template <typename T>
+zor::Polygon2D<T>* makeStar(int p_points, int p_step, double p_x, double p_y) {
+  zor::Polygon2D<T>* polygon = new zor::Polygon2D<T>();
+  for (int i = 0; i < p_points; ++i) {
+    const double angle = 2 * M_PI * static_cast<double>((i * p_step) % p_points) / p_points;
+    polygon->points.pushBack(
+        Vector2<T>(static_cast<T>(p_x + 100 * std::cos(angle)), static_cast<T>(p_y + 100 * std::sin(angle))));
+  }
+  return polygon;
+}
+
+// 4096 points may cross or touch in 1024 places: one more is refused before the tessellator
+// sees them, as are edges too dense to count.
+TYPED_TEST(PolygonTessellationTest, OutlinesWhoseEdgesMeetInTooManyPlacesAreRefused) {
+  typedef TypeParam T;
+  ASSERT_EQ(zor::GluTessellator::meetingLimit(4096), 1024u);
+  PolygonList<T> under{makeStar<T>(1019, 2, 0, 0), makeStar<T>(5, 2, 1000, 0), makeStar<T>(3072, 1, 0, 1000)};
+  PolygonList<T> over{makeStar<T>(1025, 2, 0, 0), makeStar<T>(3071, 1, 0, 1000)};
+  // 6003 long parallel edges that never meet, each overlapping every other in x and y.
+  zor::Polygon2D<T>* comb = new zor::Polygon2D<T>();
+  for (int i = 0; i < 3000; ++i) {
+    comb->points.pushBack(Vector2<T>(0, static_cast<T>(i)));
+    comb->points.pushBack(Vector2<T>(1000, static_cast<T>(i + 1000.5)));
+  }
+  comb->points.pushBack(Vector2<T>(1010, 4000.5));
+  comb->points.pushBack(Vector2<T>(1010, -10));
+  comb->points.pushBack(Vector2<T>(-10, -10));
+  PolygonList<T> dense{comb};
+
+  zor::PolygonHull2D<T>* hull = this->m_generator->tessellatePolygons2DToPolygonHull2D(nullptr, under.get(), FALSE, FALSE);
+  ASSERT_NE(hull, nullptr);
+  expectIndicesBelowPoints(*hull);
+  hull->release();
+
+  struct Case {
+    const char* m_name;
+    const PolygonList<T>& m_polygons;
+    const char* m_warning;
+  };
+  const Case cases[] = {
+      {"one meeting too many", over,
+       "Unable to tessellate points:4096 whose edges cross or touch in more than 1024 places"},
+      {"edges too dense to count", dense,
+       "Unable to tessellate points:6003 whose edges overlap too densely to count where they cross"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.m_name);
+    zor::PolygonHull2D<T> given;
+    given.points.pushBack(Vector2<T>(5, 5));
+    this->m_appData->m_logLastLine = zor::String();
+    const std::string log = captureStdout([&] {
+      EXPECT_EQ(this->m_generator->tessellatePolygons2DToPolygonHull2D(&given, test.m_polygons.get(), TRUE, FALSE),
+                nullptr);
+    });
+    EXPECT_TRUE(contains(log, test.m_warning)) << log;
+    EXPECT_TRUE(contains(log, "Unable to tessellate with error:2")) << log;
+    EXPECT_EQ(given.points.getSize(), 1u);
+    EXPECT_EQ(given.triangles.getSize(), 0u);
+  }
 }
 
 // Two threads tessellate with one generator at the same time, each into its own hulls.

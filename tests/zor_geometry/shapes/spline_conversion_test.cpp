@@ -111,9 +111,10 @@ TYPED_TEST(SplineConversionTest, AnArcIsSixtyOrThreeHundredDegreesAboutTheCentre
     bool m_largeArc;
     size_t m_segments;
     double m_centreY;
+    double m_degreesPerSegment;
   };
   const double root3 = std::sqrt(3.0);
-  for (const Case& test : {Case{false, 1, root3}, Case{true, 4, -root3}}) {
+  for (const Case& test : {Case{false, 1, root3, 60}, Case{true, 4, -root3, 75}}) {
     SCOPED_TRACE(test.m_largeArc ? "large" : "small");
     this->m_splines.clear();
     zor::Path2D<T> path;
@@ -123,11 +124,16 @@ TYPED_TEST(SplineConversionTest, AnArcIsSixtyOrThreeHundredDegreesAboutTheCentre
     ASSERT_EQ(splines.size(), 1u);
     const zor::Array<Vector2<T>>& points = splines[0]->points;
     ASSERT_EQ(points.getSize(), 1 + 3 * test.m_segments);
-    // Every segment's end lies on the circle of radius 2 about the centre; the last is (2, 0).
+    // Every segment's end lies on the circle of radius 2 about the centre, each one share of the
+    // sweep from the one before (a chord of 4 sin(share / 2)); the last is (2, 0).
+    const double chord = 4 * std::sin(test.m_degreesPerSegment * M_PI / 360);
     for (size_t s = 1; s <= test.m_segments; ++s) {
       const double x = points[3 * s].x - 1.0;
       const double y = points[3 * s].y - test.m_centreY;
       EXPECT_NEAR(x * x + y * y, 4.0, 1e-4) << s;
+      const double dx = static_cast<double>(points[3 * s].x) - points[3 * (s - 1)].x;
+      const double dy = static_cast<double>(points[3 * s].y) - points[3 * (s - 1)].y;
+      EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), chord, 1e-4) << s;
     }
     EXPECT_NEAR(points[3 * test.m_segments].x, 2, 1e-5);
     EXPECT_NEAR(points[3 * test.m_segments].y, 0, 1e-5);
