@@ -142,16 +142,20 @@ class VectorCursor {
 
   VectorCursor(const SocketBuffer* p_buffers, size_t p_count) : m_buffers(p_buffers), m_count(p_count) {}
 
-  // Fills the window; its size is windowCount().
+  // The pieces left, at most WINDOW of them; their count is windowCount(). Most sends take all
+  // they are given at once, so the caller's pieces serve as they are and the copy with the first
+  // piece cut is made only after a short send.
   const SocketBuffer* window() {
-    m_windowCount = 0;
-    for (size_t i = m_index; i < m_count && m_windowCount < WINDOW; ++i) {
-      m_window[m_windowCount++] = m_buffers[i];
+    const size_t left = m_count - m_index;
+    m_windowCount = left < WINDOW ? left : WINDOW;
+    if (m_offset == 0) {
+      return m_buffers + m_index;
     }
-    if (m_windowCount > 0) {
-      m_window[0].m_data = static_cast<const uint8_t*>(m_window[0].m_data) + m_offset;
-      m_window[0].m_size -= m_offset;
+    for (size_t i = 0; i < m_windowCount; ++i) {
+      m_window[i] = m_buffers[m_index + i];
     }
+    m_window[0].m_data = static_cast<const uint8_t*>(m_window[0].m_data) + m_offset;
+    m_window[0].m_size -= m_offset;
     return m_window;
   }
   size_t windowCount() const { return m_windowCount; }
@@ -175,7 +179,9 @@ class VectorCursor {
   size_t m_count;
   size_t m_index = 0;
   size_t m_offset = 0;
-  SocketBuffer m_window[WINDOW] = {};
+  // Filled only as far as windowCount() after a short send: zeroing 16 KiB on every call cost
+  // more than a small message's whole send.
+  SocketBuffer m_window[WINDOW];
   size_t m_windowCount = 0;
 };
 

@@ -381,6 +381,55 @@ TEST(TcpSocket, VectoredSendsMoveEveryPieceInOrder) {
   }
 }
 
+// A TCP kind whose vectored send takes at most m_limit bytes a call, as a socket that may write
+// part of what it is given does (a non-blocking one, a TLS one whose wait ran out), and notes the
+// most pieces one call was handed.
+class ShortSendingSocket : public zor::TCPSocket {
+ public:
+  ShortSendingSocket(int32_t p_connected, size_t p_limit) : TCPSocket(p_connected), m_limit(p_limit) {}
+  zor::bool_t sendDataVector(const zor::SocketBuffer* p_buffers, size_t p_count, size_t* p_done,
+                             zor::bool_t p_failOnInterrupt) override {
+    m_mostPieces = std::max(m_mostPieces, p_count);
+    std::vector<zor::SocketBuffer> taken;
+    for (size_t i = 0, left = m_limit; i < p_count && left > 0; ++i) {
+      const size_t size = std::min(p_buffers[i].m_size, left);
+      taken.push_back(zor::SocketBuffer{p_buffers[i].m_data, size});
+      left -= size;
+    }
+    return TCPSocket::sendDataVector(taken.data(), taken.size(), p_done, p_failOnInterrupt);
+  }
+
+  size_t m_limit;
+  size_t m_mostPieces = 0;
+};
+
+// Sends that stop inside a piece go on from the byte after the last one sent, and no call is
+// handed more pieces than one system call takes, however many pieces are left: each limit lands
+// the cuts inside pieces of a run of 3,000 (sizes 1 to 7, with a few large ones among them).
+TEST(TcpSocket, AVectoredSendCutShortGoesOnFromWhereItStopped) {
+  std::vector<std::vector<uint8_t>> pieces;
+  std::vector<zor::SocketBuffer> buffers;
+  std::vector<uint8_t> expected;
+  for (size_t i = 0; i < 3000; ++i) {
+    pieces.push_back(pattern(i % 500 == 7 ? 20000 : i % 7 + 1, static_cast<uint8_t>(i)));
+  }
+  for (const std::vector<uint8_t>& piece : pieces) {
+    buffers.push_back(zor::SocketBuffer{piece.data(), piece.size()});
+    expected.insert(expected.end(), piece.begin(), piece.end());
+  }
+  for (const size_t limit : {size_t{5}, size_t{999}, size_t{16411}}) {
+    SCOPED_TRACE(limit);
+    TcpPair pair = TcpPair::open();
+    Owned<ShortSendingSocket> sending(new ShortSendingSocket(dup(pair.client->getSocket()), limit));
+    std::vector<uint8_t> received(expected.size());
+    std::thread reader([&] { EXPECT_TRUE(pair.accepted->receiveAllData(received.data(), received.size(), FALSE)); });
+    EXPECT_TRUE(sending->sendAllDataVector(buffers.data(), buffers.size(), FALSE));
+    reader.join();
+    EXPECT_TRUE(received == expected);
+    EXPECT_EQ(sending->m_mostPieces, 1024u);
+  }
+}
+
 // A TCP kind that changes its bytes in sendData, as an encrypting one does, and says so.
 class InvertingSocket : public zor::TCPSocket {
  public:
