@@ -15,3 +15,10 @@
 // image_library_implementation.cpp). Bytes that are not JPEG fail with the library's reason.
 unsigned char* zor_loadJpegReplicatingChroma(const unsigned char* p_bytes, int p_length, int* p_width,
                                              int* p_height, int* p_channels, int p_requestedChannels);
+
+// The QOI codec's decode of p_length bytes written straight into the caller's p_pixelBytes bytes
+// at p_pixels (rows packed, p_channels channels, 0 for the header's own), where the codec would
+// allocate a block of its own; false when the bytes are not a picture of exactly that many bytes.
+// The bytes must have passed the QOI loaders' checks.
+bool zor_decodeQoiInto(const unsigned char* p_bytes, int p_length, int p_channels, unsigned char* p_pixels,
+                       size_t p_pixelBytes);

@@ -22,6 +22,20 @@ inline void* reallocateZeroed(void* p_block, size_t p_size) {
   return zor_tryRealloc0(p_block, p_size == 0 ? 1 : p_size);
 }
 
+// Where the QOI decoder's one block, its output, is to go on this thread while a caller decodes
+// into pixels of its own (zor_decodeQoiInto); null the rest of the time.
+thread_local unsigned char* t_qoiTarget = nullptr;
+thread_local size_t t_qoiTargetSize = 0;
+
+inline void* allocateQoi(size_t p_size) {
+  if (t_qoiTarget != nullptr && p_size == t_qoiTargetSize) {
+    void* block = t_qoiTarget;
+    t_qoiTarget = nullptr;
+    return block;
+  }
+  return allocate(p_size);
+}
+
 }  // namespace zor_image_libraries
 
 #define STBI_MALLOC(p_size) zor_image_libraries::allocateZeroed(p_size)
@@ -34,7 +48,7 @@ inline void* reallocateZeroed(void* p_block, size_t p_size) {
 // decoded picture can become an image's pixel array, which frees it as its own (decoded_image.h),
 // and an encoded one a byte array. A block that cannot be had is the codec's null: a frame too
 // large for the memory left fails on its own.
-#define QOI_MALLOC(p_size) zor_image_libraries::allocate(p_size)
+#define QOI_MALLOC(p_size) zor_image_libraries::allocateQoi(p_size)
 #define QOI_FREE(p_block) zor::freeArray(zor::getAllocator(), (p_block))
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -77,4 +91,19 @@ unsigned char* zor_loadJpegReplicatingChroma(const unsigned char* p_bytes, int p
   unsigned char* pixels = load_jpeg_image(jpeg, p_width, p_height, p_channels, p_requestedChannels);
   STBI_FREE(jpeg);
   return pixels;
+}
+
+bool zor_decodeQoiInto(const unsigned char* p_bytes, int p_length, int p_channels, unsigned char* p_pixels,
+                       size_t p_pixelBytes) {
+  zor_image_libraries::t_qoiTarget = p_pixels;
+  zor_image_libraries::t_qoiTargetSize = p_pixelBytes;
+  qoi_desc description = {};
+  void* decoded = qoi_decode(p_bytes, p_length, &description, p_channels);
+  zor_image_libraries::t_qoiTarget = nullptr;
+  // A picture of another size than the caller's pixels went to a block of its own.
+  if (decoded != nullptr && decoded != p_pixels) {
+    QOI_FREE(decoded);
+    return false;
+  }
+  return decoded != nullptr;
 }

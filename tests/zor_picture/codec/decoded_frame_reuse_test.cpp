@@ -1,0 +1,217 @@
+// The built-in frame decoders write a stream's frames into pictures they keep: once warm a frame
+// takes nothing from the heap, a picture someone still holds is never written, and a frame of
+// another size gets a picture of its own.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "zor_common/memory/heap_counts.h"
+#include "zor_common/negotiation/frame_codec_info.h"
+#include "zor_common/reflection/class_guids_picture.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_core/core_test_support.h"
+#include "zor_picture/codec/qoi_frame_decoder.h"
+#include "zor_picture/codec/qoi_frame_encoder.h"
+#include "zor_picture/frame/unpacked_frame_data.h"
+#include "zor_picture/image/image.h"
+#include "zor_picture/picture_module.h"
+
+namespace zor_decoded_frame_reuse_test {
+
+using zor::CompressionTypeEnum;
+using zor::IFrameDecoder;
+using zor::IFrameDecoderContext;
+using zor::IFrameEncoder;
+using zor::IFrameEncoderContext;
+using zor::IImage;
+using zor::IObject;
+using zor::IPackedFrameData;
+using zor::IUnpackedFrameData;
+
+typedef std::vector<uint8_t> Bytes;
+
+class DecodedFrameReuse : public zor_core_test::InstalledApplicationData {
+ protected:
+  void SetUp() override {
+    InstalledApplicationData::SetUp();
+    ASSERT_TRUE(zor::pictureInitialize(m_appData));
+  }
+
+  void TearDown() override {
+    for (IObject* object : std::vector<IObject*>{m_encoderContext, m_decoderContext, m_encoder, m_decoder}) {
+      if (object != nullptr) {
+        object->release();
+      }
+    }
+    InstalledApplicationData::TearDown();
+  }
+
+  void makeQoiCodec(std::vector<CompressionTypeEnum> p_compressions) {
+    zor::FrameCodecInfo info;
+    info.m_codecName = "qoi";
+    for (CompressionTypeEnum compression : p_compressions) {
+      info.m_compressions.pushBack(compression, nullptr);
+    }
+    m_encoder = dynamic_cast<IFrameEncoder*>(
+        zor_createObjectFromGUIDAndTypeName(ZOR_QOI_FRAME_ENCODER_CLASS_GUID, zor::String()));
+    m_decoder = dynamic_cast<IFrameDecoder*>(
+        zor_createObjectFromGUIDAndTypeName(ZOR_QOI_FRAME_DECODER_CLASS_GUID, zor::String()));
+    ASSERT_NE(m_encoder, nullptr);
+    ASSERT_NE(m_decoder, nullptr);
+    ASSERT_TRUE(m_encoder->initialize(info));
+    ASSERT_TRUE(m_decoder->initialize(info));
+    m_encoderContext = m_encoder->createFrameEncoderContext();
+    m_decoderContext = m_decoder->createFrameDecoderContext();
+    ASSERT_NE(m_encoderContext, nullptr);
+    ASSERT_NE(m_decoderContext, nullptr);
+  }
+
+  // RGBA pixels that differ from one seed to the next almost everywhere.
+  static Bytes pixelsOf(uint32_t p_width, uint32_t p_height, uint32_t p_seed) {
+    Bytes pixels(size_t{p_width} * p_height * 4);
+    uint32_t state = p_seed;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      state = state * 1103515245u + 12345u;
+      pixels[i] = (i % 4 == 3) ? 255 : static_cast<uint8_t>((i / 64) * p_seed + (state >> 28));
+    }
+    return pixels;
+  }
+
+  // The packed frame of those pixels, for the caller.
+  IPackedFrameData* encode(uint32_t p_width, uint32_t p_height, uint32_t p_seed) {
+    zor::Image* image = new zor::Image();
+    image->init(p_width, p_height, 0, zor::PixelFormatEnum::RGBA_32, zor::ColorSpaceEnum::RGB,
+                zor::PixelFormatEnum::NONE, 0);
+    const Bytes pixels = pixelsOf(p_width, p_height, p_seed);
+    std::copy(pixels.begin(), pixels.end(), image->getData());
+    zor::UnpackedFrameData* frame = new zor::UnpackedFrameData();
+    frame->getUnpackedFrameDataReserved()->setWidth(p_width);
+    frame->getUnpackedFrameDataReserved()->setHeight(p_height);
+    frame->getUnpackedFrameDataReserved()->setSystemMemory(image);
+    image->release();
+    IPackedFrameData* packed = m_encoderContext->encode(frame);
+    frame->release();
+    return packed;
+  }
+
+  static Bytes pixelsIn(const IImage* p_image) {
+    return Bytes(p_image->getData(), p_image->getData() + p_image->getSize());
+  }
+
+  IFrameEncoder* m_encoder = nullptr;
+  IFrameDecoder* m_decoder = nullptr;
+  IFrameEncoderContext* m_encoderContext = nullptr;
+  IFrameDecoderContext* m_decoderContext = nullptr;
+};
+
+TEST_F(DecodedFrameReuse, AWarmQoiStreamDecodesWithoutTakingAnythingFromTheHeap) {
+  const struct {
+    const char* m_name;
+    std::vector<CompressionTypeEnum> m_compressions;
+  } cases[] = {{"plain", {}}, {"lz4", {CompressionTypeEnum::LZ4}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    makeQoiCodec(c.m_compressions);
+    IPackedFrameData* packed[2] = {encode(64, 48, 1), encode(64, 48, 2)};
+    ASSERT_NE(packed[0], nullptr);
+    ASSERT_NE(packed[1], nullptr);
+    for (int warm = 0; warm < 2; ++warm) {
+      IUnpackedFrameData* frame = m_decoderContext->decode(packed[warm]);
+      ASSERT_NE(frame, nullptr);
+      frame->release();
+    }
+    const uint64_t before = zor_getThreadAllocationCount();
+    for (int i = 0; i < 8; ++i) {
+      IUnpackedFrameData* frame = m_decoderContext->decode(packed[i % 2]);
+      ASSERT_NE(frame, nullptr);
+      frame->release();
+    }
+    EXPECT_EQ(zor_getThreadAllocationCount() - before, 0u);
+    // The reused picture carries the frame it was last given, not the one before.
+    IUnpackedFrameData* frame = m_decoderContext->decode(packed[1]);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), pixelsOf(64, 48, 2));
+    frame->release();
+    for (IPackedFrameData* p : packed) {
+      p->release();
+    }
+    m_decoderContext->release();
+    m_decoderContext = nullptr;
+    m_encoderContext->release();
+    m_encoderContext = nullptr;
+    m_decoder->release();
+    m_decoder = nullptr;
+    m_encoder->release();
+    m_encoder = nullptr;
+  }
+}
+
+TEST_F(DecodedFrameReuse, APictureStillHeldIsNeverWrittenAndAFreedOneComesBack) {
+  makeQoiCodec({});
+  IPackedFrameData* first = encode(32, 16, 1);
+  IPackedFrameData* other = encode(32, 16, 2);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(other, nullptr);
+  const Bytes firstPixels = pixelsOf(32, 16, 1);
+  // Held as a frame, then as its picture alone (the frame let go): both keep their pixels while
+  // the stream decodes more frames than the decoder keeps.
+  for (bool imageOnly : {false, true}) {
+    SCOPED_TRACE(imageOnly ? "picture held" : "frame held");
+    IUnpackedFrameData* held = m_decoderContext->decode(first);
+    ASSERT_NE(held, nullptr);
+    IImage* heldImage = held->getSystemMemory(TRUE, FALSE);
+    if (imageOnly) {
+      held->release();
+      held = nullptr;
+    }
+    for (int i = 0; i < 10; ++i) {
+      IUnpackedFrameData* frame = m_decoderContext->decode(other);
+      ASSERT_NE(frame, nullptr);
+      EXPECT_NE(frame->getSystemMemory(FALSE, FALSE), heldImage);
+      frame->release();
+    }
+    EXPECT_EQ(pixelsIn(heldImage), firstPixels);
+    if (held != nullptr) {
+      held->release();
+    }
+    heldImage->release();
+  }
+  // Once let go, a picture serves the next frame of its stream.
+  IUnpackedFrameData* frame = m_decoderContext->decode(first);
+  ASSERT_NE(frame, nullptr);
+  const IImage* picture = frame->getSystemMemory(FALSE, FALSE);
+  frame->release();
+  frame = m_decoderContext->decode(other);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->getSystemMemory(FALSE, FALSE), picture);
+  EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), pixelsOf(32, 16, 2));
+  frame->release();
+  first->release();
+  other->release();
+}
+
+TEST_F(DecodedFrameReuse, AFrameOfAnotherSizeGetsAPictureOfItsOwn) {
+  makeQoiCodec({});
+  const struct {
+    uint32_t m_width;
+    uint32_t m_height;
+  } sizes[] = {{32, 16}, {16, 32}, {40, 20}, {32, 16}};
+  for (const auto& s : sizes) {
+    SCOPED_TRACE(testing::Message() << s.m_width << "x" << s.m_height);
+    IPackedFrameData* packed = encode(s.m_width, s.m_height, s.m_width);
+    ASSERT_NE(packed, nullptr);
+    IUnpackedFrameData* frame = m_decoderContext->decode(packed);
+    ASSERT_NE(frame, nullptr);
+    const IImage* image = frame->getSystemMemory(FALSE, FALSE);
+    EXPECT_EQ(frame->getWidth(), s.m_width);
+    EXPECT_EQ(frame->getHeight(), s.m_height);
+    EXPECT_EQ(image->getWidth(), s.m_width);
+    EXPECT_EQ(image->getHeight(), s.m_height);
+    EXPECT_EQ(pixelsIn(image), pixelsOf(s.m_width, s.m_height, s.m_width));
+    frame->release();
+    packed->release();
+  }
+}
+
+}  // namespace zor_decoded_frame_reuse_test
