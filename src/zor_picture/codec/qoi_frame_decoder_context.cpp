@@ -64,6 +64,8 @@ IUnpackedFrameData* decodeWholePicture(DecodedFramePool& p_frames, IPackedFrameD
 // Unpacks p_packed's bytes into p_original, which keeps its block from frame to frame.
 bool_t unpackBytes(const char* p_packing, IPackedFrameData* p_packed, uint32_t p_originalSize,
                    Array<unsigned char>& p_original) {
+  (void)p_original.setAllocationModel(Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY,
+                                      Array<unsigned char>::ALLOC_STEP_DOUBLE);
   if (!p_original.resize(p_originalSize)) {
     ZOR_LOG_WARN("Unable to allocate %u bytes for the unpacked data. Cannot decode", p_originalSize);
     return FALSE;

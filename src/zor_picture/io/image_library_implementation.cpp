@@ -27,8 +27,11 @@ inline void* reallocateZeroed(void* p_block, size_t p_size) {
 thread_local unsigned char* t_qoiTarget = nullptr;
 thread_local size_t t_qoiTargetSize = 0;
 
+// The decoder asks for exactly the picture's bytes, the encoder for its bound on the output.
+thread_local bool t_qoiTargetMayBeLarger = false;
+
 inline void* allocateQoi(size_t p_size) {
-  if (t_qoiTarget != nullptr && p_size == t_qoiTargetSize) {
+  if (t_qoiTarget != nullptr && (p_size == t_qoiTargetSize || (t_qoiTargetMayBeLarger && p_size <= t_qoiTargetSize))) {
     void* block = t_qoiTarget;
     t_qoiTarget = nullptr;
     return block;
@@ -106,4 +109,19 @@ bool zor_decodeQoiInto(const unsigned char* p_bytes, int p_length, int p_channel
     return false;
   }
   return decoded != nullptr;
+}
+
+bool zor_encodeQoiInto(const void* p_pixels, const qoi_desc* p_description, unsigned char* p_bytes,
+                       size_t p_capacity, int* p_length) {
+  zor_image_libraries::t_qoiTarget = p_bytes;
+  zor_image_libraries::t_qoiTargetSize = p_capacity;
+  zor_image_libraries::t_qoiTargetMayBeLarger = true;
+  void* encoded = qoi_encode(p_pixels, p_description, p_length);
+  zor_image_libraries::t_qoiTarget = nullptr;
+  zor_image_libraries::t_qoiTargetMayBeLarger = false;
+  if (encoded != nullptr && encoded != p_bytes) {
+    QOI_FREE(encoded);
+    return false;
+  }
+  return encoded != nullptr && *p_length > 0;
 }

@@ -1,6 +1,6 @@
-// The built-in frame decoders write a stream's frames into pictures they keep: once warm a frame
-// takes nothing from the heap, a picture someone still holds is never written, and a frame of
-// another size gets a picture of its own.
+// The built-in QOI frame codec works a stream's frames in memory it keeps: once warm a frame takes
+// nothing from the heap on either side, a picture or packed frame someone still holds is never
+// written, and a frame of another size gets a picture of its own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,7 +17,7 @@
 #include "zor_picture/image/image.h"
 #include "zor_picture/picture_module.h"
 
-namespace zor_decoded_frame_reuse_test {
+namespace zor_frame_buffer_reuse_test {
 
 using zor::CompressionTypeEnum;
 using zor::IFrameDecoder;
@@ -31,7 +31,7 @@ using zor::IUnpackedFrameData;
 
 typedef std::vector<uint8_t> Bytes;
 
-class DecodedFrameReuse : public zor_core_test::InstalledApplicationData {
+class FrameBufferReuse : public zor_core_test::InstalledApplicationData {
  protected:
   void SetUp() override {
     InstalledApplicationData::SetUp();
@@ -39,11 +39,7 @@ class DecodedFrameReuse : public zor_core_test::InstalledApplicationData {
   }
 
   void TearDown() override {
-    for (IObject* object : std::vector<IObject*>{m_encoderContext, m_decoderContext, m_encoder, m_decoder}) {
-      if (object != nullptr) {
-        object->release();
-      }
-    }
+    releaseCodec();
     InstalledApplicationData::TearDown();
   }
 
@@ -78,11 +74,12 @@ class DecodedFrameReuse : public zor_core_test::InstalledApplicationData {
     return pixels;
   }
 
-  // The packed frame of those pixels, for the caller.
-  IPackedFrameData* encode(uint32_t p_width, uint32_t p_height, uint32_t p_seed) {
+  // A frame of those pixels (as BGRA when asked: the bytes are the same, only named otherwise),
+  // for the caller.
+  static IUnpackedFrameData* frameOf(uint32_t p_width, uint32_t p_height, uint32_t p_seed, bool p_bgra = false) {
     zor::Image* image = new zor::Image();
-    image->init(p_width, p_height, 0, zor::PixelFormatEnum::RGBA_32, zor::ColorSpaceEnum::RGB,
-                zor::PixelFormatEnum::NONE, 0);
+    image->init(p_width, p_height, 0, p_bgra ? zor::PixelFormatEnum::BGRA_32 : zor::PixelFormatEnum::RGBA_32,
+                zor::ColorSpaceEnum::RGB, zor::PixelFormatEnum::NONE, 0);
     const Bytes pixels = pixelsOf(p_width, p_height, p_seed);
     std::copy(pixels.begin(), pixels.end(), image->getData());
     zor::UnpackedFrameData* frame = new zor::UnpackedFrameData();
@@ -90,9 +87,32 @@ class DecodedFrameReuse : public zor_core_test::InstalledApplicationData {
     frame->getUnpackedFrameDataReserved()->setHeight(p_height);
     frame->getUnpackedFrameDataReserved()->setSystemMemory(image);
     image->release();
+    return frame;
+  }
+
+  // The packed frame of those pixels, for the caller.
+  IPackedFrameData* encode(uint32_t p_width, uint32_t p_height, uint32_t p_seed) {
+    IUnpackedFrameData* frame = frameOf(p_width, p_height, p_seed);
     IPackedFrameData* packed = m_encoderContext->encode(frame);
     frame->release();
     return packed;
+  }
+
+  static Bytes bytesOf(const IPackedFrameData* p_packed) {
+    return Bytes(p_packed->getPackedData().getData(),
+                 p_packed->getPackedData().getData() + p_packed->getPackedData().getSize());
+  }
+
+  void releaseCodec() {
+    for (IObject** object : std::vector<IObject**>{reinterpret_cast<IObject**>(&m_encoderContext),
+                                                   reinterpret_cast<IObject**>(&m_decoderContext),
+                                                   reinterpret_cast<IObject**>(&m_encoder),
+                                                   reinterpret_cast<IObject**>(&m_decoder)}) {
+      if (*object != nullptr) {
+        (*object)->release();
+        *object = nullptr;
+      }
+    }
   }
 
   static Bytes pixelsIn(const IImage* p_image) {
@@ -105,7 +125,7 @@ class DecodedFrameReuse : public zor_core_test::InstalledApplicationData {
   IFrameDecoderContext* m_decoderContext = nullptr;
 };
 
-TEST_F(DecodedFrameReuse, AWarmQoiStreamDecodesWithoutTakingAnythingFromTheHeap) {
+TEST_F(FrameBufferReuse, AWarmQoiStreamDecodesWithoutTakingAnythingFromTheHeap) {
   const struct {
     const char* m_name;
     std::vector<CompressionTypeEnum> m_compressions;
@@ -136,18 +156,67 @@ TEST_F(DecodedFrameReuse, AWarmQoiStreamDecodesWithoutTakingAnythingFromTheHeap)
     for (IPackedFrameData* p : packed) {
       p->release();
     }
-    m_decoderContext->release();
-    m_decoderContext = nullptr;
-    m_encoderContext->release();
-    m_encoderContext = nullptr;
-    m_decoder->release();
-    m_decoder = nullptr;
-    m_encoder->release();
-    m_encoder = nullptr;
+    releaseCodec();
   }
 }
 
-TEST_F(DecodedFrameReuse, APictureStillHeldIsNeverWrittenAndAFreedOneComesBack) {
+TEST_F(FrameBufferReuse, AWarmQoiStreamEncodesWithoutTakingAnythingFromTheHeap) {
+  const struct {
+    const char* m_name;
+    std::vector<CompressionTypeEnum> m_compressions;
+    bool m_bgra;
+  } cases[] = {{"plain rgba", {}, false}, {"plain bgra", {}, true}, {"lz4 bgra", {CompressionTypeEnum::LZ4}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    makeQoiCodec(c.m_compressions);
+    IUnpackedFrameData* frames[2] = {frameOf(64, 48, 1, c.m_bgra), frameOf(64, 48, 2, c.m_bgra)};
+    Bytes firstBytes[2];
+    for (int warm = 0; warm < 2; ++warm) {
+      IPackedFrameData* packed = m_encoderContext->encode(frames[warm]);
+      ASSERT_NE(packed, nullptr);
+      firstBytes[warm] = bytesOf(packed);
+      packed->release();
+    }
+    const uint64_t before = zor_getThreadAllocationCount();
+    for (int i = 0; i < 8; ++i) {
+      IPackedFrameData* packed = m_encoderContext->encode(frames[i % 2]);
+      ASSERT_NE(packed, nullptr);
+      packed->release();
+    }
+    EXPECT_EQ(zor_getThreadAllocationCount() - before, 0u);
+    // A reused packed frame holds its own frame's bytes, sized to them, with the size it states.
+    IPackedFrameData* packed = m_encoderContext->encode(frames[1]);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(bytesOf(packed), firstBytes[1]);
+    EXPECT_NE(firstBytes[0], firstBytes[1]);
+    EXPECT_EQ(packed->getWidth(), 64u);
+    EXPECT_EQ(packed->getHeight(), 48u);
+    packed->release();
+    for (IUnpackedFrameData* frame : frames) {
+      frame->release();
+    }
+    releaseCodec();
+  }
+}
+
+TEST_F(FrameBufferReuse, APackedFrameStillHeldKeepsItsBytes) {
+  makeQoiCodec({CompressionTypeEnum::LZ4});
+  IPackedFrameData* held = encode(32, 16, 1);
+  ASSERT_NE(held, nullptr);
+  const Bytes heldBytes = bytesOf(held);
+  const uint32_t heldSize = held->getUncompressedSize();
+  for (int i = 0; i < 10; ++i) {
+    IPackedFrameData* packed = encode(32, 16, 2 + i);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_NE(packed, held);
+    packed->release();
+  }
+  EXPECT_EQ(bytesOf(held), heldBytes);
+  EXPECT_EQ(held->getUncompressedSize(), heldSize);
+  held->release();
+}
+
+TEST_F(FrameBufferReuse, APictureStillHeldIsNeverWrittenAndAFreedOneComesBack) {
   makeQoiCodec({});
   IPackedFrameData* first = encode(32, 16, 1);
   IPackedFrameData* other = encode(32, 16, 2);
@@ -191,7 +260,7 @@ TEST_F(DecodedFrameReuse, APictureStillHeldIsNeverWrittenAndAFreedOneComesBack) 
   other->release();
 }
 
-TEST_F(DecodedFrameReuse, AFrameOfAnotherSizeGetsAPictureOfItsOwn) {
+TEST_F(FrameBufferReuse, AFrameOfAnotherSizeGetsAPictureOfItsOwn) {
   makeQoiCodec({});
   const struct {
     uint32_t m_width;
@@ -214,4 +283,4 @@ TEST_F(DecodedFrameReuse, AFrameOfAnotherSizeGetsAPictureOfItsOwn) {
   }
 }
 
-}  // namespace zor_decoded_frame_reuse_test
+}  // namespace zor_frame_buffer_reuse_test
