@@ -1,6 +1,10 @@
 #include "zor_picture/codec/decoded_frame_pool.h"
 
+#include <cstdint>
+
 #include "zor_common/base/log.h"
+#include "zor_common/containers/allocator.h"
+#include "zor_common/memory/heap.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
@@ -33,13 +37,25 @@ bool_t fits(IUnpackedFrameData* p_frame, uint32_t p_width, uint32_t p_height, Pi
          image->getData() != nullptr;
 }
 
-IUnpackedFrameData* makeFrame(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format) {
+IUnpackedFrameData* makeFrame(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format, uint32_t p_slackBytes) {
   Image* image = zor_createObjectAs<Image>(ZOR_IMAGE_CLASS_GUID);
   ZOR_ASSERT(image != NULL);
   // The size is the peer's: a picture without memory for it is given up alone.
   if (!image->tryInit(p_width, p_height, 0, p_format, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0)) {
     image->release();
     return nullptr;
+  }
+  if (p_slackBytes != 0) {
+    const uint64_t size = image->getSize();
+    uint8_t* pixels = size <= SIZE_MAX - p_slackBytes ? static_cast<uint8_t*>(zor_tryMalloc0(size + p_slackBytes))
+                                                      : nullptr;
+    if (pixels == nullptr || !image->adoptPixels(p_width, p_height, p_format, ColorSpaceEnum::RGB, pixels, size,
+                                                 size + p_slackBytes, getAllocator())) {
+      ZOR_LOG_WARN("Unable to decode a %ux%u frame: no memory for its picture", p_width, p_height);
+      zor_free(pixels);
+      image->release();
+      return nullptr;
+    }
   }
   IUnpackedFrameData* frame = zor_createObjectAs<IUnpackedFrameData>(ZOR_UNPACKED_FRAME_DATA_CLASS_GUID);
   ZOR_ASSERT(frame != NULL);
@@ -55,7 +71,8 @@ IUnpackedFrameData* makeFrame(uint32_t p_width, uint32_t p_height, PixelFormatEn
 
 DecodedFramePool::~DecodedFramePool() { clear(); }
 
-IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format) {
+IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format,
+                                              uint32_t p_slackBytes) {
   IUnpackedFrameData* reused = nullptr;
   IUnpackedFrameData* dropped[SLOTS] = {};
   {
@@ -65,7 +82,8 @@ IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_heigh
       if (frame == nullptr || !isOnlyPooled(frame)) {
         continue;
       }
-      if (!fits(frame, p_width, p_height, p_format)) {
+      if (!fits(frame, p_width, p_height, p_format) ||
+          frame->getSystemMemory(FALSE, FALSE)->getData() != m_pixels[slot] || m_slack[slot] < p_slackBytes) {
         // A stream that changed size never comes back to the old one soon enough to keep it.
         dropped[slot] = frame;
         m_frames[slot] = nullptr;
@@ -87,14 +105,17 @@ IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_heigh
     reserved->setDiffmap(nullptr);
     return reused;
   }
-  IUnpackedFrameData* made = makeFrame(p_width, p_height, p_format);
+  IUnpackedFrameData* made = makeFrame(p_width, p_height, p_format, p_slackBytes);
   if (made == nullptr) {
     return nullptr;
   }
+  const uint8_t* pixels = made->getSystemMemory(FALSE, FALSE)->getData();
   MutexGuard guard(m_lock);
-  for (IUnpackedFrameData*& slot : m_frames) {
-    if (slot == nullptr) {
-      slot = made;
+  for (uint32_t slot = 0; slot < SLOTS; ++slot) {
+    if (m_frames[slot] == nullptr) {
+      m_frames[slot] = made;
+      m_pixels[slot] = pixels;
+      m_slack[slot] = p_slackBytes;
       made->addRef();
       break;
     }

@@ -24,8 +24,10 @@ class DecodedFramePool {
   // holds the last reference to it and the frame holds the last one to its image: a frame or an
   // image a consumer still holds is never written. Its pixels are what the last frame left; a
   // new one's are zero. Free frames of another size or format are dropped. Null, with a WARN,
-  // when no memory for a new image can be had.
-  IUnpackedFrameData* acquire(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format);
+  // when no memory for a new image can be had. The image's pixel block holds p_slackBytes more
+  // bytes past its last row, for a writer that stores a little beyond the pixels.
+  IUnpackedFrameData* acquire(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format,
+                              uint32_t p_slackBytes = 0);
 
   // Lets every pooled frame go; frames still held elsewhere live on with their holders.
   void clear();
@@ -37,6 +39,10 @@ class DecodedFramePool {
 
   Mutex m_lock;
   IUnpackedFrameData* m_frames[SLOTS] = {};
+  // Each frame's pixel block as it was made and the slack it has: a holder that gave the image
+  // other pixels leaves a frame that is no longer reused.
+  const uint8_t* m_pixels[SLOTS] = {};
+  uint32_t m_slack[SLOTS] = {};
 };
 
 }  // namespace zor

@@ -8,7 +8,6 @@
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_picture/codec/qoi_frame_encoder.h"
 #include "zor_common/text/string.h"
-#include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_picture/codec/image_frame_codec_steps.h"
 #include "zor_picture/io/qoi_decode_into.h"
 
@@ -110,19 +109,15 @@ IUnpackedFrameData* QoiFrameDecoderContext::decode(IPackedFrameData* p_packed) {
                  originalSize, static_cast<unsigned long long>(largest));
     return nullptr;
   }
-  if (level.m_unpackedLock.tryLock()) {
-    IUnpackedFrameData* frame = nullptr;
-    if (unpackBytes(packing, p_packed, originalSize, level.m_unpacked)) {
-      frame = decodeWholePicture(level.m_frames, p_packed, *codecInfo, level.m_unpacked);
-    }
-    level.m_unpackedLock.unlock();
-    return frame;
+  Array<unsigned char> ownBytes;
+  Array<unsigned char>* spare = level.m_unpacked.take();
+  Array<unsigned char>& original = spare != nullptr ? *spare : ownBytes;
+  IUnpackedFrameData* frame = nullptr;
+  if (unpackBytes(packing, p_packed, originalSize, original)) {
+    frame = decodeWholePicture(level.m_frames, p_packed, *codecInfo, original);
   }
-  Array<unsigned char> original;
-  if (!unpackBytes(packing, p_packed, originalSize, original)) {
-    return nullptr;
-  }
-  return decodeWholePicture(level.m_frames, p_packed, *codecInfo, original);
+  level.m_unpacked.give(spare);
+  return frame;
 }
 
 }  // namespace zor

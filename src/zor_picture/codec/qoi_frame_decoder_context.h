@@ -8,12 +8,12 @@
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/zor_threading/mutex.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_picture/codec/decoded_frame_pool.h"
 #include "zor_picture/codec/frame_codec_classes.h"
+#include "zor_picture/codec/spare_slots.h"
 #include "zor_picture/codec/frame_decoder_context.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
@@ -29,12 +29,10 @@ struct QoiFrameDecoderContextLevel : StatelessLevelSteps {
 
   RefPtr<IFrameDecoder> m_decoder;
   // The frames whole pictures are decoded into, and the bytes unpacked from LZ4 or zip before the
-  // picture is read, both kept for the stream's next frame. Both belong to this context alone: a
+  // picture is read, both kept for the stream's next frames. Both belong to this context alone: a
   // copy or clone starts without them.
   DecodedFramePool m_frames;
-  Array<unsigned char> m_unpacked;
-  // Held while a frame uses m_unpacked; a decode that finds it taken unpacks into a block of its own.
-  Mutex m_unpackedLock;
+  SpareSlots<Array<unsigned char>> m_unpacked;
 };
 
 class QoiFrameDecoderContext

@@ -129,8 +129,8 @@ IPackedFrameData* QoiFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
     return encodedFrame.detach();
   }
   Array<uint8_t> ownPicture;
-  const bool_t shared = level.m_pictureLock.tryLock();
-  Array<uint8_t>& picture = shared ? level.m_picture : ownPicture;
+  Array<uint8_t>* spare = level.m_pictures.take();
+  Array<uint8_t>& picture = spare != nullptr ? *spare : ownPicture;
   growOnly(picture);
   const bool_t exported = exportQoi(level, source, picture);
   packedBlocksHeld.reset();
@@ -139,9 +139,7 @@ IPackedFrameData* QoiFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
   if (exported) {
     packed = packBytes(packing, picture, bytes);
   }
-  if (shared) {
-    level.m_pictureLock.unlock();
-  }
+  level.m_pictures.give(spare);
   if (!exported) {
     ZOR_LOG_WARN("Unable to encode qoi data. The picture cannot be written");
     return nullptr;

@@ -16,6 +16,7 @@
 #include "zor_picture/codec/frame_codec_classes.h"
 #include "zor_picture/codec/frame_encoder_context.h"
 #include "zor_picture/codec/packed_frame_pool.h"
+#include "zor_picture/codec/spare_slots.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
 namespace zor {
@@ -39,12 +40,10 @@ struct QoiFrameEncoderContextLevel : StatelessLevelSteps {
   // saver's own copy instead.
   Mutex m_rgbaFrameLock;
   // The packed frames handed out, back once the display channel has sent their bytes and let
-  // them go, with their byte buffers; and the QOI bytes a packed frame is packed from, kept under
-  // m_pictureLock (a frame that finds it taken packs from a block of its own). Both belong to this
-  // context alone, as m_rgbaFrame does.
+  // them go, with their byte buffers; and the QOI bytes a packed frame is packed from. Both belong
+  // to this context alone, as m_rgbaFrame does.
   PackedFramePool m_packedFrames;
-  Array<uint8_t> m_picture;
-  Mutex m_pictureLock;
+  SpareSlots<Array<uint8_t>> m_pictures;
 };
 
 // Lossless coding has no quality to set: setQuality stays the base's refusal.

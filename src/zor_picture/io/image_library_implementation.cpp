@@ -3,9 +3,11 @@
 // allocation of the process. The frame decoders' JPEG reading lives here too: it sets one of the
 // decoder's kernels, which only this unit can reach.
 #include <cstddef>
+#include <cstring>
 
 #include "zor_common/containers/typed_buffer.h"
 #include "zor_common/memory/heap.h"
+#include "zor_picture/io/stb_block_cache.h"
 
 namespace zor_image_libraries {
 
@@ -13,13 +15,30 @@ namespace zor_image_libraries {
 inline void* allocate(size_t p_size) { return zor_tryMalloc(p_size == 0 ? 1 : p_size); }
 inline void* reallocate(void* p_block, size_t p_size) { return zor_tryRealloc(p_block, p_size == 0 ? 1 : p_size); }
 
+// The cache a frame decoder routes stb_image's blocks through on this thread, or null.
+thread_local zor::StbBlockCache* t_stbCache = nullptr;
+
 // The decoders' blocks start zeroed, and so do their grown parts. The JPEG decoder does not clear
 // its own state block: a Huffman or quantisation table that a file uses without defining it would
 // hold what an earlier decode left in that memory, so one decode's outcome (an assertion in the
 // Huffman decoder among them) would hang on the decodes before it, on any thread.
-inline void* allocateZeroed(size_t p_size) { return zor_tryMalloc0(p_size == 0 ? 1 : p_size); }
+inline void* allocateZeroed(size_t p_size) {
+  if (t_stbCache != nullptr) {
+    return t_stbCache->take(p_size == 0 ? 1 : p_size);
+  }
+  return zor_tryMalloc0(p_size == 0 ? 1 : p_size);
+}
 inline void* reallocateZeroed(void* p_block, size_t p_size) {
+  if (t_stbCache != nullptr && p_block != nullptr && !t_stbCache->forget(p_block)) {
+    // The caller's pixels are not the library's to resize: the request fails as exhaustion does.
+    return nullptr;
+  }
   return zor_tryRealloc0(p_block, p_size == 0 ? 1 : p_size);
+}
+inline void releaseStbBlock(void* p_block) {
+  if (t_stbCache == nullptr || !t_stbCache->giveBack(p_block)) {
+    zor_free(p_block);
+  }
 }
 
 // Where the QOI decoder's one block, its output, is to go on this thread while a caller decodes
@@ -43,7 +62,7 @@ inline void* allocateQoi(size_t p_size) {
 
 #define STBI_MALLOC(p_size) zor_image_libraries::allocateZeroed(p_size)
 #define STBI_REALLOC(p_block, p_size) zor_image_libraries::reallocateZeroed((p_block), (p_size))
-#define STBI_FREE(p_block) zor_free(p_block)
+#define STBI_FREE(p_block) zor_image_libraries::releaseStbBlock(p_block)
 #define STBIW_MALLOC(p_size) zor_image_libraries::allocate(p_size)
 #define STBIW_REALLOC(p_block, p_size) zor_image_libraries::reallocate((p_block), (p_size))
 #define STBIW_FREE(p_block) zor_free(p_block)
@@ -125,3 +144,79 @@ bool zor_encodeQoiInto(const void* p_pixels, const qoi_desc* p_description, unsi
   }
   return encoded != nullptr && *p_length > 0;
 }
+
+namespace zor {
+
+StbBlockCache::~StbBlockCache() {
+  for (uint32_t slot = 0; slot < SLOTS; ++slot) {
+    zor_free(m_blocks[slot]);
+  }
+}
+
+void* StbBlockCache::take(size_t p_size) {
+  if (m_target != nullptr && p_size == m_targetSize) {
+    void* block = m_target;
+    m_target = nullptr;
+    return block;
+  }
+  uint32_t empty = SLOTS;
+  for (uint32_t slot = 0; slot < SLOTS; ++slot) {
+    if (m_blocks[slot] == nullptr) {
+      empty = empty == SLOTS ? slot : empty;
+    } else if (!m_inUse[slot] && m_sizes[slot] == p_size) {
+      // The library counts on zeroed blocks: a table that a picture uses without defining it must
+      // read as it would from fresh memory, never as the last picture left it.
+      memset(m_blocks[slot], 0, p_size);
+      m_inUse[slot] = true;
+      return m_blocks[slot];
+    }
+  }
+  void* block = zor_tryMalloc0(p_size);
+  if (block != nullptr && empty != SLOTS) {
+    m_blocks[empty] = block;
+    m_sizes[empty] = p_size;
+    m_inUse[empty] = true;
+  }
+  return block;
+}
+
+bool StbBlockCache::giveBack(void* p_block) {
+  if (p_block == nullptr || p_block == m_givenTarget) {
+    return p_block != nullptr;
+  }
+  for (uint32_t slot = 0; slot < SLOTS; ++slot) {
+    if (m_blocks[slot] == p_block) {
+      m_inUse[slot] = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool StbBlockCache::forget(void* p_block) {
+  if (p_block == m_givenTarget) {
+    return false;
+  }
+  for (uint32_t slot = 0; slot < SLOTS; ++slot) {
+    if (m_blocks[slot] == p_block) {
+      m_blocks[slot] = nullptr;
+      m_sizes[slot] = 0;
+      m_inUse[slot] = false;
+      return true;
+    }
+  }
+  // Not the cache's: the library's own block, resized as usual.
+  return true;
+}
+
+void StbBlockCache::setTarget(unsigned char* p_block, size_t p_size) {
+  m_target = p_block;
+  m_targetSize = p_block != nullptr ? p_size : 0;
+  m_givenTarget = p_block;
+}
+
+StbBlockCacheScope::StbBlockCacheScope(StbBlockCache* p_cache) { zor_image_libraries::t_stbCache = p_cache; }
+
+StbBlockCacheScope::~StbBlockCacheScope() { zor_image_libraries::t_stbCache = nullptr; }
+
+}  // namespace zor

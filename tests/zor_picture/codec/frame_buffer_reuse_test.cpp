@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "zor_common/memory/heap_counts.h"
@@ -11,6 +12,8 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
+#include "zor_picture/codec/jpeg_frame_decoder.h"
+#include "zor_picture/codec/jpeg_frame_encoder.h"
 #include "zor_picture/codec/qoi_frame_decoder.h"
 #include "zor_picture/codec/qoi_frame_encoder.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
@@ -43,16 +46,19 @@ class FrameBufferReuse : public zor_core_test::InstalledApplicationData {
     InstalledApplicationData::TearDown();
   }
 
-  void makeQoiCodec(std::vector<CompressionTypeEnum> p_compressions) {
+  void makeQoiCodec(std::vector<CompressionTypeEnum> p_compressions) { makeCodec("qoi", p_compressions); }
+
+  void makeCodec(const char* p_name, std::vector<CompressionTypeEnum> p_compressions = {}) {
     zor::FrameCodecInfo info;
-    info.m_codecName = "qoi";
+    info.m_codecName = p_name;
     for (CompressionTypeEnum compression : p_compressions) {
       info.m_compressions.pushBack(compression, nullptr);
     }
-    m_encoder = dynamic_cast<IFrameEncoder*>(
-        zor_createObjectFromGUIDAndTypeName(ZOR_QOI_FRAME_ENCODER_CLASS_GUID, zor::String()));
-    m_decoder = dynamic_cast<IFrameDecoder*>(
-        zor_createObjectFromGUIDAndTypeName(ZOR_QOI_FRAME_DECODER_CLASS_GUID, zor::String()));
+    const bool qoi = std::string(p_name) == "qoi";
+    m_encoder = dynamic_cast<IFrameEncoder*>(zor_createObjectFromGUIDAndTypeName(
+        qoi ? ZOR_QOI_FRAME_ENCODER_CLASS_GUID : ZOR_JPEG_FRAME_ENCODER_CLASS_GUID, zor::String()));
+    m_decoder = dynamic_cast<IFrameDecoder*>(zor_createObjectFromGUIDAndTypeName(
+        qoi ? ZOR_QOI_FRAME_DECODER_CLASS_GUID : ZOR_JPEG_FRAME_DECODER_CLASS_GUID, zor::String()));
     ASSERT_NE(m_encoder, nullptr);
     ASSERT_NE(m_decoder, nullptr);
     ASSERT_TRUE(m_encoder->initialize(info));
@@ -98,6 +104,18 @@ class FrameBufferReuse : public zor_core_test::InstalledApplicationData {
     return packed;
   }
 
+  // The pixels a context that never decoded before gives for p_packed.
+  Bytes decodedAfresh(IPackedFrameData* p_packed) {
+    IFrameDecoderContext* fresh = m_decoder->createFrameDecoderContext();
+    IUnpackedFrameData* frame = fresh->decode(p_packed);
+    Bytes pixels = frame != nullptr ? pixelsIn(frame->getSystemMemory(FALSE, FALSE)) : Bytes();
+    if (frame != nullptr) {
+      frame->release();
+    }
+    fresh->release();
+    return pixels;
+  }
+
   static Bytes bytesOf(const IPackedFrameData* p_packed) {
     return Bytes(p_packed->getPackedData().getData(),
                  p_packed->getPackedData().getData() + p_packed->getPackedData().getSize());
@@ -125,14 +143,15 @@ class FrameBufferReuse : public zor_core_test::InstalledApplicationData {
   IFrameDecoderContext* m_decoderContext = nullptr;
 };
 
-TEST_F(FrameBufferReuse, AWarmQoiStreamDecodesWithoutTakingAnythingFromTheHeap) {
+TEST_F(FrameBufferReuse, AWarmStreamDecodesWithoutTakingAnythingFromTheHeap) {
   const struct {
     const char* m_name;
+    const char* m_codec;
     std::vector<CompressionTypeEnum> m_compressions;
-  } cases[] = {{"plain", {}}, {"lz4", {CompressionTypeEnum::LZ4}}};
+  } cases[] = {{"qoi", "qoi", {}}, {"qoi lz4", "qoi", {CompressionTypeEnum::LZ4}}, {"jpeg", "jpeg", {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
-    makeQoiCodec(c.m_compressions);
+    makeCodec(c.m_codec, c.m_compressions);
     IPackedFrameData* packed[2] = {encode(64, 48, 1), encode(64, 48, 2)};
     ASSERT_NE(packed[0], nullptr);
     ASSERT_NE(packed[1], nullptr);
@@ -148,10 +167,14 @@ TEST_F(FrameBufferReuse, AWarmQoiStreamDecodesWithoutTakingAnythingFromTheHeap) 
       frame->release();
     }
     EXPECT_EQ(zor_getThreadAllocationCount() - before, 0u);
-    // The reused picture carries the frame it was last given, not the one before.
+    // The reused picture carries the frame it was last given, not the one before, as a decoder that
+    // never decoded before gives it (for QOI, the very pixels encoded).
     IUnpackedFrameData* frame = m_decoderContext->decode(packed[1]);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), pixelsOf(64, 48, 2));
+    EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), decodedAfresh(packed[1]));
+    if (std::string(c.m_codec) == "qoi") {
+      EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), pixelsOf(64, 48, 2));
+    }
     frame->release();
     for (IPackedFrameData* p : packed) {
       p->release();
@@ -217,47 +240,53 @@ TEST_F(FrameBufferReuse, APackedFrameStillHeldKeepsItsBytes) {
 }
 
 TEST_F(FrameBufferReuse, APictureStillHeldIsNeverWrittenAndAFreedOneComesBack) {
-  makeQoiCodec({});
-  IPackedFrameData* first = encode(32, 16, 1);
-  IPackedFrameData* other = encode(32, 16, 2);
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(other, nullptr);
-  const Bytes firstPixels = pixelsOf(32, 16, 1);
-  // Held as a frame, then as its picture alone (the frame let go): both keep their pixels while
-  // the stream decodes more frames than the decoder keeps.
-  for (bool imageOnly : {false, true}) {
-    SCOPED_TRACE(imageOnly ? "picture held" : "frame held");
-    IUnpackedFrameData* held = m_decoderContext->decode(first);
-    ASSERT_NE(held, nullptr);
-    IImage* heldImage = held->getSystemMemory(TRUE, FALSE);
-    if (imageOnly) {
-      held->release();
-      held = nullptr;
+  for (const char* codec : {"qoi", "jpeg"}) {
+    SCOPED_TRACE(codec);
+    makeCodec(codec);
+    IPackedFrameData* first = encode(32, 16, 1);
+    IPackedFrameData* other = encode(32, 16, 2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(other, nullptr);
+    const Bytes firstPixels = decodedAfresh(first);
+    const Bytes otherPixels = decodedAfresh(other);
+    ASSERT_NE(firstPixels, otherPixels);
+    // Held as a frame, then as its picture alone (the frame let go): both keep their pixels while
+    // the stream decodes more frames than the decoder keeps.
+    for (bool imageOnly : {false, true}) {
+      SCOPED_TRACE(imageOnly ? "picture held" : "frame held");
+      IUnpackedFrameData* held = m_decoderContext->decode(first);
+      ASSERT_NE(held, nullptr);
+      IImage* heldImage = held->getSystemMemory(TRUE, FALSE);
+      if (imageOnly) {
+        held->release();
+        held = nullptr;
+      }
+      for (int i = 0; i < 10; ++i) {
+        IUnpackedFrameData* frame = m_decoderContext->decode(other);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_NE(frame->getSystemMemory(FALSE, FALSE), heldImage);
+        frame->release();
+      }
+      EXPECT_EQ(pixelsIn(heldImage), firstPixels);
+      if (held != nullptr) {
+        held->release();
+      }
+      heldImage->release();
     }
-    for (int i = 0; i < 10; ++i) {
-      IUnpackedFrameData* frame = m_decoderContext->decode(other);
-      ASSERT_NE(frame, nullptr);
-      EXPECT_NE(frame->getSystemMemory(FALSE, FALSE), heldImage);
-      frame->release();
-    }
-    EXPECT_EQ(pixelsIn(heldImage), firstPixels);
-    if (held != nullptr) {
-      held->release();
-    }
-    heldImage->release();
+    // Once let go, a picture serves the next frame of its stream.
+    IUnpackedFrameData* frame = m_decoderContext->decode(first);
+    ASSERT_NE(frame, nullptr);
+    const IImage* picture = frame->getSystemMemory(FALSE, FALSE);
+    frame->release();
+    frame = m_decoderContext->decode(other);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getSystemMemory(FALSE, FALSE), picture);
+    EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), otherPixels);
+    frame->release();
+    first->release();
+    other->release();
+    releaseCodec();
   }
-  // Once let go, a picture serves the next frame of its stream.
-  IUnpackedFrameData* frame = m_decoderContext->decode(first);
-  ASSERT_NE(frame, nullptr);
-  const IImage* picture = frame->getSystemMemory(FALSE, FALSE);
-  frame->release();
-  frame = m_decoderContext->decode(other);
-  ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(frame->getSystemMemory(FALSE, FALSE), picture);
-  EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), pixelsOf(32, 16, 2));
-  frame->release();
-  first->release();
-  other->release();
 }
 
 TEST_F(FrameBufferReuse, AFrameOfAnotherSizeGetsAPictureOfItsOwn) {
