@@ -28,6 +28,7 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/zor_threading/thread_pool.h"
 #include "zor_core/transport/data_message.h"
+#include "zor_picture/codec/packed_frame_pool.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
 #include "zor_picture/image/image.h"
 #include "zor_picture/picture_module.h"
@@ -85,6 +86,8 @@ std::vector<uint8_t> makeScreen(uint32_t p_variant) {
 struct Stream {
   zor_bench::FrameCodec* m_qoi = nullptr;
   std::vector<zor::DataMessage*> m_messages;
+  // The views of the received bytes, as the viewer's frame decode pipeline keeps them.
+  zor::PackedFramePool m_views;
 
   Stream() {
     if (!zor::pictureInitialize(installBenchApplicationData())) {
@@ -146,7 +149,7 @@ struct Released {
 
 void decodeBenchFrame(BenchFrame* p_frame, void*) {
   const zor::FrameSlice slice{stream().m_qoi->m_decoderContext, p_frame->m_message, uint64_t(p_frame->m_index), 0,
-                              WIDTH, HEIGHT, 0, nullptr, 0};
+                              WIDTH, HEIGHT, 0, nullptr, 0, &stream().m_views};
   p_frame->m_frame = zor::zor_decodeFrameSlice(slice);
 }
 

@@ -4,6 +4,8 @@
 
 #include "zor_common/application/version.h"
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
+#include "zor_common/picture/i_unpacked_frame_data.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
@@ -82,6 +84,24 @@ IUnpackedFrameData* TurboJpegFrameDecoderContext::decode(IPackedFrameData* p_pac
                                                                    static_cast<uint64_t>(height))) {
     ZOR_LOG_WARN("Unable to decode jpeg data. Picture size:%dx%d is beyond the decoders' limit", width, height);
     return nullptr;
+  }
+  if (!(codecInfo->m_packedBlocks && p_packed->getDiffmap(FALSE) != nullptr) &&
+      static_cast<uint32_t>(width) == p_packed->getWidth() && static_cast<uint32_t>(height) == p_packed->getHeight()) {
+    RefPtr<IUnpackedFrameData> frame = RefPtr<IUnpackedFrameData>::adopt(getLevel().m_frames.acquire(
+        static_cast<uint32_t>(width), static_cast<uint32_t>(height), PixelFormatEnum::RGBA_32));
+    if (frame == nullptr) {
+      ZOR_LOG_WARN("Unable to decode jpeg data. No memory for a %dx%d frame", width, height);
+      return nullptr;
+    }
+    IImage* target = frame->getSystemMemory(FALSE, FALSE);
+    if (tjDecompress2(decompressor.get(), bytes.getData(), static_cast<unsigned long>(bytes.getSize()),
+                      static_cast<unsigned char*>(target->getData()), width, static_cast<int>(target->getPitch()),
+                      height, TJPF_RGBA, TJFLAG_FASTUPSAMPLE | TJFLAG_FASTDCT) != 0) {
+      ZOR_LOG_WARN("Unable to decode jpeg data. The picture cannot be decompressed:%s", decompressor.error());
+      return nullptr;
+    }
+    frame->getUnpackedFrameDataReserved()->setDiffmap(p_packed->getDiffmap(FALSE));
+    return frame.detach();
   }
   IImage* image = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
   if (image == nullptr) {

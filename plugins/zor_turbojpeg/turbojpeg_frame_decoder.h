@@ -19,6 +19,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_picture/codec/decoded_frame_pool.h"
 #include "zor_picture/codec/frame_codec_classes.h"
 
 namespace zor {
@@ -28,17 +29,24 @@ namespace zor {
 struct TurboJpegFrameDecoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("TurboJpegFrameDecoderContext", ZOR_TURBOJPEG_FRAME_DECODER_CONTEXT_CLASS_GUID)
 
-  void release_This() { m_decoder.reset(); }
+  void release_This() {
+    m_decoder.reset();
+    m_frames.clear();
+  }
 
   RefPtr<IFrameDecoder> m_decoder;
+  // The frames whole pictures are decompressed into, kept for the stream's next frames; this
+  // context's alone, as the agreed parameters are.
+  DecodedFramePool m_frames;
 };
 
 class TurboJpegFrameDecoderContext
     : public FrameDecoderContextT<
           WrapperLevelT<TurboJpegFrameDecoderContext, WFrameDecoderContext, TurboJpegFrameDecoderContextLevel>> {
  public:
-  // A new RGBA_32 frame of the packed frame's size; null, with one WARN, when the bytes are not a
-  // JPEG picture that the encoder could have written for that frame.
+  // An RGBA_32 frame of the packed frame's size (a whole picture lands in one of the stream's
+  // pooled frames); null, with one WARN, when the bytes are not a JPEG picture that the encoder
+  // could have written for that frame.
   IUnpackedFrameData* decode(IPackedFrameData* p_packed) override;
 };
 

@@ -217,6 +217,57 @@ TEST_F(TurboJpegCodec, FramesAreTheLibrarysBytesAndPixels) {
   image->release();
 }
 
+// A stream's pictures are decompressed into frames the context keeps: a picture still held is never
+// written, and one let go serves the next frame.
+TEST_F(TurboJpegCodec, APictureStillHeldIsNeverWrittenAndAFreedOneComesBack) {
+  makeCodec(ENCODER_GUID, DECODER_GUID, info(false));
+  Bytes pixels[2] = {screenPixels(64, 32), screenPixels(64, 32)};
+  for (uint8_t& value : pixels[1]) {
+    value = static_cast<uint8_t>(255 - value);
+  }
+  IPackedFrameData* packed[2] = {};
+  Bytes decodedAlone[2];
+  for (int i = 0; i < 2; ++i) {
+    zor::Image* image = makeImage(64, 32, pixels[i]);
+    IUnpackedFrameData* frame = makeFrame(image);
+    packed[i] = m_encoderContext->encode(frame);
+    frame->release();
+    image->release();
+    ASSERT_NE(packed[i], nullptr);
+    IFrameDecoderContext* fresh = m_decoder->createFrameDecoderContext();
+    IUnpackedFrameData* decoded = fresh->decode(packed[i]);
+    ASSERT_NE(decoded, nullptr);
+    const IImage* picture = decoded->getSystemMemory(FALSE, FALSE);
+    decodedAlone[i] = Bytes(picture->getData(), picture->getData() + picture->getSize());
+    decoded->release();
+    fresh->release();
+  }
+  ASSERT_NE(decodedAlone[0], decodedAlone[1]);
+  IUnpackedFrameData* held = m_decoderContext->decode(packed[0]);
+  ASSERT_NE(held, nullptr);
+  IImage* heldImage = held->getSystemMemory(TRUE, FALSE);
+  held->release();
+  for (int i = 0; i < 8; ++i) {
+    IUnpackedFrameData* decoded = m_decoderContext->decode(packed[1]);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_NE(decoded->getSystemMemory(FALSE, FALSE), heldImage);
+    decoded->release();
+  }
+  EXPECT_EQ(Bytes(heldImage->getData(), heldImage->getData() + heldImage->getSize()), decodedAlone[0]);
+  heldImage->release();
+  IUnpackedFrameData* decoded = m_decoderContext->decode(packed[1]);
+  ASSERT_NE(decoded, nullptr);
+  const IImage* picture = decoded->getSystemMemory(FALSE, FALSE);
+  decoded->release();
+  decoded = m_decoderContext->decode(packed[0]);
+  ASSERT_NE(decoded, nullptr);
+  EXPECT_EQ(decoded->getSystemMemory(FALSE, FALSE), picture);
+  EXPECT_EQ(Bytes(picture->getData(), picture->getData() + picture->getSize()), decodedAlone[0]);
+  decoded->release();
+  packed[0]->release();
+  packed[1]->release();
+}
+
 // With packed blocks, three changed blocks come back in place and the rest of the frame is blank;
 // a map without changes sends one cleared block; either way the packed frame states the whole size.
 TEST_F(TurboJpegCodec, PackedBlocksComeBackInPlace) {

@@ -3,11 +3,16 @@
 #include <cstring>
 #include <new>
 
+#include "zor_common/memory/heap_counts.h"
+
 #ifdef ZOR_HEAP_EXACT_SIZE
 #include <sanitizer/asan_interface.h>
 #endif
 
 namespace {
+
+// Per thread, so counting costs no shared cache line.
+thread_local uint64_t t_allocations = 0;
 
 #ifdef ZOR_HEAP_EXACT_SIZE
 // The rest of the header is slack that no caller may touch.
@@ -76,6 +81,7 @@ void* reallocate(void* p_block, size_t p_size, bool p_zeroGrowth) {
   if (!blockSize(p_size, stored)) {
     return nullptr;
   }
+  ++t_allocations;
   void* raw = header(p_block);
   uint64_t oldSize = readSize(raw);
   unpoisonHeader(raw);
@@ -100,6 +106,7 @@ void* zor_tryMalloc(size_t p_size) {
   if (p_size == 0 || !blockSize(p_size, stored)) {
     return nullptr;
   }
+  ++t_allocations;
   return finishBlock(malloc(stored + ZOR_HEAP_HEADER_SIZE), stored);
 }
 
@@ -108,12 +115,15 @@ void* zor_tryMalloc0(size_t p_size) {
   if (p_size == 0 || !blockSize(p_size, stored)) {
     return nullptr;
   }
+  ++t_allocations;
   return finishBlock(calloc(1, stored + ZOR_HEAP_HEADER_SIZE), stored);
 }
 
 void* zor_tryRealloc(void* p_block, size_t p_size) { return reallocate(p_block, p_size, false); }
 
 void* zor_tryRealloc0(void* p_block, size_t p_size) { return reallocate(p_block, p_size, true); }
+
+uint64_t zor_getThreadAllocationCount() { return t_allocations; }
 
 uint64_t zor_getBlockSize(const void* p_block) { return readSize(header(p_block)); }
 

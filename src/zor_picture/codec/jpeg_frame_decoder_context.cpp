@@ -1,11 +1,48 @@
 #include "zor_picture/codec/jpeg_frame_decoder_context.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
+#include "zor_common/picture/i_image.h"
 #include "zor_common/text/string.h"
 #include "zor_picture/codec/image_frame_codec_steps.h"
 #include "zor_picture/io/image_loaders.h"
+#include "zor_picture/io/jpeg_decode_into.h"
 
 namespace zor {
+
+namespace {
+
+// The decoding library writes a fourth byte after each pixel of its 3-channel rows, so its output
+// block holds one byte past the last row (the library's own block asks for it too).
+constexpr uint32_t JPEG_OUTPUT_SLACK_BYTES = 1;
+
+// A frame of the stream's pool for a whole picture of the packed frame's size; packed blocks and
+// pictures of another size are left to the loader's own image, which the finishing step checks.
+struct PooledPicture {
+  DecodedFramePool* m_frames;
+  const IPackedFrameData* m_packed;
+  bool_t m_packedBlocks;
+  RefPtr<IUnpackedFrameData> m_frame;
+
+  static unsigned char* pixelsFor(void* p_context, uint32_t p_width, uint32_t p_height, int p_channels) {
+    PooledPicture& picture = *static_cast<PooledPicture*>(p_context);
+    if ((picture.m_packedBlocks && picture.m_packed->getDiffmap(FALSE) != nullptr) ||
+        p_width != picture.m_packed->getWidth() || p_height != picture.m_packed->getHeight() ||
+        (p_channels != 1 && p_channels != 3)) {
+      return nullptr;
+    }
+    picture.m_frame = RefPtr<IUnpackedFrameData>::adopt(picture.m_frames->acquire(
+        p_width, p_height, p_channels == 3 ? PixelFormatEnum::RGB_24 : PixelFormatEnum::LUMINANCE_8,
+        JPEG_OUTPUT_SLACK_BYTES));
+    IImage* image = picture.m_frame != nullptr ? picture.m_frame->getSystemMemory(FALSE, FALSE) : nullptr;
+    if (image == nullptr || image->getPitch() != uint64_t{p_width} * static_cast<uint64_t>(p_channels)) {
+      return nullptr;
+    }
+    return image->getData();
+  }
+};
+
+}  // namespace
 
 IUnpackedFrameData* JpegFrameDecoderContext::decode(IPackedFrameData* p_packed) {
   if (p_packed == nullptr) {
@@ -19,7 +56,20 @@ IUnpackedFrameData* JpegFrameDecoderContext::decode(IPackedFrameData* p_packed) 
   if (!zor_isEncodedPictureWithinFrame(p_packed, *codecInfo, bytes, "jpeg")) {
     return nullptr;
   }
-  return zor_finishFrameDecode(stbLoadJpegFrameFromData(bytes), p_packed, *codecInfo, "jpeg");
+  JpegFrameDecoderContextLevel& level = getLevel();
+  StbBlockCache* blocks = level.m_blocks.take();
+  if (blocks == nullptr) {
+    return zor_finishFrameDecode(stbLoadJpegFrameFromData(bytes), p_packed, *codecInfo, "jpeg");
+  }
+  PooledPicture picture{&level.m_frames, p_packed, codecInfo->m_packedBlocks, RefPtr<IUnpackedFrameData>()};
+  IObject* image = nullptr;
+  const bool_t decoded = stbDecodeJpegFrameInto(bytes, *blocks, {&PooledPicture::pixelsFor, &picture}, image);
+  level.m_blocks.give(blocks);
+  if (!decoded || image != nullptr) {
+    return zor_finishFrameDecode(image, p_packed, *codecInfo, "jpeg");
+  }
+  picture.m_frame->getUnpackedFrameDataReserved()->setDiffmap(p_packed->getDiffmap(FALSE));
+  return picture.m_frame.detach();
 }
 
 }  // namespace zor

@@ -8,7 +8,10 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_picture/codec/decoded_frame_pool.h"
 #include "zor_picture/codec/frame_codec_classes.h"
+#include "zor_picture/codec/spare_slots.h"
+#include "zor_picture/io/stb_block_cache.h"
 #include "zor_picture/codec/frame_decoder_context.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
@@ -17,9 +20,16 @@ namespace zor {
 struct JpegFrameDecoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("JpegFrameDecoderContext", ZOR_JPEG_FRAME_DECODER_CONTEXT_CLASS_GUID)
 
-  void release_This() { m_decoder.reset(); }
+  void release_This() {
+    m_decoder.reset();
+    m_frames.clear();
+  }
 
   RefPtr<IFrameDecoder> m_decoder;
+  // The frames whole pictures are decoded into, and the decoding library's blocks, kept for the
+  // stream's next frames. Both belong to this context alone: a copy or clone starts without them.
+  DecodedFramePool m_frames;
+  SpareSlots<StbBlockCache> m_blocks;
 };
 
 class JpegFrameDecoderContext

@@ -29,8 +29,10 @@ IPackedFrameData* JpegFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
   if (source == nullptr) {
     return nullptr;
   }
-  RefPtr<IPackedFrameData> compressedFrame = RefPtr<IPackedFrameData>::adopt(
-      zor_createPackedFrameFor(p_frame->getSystemMemory(FALSE, TRUE), "compressedFrame != NULL"));
+  RefPtr<IPackedFrameData> compressedFrame = RefPtr<IPackedFrameData>::adopt(level.m_packedFrames.acquire());
+  const IImage* frameImage = p_frame->getSystemMemory(FALSE, TRUE);
+  compressedFrame->getPackedFrameDataReserved()->setWidth(frameImage->getWidth());
+  compressedFrame->getPackedFrameDataReserved()->setHeight(frameImage->getHeight());
   if (level.m_formatInfo == nullptr) {
     level.m_formatInfo =
         RefPtr<IJpegFormatInfo>::adopt(zor_createObjectAs<IJpegFormatInfo>(ZOR_JPEG_FORMAT_INFO_CLASS_GUID));

@@ -15,6 +15,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_picture/codec/frame_codec_classes.h"
 #include "zor_picture/codec/frame_encoder_context.h"
+#include "zor_picture/codec/packed_frame_pool.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
 namespace zor {
@@ -27,6 +28,7 @@ struct JpegFrameEncoderContextLevel : StatelessLevelSteps {
     m_encoder.reset();
     m_formatInfo.reset();
     m_writer = nullptr;
+    m_packedFrames.clear();
   }
 
   uint8_t m_quality = 60;
@@ -34,6 +36,9 @@ struct JpegFrameEncoderContextLevel : StatelessLevelSteps {
   // Null until a frame found them; looked up again while they cannot be had.
   RefPtr<IJpegFormatInfo> m_formatInfo;
   exportToData_FUNC m_writer = nullptr;
+  // The packed frames handed out, back with their byte buffers once the display channel has sent
+  // their bytes and let them go; this context's alone.
+  PackedFramePool m_packedFrames;
 };
 
 class JpegFrameEncoderContext

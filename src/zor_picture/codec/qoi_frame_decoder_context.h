@@ -1,15 +1,19 @@
 // QoiFrameDecoderContext, the per-stream part of the built-in QOI decoder: it unpacks a packed
 // frame's bytes when LZ4 or zip was agreed and reads the QOI picture back into an image of the
-// frame's size, drawing packed changed blocks in place when they were agreed. Other modules see it
+// frame's size, drawing packed changed blocks in place when they were agreed. Whole pictures are
+// read into the stream's pooled frames. Other modules see it
 // as IFrameDecoderContext.
 #pragma once
 
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_picture/codec/decoded_frame_pool.h"
 #include "zor_picture/codec/frame_codec_classes.h"
+#include "zor_picture/codec/spare_slots.h"
 #include "zor_picture/codec/frame_decoder_context.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
@@ -18,9 +22,17 @@ namespace zor {
 struct QoiFrameDecoderContextLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("QoiFrameDecoderContext", ZOR_QOI_FRAME_DECODER_CONTEXT_CLASS_GUID)
 
-  void release_This() { m_decoder.reset(); }
+  void release_This() {
+    m_decoder.reset();
+    m_frames.clear();
+  }
 
   RefPtr<IFrameDecoder> m_decoder;
+  // The frames whole pictures are decoded into, and the bytes unpacked from LZ4 or zip before the
+  // picture is read, both kept for the stream's next frames. Both belong to this context alone: a
+  // copy or clone starts without them.
+  DecodedFramePool m_frames;
+  SpareSlots<Array<unsigned char>> m_unpacked;
 };
 
 class QoiFrameDecoderContext

@@ -16,18 +16,21 @@
 #include "zor_picture/codec/image_frame_codec_steps.h"
 #include "zor_picture/codec/qoi_frame_encoder.h"
 #include "zor_picture/image/image.h"
+#include "zor_picture/io/qoi_encode_into.h"
 #include "zor_picture/io/qoi_pixel_rows.h"
 
 namespace zor {
 
 namespace {
 
-// Replaces p_bytes with their packed form; false when nothing could be packed. The picture's
-// bytes move aside rather than being copied: a frame needs no second block of their size.
-bool_t packBytes(const char* p_packing, Array<uint8_t>& p_bytes) {
-  Array<unsigned char> original;
-  original.swap(p_bytes);
-  return zor_compressData(String(p_packing), original.getData(), original.getSize(), p_bytes, TRUE) != 0;
+// Packs the p_size QOI bytes at p_picture into p_bytes; false when nothing could be packed.
+bool_t packBytes(const char* p_packing, const Array<uint8_t>& p_picture, Array<uint8_t>& p_bytes) {
+  return zor_compressData(String(p_packing), p_picture.getData(), p_picture.getSize(), p_bytes, TRUE) != 0;
+}
+
+// An array that keeps its buffer from one frame to the next.
+void growOnly(Array<uint8_t>& p_bytes) {
+  (void)p_bytes.setAllocationModel(Array<uint8_t>::ALLOC_CONDITION_GROW_ONLY, Array<uint8_t>::ALLOC_STEP_DOUBLE);
 }
 
 // The context's RGBA frame for p_image's size, made or remade when the size changed; null when
@@ -75,14 +78,14 @@ bool_t exportQoi(QoiFrameEncoderContextLevel& p_level, IImage* p_source, Array<u
     bool_t exported = FALSE;
     if (rgba != nullptr) {
       zor_swapBgraRowsToRgba(p_source, rgba->getData());
-      exported = zor_exportToData(ZOR_IMAGE_CLASS_GUID, rgba, p_bytes, String("qoi"), nullptr);
+      exported = qoiEncodeImageInto(rgba, p_bytes);
     }
     p_level.m_rgbaFrameLock.unlock();
     if (rgba != nullptr) {
       return exported;
     }
   }
-  return zor_exportToData(ZOR_IMAGE_CLASS_GUID, p_source, p_bytes, String("qoi"), nullptr);
+  return qoiEncodeImageInto(p_source, p_bytes);
 }
 
 }  // namespace
@@ -108,25 +111,44 @@ IPackedFrameData* QoiFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
   if (source == nullptr) {
     return nullptr;
   }
-  RefPtr<IPackedFrameData> encodedFrame = RefPtr<IPackedFrameData>::adopt(
-      zor_createPackedFrameFor(p_frame->getSystemMemory(FALSE, TRUE), "encodedFrame != NULL"));
+  QoiFrameEncoderContextLevel& level = getLevel();
+  RefPtr<IPackedFrameData> encodedFrame = RefPtr<IPackedFrameData>::adopt(level.m_packedFrames.acquire());
+  const IImage* frameImage = p_frame->getSystemMemory(FALSE, TRUE);
   PackedFrameDataReserved* reserved = encodedFrame->getPackedFrameDataReserved();
+  reserved->setWidth(frameImage->getWidth());
+  reserved->setHeight(frameImage->getHeight());
   Array<uint8_t>& bytes = *reserved->getMutablePackedData();
-  const bool_t exported = exportQoi(getLevel(), source, bytes);
+  const char* packing = zor_getQoiPackingName(*codecInfo);
+  if (packing == nullptr) {
+    const bool_t exported = exportQoi(level, source, bytes);
+    packedBlocksHeld.reset();
+    if (!exported) {
+      ZOR_LOG_WARN("Unable to encode qoi data. The picture cannot be written");
+      return nullptr;
+    }
+    return encodedFrame.detach();
+  }
+  Array<uint8_t> ownPicture;
+  Array<uint8_t>* spare = level.m_pictures.take();
+  Array<uint8_t>& picture = spare != nullptr ? *spare : ownPicture;
+  growOnly(picture);
+  const bool_t exported = exportQoi(level, source, picture);
   packedBlocksHeld.reset();
+  bool_t packed = FALSE;
+  const uint32_t originalSize = static_cast<uint32_t>(picture.getSize());
+  if (exported) {
+    packed = packBytes(packing, picture, bytes);
+  }
+  level.m_pictures.give(spare);
   if (!exported) {
     ZOR_LOG_WARN("Unable to encode qoi data. The picture cannot be written");
     return nullptr;
   }
-  const char* packing = zor_getQoiPackingName(*codecInfo);
-  if (packing != nullptr) {
-    const uint32_t originalSize = static_cast<uint32_t>(bytes.getSize());
-    if (!packBytes(packing, bytes)) {
-      ZOR_LOG_WARN("Unable to encode qoi data. The %u picture bytes cannot be packed with %s", originalSize, packing);
-      return nullptr;
-    }
-    reserved->setUncompressedSize(originalSize);
+  if (!packed) {
+    ZOR_LOG_WARN("Unable to encode qoi data. The %u picture bytes cannot be packed with %s", originalSize, packing);
+    return nullptr;
   }
+  reserved->setUncompressedSize(originalSize);
   return encodedFrame.detach();
 }
 

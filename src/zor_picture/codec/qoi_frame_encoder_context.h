@@ -7,6 +7,7 @@
 
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/zor_threading/mutex.h"
@@ -14,6 +15,8 @@
 #include "zor_core/object/object_level.h"
 #include "zor_picture/codec/frame_codec_classes.h"
 #include "zor_picture/codec/frame_encoder_context.h"
+#include "zor_picture/codec/packed_frame_pool.h"
+#include "zor_picture/codec/spare_slots.h"
 #include "zor_picture/frame/picture_level_reserved.h"
 
 namespace zor {
@@ -24,6 +27,7 @@ struct QoiFrameEncoderContextLevel : StatelessLevelSteps {
   void release_This() {
     m_encoder.reset();
     releaseRgbaFrame();
+    m_packedFrames.clear();
   }
   void releaseRgbaFrame();
 
@@ -35,6 +39,11 @@ struct QoiFrameEncoderContextLevel : StatelessLevelSteps {
   // Held while a frame uses m_rgbaFrame; an encode that finds it taken writes through the
   // saver's own copy instead.
   Mutex m_rgbaFrameLock;
+  // The packed frames handed out, back once the display channel has sent their bytes and let
+  // them go, with their byte buffers; and the QOI bytes a packed frame is packed from. Both belong
+  // to this context alone, as m_rgbaFrame does.
+  PackedFramePool m_packedFrames;
+  SpareSlots<Array<uint8_t>> m_pictures;
 };
 
 // Lossless coding has no quality to set: setQuality stays the base's refusal.

@@ -14,6 +14,7 @@
 #include "zor_picture/io/image_bytes_checks.h"
 #include "zor_picture/io/image_libraries.h"
 #include "zor_picture/io/image_loaders.h"
+#include "zor_picture/io/qoi_decode_into.h"
 
 namespace zor {
 
@@ -143,6 +144,29 @@ IObject* decodeQoi(const QoiSource& p_source, const unsigned char* p_bytes, size
 }
 
 }  // namespace
+
+bool_t qoiReadCheckedHeader(const Array<unsigned char>& p_data, uint32_t& p_width, uint32_t& p_height,
+                            int& p_channels) {
+  const QoiSource source;
+  QoiHeader header;
+  if (!readQoiHeader(source, p_data.getData(), p_data.getSize(), header) ||
+      !holdsQoiPicture(source, p_data.getData(), p_data.getSize(), header)) {
+    return FALSE;
+  }
+  p_width = header.m_width;
+  p_height = header.m_height;
+  p_channels = header.m_channels;
+  return TRUE;
+}
+
+bool_t qoiDecodeInto(const Array<unsigned char>& p_data, unsigned char* p_pixels, uint64_t p_size) {
+  if (!zor_decodeQoiInto(p_data.getData(), static_cast<int>(p_data.getSize()), 0, p_pixels,
+                         static_cast<size_t>(p_size))) {
+    QoiSource().logFailure();
+    return FALSE;
+  }
+  return TRUE;
+}
 
 IObject* qoiLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_data, const String& p_format,
                               IDataFormatInfo*) {

@@ -8,11 +8,13 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/allocator.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/containers/try_size_array.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_picture/io/image_libraries.h"
 #include "zor_picture/io/image_savers.h"
+#include "zor_picture/io/qoi_encode_into.h"
 #include "zor_picture/io/qoi_pixel_rows.h"
 #include "zor_picture/io/saver_copy.h"
 
@@ -144,6 +146,26 @@ qoi_desc describe(const QoiSource& p_source) {
 }
 
 }  // namespace
+
+bool_t qoiEncodeImageInto(IObject* p_image, Array<unsigned char>& p_data) {
+  QoiSource source;
+  if (!prepareQoiSource(p_image, String("qoi"), nullptr, source)) {
+    (void)p_data.resize(0);
+    return FALSE;
+  }
+  const qoi_desc description = describe(source);
+  const unsigned long long bound = zor_getQoiEncodeBound(description.width, description.height, description.channels);
+  int length = 0;
+  // The bound is a frame's size again: a frame without memory for it fails alone.
+  if (source.m_pixels == nullptr || bound > SIZE_MAX || !zor_trySizeArray(p_data, static_cast<size_t>(bound)) ||
+      !zor_encodeQoiInto(source.m_pixels, &description, p_data.getData(), p_data.getSize(), &length)) {
+    (void)p_data.resize(0);
+    ZOR_LOG_WARN("Unable to save image to data in qoi format");
+    return FALSE;
+  }
+  (void)p_data.resize(static_cast<size_t>(length));
+  return TRUE;
+}
 
 bool_t qoiSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const String& p_format,
                           const IDataFormatInfo*) {

@@ -12,6 +12,7 @@
 #include "zor_picture/io/image_bytes_checks.h"
 #include "zor_picture/io/image_libraries.h"
 #include "zor_picture/io/image_loaders.h"
+#include "zor_picture/io/jpeg_decode_into.h"
 
 namespace zor {
 
@@ -60,8 +61,18 @@ typedef unsigned char* (*PictureDecode)(const unsigned char* p_bytes, int p_leng
 
 // The guarded decode shared by bytes and files: every check runs before the library sees the bytes,
 // then p_decode makes the pixels. p_format is null for a file, whose name declares no format.
+// Where a frame decoder wants the picture: its pixels (set once the decoder wrote them there) and
+// the cache the library's blocks go through.
+struct DecodeInto {
+  StbBlockCache* m_cache;
+  const JpegFrameTarget* m_target;
+  bool_t m_written = FALSE;
+};
+
 IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String* p_format,
-                       const LoadSource& p_source, PictureDecode p_decode = stbi_load_from_memory) {
+                       const LoadSource& p_source, PictureDecode p_decode = stbi_load_from_memory,
+                       DecodeInto* p_into = nullptr) {
+  const StbBlockCacheScope blocks(p_into != nullptr ? p_into->m_cache : nullptr);
   const unsigned char* bytes = p_bytes;
   size_t size = p_size;
   const char* prefix = p_source.m_prefix.getData();
@@ -130,7 +141,20 @@ IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String
                  paletteEntries);
     return nullptr;
   }
+  unsigned char* target = nullptr;
+  if (p_into != nullptr && channels >= 1 && channels <= 4) {
+    target = p_into->m_target->m_pixelsFor(p_into->m_target->m_context, static_cast<uint32_t>(width),
+                                           static_cast<uint32_t>(height), channels);
+    // The library's output block has one byte past the pixels, which its 3-channel rows write; the
+    // target's pixels have it too (JpegFrameTarget).
+    p_into->m_cache->setTarget(target, static_cast<size_t>(width) * static_cast<size_t>(height) *
+                                               static_cast<size_t>(channels) +
+                                           1);
+  }
   unsigned char* pixels = p_decode(bytes, length, &width, &height, &channels, 0);
+  if (p_into != nullptr) {
+    p_into->m_cache->setTarget(nullptr, 0);
+  }
   if (pixels == nullptr) {
     ZOR_LOG_WARN("Unable to load image %s with error:%s", prefix, stbi_failure_reason());
     return nullptr;
@@ -138,6 +162,10 @@ IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String
   if (channels < 1 || channels > 4) {
     ZOR_LOG_WARN("Unable to load unsupported number of channels:%d %s", channels, p_source.m_origin.getData());
     stbi_image_free(pixels);
+    return nullptr;
+  }
+  if (target != nullptr && pixels == target) {
+    p_into->m_written = TRUE;
     return nullptr;
   }
   IObject* image =
@@ -188,6 +216,17 @@ IObject* stbLoadJpegFrameFromData(const Array<unsigned char>& p_data) {
   String::newFormatted(source.m_prefix, "(format:%s) from data", format.getData());
   source.m_origin = String("from data");
   return decodeGuarded(p_data.getData(), p_data.getSize(), &format, source, zor_loadJpegReplicatingChroma);
+}
+
+bool_t stbDecodeJpegFrameInto(const Array<unsigned char>& p_data, StbBlockCache& p_cache,
+                              const JpegFrameTarget& p_target, IObject*& p_image) {
+  const String format("jpg");
+  LoadSource source;
+  String::newFormatted(source.m_prefix, "(format:%s) from data", format.getData());
+  source.m_origin = String("from data");
+  DecodeInto into{&p_cache, &p_target};
+  p_image = decodeGuarded(p_data.getData(), p_data.getSize(), &format, source, zor_loadJpegReplicatingChroma, &into);
+  return into.m_written || p_image != nullptr;
 }
 
 // A file passes the same checks as bytes from a peer: the decoder's faults do not care where the

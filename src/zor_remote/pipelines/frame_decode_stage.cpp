@@ -29,7 +29,8 @@ FrameDecodeRecord::FrameDecodeRecord(IClientToServerRemoteConnection* p_connecti
       m_height(p_slice.m_height),
       m_videoFrameID(p_slice.m_videoFrameID),
       m_diffmap(RefPtr<IDiffmap>::share(p_slice.m_diffmap)),
-      m_uncompressedSize(p_slice.m_uncompressedSize) {
+      m_uncompressedSize(p_slice.m_uncompressedSize),
+      m_views(p_slice.m_views) {
   ZOR_ASSERT(p_connection != NULL);
   ZOR_ASSERT(p_slice.m_frameDecoderContext != NULL);
   ZOR_ASSERT(p_slice.m_message != NULL);
@@ -72,8 +73,9 @@ bool_t isFrameShapeAllowed(const FrameSlice& p_slice) {
 
 IUnpackedFrameData* decodePackedFrame(const FrameSlice& p_slice) {
   DataMessage* message = p_slice.m_message;
-  RefPtr<IPackedFrameData> packedFrame =
-      RefPtr<IPackedFrameData>::adopt(zor_createObjectAs<IPackedFrameData>(ZOR_PACKED_FRAME_DATA_CLASS_GUID));
+  RefPtr<IPackedFrameData> packedFrame = RefPtr<IPackedFrameData>::adopt(
+      p_slice.m_views != nullptr ? p_slice.m_views->acquire()
+                                 : zor_createObjectAs<IPackedFrameData>(ZOR_PACKED_FRAME_DATA_CLASS_GUID));
   ZOR_ASSERT(packedFrame != NULL);
   PackedFrameDataReserved* reserved = packedFrame->getPackedFrameDataReserved();
   // The packed frame reads the bytes where they arrived.
@@ -87,8 +89,9 @@ IUnpackedFrameData* decodePackedFrame(const FrameSlice& p_slice) {
   if (frame == nullptr) {
     ZOR_LOG_WARN("Unable to decode frame data");
   }
-  // The bytes stay the message's.
+  // The bytes stay the message's, and the map the record's.
   reserved->getMutablePackedData()->bindFixedSizeData(nullptr, 0);
+  reserved->setDiffmap(nullptr);
   return frame;
 }
 
@@ -129,7 +132,8 @@ void zor_decodeFrameRecord(FrameDecodeRecord* p_record, void*) {
   const int64_t start = zor_getCurrentTime();
   const FrameSlice slice{p_record->m_context.get(), p_record->m_message.get(), p_record->m_frameID,
                          p_record->m_slice,         p_record->m_width,         p_record->m_height,
-                         p_record->m_videoFrameID,  p_record->m_diffmap.get(), p_record->m_uncompressedSize};
+                         p_record->m_videoFrameID,  p_record->m_diffmap.get(), p_record->m_uncompressedSize,
+                         p_record->m_views};
   p_record->m_result = RefPtr<IUnpackedFrameData>::adopt(zor_decodeFrameSlice(slice));
   p_record->m_workTime = zor_getCurrentTime() - start;
   if (p_record->m_result != nullptr) {
@@ -183,8 +187,8 @@ bool_t zor_requestFrameDecode(FrameDecodePipeline& p_pipeline, IClientToServerRe
                               uint32_t p_uncompressedSize) {
   ZOR_ASSERT(p_connection != NULL);
   const FrameSliceAddress address{p_screenIndex, p_layer, p_frameStreamID, p_frameID, p_slice, p_ackRequested};
-  const FrameSlice slice{p_decoderContext, p_message, p_frameID,          p_slice,
-                         p_width,          p_height,  p_videoFrameID, p_diffmap, p_uncompressedSize};
+  const FrameSlice slice{p_decoderContext, p_message, p_frameID, p_slice,           p_width,
+                         p_height,         p_videoFrameID, p_diffmap, p_uncompressedSize, &p_pipeline.getViews()};
   return p_pipeline.requestSlice({{p_decoderContext, "Cannot decompress frame data with NULL frame decoder context"},
                                   {p_message, "Cannot request frame decode from NULL data message"},
                                   {p_pool, "Cannot decompress frame data with NULL decoder thread pool"}},

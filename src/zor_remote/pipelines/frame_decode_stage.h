@@ -12,6 +12,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/picture/frame_layer_type.h"
 #include "zor_common/zor_threading/thread_pool.h"
+#include "zor_picture/codec/packed_frame_pool.h"
 #include "zor_remote/pipelines/frame_stage.h"
 
 namespace zor {
@@ -34,6 +35,8 @@ struct FrameSlice {
   // May be null.
   IDiffmap* m_diffmap;
   uint32_t m_uncompressedSize;
+  // Where the view of the bytes the decoder reads comes from; null: a view of its own.
+  PackedFramePool* m_views;
 };
 
 // One received slice to decode, from the data message it came in; the decode step leaves the
@@ -53,9 +56,13 @@ class FrameDecodeRecord
   // May be null.
   RefPtr<IDiffmap> m_diffmap;
   uint32_t m_uncompressedSize;
+  // The pipeline's, which outlives its records.
+  PackedFramePool* m_views;
 };
 
 // The decode step's work on the caller's thread: the decoded frame (the caller owns it), or null.
+// The decoder reads the bytes where they are, through a packed frame from p_slice.m_views when
+// given, which is back in the pool when the call returns.
 // A slice without payload becomes an opaque black RGBA_32 frame of the stated size. A size of 0 or
 // above 16384 x 16384, or a diffmap that does not describe the frame's size, leaves the slice
 // undecoded with a WARN; so does a decoder that returns nothing.
@@ -85,6 +92,12 @@ class FrameDecodePipeline : public FrameStagePipeline<FrameDecodeRecord> {
   explicit FrameDecodePipeline(const Atomic<uint32_t>* p_statedFramerate = nullptr)
       : FrameStagePipeline("frame decode", "decode", FrameStageWaitEnum::ON_DISPATCH_THREAD, &zor_decodeFrameRecord,
                            &zor_releaseFrameRecord, const_cast<Atomic<uint32_t>*>(p_statedFramerate)) {}
+
+  // The views its decode steps read received bytes through, one a slice being decoded.
+  PackedFramePool& getViews() { return m_views; }
+
+ private:
+  PackedFramePool m_views;
 };
 
 // Checks the arguments (a decoder context, a data message and a pool are needed), builds the record

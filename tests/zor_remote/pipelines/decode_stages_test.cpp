@@ -17,7 +17,13 @@
 #include "zor_common/audio/i_packed_audio_data.h"
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/memory/heap_counts.h"
+#include "zor_common/negotiation/frame_codec_info.h"
 #include "zor_common/picture/i_diffmap.h"
+#include "zor_common/picture/i_frame_decoder.h"
+#include "zor_common/picture/i_frame_encoder.h"
+#include "zor_common/picture/i_frame_encoder_context.h"
+#include "zor_common/picture/i_frame_decoder_context.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/picture/i_packed_frame_data.h"
 #include "zor_common/picture/i_unpacked_frame_data.h"
@@ -624,6 +630,57 @@ TEST_F(DecodeStagesTest, EveryAudioTrackReachesTheCallbackInRequestOrderDecodedO
                                                        "track 4 stream 9 source 5 channel 1 ack decoded"}));
   // The packed tracks carried the stated layout; the one without payload reached no decoder.
   EXPECT_EQ(m_audioContext->layouts(), (std::vector<std::string>(3, "2 960 48000 44100 20 3840 1 key")));
+}
+
+TEST_F(DecodeStagesTest, TheDecodeStepOfAWarmQoiStreamTakesNothingFromTheHeap) {
+  FrameCodecInfo info;
+  info.m_codecName = "qoi";
+  const RefPtr<IFrameEncoder> encoder = RefPtr<IFrameEncoder>::adopt(
+      dynamic_cast<IFrameEncoder*>(zor_createObjectFromGUIDAndTypeName(ZOR_QOI_FRAME_ENCODER_CLASS_GUID, String())));
+  const RefPtr<IFrameDecoder> decoder = RefPtr<IFrameDecoder>::adopt(
+      dynamic_cast<IFrameDecoder*>(zor_createObjectFromGUIDAndTypeName(ZOR_QOI_FRAME_DECODER_CLASS_GUID, String())));
+  ASSERT_NE(encoder, nullptr);
+  ASSERT_NE(decoder, nullptr);
+  ASSERT_TRUE(encoder->initialize(info));
+  ASSERT_TRUE(decoder->initialize(info));
+  const RefPtr<IFrameEncoderContext> encoderContext =
+      RefPtr<IFrameEncoderContext>::adopt(encoder->createFrameEncoderContext());
+  const RefPtr<IFrameDecoderContext> decoderContext =
+      RefPtr<IFrameDecoderContext>::adopt(decoder->createFrameDecoderContext());
+  std::vector<RefPtr<DataMessage>> messages;
+  for (uint8_t shade : {40, 200}) {
+    const RefPtr<Image> image = RefPtr<Image>::adopt(new Image());
+    image->init(64, 48, 0, PixelFormatEnum::RGBA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+    for (uint64_t i = 0; i < image->getSize(); ++i) {
+      image->getData()[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : shade + i % 7);
+    }
+    const RefPtr<UnpackedFrameData> frame = RefPtr<UnpackedFrameData>::adopt(new UnpackedFrameData());
+    frame->getUnpackedFrameDataReserved()->setWidth(64);
+    frame->getUnpackedFrameDataReserved()->setHeight(48);
+    frame->getUnpackedFrameDataReserved()->setSystemMemory(image.get());
+    const RefPtr<IPackedFrameData> packed = RefPtr<IPackedFrameData>::adopt(encoderContext->encode(frame.get()));
+    ASSERT_NE(packed, nullptr);
+    messages.push_back(RefPtr<DataMessage>::adopt(new DataMessage()));
+    messages.back()->setPayload(packed->getPackedData().getSize(), packed->getPackedData().getData());
+  }
+  PackedFramePool views;
+  const auto decode = [&](size_t p_index) {
+    const FrameSlice slice{decoderContext.get(), messages[p_index % 2].get(), p_index, 0, 64, 48, 0, nullptr, 0,
+                           &views};
+    IUnpackedFrameData* frame = zor_decodeFrameSlice(slice);
+    const bool decoded = frame != nullptr;
+    if (decoded) {
+      frame->release();
+    }
+    return decoded;
+  };
+  ASSERT_TRUE(decode(0));
+  ASSERT_TRUE(decode(1));
+  const uint64_t before = zor_getThreadAllocationCount();
+  for (size_t i = 0; i < 8; ++i) {
+    ASSERT_TRUE(decode(i));
+  }
+  EXPECT_EQ(zor_getThreadAllocationCount() - before, 0u);
 }
 
 }  // namespace decode_stages_test
