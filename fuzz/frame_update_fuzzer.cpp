@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   }
   zor::DataMessage* message = new zor::DataMessage();
   message->setPayload(p_size - 7, hasPayload ? p_data + 7 : nullptr);
-  const zor::FrameSlice slice{s_context, message, 1, 0, width, height, 5, diffmap, static_cast<uint32_t>(p_size - 7)};
+  const zor::FrameSlice slice{s_context, message, 1, 0, width, height, 5, diffmap, static_cast<uint32_t>(p_size - 7), nullptr};
   zor::IUnpackedFrameData* frame = zor::zor_decodeFrameSlice(slice);
   if (frame != nullptr) {
     checkFrame(frame, slice, !hasPayload);

@@ -131,9 +131,11 @@ void createWithoutTheModule() {
 
 TEST(GeometryWrappersDeathTest, AWrapperBeforeTheModuleIsUpEndsTheProcessNamingItsInterface) {
   EXPECT_DEATH(createWithoutTheModule<zor::WCollisionDetector<float>>(),
-               "initObjectInterface\\(\\) \\[with T = float\\].*interfaceCollisionDetector != NULL");
+               "initObjectInterface\\(\\) \\[with I = zor::ICollisionDetector<float>; "
+               "B = zor::ICollisionDetector<float>\\].*interfaceCollisionDetector != NULL");
   EXPECT_DEATH(createWithoutTheModule<zor::WShapeGenerator<double>>(),
-               "initObjectInterface\\(\\) \\[with T = double\\].*interfaceShapeGenerator != NULL");
+               "initObjectInterface\\(\\) \\[with I = zor::IShapeGenerator<double>; "
+               "B = zor::IShapeGenerator<double>\\].*interfaceShapeGenerator != NULL");
 }
 
 }  // namespace zor_geometry_module_test
