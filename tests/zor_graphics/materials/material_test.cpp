@@ -437,14 +437,21 @@ TEST_F(MaterialTest, ANewGUIDForANodeKeepsItInTheMapUnderTheNewKeyAndBound) {
   graph.m_material->relocateMaterialNodes();
   const GUID_t old = graph.m_scalar->getGUID();
   const GUID_t renamed = guidOf("40000000-0000-0000-0000-000000000004");
+  const GUID_t renamedOperator = guidOf("50000000-0000-0000-0000-000000000005");
   zor::HashMap<GUID_t, GUID_t> map;
   map.pushBack(old, renamed, nullptr);
+  map.pushBack(graph.m_operator->getGUID(), renamedOperator, nullptr);
   graph.m_material->replaceGUIDsWhereAvailable(TRUE, map);
   const zor::IHashMapOfObjects<GUID_t>* nodes = graph.m_material->getNodes();
   EXPECT_EQ(nodes->findConst(old), nodes->endConst());
   ASSERT_NE(nodes->findConst(renamed), nodes->endConst());
   EXPECT_EQ(nodes->findConst(renamed)->m_second, graph.m_scalar);
   EXPECT_EQ(nodes->getSize(), 6u);
+  // A stage's own input is re-pointed: it names the new GUID and must be bound again.
+  EXPECT_EQ(graph.m_material->getBaseColorStage()->getInput().getGUID(), renamedOperator);
+  EXPECT_EQ(graph.m_material->getBaseColorStage()->getInput().getObject(), nullptr);
+  graph.m_material->relocateMaterialNodes();
+  EXPECT_EQ(graph.m_material->getBaseColorStage()->getInput().getObject(), graph.m_operator);
   // The lighting and emissive references keep their binding under the new GUID; the function
   // node's input too.
   EXPECT_EQ(graph.m_material->getLightingStage()->getDiffuse().getGUID(), renamed);
