@@ -49,6 +49,7 @@ set(ZOR_FUZZ_TARGETS
     svg_path_data
     graphics_value_readers
     graphics_resource_readers
+    material_reader
     cursor_payload
     frame_update
     server_connection
@@ -98,6 +99,7 @@ set(ZOR_FUZZ_LIBS_turbojpeg_decoder_context zor_turbojpeg_decoding)
 set(ZOR_FUZZ_LIBS_shape_readers zor_core)
 set(ZOR_FUZZ_LIBS_graphics_value_readers zor_core)
 set(ZOR_FUZZ_LIBS_graphics_resource_readers zor_graphics)
+set(ZOR_FUZZ_LIBS_material_reader zor_graphics)
 set(ZOR_FUZZ_LIBS_cursor_payload zor_remote)
 set(ZOR_FUZZ_LIBS_frame_update zor_remote)
 set(ZOR_FUZZ_LIBS_server_connection zor_remote)

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/graphics/graphics_interfaces.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_core/module_walks.h"
 #include "zor_core/runtime/core_module.h"
@@ -29,6 +33,17 @@ zor_core_test::ModuleUnderTest graphicsUnderTest() {
       {"UniformBufferDescriptor", &zor_graphics_test::fillUniformBufferDescriptor},
       {"VertexAttributesLayout", &zor_graphics_test::fillVertexAttributesLayout},
       {"ImageTexture2D", &zor_graphics_test::fillImageTexture2D},
+      // A node feeding an enabled stage, so the node list and the stage travel through every format.
+      {"Material",
+       [](zor::IObject* p) {
+         auto* material = dynamic_cast<zor::IMaterial*>(p);
+         zor::IImageTexture2DMaterialNode* node = zor_createObject<zor::IImageTexture2DMaterialNode>();
+         material->getMutableNodes(FALSE)->pushBack(node->getGUID(), node, nullptr);
+         material->getMutableBaseColorStage(FALSE)->setEnabled(TRUE);
+         material->getMutableBaseColorStage(FALSE)->setInput(zor::ObjectInputGUIDReference(nullptr, node->getGUID(), 0));
+         material->setDiscardAlphaThreshold(0.5f);
+         node->release();
+       }},
       {"ImageTexture1D", [](zor::IObject* p) { dynamic_cast<zor::IImageTexture1D*>(p)->setWidth(7); }},
       {"ImageTexture3D",
        [](zor::IObject* p) {

@@ -18,14 +18,18 @@
 #include <utility>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/base/guid.h"
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/graphics/device/device_material_fill.h"
+#include "zor_common/graphics/device/i_device_material.h"
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/graphics/values/graphics_device_type_enum.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/font_types.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_graphics_device.h"
@@ -203,6 +207,29 @@ class FakeGraphicsDeviceT
     }
     p_texture->deleteTextureAtlas();
     return TRUE;
+  }
+  bool_t updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material, const IHashMapOfObjects<IObject*>* p_deviceTextures) override {
+    record("updateDeviceMaterial", {p_deviceMaterial, p_material});
+    if (!owns(p_deviceMaterial, "Device material", "update")) {
+      return FALSE;
+    }
+    zor_fillDeviceMaterial(p_deviceMaterial, p_material, p_deviceTextures);
+    return TRUE;
+  }
+  // Made as the back ends make theirs: owner and source set, then the update.
+  IDeviceMaterial* createDeviceMaterial(IMaterial* p_material, const IHashMapOfObjects<IObject*>* p_deviceTextures) override {
+    record("createDeviceMaterial", {p_material});
+    IDeviceMaterial* deviceMaterial = zor_createObject<IDeviceMaterial>();
+    if (deviceMaterial == nullptr) {
+      return nullptr;
+    }
+    deviceMaterial->setGraphicsDevice(this);
+    deviceMaterial->setMaterial(p_material);
+    if (!updateDeviceMaterial(deviceMaterial, p_material, p_deviceTextures)) {
+      deviceMaterial->release();
+      return nullptr;
+    }
+    return deviceMaterial;
   }
   bool_t updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_buffer, Shape2D<float>* p_shape, const Rect<float>& p_bounds) override {
     record("updateDevicePathBufferFromShape2D", {p_buffer, p_shape},
