@@ -39,6 +39,8 @@ packages=(
   jq libxml2-utils
   # the geometry module's polygon tessellator (the GLU one; Debian has no libtess2 headers)
   libglu1-mesa-dev
+  # the reference GLSL compiler the generated shader text is checked with
+  glslang-tools
   # PAM, and the test modules its tests configure it with
   libpam0g-dev libpam-wrapper libpamtest0-dev
 )

@@ -14,6 +14,8 @@
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/module_registration.h"
 #include "zor_core/runtime/core_module.h"
+#include "zor_graphics/paths/gpu_path_conversion.h"
+#include "zor_graphics/paths/gpu_path_shader_data.h"
 #include "zor_picture/picture_module.h"
 #include "zor_system/system_module.h"
 // Every header of the module: the class rows name the classes registered here.
@@ -103,6 +105,12 @@ bool_t graphicsInitialize(ApplicationData* p_appData) {
   zor_setModuleFunction<createSoftwareGraphicsDevice_FUNC>(
       p_appData->m_graphics, static_cast<uint32_t>(GraphicsModuleSlotEnum::CREATE_SOFTWARE_GRAPHICS_DEVICE),
       &extern_createSoftwareGraphicsDevice);
+  zor_setModuleFunction<buildGPUPathShaderData_FUNC>(
+      p_appData->m_graphics, static_cast<uint32_t>(GraphicsModuleSlotEnum::BUILD_GPU_PATH_SHADER_DATA),
+      &extern_buildGPUPathShaderData);
+  zor_setModuleFunction<buildGPUPathDataFromShape2D_FUNC>(
+      p_appData->m_graphics, static_cast<uint32_t>(GraphicsModuleSlotEnum::BUILD_GPU_PATH_DATA_FROM_SHAPE_2D),
+      &extern_buildGPUPathDataFromShape2D);
   return TRUE;
 }
 

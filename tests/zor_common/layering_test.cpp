@@ -136,7 +136,9 @@ zor_project/: attributes
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:
-zor_graphics/: device resources
+zor_graphics/paths:
+zor_graphics/glsl:
+zor_graphics/: device paths resources
 zor_remote/threads:
 zor_remote/messages:
 zor_remote/pipelines:

@@ -80,9 +80,11 @@ TEST_F(GraphicsModuleTest, EveryClassRowIsMadeThroughItsSlotByNameAndByGUIDOrWai
     made->release();
   }
   EXPECT_EQ(empty, NOT_BUILT_YET);
-  // The two chooser slots are filled; the path slots wait for the path conversion.
+  // The two chooser slots and the two path slots are filled.
   for (auto slot : {zor::GraphicsModuleSlotEnum::CREATE_GPU_GRAPHICS_DEVICE,
-                    zor::GraphicsModuleSlotEnum::CREATE_SOFTWARE_GRAPHICS_DEVICE}) {
+                    zor::GraphicsModuleSlotEnum::CREATE_SOFTWARE_GRAPHICS_DEVICE,
+                    zor::GraphicsModuleSlotEnum::BUILD_GPU_PATH_SHADER_DATA,
+                    zor::GraphicsModuleSlotEnum::BUILD_GPU_PATH_DATA_FROM_SHAPE_2D}) {
     EXPECT_NE(m_appData->m_graphics->m_slots[static_cast<uint32_t>(slot)], nullptr);
   }
   EXPECT_EQ(*m_appData->m_deinitializeFunctions.beginConst(), &zor::graphicsDeinitialize);
