@@ -43,7 +43,7 @@ const Row GRAPHICS_ROWS[] = {ZOR_CLASS_GUID_ROWS_GRAPHICS(GRAPHICS_TEST_ROW)};
 extern const std::vector<std::string> NOT_BUILT_YET;
 const std::vector<std::string> NOT_BUILT_YET = {
     "MaterialGraphicsAttribute", "TextureGraphicsAttribute", "DrawingAttribute", "MeshGraphicsAttribute",
-    "Material", "GraphicsContext", "Draw2DRenderingLayer",
+    "Material", "Draw2DRenderingLayer",
     "Draw3DRenderingLayer", "DeviceMaterial", "GLSLGenerator", "GraphicsEngine",
     "IllustratorEngine", "GraphicsEngine2D", "GraphicsEngine3D"};
 

@@ -3,8 +3,8 @@
 // appended. Included by the code that names these classes.
 //
 // The table's 67 creation slots come first, one per graphics interface, then the module's four
-// cross-module functions. The graphics context and the two rendering layers answer with the root
-// object's name and GUID, so their rows make a slot and no GUID. The three device draw command
+// cross-module functions. The two rendering layers answer with the root object's name and GUID, so
+// their rows make a slot and no GUID. The three device draw command
 // records are no framework objects: they are created directly, never through the table.
 #pragma once
 
@@ -48,7 +48,7 @@
   p_row(CLASS, UniformBuffer, UNIFORM_BUFFER, "fcdf0287-cc62-460d-bf28-f30eac48568a") \
   p_row(CLASS, UniformBufferDescriptor, UNIFORM_BUFFER_DESCRIPTOR, "09a64193-54f5-4994-874e-af082c1b50af") \
   p_row(CLASS, VertexAttributesLayout, VERTEX_ATTRIBUTES_LAYOUT, "34a22199-4d3a-4512-9ac7-5effbdd54d78") \
-  p_row(INTERFACE_ONLY, GraphicsContext, GRAPHICS_CONTEXT, "") \
+  p_row(CLASS, GraphicsContext, GRAPHICS_CONTEXT, "9a29c924-f475-4047-a840-e55860833e13") \
   p_row(CLASS, GraphicsShaderGenerator, GRAPHICS_SHADER_GENERATOR, "3f15fadd-7a44-4aa3-90db-567b2b0ba88f") \
   p_row(CLASS, GraphicsDevice, GRAPHICS_DEVICE, "c8cbc4a1-11d0-4541-a75a-596564ca94b2") \
   p_row(INTERFACE_ONLY, Draw2DRenderingLayer, DRAW_2D_RENDERING_LAYER, "") \
