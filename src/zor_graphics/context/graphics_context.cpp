@@ -203,7 +203,9 @@ bool_t GraphicsContext::updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_t
       zor_clipTextureUpload(p_image->getWidth(), p_image->getHeight(), p_texture->getWidth(), p_texture->getHeight(),
                             p_source, p_changed, p_x, p_y, ChangedRectsPlacementEnum::SOURCE, clip);
   if (clip.m_clipped) {
-    ZOR_LOG_WARN("Rectangles outside the image or the texture were clipped or dropped");
+    ZOR_LOG_WARN("Rectangles outside the image or the texture were clipped or dropped, source x:%d y:%d width:%d "
+                 "height:%d to x:%d y:%d",
+                 p_source.x, p_source.y, p_source.width, p_source.height, p_x, p_y);
   }
   if (!remains) {
     return FALSE;
@@ -226,7 +228,9 @@ bool_t GraphicsContext::copyDeviceTexture2D(IDeviceImageTexture2D* p_destination
                                                p_destination->getWidth(), p_destination->getHeight(), p_source,
                                                p_changed, p_x, p_y, ChangedRectsPlacementEnum::RELATIVE_TO_SOURCE, clip);
   if (clip.m_clipped) {
-    ZOR_LOG_WARN("Rectangles outside the source or the destination texture were clipped or dropped");
+    ZOR_LOG_WARN("Rectangles outside the source or the destination texture were clipped or dropped, source x:%d y:%d "
+                 "width:%d height:%d to x:%d y:%d",
+                 p_source.x, p_source.y, p_source.width, p_source.height, p_x, p_y);
   }
   if (!remains) {
     return FALSE;

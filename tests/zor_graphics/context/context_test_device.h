@@ -7,6 +7,7 @@
 
 #include "zor_common/containers/array.h"
 #include "zor_common/graphics/graphics_interfaces.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_graphics/support/fake_graphics_device.h"
 
 namespace zor_graphics_test {
@@ -36,6 +37,20 @@ class ContextTestDevice : public FakeVulkanDevice {
                              IDeviceImageTexture2D* p_sourceTexture) override {
     keep(p_changed);
     return FakeVulkanDevice::copyDeviceTexture2D(p_destination, p_source, p_changed, p_x, p_y, p_sourceTexture);
+  }
+
+  // A back end that leaves the source to its caller, as the context records it itself.
+  IDeviceImageTexture2D* createDeviceImageTexture2D(IImageTexture2D* p_source) override {
+    IDeviceImageTexture2D* texture = FakeVulkanDevice::createDeviceImageTexture2D(p_source);
+    texture->setTexture(nullptr);
+    return texture;
+  }
+  IDeviceUniformBuffer* createDeviceUniformBuffer(IUniformBuffer* p_values,
+                                                  const IUniformBufferDescriptor* p_descriptor) override {
+    (void)FakeVulkanDevice::createDeviceUniformBuffer(p_values, p_descriptor);
+    IDeviceUniformBuffer* buffer = zor_createObject<IDeviceUniformBuffer>();
+    buffer->setGraphicsDevice(this);
+    return buffer;
   }
 
   size_t count(const std::string& p_operation) const {
