@@ -136,7 +136,8 @@ zor_project/: attributes
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:
-zor_graphics/: device resources
+zor_graphics/context:
+zor_graphics/: context device resources
 zor_remote/threads:
 zor_remote/messages:
 zor_remote/pipelines:

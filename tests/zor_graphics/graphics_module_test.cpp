@@ -43,8 +43,8 @@ const Row GRAPHICS_ROWS[] = {ZOR_CLASS_GUID_ROWS_GRAPHICS(GRAPHICS_TEST_ROW)};
 extern const std::vector<std::string> NOT_BUILT_YET;
 const std::vector<std::string> NOT_BUILT_YET = {
     "MaterialGraphicsAttribute", "TextureGraphicsAttribute", "DrawingAttribute", "MeshGraphicsAttribute",
-    "Material", "Draw2DRenderingLayer",
-    "Draw3DRenderingLayer", "DeviceMaterial", "GLSLGenerator", "GraphicsEngine",
+    "Material",
+    "DeviceMaterial", "GLSLGenerator", "GraphicsEngine",
     "IllustratorEngine", "GraphicsEngine2D", "GraphicsEngine3D"};
 
 zor::IObject* createFromSlot(zor::ApplicationData* p_appData, uint32_t p_slot) {

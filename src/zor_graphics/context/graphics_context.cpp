@@ -1,5 +1,6 @@
 #include "zor_graphics/context/graphics_context.h"
 
+#include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/base/log.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/graphics/device/i_device_drawable.h"
@@ -10,6 +11,8 @@
 #include "zor_common/graphics/device/i_draw_3d_rendering_layer.h"
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/picture/i_image.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_graphics/context/rendering_layers.h"
 #include "zor_graphics/context/texture_upload_clip.h"
 #include "zor_system/capture/system_reserved.h"
 
@@ -33,6 +36,34 @@
     ZOR_LOG_WARN(p_message);                                         \
     return p_failed;                                                 \
   }
+#define ZOR_CONTEXT_CHECK_2D_RECORDING(p_failed)                                                      \
+  ZOR_CONTEXT_CHECK_INITIALIZED(p_failed)                                                             \
+  ZOR_CONTEXT_CHECK_DEVICE();                                                                         \
+  ZOR_CONTEXT_CHECK_FRAME(FALSE,                                                                      \
+                          "This operation cannot be performed during the rendering but only during "  \
+                          "the draw 2D rendering layer",                                              \
+                          p_failed)
+#define ZOR_CONTEXT_CHECK_2D_LAYER()                                                                  \
+  ZOR_CONTEXT_CHECK_2D_RECORDING()                                                                    \
+  IDraw2DRenderingLayer* const layer = getLevel().m_current2DLayer;                                   \
+  ZOR_CONTEXT_CHECK_ARGUMENT(layer != nullptr,                                                        \
+                             "There is no current draw 2D rendering layer, beginDraw2DRenderingLayer " \
+                             "has not been called or failed before", )                                \
+  IDeviceCommandBuffer2D* const buffer = layer->getDeviceCommandBuffer2D(FALSE)
+#define ZOR_CONTEXT_CHECK_3D_RECORDING(p_failed)                                                      \
+  ZOR_CONTEXT_CHECK_INITIALIZED(p_failed)                                                             \
+  ZOR_CONTEXT_CHECK_DEVICE();                                                                         \
+  ZOR_CONTEXT_CHECK_FRAME(FALSE,                                                                      \
+                          "This operation cannot be performed during the rendering but only during "  \
+                          "the draw 3D rendering layer",                                              \
+                          p_failed)
+#define ZOR_CONTEXT_CHECK_3D_LAYER()                                                                  \
+  ZOR_CONTEXT_CHECK_3D_RECORDING()                                                                    \
+  IDraw3DRenderingLayer* const layer = getLevel().m_current3DLayer;                                   \
+  ZOR_CONTEXT_CHECK_ARGUMENT(layer != nullptr,                                                        \
+                             "There is no current draw 3D rendering layer, beginDraw3DRenderingLayer " \
+                             "has not been called or failed before", )                                \
+  IDeviceCommandBuffer3D* const buffer = layer->getDeviceCommandBuffer3D(FALSE)
 // The operations whose classes this build does not have yet refuse every call.
 #define ZOR_CONTEXT_NOT_AVAILABLE(p_failed)                                            \
   ZOR_LOG_WARN("This graphics context operation is not available in this build"); \
@@ -44,6 +75,8 @@ void GraphicsContextLevel::init_This() {
   m_initialized = FALSE;
   m_renderingStarted = FALSE;
   m_drawable = nullptr;
+  m_current2DLayer = nullptr;
+  m_current3DLayer = nullptr;
   m_device = nullptr;
   for (bool_t& flag : m_capabilities) {
     flag = FALSE;
@@ -53,6 +86,8 @@ void GraphicsContextLevel::init_This() {
 
 void GraphicsContextLevel::release_This() {
   zor_replaceHeld<IDeviceDrawable>(m_drawable, nullptr);
+  zor_replaceHeld<IDraw2DRenderingLayer>(m_current2DLayer, nullptr);
+  zor_replaceHeld<IDraw3DRenderingLayer>(m_current3DLayer, nullptr);
   zor_replaceHeld<IGraphicsDevice>(m_device, nullptr);
   for (auto it = m_endFrameCallbacks.begin(); it != m_endFrameCallbacks.end(); ++it) {
     if (it->m_data != nullptr) {
@@ -386,32 +421,76 @@ IDeviceStorageBuffer* GraphicsContext::createDeviceStorageBuffer(size_t p_size, 
 
 IDraw2DRenderingLayer* GraphicsContext::createWindowDecorationLayer() { ZOR_CONTEXT_NOT_AVAILABLE(nullptr); }
 
-IDraw2DRenderingLayer* GraphicsContext::beginDraw2DRenderingLayer(IDraw2DRenderingLayer*, const Draw2DEnvironment&) {
-  ZOR_CONTEXT_NOT_AVAILABLE(nullptr);
+IDraw2DRenderingLayer* GraphicsContext::beginDraw2DRenderingLayer(IDraw2DRenderingLayer* p_layer,
+                                                                  const Draw2DEnvironment& p_environment) {
+  ZOR_CONTEXT_CHECK_2D_RECORDING(nullptr)
+  GraphicsContextLevel& level = getLevel();
+  ZOR_CONTEXT_CHECK_ARGUMENT(level.m_current2DLayer == nullptr,
+                             "A draw 2D rendering layer is already current, endDraw2DRenderingLayer has not been called",
+                             nullptr)
+  IDraw2DRenderingLayer* renderingLayer = p_layer;
+  if (renderingLayer == nullptr) {
+    renderingLayer = zor_createObject<IDraw2DRenderingLayer>();
+    ZOR_ASSERT(renderingLayer != NULL);
+  }
+  IDeviceCommandBuffer2D* held = renderingLayer->getDeviceCommandBuffer2D(FALSE);
+  IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(held, p_environment);
+  if (buffer == nullptr) {
+    ZOR_LOG_WARN("Unable to begin the device command buffer of the draw 2D rendering layer");
+    if (p_layer == nullptr) {
+      renderingLayer->release();
+    }
+    return nullptr;
+  }
+  // A buffer handed back for recording again returns as it was; a new one with the reference made
+  // for the caller, which the layer takes over.
+  if (buffer != held) {
+    renderingLayer->setDeviceCommandBuffer2D(buffer);
+    buffer->release();
+  }
+  zor_replaceHeld(level.m_current2DLayer, renderingLayer);
+  return renderingLayer;
 }
 
-void GraphicsContext::endDraw2DRenderingLayer() { ZOR_CONTEXT_NOT_AVAILABLE(); }
-
-void GraphicsContext::cmdDraw2DSetClipRect(const Rect<float>&, const Matrix3x3<float>&) { ZOR_CONTEXT_NOT_AVAILABLE(); }
-
-void GraphicsContext::cmdDraw2DRestoreClipRect(const Rect<float>&, const Matrix3x3<float>&) {
-  ZOR_CONTEXT_NOT_AVAILABLE();
+// Composed commands (text) are finished by the text pass, which this build does not have: the
+// list stays in the layer untouched.
+void GraphicsContext::endDraw2DRenderingLayer() {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->endCommandBuffer2D(buffer);
+  zor_replaceHeld<IDraw2DRenderingLayer>(getLevel().m_current2DLayer, nullptr);
 }
 
-void GraphicsContext::cmdDraw2DLine(const Rect<float>&, const Vector2<float>&, const Vector2<float>&, double, bool_t,
-                                    const Matrix3x3<float>*, IDeviceUniformBuffer*, IDrawingAttribute*) {
-  ZOR_CONTEXT_NOT_AVAILABLE();
+void GraphicsContext::cmdDraw2DSetClipRect(const Rect<float>& p_clip, const Matrix3x3<float>& p_transform) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->cmdDraw2DSetClipRect(buffer, p_clip, p_transform);
 }
 
+void GraphicsContext::cmdDraw2DRestoreClipRect(const Rect<float>& p_clip, const Matrix3x3<float>& p_transform) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->cmdDraw2DRestoreClipRect(buffer, p_clip, p_transform);
+}
+
+void GraphicsContext::cmdDraw2DLine(const Rect<float>& p_bounds, const Vector2<float>& p_from,
+                                    const Vector2<float>& p_to, double p_width, bool_t p_flag,
+                                    const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                                    IDrawingAttribute* p_stroke) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->cmdDraw2DLine(buffer, p_bounds, p_from, p_to, p_width, p_flag, p_transform, p_uniformBuffer, p_stroke);
+}
+
+// The colour commands build drawing attributes over the default colour material; neither class
+// is part of this build.
 void GraphicsContext::cmdDraw2DLineColor(const Vector2<float>&, const Vector2<float>&, double, bool_t,
                                          const Matrix3x3<float>*, IDeviceUniformBuffer*, const ColorRGBA<float>&,
                                          float, bool_t) {
   ZOR_CONTEXT_NOT_AVAILABLE();
 }
 
-void GraphicsContext::cmdDraw2DRect(const Rect<float>&, const Rect<float>&, const Matrix3x3<float>*,
-                                    IDeviceUniformBuffer*, IDrawingAttribute*, IDrawingAttribute*) {
-  ZOR_CONTEXT_NOT_AVAILABLE();
+void GraphicsContext::cmdDraw2DRect(const Rect<float>& p_bounds, const Rect<float>& p_rect,
+                                    const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                                    IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->cmdDraw2DRect(buffer, p_bounds, p_rect, p_transform, p_uniformBuffer, p_fill, p_stroke);
 }
 
 void GraphicsContext::cmdDraw2DRectColor(const Rect<float>&, const Matrix3x3<float>*, IDeviceUniformBuffer*,
@@ -419,15 +498,21 @@ void GraphicsContext::cmdDraw2DRectColor(const Rect<float>&, const Matrix3x3<flo
   ZOR_CONTEXT_NOT_AVAILABLE();
 }
 
-void GraphicsContext::cmdDraw2DFramedRect(const Rect<float>&, bool_t, const Rect<float>&, const Rect<float>&,
-                                          const Rect<float>&, const Rect<float>&, const Rect<float>&,
-                                          const Matrix3x3<float>&, IDrawingAttribute*, IDrawingAttribute*) {
-  ZOR_CONTEXT_NOT_AVAILABLE();
+void GraphicsContext::cmdDraw2DFramedRect(const Rect<float>& p_bounds, bool_t p_flag, const Rect<float>& p_rect1,
+                                          const Rect<float>& p_rect2, const Rect<float>& p_rect3,
+                                          const Rect<float>& p_rect4, const Rect<float>& p_rect5,
+                                          const Matrix3x3<float>& p_transform, IDrawingAttribute* p_fill,
+                                          IDrawingAttribute* p_stroke) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->cmdDraw2DFramedRect(buffer, p_bounds, p_flag, p_rect1, p_rect2, p_rect3, p_rect4, p_rect5, p_transform,
+                                p_fill, p_stroke);
 }
 
-void GraphicsContext::cmdDraw2DPathBuffer(IDevicePathBuffer*, const Matrix3x3<float>*, IDeviceUniformBuffer*,
-                                          IDrawingAttribute*, IDrawingAttribute*) {
-  ZOR_CONTEXT_NOT_AVAILABLE();
+void GraphicsContext::cmdDraw2DPathBuffer(IDevicePathBuffer* p_path, const Matrix3x3<float>* p_transform,
+                                          IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_fill,
+                                          IDrawingAttribute* p_stroke) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->cmdDraw2DPathBuffer(buffer, p_path, p_transform, p_uniformBuffer, p_fill, p_stroke);
 }
 
 void GraphicsContext::cmdDraw2DText(const String&, TextIndentationEnum, const FontDescription&, const TextPage&,
@@ -445,19 +530,58 @@ void GraphicsContext::cmdDraw2DTextByRef(String*, TextIndentationEnum, const Fon
   ZOR_CONTEXT_NOT_AVAILABLE();
 }
 
-IDraw3DRenderingLayer* GraphicsContext::beginDraw3DRenderingLayer(IDraw3DRenderingLayer*, const Draw3DEnvironment&) {
-  ZOR_CONTEXT_NOT_AVAILABLE(nullptr);
+IDraw3DRenderingLayer* GraphicsContext::beginDraw3DRenderingLayer(IDraw3DRenderingLayer* p_layer,
+                                                                  const Draw3DEnvironment& p_environment) {
+  ZOR_CONTEXT_CHECK_3D_RECORDING(nullptr)
+  GraphicsContextLevel& level = getLevel();
+  ZOR_CONTEXT_CHECK_ARGUMENT(level.m_current3DLayer == nullptr,
+                             "A draw 3D rendering layer is already current, endDraw3DRenderingLayer has not been called",
+                             nullptr)
+  IDraw3DRenderingLayer* renderingLayer = p_layer;
+  if (renderingLayer == nullptr) {
+    renderingLayer = zor_createObject<IDraw3DRenderingLayer>();
+    ZOR_ASSERT(renderingLayer != NULL);
+  }
+  IDeviceCommandBuffer3D* held = renderingLayer->getDeviceCommandBuffer3D(FALSE);
+  IDeviceCommandBuffer3D* buffer = m_device->beginCommandBuffer3D(held, p_environment);
+  if (buffer == nullptr) {
+    ZOR_LOG_WARN("Unable to begin the device command buffer of the draw 3D rendering layer");
+    if (p_layer == nullptr) {
+      renderingLayer->release();
+    }
+    return nullptr;
+  }
+  if (buffer != held) {
+    renderingLayer->setDeviceCommandBuffer3D(buffer);
+    buffer->release();
+  }
+  zor_replaceHeld(level.m_current3DLayer, renderingLayer);
+  return renderingLayer;
 }
 
-void GraphicsContext::endDraw3DRenderingLayer() { ZOR_CONTEXT_NOT_AVAILABLE(); }
-
-void GraphicsContext::cmdDraw3DVertexBuffer(IDeviceVertexBuffer*, IDeviceIndexBuffer*, uint32_t, uint32_t,
-                                            const Matrix4x4<float>*, IMaterialGraphicsAttribute*,
-                                            IDeviceUniformBuffer*, IDeviceStorageBuffer*) {
-  ZOR_CONTEXT_NOT_AVAILABLE();
+void GraphicsContext::endDraw3DRenderingLayer() {
+  ZOR_CONTEXT_CHECK_3D_LAYER();
+  m_device->endCommandBuffer3D(buffer);
+  zor_replaceHeld<IDraw3DRenderingLayer>(getLevel().m_current3DLayer, nullptr);
 }
 
-void GraphicsContext::cmdDraw3DClearDepthBuffer(const Rect<float>&, float) { ZOR_CONTEXT_NOT_AVAILABLE(); }
+void GraphicsContext::cmdDraw3DVertexBuffer(IDeviceVertexBuffer* p_vertices, IDeviceIndexBuffer* p_indices,
+                                            uint32_t p_first, uint32_t p_count, const Matrix4x4<float>* p_transform,
+                                            IMaterialGraphicsAttribute* p_material,
+                                            IDeviceUniformBuffer* p_uniformBuffer,
+                                            IDeviceStorageBuffer* p_storageBuffer) {
+  ZOR_CONTEXT_CHECK_3D_LAYER();
+  ZOR_CONTEXT_CHECK_ARGUMENT(hasCapability(10), "Draw3DVertexBuffer is not supported at device level", )
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_vertices != nullptr, "Vertex buffer is NULL", )
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_indices != nullptr, "Index buffer is NULL", )
+  m_device->cmdDraw3DVertexBuffer(buffer, p_vertices, p_indices, p_first, p_count, p_transform, p_material,
+                                  p_uniformBuffer, p_storageBuffer);
+}
+
+void GraphicsContext::cmdDraw3DClearDepthBuffer(const Rect<float>& p_rect, float p_depth) {
+  ZOR_CONTEXT_CHECK_3D_LAYER();
+  m_device->cmdDraw3DClearDepthBuffer(buffer, p_rect, p_depth);
+}
 
 bool_t GraphicsContext::beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) {
   ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)

@@ -42,6 +42,8 @@ struct GraphicsContextLevel : TransientLevelSteps {
   bool_t m_initialized = FALSE;
   bool_t m_renderingStarted = FALSE;
   IDeviceDrawable* m_drawable = nullptr;
+  IDraw2DRenderingLayer* m_current2DLayer = nullptr;
+  IDraw3DRenderingLayer* m_current3DLayer = nullptr;
   IGraphicsDevice* m_device = nullptr;
   bool_t m_capabilities[CAPABILITY_COUNT] = {};
   List<EndFrameCallback> m_endFrameCallbacks;
@@ -106,6 +108,8 @@ class GraphicsContext final : public ObjectLevelT<GraphicsContext, ObjectT<IGrap
   IDeviceStorageBuffer* createDeviceStorageBuffer(size_t p_size, void* p_data) override;
 
   IDraw2DRenderingLayer* createWindowDecorationLayer() override;
+  // A begin while a layer of the same kind is current is refused: the current layer stays, and
+  // pairing its end is its caller's business.
   IDraw2DRenderingLayer* beginDraw2DRenderingLayer(IDraw2DRenderingLayer* p_layer,
                                                    const Draw2DEnvironment& p_environment) override;
   void endDraw2DRenderingLayer() override;
