@@ -3,8 +3,8 @@
 // appended. Included by the code that names these classes.
 //
 // The table's 67 creation slots come first, one per graphics interface, then the module's four
-// cross-module functions. The three device draw command
-// records are no framework objects: they are created directly, never through the table.
+// cross-module functions. The three device draw command records are no framework objects: they are
+// created directly, never through the table.
 #pragma once
 
 #include "zor_common/reflection/class_guids.h"
