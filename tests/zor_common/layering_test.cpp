@@ -138,7 +138,8 @@ zor_graphics/materials:
 zor_graphics/resources:
 zor_graphics/paths:
 zor_graphics/glsl:
-zor_graphics/: device paths resources
+zor_graphics/context:
+zor_graphics/: context device paths resources
 zor_remote/threads:
 zor_remote/messages:
 zor_remote/pipelines:

@@ -3,9 +3,8 @@
 // appended. Included by the code that names these classes.
 //
 // The table's 67 creation slots come first, one per graphics interface, then the module's four
-// cross-module functions. The graphics context and the two rendering layers answer with the root
-// object's name and GUID, so their rows make a slot and no GUID. The three device draw command
-// records are no framework objects: they are created directly, never through the table.
+// cross-module functions. The three device draw command records are no framework objects: they are
+// created directly, never through the table.
 #pragma once
 
 #include "zor_common/reflection/class_guids.h"
@@ -48,11 +47,11 @@
   p_row(CLASS, UniformBuffer, UNIFORM_BUFFER, "fcdf0287-cc62-460d-bf28-f30eac48568a") \
   p_row(CLASS, UniformBufferDescriptor, UNIFORM_BUFFER_DESCRIPTOR, "09a64193-54f5-4994-874e-af082c1b50af") \
   p_row(CLASS, VertexAttributesLayout, VERTEX_ATTRIBUTES_LAYOUT, "34a22199-4d3a-4512-9ac7-5effbdd54d78") \
-  p_row(INTERFACE_ONLY, GraphicsContext, GRAPHICS_CONTEXT, "") \
+  p_row(CLASS, GraphicsContext, GRAPHICS_CONTEXT, "9a29c924-f475-4047-a840-e55860833e13") \
   p_row(CLASS, GraphicsShaderGenerator, GRAPHICS_SHADER_GENERATOR, "3f15fadd-7a44-4aa3-90db-567b2b0ba88f") \
   p_row(CLASS, GraphicsDevice, GRAPHICS_DEVICE, "c8cbc4a1-11d0-4541-a75a-596564ca94b2") \
-  p_row(INTERFACE_ONLY, Draw2DRenderingLayer, DRAW_2D_RENDERING_LAYER, "") \
-  p_row(INTERFACE_ONLY, Draw3DRenderingLayer, DRAW_3D_RENDERING_LAYER, "") \
+  p_row(CLASS, Draw2DRenderingLayer, DRAW_2D_RENDERING_LAYER, "4e76596c-6ac7-4051-9e02-f41e02ada909") \
+  p_row(CLASS, Draw3DRenderingLayer, DRAW_3D_RENDERING_LAYER, "51bbd259-b248-4a28-ae30-884f328210a8") \
   p_row(CLASS, DeviceTexture, DEVICE_TEXTURE, "d4f0a65a-167d-4650-a510-3ebd58de359c") \
   p_row(CLASS, DeviceTexture1D, DEVICE_TEXTURE_1D, "2e3d22b7-127e-4a21-b52a-aa909cafe156") \
   p_row(CLASS, DeviceImageTexture1D, DEVICE_IMAGE_TEXTURE_1D, "7cde210c-e384-4cec-b6f6-699f150f378d") \

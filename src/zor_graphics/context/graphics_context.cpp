@@ -1,0 +1,697 @@
+#include "zor_graphics/context/graphics_context.h"
+
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/base/log.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/graphics/device/i_device_drawable.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
+#include "zor_common/graphics/device/i_device_material.h"
+#include "zor_common/graphics/device/i_device_uniform_buffer.h"
+#include "zor_common/graphics/device/i_draw_2d_rendering_layer.h"
+#include "zor_common/graphics/device/i_draw_3d_rendering_layer.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
+#include "zor_common/picture/i_image.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_graphics/context/rendering_layers.h"
+#include "zor_graphics/context/texture_upload_clip.h"
+#include "zor_system/capture/system_reserved.h"
+
+// The checks open each operation so that their WARN lines carry the operation's own signature.
+// The device check is an assertion: an initialised context always has its device.
+#define ZOR_CONTEXT_CHECK_INITIALIZED(p_failed)                      \
+  if (!getLevel().m_initialized) {                                   \
+    ZOR_LOG_WARN("This graphics context has not been initialized yet"); \
+    return p_failed;                                                 \
+  }
+#define ZOR_CONTEXT_CHECK_DEVICE()                 \
+  IGraphicsDevice* const m_device = getLevel().m_device; \
+  ZOR_ASSERT(m_device != NULL)
+#define ZOR_CONTEXT_CHECK_FRAME(p_inFrame, p_message, p_failed) \
+  if (getLevel().m_renderingStarted != (p_inFrame)) {            \
+    ZOR_LOG_WARN(p_message);                                     \
+    return p_failed;                                             \
+  }
+#define ZOR_CONTEXT_CHECK_ARGUMENT(p_condition, p_message, p_failed) \
+  if (!(p_condition)) {                                              \
+    ZOR_LOG_WARN(p_message);                                         \
+    return p_failed;                                                 \
+  }
+#define ZOR_CONTEXT_CHECK_2D_RECORDING(p_failed)                                                      \
+  ZOR_CONTEXT_CHECK_INITIALIZED(p_failed)                                                             \
+  ZOR_CONTEXT_CHECK_DEVICE();                                                                         \
+  ZOR_CONTEXT_CHECK_FRAME(FALSE,                                                                      \
+                          "This operation cannot be performed during the rendering but only during "  \
+                          "the draw 2D rendering layer",                                              \
+                          p_failed)
+#define ZOR_CONTEXT_CHECK_2D_LAYER()                                                                  \
+  ZOR_CONTEXT_CHECK_2D_RECORDING()                                                                    \
+  IDraw2DRenderingLayer* const layer = getLevel().m_current2DLayer;                                   \
+  ZOR_CONTEXT_CHECK_ARGUMENT(layer != nullptr,                                                        \
+                             "There is no current draw 2D rendering layer, beginDraw2DRenderingLayer " \
+                             "has not been called or failed before", )                                \
+  IDeviceCommandBuffer2D* const buffer = layer->getDeviceCommandBuffer2D(FALSE)
+#define ZOR_CONTEXT_CHECK_3D_RECORDING(p_failed)                                                      \
+  ZOR_CONTEXT_CHECK_INITIALIZED(p_failed)                                                             \
+  ZOR_CONTEXT_CHECK_DEVICE();                                                                         \
+  ZOR_CONTEXT_CHECK_FRAME(FALSE,                                                                      \
+                          "This operation cannot be performed during the rendering but only during "  \
+                          "the draw 3D rendering layer",                                              \
+                          p_failed)
+#define ZOR_CONTEXT_CHECK_3D_LAYER()                                                                  \
+  ZOR_CONTEXT_CHECK_3D_RECORDING()                                                                    \
+  IDraw3DRenderingLayer* const layer = getLevel().m_current3DLayer;                                   \
+  ZOR_CONTEXT_CHECK_ARGUMENT(layer != nullptr,                                                        \
+                             "There is no current draw 3D rendering layer, beginDraw3DRenderingLayer " \
+                             "has not been called or failed before", )                                \
+  IDeviceCommandBuffer3D* const buffer = layer->getDeviceCommandBuffer3D(FALSE)
+// The operations whose classes this build does not have yet refuse every call.
+#define ZOR_CONTEXT_NOT_AVAILABLE(p_failed)                                            \
+  ZOR_LOG_WARN("This graphics context operation is not available in this build"); \
+  return p_failed
+
+namespace zor {
+
+void GraphicsContextLevel::init_This() {
+  m_initialized = FALSE;
+  m_renderingStarted = FALSE;
+  m_drawable = nullptr;
+  m_current2DLayer = nullptr;
+  m_current3DLayer = nullptr;
+  m_device = nullptr;
+  for (bool_t& flag : m_capabilities) {
+    flag = FALSE;
+  }
+  m_endFrameCallbacks.clear();
+}
+
+void GraphicsContextLevel::release_This() {
+  zor_replaceHeld<IDeviceDrawable>(m_drawable, nullptr);
+  zor_replaceHeld<IDraw2DRenderingLayer>(m_current2DLayer, nullptr);
+  zor_replaceHeld<IDraw3DRenderingLayer>(m_current3DLayer, nullptr);
+  zor_replaceHeld<IGraphicsDevice>(m_device, nullptr);
+  for (auto it = m_endFrameCallbacks.begin(); it != m_endFrameCallbacks.end(); ++it) {
+    if (it->m_data != nullptr) {
+      it->m_data->release();
+    }
+  }
+  m_endFrameCallbacks.clear();
+  m_initialized = FALSE;
+  m_renderingStarted = FALSE;
+}
+
+bool_t GraphicsContext::hasCapability(uint32_t p_id) const {
+  if (p_id == 0 || p_id > GraphicsContextLevel::CAPABILITY_COUNT) {
+    return FALSE;
+  }
+  return getLevel().m_capabilities[p_id - 1];
+}
+
+IGraphicsDevice* GraphicsContext::getDevice(bool_t p_addRef) const { return zor_handOut(getLevel().m_device, p_addRef); }
+
+void GraphicsContext::setDevice(IGraphicsDevice* p_device) {
+  GraphicsContextLevel& level = getLevel();
+  if (level.m_initialized) {
+    ZOR_LOG_WARN("The context has been initialized, unable to change device");
+    return;
+  }
+  zor_replaceHeld(level.m_device, p_device);
+  if (p_device == nullptr) {
+    return;
+  }
+  HashMap<uint32_t, uint32_t> capabilities;
+  p_device->getCapabilities(capabilities);
+  for (auto it = capabilities.beginConst(); it != capabilities.endConst(); ++it) {
+    const uint32_t id = it->m_first;
+    if (id == 0 || id > GraphicsContextLevel::CAPABILITY_COUNT) {
+      ZOR_LOG_WARN("Unsupported graphics device capability:%d", static_cast<int>(id));
+      continue;
+    }
+    level.m_capabilities[id - 1] = it->m_second == 1 ? TRUE : FALSE;
+  }
+}
+
+// The default colour material is not built here: the material classes are not part of this build.
+bool_t GraphicsContext::initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) {
+  GraphicsContextLevel& level = getLevel();
+  if (level.m_initialized) {
+    ZOR_LOG_WARN("This graphics context has been already initialized");
+    return FALSE;
+  }
+  if (level.m_device == nullptr) {
+    ZOR_LOG_WARN("Unable to initialize without a device");
+    return FALSE;
+  }
+  if (!level.m_device->initialize(p_window, p_settings)) {
+    ZOR_LOG_WARN("Unable to initialize graphics device");
+    return FALSE;
+  }
+  level.m_initialized = TRUE;
+  return TRUE;
+}
+
+bool_t GraphicsContext::deinitialize() {
+  if (!getLevel().m_initialized) {
+    ZOR_LOG_WARN("This graphics context has not been initialized before, cannot deinitialize");
+    return FALSE;
+  }
+  getLevel().m_initialized = FALSE;
+  return TRUE;
+}
+
+IDeviceDrawable* GraphicsContext::createWindowDrawable(IWindow* p_window) {
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_window != nullptr, "Unable to create window drawable from NULL window", nullptr)
+  ZOR_CONTEXT_CHECK_ARGUMENT(getLevel().m_device != nullptr, "Unable to create window drawable without a device", nullptr)
+  return getLevel().m_device->createWindowDrawable(p_window);
+}
+
+IDeviceDrawable* GraphicsContext::createOffscreenDrawable(int32_t p_width, int32_t p_height, PixelFormatEnum p_format) {
+  ZOR_CONTEXT_CHECK_ARGUMENT(getLevel().m_device != nullptr, "Unable to create offscreen drawable without a device",
+                             nullptr)
+  return getLevel().m_device->createOffscreenDrawable(p_width, p_height, p_format);
+}
+
+bool_t GraphicsContext::setDrawableForRendering(IDeviceDrawable* p_drawable) {
+  GraphicsContextLevel& level = getLevel();
+  ZOR_CONTEXT_CHECK_ARGUMENT(level.m_device != nullptr, "Unable to set drawable for rendering without a device", FALSE)
+  if (!level.m_device->setDrawableForRendering(p_drawable)) {
+    ZOR_LOG_WARN("Unable to set drawable for rendering in graphics device");
+    return FALSE;
+  }
+  zor_replaceHeld(level.m_drawable, p_drawable);
+  return TRUE;
+}
+
+bool_t GraphicsContext::prepareForRendering() {
+  ZOR_CONTEXT_CHECK_ARGUMENT(getLevel().m_device != nullptr, "Unable to prepare for rendering without a device", FALSE)
+  if (!getLevel().m_device->prepareForRendering()) {
+    ZOR_LOG_WARN("Unable to prepare graphics device for rendering");
+    return FALSE;
+  }
+  return TRUE;
+}
+
+IImage* GraphicsContext::captureFramebufferToImage(IImage* p_image) {
+  ZOR_CONTEXT_CHECK_ARGUMENT(getLevel().m_device != nullptr, "Unable to capture the framebuffer without a device",
+                             nullptr)
+  return getLevel().m_device->captureFramebufferToImage(p_image);
+}
+
+// No device renders into textures of its own yet: the context refuses every framebuffer.
+bool_t GraphicsContext::setFramebuffer(IDeviceImageTexture2D*, IDeviceImageTexture2D*, IDeviceImageTexture2D*) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  return FALSE;
+}
+
+bool_t GraphicsContext::setFramebuffer(const List<IDeviceImageTexture2D*>&, IDeviceImageTexture2D*,
+                                       IDeviceImageTexture2D*) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  return FALSE;
+}
+
+// Finding the image of an attribute walks its material's nodes; the material classes are not part
+// of this build, so only the checks and the attribute-less answer are given.
+bool_t GraphicsContext::calculateImageExtents(IDrawingAttribute* p_attribute, RectSize<float>&, bool_t& p_found,
+                                              bool_t*) {
+  p_found = FALSE;
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(FALSE, "Unable to calculate image extents during frame rendering", FALSE)
+  if (p_attribute == nullptr) {
+    return TRUE;
+  }
+  ZOR_CONTEXT_NOT_AVAILABLE(FALSE);
+}
+
+bool_t GraphicsContext::calculateTextExtents(const String&, const FontDescription&, Rect<float>&, Vector2<float>&) {
+  ZOR_CONTEXT_NOT_AVAILABLE(FALSE);
+}
+
+bool_t GraphicsContext::updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source,
+                                                      const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
+                                                      IImage* p_image) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_texture != nullptr, "Device texture is NULL.Unable to update texture data", FALSE)
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_image != nullptr, "Src image is NULL. Unable to update texture data", FALSE)
+  TextureUploadClip clip;
+  const bool_t remains =
+      zor_clipTextureUpload(p_image->getWidth(), p_image->getHeight(), p_texture->getWidth(), p_texture->getHeight(),
+                            p_source, p_changed, p_x, p_y, ChangedRectsPlacementEnum::SOURCE, clip);
+  if (clip.m_clipped) {
+    ZOR_LOG_WARN("Rectangles outside the image or the texture were clipped or dropped, source x:%d y:%d width:%d "
+                 "height:%d to x:%d y:%d",
+                 p_source.x, p_source.y, p_source.width, p_source.height, p_x, p_y);
+  }
+  if (!remains) {
+    return FALSE;
+  }
+  return m_device->updateDeviceTexture2DSubImage(p_texture, clip.m_source, clip.m_changed, clip.m_x, clip.m_y,
+                                                 p_image);
+}
+
+bool_t GraphicsContext::copyDeviceTexture2D(IDeviceImageTexture2D* p_destination, const Rect<int>& p_source,
+                                            const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
+                                            IDeviceImageTexture2D* p_sourceTexture) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_destination != nullptr, "Device dst texture is NULL. Unable to update texture data",
+                             FALSE)
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_sourceTexture != nullptr, "Device src texture is NULL. Unable to update texture data",
+                             FALSE)
+  TextureUploadClip clip;
+  const bool_t remains = zor_clipTextureUpload(p_sourceTexture->getWidth(), p_sourceTexture->getHeight(),
+                                               p_destination->getWidth(), p_destination->getHeight(), p_source,
+                                               p_changed, p_x, p_y, ChangedRectsPlacementEnum::RELATIVE_TO_SOURCE, clip);
+  if (clip.m_clipped) {
+    ZOR_LOG_WARN("Rectangles outside the source or the destination texture were clipped or dropped, source x:%d y:%d "
+                 "width:%d height:%d to x:%d y:%d",
+                 p_source.x, p_source.y, p_source.width, p_source.height, p_x, p_y);
+  }
+  if (!remains) {
+    return FALSE;
+  }
+  return m_device->copyDeviceTexture2D(p_destination, clip.m_source, clip.m_changed, clip.m_x, clip.m_y,
+                                       p_sourceTexture);
+}
+
+IDeviceImageTexture2D* GraphicsContext::createDeviceImageTexture2DFromImage(int32_t p_width, int32_t p_height,
+                                                                            PixelFormatEnum p_format,
+                                                                            IImage* p_image) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(nullptr)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  return m_device->createDeviceImageTexture2DFromImage(p_width, p_height, p_format, p_image);
+}
+
+IDeviceImageTexture2D* GraphicsContext::createDeviceImageTexture2DFromSharedTexture(ISharedTexture* p_shared) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(nullptr)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  return m_device->createDeviceImageTexture2DFromSharedTexture(p_shared);
+}
+
+bool_t GraphicsContext::updateImageTexture2D(IDeviceImageTexture2D* p_texture, IImageTexture2D* p_source) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_source != nullptr, "System resource is NULL. Unable to create device texture", FALSE)
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_texture != nullptr, "Graphics texture is NULL. Unable to update", FALSE)
+  return m_device->updateImageTexture2D(p_texture, p_source);
+}
+
+IDeviceImageTexture2D* GraphicsContext::createDeviceImageTexture2D(IImageTexture2D* p_source) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(nullptr)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_source != nullptr, "System resource is NULL. Unable to create device texture", nullptr)
+  IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2D(p_source);
+  if (texture != nullptr) {
+    texture->setTexture(p_source);
+  }
+  return texture;
+}
+
+bool_t GraphicsContext::updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material,
+                                             const IHashMapOfObjects<IObject*>* p_deviceTextures) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_material != nullptr, "System resource is NULL. Unable to create device material", FALSE)
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_deviceMaterial != nullptr, "Graphics material is NULL. Unable to update", FALSE)
+  return m_device->updateDeviceMaterial(p_deviceMaterial, p_material, p_deviceTextures);
+}
+
+IDeviceMaterial* GraphicsContext::createDeviceMaterial(IMaterial* p_material,
+                                                       const IHashMapOfObjects<IObject*>* p_deviceTextures) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(nullptr)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_material != nullptr, "System resource is NULL. Unable to create device material",
+                             nullptr)
+  IDeviceMaterial* material = m_device->createDeviceMaterial(p_material, p_deviceTextures);
+  if (material != nullptr) {
+    material->setMaterial(p_material);
+  }
+  return material;
+}
+
+bool_t GraphicsContext::updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_buffer, Shape2D<float>* p_shape,
+                                                          const Rect<float>& p_bounds) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_buffer != nullptr, "graphics path buffer is NULL. Unable to update path buffer data",
+                             FALSE)
+  return m_device->updateDevicePathBufferFromShape2D(p_buffer, p_shape, p_bounds);
+}
+
+IDevicePathBuffer* GraphicsContext::createDevicePathBufferFromShape2D(Shape2D<float>* p_shape,
+                                                                      const Rect<float>& p_bounds) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(nullptr)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  return m_device->createDevicePathBufferFromShape2D(p_shape, p_bounds);
+}
+
+bool_t GraphicsContext::updateDeviceVertexBufferSubData(IDeviceVertexBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                                        void* p_data) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_buffer != nullptr, "graphics vertex buffer is NULL. Unable to update vertex buffer data",
+                             FALSE)
+  return m_device->updateDeviceVertexBufferSubData(p_buffer, p_offset, p_size, p_data);
+}
+
+IDeviceVertexBuffer* GraphicsContext::createDeviceVertexBuffer(const SortedMap<uint32_t, VertexAttributeInfo>& p_layout,
+                                                               size_t p_size, void* p_data) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(nullptr)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_size != 0, "Vertex buffer size is 0. Unable to create vertex buffer", nullptr)
+  return m_device->createDeviceVertexBuffer(p_layout, p_size, p_data);
+}
+
+bool_t GraphicsContext::updateDeviceIndexBufferSubData(IDeviceIndexBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                                       void* p_data) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_buffer != nullptr, "graphics index buffer is NULL. Unable to update index buffer data",
+                             FALSE)
+  return m_device->updateDeviceIndexBufferSubData(p_buffer, p_offset, p_size, p_data);
+}
+
+IDeviceIndexBuffer* GraphicsContext::createDeviceIndexBuffer(VariableTypeEnum p_indexType, size_t p_size,
+                                                             void* p_data) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(nullptr)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_size != 0, "Index buffer size is 0. Unable to create index buffer", nullptr)
+  return m_device->createDeviceIndexBuffer(p_indexType, p_size, p_data);
+}
+
+bool_t GraphicsContext::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, IUniformBuffer* p_values,
+                                                  const IUniformBufferDescriptor* p_descriptor) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_values != nullptr, "Uniform buffer is NULL. Unable to update graphics uniform buffer data",
+                             FALSE)
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_buffer != nullptr, "graphics uniform buffer is NULL. Unable to update uniform buffer data",
+                             FALSE)
+  return m_device->updateDeviceUniformBuffer(p_buffer, p_values, p_descriptor);
+}
+
+IDeviceUniformBuffer* GraphicsContext::createDeviceUniformBuffer(IUniformBuffer* p_values,
+                                                                 const IUniformBufferDescriptor* p_descriptor) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(nullptr)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_values != nullptr, "Uniform buffer is NULL. Unable to create uniform buffer data",
+                             nullptr)
+  IDeviceUniformBuffer* buffer = m_device->createDeviceUniformBuffer(p_values, p_descriptor);
+  if (buffer != nullptr) {
+    buffer->setUniformBuffer(p_values);
+  }
+  return buffer;
+}
+
+bool_t GraphicsContext::updateDeviceStorageBufferSubData(IDeviceStorageBuffer* p_buffer, size_t p_offset,
+                                                         size_t p_size, void* p_data) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_buffer != nullptr,
+                             "graphics storage buffer is NULL. Unable to update storage buffer data", FALSE)
+  return m_device->updateDeviceStorageBufferSubData(p_buffer, p_offset, p_size, p_data);
+}
+
+IDeviceStorageBuffer* GraphicsContext::createDeviceStorageBuffer(size_t p_size, void* p_data) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(nullptr)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_size != 0, "Storage buffer size is 0. Unable to create storage buffer", nullptr)
+  return m_device->createDeviceStorageBuffer(p_size, p_data);
+}
+
+IDraw2DRenderingLayer* GraphicsContext::createWindowDecorationLayer() { ZOR_CONTEXT_NOT_AVAILABLE(nullptr); }
+
+IDraw2DRenderingLayer* GraphicsContext::beginDraw2DRenderingLayer(IDraw2DRenderingLayer* p_layer,
+                                                                  const Draw2DEnvironment& p_environment) {
+  ZOR_CONTEXT_CHECK_2D_RECORDING(nullptr)
+  GraphicsContextLevel& level = getLevel();
+  ZOR_CONTEXT_CHECK_ARGUMENT(level.m_current2DLayer == nullptr,
+                             "A draw 2D rendering layer is already current, endDraw2DRenderingLayer has not been called",
+                             nullptr)
+  IDraw2DRenderingLayer* renderingLayer = p_layer;
+  if (renderingLayer == nullptr) {
+    renderingLayer = zor_createObject<IDraw2DRenderingLayer>();
+    ZOR_ASSERT(renderingLayer != NULL);
+  }
+  IDeviceCommandBuffer2D* held = renderingLayer->getDeviceCommandBuffer2D(FALSE);
+  IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(held, p_environment);
+  if (buffer == nullptr) {
+    ZOR_LOG_WARN("Unable to begin the device command buffer of the draw 2D rendering layer");
+    if (p_layer == nullptr) {
+      renderingLayer->release();
+    }
+    return nullptr;
+  }
+  // A buffer handed back for recording again returns as it was; a new one with the reference made
+  // for the caller, which the layer takes over.
+  if (buffer != held) {
+    renderingLayer->setDeviceCommandBuffer2D(buffer);
+    buffer->release();
+  }
+  zor_replaceHeld(level.m_current2DLayer, renderingLayer);
+  return renderingLayer;
+}
+
+// Composed commands (text) are finished by the text pass, which this build does not have: the
+// list stays in the layer untouched.
+void GraphicsContext::endDraw2DRenderingLayer() {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->endCommandBuffer2D(buffer);
+  zor_replaceHeld<IDraw2DRenderingLayer>(getLevel().m_current2DLayer, nullptr);
+}
+
+void GraphicsContext::cmdDraw2DSetClipRect(const Rect<float>& p_clip, const Matrix3x3<float>& p_transform) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->cmdDraw2DSetClipRect(buffer, p_clip, p_transform);
+}
+
+void GraphicsContext::cmdDraw2DRestoreClipRect(const Rect<float>& p_clip, const Matrix3x3<float>& p_transform) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->cmdDraw2DRestoreClipRect(buffer, p_clip, p_transform);
+}
+
+void GraphicsContext::cmdDraw2DLine(const Rect<float>& p_bounds, const Vector2<float>& p_from,
+                                    const Vector2<float>& p_to, double p_width, bool_t p_flag,
+                                    const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                                    IDrawingAttribute* p_stroke) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->cmdDraw2DLine(buffer, p_bounds, p_from, p_to, p_width, p_flag, p_transform, p_uniformBuffer, p_stroke);
+}
+
+// The colour commands build drawing attributes over the default colour material; neither class
+// is part of this build.
+void GraphicsContext::cmdDraw2DLineColor(const Vector2<float>&, const Vector2<float>&, double, bool_t,
+                                         const Matrix3x3<float>*, IDeviceUniformBuffer*, const ColorRGBA<float>&,
+                                         float, bool_t) {
+  ZOR_CONTEXT_NOT_AVAILABLE();
+}
+
+void GraphicsContext::cmdDraw2DRect(const Rect<float>& p_bounds, const Rect<float>& p_rect,
+                                    const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                                    IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->cmdDraw2DRect(buffer, p_bounds, p_rect, p_transform, p_uniformBuffer, p_fill, p_stroke);
+}
+
+void GraphicsContext::cmdDraw2DRectColor(const Rect<float>&, const Matrix3x3<float>*, IDeviceUniformBuffer*,
+                                         ColorRGBA<float>*, ColorRGBA<float>*, float, bool_t) {
+  ZOR_CONTEXT_NOT_AVAILABLE();
+}
+
+void GraphicsContext::cmdDraw2DFramedRect(const Rect<float>& p_bounds, bool_t p_flag, const Rect<float>& p_rect1,
+                                          const Rect<float>& p_rect2, const Rect<float>& p_rect3,
+                                          const Rect<float>& p_rect4, const Rect<float>& p_rect5,
+                                          const Matrix3x3<float>& p_transform, IDrawingAttribute* p_fill,
+                                          IDrawingAttribute* p_stroke) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->cmdDraw2DFramedRect(buffer, p_bounds, p_flag, p_rect1, p_rect2, p_rect3, p_rect4, p_rect5, p_transform,
+                                p_fill, p_stroke);
+}
+
+void GraphicsContext::cmdDraw2DPathBuffer(IDevicePathBuffer* p_path, const Matrix3x3<float>* p_transform,
+                                          IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_fill,
+                                          IDrawingAttribute* p_stroke) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  m_device->cmdDraw2DPathBuffer(buffer, p_path, p_transform, p_uniformBuffer, p_fill, p_stroke);
+}
+
+void GraphicsContext::cmdDraw2DText(const String&, TextIndentationEnum, const FontDescription&, const TextPage&,
+                                    const Rect<float>&, float, const Matrix3x3<float>*, IDeviceUniformBuffer*,
+                                    IDrawingAttribute*, IDrawingAttribute*, IDrawingAttribute*, IDrawingAttribute*,
+                                    Draw2DTextFeedback_FUNC, IObject*, const String&, const PointerFeedbackQuery*) {
+  ZOR_CONTEXT_NOT_AVAILABLE();
+}
+
+void GraphicsContext::cmdDraw2DTextByRef(String*, TextIndentationEnum, const FontDescription&, const TextPage&,
+                                         const Rect<float>&, float, const Matrix3x3<float>*, IDeviceUniformBuffer*,
+                                         IDrawingAttribute*, IDrawingAttribute*, IDrawingAttribute*,
+                                         IDrawingAttribute*, Draw2DTextFeedback_FUNC, IObject*, const String&,
+                                         const PointerFeedbackQuery*) {
+  ZOR_CONTEXT_NOT_AVAILABLE();
+}
+
+IDraw3DRenderingLayer* GraphicsContext::beginDraw3DRenderingLayer(IDraw3DRenderingLayer* p_layer,
+                                                                  const Draw3DEnvironment& p_environment) {
+  ZOR_CONTEXT_CHECK_3D_RECORDING(nullptr)
+  GraphicsContextLevel& level = getLevel();
+  ZOR_CONTEXT_CHECK_ARGUMENT(level.m_current3DLayer == nullptr,
+                             "A draw 3D rendering layer is already current, endDraw3DRenderingLayer has not been called",
+                             nullptr)
+  IDraw3DRenderingLayer* renderingLayer = p_layer;
+  if (renderingLayer == nullptr) {
+    renderingLayer = zor_createObject<IDraw3DRenderingLayer>();
+    ZOR_ASSERT(renderingLayer != NULL);
+  }
+  IDeviceCommandBuffer3D* held = renderingLayer->getDeviceCommandBuffer3D(FALSE);
+  IDeviceCommandBuffer3D* buffer = m_device->beginCommandBuffer3D(held, p_environment);
+  if (buffer == nullptr) {
+    ZOR_LOG_WARN("Unable to begin the device command buffer of the draw 3D rendering layer");
+    if (p_layer == nullptr) {
+      renderingLayer->release();
+    }
+    return nullptr;
+  }
+  if (buffer != held) {
+    renderingLayer->setDeviceCommandBuffer3D(buffer);
+    buffer->release();
+  }
+  zor_replaceHeld(level.m_current3DLayer, renderingLayer);
+  return renderingLayer;
+}
+
+void GraphicsContext::endDraw3DRenderingLayer() {
+  ZOR_CONTEXT_CHECK_3D_LAYER();
+  m_device->endCommandBuffer3D(buffer);
+  zor_replaceHeld<IDraw3DRenderingLayer>(getLevel().m_current3DLayer, nullptr);
+}
+
+void GraphicsContext::cmdDraw3DVertexBuffer(IDeviceVertexBuffer* p_vertices, IDeviceIndexBuffer* p_indices,
+                                            uint32_t p_first, uint32_t p_count, const Matrix4x4<float>* p_transform,
+                                            IMaterialGraphicsAttribute* p_material,
+                                            IDeviceUniformBuffer* p_uniformBuffer,
+                                            IDeviceStorageBuffer* p_storageBuffer) {
+  ZOR_CONTEXT_CHECK_3D_LAYER();
+  ZOR_CONTEXT_CHECK_ARGUMENT(hasCapability(10), "Draw3DVertexBuffer is not supported at device level", )
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_vertices != nullptr, "Vertex buffer is NULL", )
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_indices != nullptr, "Index buffer is NULL", )
+  m_device->cmdDraw3DVertexBuffer(buffer, p_vertices, p_indices, p_first, p_count, p_transform, p_material,
+                                  p_uniformBuffer, p_storageBuffer);
+}
+
+void GraphicsContext::cmdDraw3DClearDepthBuffer(const Rect<float>& p_rect, float p_depth) {
+  ZOR_CONTEXT_CHECK_3D_LAYER();
+  m_device->cmdDraw3DClearDepthBuffer(buffer, p_rect, p_depth);
+}
+
+bool_t GraphicsContext::beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(FALSE, "This function cannot be called if the rendering already started", FALSE)
+  if (!m_device->beginFrameRendering(p_clearColor, p_clearDepth)) {
+    return FALSE;
+  }
+  getLevel().m_renderingStarted = TRUE;
+  return TRUE;
+}
+
+void GraphicsContext::endFrameRendering(bool_t p_present) {
+  ZOR_CONTEXT_CHECK_INITIALIZED()
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(TRUE, "The rendering didn't started at all, unable to end", )
+  m_device->endFrameRendering(p_present);
+  GraphicsContextLevel& level = getLevel();
+  level.m_renderingStarted = FALSE;
+  // The frame's callbacks are taken out first: one that queues another queues it for the next frame.
+  List<EndFrameCallback> callbacks;
+  callbacks.swap(level.m_endFrameCallbacks);
+  for (auto it = callbacks.begin(); it != callbacks.end(); ++it) {
+    if (it->m_callback != nullptr) {
+      it->m_callback(it->m_data);
+    }
+    if (it->m_data != nullptr) {
+      it->m_data->release();
+    }
+  }
+}
+
+void GraphicsContext::setViewport(const Rect<int>& p_viewport) {
+  ZOR_CONTEXT_CHECK_INITIALIZED()
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(FALSE, "Unable to change the viewport during frame rendering", )
+  m_device->setViewport(p_viewport);
+}
+
+void GraphicsContext::setScissor(const Rect<int>& p_scissor) {
+  ZOR_CONTEXT_CHECK_INITIALIZED()
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(FALSE, "Unable to change the scissor during frame rendering", )
+  m_device->setScissor(p_scissor);
+}
+
+void GraphicsContext::setDisplayScaling(double p_scaling) {
+  ZOR_CONTEXT_CHECK_INITIALIZED()
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(FALSE, "Unable to change display scaling during frame rendering", )
+  m_device->setDisplayScaling(p_scaling);
+}
+
+void GraphicsContext::clearColor(const ColorRGBA<float>& p_color) {
+  ZOR_CONTEXT_CHECK_INITIALIZED()
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(TRUE, "Unable to draw if the rendering is not started before", )
+  m_device->clearColor(p_color);
+}
+
+void GraphicsContext::clearDepth(float p_depth) {
+  ZOR_CONTEXT_CHECK_INITIALIZED()
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(TRUE, "Unable to draw if the rendering is not started before", )
+  m_device->clearDepth(p_depth);
+}
+
+void GraphicsContext::drawFilterColorMask(const ColorRGBA<float>& p_color) {
+  ZOR_CONTEXT_CHECK_INITIALIZED()
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(TRUE, "Unable to draw if the rendering is not started before", )
+  m_device->drawFilterColorMask(p_color);
+}
+
+void GraphicsContext::drawFilterImageMask(IDeviceImageTexture2D* p_mask, float p_value) {
+  ZOR_CONTEXT_CHECK_INITIALIZED()
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(TRUE, "Unable to draw if the rendering is not started before", )
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_mask != nullptr, "The filter image texture is NULL", )
+  m_device->drawFilterImageMask(p_mask, p_value);
+}
+
+void GraphicsContext::drawFilterGaussianBlur(float p_radius) {
+  ZOR_CONTEXT_CHECK_INITIALIZED()
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(TRUE, "Unable to draw if the rendering is not started before", )
+  if (p_radius > 0) {
+    m_device->drawFilterGaussianBlur(p_radius);
+  }
+}
+
+void GraphicsContext::draw2DRenderingLayer(IDraw2DRenderingLayer* p_layer) {
+  ZOR_CONTEXT_CHECK_INITIALIZED()
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(TRUE, "Unable to draw if the rendering hasn't been started before", )
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_layer != nullptr, "Rendering layer is NULL", )
+  m_device->execCommandBuffer2D(p_layer->getDeviceCommandBuffer2D(FALSE));
+}
+
+void GraphicsContext::draw3DRenderingLayer(IDraw3DRenderingLayer* p_layer) {
+  ZOR_CONTEXT_CHECK_INITIALIZED()
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(TRUE, "Unable to draw if the rendering hasn't been started before", )
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_layer != nullptr, "Rendering layer is NULL", )
+  m_device->execCommandBuffer3D(p_layer->getDeviceCommandBuffer3D(FALSE));
+}
+
+bool_t GraphicsContext::pushBackEndFrameCallback(EndFrameCallback_FUNC p_callback, RefCountedData* p_data) {
+  getLevel().m_endFrameCallbacks.pushBack(EndFrameCallback{p_callback, p_data});
+  return TRUE;
+}
+
+}  // namespace zor
