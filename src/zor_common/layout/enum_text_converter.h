@@ -7,9 +7,8 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
-#include "zor_common/containers/hash_map.h"
+#include "zor_common/layout/enum_name_table.h"
 #include "zor_common/text/string.h"
-#include "zor_common/zor_threading/rw_lock.h"
 
 namespace zor {
 
@@ -18,41 +17,38 @@ namespace zor {
 // left as it was.
 typedef bool_t (*EnumTextConverterFunction)(String& p_text, uint8_t& p_value, bool_t p_textToValue);
 
+// The rows of a one-byte enumeration whose members are numbered from 0, with up to 16 separator
+// members from 128, over the shared name table.
 class EnumTextConverter {
  public:
-  // The rows are p_names[i] for the value i (i below p_nameCount), then, unless
-  // p_separatorNames is null, p_separatorNames[i] for the value 128 + i (i below 16). The texts
-  // must live as long as the converter and be distinct, as must the values.
+  static constexpr unsigned int SEPARATOR_COUNT = 16;
+  static constexpr uint8_t FIRST_SEPARATOR_VALUE = 128;
+  static constexpr unsigned int MAX_NAME_COUNT = FIRST_SEPARATOR_VALUE;
+
+  // The rows are p_names[i] for the value i (i below p_nameCount, at most MAX_NAME_COUNT), then,
+  // unless p_separatorNames is null, p_separatorNames[i] for the value 128 + i (i below 16). The
+  // texts must live as long as the converter and be distinct, as must the values.
   EnumTextConverter(const char* const* p_names, unsigned int p_nameCount, const char* const* p_separatorNames);
   // Converters live until the process ends; a converter destroyed earlier must not be in use.
   ~EnumTextConverter() = default;
   EnumTextConverter(const EnumTextConverter&) = delete;
   EnumTextConverter& operator=(const EnumTextConverter&) = delete;
 
-  static constexpr unsigned int SEPARATOR_COUNT = 16;
-  static constexpr uint8_t FIRST_SEPARATOR_VALUE = 128;
-
   // Exact, case-sensitive matching; no digits are read as numbers.
-  bool_t convert(String& p_text, uint8_t& p_value, bool_t p_textToValue);
+  bool_t convert(String& p_text, uint8_t& p_value, bool_t p_textToValue) {
+    return m_table.convert(p_text, p_value, p_textToValue);
+  }
 
   // Entries of each map, the rows being inserted first when nobody converted yet.
-  uint64_t getTextCount();
-  uint64_t getValueCount();
+  uint64_t getTextCount() { return m_table.getNameCount(); }
+  uint64_t getValueCount() { return m_table.getValueCount(); }
 
  private:
-  void fillOnce();
+  // Fills m_rows from the names and answers their count.
+  unsigned int makeRows(const char* const* p_names, unsigned int p_nameCount, const char* const* p_separatorNames);
 
-  const char* const* m_names;
-  unsigned int m_nameCount;
-  const char* const* m_separatorNames;
-  HashMap<String, uint8_t> m_textToValue;
-  HashMap<uint8_t, String> m_valueToText;
-  // Filling takes both for writing, text-to-value first; a lookup takes only its direction's lock
-  // for reading, so the two directions never wait for each other.
-  RWLock m_textToValueLock;
-  RWLock m_valueToTextLock;
-  // Read before any lock (acquire) and set under both write locks (release).
-  uint32_t m_filled;
+  EnumNameRow<uint8_t> m_rows[MAX_NAME_COUNT + SEPARATOR_COUNT];
+  EnumNameTable<uint8_t> m_table;
 };
 
 }  // namespace zor

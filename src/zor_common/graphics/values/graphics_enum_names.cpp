@@ -1,30 +1,30 @@
 #include "zor_common/graphics/values/graphics_enum_names.h"
 
-#include "zor_common/graphics/values/graphics_enum_name_table.h"
+#include "zor_common/layout/enum_name_table.h"
 
 namespace {
 
-using zor::GraphicsEnumNameRow;
-using zor::GraphicsEnumNameTable;
+using zor::EnumNameRow;
+using zor::EnumNameTable;
 
 template <typename T, unsigned int N>
-constexpr unsigned int countOf(const GraphicsEnumNameRow<T> (&)[N]) {
+constexpr unsigned int countOf(const EnumNameRow<T> (&)[N]) {
   return N;
 }
 
-const GraphicsEnumNameRow<uint8_t> MATERIAL_INPUT_TYPE_ROWS[] = {
+const EnumNameRow<uint8_t> MATERIAL_INPUT_TYPE_ROWS[] = {
     {"STATIC_VALUE", 0},
     {"VERTEX_ATTRIBUTE", 1},
     {"UNIFORM_BUFFER", 2},
 };
 
-const GraphicsEnumNameRow<int16_t> VERTEX_ATTRIBUTE_FORMAT_ROWS[] = {
+const EnumNameRow<int16_t> VERTEX_ATTRIBUTE_FORMAT_ROWS[] = {
     {"CUSTOM", -1},      {"POSITION", 0},   {"NORMAL", 1},       {"TANGENT", 2},      {"BITANGENT", 3},
     {"COLOR1", 4},       {"COLOR2", 5},     {"TEXCOORD1", 6},    {"TEXCOORD2", 7},    {"TEXCOORD3", 8},
     {"TEXCOORD4", 9},    {"BONE_WEIGHT", 10}, {"BONE_INDEX", 11}, {"BONE_TOTAL", 12},
 };
 
-const GraphicsEnumNameRow<int16_t> VERTEX_ATTRIBUTE_TYPE_ROWS[] = {
+const EnumNameRow<int16_t> VERTEX_ATTRIBUTE_TYPE_ROWS[] = {
     {"INT32", 6},
     {"UINT32", 7},
     {"INT64", 8},
@@ -76,19 +76,19 @@ const GraphicsEnumNameRow<int16_t> VERTEX_ATTRIBUTE_TYPE_ROWS[] = {
 // Each table is made by its first call and never destroyed: the serializers may convert until the
 // very end of the process, after static destructors have begun.
 zor::bool_t zor_convertMaterialInputTypeName(zor::String& p_name, uint8_t& p_value, zor::bool_t p_toValue) {
-  static GraphicsEnumNameTable<uint8_t>* const s_table =
-      new GraphicsEnumNameTable<uint8_t>(MATERIAL_INPUT_TYPE_ROWS, countOf(MATERIAL_INPUT_TYPE_ROWS));
+  static EnumNameTable<uint8_t>* const s_table =
+      new EnumNameTable<uint8_t>(MATERIAL_INPUT_TYPE_ROWS, countOf(MATERIAL_INPUT_TYPE_ROWS));
   return s_table->convert(p_name, p_value, p_toValue);
 }
 
 zor::bool_t zor_convertVertexAttributeFormatName(zor::String& p_name, int16_t& p_value, zor::bool_t p_toValue) {
-  static GraphicsEnumNameTable<int16_t>* const s_table =
-      new GraphicsEnumNameTable<int16_t>(VERTEX_ATTRIBUTE_FORMAT_ROWS, countOf(VERTEX_ATTRIBUTE_FORMAT_ROWS));
+  static EnumNameTable<int16_t>* const s_table =
+      new EnumNameTable<int16_t>(VERTEX_ATTRIBUTE_FORMAT_ROWS, countOf(VERTEX_ATTRIBUTE_FORMAT_ROWS));
   return s_table->convert(p_name, p_value, p_toValue);
 }
 
 zor::bool_t zor_convertVertexAttributeTypeName(zor::String& p_name, int16_t& p_value, zor::bool_t p_toValue) {
-  static GraphicsEnumNameTable<int16_t>* const s_table =
-      new GraphicsEnumNameTable<int16_t>(VERTEX_ATTRIBUTE_TYPE_ROWS, countOf(VERTEX_ATTRIBUTE_TYPE_ROWS));
+  static EnumNameTable<int16_t>* const s_table =
+      new EnumNameTable<int16_t>(VERTEX_ATTRIBUTE_TYPE_ROWS, countOf(VERTEX_ATTRIBUTE_TYPE_ROWS));
   return s_table->convert(p_name, p_value, p_toValue);
 }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "zor_common/graphics/values/graphics_enum_name_table.h"
+#include "zor_common/layout/enum_name_table.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/zor_threading/thread.h"
 
@@ -132,7 +132,7 @@ TEST(GraphicsEnumNamesTest, UnknownNamesAndValuesAreRefusedWithoutTouchingTheOut
 // holds each row once, and both threads find what they asked for.
 struct Racer {
   volatile uint32_t* m_gate;
-  zor::GraphicsEnumNameTable<int16_t>* m_table;
+  zor::EnumNameTable<int16_t>* m_table;
   bool_t m_toValue;
   bool_t m_found;
 };
@@ -149,9 +149,9 @@ uint32_t race(void* p_racer) {
 }
 
 TEST(GraphicsEnumNamesTest, TwoThreadsMakingTheFirstCallFillTheMapsOnce) {
-  static const zor::GraphicsEnumNameRow<int16_t> rows[] = {{"A", -1}, {"B", 0}, {"C", 7}};
+  static const zor::EnumNameRow<int16_t> rows[] = {{"A", -1}, {"B", 0}, {"C", 7}};
   for (int round = 0; round < 20; ++round) {
-    zor::GraphicsEnumNameTable<int16_t> table(rows, 3);
+    zor::EnumNameTable<int16_t> table(rows, 3);
     volatile uint32_t gate = 0;
     Racer racers[2] = {{&gate, &table, TRUE, FALSE}, {&gate, &table, FALSE, FALSE}};
     zor::Thread threads[2];

@@ -1,7 +1,7 @@
-// The table behind one graphics enumeration's name converter: rows of (name, value) whose values
-// need not be consecutive, turned into a name map and a value map on the first conversion by
-// whichever thread makes it, and only read afterwards. Each converter keeps one table for the
-// whole process.
+// The table behind an enumeration's name converter: rows of (name, value) whose values need not
+// be consecutive, turned into a name map and a value map on the first conversion by whichever
+// thread makes it, and only read afterwards. Each converter keeps one table for the whole process;
+// the layout converters, the graphics enumerations' and the materials' all stand on it.
 #pragma once
 
 #include <cstdint>
@@ -15,19 +15,19 @@
 namespace zor {
 
 template <typename T>
-struct GraphicsEnumNameRow {
+struct EnumNameRow {
   const char* m_name;
   T m_value;
 };
 
 template <typename T>
-class GraphicsEnumNameTable {
+class EnumNameTable {
  public:
   // The rows must live as long as the table, with distinct names and distinct values.
-  GraphicsEnumNameTable(const GraphicsEnumNameRow<T>* p_rows, unsigned int p_rowCount)
+  EnumNameTable(const EnumNameRow<T>* p_rows, unsigned int p_rowCount)
       : m_rows(p_rows), m_rowCount(p_rowCount), m_filled(0) {}
-  GraphicsEnumNameTable(const GraphicsEnumNameTable&) = delete;
-  GraphicsEnumNameTable& operator=(const GraphicsEnumNameTable&) = delete;
+  EnumNameTable(const EnumNameTable&) = delete;
+  EnumNameTable& operator=(const EnumNameTable&) = delete;
 
   // Exact, case-sensitive names; FALSE leaves the other argument as it was.
   bool_t convert(String& p_name, T& p_value, bool_t p_toValue) {
@@ -81,7 +81,7 @@ class GraphicsEnumNameTable {
     __atomic_store_n(&m_filled, 1, __ATOMIC_RELEASE);
   }
 
-  const GraphicsEnumNameRow<T>* m_rows;
+  const EnumNameRow<T>* m_rows;
   unsigned int m_rowCount;
   HashMap<String, T> m_nameToValue;
   HashMap<T, String> m_valueToName;
