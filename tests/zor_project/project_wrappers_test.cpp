@@ -1,4 +1,5 @@
-// The wrappers of the project interfaces whose classes are not built yet: every operation of the
+// The wrappers of the project interfaces whose classes are not built yet (the element's wrapper
+// is walked with the project rows): every operation of the
 // chain reaches the inner object through its own slot (the test machine's forwarding walk over
 // their rows as the kinds they take once built, since reserved rows are not walked), their type
 // names, and their end of the process when the project module is not up.
@@ -43,7 +44,6 @@ TEST(ProjectWrappersDeathTest, AWrapperWithoutItsClassEndsTheProcessNamingItsInt
 }  // namespace zor_project_wrappers_test
 
 #define PROJECT_WRAPPER_ROWS_NOT_BUILT_YET(p_row) \
-  p_row(CLASS, Element, ELEMENT, "")               \
   p_row(CLASS, Template, TEMPLATE, "")             \
   p_row(TEMPLATE_CLASS, Template3D, TEMPLATE_3D, "")
 
