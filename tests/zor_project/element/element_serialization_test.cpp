@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "zor_common/collections/i_array_of_objects.h"
@@ -10,6 +12,7 @@
 #include "zor_common/project/i_graphics_attribute.h"
 #include "zor_common/project/i_physics_attribute.h"
 #include "zor_common/reflection/variable_reference.h"
+#include "zor_common/runtime/data_file.h"
 #include "zor_common/variant/variable_value.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/serialization/support/zbf_reader_document.h"
@@ -169,6 +172,21 @@ TEST_F(ElementRecordTest, EveryValueRoundTripsInEveryFormat) {
     EXPECT_EQ(drawOrderOf(read), "third second first");
     EXPECT_EQ(writeDocument(format.m_serializer, read), bytes);
     read->release();
+  }
+  // With ZOR_WRITE_ELEMENT_TREE_SEEDS=<directory>, the tree's data files are the seeds of the
+  // element tree readers' fuzz target.
+  if (const char* seeds = getenv("ZOR_WRITE_ELEMENT_TREE_SEEDS")) {
+    third->setClientPage(TRUE);
+    addChild(third, "inner", 2);
+    for (const ObjectFormat& format : OBJECT_FORMATS) {
+      zor::Array<unsigned char> data;
+      ASSERT_TRUE(zor_saveToData(element, data, String(format.m_label), FALSE, String()));
+      const std::string path = std::string(seeds) + "/page." + format.m_label;
+      FILE* file = fopen(path.c_str(), "wb");
+      ASSERT_NE(file, nullptr) << path;
+      EXPECT_EQ(fwrite(data.getData(), 1, data.getSize(), file), data.getSize());
+      fclose(file);
+    }
   }
   element->release();
 }
