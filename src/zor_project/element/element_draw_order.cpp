@@ -115,10 +115,10 @@ void Element::takeOutOfDrawOrder(const GUID_t& p_guid) {
   for (ISortedMapOfObjects<int>::iterator it = order->begin(); it != order->end(); ++it) {
     DrawOrderLayer* layer = asLayer(it->m_value);
     if (layer->count(p_guid) != 0) {
-      layer->remove(p_guid);
+      ZOR_ASSERT(layer->remove(p_guid));
       if (layer->isEmpty()) {
         const int rank = it->m_key;
-        order->remove(rank);
+        ZOR_ASSERT(order->remove(rank));
       }
       return;
     }
@@ -214,7 +214,7 @@ void Element::moveChild(const GUID_t& p_guid, IElement* p_node, bool_t p_forward
     }
   }
   // The layer's reference goes with the entry; the child list keeps the child alive.
-  layer->remove(p_guid);
+  ZOR_ASSERT(layer->remove(p_guid));
   DrawOrderLayer::iterator position = layer->find(neighbour);
   ZOR_ASSERT(layer->insert(p_guid, position, p_forward, child, NULL));
   getLevel().m_drawOrder->setDirty(TRUE);
