@@ -62,6 +62,7 @@ set(ZOR_FUZZ_TARGETS
     audio_channel
     shape_generator
     gpu_path_conversion
+    element_tree_readers
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -111,3 +112,4 @@ set(ZOR_FUZZ_LIBS_received_item_path zor_remote)
 set(ZOR_FUZZ_LIBS_audio_channel zor_remote zor_lib_oggvorbis)
 set(ZOR_FUZZ_LIBS_shape_generator zor_geometry)
 set(ZOR_FUZZ_LIBS_gpu_path_conversion zor_graphics)
+set(ZOR_FUZZ_LIBS_element_tree_readers zor_project)

@@ -132,7 +132,8 @@ zor_geometry/collision:
 zor_geometry/shapes: tessellation
 zor_geometry/: collision shapes
 zor_project/attributes:
-zor_project/: attributes
+zor_project/element:
+zor_project/: attributes element
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:

@@ -7,8 +7,8 @@
 // below). The line makes:
 // - Rows/<Name>WrapperForwarding.EveryOperationReachesTheInnerObject/<Row>, one case per row that
 //   declares an interface with its wrapper (kinds CLASS, INTERFACE_ONLY, KEYED_12, KEYED_11,
-//   BY_GUID, BASE, TEMPLATE_BY_NAME): the recording fake of the interface, made from its declaration, is put where
-//   the interface's traits line creates it (the slot of its module's table, or the registry under
+//   BY_GUID, BASE, TEMPLATE_BY_NAME, TEMPLATE_CLASS): the recording fake of the interface, made
+//   from its declaration, is put where the interface's traits line creates it (the slot of its module's table, or the registry under
 //   its class GUID); zor_createObjectAs<I> gives that fake; the wrapper binds it once, a second
 //   binding keeping it; and every operation of every interface of the chain up to IObject, called
 //   through the wrapper, reaches the fake through its own slot with the same arguments and hands
@@ -169,6 +169,18 @@ ForwardingCase templateForwardingCase(const char* p_name) {
   return {p_name, nullptr};
 }
 
+// The same for a class template that a module table creates, whose wrapper levels, like every
+// level that other classes derive from, take the interface handed out and the wrapped one.
+template <template <typename> class I, template <typename, typename, typename> class W, typename T>
+ForwardingCase templateLevelForwardingCase(const char* p_name) {
+  if constexpr (IsCompleteType<I<T>>) {
+    if constexpr (IsCompleteType<W<T, I<T>, I<T>>>) {
+      return {p_name, &expectWrapperForwards<I<T>, W<T, I<T>, I<T>>>};
+    }
+  }
+  return {p_name, nullptr};
+}
+
 // The cases the walk runs: the rows whose interface and wrapper it found.
 inline std::vector<ForwardingCase> walkedCases(const std::vector<ForwardingCase>& p_cases) {
   std::vector<ForwardingCase> walked;
@@ -236,7 +248,7 @@ inline std::vector<RegisteredClass> registeredByModule(zor::ApplicationData* p_a
 // template.
 inline std::vector<std::string> rowForwardingCases(const ModuleRow& p_row) {
   const std::string kind = p_row.m_kind;
-  if (kind == "TEMPLATE_BY_NAME") {
+  if (kind == "TEMPLATE_BY_NAME" || kind == "TEMPLATE_CLASS") {
     std::vector<std::string> names;
 #define ZOR_TEST_INSTANCE_CASE_NAME(p_class, p_type) names.push_back(p_class + std::string("_" #p_type));
     ZOR_FOR_EACH_TEMPLATE_INSTANCE(ZOR_TEST_INSTANCE_CASE_NAME, p_row.m_class)
@@ -343,7 +355,10 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
   zor_core_test::templateForwardingCase<zor::I##p_class, zor::W##p_class, p_type>(#p_class "_" #p_type),
 #define ZOR_TEST_FORWARDING_TEMPLATE_BY_NAME(p_class) ZOR_FOR_EACH_TEMPLATE_INSTANCE(ZOR_TEST_FORWARDING_INSTANCE, p_class)
 #define ZOR_TEST_FORWARDING_GUID_ONLY(p_class)
-#define ZOR_TEST_FORWARDING_TEMPLATE_CLASS(p_class)
+#define ZOR_TEST_FORWARDING_LEVEL_INSTANCE(p_class, p_type) \
+  zor_core_test::templateLevelForwardingCase<zor::I##p_class, zor::W##p_class##T, p_type>(#p_class "_" #p_type),
+#define ZOR_TEST_FORWARDING_TEMPLATE_CLASS(p_class) \
+  ZOR_FOR_EACH_TEMPLATE_INSTANCE(ZOR_TEST_FORWARDING_LEVEL_INSTANCE, p_class)
 #define ZOR_TEST_FORWARDING_RESERVED_CLASS(p_class)
 #define ZOR_TEST_FORWARDING_RESERVED_TEMPLATE(p_class)
 #define ZOR_TEST_FORWARDING_FUNCTION(p_class)
@@ -369,7 +384,11 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
   template <typename T>                            \
   class W##p_class;
 #define ZOR_TEST_DECLARE_GUID_ONLY(p_class)
-#define ZOR_TEST_DECLARE_TEMPLATE_CLASS(p_class)
+#define ZOR_TEST_DECLARE_TEMPLATE_CLASS(p_class)      \
+  template <typename T>                               \
+  class I##p_class;                                   \
+  template <typename T, typename I, typename B>       \
+  class W##p_class##T;
 #define ZOR_TEST_DECLARE_RESERVED_CLASS(p_class)
 #define ZOR_TEST_DECLARE_RESERVED_TEMPLATE(p_class)
 #define ZOR_TEST_DECLARE_FUNCTION(p_class)

@@ -48,13 +48,14 @@ bool createsByName(const char* p_className) {
 }
 
 // The slots the built classes fill; every other slot is kept for a class not built yet.
-const uint32_t kFilledSlots[] = {11, 12, 13};
+const uint32_t kFilledSlots[] = {11, 12, 13, 22};
 
 TEST_F(ProjectModule, FillsTheSlotsOfItsBuiltClassesAndKeepsTheOthersEmpty) {
   ASSERT_TRUE(zor::projectInitialize(m_appData));
   EXPECT_EQ(classNameCreatedBy<zor::IGraphicsAttribute>(), "GraphicsAttribute");
   EXPECT_EQ(classNameCreatedBy<zor::IAudioAttribute>(), "AudioAttribute");
   EXPECT_EQ(classNameCreatedBy<zor::IPhysicsAttribute>(), "PhysicsAttribute");
+  EXPECT_EQ(classNameCreatedBy<zor::IElement>(), "Element");
   uint32_t filled = 0;
   for (uint32_t slot = 0; slot < zor::ProjectModuleFunctionTable::SLOT_COUNT; ++slot) {
     const bool expected = filled < std::size(kFilledSlots) && kFilledSlots[filled] == slot;

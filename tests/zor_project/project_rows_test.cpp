@@ -9,8 +9,8 @@
 #include "zor_common/application/module_slots.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/minimal_object.h"
-#include "zor_common/project/project_template_traits.h"
 #include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/reflection/interface_traits.h"
 #include "zor_common/runtime/factory_test_object.h"
 #include "zor_common/runtime/module_registration.h"
 #include "zor_common/runtime/object_factory.h"
@@ -84,12 +84,11 @@ struct PairTestModule {
 
 ZOR_DECLARE_TEMPLATE_INTERFACE(IPairTestItem, IObject, ZOR_NO_OPERATIONS)
 
-template <typename T>
-struct InterfaceTraits<IPairTestItem<T>> {
-  static const char* getFamily() { return "PairTestItem"; }
-  static const char* getKeyLabel() { return ProjectTemplateInstance<T>::getLabel(); }
-  ZOR_INTERFACE_TRAITS_BODY(PairTest, PAIR_TEST_ITEM, ProjectTemplateInstance<T>::SLOT_OFFSET)
-};
+}  // namespace zor
+
+ZOR_TEMPLATE_INTERFACE_TRAITS(IPairTestItem, "PairTestItem", PairTest, PAIR_TEST_ITEM)
+
+namespace zor {
 
 // Reports no template type name, as the view items do.
 template <typename T>

@@ -5,6 +5,8 @@
 
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_core/module_walks.h"
+#include "zor_geometry/geometry_module.h"
+#include "zor_language/language_module.h"
 #include "zor_project/project_module.h"
 
 namespace project_walks_test {

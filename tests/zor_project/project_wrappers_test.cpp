@@ -1,7 +1,8 @@
-// The wrappers of the project interfaces whose classes are not built yet: every operation of the
-// chain reaches the inner object through its own slot (the test machine's forwarding walk, run
-// here by hand because their rows keep empty slots), their type names, and their end of the
-// process when the project module is not up.
+// The wrappers of the project interfaces whose classes are not built yet (the element's wrapper
+// is walked with the project rows): every operation of the
+// chain reaches the inner object through its own slot (the test machine's forwarding walk over
+// their rows as the kinds they take once built, since reserved rows are not walked), their type
+// names, and their end of the process when the project module is not up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,29 +14,6 @@
 #include "zor_core/module_walks.h"
 
 namespace zor_project_wrappers_test {
-
-class ProjectWrappers : public zor_core_test::InstalledApplicationData {
- protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(m_appData->coreInitialize());
-  }
-};
-
-TEST_F(ProjectWrappers, EveryOperationOfTheChainReachesTheInnerObject) {
-  {
-    SCOPED_TRACE("Element");
-    zor_core_test::expectWrapperForwards<zor::IElement, zor::WElement>(m_appData);
-  }
-  {
-    SCOPED_TRACE("Template");
-    zor_core_test::expectWrapperForwards<zor::ITemplate, zor::WTemplate>(m_appData);
-  }
-  {
-    SCOPED_TRACE("Template3D{double}");
-    zor_core_test::expectWrapperForwards<zor::ITemplate3D<double>, zor::WTemplate3D<double>>(m_appData);
-  }
-}
 
 TEST(ProjectTypeNames, EachInstanceHasItsOwnNameBuiltOnce) {
   const zor::String& element = zor_getNameAssociatedToType<zor::IElement>();
@@ -64,3 +42,9 @@ TEST(ProjectWrappersDeathTest, AWrapperWithoutItsClassEndsTheProcessNamingItsInt
 }
 
 }  // namespace zor_project_wrappers_test
+
+#define PROJECT_WRAPPER_ROWS_NOT_BUILT_YET(p_row) \
+  p_row(CLASS, Template, TEMPLATE, "")             \
+  p_row(TEMPLATE_CLASS, Template3D, TEMPLATE_3D, "")
+
+ZOR_TEST_INTERFACE_WALKS(ProjectNotBuiltYet, PROJECT_WRAPPER_ROWS_NOT_BUILT_YET)

@@ -5,7 +5,8 @@
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/project/i_template.h"
-#include "zor_common/project/project_template_traits.h"
+#include "zor_common/reflection/interface_traits.h"
+#include "zor_common/text/string.h"
 
 namespace zor {
 
@@ -25,4 +26,4 @@ ZOR_DECLARE_TEMPLATE_INTERFACE(ITemplate2D, ITemplate, ZOR_TEMPLATE_2D_OPERATION
 
 }  // namespace zor
 
-ZOR_PROJECT_TEMPLATE_TRAITS(ITemplate2D, "Template2D", TEMPLATE_2D)
+ZOR_TEMPLATE_INTERFACE_TRAITS(ITemplate2D, "Template2D", Project, TEMPLATE_2D)

@@ -5,7 +5,8 @@
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
 #include "zor_common/project/i_template.h"
-#include "zor_common/project/project_template_traits.h"
+#include "zor_common/reflection/interface_traits.h"
+#include "zor_common/text/string.h"
 
 namespace zor {
 
@@ -17,4 +18,4 @@ ZOR_DECLARE_TEMPLATE_INTERFACE(ITemplate3D, ITemplate, ZOR_TEMPLATE_3D_OPERATION
 
 }  // namespace zor
 
-ZOR_PROJECT_TEMPLATE_TRAITS(ITemplate3D, "Template3D", TEMPLATE_3D)
+ZOR_TEMPLATE_INTERFACE_TRAITS(ITemplate3D, "Template3D", Project, TEMPLATE_3D)

@@ -4,8 +4,9 @@
 // for an interface that its module's table creates from the row's slot, and
 // ZOR_INTERFACE_TRAITS_BY_GUID for one that the allocator registry creates by the row's class GUID
 // (its module keeps no table, or no slot for it); the interface of a class template, whose
-// instances share one class GUID, has the by-GUID line in its template form,
-// ZOR_TEMPLATE_INTERFACE_TRAITS_BY_GUID, which adds the instance's template type name. The line
+// instances share one class GUID, has either line in its template form, ZOR_TEMPLATE_INTERFACE_TRAITS
+// (one slot per instance, side by side) or ZOR_TEMPLATE_INTERFACE_TRAITS_BY_GUID (which adds the
+// instance's template type name). The line
 // names the slot and the GUID without their values: those live in the owning module's slot header
 // and class-GUID header, looked up only where a creation or a typed read is compiled, so including
 // an interface costs no more than its own header and a new slot or class recompiles only what sees
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
@@ -186,6 +188,26 @@ struct CollectionKeyOffset {
 // p_do with p_arg: p_do(p_arg, T).
 #define ZOR_FOR_EACH_TEMPLATE_INSTANCE(p_do, p_arg) p_do(p_arg, float) p_do(p_arg, double)
 
+namespace zor {
+
+// The place of T among the instance types, UINT32_MAX for a type that has no instance: a class
+// template's instances take consecutive slots of their module's table in that order.
+template <typename T>
+constexpr uint32_t templateInstanceIndex() {
+  uint32_t index = 0;
+  uint32_t found = UINT32_MAX;
+#define ZOR_TEMPLATE_INSTANCE_INDEX(p_arg, p_type) \
+  if (std::is_same_v<p_arg, p_type>) {             \
+    found = index;                                 \
+  }                                                \
+  ++index;
+  ZOR_FOR_EACH_TEMPLATE_INSTANCE(ZOR_TEMPLATE_INSTANCE_INDEX, T)
+#undef ZOR_TEMPLATE_INSTANCE_INDEX
+  return found;
+}
+
+}  // namespace zor
+
 // The type name of instance p_type of class template zor::p_interface: its family name with the
 // type's name in braces, as the instance's class names itself ("CollisionDetector{float}").
 #define ZOR_TEMPLATE_INTERFACE_TYPE_NAME(p_interface, p_type)                                          \
@@ -212,6 +234,26 @@ struct CollectionKeyOffset {
   struct InterfaceTraits<p_interface<T>> {                                                           \
     ZOR_INTERFACE_TRAITS_BY_GUID_BODY(p_typeName, p_module, p_row)                                   \
     static const String& getTemplateTypeName() { return zor_getNameAssociatedToType<T>(); }          \
+  };                                                                                                 \
+  }                                                                                                  \
+  ZOR_FOR_EACH_TEMPLATE_INSTANCE(ZOR_TEMPLATE_INTERFACE_TYPE_NAME, p_interface)
+
+// The traits line of a class template zor::p_interface<T> that p_module's table creates, one
+// instance per type of ZOR_FOR_EACH_TEMPLATE_INSTANCE, in that order from slot p_row on (the
+// first instance's slot, the others right after it); every instance stands for the class GUID of
+// row p_row. p_typeName is the family, an instance's type name "<p_typeName>{<T's name>}", and a
+// failed creation names the instance by its family and T's name ("Template2D_float_").
+//   ZOR_TEMPLATE_INTERFACE_TRAITS(ITemplate2D, "Template2D", Project, TEMPLATE_2D)
+#define ZOR_TEMPLATE_INTERFACE_TRAITS(p_interface, p_typeName, p_module, p_row)                         \
+  namespace zor {                                                                                    \
+  template <typename T>                                                                              \
+  class p_interface;                                                                                 \
+  template <typename T>                                                                              \
+  struct InterfaceTraits<p_interface<T>> {                                                           \
+    static_assert(templateInstanceIndex<T>() != UINT32_MAX, "a class template has no instance of this type"); \
+    static const char* getFamily() { return p_typeName; }                                            \
+    static const char* getKeyLabel() { return zor_getNameAssociatedToType<T>().getData(); }          \
+    ZOR_INTERFACE_TRAITS_BODY(p_module, p_row, templateInstanceIndex<T>())                           \
   };                                                                                                 \
   }                                                                                                  \
   ZOR_FOR_EACH_TEMPLATE_INSTANCE(ZOR_TEMPLATE_INTERFACE_TYPE_NAME, p_interface)
