@@ -379,7 +379,19 @@ bool_t WaylandSystemDisplay::start(const String& p_name, bool_t p_sharedDesktop)
   return TRUE;
 }
 
-void WaylandSystemDisplay::destroySingleGlobal(wl_proxy*& p_slot) { destroyProxy(p_slot); }
+void WaylandSystemDisplay::destroySingleGlobal(wl_proxy*& p_slot) {
+  WaylandSystemDisplayLevel& level = getLevel();
+  // Objects with a destructor request end on the compositor's side too: the seat's release (from
+  // version 5, the one bound) and the destroy of the others.
+  if (&p_slot == &level.m_seat) {
+    sendDestroy(p_slot, 3);
+  } else if (&p_slot == &level.m_wmBase || &p_slot == &level.m_relativePointerManager ||
+             &p_slot == &level.m_pointerConstraints) {
+    sendDestroy(p_slot, 0);
+  } else {
+    destroyProxy(p_slot);
+  }
+}
 
 void WaylandSystemDisplay::registryGlobal(void* p_data, wl_proxy* p_registry, uint32_t p_name,
                                           const char* p_interface, uint32_t) {
@@ -417,12 +429,7 @@ void WaylandSystemDisplay::registryGlobal(void* p_data, wl_proxy* p_registry, ui
       display->updateSeatDevices(0);
     }
     if (*single.m_slot != nullptr) {
-      if (single.m_slot == &level.m_wmBase || single.m_slot == &level.m_relativePointerManager ||
-          single.m_slot == &level.m_pointerConstraints) {
-        sendDestroy(*single.m_slot, 0);
-      } else {
-        display->destroySingleGlobal(*single.m_slot);
-      }
+      display->destroySingleGlobal(*single.m_slot);
     }
     *single.m_slot = bound;
     if (level.m_listening != 0 && single.m_slot == &level.m_seat) {

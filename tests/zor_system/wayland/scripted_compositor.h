@@ -136,6 +136,10 @@ class ScriptedCompositor {
       wl_resource_post_event(base, 0, p_serial);
     }
   }
+  void addSeat(uint32_t p_capabilities) {
+    m_script.m_seatCapabilities = p_capabilities;
+    wl_global_create(m_display, &wl_seat_interface, m_script.m_seat, this, &bindSeat);
+  }
   // Removes the output global p_index and announces a new one.
   void removeOutput(size_t p_index) { wl_global_destroy(m_outputGlobals.at(p_index)); }
   void addOutput(const ScriptedOutput& p_output) {
@@ -273,6 +277,10 @@ class ScriptedCompositor {
       std::lock_guard<std::mutex> lock(compositor->m_mutex);
       compositor->count(std::string(interface->name) + ".get", 1);
       return 0;
+    }
+    if (p_opcode == 3) {
+      std::lock_guard<std::mutex> lock(compositor->m_mutex);
+      compositor->count("wl_seat.release", 1);
     }
     wl_resource_destroy(seat);
     return 0;

@@ -227,6 +227,15 @@ TEST_F(WaylandDisplay, ThePointerAndKeyboardFollowTheSeatCapabilities) {
   m_compositor->onServer([&] { m_compositor->sendCapabilities(3); });
   ASSERT_TRUE(pumpUntil([&] { return m_display->hasKeyboard() == TRUE; }));
   EXPECT_EQ(m_compositor->count("wl_pointer.get"), 1);
+
+  // A second seat replaces the first, which is released with its devices; the new seat's own
+  // capabilities bring a keyboard back.
+  m_compositor->onServer([&] { m_compositor->addSeat(2); });
+  ASSERT_TRUE(pumpUntil([&] { return m_compositor->count("wl_seat.release") == 1; }));
+  EXPECT_TRUE(pumpUntil([&] { return m_compositor->count("wl_keyboard.get") == 3; }));
+  EXPECT_EQ(m_compositor->count("wl_keyboard.destroy"), 2);
+  EXPECT_TRUE(m_display->hasKeyboard());
+  EXPECT_FALSE(m_display->hasPointer());
 }
 
 // The key events a window received, as "down:<character>:<key>" and "up:...".
@@ -238,9 +247,9 @@ void recordKeyUp(IWindow*, uint32_t p_character, SystemKeyEnum p_key) {
   s_keyEvents.push_back("up:" + std::to_string(p_character) + ":" + std::to_string(static_cast<int>(p_key)));
 }
 
-std::string usKeymapText() {
+std::string keymapText(const char* p_layout) {
   xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-  xkb_rule_names names = {"evdev", "pc105", "us", "", ""};
+  xkb_rule_names names = {"evdev", "pc105", p_layout, "", ""};
   xkb_keymap* keymap = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
   std::string text;
   if (keymap != nullptr) {
@@ -286,7 +295,7 @@ TEST_F(WaylandDisplay, KeysReachTheFocusWindowAndTheKeyDownTable) {
   ASSERT_NE(surface, nullptr);
   proxySetUserData(surface, window);
 
-  const std::string keymap = usKeymapText();
+  const std::string keymap = keymapText("us");
   ASSERT_FALSE(keymap.empty());
   WaylandSystemDisplay::keyboardKeymap(m_display, nullptr, 1, keymapDescriptor(keymap), static_cast<uint32_t>(keymap.size() + 1));
   WaylandSystemDisplay::keyboardEnter(m_display, nullptr, 1, surface, nullptr);
@@ -306,17 +315,24 @@ TEST_F(WaylandDisplay, KeysReachTheFocusWindowAndTheKeyDownTable) {
   EXPECT_GT(armed.it_value.tv_sec * 1000000000LL + armed.it_value.tv_nsec, 590000000LL);
   EXPECT_LE(armed.it_value.tv_sec * 1000000000LL + armed.it_value.tv_nsec, 600000000LL);
 
-  // A keymap that does not end within its size, or one too large, leaves the old one.
-  std::string unterminated = "xkb_keymap { garbage";
-  WaylandSystemDisplay::keyboardKeymap(m_display, nullptr, 1, keymapDescriptor(unterminated),
-                                       static_cast<uint32_t>(unterminated.size()));
-  WaylandSystemDisplay::keyboardKeymap(m_display, nullptr, 1, keymapDescriptor(keymap), 2u * 1024u * 1024u);
   WaylandSystemDisplay::keyboardKey(m_display, nullptr, 3, 120, EVDEV_A, 0);
   EXPECT_EQ(s_keyEvents.back(), "up:97:65");
   EXPECT_FALSE(m_display->isKeyDown(static_cast<SystemKeyEnum>(65)));
   // The release of the repeating key disarms the timer.
   ASSERT_EQ(timerfd_gettime(m_display->getRepeatTimer(), &armed), 0);
   EXPECT_EQ(armed.it_value.tv_sec + armed.it_value.tv_nsec, 0);
+
+  // A keymap that does not end within the size handed over, or one too large, leaves the old one:
+  // the German layout, which swaps Y and Z, is refused both ways and then taken whole.
+  const std::string german = keymapText("de");
+  ASSERT_FALSE(german.empty());
+  WaylandSystemDisplay::keyboardKeymap(m_display, nullptr, 1, keymapDescriptor(german),
+                                       static_cast<uint32_t>(german.size()));
+  WaylandSystemDisplay::keyboardKeymap(m_display, nullptr, 1, keymapDescriptor(german), 2u * 1024u * 1024u);
+  constexpr uint32_t EVDEV_Y = 21;
+  WaylandSystemDisplay::keyboardKey(m_display, nullptr, 2, 110, EVDEV_Y, 1);
+  WaylandSystemDisplay::keyboardKey(m_display, nullptr, 2, 111, EVDEV_Y, 0);
+  EXPECT_EQ(s_keyEvents.back(), "up:121:89");
 
   // Leaving clears every held key without a KeyUp.
   WaylandSystemDisplay::keyboardKey(m_display, nullptr, 4, 130, EVDEV_LEFT_SHIFT, 1);
@@ -329,9 +345,23 @@ TEST_F(WaylandDisplay, KeysReachTheFocusWindowAndTheKeyDownTable) {
   // Without the focus, keys go nowhere.
   WaylandSystemDisplay::keyboardKey(m_display, nullptr, 6, 140, EVDEV_A, 1);
   EXPECT_EQ(s_keyEvents.size(), events);
+  WaylandSystemDisplay::keyboardEnter(m_display, nullptr, 7, surface, nullptr);
+  WaylandSystemDisplay::keyboardKeymap(m_display, nullptr, 1, keymapDescriptor(german),
+                                       static_cast<uint32_t>(german.size() + 1));
+  WaylandSystemDisplay::keyboardKey(m_display, nullptr, 8, 150, EVDEV_Y, 1);
+  EXPECT_EQ(s_keyEvents.back(), "down:122:90");
 
   proxyDestroy(surface);
   window->release();
+
+  // The repeat timer goes with the display.
+  const int timer = m_display->getRepeatTimer();
+  m_display->release();
+  m_display = nullptr;
+  char target[64] = {};
+  const std::string link = "/proc/self/fd/" + std::to_string(timer);
+  const ssize_t length = readlink(link.c_str(), target, sizeof(target) - 1);
+  EXPECT_TRUE(length < 0 || std::string(target, static_cast<size_t>(length)) != "anon_inode:[timerfd]");
 }
 
 }  // namespace zor_wayland_display_test
