@@ -365,3 +365,38 @@ TEST_F(WaylandDisplay, KeysReachTheFocusWindowAndTheKeyDownTable) {
 }
 
 }  // namespace zor_wayland_display_test
+
+namespace zor_wayland_display_test {
+
+TEST_F(WaylandDisplay, TheX11SideDisplayServesThePointerShape) {
+  zor_system_test::XvfbServer server;
+  ASSERT_FALSE(server.getDisplay().empty()) << "Xvfb did not start";
+  CompositorScript script;
+  m_compositor = std::make_unique<ScriptedCompositor>(script);
+  ASSERT_FALSE(m_compositor->getSocket().empty());
+  m_display = zor_createObjectAs<WaylandSystemDisplay>(String("WaylandSystemDisplay"), FALSE);
+  ASSERT_NE(m_display, nullptr);
+  // Without an X server the side display is skipped and the start goes on.
+  std::string log = captureStdout([&] { EXPECT_TRUE(m_display->start(String(m_compositor->getSocket().c_str()), FALSE)); });
+  EXPECT_TRUE(contains(log, "Unable to start " + m_compositor->getSocket() + " display for X11 fallback. Skip")) << log;
+  EXPECT_FALSE(m_display->setSystemPointerCursor(SystemPointerCursorEnum::HELP));
+  m_display->release();
+
+  // The default displays: WAYLAND_DISPLAY's compositor and DISPLAY's X server.
+  setenv("WAYLAND_DISPLAY", m_compositor->getSocket().c_str(), 1);
+  setenv("DISPLAY", server.getDisplay().c_str(), 1);
+  m_display = zor_createObjectAs<WaylandSystemDisplay>(String("WaylandSystemDisplay"), FALSE);
+  log = captureStdout([&] { EXPECT_TRUE(m_display->start(String(), TRUE)); });
+  unsetenv("WAYLAND_DISPLAY");
+  EXPECT_FALSE(contains(log, "X11 fallback")) << log;
+  // A shared desktop outside a virtual session still starts, without the portal.
+  EXPECT_TRUE(contains(log, "Unable to initialize Wayland RemoteDesktop portal session during shared desktop startup"))
+      << log;
+  EXPECT_TRUE(m_display->setSystemPointerCursor(SystemPointerCursorEnum::HELP));
+  EXPECT_TRUE(m_display->handleEvents());
+  // Before the X server goes, which Xlib would not survive.
+  m_display->release();
+  m_display = nullptr;
+}
+
+}  // namespace zor_wayland_display_test
