@@ -1,5 +1,5 @@
 // The Wayland classes under their names that the back end does not build yet: the window, capture
-// and managers answer as their base classes do. All report the Wayland type and the system classes'
+// and clipboard manager answer as their base classes do. All report the Wayland type and the system classes'
 // priority, 0.
 #pragma once
 
@@ -13,7 +13,6 @@
 #include "zor_system/capture/stand_in_level.h"
 #include "zor_system/display/window.h"
 #include "zor_system/managers/clipboard_manager.h"
-#include "zor_system/managers/display_layout_manager.h"
 
 namespace zor {
 
@@ -34,15 +33,6 @@ ZOR_STAND_IN_LEVEL(WaylandClipboardManagerLevel, "WaylandClipboardManager",
                    ZOR_WAYLAND_CLIPBOARD_MANAGER_CLASS_GUID)
 class WaylandClipboardManager
     : public ObjectLevelT<WaylandClipboardManager, ClipboardManager, WaylandClipboardManagerLevel> {
- public:
-  int32_t getPriority() const override { return 0; }
-  SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::WAYLAND; }
-};
-
-ZOR_STAND_IN_LEVEL(WaylandDisplayLayoutManagerLevel, "WaylandDisplayLayoutManager",
-                   ZOR_WAYLAND_DISPLAY_LAYOUT_MANAGER_CLASS_GUID)
-class WaylandDisplayLayoutManager
-    : public ObjectLevelT<WaylandDisplayLayoutManager, DisplayLayoutManager, WaylandDisplayLayoutManagerLevel> {
  public:
   int32_t getPriority() const override { return 0; }
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::WAYLAND; }

@@ -13,6 +13,7 @@
 #include "zor_common/os/environment.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_clipboard_manager.h"
+#include "zor_common/system/i_display_layout_manager.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_system/libraries/runtime_libraries.h"
@@ -278,6 +279,38 @@ IClipboardManager* WaylandSystemDisplay::createClipboardManager() const {
   }
   manager->setSystemDisplay(const_cast<WaylandSystemDisplay*>(this));
   return manager;
+}
+
+IDisplayLayoutManager* WaylandSystemDisplay::createDisplayLayoutManager() const {
+  IDisplayLayoutManager* manager =
+      zor_createObjectAs<IDisplayLayoutManager>(String("WaylandDisplayLayoutManager"), FALSE);
+  if (manager == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "newDisplayLayoutManager != NULL");
+  }
+  manager->setSystemDisplay(const_cast<WaylandSystemDisplay*>(this));
+  return manager;
+}
+
+void WaylandSystemDisplay::addLayoutManager(IDisplayLayoutManager* p_manager) {
+  WaylandSystemDisplayLevel& level = getLevel();
+  LockGuard<Mutex> guard(level.m_layoutManagersMutex);
+  for (size_t i = 0; i < level.m_layoutManagers.getSize(); ++i) {
+    if (level.m_layoutManagers[i] == p_manager) {
+      return;
+    }
+  }
+  level.m_layoutManagers.pushBack(p_manager);
+}
+
+void WaylandSystemDisplay::removeLayoutManager(IDisplayLayoutManager* p_manager) {
+  WaylandSystemDisplayLevel& level = getLevel();
+  LockGuard<Mutex> guard(level.m_layoutManagersMutex);
+  for (size_t i = 0; i < level.m_layoutManagers.getSize(); ++i) {
+    if (level.m_layoutManagers[i] == p_manager) {
+      level.m_layoutManagers.remove(i, 1, FALSE);
+      return;
+    }
+  }
 }
 
 bool_t WaylandSystemDisplay::startRemoteDesktopSession() {
@@ -889,6 +922,25 @@ bool_t WaylandSystemDisplay::handleEvents() {
         }
       }
     }
+  }
+  if (level.m_outputsChanged.load() != 0) {
+    // Told outside the lock: a manager's event may read the layout, or add or remove a manager.
+    Array<IDisplayLayoutManager*> managers;
+    {
+      LockGuard<Mutex> guard(level.m_layoutManagersMutex);
+      managers = level.m_layoutManagers;
+    }
+    for (size_t i = 0; i < managers.getSize(); ++i) {
+      IDisplayLayoutManager* manager = managers[i];
+      if (manager == nullptr) {
+        zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "it->m_value != NULL");
+      }
+      manager->getDisplayLayoutManagerReserved()->setLayoutOutdated(TRUE);
+      if (DisplayLayoutEvent_FUNC event = manager->getEventLayoutAfterChange(); event != nullptr) {
+        event(manager);
+      }
+    }
+    level.m_outputsChanged.store(0);
   }
   if (level.m_x11Display != nullptr) {
     return level.m_x11Display->handleEvents();

@@ -104,17 +104,22 @@ struct WaylandSystemDisplayLevel : StatelessLevelSteps {
   IWindow* m_pointerFocus = nullptr;
   IWindow* m_keyboardFocus = nullptr;
   std::atomic<uint32_t> m_outputsChanged{0};
+  // Not owned: each manager adds and removes itself.
+  Array<IDisplayLayoutManager*> m_layoutManagers;
+  Mutex m_layoutManagersMutex;
 };
 
 class WaylandSystemDisplay
     : public ObjectLevelT<WaylandSystemDisplay, SystemDisplay, WaylandSystemDisplayLevel> {
  public:
   IClipboardManager* createClipboardManager() const override;
+  IDisplayLayoutManager* createDisplayLayoutManager() const override;
   // Connects to the named compositor, or WAYLAND_DISPLAY's for an empty name, and binds the
   // globals; FALSE with the reason logged when a needed one is missing.
   bool_t start(const String& p_name, bool_t p_sharedDesktop) override;
   // Never blocks: dispatches what is queued or readable, raises the repeated keys and ends with the
-  // X11 display's events. FALSE when the connection failed.
+  // X11 display's events, after telling the layout managers of output changes. FALSE when the
+  // connection failed.
   bool_t handleEvents() override;
   bool_t trackWindow(IWindow*) override { return TRUE; }
   bool_t untrackWindow(IWindow* p_window) override;
@@ -132,7 +137,11 @@ class WaylandSystemDisplay
   // The portal session: no portal back end is built in, so it always fails with its warning.
   bool_t startRemoteDesktopSession();
 
-  // 1 after an output announcement, event or removal.
+  // The layout managers told of output changes by handleEvents; adding one twice keeps one entry.
+  void addLayoutManager(IDisplayLayoutManager* p_manager);
+  void removeLayoutManager(IDisplayLayoutManager* p_manager);
+
+  // 1 after an output announcement, event or removal, until handleEvents has told the managers.
   bool_t haveOutputsChanged() const { return getLevel().m_outputsChanged.load() != 0 ? TRUE : FALSE; }
   int32_t getRepeatTimer() const { return getLevel().m_repeatTimer; }
   bool_t hasPointer() const { return getLevel().m_pointer != nullptr ? TRUE : FALSE; }

@@ -16,6 +16,8 @@
 
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/system/display_layout.h"
+#include "zor_common/system/i_display_layout_manager.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/system/monitor_records.h"
 #include "zor_system/libraries/runtime_libraries.h"
@@ -397,6 +399,59 @@ TEST_F(WaylandDisplay, TheX11SideDisplayServesThePointerShape) {
   // Before the X server goes, which Xlib would not survive.
   m_display->release();
   m_display = nullptr;
+}
+
+}  // namespace zor_wayland_display_test
+
+namespace zor_wayland_display_test {
+
+int s_layoutChanges = 0;
+void countLayoutChange(IDisplayLayoutManager*) { ++s_layoutChanges; }
+
+TEST_F(WaylandDisplay, LayoutManagersAreToldOfOutputChangesAtTheNextPump) {
+  CompositorScript script;
+  script.m_outputs.push_back(output(0, 0, {{1920, 1080, 60000}}));
+  script.m_outputs.push_back(output(1920, 0, {{1280, 1024, 75025}}));
+  bool_t started = FALSE;
+  const std::string log = startOn(script, started);
+  ASSERT_TRUE(started) << log;
+  IDisplayLayoutManager* managers[2] = {m_display->createDisplayLayoutManager(),
+                                        m_display->createDisplayLayoutManager()};
+  s_layoutChanges = 0;
+  for (IDisplayLayoutManager* manager : managers) {
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->validate());
+    EXPECT_EQ(manager->getSystemDisplayType(), SystemDisplayTypeEnum::WAYLAND);
+    manager->setEventLayoutAfterChange(&countLayoutChange);
+    ASSERT_TRUE(manager->start());
+  }
+  EXPECT_TRUE(managers[0]->start());
+
+  // The announcements of the start are told once, to each manager once.
+  ASSERT_TRUE(m_display->handleEvents());
+  EXPECT_EQ(s_layoutChanges, 2);
+  EXPECT_FALSE(m_display->haveOutputsChanged());
+  DisplayLayout layout;
+  ASSERT_TRUE(managers[0]->getDisplayLayout(layout));
+  EXPECT_EQ(layout.m_monitorDisplays.getSize(), 2u);
+  EXPECT_EQ(std::string(layout.m_primaryDisplay.getData()), "DISPLAY1");
+  EXPECT_EQ(layout.m_monitorDisplays.find(String("DISPLAY2"))->m_second.m_rect, Rect<int32_t>(1920, 0, 1280, 1024));
+  EXPECT_FALSE(managers[0]->getDisplayLayoutManagerReserved()->isLayoutOutdated());
+
+  // A removal marks both stale; a released manager is told nothing more.
+  managers[1]->release();
+  s_layoutChanges = 0;
+  m_compositor->onServer([&] { m_compositor->removeOutput(1); });
+  ASSERT_TRUE(pumpUntil([&] { return s_layoutChanges > 0; }));
+  EXPECT_EQ(s_layoutChanges, 1);
+  ASSERT_TRUE(managers[0]->getDisplayLayout(layout));
+  EXPECT_EQ(layout.m_monitorDisplays.getSize(), 1u);
+
+  ChangeDisplayLayoutErrorTypeEnum error = static_cast<ChangeDisplayLayoutErrorTypeEnum>(7);
+  EXPECT_TRUE(managers[0]->changeDisplayLayout(layout, &error));
+  EXPECT_EQ(static_cast<int>(error), 0);
+  EXPECT_TRUE(managers[0]->getDisplayLayoutManagerReserved()->isLayoutOutdated());
+  managers[0]->release();
 }
 
 }  // namespace zor_wayland_display_test
