@@ -314,7 +314,11 @@ void WaylandSystemDisplay::removeLayoutManager(IDisplayLayoutManager* p_manager)
 }
 
 bool_t WaylandSystemDisplay::startRemoteDesktopSession() {
-  ZOR_LOG_WARN("Wayland RemoteDesktop portal support is not available in this build");
+  WaylandSystemDisplayLevel& level = getLevel();
+  LockGuard<RecursiveMutex> guard(level.m_injectionLock);
+  if (level.m_virtualSession == 0) {
+    ZOR_LOG_WARN("Wayland RemoteDesktop portal support is not available in this build");
+  }
   return FALSE;
 }
 

@@ -15,10 +15,12 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/math/vector2.h"
 #include "zor_common/reflection/class_guids_system.h"
 #include "zor_common/system/monitor_records.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/recursive_mutex.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_system/display/system_display.h"
@@ -104,6 +106,13 @@ struct WaylandSystemDisplayLevel : StatelessLevelSteps {
   IWindow* m_pointerFocus = nullptr;
   IWindow* m_keyboardFocus = nullptr;
   std::atomic<uint32_t> m_outputsChanged{0};
+  // Injection: no back end is built in, so the position never becomes known; the held and typed
+  // characters are kept by key text.
+  RecursiveMutex m_injectionLock;
+  Vector2<double> m_injectedPosition;
+  uint8_t m_injectedPositionKnown = 0;
+  HashMap<String, uint8_t> m_heldCharacters;
+  HashMap<String, uint8_t> m_typedCharacters;
   // Not owned: each manager adds and removes itself.
   Array<IDisplayLayoutManager*> m_layoutManagers;
   Mutex m_layoutManagersMutex;
@@ -134,6 +143,17 @@ class WaylandSystemDisplay
   uintptr_t getOSDisplay() const override { return reinterpret_cast<uintptr_t>(getLevel().m_display); }
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::WAYLAND; }
 
+  // Injection needs an emulated-input connection or the desktop portal, neither of which is built
+  // in: the arguments are checked and translated, then every operation that needs an event answers
+  // FALSE, and TRUE where no event is needed (no wheel steps, no button change).
+  bool_t getPointerPosition(Vector2<double>& p_position) override;
+  bool_t setPointerPosition(const Vector2<double>& p_position) override;
+  bool_t simulateMouseButtons(InputPressStateEnum p_left, InputPressStateEnum p_middle,
+                              InputPressStateEnum p_right) override;
+  bool_t simulateMouseMovement(const Vector2<double>& p_value, bool_t p_absolute) override;
+  bool_t simulateMouseWheel(int32_t p_steps) override;
+  bool_t simulateKeyState(const String& p_key, bool_t p_pressed, KeyboardSectionEnum p_section,
+                          bool_t p_special) override;
   // The portal session: no portal back end is built in, so it always fails with its warning.
   bool_t startRemoteDesktopSession();
 
@@ -187,6 +207,14 @@ class WaylandSystemDisplay
   void updateSeatDevices(uint32_t p_capabilities);
   WaylandMonitor* findOutput(wl_proxy* p_output);
   void stopKeyRepeat();
+  // The one event an injection would send; without a back end, FALSE.
+  bool_t sendInjectedEvent();
+  bool_t warnKeyInput(const String& p_key, bool_t p_pressed, KeyboardSectionEnum p_section, bool_t p_special);
 };
+
+// The keysym that a special key is injected as, 0 for a key without one.
+uint32_t zor_getWaylandSpecialKeySym(uint32_t p_key);
+// The keysym of a character: Latin-1 as it is, other code points in the Unicode keysym range.
+uint32_t zor_getWaylandCharacterKeySym(uint32_t p_codePoint);
 
 }  // namespace zor

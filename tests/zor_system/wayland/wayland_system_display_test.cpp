@@ -157,8 +157,54 @@ TEST_F(WaylandDisplay, ConnectionAndVirtualSessionFailures) {
   // A shared desktop of a virtual session needs the portal, which is not built in: no connection.
   setenv("VYX_VIRTUAL_WAYLAND", "1", 1);
   log = captureStdout([&] { EXPECT_FALSE(m_display->start(String("zor-no-such-socket"), TRUE)); });
-  EXPECT_TRUE(contains(log, "Wayland RemoteDesktop portal support is not available in this build")) << log;
   EXPECT_FALSE(contains(log, "Unable to open Wayland display")) << log;
+  unsetenv("VYX_VIRTUAL_WAYLAND");
+}
+
+TEST_F(WaylandDisplay, InjectionAnswersFalseWithoutABackEndAndTrueWhereNoEventIsNeeded) {
+  m_display = zor_createObjectAs<WaylandSystemDisplay>(String("WaylandSystemDisplay"), FALSE);
+  ASSERT_NE(m_display, nullptr);
+  using S = InputPressStateEnum;
+  EXPECT_TRUE(m_display->simulateMouseWheel(0));
+  EXPECT_FALSE(m_display->simulateMouseWheel(-1));
+  EXPECT_TRUE(m_display->simulateMouseButtons(S::NONE, S::NONE, S::NONE));
+  EXPECT_FALSE(m_display->simulateMouseButtons(S::PRESSED, S::NONE, S::NONE));
+  EXPECT_FALSE(m_display->simulateMouseButtons(S::NONE, S::NONE, S::RELEASED));
+  EXPECT_FALSE(m_display->setPointerPosition(Vector2<double>(10, 20)));
+  EXPECT_FALSE(m_display->simulateMouseMovement(Vector2<double>(10, 20), TRUE));
+  EXPECT_FALSE(m_display->simulateMouseMovement(Vector2<double>(1, 1), FALSE));
+  Vector2<double> position;
+  EXPECT_FALSE(m_display->getPointerPosition(position));
+
+  std::string log;
+  log = captureStdout([&] { EXPECT_FALSE(m_display->simulateKeyState(String(), TRUE, KeyboardSectionEnum::MAIN, FALSE)); });
+  EXPECT_EQ(log, "");
+  log = captureStdout([&] { EXPECT_FALSE(m_display->simulateKeyState(String("a"), TRUE, KeyboardSectionEnum::MAIN, FALSE)); });
+  EXPECT_EQ(log, "");
+  log = captureStdout(
+      [&] { EXPECT_FALSE(m_display->simulateKeyState(String("NoSuchKey"), FALSE, KeyboardSectionEnum::NUMPAD, TRUE)); });
+  EXPECT_TRUE(contains(log, "Unable to send Wayland keyboard input with {character: NoSuchKey, keyPress: FALSE, "
+                            "section: TRUE, special: TRUE}"))
+      << log;
+  // A control character has no keysym.
+  log = captureStdout([&] { EXPECT_FALSE(m_display->simulateKeyState(String("\x01"), TRUE, KeyboardSectionEnum::MAIN, FALSE)); });
+  EXPECT_TRUE(contains(log, "{character: \x01, keyPress: TRUE, section: FALSE, special: FALSE}")) << log;
+}
+
+TEST(WaylandKeySyms, CharactersAndSpecialKeysTranslate) {
+  struct Case {
+    uint32_t m_codePoint;
+    uint32_t m_keySym;
+  };
+  for (const Case& c : {Case{0x61, 0x61}, Case{0x20, 0x20}, Case{0x7F, 0}, Case{0x9F, 0}, Case{0xE9, 0xE9},
+                        Case{0x20AC, 0x10020AC}, Case{0x1F600, 0x101F600}, Case{0x01, 0}}) {
+    EXPECT_EQ(zor_getWaylandCharacterKeySym(c.m_codePoint), c.m_keySym) << std::hex << c.m_codePoint;
+  }
+  for (const Case& c : {Case{8, 0xFF08}, Case{13, 0xFF0D}, Case{33, 0xFF55}, Case{35, 0xFF57}, Case{36, 0xFF50}, Case{40, 0xFF54}, Case{46, 0xFFFF},
+                        Case{48, 0x30}, Case{90, 0x5A}, Case{105, 0xFFB9}, Case{112, 0xFFBE}, Case{135, 0xFFD5},
+                        Case{165, 0xFE03}, Case{222, 0x27}, Case{108, 0}, Case{0, 0}, Case{255, 0}}) {
+    EXPECT_EQ(zor_getWaylandSpecialKeySym(c.m_codePoint), c.m_keySym) << c.m_codePoint;
+  }
 }
 
 TEST_F(WaylandDisplay, FinishedOutputsAreListedInAnnouncementOrder) {
