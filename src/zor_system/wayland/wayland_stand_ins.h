@@ -1,5 +1,5 @@
-// The Wayland classes under their names that the back end does not build yet: the window, capture
-// and clipboard manager answer as their base classes do. All report the Wayland type and the system classes'
+// The Wayland classes under their names that the back end does not build yet: the window and the
+// capture answer as their base classes do. All report the Wayland type and the system classes'
 // priority, 0.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include "zor_system/capture/screen_capture.h"
 #include "zor_system/capture/stand_in_level.h"
 #include "zor_system/display/window.h"
-#include "zor_system/managers/clipboard_manager.h"
 
 namespace zor {
 
@@ -24,15 +23,6 @@ class WaylandWindow : public ObjectLevelT<WaylandWindow, Window, WaylandWindowLe
 
 ZOR_STAND_IN_LEVEL(WaylandScreenCaptureLevel, "WaylandScreenCapture", ZOR_WAYLAND_SCREEN_CAPTURE_CLASS_GUID)
 class WaylandScreenCapture : public ObjectLevelT<WaylandScreenCapture, ScreenCapture, WaylandScreenCaptureLevel> {
- public:
-  int32_t getPriority() const override { return 0; }
-  SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::WAYLAND; }
-};
-
-ZOR_STAND_IN_LEVEL(WaylandClipboardManagerLevel, "WaylandClipboardManager",
-                   ZOR_WAYLAND_CLIPBOARD_MANAGER_CLASS_GUID)
-class WaylandClipboardManager
-    : public ObjectLevelT<WaylandClipboardManager, ClipboardManager, WaylandClipboardManagerLevel> {
  public:
   int32_t getPriority() const override { return 0; }
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::WAYLAND; }
