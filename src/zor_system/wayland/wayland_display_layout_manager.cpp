@@ -47,7 +47,10 @@ bool_t WaylandDisplayLayoutManager::getDisplayLayout(DisplayLayout& p_layout) co
   DisplayLayout layout;
   HashMap<String, MonitorDisplay> monitors;
   String primary;
-  m_systemDisplay->getActiveMonitorDisplays(monitors, primary);
+  // The Wayland display always answers with its finished outputs, none being a valid answer.
+  if (!m_systemDisplay->getActiveMonitorDisplays(monitors, primary)) {
+    return FALSE;
+  }
   for (auto it = monitors.begin(); it != monitors.end(); ++it) {
     layout.m_monitorDisplays.pushBack(it->m_first, it->m_second, nullptr);
   }
