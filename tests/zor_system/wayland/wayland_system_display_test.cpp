@@ -42,6 +42,10 @@ class WaylandDisplay : public zor_system_test::InitializedSystem {
  protected:
   void SetUp() override {
     InitializedSystem::SetUp();
+    // The compositors live in runtime directories of their own; the process's is given back.
+    const char* runtime = getenv("XDG_RUNTIME_DIR");
+    m_hadRuntimeDir = runtime != nullptr;
+    m_savedRuntimeDir = runtime != nullptr ? runtime : "";
     unsetenv("VYX_VIRTUAL_WAYLAND");
     // No X server: the X11 side display is not the subject here.
     unsetenv("DISPLAY");
@@ -52,8 +56,16 @@ class WaylandDisplay : public zor_system_test::InitializedSystem {
       m_display->release();
     }
     m_compositor.reset();
+    if (m_hadRuntimeDir) {
+      setenv("XDG_RUNTIME_DIR", m_savedRuntimeDir.c_str(), 1);
+    } else {
+      unsetenv("XDG_RUNTIME_DIR");
+    }
     InitializedSystem::TearDown();
   }
+
+  bool m_hadRuntimeDir = false;
+  std::string m_savedRuntimeDir;
 
   // Starts a compositor of p_script and a display on it; the log of the start.
   std::string startOn(const CompositorScript& p_script, bool_t& p_started) {

@@ -30,6 +30,10 @@ class WestonHeadless : public zor_system_test::InitializedSystem {
  protected:
   void SetUp() override {
     InitializedSystem::SetUp();
+    // The compositors live in runtime directories of their own; the process's is given back.
+    const char* previous = getenv("XDG_RUNTIME_DIR");
+    m_hadRuntimeDir = previous != nullptr;
+    m_savedRuntimeDir = previous != nullptr ? previous : "";
     unsetenv("DISPLAY");
     unsetenv("VYX_VIRTUAL_WAYLAND");
     char pattern[] = "/tmp/zor_weston_XXXXXX";
@@ -74,8 +78,16 @@ class WestonHeadless : public zor_system_test::InitializedSystem {
     }
     std::error_code ignored;
     std::filesystem::remove_all(m_runtimeDir, ignored);
+    if (m_hadRuntimeDir) {
+      setenv("XDG_RUNTIME_DIR", m_savedRuntimeDir.c_str(), 1);
+    } else {
+      unsetenv("XDG_RUNTIME_DIR");
+    }
     InitializedSystem::TearDown();
   }
+
+  bool m_hadRuntimeDir = false;
+  std::string m_savedRuntimeDir;
 
   std::string m_runtimeDir;
   pid_t m_pid = -1;
