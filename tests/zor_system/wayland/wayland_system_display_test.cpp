@@ -125,6 +125,15 @@ TEST_F(WaylandDisplay, BindsTheGlobalsAtItsOwnVersionsAndAnswersPings) {
 
   const std::string again = captureStdout([&] { EXPECT_FALSE(m_display->start(String("other"), FALSE)); });
   EXPECT_TRUE(contains(again, "Wayland display is already opened")) << again;
+
+  // The compositor going away ends the pump.
+  m_compositor.reset();
+  bool ended = false;
+  for (int i = 0; i < 1000 && !ended; ++i) {
+    ended = m_display->handleEvents() == FALSE;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(ended);
 }
 
 TEST_F(WaylandDisplay, AMissingGlobalFailsTheStartWithItsWarning) {
