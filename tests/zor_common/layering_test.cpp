@@ -121,7 +121,7 @@ zor_system/fonts:
 zor_system/managers: capture
 zor_system/display: capture
 zor_system/x11: display managers
-zor_system/wayland: display managers
+zor_system/wayland: display libraries managers x11
 zor_system/: fonts libraries wayland x11
 zor_audio/device:
 zor_audio/sound:

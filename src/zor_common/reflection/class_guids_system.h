@@ -37,10 +37,10 @@
   p_row(BY_NAME, XlibClipboardManager, XLIB_CLIPBOARD_MANAGER, "c9f3a523-61a1-4cbc-b101-622f9c2f2bcb") \
   p_row(BY_NAME, XlibDisplayLayoutManager, XLIB_DISPLAY_LAYOUT_MANAGER, "8d8d0731-8a1a-45bd-865d-f01fcdf1bcf9") \
   p_row(BY_NAME, XlibScreenCapture, XLIB_SCREEN_CAPTURE, "3dd45888-3150-4283-8539-6a5b7ffb06e0") \
-  p_row(BY_NAME, WaylandSystemDisplay, WAYLAND_SYSTEM_DISPLAY, "2f354a0a-c74b-4c39-8882-b6204e1bb5c4") \
-  p_row(BY_NAME, WaylandWindow, WAYLAND_WINDOW, "e3be2671-8190-46f6-98d2-8b979e9506b4") \
-  p_row(BY_NAME, WaylandScreenCapture, WAYLAND_SCREEN_CAPTURE, "8257d85f-b4d6-4cb2-8a05-0b9d7140dc54") \
-  p_row(BY_NAME, WaylandClipboardManager, WAYLAND_CLIPBOARD_MANAGER, "7a45ad1c-5082-4b4a-979d-a8e7001d5d8c") \
-  p_row(BY_NAME, WaylandDisplayLayoutManager, WAYLAND_DISPLAY_LAYOUT_MANAGER, "a12a6702-6cc3-4a30-bcdd-e37f18a9a84c")
+  p_row(BY_NAME, WaylandSystemDisplay, WAYLAND_SYSTEM_DISPLAY, "8dc176ff-d9be-4379-9aa5-1d24f9e86474") \
+  p_row(BY_NAME, WaylandWindow, WAYLAND_WINDOW, "17d9dcd2-9bcb-4fa1-bbff-69298088ee74") \
+  p_row(BY_NAME, WaylandScreenCapture, WAYLAND_SCREEN_CAPTURE, "ea8c10e0-82a7-46e6-8b1d-9fbb120647dd") \
+  p_row(BY_NAME, WaylandClipboardManager, WAYLAND_CLIPBOARD_MANAGER, "89f0dbdb-d6b1-48cf-b3a5-882a96f3a938") \
+  p_row(BY_NAME, WaylandDisplayLayoutManager, WAYLAND_DISPLAY_LAYOUT_MANAGER, "8d049121-d4ea-4970-94e5-5892a5341177")
 
 ZOR_DECLARE_MODULE_CLASS_GUIDS(System, ZOR_CLASS_GUID_ROWS_SYSTEM)

@@ -1,6 +1,5 @@
-// The Wayland classes under their names, until the Wayland back end replaces them: the display
-// does not start, so the display start falls back to X11, and the window, capture and managers
-// answer as their base classes do. All report the Wayland type and the system classes'
+// The Wayland classes under their names that the back end does not build yet: the window and the
+// capture answer as their base classes do. All report the Wayland type and the system classes'
 // priority, 0.
 #pragma once
 
@@ -12,20 +11,9 @@
 #include "zor_core/object/object_level.h"
 #include "zor_system/capture/screen_capture.h"
 #include "zor_system/capture/stand_in_level.h"
-#include "zor_system/display/system_display.h"
 #include "zor_system/display/window.h"
-#include "zor_system/managers/clipboard_manager.h"
-#include "zor_system/managers/display_layout_manager.h"
 
 namespace zor {
-
-ZOR_STAND_IN_LEVEL(WaylandSystemDisplayLevel, "WaylandSystemDisplay", ZOR_WAYLAND_SYSTEM_DISPLAY_CLASS_GUID)
-class WaylandSystemDisplay : public ObjectLevelT<WaylandSystemDisplay, SystemDisplay, WaylandSystemDisplayLevel> {
- public:
-  // No Wayland connection is made yet: FALSE.
-  bool_t start(const String&, bool_t) override { return FALSE; }
-  SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::WAYLAND; }
-};
 
 ZOR_STAND_IN_LEVEL(WaylandWindowLevel, "WaylandWindow", ZOR_WAYLAND_WINDOW_CLASS_GUID)
 class WaylandWindow : public ObjectLevelT<WaylandWindow, Window, WaylandWindowLevel> {
@@ -35,24 +23,6 @@ class WaylandWindow : public ObjectLevelT<WaylandWindow, Window, WaylandWindowLe
 
 ZOR_STAND_IN_LEVEL(WaylandScreenCaptureLevel, "WaylandScreenCapture", ZOR_WAYLAND_SCREEN_CAPTURE_CLASS_GUID)
 class WaylandScreenCapture : public ObjectLevelT<WaylandScreenCapture, ScreenCapture, WaylandScreenCaptureLevel> {
- public:
-  int32_t getPriority() const override { return 0; }
-  SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::WAYLAND; }
-};
-
-ZOR_STAND_IN_LEVEL(WaylandClipboardManagerLevel, "WaylandClipboardManager",
-                   ZOR_WAYLAND_CLIPBOARD_MANAGER_CLASS_GUID)
-class WaylandClipboardManager
-    : public ObjectLevelT<WaylandClipboardManager, ClipboardManager, WaylandClipboardManagerLevel> {
- public:
-  int32_t getPriority() const override { return 0; }
-  SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::WAYLAND; }
-};
-
-ZOR_STAND_IN_LEVEL(WaylandDisplayLayoutManagerLevel, "WaylandDisplayLayoutManager",
-                   ZOR_WAYLAND_DISPLAY_LAYOUT_MANAGER_CLASS_GUID)
-class WaylandDisplayLayoutManager
-    : public ObjectLevelT<WaylandDisplayLayoutManager, DisplayLayoutManager, WaylandDisplayLayoutManagerLevel> {
  public:
   int32_t getPriority() const override { return 0; }
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::WAYLAND; }

@@ -1,0 +1,340 @@
+// A compositor made for one test with libwayland-server: it announces exactly the globals a case
+// asks for, at the versions it asks for, records the versions the client binds and the requests
+// that matter, and sends the output and seat events the case scripts. It runs its event loop on a
+// thread of its own, on a socket in a private runtime directory; everything the test asks of it
+// runs on that thread.
+#pragma once
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wayland-server-core.h>
+#include <wayland-util.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern "C" {
+extern const struct wl_interface wl_compositor_interface;
+extern const struct wl_interface wl_seat_interface;
+extern const struct wl_interface wl_pointer_interface;
+extern const struct wl_interface wl_keyboard_interface;
+extern const struct wl_interface wl_output_interface;
+extern const struct wl_interface xdg_wm_base_interface;
+extern const struct wl_interface zwp_relative_pointer_manager_v1_interface;
+extern const struct wl_interface zwp_pointer_constraints_v1_interface;
+}
+
+namespace zor_wayland_test {
+
+struct ScriptedMode {
+  int32_t m_width;
+  int32_t m_height;
+  int32_t m_refresh;
+};
+
+struct ScriptedOutput {
+  int32_t m_x = 0;
+  int32_t m_y = 0;
+  std::vector<ScriptedMode> m_modes;
+  bool m_sendDone = true;
+  std::string m_make = "Maker";
+  std::string m_model = "Panel";
+};
+
+struct CompositorScript {
+  // The versions announced; a version of 0 leaves the global out.
+  uint32_t m_compositor = 5;
+  uint32_t m_wmBase = 3;
+  uint32_t m_seat = 7;
+  bool m_shm = true;
+  uint32_t m_relativePointer = 1;
+  uint32_t m_pointerConstraints = 1;
+  uint32_t m_seatCapabilities = 3;
+  std::vector<ScriptedOutput> m_outputs;
+};
+
+class ScriptedCompositor {
+ public:
+  explicit ScriptedCompositor(const CompositorScript& p_script) : m_script(p_script) {
+    char pattern[] = "/tmp/zor_wayland_XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+      return;
+    }
+    m_runtimeDir = pattern;
+    chmod(pattern, 0700);
+    setenv("XDG_RUNTIME_DIR", pattern, 1);
+    m_display = wl_display_create();
+    m_socket = "wayland-test";
+    if (m_display == nullptr || wl_display_add_socket(m_display, m_socket.c_str()) != 0) {
+      m_socket.clear();
+      return;
+    }
+    createGlobals();
+    m_thread = std::thread([this] { run(); });
+  }
+
+  ~ScriptedCompositor() {
+    if (m_thread.joinable()) {
+      m_running.store(false);
+      m_thread.join();
+    }
+    if (m_display != nullptr) {
+      wl_display_destroy_clients(m_display);
+      wl_display_destroy(m_display);
+    }
+    for (OutputBinding* binding : m_outputBindings) {
+      delete binding;
+    }
+    if (!m_runtimeDir.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(m_runtimeDir, ignored);
+    }
+  }
+
+  ScriptedCompositor(const ScriptedCompositor&) = delete;
+  ScriptedCompositor& operator=(const ScriptedCompositor&) = delete;
+
+  // Empty when the compositor could not start.
+  const std::string& getSocket() const { return m_socket; }
+
+  // Runs p_work on the compositor's thread and waits for it (2 s at most).
+  void onServer(std::function<void()> p_work) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_work.push_back(std::move(p_work));
+    const size_t target = ++m_queued;
+    m_done.wait_for(lock, std::chrono::seconds(2), [&] { return m_executed >= target; });
+  }
+
+  std::map<std::string, uint32_t> boundVersions() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bound;
+  }
+  int count(const std::string& p_what) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_counts[p_what];
+  }
+  uint32_t lastPong() { return m_lastPong.load(); }
+
+  // Server-side work, for onServer.
+  void sendCapabilities(uint32_t p_capabilities) {
+    for (wl_resource* seat : m_seats) {
+      wl_resource_post_event(seat, 0, p_capabilities);
+    }
+  }
+  void sendPing(uint32_t p_serial) {
+    for (wl_resource* base : m_wmBases) {
+      wl_resource_post_event(base, 0, p_serial);
+    }
+  }
+  void addSeat(uint32_t p_capabilities) {
+    m_script.m_seatCapabilities = p_capabilities;
+    wl_global_create(m_display, &wl_seat_interface, m_script.m_seat, this, &bindSeat);
+  }
+  // Removes the output global p_index and announces a new one.
+  void removeOutput(size_t p_index) { wl_global_destroy(m_outputGlobals.at(p_index)); }
+  void addOutput(const ScriptedOutput& p_output) {
+    m_script.m_outputs.push_back(p_output);
+    m_outputBindings.push_back(new OutputBinding{this, m_script.m_outputs.size() - 1});
+    m_outputGlobals.push_back(wl_global_create(m_display, &wl_output_interface, 3, m_outputBindings.back(), &bindOutput));
+  }
+
+ private:
+  struct OutputBinding {
+    ScriptedCompositor* m_compositor;
+    size_t m_index;
+  };
+
+  void count(const std::string& p_what, int p_by) { m_counts[p_what] += p_by; }
+  void bound(const wl_interface* p_interface, uint32_t p_version) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bound[p_interface->name] = p_version;
+  }
+
+  void createGlobals() {
+    if (m_script.m_compositor != 0) {
+      wl_global_create(m_display, &wl_compositor_interface, m_script.m_compositor, this, &bindPlain);
+    }
+    if (m_script.m_wmBase != 0) {
+      wl_global_create(m_display, &xdg_wm_base_interface, m_script.m_wmBase, this, &bindWmBase);
+    }
+    if (m_script.m_seat != 0) {
+      wl_global_create(m_display, &wl_seat_interface, m_script.m_seat, this, &bindSeat);
+    }
+    if (m_script.m_shm) {
+      wl_display_init_shm(m_display);
+    }
+    if (m_script.m_relativePointer != 0) {
+      wl_global_create(m_display, &zwp_relative_pointer_manager_v1_interface, m_script.m_relativePointer, this,
+                       &bindRelativePointer);
+    }
+    if (m_script.m_pointerConstraints != 0) {
+      wl_global_create(m_display, &zwp_pointer_constraints_v1_interface, m_script.m_pointerConstraints, this,
+                       &bindPointerConstraints);
+    }
+    for (size_t i = 0; i < m_script.m_outputs.size(); ++i) {
+      m_outputBindings.push_back(new OutputBinding{this, i});
+      m_outputGlobals.push_back(wl_global_create(m_display, &wl_output_interface, 3, m_outputBindings.back(), &bindOutput));
+    }
+  }
+
+  void run() {
+    wl_event_loop* loop = wl_display_get_event_loop(m_display);
+    while (m_running.load()) {
+      wl_event_loop_dispatch(loop, 5);
+      std::vector<std::function<void()>> work;
+      {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        work.swap(m_work);
+      }
+      for (std::function<void()>& item : work) {
+        item();
+      }
+      wl_display_flush_clients(m_display);
+      if (!work.empty()) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_executed += work.size();
+        m_done.notify_all();
+      }
+    }
+  }
+
+  static ScriptedCompositor* self(void* p_data) { return static_cast<ScriptedCompositor*>(p_data); }
+
+  static wl_resource* create(wl_client* p_client, const wl_interface* p_interface, uint32_t p_version,
+                             uint32_t p_id) {
+    return wl_resource_create(p_client, p_interface, static_cast<int>(p_version), p_id);
+  }
+
+  static void bindPlain(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id) {
+    self(p_data)->bound(&wl_compositor_interface, p_version);
+    create(p_client, &wl_compositor_interface, p_version, p_id);
+  }
+
+  // Every request of these objects ends them (opcode 0 is destroy), except the pong of the base.
+  static int destroyingDispatcher(const void* p_data, void* p_target, uint32_t p_opcode, const wl_message*,
+                                  wl_argument* p_arguments) {
+    ScriptedCompositor* compositor = self(const_cast<void*>(p_data));
+    wl_resource* resource = static_cast<wl_resource*>(p_target);
+    const std::string type = wl_resource_get_class(resource);
+    if (type == "xdg_wm_base" && p_opcode == 3) {
+      compositor->m_lastPong.store(p_arguments[0].u);
+      return 0;
+    }
+    if (type == "wl_pointer" && p_opcode == 0) {
+      return 0;
+    }
+    {
+      std::lock_guard<std::mutex> lock(compositor->m_mutex);
+      compositor->count(type + ".destroy", 1);
+    }
+    wl_resource_destroy(resource);
+    return 0;
+  }
+
+  static void bindWmBase(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id) {
+    self(p_data)->bound(&xdg_wm_base_interface, p_version);
+    wl_resource* resource = create(p_client, &xdg_wm_base_interface, p_version, p_id);
+    wl_resource_set_dispatcher(resource, &destroyingDispatcher, p_data, p_data, &forgetWmBase);
+    self(p_data)->m_wmBases.push_back(resource);
+  }
+  static void forgetWmBase(wl_resource* p_resource) {
+    std::vector<wl_resource*>& list = self(wl_resource_get_user_data(p_resource))->m_wmBases;
+    std::erase(list, p_resource);
+  }
+
+  static void bindDestroyable(wl_client* p_client, void* p_data, const wl_interface* p_interface,
+                              uint32_t p_version, uint32_t p_id) {
+    self(p_data)->bound(p_interface, p_version);
+    wl_resource* resource = create(p_client, p_interface, p_version, p_id);
+    wl_resource_set_dispatcher(resource, &destroyingDispatcher, p_data, p_data, nullptr);
+  }
+  static void bindRelativePointer(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id) {
+    bindDestroyable(p_client, p_data, &zwp_relative_pointer_manager_v1_interface, p_version, p_id);
+  }
+  static void bindPointerConstraints(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id) {
+    bindDestroyable(p_client, p_data, &zwp_pointer_constraints_v1_interface, p_version, p_id);
+  }
+
+  static int seatDispatcher(const void* p_data, void* p_target, uint32_t p_opcode, const wl_message*,
+                            wl_argument* p_arguments) {
+    ScriptedCompositor* compositor = self(const_cast<void*>(p_data));
+    wl_resource* seat = static_cast<wl_resource*>(p_target);
+    if (p_opcode == 0 || p_opcode == 1) {
+      const wl_interface* interface = p_opcode == 0 ? &wl_pointer_interface : &wl_keyboard_interface;
+      wl_resource* device = create(wl_resource_get_client(seat), interface,
+                                   static_cast<uint32_t>(wl_resource_get_version(seat)), p_arguments[0].n);
+      wl_resource_set_dispatcher(device, &destroyingDispatcher, compositor, compositor, nullptr);
+      std::lock_guard<std::mutex> lock(compositor->m_mutex);
+      compositor->count(std::string(interface->name) + ".get", 1);
+      return 0;
+    }
+    if (p_opcode == 3) {
+      std::lock_guard<std::mutex> lock(compositor->m_mutex);
+      compositor->count("wl_seat.release", 1);
+    }
+    wl_resource_destroy(seat);
+    return 0;
+  }
+
+  static void bindSeat(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id) {
+    ScriptedCompositor* compositor = self(p_data);
+    compositor->bound(&wl_seat_interface, p_version);
+    wl_resource* resource = create(p_client, &wl_seat_interface, p_version, p_id);
+    wl_resource_set_dispatcher(resource, &seatDispatcher, p_data, p_data, &forgetSeat);
+    compositor->m_seats.push_back(resource);
+    wl_resource_post_event(resource, 0, compositor->m_script.m_seatCapabilities);
+  }
+  static void forgetSeat(wl_resource* p_resource) {
+    std::vector<wl_resource*>& list = self(wl_resource_get_user_data(p_resource))->m_seats;
+    std::erase(list, p_resource);
+  }
+
+  static void bindOutput(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id) {
+    OutputBinding* binding = static_cast<OutputBinding*>(p_data);
+    ScriptedCompositor* compositor = binding->m_compositor;
+    compositor->bound(&wl_output_interface, p_version);
+    wl_resource* resource = create(p_client, &wl_output_interface, p_version, p_id);
+    wl_resource_set_dispatcher(resource, &destroyingDispatcher, compositor, compositor, nullptr);
+    const ScriptedOutput& output = compositor->m_script.m_outputs[binding->m_index];
+    wl_resource_post_event(resource, 0, output.m_x, output.m_y, 300, 200, 0, output.m_make.c_str(),
+                           output.m_model.c_str(), 0);
+    for (const ScriptedMode& mode : output.m_modes) {
+      wl_resource_post_event(resource, 1, 1u, mode.m_width, mode.m_height, mode.m_refresh);
+    }
+    wl_resource_post_event(resource, 3, 1);
+    if (output.m_sendDone) {
+      wl_resource_post_event(resource, 2);
+    }
+  }
+
+  CompositorScript m_script;
+  std::string m_runtimeDir;
+  std::string m_socket;
+  wl_display* m_display = nullptr;
+  std::thread m_thread;
+  std::atomic<bool> m_running{true};
+  std::mutex m_mutex;
+  std::condition_variable m_done;
+  std::vector<std::function<void()>> m_work;
+  size_t m_queued = 0;
+  size_t m_executed = 0;
+  std::map<std::string, uint32_t> m_bound;
+  std::map<std::string, int> m_counts;
+  std::atomic<uint32_t> m_lastPong{0};
+  std::vector<wl_resource*> m_seats;
+  std::vector<wl_resource*> m_wmBases;
+  std::vector<wl_global*> m_outputGlobals;
+  std::vector<OutputBinding*> m_outputBindings;
+};
+
+}  // namespace zor_wayland_test
