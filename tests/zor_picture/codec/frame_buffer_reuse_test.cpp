@@ -148,7 +148,9 @@ TEST_F(FrameBufferReuse, AWarmStreamDecodesWithoutTakingAnythingFromTheHeap) {
     const char* m_name;
     const char* m_codec;
     std::vector<CompressionTypeEnum> m_compressions;
-  } cases[] = {{"qoi", "qoi", {}}, {"qoi lz4", "qoi", {CompressionTypeEnum::LZ4}}, {"jpeg", "jpeg", {}}};
+  } cases[] = {{"qoi", "qoi", {}}, {"qoi lz4", "qoi", {CompressionTypeEnum::LZ4}},
+               {"qoi zip", "qoi", {CompressionTypeEnum::ZIP}},
+               {"jpeg", "jpeg", {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
     makeCodec(c.m_codec, c.m_compressions);
