@@ -185,15 +185,20 @@ TEST_F(FrameBufferReuse, AWarmStreamDecodesWithoutTakingAnythingFromTheHeap) {
   }
 }
 
-TEST_F(FrameBufferReuse, AWarmQoiStreamEncodesWithoutTakingAnythingFromTheHeap) {
+TEST_F(FrameBufferReuse, AWarmStreamEncodesWithoutTakingAnythingFromTheHeap) {
   const struct {
     const char* m_name;
+    const char* m_codec;
     std::vector<CompressionTypeEnum> m_compressions;
     bool m_bgra;
-  } cases[] = {{"plain rgba", {}, false}, {"plain bgra", {}, true}, {"lz4 bgra", {CompressionTypeEnum::LZ4}, true}};
+  } cases[] = {{"qoi rgba", "qoi", {}, false},
+               {"qoi bgra", "qoi", {}, true},
+               {"qoi lz4 bgra", "qoi", {CompressionTypeEnum::LZ4}, true},
+               {"jpeg rgba", "jpeg", {}, false},
+               {"jpeg bgra", "jpeg", {}, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
-    makeQoiCodec(c.m_compressions);
+    makeCodec(c.m_codec, c.m_compressions);
     IUnpackedFrameData* frames[2] = {frameOf(64, 48, 1, c.m_bgra), frameOf(64, 48, 2, c.m_bgra)};
     Bytes firstBytes[2];
     for (int warm = 0; warm < 2; ++warm) {
