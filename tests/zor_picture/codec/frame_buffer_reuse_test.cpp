@@ -1,6 +1,7 @@
-// The built-in QOI frame codec works a stream's frames in memory it keeps: once warm a frame takes
-// nothing from the heap on either side, a picture or packed frame someone still holds is never
-// written, and a frame of another size gets a picture of its own.
+// The built-in frame codecs work a stream's frames in memory they keep: once warm a frame takes
+// nothing from the heap on either side (QOI plain, with LZ4 or zip, and JPEG), a picture or
+// packed frame someone still holds is never written, and a frame of another size gets a picture
+// of its own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
