@@ -57,6 +57,43 @@ int driveZlibStream(z_stream& p_stream, Bytef* p_out, size_t p_inputSize, size_t
   return status;
 }
 
+// Each thread keeps one inflate state (about 7 KB, and the 32 KB window once a stream needed it)
+// and resets it for every stream, so a frame's decompression takes nothing from the heap once the
+// thread has decompressed one. Per thread rather than per caller: every caller reaches the
+// decompressor by name through the compression registry with nothing of its own to hold it, one
+// call runs to its end before the thread can start another, and no lock is needed. The state is
+// ended with its thread (for the main thread, at exit before the leak checks run).
+class KeptInflater {
+ public:
+  KeptInflater() = default;
+  KeptInflater(const KeptInflater&) = delete;
+  KeptInflater& operator=(const KeptInflater&) = delete;
+  ~KeptInflater() {
+    if (m_ready) {
+      inflateEnd(&m_stream);
+    }
+  }
+
+  // The thread's state, reset and ready for a new stream; null when it cannot be started (no
+  // memory), in which case the next call tries again.
+  z_stream* take() {
+    if (!m_ready) {
+      prepareZlibStream(m_stream, nullptr);
+      if (inflateInit(&m_stream) != Z_OK) {
+        return nullptr;
+      }
+      m_ready = true;
+    }
+    return &m_stream;
+  }
+
+ private:
+  z_stream m_stream = z_stream();
+  bool m_ready = false;
+};
+
+thread_local KeptInflater t_inflater;
+
 // Sizes p_out to p_bound bytes; false with a WARN line when the array cannot take that size. The
 // bound follows the input's size, so a buffer the memory left cannot give fails this compression
 // alone; what the array held is written over anyway.
@@ -150,18 +187,24 @@ size_t zor_decompressZIP(const void* p_src, size_t p_size, void* p_dst, size_t p
   if (p_src == nullptr || p_size == 0 || p_dst == nullptr || p_dstSize == 0) {
     return 0;
   }
-  z_stream stream;
-  prepareZlibStream(stream, p_src);
-  if (inflateInit(&stream) != Z_OK) {
+  z_stream* kept = t_inflater.take();
+  if (kept == nullptr) {
     ZOR_LOG_WARN("Unable to decompress %zu bytes of zip data: the decompressor cannot start", p_size);
     return 0;
   }
+  z_stream& stream = *kept;
+  stream.next_in = static_cast<Bytef*>(const_cast<void*>(p_src));
+  stream.avail_in = 0;
+  stream.avail_out = 0;
   const int status = driveZlibStream(stream, static_cast<Bytef*>(p_dst), p_size, p_dstSize, &inflate, Z_NO_FLUSH);
   const size_t written = static_cast<size_t>(stream.total_out);
   // Without progress zlib answers Z_BUF_ERROR: either the input ran out before the stream's end or
   // the output buffer is full.
   const bool inputExhausted = static_cast<size_t>(stream.total_in) == p_size;
-  inflateEnd(&stream);
+  // Nothing of this input may reach the next one, and no pointer into the caller's buffers stays.
+  (void)inflateReset(&stream);
+  stream.next_in = Z_NULL;
+  stream.next_out = Z_NULL;
   if (status == Z_STREAM_END) {
     return written;
   }

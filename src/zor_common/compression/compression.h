@@ -29,5 +29,7 @@ size_t zor_compressZIP(const void* p_src, size_t p_size, zor::Array<unsigned cha
 
 // Decompresses one zlib stream of p_size bytes into p_dst, which holds p_dstSize bytes. Returns
 // the decompressed size; 0 when an argument is null or 0, and 0 (with a WARN line) on any error:
-// a corrupt or truncated stream, a wrong checksum, or more data than p_dst holds.
+// a corrupt or truncated stream, a wrong checksum, or more data than p_dst holds. Each thread
+// keeps its decompressor's state from one stream to the next, so once a thread has decompressed a
+// stream the next ones take no heap memory; the state goes with its thread.
 size_t zor_decompressZIP(const void* p_src, size_t p_size, void* p_dst, size_t p_dstSize);

@@ -6,6 +6,8 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_picture/codec/image_frame_codec_steps.h"
+#include "zor_picture/io/image_savers.h"
+#include "zor_picture/io/jpeg_encode_into.h"
 
 namespace zor {
 
@@ -48,9 +50,17 @@ IPackedFrameData* JpegFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
     level.m_writer = zor_findExportToDataCallback(ZOR_IMAGE_CLASS_GUID, s_format);
   }
   level.m_formatInfo->setQuality(level.m_quality);
-  if (level.m_writer == nullptr ||
-      !level.m_writer(source, *compressedFrame->getPackedFrameDataReserved()->getMutablePackedData(), s_format,
-                      level.m_formatInfo.get())) {
+  Array<uint8_t>& bytes = *compressedFrame->getPackedFrameDataReserved()->getMutablePackedData();
+  bool_t written = FALSE;
+  if (level.m_writer == &stbSaveImageToData) {
+    RefPtr<IImage> ownCopy;
+    RefPtr<IImage>* spare = level.m_copies.take();
+    written = stbEncodeJpegInto(source, bytes, level.m_formatInfo.get(), spare != nullptr ? *spare : ownCopy);
+    level.m_copies.give(spare);
+  } else if (level.m_writer != nullptr) {
+    written = level.m_writer(source, bytes, s_format, level.m_formatInfo.get());
+  }
+  if (!written) {
     ZOR_LOG_WARN("Unable to encode jpeg data. The picture cannot be written");
     return nullptr;
   }

@@ -8,7 +8,11 @@
 
 namespace zor {
 
-IImage* createConvertedSaverCopy(const IImage* p_image, PixelFormatEnum p_format) {
+namespace {
+
+// A new Image of p_image's size in p_format with packed rows, its pixels unset; null when such
+// rows cannot be addressed.
+IImage* createSaverCopy(const IImage* p_image, PixelFormatEnum p_format) {
   PixelFormatDescriptor newDesc;
   PixelFormatEnum newFormat = p_format;
   ZOR_ASSERT(zor_getPixelFormatDescriptor(newFormat, newDesc));
@@ -21,11 +25,36 @@ IImage* createConvertedSaverCopy(const IImage* p_image, PixelFormatEnum p_format
   }
   newImage->init(p_image->getWidth(), p_image->getHeight(), static_cast<uint32_t>(pitch), newFormat,
                  ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+  return newImage;
+}
+
+}  // namespace
+
+IImage* createConvertedSaverCopy(const IImage* p_image, PixelFormatEnum p_format) {
+  IImage* newImage = createSaverCopy(p_image, p_format);
+  if (newImage == nullptr) {
+    return nullptr;
+  }
   if (!p_image->convert(0, 0, 0, newImage, 0, FALSE)) {
     newImage->release();
     return nullptr;
   }
   return newImage;
+}
+
+IImage* convertIntoKeptSaverCopy(const IImage* p_image, PixelFormatEnum p_format, RefPtr<IImage>& p_kept) {
+  const IImage* kept = p_kept.get();
+  if (kept == nullptr || kept->getWidth() != p_image->getWidth() || kept->getHeight() != p_image->getHeight() ||
+      kept->getFormat() != p_format) {
+    p_kept = RefPtr<IImage>::adopt(createSaverCopy(p_image, p_format));
+    if (p_kept == nullptr) {
+      return nullptr;
+    }
+  }
+  if (!p_image->convert(0, 0, 0, p_kept.get(), 0, FALSE)) {
+    return nullptr;
+  }
+  return p_kept.get();
 }
 
 }  // namespace zor

@@ -1,5 +1,6 @@
 // The stb_image_write savers. The data saver writes through a memory output stream opened on the
-// caller's array; a short write there fails the save, which stb's callback cannot report itself.
+// caller's array, the JPEG encoding for frame encoders straight into the caller's array; a short
+// write there fails the save, which stb's callback cannot report itself.
 #include <climits>
 
 #include "zor_common/base/log.h"
@@ -10,6 +11,7 @@
 #include "zor_common/stream/i_output_stream_memory.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_picture/io/image_libraries.h"
+#include "zor_picture/io/jpeg_encode_into.h"
 #include "zor_picture/io/image_savers.h"
 #include "zor_picture/io/saver_copy.h"
 
@@ -69,17 +71,36 @@ int getJpegQuality(const IDataFormatInfo* p_formatInfo) {
   return jpeg != nullptr ? jpeg->getQuality() : DEFAULT_JPEG_QUALITY;
 }
 
-// Where the encoded bytes go: a memory stream (data saver) or a named file (file saver).
+// Where the encoded bytes go: a memory stream (data saver), an array appended to (frame
+// encoders) or a named file (file saver).
 struct StbDestination {
   IOutputStreamMemory* m_stream = nullptr;
+  Array<unsigned char>* m_array = nullptr;
   const String* m_fileName = nullptr;
   bool_t m_failed = FALSE;
+
+  bool_t isData() const { return m_stream != nullptr || m_array != nullptr; }
 };
 
 void writeToOutputStream(void* p_context, void* p_bytes, int p_size) {
   StbDestination* destination = static_cast<StbDestination*>(p_context);
   const uint64_t size = static_cast<uint64_t>(p_size);
   if (destination->m_stream->writeBytes(p_bytes, size) != size) {
+    destination->m_failed = TRUE;
+  }
+}
+
+void appendToArray(void* p_context, void* p_bytes, int p_size) {
+  StbDestination* destination = static_cast<StbDestination*>(p_context);
+  Array<unsigned char>& array = *destination->m_array;
+  const unsigned char* bytes = static_cast<const unsigned char*>(p_bytes);
+  const size_t size = static_cast<size_t>(p_size);
+  if (array.appendWithinCapacity(bytes, size)) {
+    return;
+  }
+  const size_t before = array.getSize();
+  array.pushBackRange(bytes, size);
+  if (array.getSize() != before + size) {
     destination->m_failed = TRUE;
   }
 }
@@ -96,24 +117,25 @@ bool_t writeStb(StbDestination& p_destination, StbFormat p_format, uint32_t p_wi
   const int stride = static_cast<int>(p_stride);
   const float* floats = static_cast<const float*>(p_pixels);
   int written = 0;
-  if (p_destination.m_stream != nullptr) {
+  if (p_destination.isData()) {
     void* context = &p_destination;
+    stbi_write_func* sink = p_destination.m_array != nullptr ? &appendToArray : &writeToOutputStream;
     switch (p_format) {
       case StbFormat::PNG:
-        written = stbi_write_png_to_func(writeToOutputStream, context, width, height, p_channels, p_pixels, stride);
+        written = stbi_write_png_to_func(sink, context, width, height, p_channels, p_pixels, stride);
         break;
       case StbFormat::BMP:
-        written = stbi_write_bmp_to_func(writeToOutputStream, context, width, height, p_channels, p_pixels);
+        written = stbi_write_bmp_to_func(sink, context, width, height, p_channels, p_pixels);
         break;
       case StbFormat::TGA:
-        written = stbi_write_tga_to_func(writeToOutputStream, context, width, height, p_channels, p_pixels);
+        written = stbi_write_tga_to_func(sink, context, width, height, p_channels, p_pixels);
         break;
       case StbFormat::JPG:
         written =
-            stbi_write_jpg_to_func(writeToOutputStream, context, width, height, p_channels, p_pixels, p_quality);
+            stbi_write_jpg_to_func(sink, context, width, height, p_channels, p_pixels, p_quality);
         break;
       case StbFormat::HDR:
-        written = stbi_write_hdr_to_func(writeToOutputStream, context, width, height, p_channels, floats);
+        written = stbi_write_hdr_to_func(sink, context, width, height, p_channels, floats);
         break;
       case StbFormat::NONE:
         break;
@@ -144,7 +166,7 @@ bool_t writeStb(StbDestination& p_destination, StbFormat p_format, uint32_t p_wi
 }
 
 void logWriteFailure(const StbDestination& p_destination, const String& p_format, bool_t p_direct) {
-  if (p_destination.m_stream != nullptr) {
+  if (p_destination.isData()) {
     ZOR_LOG_WARN("Unable to save image to data in %s format", p_format.getData());
   } else if (p_direct) {
     ZOR_LOG_WARN("Unable to save image to file: %s in %s format", p_destination.m_fileName->getData(),
@@ -154,9 +176,11 @@ void logWriteFailure(const StbDestination& p_destination, const String& p_format
   }
 }
 
-// The steps both savers share once the destination is ready.
+// The steps the savers share once the destination is ready. With p_kept, a copy goes into the
+// image it keeps rather than into one of its own.
 bool_t saveStb(const IImage* p_image, StbDestination& p_destination, const String& p_format, StbFormat p_stbFormat,
-               const PixelFormatDescriptor& p_descriptor, const IDataFormatInfo* p_formatInfo) {
+               const PixelFormatDescriptor& p_descriptor, const IDataFormatInfo* p_formatInfo,
+               RefPtr<IImage>* p_kept = nullptr) {
   const int quality = p_stbFormat == StbFormat::JPG ? getJpegQuality(p_formatInfo) : DEFAULT_JPEG_QUALITY;
   if (p_stbFormat == StbFormat::PNG && isDirectPngFormat(p_image->getFormat())) {
     if (!writeStb(p_destination, p_stbFormat, p_image->getWidth(), p_image->getHeight(), p_descriptor.m_channelCount,
@@ -171,9 +195,10 @@ bool_t saveStb(const IImage* p_image, StbDestination& p_destination, const Strin
     ZOR_LOG_WARN("Unable to save unsupported number of channels: %d", static_cast<int>(p_descriptor.m_channelCount));
     return FALSE;
   }
-  IImage* newImage = createConvertedSaverCopy(p_image, newFormat);
+  IImage* newImage = p_kept != nullptr ? convertIntoKeptSaverCopy(p_image, newFormat, *p_kept)
+                                        : createConvertedSaverCopy(p_image, newFormat);
   if (newImage == nullptr) {
-    if (p_destination.m_stream != nullptr) {
+    if (p_destination.isData()) {
       ZOR_LOG_WARN("Unable to prepare image for saving into data");
     } else {
       ZOR_LOG_WARN("Unable to prepare image for saving into file: %s", p_destination.m_fileName->getData());
@@ -182,7 +207,9 @@ bool_t saveStb(const IImage* p_image, StbDestination& p_destination, const Strin
   }
   const bool_t written = writeStb(p_destination, p_stbFormat, newImage->getWidth(), newImage->getHeight(),
                                   p_descriptor.m_channelCount, newImage->getData(), newImage->getPitch(), quality);
-  newImage->release();
+  if (p_kept == nullptr) {
+    newImage->release();
+  }
   if (!written) {
     logWriteFailure(p_destination, p_format, FALSE);
   }
@@ -223,6 +250,29 @@ bool_t stbSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const 
   }
   outputMemory->release();
   return saved;
+}
+
+bool_t stbEncodeJpegInto(IObject* p_image, Array<unsigned char>& p_data, const IDataFormatInfo* p_formatInfo,
+                         RefPtr<IImage>& p_kept) {
+  static const String s_format("jpg");
+  const IImage* image = p_image != nullptr ? dynamic_cast<const IImage*>(p_image) : nullptr;
+  if (image == nullptr) {
+    ZOR_LOG_WARN("Unable to save NULL image to data");
+    return FALSE;
+  }
+  PixelFormatDescriptor descriptor;
+  if (!zor_getPixelFormatDescriptor(image->getFormat(), descriptor)) {
+    ZOR_LOG_WARN("Unable to save image to data with unsupported pixel format: %d", static_cast<int>(image->getFormat()));
+    return FALSE;
+  }
+  (void)p_data.resize(0);
+  StbDestination destination;
+  destination.m_array = &p_data;
+  if (!saveStb(image, destination, s_format, StbFormat::JPG, descriptor, p_formatInfo, &p_kept)) {
+    (void)p_data.resize(0);
+    return FALSE;
+  }
+  return TRUE;
 }
 
 bool_t stbSaveImageToFile(IObject* p_image, const String& p_fileName, const String& p_format,

@@ -6,10 +6,14 @@
 #include <zlib.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "zor_common/memory/heap_counts.h"
 
 namespace {
 
@@ -290,6 +294,51 @@ TEST(CompressionTest, SizesBeyondTheBlockLimitsAreRefusedUnread) {
   EXPECT_EQ(log,
             "WARN : Unable to compress 2113929217 bytes with lz4: a block holds at most 2113929216 bytes\n"
             "WARN : Unable to decompress an lz4 block of 2147483648 bytes: a block holds at most 2147483647 bytes\n");
+}
+
+// The decompressor keeps its state from one stream to the next: whatever a stream left behind (an
+// error partway, a full output buffer, a window of earlier output) the next one decodes exactly as
+// if it came first, and once a thread has decompressed, further streams take nothing from the heap.
+// A thread that ends lets its state go (the leak checker would report it at exit).
+TEST(CompressionTest, ZipStreamsAfterOneAnotherDecodeAloneAndTakeNoMemory) {
+  const Bytes data = patternedBytes(100000);
+  const Bytes other = randomBytes(5000, 7);
+  zor::Array<unsigned char> packed;
+  zor::Array<unsigned char> packedOther;
+  const size_t size = zor_compressZIP(data.data(), data.size(), packed, TRUE);
+  const size_t sizeOther = zor_compressZIP(other.data(), other.size(), packedOther, TRUE);
+  ASSERT_NE(size, 0u);
+  ASSERT_NE(sizeOther, 0u);
+  Bytes corrupt(packed.getData(), packed.getData() + size);
+  corrupt[size / 2] ^= 0x5a;
+  const struct {
+    const char* m_name;
+    const unsigned char* m_bytes;
+    size_t m_size;
+    size_t m_dstSize;
+  } before[] = {{"whole", packed.getData(), size, data.size()},
+                {"truncated", packed.getData(), size / 3, data.size()},
+                {"corrupt", corrupt.data(), corrupt.size(), data.size()},
+                {"output too small", packed.getData(), size, data.size() / 2}};
+  auto decodesAlone = [&](uint64_t& p_allocations) {
+    for (const auto& b : before) {
+      SCOPED_TRACE(b.m_name);
+      Bytes scratch(b.m_dstSize);
+      (void)captureStdout([&] { (void)zor_decompressZIP(b.m_bytes, b.m_size, scratch.data(), scratch.size()); });
+      Bytes dst(other.size() + 16);
+      const uint64_t start = zor_getThreadAllocationCount();
+      ASSERT_EQ(zor_decompressZIP(packedOther.getData(), sizeOther, dst.data(), dst.size()), other.size());
+      p_allocations += zor_getThreadAllocationCount() - start;
+      EXPECT_EQ(Bytes(dst.begin(), dst.begin() + static_cast<std::ptrdiff_t>(other.size())), other);
+    }
+  };
+  uint64_t allocations = 0;
+  decodesAlone(allocations);
+  EXPECT_EQ(allocations, 0u);
+  uint64_t onThread = 0;
+  std::thread worker([&] { decodesAlone(onThread); });
+  worker.join();
+  EXPECT_EQ(onThread, 0u);
 }
 
 }  // namespace

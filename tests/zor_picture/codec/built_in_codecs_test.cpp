@@ -214,33 +214,47 @@ TEST_F(BuiltInCodecs, QoiFramesComeBackPixelExactWhateverPackingWasAgreed) {
 }
 
 TEST_F(BuiltInCodecs, BgraFramesEncodeAsTheSaverWritesThemFrameAfterFrameAndAcrossSizes) {
-  makeCodec(QOI_ENCODER, QOI_DECODER, infoWith("qoi", {}));
-  // The context keeps its RGBA copy from one frame to the next: a second frame of the same size
-  // must not carry the first one's pixels, and a frame of another size must not be cut to it.
+  // The contexts keep their copy of a frame from one frame to the next: a second frame of the same
+  // size must not carry the first one's pixels, and a frame of another size must not be cut to it.
   const struct {
     uint32_t m_width;
     uint32_t m_height;
     uint32_t m_seed;
-  } frames[] = {{9, 6, 1}, {9, 6, 2}, {5, 11, 3}};
-  for (const auto& f : frames) {
-    SCOPED_TRACE(f.m_seed);
-    zor::Image* image = new zor::Image();
-    image->init(f.m_width, f.m_height, 0, zor::PixelFormatEnum::BGRA_32, zor::ColorSpaceEnum::RGB,
-                zor::PixelFormatEnum::NONE, 0);
-    uint32_t seed = f.m_seed;
-    for (uint64_t i = 0; i < image->getSize(); ++i) {
-      seed = seed * 1103515245u + 12345u;
-      image->getData()[i] = static_cast<uint8_t>(seed >> 16);
+  } frames[] = {{9, 6, 1}, {9, 6, 2}, {5, 11, 3}, {40, 24, 4}};
+  for (const char* codec : {"qoi", "jpeg"}) {
+    SCOPED_TRACE(codec);
+    const bool qoi = std::string(codec) == "qoi";
+    if (qoi) {
+      makeCodec(QOI_ENCODER, QOI_DECODER, infoWith("qoi", {}));
+    } else {
+      makeCodec(JPEG_ENCODER, JPEG_DECODER, infoWith("jpeg", {}));
     }
-    zor::Array<unsigned char> expected;
-    ASSERT_TRUE(zor_exportToData(ZOR_IMAGE_CLASS_GUID, image, expected, String("qoi"), nullptr));
-    IUnpackedFrameData* frame = makeFrame(image);
-    IPackedFrameData* packed = m_encoderContext->encode(frame);
-    ASSERT_NE(packed, nullptr);
-    EXPECT_EQ(bytesOf(packed), Bytes(expected.getData(), expected.getData() + expected.getSize()));
-    packed->release();
-    frame->release();
-    image->release();
+    // The saver's options at the context's quality.
+    zor::JpegFormatInfo* options = new zor::JpegFormatInfo();
+    options->setQuality(m_encoderContext->getQuality());
+    for (const auto& f : frames) {
+      SCOPED_TRACE(f.m_seed);
+      zor::Image* image = new zor::Image();
+      image->init(f.m_width, f.m_height, 0, zor::PixelFormatEnum::BGRA_32, zor::ColorSpaceEnum::RGB,
+                  zor::PixelFormatEnum::NONE, 0);
+      uint32_t seed = f.m_seed;
+      for (uint64_t i = 0; i < image->getSize(); ++i) {
+        seed = seed * 1103515245u + 12345u;
+        image->getData()[i] = static_cast<uint8_t>(seed >> 16);
+      }
+      zor::Array<unsigned char> expected;
+      ASSERT_TRUE(zor_exportToData(ZOR_IMAGE_CLASS_GUID, image, expected, String(qoi ? "qoi" : "jpg"),
+                                   qoi ? nullptr : options));
+      IUnpackedFrameData* frame = makeFrame(image);
+      IPackedFrameData* packed = m_encoderContext->encode(frame);
+      ASSERT_NE(packed, nullptr);
+      EXPECT_EQ(bytesOf(packed), Bytes(expected.getData(), expected.getData() + expected.getSize()));
+      packed->release();
+      frame->release();
+      image->release();
+    }
+    options->release();
+    releaseCodec();
   }
 }
 

@@ -1,6 +1,7 @@
-// The built-in QOI frame codec works a stream's frames in memory it keeps: once warm a frame takes
-// nothing from the heap on either side, a picture or packed frame someone still holds is never
-// written, and a frame of another size gets a picture of its own.
+// The built-in frame codecs work a stream's frames in memory they keep: once warm a frame takes
+// nothing from the heap on either side (QOI plain, with LZ4 or zip, and JPEG), a picture or
+// packed frame someone still holds is never written, and a frame of another size gets a picture
+// of its own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -148,7 +149,9 @@ TEST_F(FrameBufferReuse, AWarmStreamDecodesWithoutTakingAnythingFromTheHeap) {
     const char* m_name;
     const char* m_codec;
     std::vector<CompressionTypeEnum> m_compressions;
-  } cases[] = {{"qoi", "qoi", {}}, {"qoi lz4", "qoi", {CompressionTypeEnum::LZ4}}, {"jpeg", "jpeg", {}}};
+  } cases[] = {{"qoi", "qoi", {}}, {"qoi lz4", "qoi", {CompressionTypeEnum::LZ4}},
+               {"qoi zip", "qoi", {CompressionTypeEnum::ZIP}},
+               {"jpeg", "jpeg", {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
     makeCodec(c.m_codec, c.m_compressions);
@@ -183,15 +186,20 @@ TEST_F(FrameBufferReuse, AWarmStreamDecodesWithoutTakingAnythingFromTheHeap) {
   }
 }
 
-TEST_F(FrameBufferReuse, AWarmQoiStreamEncodesWithoutTakingAnythingFromTheHeap) {
+TEST_F(FrameBufferReuse, AWarmStreamEncodesWithoutTakingAnythingFromTheHeap) {
   const struct {
     const char* m_name;
+    const char* m_codec;
     std::vector<CompressionTypeEnum> m_compressions;
     bool m_bgra;
-  } cases[] = {{"plain rgba", {}, false}, {"plain bgra", {}, true}, {"lz4 bgra", {CompressionTypeEnum::LZ4}, true}};
+  } cases[] = {{"qoi rgba", "qoi", {}, false},
+               {"qoi bgra", "qoi", {}, true},
+               {"qoi lz4 bgra", "qoi", {CompressionTypeEnum::LZ4}, true},
+               {"jpeg rgba", "jpeg", {}, false},
+               {"jpeg bgra", "jpeg", {}, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
-    makeQoiCodec(c.m_compressions);
+    makeCodec(c.m_codec, c.m_compressions);
     IUnpackedFrameData* frames[2] = {frameOf(64, 48, 1, c.m_bgra), frameOf(64, 48, 2, c.m_bgra)};
     Bytes firstBytes[2];
     for (int warm = 0; warm < 2; ++warm) {
