@@ -41,6 +41,8 @@ packages=(
   libglu1-mesa-dev
   # PAM, and the test modules its tests configure it with
   libpam0g-dev libpam-wrapper libpamtest0-dev
+  # the login manager's client library, the session registry's database, and the session bus
+  libsystemd-dev libsqlite3-dev dbus-daemon
 )
 
 missing=()
