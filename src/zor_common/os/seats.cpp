@@ -1,6 +1,7 @@
 #include "zor_common/os/seats.h"
 
 #include <dirent.h>
+#include <pthread.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -14,7 +15,6 @@
 #include "zor_common/memory/heap.h"
 #include "zor_common/os/login_manager.h"
 #include "zor_common/text/string.h"
-#include "zor_common/zor_threading/thread.h"
 
 namespace {
 
@@ -184,9 +184,22 @@ char* getEnvVarFromUid(uint32_t p_uid, const char* p_name) {
 }
 
 void zor_closeWhenUserLogsOut() {
-  auto* thread = new zor::Thread();
-  if (!thread->start(monitorThreadFunc, nullptr, TRUE)) {
-    delete thread;
+  // A native detached thread: the threading layer stands above this one, and the watcher shares
+  // nothing with the rest of the framework.
+  pthread_t thread;
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+  const int result = pthread_create(
+      &thread, &attributes,
+      [](void*) -> void* {
+        monitorThreadFunc(nullptr);
+        return nullptr;
+      },
+      nullptr);
+  pthread_attr_destroy(&attributes);
+  if (result != 0) {
+    ZOR_LOG_WARN("Unable to start the session watcher (error %d)", result);
   }
 }
 
