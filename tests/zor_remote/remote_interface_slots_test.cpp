@@ -267,7 +267,7 @@ TEST(RemoteObjectInterfaceSlots, ServerComponentsAndSessions) {
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionStore, insertSession, 44),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionStore, deleteSession, 45),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionStore, listSessions, 46),
-      ZOR_WRAPPER_SLOT_CASE(RemoteSessionStore, getDatabasePath, 47),
+      ZOR_WRAPPER_SLOT_CASE(RemoteSessionStore, getDirectory, 47),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionStore, getControlPipeName, 48),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionStore, sendControlRequest, 49),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionStore, setAutostart, 50),

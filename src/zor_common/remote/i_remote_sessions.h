@@ -39,7 +39,7 @@ struct VirtualSessionConfiguration;
   X(CHECKED, bool_t, deleteSession, (const String& p_id, String& p_error), (p_id, p_error), )                       \
   X(CHECKED, bool_t, listSessions, (List<RemoteSessionDefinition> & p_sessions, String & p_error),                  \
     (p_sessions, p_error), )                                                                                        \
-  X(PLAIN, const String&, getDatabasePath, (), (), const)                                                           \
+  X(PLAIN, const String&, getDirectory, (), (), const)                                                              \
   X(PLAIN, String, getControlPipeName, (), (), const)                                                               \
   X(CHECKED, bool_t, sendControlRequest, (const String& p_request, String& p_response, String& p_error),            \
     (p_request, p_response, p_error), )                                                                             \
