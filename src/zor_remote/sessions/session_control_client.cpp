@@ -86,7 +86,8 @@ Exchange exchange(DomainSocket& p_socket, const String& p_request, String& p_ans
   const uint32_t answerLength = (static_cast<uint32_t>(answerHeader[0]) << 24) |
                                 (static_cast<uint32_t>(answerHeader[1]) << 16) |
                                 (static_cast<uint32_t>(answerHeader[2]) << 8) | answerHeader[3];
-  if (answerLength > MAX_FRAME_LENGTH) {
+  // Every valid answer starts with "OK\n" or "ERR\n": an empty frame is refused like an oversized one.
+  if (answerLength == 0 || answerLength > MAX_FRAME_LENGTH) {
     return Exchange::FAILED;
   }
   char* buffer = static_cast<char*>(zor_malloc(answerLength + 1));

@@ -371,7 +371,7 @@ TEST_F(SessionStore, ControlRequestsTakeTheListenersAnswer) {
       {frame("OK\nlisted 2"), true, "listed 2", ""},
       {frame("ERR\nno such session"), false, "", "no such session"},
       {frame("OK"), false, "", "invalid session-control response"},
-      {frame(""), false, "", "invalid session-control response"},
+      {frame(""), false, "", "session-control request failed or timed out"},
       {frame("ok\nx"), false, "", "invalid session-control response"},
       {std::string("\x00\x10\x00\x01OK\n", 7), false, "", "session-control request failed or timed out"},
       {std::string("\x00\x00\x00\x09OK\n", 7), false, "", "session-control request failed or timed out"},
