@@ -274,7 +274,7 @@ TEST(RemoteObjectInterfaceSlots, ServerComponentsAndSessions) {
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionManager, updateSessions, 43),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionManager, getSessions, 44),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionManager, findSession, 45),
-      ZOR_WRAPPER_SLOT_CASE(RemoteSessionManager, findSessionByNumber, 46),
+      ZOR_WRAPPER_SLOT_CASE(RemoteSessionManager, findSessionByAgentProcess, 46),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionManager, updateSessionRuntime, 47),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionManager, confirmSession, 48),
       ZOR_WRAPPER_SLOT_CASE(RemoteSessionManager, collectPendingSessions, 49),
