@@ -60,6 +60,7 @@ set(ZOR_FUZZ_TARGETS
     received_item_path
     audio_channel
     shape_generator
+    session_control_frames
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -107,3 +108,4 @@ set(ZOR_FUZZ_LIBS_clipboard_file_list zor_remote)
 set(ZOR_FUZZ_LIBS_received_item_path zor_remote)
 set(ZOR_FUZZ_LIBS_audio_channel zor_remote zor_lib_oggvorbis)
 set(ZOR_FUZZ_LIBS_shape_generator zor_geometry)
+set(ZOR_FUZZ_LIBS_session_control_frames zor_remote)

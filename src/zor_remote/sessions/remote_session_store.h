@@ -23,6 +23,13 @@ namespace zor {
 // The directory of the system registry.
 constexpr const char* ZOR_SYSTEM_SESSION_REGISTRY = "/var/lib/vyx";
 
+class DomainSocket;
+
+// One framed request out and one framed answer in over a connected socket: true only for an
+// answer that starts with "OK\n" (p_response then holds the rest), false with the reason.
+bool_t zor_exchangeSessionControlFrames(DomainSocket& p_socket, const String& p_request, String& p_response,
+                                        String& p_error);
+
 // The name of the session-control pipe of a registry directory: the FNV-1a hash of its bytes.
 String zor_getSessionControlPipeName(const String& p_directory);
 

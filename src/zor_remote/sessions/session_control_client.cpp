@@ -101,6 +101,25 @@ Exchange exchange(DomainSocket& p_socket, const String& p_request, String& p_ans
 
 }  // namespace
 
+bool_t zor_exchangeSessionControlFrames(DomainSocket& p_socket, const String& p_request, String& p_response,
+                                        String& p_error) {
+  String answer;
+  if (exchange(p_socket, p_request, answer) == Exchange::FAILED) {
+    p_error = "session-control request failed or timed out";
+    return FALSE;
+  }
+  if (strncmp(answer.getData(), "OK\n", 3) == 0) {
+    p_response = String(answer.getData() + 3);
+    return TRUE;
+  }
+  if (strncmp(answer.getData(), "ERR\n", 4) == 0) {
+    p_error = String(answer.getData() + 4);
+  } else {
+    p_error = "invalid session-control response";
+  }
+  return FALSE;
+}
+
 bool_t RemoteSessionStoreLevel::sendControlRequest(const String& p_pipeName, const String& p_request,
                                                    String& p_response, String& p_error) const {
   p_response.clear();
@@ -114,20 +133,12 @@ bool_t RemoteSessionStoreLevel::sendControlRequest(const String& p_pipeName, con
   Thread thread;
   const bool_t watched = thread.start(watchdog, &watch, FALSE);
   bool_t result = FALSE;
-  String answer;
   if (!socket.connect()) {
     p_error = "VYX server is not running for this registry";
   } else if (!socket.isPeerTrusted(TRUE)) {
     p_error = "untrusted session-control server";
-  } else if (exchange(socket, p_request, answer) == Exchange::FAILED) {
-    p_error = "session-control request failed or timed out";
-  } else if (strncmp(answer.getData(), "OK\n", 3) == 0) {
-    p_response = String(answer.getData() + 3);
-    result = TRUE;
-  } else if (strncmp(answer.getData(), "ERR\n", 4) == 0) {
-    p_error = String(answer.getData() + 4);
   } else {
-    p_error = "invalid session-control response";
+    result = zor_exchangeSessionControlFrames(socket, p_request, p_response, p_error);
   }
   watch.m_done.exchange(1);
   if (watched) {
