@@ -12,6 +12,10 @@ pkg_check_modules(ZOR_TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(ZOR_FFMPEG REQUIRED IMPORTED_TARGET libavcodec libavutil libswscale)
 # PAM, through which the server side checks a user's password.
 pkg_check_modules(ZOR_PAM REQUIRED IMPORTED_TARGET pam)
+# sd-login, through which the seat queries and the session watcher ask the login manager.
+pkg_check_modules(ZOR_SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
+# SQLite, the remote module's session registry.
+pkg_check_modules(ZOR_SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 
 if(ZOR_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -63,6 +63,7 @@ set(ZOR_FUZZ_TARGETS
     shape_generator
     gpu_path_conversion
     element_tree_readers
+    session_control_frames
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -113,3 +114,4 @@ set(ZOR_FUZZ_LIBS_audio_channel zor_remote zor_lib_oggvorbis)
 set(ZOR_FUZZ_LIBS_shape_generator zor_geometry)
 set(ZOR_FUZZ_LIBS_gpu_path_conversion zor_graphics)
 set(ZOR_FUZZ_LIBS_element_tree_readers zor_project)
+set(ZOR_FUZZ_LIBS_session_control_frames zor_remote)

@@ -146,9 +146,10 @@ zor_remote/messages:
 zor_remote/pipelines:
 zor_remote/server: messages threads
 zor_remote/channels: messages pipelines server
+zor_remote/sessions: messages
 zor_remote/stand_ins: messages
 zor_remote/connections: messages pipelines threads
-zor_remote/: connections messages pipelines server stand_ins
+zor_remote/: connections messages pipelines server sessions stand_ins
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

@@ -108,7 +108,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
     object->release();
   }
   const std::vector<std::string> expected = {
-      "RemoteSessionManager", "RemoteSessionStore", "RemoteVirtualSessionBackend",
+      "RemoteVirtualSessionBackend",
       "AMFBrokerScreenCapture",
       "AMFWorkerSharedTexture"};
   EXPECT_EQ(standIns, expected);

@@ -39,7 +39,7 @@ struct VirtualSessionConfiguration;
   X(CHECKED, bool_t, deleteSession, (const String& p_id, String& p_error), (p_id, p_error), )                       \
   X(CHECKED, bool_t, listSessions, (List<RemoteSessionDefinition> & p_sessions, String & p_error),                  \
     (p_sessions, p_error), )                                                                                        \
-  X(PLAIN, const String&, getDatabasePath, (), (), const)                                                           \
+  X(PLAIN, const String&, getDirectory, (), (), const)                                                              \
   X(PLAIN, String, getControlPipeName, (), (), const)                                                               \
   X(CHECKED, bool_t, sendControlRequest, (const String& p_request, String& p_response, String& p_error),            \
     (p_request, p_response, p_error), )                                                                             \
@@ -59,8 +59,8 @@ ZOR_DECLARE_INTERFACE(IRemoteSessionStore, IObject, ZOR_REMOTE_SESSION_STORE_OPE
     (p_definitions, p_removed), )                                                                                   \
   X(PLAIN, void, getSessions, (List<RemoteSessionRuntime> & p_sessions), (p_sessions), )                            \
   X(PLAIN, bool_t, findSession, (const String& p_id, RemoteSessionRuntime& p_session), (p_id, p_session), )         \
-  X(PLAIN, bool_t, findSessionByNumber, (int32_t p_number, RemoteSessionRuntime & p_session),                       \
-    (p_number, p_session), )                                                                                        \
+  X(PLAIN, bool_t, findSessionByAgentProcess, (uint32_t p_agentPid, RemoteSessionRuntime & p_session),             \
+    (p_agentPid, p_session), )                                                                                      \
   X(CHECKED, bool_t, updateSessionRuntime,                                                                          \
     (const String& p_id, uint64_t p_generation, const RemoteSessionBinding& p_binding),                             \
     (p_id, p_generation, p_binding), )                                                                              \
