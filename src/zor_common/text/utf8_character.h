@@ -44,6 +44,20 @@ inline size_t zor_getUTF8LeadByteCount(unsigned char p_lead) {
   return 0;
 }
 
+// The width of the character at p_bytes for a parser that walks text character by character: the
+// lead byte's count cut to the p_available bytes left, or 0 when the lead leads nothing or a byte
+// the sequence covers is not a continuation byte (a lead before a quote must not hide the quote).
+inline size_t zor_getUTF8StepWidth(const char* p_bytes, size_t p_available) {
+  const size_t width = zor_getUTF8LeadByteCount(static_cast<unsigned char>(p_bytes[0]));
+  const size_t present = width < p_available ? width : p_available;
+  for (size_t index = 1; index < present; ++index) {
+    if ((static_cast<unsigned char>(p_bytes[index]) & 0xC0) != 0x80) {
+      return 0;
+    }
+  }
+  return present;
+}
+
 // Reads the character at p_bytes, of which p_available bytes (at least 1) may be read. A lead byte
 // 0xC0-0xDF, 0xE0-0xEF or 0xF0-0xF7 must be followed by 1, 2 or 3 bytes of the form 10xxxxxx;
 // a byte below 0x80 is a character of its own. Anything else (a byte that leads nothing, a

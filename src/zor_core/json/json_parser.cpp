@@ -53,16 +53,12 @@ struct Scan {
   // The character read is a double quote that no backslash escapes.
   bool_t m_quote = FALSE;
 
-  // False for a byte that starts no UTF-8 character.
+  // False for a byte that starts no UTF-8 character or a sequence with a byte that continues none.
   bool_t read(const char* p_cursor, const char* p_end) {
     m_character = *p_cursor;
-    m_width = zor_getUTF8LeadByteCount(static_cast<unsigned char>(m_character));
+    m_width = zor_getUTF8StepWidth(p_cursor, static_cast<size_t>(p_end - p_cursor));
     if (m_width == 0) {
       return FALSE;
-    }
-    const size_t left = static_cast<size_t>(p_end - p_cursor);
-    if (m_width > left) {
-      m_width = left;
     }
     const bool_t escaped = m_escapeNext;
     m_escapeNext = !escaped && m_character == '\\';

@@ -59,14 +59,12 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
   // than the lambda, like every other line of the parse.
   const char* const function = ZOR_FUNCTION;
   auto widthAtCursor = [&]() -> size_t {
-    const size_t width = zor_getUTF8LeadByteCount(static_cast<unsigned char>(*p_cursor));
+    const size_t width = zor_getUTF8StepWidth(p_cursor, static_cast<size_t>(p_end - p_cursor));
     if (width == 0) {
       zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, function, "%s", INVALID_UTF8);
       p_endOfData = TRUE;
-      return 0;
     }
-    const size_t left = static_cast<size_t>(p_end - p_cursor);
-    return width < left ? width : left;
+    return width;
   };
 
   // Text up to the next "<".

@@ -124,6 +124,8 @@ TEST_F(JsonParserTest, InvalidUtf8StopsTheParseWithOneWarningAndKeepsWhatWasComp
        "void zor::JsonParser::parseElementArray(const char*&, const char*, zor::JsonElement*)"},
       {"a continuation byte first, in a nested object", "\"o\":{\"a\":1, \"\x80\":2}, \"c\":3", "{o:{a=<1>}}",
        "void zor::JsonParser::parseElement(const char*&, const char*, zor::JsonElement*)"},
+      {"a lead byte before the closing quote, in an array", "\"a\":1, \"l\":[\"x\xC3\", 2]", "{a=<1> l:{}}",
+       "void zor::JsonParser::parseElementArray(const char*&, const char*, zor::JsonElement*)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

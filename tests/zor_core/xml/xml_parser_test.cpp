@@ -165,6 +165,8 @@ TEST_F(XmlParserTest, InvalidUtf8LogsOnceAndKeepsWhatWasComplete) {
   EXPECT_EQ(log.find("Not a valid"), log.rfind("Not a valid"));
   // A stray continuation byte inside a tag drops the element being read.
   EXPECT_EQ(parse("<r><a k=\"\x80\"/></r>"), "r");
+  // A lead byte before a closing quote does not hide the quote.
+  EXPECT_EQ(parse("<r><a k=\"v\"/><b k=\"\xC3\"/><c/></r>"), "r(a[k=v])");
 }
 
 TEST_F(XmlParserTest, NoInputDataFailsWithoutATree) {
