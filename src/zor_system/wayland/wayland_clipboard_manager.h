@@ -28,7 +28,7 @@ struct WaylandClipboardManagerLevel : StatelessLevelSteps {
   // Stops and joins the thread, which releases the hidden window.
   void release_This();
 
-  X11ClipboardTrack m_track;
+  X11TrackedWindow m_track;
 };
 
 class WaylandClipboardManager

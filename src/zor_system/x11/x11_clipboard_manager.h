@@ -43,7 +43,7 @@ struct XlibClipboardManagerLevel : StatelessLevelSteps {
   void release_This();
 
   // The hidden window and the manager thread, which keeps it.
-  X11ClipboardTrack m_track;
+  X11TrackedWindow m_track;
   Atomic<uint32_t> m_publishGeneration;
   Atomic<uint32_t> m_suppressUpdateCount;
   Atomic<uint64_t> m_suppressUpdateDeadline;

@@ -6,7 +6,7 @@
 //
 // Derived names its window's event data (static const String& eventDataName()) and handles the
 // window's ClipboardUpdate (static void eventClipboardUpdate(IWindow*)); its level holds an
-// X11ClipboardTrack as m_track.
+// X11TrackedWindow as m_track.
 #pragma once
 
 #include <cstdint>
@@ -22,44 +22,13 @@
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_core/object/object_level.h"
 #include "zor_system/managers/clipboard_manager.h"
-#include "zor_system/x11/x11_hidden_window_thread.h"
+#include "zor_system/x11/x11_tracked_window.h"
 
 namespace zor {
 
-// The hidden window and what keeps it, one per manager.
-struct X11ClipboardTrack {
-  X11ClipboardTrack() = default;
-  X11ClipboardTrack(const X11ClipboardTrack&) = delete;
-  X11ClipboardTrack& operator=(const X11ClipboardTrack&) = delete;
-
-  // Back to no window, for the owning level's initialisation; a thread still started releases
-  // the window on its way out.
-  void reset();
-  // Starts the thread and waits for its window, which p_setUp prepares for p_manager; the
-  // window's name takes the next number of the manager kind's counter.
-  bool_t start(Atomic<uint32_t>* p_windowCounter, void (*p_setUp)(IWindow* p_window, void* p_manager),
-               void* p_manager);
-  // Gives the window's clipboard monitor, update event and payload mutex to p_manager.
-  void setUp(IWindow* p_window, void (*p_onUpdate)(IWindow* p_window), const String& p_eventDataName,
-             void* p_manager);
-
-  // p_call's answer on the window, under the mutex; FALSE with a warning while there is none.
-  template <typename Call>
-  bool_t forward(Call p_call) {
-    LockGuard<Mutex> guard(m_mutex);
-    if (m_window == nullptr) {
-      ZOR_LOG_WARN("Clipboard manager is not initialized yet");
-      return FALSE;
-    }
-    return p_call(m_window);
-  }
-
-  // The hidden window; null while the manager thread does not run.
-  IWindow* m_window = nullptr;
-  // Guards m_window, every forwarded operation and the hidden window's answers.
-  Mutex m_mutex;
-  X11HiddenWindowThread m_thread;
-};
+// Gives p_window's clipboard monitor, update event and payload mutex to p_manager.
+void setUpClipboardTrackWindow(X11TrackedWindow& p_track, IWindow* p_window, void (*p_onUpdate)(IWindow* p_window),
+                               const String& p_eventDataName, void* p_manager);
 
 template <typename Derived, typename Level>
 class X11ForwardingClipboardManagerT : public ObjectLevelT<Derived, ClipboardManager, Level> {
@@ -69,69 +38,71 @@ class X11ForwardingClipboardManagerT : public ObjectLevelT<Derived, ClipboardMan
   // may try again.
   bool_t start() override {
     static Atomic<uint32_t> s_windowCounter(1);
-    return track().start(&s_windowCounter, &setUpTrackWindow, static_cast<Derived*>(this));
+    return track().start("ClipboardManagerWindow", &s_windowCounter, 20000, "Clipboard manager", &setUpTrackWindow,
+                         static_cast<Derived*>(this));
   }
 
   bool_t clearClipboard() override {
-    return track().forward([&](IWindow* p_window) { return p_window->clearClipboard(); });
+    return forward([&](IWindow* p_window) { return p_window->clearClipboard(); });
   }
   bool_t isStringAvailableFromClipboard() const override {
-    return track().forward([&](IWindow* p_window) { return p_window->isStringAvailableFromClipboard(); });
+    return forward([&](IWindow* p_window) { return p_window->isStringAvailableFromClipboard(); });
   }
   bool_t getStringFromClipboard(String& p_text) const override {
-    return track().forward([&](IWindow* p_window) { return p_window->getStringFromClipboard(p_text); });
+    return forward([&](IWindow* p_window) { return p_window->getStringFromClipboard(p_text); });
   }
   bool_t setStringToClipboard(const String& p_text) override {
-    return track().forward([&](IWindow* p_window) { return p_window->setStringToClipboard(p_text); });
+    return forward([&](IWindow* p_window) { return p_window->setStringToClipboard(p_text); });
   }
   bool_t isImageAvailableFromClipboard() const override {
-    return track().forward([&](IWindow* p_window) { return p_window->isImageAvailableFromClipboard(); });
+    return forward([&](IWindow* p_window) { return p_window->isImageAvailableFromClipboard(); });
   }
   bool_t getImageFromClipboard(IImage*& p_image) const override {
-    return track().forward([&](IWindow* p_window) { return p_window->getImageFromClipboard(p_image); });
+    return forward([&](IWindow* p_window) { return p_window->getImageFromClipboard(p_image); });
   }
   bool_t setImageToClipboard(const IImage* p_image) override {
-    return track().forward([&](IWindow* p_window) { return p_window->setImageToClipboard(p_image); });
+    return forward([&](IWindow* p_window) { return p_window->setImageToClipboard(p_image); });
   }
   bool_t isCustomDataAvailableFromClipboard(const String& p_format) const override {
-    return track().forward(
+    return forward(
         [&](IWindow* p_window) { return p_window->isCustomDataAvailableFromClipboard(p_format); });
   }
   bool_t getAvailableCustomFormatsFromClipboard(List<String>& p_formats) const override {
-    return track().forward(
+    return forward(
         [&](IWindow* p_window) { return p_window->getAvailableCustomFormatsFromClipboard(p_formats); });
   }
   bool_t getCustomDataFromClipboard(const String& p_format, Array<unsigned char>& p_data) const override {
-    return track().forward(
+    return forward(
         [&](IWindow* p_window) { return p_window->getCustomDataFromClipboard(p_format, p_data); });
   }
   bool_t setCustomDataToClipboard(const String& p_format, const Array<unsigned char>& p_data) override {
-    return track().forward(
+    return forward(
         [&](IWindow* p_window) { return p_window->setCustomDataToClipboard(p_format, p_data); });
   }
   bool_t isFileListAvailableFromClipboard() const override {
-    return track().forward([&](IWindow* p_window) { return p_window->isFileListAvailableFromClipboard(); });
+    return forward([&](IWindow* p_window) { return p_window->isFileListAvailableFromClipboard(); });
   }
   bool_t getFileListFromClipboard(List<ClipboardFileDescriptor>& p_files) const override {
-    return track().forward([&](IWindow* p_window) { return p_window->getFileListFromClipboard(p_files); });
+    return forward([&](IWindow* p_window) { return p_window->getFileListFromClipboard(p_files); });
   }
   // Handed to the hidden window at once, whether or not the entries carry local paths.
   bool_t setFileListToClipboard(const List<ClipboardFileDescriptor>& p_files) override {
-    return track().forward([&](IWindow* p_window) { return p_window->setFileListToClipboard(p_files); });
+    return forward([&](IWindow* p_window) { return p_window->setFileListToClipboard(p_files); });
   }
   bool_t getCustomObjectFromClipboard(const String& p_format, IObject*& p_object) const override {
-    return track().forward(
+    return forward(
         [&](IWindow* p_window) { return p_window->getCustomObjectFromClipboard(p_format, p_object); });
   }
   bool_t setCustomObjectToClipboard(const String& p_format, IObject* p_object) override {
-    return track().forward(
+    return forward(
         [&](IWindow* p_window) { return p_window->setCustomObjectToClipboard(p_format, p_object); });
   }
 
   // The manager thread's window: the clipboard monitor, the update event and the payload mutex.
   static void setUpTrackWindow(IWindow* p_window, void* p_manager) {
     Derived* manager = static_cast<Derived*>(p_manager);
-    manager->getLevel().m_track.setUp(p_window, &Derived::eventClipboardUpdate, Derived::eventDataName(), manager);
+    setUpClipboardTrackWindow(manager->getLevel().m_track, p_window, &Derived::eventClipboardUpdate,
+                              Derived::eventDataName(), manager);
   }
 
   // The manager whose window raised an event.
@@ -143,7 +114,20 @@ class X11ForwardingClipboardManagerT : public ObjectLevelT<Derived, ClipboardMan
 
  protected:
   // The operations change nothing of the manager's own; the window is guarded by the mutex.
-  X11ClipboardTrack& track() const { return const_cast<X11ClipboardTrack&>(this->getLevel().m_track); }
+  X11TrackedWindow& track() const { return const_cast<X11TrackedWindow&>(this->getLevel().m_track); }
+
+ private:
+  // p_call's answer on the window, under the mutex; FALSE with a warning while there is none.
+  template <typename Call>
+  bool_t forward(Call p_call) const {
+    X11TrackedWindow& window = track();
+    LockGuard<Mutex> guard(window.m_mutex);
+    if (window.m_window == nullptr) {
+      ZOR_LOG_WARN("Clipboard manager is not initialized yet");
+      return FALSE;
+    }
+    return p_call(window.m_window);
+  }
 };
 
 }  // namespace zor
