@@ -16,11 +16,6 @@ constexpr uint64_t SUPPRESS_UPDATE_NANOSECONDS = 2000000000ull;
 // How often an idle publishing thread looks whether it is asked to end.
 constexpr uint32_t PUBLISH_IDLE_MS = 100;
 
-const String& eventDataName() {
-  static const String s_name("XlibClipboardManager");
-  return s_name;
-}
-
 struct CancelData {
   const XlibClipboardManagerLevel* m_level;
   uint32_t m_generation;
@@ -37,20 +32,8 @@ bool_t isSuperseded(void* p_data) {
 
 }  // namespace
 
-// Each forwarded operation logs under its own name.
-#define ZOR_FORWARD_TO_TRACK_WINDOW(p_call)                                                 \
-  XlibClipboardManagerLevel& level = const_cast<XlibClipboardManagerLevel&>(getLevel());    \
-  LockGuard<Mutex> guard(level.m_mutex);                                                    \
-  if (level.m_trackWindow == nullptr) {                                                     \
-    ZOR_LOG_WARN("Clipboard manager is not initialized yet");                               \
-    return FALSE;                                                                           \
-  }                                                                                         \
-  return level.m_trackWindow->p_call
-
 void XlibClipboardManagerLevel::init_This() {
-  // A thread still started releases the track window on its way out.
-  m_thread.reset();
-  m_trackWindow = nullptr;
+  m_track.reset();
   m_publishGeneration.exchange(0);
   m_suppressUpdateCount.exchange(0);
   m_suppressUpdateDeadline.exchange(0);
@@ -71,7 +54,7 @@ void XlibClipboardManagerLevel::release_This() {
     m_publishPending = FALSE;
   }
   // The thread releases the track window on its way out.
-  m_thread.stop();
+  m_track.m_thread.stop();
   m_publishGeneration.exchange(0);
   m_suppressUpdateCount.exchange(0);
   m_suppressUpdateDeadline.exchange(0);
@@ -82,43 +65,22 @@ const String& XlibClipboardManager::getLibName() const {
   return s_name;
 }
 
-bool_t XlibClipboardManager::start() {
-  XlibClipboardManagerLevel& level = getLevel();
-  static Atomic<uint32_t> s_windowCounter(1);
-  X11HiddenWindowThread::Owner owner;
-  owner.m_mutex = &level.m_mutex;
-  owner.m_window = &level.m_trackWindow;
-  owner.m_windowName = "ClipboardManagerWindow";
-  owner.m_windowCounter = &s_windowCounter;
-  owner.m_pumpIntervalMicroseconds = 20000;
-  owner.m_setUp = &setUpTrackWindow;
-  owner.m_manager = this;
-  owner.m_what = "Clipboard manager";
-  return level.m_thread.start(owner);
+const String& XlibClipboardManager::eventDataName() {
+  static const String s_name("XlibClipboardManager");
+  return s_name;
 }
 
 void XlibClipboardManager::signalDesktopSwitch() {
   XlibClipboardManagerLevel& level = getLevel();
-  if (!level.m_thread.isRunning()) {
+  if (!level.m_track.m_thread.isRunning()) {
     return;
   }
-  level.m_thread.stop();
+  level.m_track.m_thread.stop();
   start();
 }
 
-void XlibClipboardManager::setUpTrackWindow(IWindow* p_window, void* p_manager) {
-  XlibClipboardManager* manager = static_cast<XlibClipboardManager*>(p_manager);
-  p_window->setClipboardMonitor(TRUE);
-  p_window->setEventClipboardUpdate(&eventClipboardUpdate);
-  p_window->setEventData(eventDataName(), manager);
-  if (p_window->getSystemDisplayType() == SystemDisplayTypeEnum::X11) {
-    X11Window::fromWindow(p_window)->setClipboardPayloadMutex(&manager->getLevel().m_mutex);
-  }
-}
-
 void XlibClipboardManager::eventClipboardUpdate(IWindow* p_window) {
-  XlibClipboardManager* manager = static_cast<XlibClipboardManager*>(p_window->getEventData(eventDataName()));
-  ZOR_ASSERT(manager != NULL);
+  XlibClipboardManager* manager = managerOf(p_window);
   XlibClipboardManagerLevel& level = manager->getLevel();
   const uint64_t now = static_cast<uint64_t>(zor_getCurrentTime());
   if (level.m_suppressUpdateCount.get() == 0 && now > level.m_suppressUpdateDeadline.get()) {
@@ -135,64 +97,6 @@ void XlibClipboardManager::eventClipboardUpdate(IWindow* p_window) {
   ZOR_LOG_INFO("X11 clipboard manager: suppress self-generated clipboard update");
 }
 
-bool_t XlibClipboardManager::clearClipboard() { ZOR_FORWARD_TO_TRACK_WINDOW(clearClipboard()); }
-
-bool_t XlibClipboardManager::isStringAvailableFromClipboard() const {
-  ZOR_FORWARD_TO_TRACK_WINDOW(isStringAvailableFromClipboard());
-}
-
-bool_t XlibClipboardManager::getStringFromClipboard(String& p_text) const {
-  ZOR_FORWARD_TO_TRACK_WINDOW(getStringFromClipboard(p_text));
-}
-
-bool_t XlibClipboardManager::setStringToClipboard(const String& p_text) {
-  ZOR_FORWARD_TO_TRACK_WINDOW(setStringToClipboard(p_text));
-}
-
-bool_t XlibClipboardManager::isImageAvailableFromClipboard() const {
-  ZOR_FORWARD_TO_TRACK_WINDOW(isImageAvailableFromClipboard());
-}
-
-bool_t XlibClipboardManager::getImageFromClipboard(IImage*& p_image) const {
-  ZOR_FORWARD_TO_TRACK_WINDOW(getImageFromClipboard(p_image));
-}
-
-bool_t XlibClipboardManager::setImageToClipboard(const IImage* p_image) {
-  ZOR_FORWARD_TO_TRACK_WINDOW(setImageToClipboard(p_image));
-}
-
-bool_t XlibClipboardManager::isCustomDataAvailableFromClipboard(const String& p_format) const {
-  ZOR_FORWARD_TO_TRACK_WINDOW(isCustomDataAvailableFromClipboard(p_format));
-}
-
-bool_t XlibClipboardManager::getAvailableCustomFormatsFromClipboard(List<String>& p_formats) const {
-  ZOR_FORWARD_TO_TRACK_WINDOW(getAvailableCustomFormatsFromClipboard(p_formats));
-}
-
-bool_t XlibClipboardManager::getCustomDataFromClipboard(const String& p_format, Array<unsigned char>& p_data) const {
-  ZOR_FORWARD_TO_TRACK_WINDOW(getCustomDataFromClipboard(p_format, p_data));
-}
-
-bool_t XlibClipboardManager::setCustomDataToClipboard(const String& p_format, const Array<unsigned char>& p_data) {
-  ZOR_FORWARD_TO_TRACK_WINDOW(setCustomDataToClipboard(p_format, p_data));
-}
-
-bool_t XlibClipboardManager::isFileListAvailableFromClipboard() const {
-  ZOR_FORWARD_TO_TRACK_WINDOW(isFileListAvailableFromClipboard());
-}
-
-bool_t XlibClipboardManager::getFileListFromClipboard(List<ClipboardFileDescriptor>& p_files) const {
-  ZOR_FORWARD_TO_TRACK_WINDOW(getFileListFromClipboard(p_files));
-}
-
-bool_t XlibClipboardManager::getCustomObjectFromClipboard(const String& p_format, IObject*& p_object) const {
-  ZOR_FORWARD_TO_TRACK_WINDOW(getCustomObjectFromClipboard(p_format, p_object));
-}
-
-bool_t XlibClipboardManager::setCustomObjectToClipboard(const String& p_format, IObject* p_object) {
-  ZOR_FORWARD_TO_TRACK_WINDOW(setCustomObjectToClipboard(p_format, p_object));
-}
-
 bool_t XlibClipboardManager::setFileListToClipboard(const List<ClipboardFileDescriptor>& p_files) {
   if (p_files.isEmpty()) {
     ZOR_LOG_WARN("Cannot publish an empty file list to the X11 clipboard");
@@ -207,7 +111,7 @@ bool_t XlibClipboardManager::setFileListToClipboard(const List<ClipboardFileDesc
   ZOR_LOG_INFO("X11 clipboard manager publish: descriptors=%u requiresFetch=%s",
                static_cast<unsigned int>(p_files.getSize()), requiresFetch ? "TRUE" : "FALSE");
   if (!requiresFetch) {
-    ZOR_FORWARD_TO_TRACK_WINDOW(setFileListToClipboard(p_files));
+    return X11ForwardingClipboardManagerT::setFileListToClipboard(p_files);
   }
   IObject* connection = static_cast<IObject*>(getUserData());
   if (connection == nullptr) {
@@ -281,17 +185,15 @@ uint32_t XlibClipboardManager::publishThreadFunc(void* p_manager) {
     if (level.m_publishGeneration.get() != generation) {
       continue;
     }
-    LockGuard<Mutex> guard(level.m_mutex);
-    if (level.m_trackWindow != nullptr && level.m_publishGeneration.get() == generation) {
+    LockGuard<Mutex> guard(level.m_track.m_mutex);
+    if (level.m_track.m_window != nullptr && level.m_publishGeneration.get() == generation) {
       level.m_suppressUpdateCount.increment();
       level.m_suppressUpdateDeadline.exchange(static_cast<uint64_t>(zor_getCurrentTime()) +
                                               SUPPRESS_UPDATE_NANOSECONDS);
-      (void)level.m_trackWindow->setFileListToClipboard(fetched);
+      (void)level.m_track.m_window->setFileListToClipboard(fetched);
     }
   }
   return result;
 }
-
-#undef ZOR_FORWARD_TO_TRACK_WINDOW
 
 }  // namespace zor

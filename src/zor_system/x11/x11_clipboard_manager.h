@@ -27,8 +27,7 @@
 #include "zor_common/zor_threading/owned_thread.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
-#include "zor_system/managers/clipboard_manager.h"
-#include "zor_system/x11/x11_hidden_window_thread.h"
+#include "zor_system/x11/x11_forwarding_clipboard_manager.h"
 
 namespace zor {
 
@@ -43,12 +42,8 @@ struct XlibClipboardManagerLevel : StatelessLevelSteps {
   // Stops and joins both threads, then releases a window left behind.
   void release_This();
 
-  // The hidden window; null while the manager thread does not run.
-  IWindow* m_trackWindow = nullptr;
-  // Guards m_trackWindow, every forwarded operation and the hidden window's answers.
-  Mutex m_mutex;
-  // The manager thread, which keeps m_trackWindow.
-  X11HiddenWindowThread m_thread;
+  // The hidden window and the manager thread, which keeps it.
+  X11TrackedWindow m_track;
   Atomic<uint32_t> m_publishGeneration;
   Atomic<uint32_t> m_suppressUpdateCount;
   Atomic<uint64_t> m_suppressUpdateDeadline;
@@ -66,7 +61,7 @@ struct XlibClipboardManagerLevel : StatelessLevelSteps {
 };
 
 class XlibClipboardManager
-    : public ObjectLevelT<XlibClipboardManager, ClipboardManager, XlibClipboardManagerLevel> {
+    : public X11ForwardingClipboardManagerT<XlibClipboardManager, XlibClipboardManagerLevel> {
  public:
   XlibClipboardManager() = default;
   // The threads call into the manager until they are joined.
@@ -78,34 +73,15 @@ class XlibClipboardManager
   int32_t getPriority() const override { return 0; }
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::X11; }
   bool_t validate() const override { return TRUE; }
-  // Starts the manager thread and waits, at most 10 s, for its hidden window; false at once when
-  // the default display cannot be opened, or when already started.
-  bool_t start() override;
   // Restarts the manager thread.
   void signalDesktopSwitch() override;
 
-  bool_t clearClipboard() override;
-  bool_t isStringAvailableFromClipboard() const override;
-  bool_t getStringFromClipboard(String& p_text) const override;
-  bool_t setStringToClipboard(const String& p_text) override;
-  bool_t isImageAvailableFromClipboard() const override;
-  bool_t getImageFromClipboard(IImage*& p_image) const override;
-  bool_t setImageToClipboard(const IImage* p_image) override;
-  bool_t isCustomDataAvailableFromClipboard(const String& p_format) const override;
-  bool_t getAvailableCustomFormatsFromClipboard(List<String>& p_formats) const override;
-  bool_t getCustomDataFromClipboard(const String& p_format, Array<unsigned char>& p_data) const override;
-  bool_t setCustomDataToClipboard(const String& p_format, const Array<unsigned char>& p_data) override;
-  bool_t isFileListAvailableFromClipboard() const override;
-  bool_t getFileListFromClipboard(List<ClipboardFileDescriptor>& p_files) const override;
   // A list of local files is published at once; one naming files only the peer has (an entry
   // without a local path) is fetched through the connection held as user data first, and true
   // means the publication was queued.
   bool_t setFileListToClipboard(const List<ClipboardFileDescriptor>& p_files) override;
-  bool_t getCustomObjectFromClipboard(const String& p_format, IObject*& p_object) const override;
-  bool_t setCustomObjectToClipboard(const String& p_format, IObject* p_object) override;
 
-  // The manager thread's window: the clipboard monitor, the update event and the payload mutex.
-  static void setUpTrackWindow(IWindow* p_window, void* p_manager);
+  static const String& eventDataName();
   static uint32_t publishThreadFunc(void* p_manager);
   static void wakePublishThread(void* p_manager);
   static void eventClipboardUpdate(IWindow* p_window);

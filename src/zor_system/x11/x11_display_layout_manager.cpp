@@ -210,14 +210,13 @@ struct CrtcChange {
 
 void XlibDisplayLayoutManagerLevel::init_This() {
   // A thread still started releases the track window on its way out.
-  m_thread.reset();
-  m_trackWindow = nullptr;
+  m_track.reset();
   m_randr = &X11RandrCalls::getServerCalls();
 }
 
 void XlibDisplayLayoutManagerLevel::release_This() {
   // The thread releases the track window on its way out.
-  m_thread.stop();
+  m_track.m_thread.stop();
 }
 
 const String& XlibDisplayLayoutManager::getLibName() const {
@@ -228,16 +227,8 @@ const String& XlibDisplayLayoutManager::getLibName() const {
 bool_t XlibDisplayLayoutManager::start() {
   XlibDisplayLayoutManagerLevel& level = getLevel();
   static Atomic<uint32_t> s_windowCounter(1);
-  X11HiddenWindowThread::Owner owner;
-  owner.m_mutex = &level.m_mutex;
-  owner.m_window = &level.m_trackWindow;
-  owner.m_windowName = "DisplayLayoutManagerWindow";
-  owner.m_windowCounter = &s_windowCounter;
-  owner.m_pumpIntervalMicroseconds = 50000;
-  owner.m_setUp = &setUpTrackWindow;
-  owner.m_manager = this;
-  owner.m_what = "Display layout manager";
-  return level.m_thread.start(owner);
+  return level.m_track.start("DisplayLayoutManagerWindow", &s_windowCounter, 50000, "Display layout manager",
+                             &setUpTrackWindow, this);
 }
 
 void XlibDisplayLayoutManager::setUpTrackWindow(IWindow* p_window, void* p_manager) {
@@ -266,8 +257,8 @@ bool_t XlibDisplayLayoutManager::getDisplayLayout(DisplayLayout& p_layout) const
   XlibDisplayLayoutManagerLevel& level = const_cast<XlibDisplayLayoutManagerLevel&>(getLevel());
   DisplayLayout layout;
   {
-    LockGuard<Mutex> guard(level.m_mutex);
-    if (level.m_trackWindow == nullptr) {
+    LockGuard<Mutex> guard(level.m_track.m_mutex);
+    if (level.m_track.m_window == nullptr) {
       ZOR_LOG_WARN("Cannot get display layout with NULL track window");
       return FALSE;
     }
@@ -322,8 +313,8 @@ bool_t XlibDisplayLayoutManager::getDisplayLayout(DisplayLayout& p_layout) const
 bool_t XlibDisplayLayoutManager::changeDisplayLayout(const DisplayLayout& p_layout,
                                                      ChangeDisplayLayoutErrorTypeEnum* p_error) {
   XlibDisplayLayoutManagerLevel& level = getLevel();
-  LockGuard<Mutex> guard(level.m_mutex);
-  if (level.m_trackWindow == nullptr) {
+  LockGuard<Mutex> guard(level.m_track.m_mutex);
+  if (level.m_track.m_window == nullptr) {
     ZOR_LOG_WARN("Cannot get display layout with NULL track window");
     setError(p_error, OTHER_FAILURE);
     return FALSE;

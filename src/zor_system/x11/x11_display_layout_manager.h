@@ -26,7 +26,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_system/managers/display_layout_manager.h"
-#include "zor_system/x11/x11_hidden_window_thread.h"
+#include "zor_system/x11/x11_tracked_window.h"
 #include "zor_system/x11/x11_randr_calls.h"
 
 namespace zor {
@@ -43,12 +43,9 @@ struct XlibDisplayLayoutManagerLevel : StatelessLevelSteps {
   // Stops and joins the watcher, then releases a window it left.
   void release_This();
 
-  // The watcher's hidden window; null while no watcher runs.
-  IWindow* m_trackWindow = nullptr;
-  // Guards m_trackWindow and every XRandR read or change.
-  Mutex m_mutex;
-  // The watcher, which keeps m_trackWindow.
-  X11HiddenWindowThread m_thread;
+  // The watcher's hidden window (null while no watcher runs); its mutex guards the window and
+  // every XRandR read or change.
+  X11TrackedWindow m_track;
   const X11RandrCalls* m_randr = nullptr;
 };
 

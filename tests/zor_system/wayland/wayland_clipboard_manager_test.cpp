@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 namespace zor_wayland_clipboard_manager_test {
 
 using namespace zor;
+using zor_system_test::waitFor;
 
 std::atomic<int> s_updates{0};
 void onUpdate(IClipboardManager*) { ++s_updates; }
@@ -46,18 +46,6 @@ class WaylandClipboardManagerTest : public zor_system_test::InitializedSystem {
     unsetenv("DISPLAY");
     EXPECT_EQ(0, system(("rm -rf '" + m_home + "'").c_str()));
     InitializedSystem::TearDown();
-  }
-
-  template <typename F>
-  static bool waitFor(int p_ms, F p_done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_ms);
-    while (!p_done()) {
-      if (std::chrono::steady_clock::now() >= deadline) {
-        return false;
-      }
-      usleep(5000);
-    }
-    return true;
   }
 
   std::string m_home;

@@ -22,6 +22,7 @@
 #include "zor_common/system/monitor_records.h"
 #include "zor_system/libraries/runtime_libraries.h"
 #include "zor_system/system_test_support.h"
+#include "zor_system/wayland/runtime_directory_fixture.h"
 #include "zor_system/wayland/scripted_compositor.h"
 #include "zor_system/wayland/wayland_system_display.h"
 
@@ -38,14 +39,10 @@ using zor_wayland_test::CompositorScript;
 using zor_wayland_test::ScriptedCompositor;
 using zor_wayland_test::ScriptedOutput;
 
-class WaylandDisplay : public zor_system_test::InitializedSystem {
+class WaylandDisplay : public zor_wayland_test::OwnRuntimeDirectoryTest {
  protected:
   void SetUp() override {
-    InitializedSystem::SetUp();
-    // The compositors live in runtime directories of their own; the process's is given back.
-    const char* runtime = getenv("XDG_RUNTIME_DIR");
-    m_hadRuntimeDir = runtime != nullptr;
-    m_savedRuntimeDir = runtime != nullptr ? runtime : "";
+    OwnRuntimeDirectoryTest::SetUp();
     unsetenv("VYX_VIRTUAL_WAYLAND");
     // No X server: the X11 side display is not the subject here.
     unsetenv("DISPLAY");
@@ -56,16 +53,8 @@ class WaylandDisplay : public zor_system_test::InitializedSystem {
       m_display->release();
     }
     m_compositor.reset();
-    if (m_hadRuntimeDir) {
-      setenv("XDG_RUNTIME_DIR", m_savedRuntimeDir.c_str(), 1);
-    } else {
-      unsetenv("XDG_RUNTIME_DIR");
-    }
-    InitializedSystem::TearDown();
+    OwnRuntimeDirectoryTest::TearDown();
   }
-
-  bool m_hadRuntimeDir = false;
-  std::string m_savedRuntimeDir;
 
   // Starts a compositor of p_script and a display on it; the log of the start.
   std::string startOn(const CompositorScript& p_script, bool_t& p_started) {

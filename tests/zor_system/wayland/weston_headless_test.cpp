@@ -18,6 +18,7 @@
 
 #include "zor_common/runtime/object_factory.h"
 #include "zor_system/system_test_support.h"
+#include "zor_system/wayland/runtime_directory_fixture.h"
 #include "zor_system/wayland/wayland_system_display.h"
 
 namespace zor_weston_headless_test {
@@ -26,14 +27,10 @@ using namespace zor;
 using zor_system_test::captureStdout;
 using zor_system_test::contains;
 
-class WestonHeadless : public zor_system_test::InitializedSystem {
+class WestonHeadless : public zor_wayland_test::OwnRuntimeDirectoryTest {
  protected:
   void SetUp() override {
-    InitializedSystem::SetUp();
-    // The compositors live in runtime directories of their own; the process's is given back.
-    const char* previous = getenv("XDG_RUNTIME_DIR");
-    m_hadRuntimeDir = previous != nullptr;
-    m_savedRuntimeDir = previous != nullptr ? previous : "";
+    OwnRuntimeDirectoryTest::SetUp();
     unsetenv("DISPLAY");
     unsetenv("VYX_VIRTUAL_WAYLAND");
     char pattern[] = "/tmp/zor_weston_XXXXXX";
@@ -78,16 +75,8 @@ class WestonHeadless : public zor_system_test::InitializedSystem {
     }
     std::error_code ignored;
     std::filesystem::remove_all(m_runtimeDir, ignored);
-    if (m_hadRuntimeDir) {
-      setenv("XDG_RUNTIME_DIR", m_savedRuntimeDir.c_str(), 1);
-    } else {
-      unsetenv("XDG_RUNTIME_DIR");
-    }
-    InitializedSystem::TearDown();
+    OwnRuntimeDirectoryTest::TearDown();
   }
-
-  bool m_hadRuntimeDir = false;
-  std::string m_savedRuntimeDir;
 
   std::string m_runtimeDir;
   pid_t m_pid = -1;

@@ -1,6 +1,7 @@
 // What the clipboard tests share: xclip kept running as the owner of CLIPBOARD, for another
 // client's offer on an X server of the test's own (it ends, by its process id, with the
-// TestProcess that holds it), and the pixels of an image to compare what went through a clipboard.
+// TestProcess that holds it), the pixels of an image to compare what went through a clipboard,
+// and a wait for what a manager's thread does.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -56,6 +57,19 @@ inline std::vector<uint8_t> bgraPixels(const zor::IImage* p_image) {
   }
   bgra->release();
   return pixels;
+}
+
+// Polls p_done every 5 ms for at most p_ms milliseconds; true once it holds.
+template <typename F>
+bool waitFor(int p_ms, F p_done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_ms);
+  while (!p_done()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    usleep(5000);
+  }
+  return true;
 }
 
 }  // namespace zor_system_test

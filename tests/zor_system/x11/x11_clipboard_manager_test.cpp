@@ -26,6 +26,7 @@
 namespace zor_x11_clipboard_manager_test {
 
 using namespace zor;
+using zor_system_test::waitFor;
 
 std::atomic<int> s_updates{0};
 void onUpdate(IClipboardManager*) { ++s_updates; }
@@ -83,18 +84,6 @@ class XlibClipboardManagerTest : public zor_system_test::InitializedSystem {
     std::ofstream(file, std::ios::binary) << p_bytes;
     return zor_system_test::offerWithXclip(p_process, m_server->getDisplay(), p_target, file);
   }
-  template <typename F>
-  static bool waitFor(int p_ms, F p_done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_ms);
-    while (!p_done()) {
-      if (std::chrono::steady_clock::now() >= deadline) {
-        return false;
-      }
-      usleep(5000);
-    }
-    return true;
-  }
-
   std::string m_home;
   zor_system_test::XvfbServer* m_server = nullptr;
   ISystemDisplay* m_display = nullptr;

@@ -181,7 +181,7 @@ TEST_F(XlibLayoutManager, WithoutAnXServerTheWatcherDoesNotStartAndNothingIsRead
 TEST_F(XlibLayoutManager, TheWatcherStartsOnceWithAHiddenWindowOfItsOwn) {
   startServer();
   ASSERT_TRUE(m_manager->start());
-  IWindow* window = m_manager->getLevel().m_trackWindow;
+  IWindow* window = m_manager->getLevel().m_track.m_window;
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->getName(), String("DisplayLayoutManagerWindow1"));
   EXPECT_EQ(window->getCaption(), String("DisplayLayoutManagerWindow"));
@@ -191,12 +191,12 @@ TEST_F(XlibLayoutManager, TheWatcherStartsOnceWithAHiddenWindowOfItsOwn) {
 
   // Clearing stops the watcher; each watcher's window has the next number.
   m_manager->clear();
-  EXPECT_FALSE(m_manager->getLevel().m_thread.isRunning());
-  EXPECT_EQ(m_manager->getLevel().m_trackWindow, nullptr);
+  EXPECT_FALSE(m_manager->getLevel().m_track.m_thread.isRunning());
+  EXPECT_EQ(m_manager->getLevel().m_track.m_window, nullptr);
   m_manager->setSystemDisplay(m_display);
   ASSERT_TRUE(m_manager->start());
-  ASSERT_NE(m_manager->getLevel().m_trackWindow, nullptr);
-  EXPECT_EQ(m_manager->getLevel().m_trackWindow->getName(), String("DisplayLayoutManagerWindow2"));
+  ASSERT_NE(m_manager->getLevel().m_track.m_window, nullptr);
+  EXPECT_EQ(m_manager->getLevel().m_track.m_window->getName(), String("DisplayLayoutManagerWindow2"));
 }
 
 TEST_F(XlibLayoutManager, AnXvfbScreenIsOneDeviceOnCrtc1WithItsScale) {
