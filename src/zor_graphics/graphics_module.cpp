@@ -17,6 +17,7 @@
 #include "zor_graphics/paths/gpu_path_conversion.h"
 #include "zor_graphics/paths/gpu_path_shader_data.h"
 #include "zor_picture/picture_module.h"
+#include "zor_project/project_module.h"
 #include "zor_system/system_module.h"
 // Every header of the module: the class rows name the classes registered here.
 #include "zor_graphics_headers.h"
@@ -70,10 +71,6 @@ void addInterfaceOnlyRow(GraphicsRows& p_rows, GraphicsModuleSlotEnum p_slot) {
 #define ZOR_GRAPHICS_ROW_FUNCTION(p_class, p_constant) zorModuleRows.keepFunctionSlot(GraphicsModuleSlotEnum::p_constant);
 #define ZOR_GRAPHICS_ROW_GUID_ONLY(p_class, p_constant)
 
-// The project module is not part of this build yet: its step succeeds without doing anything
-// until the project module stores its own initialise function in the application data.
-bool_t projectStandInInitialize(ApplicationData*) { return TRUE; }
-
 }  // namespace
 
 bool_t graphicsInitialize(ApplicationData* p_appData) {
@@ -83,9 +80,7 @@ bool_t graphicsInitialize(ApplicationData* p_appData) {
   if (!ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, core) || !ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, picture)) {
     return FALSE;
   }
-  if (!zor_initializeModuleDependency(p_appData, &ApplicationData::m_projectInitializeFunction,
-                                      &projectStandInInitialize, &ApplicationData::projectInitialize, "project",
-                                      ZOR_MODULE_NAME, ZOR_FUNCTION)) {
+  if (!ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, project)) {
     return FALSE;
   }
   if (!ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, system)) {

@@ -31,7 +31,7 @@ module zor_geometry: zor_core
 module zor_project: zor_geometry zor_language
 module zor_system: zor_picture zor_sample
 module zor_audio: zor_project zor_sample zor_system
-module zor_graphics: zor_system
+module zor_graphics: zor_project zor_system
 module zor_remote: zor_sample zor_system
 module lib_modules/zor_lib_openssl: zor_core
 module lib_modules/zor_lib_oggvorbis: zor_sample
