@@ -5,11 +5,10 @@
 // conversion stay within its samples.
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
-#include "fuzz_structure_record.h"
+#include "fuzz_object_round_trip.h"
 #include "zor_common/audio/audio_vocabulary.h"
 #include "zor_common/audio/i_audio_track.h"
 #include "zor_common/application/application_data.h"
@@ -17,8 +16,6 @@
 #include "zor_sample/track/audio_track.h"
 
 namespace zor_audio_track_reader_fuzzer {
-
-typedef std::vector<uint8_t> Bytes;
 
 void checkLayout(zor::IAudioTrack* p_track) {
   uint64_t size = 0;
@@ -103,11 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     return 0;
   }
   checkLayout(track);
-  const Bytes first = zor_fuzzSaveObject(track, format);
-  zor::IAudioTrack* again = zor_fuzzLoadObject<zor::IAudioTrack>(first.data(), first.size(), format);
-  ZOR_FUZZ_CHECK(again != nullptr);
-  ZOR_FUZZ_CHECK(zor_fuzzSaveObject(again, format) == first);
-  again->release();
+  zor_fuzzCheckObjectRoundTrip(track, format);
   exercise(track);
   track->release();
   return 0;

@@ -9,7 +9,7 @@
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
-#include "fuzz_structure_record.h"
+#include "fuzz_object_round_trip.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
@@ -107,17 +107,11 @@ void checkRoundTrip(zor::IElement* p_element, const char* p_format) {
   const bool exact = binary || textsAreWellFormed(p_element);
   std::string shape;
   describe(p_element, shape);
-  const FuzzBytes first = zor_fuzzSaveObject(p_element, p_format);
-  zor::IElement* again = zor_fuzzLoadObject<zor::IElement>(first.data(), first.size(), p_format);
-  ZOR_FUZZ_CHECK(again != nullptr);
-  if (again == nullptr) {
-    return;
-  }
-  std::string shapeAgain;
-  describe(again, shapeAgain);
-  ZOR_FUZZ_CHECK(shapeAgain == shape);
-  ZOR_FUZZ_CHECK(!exact || zor_fuzzSaveObject(again, p_format) == first);
-  again->release();
+  zor_fuzzCheckObjectRoundTrip(p_element, p_format, exact, [&shape](zor::IElement* p_again) {
+    std::string shapeAgain;
+    describe(p_again, shapeAgain);
+    ZOR_FUZZ_CHECK(shapeAgain == shape);
+  });
 }
 
 }  // namespace zor_element_tree_readers_fuzzer
@@ -130,16 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     return true;
   }();
   (void)s_registered;
-  for (const char* format : FORMATS) {
-    zor::IObject* object = zor_fuzzLoadObject<zor::IObject>(p_data, p_size, format);
-    if (object == nullptr) {
-      continue;
-    }
-    zor::IElement* element = dynamic_cast<zor::IElement*>(object);
-    if (element != nullptr) {
-      checkRoundTrip(element, format);
-    }
-    object->release();
-  }
+  zor_fuzzForEachObjectFormat<zor::IElement>(p_data, p_size, FORMATS, checkRoundTrip);
   return 0;
 }

@@ -7,7 +7,7 @@
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
-#include "fuzz_structure_record.h"
+#include "fuzz_object_round_trip.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/object/i_object.h"
@@ -48,16 +48,10 @@ std::vector<uint64_t> shapeOf(zor::IObject* p_object) {
 }
 
 void checkRoundTrip(zor::IObject* p_object, const char* p_format) {
-  const FuzzBytes first = zor_fuzzSaveObject(p_object, p_format);
-  zor::IObject* again = zor_fuzzLoadObject<zor::IObject>(first.data(), first.size(), p_format);
-  ZOR_FUZZ_CHECK(again != nullptr);
-  if (again == nullptr) {
-    return;
-  }
-  ZOR_FUZZ_CHECK(again->getClassGUID() == p_object->getClassGUID());
-  ZOR_FUZZ_CHECK(shapeOf(again) == shapeOf(p_object));
-  ZOR_FUZZ_CHECK(zor_fuzzSaveObject(again, p_format) == first);
-  again->release();
+  zor_fuzzCheckObjectRoundTrip(p_object, p_format, true, [p_object](zor::IObject* p_again) {
+    ZOR_FUZZ_CHECK(p_again->getClassGUID() == p_object->getClassGUID());
+    ZOR_FUZZ_CHECK(shapeOf(p_again) == shapeOf(p_object));
+  });
 }
 
 bool isResource(zor::IObject* p_object) {
@@ -77,15 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     return true;
   }();
   (void)s_registered;
-  for (const char* format : FORMATS) {
-    zor::IObject* object = zor_fuzzLoadObject<zor::IObject>(p_data, p_size, format);
-    if (object == nullptr) {
-      continue;
+  zor_fuzzForEachObjectFormat<zor::IObject>(p_data, p_size, FORMATS, [](zor::IObject* p_object, const char* p_format) {
+    if (isResource(p_object)) {
+      checkRoundTrip(p_object, p_format);
     }
-    if (isResource(object)) {
-      checkRoundTrip(object, format);
-    }
-    object->release();
-  }
+  });
   return 0;
 }

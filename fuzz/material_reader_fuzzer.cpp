@@ -6,7 +6,7 @@
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
-#include "fuzz_structure_record.h"
+#include "fuzz_object_round_trip.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
@@ -22,16 +22,10 @@ namespace zor_material_reader_fuzzer {
 const char* const FORMATS[] = {"zbf", "xml", "json"};
 
 void checkMaterial(zor::IMaterial* p_material, const char* p_format) {
-  const FuzzBytes first = zor_fuzzSaveObject(p_material, p_format);
-  zor::IMaterial* again = zor_fuzzLoadObject<zor::IMaterial>(first.data(), first.size(), p_format);
-  ZOR_FUZZ_CHECK(again != nullptr);
-  if (again == nullptr) {
-    return;
-  }
-  ZOR_FUZZ_CHECK(zor_fuzzSaveObject(again, p_format) == first);
   const uint64_t nodes = p_material->getNodes() != nullptr ? p_material->getNodes()->getSize() : 0;
-  ZOR_FUZZ_CHECK((again->getNodes() != nullptr ? again->getNodes()->getSize() : 0) == nodes);
-  again->release();
+  const FuzzBytes first = zor_fuzzCheckObjectRoundTrip(p_material, p_format, true, [nodes](zor::IMaterial* p_again) {
+    ZOR_FUZZ_CHECK((p_again->getNodes() != nullptr ? p_again->getNodes()->getSize() : 0) == nodes);
+  });
 
   p_material->relocateMaterialNodes();
   ZOR_FUZZ_CHECK(zor_fuzzSaveObject(p_material, p_format) == first);
@@ -58,15 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     return true;
   }();
   (void)s_registered;
-  for (const char* format : FORMATS) {
-    zor::IObject* object = zor_fuzzLoadObject<zor::IObject>(p_data, p_size, format);
-    if (object == nullptr) {
-      continue;
-    }
-    if (zor::IMaterial* material = dynamic_cast<zor::IMaterial*>(object)) {
-      checkMaterial(material, format);
-    }
-    object->release();
-  }
+  zor_fuzzForEachObjectFormat<zor::IMaterial>(p_data, p_size, FORMATS, checkMaterial);
   return 0;
 }

@@ -8,11 +8,10 @@
 // nothing outside the flagged blocks.
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
-#include "fuzz_structure_record.h"
+#include "fuzz_object_round_trip.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/negotiation/frame_codec_info.h"
 #include "zor_common/object/i_object.h"
@@ -68,14 +67,8 @@ const uint32_t TARGET_WIDTH = 48;
 const uint32_t TARGET_HEIGHT = 40;
 const uint8_t TARGET_PATTERN = 0xA5;
 
-typedef std::vector<uint8_t> Bytes;
-
 void checkRoundTrip(IPackedFrameData* p_frame, const char* p_format) {
-  const Bytes first = zor_fuzzSaveObject(p_frame, p_format);
-  IPackedFrameData* again = zor_fuzzLoadObject<IPackedFrameData>(first.data(), first.size(), p_format);
-  ZOR_FUZZ_CHECK(again != nullptr);
-  ZOR_FUZZ_CHECK(zor_fuzzSaveObject(again, p_format) == first);
-  again->release();
+  zor_fuzzCheckObjectRoundTrip(p_frame, p_format);
 }
 
 bool hasUsableBlocks(const IDiffmap* p_map) {

@@ -9,7 +9,7 @@
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
-#include "fuzz_structure_record.h"
+#include "fuzz_object_round_trip.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/picture/i_palette.h"
@@ -46,12 +46,8 @@ bool samePalette(const IPalette* p_left, const IPalette* p_right) {
 }
 
 void checkRoundTrip(IPalette* p_palette, const char* p_format) {
-  const Bytes first = zor_fuzzSaveObject(p_palette, p_format);
-  IPalette* again = zor_fuzzLoadObject<IPalette>(first.data(), first.size(), p_format);
-  ZOR_FUZZ_CHECK(again != nullptr);
-  ZOR_FUZZ_CHECK(samePalette(again, p_palette));
-  ZOR_FUZZ_CHECK(zor_fuzzSaveObject(again, p_format) == first);
-  again->release();
+  zor_fuzzCheckObjectRoundTrip(p_palette, p_format, true,
+                               [p_palette](IPalette* p_again) { ZOR_FUZZ_CHECK(samePalette(p_again, p_palette)); });
 }
 
 void checkConversions(const IPalette* p_palette) {

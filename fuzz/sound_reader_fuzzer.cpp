@@ -3,11 +3,10 @@
 // length in every channel array it has, writes and reads back to the same bytes, and exports to an
 // interleaved track of exactly its samples when it holds its channels.
 #include <cstdint>
-#include <vector>
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
-#include "fuzz_structure_record.h"
+#include "fuzz_object_round_trip.h"
 #include "zor_audio/audio_module.h"
 #include "zor_audio/sound/sound.h"
 #include "zor_common/application/application_data.h"
@@ -18,8 +17,6 @@
 #include "zor_sample/track/audio_track.h"
 
 namespace zor_sound_reader_fuzzer {
-
-typedef std::vector<uint8_t> Bytes;
 
 void checkArray(const zor::ISound* p_sound, const zor::IArrayOfObjects* p_array, uint32_t p_needed) {
   if (p_array == nullptr) {
@@ -75,11 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     return 0;
   }
   checkSound(sound);
-  const Bytes first = zor_fuzzSaveObject(sound, format);
-  zor::ISound* again = zor_fuzzLoadObject<zor::ISound>(first.data(), first.size(), format);
-  ZOR_FUZZ_CHECK(again != nullptr);
-  ZOR_FUZZ_CHECK(zor_fuzzSaveObject(again, format) == first);
-  again->release();
+  zor_fuzzCheckObjectRoundTrip(sound, format);
   sound->release();
   return 0;
 }

@@ -7,16 +7,6 @@
 
 namespace {
 
-// The far edges are taken from before the near ones move, so the box keeps everything it held.
-void extendRect(zor::Rect<float>& p_rect, const zor::Vector2<float>& p_point) {
-  const float x = std::min(p_rect.x, p_point.x);
-  const float y = std::min(p_rect.y, p_point.y);
-  p_rect.width = std::max(p_rect.x + p_rect.width, p_point.x) - x;
-  p_rect.height = std::max(p_rect.y + p_rect.height, p_point.y) - y;
-  p_rect.x = x;
-  p_rect.y = y;
-}
-
 bool samePoint(const zor::Vector2<float>& p_a, const zor::Vector2<float>& p_b) {
   return p_a.x == p_b.x && p_a.y == p_b.y;
 }
@@ -57,7 +47,7 @@ uint32_t GPUPathDataBuilder::getCurrentContourIndex() const {
 
 void GPUPathDataBuilder::extendPathBounds(const Vector2<float>& p_point) {
   if (m_boundsInitialised) {
-    extendRect(m_path.m_bounds, p_point);
+    growPathBounds(m_path.m_bounds, p_point);
   } else {
     m_path.m_bounds = Rect<float>(p_point.x, p_point.y, 0, 0);
     m_boundsInitialised = true;
@@ -119,7 +109,7 @@ void GPUPathDataBuilder::addSegment(const GPUPathSegment& p_segment) {
   contour.m_segmentsCount += 1;
   contour.m_end = p_segment.m_p3;
   for (const Vector2<float>* point : {&p_segment.m_p0, &p_segment.m_p1, &p_segment.m_p2, &p_segment.m_p3}) {
-    extendRect(contour.m_bounds, *point);
+    growPathBounds(contour.m_bounds, *point);
     extendPathBounds(*point);
   }
 }

@@ -2,22 +2,16 @@
 
 #include <algorithm>
 
-namespace {
-
-// The rectangle grown to hold the point: the far edges are kept from before the move of the near
-// ones.
-void growBy(zor::Rect<float>& p_rect, const zor::Vector2<float>& p_point) {
-  const float x = std::min(p_rect.x, p_point.x);
-  const float y = std::min(p_rect.y, p_point.y);
-  p_rect.width = std::max(p_rect.x + p_rect.width, p_point.x) - x;
-  p_rect.height = std::max(p_rect.y + p_rect.height, p_point.y) - y;
-  p_rect.x = x;
-  p_rect.y = y;
-}
-
-}  // namespace
-
 namespace zor {
+
+void growPathBounds(Rect<float>& p_bounds, const Vector2<float>& p_point) {
+  const float x = std::min(p_bounds.x, p_point.x);
+  const float y = std::min(p_bounds.y, p_point.y);
+  p_bounds.width = std::max(p_bounds.x + p_bounds.width, p_point.x) - x;
+  p_bounds.height = std::max(p_bounds.y + p_bounds.height, p_point.y) - y;
+  p_bounds.x = x;
+  p_bounds.y = y;
+}
 
 GPUPathSegment::GPUPathSegment(uint32_t p_type, const Vector2<float>& p_p0, const Vector2<float>& p_p1,
                                const Vector2<float>& p_p2, const Vector2<float>& p_p3, uint32_t p_contourIndex)
@@ -28,9 +22,9 @@ GPUPathSegment::GPUPathSegment(uint32_t p_type, const Vector2<float>& p_p0, cons
       m_p3(p_p3),
       m_bounds(p_p0.x, p_p0.y, 0, 0),
       m_contourIndex(p_contourIndex) {
-  growBy(m_bounds, m_p1);
-  growBy(m_bounds, m_p2);
-  growBy(m_bounds, m_p3);
+  growPathBounds(m_bounds, m_p1);
+  growPathBounds(m_bounds, m_p2);
+  growPathBounds(m_bounds, m_p3);
 }
 
 void GPUPathSegment::clear() {

@@ -17,6 +17,11 @@
 
 namespace zor {
 
+// The box grown to hold the point. The far edges are taken from before the near ones move, so the
+// box keeps everything it held; segments, contours and whole paths all grow their bounds this way,
+// so that each rounds like the others.
+void growPathBounds(Rect<float>& p_bounds, const Vector2<float>& p_point);
+
 // One segment of a path. A line keeps its end point in p1, p2 and p3; consumers treat every type
 // other than 0 as a cubic curve.
 class GPUPathSegment {
