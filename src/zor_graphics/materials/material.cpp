@@ -8,6 +8,7 @@
 #include "zor_common/graphics/materials/i_function_material_node.h"
 #include "zor_common/graphics/materials/i_material_node.h"
 #include "zor_common/graphics/materials/i_operator_material_node.h"
+#include "zor_common/object/object_clone.h"
 #include "zor_common/records/object_input_guid_reference.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/object_factory.h"
@@ -34,19 +35,6 @@ ZOR_MATERIAL_KEY(nodesKey, "nodes")
 ZOR_MATERIAL_KEY(layoutKey, "vertexAttributesLayout")
 ZOR_MATERIAL_KEY(descriptorKey, "uniformBufferDescriptor")
 #undef ZOR_MATERIAL_KEY
-
-template <typename T>
-T* cloneMember(const T* p_source) {
-  if (p_source == nullptr) {
-    return nullptr;
-  }
-  IObject* copy = p_source->clone();
-  T* typed = copy != nullptr ? dynamic_cast<T*>(copy) : nullptr;
-  if (copy != nullptr && typed == nullptr) {
-    copy->release();
-  }
-  return typed;
-}
 
 // The member takes the object read; an object left by a failed read goes.
 template <typename T>
@@ -212,15 +200,15 @@ void MaterialLevel::copy_This(const MaterialLevel& p_src) {
   release_This();
   init_This();
   m_materialNodesWithTextures = textured;
-  m_displacementStage = cloneMember(p_src.m_displacementStage);
-  m_baseColorStage = cloneMember(p_src.m_baseColorStage);
-  m_lightingStage = cloneMember(p_src.m_lightingStage);
-  m_opacityStage = cloneMember(p_src.m_opacityStage);
-  m_emissiveStage = cloneMember(p_src.m_emissiveStage);
+  m_displacementStage = zor_cloneAs(p_src.m_displacementStage);
+  m_baseColorStage = zor_cloneAs(p_src.m_baseColorStage);
+  m_lightingStage = zor_cloneAs(p_src.m_lightingStage);
+  m_opacityStage = zor_cloneAs(p_src.m_opacityStage);
+  m_emissiveStage = zor_cloneAs(p_src.m_emissiveStage);
   m_discardAlphaThreshold = p_src.m_discardAlphaThreshold;
-  m_nodes = cloneMember(p_src.m_nodes);
-  m_vertexAttributesLayout = cloneMember(p_src.m_vertexAttributesLayout);
-  m_uniformBufferDescriptor = cloneMember(p_src.m_uniformBufferDescriptor);
+  m_nodes = zor_cloneAs(p_src.m_nodes);
+  m_vertexAttributesLayout = zor_cloneAs(p_src.m_vertexAttributesLayout);
+  m_uniformBufferDescriptor = zor_cloneAs(p_src.m_uniformBufferDescriptor);
 }
 
 bool_t MaterialLevel::readSerialized_This(IDeserializer* p_deserializer) {

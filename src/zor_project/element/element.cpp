@@ -3,6 +3,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/object/object_clone.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/records/rank_guid_pair.h"
@@ -68,19 +69,6 @@ bool_t writeObject(ISerializer* p_serializer, const String& p_key, T* p_object, 
     return TRUE;
   }
   return p_serializer->writeSingleObject<T>(p_key, p_object);
-}
-
-template <typename T>
-T* cloneOf(const T* p_object) {
-  if (p_object == nullptr) {
-    return nullptr;
-  }
-  IObject* copy = p_object->clone();
-  T* typed = copy != nullptr ? dynamic_cast<T*>(copy) : nullptr;
-  if (typed == nullptr && copy != nullptr) {
-    copy->release();
-  }
-  return typed;
 }
 
 // An attribute array of the document: every entry must be an attribute of kind A, so that an
@@ -197,9 +185,9 @@ void ElementLevel::copy_This(const ElementLevel& p_src) {
   m_parentToResize = p_src.m_parentToResize;
   m_signalEventToParent = p_src.m_signalEventToParent;
   m_relevantForContentRect = p_src.m_relevantForContentRect;
-  m_graphicsAttributes = cloneOf(p_src.m_graphicsAttributes);
-  m_physicsAttributes = cloneOf(p_src.m_physicsAttributes);
-  m_audioAttributes = cloneOf(p_src.m_audioAttributes);
+  m_graphicsAttributes = zor_cloneAs(p_src.m_graphicsAttributes);
+  m_physicsAttributes = zor_cloneAs(p_src.m_physicsAttributes);
+  m_audioAttributes = zor_cloneAs(p_src.m_audioAttributes);
   m_graphicsFeedbackPath = p_src.m_graphicsFeedbackPath;
   m_graphicsFeedbackParentCount = p_src.m_graphicsFeedbackParentCount;
   m_drawOrderRank = p_src.m_drawOrderRank;
@@ -207,7 +195,7 @@ void ElementLevel::copy_This(const ElementLevel& p_src) {
     m_element->replaceDrawOrderFrom(p_src.m_drawOrder, nullptr);
   }
   m_focusLocked = p_src.m_focusLocked;
-  m_embeddedResourcesPack = cloneOf(p_src.m_embeddedResourcesPack);
+  m_embeddedResourcesPack = zor_cloneAs(p_src.m_embeddedResourcesPack);
 }
 
 bool_t ElementLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,

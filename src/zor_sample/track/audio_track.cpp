@@ -8,6 +8,7 @@
 
 #include "zor_common/audio/audio_vocabulary.h"
 #include "zor_common/base/processor.h"
+#include "zor_common/object/object_clone.h"
 #include "zor_common/object/outer_object.h"
 
 namespace zor {
@@ -397,14 +398,7 @@ void AudioTrackLevel::copy_This(const AudioTrackLevel& p_src) {
   m_model = p_src.m_model;
   m_order = p_src.m_order;
   m_data.copy(&p_src.m_data);
-  IDataFormatInfo* info = nullptr;
-  if (p_src.m_dataFormatInfo != nullptr) {
-    IObject* copy = p_src.m_dataFormatInfo->clone();
-    info = copy != nullptr ? dynamic_cast<IDataFormatInfo*>(copy) : nullptr;
-    if (copy != nullptr && info == nullptr) {
-      copy->release();
-    }
-  }
+  IDataFormatInfo* info = zor_cloneAs(p_src.m_dataFormatInfo);
   setDataFormatInfo(info);
   if (info != nullptr) {
     // setDataFormatInfo took the track's own reference.
