@@ -38,7 +38,7 @@ zor_core_test::ModuleUnderTest graphicsUnderTest() {
        [](zor::IObject* p) {
          auto* material = dynamic_cast<zor::IMaterial*>(p);
          zor::IImageTexture2DMaterialNode* node = zor_createObject<zor::IImageTexture2DMaterialNode>();
-         material->getMutableNodes(FALSE)->pushBack(node->getGUID(), node, nullptr);
+         EXPECT_TRUE(material->getMutableNodes(FALSE)->pushBack(node->getGUID(), node, nullptr));
          material->getMutableBaseColorStage(FALSE)->setEnabled(TRUE);
          material->getMutableBaseColorStage(FALSE)->setInput(zor::ObjectInputGUIDReference(nullptr, node->getGUID(), 0));
          material->setDiscardAlphaThreshold(0.5f);

@@ -102,7 +102,7 @@ struct Fill {
     m_owned.push_back(resource);
     if (p_withDeviceTexture) {
       IObject* deviceTexture = zor_createObject<zor::IImageTexture2D>();
-      m_deviceTextures->pushBack(resource, deviceTexture, nullptr);
+      EXPECT_TRUE(m_deviceTextures->pushBack(resource, deviceTexture, nullptr));
       deviceTexture->release();
     }
     return resource;
@@ -116,7 +116,7 @@ struct Fill {
     image->getMutableTexture().attributeSlot = p_slot;
     image->getMutableHExtend().staticValue = p_hExtend;
     image->getMutableSubImageID().attributeSlot = 40 + p_hExtend;
-    m_material->getMutableNodes(FALSE)->pushBack(image->getGUID(), image, nullptr);
+    EXPECT_TRUE(m_material->getMutableNodes(FALSE)->pushBack(image->getGUID(), image, nullptr));
     image->release();
     return image;
   }
@@ -182,7 +182,7 @@ TEST_F(DeviceMaterialTest, TheFakeDeviceMakesTheImageMaterialsDeviceMaterialWith
   zor::IMaterial* material = zor_createImageMaterial(String("PointerImageMaterial"), texture);
   zor::IHashMapOfObjects<IObject*>* deviceTextures = zor_createObject<zor::IHashMapOfObjects<IObject*>>();
   IObject* deviceTexture = device->createDeviceImageTexture2D(texture);
-  deviceTextures->pushBack(texture, deviceTexture, nullptr);
+  EXPECT_TRUE(deviceTextures->pushBack(texture, deviceTexture, nullptr));
   deviceTexture->release();
   material->relocateMaterialNodes();
   // Binding the textures is the engine's: the material names its texture by GUID.

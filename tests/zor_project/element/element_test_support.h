@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/project/i_element.h"
 #include "zor_common/runtime/object_factory.h"

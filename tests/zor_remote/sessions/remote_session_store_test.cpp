@@ -241,7 +241,8 @@ TEST_F(SessionStore, RowsFollowTheIdTypeAndOwnerRules) {
       {"a", "root", "virtual", "UNIQUE constraint failed: sessions.id"},
   };
   for (const Case& c : cases) {
-    m_store->insertSession(String(c.id), c.owner, c.type, error);
+    const bool inserted = m_store->insertSession(String(c.id), c.owner, c.type, error);
+    EXPECT_EQ(inserted, c.error.empty()) << c.id;
     EXPECT_EQ(std::string(error.getData()), c.error) << c.id;
   }
   EXPECT_EQ(ids(), (std::vector<std::string>{"B", "a", "a.b-c_d", std::string(64, 'x')}));
@@ -267,11 +268,9 @@ TEST_F(SessionStore, RowsFollowTheIdTypeAndOwnerRules) {
       {"a.b-c_d", false, ""},
   };
   for (const Change& c : changes) {
-    if (c.autostart) {
-      m_store->setAutostart(c.id, TRUE, error);
-    } else {
-      m_store->deleteSession(c.id, error);
-    }
+    const bool changed =
+        c.autostart ? m_store->setAutostart(c.id, TRUE, error) : m_store->deleteSession(c.id, error);
+    EXPECT_EQ(changed, c.error.empty()) << c.id;
     EXPECT_EQ(std::string(error.getData()), c.error) << c.id;
   }
   EXPECT_EQ(query(database(), "SELECT group_concat(id || ':' || autostart, ',') FROM (SELECT * FROM sessions ORDER BY id)"),
