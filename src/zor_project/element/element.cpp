@@ -73,6 +73,22 @@ bool_t writeObject(ISerializer* p_serializer, const String& p_key, T* p_object, 
 
 // An attribute array of the document: every entry must be an attribute of kind A, so that an
 // engine never meets an object of another class where it expects one.
+// The member, created on its first use (a failed creation ends the process naming p_condition
+// for the caller p_function), with one reference more for the caller when p_addRef.
+template <typename I>
+I* createdOnFirstUse(I*& p_member, bool_t p_addRef, const char* p_function, const char* p_condition) {
+  if (p_member == nullptr) {
+    p_member = zor_createObject<I>();
+    if (p_member == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, p_function, p_condition);
+    }
+  }
+  if (p_addRef) {
+    p_member->addRef();
+  }
+  return p_member;
+}
+
 template <typename A>
 bool_t readAttributes(IDeserializer* p_deserializer, const String& p_key, IArrayOfObjects*& p_member) {
   bool_t found = FALSE;
@@ -331,17 +347,7 @@ bool_t ElementCompanion::isFocusLocked() const { return level().m_focusLocked; }
 void ElementCompanion::setFocusLocked(bool_t p_value) { level().m_focusLocked = p_value; }
 IListOfObjects* ElementCompanion::getMinimizedChain() const { return level().m_minimizedChain; }
 IListOfObjects* ElementCompanion::getMutableMinimizedChain(bool_t p_addRef) {
-  ElementLevel& state = level();
-  if (state.m_minimizedChain == nullptr) {
-    state.m_minimizedChain = zor_createObject<IListOfObjects>();
-    if (state.m_minimizedChain == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_object->m_minimizedChain != NULL");
-    }
-  }
-  if (p_addRef) {
-    state.m_minimizedChain->addRef();
-  }
-  return state.m_minimizedChain;
+  return createdOnFirstUse(level().m_minimizedChain, p_addRef, ZOR_FUNCTION, "m_object->m_minimizedChain != NULL");
 }
 bool_t ElementCompanion::isStateFlag1() const { return level().m_stateFlag1; }
 void ElementCompanion::setStateFlag1(bool_t p_value) { level().m_stateFlag1 = p_value; }
@@ -499,17 +505,8 @@ void Element::setSelectedChild(IElement* p_element) {
 }
 
 IResourcesPack* Element::getMutableEmbeddedResourcesPack(bool_t p_addRef) {
-  ElementLevel& level = getLevel();
-  if (level.m_embeddedResourcesPack == nullptr) {
-    level.m_embeddedResourcesPack = zor_createObject<IResourcesPack>();
-    if (level.m_embeddedResourcesPack == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_embeddedResourcesPack != NULL");
-    }
-  }
-  if (p_addRef) {
-    level.m_embeddedResourcesPack->addRef();
-  }
-  return level.m_embeddedResourcesPack;
+  return createdOnFirstUse(getLevel().m_embeddedResourcesPack, p_addRef, ZOR_FUNCTION,
+                           "m_embeddedResourcesPack != NULL");
 }
 
 // ---- Variable paths ----

@@ -677,20 +677,20 @@ bool_t WaylandSystemDisplay::armRepeatTimer(int32_t p_delayMilliseconds, int32_t
       return FALSE;
     }
   }
-  itimerspec spec = {};
+  itimerspec schedule = {};
   if (p_rate > 0) {
     const int32_t delay = p_delayMilliseconds < 0 ? 0 : p_delayMilliseconds;
-    spec.it_value.tv_sec = delay / 1000;
-    spec.it_value.tv_nsec = static_cast<long>(delay % 1000) * 1000000L;
+    schedule.it_value.tv_sec = delay / 1000;
+    schedule.it_value.tv_nsec = static_cast<long>(delay % 1000) * 1000000L;
     // A zero first expiry would disarm the timer: the repeat starts at once instead.
     if (delay == 0) {
-      spec.it_value.tv_nsec = 1;
+      schedule.it_value.tv_nsec = 1;
     }
-    spec.it_interval.tv_nsec = 1000000000L / p_rate;
-    spec.it_interval.tv_sec = spec.it_interval.tv_nsec / 1000000000L;
-    spec.it_interval.tv_nsec %= 1000000000L;
+    schedule.it_interval.tv_nsec = 1000000000L / p_rate;
+    schedule.it_interval.tv_sec = schedule.it_interval.tv_nsec / 1000000000L;
+    schedule.it_interval.tv_nsec %= 1000000000L;
   }
-  return timerfd_settime(level.m_repeatTimer, 0, &spec, nullptr) == 0 ? TRUE : FALSE;
+  return timerfd_settime(level.m_repeatTimer, 0, &schedule, nullptr) == 0 ? TRUE : FALSE;
 }
 
 void WaylandSystemDisplay::deliverKey(uint32_t p_keySym, bool_t p_pressed) {
