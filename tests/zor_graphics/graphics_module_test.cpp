@@ -43,7 +43,7 @@ const Row GRAPHICS_ROWS[] = {ZOR_CLASS_GUID_ROWS_GRAPHICS(GRAPHICS_TEST_ROW)};
 extern const std::vector<std::string> NOT_BUILT_YET;
 const std::vector<std::string> NOT_BUILT_YET = {
     "MaterialGraphicsAttribute", "TextureGraphicsAttribute", "DrawingAttribute", "MeshGraphicsAttribute",
-    "GLSLGenerator", "GraphicsEngine",
+    "GraphicsEngine",
     "IllustratorEngine", "GraphicsEngine2D", "GraphicsEngine3D"};
 
 zor::IObject* createFromSlot(zor::ApplicationData* p_appData, uint32_t p_slot) {
@@ -95,9 +95,9 @@ TEST_F(GraphicsModuleTest, SlotThirtyNineMakesTheDefaultDeviceAndAnEmptySlotWarn
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->getGraphicsDeviceType(), zor::GraphicsDeviceTypeEnum::NONE);
   device->release();
-  zor::IGLSLGenerator* generator = nullptr;
-  const std::string log = captureStdout([&] { generator = zor_createObject<zor::IGLSLGenerator>(); });
-  EXPECT_EQ(generator, nullptr);
+  zor::IGraphicsEngine3D* engine = nullptr;
+  const std::string log = captureStdout([&] { engine = zor_createObject<zor::IGraphicsEngine3D>(); });
+  EXPECT_EQ(engine, nullptr);
   EXPECT_TRUE(contains(log, "WARN")) << log;
   EXPECT_TRUE(contains(log, "NULL")) << log;
 }

@@ -37,26 +37,38 @@ struct GraphicsShaderGeneratorLevel : StatelessLevelSteps {
   uint32_t m_maxImageTextures = DEFAULT_MAX_IMAGE_TEXTURES;
 };
 
-class GraphicsShaderGenerator
-    : public ObjectLevelT<GraphicsShaderGenerator, ObjectT<IGraphicsShaderGenerator>, GraphicsShaderGeneratorLevel> {
+// The level over any interface derived from IGraphicsShaderGenerator, so that a generator of a
+// shader language builds on it.
+template <typename I>
+class GraphicsShaderGeneratorT
+    : public ObjectLevelT<GraphicsShaderGeneratorT<I>, ObjectT<I>, GraphicsShaderGeneratorLevel> {
  public:
-  uint32_t getStorageBindingBase() const override { return getLevel().m_storageBindingBase; }
-  void setStorageBindingBase(uint32_t p_value) override { getLevel().m_storageBindingBase = p_value; }
-  uint32_t getStorageBindingCount() const override { return getLevel().m_storageBindingCount; }
-  void setStorageBindingCount(uint32_t p_value) override { getLevel().m_storageBindingCount = p_value; }
-  uint32_t getStorageInTextures() const override { return getLevel().m_storageInTextures; }
-  void setStorageInTextures(uint32_t p_value) override { getLevel().m_storageInTextures = p_value; }
-  uint32_t getImageTextureMaskCount() const override { return getLevel().m_imageTextureMaskCount; }
-  void setImageTextureMaskCount(uint32_t p_value) override { getLevel().m_imageTextureMaskCount = p_value; }
-  uint32_t getLightVolumeTextureCount() const override { return getLevel().m_lightVolumeTextureCount; }
-  void setLightVolumeTextureCount(uint32_t p_value) override { getLevel().m_lightVolumeTextureCount = p_value; }
-  uint32_t getMaxImageTextures() const override { return getLevel().m_maxImageTextures; }
-  void setMaxImageTextures(uint32_t p_value) override { getLevel().m_maxImageTextures = p_value; }
+  uint32_t getStorageBindingBase() const override { return this->getLevel().m_storageBindingBase; }
+  void setStorageBindingBase(uint32_t p_value) override { this->getLevel().m_storageBindingBase = p_value; }
+  uint32_t getStorageBindingCount() const override { return this->getLevel().m_storageBindingCount; }
+  void setStorageBindingCount(uint32_t p_value) override { this->getLevel().m_storageBindingCount = p_value; }
+  uint32_t getStorageInTextures() const override { return this->getLevel().m_storageInTextures; }
+  void setStorageInTextures(uint32_t p_value) override { this->getLevel().m_storageInTextures = p_value; }
+  uint32_t getImageTextureMaskCount() const override { return this->getLevel().m_imageTextureMaskCount; }
+  void setImageTextureMaskCount(uint32_t p_value) override { this->getLevel().m_imageTextureMaskCount = p_value; }
+  uint32_t getLightVolumeTextureCount() const override { return this->getLevel().m_lightVolumeTextureCount; }
+  void setLightVolumeTextureCount(uint32_t p_value) override { this->getLevel().m_lightVolumeTextureCount = p_value; }
+  uint32_t getMaxImageTextures() const override { return this->getLevel().m_maxImageTextures; }
+  void setMaxImageTextures(uint32_t p_value) override { this->getLevel().m_maxImageTextures = p_value; }
   String getVertexAttributeName(VertexAttributeFormatEnum) const override { return String(); }
   String getVariableTypeName(VariableTypeEnum) const override { return String(); }
   // Leaves both texts as they are.
   bool_t convertDeviceMaterialToShaders(IDeviceMaterial*, String&, String&) override { return FALSE; }
-  GraphicsShaderGeneratorReserved* getGraphicsShaderGeneratorReserved() const override { return getLevelReserved(); }
+  GraphicsShaderGeneratorReserved* getGraphicsShaderGeneratorReserved() const override { return this->getLevelReserved(); }
+};
+
+class GraphicsShaderGenerator final : public GraphicsShaderGeneratorT<IGraphicsShaderGenerator> {
+ public:
+  IObject* clone() const override {
+    GraphicsShaderGenerator* copy = new GraphicsShaderGenerator();
+    copy->copyUnsafe(this);
+    return copy;
+  }
 };
 
 }  // namespace zor

@@ -1,0 +1,72 @@
+// What the parts of the GLSL generator share while they write one pair of shaders: the literals
+// of stored numbers, the GLSL names of value types and vertex attributes, and the state of one
+// conversion (the material's layout and what it says, the vertex attributes that material inputs
+// read, and whether a stored name was refused).
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/containers/sorted_map.h"
+#include "zor_common/graphics/device/i_device_material.h"
+#include "zor_common/graphics/materials/i_material.h"
+#include "zor_common/graphics/materials/i_vertex_attributes_layout.h"
+#include "zor_common/graphics/values/graphics_enum_names.h"
+#include "zor_common/graphics/values/vertex_attribute_info.h"
+#include "zor_common/math/color.h"
+#include "zor_common/math/matrix3x3.h"
+#include "zor_common/math/vector2.h"
+#include "zor_common/math/vector3.h"
+#include "zor_common/math/vector4.h"
+#include "zor_common/reflection/variable_type_enum.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+// "%.9g", with ".0" appended when that shows no '.', 'e' or 'E' (1 gives "1.0").
+String zor_writeGLSLFloat(float p_value);
+String zor_writeGLSLVector(const Vector2<float>& p_value);
+String zor_writeGLSLVector(const Vector3<float>& p_value);
+String zor_writeGLSLVector(const Vector4<float>& p_value);
+String zor_writeGLSLVector(const ColorRGB<float>& p_value);
+String zor_writeGLSLVector(const ColorRGBA<float>& p_value);
+// The nine elements in storage order, column by column, as GLSL fills a mat3.
+String zor_writeGLSLMatrix(const Matrix3x3<float>& p_value);
+
+// "unknown" where GLSL has no type, or the attribute no name.
+const char* zor_getGLSLTypeName(VariableTypeEnum p_type);
+const char* zor_getGLSLVertexAttributeName(VertexAttributeFormatEnum p_format);
+
+// [A-Za-z_][A-Za-z0-9_]*: a name that cannot end a statement or open a block of its own.
+bool_t zor_isGLSLIdentifier(const String& p_name);
+
+// What the layout holds, read while the vertex inputs are declared; all false without a layout.
+struct GLSLLayoutFlags {
+  bool_t m_hasNormal = FALSE;
+  bool_t m_hasTangentSpace = FALSE;
+  bool_t m_hasTexCoords = FALSE;
+  bool_t m_hasTexCoord2 = FALSE;
+  bool_t m_hasBones = FALSE;
+};
+
+typedef SortedMap<uint32_t, VertexAttributeInfo> GLSLCollectedAttributes;
+
+// One call of the generator. Every name pasted from the material goes through acceptName, which
+// marks the whole conversion refused when the name is no identifier.
+struct GLSLConversion {
+  GLSLConversion(const IDeviceMaterial* p_deviceMaterial, const IMaterial* p_material);
+
+  // TRUE for an identifier; otherwise a WARN naming p_field, and the conversion is refused.
+  bool_t acceptName(const String& p_name, const char* p_field);
+  // The conversion is refused for p_reason, a WARN line; only the first reason is logged.
+  void refuse(const char* p_reason);
+
+  const IDeviceMaterial* m_deviceMaterial;
+  const IMaterial* m_material;
+  const IVertexAttributesLayout* m_layout;
+  GLSLLayoutFlags m_flags;
+  GLSLCollectedAttributes m_collected;
+  bool_t m_refused = FALSE;
+};
+
+}  // namespace zor

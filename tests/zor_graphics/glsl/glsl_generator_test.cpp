@@ -1,0 +1,594 @@
+// The GLSL generator over a table of materials: the lines the devices depend on, the expressions
+// of the node graph, and every pair compiled by glslangValidator; then the materials it refuses or
+// writes around.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "zor_common/graphics/values/material_enums.h"
+#include "zor_common/math/color.h"
+#include "zor_common/variant/variable_descriptor.h"
+#include "zor_core/core_test_support.h"
+#include "zor_graphics/glsl/glsl_generator_fixture.h"
+#include "zor_graphics/graphics_test_support.h"
+#include "zor_graphics/materials/combining_material_nodes.h"
+#include "zor_graphics/materials/pattern_texture_material_nodes.h"
+#include "zor_graphics/materials/texture_material_nodes.h"
+#include "zor_graphics/materials/value_material_nodes.h"
+
+namespace zor_glsl_generator_test {
+
+using zor::ColorRGBA;
+using zor::MaterialInputTypeEnum;
+using zor::MaterialOperatorEnum;
+using zor::VariableTypeEnum;
+using zor::VertexAttributeFormatEnum;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+using zor_glsl_test::expectCompiles;
+using zor_glsl_test::expectLinesInOrder;
+using zor_glsl_test::hasLine;
+using zor_glsl_test::MaterialFixture;
+using zor_glsl_test::referenceTo;
+using zor_glsl_test::Settings;
+
+class GLSLGeneratorTest : public zor_graphics_test::GraphicsTest {};
+
+zor::ColorRGBAMaterialNode* colour(MaterialFixture& p_fixture, float p_r, float p_g, float p_b, float p_a) {
+  zor::ColorRGBAMaterialNode* node = p_fixture.add(new zor::ColorRGBAMaterialNode());
+  node->getMutableValue().staticValue = ColorRGBA<float>(p_r, p_g, p_b, p_a);
+  return node;
+}
+
+zor::ScalarMaterialNode* scalar(MaterialFixture& p_fixture, float p_value) {
+  zor::ScalarMaterialNode* node = p_fixture.add(new zor::ScalarMaterialNode());
+  node->getMutableValue().staticValue = p_value;
+  return node;
+}
+
+template <typename T>
+T* combining(MaterialFixture& p_fixture, std::vector<zor::IObject*> p_inputs) {
+  T* node = p_fixture.add(new T());
+  for (zor::IObject* input : p_inputs) {
+    node->getMutableInputs().pushBack(referenceTo(input));
+  }
+  return node;
+}
+
+zor::OperatorMaterialNode* operatorOver(MaterialFixture& p_fixture, MaterialOperatorEnum p_operator,
+                                        std::vector<zor::IObject*> p_inputs) {
+  zor::OperatorMaterialNode* node = combining<zor::OperatorMaterialNode>(p_fixture, p_inputs);
+  node->setOperator(p_operator);
+  return node;
+}
+
+zor::FunctionMaterialNode* functionOver(MaterialFixture& p_fixture, const char* p_name,
+                                        std::vector<zor::IObject*> p_inputs) {
+  zor::FunctionMaterialNode* node = combining<zor::FunctionMaterialNode>(p_fixture, p_inputs);
+  node->setFunctionName(zor::String(p_name));
+  return node;
+}
+
+// An image node over attribute slot p_slot, which the fill numbers; NO_SLOT leaves a static
+// texture that is not bound, which it does not.
+zor::ImageTexture2DMaterialNode* image(MaterialFixture& p_fixture, uint32_t p_slot) {
+  zor::ImageTexture2DMaterialNode* node = p_fixture.add(new zor::ImageTexture2DMaterialNode());
+  node->getMutableTexture().attributeSlot = p_slot;
+  return node;
+}
+
+void stops(zor::IPatternTexture2DMaterialNode* p_node, const std::vector<std::pair<ColorRGBA<float>, float>>& p_stops) {
+  zor::Array<zor::ColorRGBAStop<float>> array;
+  for (const auto& stop : p_stops) {
+    array.pushBack(zor::ColorRGBAStop<float>(stop.first, stop.second));
+  }
+  p_node->setColorStops(array);
+}
+
+void layoutOf(MaterialFixture& p_fixture, std::vector<std::pair<VertexAttributeFormatEnum, VariableTypeEnum>> p_rows) {
+  for (const auto& row : p_rows) {
+    p_fixture.attribute(row.first, row.second);
+  }
+}
+
+const auto V2 = VariableTypeEnum::ZOR_VARIABLE_VECTOR2_FLOAT;
+const auto V3 = VariableTypeEnum::ZOR_VARIABLE_VECTOR3_FLOAT;
+const auto V4 = VariableTypeEnum::ZOR_VARIABLE_VECTOR4_FLOAT;
+
+struct Case {
+  const char* m_name;
+  std::function<void(MaterialFixture&)> m_build;
+  Settings m_settings;
+  std::vector<std::string> m_vertexLines;
+  std::vector<std::string> m_fragmentLines;
+  std::vector<std::string> m_fragmentAbsent;
+};
+
+Settings settings(uint32_t p_storage, uint32_t p_asTextures, uint32_t p_masks, uint32_t p_lightVolumes) {
+  Settings out;
+  out.m_storageBuffers = p_storage;
+  out.m_asTextures = p_asTextures;
+  out.m_masks = p_masks;
+  out.m_lightVolumes = p_lightVolumes;
+  return out;
+}
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> s_cases = {
+      {"nothing at all", [](MaterialFixture&) {}, Settings(),
+       {"layout(location = 0) in vec3 inPosition;", "layout(location = 6) in vec2 inTexCoord1;",
+        "layout(location = 7) in vec2 inTexCoord2;", "layout (location = 8) out vec2 outPathPosition;",
+        "    vec4 vertexPosition = vec4(inPosition, 1);", "    outPathPosition = vertexPosition.xy;"},
+       {"layout (binding = 6) uniform sampler2D imageTextureMask1;",
+        "layout (binding = 7) uniform sampler2D lightVolumeTexture1;", "layout(std430, binding = 4) readonly buffer ZORGPUPathContoursSSBO",
+        "    vec4 outColor = vec4(0.0, 0.0, 0.0, 1.0);", "        float pathDistance = zorGPUPathDistance(inPathPosition);",
+        "        outColor.a *= texture(imageTextureMask1, vec2(inUVMask.x, inUVMask.y), 0).r;",
+        "    if (environment.lightVolumeEnabled != 0) {", "    } else if (environment.fogEndDistance > environment.fogStartDistance) {",
+        "    outFragColor = outColor;"},
+       {"layout (location = 4) in mat3 inTbnMatrix;", "        discard;", "layout(std140, binding = 2) uniform"}},
+      {"colour", [](MaterialFixture& f) { f.baseColor(colour(f, 1, 0, 0, 1)); }, Settings(), {},
+       {"    vec4 outColor = vec4(1.0, 0.0, 0.0, 1.0);"}, {}},
+      {"image with and without a texture index",
+       [](MaterialFixture& f) {
+         f.plainLayout();
+         image(f, zor::SamplerControlLevel::NO_SLOT);
+         f.baseColor(image(f, 3));
+       },
+       Settings(), {"layout(location = 6) in vec2 inTexCoord1;"},
+       {"layout (binding = 8) uniform sampler2D imageTexture1;", "vec4 imageTexture2DMaterialNode1()",
+        "        texPos = textureMatrix * texPos;", "        vec2 size = textureSize(imageTexture1, 0);",
+        "    return texture(imageTexture1, vec2(texPos.x, texPos.y), 0);",
+        "    vec4 outColor = imageTexture2DMaterialNode1();"},
+       {"vec4 imageTexture2DMaterialNode2()"}},
+      {"linear and radial patterns",
+       [](MaterialFixture& f) {
+         f.plainLayout();
+         zor::LinearPatternTexture2DMaterialNode* linear = f.add(new zor::LinearPatternTexture2DMaterialNode());
+         linear->getMutableTransform().staticValue.v[6] = 10.0f;
+         linear->getMutableTransform().staticValue.v[7] = 20.0f;
+         linear->getMutableEndPoint() = zor::Vector2<float>(100.0f, 0.0f);
+         stops(linear, {{ColorRGBA<float>(1, 0, 0, 1), 0.0f}, {ColorRGBA<float>(0, 0, 1, 1), 1.0f}});
+         zor::RadialPatternTexture2DMaterialNode* radial = f.add(new zor::RadialPatternTexture2DMaterialNode());
+         radial->getMutableStartCircle().origin.x = 5.0f;
+         radial->getMutableStartCircle().origin.y = 5.0f;
+         radial->getMutableEndCircle().origin.x = 5.0f;
+         radial->getMutableEndCircle().origin.y = 5.0f;
+         radial->setExtend(zor::TextureExtendEnum::REPEAT);
+         stops(radial, {{ColorRGBA<float>(1, 1, 1, 1), 0.25f}, {ColorRGBA<float>(0, 1, 0, 1), 0.25f}});
+         f.baseColor(operatorOver(f, MaterialOperatorEnum::ADDITION, {linear, radial}));
+       },
+       Settings(), {},
+       {"float zorPatternRadialParameter(vec2 p, vec2 c0, float r0, vec2 c1, float r1)",
+        "vec4 patternTexture2DMaterialNode1()",
+        // The inverse as the matrix class computes it, signed zeros included.
+        "        patternPos = textureMatrix * mat3(1.0, -0.0, 0.0, -0.0, 1.0, -0.0, -10.0, -20.0, 1.0) * patternPos;",
+        "    vec2 endPoint = vec2(100.0, 0.0);", "    t = clamp(t, 0.0, 1.0);",
+        "    vec4 color = vec4(1.0, 0.0, 0.0, 1.0);",
+        "    color = mix(color, vec4(0.0, 0.0, 1.0, 1.0), clamp((t - 0) / 1, 0.0, 1.0));",
+        "vec4 patternTexture2DMaterialNode2()",
+        "    t = zorPatternRadialParameter(patternPos.xy, vec2(5.0, 5.0), 0.0, vec2(5.0, 5.0), 50.0);",
+        "    t = fract(t);", "    color = mix(color, vec4(0.0, 1.0, 0.0, 1.0), clamp((t - 0.25) / 1, 0.0, 1.0));",
+        "    vec4 outColor = (patternTexture2DMaterialNode1() + patternTexture2DMaterialNode2());"},
+       {}},
+      {"shader program",
+       [](MaterialFixture& f) {
+         f.plainLayout();
+         zor::ShaderProgramTexture2DMaterialNode* program = f.add(new zor::ShaderProgramTexture2DMaterialNode());
+         program->setShaderCode(zor::String(
+             "vec4 stripes(vec2 p, vec2 size)\n{\n    return vec4(fract(p.x / 8.0), p.y / size.y, 0.0, 1.0);\n}"));
+         program->setMainFunction(zor::String("stripes"));
+         program->setTextureSize(zor::RectSize<float>(64.0f, 32.5f));
+         program->setTexCoordIndex(0);
+         f.baseColor(program);
+       },
+       Settings(), {},
+       {"vec4 stripes(vec2 p, vec2 size)", "vec4 shaderProgramTexture2DMaterialNode1()", "    vec2 size = vec2(64, 32);",
+        "        return stripes(inUV, size);", "    return stripes(vec2(inUV.x * size.x, inUV.y * size.y), size);",
+        "    vec4 outColor = shaderProgramTexture2DMaterialNode1();"},
+       {}},
+      {"shader program without texture coordinates",
+       [](MaterialFixture& f) {
+         zor::ShaderProgramTexture2DMaterialNode* program = f.add(new zor::ShaderProgramTexture2DMaterialNode());
+         program->setShaderCode(zor::String("this is never pasted"));
+         program->setMainFunction(zor::String("stripes"));
+         program->setTexCoordIndex(0);
+         f.baseColor(program);
+       },
+       Settings(), {}, {"vec4 shaderProgramTexture2DMaterialNode1()", "    return vec4(1, 1, 1, 1);"},
+       {"this is never pasted"}},
+      {"operator chain over a vertex attribute",
+       [](MaterialFixture& f) {
+         layoutOf(f, {{VertexAttributeFormatEnum::POSITION, V3},
+                      {VertexAttributeFormatEnum::COLOR1, V4},
+                      {VertexAttributeFormatEnum::TEXCOORD1, V2}});
+         zor::Vector4MaterialNode* fed = f.add(new zor::Vector4MaterialNode());
+         fed->getMutableValue().inputType = MaterialInputTypeEnum::VERTEX_ATTRIBUTE;
+         fed->getMutableValue().inputIndex = 4;
+         zor::Vector4MaterialNode* shared = f.add(new zor::Vector4MaterialNode());
+         shared->getMutableValue() = fed->getValue();
+         zor::OperatorMaterialNode* product = operatorOver(f, MaterialOperatorEnum::PRODUCT, {colour(f, 1, 0, 0, 1), fed});
+         f.baseColor(operatorOver(f, MaterialOperatorEnum::ADDITION, {product, shared}));
+       },
+       Settings(),
+       {"layout(location = 0) in vec3 inPosition;", "layout(location = 4) in vec4 inColor1;",
+        "layout(location = 6) in vec2 inTexCoord1;", "layout (location = 20) out vec4 outMaterialInput4;",
+        "    outMaterialInput4 = inColor1;"},
+       {"layout (location = 20) in vec4 inMaterialInput4;",
+        "    vec4 outColor = ((vec4(1.0, 0.0, 0.0, 1.0) * inMaterialInput4) + inMaterialInput4);"},
+       {}},
+      {"function",
+       [](MaterialFixture& f) {
+         f.baseColor(functionOver(f, "vec4", {functionOver(f, "max", {scalar(f, 0.5f), scalar(f, 1.0f)})}));
+       },
+       Settings(), {}, {"    vec4 outColor = vec4(max(0.5, 1));"}, {}},
+      {"lighting with a normal map and a tangent space",
+       [](MaterialFixture& f) {
+         layoutOf(f, {{VertexAttributeFormatEnum::POSITION, V3},
+                      {VertexAttributeFormatEnum::NORMAL, V3},
+                      {VertexAttributeFormatEnum::TANGENT, V3},
+                      {VertexAttributeFormatEnum::BITANGENT, V3},
+                      {VertexAttributeFormatEnum::TEXCOORD1, V2}});
+         zor::ILightingMaterialStage* stage = f.lighting();
+         stage->setAmbient(referenceTo(colour(f, 0.25f, 0.25f, 0.25f, 1)));
+         stage->setDiffuse(referenceTo(colour(f, 1, 0, 0, 1)));
+         stage->setSpecular(referenceTo(colour(f, 1, 1, 1, 1)));
+         stage->setNormalMap(referenceTo(colour(f, 0.5f, 0.5f, 1, 1)));
+         stage->setShininess(32.0f);
+         stage->setStrength(0.5f);
+       },
+       Settings(),
+       {"layout (location = 4) out mat3 outTbnMatrix;", "    vec3 vertexTangent = inTangent;",
+        "    outNormal = normalize(mat3(normalMatrix) * vertexNormal);",
+        "    outTbnMatrix = mat3(tangent.x, bitangent.x, outNormal.x,"},
+       {"layout (location = 4) in mat3 inTbnMatrix;",
+        "vec4 lightingMaterialStage(vec4 ambient, vec4 diffuse, vec4 specular, vec4 normalMap)",
+        "    vec3 normal = normalize(normalMap.xyz * 2.0 - 1.0) * inTbnMatrix;",
+        "        float specVal = pow(max(dot(halfVector, normal), 0.0), 32.0) * 0.5;",
+        "    vec4 outBaseColor = vec4(0.0, 0.0, 0.0, 1.0);",
+        "    vec4 outLightingColor = lightingMaterialStage(vec4(0.25, 0.25, 0.25, 1.0), vec4(1.0, 0.0, 0.0, 1.0), "
+        "vec4(1.0, 1.0, 1.0, 1.0), vec4(0.5, 0.5, 1.0, 1.0));",
+        "    vec4 outColor = vec4(outBaseColor.rgb + outLightingColor.rgb, outBaseColor.a * outLightingColor.a);"},
+       {}},
+      {"lighting without a normal map",
+       [](MaterialFixture& f) {
+         f.baseColor(colour(f, 0, 0, 0.5f, 1));
+         f.lighting()->setDiffuse(referenceTo(colour(f, 1, 0, 0, 1)));
+       },
+       Settings(), {},
+       {"vec4 lightingMaterialStage(vec4 ambient, vec4 diffuse, vec4 specular)", "    vec3 normal = normalize(inNormal);",
+        "        float specVal = pow(max(dot(halfVector, normal), 0.0), 15.0) * 1.0;",
+        "    vec4 outBaseColor = vec4(0.0, 0.0, 0.5, 1.0);",
+        "    vec4 outLightingColor = lightingMaterialStage(vec4(0.0, 0.0, 0.0, 0.0), vec4(1.0, 0.0, 0.0, 1.0), "
+        "vec4(0.0, 0.0, 0.0, 0.0));"},
+       {}},
+      {"a normal map that yields nothing",
+       [](MaterialFixture& f) {
+         zor::ILightingMaterialStage* stage = f.lighting();
+         stage->setDiffuse(referenceTo(colour(f, 1, 0, 0, 1)));
+         stage->setNormalMap(referenceTo(image(f, zor::SamplerControlLevel::NO_SLOT)));
+       },
+       Settings(), {},
+       {"vec4 lightingMaterialStage(vec4 ambient, vec4 diffuse, vec4 specular)", "    vec3 normal = normalize(inNormal);",
+        "    vec4 outLightingColor = lightingMaterialStage(vec4(0.0, 0.0, 0.0, 0.0), vec4(1.0, 0.0, 0.0, 1.0), "
+        "vec4(0.0, 0.0, 0.0, 0.0));"},
+       {}},
+      {"lighting with only a normal map",
+       [](MaterialFixture& f) { f.lighting()->setNormalMap(referenceTo(colour(f, 0.5f, 0.5f, 1, 1))); }, Settings(), {},
+       {"    vec4 outColor = vec4(0.0, 0.0, 0.0, 1.0);"}, {"vec4 lightingMaterialStage(vec4 ambient, vec4 diffuse, vec4 specular)"}},
+      {"uniform block",
+       [](MaterialFixture& f) {
+         zor::IUniformBufferDescriptor* descriptor = f.m_material->getMutableUniformBufferDescriptor(FALSE);
+         descriptor->setName(zor::String("material"));
+         descriptor->setTypeName(zor::String("MaterialUBO"));
+         descriptor->setBindingPoint(5);
+         descriptor->pushBackDescriptor(nullptr);
+         const std::pair<VariableTypeEnum, const char*> entries[] = {
+             {VariableTypeEnum::ZOR_VARIABLE_FLOAT, "opacity"},
+             {VariableTypeEnum::ZOR_VARIABLE_UINT64, "skipped"},
+             {V4, "tint"}};
+         for (const auto& entry : entries) {
+           zor::VariableDescriptor* variable =
+               new zor::VariableDescriptor(entry.first, zor::VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_UNKNOWN, FALSE);
+           variable->setName(zor::String(entry.second));
+           descriptor->pushBackDescriptor(variable);
+         }
+         zor::ScalarMaterialNode* opacity = scalar(f, 0.0f);
+         opacity->getMutableValue().inputType = MaterialInputTypeEnum::UNIFORM_BUFFER;
+         opacity->getMutableValue().inputIndex = 1;
+         zor::Vector4MaterialNode* tint = f.add(new zor::Vector4MaterialNode());
+         tint->getMutableValue().inputType = MaterialInputTypeEnum::UNIFORM_BUFFER;
+         tint->getMutableValue().inputIndex = 3;
+         zor::ScalarMaterialNode* nullEntry = scalar(f, 0.0f);
+         nullEntry->getMutableValue().inputType = MaterialInputTypeEnum::UNIFORM_BUFFER;
+         nullEntry->getMutableValue().inputIndex = 0;
+         f.baseColor(operatorOver(f, MaterialOperatorEnum::PRODUCT, {tint, opacity, nullEntry}));
+       },
+       Settings(), {},
+       {"layout(std140, binding = 0) uniform EnvironmentUBO", "} environment;", "", "layout(std140, binding = 2) uniform MaterialUBO", "{",
+        "    float opacity;", "    vec4 tint;", "} material;", "", "layout (binding = 6) uniform sampler2D imageTextureMask1;",
+        "    vec4 outColor = (material.tint * material.opacity);"},
+       {"    uint64 skipped;"}},
+      {"discard threshold",
+       [](MaterialFixture& f) { f.m_material->setDiscardAlphaThreshold(0.5f); }, Settings(), {},
+       {"    if (outColor.a < 0.5) {", "        discard;", "    }", "    outFragColor = outColor;"}, {}},
+      {"without path storage, masks or light volumes",
+       [](MaterialFixture& f) {
+         f.plainLayout();
+         f.baseColor(image(f, 0));
+       },
+       settings(2, 0, 0, 0), {},
+       {"layout (binding = 5) uniform sampler2D imageTexture1;",
+        "    if (environment.fogEndDistance > environment.fogStartDistance) {"},
+       {"struct ZORGPUPathContour", "        float pathDistance = zorGPUPathDistance(inPathPosition);",
+        "layout (binding = 5) uniform sampler2D imageTextureMask1;", "    if (environment.lightVolumeEnabled != 0) {"}},
+      {"bones from a storage buffer",
+       [](MaterialFixture& f) {
+         layoutOf(f, {{VertexAttributeFormatEnum::POSITION, V3},
+                      {VertexAttributeFormatEnum::NORMAL, V3},
+                      {VertexAttributeFormatEnum::TEXCOORD1, V2},
+                      {VertexAttributeFormatEnum::BONE_WEIGHT, V4},
+                      {VertexAttributeFormatEnum::BONE_INDEX, VariableTypeEnum::ZOR_VARIABLE_VECTOR4_UINT32},
+                      {VertexAttributeFormatEnum::BONE_TOTAL, VariableTypeEnum::ZOR_VARIABLE_UINT32}});
+       },
+       Settings(),
+       {"layout(location = 11) in uvec4 inBoneIndex;", "layout(std430, binding = 3) buffer BonesMatricesSSBO",
+        "    mat4 bonesMatrices[];", "layout (location = 0) out vec2 outUV;", "    vec4 vertexPosition;",
+        "    vec3 vertexNormal;", "    if (inBoneTotal > 0u) {", "        for (uint i = 0u; i < inBoneTotal; i++) {",
+        "            vertexNormal += m33 * inNormal * curWeight.x;", "    } else {", "        vertexNormal = inNormal;"},
+       {}, {}},
+      {"bones and path data from textures",
+       [](MaterialFixture& f) {
+         layoutOf(f, {{VertexAttributeFormatEnum::POSITION, V3},
+                      {VertexAttributeFormatEnum::TEXCOORD1, V2},
+                      {VertexAttributeFormatEnum::BONE_WEIGHT, V4},
+                      {VertexAttributeFormatEnum::BONE_INDEX, VariableTypeEnum::ZOR_VARIABLE_VECTOR4_UINT32},
+                      {VertexAttributeFormatEnum::BONE_TOTAL, VariableTypeEnum::ZOR_VARIABLE_UINT32}});
+       },
+       settings(3, 1, 1, 1),
+       {"layout(binding = 3) uniform highp usampler2D zorBonesMatricesTexture;",
+        "uvec4 zorReadStorageTexel(highp usampler2D storageTexture, uint texelIndex)", "    uint baseTexel = boneIndex * 4u;"},
+       {"layout(binding = 4) uniform highp usampler2D zorGPUPathContoursTexture;"}, {}},
+  };
+  return s_cases;
+}
+
+TEST_F(GLSLGeneratorTest, EveryMaterialOfTheTableGivesItsLinesAndAPairThatCompiles) {
+  for (const Case& c : cases()) {
+    MaterialFixture fixture;
+    c.m_build(fixture);
+    ASSERT_TRUE(fixture.generate(c.m_settings)) << c.m_name;
+    expectLinesInOrder(fixture.m_vertex, c.m_vertexLines, c.m_name);
+    expectLinesInOrder(fixture.m_fragment, c.m_fragmentLines, c.m_name);
+    for (const std::string& line : c.m_fragmentAbsent) {
+      EXPECT_FALSE(hasLine(fixture.m_fragment, line)) << c.m_name << ": " << line;
+    }
+    expectCompiles(fixture.m_vertex, "vert", c.m_name);
+    expectCompiles(fixture.m_fragment, "frag", c.m_name);
+  }
+}
+
+// The frame the devices feed: the flags, the push-constant offsets of each stage, the fixed
+// interface and bindings, whatever the material holds.
+TEST_F(GLSLGeneratorTest, BothShadersOpenWithTheFlagsAndDeclareTheBlocksAtTheirOffsetsAndBindings) {
+  MaterialFixture fixture;
+  ASSERT_TRUE(fixture.generate());
+  const std::vector<std::string> defines = {
+      "#version 450", "", "",
+      "#define ATTRIBUTE_BIT_APPLY_TRANSFORM      0x00000001u",
+      "#define ATTRIBUTE_BIT_TEX_COORDS_IN_PIXELS 0x00000002u",
+      "#define ATTRIBUTE_BIT_USE_TEXTURE_MASK     0x00000004u",
+      "#define ATTRIBUTE_BIT_UV_MAPPING_TEXTURE_1 0x00000008u",
+      "#define ATTRIBUTE_BIT_USE_TEXTURE_MATRIX   0x00000010u",
+      "#define ATTRIBUTE_BIT_SCREEN_SPACE_2D      0x00000020u",
+      "#define ATTRIBUTE_BIT_PATH_RENDERING       0x00000040u",
+      "#define ATTRIBUTE_BIT_PATH_STROKE          0x00000080u", ""};
+  for (const std::string* text : {&fixture.m_vertex, &fixture.m_fragment}) {
+    const std::vector<std::string> lines = zor_glsl_test::linesOf(*text);
+    ASSERT_GE(lines.size(), defines.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + defines.size()), defines);
+  }
+  expectLinesInOrder(fixture.m_vertex,
+                     {"layout(std140, binding = 0) uniform EnvironmentUBO", "{", "    mat4 projectionMatrix;",
+                      "    mat4 worldViewMatrix;", "    float time;", "    float fogStartDistance;",
+                      "    float fogEndDistance;", "    vec3 fogMaxDecay;", "    mat4 lightVolumeTransformMatrix;",
+                      "    uint lightVolumeEnabled;", "} environment;", "",
+                      "layout(std140, binding = 1) uniform TransformUBO", "{", "    mat4 modelMatrix;",
+                      "    mat4 normalMatrix;", "} transform;", "", "layout (location = 0) out vec2 outUV;",
+                      "layout (location = 1) out vec2 outUVMask;", "layout (location = 2) out vec3 outNormal;",
+                      "layout (location = 3) out vec3 outEyePos;", "layout (location = 7) out vec3 outWorldPos;",
+                      "layout (location = 8) out vec2 outPathPosition;", "", "out gl_PerVertex", "{",
+                      "    vec4 gl_Position;", "};", "", "layout(push_constant) uniform PushConsts {",
+                      "    layout(offset = 0) mat4 transformMatrix;", "    layout(offset = 100) uint attributeBits;",
+                      "    layout(offset = 104) float viewportWidth;", "    layout(offset = 108) float viewportHeight;",
+                      "} pushConsts;", "", "void main()", "{", "    vec3 lightDir = normalize(vec3(1.0, 1.0, 1.0));",
+                      "    if ((pushConsts.attributeBits & ATTRIBUTE_BIT_SCREEN_SPACE_2D) != 0) {",
+                      "            screenPos = pushConsts.transformMatrix * screenPos;", "        return;",
+                      "        modelView *= pushConsts.transformMatrix;", "    gl_Position = environment.projectionMatrix * pos;",
+                      "}"},
+                     "vertex frame");
+  std::vector<std::string> fragment = {"layout(std140, binding = 0) uniform EnvironmentUBO",
+                                       "layout (binding = 6) uniform sampler2D imageTextureMask1;", "",
+                                       "layout (binding = 7) uniform sampler2D lightVolumeTexture1;", "",
+                                       "layout (location = 0) in vec2 inUV;", "layout (location = 8) in vec2 inPathPosition;",
+                                       "", "layout(push_constant) uniform PushConsts {"};
+  for (int i = 0; i < 9; ++i) {
+    fragment.push_back("    layout(offset = " + std::to_string(64 + 4 * i) + ") float textureMatrixV" + std::to_string(i) + ";");
+  }
+  fragment.insert(fragment.end(), {"    layout(offset = 100) uint attributeBits;", "    layout(offset = 104) uint pathSegmentsCount;",
+                                   "    layout(offset = 108) float pathStrokeRadius;", "    layout(offset = 112) uint pathLineCap;",
+                                   "    layout(offset = 116) uint pathLineJoin;", "} pushConsts;", "",
+                                   "layout(location = 0) out vec4 outFragColor;", "", "struct ZORGPUPathContour",
+                                   "void main()"});
+  expectLinesInOrder(fixture.m_fragment, fragment, "fragment frame");
+}
+
+TEST_F(GLSLGeneratorTest, AttributeAndTypeNamesFollowTheirTablesAndAnythingElseIsUnknown) {
+  zor::IGLSLGenerator* generator = zor_createObject<zor::IGLSLGenerator>();
+  ASSERT_NE(generator, nullptr);
+  EXPECT_EQ(std::string(generator->getClassName().getData()), "GLSLGenerator");
+  const std::pair<int32_t, const char*> formats[] = {{-1, "unknown"},       {0, "Position"},   {3, "Bitangent"},
+                                                     {6, "TexCoord1"},      {9, "TexCoord4"},  {12, "BoneTotal"},
+                                                     {13, "unknown"}};
+  for (const auto& row : formats) {
+    EXPECT_EQ(std::string(generator->getVertexAttributeName(static_cast<VertexAttributeFormatEnum>(row.first)).getData()),
+              row.second)
+        << row.first;
+  }
+  const std::pair<int32_t, const char*> types[] = {{0, "unknown"},  {1, "bool"},   {6, "int"},     {7, "uint"},
+                                                   {8, "unknown"},  {10, "float"}, {11, "double"}, {12, "unknown"},
+                                                   {13, "uvec2"},   {15, "unknown"}, {18, "dvec2"}, {23, "vec3"},
+                                                   {71, "vec3"},    {72, "dvec3"}, {73, "vec4"},   {74, "dvec4"},
+                                                   {26, "ivec4"},   {31, "mat3"},  {32, "unknown"}, {33, "mat4"},
+                                                   {34, "unknown"}, {75, "unknown"}};
+  for (const auto& row : types) {
+    EXPECT_EQ(std::string(generator->getVariableTypeName(static_cast<VariableTypeEnum>(row.first)).getData()), row.second)
+        << row.first;
+  }
+  generator->release();
+}
+
+TEST_F(GLSLGeneratorTest, ADeviceMaterialWithoutAMaterialIsRefusedWithAWarnAndTheTextsStayAsGiven) {
+  MaterialFixture fixture;
+  zor::IDeviceMaterial* bare = zor_createObject<zor::IDeviceMaterial>();
+  for (zor::IDeviceMaterial* deviceMaterial : {bare, static_cast<zor::IDeviceMaterial*>(nullptr)}) {
+    zor::IGLSLGenerator* generator = zor_createObject<zor::IGLSLGenerator>();
+    zor::String vertex("kept");
+    zor::String fragment("kept");
+    bool_t answer = TRUE;
+    const std::string log =
+        captureStdout([&] { answer = generator->convertDeviceMaterialToShaders(deviceMaterial, vertex, fragment); });
+    EXPECT_FALSE(answer);
+    // The log folds a repeated line, so only the first call shows it.
+    if (deviceMaterial != nullptr) {
+      EXPECT_TRUE(contains(log, "WARN")) << log;
+      EXPECT_TRUE(contains(log, "Device material has no material")) << log;
+    }
+    EXPECT_EQ(std::string(vertex.getData()), "kept");
+    EXPECT_EQ(std::string(fragment.getData()), "kept");
+    generator->release();
+  }
+  bare->release();
+}
+
+// A graph that reaches a node again through its own operands, as bindings made outside the
+// material's own walk can: the operand closing the cycle yields nothing, once logged, and the
+// rest of the expression stands.
+TEST_F(GLSLGeneratorTest, AnOperandThatClosesACycleYieldsNothingWithOneWarn) {
+  MaterialFixture fixture;
+  zor::OperatorMaterialNode* inner = operatorOver(fixture, MaterialOperatorEnum::ADDITION,
+                                                  {colour(fixture, 0, 1, 0, 1), colour(fixture, 0, 0, 1, 1)});
+  zor::OperatorMaterialNode* outer =
+      operatorOver(fixture, MaterialOperatorEnum::PRODUCT, {colour(fixture, 1, 0, 0, 1), inner});
+  inner->getMutableInputs().pushBack(referenceTo(outer));
+  fixture.baseColor(outer);
+  fixture.m_material->relocateMaterialNodes();
+  zor::ObjectInputGUIDReference& closing = inner->getMutableInputs()[2];
+  ASSERT_EQ(closing.getObject(), nullptr);
+  closing.refObject(outer, outer->getGUID());
+  fixture.m_deviceMaterial = zor_createObject<zor::IDeviceMaterial>();
+  fixture.m_deviceMaterial->setMaterial(fixture.m_material);
+  bool answer = false;
+  const std::string log = captureStdout([&] { answer = fixture.run(Settings(), fixture.m_deviceMaterial); });
+  // The cycle of counts is broken before the material goes.
+  closing.clear();
+  ASSERT_TRUE(answer);
+  size_t warnings = 0;
+  for (size_t at = log.find("closes the cycle yields nothing"); at != std::string::npos;
+       at = log.find("closes the cycle yields nothing", at + 1)) {
+    ++warnings;
+  }
+  EXPECT_EQ(warnings, 1u) << log;
+  EXPECT_TRUE(hasLine(fixture.m_fragment,
+                      "    vec4 outColor = (vec4(1.0, 0.0, 0.0, 1.0) * (vec4(0.0, 1.0, 0.0, 1.0) + vec4(0.0, 0.0, 1.0, 1.0)));"))
+      << fixture.m_fragment;
+  expectCompiles(fixture.m_fragment, "frag", "cycle");
+}
+
+// Only the four arithmetic operators join: 1 would make an argument list under no name.
+TEST_F(GLSLGeneratorTest, AnOperatorOutsideTheFourArithmeticOnesYieldsNothingWithAWarn) {
+  for (int32_t value : {0, 1, 6}) {
+    MaterialFixture fixture;
+    fixture.baseColor(operatorOver(fixture, static_cast<MaterialOperatorEnum>(value),
+                                   {colour(fixture, 1, 0, 0, 1), colour(fixture, 0, 1, 0, 1)}));
+    bool answer = false;
+    const std::string log = captureStdout([&] { answer = fixture.generate(); });
+    ASSERT_TRUE(answer) << value;
+    EXPECT_TRUE(contains(log, "WARN")) << log;
+    EXPECT_TRUE(contains(log, "Unsupported operator:" + std::to_string(value))) << log;
+    EXPECT_TRUE(hasLine(fixture.m_fragment, "    vec4 outColor = vec4(0.0, 0.0, 0.0, 1.0);")) << value;
+    expectCompiles(fixture.m_fragment, "frag", "operator " + std::to_string(value));
+  }
+}
+
+// A stored name is pasted into the text as an identifier; anything else could end a statement
+// or open a block of its own, so the material gets no shaders.
+TEST_F(GLSLGeneratorTest, AStoredNameThatIsNoIdentifierRefusesTheMaterialNamingTheField) {
+  auto uniform = [](MaterialFixture& f, const char* p_name, const char* p_typeName, const char* p_member) {
+    zor::IUniformBufferDescriptor* descriptor = f.m_material->getMutableUniformBufferDescriptor(FALSE);
+    descriptor->setName(zor::String(p_name));
+    descriptor->setTypeName(zor::String(p_typeName));
+    zor::VariableDescriptor* variable = new zor::VariableDescriptor(
+        VariableTypeEnum::ZOR_VARIABLE_FLOAT, zor::VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_UNKNOWN, FALSE);
+    variable->setName(zor::String(p_member));
+    descriptor->pushBackDescriptor(variable);
+  };
+  const std::vector<std::pair<std::function<void(MaterialFixture&)>, const char*>> rows = {
+      {[](MaterialFixture& f) { f.baseColor(functionOver(f, "a b", {scalar(f, 1.0f)})); }, "functionName"},
+      {[](MaterialFixture& f) { f.baseColor(functionOver(f, "x;}", {})); }, "functionName"},
+      {[](MaterialFixture& f) { functionOver(f, "", {}); }, "functionName"},
+      {[](MaterialFixture& f) {
+         f.plainLayout();
+         zor::ShaderProgramTexture2DMaterialNode* program = f.add(new zor::ShaderProgramTexture2DMaterialNode());
+         program->setShaderCode(zor::String("vec4 x(vec2 p, vec2 s) { return vec4(1.0); }"));
+         program->setMainFunction(zor::String("x;}"));
+       },
+       "mainFunction"},
+      {[uniform](MaterialFixture& f) { uniform(f, "material", "MaterialUBO", "a b"); }, "uniform member name"},
+      {[uniform](MaterialFixture& f) { uniform(f, "material", "x;}", "opacity"); }, "uniform buffer typeName"},
+      {[uniform](MaterialFixture& f) { uniform(f, "a b", "MaterialUBO", "opacity"); }, "uniform buffer name"},
+  };
+  for (const auto& row : rows) {
+    MaterialFixture fixture;
+    row.first(fixture);
+    bool answer = true;
+    const std::string log = captureStdout([&] { answer = fixture.generate(); });
+    EXPECT_FALSE(answer) << row.second;
+    EXPECT_TRUE(contains(log, "WARN")) << log;
+    EXPECT_TRUE(contains(log, std::string("Material field ") + row.second + " is not an identifier")) << log;
+    EXPECT_TRUE(fixture.m_vertex.empty()) << row.second;
+    EXPECT_TRUE(fixture.m_fragment.empty()) << row.second;
+  }
+}
+
+// A graph from a file may nest operands without end, or share them so that the text doubles at
+// each level: both are refused before the walk exhausts the stack or the memory.
+TEST_F(GLSLGeneratorTest, AGraphNestedTooDeepOrGrowingTooLongIsRefusedWithAWarn) {
+  {
+    MaterialFixture fixture;
+    zor::IObject* node = colour(fixture, 1, 0, 0, 1);
+    for (int i = 0; i < 300; ++i) {
+      node = operatorOver(fixture, MaterialOperatorEnum::ADDITION, {node, colour(fixture, 0, 0, 0, 0)});
+    }
+    fixture.baseColor(node);
+    bool answer = true;
+    const std::string log = captureStdout([&] { answer = fixture.generate(); });
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(contains(log, "nests deeper than 256 operands")) << log;
+  }
+  {
+    MaterialFixture fixture;
+    zor::IObject* node = colour(fixture, 1, 0, 0, 1);
+    for (int i = 0; i < 40; ++i) {
+      node = operatorOver(fixture, MaterialOperatorEnum::ADDITION, {node, node});
+    }
+    fixture.baseColor(node);
+    bool answer = true;
+    const std::string log = captureStdout([&] { answer = fixture.generate(); });
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(contains(log, "grow past 4194304 characters")) << log;
+  }
+}
+
+}  // namespace zor_glsl_generator_test
