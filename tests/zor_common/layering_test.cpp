@@ -138,7 +138,7 @@ zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:
 zor_graphics/paths:
-zor_graphics/glsl:
+zor_graphics/glsl: device
 zor_graphics/context:
 zor_graphics/: context device paths resources
 zor_remote/threads:

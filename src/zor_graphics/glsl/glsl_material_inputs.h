@@ -33,8 +33,7 @@ void zor_collectGLSLMaterialInputVertexAttribute(const MaterialInput<T>& p_input
                                                  const IVertexAttributesLayout* p_layout,
                                                  GLSLCollectedAttributes& p_collected);
 
-// p_visit(value input, node name) for a node of one of the six value classes that a material
-// input feeds, told by its class GUID; FALSE, nothing called, for any other object.
+// p_visit(value input, node name) for a node handed out as I; FALSE, nothing called, otherwise.
 template <typename I, typename F>
 bool_t zor_visitGLSLValueNodeAs(IObject* p_node, const char* p_nodeName, F& p_visit) {
   I* node = dynamic_cast<I*>(p_node);
@@ -45,6 +44,8 @@ bool_t zor_visitGLSLValueNodeAs(IObject* p_node, const char* p_nodeName, F& p_vi
   return TRUE;
 }
 
+// p_visit(value input, node name) for a node of one of the six value classes that a material
+// input feeds, told by its class GUID; FALSE, nothing called, for any other object.
 template <typename F>
 bool_t zor_visitGLSLValueNode(IObject* p_node, F&& p_visit) {
   if (p_node == nullptr) {

@@ -3,6 +3,7 @@
 // writes around.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -363,6 +364,13 @@ TEST_F(GLSLGeneratorTest, EveryMaterialOfTheTableGivesItsLinesAndAPairThatCompil
     expectLinesInOrder(fixture.m_fragment, c.m_fragmentLines, c.m_name);
     for (const std::string& line : c.m_fragmentAbsent) {
       EXPECT_FALSE(hasLine(fixture.m_fragment, line)) << c.m_name << ": " << line;
+    }
+    // Functions are written once, however many nodes need them.
+    for (const std::string& line : c.m_fragmentLines) {
+      if (line.rfind("vec4 ", 0) == 0 || line.rfind("float zor", 0) == 0) {
+        const std::vector<std::string> lines = zor_glsl_test::linesOf(fixture.m_fragment);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << c.m_name << ": " << line;
+      }
     }
     expectCompiles(fixture.m_vertex, "vert", c.m_name);
     expectCompiles(fixture.m_fragment, "frag", c.m_name);
