@@ -62,6 +62,7 @@ set(ZOR_FUZZ_TARGETS
     audio_channel
     shape_generator
     gpu_path_conversion
+    glsl_generator
     element_tree_readers
     session_control_frames
 )
@@ -113,5 +114,6 @@ set(ZOR_FUZZ_LIBS_received_item_path zor_remote)
 set(ZOR_FUZZ_LIBS_audio_channel zor_remote zor_lib_oggvorbis)
 set(ZOR_FUZZ_LIBS_shape_generator zor_geometry)
 set(ZOR_FUZZ_LIBS_gpu_path_conversion zor_graphics)
+set(ZOR_FUZZ_LIBS_glsl_generator zor_graphics)
 set(ZOR_FUZZ_LIBS_element_tree_readers zor_project)
 set(ZOR_FUZZ_LIBS_session_control_frames zor_remote)
