@@ -362,8 +362,7 @@ void writeSamplers(GLSLConversion& p_conversion, const Settings& p_settings, Str
   }
 }
 
-// Written only when the generator was set up for the path storage: the libraries' bindings exist
-// then.
+// The path coverage needs the path library, which exists only with the path storage bindings.
 void writeFragmentMain(GLSLConversion& p_conversion, const Settings& p_settings, const String& p_baseColor,
                        const String& p_lightingCall, String& p_text) {
   p_text += "void main()\n{\n";
@@ -396,6 +395,7 @@ void writeFragmentMain(GLSLConversion& p_conversion, const Settings& p_settings,
   p_text += "}\n";
 }
 
+// The path library takes signed counts; a setting past their range is as good as the largest.
 int32_t settingOf(unsigned long long p_value) {
   return p_value > 0x7FFFFFFFull ? 0x7FFFFFFF : static_cast<int32_t>(p_value);
 }

@@ -219,6 +219,26 @@ const std::vector<Case>& cases() {
        {"layout (location = 20) in vec4 inMaterialInput4;",
         "    vec4 outColor = ((vec4(1.0, 0.0, 0.0, 1.0) * inMaterialInput4) + inMaterialInput4);"},
        {}},
+      {"a custom attribute, declared but not assigned",
+       [](MaterialFixture& f) {
+         f.plainLayout();
+         f.m_material->getMutableVertexAttributesLayout(FALSE)->insertVertexAttribute(VertexAttributeFormatEnum::CUSTOM,
+                                                                                      V4, 2, 1);
+         zor::Vector4MaterialNode* fed = f.add(new zor::Vector4MaterialNode());
+         fed->getMutableValue().inputType = MaterialInputTypeEnum::VERTEX_ATTRIBUTE;
+         fed->getMutableValue().inputIndex = 17;
+         f.baseColor(fed);
+       },
+       Settings(), {"layout(location = 17) in vec4 inunknown;", "layout (location = 33) out vec4 outMaterialInput17;"},
+       {"layout (location = 33) in vec4 inMaterialInput17;", "    vec4 outColor = inMaterialInput17;"}, {}},
+      {"a vertex attribute input without a layout",
+       [](MaterialFixture& f) {
+         zor::Vector4MaterialNode* fed = f.add(new zor::Vector4MaterialNode());
+         fed->getMutableValue().inputType = MaterialInputTypeEnum::VERTEX_ATTRIBUTE;
+         fed->getMutableValue().inputIndex = 4;
+         f.baseColor(fed);
+       },
+       Settings(), {}, {"    vec4 outColor = vec4(0.0, 0.0, 0.0, 1.0);"}, {"layout (location = 20) in vec4 inMaterialInput4;"}},
       {"function",
        [](MaterialFixture& f) {
          f.baseColor(functionOver(f, "vec4", {functionOver(f, "max", {scalar(f, 0.5f), scalar(f, 1.0f)})}));
