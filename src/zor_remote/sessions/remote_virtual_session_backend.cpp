@@ -139,6 +139,11 @@ void RemoteVirtualSessionBackendLevel::getConfiguration(VirtualSessionConfigurat
 bool_t RemoteVirtualSessionBackendLevel::validateConfiguration(String& p_error) {
   VirtualSessionConfiguration configuration;
   getConfiguration(configuration);
+  return validate(configuration, p_error);
+}
+
+bool_t RemoteVirtualSessionBackendLevel::validate(const VirtualSessionConfiguration& p_configuration, String& p_error) {
+  const VirtualSessionConfiguration& configuration = p_configuration;
   const bool wayland = strcmp(configuration.m_backend.getData(), "wayland") == 0;
   if (!wayland && strcmp(configuration.m_backend.getData(), "x11") != 0) {
     p_error = "Unknown virtual session backend (expected x11 or wayland)";
@@ -148,7 +153,7 @@ bool_t RemoteVirtualSessionBackendLevel::validateConfiguration(String& p_error) 
     p_error = "Wayland virtual sessions require a build with sd-bus support";
     return FALSE;
   }
-  String bus = "/usr/bin/dbus-daemon";
+  const String bus = "/usr/bin/dbus-daemon";
   for (const String* path : {&configuration.m_workerExecutable, &configuration.m_agentExecutable,
                              &configuration.m_xServer, &bus}) {
     if (!isExecutable(*path)) {
@@ -176,11 +181,12 @@ bool_t RemoteVirtualSessionBackendLevel::validateConfiguration(String& p_error) 
 bool_t RemoteVirtualSessionBackendLevel::startSession(const RemoteSessionDefinition& p_definition,
                                                       RemoteSessionBinding& p_binding, String& p_error) {
   p_binding = RemoteSessionBinding();
-  if (!validateConfiguration(p_error)) {
-    return FALSE;
-  }
+  // The start runs on the very configuration it validated.
   VirtualSessionConfiguration configuration;
   getConfiguration(configuration);
+  if (!validate(configuration, p_error)) {
+    return FALSE;
+  }
   if (strcmp(p_definition.m_type.getData(), "virtual") != 0) {
     p_error = "A virtual definition is required";
     return FALSE;

@@ -71,6 +71,7 @@ struct RemoteVirtualSessionBackendLevel : StatelessLevelSteps {
   Mutex m_mutex;
 
  private:
+  static bool_t validate(const VirtualSessionConfiguration& p_configuration, String& p_error);
   VirtualSessionWorker* findWorker(const RemoteSessionBinding& p_binding);
 };
 

@@ -47,6 +47,21 @@ std::string makeScript(const std::string& p_path, const std::string& p_body) {
   return p_path;
 }
 
+// A report as a shell's printf writes it: one message of 400 bytes, integers in this host's order.
+std::string reportFormat(uint32_t p_agent, uint32_t p_displayServer, uint32_t p_desktop, const std::string& p_display) {
+  uint8_t bytes[400] = {};
+  const uint32_t pids[3] = {p_agent, p_displayServer, p_desktop};
+  memcpy(bytes, pids, sizeof(pids));
+  memcpy(bytes + 16, p_display.data(), p_display.size());
+  std::string format;
+  char octal[8];
+  for (uint8_t byte : bytes) {
+    snprintf(octal, sizeof(octal), "\\%03o", byte);
+    format += octal;
+  }
+  return "printf '" + format + "' >&$2";
+}
+
 RemoteSessionDefinition virtualDefinition(const char* p_type = "virtual", int64_t p_uid = 0) {
   RemoteSessionDefinition definition;
   definition.m_id = "desk";
@@ -265,6 +280,96 @@ TEST_F(VirtualSessionBackend, OtherSessionsAreAnsweredWhileAStartWaits) {
   close(gate);
   start.join();
   EXPECT_STREQ(error.getData(), "Virtual desktop supervisor did not become ready");
+}
+
+// A worker of a few shell lines: it reports, queues a newer report and a forged one, and then
+// keeps what the server sends until the server lets go.
+TEST_F(VirtualSessionBackend, BindsTheFirstReportAndFollowsItsWorker) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "the owner is root";
+  }
+  const std::string requests = m_directory.path() + "/requests";
+  m_configuration.m_workerExecutable =
+      makeScript(m_directory.path() + "/reports",
+                 reportFormat(41, 42, 43, ":9") + "\n" + reportFormat(47, 42, 43, ":9") + "\n" +
+                     reportFormat(48, 42, 49, ":9") + "\ncat <&$2 > " + requests)
+          .c_str();
+  m_backend->setConfiguration(m_configuration);
+  RemoteSessionBinding binding;
+  String error = "stale";
+  ASSERT_TRUE(m_backend->startSession(virtualDefinition(), binding, error)) << error.getData();
+  EXPECT_STREQ(error.getData(), "");
+  EXPECT_EQ(binding.m_uid, 0);
+  EXPECT_STREQ(binding.m_identity.getData(), "0");
+  EXPECT_STREQ(binding.m_peerIdentity.getData(), "0");
+  EXPECT_EQ(binding.m_agentPid, 41u);
+  EXPECT_EQ(binding.m_displayServerPid, 42u);
+  EXPECT_EQ(binding.m_desktopPid, 43u);
+  EXPECT_STREQ(binding.m_display.getData(), ":9");
+  EXPECT_FALSE(binding.m_active);
+  EXPECT_TRUE(m_backend->isSessionRunning(binding));
+
+  // The newer report counts; the forged one that follows it is refused, and leaves the queue.
+  bool refused = false;
+  for (int pass = 0; pass < 500 && !refused; ++pass) {
+    RemoteSessionBinding current = binding;
+    refused = !m_backend->updateSession(current);
+    usleep(10000);
+  }
+  EXPECT_TRUE(refused);
+  ASSERT_TRUE(m_backend->updateSession(binding));
+  EXPECT_EQ(binding.m_agentPid, 47u);
+
+  // Another desktop's binding reaches nothing.
+  RemoteSessionBinding stranger = binding;
+  stranger.m_desktopPid = 44;
+  EXPECT_FALSE(m_backend->isSessionRunning(stranger));
+  EXPECT_FALSE(m_backend->findSession(stranger));
+  EXPECT_FALSE(m_backend->updateSession(stranger));
+  m_backend->stopSession(stranger);
+  EXPECT_TRUE(m_backend->isSessionRunning(binding));
+
+  EXPECT_TRUE(m_backend->findSession(binding));
+  m_backend->stopSession(binding);
+  EXPECT_FALSE(m_backend->isSessionRunning(binding));
+  const uint32_t asked = 47;
+  EXPECT_EQ(zor_test::readFile(requests), std::string(reinterpret_cast<const char*>(&asked), sizeof(asked)));
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+// A start whose worker reports only after the back end was cleared binds nothing.
+TEST_F(VirtualSessionBackend, ClearingDuringAStartBindsNothing) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "the owner is root";
+  }
+  const std::string fifo = m_directory.path() + "/gate";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  m_configuration.m_workerExecutable =
+      makeScript(m_directory.path() + "/late", "read line < " + fifo + "\n" + reportFormat(41, 42, 43, ":9") +
+                                                   "\ncat <&$2 > /dev/null")
+          .c_str();
+  m_backend->setConfiguration(m_configuration);
+  bool started = true;
+  String error;
+  std::thread start([&] {
+    RemoteSessionBinding binding;
+    started = m_backend->startSession(virtualDefinition(), binding, error);
+  });
+  const int gate = open(fifo.c_str(), O_WRONLY);
+  ASSERT_GE(gate, 0);
+  m_backend->clear();
+  ASSERT_EQ(write(gate, "go\n", 3), 3);
+  close(gate);
+  start.join();
+  EXPECT_FALSE(started);
+  EXPECT_STREQ(error.getData(), "Virtual desktop supervisor did not become ready");
+  RemoteSessionBinding reported;
+  reported.m_displayServerPid = 42;
+  reported.m_desktopPid = 43;
+  EXPECT_FALSE(m_backend->isSessionRunning(reported));
+  VirtualSessionConfiguration kept;
+  m_backend->getConfiguration(kept);
+  EXPECT_STREQ(kept.m_workerExecutable.getData(), m_configuration.m_workerExecutable.getData());
 }
 
 // The supervisor obeys only the server that started it, as the server's user.
