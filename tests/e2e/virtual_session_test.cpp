@@ -415,10 +415,30 @@ TEST_F(VirtualDesktop, RunsAsTheOwnerKeepsItsAgentAndGoesWhenTheServerLetsGo) {
 
   const std::string log = readFile(m_log);
   for (uint32_t agent : {first, second}) {
-    const std::string expected = "Virtual session agent " + std::to_string(agent) + " exited; keeping desktop " +
-                                 std::to_string(binding.m_desktopPid) + " on display " + display;
+    const std::string expected =
+        "remote virtual int zor::RemoteVirtualSessionBackend::runSupervisor(int, const zor::String&) - "
+        "Virtual session agent " + std::to_string(agent) + " exited; keeping desktop " +
+        std::to_string(binding.m_desktopPid) + " on display " + display;
     EXPECT_NE(log.find(expected), std::string::npos) << log;
   }
+
+  // A second desktop of the same owner has a base directory and a cookie of its own.
+  RemoteSessionBinding neighbour;
+  ASSERT_TRUE(start(neighbour, error)) << error.getData();
+  EXPECT_NE(neighbour.m_display, binding.m_display);
+  std::string secondAuthority;
+  const std::vector<std::string> secondArguments = argumentsOf(static_cast<pid_t>(neighbour.m_displayServerPid));
+  for (size_t index = 0; index + 1 < secondArguments.size(); ++index) {
+    if (secondArguments[index] == "-auth") {
+      secondAuthority = secondArguments[index + 1];
+    }
+  }
+  EXPECT_NE(secondAuthority.substr(0, secondAuthority.rfind('/')), base);
+  EXPECT_NE(readFile(secondAuthority).substr(28), readFile(authority).substr(28));
+  EXPECT_EQ(readFile(secondAuthority).substr(0, 28), readFile(authority).substr(0, 28));
+  m_backend->stopSession(neighbour);
+  EXPECT_NE(access(secondAuthority.c_str(), F_OK), 0);
+  EXPECT_TRUE(m_backend->isSessionRunning(binding));
 
   // Another desktop's binding stops nothing.
   RemoteSessionBinding stranger = binding;
