@@ -4,9 +4,10 @@
 // desktop as the owner and reports what it started over a socket pair that lives as long as the
 // session; closing the server's end asks the supervisor to tear the desktop down.
 //
-// The landed slot names keep their places: isSessionRunning answers whether a session's worker is
-// still alive, updateSession takes in the worker's newer reports, and findSession asks the worker
-// to restart the session agent named by the binding. Nothing here logs but the supervisor.
+// Three slot names of the interface are older than what the slots do: isSessionRunning answers
+// whether a session's worker is still alive, updateSession takes in the worker's newer reports, and
+// findSession asks the worker to restart the session agent named by the binding. Nothing here logs
+// but the supervisor.
 #pragma once
 
 #include <cstdint>
