@@ -65,6 +65,7 @@ set(ZOR_FUZZ_TARGETS
     glsl_generator
     element_tree_readers
     session_control_frames
+    virtual_session_report
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -117,3 +118,4 @@ set(ZOR_FUZZ_LIBS_gpu_path_conversion zor_graphics)
 set(ZOR_FUZZ_LIBS_glsl_generator zor_graphics)
 set(ZOR_FUZZ_LIBS_element_tree_readers zor_project)
 set(ZOR_FUZZ_LIBS_session_control_frames zor_remote)
+set(ZOR_FUZZ_LIBS_virtual_session_report zor_remote)

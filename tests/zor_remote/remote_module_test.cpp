@@ -108,7 +108,6 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
     object->release();
   }
   const std::vector<std::string> expected = {
-      "RemoteVirtualSessionBackend",
       "AMFBrokerScreenCapture",
       "AMFWorkerSharedTexture"};
   EXPECT_EQ(standIns, expected);
