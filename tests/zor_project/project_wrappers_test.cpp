@@ -58,7 +58,6 @@ TEST(ProjectWrappersDeathTest, AWrapperWithoutItsClassEndsTheProcessNamingItsInt
   p_row(TEMPLATE_CLASS, Template3D, TEMPLATE_3D, "")      \
   p_row(TEMPLATE_CLASS, AnimationNode, ANIMATION_NODE, "") \
   p_row(TEMPLATE_CLASS, AnimationAction, ANIMATION_ACTION, "") \
-  p_row(TEMPLATE_CLASS, Animation, ANIMATION, "")          \
-  p_row(TEMPLATE_CLASS, Element3D, ELEMENT_3D, "")
+  p_row(TEMPLATE_CLASS, Animation, ANIMATION, "")
 
 ZOR_TEST_INTERFACE_WALKS(ProjectNotBuiltYet, PROJECT_WRAPPER_ROWS_NOT_BUILT_YET)
