@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/project/i_element_2d.h"
+#include "zor_common/project/i_element_3d.h"
+#include "zor_common/runtime/data_file.h"
 #include "zor_common/project/i_physics_attribute.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_core/core_test_support.h"
@@ -172,6 +176,27 @@ void expectRoundTrips(Element2DTest& p_test) {
 TEST_F(Element2DTest, EveryValueRoundTripsAndClonesInBothInstances) {
   expectRoundTrips<float>(*this);
   expectRoundTrips<double>(*this);
+  // With ZOR_WRITE_ELEMENT_TREE_SEEDS=<directory>, a 2D page holding a 3D element is a seed of the
+  // element tree readers' fuzz target in each format.
+  if (const char* seeds = getenv("ZOR_WRITE_ELEMENT_TREE_SEEDS")) {
+    IElement2D<float>* page = zor_createObject<IElement2D<float>>();
+    setEveryValue(page);
+    IElement3D<double>* child = zor_createObject<IElement3D<double>>();
+    child->setName(String("solid"));
+    child->setIndex(3);
+    ASSERT_TRUE(page->pushBack(child));
+    child->release();
+    for (const ObjectFormat& format : OBJECT_FORMATS) {
+      Array<unsigned char> data;
+      ASSERT_TRUE(zor_saveToData(page, data, String(format.m_label), FALSE, String()));
+      const std::string path = std::string(seeds) + "/levels." + format.m_label;
+      FILE* file = fopen(path.c_str(), "wb");
+      ASSERT_NE(file, nullptr) << path;
+      EXPECT_EQ(fwrite(data.getData(), 1, data.getSize(), file), data.getSize());
+      fclose(file);
+    }
+    page->release();
+  }
 }
 
 TEST_F(Element2DTest, ADocumentsEnumerationOutsideItsMembersOrAForeignAnimationFailsTheRead) {

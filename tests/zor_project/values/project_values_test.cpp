@@ -6,7 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "zor_common/project/animation_keys.h"
 #include "zor_common/project/aspect_variable.h"
@@ -204,6 +208,31 @@ TEST_F(ProjectValuesTest, TextFormatsTakeScalarsAsAttributesAndNestedValuesAsChi
 
 // ---- Round trips ----
 
+// With ZOR_WRITE_PROJECT_VALUE_SEEDS=<directory>, the zbf and XML documents of p_value are the
+// seeds of the project value readers' fuzz target: the record's choice byte, the format byte, the
+// length of p_path and p_path before each document.
+template <typename V>
+void writeSeeds(ProjectValuesTest& p_test, const V& p_value, uint8_t p_choice, const char* p_name, const char* p_path) {
+  const char* seeds = getenv("ZOR_WRITE_PROJECT_VALUE_SEEDS");
+  if (seeds == nullptr) {
+    return;
+  }
+  for (const StructureFormat& format : {ZBF_STRUCTURE_FORMAT, XML_STRUCTURE_FORMAT}) {
+    const bool zbf = strcmp(format.m_serializer, ZBF_STRUCTURE_FORMAT.m_serializer) == 0;
+    std::string bytes;
+    bytes += static_cast<char>(p_choice);
+    bytes += static_cast<char>(zbf ? 0 : 1);
+    bytes += static_cast<char>(strlen(p_path));
+    bytes += p_path;
+    bytes += p_test.write(format, p_value);
+    const std::string file = std::string(seeds) + "/" + p_name + (zbf ? ".zbf" : ".xml");
+    FILE* out = fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr) << file;
+    EXPECT_EQ(fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
+    fclose(out);
+  }
+}
+
 template <typename V>
 void expectRoundTrips(ProjectValuesTest& p_test, const V& p_written, const char* p_name) {
   for (const StructureFormat& format : STRUCTURE_FORMATS) {
@@ -249,6 +278,14 @@ void expectInstanceRoundTrips(ProjectValuesTest& p_test) {
   block.m_edges.m_items[3].m_highRigidBodyId = 0;
   expectRoundTrips(p_test, block, "GridStageBlock");
   expectRoundTrips(p_test, block.m_edges.m_items[3], "GridStageEdge");
+  const uint8_t instance = std::is_same_v<T, double> ? 1 : 0;
+  const std::string suffix = std::is_same_v<T, double> ? "_double" : "_float";
+  writeSeeds(p_test, boundary, 2 * 2 + instance, ("boundary" + suffix).c_str(), "fixedSize.width");
+  writeSeeds(p_test, rotation, 2 * 4 + instance, ("rotation" + suffix).c_str(), "value.w");
+  writeSeeds(p_test, weight, 2 * 6 + instance, ("weight" + suffix).c_str(), "pointIndex");
+  writeSeeds(p_test, triangle, 2 * 7 + instance, ("triangle" + suffix).c_str(), "indices[2]");
+  writeSeeds(p_test, quad, 2 * 8 + instance, ("quad" + suffix).c_str(), "indices[3]");
+  writeSeeds(p_test, block, 2 * 10 + instance, ("block" + suffix).c_str(), "edges[3].highHeight");
 }
 
 TEST_F(ProjectValuesTest, EveryRecordRoundTripsInEveryFormatAndBothInstances) {
@@ -273,6 +310,7 @@ TEST_F(ProjectValuesTest, EveryRecordRoundTripsInEveryFormatAndBothInstances) {
     EXPECT_EQ(back.getBackgroundType(), BackgroundTypeEnum::COLOR_IMAGE);
     EXPECT_EQ(back.getIconType(), BackgroundTypeEnum::IMAGE);
   }
+  writeSeeds(*this, attribute, 0, "attribute", "textFont.size");
 }
 
 TEST_F(ProjectValuesTest, AnAspectVariableKeepsItsValueAndZbfMarksAnAbsentOne) {
@@ -305,6 +343,7 @@ TEST_F(ProjectValuesTest, AnAspectVariableKeepsItsValueAndZbfMarksAnAbsentOne) {
     EXPECT_EQ(back.getDescriptor(), nullptr);
   }
 
+  writeSeeds(*this, variable, 2, "variable", "name");
   // Read over a variable that holds a value: the entry without a type name leaves none.
   AspectVariable empty;
   const std::string zbf = write(ZBF_STRUCTURE_FORMAT, empty);
