@@ -249,8 +249,11 @@ bool_t Element3D<T>::copyAnimationFromElement3D(const IElement3D<T>* p_source) {
         }
       }
     }
-    destination->setDuration(destination->getDuration() + action->getDuration());
-    destination->getMutableActions(FALSE)->pushBack(action->getName(), copy, nullptr);
+    // An action of a name the destination holds already keeps the destination's, and its
+    // duration is not counted twice.
+    if (destination->getMutableActions(FALSE)->pushBack(action->getName(), copy, nullptr)) {
+      destination->setDuration(destination->getDuration() + action->getDuration());
+    }
     copy->release();
   }
   return TRUE;

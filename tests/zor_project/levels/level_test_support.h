@@ -64,7 +64,7 @@ class ScriptedAnimation : public zor_core_test::RecordingFake<zor::IAnimation<T>
   // An action under its own name; the map holds it.
   void addAction(const char* p_name, double p_duration) {
     ScriptedAction<T>* action = new ScriptedAction<T>(p_name, p_duration);
-    getMutableActions(FALSE)->pushBack(zor::String(p_name), action, nullptr);
+    EXPECT_TRUE(getMutableActions(FALSE)->pushBack(zor::String(p_name), action, nullptr));
     action->release();
   }
 
