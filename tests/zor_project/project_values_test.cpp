@@ -23,6 +23,7 @@
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/serialization/support/structure_formats_fixture.h"
+#include "zor_core/serialization/support/zbf_reader_document.h"
 
 namespace project_values_test {
 
@@ -201,9 +202,27 @@ TEST_F(ProjectValuesTest, TextFormatsTakeScalarsAsAttributesAndNestedValuesAsChi
   AspectVariable variable;
   variable.setName(String("color"));
   EXPECT_EQ(write(XML_STRUCTURE_FORMAT, variable), "<value name=\"color\" />");
+  VariableValue* value = new VariableValue(VariableTypeEnum::ZOR_VARIABLE_UINT32);
+  VariableDescriptor* descriptor = new VariableDescriptor(VariableTypeEnum::ZOR_VARIABLE_UINT32,
+                                                          VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_UNKNOWN, FALSE);
+  variable.setDescriptor(descriptor);
+  descriptor->release();
+  ASSERT_TRUE(variable.setValue(value));
+  const std::string valued = write(XML_STRUCTURE_FORMAT, variable);
+  EXPECT_EQ(valued.find("<value name=\"color\">\n    <value struct=\"VariableValue\""), 0u) << valued;
+
   const std::string block = write(JSON_STRUCTURE_FORMAT, GridStageBlock<float>());
   EXPECT_LT(block.find("\"ceilRigidBodyId\""), block.find("\n")) << block;
   EXPECT_GT(block.find("\"edges\""), block.find("\n")) << block;
+  // zbf declares all eleven keys in their order.
+  const std::string zbf = write(ZBF_STRUCTURE_FORMAT, GridStageBlock<double>());
+  size_t position = 0;
+  for (const char* key : {"floor", "floorHeight", "floorSpeed", "floorCollisionId", "floorRigidBodyId", "ceil",
+                          "ceilHeight", "ceilSpeed", "ceilCollisionId", "ceilRigidBodyId", "edges"}) {
+    const size_t found = zbf.find(zor_zbf_test::base64(key), position);
+    ASSERT_NE(found, std::string::npos) << key;
+    position = found + 1;
+  }
 }
 
 // ---- Round trips ----

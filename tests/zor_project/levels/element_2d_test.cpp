@@ -57,6 +57,13 @@ TEST_F(Element2DTest, BothInstancesComeFromTheirSlotsNamesAndGUID) {
   EXPECT_TRUE(floats->getClassGUID() == doubles->getClassGUID());
   floats->release();
   doubles->release();
+  // The animation classes are not built yet: their slots answer as every empty slot does.
+  const std::string log = zor_core_test::captureStdout([] {
+    EXPECT_EQ(zor_createObject<IAnimation<float>>(), nullptr);
+    EXPECT_EQ(zor_createObject<IAnimationAction<double>>(), nullptr);
+  });
+  EXPECT_TRUE(zor_core_test::contains(log, "Object allocator of Animation_float_ is NULL")) << log;
+  EXPECT_TRUE(zor_core_test::contains(log, "Object allocator of AnimationAction_double_ is NULL")) << log;
 }
 
 TEST_F(Element2DTest, ANewElementHasItsDefaults) {
