@@ -102,7 +102,8 @@ TEST_F(ProjectValuesTest, AnItemBoundaryDefaultsToOpenLimitsAndComparesItsScalar
   a.m_marginLeft = 0.0;
   b.m_marginLeft = -0.0;
   EXPECT_TRUE(a == b);
-  a = a;
+  const ItemBoundary<double>& self = a;
+  a = self;
   EXPECT_TRUE(a == b);
 }
 

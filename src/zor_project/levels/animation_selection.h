@@ -32,8 +32,8 @@ struct AnimationSelection {
   }
 
   // An entry naming a class that is not a registered animation of T fails the read with a WARN
-  // line naming it, so nothing else ever sits where the level expects its animation. A null
-  // entry or none leaves p_animation null. p_animation must be null on entry.
+  // line naming it, so nothing else ever sits where the level expects its animation. The
+  // animation read, or a null entry, takes the place of the one held; an absent key keeps it.
   template <typename T>
   static bool_t read(IDeserializer* p_deserializer, const String& p_key, IAnimation<T>*& p_animation) {
     bool_t present = FALSE;
@@ -46,6 +46,7 @@ struct AnimationSelection {
     const String className = p_deserializer->getCurrentClassName();
     if (className.getLength() == 0) {
       p_deserializer->endReadSingleObject();
+      replace<IAnimation<T>>(p_animation, nullptr);
       return TRUE;
     }
     IObject* object = zor_createObjectFromName(className);
@@ -65,8 +66,16 @@ struct AnimationSelection {
       animation->release();
       return FALSE;
     }
-    p_animation = animation;
+    replace(p_animation, animation);
     return TRUE;
+  }
+
+  template <typename A>
+  static void replace(A*& p_held, A* p_taken) {
+    if (p_held != nullptr) {
+      p_held->release();
+    }
+    p_held = p_taken;
   }
 
   // Drops the selected action, stores p_name and zeroes the time, then holds the action of that
