@@ -128,6 +128,26 @@ TEST_F(ProjectValuesTest, PathsReachTheFieldsTheyNameAndNothingElse) {
   EXPECT_EQ(resolve(variable, "value").first, nullptr);
 }
 
+TEST_F(ProjectValuesTest, AnItemAttributeReportsAndRenewsOnlyTheImagesItNames) {
+  const GUID_t image = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
+  const GUID_t renewed = {{7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}};
+  ItemAttribute attribute;
+  HashMultiSet<String, GUID_t> references;
+  attribute.collectResourceGUIDReferences(TRUE, references);
+  EXPECT_TRUE(references.isEmpty());
+  attribute.setIconImageGUID(image);
+  attribute.setIconSubImageID(5);
+  attribute.collectResourceGUIDReferences(TRUE, references);
+  EXPECT_EQ(references.getSize(), 1u);
+  EXPECT_TRUE(references.check(String("Textures"), image));
+  HashMap<GUID_t, GUID_t> map;
+  map.pushBack(image, renewed, nullptr);
+  attribute.replaceGUIDsWhereAvailable(TRUE, map);
+  EXPECT_TRUE(attribute.getIconImageGUID() == renewed);
+  EXPECT_EQ(attribute.getIconSubImageID(), 5u);
+  EXPECT_TRUE(attribute.getBackgroundImageGUID() == GUID_t());
+}
+
 // ---- Packed values ----
 
 TEST_F(ProjectValuesTest, APackedValueDefaultsToNoAttributeIdsAndZeroes) {
