@@ -23,7 +23,8 @@ struct ItemBoundaryLimits {
 };
 
 template <typename T>
-struct ItemBoundary {
+class ItemBoundary {
+ public:
   // Every scalar is an attribute, the fixed size an element.
 #define ZOR_ITEM_BOUNDARY_FIELDS(p_row)                                                                          \
   p_row(NestedRecord<RectSize<T>>, m_fixedSize, "fixedSize", ELEMENT, RectSize<T>())                             \
