@@ -66,6 +66,7 @@ set(ZOR_FUZZ_TARGETS
     element_tree_readers
     session_control_frames
     virtual_session_report
+    project_value_readers
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -119,3 +120,4 @@ set(ZOR_FUZZ_LIBS_glsl_generator zor_graphics)
 set(ZOR_FUZZ_LIBS_element_tree_readers zor_project)
 set(ZOR_FUZZ_LIBS_session_control_frames zor_remote)
 set(ZOR_FUZZ_LIBS_virtual_session_report zor_remote)
+set(ZOR_FUZZ_LIBS_project_value_readers zor_core)

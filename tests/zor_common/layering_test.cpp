@@ -133,7 +133,8 @@ zor_geometry/shapes: tessellation
 zor_geometry/: collision shapes
 zor_project/attributes:
 zor_project/element:
-zor_project/: attributes element
+zor_project/levels: element
+zor_project/: attributes element levels
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:

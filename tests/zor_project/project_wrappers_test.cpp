@@ -7,7 +7,12 @@
 
 #include <string>
 
+#include "zor_common/wrappers/w_animation.h"
+#include "zor_common/wrappers/w_animation_action.h"
+#include "zor_common/wrappers/w_animation_node.h"
 #include "zor_common/wrappers/w_element.h"
+#include "zor_common/wrappers/w_element_2d.h"
+#include "zor_common/wrappers/w_element_3d.h"
 #include "zor_common/wrappers/w_template.h"
 #include "zor_common/wrappers/w_template_2d.h"
 #include "zor_common/wrappers/w_template_3d.h"
@@ -23,7 +28,11 @@ TEST(ProjectTypeNames, EachInstanceHasItsOwnNameBuiltOnce) {
   EXPECT_EQ(std::string(zor_getNameAssociatedToType<zor::ITemplate2D<double>>().getData()), "Template2D{double}");
   EXPECT_EQ(std::string(zor_getNameAssociatedToType<zor::ITemplate3D<double>>().getData()), "Template3D{double}");
   EXPECT_EQ(zor::InterfaceTraits<zor::ITemplate2D<double>>::getClassGUID(), ZOR_TEMPLATE_2D_CLASS_GUID);
+  EXPECT_EQ(std::string(zor_getNameAssociatedToType<zor::IAnimationAction<double>>().getData()),
+            "AnimationAction{double}");
+  EXPECT_EQ(std::string(zor_getNameAssociatedToType<zor::IElement3D<float>>().getData()), "Element3D{float}");
 }
+
 
 // A wrapper's creation in a process of its own, which the missing class ends.
 template <typename W>
@@ -39,12 +48,16 @@ void createWithoutTheModule() {
 TEST(ProjectWrappersDeathTest, AWrapperWithoutItsClassEndsTheProcessNamingItsInterface) {
   EXPECT_DEATH(createWithoutTheModule<zor::WElement>(), "initObjectInterface.*interfaceElement != NULL");
   EXPECT_DEATH(createWithoutTheModule<zor::WTemplate2D<float>>(), "initObjectInterface.*interfaceTemplate2D != NULL");
+  EXPECT_DEATH(createWithoutTheModule<zor::WAnimation<double>>(), "initObjectInterface.*interfaceAnimation != NULL");
 }
 
 }  // namespace zor_project_wrappers_test
 
 #define PROJECT_WRAPPER_ROWS_NOT_BUILT_YET(p_row) \
   p_row(CLASS, Template, TEMPLATE, "")             \
-  p_row(TEMPLATE_CLASS, Template3D, TEMPLATE_3D, "")
+  p_row(TEMPLATE_CLASS, Template3D, TEMPLATE_3D, "")      \
+  p_row(TEMPLATE_CLASS, AnimationNode, ANIMATION_NODE, "") \
+  p_row(TEMPLATE_CLASS, AnimationAction, ANIMATION_ACTION, "") \
+  p_row(TEMPLATE_CLASS, Animation, ANIMATION, "")
 
 ZOR_TEST_INTERFACE_WALKS(ProjectNotBuiltYet, PROJECT_WRAPPER_ROWS_NOT_BUILT_YET)
