@@ -2,6 +2,7 @@
 // application data, opens the encoding runtime and registers the encoder classes when the driver
 // speaks interface 12.2 or later, and the desktop capture classes whatever it speaks. The capture
 // classes open their own runtime when they refresh.
+#include "nvenc_frame_encoder.h"
 #include "nvenc_runtime.h"
 #include "zor_common/base/log.h"
 #include "zor_common/os/dynamic_library.h"
@@ -95,6 +96,8 @@ ZOR_PLUGIN_EXPORT uint8_t zor_plugin_initialize(void* p_applicationData) {
       closeRuntime();
       return 0;
     }
+    zor_addObjectAllocator<NvEncFrameEncoder12_2>();
+    zor_addObjectAllocator<NvEncFrameEncoderContext12_2>();
   }
   return 1;
 }

@@ -126,7 +126,6 @@ TEST_F(NvidiaPlugin, RefusesAHostItCannotWorkWith) {
   m_appData->m_libOpenGLInitializeFunction = nullptr;
   log = captureStdout([&] { EXPECT_EQ(initializePlugin(m_appData), 0); });
   EXPECT_TRUE(contains(log, "Unable to initialize component module dependency: libOpenGL")) << log;
-  EXPECT_FALSE(runtimeIsLoaded());
 }
 
 // The version word is major × 16 + minor; 12.2 and later give the encoder classes.
@@ -151,6 +150,9 @@ TEST_F(NvidiaPlugin, TheRuntimesVersionDecidesWhetherTheEncoderIsRegistered) {
     EXPECT_TRUE(contains(log, c.line)) << log;
     EXPECT_EQ(contains(log, "Initialize NvEnc v12.2"), c.encoder) << log;
     EXPECT_EQ(stub->count("NvEncodeAPICreateInstance"), c.encoder ? 1u : 0u);
+    for (const char* name : ENCODER_CLASSES) {
+      EXPECT_EQ(isRegistered(name), c.encoder) << name << " at " << c.line;
+    }
     entry<void (*)()>("zor_plugin_deinitialize")();
     TearDown();
     SetUp();

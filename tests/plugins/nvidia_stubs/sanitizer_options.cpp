@@ -1,0 +1,17 @@
+// Mesa's software driver keeps a few allocations for the life of the process (LLVM's option
+// strings, its screen caches) and is unloaded with the last display that used it, after which the
+// leak checker can no longer name it. The program keeps the driver loaded for its whole life, so
+// those allocations are attributed to it and left out of the leak report.
+#include <dlfcn.h>
+
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:libLLVM\nleak:libGLX_mesa.so\nleak:libEGL_mesa.so\nleak:libglapi.so\n";
+}
+
+namespace {
+
+__attribute__((constructor)) void keepTheSoftwareDriverLoaded() {
+  dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+}
+
+}  // namespace
