@@ -4,6 +4,8 @@
 // classes open their own runtime when they refresh.
 #include "nvenc_frame_encoder.h"
 #include "nvenc_runtime.h"
+#include "nvfbc_screen_capture.h"
+#include "nvfbc_shared_texture.h"
 #include "zor_common/base/log.h"
 #include "zor_common/os/dynamic_library.h"
 #include "zor_common/runtime/object_factory.h"
@@ -99,6 +101,9 @@ ZOR_PLUGIN_EXPORT uint8_t zor_plugin_initialize(void* p_applicationData) {
     zor_addObjectAllocator<NvEncFrameEncoder12_2>();
     zor_addObjectAllocator<NvEncFrameEncoderContext12_2>();
   }
+  zor_addObjectAllocator<NvFBCScreenCapture>();
+  zor_addObjectAllocator<NvFBCWaylandScreenCapture>();
+  zor_addObjectAllocator<NvFBCSharedTexture>();
   return 1;
 }
 

@@ -10,6 +10,7 @@
 
 #include "nvidia_stubs/nvenc_stub_control.h"
 #include "plugin_host_support.h"
+#include "zor_system/system_module.h"
 
 namespace zor_plugins_test {
 
@@ -27,8 +28,9 @@ inline nvidia_stub::NvEncStubControl* nvEncStub() {
 
 inline zor::bool_t startOpenGLModule(zor::ApplicationData*) { return TRUE; }
 
-// The host with the NVIDIA plug-in: the OpenGL module it names as a dependency is not part of this
-// host, so the host registers a start function of its own in that module's slot.
+// The host with the NVIDIA plug-in and the system module, whose capture base the plug-in's
+// captures extend: the OpenGL module the plug-in names as a dependency is not part of this host, so
+// the host registers a start function of its own in that module's slot.
 class NvidiaPluginHostTest : public PluginHostTest {
  protected:
   NvidiaPluginHostTest() : PluginHostTest(ZOR_NVIDIA_PLUGIN_PATH, "zor_nvidia") {}
@@ -36,6 +38,8 @@ class NvidiaPluginHostTest : public PluginHostTest {
   void SetUp() override {
     PluginHostTest::SetUp();
     m_appData->m_libOpenGLInitializeFunction = &startOpenGLModule;
+    m_appData->m_systemInitializeFunction = &zor::systemInitialize;
+    ASSERT_TRUE(m_appData->systemInitialize());
   }
 };
 
