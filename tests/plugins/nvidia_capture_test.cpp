@@ -321,6 +321,19 @@ TEST_F(NvFBCCapture, AGrabItCannotUseGivesNoFrame) {
   }
 }
 
+// A runtime that reports a screen wider than any texture can be gives no frame, even when every grab
+// matches the size it reported.
+TEST_F(NvFBCCapture, AScreenBeyondTheTextureLimitGivesNoFrame) {
+  m_stub->screenWidth = 16385;
+  m_stub->screenHeight = 2;
+  m_stub->pixels.clear();
+  startCapture();
+  zor::bool_t needsRefresh = FALSE;
+  zor::bool_t polled = FALSE;
+  EXPECT_EQ(grab(needsRefresh, polled), nullptr);
+  EXPECT_TRUE(needsRefresh);
+}
+
 // The frame stays on the GPU; it reads back as the runtime wrote it, until the capture refreshes.
 TEST_F(NvFBCCapture, AFramesTextureReadsBackUntilTheCaptureRefreshes) {
   startCapture();
