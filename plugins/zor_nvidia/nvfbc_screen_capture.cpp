@@ -654,7 +654,13 @@ IScreenData* NvFBCScreenCapture::captureScreenData(bool_t* p_needsRefresh, bool_
 
   IDiffmap* diffmap = zor_createObjectAs<IDiffmap>(ZOR_DIFFMAP_CLASS_GUID);
   ZOR_ASSERT(diffmap != NULL);
-  diffmap->init(level.m_screenWidth, level.m_screenHeight, DIFF_BLOCK, DIFF_BLOCK, level.m_hasPreviousFrame ? 0 : 1);
+  if (!diffmap->init(level.m_screenWidth, level.m_screenHeight, DIFF_BLOCK, DIFF_BLOCK,
+                     level.m_hasPreviousFrame ? 0 : 1)) {
+    diffmap->release();
+    texture->release();
+    ZOR_LOG_WARN("Unable to create the change map of a %ux%u NvFBC frame", level.m_screenWidth, level.m_screenHeight);
+    return nullptr;
+  }
   if (level.m_hasPreviousFrame) {
     const uint32_t columns = diffmap->getHBlocks();
     const uint32_t rows = diffmap->getVBlocks();
@@ -694,7 +700,7 @@ void NvFBCWaylandScreenCaptureLevel::init_This() {
 void NvFBCWaylandScreenCaptureLevel::release_This() {
   if (m_fallback != nullptr) {
     if (m_fallbackInitialized) {
-      m_fallback->deinitialize();
+      (void)m_fallback->deinitialize();
     }
     m_fallback->release();
   }
@@ -725,7 +731,7 @@ void NvFBCWaylandScreenCapture::releaseFallback() {
   NvFBCWaylandScreenCaptureLevel& level = getLevel();
   if (level.m_fallback != nullptr) {
     if (level.m_fallbackInitialized) {
-      level.m_fallback->deinitialize();
+      (void)level.m_fallback->deinitialize();
     }
     level.m_fallback->release();
   }

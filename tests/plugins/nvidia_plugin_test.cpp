@@ -24,6 +24,7 @@ using zor_core_test::captureStdout;
 using zor_core_test::contains;
 
 const char* const ENCODER_CLASSES[] = {"NvEncFrameEncoder12_2", "NvEncFrameEncoderContext12_2"};
+const char* const CAPTURE_CLASSES[] = {"NvFBCScreenCapture", "NvFBCWaylandScreenCapture", "NvFBCSharedTexture"};
 
 bool isRegistered(const char* p_name) {
   IObject* object = zor_createObjectFromName(String(p_name));
@@ -153,10 +154,36 @@ TEST_F(NvidiaPlugin, TheRuntimesVersionDecidesWhetherTheEncoderIsRegistered) {
     for (const char* name : ENCODER_CLASSES) {
       EXPECT_EQ(isRegistered(name), c.encoder) << name << " at " << c.line;
     }
+    for (const char* name : CAPTURE_CLASSES) {
+      EXPECT_TRUE(isRegistered(name)) << name << " at " << c.line;
+    }
     entry<void (*)()>("zor_plugin_deinitialize")();
     TearDown();
     SetUp();
   }
+}
+
+TEST_F(NvidiaPlugin, TheFiveClassesAreMadeByNameAndByGUID) {
+  const struct {
+    const char* name;
+    zor::GUID_t guid;
+  } classes[] = {
+      {"NvEncFrameEncoder12_2", zor_makeGUID("72f7718c-4c5e-42fe-99cb-6603cbc66f7f")},
+      {"NvEncFrameEncoderContext12_2", zor_makeGUID("85cf414c-c03b-4598-9be4-5cdda686bc69")},
+      {"NvFBCScreenCapture", zor_makeGUID("36465720-e19a-4951-a480-39d847777eb4")},
+      {"NvFBCWaylandScreenCapture", zor_makeGUID("cc2e3c16-fad9-4cde-983f-8a7cba15f008")},
+      {"NvFBCSharedTexture", zor_makeGUID("e519c624-463a-4807-b6a7-4f12d8366b94")},
+  };
+  ASSERT_NE(zor_plugins_test::nvEncStub(), nullptr);
+  zor_plugins_test::nvEncStub()->reset();
+  ASSERT_EQ(initializePlugin(m_appData), 1);
+  for (const auto& c : classes) {
+    IObject* byGUID = zor_createObjectFromGUIDAndTypeName(c.guid, String());
+    ASSERT_NE(byGUID, nullptr) << c.name;
+    EXPECT_STREQ(byGUID->getClassName().getData(), c.name);
+    byGUID->release();
+  }
+  entry<void (*)()>("zor_plugin_deinitialize")();
 }
 
 // Each refusal of the runtime is one WARN pair and leaves no class registered.
@@ -185,6 +212,9 @@ TEST_F(NvidiaPlugin, ARuntimeThatRefusesLeavesNothingRegistered) {
       }
     }
     for (const char* name : ENCODER_CLASSES) {
+      EXPECT_FALSE(isRegistered(name)) << name;
+    }
+    for (const char* name : CAPTURE_CLASSES) {
       EXPECT_FALSE(isRegistered(name)) << name;
     }
     // The runtime was closed again, so a new attempt opens it afresh.
