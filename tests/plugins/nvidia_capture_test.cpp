@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -420,40 +421,55 @@ TEST_F(NvFBCCapture, TheWaylandCaptureFallsBackToTheStandardOne) {
 }
 
 // A captured frame encoded as it is: the encoder takes the capture's texture through its shared
-// handle and hands the runtime exactly the captured pixels.
+// handle and hands the runtime exactly the captured pixels (full range), or the NV12 picture the
+// converter made of them in a context sharing the capture's (limited range).
 TEST_F(NvFBCCapture, AFrameGoesToTheEncoderOnTheGPU) {
   startCapture();
-  zor::IFrameEncoder* encoder =
-      dynamic_cast<zor::IFrameEncoder*>(zor_createObjectFromName(zor::String("NvEncFrameEncoder12_2")));
-  ASSERT_NE(encoder, nullptr);
-  zor::FrameCodecInfo info;
-  info.m_codecName = "h264";
-  info.m_colorSpaces.pushBack(zor::ColorSpaceEnum::BT_709_FR, nullptr);
-  ASSERT_TRUE(encoder->initialize(info));
-  zor::IFrameEncoderContext* context = encoder->createFrameEncoderContext();
-  ASSERT_NE(context, nullptr);
-  nvidia_stub::NvEncStubControl* nvenc = zor_plugins_test::nvEncStub();
-  nvenc->bitstream = {0, 0, 0, 1, 0x65};
-  zor::bool_t needsRefresh = FALSE;
-  zor::bool_t polled = FALSE;
-  IScreenData* data = grab(needsRefresh, polled);
-  ASSERT_NE(data, nullptr);
-  zor::UnpackedFrameData* frame = new zor::UnpackedFrameData();
-  frame->getUnpackedFrameDataReserved()->setWidth(64);
-  frame->getUnpackedFrameDataReserved()->setHeight(32);
-  frame->getUnpackedFrameDataReserved()->setGPUMemory(data->getGPUMemory(FALSE));
-  nvenc->calls.clear();
-  zor::IPackedFrameData* packed = context->encode(frame);
-  ASSERT_NE(packed, nullptr);
-  EXPECT_EQ(nvenc->registerParams.bufferFormat, zor::nvenc::BUFFER_FORMAT_ARGB);
-  EXPECT_EQ(nvenc->registerParams.width, 64u);
-  EXPECT_EQ(nvenc->pictureTexels, m_stub->pixels);
-  EXPECT_EQ(nvenc->registered, 0);
-  packed->release();
-  frame->release();
-  data->release();
-  context->release();
-  encoder->release();
+  for (const zor::ColorSpaceEnum colorSpace : {zor::ColorSpaceEnum::BT_709_FR, zor::ColorSpaceEnum::BT_709}) {
+    zor::IFrameEncoder* encoder =
+        dynamic_cast<zor::IFrameEncoder*>(zor_createObjectFromName(zor::String("NvEncFrameEncoder12_2")));
+    ASSERT_NE(encoder, nullptr);
+    zor::FrameCodecInfo info;
+    info.m_codecName = "h264";
+    info.m_colorSpaces.pushBack(colorSpace, nullptr);
+    ASSERT_TRUE(encoder->initialize(info));
+    zor::IFrameEncoderContext* context = encoder->createFrameEncoderContext();
+    ASSERT_NE(context, nullptr);
+    nvidia_stub::NvEncStubControl* nvenc = zor_plugins_test::nvEncStub();
+    nvenc->bitstream = {0, 0, 0, 1, 0x65};
+    zor::bool_t needsRefresh = FALSE;
+    zor::bool_t polled = FALSE;
+    IScreenData* data = grab(needsRefresh, polled);
+    ASSERT_NE(data, nullptr);
+    zor::UnpackedFrameData* frame = new zor::UnpackedFrameData();
+    frame->getUnpackedFrameDataReserved()->setWidth(64);
+    frame->getUnpackedFrameDataReserved()->setHeight(32);
+    frame->getUnpackedFrameDataReserved()->setGPUMemory(data->getGPUMemory(FALSE));
+    zor::IPackedFrameData* packed = context->encode(frame);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(zor_plugins_test::bytesOf(packed), (Bytes{0, 0, 0, 1, 0x65}));
+    EXPECT_EQ(nvenc->registerParams.width, 64u);
+    EXPECT_EQ(nvenc->registered, 0);
+    if (colorSpace == zor::ColorSpaceEnum::BT_709_FR) {
+      EXPECT_EQ(nvenc->registerParams.bufferFormat, zor::nvenc::BUFFER_FORMAT_ARGB);
+      EXPECT_EQ(nvenc->pictureTexels, m_stub->pixels);
+    } else {
+      EXPECT_EQ(nvenc->registerParams.bufferFormat, zor::nvenc::BUFFER_FORMAT_NV12);
+      ASSERT_EQ(nvenc->pictureTexels.size(), size_t{64} * 48);
+      int wrong = 0;
+      for (size_t i = 0; i < size_t{64} * 32; ++i) {
+        const uint8_t* p = m_stub->pixels.data() + i * 4;
+        const double luma = 16.0 + 219.0 * (0.2126 * p[2] + 0.7152 * p[1] + 0.0722 * p[0]) / 255.0;
+        wrong += std::fabs(nvenc->pictureTexels[i] - luma) > 1.0 ? 1 : 0;
+      }
+      EXPECT_EQ(wrong, 0);
+    }
+    packed->release();
+    frame->release();
+    data->release();
+    context->release();
+    encoder->release();
+  }
 }
 
 }  // namespace
