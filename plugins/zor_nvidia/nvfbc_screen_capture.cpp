@@ -79,7 +79,8 @@ void NvFBCScreenCaptureLevel::init_This() {
   m_hasPreviousFrame = FALSE;
 }
 
-void NvFBCScreenCaptureLevel::release_This() {}
+// A capture destroyed while it holds the runtime gives everything back as deinitialize would.
+void NvFBCScreenCaptureLevel::release_This() { NvFBCScreenCapture::releaseScreenResourcesOf(*this); }
 
 const String& NvFBCScreenCapture::getLibName() const {
   static const String s_name("nvfbc");
@@ -116,8 +117,14 @@ int NvFBCScreenCapture::makeEGLContextCurrent(void* p_record, uintptr_t p_drawab
   return record->m_eglMakeCurrent(record->m_display, surface, surface, p_context) == EGL_TRUE ? 1 : 0;
 }
 
-bool_t NvFBCScreenCapture::makeCaptureContextCurrent() {
-  NvFBCScreenCaptureLevel& level = getLevel();
+bool_t NvFBCScreenCapture::makeCaptureContextCurrent() { return makeCaptureContextCurrentOf(getLevel()); }
+
+void NvFBCScreenCapture::releaseCaptureContextCurrent() { releaseCaptureContextCurrentOf(getLevel()); }
+
+void NvFBCScreenCapture::releaseScreenResources() { releaseScreenResourcesOf(getLevel()); }
+
+bool_t NvFBCScreenCapture::makeCaptureContextCurrentOf(NvFBCScreenCaptureLevel& p_level) {
+  NvFBCScreenCaptureLevel& level = p_level;
   if (level.m_egl.m_context != nullptr) {
     return makeEGLContextCurrent(&level.m_egl, reinterpret_cast<uintptr_t>(level.m_egl.m_surface),
                                  level.m_egl.m_context) != 0;
@@ -131,8 +138,8 @@ bool_t NvFBCScreenCapture::makeCaptureContextCurrent() {
                      static_cast<GLXContext>(level.m_glxContext)) != 0;
 }
 
-void NvFBCScreenCapture::releaseCaptureContextCurrent() {
-  NvFBCScreenCaptureLevel& level = getLevel();
+void NvFBCScreenCapture::releaseCaptureContextCurrentOf(NvFBCScreenCaptureLevel& p_level) {
+  NvFBCScreenCaptureLevel& level = p_level;
   if (level.m_egl.m_context != nullptr) {
     makeEGLContextCurrent(&level.m_egl, 0, nullptr);
     return;
@@ -173,11 +180,11 @@ void NvFBCScreenCapture::initScreenResources() {
 }
 
 // In reverse order of acquisition: the runtime's session and handle, the contexts, the libraries.
-void NvFBCScreenCapture::releaseScreenResources() {
-  NvFBCScreenCaptureLevel& level = getLevel();
+void NvFBCScreenCapture::releaseScreenResourcesOf(NvFBCScreenCaptureLevel& p_level) {
+  NvFBCScreenCaptureLevel& level = p_level;
   MutexGuard guard(level.m_mutex);
   level.m_generation += 1;
-  makeCaptureContextCurrent();
+  makeCaptureContextCurrentOf(level);
   if (level.m_captureSessionCreated && level.m_functions.nvFBCDestroyCaptureSession != nullptr) {
     nvfbc::DestroyCaptureSessionParams params = {nvfbc::DESTROY_CAPTURE_SESSION_PARAMS_VERSION};
     if (level.m_functions.nvFBCDestroyCaptureSession(level.m_session, &params) != nvfbc::SUCCESS) {

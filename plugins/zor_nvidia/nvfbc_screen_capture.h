@@ -96,6 +96,10 @@ class NvFBCScreenCapture : public WrapperLevelT<NvFBCScreenCapture, WScreenCaptu
   void releaseCaptureContextCurrent();
 
   static int makeEGLContextCurrent(void* p_record, uintptr_t p_drawable, void* p_context);
+  // What the members do, on a level: its release step runs them too.
+  static bool_t makeCaptureContextCurrentOf(NvFBCScreenCaptureLevel& p_level);
+  static void releaseCaptureContextCurrentOf(NvFBCScreenCaptureLevel& p_level);
+  static void releaseScreenResourcesOf(NvFBCScreenCaptureLevel& p_level);
 
  protected:
   void initScreenResources();

@@ -207,6 +207,11 @@ TEST_F(NvFBCCapture, RefreshSetsUpAGLCaptureOfTheScreenOrAnOutput) {
   EXPECT_EQ(m_stub->captureSessionParams.dwOutputId, 7u);
   EXPECT_EQ(m_capture->getScreenWidth(), 48u);
   EXPECT_EQ(m_capture->getScreenHeight(), 16u);
+  // Released while initialised: the runtime gets everything back all the same.
+  m_capture->release();
+  m_capture = nullptr;
+  EXPECT_EQ(m_stub->sessions, 0);
+  EXPECT_EQ(m_stub->handles, 0);
 }
 
 // Each refusal leaves the runtime with nothing open.
