@@ -1,5 +1,7 @@
 #include "nvfbc_screen_capture.h"
 
+#include <dlfcn.h>
+
 #include <cstring>
 
 #include "nv_egl_display_registry.h"
@@ -386,6 +388,13 @@ bool_t NvFBCScreenCapture::refresh() {
       ZOR_LOG_WARN("Unable to load libGL.so.1 for NvFBC");
       level.m_xDisplay = nullptr;
       return FALSE;
+    }
+    // GLX leaves hooks on the host's display, which outlives this capture: libGL must stay loaded
+    // for the process's life once a context was made on it, or closing the display calls into
+    // unmapped code.
+    void* pinned = dlopen(ZOR_NV_LIBGL_NAME, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    if (pinned != nullptr) {
+      dlclose(pinned);
     }
     CaptureGLX glx;
     if (!ZOR_NV_RESOLVE(level.m_glLibrary, glx, glXChooseFBConfig) ||

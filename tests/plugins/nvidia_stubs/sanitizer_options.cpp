@@ -1,9 +1,8 @@
 // Mesa's software driver keeps a few allocations for the life of the process (LLVM's option
 // strings, its screen caches) and is unloaded with the last display that used it, after which the
 // leak checker can no longer name it. The program keeps the driver loaded for its whole life, so
-// those allocations are attributed to it and left out of the leak report. It keeps libGL and libEGL loaded
-// too, as the viewer's OpenGL module does: GLX leaves hooks on every X display it has seen, and an
-// X display outliving an unloaded libGL would call into nothing.
+// those allocations are attributed to it and left out of the leak report; libEGL likewise, whose
+// device list Mesa keeps until the process ends.
 #include <dlfcn.h>
 
 extern "C" const char* __lsan_default_suppressions() {
@@ -13,7 +12,6 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace {
 
 __attribute__((constructor)) void keepTheSoftwareDriverLoaded() {
-  dlopen("libGL.so.1", RTLD_NOW | RTLD_NODELETE);
   dlopen("libEGL.so.1", RTLD_NOW | RTLD_NODELETE);
   dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
 }
