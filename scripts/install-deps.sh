@@ -48,6 +48,8 @@ packages=(
   libwayland-dev wayland-protocols libxkbcommon-dev libpipewire-0.3-dev libspa-0.2-dev weston xwayland
   # the login manager's client library, the session registry's database, and the session bus
   libsystemd-dev libsqlite3-dev dbus-daemon
+  # the NVIDIA plug-in's OpenGL side: libGL and libEGL, and Mesa's llvmpipe its tests render with
+  libgl-dev libegl-dev libgl1-mesa-dri libglx-mesa0
 )
 
 missing=()

@@ -38,6 +38,7 @@ module lib_modules/zor_lib_oggvorbis: zor_sample
 module lib_modules/zor_lib_openal: zor_audio
 module plugins/zor_turbojpeg: zor_picture
 module plugins/zor_ffmpeg: zor_picture
+module plugins/zor_nvidia: zor_picture
 module apps/vyxviewer: zor_picture
 zor_common/base:
 zor_common/memory:
@@ -163,6 +164,8 @@ lib_modules/zor_lib_openal/device: entry_points sound
 lib_modules/zor_lib_openal/: device entry_points sound
 plugins/zor_turbojpeg/:
 plugins/zor_ffmpeg/:
+plugins/zor_nvidia/runtime:
+plugins/zor_nvidia/: runtime
 apps/vyxviewer/:
 )";
 

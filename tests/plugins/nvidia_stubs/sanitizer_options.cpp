@@ -1,0 +1,19 @@
+// Mesa's software driver keeps a few allocations for the life of the process (LLVM's option
+// strings, its screen caches) and is unloaded with the last display that used it, after which the
+// leak checker can no longer name it. The program keeps the driver loaded for its whole life, so
+// those allocations are attributed to it and left out of the leak report; libEGL likewise, whose
+// device list Mesa keeps until the process ends.
+#include <dlfcn.h>
+
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:libLLVM\nleak:libGLX_mesa.so\nleak:libEGL_mesa.so\nleak:libglapi.so\nleak:libXext.so\n";
+}
+
+namespace {
+
+__attribute__((constructor)) void keepTheSoftwareDriverLoaded() {
+  dlopen("libEGL.so.1", RTLD_NOW | RTLD_NODELETE);
+  dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+}
+
+}  // namespace
