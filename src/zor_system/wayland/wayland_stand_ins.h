@@ -1,6 +1,5 @@
-// The Wayland classes under their names that the back end does not build yet: the window and the
-// capture answer as their base classes do. All report the Wayland type and the system classes'
-// priority, 0.
+// The Wayland capture under its name until the back end builds it: it answers as its base class
+// does, with the Wayland type and the system classes' priority, 0.
 #pragma once
 
 #include <cstdint>
@@ -11,15 +10,8 @@
 #include "zor_core/object/object_level.h"
 #include "zor_system/capture/screen_capture.h"
 #include "zor_system/capture/stand_in_level.h"
-#include "zor_system/display/window.h"
 
 namespace zor {
-
-ZOR_STAND_IN_LEVEL(WaylandWindowLevel, "WaylandWindow", ZOR_WAYLAND_WINDOW_CLASS_GUID)
-class WaylandWindow : public ObjectLevelT<WaylandWindow, Window, WaylandWindowLevel> {
- public:
-  SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::WAYLAND; }
-};
 
 ZOR_STAND_IN_LEVEL(WaylandScreenCaptureLevel, "WaylandScreenCapture", ZOR_WAYLAND_SCREEN_CAPTURE_CLASS_GUID)
 class WaylandScreenCapture : public ObjectLevelT<WaylandScreenCapture, ScreenCapture, WaylandScreenCaptureLevel> {

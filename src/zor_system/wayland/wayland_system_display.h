@@ -121,6 +121,8 @@ struct WaylandSystemDisplayLevel : StatelessLevelSteps {
 class WaylandSystemDisplay
     : public ObjectLevelT<WaylandSystemDisplay, SystemDisplay, WaylandSystemDisplayLevel> {
  public:
+  // A WaylandWindow on this display; the caller owns it.
+  IWindow* createWindow() const override;
   IClipboardManager* createClipboardManager() const override;
   IDisplayLayoutManager* createDisplayLayoutManager() const override;
   // Connects to the named compositor, or WAYLAND_DISPLAY's for an empty name, and binds the
@@ -175,6 +177,17 @@ class WaylandSystemDisplay
   static void wmBasePing(void* p_data, wl_proxy* p_wmBase, uint32_t p_serial);
   static void seatCapabilities(void* p_data, wl_proxy* p_seat, uint32_t p_capabilities);
   static void seatName(void* p_data, wl_proxy* p_seat, const char* p_name);
+  static void pointerEnter(void* p_data, wl_proxy* p_pointer, uint32_t p_serial, wl_proxy* p_surface, int32_t p_x,
+                           int32_t p_y);
+  static void pointerLeave(void* p_data, wl_proxy* p_pointer, uint32_t p_serial, wl_proxy* p_surface);
+  static void pointerMotion(void* p_data, wl_proxy* p_pointer, uint32_t p_time, int32_t p_x, int32_t p_y);
+  static void pointerButton(void* p_data, wl_proxy* p_pointer, uint32_t p_serial, uint32_t p_time, uint32_t p_button,
+                            uint32_t p_state);
+  static void pointerAxis(void* p_data, wl_proxy* p_pointer, uint32_t p_time, uint32_t p_axis, int32_t p_value);
+  static void pointerFrame(void* p_data, wl_proxy* p_pointer);
+  static void pointerAxisSource(void* p_data, wl_proxy* p_pointer, uint32_t p_source);
+  static void pointerAxisStop(void* p_data, wl_proxy* p_pointer, uint32_t p_time, uint32_t p_axis);
+  static void pointerAxisDiscrete(void* p_data, wl_proxy* p_pointer, uint32_t p_axis, int32_t p_discrete);
   static void keyboardKeymap(void* p_data, wl_proxy* p_keyboard, uint32_t p_format, int32_t p_fd, uint32_t p_size);
   static void keyboardEnter(void* p_data, wl_proxy* p_keyboard, uint32_t p_serial, wl_proxy* p_surface,
                             wl_array* p_keys);
@@ -201,6 +214,9 @@ class WaylandSystemDisplay
   // text is refused or does not compile.
   bool_t setKeymapText(const char* p_text, uint32_t p_size);
   void setKeyboardFocus(IWindow* p_window) { getLevel().m_keyboardFocus = p_window; }
+  // The protocol objects and focus, for the windows of this display.
+  const WaylandSystemDisplayLevel& protocolState() const { return getLevel(); }
+  IWindow* getPointerFocus() const { return getLevel().m_pointerFocus; }
 
  private:
   void destroySingleGlobal(wl_proxy*& p_slot);
