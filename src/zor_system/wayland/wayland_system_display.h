@@ -228,6 +228,24 @@ class WaylandSystemDisplay
   bool_t warnKeyInput(const String& p_key, bool_t p_pressed, KeyboardSectionEnum p_section, bool_t p_special);
 };
 
+// Where a keysym sits in a keymap: the key code, the key's level-0 keysym and the modifiers of the
+// level it is on.
+struct WaylandKeyCodeResult {
+  uint32_t m_keyCode = 0;
+  uint32_t m_levelZeroKeySym = 0;
+  bool_t m_shift = FALSE;
+  bool_t m_control = FALSE;
+  bool_t m_mod1 = FALSE;
+  bool_t m_mod5 = FALSE;
+};
+
+// The key and the fewest of Shift, Control, Mod1 and Mod5 that type p_keySym in p_keymap, in the
+// state's layout of each key when a state is given. With p_verify and a state, the result is
+// checked against a state with the given one's latched and locked modifiers (and retried with
+// Shift toggled); FALSE when nothing types the keysym.
+bool_t zor_findWaylandKeyCode(xkb_keymap* p_keymap, xkb_state* p_state, uint32_t p_keySym, bool_t p_verify,
+                              WaylandKeyCodeResult& p_result);
+
 // The keysym that a special key is injected as, 0 for a key without one.
 uint32_t zor_getWaylandSpecialKeySym(uint32_t p_key);
 // The keysym of a character: Latin-1 as it is, other code points in the Unicode keysym range.
