@@ -14,6 +14,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_clipboard_manager.h"
 #include "zor_common/system/i_display_layout_manager.h"
+#include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_system/libraries/runtime_libraries.h"
@@ -130,6 +131,13 @@ void WaylandSystemDisplayLevel::init_This() { resetMembers(); }
 
 void WaylandSystemDisplayLevel::release_This() {
   shutdown();
+  {
+    LockGuard<Mutex> guard(m_cursorDataMutex);
+    if (m_cursorData != nullptr) {
+      m_cursorData->release();
+      m_cursorData = nullptr;
+    }
+  }
   if (m_repeatTimer >= 0) {
     close(m_repeatTimer);
   }
@@ -1093,7 +1101,36 @@ bool_t WaylandSystemDisplay::showPointerCursor(bool_t p_show) {
   return x11 != nullptr ? x11->showPointerCursor(p_show) : FALSE;
 }
 
+void WaylandSystemDisplay::handOverCursor(IPointerCursorData* p_cursor) {
+  WaylandSystemDisplayLevel& level = getLevel();
+  IPointerCursorData* previous = nullptr;
+  {
+    LockGuard<Mutex> guard(level.m_cursorDataMutex);
+    previous = level.m_cursorData;
+    level.m_cursorData = p_cursor;
+    if (p_cursor != nullptr) {
+      p_cursor->addRef();
+    }
+  }
+  if (previous != nullptr) {
+    previous->release();
+  }
+}
+
+IScreenCapture* WaylandSystemDisplay::createScreenCapture() const {
+  // The portal state holds no session here: no node id, no capture.
+  return nullptr;
+}
+
 IPointerCursorData* WaylandSystemDisplay::capturePointerCursor() {
+  {
+    WaylandSystemDisplayLevel& level = getLevel();
+    LockGuard<Mutex> guard(level.m_cursorDataMutex);
+    if (level.m_cursorData != nullptr) {
+      level.m_cursorData->addRef();
+      return level.m_cursorData;
+    }
+  }
   ISystemDisplay* x11 = getLevel().m_x11Display;
   return x11 != nullptr ? x11->capturePointerCursor() : nullptr;
 }

@@ -113,6 +113,9 @@ struct WaylandSystemDisplayLevel : StatelessLevelSteps {
   uint8_t m_injectedPositionKnown = 0;
   HashMap<String, uint8_t> m_heldCharacters;
   HashMap<String, uint8_t> m_typedCharacters;
+  // The newest cursor the screen capture's stream handed over, one reference.
+  Mutex m_cursorDataMutex;
+  IPointerCursorData* m_cursorData = nullptr;
   // Not owned: each manager adds and removes itself.
   Array<IDisplayLayoutManager*> m_layoutManagers;
   Mutex m_layoutManagersMutex;
@@ -125,6 +128,8 @@ class WaylandSystemDisplay
   IWindow* createWindow() const override;
   IClipboardManager* createClipboardManager() const override;
   IDisplayLayoutManager* createDisplayLayoutManager() const override;
+  // Null: a capture needs the PipeWire node of a portal session, and no portal is built in.
+  IScreenCapture* createScreenCapture() const override;
   // Connects to the named compositor, or WAYLAND_DISPLAY's for an empty name, and binds the
   // globals; FALSE with the reason logged when a needed one is missing.
   bool_t start(const String& p_name, bool_t p_sharedDesktop) override;
@@ -214,6 +219,10 @@ class WaylandSystemDisplay
   // text is refused or does not compile.
   bool_t setKeymapText(const char* p_text, uint32_t p_size);
   void setKeyboardFocus(IWindow* p_window) { getLevel().m_keyboardFocus = p_window; }
+  // Keeps a reference to p_cursor (null allowed) in place of the cursor handed over before; the
+  // screen capture's stream thread calls it.
+  void handOverCursor(IPointerCursorData* p_cursor);
+  bool_t isVirtualSession() const { return getLevel().m_virtualSession != 0 ? TRUE : FALSE; }
   // The protocol objects and focus, for the windows of this display.
   const WaylandSystemDisplayLevel& protocolState() const { return getLevel(); }
   IWindow* getPointerFocus() const { return getLevel().m_pointerFocus; }
