@@ -135,11 +135,17 @@ IImage* zor_copyPipeWireFrame(const PipeWireFrameView& p_view, PixelFormatEnum p
     const size_t pitch = image->getPitch();
     for (uint32_t y = 0; y < p_height; ++y) {
       uint8_t* row = target + static_cast<size_t>(y) * pitch;
-      std::memcpy(row, p_view.m_rows + static_cast<size_t>(y) * p_view.m_stride, rowBytes);
-      if (p_format == PixelFormatEnum::BGRX_32) {
-        for (size_t x = 3; x < rowBytes; x += 4) {
-          row[x] = 255;
-        }
+      const uint8_t* source = p_view.m_rows + static_cast<size_t>(y) * p_view.m_stride;
+      if (p_format == PixelFormatEnum::BGRA_32) {
+        std::memcpy(row, source, rowBytes);
+        continue;
+      }
+      // The padding byte made opaque in the same pass as the copy, so the row is read once.
+      for (size_t x = 0; x < rowBytes; x += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, source + x, 4);
+        pixel |= 0xFF000000u;
+        std::memcpy(row + x, &pixel, 4);
       }
     }
     return image;

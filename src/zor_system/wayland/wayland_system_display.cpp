@@ -340,12 +340,7 @@ bool_t WaylandSystemDisplay::start(const String& p_name, bool_t p_sharedDesktop)
       ZOR_LOG_WARN("Unable to create cursor theme");
     }
   }
-  if (isLoaded(RuntimeLibraryEnum::XKB_COMMON)) {
-    level.m_xkbContext = xkb<xkb_context* (*)(int)>(XKB_CONTEXT_NEW)(0);
-    if (level.m_xkbContext == nullptr) {
-      ZOR_LOG_WARN("Unable to create xkb context");
-    }
-  }
+  (void)createKeyboardContext();
   // The pointer and keyboard follow the seat's capabilities, which a compositor may change at any
   // time (a device plugged in later); the first announcement comes with the next dispatch.
   addListener(level.m_seat, &s_seatListener, this);
@@ -368,6 +363,19 @@ bool_t WaylandSystemDisplay::start(const String& p_name, bool_t p_sharedDesktop)
   }
   if (p_sharedDesktop && level.m_virtualSession == 0 && !startRemoteDesktopSession()) {
     ZOR_LOG_WARN("Unable to initialize Wayland RemoteDesktop portal session during shared desktop startup");
+  }
+  return TRUE;
+}
+
+bool_t WaylandSystemDisplay::createKeyboardContext() {
+  WaylandSystemDisplayLevel& level = getLevel();
+  if (level.m_xkbContext != nullptr || !isLoaded(RuntimeLibraryEnum::XKB_COMMON)) {
+    return level.m_xkbContext != nullptr ? TRUE : FALSE;
+  }
+  level.m_xkbContext = xkb<xkb_context* (*)(int)>(XKB_CONTEXT_NEW)(0);
+  if (level.m_xkbContext == nullptr) {
+    ZOR_LOG_WARN("Unable to create xkb context");
+    return FALSE;
   }
   return TRUE;
 }

@@ -215,6 +215,8 @@ class WaylandSystemDisplay
   void deliverKey(uint32_t p_keySym, bool_t p_pressed);
   // Arms (or, with a zero delay and interval, disarms) the repeat timer, creating it on first use.
   bool_t armRepeatTimer(int32_t p_delayMilliseconds, int32_t p_rate);
+  // The xkb context that keymaps compile in, made once when xkbcommon is loaded; FALSE without one.
+  bool_t createKeyboardContext();
   // Replaces the keymap with one compiled from p_size bytes of text; the old one stays when the
   // text is refused or does not compile.
   bool_t setKeymapText(const char* p_text, uint32_t p_size);
