@@ -195,6 +195,7 @@ void WaylandWindowLevel::init_This() {
   m_mappedSize = 0;
   m_bufferWidth = m_bufferHeight = 0;
   m_xdgSurface = m_toplevel = nullptr;
+  m_configured = 0;
   m_buttonSerial = m_enterSerial = 0;
   m_pointerDelta = Vector2<int>(0, 0);
   m_pointerInside = 0;
@@ -290,7 +291,9 @@ bool_t WaylandWindow::start() {
     }
   }
   marshal()(level.m_surface, SURFACE_COMMIT);
-  wl<int (*)(wl_display*)>(WL_DISPLAY_DISPATCH)(protocol.m_display);
+  // The compositor answers the first commit with the first configure, which the round trip is sure
+  // to bring; a single dispatch may return with other events first.
+  wl<int (*)(wl_display*)>(WL_DISPLAY_ROUNDTRIP)(protocol.m_display);
   rebuildBuffer();
   if (!base.m_pointerCursorVisible) {
     (void)lockPointer();
@@ -338,7 +341,7 @@ void WaylandWindow::destroyContentBuffer() {
 void WaylandWindow::rebuildBuffer() {
   WaylandWindowLevel& level = getLevel();
   WindowLevel& base = windowLevel();
-  if (base.m_swapChained) {
+  if (base.m_swapChained || (level.m_xdgSurface != nullptr && level.m_configured == 0)) {
     return;
   }
   destroyContentBuffer();
@@ -822,6 +825,7 @@ bool_t WaylandWindow::beginDragAction(DecorationZoneEnum p_zone) {
 void WaylandWindow::xdgSurfaceConfigure(void* p_data, wl_proxy* p_xdgSurface, uint32_t p_serial) {
   WaylandWindow* window = waylandWindowOf(p_data);
   marshal()(p_xdgSurface, XDG_SURFACE_ACK_CONFIGURE, p_serial);
+  window->getLevel().m_configured = 1;
   window->rebuildBuffer();
   window->raiseEvent(window->windowLevel().m_eventResize);
 }

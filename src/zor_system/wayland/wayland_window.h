@@ -45,6 +45,9 @@ struct WaylandWindowLevel : StatelessLevelSteps {
   int32_t m_bufferHeight = 0;
   wl_proxy* m_xdgSurface = nullptr;
   wl_proxy* m_toplevel = nullptr;
+  // 1 once the compositor sent the first configure: a buffer attached before it is a protocol
+  // error that ends the connection.
+  uint8_t m_configured = 0;
   // Written by the display's pointer listeners.
   uint32_t m_buttonSerial = 0;
   uint32_t m_enterSerial = 0;
