@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -298,6 +299,64 @@ TEST_F(WaylandWindowTest, HidingThePointerLocksItAndRelativeMotionAddsUp) {
 
   m_window->showPointerCursor(TRUE);
   EXPECT_TRUE(pumpUntilCount("zwp_locked_pointer_v1.destroy", 1));
+}
+
+// A cursor file of one square image of p_size pixels whose every pixel is p_pixel (ARGB).
+void writeCursorFile(const std::string& p_path, uint32_t p_size, uint32_t p_hotX, uint32_t p_hotY, uint32_t p_pixel) {
+  std::vector<uint32_t> words = {0x72756358u, 16, 0x10000u, 1,          // header: one table entry
+                                 0xFFFD0002u, 24, 28,                   // the image chunk at byte 28
+                                 36, 0xFFFD0002u, 24, 1, p_size, p_size, p_hotX, p_hotY, 0};
+  words.insert(words.end(), static_cast<size_t>(p_size) * p_size, p_pixel);
+  std::ofstream file(p_path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(words.size() * 4));
+}
+
+// A theme of its own with a left pointer and a question arrow but no "help".
+class WaylandWindowThemeTest : public WaylandWindowTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zor_cursor_theme_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_themeRoot = pattern;
+    std::filesystem::create_directories(m_themeRoot + "/default/cursors");
+    writeCursorFile(m_themeRoot + "/default/cursors/left_ptr", 16, 1, 1, 0xFF000000u);
+    writeCursorFile(m_themeRoot + "/default/cursors/question_arrow", 20, 5, 6, 0xFFFFFFFFu);
+    const char* path = getenv("XCURSOR_PATH");
+    m_hadPath = path != nullptr;
+    m_savedPath = path != nullptr ? path : "";
+    setenv("XCURSOR_PATH", m_themeRoot.c_str(), 1);
+    WaylandWindowTest::SetUp();
+  }
+  void TearDown() override {
+    WaylandWindowTest::TearDown();
+    if (m_hadPath) {
+      setenv("XCURSOR_PATH", m_savedPath.c_str(), 1);
+    } else {
+      unsetenv("XCURSOR_PATH");
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(m_themeRoot, ignored);
+  }
+
+  std::string m_themeRoot;
+  bool m_hadPath = false;
+  std::string m_savedPath;
+};
+
+TEST_F(WaylandWindowThemeTest, AShapeMissingFromTheThemeTakesItsSecondName) {
+  ASSERT_TRUE(m_window->start());
+  ASSERT_TRUE(m_window->setSystemPointerCursor(SystemPointerCursorEnum::HELP, FALSE));
+  ASSERT_TRUE(pumpUntilCount("wl_pointer.set_cursor", 1));
+  EXPECT_EQ(m_compositor->cursorSurface().m_width, 20);
+  EXPECT_EQ(m_compositor->cursorSurface().m_format, SHM_ARGB8888);
+  EXPECT_EQ(m_compositor->lastArguments("wl_pointer.set_cursor"), (std::vector<int64_t>{0, 1, 5, 6}));
+  ASSERT_TRUE(m_window->setSystemPointerCursor(SystemPointerCursorEnum::ARROW, TRUE));
+  ASSERT_TRUE(pumpUntilCount("wl_pointer.set_cursor", 2));
+  EXPECT_EQ(m_compositor->cursorSurface().m_width, 16);
+  // Neither name of the shape is in the theme.
+  const std::string log =
+      captureStdout([&] { EXPECT_FALSE(m_window->setSystemPointerCursor(SystemPointerCursorEnum::IBEAM, FALSE)); });
+  EXPECT_TRUE(contains(log, "Unable to get cursor with name:text")) << log;
 }
 
 // The pointer events the display raised, in order.
