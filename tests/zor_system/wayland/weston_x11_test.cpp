@@ -18,7 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "zor_common/containers/hash_map.h"
 #include "zor_common/picture/i_image.h"
+#include "zor_common/system/monitor_records.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_window.h"
 #include "zor_system/system_test_support.h"
@@ -69,6 +71,7 @@ class WestonX11 : public zor_wayland_test::OwnRuntimeDirectoryTest {
                                              "--shell=kiosk-shell.so", "--socket=zor-weston-x11",
                                              "--width=" + std::to_string(OUTPUT_WIDTH),
                                              "--height=" + std::to_string(OUTPUT_HEIGHT),
+                                             "--output-count=" + std::to_string(m_outputCount),
                                              "--log=" + m_runtimeDir + "/weston.log"};
     ASSERT_TRUE(m_weston.start(weston, m_xvfb->getDisplay()));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -146,6 +149,7 @@ class WestonX11 : public zor_wayland_test::OwnRuntimeDirectoryTest {
     return count;
   }
 
+  int m_outputCount = 1;
   std::unique_ptr<XvfbServer> m_xvfb;
   std::string m_runtimeDir;
   TestProcess m_weston;
@@ -203,6 +207,31 @@ TEST_F(WestonX11, TheDrawnImageReadsBackFromTheScreenAndInputReachesTheWindow) {
   ASSERT_TRUE(pumpUntil([&] { return !s_events.empty(); }));
   EXPECT_EQ(s_events.front(), "keydown 97 65");
   EXPECT_FALSE(m_window->isOutOfFocus());
+}
+
+class WestonX11TwoOutputs : public WestonX11 {
+ protected:
+  void SetUp() override {
+    m_outputCount = 2;
+    WestonX11::SetUp();
+  }
+};
+
+TEST_F(WestonX11TwoOutputs, OutputsSideBySideAreListedWithThePrimaryAtTheOrigin) {
+  HashMap<String, MonitorDisplay> monitors;
+  String primary;
+  ASSERT_TRUE(pumpUntil([&] {
+    monitors.clear();
+    return m_display->getActiveMonitorDisplays(monitors, primary) && monitors.getSize() == 2;
+  }));
+  EXPECT_EQ(std::string(primary.getData()), "DISPLAY1");
+  const MonitorDisplay& first = monitors.find(String("DISPLAY1"))->m_second;
+  const MonitorDisplay& second = monitors.find(String("DISPLAY2"))->m_second;
+  EXPECT_EQ(first.m_rect, Rect<int32_t>(0, 0, OUTPUT_WIDTH, OUTPUT_HEIGHT));
+  EXPECT_EQ(second.m_rect, Rect<int32_t>(OUTPUT_WIDTH, 0, OUTPUT_WIDTH, OUTPUT_HEIGHT));
+  // The mode's refresh in millihertz, as a rational of hertz.
+  EXPECT_GT(second.m_refreshRate.m_numerator, 0);
+  EXPECT_EQ(second.m_refreshRate.m_denominator, 1000);
 }
 
 }  // namespace zor_weston_x11_test
