@@ -349,6 +349,29 @@ bool_t WaylandScreenCapture::initialize() {
   return FALSE;
 }
 
+bool_t WaylandScreenCapture::initializeWithRemote(uint32_t p_nodeId, int32_t p_remoteFd) {
+  WaylandScreenCaptureLevel& level = getLevel();
+  if (level.m_initialized != 0) {
+    ZOR_LOG_WARN("Screen capture is already initialized");
+    return FALSE;
+  }
+  if (!ScreenCapture::initialize()) {
+    return FALSE;
+  }
+  level.m_remoteFd = p_remoteFd;
+  if (!startPipeWireStream(p_nodeId, p_remoteFd)) {
+    if (level.m_remoteFd >= 0) {
+      close(level.m_remoteFd);
+      level.m_remoteFd = -1;
+    }
+    level.m_nodeId = 0;
+    (void)ScreenCapture::deinitialize();
+    return FALSE;
+  }
+  level.m_initialized = 1;
+  return TRUE;
+}
+
 bool_t WaylandScreenCapture::startPipeWireStream(uint32_t p_nodeId, int32_t p_remoteFd) {
   WaylandScreenCaptureLevel& level = getLevel();
   if (p_remoteFd < 0 || p_nodeId == 0) {

@@ -145,6 +145,9 @@ class WaylandScreenCapture : public ObjectLevelT<WaylandScreenCapture, ScreenCap
   bool_t refresh() override;
   IScreenData* captureScreenData(bool_t* p_needsRefresh, bool_t* p_polled) override;
 
+  // What initialize does once a portal session has given the node and the remote (which the
+  // capture takes over); the tests hand them in from a PipeWire daemon of their own.
+  bool_t initializeWithRemote(uint32_t p_nodeId, int32_t p_remoteFd);
   // Starts the stream of node p_nodeId on the PipeWire remote p_remoteFd, which it takes over.
   bool_t startPipeWireStream(uint32_t p_nodeId, int32_t p_remoteFd);
   void stopPipeWireStream();
