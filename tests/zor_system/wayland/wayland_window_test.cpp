@@ -236,6 +236,32 @@ TEST_F(WaylandWindowTest, DragActionsGoToTheCompositorWithTheirEdges) {
   EXPECT_EQ(m_compositor->count("xdg_toplevel.resize"), resizes);
 }
 
+TEST_F(WaylandWindowTest, FullScreenAndMaximizeAskTheCompositorAndGiveTheSavedRectangleBack) {
+  // Started full screen: the rectangle before is saved at start.
+  m_window->setRect(Rect<double>(0, 0, 200, 100), FALSE);
+  m_window->setFullScreen(TRUE);
+  ASSERT_TRUE(m_window->start());
+  ASSERT_TRUE(pumpUntilCount("xdg_toplevel.set_fullscreen", 1));
+  // The compositor's configure gives the output's size.
+  m_compositor->onServer([&] { m_compositor->sendConfigure(640, 480, {2}); });
+  ASSERT_TRUE(pumpUntil([&] { return m_window->getSurfaceRect().width == 640; }));
+  EXPECT_TRUE(m_window->isFullScreen());
+  m_window->setFullScreen(FALSE);
+  ASSERT_TRUE(pumpUntilCount("xdg_toplevel.unset_fullscreen", 1));
+  EXPECT_EQ(m_window->getSurfaceRect().width, 200);
+  EXPECT_EQ(m_window->getSurfaceRect().height, 100);
+  // The buffer follows the restored size at once.
+  ASSERT_TRUE(pumpUntil([&] { return m_compositor->toplevelSurface().m_width == 200; }));
+
+  m_window->setMaximized(TRUE);
+  ASSERT_TRUE(pumpUntilCount("xdg_toplevel.set_maximized", 1));
+  m_compositor->onServer([&] { m_compositor->sendConfigure(800, 600, {1}); });
+  ASSERT_TRUE(pumpUntil([&] { return m_window->getSurfaceRect().width == 800; }));
+  m_window->setMaximized(FALSE);
+  ASSERT_TRUE(pumpUntilCount("xdg_toplevel.unset_maximized", 1));
+  EXPECT_EQ(m_window->getSurfaceRect().width, 200);
+}
+
 TEST_F(WaylandWindowTest, CursorImagesBecomeArgbBuffersWithTheUnscaledHotSpot) {
   ASSERT_TRUE(m_window->start());
   IImage* color = patternImage(16, 16);
