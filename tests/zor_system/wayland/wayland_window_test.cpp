@@ -3,7 +3,9 @@
 // resize, pointer lock, the buffer mappings across configures, and the pointer events that the
 // display raises on the window.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <filesystem>
@@ -210,6 +212,32 @@ TEST_F(WaylandWindowTest, ConfiguresOfChangingSizeLeaveOneBufferMapping) {
   ASSERT_TRUE(pumpUntil([&] { return m_window->isMaximized() == TRUE; }));
   EXPECT_EQ(m_window->getSurfaceRect().width, 399);
   EXPECT_FALSE(m_window->isFullScreen());
+}
+
+TEST_F(WaylandWindowTest, ABackingFileThatCannotBeSizedGivesNoBufferAndDrawImageSaysSo) {
+  ASSERT_TRUE(m_window->start());
+  // Files of this process may not grow past 4 KiB while the next configure rebuilds the buffer:
+  // its backing file cannot be sized.
+  rlimit saved = {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  m_compositor->onServer([&] { m_compositor->sendConfigure(200, 100, {}); });
+  const bool configured = pumpUntil([&] { return m_window->getSurfaceRect().width == 200; });
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+  ASSERT_TRUE(configured);
+  EXPECT_TRUE(pumpUntil([&] { return bufferMappings() == 0; }));
+  IImage* image = patternImage(200, 100);
+  const std::string log = captureStdout([&] { EXPECT_FALSE(m_window->drawImage(image)); });
+  EXPECT_TRUE(contains(log, "No buffer is attached to window surface")) << log;
+  // The next configure, with room again, brings the buffer back.
+  m_compositor->onServer([&] { m_compositor->sendConfigure(200, 100, {}); });
+  ASSERT_TRUE(pumpUntil([&] { return bufferMappings() == 1; }));
+  EXPECT_TRUE(m_window->drawImage(image));
+  image->release();
 }
 
 TEST_F(WaylandWindowTest, DragActionsGoToTheCompositorWithTheirEdges) {
