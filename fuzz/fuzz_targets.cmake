@@ -68,6 +68,8 @@ set(ZOR_FUZZ_TARGETS
     virtual_session_report
     project_value_readers
     nvfbc_restore_token
+    wayland_listeners
+    pipewire_buffers
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -123,3 +125,5 @@ set(ZOR_FUZZ_LIBS_session_control_frames zor_remote)
 set(ZOR_FUZZ_LIBS_virtual_session_report zor_remote)
 set(ZOR_FUZZ_LIBS_project_value_readers zor_core)
 set(ZOR_FUZZ_LIBS_nvfbc_restore_token zor_nvidia_classes)
+set(ZOR_FUZZ_LIBS_wayland_listeners zor_system)
+set(ZOR_FUZZ_LIBS_pipewire_buffers zor_system)

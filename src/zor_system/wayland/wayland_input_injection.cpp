@@ -7,6 +7,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/system/system_key_enum.h"
 #include "zor_common/zor_threading/lock_guard.h"
+#include "zor_system/wayland/wayland_calls.h"
 #include "zor_system/wayland/wayland_system_display.h"
 
 namespace zor {
@@ -100,6 +101,144 @@ uint32_t zor_getWaylandCharacterKeySym(uint32_t p_codePoint) {
     return 0x1000000u + p_codePoint;
   }
   return 0;
+}
+
+namespace {
+
+constexpr uint32_t XKB_INVALID = 0xFFFFFFFFu;
+constexpr uint32_t MAX_LEVEL_MASKS = 16;
+// xkb_state_component values.
+constexpr int XKB_STATE_MODS_LATCHED = 1 << 2;
+constexpr int XKB_STATE_MODS_LOCKED = 1 << 3;
+constexpr uint32_t XKB_MAX_MODS = 32;
+
+uint32_t modifierMask(xkb_keymap* p_keymap, const char* p_name) {
+  const uint32_t index =
+      wayland_calls::xkb<uint32_t (*)(xkb_keymap*, const char*)>(wayland_calls::XKB_KEYMAP_MOD_GET_INDEX)(p_keymap,
+                                                                                                         p_name);
+  return index < XKB_MAX_MODS ? 1u << index : 0u;
+}
+
+uint32_t countBits(uint32_t p_value) { return static_cast<uint32_t>(__builtin_popcount(p_value)); }
+
+// The keysym p_keyCode gives in a new state with the given modifiers and layout.
+uint32_t keySymWith(xkb_keymap* p_keymap, uint32_t p_keyCode, uint32_t p_depressed, uint32_t p_latched,
+                    uint32_t p_locked, uint32_t p_layout) {
+  using namespace wayland_calls;
+  xkb_state* state = xkb<xkb_state* (*)(xkb_keymap*)>(XKB_STATE_NEW)(p_keymap);
+  if (state == nullptr) {
+    return 0;
+  }
+  xkb<int (*)(xkb_state*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t)>(XKB_STATE_UPDATE_MASK)(
+      state, p_depressed, p_latched, p_locked, 0, 0, p_layout);
+  const uint32_t keySym = xkb<uint32_t (*)(xkb_state*, uint32_t)>(XKB_STATE_KEY_GET_ONE_SYM)(state, p_keyCode);
+  xkb<void (*)(xkb_state*)>(XKB_STATE_UNREF)(state);
+  return keySym;
+}
+
+}  // namespace
+
+bool_t zor_findWaylandKeyCode(xkb_keymap* p_keymap, xkb_state* p_state, uint32_t p_keySym, bool_t p_verify,
+                              WaylandKeyCodeResult& p_result) {
+  using namespace wayland_calls;
+  if (p_keymap == nullptr || p_keySym == 0 || !isLoaded(RuntimeLibraryEnum::XKB_COMMON)) {
+    return FALSE;
+  }
+  const uint32_t shift = modifierMask(p_keymap, "Shift");
+  const uint32_t control = modifierMask(p_keymap, "Control");
+  const uint32_t mod1 = modifierMask(p_keymap, "Mod1");
+  const uint32_t mod5 = modifierMask(p_keymap, "Mod5");
+  const uint32_t allowed = shift | control | mod1 | mod5;
+  const uint32_t minimum = xkb<uint32_t (*)(xkb_keymap*)>(XKB_KEYMAP_MIN_KEYCODE)(p_keymap);
+  const uint32_t maximum = xkb<uint32_t (*)(xkb_keymap*)>(XKB_KEYMAP_MAX_KEYCODE)(p_keymap);
+  auto layoutsFor = xkb<uint32_t (*)(xkb_keymap*, uint32_t)>(XKB_KEYMAP_NUM_LAYOUTS_FOR_KEY);
+  auto levelsFor = xkb<uint32_t (*)(xkb_keymap*, uint32_t, uint32_t)>(XKB_KEYMAP_NUM_LEVELS_FOR_KEY);
+  auto symsByLevel =
+      xkb<int (*)(xkb_keymap*, uint32_t, uint32_t, uint32_t, const uint32_t**)>(XKB_KEYMAP_KEY_GET_SYMS_BY_LEVEL);
+  auto modsForLevel =
+      xkb<size_t (*)(xkb_keymap*, uint32_t, uint32_t, uint32_t, uint32_t*, size_t)>(XKB_KEYMAP_KEY_GET_MODS_FOR_LEVEL);
+  auto stateLayout = xkb<uint32_t (*)(xkb_state*, uint32_t)>(XKB_STATE_KEY_GET_LAYOUT);
+
+  bool_t found = FALSE;
+  uint32_t bestBits = 0;
+  uint32_t bestMask = 0;
+  uint32_t bestLayout = 0;
+  for (uint32_t keyCode = minimum; keyCode <= maximum && keyCode != XKB_INVALID; ++keyCode) {
+    const uint32_t layouts = layoutsFor(p_keymap, keyCode);
+    if (layouts == 0) {
+      continue;
+    }
+    uint32_t firstLayout = 0;
+    uint32_t endLayout = layouts;
+    if (p_state != nullptr) {
+      const uint32_t current = stateLayout(p_state, keyCode);
+      if (current < layouts) {
+        firstLayout = current;
+        endLayout = current + 1;
+      }
+    }
+    for (uint32_t layout = firstLayout; layout < endLayout; ++layout) {
+      const uint32_t* syms = nullptr;
+      if (symsByLevel(p_keymap, keyCode, layout, 0, &syms) <= 0 || syms == nullptr || syms[0] == 0) {
+        continue;
+      }
+      const uint32_t levelZeroKeySym = syms[0];
+      const uint32_t levels = levelsFor(p_keymap, keyCode, layout);
+      for (uint32_t level = 0; level < levels; ++level) {
+        const int count = symsByLevel(p_keymap, keyCode, layout, level, &syms);
+        bool_t matches = FALSE;
+        for (int i = 0; i < count && syms != nullptr; ++i) {
+          matches = matches || syms[i] == p_keySym ? TRUE : FALSE;
+        }
+        if (!matches) {
+          continue;
+        }
+        uint32_t masks[MAX_LEVEL_MASKS] = {0};
+        size_t maskCount = 1;
+        if (level != 0) {
+          maskCount = modsForLevel(p_keymap, keyCode, layout, level, masks, MAX_LEVEL_MASKS);
+        }
+        for (size_t i = 0; i < maskCount && i < MAX_LEVEL_MASKS; ++i) {
+          if ((masks[i] & ~allowed) != 0) {
+            continue;
+          }
+          const uint32_t bits = countBits(masks[i]);
+          if (!found || bits < bestBits) {
+            found = TRUE;
+            bestBits = bits;
+            bestMask = masks[i];
+            bestLayout = layout;
+            p_result.m_keyCode = keyCode;
+            p_result.m_levelZeroKeySym = levelZeroKeySym;
+          }
+        }
+      }
+    }
+  }
+  if (!found) {
+    return FALSE;
+  }
+  if (p_verify && p_state != nullptr) {
+    auto active = xkb<int (*)(xkb_state*, uint32_t, int)>(XKB_STATE_MOD_INDEX_IS_ACTIVE);
+    uint32_t latched = 0;
+    uint32_t locked = 0;
+    for (uint32_t index = 0; index < XKB_MAX_MODS; ++index) {
+      latched |= active(p_state, index, XKB_STATE_MODS_LATCHED) > 0 ? 1u << index : 0u;
+      locked |= active(p_state, index, XKB_STATE_MODS_LOCKED) > 0 ? 1u << index : 0u;
+    }
+    if (keySymWith(p_keymap, p_result.m_keyCode, bestMask, latched, locked, bestLayout) != p_keySym) {
+      // A locked Caps Lock, for one, turns the level over: Shift undoes it.
+      if (shift == 0 || keySymWith(p_keymap, p_result.m_keyCode, bestMask ^ shift, latched, locked, bestLayout) != p_keySym) {
+        return FALSE;
+      }
+      bestMask ^= shift;
+    }
+  }
+  p_result.m_shift = (bestMask & shift) != 0 ? TRUE : FALSE;
+  p_result.m_control = (bestMask & control) != 0 ? TRUE : FALSE;
+  p_result.m_mod1 = (bestMask & mod1) != 0 ? TRUE : FALSE;
+  p_result.m_mod5 = (bestMask & mod5) != 0 ? TRUE : FALSE;
+  return TRUE;
 }
 
 bool_t WaylandSystemDisplay::sendInjectedEvent() {

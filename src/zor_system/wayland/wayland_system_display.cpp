@@ -14,9 +14,12 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_clipboard_manager.h"
 #include "zor_common/system/i_display_layout_manager.h"
+#include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_system/libraries/runtime_libraries.h"
+#include "zor_system/wayland/wayland_calls.h"
+#include "zor_system/wayland/wayland_window.h"
 #include "zor_system/x11/x11_key_mapping.h"
 
 extern "C" {
@@ -34,90 +37,9 @@ extern const struct wl_interface zwp_pointer_constraints_v1_interface;
 
 namespace zor {
 
+using namespace wayland_calls;
+
 namespace {
-
-// Slots of the client library's row, in its order.
-enum : uint32_t {
-  WL_PROXY_MARSHAL = 1,
-  WL_PROXY_MARSHAL_CONSTRUCTOR = 6,
-  WL_PROXY_MARSHAL_CONSTRUCTOR_VERSIONED = 7,
-  WL_PROXY_DESTROY = 10,
-  WL_PROXY_ADD_LISTENER = 11,
-  WL_PROXY_GET_USER_DATA = 15,
-  WL_DISPLAY_CONNECT = 22,
-  WL_DISPLAY_DISCONNECT = 24,
-  WL_DISPLAY_GET_FD = 25,
-  WL_DISPLAY_DISPATCH_PENDING = 29,
-  WL_DISPLAY_FLUSH = 32,
-  WL_DISPLAY_ROUNDTRIP = 34,
-  WL_DISPLAY_PREPARE_READ = 37,
-  WL_DISPLAY_CANCEL_READ = 38,
-  WL_DISPLAY_READ_EVENTS = 39,
-};
-
-// Slots of the cursor library's row.
-enum : uint32_t { WL_CURSOR_THEME_LOAD = 0, WL_CURSOR_THEME_DESTROY = 1 };
-
-// Slots of the xkbcommon row.
-enum : uint32_t {
-  XKB_CONTEXT_NEW = 0,
-  XKB_CONTEXT_UNREF = 1,
-  XKB_KEYMAP_NEW_FROM_STRING = 2,
-  XKB_KEYMAP_UNREF = 3,
-  XKB_STATE_NEW = 12,
-  XKB_STATE_UNREF = 13,
-  XKB_STATE_KEY_GET_SYMS = 14,
-  XKB_STATE_UPDATE_MASK = 18,
-  XKB_KEYSYM_TO_UTF32 = 21,
-  XKB_COMPOSE_TABLE_NEW_FROM_LOCALE = 23,
-  XKB_COMPOSE_TABLE_UNREF = 24,
-  XKB_COMPOSE_STATE_NEW = 25,
-  XKB_COMPOSE_STATE_UNREF = 26,
-  XKB_COMPOSE_STATE_FEED = 27,
-  XKB_COMPOSE_STATE_GET_STATUS = 28,
-  XKB_COMPOSE_STATE_GET_ONE_SYM = 29,
-  XKB_COMPOSE_STATE_RESET = 30,
-};
-
-template <typename F>
-F wl(uint32_t p_slot) {
-  return reinterpret_cast<F>(zor_getRuntimeLibraryFunction(RuntimeLibraryEnum::WAYLAND_CLIENT, p_slot));
-}
-template <typename F>
-F xkb(uint32_t p_slot) {
-  return reinterpret_cast<F>(zor_getRuntimeLibraryFunction(RuntimeLibraryEnum::XKB_COMMON, p_slot));
-}
-template <typename F>
-F wlCursor(uint32_t p_slot) {
-  return reinterpret_cast<F>(zor_getRuntimeLibraryFunction(RuntimeLibraryEnum::WAYLAND_CURSOR, p_slot));
-}
-
-bool_t isLoaded(RuntimeLibraryEnum p_library) {
-  return zor_getRuntimeLibraryHandle(p_library) != nullptr ? TRUE : FALSE;
-}
-
-void destroyProxy(wl_proxy*& p_proxy) {
-  if (p_proxy != nullptr) {
-    auto destroy = wl<void (*)(wl_proxy*)>(WL_PROXY_DESTROY);
-    if (destroy != nullptr) {
-      destroy(p_proxy);
-    }
-    p_proxy = nullptr;
-  }
-}
-
-// Sends the request p_opcode without arguments that ends an object, then destroys the proxy.
-void sendDestroy(wl_proxy*& p_proxy, uint32_t p_opcode) {
-  if (p_proxy != nullptr) {
-    wl<void (*)(wl_proxy*, uint32_t, ...)>(WL_PROXY_MARSHAL)(p_proxy, p_opcode);
-  }
-  destroyProxy(p_proxy);
-}
-
-void addListener(wl_proxy* p_proxy, const void* p_listener, void* p_data) {
-  wl<int (*)(wl_proxy*, void (**)(void), void*)>(WL_PROXY_ADD_LISTENER)(
-      p_proxy, reinterpret_cast<void (**)(void)>(const_cast<void*>(p_listener)), p_data);
-}
 
 wl_proxy* bindGlobal(wl_proxy* p_registry, uint32_t p_name, const wl_interface* p_interface, uint32_t p_version) {
   // wl_registry.bind carries an untyped new_id: interface name, version, then the new object.
@@ -154,6 +76,17 @@ struct SeatListener {
   void (*capabilities)(void*, wl_proxy*, uint32_t);
   void (*name)(void*, wl_proxy*, const char*);
 };
+struct PointerListener {
+  void (*enter)(void*, wl_proxy*, uint32_t, wl_proxy*, int32_t, int32_t);
+  void (*leave)(void*, wl_proxy*, uint32_t, wl_proxy*);
+  void (*motion)(void*, wl_proxy*, uint32_t, int32_t, int32_t);
+  void (*button)(void*, wl_proxy*, uint32_t, uint32_t, uint32_t, uint32_t);
+  void (*axis)(void*, wl_proxy*, uint32_t, uint32_t, int32_t);
+  void (*frame)(void*, wl_proxy*);
+  void (*axisSource)(void*, wl_proxy*, uint32_t);
+  void (*axisStop)(void*, wl_proxy*, uint32_t, uint32_t);
+  void (*axisDiscrete)(void*, wl_proxy*, uint32_t, int32_t);
+};
 struct KeyboardListener {
   void (*keymap)(void*, wl_proxy*, uint32_t, int32_t, uint32_t);
   void (*enter)(void*, wl_proxy*, uint32_t, wl_proxy*, wl_array*);
@@ -173,6 +106,12 @@ const RegistryListener s_registryListener = {&WaylandSystemDisplay::registryGlob
                                              &WaylandSystemDisplay::registryRemove};
 const WmBaseListener s_wmBaseListener = {&WaylandSystemDisplay::wmBasePing};
 const SeatListener s_seatListener = {&WaylandSystemDisplay::seatCapabilities, &WaylandSystemDisplay::seatName};
+const PointerListener s_pointerListener = {
+    &WaylandSystemDisplay::pointerEnter,      &WaylandSystemDisplay::pointerLeave,
+    &WaylandSystemDisplay::pointerMotion,     &WaylandSystemDisplay::pointerButton,
+    &WaylandSystemDisplay::pointerAxis,       &WaylandSystemDisplay::pointerFrame,
+    &WaylandSystemDisplay::pointerAxisSource, &WaylandSystemDisplay::pointerAxisStop,
+    &WaylandSystemDisplay::pointerAxisDiscrete};
 const KeyboardListener s_keyboardListener = {
     &WaylandSystemDisplay::keyboardKeymap, &WaylandSystemDisplay::keyboardEnter,
     &WaylandSystemDisplay::keyboardLeave,  &WaylandSystemDisplay::keyboardKey,
@@ -192,6 +131,13 @@ void WaylandSystemDisplayLevel::init_This() { resetMembers(); }
 
 void WaylandSystemDisplayLevel::release_This() {
   shutdown();
+  {
+    LockGuard<Mutex> guard(m_cursorDataMutex);
+    if (m_cursorData != nullptr) {
+      m_cursorData->release();
+      m_cursorData = nullptr;
+    }
+  }
   if (m_repeatTimer >= 0) {
     close(m_repeatTimer);
   }
@@ -270,6 +216,16 @@ void WaylandSystemDisplayLevel::shutdown() {
     m_x11Display->release();
     m_x11Display = nullptr;
   }
+}
+
+IWindow* WaylandSystemDisplay::createWindow() const {
+  IWindow* window = zor_createObjectAs<IWindow>(String("WaylandWindow"), FALSE);
+  if (window == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "newWindow != NULL");
+  }
+  ISystemDisplay* top = dynamic_cast<ISystemDisplay*>(getTLIObject());
+  window->getWindowReserved()->setSystemDisplay(top != nullptr ? top : const_cast<WaylandSystemDisplay*>(this));
+  return window;
 }
 
 IClipboardManager* WaylandSystemDisplay::createClipboardManager() const {
@@ -384,12 +340,7 @@ bool_t WaylandSystemDisplay::start(const String& p_name, bool_t p_sharedDesktop)
       ZOR_LOG_WARN("Unable to create cursor theme");
     }
   }
-  if (isLoaded(RuntimeLibraryEnum::XKB_COMMON)) {
-    level.m_xkbContext = xkb<xkb_context* (*)(int)>(XKB_CONTEXT_NEW)(0);
-    if (level.m_xkbContext == nullptr) {
-      ZOR_LOG_WARN("Unable to create xkb context");
-    }
-  }
+  (void)createKeyboardContext();
   // The pointer and keyboard follow the seat's capabilities, which a compositor may change at any
   // time (a device plugged in later); the first announcement comes with the next dispatch.
   addListener(level.m_seat, &s_seatListener, this);
@@ -412,6 +363,19 @@ bool_t WaylandSystemDisplay::start(const String& p_name, bool_t p_sharedDesktop)
   }
   if (p_sharedDesktop && level.m_virtualSession == 0 && !startRemoteDesktopSession()) {
     ZOR_LOG_WARN("Unable to initialize Wayland RemoteDesktop portal session during shared desktop startup");
+  }
+  return TRUE;
+}
+
+bool_t WaylandSystemDisplay::createKeyboardContext() {
+  WaylandSystemDisplayLevel& level = getLevel();
+  if (level.m_xkbContext != nullptr || !isLoaded(RuntimeLibraryEnum::XKB_COMMON)) {
+    return level.m_xkbContext != nullptr ? TRUE : FALSE;
+  }
+  level.m_xkbContext = xkb<xkb_context* (*)(int)>(XKB_CONTEXT_NEW)(0);
+  if (level.m_xkbContext == nullptr) {
+    ZOR_LOG_WARN("Unable to create xkb context");
+    return FALSE;
   }
   return TRUE;
 }
@@ -528,8 +492,11 @@ void WaylandSystemDisplay::updateSeatDevices(uint32_t p_capabilities) {
   auto request = wl<wl_proxy* (*)(wl_proxy*, uint32_t, const wl_interface*, ...)>(WL_PROXY_MARSHAL_CONSTRUCTOR);
   const bool_t wantPointer = (p_capabilities & SEAT_CAPABILITY_POINTER) != 0 ? TRUE : FALSE;
   if (wantPointer && level.m_pointer == nullptr && level.m_seat != nullptr) {
-    // wl_seat.get_pointer; its events reach the windows once they have surfaces.
+    // wl_seat.get_pointer
     level.m_pointer = request(level.m_seat, 0, &wl_pointer_interface, nullptr);
+    if (level.m_pointer != nullptr) {
+      addListener(level.m_pointer, &s_pointerListener, this);
+    }
   } else if (!wantPointer && level.m_pointer != nullptr) {
     // wl_pointer.release (version 3 and later) before the proxy goes.
     sendDestroy(level.m_pointer, 1);
@@ -551,6 +518,161 @@ void WaylandSystemDisplay::updateSeatDevices(uint32_t p_capabilities) {
     stopKeyRepeat();
   }
 }
+
+namespace {
+
+int32_t fixedToInt(int32_t p_fixed) { return static_cast<int32_t>(static_cast<double>(p_fixed) / 256.0); }
+
+WaylandWindow* pointerWindow(WaylandSystemDisplayLevel& p_level) {
+  return p_level.m_pointerFocus != nullptr ? WaylandWindow::fromWindow(p_level.m_pointerFocus) : nullptr;
+}
+
+// The Linux button codes of the left, middle and right buttons, by button number minus one.
+constexpr uint32_t BUTTON_CODES[3] = {0x110, 0x112, 0x111};
+constexpr uint32_t DOUBLE_CLICK_MILLISECONDS = 249;
+
+}  // namespace
+
+void WaylandSystemDisplay::pointerEnter(void* p_data, wl_proxy* p_pointer, uint32_t p_serial, wl_proxy* p_surface,
+                                        int32_t p_x, int32_t p_y) {
+  WaylandSystemDisplayLevel& level = displayOf(p_data)->getLevel();
+  WaylandWindow* window = WaylandWindow::fromWindow(windowOfSurface(p_surface));
+  if (window == nullptr) {
+    return;
+  }
+  WaylandWindowLevel& state = window->waylandState();
+  window->baseState().m_pointerOnClient = TRUE;
+  state.m_pointerInside = 1;
+  level.m_pointerFocus = window;
+  state.m_enterSerial = p_serial;
+  state.m_pointerDelta = Vector2<int>(0, 0);
+  state.m_lastPosition = Vector2<int>(fixedToInt(p_x), fixedToInt(p_y));
+  if (state.m_cursorSurface != nullptr && p_pointer != nullptr) {
+    marshal()(p_pointer, 0, p_serial, state.m_cursorSurface, state.m_cursorHotSpot.x, state.m_cursorHotSpot.y);
+  }
+  window->raiseEvent(window->baseState().m_eventSetCursor);
+}
+
+void WaylandSystemDisplay::pointerLeave(void* p_data, wl_proxy*, uint32_t, wl_proxy* p_surface) {
+  WaylandSystemDisplayLevel& level = displayOf(p_data)->getLevel();
+  WaylandWindow* window = WaylandWindow::fromWindow(windowOfSurface(p_surface));
+  if (window == nullptr) {
+    return;
+  }
+  WindowLevel& base = window->baseState();
+  base.m_pointerOnClient = FALSE;
+  base.m_minimizeButtonState = base.m_maximizeButtonState = base.m_closeButtonState = 0;
+  if (level.m_pointerFocus == window) {
+    level.m_pointerFocus = nullptr;
+  }
+}
+
+void WaylandSystemDisplay::pointerMotion(void* p_data, wl_proxy*, uint32_t, int32_t p_x, int32_t p_y) {
+  WaylandSystemDisplayLevel& level = displayOf(p_data)->getLevel();
+  WaylandWindow* window = pointerWindow(level);
+  if (window == nullptr) {
+    return;
+  }
+  WaylandWindowLevel& state = window->waylandState();
+  WindowLevel& base = window->baseState();
+  const Vector2<int> position(fixedToInt(p_x), fixedToInt(p_y));
+  if (state.m_pointerInside != 0) {
+    state.m_pointerDelta = Vector2<int>(position.x - state.m_lastPosition.x, position.y - state.m_lastPosition.y);
+  } else {
+    state.m_pointerInside = 1;
+  }
+  state.m_lastPosition = position;
+  const uint32_t* buttons = base.m_buttonStates;
+  if (window->handleDecorationMouseMove(buttons[0], buttons[1], buttons[2], position.x, position.y)) {
+    return;
+  }
+  const Vector2<int> client = window->clientPoint(position.x, position.y);
+  if (base.m_eventMouseMove != nullptr) {
+    base.m_eventMouseMove(window->topWindow(), buttons[0], buttons[1], buttons[2], client.x, client.y);
+  }
+  window->raiseEvent(base.m_eventSetCursor);
+}
+
+void WaylandSystemDisplay::pointerButton(void* p_data, wl_proxy*, uint32_t p_serial, uint32_t p_time,
+                                         uint32_t p_button, uint32_t p_state) {
+  WaylandSystemDisplayLevel& level = displayOf(p_data)->getLevel();
+  WaylandWindow* window = pointerWindow(level);
+  if (window == nullptr) {
+    return;
+  }
+  uint32_t index = 3;
+  for (uint32_t i = 0; i < 3; ++i) {
+    if (BUTTON_CODES[i] == p_button) {
+      index = i;
+    }
+  }
+  if (index == 3) {
+    return;
+  }
+  WaylandWindowLevel& state = window->waylandState();
+  WindowLevel& base = window->baseState();
+  IWindow* top = window->topWindow();
+  const uint32_t number = index + 1;
+  const Vector2<int> position = state.m_lastPosition;
+  const Vector2<int> client = window->clientPoint(position.x, position.y);
+  if (p_state == 1) {
+    state.m_buttonSerial = p_serial;
+    base.m_buttonStates[index] = 1;
+    // Unsigned: a clock that wrapped gives a large gap, not a double click.
+    const uint32_t gap = p_time - static_cast<uint32_t>(state.m_lastPressTime[index]);
+    if (gap <= DOUBLE_CLICK_MILLISECONDS && base.m_eventDblClick != nullptr) {
+      base.m_eventDblClick(top, number);
+    }
+    state.m_lastPressTime[index] = p_time;
+    state.m_anyButtonDown = 1;
+    const int32_t pressed[3] = {index == 0 ? 1 : 0, index == 1 ? 1 : 0, index == 2 ? 1 : 0};
+    if (window->handleDecorationMouseDown(pressed[0], pressed[1], pressed[2], position.x, position.y)) {
+      return;
+    }
+    if (base.m_eventTimer != nullptr) {
+      base.m_eventTimer(top, pressed[0], pressed[1], pressed[2], client.x, client.y);
+    }
+    if (base.m_eventMouseDown != nullptr) {
+      base.m_eventMouseDown(top, pressed[0], pressed[1], pressed[2], client.x, client.y);
+    }
+    return;
+  }
+  if (state.m_anyButtonDown == 0) {
+    return;
+  }
+  state.m_buttonSerial = p_serial;
+  const int32_t released[3] = {index == 0 ? 1 : 0, index == 1 ? 1 : 0, index == 2 ? 1 : 0};
+  if (!window->handleDecorationMouseUp(released[0], released[1], released[2], position.x, position.y)) {
+    if (base.m_eventMouseUp != nullptr) {
+      base.m_eventMouseUp(top, released[0], released[1], released[2], client.x, client.y);
+    }
+    if (base.m_eventClick != nullptr) {
+      base.m_eventClick(top, number);
+    }
+  }
+  base.m_buttonStates[index] = 0;
+  if (base.m_buttonStates[0] == 0 && base.m_buttonStates[1] == 0 && base.m_buttonStates[2] == 0) {
+    state.m_anyButtonDown = 0;
+  }
+}
+
+void WaylandSystemDisplay::pointerAxis(void* p_data, wl_proxy*, uint32_t, uint32_t p_axis, int32_t p_value) {
+  WaylandSystemDisplayLevel& level = displayOf(p_data)->getLevel();
+  WaylandWindow* window = pointerWindow(level);
+  if (p_axis != 0 || window == nullptr || window->baseState().m_eventMouseWheel == nullptr) {
+    return;
+  }
+  const double value = static_cast<double>(p_value) / 256.0;
+  const int32_t step = -static_cast<int32_t>(value / 10.0);
+  const Vector2<int> position = window->waylandState().m_lastPosition;
+  const Vector2<int> client = window->clientPoint(position.x, position.y);
+  window->baseState().m_eventMouseWheel(window->topWindow(), step, client.x, client.y);
+}
+
+void WaylandSystemDisplay::pointerFrame(void* p_data, wl_proxy*) { displayOf(p_data); }
+void WaylandSystemDisplay::pointerAxisSource(void* p_data, wl_proxy*, uint32_t) { displayOf(p_data); }
+void WaylandSystemDisplay::pointerAxisStop(void* p_data, wl_proxy*, uint32_t, uint32_t) { displayOf(p_data); }
+void WaylandSystemDisplay::pointerAxisDiscrete(void* p_data, wl_proxy*, uint32_t, int32_t) { displayOf(p_data); }
 
 bool_t WaylandSystemDisplay::setKeymapText(const char* p_text, uint32_t p_size) {
   WaylandSystemDisplayLevel& level = getLevel();
@@ -626,6 +748,9 @@ void WaylandSystemDisplay::keyboardEnter(void* p_data, wl_proxy*, uint32_t, wl_p
   WaylandSystemDisplay* display = displayOf(p_data);
   IWindow* window = windowOfSurface(p_surface);
   if (window != nullptr) {
+    if (WaylandWindow* wayland = WaylandWindow::fromWindow(window); wayland != nullptr) {
+      wayland->baseState().m_focused = TRUE;
+    }
     display->getLevel().m_keyboardFocus = window;
   }
 }
@@ -647,6 +772,9 @@ void WaylandSystemDisplay::keyboardLeave(void* p_data, wl_proxy*, uint32_t, wl_p
   IWindow* window = windowOfSurface(p_surface);
   if (window == nullptr) {
     return;
+  }
+  if (WaylandWindow* wayland = WaylandWindow::fromWindow(window); wayland != nullptr) {
+    wayland->baseState().m_focused = FALSE;
   }
   if (display->getLevel().m_keyboardFocus == window) {
     display->getLevel().m_keyboardFocus = nullptr;
@@ -981,7 +1109,36 @@ bool_t WaylandSystemDisplay::showPointerCursor(bool_t p_show) {
   return x11 != nullptr ? x11->showPointerCursor(p_show) : FALSE;
 }
 
+void WaylandSystemDisplay::handOverCursor(IPointerCursorData* p_cursor) {
+  WaylandSystemDisplayLevel& level = getLevel();
+  IPointerCursorData* previous = nullptr;
+  {
+    LockGuard<Mutex> guard(level.m_cursorDataMutex);
+    previous = level.m_cursorData;
+    level.m_cursorData = p_cursor;
+    if (p_cursor != nullptr) {
+      p_cursor->addRef();
+    }
+  }
+  if (previous != nullptr) {
+    previous->release();
+  }
+}
+
+IScreenCapture* WaylandSystemDisplay::createScreenCapture() const {
+  // The portal state holds no session here: no node id, no capture.
+  return nullptr;
+}
+
 IPointerCursorData* WaylandSystemDisplay::capturePointerCursor() {
+  {
+    WaylandSystemDisplayLevel& level = getLevel();
+    LockGuard<Mutex> guard(level.m_cursorDataMutex);
+    if (level.m_cursorData != nullptr) {
+      level.m_cursorData->addRef();
+      return level.m_cursorData;
+    }
+  }
   ISystemDisplay* x11 = getLevel().m_x11Display;
   return x11 != nullptr ? x11->capturePointerCursor() : nullptr;
 }

@@ -113,6 +113,9 @@ struct WaylandSystemDisplayLevel : StatelessLevelSteps {
   uint8_t m_injectedPositionKnown = 0;
   HashMap<String, uint8_t> m_heldCharacters;
   HashMap<String, uint8_t> m_typedCharacters;
+  // The newest cursor the screen capture's stream handed over, one reference.
+  Mutex m_cursorDataMutex;
+  IPointerCursorData* m_cursorData = nullptr;
   // Not owned: each manager adds and removes itself.
   Array<IDisplayLayoutManager*> m_layoutManagers;
   Mutex m_layoutManagersMutex;
@@ -121,8 +124,12 @@ struct WaylandSystemDisplayLevel : StatelessLevelSteps {
 class WaylandSystemDisplay
     : public ObjectLevelT<WaylandSystemDisplay, SystemDisplay, WaylandSystemDisplayLevel> {
  public:
+  // A WaylandWindow on this display; the caller owns it.
+  IWindow* createWindow() const override;
   IClipboardManager* createClipboardManager() const override;
   IDisplayLayoutManager* createDisplayLayoutManager() const override;
+  // Null: a capture needs the PipeWire node of a portal session, and no portal is built in.
+  IScreenCapture* createScreenCapture() const override;
   // Connects to the named compositor, or WAYLAND_DISPLAY's for an empty name, and binds the
   // globals; FALSE with the reason logged when a needed one is missing.
   bool_t start(const String& p_name, bool_t p_sharedDesktop) override;
@@ -175,6 +182,17 @@ class WaylandSystemDisplay
   static void wmBasePing(void* p_data, wl_proxy* p_wmBase, uint32_t p_serial);
   static void seatCapabilities(void* p_data, wl_proxy* p_seat, uint32_t p_capabilities);
   static void seatName(void* p_data, wl_proxy* p_seat, const char* p_name);
+  static void pointerEnter(void* p_data, wl_proxy* p_pointer, uint32_t p_serial, wl_proxy* p_surface, int32_t p_x,
+                           int32_t p_y);
+  static void pointerLeave(void* p_data, wl_proxy* p_pointer, uint32_t p_serial, wl_proxy* p_surface);
+  static void pointerMotion(void* p_data, wl_proxy* p_pointer, uint32_t p_time, int32_t p_x, int32_t p_y);
+  static void pointerButton(void* p_data, wl_proxy* p_pointer, uint32_t p_serial, uint32_t p_time, uint32_t p_button,
+                            uint32_t p_state);
+  static void pointerAxis(void* p_data, wl_proxy* p_pointer, uint32_t p_time, uint32_t p_axis, int32_t p_value);
+  static void pointerFrame(void* p_data, wl_proxy* p_pointer);
+  static void pointerAxisSource(void* p_data, wl_proxy* p_pointer, uint32_t p_source);
+  static void pointerAxisStop(void* p_data, wl_proxy* p_pointer, uint32_t p_time, uint32_t p_axis);
+  static void pointerAxisDiscrete(void* p_data, wl_proxy* p_pointer, uint32_t p_axis, int32_t p_discrete);
   static void keyboardKeymap(void* p_data, wl_proxy* p_keyboard, uint32_t p_format, int32_t p_fd, uint32_t p_size);
   static void keyboardEnter(void* p_data, wl_proxy* p_keyboard, uint32_t p_serial, wl_proxy* p_surface,
                             wl_array* p_keys);
@@ -197,10 +215,19 @@ class WaylandSystemDisplay
   void deliverKey(uint32_t p_keySym, bool_t p_pressed);
   // Arms (or, with a zero delay and interval, disarms) the repeat timer, creating it on first use.
   bool_t armRepeatTimer(int32_t p_delayMilliseconds, int32_t p_rate);
+  // The xkb context that keymaps compile in, made once when xkbcommon is loaded; FALSE without one.
+  bool_t createKeyboardContext();
   // Replaces the keymap with one compiled from p_size bytes of text; the old one stays when the
   // text is refused or does not compile.
   bool_t setKeymapText(const char* p_text, uint32_t p_size);
   void setKeyboardFocus(IWindow* p_window) { getLevel().m_keyboardFocus = p_window; }
+  // Keeps a reference to p_cursor (null allowed) in place of the cursor handed over before; the
+  // screen capture's stream thread calls it.
+  void handOverCursor(IPointerCursorData* p_cursor);
+  bool_t isVirtualSession() const { return getLevel().m_virtualSession != 0 ? TRUE : FALSE; }
+  // The protocol objects and focus, for the windows of this display.
+  const WaylandSystemDisplayLevel& protocolState() const { return getLevel(); }
+  IWindow* getPointerFocus() const { return getLevel().m_pointerFocus; }
 
  private:
   void destroySingleGlobal(wl_proxy*& p_slot);
@@ -211,6 +238,24 @@ class WaylandSystemDisplay
   bool_t sendInjectedEvent();
   bool_t warnKeyInput(const String& p_key, bool_t p_pressed, KeyboardSectionEnum p_section, bool_t p_special);
 };
+
+// Where a keysym sits in a keymap: the key code, the key's level-0 keysym and the modifiers of the
+// level it is on.
+struct WaylandKeyCodeResult {
+  uint32_t m_keyCode = 0;
+  uint32_t m_levelZeroKeySym = 0;
+  bool_t m_shift = FALSE;
+  bool_t m_control = FALSE;
+  bool_t m_mod1 = FALSE;
+  bool_t m_mod5 = FALSE;
+};
+
+// The key and the fewest of Shift, Control, Mod1 and Mod5 that type p_keySym in p_keymap, in the
+// state's layout of each key when a state is given. With p_verify and a state, the result is
+// checked against a state with the given one's latched and locked modifiers (and retried with
+// Shift toggled); FALSE when nothing types the keysym.
+bool_t zor_findWaylandKeyCode(xkb_keymap* p_keymap, xkb_state* p_state, uint32_t p_keySym, bool_t p_verify,
+                              WaylandKeyCodeResult& p_result);
 
 // The keysym that a special key is injected as, 0 for a key without one.
 uint32_t zor_getWaylandSpecialKeySym(uint32_t p_key);

@@ -32,6 +32,12 @@ extern const struct wl_interface wl_output_interface;
 extern const struct wl_interface xdg_wm_base_interface;
 extern const struct wl_interface zwp_relative_pointer_manager_v1_interface;
 extern const struct wl_interface zwp_pointer_constraints_v1_interface;
+extern const struct wl_interface wl_surface_interface;
+extern const struct wl_interface wl_region_interface;
+extern const struct wl_interface xdg_surface_interface;
+extern const struct wl_interface xdg_toplevel_interface;
+extern const struct wl_interface zwp_relative_pointer_v1_interface;
+extern const struct wl_interface zwp_locked_pointer_v1_interface;
 }
 
 namespace zor_wayland_test {
@@ -61,6 +67,18 @@ struct CompositorScript {
   uint32_t m_pointerConstraints = 1;
   uint32_t m_seatCapabilities = 3;
   std::vector<ScriptedOutput> m_outputs;
+  // The size of the configure a new toplevel gets at its first commit.
+  int32_t m_configureWidth = 320;
+  int32_t m_configureHeight = 240;
+};
+
+// What a surface was last given, as the compositor saw it at its last commit.
+struct ScriptedSurfaceState {
+  int64_t m_format = -1;
+  int32_t m_width = 0;
+  int32_t m_height = 0;
+  std::vector<uint8_t> m_pixels;
+  int m_commits = 0;
 };
 
 class ScriptedCompositor {
@@ -124,6 +142,35 @@ class ScriptedCompositor {
     return m_counts[p_what];
   }
   uint32_t lastPong() { return m_lastPong.load(); }
+  // The request arguments recorded under their names ("xdg_toplevel.resize" edge, the cursor's
+  // hot spot), the last value each.
+  std::vector<int64_t> lastArguments(const std::string& p_what) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_arguments[p_what];
+  }
+  // The state of the surface that the client's most recent set_cursor named, or of the first
+  // surface that got a toplevel.
+  ScriptedSurfaceState cursorSurface() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_surfaces[m_cursorSurface];
+  }
+  ScriptedSurfaceState toplevelSurface() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_surfaces[m_toplevelSurface];
+  }
+  // Server-side: a configure of the toplevels with the size and states given.
+  void sendConfigure(int32_t p_width, int32_t p_height, const std::vector<uint32_t>& p_states) {
+    for (ToplevelBinding& binding : m_toplevels) {
+      wl_array states;
+      wl_array_init(&states);
+      for (uint32_t state : p_states) {
+        *static_cast<uint32_t*>(wl_array_add(&states, sizeof(uint32_t))) = state;
+      }
+      wl_resource_post_event(binding.m_toplevel, 0, p_width, p_height, &states);
+      wl_array_release(&states);
+      wl_resource_post_event(binding.m_xdgSurface, 0, ++m_serial);
+    }
+  }
 
   // Server-side work, for onServer.
   void sendCapabilities(uint32_t p_capabilities) {
@@ -217,7 +264,182 @@ class ScriptedCompositor {
 
   static void bindPlain(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id) {
     self(p_data)->bound(&wl_compositor_interface, p_version);
-    create(p_client, &wl_compositor_interface, p_version, p_id);
+    wl_resource* resource = create(p_client, &wl_compositor_interface, p_version, p_id);
+    wl_resource_set_dispatcher(resource, &compositorDispatcher, p_data, const_cast<void*>(p_data), nullptr);
+  }
+
+  struct ToplevelBinding {
+    wl_resource* m_surface;
+    wl_resource* m_xdgSurface;
+    wl_resource* m_toplevel;
+    bool m_configured;
+  };
+
+  void record(const std::string& p_what, std::vector<int64_t> p_arguments) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_counts[p_what] += 1;
+    m_arguments[p_what] = std::move(p_arguments);
+  }
+
+  static int compositorDispatcher(const void* p_data, void* p_target, uint32_t p_opcode, const wl_message*,
+                                  wl_argument* p_arguments) {
+    wl_resource* compositor = static_cast<wl_resource*>(p_target);
+    const uint32_t version = static_cast<uint32_t>(wl_resource_get_version(compositor));
+    wl_client* client = wl_resource_get_client(compositor);
+    if (p_opcode == 0) {
+      wl_resource* surface = create(client, &wl_surface_interface, version, p_arguments[0].n);
+      wl_resource_set_dispatcher(surface, &surfaceDispatcher, p_data, const_cast<void*>(p_data), &forgetSurface);
+    } else {
+      wl_resource* region = create(client, &wl_region_interface, version, p_arguments[0].n);
+      wl_resource_set_dispatcher(region, &destroyingDispatcher, p_data, const_cast<void*>(p_data), nullptr);
+    }
+    return 0;
+  }
+
+  static void forgetSurface(wl_resource* p_resource) {
+    ScriptedCompositor* compositor = self(wl_resource_get_user_data(p_resource));
+    std::lock_guard<std::mutex> lock(compositor->m_mutex);
+    compositor->m_attached.erase(p_resource);
+  }
+
+  static int surfaceDispatcher(const void* p_data, void* p_target, uint32_t p_opcode, const wl_message*,
+                               wl_argument* p_arguments) {
+    ScriptedCompositor* compositor = self(const_cast<void*>(p_data));
+    wl_resource* surface = static_cast<wl_resource*>(p_target);
+    if (p_opcode == 0) {
+      wl_resource_destroy(surface);
+    } else if (p_opcode == 1) {
+      std::lock_guard<std::mutex> lock(compositor->m_mutex);
+      compositor->m_attached[surface] = reinterpret_cast<wl_resource*>(p_arguments[0].o);
+    } else if (p_opcode == 6) {
+      compositor->commit(surface);
+    }
+    return 0;
+  }
+
+  void commit(wl_resource* p_surface) {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      ScriptedSurfaceState& state = m_surfaces[p_surface];
+      ++state.m_commits;
+      wl_resource* buffer = m_attached[p_surface];
+      wl_shm_buffer* shm = buffer != nullptr ? wl_shm_buffer_get(buffer) : nullptr;
+      if (shm != nullptr) {
+        state.m_format = wl_shm_buffer_get_format(shm);
+        state.m_width = wl_shm_buffer_get_width(shm);
+        state.m_height = wl_shm_buffer_get_height(shm);
+        wl_shm_buffer_begin_access(shm);
+        const uint8_t* data = static_cast<const uint8_t*>(wl_shm_buffer_get_data(shm));
+        state.m_pixels.assign(data, data + static_cast<size_t>(wl_shm_buffer_get_stride(shm)) * state.m_height);
+        wl_shm_buffer_end_access(shm);
+      }
+    }
+    for (ToplevelBinding& binding : m_toplevels) {
+      if (binding.m_surface == p_surface && !binding.m_configured) {
+        binding.m_configured = true;
+        wl_array states;
+        wl_array_init(&states);
+        wl_resource_post_event(binding.m_toplevel, 0, m_script.m_configureWidth, m_script.m_configureHeight, &states);
+        wl_array_release(&states);
+        wl_resource_post_event(binding.m_xdgSurface, 0, ++m_serial);
+      }
+    }
+  }
+
+  static int xdgSurfaceDispatcher(const void* p_data, void* p_target, uint32_t p_opcode, const wl_message*,
+                                  wl_argument* p_arguments) {
+    ScriptedCompositor* compositor = self(const_cast<void*>(p_data));
+    wl_resource* xdgSurface = static_cast<wl_resource*>(p_target);
+    if (p_opcode == 1) {
+      wl_resource* toplevel = create(wl_resource_get_client(xdgSurface), &xdg_toplevel_interface,
+                                     static_cast<uint32_t>(wl_resource_get_version(xdgSurface)), p_arguments[0].n);
+      wl_resource_set_dispatcher(toplevel, &toplevelDispatcher, p_data, const_cast<void*>(p_data), &forgetToplevel);
+      for (auto& [xdg, wlSurface] : compositor->m_xdgSurfaces) {
+        if (xdg == xdgSurface) {
+          compositor->m_toplevels.push_back({wlSurface, xdgSurface, toplevel, false});
+          std::lock_guard<std::mutex> lock(compositor->m_mutex);
+          if (compositor->m_toplevelSurface == nullptr) {
+            compositor->m_toplevelSurface = wlSurface;
+          }
+        }
+      }
+      return 0;
+    }
+    if (p_opcode == 0) {
+      std::erase_if(compositor->m_xdgSurfaces, [&](const auto& p_entry) { return p_entry.first == xdgSurface; });
+      wl_resource_destroy(xdgSurface);
+      return 0;
+    }
+    if (p_opcode == 3) {
+      compositor->record("xdg_surface.set_window_geometry",
+                         {p_arguments[0].i, p_arguments[1].i, p_arguments[2].i, p_arguments[3].i});
+    } else if (p_opcode == 4) {
+      compositor->record("xdg_surface.ack_configure", {p_arguments[0].u});
+    }
+    return 0;
+  }
+
+  static void forgetToplevel(wl_resource* p_resource) {
+    ScriptedCompositor* compositor = self(wl_resource_get_user_data(p_resource));
+    std::erase_if(compositor->m_toplevels, [&](const ToplevelBinding& p_binding) { return p_binding.m_toplevel == p_resource; });
+  }
+
+  static int toplevelDispatcher(const void* p_data, void* p_target, uint32_t p_opcode, const wl_message*,
+                                wl_argument* p_arguments) {
+    ScriptedCompositor* compositor = self(const_cast<void*>(p_data));
+    wl_resource* toplevel = static_cast<wl_resource*>(p_target);
+    static const char* const s_names[] = {"destroy", "set_parent", "set_title", "set_app_id", "show_window_menu",
+                                          "move", "resize", "set_max_size", "set_min_size", "set_maximized",
+                                          "unset_maximized", "set_fullscreen", "unset_fullscreen", "set_minimized"};
+    const std::string name = std::string("xdg_toplevel.") + (p_opcode < 14 ? s_names[p_opcode] : "?");
+    if (p_opcode == 0) {
+      compositor->record(name, {});
+      wl_resource_destroy(toplevel);
+    } else if (p_opcode == 5) {
+      compositor->record(name, {p_arguments[1].u});
+    } else if (p_opcode == 6) {
+      compositor->record(name, {p_arguments[1].u, p_arguments[2].u});
+    } else {
+      compositor->record(name, {});
+    }
+    return 0;
+  }
+
+  static int relativeManagerDispatcher(const void* p_data, void* p_target, uint32_t p_opcode, const wl_message* p_message,
+                                       wl_argument* p_arguments) {
+    ScriptedCompositor* compositor = self(const_cast<void*>(p_data));
+    wl_resource* manager = static_cast<wl_resource*>(p_target);
+    if (p_opcode != 1) {
+      return destroyingDispatcher(p_data, p_target, p_opcode, p_message, p_arguments);
+    }
+    wl_resource* relative = create(wl_resource_get_client(manager), &zwp_relative_pointer_v1_interface, 1, p_arguments[0].n);
+    wl_resource_set_dispatcher(relative, &destroyingDispatcher, p_data, const_cast<void*>(p_data), nullptr);
+    compositor->record("zwp_relative_pointer_manager_v1.get_relative_pointer", {});
+    return 0;
+  }
+
+  static int constraintsDispatcher(const void* p_data, void* p_target, uint32_t p_opcode, const wl_message* p_message,
+                                   wl_argument* p_arguments) {
+    ScriptedCompositor* compositor = self(const_cast<void*>(p_data));
+    wl_resource* constraints = static_cast<wl_resource*>(p_target);
+    if (p_opcode != 1) {
+      return destroyingDispatcher(p_data, p_target, p_opcode, p_message, p_arguments);
+    }
+    wl_resource* locked = create(wl_resource_get_client(constraints), &zwp_locked_pointer_v1_interface, 1, p_arguments[0].n);
+    wl_resource_set_dispatcher(locked, &lockedPointerDispatcher, p_data, const_cast<void*>(p_data), nullptr);
+    compositor->record("zwp_pointer_constraints_v1.lock_pointer", {p_arguments[4].u});
+    wl_resource_post_event(locked, 0);
+    return 0;
+  }
+
+  static int lockedPointerDispatcher(const void* p_data, void* p_target, uint32_t p_opcode, const wl_message* p_message,
+                                     wl_argument* p_arguments) {
+    ScriptedCompositor* compositor = self(const_cast<void*>(p_data));
+    if (p_opcode == 1) {
+      compositor->record("zwp_locked_pointer_v1.set_cursor_position_hint", {p_arguments[0].f, p_arguments[1].f});
+      return 0;
+    }
+    return destroyingDispatcher(p_data, p_target, p_opcode, p_message, p_arguments);
   }
 
   // Every request of these objects ends them (opcode 0 is destroy), except the pong of the base.
@@ -230,7 +452,21 @@ class ScriptedCompositor {
       compositor->m_lastPong.store(p_arguments[0].u);
       return 0;
     }
+    if (type == "xdg_wm_base" && p_opcode == 2) {
+      wl_resource* xdgSurface = create(wl_resource_get_client(resource), &xdg_surface_interface,
+                                       static_cast<uint32_t>(wl_resource_get_version(resource)), p_arguments[0].n);
+      wl_resource_set_dispatcher(xdgSurface, &xdgSurfaceDispatcher, compositor, compositor, nullptr);
+      compositor->m_xdgSurfaces.emplace_back(xdgSurface, reinterpret_cast<wl_resource*>(p_arguments[1].o));
+      return 0;
+    }
     if (type == "wl_pointer" && p_opcode == 0) {
+      wl_resource* surface = reinterpret_cast<wl_resource*>(p_arguments[1].o);
+      compositor->record("wl_pointer.set_cursor", {p_arguments[0].u, surface != nullptr ? 1 : 0, p_arguments[2].i,
+                                                   p_arguments[3].i});
+      std::lock_guard<std::mutex> lock(compositor->m_mutex);
+      if (surface != nullptr) {
+        compositor->m_cursorSurface = surface;
+      }
       return 0;
     }
     {
@@ -244,7 +480,7 @@ class ScriptedCompositor {
   static void bindWmBase(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id) {
     self(p_data)->bound(&xdg_wm_base_interface, p_version);
     wl_resource* resource = create(p_client, &xdg_wm_base_interface, p_version, p_id);
-    wl_resource_set_dispatcher(resource, &destroyingDispatcher, p_data, p_data, &forgetWmBase);
+    wl_resource_set_dispatcher(resource, &destroyingDispatcher, p_data, const_cast<void*>(p_data), &forgetWmBase);
     self(p_data)->m_wmBases.push_back(resource);
   }
   static void forgetWmBase(wl_resource* p_resource) {
@@ -252,17 +488,15 @@ class ScriptedCompositor {
     std::erase(list, p_resource);
   }
 
-  static void bindDestroyable(wl_client* p_client, void* p_data, const wl_interface* p_interface,
-                              uint32_t p_version, uint32_t p_id) {
-    self(p_data)->bound(p_interface, p_version);
-    wl_resource* resource = create(p_client, p_interface, p_version, p_id);
-    wl_resource_set_dispatcher(resource, &destroyingDispatcher, p_data, p_data, nullptr);
-  }
   static void bindRelativePointer(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id) {
-    bindDestroyable(p_client, p_data, &zwp_relative_pointer_manager_v1_interface, p_version, p_id);
+    self(p_data)->bound(&zwp_relative_pointer_manager_v1_interface, p_version);
+    wl_resource* resource = create(p_client, &zwp_relative_pointer_manager_v1_interface, p_version, p_id);
+    wl_resource_set_dispatcher(resource, &relativeManagerDispatcher, p_data, const_cast<void*>(p_data), nullptr);
   }
   static void bindPointerConstraints(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id) {
-    bindDestroyable(p_client, p_data, &zwp_pointer_constraints_v1_interface, p_version, p_id);
+    self(p_data)->bound(&zwp_pointer_constraints_v1_interface, p_version);
+    wl_resource* resource = create(p_client, &zwp_pointer_constraints_v1_interface, p_version, p_id);
+    wl_resource_set_dispatcher(resource, &constraintsDispatcher, p_data, const_cast<void*>(p_data), nullptr);
   }
 
   static int seatDispatcher(const void* p_data, void* p_target, uint32_t p_opcode, const wl_message*,
@@ -290,7 +524,7 @@ class ScriptedCompositor {
     ScriptedCompositor* compositor = self(p_data);
     compositor->bound(&wl_seat_interface, p_version);
     wl_resource* resource = create(p_client, &wl_seat_interface, p_version, p_id);
-    wl_resource_set_dispatcher(resource, &seatDispatcher, p_data, p_data, &forgetSeat);
+    wl_resource_set_dispatcher(resource, &seatDispatcher, p_data, const_cast<void*>(p_data), &forgetSeat);
     compositor->m_seats.push_back(resource);
     wl_resource_post_event(resource, 0, compositor->m_script.m_seatCapabilities);
   }
@@ -335,6 +569,16 @@ class ScriptedCompositor {
   std::vector<wl_resource*> m_wmBases;
   std::vector<wl_global*> m_outputGlobals;
   std::vector<OutputBinding*> m_outputBindings;
+  // Compositor thread only.
+  std::vector<std::pair<wl_resource*, wl_resource*>> m_xdgSurfaces;
+  std::vector<ToplevelBinding> m_toplevels;
+  uint32_t m_serial = 0;
+  // Under m_mutex.
+  std::map<wl_resource*, wl_resource*> m_attached;
+  std::map<wl_resource*, ScriptedSurfaceState> m_surfaces;
+  std::map<std::string, std::vector<int64_t>> m_arguments;
+  wl_resource* m_cursorSurface = nullptr;
+  wl_resource* m_toplevelSurface = nullptr;
 };
 
 }  // namespace zor_wayland_test

@@ -510,4 +510,72 @@ TEST_F(WaylandDisplay, LayoutManagersAreToldOfOutputChangesAtTheNextPump) {
   managers[0]->release();
 }
 
+class WaylandKeyCodes : public zor_system_test::InitializedSystem {};
+
+TEST_F(WaylandKeyCodes, TheSearchFindsTheKeyAndTheFewestModifiers) {
+  xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+  ASSERT_NE(context, nullptr);
+  // Keymaps compiled from the text a compositor would send.
+  auto compile = [&](const char* p_layout) {
+    const std::string text = keymapText(p_layout);
+    return xkb_keymap_new_from_string(context, text.c_str(), XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+  };
+  xkb_keymap* us = compile("us");
+  xkb_keymap* de = compile("de");
+  xkb_keymap* both = compile("us,de");
+  ASSERT_TRUE(us != nullptr && de != nullptr && both != nullptr);
+  xkb_state* caps = xkb_state_new(us);
+  xkb_state_update_mask(caps, 0, 0, 1u << xkb_keymap_mod_get_index(us, "Lock"), 0, 0, 0);
+  xkb_state* secondLayout = xkb_state_new(both);
+  xkb_state_update_mask(secondLayout, 0, 0, 0, 0, 0, 1);
+  xkb_state* firstLayout = xkb_state_new(both);
+
+  struct Case {
+    const char* m_name;
+    xkb_keymap* m_keymap;
+    xkb_state* m_state;
+    uint32_t m_keySym;
+    bool m_found;
+    uint32_t m_keyCode;
+    uint32_t m_levelZero;
+    // Shift, Control, Mod1, Mod5.
+    const char* m_modifiers;
+  };
+  const Case cases[] = {
+      {"a", us, nullptr, 0x61, true, 38, 0x61, "...."},
+      {"A takes Shift", us, nullptr, 0x41, true, 38, 0x61, "S..."},
+      {"! on the 1 key", us, nullptr, 0x21, true, 10, 0x31, "S..."},
+      {"Return", us, nullptr, 0xFF0D, true, 36, 0xFF0D, "...."},
+      {"@ with AltGr on the German q", de, nullptr, 0x40, true, 24, 0x71, "...5"},
+      {"{ with AltGr on the German 7", de, nullptr, 0x7B, true, 16, 0x37, "...5"},
+      {"German z where the US y is", de, nullptr, 0x7A, true, 29, 0x7A, "...."},
+      {"z of either layout: the lower key code", both, nullptr, 0x7A, true, 29, 0x7A, "...."},
+      {"z of the state's first layout", both, firstLayout, 0x7A, true, 52, 0x7A, "...."},
+      {"z of the state's second layout", both, secondLayout, 0x7A, true, 29, 0x7A, "...."},
+      {"a under Caps Lock needs Shift", us, caps, 0x61, true, 38, 0x61, "S..."},
+      {"A under Caps Lock needs none", us, caps, 0x41, true, 38, 0x61, "...."},
+      {"a snowman is on no key", us, nullptr, 0x1002603, false, 0, 0, ""},
+  };
+  for (const Case& testCase : cases) {
+    WaylandKeyCodeResult result;
+    const bool found = zor_findWaylandKeyCode(testCase.m_keymap, testCase.m_state, testCase.m_keySym, TRUE, result);
+    ASSERT_EQ(found, testCase.m_found) << testCase.m_name;
+    if (!found) {
+      continue;
+    }
+    EXPECT_EQ(result.m_keyCode, testCase.m_keyCode) << testCase.m_name;
+    EXPECT_EQ(result.m_levelZeroKeySym, testCase.m_levelZero) << testCase.m_name;
+    const std::string modifiers = std::string(result.m_shift ? "S" : ".") + (result.m_control ? "C" : ".") +
+                                  (result.m_mod1 ? "1" : ".") + (result.m_mod5 ? "5" : ".");
+    EXPECT_EQ(modifiers, testCase.m_modifiers) << testCase.m_name;
+  }
+  xkb_state_unref(caps);
+  xkb_state_unref(secondLayout);
+  xkb_state_unref(firstLayout);
+  xkb_keymap_unref(us);
+  xkb_keymap_unref(de);
+  xkb_keymap_unref(both);
+  xkb_context_unref(context);
+}
+
 }  // namespace zor_wayland_display_test
