@@ -53,6 +53,37 @@ class ContextTestDevice : public FakeVulkanDevice {
     return buffer;
   }
 
+  // What a colour command's temporary attribute held when the device was handed it.
+  struct AttributeSeen {
+    bool m_given = false;
+    bool m_enabled = false;
+    float m_thickness = 0;
+    bool m_thicknessDS = false;
+    ColorRGBA<float> m_color;
+    GUID_t m_material;
+    const IDeviceMaterial* m_deviceMaterial = nullptr;
+    bool m_deviceUniforms = false;
+  };
+  struct ShapeSeen {
+    Rect<float> m_bounds;
+    Rect<float> m_rect;
+    AttributeSeen m_fill;
+    AttributeSeen m_stroke;
+  };
+  void cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Vector2<float>& p_from,
+                     const Vector2<float>& p_to, double p_width, bool_t p_flag, const Matrix3x3<float>* p_transform,
+                     IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_stroke) override {
+    m_shapes.push_back(ShapeSeen{p_bounds, Rect<float>(), AttributeSeen(), see(p_stroke)});
+    FakeVulkanDevice::cmdDraw2DLine(p_buffer, p_bounds, p_from, p_to, p_width, p_flag, p_transform, p_uniformBuffer,
+                                    p_stroke);
+  }
+  void cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Rect<float>& p_rect,
+                     const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                     IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override {
+    m_shapes.push_back(ShapeSeen{p_bounds, p_rect, see(p_fill), see(p_stroke)});
+    FakeVulkanDevice::cmdDraw2DRect(p_buffer, p_bounds, p_rect, p_transform, p_uniformBuffer, p_fill, p_stroke);
+  }
+
   size_t count(const std::string& p_operation) const {
     size_t n = 0;
     for (const std::string& call : m_calls) {
@@ -67,8 +98,28 @@ class ContextTestDevice : public FakeVulkanDevice {
   // Per update or copy, in call order: whether a list was given, and its rectangles.
   std::vector<bool> m_changedGiven;
   std::vector<std::vector<Rect<int>>> m_changed;
+  // Per line or rectangle drawn, in call order.
+  std::vector<ShapeSeen> m_shapes;
 
  private:
+  static AttributeSeen see(IDrawingAttribute* p_attribute) {
+    AttributeSeen seen;
+    if (p_attribute == nullptr) {
+      return seen;
+    }
+    seen.m_given = true;
+    seen.m_enabled = p_attribute->isEnabled();
+    seen.m_thickness = p_attribute->getThickness();
+    seen.m_thicknessDS = p_attribute->getThicknessDS();
+    const VariableValue* color = p_attribute->getMaterialUniform(0);
+    if (color != nullptr) {
+      seen.m_color = color->getValueColorRGBAFloat();
+    }
+    seen.m_material = p_attribute->getMaterial().getGUID();
+    seen.m_deviceMaterial = p_attribute->getDeviceMaterial(FALSE);
+    seen.m_deviceUniforms = p_attribute->getDeviceUniformBuffer(FALSE) != nullptr;
+    return seen;
+  }
   void keep(const Array<Rect<int>>* p_changed) {
     m_changedGiven.push_back(p_changed != nullptr);
     std::vector<Rect<int>> rects;
