@@ -653,10 +653,24 @@ IDraw2DRenderingLayer* GraphicsContext::beginDraw2DRenderingLayer(IDraw2DRenderi
   return renderingLayer;
 }
 
-// Composed commands (text) are finished by the text pass, which this build does not have: the
-// list stays in the layer untouched.
 void GraphicsContext::endDraw2DRenderingLayer() {
   ZOR_CONTEXT_CHECK_2D_LAYER();
+  IListOfObjects* composed = layer->getComposedDrawCommands();
+  if (composed != nullptr) {
+    for (auto it = composed->begin(); it != composed->end(); ++it) {
+      IObject* entry = *it;
+      ZOR_ASSERT(entry->findClassGUID(ZOR_COMPOSED_DRAW_2D_COMMAND_CLASS_GUID));
+      ComposedDraw2DTextCommand* text = entry->getClassGUID() == ZOR_COMPOSED_DRAW_2D_TEXT_COMMAND_CLASS_GUID
+                                            ? dynamic_cast<ComposedDraw2DTextCommand*>(entry)
+                                            : nullptr;
+      if (text == nullptr) {
+        ZOR_LOG_WARN("Composed draw 2D command:0x%p with class name:%s is not supported", static_cast<void*>(entry),
+                     entry->getClassName().getData());
+        continue;
+      }
+      composeText(buffer, text);
+    }
+  }
   m_device->endCommandBuffer2D(buffer);
   zor_replaceHeld<IDraw2DRenderingLayer>(getLevel().m_current2DLayer, nullptr);
 }
@@ -732,19 +746,87 @@ void GraphicsContext::cmdDraw2DPathBuffer(IDevicePathBuffer* p_path, const Matri
   m_device->cmdDraw2DPathBuffer(buffer, p_path, p_transform, p_uniformBuffer, p_fill, p_stroke);
 }
 
-void GraphicsContext::cmdDraw2DText(const String&, TextIndentationEnum, const FontDescription&, const TextPage&,
-                                    const Rect<float>&, float, const Matrix3x3<float>*, IDeviceUniformBuffer*,
-                                    IDrawingAttribute*, IDrawingAttribute*, IDrawingAttribute*, IDrawingAttribute*,
-                                    Draw2DTextFeedback_FUNC, IObject*, const String&, const PointerFeedbackQuery*) {
-  ZOR_CONTEXT_NOT_AVAILABLE();
+void GraphicsContext::cmdDraw2DText(const String& p_text, TextIndentationEnum p_indentation,
+                                    const FontDescription& p_font, const TextPage& p_page, const Rect<float>& p_bounds,
+                                    float p_scale, const Matrix3x3<float>* p_transform,
+                                    IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_attribute1,
+                                    IDrawingAttribute* p_attribute2, IDrawingAttribute* p_attribute3,
+                                    IDrawingAttribute* p_attribute4, Draw2DTextFeedback_FUNC p_feedback,
+                                    IObject* p_feedbackObject, const String& p_feedbackName,
+                                    const PointerFeedbackQuery* p_query) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  (void)buffer;
+  (void)m_device;
+  recordText(new String(p_text), p_indentation, p_font, p_page, p_bounds, p_scale, p_transform, p_uniformBuffer,
+             p_attribute1, p_attribute2, p_attribute3, p_attribute4, p_feedback, p_feedbackObject, p_feedbackName,
+             p_query);
 }
 
-void GraphicsContext::cmdDraw2DTextByRef(String*, TextIndentationEnum, const FontDescription&, const TextPage&,
-                                         const Rect<float>&, float, const Matrix3x3<float>*, IDeviceUniformBuffer*,
-                                         IDrawingAttribute*, IDrawingAttribute*, IDrawingAttribute*,
-                                         IDrawingAttribute*, Draw2DTextFeedback_FUNC, IObject*, const String&,
-                                         const PointerFeedbackQuery*) {
-  ZOR_CONTEXT_NOT_AVAILABLE();
+// The string is read when the layer ends, as it is then.
+void GraphicsContext::cmdDraw2DTextByRef(String* p_text, TextIndentationEnum p_indentation,
+                                         const FontDescription& p_font, const TextPage& p_page,
+                                         const Rect<float>& p_bounds, float p_scale,
+                                         const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                                         IDrawingAttribute* p_attribute1, IDrawingAttribute* p_attribute2,
+                                         IDrawingAttribute* p_attribute3, IDrawingAttribute* p_attribute4,
+                                         Draw2DTextFeedback_FUNC p_feedback, IObject* p_feedbackObject,
+                                         const String& p_feedbackName, const PointerFeedbackQuery* p_query) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  (void)buffer;
+  (void)m_device;
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_text != nullptr, "Text is NULL, unable to draw it", )
+  p_text->addRef();
+  recordText(p_text, p_indentation, p_font, p_page, p_bounds, p_scale, p_transform, p_uniformBuffer, p_attribute1,
+             p_attribute2, p_attribute3, p_attribute4, p_feedback, p_feedbackObject, p_feedbackName, p_query);
+}
+
+void GraphicsContext::recordText(String* p_text, TextIndentationEnum p_indentation, const FontDescription& p_font,
+                                 const TextPage& p_page, const Rect<float>& p_bounds, float p_scale,
+                                 const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                                 IDrawingAttribute* p_attribute1, IDrawingAttribute* p_attribute2,
+                                 IDrawingAttribute* p_attribute3, IDrawingAttribute* p_attribute4,
+                                 Draw2DTextFeedback_FUNC p_feedback, IObject* p_feedbackObject,
+                                 const String& p_feedbackName, const PointerFeedbackQuery* p_query) {
+  IGraphicsDevice* const m_device = getLevel().m_device;
+  IDraw2DRenderingLayer* const layer = getLevel().m_current2DLayer;
+  IDeviceCommandBuffer2D* const buffer = layer->getDeviceCommandBuffer2D(FALSE);
+  ComposedDraw2DTextCommand* command = new ComposedDraw2DTextCommand();
+  ComposedDraw2DCommandLevel& base = command->getCommand();
+  ComposedDraw2DTextCommandLevel& text = command->getText();
+  text.m_text = p_text;
+  text.m_indentation = p_indentation;
+  text.m_font = p_font;
+  text.m_font.m_size = p_font.m_size * p_scale;
+  text.m_page = p_page;
+  text.m_rect = p_bounds;
+  if (p_uniformBuffer != nullptr) {
+    zor_replaceHeld(base.m_uniformBuffer, p_uniformBuffer);
+  } else if (p_transform != nullptr) {
+    base.m_transform = *p_transform;
+  }
+  base.m_fill.take(p_attribute1);
+  base.m_stroke.take(p_attribute2);
+  text.m_cursor.take(p_attribute3);
+  text.m_selection.take(p_attribute4);
+  text.m_feedback = p_feedback;
+  text.m_feedbackObject = p_feedbackObject;
+  if (p_feedbackObject != nullptr) {
+    text.m_feedbackName = p_feedbackName;
+  }
+  if (p_query != nullptr) {
+    text.m_hasQuery = TRUE;
+    text.m_query = *p_query;
+  }
+  text.m_deviceCommand =
+      m_device->cmdDraw2DText(buffer, p_text->getData(), p_text->getLength(), p_indentation, &text.m_font,
+                              &text.m_page, &text.m_rect, &base.m_transform, p_uniformBuffer, p_attribute1,
+                              p_attribute2, p_attribute3, p_attribute4);
+  if (text.m_deviceCommand != nullptr) {
+    layer->getMutableComposedDrawCommands(FALSE)->pushBack(command);
+  } else {
+    ZOR_LOG_WARN("Unable to create draw2D text command from device");
+  }
+  command->release();
 }
 
 IDraw3DRenderingLayer* GraphicsContext::beginDraw3DRenderingLayer(IDraw3DRenderingLayer* p_layer,

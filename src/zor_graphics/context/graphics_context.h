@@ -21,6 +21,7 @@
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_graphics/context/composed_draw_2d_commands.h"
 
 namespace zor {
 
@@ -179,6 +180,10 @@ class GraphicsContext final : public ObjectLevelT<GraphicsContext, ObjectT<IGrap
                                               HashMap<uint32_t, uint32_t>& p_usedGlyphs, uint32_t p_extraCharacter);
 
  private:
+  // Records a text command over p_text, whose reference the command takes over.
+  void recordText(String* p_text, ZOR_GRAPHICS_CONTEXT_TEXT_PARAMETERS_AFTER_TEXT);
+  // Lays one recorded text out into the layer's buffer (text_composition.cpp).
+  void composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw2DTextCommand* p_command);
   // The context as its callers see it, so an outer wrapper sees the inner calls.
   IGraphicsContext* self();
   // A new drawing attribute over the colour material showing p_color; a stroke also takes the
