@@ -15,6 +15,8 @@
 #include "zor_common/graphics/materials/i_base_color_material_stage.h"
 #include "zor_common/graphics/materials/i_color_rgba_material_node.h"
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
+#include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
+#include "zor_common/graphics/values/sampler_control.h"
 #include "zor_common/graphics/materials/i_uniform_buffer.h"
 #include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
 #include "zor_common/graphics/values/graphics_enum_names.h"
@@ -75,10 +77,6 @@
                              "There is no current draw 3D rendering layer, beginDraw3DRenderingLayer " \
                              "has not been called or failed before", )                                \
   IDeviceCommandBuffer3D* const buffer = layer->getDeviceCommandBuffer3D(FALSE)
-// The operations whose classes this build does not have yet refuse every call.
-#define ZOR_CONTEXT_NOT_AVAILABLE(p_failed)                                            \
-  ZOR_LOG_WARN("This graphics context operation is not available in this build"); \
-  return p_failed
 
 namespace zor {
 
@@ -293,18 +291,75 @@ bool_t GraphicsContext::setFramebuffer(const List<IDeviceImageTexture2D*>&, IDev
   return FALSE;
 }
 
-// Finding the image of an attribute walks its material's nodes; the material classes are not part
-// of this build, so only the checks and the attribute-less answer are given.
-bool_t GraphicsContext::calculateImageExtents(IDrawingAttribute* p_attribute, RectSize<float>&, bool_t& p_found,
-                                              bool_t*) {
+// The natural size of the first image texture the attribute's material draws, in its nodes'
+// order; a material or texture still loading says so through p_notReady.
+bool_t GraphicsContext::calculateImageExtents(IDrawingAttribute* p_attribute, RectSize<float>& p_size,
+                                              bool_t& p_found, bool_t* p_notReady) {
   p_found = FALSE;
   ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
   ZOR_CONTEXT_CHECK_DEVICE();
+  (void)m_device;
   ZOR_CONTEXT_CHECK_FRAME(FALSE, "Unable to calculate image extents during frame rendering", FALSE)
   if (p_attribute == nullptr) {
     return TRUE;
   }
-  ZOR_CONTEXT_NOT_AVAILABLE(FALSE);
+  auto notReady = [&]() {
+    if (p_notReady != nullptr) {
+      *p_notReady = TRUE;
+    }
+  };
+  IObject* materialObject = p_attribute->getMaterial().getObject();
+  if (materialObject == nullptr) {
+    notReady();
+    return TRUE;
+  }
+  ZOR_ASSERT(materialObject->findClassGUID(ZOR_MATERIAL_CLASS_GUID));
+  const IMaterial* material = dynamic_cast<const IMaterial*>(materialObject);
+  const IHashMapOfObjects<GUID_t>* nodes = material != nullptr ? material->getNodes() : nullptr;
+  if (nodes == nullptr) {
+    notReady();
+    return TRUE;
+  }
+  const uint32_t none = SamplerControlLevel::NO_SLOT;
+  for (auto it = nodes->beginConst(); it != nodes->endConst(); ++it) {
+    ZOR_ASSERT(it->m_second != NULL);
+    ZOR_ASSERT(it->m_second->findClassGUID(ZOR_MATERIAL_NODE_CLASS_GUID));
+    const IImageTexture2DMaterialNode* node = dynamic_cast<const IImageTexture2DMaterialNode*>(it->m_second);
+    if (node == nullptr || !it->m_second->findClassGUID(ZOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID)) {
+      continue;
+    }
+    const SamplerControl<ObjectGUIDReference>& textureControl = node->getTexture();
+    const ObjectGUIDReference* reference = &textureControl.staticValue;
+    if (textureControl.attributeSlot != none) {
+      if (textureControl.attributeSlot >= p_attribute->getTextureSlots().getSize()) {
+        continue;
+      }
+      reference = &p_attribute->getTextureSlots()[textureControl.attributeSlot];
+    }
+    if (reference->getObject() == nullptr) {
+      notReady();
+      continue;
+    }
+    const IImageTexture2D* texture = dynamic_cast<const IImageTexture2D*>(reference->getObject());
+    if (texture == nullptr || !reference->getObject()->findClassGUID(ZOR_IMAGE_TEXTURE_2D_CLASS_GUID)) {
+      continue;
+    }
+    const SamplerControl<uint32_t>& subImageControl = node->getSubImageID();
+    uint32_t subImage = subImageControl.staticValue;
+    if (subImageControl.attributeSlot != none) {
+      const Array<uint32_t>& ids = p_attribute->getSubImageIDSlots();
+      subImage = subImageControl.attributeSlot < ids.getSize() ? ids[subImageControl.attributeSlot] : none;
+    }
+    const Array<Rect<int>>* atlas = texture->getTextureAtlasRects();
+    p_found = TRUE;
+    if (atlas != nullptr && subImage != none && subImage < atlas->getSize()) {
+      p_size = RectSize<float>(static_cast<float>((*atlas)[subImage].width), static_cast<float>((*atlas)[subImage].height));
+    } else {
+      p_size = RectSize<float>(static_cast<float>(texture->getWidth()), static_cast<float>(texture->getHeight()));
+    }
+    return TRUE;
+  }
+  return TRUE;
 }
 
 bool_t GraphicsContext::calculateTextExtents(const String& p_text, const FontDescription& p_font,
@@ -619,8 +674,6 @@ IDeviceStorageBuffer* GraphicsContext::createDeviceStorageBuffer(size_t p_size, 
   ZOR_CONTEXT_CHECK_ARGUMENT(p_size != 0, "Storage buffer size is 0. Unable to create storage buffer", nullptr)
   return m_device->createDeviceStorageBuffer(p_size, p_data);
 }
-
-IDraw2DRenderingLayer* GraphicsContext::createWindowDecorationLayer() { ZOR_CONTEXT_NOT_AVAILABLE(nullptr); }
 
 IDraw2DRenderingLayer* GraphicsContext::beginDraw2DRenderingLayer(IDraw2DRenderingLayer* p_layer,
                                                                   const Draw2DEnvironment& p_environment) {

@@ -7,6 +7,8 @@
 
 #include "zor_common/containers/array.h"
 #include "zor_common/graphics/device/device_draw_commands.h"
+#include "zor_common/records/font_description.h"
+#include "zor_common/records/text_page.h"
 #include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_graphics/support/fake_graphics_device.h"
@@ -74,7 +76,9 @@ class ContextTestDevice : public FakeVulkanDevice {
   void cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Vector2<float>& p_from,
                      const Vector2<float>& p_to, double p_width, bool_t p_flag, const Matrix3x3<float>* p_transform,
                      IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_stroke) override {
-    m_shapes.push_back(ShapeSeen{p_bounds, Rect<float>(), AttributeSeen(), see(p_stroke)});
+    // A line keeps its two ends in place of a rectangle.
+    m_shapes.push_back(ShapeSeen{p_bounds, Rect<float>(p_from.x, p_from.y, p_to.x, p_to.y), AttributeSeen(),
+                                 see(p_stroke)});
     FakeVulkanDevice::cmdDraw2DLine(p_buffer, p_bounds, p_from, p_to, p_width, p_flag, p_transform, p_uniformBuffer,
                                     p_stroke);
   }
@@ -96,6 +100,9 @@ class ContextTestDevice : public FakeVulkanDevice {
                                           p_transform, p_uniformBuffer, p_attribute1, p_attribute2, p_attribute3,
                                           p_attribute4);
     m_recordedTexts.push_back(std::string(p_text, p_length));
+    m_textBoxes.push_back(*p_bounds);
+    m_textPages.push_back(*p_page);
+    m_textFonts.push_back(*p_font);
     if (!m_makeTextCommands) {
       return nullptr;
     }
@@ -162,6 +169,9 @@ class ContextTestDevice : public FakeVulkanDevice {
   // inserted (x, top, baseline, height) and the selection rectangles, in call order.
   std::vector<std::string> m_recordedTexts;
   std::vector<std::string> m_preparedTexts;
+  std::vector<Rect<float>> m_textBoxes;
+  std::vector<TextPage> m_textPages;
+  std::vector<FontDescription> m_textFonts;
   std::vector<RunSeen> m_runs;
   std::vector<Rect<float>> m_cursors;
   std::vector<Rect<float>> m_selections;
