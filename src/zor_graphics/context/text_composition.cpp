@@ -4,9 +4,9 @@
 // the feedback handed to the text's callback.
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "zor_common/base/log.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/graphics/device/i_device_font_face.h"
 #include "zor_common/layout/layout_enums.h"
@@ -72,6 +72,29 @@ size_t fittingPrefix(const TextRenderer& p_renderer, const char* p_text, size_t 
   }
   return fits;
 }
+
+// Words are measured once: the layout's widths serve the drawing of the same words.
+class WordWidths {
+ public:
+  explicit WordWidths(size_t p_length) {
+    (void)m_ends.resize(p_length);
+    (void)m_widths.resize(p_length);
+    for (size_t i = 0; i < p_length; ++i) {
+      m_ends[i] = 0;
+    }
+  }
+  float measure(const TextRenderer& p_renderer, const char* p_text, size_t p_begin, size_t p_end) {
+    if (m_ends[p_begin] != p_end) {
+      m_widths[p_begin] = p_renderer.measure(p_text + p_begin, p_end - p_begin);
+      m_ends[p_begin] = p_end;
+    }
+    return m_widths[p_begin];
+  }
+
+ private:
+  Array<size_t> m_ends;
+  Array<float> m_widths;
+};
 
 bool isLineBreak(char p_byte) { return p_byte == '\n' || p_byte == '\r'; }
 
@@ -167,7 +190,9 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
                     &p_selected, 1.0f, 1.0f);
   };
 
-  std::vector<TextLine> lines;
+  Array<TextLine> lines;
+  // The width of the word starting at each byte, as the layout measured it, for the drawing.
+  WordWidths widths(length);
   if (page.m_pageType == TextPageTypeEnum::ELLIPSIS) {
     const float whole = renderer.measure(text, length);
     String shown;
@@ -184,26 +209,26 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
     bool_t none = FALSE;
     drawRun(Vector2<float>(alignedX(width, width), baseline), shown.getData(), shown.getLength(), FALSE, unused,
             unused, none, none, nullptr);
-    lines.push_back(TextLine{0, length, width});
+    lines.pushBack(TextLine{0, length, width});
   } else {
     // Lines: the paragraphs of a multi-line text, each cut before the words that would pass the
     // area's width when the page breaks at its margin.
     const bool_t multiline = page.m_pageType == TextPageTypeEnum::MULTILINE;
     const uint32_t maxLines = page.m_marginMaxNewlines == 0 ? 1 : page.m_marginMaxNewlines;
-    std::vector<TextLine> paragraphs;
+    Array<TextLine> paragraphs;
     size_t paragraphStart = 0;
     for (size_t i = 0; multiline && i < length; ++i) {
       if (isLineBreak(text[i])) {
-        paragraphs.push_back(TextLine{paragraphStart, i, 0});
+        paragraphs.pushBack(TextLine{paragraphStart, i, 0});
         if (text[i] == '\r' && i + 1 < length && text[i + 1] == '\n') {
           ++i;
         }
         paragraphStart = i + 1;
       }
     }
-    paragraphs.push_back(TextLine{paragraphStart, length, 0});
+    paragraphs.pushBack(TextLine{paragraphStart, length, 0});
     bool stop = false;
-    for (size_t p = 0; !stop && p < paragraphs.size(); ++p) {
+    for (size_t p = 0; !stop && p < paragraphs.getSize(); ++p) {
       const size_t paragraphEnd = paragraphs[p].m_end;
       size_t lineBegin = paragraphs[p].m_begin;
       float pen = 0;
@@ -219,7 +244,7 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
         while (wordEnd < paragraphEnd && text[wordEnd] != ' ') {
           ++wordEnd;
         }
-        const float word = renderer.measure(text + at, wordEnd - at);
+        const float word = widths.measure(renderer, text, at, wordEnd);
         if (page.m_marginNewline && pen + word > area.width) {
           size_t end = at;
           if (!lineHasWord) {
@@ -234,8 +259,8 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
               --end;
             }
           }
-          lines.push_back(TextLine{lineBegin, end, renderer.measure(text + lineBegin, end - lineBegin)});
-          if (lines.size() >= maxLines) {
+          lines.pushBack(TextLine{lineBegin, end, renderer.measure(text + lineBegin, end - lineBegin)});
+          if (lines.getSize() >= maxLines) {
             stop = true;
             break;
           }
@@ -249,13 +274,13 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
         at = wordEnd;
       }
       if (!stop && (lineBegin < paragraphEnd || lineBegin == paragraphs[p].m_begin)) {
-        lines.push_back(TextLine{lineBegin, paragraphEnd, renderer.measure(text + lineBegin, paragraphEnd - lineBegin)});
+        lines.pushBack(TextLine{lineBegin, paragraphEnd, renderer.measure(text + lineBegin, paragraphEnd - lineBegin)});
       }
     }
 
     float widest = 0;
-    for (const TextLine& line : lines) {
-      widest = std::max(widest, line.m_width);
+    for (size_t i = 0; i < lines.getSize(); ++i) {
+      widest = std::max(widest, lines[i].m_width);
     }
     const size_t cursorByte = std::min<size_t>(page.m_cursorPositionInBytes, length);
     const size_t selectionLow =
@@ -269,7 +294,7 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
                                selectionLow != selectionHigh;
     bool_t drawing = baseline + lineHeight > area.y;
     float y = baseline;
-    for (size_t index = 0; index < lines.size(); ++index) {
+    for (size_t index = 0; index < lines.getSize(); ++index) {
       const TextLine& line = lines[index];
       const bool justified = command.m_indentation == TextIndentationEnum::JUSTIFIED && page.m_marginNewline;
       size_t gaps = 0;
@@ -326,7 +351,7 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
             feedback.m_cursorFound = TRUE;
           }
         }
-        x += renderer.measure(text + at, wordEnd - at);
+        x += widths.measure(renderer, text, at, wordEnd);
         at = wordEnd;
       }
       between(line.m_end);
@@ -355,11 +380,12 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
     }
     point.y += static_cast<float>(command.m_query.m_value) * lineHeight;
     float widest = 0;
-    for (const TextLine& line : lines) {
-      widest = std::max(widest, line.m_width);
+    for (size_t i = 0; i < lines.getSize(); ++i) {
+      widest = std::max(widest, lines[i].m_width);
     }
     float lineTop = baseline - (ascender + descender);
-    for (const TextLine& line : lines) {
+    for (size_t i = 0; i < lines.getSize(); ++i) {
+      const TextLine& line = lines[i];
       if (point.y >= lineTop && point.y < lineTop + lineHeight) {
         float x = alignedX(line.m_width, widest);
         size_t answer = line.m_end;
@@ -385,10 +411,10 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
     feedback.m_pointerQueryHandled = TRUE;
   }
 
-  feedback.m_lines = static_cast<int32_t>(lines.size());
-  for (const TextLine& line : lines) {
+  feedback.m_lines = static_cast<int32_t>(lines.getSize());
+  for (size_t i = 0; i < lines.getSize(); ++i) {
     feedback.m_textWidth =
-        std::max(feedback.m_textWidth, static_cast<int32_t>(std::trunc(line.m_width + metrics.m_maxAdvance)));
+        std::max(feedback.m_textWidth, static_cast<int32_t>(std::trunc(lines[i].m_width + metrics.m_maxAdvance)));
   }
   if (feedback.m_cursorFound) {
     const Vector3<float> mapped =

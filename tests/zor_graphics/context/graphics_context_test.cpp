@@ -306,6 +306,9 @@ TEST_F(GraphicsContextTest, TheContextHasAClassGUIDOfItsOwnThatNoOtherRowShares)
 #define CONTEXT_TEST_ROW_FUNCTION(p_constant)
   ZOR_CLASS_GUID_ROWS_GRAPHICS(CONTEXT_TEST_ROW)
   EXPECT_EQ(std::count(guids.begin(), guids.end(), ZOR_GRAPHICS_CONTEXT_CLASS_GUID), 1);
+  // The composed commands' rows carry GUIDs of their own too.
+  EXPECT_EQ(std::count(guids.begin(), guids.end(), ZOR_COMPOSED_DRAW_2D_COMMAND_CLASS_GUID), 1);
+  EXPECT_EQ(std::count(guids.begin(), guids.end(), ZOR_COMPOSED_DRAW_2D_TEXT_COMMAND_CLASS_GUID), 1);
 }
 
 }  // namespace
