@@ -107,6 +107,8 @@ TEST_F(TextCompositionTest, LayoutsDrawTheirRunsAtExactCoordinates) {
   const TextPage multiline = page(TextPageTypeEnum::MULTILINE);
   const TextPage wrapping = page(TextPageTypeEnum::SINGLELINE, VerticalPlacementEnum::TOP, TRUE);
   TextPage password = page(TextPageTypeEnum::PASSWORD);
+  TextPage oneLine = page(TextPageTypeEnum::SINGLELINE, VerticalPlacementEnum::TOP, TRUE);
+  oneLine.m_marginMaxNewlines = 1;
   TextPage margins = page(TextPageTypeEnum::SINGLELINE);
   margins.m_marginLeft = 3;
   margins.m_marginTop = 2;
@@ -135,6 +137,10 @@ TEST_F(TextCompositionTest, LayoutsDrawTheirRunsAtExactCoordinates) {
        TextIndentationEnum::LEFT, {{0, 10, "a\nb"}}},
       {"wrap", "ab cd ef", wrapping, box, TextIndentationEnum::LEFT, {{0, 10, "ab"}, {18, 10, "cd"}, {0, 24, "ef"}}},
       {"cut word", "abcdefg", wrapping, box, TextIndentationEnum::LEFT, {{0, 10, "abcde"}, {0, 24, "fg"}}},
+      {"one line at most", "ab cd ef", oneLine, box, TextIndentationEnum::LEFT, {{0, 10, "ab"}, {18, 10, "cd"}}},
+      // Lines far enough below the area are laid out but not drawn.
+      {"below the area", "a\nb\nc\nd", multiline, Rect<float>(0, 0, 30, 14), TextIndentationEnum::LEFT,
+       {{0, 10, "a"}, {0, 24, "b"}, {0, 38, "c"}}},
       {"justified", "ab cd ef gh", wrapping, Rect<float>(0, 0, 40, 40), TextIndentationEnum::JUSTIFIED,
        {{0, 10, "ab"}, {28, 10, "cd"}, {0, 24, "ef"}, {28, 24, "gh"}}},
       {"password", "ab cd", password, box, TextIndentationEnum::LEFT, {{0, 10, "ab"}, {12, 10, "cd"}}},
