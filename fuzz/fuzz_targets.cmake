@@ -50,6 +50,8 @@ set(ZOR_FUZZ_TARGETS
     graphics_value_readers
     graphics_resource_readers
     material_reader
+    graphics_attribute_readers
+    texture_uploads
     cursor_payload
     frame_update
     server_connection
@@ -109,6 +111,8 @@ set(ZOR_FUZZ_LIBS_shape_readers zor_core)
 set(ZOR_FUZZ_LIBS_graphics_value_readers zor_core)
 set(ZOR_FUZZ_LIBS_graphics_resource_readers zor_graphics)
 set(ZOR_FUZZ_LIBS_material_reader zor_graphics)
+set(ZOR_FUZZ_LIBS_graphics_attribute_readers zor_graphics)
+set(ZOR_FUZZ_LIBS_texture_uploads zor_graphics)
 set(ZOR_FUZZ_LIBS_cursor_payload zor_remote)
 set(ZOR_FUZZ_LIBS_frame_update zor_remote)
 set(ZOR_FUZZ_LIBS_server_connection zor_remote)

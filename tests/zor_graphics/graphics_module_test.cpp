@@ -13,6 +13,7 @@
 #include "zor_core/runtime/core_module.h"
 #include "zor_graphics/graphics_test_support.h"
 #include "zor_picture/picture_module.h"
+#include "zor_project/project_module.h"
 #include "zor_system/system_module.h"
 
 namespace zor_graphics_module_test {
@@ -42,7 +43,6 @@ const Row GRAPHICS_ROWS[] = {ZOR_CLASS_GUID_ROWS_GRAPHICS(GRAPHICS_TEST_ROW)};
 // The classes later work builds; their slots answer the empty-slot line and null until then.
 extern const std::vector<std::string> NOT_BUILT_YET;
 const std::vector<std::string> NOT_BUILT_YET = {
-    "MaterialGraphicsAttribute", "TextureGraphicsAttribute", "DrawingAttribute", "MeshGraphicsAttribute",
     "GraphicsEngine",
     "IllustratorEngine", "GraphicsEngine2D", "GraphicsEngine3D"};
 
@@ -149,7 +149,7 @@ zor::bool_t noting(const char* p_name, zor::ApplicationData* p_appData) {
 }
 zor::bool_t notingCore(zor::ApplicationData* p) { return noting<&zor::coreInitialize>("core", p); }
 zor::bool_t notingPicture(zor::ApplicationData* p) { return noting<&zor::pictureInitialize>("picture", p); }
-zor::bool_t notingProject(zor::ApplicationData* p) { return noting<nullptr>("project", p); }
+zor::bool_t notingProject(zor::ApplicationData* p) { return noting<&zor::projectInitialize>("project", p); }
 zor::bool_t notingSystem(zor::ApplicationData* p) { return noting<&zor::systemInitialize>("system", p); }
 
 TEST_F(GraphicsModuleTest, RunsTheApplicationsInitialisersInOrderAndNamesTheOneThatFails) {

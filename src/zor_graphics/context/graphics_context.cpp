@@ -1,5 +1,8 @@
 #include "zor_graphics/context/graphics_context.h"
 
+#include <cmath>
+
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/base/log.h"
 #include "zor_common/containers/hash_map.h"
@@ -9,7 +12,17 @@
 #include "zor_common/graphics/device/i_device_uniform_buffer.h"
 #include "zor_common/graphics/device/i_draw_2d_rendering_layer.h"
 #include "zor_common/graphics/device/i_draw_3d_rendering_layer.h"
+#include "zor_common/graphics/materials/i_base_color_material_stage.h"
+#include "zor_common/graphics/materials/i_color_rgba_material_node.h"
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
+#include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
+#include "zor_common/graphics/values/sampler_control.h"
+#include "zor_common/graphics/materials/i_uniform_buffer.h"
+#include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
+#include "zor_common/graphics/values/graphics_enum_names.h"
+#include "zor_common/records/font_description.h"
+#include "zor_common/system/font_types.h"
+#include "zor_common/variant/variable_factories.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_graphics/context/rendering_layers.h"
@@ -64,12 +77,15 @@
                              "There is no current draw 3D rendering layer, beginDraw3DRenderingLayer " \
                              "has not been called or failed before", )                                \
   IDeviceCommandBuffer3D* const buffer = layer->getDeviceCommandBuffer3D(FALSE)
-// The operations whose classes this build does not have yet refuse every call.
-#define ZOR_CONTEXT_NOT_AVAILABLE(p_failed)                                            \
-  ZOR_LOG_WARN("This graphics context operation is not available in this build"); \
-  return p_failed
 
 namespace zor {
+
+namespace {
+
+// The extra glyph argument that asks for none.
+constexpr uint32_t NO_EXTRA_CHARACTER = static_cast<uint32_t>(-2);
+
+}  // namespace
 
 void GraphicsContextLevel::init_This() {
   m_initialized = FALSE;
@@ -77,6 +93,9 @@ void GraphicsContextLevel::init_This() {
   m_drawable = nullptr;
   m_current2DLayer = nullptr;
   m_current3DLayer = nullptr;
+  m_fonts = nullptr;
+  m_colorMaterial = nullptr;
+  m_colorDeviceMaterial = nullptr;
   m_device = nullptr;
   for (bool_t& flag : m_capabilities) {
     flag = FALSE;
@@ -88,6 +107,9 @@ void GraphicsContextLevel::release_This() {
   zor_replaceHeld<IDeviceDrawable>(m_drawable, nullptr);
   zor_replaceHeld<IDraw2DRenderingLayer>(m_current2DLayer, nullptr);
   zor_replaceHeld<IDraw3DRenderingLayer>(m_current3DLayer, nullptr);
+  zor_replaceHeld<IHashMapOfObjects<String>>(m_fonts, nullptr);
+  zor_replaceHeld<IMaterial>(m_colorMaterial, nullptr);
+  zor_replaceHeld<IDeviceMaterial>(m_colorDeviceMaterial, nullptr);
   zor_replaceHeld<IGraphicsDevice>(m_device, nullptr);
   for (auto it = m_endFrameCallbacks.begin(); it != m_endFrameCallbacks.end(); ++it) {
     if (it->m_data != nullptr) {
@@ -130,7 +152,6 @@ void GraphicsContext::setDevice(IGraphicsDevice* p_device) {
   }
 }
 
-// The default colour material is not built here: the material classes are not part of this build.
 bool_t GraphicsContext::initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) {
   GraphicsContextLevel& level = getLevel();
   if (level.m_initialized) {
@@ -146,7 +167,69 @@ bool_t GraphicsContext::initialize(IWindow* p_window, const GraphicsDeviceSettin
     return FALSE;
   }
   level.m_initialized = TRUE;
+  buildColorMaterial();
   return TRUE;
+}
+
+IGraphicsContext* GraphicsContext::self() {
+  IGraphicsContext* context = dynamic_cast<IGraphicsContext*>(getTLIObject());
+  return context != nullptr ? context : this;
+}
+
+void GraphicsContext::buildColorMaterial() {
+  GraphicsContextLevel& level = getLevel();
+  zor_replaceHeld<IMaterial>(level.m_colorMaterial, nullptr);
+  level.m_colorMaterial = zor_createObject<IMaterial>();
+  if (level.m_colorMaterial == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_colorMaterial != NULL");
+  }
+  IColorRGBAMaterialNode* colorMaterialNode = zor_createObject<IColorRGBAMaterialNode>();
+  if (colorMaterialNode == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "colorMaterialNode != NULL");
+  }
+  MaterialInput<ColorRGBA<float>>& input = colorMaterialNode->getMutableValue();
+  input.inputType = MaterialInputTypeEnum::UNIFORM_BUFFER;
+  input.inputIndex = 0;
+  const GUID_t nodeGUID = colorMaterialNode->getGUID();
+  (void)level.m_colorMaterial->getMutableNodes(FALSE)->pushBack(nodeGUID, colorMaterialNode, nullptr);
+  IBaseColorMaterialStage* stage = level.m_colorMaterial->getMutableBaseColorStage(FALSE);
+  stage->getMutableInput().refObjectInputIndex(colorMaterialNode, nodeGUID, 0);
+  stage->setEnabled(TRUE);
+  colorMaterialNode->release();
+  IUniformBufferDescriptor* descriptor = level.m_colorMaterial->getMutableUniformBufferDescriptor(FALSE);
+  descriptor->setName(String("material"));
+  descriptor->setTypeName(String("materialUBO"));
+  descriptor->pushBackDescriptor(zor_createVariableDescriptor<ColorRGBA<float>>(
+      String("color"), VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_COLOR, FALSE, nullptr));
+  zor_replaceHeld<IDeviceMaterial>(level.m_colorDeviceMaterial, nullptr);
+  level.m_colorDeviceMaterial = self()->createDeviceMaterial(level.m_colorMaterial, nullptr);
+}
+
+IDrawingAttribute* GraphicsContext::createColorAttribute(const ColorRGBA<float>& p_color, bool_t p_stroke,
+                                                         float p_thickness, bool_t p_thicknessFlag) {
+  GraphicsContextLevel& level = getLevel();
+  IDrawingAttribute* attribute = zor_createObject<IDrawingAttribute>();
+  if (attribute == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, p_stroke ? "strokeAttribute != NULL" : "fillAttribute != NULL");
+  }
+  attribute->setEnabled(TRUE);
+  if (level.m_colorMaterial != nullptr) {
+    attribute->getMutableMaterial().refObject(nullptr, level.m_colorMaterial->getGUID());
+  }
+  attribute->setDeviceMaterial(level.m_colorDeviceMaterial);
+  if (p_stroke) {
+    attribute->setThickness(p_thickness);
+    attribute->setThicknessDS(p_thicknessFlag);
+  }
+  (void)attribute->insertMaterialUniform(0, zor_createVariableValue<ColorRGBA<float>>(String("color"), p_color));
+  IDeviceUniformBuffer* uniforms = self()->createDeviceUniformBuffer(
+      attribute->getMaterialUniforms(FALSE),
+      level.m_colorMaterial != nullptr ? level.m_colorMaterial->getUniformBufferDescriptor() : nullptr);
+  if (uniforms != nullptr) {
+    attribute->setDeviceUniformBuffer(uniforms);
+    uniforms->release();
+  }
+  return attribute;
 }
 
 bool_t GraphicsContext::deinitialize() {
@@ -208,22 +291,195 @@ bool_t GraphicsContext::setFramebuffer(const List<IDeviceImageTexture2D*>&, IDev
   return FALSE;
 }
 
-// Finding the image of an attribute walks its material's nodes; the material classes are not part
-// of this build, so only the checks and the attribute-less answer are given.
-bool_t GraphicsContext::calculateImageExtents(IDrawingAttribute* p_attribute, RectSize<float>&, bool_t& p_found,
-                                              bool_t*) {
+// The natural size of the first image texture the attribute's material draws, in its nodes'
+// order; a material or texture still loading says so through p_notReady.
+bool_t GraphicsContext::calculateImageExtents(IDrawingAttribute* p_attribute, RectSize<float>& p_size,
+                                              bool_t& p_found, bool_t* p_notReady) {
   p_found = FALSE;
   ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
   ZOR_CONTEXT_CHECK_DEVICE();
+  (void)m_device;
   ZOR_CONTEXT_CHECK_FRAME(FALSE, "Unable to calculate image extents during frame rendering", FALSE)
   if (p_attribute == nullptr) {
     return TRUE;
   }
-  ZOR_CONTEXT_NOT_AVAILABLE(FALSE);
+  auto notReady = [&]() {
+    if (p_notReady != nullptr) {
+      *p_notReady = TRUE;
+    }
+  };
+  IObject* materialObject = p_attribute->getMaterial().getObject();
+  if (materialObject == nullptr) {
+    notReady();
+    return TRUE;
+  }
+  ZOR_ASSERT(materialObject->findClassGUID(ZOR_MATERIAL_CLASS_GUID));
+  const IMaterial* material = dynamic_cast<const IMaterial*>(materialObject);
+  const IHashMapOfObjects<GUID_t>* nodes = material != nullptr ? material->getNodes() : nullptr;
+  if (nodes == nullptr) {
+    notReady();
+    return TRUE;
+  }
+  const uint32_t none = SamplerControlLevel::NO_SLOT;
+  for (auto it = nodes->beginConst(); it != nodes->endConst(); ++it) {
+    ZOR_ASSERT(it->m_second != NULL);
+    ZOR_ASSERT(it->m_second->findClassGUID(ZOR_MATERIAL_NODE_CLASS_GUID));
+    const IImageTexture2DMaterialNode* node = dynamic_cast<const IImageTexture2DMaterialNode*>(it->m_second);
+    if (node == nullptr || !it->m_second->findClassGUID(ZOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID)) {
+      continue;
+    }
+    const SamplerControl<ObjectGUIDReference>& textureControl = node->getTexture();
+    const ObjectGUIDReference* reference = &textureControl.staticValue;
+    if (textureControl.attributeSlot != none) {
+      if (textureControl.attributeSlot >= p_attribute->getTextureSlots().getSize()) {
+        continue;
+      }
+      reference = &p_attribute->getTextureSlots()[textureControl.attributeSlot];
+    }
+    if (reference->getObject() == nullptr) {
+      notReady();
+      continue;
+    }
+    const IImageTexture2D* texture = dynamic_cast<const IImageTexture2D*>(reference->getObject());
+    if (texture == nullptr || !reference->getObject()->findClassGUID(ZOR_IMAGE_TEXTURE_2D_CLASS_GUID)) {
+      continue;
+    }
+    const SamplerControl<uint32_t>& subImageControl = node->getSubImageID();
+    uint32_t subImage = subImageControl.staticValue;
+    if (subImageControl.attributeSlot != none) {
+      const Array<uint32_t>& ids = p_attribute->getSubImageIDSlots();
+      subImage = subImageControl.attributeSlot < ids.getSize() ? ids[subImageControl.attributeSlot] : none;
+    }
+    const Array<Rect<int>>* atlas = texture->getTextureAtlasRects();
+    p_found = TRUE;
+    if (atlas != nullptr && subImage != none && subImage < atlas->getSize()) {
+      p_size = RectSize<float>(static_cast<float>((*atlas)[subImage].width), static_cast<float>((*atlas)[subImage].height));
+    } else {
+      p_size = RectSize<float>(static_cast<float>(texture->getWidth()), static_cast<float>(texture->getHeight()));
+    }
+    return TRUE;
+  }
+  return TRUE;
 }
 
-bool_t GraphicsContext::calculateTextExtents(const String&, const FontDescription&, Rect<float>&, Vector2<float>&) {
-  ZOR_CONTEXT_NOT_AVAILABLE(FALSE);
+bool_t GraphicsContext::calculateTextExtents(const String& p_text, const FontDescription& p_font,
+                                             Rect<float>& p_extents, Vector2<float>& p_advance) {
+  ZOR_CONTEXT_CHECK_INITIALIZED(FALSE)
+  ZOR_CONTEXT_CHECK_DEVICE();
+  ZOR_CONTEXT_CHECK_FRAME(FALSE, "Unable to calculate text extents during frame rendering", FALSE)
+  HashMap<uint32_t, uint32_t> usedGlyphs;
+  IDeviceFontFace* face = updateFontFaceForRendering(p_text, p_font, usedGlyphs, NO_EXTRA_CHARACTER);
+  if (face == nullptr) {
+    ZOR_LOG_WARN("Font face is not available for rendering, unable to calculate text extents");
+    return FALSE;
+  }
+  TextExtents extents;
+  if (hasCapability(7)) {
+    (void)m_device->calculateTextExtentsBitmapRendering(face, p_text.getData(), p_text.getLength(), nullptr, 1.0f,
+                                                        extents);
+  } else if (hasCapability(8)) {
+    (void)m_device->calculateTextExtentsPathRendering(face, p_text.getData(), p_text.getLength(), nullptr, 1.0f,
+                                                      extents);
+  } else {
+    ZOR_LOG_WARN("Text not supported. Unable to calculate text extents");
+    return FALSE;
+  }
+  const FontSizeMetrics& metrics = face->getFontSizeMetrics();
+  const float lineHeight =
+      std::trunc((2.0f * std::fabs(metrics.m_descender) + metrics.m_ascender) * 1.15f);
+  p_extents = Rect<float>(extents.m_xBearing, extents.m_yBearing, extents.m_width, lineHeight);
+  p_advance = Vector2<float>(extents.m_xAdvance, extents.m_yAdvance);
+  return TRUE;
+}
+
+IDeviceFontFace* GraphicsContext::updateFontFaceForRendering(const String& p_text, const FontDescription& p_font,
+                                                             HashMap<uint32_t, uint32_t>& p_usedGlyphs,
+                                                             uint32_t p_extraCharacter) {
+  GraphicsContextLevel& level = getLevel();
+  ZOR_CONTEXT_CHECK_DEVICE();
+  String key;
+  p_font.getDescriptionKey(key);
+  if (level.m_fonts == nullptr) {
+    level.m_fonts = zor_createObject<IHashMapOfObjects<String>>();
+    if (level.m_fonts == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_fonts != NULL");
+    }
+  }
+  IDeviceFontFace* face = nullptr;
+  auto found = level.m_fonts->find(key);
+  if (found != level.m_fonts->end()) {
+    face = static_cast<IDeviceFontFace*>(found->m_second);
+  } else {
+    face = m_device->createDeviceFontFace(p_font);
+    if (face == nullptr) {
+      ZOR_LOG_WARN("Unable to create device font from description");
+      return nullptr;
+    }
+    (void)level.m_fonts->pushBack(key, face, nullptr);
+    face->release();
+  }
+  face->setUsed(TRUE);
+  bool seen[256] = {};
+  const char* text = p_text.getData();
+  const size_t length = p_text.getLength();
+  size_t position = 0;
+  while (position < length) {
+    uint32_t codePoint = 0;
+    if (!zor_decodeUTF8(text, length, position, codePoint)) {
+      ZOR_LOG_WARN("Invalid utf-8 character, unable to proceed");
+      break;
+    }
+    if (codePoint < 256) {
+      if (seen[codePoint]) {
+        continue;
+      }
+      seen[codePoint] = true;
+    }
+    (void)p_usedGlyphs.pushBack(codePoint, codePoint, nullptr);
+  }
+  (void)p_usedGlyphs.pushBack(32, 32, nullptr);
+  (void)p_usedGlyphs.pushBack(46, 46, nullptr);
+  if (p_extraCharacter != NO_EXTRA_CHARACTER) {
+    (void)p_usedGlyphs.pushBack(p_extraCharacter, p_extraCharacter, nullptr);
+  }
+  (void)m_device->updateDeviceFontFaceUsedGlyphs(face, p_usedGlyphs);
+  return face;
+}
+
+bool_t zor_decodeUTF8(const char* p_text, size_t p_length, size_t& p_position, uint32_t& p_codePoint) {
+  const unsigned char lead = static_cast<unsigned char>(p_text[p_position]);
+  size_t count = 0;
+  uint32_t codePoint = 0;
+  if (lead < 0x80) {
+    p_codePoint = lead;
+    ++p_position;
+    return TRUE;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    count = 1;
+    codePoint = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    count = 2;
+    codePoint = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    count = 3;
+    codePoint = lead & 0x07;
+  } else {
+    return FALSE;
+  }
+  if (p_length - p_position <= count) {
+    return FALSE;
+  }
+  for (size_t i = 1; i <= count; ++i) {
+    const unsigned char next = static_cast<unsigned char>(p_text[p_position + i]);
+    if ((next & 0xC0) != 0x80) {
+      return FALSE;
+    }
+    codePoint = (codePoint << 6) | (next & 0x3F);
+  }
+  p_position += count + 1;
+  p_codePoint = codePoint;
+  return TRUE;
 }
 
 bool_t GraphicsContext::updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source,
@@ -419,8 +675,6 @@ IDeviceStorageBuffer* GraphicsContext::createDeviceStorageBuffer(size_t p_size, 
   return m_device->createDeviceStorageBuffer(p_size, p_data);
 }
 
-IDraw2DRenderingLayer* GraphicsContext::createWindowDecorationLayer() { ZOR_CONTEXT_NOT_AVAILABLE(nullptr); }
-
 IDraw2DRenderingLayer* GraphicsContext::beginDraw2DRenderingLayer(IDraw2DRenderingLayer* p_layer,
                                                                   const Draw2DEnvironment& p_environment) {
   ZOR_CONTEXT_CHECK_2D_RECORDING(nullptr)
@@ -452,10 +706,24 @@ IDraw2DRenderingLayer* GraphicsContext::beginDraw2DRenderingLayer(IDraw2DRenderi
   return renderingLayer;
 }
 
-// Composed commands (text) are finished by the text pass, which this build does not have: the
-// list stays in the layer untouched.
 void GraphicsContext::endDraw2DRenderingLayer() {
   ZOR_CONTEXT_CHECK_2D_LAYER();
+  IListOfObjects* composed = layer->getComposedDrawCommands();
+  if (composed != nullptr) {
+    for (auto it = composed->begin(); it != composed->end(); ++it) {
+      IObject* entry = *it;
+      ZOR_ASSERT(entry->findClassGUID(ZOR_COMPOSED_DRAW_2D_COMMAND_CLASS_GUID));
+      ComposedDraw2DTextCommand* text = entry->getClassGUID() == ZOR_COMPOSED_DRAW_2D_TEXT_COMMAND_CLASS_GUID
+                                            ? dynamic_cast<ComposedDraw2DTextCommand*>(entry)
+                                            : nullptr;
+      if (text == nullptr) {
+        ZOR_LOG_WARN("Composed draw 2D command:0x%p with class name:%s is not supported", static_cast<void*>(entry),
+                     entry->getClassName().getData());
+        continue;
+      }
+      composeText(buffer, text);
+    }
+  }
   m_device->endCommandBuffer2D(buffer);
   zor_replaceHeld<IDraw2DRenderingLayer>(getLevel().m_current2DLayer, nullptr);
 }
@@ -478,12 +746,15 @@ void GraphicsContext::cmdDraw2DLine(const Rect<float>& p_bounds, const Vector2<f
   m_device->cmdDraw2DLine(buffer, p_bounds, p_from, p_to, p_width, p_flag, p_transform, p_uniformBuffer, p_stroke);
 }
 
-// The colour commands build drawing attributes over the default colour material; neither class
-// is part of this build.
-void GraphicsContext::cmdDraw2DLineColor(const Vector2<float>&, const Vector2<float>&, double, bool_t,
-                                         const Matrix3x3<float>*, IDeviceUniformBuffer*, const ColorRGBA<float>&,
-                                         float, bool_t) {
-  ZOR_CONTEXT_NOT_AVAILABLE();
+void GraphicsContext::cmdDraw2DLineColor(const Vector2<float>& p_from, const Vector2<float>& p_to, double p_width,
+                                         bool_t p_flag, const Matrix3x3<float>* p_transform,
+                                         IDeviceUniformBuffer* p_uniformBuffer, const ColorRGBA<float>& p_color,
+                                         float p_thickness, bool_t p_thicknessFlag) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  IDrawingAttribute* strokeAttribute = createColorAttribute(p_color, TRUE, p_thickness, p_thicknessFlag);
+  m_device->cmdDraw2DLine(buffer, Rect<float>(0, 0, 100, 100), p_from, p_to, p_width, p_flag, p_transform,
+                          p_uniformBuffer, strokeAttribute);
+  strokeAttribute->release();
 }
 
 void GraphicsContext::cmdDraw2DRect(const Rect<float>& p_bounds, const Rect<float>& p_rect,
@@ -493,9 +764,22 @@ void GraphicsContext::cmdDraw2DRect(const Rect<float>& p_bounds, const Rect<floa
   m_device->cmdDraw2DRect(buffer, p_bounds, p_rect, p_transform, p_uniformBuffer, p_fill, p_stroke);
 }
 
-void GraphicsContext::cmdDraw2DRectColor(const Rect<float>&, const Matrix3x3<float>*, IDeviceUniformBuffer*,
-                                         ColorRGBA<float>*, ColorRGBA<float>*, float, bool_t) {
-  ZOR_CONTEXT_NOT_AVAILABLE();
+// The same rectangle goes as bounds and as the rectangle drawn.
+void GraphicsContext::cmdDraw2DRectColor(const Rect<float>& p_rect, const Matrix3x3<float>* p_transform,
+                                         IDeviceUniformBuffer* p_uniformBuffer, ColorRGBA<float>* p_fill,
+                                         ColorRGBA<float>* p_stroke, float p_thickness, bool_t p_thicknessFlag) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  (void)buffer;
+  IDrawingAttribute* fillAttribute = p_fill != nullptr ? createColorAttribute(*p_fill, FALSE, 0, FALSE) : nullptr;
+  IDrawingAttribute* strokeAttribute =
+      p_stroke != nullptr ? createColorAttribute(*p_stroke, TRUE, p_thickness, p_thicknessFlag) : nullptr;
+  self()->cmdDraw2DRect(p_rect, p_rect, p_transform, p_uniformBuffer, fillAttribute, strokeAttribute);
+  if (fillAttribute != nullptr) {
+    fillAttribute->release();
+  }
+  if (strokeAttribute != nullptr) {
+    strokeAttribute->release();
+  }
 }
 
 void GraphicsContext::cmdDraw2DFramedRect(const Rect<float>& p_bounds, bool_t p_flag, const Rect<float>& p_rect1,
@@ -515,19 +799,87 @@ void GraphicsContext::cmdDraw2DPathBuffer(IDevicePathBuffer* p_path, const Matri
   m_device->cmdDraw2DPathBuffer(buffer, p_path, p_transform, p_uniformBuffer, p_fill, p_stroke);
 }
 
-void GraphicsContext::cmdDraw2DText(const String&, TextIndentationEnum, const FontDescription&, const TextPage&,
-                                    const Rect<float>&, float, const Matrix3x3<float>*, IDeviceUniformBuffer*,
-                                    IDrawingAttribute*, IDrawingAttribute*, IDrawingAttribute*, IDrawingAttribute*,
-                                    Draw2DTextFeedback_FUNC, IObject*, const String&, const PointerFeedbackQuery*) {
-  ZOR_CONTEXT_NOT_AVAILABLE();
+void GraphicsContext::cmdDraw2DText(const String& p_text, TextIndentationEnum p_indentation,
+                                    const FontDescription& p_font, const TextPage& p_page, const Rect<float>& p_bounds,
+                                    float p_scale, const Matrix3x3<float>* p_transform,
+                                    IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_attribute1,
+                                    IDrawingAttribute* p_attribute2, IDrawingAttribute* p_attribute3,
+                                    IDrawingAttribute* p_attribute4, Draw2DTextFeedback_FUNC p_feedback,
+                                    IObject* p_feedbackObject, const String& p_feedbackName,
+                                    const PointerFeedbackQuery* p_query) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  (void)buffer;
+  (void)m_device;
+  recordText(new String(p_text), p_indentation, p_font, p_page, p_bounds, p_scale, p_transform, p_uniformBuffer,
+             p_attribute1, p_attribute2, p_attribute3, p_attribute4, p_feedback, p_feedbackObject, p_feedbackName,
+             p_query);
 }
 
-void GraphicsContext::cmdDraw2DTextByRef(String*, TextIndentationEnum, const FontDescription&, const TextPage&,
-                                         const Rect<float>&, float, const Matrix3x3<float>*, IDeviceUniformBuffer*,
-                                         IDrawingAttribute*, IDrawingAttribute*, IDrawingAttribute*,
-                                         IDrawingAttribute*, Draw2DTextFeedback_FUNC, IObject*, const String&,
-                                         const PointerFeedbackQuery*) {
-  ZOR_CONTEXT_NOT_AVAILABLE();
+// The string is read when the layer ends, as it is then.
+void GraphicsContext::cmdDraw2DTextByRef(String* p_text, TextIndentationEnum p_indentation,
+                                         const FontDescription& p_font, const TextPage& p_page,
+                                         const Rect<float>& p_bounds, float p_scale,
+                                         const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                                         IDrawingAttribute* p_attribute1, IDrawingAttribute* p_attribute2,
+                                         IDrawingAttribute* p_attribute3, IDrawingAttribute* p_attribute4,
+                                         Draw2DTextFeedback_FUNC p_feedback, IObject* p_feedbackObject,
+                                         const String& p_feedbackName, const PointerFeedbackQuery* p_query) {
+  ZOR_CONTEXT_CHECK_2D_LAYER();
+  (void)buffer;
+  (void)m_device;
+  ZOR_CONTEXT_CHECK_ARGUMENT(p_text != nullptr, "Text is NULL, unable to draw it", )
+  p_text->addRef();
+  recordText(p_text, p_indentation, p_font, p_page, p_bounds, p_scale, p_transform, p_uniformBuffer, p_attribute1,
+             p_attribute2, p_attribute3, p_attribute4, p_feedback, p_feedbackObject, p_feedbackName, p_query);
+}
+
+void GraphicsContext::recordText(String* p_text, TextIndentationEnum p_indentation, const FontDescription& p_font,
+                                 const TextPage& p_page, const Rect<float>& p_bounds, float p_scale,
+                                 const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                                 IDrawingAttribute* p_attribute1, IDrawingAttribute* p_attribute2,
+                                 IDrawingAttribute* p_attribute3, IDrawingAttribute* p_attribute4,
+                                 Draw2DTextFeedback_FUNC p_feedback, IObject* p_feedbackObject,
+                                 const String& p_feedbackName, const PointerFeedbackQuery* p_query) {
+  IGraphicsDevice* const m_device = getLevel().m_device;
+  IDraw2DRenderingLayer* const layer = getLevel().m_current2DLayer;
+  IDeviceCommandBuffer2D* const buffer = layer->getDeviceCommandBuffer2D(FALSE);
+  ComposedDraw2DTextCommand* command = new ComposedDraw2DTextCommand();
+  ComposedDraw2DCommandLevel& base = command->getCommand();
+  ComposedDraw2DTextCommandLevel& text = command->getText();
+  text.m_text = p_text;
+  text.m_indentation = p_indentation;
+  text.m_font = p_font;
+  text.m_font.m_size = p_font.m_size * p_scale;
+  text.m_page = p_page;
+  text.m_rect = p_bounds;
+  if (p_uniformBuffer != nullptr) {
+    zor_replaceHeld(base.m_uniformBuffer, p_uniformBuffer);
+  } else if (p_transform != nullptr) {
+    base.m_transform = *p_transform;
+  }
+  base.m_fill.take(p_attribute1);
+  base.m_stroke.take(p_attribute2);
+  text.m_cursor.take(p_attribute3);
+  text.m_selection.take(p_attribute4);
+  text.m_feedback = p_feedback;
+  text.m_feedbackObject = p_feedbackObject;
+  if (p_feedbackObject != nullptr) {
+    text.m_feedbackName = p_feedbackName;
+  }
+  if (p_query != nullptr) {
+    text.m_hasQuery = TRUE;
+    text.m_query = *p_query;
+  }
+  text.m_deviceCommand =
+      m_device->cmdDraw2DText(buffer, p_text->getData(), p_text->getLength(), p_indentation, &text.m_font,
+                              &text.m_page, &text.m_rect, &base.m_transform, p_uniformBuffer, p_attribute1,
+                              p_attribute2, p_attribute3, p_attribute4);
+  if (text.m_deviceCommand != nullptr) {
+    layer->getMutableComposedDrawCommands(FALSE)->pushBack(command);
+  } else {
+    ZOR_LOG_WARN("Unable to create draw2D text command from device");
+  }
+  command->release();
 }
 
 IDraw3DRenderingLayer* GraphicsContext::beginDraw3DRenderingLayer(IDraw3DRenderingLayer* p_layer,
@@ -600,6 +952,22 @@ void GraphicsContext::endFrameRendering(bool_t p_present) {
   ZOR_CONTEXT_CHECK_FRAME(TRUE, "The rendering didn't started at all, unable to end", )
   m_device->endFrameRendering(p_present);
   GraphicsContextLevel& level = getLevel();
+  // A face unused through the frame goes; the others wait for the next frame to be used again.
+  if (level.m_fonts != nullptr) {
+    List<String> unused;
+    for (auto it = level.m_fonts->begin(); it != level.m_fonts->end(); ++it) {
+      IDeviceFontFace* fontFace = static_cast<IDeviceFontFace*>(it->m_second);
+      ZOR_ASSERT(fontFace != NULL);
+      if (fontFace->isUsed()) {
+        fontFace->setUsed(FALSE);
+      } else {
+        unused.pushBack(it->m_first);
+      }
+    }
+    for (auto it = unused.begin(); it != unused.end(); ++it) {
+      (void)level.m_fonts->remove(*it);
+    }
+  }
   level.m_renderingStarted = FALSE;
   // The frame's callbacks are taken out first: one that queues another queues it for the next frame.
   List<EndFrameCallback> callbacks;

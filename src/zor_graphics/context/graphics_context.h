@@ -9,13 +9,19 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
+#include "zor_common/graphics/device/i_device_font_face.h"
+#include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/graphics/device/i_graphics_context.h"
 #include "zor_common/graphics/device/i_graphics_device.h"
+#include "zor_common/graphics/materials/i_material.h"
 #include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_graphics/context/composed_draw_2d_commands.h"
 
 namespace zor {
 
@@ -44,6 +50,11 @@ struct GraphicsContextLevel : TransientLevelSteps {
   IDeviceDrawable* m_drawable = nullptr;
   IDraw2DRenderingLayer* m_current2DLayer = nullptr;
   IDraw3DRenderingLayer* m_current3DLayer = nullptr;
+  // The device font faces under their description keys, made on first use.
+  IHashMapOfObjects<String>* m_fonts = nullptr;
+  // The material every colour command draws with: one colour taken from its uniform buffer.
+  IMaterial* m_colorMaterial = nullptr;
+  IDeviceMaterial* m_colorDeviceMaterial = nullptr;
   IGraphicsDevice* m_device = nullptr;
   bool_t m_capabilities[CAPABILITY_COUNT] = {};
   List<EndFrameCallback> m_endFrameCallbacks;
@@ -161,6 +172,30 @@ class GraphicsContext final : public ObjectLevelT<GraphicsContext, ObjectT<IGrap
   // The data's reference passes to the context.
   bool_t pushBackEndFrameCallback(EndFrameCallback_FUNC p_callback, RefCountedData* p_data) override;
   GraphicsContextReserved* getGraphicsContextReserved() const override { return getLevelReserved(); }
+
+  // The cached face for p_font (made on first use and marked used for this frame), its glyph set
+  // updated with the code points of p_text, space, full stop and p_extraCharacter (unless -2).
+  // Null when the device cannot make the face. Not an interface operation.
+  IDeviceFontFace* updateFontFaceForRendering(const String& p_text, const FontDescription& p_font,
+                                              HashMap<uint32_t, uint32_t>& p_usedGlyphs, uint32_t p_extraCharacter);
+
+ private:
+  // Records a text command over p_text, whose reference the command takes over.
+  void recordText(String* p_text, ZOR_GRAPHICS_CONTEXT_TEXT_PARAMETERS_AFTER_TEXT);
+  // Lays one recorded text out into the layer's buffer (text_composition.cpp).
+  void composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw2DTextCommand* p_command);
+  // The context as its callers see it, so an outer wrapper sees the inner calls.
+  IGraphicsContext* self();
+  // A new drawing attribute over the colour material showing p_color; a stroke also takes the
+  // thickness and whether it follows the display scaling.
+  IDrawingAttribute* createColorAttribute(const ColorRGBA<float>& p_color, bool_t p_stroke, float p_thickness,
+                                          bool_t p_thicknessFlag);
+  void buildColorMaterial();
 };
+
+// The one UTF-8 scan of the context's text work: the code point at p_text[*p_position] of a text
+// of p_length bytes, *p_position moved past it. FALSE, nothing read past the text, for a bad lead
+// byte, a continuation byte that is not 10xxxxxx, or a sequence the end of the text cuts.
+bool_t zor_decodeUTF8(const char* p_text, size_t p_length, size_t& p_position, uint32_t& p_codePoint);
 
 }  // namespace zor

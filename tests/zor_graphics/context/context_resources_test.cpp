@@ -12,7 +12,9 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
 #include "zor_graphics/context/context_test_device.h"
+#include "zor_graphics/materials/image_material.h"
 #include "zor_graphics/graphics_test_support.h"
 
 namespace {
@@ -280,6 +282,67 @@ TEST_F(ContextResourcesTest, ACopyClipsItsRectanglesRelativeToTheSourceRectangle
     EXPECT_EQ(handed.m_changed, c.m_handed.m_changed);
     expectInside(handed, 10, 8, true);
   }
+}
+
+// The size of the picture an attribute's material shows: unknown while the material or its
+// texture is not bound yet, the atlas rectangle a sub-image ID picks, else the whole texture.
+TEST_F(ContextResourcesTest, ImageExtentsAreTheAtlasRectangleOfTheSubImageOrTheWholeTexture) {
+  IImageTexture2D* texture = zor_createObject<IImageTexture2D>();
+  texture->initImageData(40, 20, PixelFormatEnum::RGBA_32, PixelFormatEnum::NONE, 0);
+  texture->pushBackTextureAtlasRect(Rect<int>(0, 0, 10, 5));
+  texture->pushBackTextureAtlasRect(Rect<int>(10, 0, 30, 15));
+  IMaterial* material = zor_createImageMaterial(String("image"), texture);
+  IImageTexture2DMaterialNode* node =
+      dynamic_cast<IImageTexture2DMaterialNode*>(material->getNodes()->beginConst()->m_second);
+  ASSERT_NE(node, nullptr);
+  IDrawingAttribute* attribute = zor_createObject<IDrawingAttribute>();
+
+  RectSize<float> size;
+  bool_t found = TRUE;
+  bool_t notReady = FALSE;
+  attribute->getMutableMaterial().refObject(nullptr, material->getGUID());
+  EXPECT_TRUE(m_context->calculateImageExtents(attribute, size, found, &notReady));
+  EXPECT_FALSE(found);
+  EXPECT_TRUE(notReady);
+
+  attribute->getMutableMaterial().refObject(material, material->getGUID());
+  notReady = FALSE;
+  EXPECT_TRUE(m_context->calculateImageExtents(attribute, size, found, &notReady));
+  EXPECT_FALSE(found);
+  EXPECT_TRUE(notReady);  // the node's texture is not bound yet
+
+  node->getMutableTexture().staticValue.refObject(texture, texture->getGUID());
+  struct Case {
+    uint32_t m_subImage;
+    RectSize<float> m_size;
+  };
+  const Case cases[] = {{1, RectSize<float>(30, 15)}, {0, RectSize<float>(10, 5)},
+                        {2, RectSize<float>(40, 20)}, {0xFFFFFFFEu, RectSize<float>(40, 20)}};
+  for (const Case& c : cases) {
+    node->getMutableSubImageID().staticValue = c.m_subImage;
+    found = FALSE;
+    EXPECT_TRUE(m_context->calculateImageExtents(attribute, size, found, nullptr)) << c.m_subImage;
+    EXPECT_TRUE(found) << c.m_subImage;
+    EXPECT_EQ(size, c.m_size) << c.m_subImage;
+  }
+  // The sub-image taken from the attribute's slot; a slot past the attribute's gives the whole.
+  node->getMutableSubImageID().attributeSlot = 1;
+  (void)attribute->setSubImageIDSlot(1, 0);
+  EXPECT_TRUE(m_context->calculateImageExtents(attribute, size, found, nullptr));
+  EXPECT_EQ(size, RectSize<float>(10, 5));
+  node->getMutableSubImageID().attributeSlot = 5;
+  EXPECT_TRUE(m_context->calculateImageExtents(attribute, size, found, nullptr));
+  EXPECT_EQ(size, RectSize<float>(40, 20));
+
+  ASSERT_TRUE(m_context->beginFrameRendering(ColorRGBA<float>(), 1));
+  const std::string log =
+      captureStdout([&] { EXPECT_FALSE(m_context->calculateImageExtents(attribute, size, found, nullptr)); });
+  EXPECT_FALSE(found);
+  EXPECT_TRUE(contains(log, "Unable to calculate image extents during frame rendering")) << log;
+  m_context->endFrameRendering(FALSE);
+  attribute->release();
+  material->release();
+  texture->release();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "zor_common/graphics/graphics_interfaces.h"
+#include "zor_common/records/font_description.h"
+#include "zor_common/records/text_page.h"
 #include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_graphics/context/context_test_device.h"
@@ -120,6 +122,45 @@ TEST_F(GraphicsContextTest, EveryCallInTheWrongStateLogsItsMessageAndNeverReache
          EXPECT_FALSE(found);
        },
        "Unable to calculate image extents during frame rendering"},
+      {State::DEVICE_SET, "calculateTextExtentsBitmapRendering",
+       [&](IGraphicsContext* c) {
+         Rect<float> extents;
+         Vector2<float> advance;
+         EXPECT_FALSE(c->calculateTextExtents(String("a"), FontDescription(), extents, advance));
+       },
+       "This graphics context has not been initialized yet"},
+      {State::IN_FRAME, "createDeviceFontFace",
+       [&](IGraphicsContext* c) {
+         Rect<float> extents;
+         Vector2<float> advance;
+         EXPECT_FALSE(c->calculateTextExtents(String("a"), FontDescription(), extents, advance));
+       },
+       "Unable to calculate text extents during frame rendering"},
+      {State::DEVICE_SET, "cmdDraw2DLine",
+       [&](IGraphicsContext* c) {
+         c->cmdDraw2DLineColor(Vector2<float>(), Vector2<float>(), 100.0, FALSE, nullptr, nullptr, colour, 1, FALSE);
+       },
+       "This graphics context has not been initialized yet"},
+      {State::IN_FRAME, "cmdDraw2DRect",
+       [&](IGraphicsContext* c) {
+         ColorRGBA<float> fill = colour;
+         c->cmdDraw2DRectColor(Rect<float>(), nullptr, nullptr, &fill, nullptr, 1, FALSE);
+       },
+       "This operation cannot be performed during the rendering but only during the draw 2D rendering layer"},
+      {State::IN_FRAME, "cmdDraw2DText",
+       [&](IGraphicsContext* c) {
+         c->cmdDraw2DText(String("a"), TextIndentationEnum::LEFT, FontDescription(), TextPage(), Rect<float>(), 1,
+                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, String(), nullptr);
+       },
+       "This operation cannot be performed during the rendering but only during the draw 2D rendering layer"},
+      {State::INITIALIZED, "cmdDraw2DText",
+       [&](IGraphicsContext* c) {
+         String text("a");
+         c->cmdDraw2DTextByRef(&text, TextIndentationEnum::LEFT, FontDescription(), TextPage(), Rect<float>(), 1,
+                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, String(),
+                               nullptr);
+       },
+       "There is no current draw 2D rendering layer, beginDraw2DRenderingLayer has not been called or failed before"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_message);
@@ -306,6 +347,9 @@ TEST_F(GraphicsContextTest, TheContextHasAClassGUIDOfItsOwnThatNoOtherRowShares)
 #define CONTEXT_TEST_ROW_FUNCTION(p_constant)
   ZOR_CLASS_GUID_ROWS_GRAPHICS(CONTEXT_TEST_ROW)
   EXPECT_EQ(std::count(guids.begin(), guids.end(), ZOR_GRAPHICS_CONTEXT_CLASS_GUID), 1);
+  // The composed commands' rows carry GUIDs of their own too.
+  EXPECT_EQ(std::count(guids.begin(), guids.end(), ZOR_COMPOSED_DRAW_2D_COMMAND_CLASS_GUID), 1);
+  EXPECT_EQ(std::count(guids.begin(), guids.end(), ZOR_COMPOSED_DRAW_2D_TEXT_COMMAND_CLASS_GUID), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zor_common/graphics/graphics_interfaces.h"
+#include "zor_common/memory/heap_counts.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_graphics/context/context_test_device.h"
 #include "zor_graphics/graphics_test_support.h"
@@ -229,6 +230,36 @@ TEST_F(RenderingLayersTest, LayersHaveClassGUIDsOfTheirOwnAndNeverCarryTheirBuff
   EXPECT_EQ(layer->getComposedDrawCommands(), commands);
   layer->deleteComposedDrawCommands();
   EXPECT_EQ(layer->getComposedDrawCommands(), nullptr);
+  layer->release();
+}
+
+// Once a layer's buffer has grown, recording through the context costs no allocation beyond the
+// device's own: the same commands handed to the device directly allocate as much.
+TEST_F(RenderingLayersTest, RecordingThroughTheContextAllocatesNothingOfItsOwn) {
+  const Rect<float> rect(0, 0, 10, 10);
+  IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, m_environment2D);
+  ASSERT_NE(layer, nullptr);
+  IDeviceCommandBuffer2D* buffer = layer->getDeviceCommandBuffer2D(FALSE);
+  m_device->m_calls.reserve(m_device->m_calls.size() + 1000);
+  m_device->m_arguments.reserve(m_device->m_arguments.size() + 1000);
+  m_device->m_shapes.reserve(1000);
+  for (int i = 0; i < 10; ++i) {
+    m_context->cmdDraw2DRect(rect, rect, nullptr, nullptr, nullptr, nullptr);
+  }
+  const uint64_t beforeContext = zor_getThreadAllocationCount();
+  for (int i = 0; i < 100; ++i) {
+    m_context->cmdDraw2DRect(rect, rect, nullptr, nullptr, nullptr, nullptr);
+    m_context->cmdDraw2DSetClipRect(rect, Matrix3x3<float>());
+  }
+  const uint64_t throughContext = zor_getThreadAllocationCount() - beforeContext;
+  const uint64_t beforeDevice = zor_getThreadAllocationCount();
+  for (int i = 0; i < 100; ++i) {
+    m_device->cmdDraw2DRect(buffer, rect, rect, nullptr, nullptr, nullptr, nullptr);
+    m_device->cmdDraw2DSetClipRect(buffer, rect, Matrix3x3<float>());
+  }
+  const uint64_t direct = zor_getThreadAllocationCount() - beforeDevice;
+  EXPECT_EQ(throughContext, direct);
+  m_context->endDraw2DRenderingLayer();
   layer->release();
 }
 

@@ -367,8 +367,13 @@ class FakeGraphicsDeviceT
   // Every byte advances by the same width: the text is measured whole, its width recorded as the
   // call's last number, and measuring stops at its end.
   const char* measure(const char* p_operation, IDeviceFontFace* p_face, const char* p_text, size_t p_length,
-                      const char* p_mark, float p_scale, TextExtents&) const {
+                      const char* p_mark, float p_scale, TextExtents& p_extents) const {
     record(p_operation, {p_face, p_text, p_mark}, {double(p_length), double(p_scale), double(p_length) * FAKE_ADVANCE * p_scale});
+    p_extents = TextExtents();
+    p_extents.m_yBearing = -FAKE_ASCENDER * p_scale;
+    p_extents.m_width = float(p_length) * FAKE_ADVANCE * p_scale;
+    p_extents.m_height = (FAKE_ASCENDER - FAKE_DESCENDER) * p_scale;
+    p_extents.m_xAdvance = p_extents.m_width;
     if (!owns(p_face, "Device font face", "calculate text extents") || p_text == nullptr) {
       return p_text;
     }

@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/layout/rect.h"
+#include "zor_common/math/matrix3x3.h"
 #include "zor_common/math/matrix4x4.h"
 #include "zor_common/math/vector2.h"
 #include "zor_common/picture/pixel_format_enum.h"
@@ -41,10 +43,34 @@ struct Draw3DEnvironment {
   IDeviceImageTexture3D* m_lightVolume = nullptr;
 };
 
-// What the device's text measurement answers and what a text command's layout reports back to its
-// feedback function. Their fields belong to the graphics module's text drawing.
-struct TextExtents {};
-struct Draw2DTextFeedback {};
+// What the device's text measurement answers, in pixels: the inked box's offset from the pen
+// (y negative above the baseline) and size, and how far the pen moves.
+struct TextExtents {
+  float m_xBearing = 0;
+  float m_yBearing = 0;
+  float m_width = 0;
+  float m_height = 0;
+  float m_xAdvance = 0;
+  float m_yAdvance = 0;
+};
+
+// What a text command's layout reports back to its feedback function: the text area (the box
+// less its margins) and the command's transform; the widest line, the lines that fit and the
+// lines laid out; the cursor after the transform and relative to the area, its line and whether it
+// was found; the byte position under the pointer (-2 for none) and whether a query was asked.
+struct Draw2DTextFeedback {
+  Rect<float> m_textArea;
+  Matrix3x3<float> m_transform;
+  int32_t m_textWidth = 0;
+  int32_t m_visibleLines = 0;
+  int32_t m_lines = 0;
+  Vector2<float> m_cursorPosition;
+  Vector2<float> m_cursorRelativePosition;
+  int32_t m_cursorLine = 0;
+  bool_t m_cursorFound = FALSE;
+  int32_t m_pointerPosition = -2;
+  bool_t m_pointerQueryHandled = FALSE;
+};
 
 // The pointer position whose text, if any, one drawing is asked about, with the drawing's two
 // settings for that question; passed to every text command of that drawing.

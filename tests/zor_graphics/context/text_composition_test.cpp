@@ -1,0 +1,272 @@
+// Text laid out at a 2D layer's end against the recording fake device, whose faces have an
+// ascender of 8, a descender of -2 and every byte 6 pixels wide: so a line is ceil(12 x 1.15) = 14
+// high and the first baseline of a top-placed text lies 10 below the area's top.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zor_common/graphics/graphics_interfaces.h"
+#include "zor_common/records/font_description.h"
+#include "zor_common/records/text_page.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_graphics/context/context_test_device.h"
+#include "zor_graphics/graphics_test_support.h"
+
+namespace {
+
+using namespace zor;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+using zor_graphics_test::ContextTestDevice;
+using zor_graphics_test::FakeDeviceRecord;
+
+struct TextRun {
+  float m_x;
+  float m_y;
+  std::string m_text;
+  bool operator==(const TextRun& p_other) const {
+    return m_x == p_other.m_x && m_y == p_other.m_y && m_text == p_other.m_text;
+  }
+};
+std::ostream& operator<<(std::ostream& p_out, const TextRun& p_run) {
+  return p_out << "(" << p_run.m_x << ", " << p_run.m_y << ", \"" << p_run.m_text << "\")";
+}
+
+Draw2DTextFeedback g_feedback;
+int g_feedbackCalls = 0;
+void keepFeedback(const IObject*, const String&, const Draw2DTextFeedback& p_feedback) {
+  g_feedback = p_feedback;
+  ++g_feedbackCalls;
+}
+
+class TextCompositionTest : public zor_graphics_test::GraphicsTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    FakeDeviceRecord::reset();
+    FakeDeviceRecord::capabilities(3) = {{7, 1}};
+    m_device = new ContextTestDevice();
+    m_context = zor_createObject<IGraphicsContext>();
+    m_context->setDevice(m_device);
+    ASSERT_TRUE(m_context->initialize(nullptr, GraphicsDeviceSettings()));
+    m_fill = attribute();
+    m_cursor = attribute();
+    g_feedback = Draw2DTextFeedback();
+    g_feedbackCalls = 0;
+  }
+  void TearDown() override {
+    m_fill->release();
+    m_cursor->release();
+    m_context->release();
+    m_device->release();
+    FakeDeviceRecord::reset();
+    GraphicsTest::TearDown();
+  }
+  IDrawingAttribute* attribute() {
+    IDrawingAttribute* made = zor_createObject<IDrawingAttribute>();
+    IDeviceMaterial* material = zor_createObject<IDeviceMaterial>();
+    made->setDeviceMaterial(material);
+    material->release();
+    return made;
+  }
+  // The runs drawn for one text in a layer of its own.
+  std::vector<TextRun> compose(const char* p_text, const TextPage& p_page, const Rect<float>& p_rect,
+                           TextIndentationEnum p_indentation = TextIndentationEnum::LEFT,
+                           const PointerFeedbackQuery* p_query = nullptr) {
+    IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, Draw2DEnvironment());
+    m_context->cmdDraw2DText(String(p_text), p_indentation, FontDescription(), p_page, p_rect, 1.0f, nullptr,
+                             nullptr, m_fill, nullptr, m_cursor, m_cursor, &keepFeedback, nullptr, String(), p_query);
+    const size_t from = m_device->m_runs.size();
+    m_context->endDraw2DRenderingLayer();
+    layer->release();
+    std::vector<TextRun> runs;
+    for (size_t i = from; i < m_device->m_runs.size(); ++i) {
+      runs.push_back(TextRun{m_device->m_runs[i].m_position.x, m_device->m_runs[i].m_position.y,
+                         m_device->m_runs[i].m_text});
+    }
+    return runs;
+  }
+  static TextPage page(TextPageTypeEnum p_type, VerticalPlacementEnum p_placement = VerticalPlacementEnum::TOP,
+                       bool_t p_marginNewline = FALSE) {
+    TextPage made;
+    made.m_pageType = p_type;
+    made.m_vPlacement = p_placement;
+    made.m_marginNewline = p_marginNewline;
+    return made;
+  }
+
+  ContextTestDevice* m_device = nullptr;
+  IGraphicsContext* m_context = nullptr;
+  IDrawingAttribute* m_fill = nullptr;
+  IDrawingAttribute* m_cursor = nullptr;
+};
+
+TEST_F(TextCompositionTest, LayoutsDrawTheirRunsAtExactCoordinates) {
+  const Rect<float> box(0, 0, 30, 40);
+  const TextPage multiline = page(TextPageTypeEnum::MULTILINE);
+  const TextPage wrapping = page(TextPageTypeEnum::SINGLELINE, VerticalPlacementEnum::TOP, TRUE);
+  TextPage password = page(TextPageTypeEnum::PASSWORD);
+  TextPage oneLine = page(TextPageTypeEnum::SINGLELINE, VerticalPlacementEnum::TOP, TRUE);
+  oneLine.m_marginMaxNewlines = 1;
+  TextPage margins = page(TextPageTypeEnum::SINGLELINE);
+  margins.m_marginLeft = 3;
+  margins.m_marginTop = 2;
+  struct Case {
+    const char* m_name;
+    const char* m_text;
+    TextPage m_page;
+    Rect<float> m_box;
+    TextIndentationEnum m_indentation;
+    std::vector<TextRun> m_runs;
+  };
+  const Case cases[] = {
+      {"top", "ab", page(TextPageTypeEnum::SINGLELINE), box, TextIndentationEnum::LEFT, {{0, 10, "ab"}}},
+      {"bottom", "ab", page(TextPageTypeEnum::SINGLELINE, VerticalPlacementEnum::BOTTOM), box,
+       TextIndentationEnum::LEFT, {{0, 38, "ab"}}},
+      {"centre", "ab", page(TextPageTypeEnum::SINGLELINE, VerticalPlacementEnum::CENTER), box,
+       TextIndentationEnum::LEFT, {{0, 24, "ab"}}},
+      {"margins", "ab", margins, box, TextIndentationEnum::LEFT, {{3, 12, "ab"}}},
+      {"words", "ab cd", page(TextPageTypeEnum::SINGLELINE), box, TextIndentationEnum::LEFT,
+       {{0, 10, "ab"}, {18, 10, "cd"}}},
+      {"right", "ab", page(TextPageTypeEnum::SINGLELINE), box, TextIndentationEnum::RIGHT, {{18, 10, "ab"}}},
+      {"centred", "a", page(TextPageTypeEnum::SINGLELINE), box, TextIndentationEnum::CENTER, {{12, 10, "a"}}},
+      {"lines", "ab\ncd\r\ne", multiline, box, TextIndentationEnum::LEFT,
+       {{0, 10, "ab"}, {0, 24, "cd"}, {0, 38, "e"}}},
+      {"newline is a character on one line", "a\nb", page(TextPageTypeEnum::SINGLELINE), box,
+       TextIndentationEnum::LEFT, {{0, 10, "a\nb"}}},
+      {"wrap", "ab cd ef", wrapping, box, TextIndentationEnum::LEFT, {{0, 10, "ab"}, {18, 10, "cd"}, {0, 24, "ef"}}},
+      {"cut word", "abcdefg", wrapping, box, TextIndentationEnum::LEFT, {{0, 10, "abcde"}, {0, 24, "fg"}}},
+      {"one line at most", "ab cd ef", oneLine, box, TextIndentationEnum::LEFT, {{0, 10, "ab"}, {18, 10, "cd"}}},
+      // Lines far enough below the area are laid out but not drawn.
+      {"below the area", "a\nb\nc\nd", multiline, Rect<float>(0, 0, 30, 14), TextIndentationEnum::LEFT,
+       {{0, 10, "a"}, {0, 24, "b"}, {0, 38, "c"}}},
+      {"justified", "ab cd ef gh", wrapping, Rect<float>(0, 0, 40, 40), TextIndentationEnum::JUSTIFIED,
+       {{0, 10, "ab"}, {28, 10, "cd"}, {0, 24, "ef"}, {28, 24, "gh"}}},
+      {"password", "ab cd", password, box, TextIndentationEnum::LEFT, {{0, 10, "ab"}, {12, 10, "cd"}}},
+      {"fits", "abcde", page(TextPageTypeEnum::ELLIPSIS), box, TextIndentationEnum::LEFT, {{0, 10, "abcde"}}},
+      {"one more", "abcdef", page(TextPageTypeEnum::ELLIPSIS), box, TextIndentationEnum::LEFT, {{0, 10, "ab..."}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(compose(c.m_text, c.m_page, c.m_box, c.m_indentation), c.m_runs) << c.m_name;
+  }
+}
+
+TEST_F(TextCompositionTest, TheCursorTheSelectionAndThePointerAreAnsweredBetweenRuns) {
+  TextPage editable = page(TextPageTypeEnum::SINGLELINE);
+  editable.m_enableCursor = TRUE;
+  editable.m_drawCursor = TRUE;
+  editable.m_cursorPositionInBytes = 2;
+  editable.m_enableSelection = TRUE;
+  editable.m_textSelectionStartPositionInBytes = 0;
+  editable.m_textSelectionEndPositionInBytes = 5;
+  PointerFeedbackQuery query;
+  query.m_position = Vector2<float>(13, 5);
+  (void)compose("ab cd", editable, Rect<float>(0, 0, 60, 40), TextIndentationEnum::LEFT, &query);
+  ASSERT_EQ(m_device->m_cursors.size(), 1u);
+  // x, top (10 - 1.15 x 10), baseline, height.
+  EXPECT_EQ(m_device->m_cursors[0], Rect<float>(12, 10 - 1.15f * 10, 10, 14));
+  ASSERT_EQ(m_device->m_selections.size(), 1u);
+  EXPECT_EQ(m_device->m_selections[0], Rect<float>(0, 10 - 1.15f * 10, 30, 14));
+  ASSERT_EQ(g_feedbackCalls, 1);
+  EXPECT_TRUE(g_feedback.m_cursorFound);
+  EXPECT_EQ(g_feedback.m_cursorPosition, Vector2<float>(12, 7));
+  EXPECT_EQ(g_feedback.m_cursorRelativePosition, Vector2<float>(12, 7));
+  EXPECT_EQ(g_feedback.m_cursorLine, 0);
+  EXPECT_TRUE(g_feedback.m_pointerQueryHandled);
+  EXPECT_EQ(g_feedback.m_pointerPosition, 2);
+  EXPECT_EQ(g_feedback.m_lines, 1);
+  EXPECT_EQ(g_feedback.m_visibleLines, 2);  // 40 / 14
+  EXPECT_EQ(g_feedback.m_textArea, Rect<float>(0, 0, 60, 40));
+  // The widest line plus the face's largest advance, less the area's left.
+  EXPECT_EQ(g_feedback.m_textWidth, 36);
+
+  // Positions past the text are clamped to its end before any address is formed.
+  editable.m_cursorPositionInBytes = 1000;
+  editable.m_textSelectionStartPositionInBytes = 4000;
+  m_device->m_cursors.clear();
+  (void)compose("ab", editable, Rect<float>(0, 0, 60, 40));
+  ASSERT_EQ(m_device->m_cursors.size(), 1u);
+  EXPECT_EQ(m_device->m_cursors[0].x, 12);
+}
+
+TEST_F(TextCompositionTest, APasswordAddsItsDisplayCharacterToTheGlyphsAndAnEmptyOneNothing) {
+  TextPage password = page(TextPageTypeEnum::PASSWORD);
+  struct Case {
+    const char* m_display;
+    double m_glyphs;
+  };
+  for (const Case& c : {Case{"#", 4}, Case{"", 3}}) {
+    password.m_passwordDisplayCharacter = String(c.m_display);
+    (void)compose("aa", password, Rect<float>(0, 0, 60, 40));
+    size_t update = 0;
+    for (size_t i = 0; i < m_device->m_calls.size(); ++i) {
+      if (m_device->m_calls[i] == "updateDeviceFontFaceUsedGlyphs") {
+        update = i;
+      }
+    }
+    EXPECT_EQ(m_device->m_arguments[update].m_values[0], c.m_glyphs) << c.m_display;
+  }
+}
+
+TEST_F(TextCompositionTest, AStringHeldByReferenceIsLaidOutAsItIsWhenTheLayerEnds) {
+  String* text = new String("abc");
+  IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, Draw2DEnvironment());
+  m_context->cmdDraw2DTextByRef(text, TextIndentationEnum::LEFT, FontDescription(), page(TextPageTypeEnum::SINGLELINE),
+                                Rect<float>(0, 0, 1000, 40), 1.0f, nullptr, nullptr, m_fill, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, String(), nullptr);
+  // Longer than the inline buffer: the bytes move to the heap and the old ones are gone.
+  const std::string longer(100, 'x');
+  *text = String(longer.c_str());
+  m_context->endDraw2DRenderingLayer();
+  ASSERT_EQ(m_device->m_recordedTexts.size(), 1u);
+  EXPECT_EQ(m_device->m_recordedTexts[0], "abc");
+  ASSERT_EQ(m_device->m_preparedTexts.size(), 1u);
+  EXPECT_EQ(m_device->m_preparedTexts[0], longer);
+  ASSERT_EQ(m_device->m_runs.size(), 1u);
+  EXPECT_EQ(m_device->m_runs[0].m_text, longer);
+  layer->release();
+  text->release();
+}
+
+TEST_F(TextCompositionTest, MalformedUTF8StopsTheEllipsisScanWithItsMessage) {
+  // A sequence cut by the next character: the prefix ends before it.
+  String* text = new String(String::newFromBytes("ab\xe2\x82" "cdefgh", 10));
+  IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, Draw2DEnvironment());
+  const std::string log = captureStdout([&] {
+    m_context->cmdDraw2DTextByRef(text, TextIndentationEnum::LEFT, FontDescription(), page(TextPageTypeEnum::ELLIPSIS),
+                                  Rect<float>(0, 0, 54, 40), 1.0f, nullptr, nullptr, m_fill, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, String(), nullptr);
+    m_context->endDraw2DRenderingLayer();
+  });
+  EXPECT_TRUE(contains(log, "Invalid utf-8 character, unable to proceed")) << log;
+  ASSERT_EQ(m_device->m_runs.size(), 1u);
+  EXPECT_EQ(m_device->m_runs[0].m_text, "ab...");
+  layer->release();
+  text->release();
+}
+
+TEST_F(TextCompositionTest, TextWithoutADeviceCommandOrAFillIsNotComposed) {
+  m_device->m_makeTextCommands = FALSE;
+  IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, Draw2DEnvironment());
+  std::string log = captureStdout([&] {
+    m_context->cmdDraw2DText(String("ab"), TextIndentationEnum::LEFT, FontDescription(),
+                             page(TextPageTypeEnum::SINGLELINE), Rect<float>(0, 0, 60, 40), 1.0f, nullptr, nullptr,
+                             m_fill, nullptr, nullptr, nullptr, nullptr, nullptr, String(), nullptr);
+  });
+  EXPECT_TRUE(contains(log, "Unable to create draw2D text command from device")) << log;
+  EXPECT_EQ(layer->getComposedDrawCommands(), nullptr);
+  m_device->m_makeTextCommands = TRUE;
+  m_context->cmdDraw2DText(String("ab"), TextIndentationEnum::LEFT, FontDescription(),
+                           page(TextPageTypeEnum::SINGLELINE), Rect<float>(0, 0, 60, 40), 1.0f, nullptr, nullptr,
+                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, String(), nullptr);
+  // A base composed command among them is reported and skipped.
+  IObject* base = zor_createObjectFromGUIDAndTypeName(ZOR_COMPOSED_DRAW_2D_COMMAND_CLASS_GUID, String());
+  EXPECT_EQ(base, nullptr);  // made by the context only, never by the factory
+  m_context->endDraw2DRenderingLayer();
+  EXPECT_TRUE(m_device->m_runs.empty());
+  EXPECT_TRUE(m_device->m_preparedTexts.empty());
+  layer->release();
+}
+
+}  // namespace
