@@ -13,6 +13,14 @@ typedef HashMap<WrappedString, WrappedString> AttributeMap;
 // Made while the program starts, before any parse, so its counter is never a pooled cell.
 const AttributeMap s_noAttributes;
 
+// The children map on a pooled block too: its last release deletes it through the pool, since a
+// deleting destructor frees with the operator of the map's own class.
+class PooledNodeMap final : public XmlElement::NodeMap {
+ public:
+  static void* operator new(size_t p_size) { return zor_allocatePooledBlock(p_size); }
+  static void operator delete(void* p_block) { zor_freePooledBlock(p_block); }
+};
+
 }  // namespace
 
 XmlElement::XmlElement() {}
@@ -77,10 +85,9 @@ Array<TreeNodeHashMultiMap<WrappedString>*>* XmlElement::pushBack(const WrappedS
   return Node::pushBack(p_key, p_node);
 }
 
-// The map object itself stays on the framework heap: the node releases it as a plain object.
 void XmlElement::makePooledNodes() {
   if (m_nodes == nullptr) {
-    m_nodes = new NodeMap();
+    m_nodes = new PooledNodeMap();
     m_nodes->setAllocatorUnsafe(getPooledAllocator());
     m_nodes->setValueAllocatorUnsafe(getPooledAllocator());
   }

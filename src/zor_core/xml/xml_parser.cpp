@@ -1,5 +1,8 @@
 #include "zor_core/xml/xml_parser.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/block_pool.h"
@@ -34,6 +37,29 @@ struct Run {
     return view;
   }
 };
+
+// The first byte from p_at on that is p_stop or not ASCII, or p_end. Eight bytes are looked at
+// a step: a word with no such byte is passed whole, and the bytes of the word that has one are
+// then looked at one by one.
+const char* skipPlainBytes(const char* p_at, const char* p_end, char p_stop) {
+  constexpr uint64_t ONES = 0x0101010101010101ull;
+  constexpr uint64_t HIGHS = 0x8080808080808080ull;
+  const uint64_t stops = ONES * static_cast<unsigned char>(p_stop);
+  while (p_end - p_at >= 8) {
+    uint64_t word;
+    memcpy(&word, p_at, sizeof(word));
+    const uint64_t matched = word ^ stops;
+    // A byte of matched is 0 where the word holds p_stop: the borrow sets its high bit.
+    if ((((matched - ONES) & ~matched) | word) & HIGHS) {
+      break;
+    }
+    p_at += 8;
+  }
+  while (p_at < p_end && static_cast<unsigned char>(*p_at) < 0x80 && *p_at != p_stop) {
+    ++p_at;
+  }
+  return p_at;
+}
 
 // Joins the character at p_at (p_width bytes) to the run, then the ASCII bytes after it that end
 // no name (a space, "=", ">", "/" or "?"), and returns where the joined bytes end. A byte it
@@ -108,9 +134,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     }
     cursor += width;
     // ASCII text is valid as it stands: only the next "<" or a wider character needs a look.
-    while (cursor < p_end && static_cast<unsigned char>(*cursor) < 0x80 && *cursor != '<') {
-      ++cursor;
-    }
+    cursor = skipPlainBytes(cursor, p_end, '<');
   }
   if (p_parent != nullptr && cursor != textStart) {
     WrappedString text;
@@ -215,10 +239,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
         } else {
           run.join(cursor, width);
           // The ASCII characters up to the closing quote join the value as they stand.
-          const char* plain = cursor + width;
-          while (plain < p_end && static_cast<unsigned char>(*plain) < 0x80 && *plain != '"') {
-            ++plain;
-          }
+          const char* plain = skipPlainBytes(cursor + width, p_end, '"');
           run.join(cursor + width, static_cast<size_t>(plain - cursor - width));
           cursor = plain;
           continue;
