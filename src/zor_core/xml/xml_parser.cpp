@@ -61,16 +61,25 @@ const char* skipPlainBytes(const char* p_at, const char* p_end, char p_stop) {
   return p_at;
 }
 
-// Joins the character at p_at (p_width bytes) to the run, then the ASCII bytes after it that end
-// no name (a space, "=", ">", "/" or "?"), and returns where the joined bytes end. A byte it
-// stops at goes through the tag's states like any other.
+// Whether a byte ends a plain run of a name: a space, "=", ">", "/", "?" or a byte of a wider
+// character; one load of a table per byte where the comparisons took six.
+struct NameEnds {
+  bool m_ends[256];
+
+  constexpr NameEnds() : m_ends() {
+    for (int byte = 0; byte < 256; ++byte) {
+      m_ends[byte] = byte >= 0x80 || byte == ' ' || byte == '=' || byte == '>' || byte == '/' || byte == '?';
+    }
+  }
+};
+constexpr NameEnds NAME_ENDS;
+
+// Joins the character at p_at (p_width bytes) to the run, then the bytes after it that do not
+// end a name, and returns where the joined bytes end. A byte it stops at goes through the tag's
+// states like any other.
 const char* joinPlainName(Run& p_run, const char* p_at, size_t p_width, const char* p_end) {
   const char* plain = p_at + p_width;
-  while (plain < p_end) {
-    const unsigned char byte = static_cast<unsigned char>(*plain);
-    if (byte >= 0x80 || byte == ' ' || byte == '=' || byte == '>' || byte == '/' || byte == '?') {
-      break;
-    }
+  while (plain < p_end && !NAME_ENDS.m_ends[static_cast<unsigned char>(*plain)]) {
     ++plain;
   }
   p_run.join(p_at, static_cast<size_t>(plain - p_at));
