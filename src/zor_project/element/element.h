@@ -9,9 +9,8 @@
 // and flag walks skip them and the draw order never lists them.
 #pragma once
 
-#include <typeinfo>
-
 #include <cstdint>
+#include <typeinfo>
 
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/base/guid.h"
