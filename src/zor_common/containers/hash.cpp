@@ -4,11 +4,29 @@
 #include <cstring>
 
 
+// Eight bytes a step: the hash so far times 101^8 plus each byte times its power, the same value
+// modulo 2^32 as eight single steps, with one multiplication on the chain from step to step
+// instead of eight (names and keys of the document readers are often 10 to 40 bytes).
 uint32_t zor_hashBytes(const void* p_data, uint64_t p_length, uint32_t p_hash) {
+  constexpr uint32_t P1 = 101u;
+  constexpr uint32_t P2 = P1 * P1;
+  constexpr uint32_t P3 = P2 * P1;
+  constexpr uint32_t P4 = P3 * P1;
+  constexpr uint32_t P5 = P4 * P1;
+  constexpr uint32_t P6 = P5 * P1;
+  constexpr uint32_t P7 = P6 * P1;
+  constexpr uint32_t P8 = P7 * P1;
   const unsigned char* bytes = static_cast<const unsigned char*>(p_data);
   uint32_t hash = p_hash;
-  for (uint64_t i = 0; i < p_length; ++i) {
-    hash = hash * 101u + bytes[i];
+  uint64_t i = 0;
+  for (; p_length - i >= 8; i += 8) {
+    const unsigned char* b = bytes + i;
+    const uint32_t high = uint32_t{b[0]} * P7 + uint32_t{b[1]} * P6 + uint32_t{b[2]} * P5 + uint32_t{b[3]} * P4;
+    const uint32_t low = uint32_t{b[4]} * P3 + uint32_t{b[5]} * P2 + uint32_t{b[6]} * P1 + uint32_t{b[7]};
+    hash = hash * P8 + high + low;
+  }
+  for (; i < p_length; ++i) {
+    hash = hash * P1 + bytes[i];
   }
   return hash;
 }

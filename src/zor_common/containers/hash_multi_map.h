@@ -16,7 +16,9 @@
 // this map.
 //
 // The value arrays are in the array's default state and take their storage from the process
-// default allocator, whatever allocator the map uses for its entries and buckets. Entries never
+// default allocator, whatever allocator the map uses for its entries and buckets, unless the map
+// is given an allocator for them (setValueAllocatorUnsafe; the element trees' pooled blocks,
+// where nearly every array holds one child and lives as long as the tree). Entries never
 // move, so an array's address stays valid until its key is removed: callers may read or edit
 // the values through it. The map's own operations never leave an array empty; a caller that
 // empties one keeps the key in the map (find finds it, count reports 0).
@@ -79,7 +81,8 @@ class HashMultiMapBase : public RefCountedData {
         m_hasher(),
         m_equalTo(),
         m_lastInsertedEntry(nullptr),
-        m_allocator(getAllocator()) {}
+        m_allocator(getAllocator()),
+        m_valueAllocator(nullptr) {}
   // A copy gets its own count and the default allocator, not the source's.
   HashMultiMapBase(const HashMultiMapBase& p_source) : HashMultiMapBase() { copy(p_source); }
   // Same as copy(): the target keeps its allocator.
@@ -92,6 +95,10 @@ class HashMultiMapBase : public RefCountedData {
   // Only replaces the pointer: the store of entries already in the map goes back to the new
   // allocator, so this is called on empty maps. The value arrays keep the default allocator.
   virtual void setAllocatorUnsafe(Allocator* p_allocator) { m_allocator = p_allocator; }
+  // The allocator of the value arrays of entries made from now on; null (the start) leaves them
+  // the default. Arrays already made keep theirs, so this too is called on empty maps. A copy
+  // does not take it over.
+  void setValueAllocatorUnsafe(Allocator* p_allocator) { m_valueAllocator = p_allocator; }
 
   virtual iterator begin() { return iterator(this, m_head, m_head != nullptr ? m_head->m_prev : nullptr); }
   virtual const_iterator beginConst() const {
@@ -158,6 +165,7 @@ class HashMultiMapBase : public RefCountedData {
   virtual void swap(HashMultiMapBase& p_other) {
     Mechanics::swap(*this, p_other);
     Mechanics::exchange(m_lastInsertedEntry, p_other.m_lastInsertedEntry);
+    Mechanics::exchange(m_valueAllocator, p_other.m_valueAllocator);
   }
 
   // Empties this map, then appends the source's keys in the source's chain order, each with its
@@ -206,7 +214,7 @@ class HashMultiMapBase : public RefCountedData {
     }
     HashMultiMapEntry* present = nullptr;
     HashMultiMapEntry* entry = Mechanics::createEntry(*this, p_key, present, [&](void* p_block, uint32_t p_hash) {
-      return createEntry(p_block, p_key, p_value, p_hash);
+      return createEntry(p_block, p_key, p_value, p_hash, m_valueAllocator);
     });
     if (present != nullptr) {
       m_lastInsertedEntry = present;
@@ -229,10 +237,15 @@ class HashMultiMapBase : public RefCountedData {
     return &p_entry->m_second;
   }
 
-  // The unlinked entry's slot in p_block, holding the key and the first value.
-  static HashMultiMapEntry* createEntry(void* p_block, const K& p_key, const V& p_value, uint32_t p_hash) {
+  // The unlinked entry's slot in p_block, holding the key and the first value, its array on
+  // p_valueAllocator when one is given.
+  static HashMultiMapEntry* createEntry(void* p_block, const K& p_key, const V& p_value, uint32_t p_hash,
+                                        Allocator* p_valueAllocator) {
     typedef typename Bucket::Slot Slot;
     Slot* slot = new (p_block) Slot{{p_key, Array<V>(), p_hash, nullptr, nullptr}, nullptr};
+    if (p_valueAllocator != nullptr) {
+      slot->m_second.setAllocatorUnsafe(p_valueAllocator);
+    }
     try {
       slot->m_second.pushBack(p_value);
     } catch (...) {
@@ -257,6 +270,7 @@ class HashMultiMapBase : public RefCountedData {
   E m_equalTo;
   HashMultiMapEntry* m_lastInsertedEntry;
   Allocator* m_allocator;
+  Allocator* m_valueAllocator;
 };
 
 // The multi-map the system declares and creates: the base with the key type's own hashing and

@@ -1,18 +1,57 @@
 #include "zor_common/parsing/xml_element.h"
 
+#include <new>
+
 #include "zor_common/containers/allocator.h"
 
 namespace zor {
 
-XmlElement::XmlElement() { m_attributes.setAllocatorUnsafe(getPooledAllocator()); }
+namespace {
+
+typedef HashMap<WrappedString, WrappedString> AttributeMap;
+
+// Made while the program starts, before any parse, so its counter is never a pooled cell.
+const AttributeMap s_noAttributes;
+
+// The children map on a pooled block too: its last release deletes it through the pool, since a
+// deleting destructor frees with the operator of the map's own class.
+class PooledNodeMap final : public XmlElement::NodeMap {
+ public:
+  static void* operator new(size_t p_size) { return zor_allocatePooledBlock(p_size); }
+  static void operator delete(void* p_block) { zor_freePooledBlock(p_block); }
+};
+
+}  // namespace
+
+XmlElement::XmlElement() {}
+
+XmlElement::~XmlElement() {
+  if (m_attributes != nullptr) {
+    m_attributes->~AttributeMap();
+    zor_freePooledBlock(m_attributes);
+  }
+}
 
 const String& XmlElement::getClassName() const { return zor_getNameAssociatedToType<XmlElement>(); }
 
+const HashMap<WrappedString, WrappedString>& XmlElement::getAttributes() const {
+  return m_attributes != nullptr ? *m_attributes : s_noAttributes;
+}
+
+HashMap<WrappedString, WrappedString>& XmlElement::getMutableAttributes() {
+  if (m_attributes == nullptr) {
+    m_attributes = new (zor_allocatePooledBlock(sizeof(AttributeMap))) AttributeMap();
+    m_attributes->setAllocatorUnsafe(getPooledAllocator());
+  }
+  return *m_attributes;
+}
+
 void XmlElement::setAttributes(const HashMap<WrappedString, WrappedString>& p_attributes) {
-  m_attributes.clear();
+  AttributeMap& attributes = getMutableAttributes();
+  attributes.clear();
   for (HashMap<WrappedString, WrappedString>::const_iterator it = p_attributes.beginConst();
        it != p_attributes.endConst(); ++it) {
-    m_attributes.pushBack(it->m_first, it->m_second, nullptr);
+    attributes.pushBack(it->m_first, it->m_second, nullptr);
   }
 }
 
@@ -46,11 +85,11 @@ Array<TreeNodeHashMultiMap<WrappedString>*>* XmlElement::pushBack(const WrappedS
   return Node::pushBack(p_key, p_node);
 }
 
-// The map object itself stays on the framework heap: the node releases it as a plain object.
 void XmlElement::makePooledNodes() {
   if (m_nodes == nullptr) {
-    m_nodes = new NodeMap();
+    m_nodes = new PooledNodeMap();
     m_nodes->setAllocatorUnsafe(getPooledAllocator());
+    m_nodes->setValueAllocatorUnsafe(getPooledAllocator());
   }
 }
 

@@ -4,8 +4,8 @@
 // built by the parser every text is a view into the parser's input bytes: nothing is copied or
 // decoded, so the tree is valid only while that input is alive and unchanged.
 //
-// An element, its attribute map and its children map with their entries and buckets are pooled
-// blocks: a tree is made and given back in whole chunks rather than block by block, and an
+// An element, its attribute map and its children map with their entries, buckets and arrays of
+// children are pooled blocks: a tree is made and given back in whole chunks rather than block by block, and an
 // element a caller keeps stays valid with everything below it, as pooled blocks are.
 #pragma once
 
@@ -33,7 +33,7 @@ class XmlElement : public TreeNodeHashMultiMap<WrappedString> {
   XmlElement();
   XmlElement(const XmlElement&) = delete;
   XmlElement& operator=(const XmlElement&) = delete;
-  ~XmlElement() override {}
+  ~XmlElement() override;
 
   // "XmlElement".
   const String& getClassName() const;
@@ -41,11 +41,13 @@ class XmlElement : public TreeNodeHashMultiMap<WrappedString> {
   virtual const WrappedString& getName() const { return m_name; }
   // The view is copied, not the bytes.
   virtual void setName(const WrappedString& p_name) { m_name = p_name; }
-  // Attribute name to value, the value without its quotes and undecoded; one value per name.
-  virtual const HashMap<WrappedString, WrappedString>& getAttributes() const { return m_attributes; }
+  // Attribute name to value, the value without its quotes and undecoded; one value per name. An
+  // element that never had an attribute answers one empty map that all such elements share.
+  virtual const HashMap<WrappedString, WrappedString>& getAttributes() const;
   // Empties the map, then inserts every entry of p_attributes in its order.
   virtual void setAttributes(const HashMap<WrappedString, WrappedString>& p_attributes);
-  virtual HashMap<WrappedString, WrappedString>& getMutableAttributes() { return m_attributes; }
+  // The element's own map, made on the first call.
+  virtual HashMap<WrappedString, WrappedString>& getMutableAttributes();
   virtual const WrappedString& getContent() const { return m_content; }
   virtual void setContent(const WrappedString& p_content) { m_content = p_content; }
   virtual bool_t isProcessingInstruction() const { return m_processingInstruction; }
@@ -69,7 +71,9 @@ class XmlElement : public TreeNodeHashMultiMap<WrappedString> {
 
  private:
   WrappedString m_name;
-  HashMap<WrappedString, WrappedString> m_attributes;
+  // Most elements of a document (the values) have no attribute, so the map, a record of ten
+  // words with a counter of its own, is made on a pooled block only for the first one.
+  HashMap<WrappedString, WrappedString>* m_attributes = nullptr;
   WrappedString m_content;
   bool_t m_processingInstruction = FALSE;
   bool_t m_endTag = FALSE;

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <typeinfo>
 
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
@@ -58,6 +59,21 @@ struct TextFormatDeserializerLevelT : TransientLevelSteps {
     }
   }
 };
+
+// p_node as the format's element type, or null when it is none. A parser's tree holds only its
+// element type, so the exact type is compared first, which costs a load and a compare where the
+// general cast walks the class hierarchy comparing type names; any other node, a class derived
+// from the element type among them, takes the general cast.
+template <typename Element, typename Node>
+Element* zor_asTextFormatElement(Node* p_node) {
+  if (p_node == nullptr) {
+    return nullptr;
+  }
+  if (typeid(*p_node) == typeid(Element)) {
+    return static_cast<Element*>(p_node);
+  }
+  return dynamic_cast<Element*>(p_node);
+}
 
 // Where a begin looks in the current element: the first child of a name, or the item of an index.
 struct TextFormatPlace {
@@ -147,7 +163,7 @@ class TextFormatDeserializerT : public ObjectLevelT<Derived, Deserializer, Level
     if (level.m_current == nullptr) {
       return;
     }
-    Element* parent = dynamic_cast<Element*>(level.m_current->getParent());
+    Element* parent = zor_asTextFormatElement<Element>(level.m_current->getParent());
     if (parent != nullptr || Rules::LEAVES_THE_ROOT) {
       level.m_current = parent;
     }

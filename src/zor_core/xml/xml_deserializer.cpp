@@ -16,12 +16,16 @@ struct XmlDeserializer::Rules {
   static bool isSeparator(char p_byte) { return p_byte == ' ' || p_byte == '\r' || p_byte == '\n'; }
   static void unescape(const String& p_text, String& p_out) { zor_unescapeXmlText(p_text, p_out); }
   static XmlElement* findChild(const XmlElement* p_element, const WrappedString& p_name) {
-    return dynamic_cast<XmlElement*>(p_element->findNode(p_name, 0));
+    return zor_asTextFormatElement<XmlElement>(p_element->findNode(p_name, 0));
   }
-  // The p_index-th "item" child.
+  // The p_index-th "item" child, from the element's kept vector of them rather than by a lookup
+  // of the name for every item.
   static XmlElement* findItem(const XmlElement* p_element, uint32_t p_index) {
-    static const WrappedString s_key("item", 4);
-    return dynamic_cast<XmlElement*>(p_element->findNode(s_key, p_index));
+    const Array<XmlElement::Node*>* items = p_element->getItems();
+    if (items == nullptr || p_index >= items->getSize()) {
+      return nullptr;
+    }
+    return zor_asTextFormatElement<XmlElement>((*items)[p_index]);
   }
   static uint32_t countItems(const XmlElement* p_element) {
     const Array<XmlElement::Node*>* items = p_element->getItems();

@@ -1,5 +1,8 @@
 #include "zor_core/xml/xml_parser.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/block_pool.h"
@@ -35,6 +38,60 @@ struct Run {
   }
 };
 
+// The first byte from p_at on that is p_stop or not ASCII, or p_end. Eight bytes are looked at
+// a step: a word with no such byte is passed whole, and the bytes of the word that has one are
+// then looked at one by one.
+const char* skipPlainBytes(const char* p_at, const char* p_end, char p_stop) {
+  constexpr uint64_t ONES = 0x0101010101010101ull;
+  constexpr uint64_t HIGHS = 0x8080808080808080ull;
+  const uint64_t stops = ONES * static_cast<unsigned char>(p_stop);
+  while (p_end - p_at >= 8) {
+    uint64_t word;
+    memcpy(&word, p_at, sizeof(word));
+    const uint64_t matched = word ^ stops;
+    // A byte of matched is 0 where the word holds p_stop: the borrow sets its high bit.
+    if ((((matched - ONES) & ~matched) | word) & HIGHS) {
+      break;
+    }
+    p_at += 8;
+  }
+  while (p_at < p_end && static_cast<unsigned char>(*p_at) < 0x80 && *p_at != p_stop) {
+    ++p_at;
+  }
+  return p_at;
+}
+
+// Whether a byte ends a plain run of a name: a space, "=", ">", "/", "?" or a byte of a wider
+// character; one load of a table per byte where the comparisons took six.
+struct NameEnds {
+  bool m_ends[256];
+
+  constexpr NameEnds() : m_ends() {
+    for (int byte = 0; byte < 256; ++byte) {
+      m_ends[byte] = byte >= 0x80 || byte == ' ' || byte == '=' || byte == '>' || byte == '/' || byte == '?';
+    }
+  }
+};
+constexpr NameEnds NAME_ENDS;
+
+// Joins the character at p_at (p_width bytes) to the run, then the bytes after it that do not
+// end a name, and returns where the joined bytes end. A byte it stops at goes through the tag's
+// states like any other.
+const char* joinPlainName(Run& p_run, const char* p_at, size_t p_width, const char* p_end) {
+  const char* plain = p_at + p_width;
+  while (plain < p_end && !NAME_ENDS.m_ends[static_cast<unsigned char>(*plain)]) {
+    ++plain;
+  }
+  p_run.join(p_at, static_cast<size_t>(plain - p_at));
+  return plain;
+}
+
+// Hands the local cursor back to the caller's and returns p_element.
+XmlElement* handBack(const char*& p_cursor, const char* p_local, XmlElement* p_element) {
+  p_cursor = p_local;
+  return p_element;
+}
+
 enum class TagStateEnum { TAG_NAME, ATTRIBUTE_NAME, VALUE_WAIT, QUOTED_VALUE, SELF_CLOSE, END_OF_START_TAG };
 
 }  // namespace
@@ -54,12 +111,15 @@ void XmlParserLevel::release_This() {
 
 XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bool_t& p_endOfData,
                                     XmlElement* p_parent) {
+  // The cursor is read and moved for every byte: it is kept in a local, which no store through
+  // another pointer can change, and handed back at every return and around every child.
+  const char* cursor = p_cursor;
   // The width of the character at the cursor, cut to the bytes left so that no run reaches past
   // the input; 0 for invalid UTF-8, which ends the parse. The warning names this function rather
   // than the lambda, like every other line of the parse.
   const char* const function = ZOR_FUNCTION;
   auto widthAtCursor = [&]() -> size_t {
-    const size_t width = zor_getUTF8StepWidth(p_cursor, static_cast<size_t>(p_end - p_cursor));
+    const size_t width = zor_getUTF8StepWidth(cursor, static_cast<size_t>(p_end - cursor));
     if (width == 0) {
       zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, function, "%s", INVALID_UTF8);
       p_endOfData = TRUE;
@@ -68,57 +128,55 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
   };
 
   // Text up to the next "<".
-  const char* const textStart = p_cursor;
+  const char* const textStart = cursor;
   while (TRUE) {
-    if (p_cursor >= p_end) {
+    if (cursor >= p_end) {
       p_endOfData = TRUE;
-      return nullptr;
+      return handBack(p_cursor, cursor, nullptr);
     }
     const size_t width = widthAtCursor();
     if (width == 0) {
-      return nullptr;
+      return handBack(p_cursor, cursor, nullptr);
     }
-    if (*p_cursor == '<') {
+    if (*cursor == '<') {
       break;
     }
-    p_cursor += width;
+    cursor += width;
     // ASCII text is valid as it stands: only the next "<" or a wider character needs a look.
-    while (p_cursor < p_end && static_cast<unsigned char>(*p_cursor) < 0x80 && *p_cursor != '<') {
-      ++p_cursor;
-    }
+    cursor = skipPlainBytes(cursor, p_end, '<');
   }
-  if (p_parent != nullptr && p_cursor != textStart) {
+  if (p_parent != nullptr && cursor != textStart) {
     WrappedString text;
-    text.bindData(textStart, static_cast<size_t>(p_cursor - textStart));
+    text.bindData(textStart, static_cast<size_t>(cursor - textStart));
     p_parent->setContent(text);
   }
   XmlElement* element = new XmlElement();
-  ++p_cursor;
+  ++cursor;
 
   TagStateEnum state = TagStateEnum::TAG_NAME;
   Run run;
-  run.restartAt(p_cursor);
+  run.restartAt(cursor);
   WrappedString pendingName;
   // "?" once the tag turned out to be a processing instruction, which then closes with it.
   char closing = '/';
   while (state != TagStateEnum::SELF_CLOSE && state != TagStateEnum::END_OF_START_TAG) {
-    if (p_cursor >= p_end) {
+    if (cursor >= p_end) {
       // The element as far as it was built; a name or value being collected is lost.
       p_endOfData = TRUE;
-      return element;
+      return handBack(p_cursor, cursor, element);
     }
     const size_t width = widthAtCursor();
     if (width == 0) {
       element->release();
-      return nullptr;
+      return handBack(p_cursor, cursor, nullptr);
     }
-    const char character = *p_cursor;
+    const char character = *cursor;
     switch (state) {
       case TagStateEnum::TAG_NAME:
         if (character == '?') {
           element->setProcessingInstruction(TRUE);
           closing = '?';
-          run.restartAt(p_cursor + width);
+          run.restartAt(cursor + width);
         } else if (character == '/' && closing == '/') {
           if (!run.isEmpty()) {
             element->setName(run.take());
@@ -128,7 +186,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
             continue;
           }
           element->setEndTag(TRUE);
-          run.restartAt(p_cursor + width);
+          run.restartAt(cursor + width);
         } else if (character == '>') {
           if (!run.isEmpty()) {
             element->setName(run.take());
@@ -139,10 +197,11 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
           if (!run.isEmpty()) {
             element->setName(run.take());
           }
-          run.restartAt(p_cursor + width);
+          run.restartAt(cursor + width);
           state = TagStateEnum::ATTRIBUTE_NAME;
         } else {
-          run.join(p_cursor, width);
+          cursor = joinPlainName(run, cursor, width, p_end);
+          continue;
         }
         break;
       case TagStateEnum::ATTRIBUTE_NAME:
@@ -161,14 +220,15 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
           if (!run.isEmpty()) {
             pendingName = run.take();
           }
-          run.restartAt(p_cursor + width);
+          run.restartAt(cursor + width);
         } else {
-          run.join(p_cursor, width);
+          cursor = joinPlainName(run, cursor, width, p_end);
+          continue;
         }
         break;
       case TagStateEnum::VALUE_WAIT:
         if (character == '"') {
-          run.restartAt(p_cursor + width);
+          run.restartAt(cursor + width);
           state = TagStateEnum::QUOTED_VALUE;
         } else if (character == '>') {
           state = TagStateEnum::END_OF_START_TAG;
@@ -183,17 +243,14 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
         if (character == '"') {
           element->getMutableAttributes().pushBack(pendingName, run.take(), nullptr);
           pendingName = WrappedString();
-          run.restartAt(p_cursor + width);
+          run.restartAt(cursor + width);
           state = TagStateEnum::ATTRIBUTE_NAME;
         } else {
-          run.join(p_cursor, width);
+          run.join(cursor, width);
           // The ASCII characters up to the closing quote join the value as they stand.
-          const char* plain = p_cursor + width;
-          while (plain < p_end && static_cast<unsigned char>(*plain) < 0x80 && *plain != '"') {
-            ++plain;
-          }
-          run.join(p_cursor + width, static_cast<size_t>(plain - p_cursor - width));
-          p_cursor = plain;
+          const char* plain = skipPlainBytes(cursor + width, p_end, '"');
+          run.join(cursor + width, static_cast<size_t>(plain - cursor - width));
+          cursor = plain;
           continue;
         }
         break;
@@ -201,44 +258,46 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
       case TagStateEnum::END_OF_START_TAG:
         break;
     }
-    p_cursor += width;
+    cursor += width;
   }
 
   if (state == TagStateEnum::SELF_CLOSE) {
     // Past the closing character and the one after it, normally ">".
-    const bool_t closingWasLast = p_cursor + 1 >= p_end;
-    p_cursor += widthAtCursor();
-    if (p_cursor < p_end) {
+    const bool_t closingWasLast = cursor + 1 >= p_end;
+    cursor += widthAtCursor();
+    if (cursor < p_end) {
       const size_t width = widthAtCursor();
       if (width == 0) {
         element->release();
-        return nullptr;
+        return handBack(p_cursor, cursor, nullptr);
       }
-      p_cursor += width;
+      cursor += width;
     }
-    if (p_cursor >= p_end || closingWasLast) {
+    if (cursor >= p_end || closingWasLast) {
       p_endOfData = TRUE;
     }
-    return element;
+    return handBack(p_cursor, cursor, element);
   }
 
-  ++p_cursor;
-  if (p_cursor >= p_end) {
+  ++cursor;
+  if (cursor >= p_end) {
     p_endOfData = TRUE;
   }
   if (element->getEndTag() || p_endOfData) {
-    return element;
+    return handBack(p_cursor, cursor, element);
   }
   if (getLevel().m_depth >= MAX_DEPTH) {
     ZOR_LOG_WARN("Elements nested deeper than %zu levels. Unable to parse xml", MAX_DEPTH);
     getLevel().m_tooDeep = TRUE;
     p_endOfData = TRUE;
     element->release();
-    return nullptr;
+    return handBack(p_cursor, cursor, nullptr);
   }
   ++getLevel().m_depth;
   while (TRUE) {
+    p_cursor = cursor;
     XmlElement* child = parseElement(p_cursor, p_end, p_endOfData, element);
+    cursor = p_cursor;
     if (child != nullptr) {
       if (child->getEndTag() && child->getName() == element->getName()) {
         child->release();
@@ -252,7 +311,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     }
   }
   --getLevel().m_depth;
-  return element;
+  return handBack(p_cursor, cursor, element);
 }
 
 bool_t XmlParser::parse() {

@@ -278,7 +278,7 @@ bool_t ElementLevel::readSerialized_This(IDeserializer* p_deserializer) {
   IListOfObjects* nodes = m_element->self()->getNodes();
   if (nodes != nullptr) {
     for (IListOfObjects::const_iterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
-      if (*it != nullptr && dynamic_cast<IElement*>(*it) == nullptr) {
+      if (*it != nullptr && Element::asElement(*it) == nullptr) {
         ZOR_LOG_WARN("Child of class %s is no element, refused", (*it)->getClassName().getData());
         return FALSE;
       }
@@ -601,7 +601,7 @@ VariableReference* Element::getVariableReference(const String& p_path) {
     if (selected != nullptr) {
       for (IListOfObjects::const_iterator it = selected->beginConst();
            it != selected->endConst() && reference == nullptr; ++it) {
-        IElement* element = *it != nullptr ? dynamic_cast<IElement*>(*it) : nullptr;
+        IElement* element = *it != nullptr ? asElement(*it) : nullptr;
         if (element != nullptr) {
           reference = element->getVariableReference(rest);
         }
@@ -629,7 +629,7 @@ bool_t Element::setVariableValue(const String& p_path, VariableValue* p_value) {
     bool_t accepted = FALSE;
     if (selected != nullptr) {
       for (IListOfObjects::const_iterator it = selected->beginConst(); it != selected->endConst(); ++it) {
-        IElement* element = *it != nullptr ? dynamic_cast<IElement*>(*it) : nullptr;
+        IElement* element = *it != nullptr ? asElement(*it) : nullptr;
         if (element != nullptr && element->setVariableValue(rest, p_value)) {
           accepted = TRUE;
         }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/base/guid.h"
@@ -276,6 +277,19 @@ class Element : public WrapperLevelT<Element, WTreeNodeListOfObjectsT<IElement, 
   ElementReserved* getElementReserved() const override { return getLevelReserved(); }
 
   // ---- For the level's steps ----
+  // p_object as an element, or null. An Element itself, the common node of a page, is told by its
+  // exact type, one compare where the general cast walks the interfaces comparing type names;
+  // every other class, one derived from Element among them, takes the general cast.
+  template <typename T>
+  static IElement* asElement(T* p_object) {
+    if (p_object == nullptr) {
+      return nullptr;
+    }
+    if (typeid(*p_object) == typeid(Element)) {
+      return static_cast<Element*>(p_object);
+    }
+    return dynamic_cast<IElement*>(p_object);
+  }
   // The element as the outside sees it.
   IElement* self() const;
   // The child of that GUID among the direct children when it is an element, else null.
@@ -316,7 +330,7 @@ bool_t Element::forEachChildElement(F p_do) const {
     return FALSE;
   }
   for (IListOfObjects::const_iterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
-    IElement* element = *it != nullptr ? dynamic_cast<IElement*>(*it) : nullptr;
+    IElement* element = *it != nullptr ? asElement(*it) : nullptr;
     if (element != nullptr && p_do(element)) {
       return TRUE;
     }

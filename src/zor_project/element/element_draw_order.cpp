@@ -23,13 +23,13 @@ DrawOrderLayer* asLayer(IObject* p_object) {
 }  // namespace
 
 IElement* Element::self() const {
-  IElement* outer = dynamic_cast<IElement*>(getTLIObject());
+  IElement* outer = asElement(getTLIObject());
   return outer != nullptr ? outer : const_cast<Element*>(this);
 }
 
 IElement* Element::findChildElement(const GUID_t& p_guid) const {
   ITreeNodeListOfObjects* node = self()->findNodeByGUID(p_guid, FALSE);
-  return node != nullptr ? dynamic_cast<IElement*>(node) : nullptr;
+  return node != nullptr ? asElement(node) : nullptr;
 }
 
 IElement* Element::parentElement() const {
@@ -37,7 +37,7 @@ IElement* Element::parentElement() const {
   if (parent == nullptr) {
     return nullptr;
   }
-  IElement* element = dynamic_cast<IElement*>(parent);
+  IElement* element = asElement(parent);
   if (element == nullptr) {
     parent->release();
   }
@@ -50,7 +50,7 @@ bool_t Element::pushFront(ITreeNodeListOfObjects* p_node) {
   if (p_node == nullptr || !Helper::pushFront(p_node)) {
     return FALSE;
   }
-  IElement* element = dynamic_cast<IElement*>(p_node);
+  IElement* element = asElement(p_node);
   if (element != nullptr) {
     self()->setChildDrawOrderBack(element->getDrawOrderRank(), element->getGUID(), element);
   }
@@ -61,7 +61,7 @@ bool_t Element::pushBack(ITreeNodeListOfObjects* p_node) {
   if (p_node == nullptr || !Helper::pushBack(p_node)) {
     return FALSE;
   }
-  IElement* element = dynamic_cast<IElement*>(p_node);
+  IElement* element = asElement(p_node);
   if (element != nullptr) {
     self()->setChildDrawOrderFront(element->getDrawOrderRank(), element->getGUID(), element);
   }
@@ -365,7 +365,7 @@ IElement* Element::findByShortcut() const {
   IListOfObjects* nodes = ancestor->getNodes();
   if (nodes != nullptr) {
     for (IListOfObjects::const_iterator it = nodes->beginConst(); it != nodes->endConst() && found == nullptr; ++it) {
-      IElement* child = *it != nullptr ? dynamic_cast<IElement*>(*it) : nullptr;
+      IElement* child = *it != nullptr ? asElement(*it) : nullptr;
       if (child != nullptr && child->getName() == name && child->getIndex() == index) {
         found = child;
       }

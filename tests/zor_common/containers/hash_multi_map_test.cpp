@@ -492,6 +492,35 @@ TEST(HashMultiMapCopy, EntriesAndBucketsUseTheMapsAllocatorValuesTheDefault) {
   EXPECT_EQ(CountingAllocator::s_allocations, CountingAllocator::s_frees) << "the destructor gives everything back";
 }
 
+// Live counts: a growing array takes a new block and gives the old one back.
+TEST(HashMultiMapCopy, AValueAllocatorTakesTheArraysOfNewEntriesOnly) {
+  CountingAllocator::reset();
+  {
+    IntMultiMap map;
+    map.pushBack(1, 10, nullptr);
+    map.setValueAllocatorUnsafe(CountingAllocator::get());
+    map.pushBack(1, 11, nullptr);
+    EXPECT_EQ(CountingAllocator::s_allocations, 0) << "an array made before keeps its allocator";
+    map.pushBack(2, 20, nullptr);
+    map.pushBack(2, 21, nullptr);
+    EXPECT_EQ(CountingAllocator::live(), 1) << "the new key's array";
+    EXPECT_EQ(contentOf(map), (std::vector<std::vector<int>>{{1, 10, 11}, {2, 20, 21}}));
+
+    // A copy takes the default for its arrays; a swap exchanges the value allocators too.
+    IntMultiMap copied(map);
+    EXPECT_EQ(CountingAllocator::live(), 1);
+    IntMultiMap other;
+    other.swap(map);
+    map.pushBack(3, 30, nullptr);
+    EXPECT_EQ(CountingAllocator::live(), 1);
+    other.pushBack(4, 40, nullptr);
+    EXPECT_EQ(CountingAllocator::live(), 2);
+    other.remove(2);
+    EXPECT_EQ(CountingAllocator::live(), 1) << "a removed key's array goes back to its allocator";
+  }
+  EXPECT_EQ(CountingAllocator::live(), 0) << "the destructor gives everything back";
+}
+
 TEST(HashMultiMapCopy, HeapMapGoesWithItsLastReference) {
   HashMultiMap<String, String>* map = new HashMultiMap<String, String>();
   map->pushBack(String("key with a text longer than the inline buffer of a string record, so it is on the heap"),

@@ -71,6 +71,24 @@ TEST(HashFunctions, StringBeyondInlineBufferHashesAllItsText) {
   EXPECT_EQ(Hash<String>()(String(longText.c_str())), expected);
 }
 
+// The bytes are taken several at a time: every length around the step, every starting seed, and
+// bytes above 0x7F must give the one-byte-at-a-time polynomial.
+TEST(HashFunctions, BytesOfEveryLengthGiveTheOneStepPolynomial) {
+  unsigned char bytes[40];
+  for (size_t i = 0; i < sizeof(bytes); ++i) {
+    bytes[i] = static_cast<unsigned char>(0xF7 - i * 29);
+  }
+  for (uint32_t seed : {0u, 1u, 0xDEADBEEFu}) {
+    for (size_t length = 0; length <= sizeof(bytes); ++length) {
+      uint32_t expected = seed;
+      for (size_t i = 0; i < length; ++i) {
+        expected = expected * 101u + bytes[i];
+      }
+      EXPECT_EQ(zor_hashBytes(bytes, length, seed), expected) << length << " bytes, seed " << seed;
+    }
+  }
+}
+
 TEST(HashFunctions, GuidAndPairOfGuidAndName) {
   EXPECT_EQ(Hash<GUID_t>()(countingGuid()), 3872021752u);
   EXPECT_EQ(Hash<GUID_t>()(zeroGuid()), 0u);

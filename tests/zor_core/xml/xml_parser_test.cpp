@@ -269,6 +269,35 @@ TEST(XmlElementTest, AttributesAreReplacedInOrderAndClearingForgetsTheItems) {
   element->release();
 }
 
+// Elements without attributes share one empty map; the first attribute gives the element a map
+// of its own, which no other element sees and which goes with the element.
+TEST(XmlElementTest, AnElementHasAMapOfItsOwnFromItsFirstAttribute) {
+  XmlElement* bare = new XmlElement();
+  XmlElement* other = new XmlElement();
+  EXPECT_EQ(&bare->getAttributes(), &other->getAttributes());
+  EXPECT_TRUE(bare->getAttributes().isEmpty());
+  other->getMutableAttributes().pushBack(WrappedString("k", 1), WrappedString("v", 1), nullptr);
+  EXPECT_NE(&bare->getAttributes(), &other->getAttributes());
+  EXPECT_EQ(&other->getAttributes(), &other->getMutableAttributes());
+  EXPECT_TRUE(bare->getAttributes().isEmpty());
+  EXPECT_EQ(describe(other), "#[k=v]");
+  // Replacing with the shared empty map, or with the element's own, empties the element's map.
+  zor::HashMap<WrappedString, WrappedString> two;
+  two.pushBack(WrappedString("a", 1), WrappedString("1", 1), nullptr);
+  bare->setAttributes(two);
+  EXPECT_EQ(describe(bare), "#[a=1]");
+  bare->setAttributes(other->getAttributes());
+  EXPECT_EQ(describe(bare), "#[k=v]");
+  bare->setAttributes(bare->getAttributes());
+  EXPECT_EQ(describe(bare), "#");
+  XmlElement* fresh = new XmlElement();
+  other->setAttributes(fresh->getAttributes());
+  EXPECT_TRUE(other->getAttributes().isEmpty());
+  fresh->release();
+  bare->release();
+  other->release();
+}
+
 TEST_F(XmlParserTest, AsAnObjectItIsNamedAndClearedAndItsClonesHaveNoTree) {
   EXPECT_EQ(std::string(m_parser->getClassName().getData()), "XmlParser");
   EXPECT_EQ(m_parser->getClassGUID(), zor_makeGUID("34b06e35-893b-42db-98c5-45fef36456b2"));
