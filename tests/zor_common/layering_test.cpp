@@ -137,6 +137,7 @@ zor_project/: attributes element
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:
+zor_graphics/backend: device resources
 zor_graphics/paths:
 zor_graphics/glsl:
 zor_graphics/context:
