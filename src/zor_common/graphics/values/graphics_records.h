@@ -51,7 +51,15 @@ struct Draw3DEnvironment {
 
 // What the device's text measurement answers and what a text command's layout reports back to its
 // feedback function. Their fields belong to the graphics module's text drawing.
-struct TextExtents {};
+// The text extents are those of a cairo text extents record (yBearing negative above the baseline).
+struct TextExtents {
+  float m_xBearing = 0;
+  float m_yBearing = 0;
+  float m_width = 0;
+  float m_height = 0;
+  float m_xAdvance = 0;
+  float m_yAdvance = 0;
+};
 struct Draw2DTextFeedback {};
 
 // The pointer position whose text, if any, one drawing is asked about, with the drawing's two
