@@ -64,6 +64,8 @@ set(ZOR_FUZZ_TARGETS
     gpu_path_conversion
     element_tree_readers
     session_control_frames
+    texture_update_rules
+    device_text_walk
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -115,3 +117,5 @@ set(ZOR_FUZZ_LIBS_shape_generator zor_geometry)
 set(ZOR_FUZZ_LIBS_gpu_path_conversion zor_graphics)
 set(ZOR_FUZZ_LIBS_element_tree_readers zor_project)
 set(ZOR_FUZZ_LIBS_session_control_frames zor_remote)
+set(ZOR_FUZZ_LIBS_texture_update_rules zor_graphics)
+set(ZOR_FUZZ_LIBS_device_text_walk zor_graphics)

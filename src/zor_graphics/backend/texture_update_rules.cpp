@@ -13,30 +13,67 @@ bool_t fits(int64_t p_origin, int64_t p_extent, int64_t p_size) {
   return p_origin >= 0 && p_extent >= 0 && p_origin + p_extent <= p_size;
 }
 
-struct BoundText {
-  const char* m_update;
-  const char* m_copy;
-};
+enum class Bound : uint32_t { SRC_X, SRC_Y, DST_X, DST_Y };
 
-const BoundText SRC_X = {"src x:%d + src width:%d is greater than subimage width:%d. Unable to update texture data",
-                         "src x:%d + src width:%d is greater than src texture width:%d. Unable to copy device texture"};
-const BoundText SRC_Y = {
-    "src y:%d + src height:%d is greater than subimage height:%d. Unable to update texture data",
-    "src y:%d + src height:%d is greater than src texture height:%d. Unable to copy device texture"};
-const BoundText DST_X = {"dst x:%d + src width:%d is greater than texture width:%d. Unable to update texture data",
-                         "dst x:%d + src width:%d is greater than dst texture width:%d. Unable to copy device texture"};
-const BoundText DST_Y = {
-    "dst y:%d + src height:%d is greater than texture height:%d. Unable to update texture data",
-    "dst y:%d + src height:%d is greater than dst texture height:%d. Unable to copy device texture"};
+// The texts stay literals so the compiler checks them against their arguments.
+void logBound(const char* p_logTag, const char* p_function, TextureTransferEnum p_kind, Bound p_bound,
+              int32_t p_origin, int32_t p_extent, int32_t p_size) {
+  const bool update = p_kind == TextureTransferEnum::UPDATE;
+  switch (p_bound) {
+    case Bound::SRC_X:
+      if (update) {
+        zor_printLog(p_logTag, FALSE, LogLevelEnum::WARN, p_function,
+                     "src x:%d + src width:%d is greater than subimage width:%d. Unable to update texture data",
+                     p_origin, p_extent, p_size);
+      } else {
+        zor_printLog(p_logTag, FALSE, LogLevelEnum::WARN, p_function,
+                     "src x:%d + src width:%d is greater than src texture width:%d. Unable to copy device texture",
+                     p_origin, p_extent, p_size);
+      }
+      break;
+    case Bound::SRC_Y:
+      if (update) {
+        zor_printLog(p_logTag, FALSE, LogLevelEnum::WARN, p_function,
+                     "src y:%d + src height:%d is greater than subimage height:%d. Unable to update texture data",
+                     p_origin, p_extent, p_size);
+      } else {
+        zor_printLog(p_logTag, FALSE, LogLevelEnum::WARN, p_function,
+                     "src y:%d + src height:%d is greater than src texture height:%d. Unable to copy device texture",
+                     p_origin, p_extent, p_size);
+      }
+      break;
+    case Bound::DST_X:
+      if (update) {
+        zor_printLog(p_logTag, FALSE, LogLevelEnum::WARN, p_function,
+                     "dst x:%d + src width:%d is greater than texture width:%d. Unable to update texture data",
+                     p_origin, p_extent, p_size);
+      } else {
+        zor_printLog(p_logTag, FALSE, LogLevelEnum::WARN, p_function,
+                     "dst x:%d + src width:%d is greater than dst texture width:%d. Unable to copy device texture",
+                     p_origin, p_extent, p_size);
+      }
+      break;
+    case Bound::DST_Y:
+      if (update) {
+        zor_printLog(p_logTag, FALSE, LogLevelEnum::WARN, p_function,
+                     "dst y:%d + src height:%d is greater than texture height:%d. Unable to update texture data",
+                     p_origin, p_extent, p_size);
+      } else {
+        zor_printLog(p_logTag, FALSE, LogLevelEnum::WARN, p_function,
+                     "dst y:%d + src height:%d is greater than dst texture height:%d. Unable to copy device texture",
+                     p_origin, p_extent, p_size);
+      }
+      break;
+  }
+}
 
-bool_t checkBound(const char* p_logTag, const char* p_function, TextureTransferEnum p_kind, const BoundText& p_text,
+bool_t checkBound(const char* p_logTag, const char* p_function, TextureTransferEnum p_kind, Bound p_bound,
                   int32_t p_origin, int32_t p_extent, int64_t p_size) {
   if (fits(p_origin, p_extent, p_size)) {
     return TRUE;
   }
-  zor_printLogWithPassedFormat(p_logTag, FALSE, LogLevelEnum::WARN, p_function,
-                               p_kind == TextureTransferEnum::UPDATE ? p_text.m_update : p_text.m_copy, p_origin,
-                               p_extent, static_cast<int32_t>(std::min<int64_t>(p_size, INT32_MAX)));
+  logBound(p_logTag, p_function, p_kind, p_bound, p_origin, p_extent,
+           static_cast<int32_t>(std::min<int64_t>(p_size, INT32_MAX)));
   return FALSE;
 }
 
@@ -49,10 +86,10 @@ bool_t zor_checkTextureTransfer(const char* p_logTag, const char* p_function, Te
     zor_printLog(p_logTag, FALSE, LogLevelEnum::WARN, p_function, "Subimage is NULL. Unable to update texture data");
     return FALSE;
   }
-  return checkBound(p_logTag, p_function, p_kind, SRC_X, p_source.x, p_source.width, p_sizes.m_srcWidth) &&
-         checkBound(p_logTag, p_function, p_kind, SRC_Y, p_source.y, p_source.height, p_sizes.m_srcHeight) &&
-         checkBound(p_logTag, p_function, p_kind, DST_X, p_dstX, p_source.width, p_sizes.m_dstWidth) &&
-         checkBound(p_logTag, p_function, p_kind, DST_Y, p_dstY, p_source.height, p_sizes.m_dstHeight);
+  return checkBound(p_logTag, p_function, p_kind, Bound::SRC_X, p_source.x, p_source.width, p_sizes.m_srcWidth) &&
+         checkBound(p_logTag, p_function, p_kind, Bound::SRC_Y, p_source.y, p_source.height, p_sizes.m_srcHeight) &&
+         checkBound(p_logTag, p_function, p_kind, Bound::DST_X, p_dstX, p_source.width, p_sizes.m_dstWidth) &&
+         checkBound(p_logTag, p_function, p_kind, Bound::DST_Y, p_dstY, p_source.height, p_sizes.m_dstHeight);
 }
 
 void zor_getTextureTransferRegions(const Rect<int>& p_source, const Array<Rect<int>>* p_changed, int32_t p_dstX,
