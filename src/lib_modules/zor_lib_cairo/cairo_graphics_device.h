@@ -66,6 +66,26 @@ class CairoGraphicsDevice
   IDeviceStorageBuffer* createDeviceStorageBuffer(size_t, void*) override;
   bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer*) override;
 
+  IDeviceCommandBuffer2D* beginCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer,
+                                               const Draw2DEnvironment& p_environment) override;
+  void endCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
+  void cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                            const Matrix3x3<float>& p_transform) override;
+  void cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                                const Matrix3x3<float>& p_transform) override;
+  void cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Vector2<float>& p_from,
+                     const Vector2<float>& p_to, double p_width, bool_t p_flag, const Matrix3x3<float>* p_transform,
+                     IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_stroke) override;
+  void cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Rect<float>& p_rect,
+                     const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                     IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override;
+  void cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, bool_t p_flag,
+                           const Rect<float>& p_rect1, const Rect<float>& p_rect2, const Rect<float>& p_rect3,
+                           const Rect<float>& p_rect4, const Rect<float>& p_rect5,
+                           const Matrix3x3<float>& p_transform, IDrawingAttribute* p_fill,
+                           IDrawingAttribute* p_stroke) override;
+  void execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
+
   bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
   void endFrameRendering(bool_t p_present) override;
   void setViewport(const Rect<int>& p_viewport) override { m_conventions.getState().m_viewport = p_viewport; }
@@ -84,6 +104,10 @@ class CairoGraphicsDevice
   static cairo_surface_t* renderedSurface(cairo_surface_t* p_front, cairo_surface_t* p_back);
   bool_t makeContexts(const char* p_function, cairo_surface_t* p_front, cairo_surface_t* p_back);
   void destroyContexts();
+  void recordClipRect(const char* p_function, IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                      const Matrix3x3<float>& p_transform, bool_t p_restore);
+  // Draws one line or rectangle record under p_matrix; FALSE when it had nothing to draw with.
+  void drawRecord(DeviceDraw2DCommand* p_command, const Matrix3x3<float>& p_matrix);
 
   DeviceConventions m_conventions;
   cairo_t* m_renderingContext;
