@@ -8,13 +8,20 @@
 
 #include "lib_modules/zor_lib_cairo/cairo_command_buffer_2d.h"
 #include "lib_modules/zor_lib_cairo/cairo_drawables.h"
+#include "lib_modules/zor_lib_cairo/cairo_material.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/containers/list.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_material.h"
 #include "zor_common/graphics/materials/i_base_color_material_stage.h"
 #include "zor_common/graphics/materials/i_color_rgba_material_node.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
+#include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
+#include "zor_common/graphics/materials/i_linear_pattern_texture_2d_material_node.h"
+#include "zor_common/picture/frame_codec_enums.h"
+#include "zor_common/picture/i_image.h"
 #include "zor_common/graphics/materials/i_material.h"
 #include "zor_common/records/object_input_guid_reference.h"
 #include "zor_common/runtime/object_factory.h"
@@ -28,38 +35,54 @@ using zor_cairo_test::pixelAt;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
 
-// A drawing attribute whose device material's base colour is one constant colour.
-class ColourAttribute : public zor_core_test::RecordingFake<IDrawingAttribute> {
+// A drawing attribute whose material's base colour comes from one node, its device material made
+// by the device under test with the given resources map, or a plain one for a colour.
+class MaterialAttribute : public zor_core_test::RecordingFake<IDrawingAttribute> {
  public:
-  explicit ColourAttribute(const ColorRGBA<float>& p_colour) {
+  MaterialAttribute(IGraphicsDevice* p_device, IMaterialNode* p_node, const IHashMapOfObjects<IObject*>* p_resources) {
     m_material = zor_createObject<IMaterial>();
+    m_material->getMutableNodes(FALSE)->pushBack(p_node->getGUID(), p_node, nullptr);
+    IBaseColorMaterialStage* stage = m_material->getMutableBaseColorStage(FALSE);
+    stage->setInput(ObjectInputGUIDReference(nullptr, p_node->getGUID(), 0));
+    stage->setEnabled(TRUE);
+    m_material->relocateMaterialNodes();
+    if (p_device != nullptr) {
+      m_deviceMaterial = p_device->createDeviceMaterial(m_material, p_resources);
+    } else {
+      m_deviceMaterial = zor_createObject<IDeviceMaterial>();
+      m_deviceMaterial->setMaterial(m_material);
+    }
+  }
+  static MaterialAttribute* colour(const ColorRGBA<float>& p_colour) {
     IColorRGBAMaterialNode* node = zor_createObject<IColorRGBAMaterialNode>();
     node->getMutableValue().staticValue = p_colour;
-    m_material->getMutableNodes(FALSE)->pushBack(node->getGUID(), node, nullptr);
-    IBaseColorMaterialStage* stage = m_material->getMutableBaseColorStage(FALSE);
-    stage->setInput(ObjectInputGUIDReference(nullptr, node->getGUID(), 0));
-    stage->setEnabled(TRUE);
+    MaterialAttribute* attribute = new MaterialAttribute(nullptr, node, nullptr);
     node->release();
-    m_material->relocateMaterialNodes();
-    m_deviceMaterial = zor_createObject<IDeviceMaterial>();
-    m_deviceMaterial->setMaterial(m_material);
+    return attribute;
   }
-  ~ColourAttribute() override {
-    m_deviceMaterial->release();
+  ~MaterialAttribute() override {
+    if (m_deviceMaterial != nullptr) {
+      m_deviceMaterial->release();
+    }
     m_material->release();
   }
   IDeviceMaterial* getDeviceMaterial(bool_t) const override { return m_deviceMaterial; }
   IDeviceUniformBuffer* getDeviceUniformBuffer(bool_t) const override { return nullptr; }
+  const UVMapping2D& getUVMapping() const override { return m_mapping; }
+  const Array<int16_t>& getExtendSlots() const override { return m_none; }
+  const Array<int16_t>& getFilteringSlots() const override { return m_none; }
   float getThickness() const override { return m_thickness; }
   bool_t getThicknessDS() const override { return FALSE; }
   int32_t getLineCap() const override { return 0; }
   int32_t getLineJoin() const override { return 0; }
 
   float m_thickness = 1;
+  UVMapping2D m_mapping;
 
  private:
   IMaterial* m_material = nullptr;
   IDeviceMaterial* m_deviceMaterial = nullptr;
+  Array<int16_t> m_none;
 };
 
 class CairoDevice2DTest : public zor_cairo_test::CairoTest {
@@ -71,7 +94,7 @@ class CairoDevice2DTest : public zor_cairo_test::CairoTest {
     m_drawable = m_device->createOffscreenDrawable(100, 60, PixelFormatEnum::BGRA_32);
     ASSERT_TRUE(m_device->setDrawableForRendering(m_drawable));
     ASSERT_TRUE(m_device->prepareForRendering());
-    m_red = new ColourAttribute(ColorRGBA<float>(1, 0, 0, 1));
+    m_red = MaterialAttribute::colour(ColorRGBA<float>(1, 0, 0, 1));
   }
   void TearDown() override {
     m_red->release();
@@ -89,7 +112,7 @@ class CairoDevice2DTest : public zor_cairo_test::CairoTest {
   }
 
   IDeviceDrawable* m_drawable = nullptr;
-  ColourAttribute* m_red = nullptr;
+  MaterialAttribute* m_red = nullptr;
 };
 
 const uint32_t RED = 0xFFFF0000u;
@@ -229,6 +252,78 @@ TEST_F(CairoDevice2DTest, ALineBendsThroughItsControlPointsOrItsElbow) {
     EXPECT_EQ(pixelAt(surface(), 50, 20), RED);
     cairo_surface_destroy(reference);
   }
+}
+
+TEST_F(CairoDevice2DTest, ANearestTexturedRectangleEqualsTheUploadedImage) {
+  IImageTexture2D* resource = zor_createObject<IImageTexture2D>();
+  resource->initImageData(4, 3, PixelFormatEnum::BGRA_32, PixelFormatEnum::NONE, 0);
+  IImage* image = resource->getImage();
+  for (uint32_t y = 0; y < 3; ++y) {
+    for (uint32_t x = 0; x < 4; ++x) {
+      reinterpret_cast<uint32_t*>(image->getData() + y * image->getPitch())[x] = 0xFF000000u | (x * 60) << 16 | y * 100;
+    }
+  }
+  IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2D(resource);
+  ASSERT_NE(texture, nullptr);
+  IHashMapOfObjects<IObject*>* resources = zor_createObject<IHashMapOfObjects<IObject*>>();
+  ASSERT_TRUE(resources->pushBack(resource, texture, nullptr));
+  IImageTexture2DMaterialNode* node = zor_createObject<IImageTexture2DMaterialNode>();
+  node->getMutableTexture().staticValue.refObject(resource, resource->getGUID());
+  MaterialAttribute* pictured = new MaterialAttribute(m_device, node, resources);
+  node->release();
+  ASSERT_NE(pictured->getDeviceMaterial(FALSE), nullptr);
+  ASSERT_NE(static_cast<CairoMaterial*>(pictured->getDeviceMaterial(FALSE))->getStaticTexture(), nullptr);
+  IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+  m_device->cmdDraw2DRect(buffer, Rect<float>(10, 20, 4, 3), Rect<float>(10, 20, 4, 3), nullptr, nullptr, pictured,
+                          nullptr);
+  frame(buffer);
+  for (uint32_t y = 0; y < 3; ++y) {
+    for (uint32_t x = 0; x < 4; ++x) {
+      EXPECT_EQ(pixelAt(surface(), 10 + x, 20 + y), 0xFF000000u | (x * 60) << 16 | y * 100) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(pixelAt(surface(), 14, 20), BLACK);
+  buffer->release();
+  pictured->release();
+  resources->release();
+  texture->release();
+  resource->release();
+}
+
+// A gradient of one stop runs from opaque white at its start to opaque black at its end, and
+// NONE pads with the end colours.
+TEST_F(CairoDevice2DTest, AOneStopLinearGradientGoesWhiteToBlackAndPads) {
+  ILinearPatternTexture2DMaterialNode* node = zor_createObject<ILinearPatternTexture2DMaterialNode>();
+  node->getMutableStartPoint() = Vector2<float>(20, 0);
+  node->getMutableEndPoint() = Vector2<float>(80, 0);
+  MaterialAttribute* gradient = new MaterialAttribute(m_device, node, nullptr);
+  node->release();
+  IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+  m_device->cmdDraw2DRect(buffer, Rect<float>(), Rect<float>(0, 0, 100, 10), nullptr, nullptr, gradient, nullptr);
+  frame(buffer);
+  EXPECT_EQ(pixelAt(surface(), 5, 5), 0xFFFFFFFFu);
+  EXPECT_EQ(pixelAt(surface(), 95, 5), BLACK);
+  for (int x = 20; x < 80; x += 7) {
+    const double expected = 255.0 * (1.0 - ((x + 0.5) - 20.0) / 60.0);
+    EXPECT_NEAR(static_cast<double>(pixelAt(surface(), x, 5) & 0xFF), expected, 1.0) << x;
+  }
+  buffer->release();
+  gradient->release();
+}
+
+TEST_F(CairoDevice2DTest, MaterialsAndUniformBuffersAreCheckedLikeEveryResource) {
+  const std::string out = captureStdout([&] {
+    EXPECT_EQ(m_device->createDeviceMaterial(nullptr, nullptr), nullptr);
+    EXPECT_FALSE(m_device->deleteDeviceMaterial(nullptr));
+    EXPECT_FALSE(m_device->deleteDeviceMaterial(m_red->getDeviceMaterial(FALSE)));
+    EXPECT_EQ(m_device->createDeviceUniformBuffer(nullptr, nullptr), nullptr);
+  });
+  EXPECT_TRUE(contains(out, "System resource is NULL. Unable to create device material\n")) << out;
+  EXPECT_TRUE(contains(out, "Device material is NULL. Unable to delete\n")) << out;
+  // The plain device material names no device as its owner.
+  EXPECT_TRUE(contains(out, "Device material has been created by a different graphics device. Unable to delete\n"))
+      << out;
+  EXPECT_TRUE(contains(out, "Uniform buffer is NULL. Unable to create uniform buffer data\n")) << out;
 }
 
 }  // namespace zor_cairo_device_2d_test

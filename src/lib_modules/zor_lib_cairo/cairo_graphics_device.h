@@ -55,6 +55,17 @@ class CairoGraphicsDevice
   IDeviceImageTexture2D* createDeviceImageTexture2D(IImageTexture2D* p_source) override;
   bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* p_texture) override;
 
+  bool_t updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material,
+                              const IHashMapOfObjects<IObject*>* p_deviceTextures) override;
+  IDeviceMaterial* createDeviceMaterial(IMaterial* p_material,
+                                        const IHashMapOfObjects<IObject*>* p_deviceTextures) override;
+  bool_t deleteDeviceMaterial(IDeviceMaterial* p_deviceMaterial) override;
+  bool_t updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, IUniformBuffer* p_values,
+                                   const IUniformBufferDescriptor* p_descriptor) override;
+  IDeviceUniformBuffer* createDeviceUniformBuffer(IUniformBuffer* p_values,
+                                                  const IUniformBufferDescriptor* p_descriptor) override;
+  bool_t deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer) override;
+
   bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer*, size_t, size_t, void*) override;
   IDeviceVertexBuffer* createDeviceVertexBuffer(const SortedMap<uint32_t, VertexAttributeInfo>&, size_t,
                                                 void*) override;
