@@ -220,14 +220,18 @@ void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matri
   }
   cairo_identity_matrix(cr);
   cairo_path_t* kept = nullptr;
+  const bool_t stroked = hasMaterial(stroke);
   if (hasMaterial(fill)) {
     zor_setCairoMaterial(cr, &matrix, fill, originX, originY);
-    kept = cairo_copy_path(cr);
+    // The fill consumes the path; only a stroke after it needs it again.
+    if (stroked) {
+      kept = cairo_copy_path(cr);
+    }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_fill(cr);
   }
   cairo_identity_matrix(cr);
-  if (hasMaterial(stroke)) {
+  if (stroked) {
     zor_setCairoMaterial(cr, &matrix, stroke, originX, originY);
     if (kept != nullptr) {
       cairo_new_path(cr);

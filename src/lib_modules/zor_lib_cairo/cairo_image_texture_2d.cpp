@@ -161,7 +161,8 @@ bool_t CairoImageTexture2D::updateFromSource(uint32_t p_width, uint32_t p_height
   zor_getTextureTransferRegions(p_source, p_changed, static_cast<int32_t>(p_dstX), static_cast<int32_t>(p_dstY), sizes,
                                 regions);
   IImage* target = bindSurface(m_surface, storageFormat);
-  const bool_t converted = convertRegions(p_image, target, regions, TRUE);
+  // Only a surface with alpha keeps its colours premultiplied.
+  const bool_t converted = convertRegions(p_image, target, regions, cairoFormat == CAIRO_FORMAT_ARGB32);
   target->release();
   if (!converted) {
     ZOR_LOG_WARN("Unable to copy subimage data into cairo image surface");
