@@ -38,8 +38,8 @@ namespace {
   ZOR_CLASS_GUID_ROWS_REMOTE(p_entry) \
   ZOR_CLASS_GUID_ROWS_LIB_OGGVORBIS(p_entry) \
   ZOR_CLASS_GUID_ROWS_LIB_OPENAL(p_entry) \
-  ZOR_CLASS_GUID_ROWS_LIB_OPENSSL(p_entry) \
-  ZOR_CLASS_GUID_ROWS_LIB_CAIRO(p_entry)
+  ZOR_CLASS_GUID_ROWS_LIB_CAIRO(p_entry) \
+  ZOR_CLASS_GUID_ROWS_LIB_OPENSSL(p_entry)
 
 #define ZOR_CLASS_GUID_ENTRY(p_class, p_constant, p_text) {#p_class, p_text, &ZOR_##p_constant##_CLASS_GUID},
 #define ZOR_CLASS_GUID_ROW(p_kind, p_class, p_constant, p_text) \
