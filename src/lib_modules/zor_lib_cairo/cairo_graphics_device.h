@@ -117,7 +117,8 @@ class CairoGraphicsDevice
   void destroyContexts();
   void recordClipRect(const char* p_function, IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
                       const Matrix3x3<float>& p_transform, bool_t p_restore);
-  // Draws one line or rectangle record under p_matrix; FALSE when it had nothing to draw with.
+  // Draws one line or rectangle record under p_matrix; one without a material to draw with is
+  // logged and skipped.
   void drawRecord(DeviceDraw2DCommand* p_command, const Matrix3x3<float>& p_matrix);
 
   DeviceConventions m_conventions;
