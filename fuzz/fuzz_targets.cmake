@@ -72,6 +72,8 @@ set(ZOR_FUZZ_TARGETS
     nvfbc_restore_token
     wayland_listeners
     pipewire_buffers
+    texture_update_rules
+    device_text_walk
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -131,3 +133,5 @@ set(ZOR_FUZZ_LIBS_project_value_readers zor_core)
 set(ZOR_FUZZ_LIBS_nvfbc_restore_token zor_nvidia_classes)
 set(ZOR_FUZZ_LIBS_wayland_listeners zor_system)
 set(ZOR_FUZZ_LIBS_pipewire_buffers zor_system)
+set(ZOR_FUZZ_LIBS_texture_update_rules zor_graphics)
+set(ZOR_FUZZ_LIBS_device_text_walk zor_graphics)

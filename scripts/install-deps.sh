@@ -46,6 +46,8 @@ packages=(
   # the Wayland back end: the protocol descriptions its code is generated from, the keymap and capture
   # libraries, and the compositor, PipeWire daemon and X clients its tests drive
   libwayland-dev wayland-protocols libxkbcommon-dev libpipewire-0.3-dev libspa-0.2-dev weston xwayland pipewire-bin
+  # the software graphics device, and the fonts its text tests draw with
+  libcairo2-dev fonts-dejavu-core
   # the login manager's client library, the session registry's database, and the session bus
   libsystemd-dev libsqlite3-dev dbus-daemon
   # the NVIDIA plug-in's OpenGL side: libGL and libEGL, and Mesa's llvmpipe its tests render with

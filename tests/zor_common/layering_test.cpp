@@ -36,6 +36,7 @@ module zor_remote: zor_sample zor_system
 module lib_modules/zor_lib_openssl: zor_core
 module lib_modules/zor_lib_oggvorbis: zor_sample
 module lib_modules/zor_lib_openal: zor_audio
+module lib_modules/zor_lib_cairo: zor_graphics
 module plugins/zor_turbojpeg: zor_picture
 module plugins/zor_ffmpeg: zor_picture
 module plugins/zor_nvidia: zor_picture
@@ -139,6 +140,7 @@ zor_project/: attributes element levels
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:
+zor_graphics/backend: device resources
 zor_graphics/paths:
 zor_graphics/glsl: device
 zor_graphics/context:
@@ -162,6 +164,7 @@ lib_modules/zor_lib_openal/entry_points:
 lib_modules/zor_lib_openal/sound: entry_points
 lib_modules/zor_lib_openal/device: entry_points sound
 lib_modules/zor_lib_openal/: device entry_points sound
+lib_modules/zor_lib_cairo/:
 plugins/zor_turbojpeg/:
 plugins/zor_ffmpeg/:
 plugins/zor_nvidia/runtime:

@@ -18,16 +18,23 @@ namespace zor {
 
 class IDeviceImageTexture3D;
 
-// What initialize asks of the window's surface.
+// What initialize asks of the window's surface. Every device and the graphics context keep a
+// whole copy; the two option bytes are carried along and read by no device.
 struct GraphicsDeviceSettings {
-  PixelFormatEnum m_colorFormat = PixelFormatEnum::BGRA_32;
-  uint32_t m_depthBits = 0;
-  uint32_t m_stencilBits = 0;
+  PixelFormatEnum m_colorFormat = PixelFormatEnum::BGRX_32;
+  uint8_t m_depthBits = 32;
+  uint8_t m_stencilBits = 8;
+  bool_t m_doubleBuffering = FALSE;
   bool_t m_stereo = FALSE;
+  uint8_t m_option1 = 0;
+  bool_t m_verticalSync = FALSE;
+  uint8_t m_option2 = 0;
 };
 
-// The environment of one 2D rendering layer; the time is in seconds.
+// The environment of one 2D rendering layer: the transform applied after every command's own
+// (identity by default), and the time in seconds.
 struct Draw2DEnvironment {
+  Matrix3x3<float> m_transform;
   float m_time = 0;
 };
 

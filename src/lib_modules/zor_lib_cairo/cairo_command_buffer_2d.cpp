@@ -1,0 +1,45 @@
+#include "lib_modules/zor_lib_cairo/cairo_command_buffer_2d.h"
+
+namespace zor {
+
+const String& CairoDraw2DCommand::getClassName() const {
+  static const String s_name("CairoDraw2DCommand");
+  return s_name;
+}
+
+const GUID_t& CairoDraw2DCommand::getClassGUID() const { return ZOR_CAIRO_DRAW_2D_COMMAND_CLASS_GUID; }
+
+bool_t CairoDraw2DCommand::findClassGUID(const GUID_t& p_classGUID) const {
+  return p_classGUID == ZOR_CAIRO_DRAW_2D_COMMAND_CLASS_GUID ? TRUE : DeviceDraw2DCommand::findClassGUID(p_classGUID);
+}
+
+const String& CairoDraw2DClipRectCommand::getClassName() const {
+  static const String s_set("CairoDraw2DSetClipRectCommand");
+  static const String s_restore("CairoDraw2DRestoreClipRectCommand");
+  return m_restore ? s_restore : s_set;
+}
+
+uint32_t CairoDraw2DClipRectCommand::getCommandKind() const {
+  return static_cast<uint32_t>(m_restore ? DeviceDraw2DCommandKindEnum::RESTORE_CLIP_RECT
+                                         : DeviceDraw2DCommandKindEnum::SET_CLIP_RECT);
+}
+
+const String& CairoDraw2DLineCommand::getClassName() const {
+  static const String s_name("CairoDraw2DLineCommand");
+  return s_name;
+}
+
+uint32_t CairoDraw2DLineCommand::getCommandKind() const {
+  return static_cast<uint32_t>(DeviceDraw2DCommandKindEnum::LINE);
+}
+
+const String& CairoDraw2DRectCommand::getClassName() const {
+  static const String s_name("CairoDraw2DRectCommand");
+  return s_name;
+}
+
+uint32_t CairoDraw2DRectCommand::getCommandKind() const {
+  return static_cast<uint32_t>(DeviceDraw2DCommandKindEnum::RECT);
+}
+
+}  // namespace zor

@@ -1,0 +1,306 @@
+// The software device's 2D command buffers: recording outside frames, replay onto the rendering
+// context inside them.
+#include <cmath>
+
+#include "lib_modules/zor_lib_cairo/cairo_command_buffer_2d.h"
+#include "lib_modules/zor_lib_cairo/cairo_graphics_device.h"
+#include "lib_modules/zor_lib_cairo/cairo_material_source.h"
+#include "zor_common/base/log.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/graphics/device/i_device_material.h"
+#include "zor_graphics/backend/draw_2d_command_model.h"
+
+namespace zor {
+
+namespace {
+
+const char* const DURING_LAYER =
+    "This operation cannot be performed during the rendering but only during the draw 2D rendering layer";
+
+cairo_matrix_t toCairo(const Matrix3x3<float>& p_m) {
+  cairo_matrix_t matrix;
+  cairo_matrix_init(&matrix, p_m.getValue(0), p_m.getValue(1), p_m.getValue(3), p_m.getValue(4), p_m.getValue(6),
+                    p_m.getValue(7));
+  return matrix;
+}
+
+bool_t hasMaterial(IDrawingAttribute* p_attribute) {
+  return p_attribute != nullptr && p_attribute->getDeviceMaterial(FALSE) != nullptr;
+}
+
+void setupStroke(cairo_t* p_context, IDrawingAttribute* p_stroke, double p_displayScaling) {
+  if (p_stroke == nullptr) {
+    cairo_set_line_width(p_context, 1.0);
+    return;
+  }
+  double width = p_stroke->getThickness();
+  if (p_stroke->getThicknessDS()) {
+    width *= p_displayScaling;
+  }
+  cairo_set_line_width(p_context, width);
+  const int32_t cap = p_stroke->getLineCap();
+  cairo_set_line_cap(p_context, cap == 1 ? CAIRO_LINE_CAP_ROUND : cap == 2 ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
+  const int32_t join = p_stroke->getLineJoin();
+  cairo_set_line_join(p_context,
+                      join == 1 ? CAIRO_LINE_JOIN_ROUND : join == 2 ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_MITER);
+}
+
+}  // namespace
+
+IDeviceCommandBuffer2D* CairoGraphicsDevice::beginCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer,
+                                                                  const Draw2DEnvironment& p_environment) {
+  const DeviceState& state = m_conventions.getState();
+  if (!m_conventions.checkInitialized(ZOR_FUNCTION)) {
+    return nullptr;
+  }
+  if (state.m_frameRendering) {
+    ZOR_LOG_WARN("%s", DURING_LAYER);
+    return nullptr;
+  }
+  if (p_buffer != nullptr && p_buffer->getClassGUID() != ZOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID) {
+    ZOR_LOG_WARN("update:0x%p is not a Cairo command buffer 2D", static_cast<void*>(p_buffer));
+    return nullptr;
+  }
+  CairoCommandBuffer2D* buffer =
+      p_buffer != nullptr ? static_cast<CairoCommandBuffer2D*>(p_buffer) : new CairoCommandBuffer2D();
+  buffer->setTransform(p_environment.m_transform);
+  buffer->m_scissor = state.m_scissor;
+  buffer->m_viewport = state.m_viewport;
+  return buffer;
+}
+
+void CairoGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) {
+  if (!m_conventions.checkInitialized(ZOR_FUNCTION)) {
+    return;
+  }
+  if (m_conventions.getState().m_frameRendering) {
+    ZOR_LOG_WARN("%s", DURING_LAYER);
+    return;
+  }
+  if (p_buffer == nullptr) {
+    ZOR_LOG_WARN("The argument commandBuffer is NULL");
+  }
+}
+
+void CairoGraphicsDevice::recordClipRect(const char* p_function, IDeviceCommandBuffer2D* p_buffer,
+                                         const Rect<float>& p_clip, const Matrix3x3<float>& p_transform,
+                                         bool_t p_restore) {
+  if (!zor_isClipRectRecorded(DeviceBackEndEnum::CAIRO, p_clip) ||
+      !m_conventions.checkRecording(p_function, p_buffer, ZOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID, FALSE,
+                                    DURING_LAYER)) {
+    return;
+  }
+  CairoDraw2DClipRectCommand* command = new CairoDraw2DClipRectCommand(p_restore);
+  command->m_clipRect = p_clip;
+  command->setTransform(p_transform);
+  p_buffer->getMutableDrawCommands().pushBack(command);
+}
+
+void CairoGraphicsDevice::cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                                               const Matrix3x3<float>& p_transform) {
+  recordClipRect(ZOR_FUNCTION, p_buffer, p_clip, p_transform, FALSE);
+}
+
+void CairoGraphicsDevice::cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                                                   const Matrix3x3<float>& p_transform) {
+  recordClipRect(ZOR_FUNCTION, p_buffer, p_clip, p_transform, TRUE);
+}
+
+void CairoGraphicsDevice::cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
+                                        const Vector2<float>& p_from, const Vector2<float>& p_to, double p_width,
+                                        bool_t p_flag, const Matrix3x3<float>* p_transform, IDeviceUniformBuffer*,
+                                        IDrawingAttribute* p_stroke) {
+  if (!m_conventions.checkRecording(ZOR_FUNCTION, p_buffer, ZOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID, FALSE,
+                                    DURING_LAYER)) {
+    return;
+  }
+  CairoDraw2DLineCommand* command = new CairoDraw2DLineCommand();
+  command->m_uvRect = p_bounds;
+  command->m_from = p_from;
+  command->m_to = p_to;
+  command->m_bendPercentage = p_width;
+  command->m_shape = p_flag;
+  if (p_transform != nullptr) {
+    command->setTransform(*p_transform);
+  }
+  command->setAttribute(p_stroke);
+  p_buffer->getMutableDrawCommands().pushBack(command);
+}
+
+void CairoGraphicsDevice::cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
+                                        const Rect<float>& p_rect, const Matrix3x3<float>* p_transform,
+                                        IDeviceUniformBuffer*, IDrawingAttribute* p_fill,
+                                        IDrawingAttribute* p_stroke) {
+  if (!zor_isDrawnRectRecorded(DeviceBackEndEnum::CAIRO, p_rect) ||
+      !m_conventions.checkRecording(ZOR_FUNCTION, p_buffer, ZOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID, FALSE,
+                                    DURING_LAYER)) {
+    return;
+  }
+  CairoDraw2DRectCommand* command = new CairoDraw2DRectCommand();
+  command->m_uvRect = p_bounds;
+  command->m_drawnRect = p_rect;
+  if (p_transform != nullptr) {
+    command->setTransform(*p_transform);
+  }
+  command->setFillAttribute(p_fill);
+  command->setStrokeAttribute(p_stroke);
+  p_buffer->getMutableDrawCommands().pushBack(command);
+}
+
+void CairoGraphicsDevice::cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
+                                              bool_t p_flag, const Rect<float>& p_rect1, const Rect<float>& p_rect2,
+                                              const Rect<float>& p_rect3, const Rect<float>& p_rect4,
+                                              const Rect<float>& p_rect5, const Matrix3x3<float>& p_transform,
+                                              IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) {
+  if (!zor_isDrawnRectRecorded(DeviceBackEndEnum::CAIRO, p_bounds) ||
+      !m_conventions.checkRecording(ZOR_FUNCTION, p_buffer, ZOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID, FALSE,
+                                    DURING_LAYER)) {
+    return;
+  }
+  FramedRect framed;
+  framed.m_destination = p_bounds;
+  framed.m_stretchToBoundary = p_flag;
+  framed.m_cropRect = p_rect1;
+  framed.m_overRect = p_rect2;
+  framed.m_outerRect = p_rect3;
+  framed.m_innerRect = p_rect4;
+  framed.m_filledRect = p_rect5;
+  framed.m_transform = p_transform;
+  Array<FramedRectPiece> pieces;
+  zor_decomposeFramedRect(DeviceBackEndEnum::CAIRO, framed, p_fill != nullptr, p_stroke != nullptr, pieces);
+  for (size_t i = 0; i < pieces.getSize(); ++i) {
+    CairoDraw2DRectCommand* command = new CairoDraw2DRectCommand();
+    command->m_drawnRect = pieces[i].m_rect;
+    command->setTransform(pieces[i].m_transform);
+    command->setFillAttribute(pieces[i].m_fillIsFrame ? p_stroke : p_fill);
+    p_buffer->getMutableDrawCommands().pushBack(command);
+  }
+}
+
+void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matrix3x3<float>& p_matrix) {
+  cairo_t* cr = m_renderingContext;
+  const cairo_matrix_t matrix = toCairo(p_matrix);
+  IDrawingAttribute* fill = nullptr;
+  IDrawingAttribute* stroke = nullptr;
+  float originX = 0;
+  float originY = 0;
+  const bool_t line = p_command->getCommandKind() == static_cast<uint32_t>(DeviceDraw2DCommandKindEnum::LINE);
+  if (line) {
+    stroke = static_cast<CairoDraw2DLineCommand*>(p_command)->getAttribute(FALSE);
+  } else {
+    CairoDraw2DRectCommand* rect = static_cast<CairoDraw2DRectCommand*>(p_command);
+    fill = rect->getFillAttribute(FALSE);
+    stroke = rect->getStrokeAttribute(FALSE);
+    originX = rect->m_uvRect.x;
+    originY = rect->m_uvRect.y;
+  }
+  cairo_set_matrix(cr, &matrix);
+  setupStroke(cr, stroke, m_conventions.getState().m_displayScaling);
+  if (stroke == nullptr && !hasMaterial(fill)) {
+    ZOR_LOG_DEBUG("Device draw 2D command:0x%p has NULL material, nothing to draw", static_cast<void*>(p_command));
+    return;
+  }
+  if (line) {
+    const CairoDraw2DLineCommand* l = static_cast<const CairoDraw2DLineCommand*>(p_command);
+    const float bend = static_cast<float>(0.5 * (l->m_bendPercentage / 100.0 * (l->m_to.x - l->m_from.x)));
+    const float mid = (l->m_from.x + l->m_to.x) * 0.5f;
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_move_to(cr, l->m_from.x, l->m_from.y);
+    if (l->m_shape) {
+      cairo_curve_to(cr, mid - bend, l->m_from.y, mid + bend, l->m_to.y, l->m_to.x, l->m_to.y);
+    } else {
+      cairo_line_to(cr, mid - bend, l->m_from.y);
+      cairo_line_to(cr, mid + bend, l->m_to.y);
+      cairo_line_to(cr, l->m_to.x, l->m_to.y);
+    }
+  } else {
+    const Rect<float>& r = static_cast<const CairoDraw2DRectCommand*>(p_command)->m_drawnRect;
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  }
+  cairo_identity_matrix(cr);
+  cairo_path_t* kept = nullptr;
+  const bool_t stroked = hasMaterial(stroke);
+  if (hasMaterial(fill)) {
+    zor_setCairoMaterial(cr, &matrix, fill, originX, originY);
+    // The fill consumes the path; only a stroke after it needs it again.
+    if (stroked) {
+      kept = cairo_copy_path(cr);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr);
+  }
+  cairo_identity_matrix(cr);
+  if (stroked) {
+    zor_setCairoMaterial(cr, &matrix, stroke, originX, originY);
+    if (kept != nullptr) {
+      cairo_new_path(cr);
+      cairo_append_path(cr, kept);
+    }
+    cairo_stroke(cr);
+  }
+  if (kept != nullptr) {
+    cairo_path_destroy(kept);
+  }
+  cairo_set_matrix(cr, &matrix);
+}
+
+void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) {
+  if (!zor_checkCommandBuffer2DExecution(m_conventions, ZOR_FUNCTION, p_buffer,
+                                         ZOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID) ||
+      m_renderingContext == nullptr) {
+    return;
+  }
+  cairo_t* cr = m_renderingContext;
+  const CairoCommandBuffer2D* buffer = static_cast<const CairoCommandBuffer2D*>(p_buffer);
+  cairo_identity_matrix(cr);
+  cairo_reset_clip(cr);
+  cairo_rectangle(cr, buffer->m_scissor.x, buffer->m_scissor.y, buffer->m_scissor.width, buffer->m_scissor.height);
+  cairo_clip(cr);
+  Matrix3x3<float> viewport;
+  viewport.setTranslation(Vector2<float>(static_cast<float>(buffer->m_viewport.x),
+                                         static_cast<float>(buffer->m_viewport.y)));
+  const Matrix3x3<float> placed = viewport * buffer->getTransform();
+  // The clips this execution saved: a restore without a save of its own is dropped, since cairo
+  // would stay in its error state for every later frame, and what is left is restored at the end.
+  uint32_t saved = 0;
+  const List<DeviceDraw2DCommand*>& commands = buffer->getDrawCommands();
+  for (List<DeviceDraw2DCommand*>::const_iterator it = commands.beginConst(); it != commands.endConst(); ++it) {
+    DeviceDraw2DCommand* command = *it;
+    // A command that drew nothing must not leave its path to the next one.
+    cairo_new_path(cr);
+    const Matrix3x3<float> m = zor_getCommandDrawTransform(placed, command->getTransform());
+    const cairo_matrix_t matrix = toCairo(m);
+    switch (static_cast<DeviceDraw2DCommandKindEnum>(command->getCommandKind())) {
+      case DeviceDraw2DCommandKindEnum::SET_CLIP_RECT: {
+        const Rect<float>& clip = static_cast<const CairoDraw2DClipRectCommand*>(command)->m_clipRect;
+        cairo_save(cr);
+        ++saved;
+        cairo_set_matrix(cr, &matrix);
+        cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+        cairo_clip(cr);
+        cairo_identity_matrix(cr);
+        break;
+      }
+      case DeviceDraw2DCommandKindEnum::RESTORE_CLIP_RECT:
+        if (saved > 0) {
+          cairo_restore(cr);
+          --saved;
+        }
+        break;
+      case DeviceDraw2DCommandKindEnum::LINE:
+      case DeviceDraw2DCommandKindEnum::RECT:
+        drawRecord(command, m);
+        break;
+      default:
+        ZOR_LOG_WARN("Cairo draw 2D command:0x%p has ID:0x%X that is not supported", static_cast<void*>(command),
+                     command->getCommandKind());
+        break;
+    }
+  }
+  for (; saved > 0; --saved) {
+    cairo_restore(cr);
+  }
+}
+
+}  // namespace zor

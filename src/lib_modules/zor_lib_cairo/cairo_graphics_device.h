@@ -1,0 +1,129 @@
+// CairoGraphicsDevice, the software graphics device: it draws 2D into cairo image surfaces in host
+// memory and hands each presented frame of a window to the window as an image. It needs no display
+// and is the fall-back when no GPU device starts. It has no 3D drawing and no vertex, index or
+// storage buffers.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/reflection/class_guids_lib_cairo.h"
+#include "zor_common/wrappers/w_graphics_device.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/object/wrapper_level.h"
+#include "zor_graphics/backend/device_conventions.h"
+
+namespace zor {
+
+struct CairoGraphicsDeviceLevel : StatelessLevelSteps {
+  ZOR_CLASS_IDENTITY("CairoGraphicsDevice", ZOR_CAIRO_GRAPHICS_DEVICE_CLASS_GUID)
+};
+
+class CairoGraphicsDevice
+    : public WrapperLevelT<CairoGraphicsDevice, WGraphicsDevice, CairoGraphicsDeviceLevel> {
+ public:
+  CairoGraphicsDevice();
+  ~CairoGraphicsDevice() override;
+
+  const String& getLongName() const override;
+  const String& getName() const override;
+  const String& getDescription() const override;
+  GraphicsDeviceTypeEnum getGraphicsDeviceType() const override { return GraphicsDeviceTypeEnum::CAIRO; }
+  void getCapabilities(HashMap<uint32_t, uint32_t>& p_capabilities) const override;
+  bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override;
+  uint32_t getPreferredBlockWidth() const override { return 1; }
+  uint32_t getPreferredBlockHeight() const override { return 1; }
+  IDeviceDrawable* createWindowDrawable(IWindow* p_window) override;
+  IDeviceDrawable* createOffscreenDrawable(int32_t p_width, int32_t p_height, PixelFormatEnum p_format) override;
+  bool_t setDrawableForRendering(IDeviceDrawable* p_drawable) override;
+  bool_t prepareForRendering() override;
+
+  bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source,
+                                       const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
+                                       IImage* p_image) override;
+  bool_t copyDeviceTexture2D(IDeviceImageTexture2D* p_destination, const Rect<int>& p_source,
+                             const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
+                             IDeviceImageTexture2D* p_sourceTexture) override;
+  IDeviceImageTexture2D* createDeviceImageTexture2DFromImage(int32_t p_width, int32_t p_height,
+                                                             PixelFormatEnum p_format, IImage* p_image) override;
+  IDeviceImageTexture2D* createDeviceImageTexture2DFromSharedTexture(ISharedTexture*) override { return nullptr; }
+  bool_t updateImageTexture2D(IDeviceImageTexture2D* p_texture, IImageTexture2D* p_source) override;
+  IDeviceImageTexture2D* createDeviceImageTexture2D(IImageTexture2D* p_source) override;
+  bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* p_texture) override;
+
+  bool_t updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material,
+                              const IHashMapOfObjects<IObject*>* p_deviceTextures) override;
+  IDeviceMaterial* createDeviceMaterial(IMaterial* p_material,
+                                        const IHashMapOfObjects<IObject*>* p_deviceTextures) override;
+  bool_t deleteDeviceMaterial(IDeviceMaterial* p_deviceMaterial) override;
+  bool_t updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, IUniformBuffer* p_values,
+                                   const IUniformBufferDescriptor* p_descriptor) override;
+  IDeviceUniformBuffer* createDeviceUniformBuffer(IUniformBuffer* p_values,
+                                                  const IUniformBufferDescriptor* p_descriptor) override;
+  bool_t deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer) override;
+
+  bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer*, size_t, size_t, void*) override;
+  IDeviceVertexBuffer* createDeviceVertexBuffer(const SortedMap<uint32_t, VertexAttributeInfo>&, size_t,
+                                                void*) override;
+  bool_t deleteDeviceVertexBuffer(IDeviceVertexBuffer*) override;
+  bool_t updateDeviceIndexBufferSubData(IDeviceIndexBuffer*, size_t, size_t, void*) override;
+  IDeviceIndexBuffer* createDeviceIndexBuffer(VariableTypeEnum, size_t, void*) override;
+  bool_t deleteDeviceIndexBuffer(IDeviceIndexBuffer*) override;
+  bool_t updateDeviceStorageBufferSubData(IDeviceStorageBuffer*, size_t, size_t, void*) override;
+  IDeviceStorageBuffer* createDeviceStorageBuffer(size_t, void*) override;
+  bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer*) override;
+
+  IDeviceCommandBuffer2D* beginCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer,
+                                               const Draw2DEnvironment& p_environment) override;
+  void endCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
+  void cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                            const Matrix3x3<float>& p_transform) override;
+  void cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                                const Matrix3x3<float>& p_transform) override;
+  void cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Vector2<float>& p_from,
+                     const Vector2<float>& p_to, double p_width, bool_t p_flag, const Matrix3x3<float>* p_transform,
+                     IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_stroke) override;
+  void cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Rect<float>& p_rect,
+                     const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                     IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override;
+  void cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, bool_t p_flag,
+                           const Rect<float>& p_rect1, const Rect<float>& p_rect2, const Rect<float>& p_rect3,
+                           const Rect<float>& p_rect4, const Rect<float>& p_rect5,
+                           const Matrix3x3<float>& p_transform, IDrawingAttribute* p_fill,
+                           IDrawingAttribute* p_stroke) override;
+  void execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
+
+  bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
+  void endFrameRendering(bool_t p_present) override;
+  void setViewport(const Rect<int>& p_viewport) override { m_conventions.getState().m_viewport = p_viewport; }
+  void setScissor(const Rect<int>& p_scissor) override { m_conventions.getState().m_scissor = p_scissor; }
+  void setDisplayScaling(double p_scaling) override { m_conventions.getState().m_displayScaling = p_scaling; }
+  void clearColor(const ColorRGBA<float>& p_color) override;
+  void clearDepth(float p_depth) override;
+
+  // The context every drawing operation draws with: on the back buffer with double buffering,
+  // else on the front buffer; null before a successful preparation.
+  cairo_t* getRenderingContext() const { return m_renderingContext; }
+  const DeviceConventions& getConventions() const { return m_conventions; }
+
+ private:
+  // The surface the rendering context draws into.
+  static cairo_surface_t* renderedSurface(cairo_surface_t* p_front, cairo_surface_t* p_back);
+  bool_t makeContexts(const char* p_function, cairo_surface_t* p_front, cairo_surface_t* p_back);
+  void destroyContexts();
+  void recordClipRect(const char* p_function, IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                      const Matrix3x3<float>& p_transform, bool_t p_restore);
+  // Draws one line or rectangle record under p_matrix; one without a material to draw with is
+  // logged and skipped.
+  void drawRecord(DeviceDraw2DCommand* p_command, const Matrix3x3<float>& p_matrix);
+
+  DeviceConventions m_conventions;
+  cairo_t* m_renderingContext;
+  cairo_t* m_presentingContext;
+};
+
+}  // namespace zor

@@ -1,0 +1,329 @@
+// The software device's 2D command buffers: begin, end and recording checks, and executions read
+// back from the offscreen drawable's pixels and from the paths cairo was given.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lib_modules/zor_lib_cairo/cairo_command_buffer_2d.h"
+#include "lib_modules/zor_lib_cairo/cairo_drawables.h"
+#include "lib_modules/zor_lib_cairo/cairo_material.h"
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
+#include "zor_common/graphics/device/i_device_material.h"
+#include "zor_common/graphics/materials/i_base_color_material_stage.h"
+#include "zor_common/graphics/materials/i_color_rgba_material_node.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
+#include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
+#include "zor_common/graphics/materials/i_linear_pattern_texture_2d_material_node.h"
+#include "zor_common/picture/frame_codec_enums.h"
+#include "zor_common/picture/i_image.h"
+#include "zor_common/graphics/materials/i_material.h"
+#include "zor_common/records/object_input_guid_reference.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_core/recording_fakes.h"
+#include "zor_lib_cairo/cairo_test_support.h"
+
+namespace zor_cairo_device_2d_test {
+
+using namespace zor;
+using zor_cairo_test::pixelAt;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+
+// A drawing attribute whose material's base colour comes from one node, its device material made
+// by the device under test with the given resources map, or a plain one for a colour.
+class MaterialAttribute : public zor_core_test::RecordingFake<IDrawingAttribute> {
+ public:
+  MaterialAttribute(IGraphicsDevice* p_device, IMaterialNode* p_node, const IHashMapOfObjects<IObject*>* p_resources) {
+    m_material = zor_createObject<IMaterial>();
+    m_material->getMutableNodes(FALSE)->pushBack(p_node->getGUID(), p_node, nullptr);
+    IBaseColorMaterialStage* stage = m_material->getMutableBaseColorStage(FALSE);
+    stage->setInput(ObjectInputGUIDReference(nullptr, p_node->getGUID(), 0));
+    stage->setEnabled(TRUE);
+    m_material->relocateMaterialNodes();
+    if (p_device != nullptr) {
+      m_deviceMaterial = p_device->createDeviceMaterial(m_material, p_resources);
+    } else {
+      m_deviceMaterial = zor_createObject<IDeviceMaterial>();
+      m_deviceMaterial->setMaterial(m_material);
+    }
+  }
+  static MaterialAttribute* colour(const ColorRGBA<float>& p_colour) {
+    IColorRGBAMaterialNode* node = zor_createObject<IColorRGBAMaterialNode>();
+    node->getMutableValue().staticValue = p_colour;
+    MaterialAttribute* attribute = new MaterialAttribute(nullptr, node, nullptr);
+    node->release();
+    return attribute;
+  }
+  ~MaterialAttribute() override {
+    if (m_deviceMaterial != nullptr) {
+      m_deviceMaterial->release();
+    }
+    m_material->release();
+  }
+  IDeviceMaterial* getDeviceMaterial(bool_t) const override { return m_deviceMaterial; }
+  IDeviceUniformBuffer* getDeviceUniformBuffer(bool_t) const override { return nullptr; }
+  const UVMapping2D& getUVMapping() const override { return m_mapping; }
+  const Array<int16_t>& getExtendSlots() const override { return m_none; }
+  const Array<int16_t>& getFilteringSlots() const override { return m_none; }
+  float getThickness() const override { return m_thickness; }
+  bool_t getThicknessDS() const override { return FALSE; }
+  int32_t getLineCap() const override { return 0; }
+  int32_t getLineJoin() const override { return 0; }
+
+  float m_thickness = 1;
+  UVMapping2D m_mapping;
+
+ private:
+  IMaterial* m_material = nullptr;
+  IDeviceMaterial* m_deviceMaterial = nullptr;
+  Array<int16_t> m_none;
+};
+
+class CairoDevice2DTest : public zor_cairo_test::CairoTest {
+ protected:
+  void SetUp() override {
+    CairoTest::SetUp();
+    initialize();
+    m_device->setScissor(Rect<int>(0, 0, 100, 60));
+    m_drawable = m_device->createOffscreenDrawable(100, 60, PixelFormatEnum::BGRA_32);
+    ASSERT_TRUE(m_device->setDrawableForRendering(m_drawable));
+    ASSERT_TRUE(m_device->prepareForRendering());
+    m_red = MaterialAttribute::colour(ColorRGBA<float>(1, 0, 0, 1));
+  }
+  void TearDown() override {
+    m_red->release();
+    m_drawable->release();
+    CairoTest::TearDown();
+  }
+
+  cairo_surface_t* surface() const { return static_cast<CairoOffscreenDrawable*>(m_drawable)->m_surfaces.m_frontBuffer; }
+
+  // One frame cleared to black that executes p_buffer.
+  void frame(IDeviceCommandBuffer2D* p_buffer) {
+    ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1));
+    m_device->execCommandBuffer2D(p_buffer);
+    m_device->endFrameRendering(TRUE);
+  }
+
+  IDeviceDrawable* m_drawable = nullptr;
+  MaterialAttribute* m_red = nullptr;
+};
+
+const uint32_t RED = 0xFFFF0000u;
+const uint32_t BLACK = 0xFF000000u;
+
+TEST_F(CairoDevice2DTest, AClippedFullRectangleIsRedExactlyInsideTheClip) {
+  IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+  ASSERT_NE(buffer, nullptr);
+  m_device->cmdDraw2DSetClipRect(buffer, Rect<float>(10, 10, 50, 50), Matrix3x3<float>());
+  m_device->cmdDraw2DRect(buffer, Rect<float>(), Rect<float>(0, 0, 100, 60), nullptr, nullptr, m_red, nullptr);
+  m_device->cmdDraw2DRestoreClipRect(buffer, Rect<float>(10, 10, 50, 50), Matrix3x3<float>());
+  m_device->endCommandBuffer2D(buffer);
+  frame(buffer);
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const bool inside = x >= 10 && x < 60 && y >= 10 && y < 60;
+      ASSERT_EQ(pixelAt(surface(), x, y), inside ? RED : BLACK) << x << "," << y;
+    }
+  }
+  buffer->release();
+}
+
+// A restore with nothing saved would leave cairo in its error state for every later frame.
+TEST_F(CairoDevice2DTest, ARestoreWithoutASaveLeavesTheNextFrameIntact) {
+  IDeviceCommandBuffer2D* unbalanced = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+  m_device->cmdDraw2DRestoreClipRect(unbalanced, Rect<float>(0, 0, 5, 5), Matrix3x3<float>());
+  m_device->cmdDraw2DSetClipRect(unbalanced, Rect<float>(0, 0, 5, 5), Matrix3x3<float>());
+  frame(unbalanced);
+  EXPECT_EQ(cairo_status(m_device->getRenderingContext()), CAIRO_STATUS_SUCCESS);
+  IDeviceCommandBuffer2D* next = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+  m_device->cmdDraw2DRect(next, Rect<float>(), Rect<float>(20, 20, 10, 10), nullptr, nullptr, m_red, nullptr);
+  frame(next);
+  EXPECT_EQ(pixelAt(surface(), 25, 25), RED);
+  EXPECT_EQ(pixelAt(surface(), 2, 2), BLACK);
+  next->release();
+  unbalanced->release();
+}
+
+TEST_F(CairoDevice2DTest, CommandTransformsApplyBeforeTheBuffersAndTheViewportMovesLast) {
+  Draw2DEnvironment environment;
+  environment.m_transform.setScale(Vector2<float>(2, 2));
+  m_device->setViewport(Rect<int>(5, 0, 100, 60));
+  IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, environment);
+  Matrix3x3<float> command;
+  command.setTranslation(Vector2<float>(10, 10));
+  m_device->cmdDraw2DRect(buffer, Rect<float>(), Rect<float>(0, 0, 5, 5), &command, nullptr, m_red, nullptr);
+  frame(buffer);
+  // (0, 0)-(5, 5) moved by 10, scaled by 2 and moved by the viewport: (25, 20)-(35, 30).
+  EXPECT_EQ(pixelAt(surface(), 25, 20), RED);
+  EXPECT_EQ(pixelAt(surface(), 34, 29), RED);
+  EXPECT_EQ(pixelAt(surface(), 24, 20), BLACK);
+  EXPECT_EQ(pixelAt(surface(), 35, 29), BLACK);
+  buffer->release();
+}
+
+TEST_F(CairoDevice2DTest, RecordingKeepsTheSoftwareDevicesOwnRulesAndChecks) {
+  IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+  m_device->cmdDraw2DSetClipRect(buffer, Rect<float>(0, 0, 0.5f, 10), Matrix3x3<float>());
+  m_device->cmdDraw2DRect(buffer, Rect<float>(), Rect<float>(0, 0, 10, 10), nullptr, nullptr, nullptr, nullptr);
+  m_device->cmdDraw2DRect(buffer, Rect<float>(), Rect<float>(0, 0, 0.9f, 10), nullptr, nullptr, m_red, nullptr);
+  m_device->cmdDraw2DLine(buffer, Rect<float>(), Vector2<float>(0, 0), Vector2<float>(1, 1), 0, FALSE, nullptr,
+                          nullptr, nullptr);
+  // A framed rectangle becomes its pieces: fill and the eight border pieces.
+  m_device->cmdDraw2DFramedRect(buffer, Rect<float>(0, 0, 60, 90), FALSE, Rect<float>(0, 0, 30, 30),
+                                Rect<float>(0, 0, 30, 30), Rect<float>(0, 0, 30, 30), Rect<float>(10, 10, 10, 10),
+                                Rect<float>(10, 10, 10, 10), Matrix3x3<float>(), m_red, m_red);
+  EXPECT_EQ(buffer->getDrawCommands().getSize(), 11u);
+  EXPECT_EQ(buffer->getDrawCommands().frontConst()->getClassGUID(), ZOR_CAIRO_DRAW_2D_COMMAND_CLASS_GUID);
+  EXPECT_EQ(buffer->getDrawCommands().frontConst()->getCommandKind(), 4u);
+
+  ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1));
+  char address[64];
+  snprintf(address, sizeof(address), "%p", static_cast<void*>(buffer));
+  std::string out = captureStdout([&] {
+    m_device->cmdDraw2DRect(buffer, Rect<float>(), Rect<float>(0, 0, 10, 10), nullptr, nullptr, m_red, nullptr);
+    EXPECT_EQ(m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment()), nullptr);
+  });
+  m_device->endFrameRendering(FALSE);
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+  EXPECT_TRUE(contains(out, "This operation cannot be performed during the rendering but only during the draw 2D "
+                            "rendering layer\n"))
+      << out;
+  IDeviceCommandBuffer2D* empty = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+  ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1));
+  out = captureStdout([&] { m_device->execCommandBuffer2D(empty); });
+  m_device->endFrameRendering(FALSE);
+  EXPECT_TRUE(contains(out, "INFO  lib_cairo")) << out;
+  EXPECT_TRUE(contains(out, "The argument commandBuffer is empty. Nothing to do\n")) << out;
+  IDeviceCommandBuffer2D* foreign = zor_createObject<IDeviceCommandBuffer2D>();
+  out = captureStdout([&] { EXPECT_EQ(m_device->beginCommandBuffer2D(foreign, Draw2DEnvironment()), nullptr); });
+  EXPECT_TRUE(contains(out, "is not a Cairo command buffer 2D\n")) << out;
+  foreign->release();
+  // A buffer given back keeps its commands and appends.
+  EXPECT_EQ(m_device->beginCommandBuffer2D(buffer, Draw2DEnvironment()), buffer);
+  EXPECT_EQ(buffer->getDrawCommands().getSize(), 11u);
+  empty->release();
+  buffer->release();
+}
+
+// A line is the curve with the two bend points as controls when its shape flag is set, the elbow
+// through them when it is clear: the device's pixels equal those of the same stroke drawn by cairo
+// directly.
+TEST_F(CairoDevice2DTest, ALineBendsThroughItsControlPointsOrItsElbow) {
+  m_red->m_thickness = 3;
+  for (bool_t shape : {TRUE, FALSE}) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+    m_device->cmdDraw2DLine(buffer, Rect<float>(), Vector2<float>(0, 0), Vector2<float>(100, 40), 50, shape, nullptr,
+                            nullptr, m_red);
+    frame(buffer);
+    buffer->release();
+
+    cairo_surface_t* reference = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 60);
+    cairo_t* cr = cairo_create(reference);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgba(cr, 1, 0, 0, 1);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, 0, 0);
+    if (shape) {
+      cairo_curve_to(cr, 25, 0, 75, 40, 100, 40);
+    } else {
+      cairo_line_to(cr, 25, 0);
+      cairo_line_to(cr, 75, 40);
+      cairo_line_to(cr, 100, 40);
+    }
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    int differing = 0;
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        differing += pixelAt(surface(), x, y) != pixelAt(reference, x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    // The two forms differ where the curve leaves the elbow.
+    EXPECT_EQ(pixelAt(surface(), 50, 20), RED);
+    cairo_surface_destroy(reference);
+  }
+}
+
+TEST_F(CairoDevice2DTest, ANearestTexturedRectangleEqualsTheUploadedImage) {
+  IImageTexture2D* resource = zor_createObject<IImageTexture2D>();
+  resource->initImageData(4, 3, PixelFormatEnum::BGRA_32, PixelFormatEnum::NONE, 0);
+  IImage* image = resource->getImage();
+  for (uint32_t y = 0; y < 3; ++y) {
+    for (uint32_t x = 0; x < 4; ++x) {
+      reinterpret_cast<uint32_t*>(image->getData() + y * image->getPitch())[x] = 0xFF000000u | (x * 60) << 16 | y * 100;
+    }
+  }
+  IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2D(resource);
+  ASSERT_NE(texture, nullptr);
+  IHashMapOfObjects<IObject*>* resources = zor_createObject<IHashMapOfObjects<IObject*>>();
+  ASSERT_TRUE(resources->pushBack(resource, texture, nullptr));
+  IImageTexture2DMaterialNode* node = zor_createObject<IImageTexture2DMaterialNode>();
+  node->getMutableTexture().staticValue.refObject(resource, resource->getGUID());
+  MaterialAttribute* pictured = new MaterialAttribute(m_device, node, resources);
+  node->release();
+  ASSERT_NE(pictured->getDeviceMaterial(FALSE), nullptr);
+  ASSERT_NE(static_cast<CairoMaterial*>(pictured->getDeviceMaterial(FALSE))->getStaticTexture(), nullptr);
+  IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+  m_device->cmdDraw2DRect(buffer, Rect<float>(10, 20, 4, 3), Rect<float>(10, 20, 4, 3), nullptr, nullptr, pictured,
+                          nullptr);
+  frame(buffer);
+  for (uint32_t y = 0; y < 3; ++y) {
+    for (uint32_t x = 0; x < 4; ++x) {
+      EXPECT_EQ(pixelAt(surface(), 10 + x, 20 + y), 0xFF000000u | (x * 60) << 16 | y * 100) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(pixelAt(surface(), 14, 20), BLACK);
+  buffer->release();
+  pictured->release();
+  resources->release();
+  texture->release();
+  resource->release();
+}
+
+// A gradient of one stop runs from opaque white at its start to opaque black at its end, and
+// NONE pads with the end colours.
+TEST_F(CairoDevice2DTest, AOneStopLinearGradientGoesWhiteToBlackAndPads) {
+  ILinearPatternTexture2DMaterialNode* node = zor_createObject<ILinearPatternTexture2DMaterialNode>();
+  node->getMutableStartPoint() = Vector2<float>(20, 0);
+  node->getMutableEndPoint() = Vector2<float>(80, 0);
+  MaterialAttribute* gradient = new MaterialAttribute(m_device, node, nullptr);
+  node->release();
+  IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+  m_device->cmdDraw2DRect(buffer, Rect<float>(), Rect<float>(0, 0, 100, 10), nullptr, nullptr, gradient, nullptr);
+  frame(buffer);
+  EXPECT_EQ(pixelAt(surface(), 5, 5), 0xFFFFFFFFu);
+  EXPECT_EQ(pixelAt(surface(), 95, 5), BLACK);
+  for (int x = 20; x < 80; x += 7) {
+    const double expected = 255.0 * (1.0 - ((x + 0.5) - 20.0) / 60.0);
+    EXPECT_NEAR(static_cast<double>(pixelAt(surface(), x, 5) & 0xFF), expected, 1.0) << x;
+  }
+  buffer->release();
+  gradient->release();
+}
+
+TEST_F(CairoDevice2DTest, MaterialsAndUniformBuffersAreCheckedLikeEveryResource) {
+  const std::string out = captureStdout([&] {
+    EXPECT_EQ(m_device->createDeviceMaterial(nullptr, nullptr), nullptr);
+    EXPECT_FALSE(m_device->deleteDeviceMaterial(nullptr));
+    EXPECT_FALSE(m_device->deleteDeviceMaterial(m_red->getDeviceMaterial(FALSE)));
+    EXPECT_EQ(m_device->createDeviceUniformBuffer(nullptr, nullptr), nullptr);
+  });
+  EXPECT_TRUE(contains(out, "System resource is NULL. Unable to create device material\n")) << out;
+  EXPECT_TRUE(contains(out, "Device material is NULL. Unable to delete\n")) << out;
+  // The plain device material names no device as its owner.
+  EXPECT_TRUE(contains(out, "Device material has been created by a different graphics device. Unable to delete\n"))
+      << out;
+  EXPECT_TRUE(contains(out, "Uniform buffer is NULL. Unable to create uniform buffer data\n")) << out;
+}
+
+}  // namespace zor_cairo_device_2d_test
