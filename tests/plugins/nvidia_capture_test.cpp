@@ -16,6 +16,7 @@
 #include "nvidia_stubs/nvfbc_stub_control.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/negotiation/frame_codec_info.h"
+#include "zor_common/reflection/class_guids_system.h"
 #include "zor_common/picture/i_diffmap.h"
 #include "zor_common/picture/i_frame_encoder.h"
 #include "zor_common/picture/i_frame_encoder_context.h"
@@ -85,6 +86,10 @@ class TestWaylandDisplay
     return TRUE;
   }
   void setMonitors(uint32_t p_count) { getLevel().m_monitors = p_count; }
+  // The standard capture the plug-in falls back to takes only the Wayland display's class.
+  zor::bool_t findClassGUID(const zor::GUID_t& p_classGUID) const override {
+    return p_classGUID == ZOR_WAYLAND_SYSTEM_DISPLAY_CLASS_GUID ? TRUE : WrapperLevelT::findClassGUID(p_classGUID);
+  }
 };
 
 class NvFBCCapture : public zor_plugins_test::NvidiaPluginHostTest {

@@ -143,6 +143,7 @@ zor_graphics/resources:
 zor_graphics/backend: device resources
 zor_graphics/paths:
 zor_graphics/glsl: device
+zor_graphics/attributes:
 zor_graphics/context:
 zor_graphics/: context device paths resources
 zor_remote/threads:
