@@ -4,8 +4,11 @@
 // caller's to set.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/graphics/device/gpu_path_data.h"
 #include "zor_common/layout/rect.h"
@@ -22,10 +25,24 @@ class GPUPathDataBuilder {
 
   // Ends the open contour and starts an empty one at the point.
   void moveTo(const Vector2<float>& p_point);
-  // Without a current point, a move.
-  void lineTo(const Vector2<float>& p_point);
+  // Without a current point, a move. Inline, as cubicTo, for the conversion's loops over points.
+  void lineTo(const Vector2<float>& p_point) {
+    if (!m_hasCurrentPoint) {
+      moveTo(p_point);
+      return;
+    }
+    addSegment(GPUPathSegment::TYPE_LINE, m_currentPoint, p_point, p_point, p_point);
+    m_currentPoint = p_point;
+  }
   // Without a current point, a move to the end point; the control points are dropped.
-  void cubicTo(const Vector2<float>& p_control1, const Vector2<float>& p_control2, const Vector2<float>& p_end);
+  void cubicTo(const Vector2<float>& p_control1, const Vector2<float>& p_control2, const Vector2<float>& p_end) {
+    if (!m_hasCurrentPoint) {
+      moveTo(p_end);
+      return;
+    }
+    addSegment(GPUPathSegment::TYPE_CUBIC, m_currentPoint, p_control1, p_control2, p_end);
+    m_currentPoint = p_end;
+  }
   // Raised to a cubic with control points two thirds of the way towards the quadratic's.
   void quadTo(const Vector2<float>& p_control, const Vector2<float>& p_end);
   // Joins the current point back to the contour's start when they differ, then ends the contour
@@ -44,10 +61,32 @@ class GPUPathDataBuilder {
               double p_angle1);
 
   // The contour count minus one (wraps below 0 with no contour, when nothing reads it).
-  uint32_t getCurrentContourIndex() const;
+  uint32_t getCurrentContourIndex() const { return static_cast<uint32_t>(m_path.m_contours.getSize()) - 1u; }
 
  private:
-  void addSegment(const GPUPathSegment& p_segment);
+  void addSegment(uint32_t p_type, const Vector2<float>& p_p0, const Vector2<float>& p_p1, const Vector2<float>& p_p2,
+                  const Vector2<float>& p_p3) {
+    // Every segment follows a move, which has set the path's bounds.
+    ZOR_ASSERT(m_boundsInitialised);
+    const size_t last = m_path.m_contours.getSize() - 1;
+    m_path.m_segments.pushBack(GPUPathSegment(p_type, p_p0, p_p1, p_p2, p_p3, static_cast<uint32_t>(last)));
+    // The points as stored: the caller's may have moved with the array.
+    const GPUPathSegment& segment = m_path.m_segments[m_path.m_segments.getSize() - 1];
+    GPUPathContour& contour = m_path.m_contours[last];
+    // Both boxes grow point by point, p0 included, in the order they always have: a box grown
+    // from another box, or not by a point it already holds, would round differently.
+    Rect<float> contourBounds =
+        contour.m_segmentsCount == 0 ? Rect<float>(segment.m_p0.x, segment.m_p0.y, 0, 0) : contour.m_bounds;
+    Rect<float> pathBounds = m_path.m_bounds;
+    for (const Vector2<float>* point : {&segment.m_p0, &segment.m_p1, &segment.m_p2, &segment.m_p3}) {
+      growPathBounds(contourBounds, *point);
+      growPathBounds(pathBounds, *point);
+    }
+    contour.m_bounds = contourBounds;
+    contour.m_segmentsCount += 1;
+    contour.m_end = segment.m_p3;
+    m_path.m_bounds = pathBounds;
+  }
   void extendPathBounds(const Vector2<float>& p_point);
 
   GPUPathData& m_path;
