@@ -387,6 +387,7 @@ void writeFragmentMain(GLSLConversion& p_conversion, const Settings& p_settings,
   p_text += PLAIN_FOG;
   const float threshold = p_conversion.m_material->getDiscardAlphaThreshold();
   if (threshold > 0.0f) {
+    p_conversion.acceptFinite(threshold, "discard alpha threshold");
     p_text += String::newFormatted("    if (outColor.a < %g) {\n", static_cast<double>(threshold));
     p_text += "        discard;\n";
     p_text += "    }\n";

@@ -196,6 +196,8 @@ void GLSLMaterialExpressions::writeValueNode(IObject* p_node) {
       const IUniformBufferDescriptor* descriptor = conversion.m_material->getUniformBufferDescriptor();
       zor_resolveGLSLUniformInput(p_input.inputIndex, descriptor != nullptr ? &descriptor->getDescriptors() : nullptr,
                                   descriptor, p_nodeName, conversion, expression);
+    } else if (!conversion.acceptFinite(p_input.staticValue, p_nodeName)) {
+      return;
     } else if constexpr (std::is_same_v<std::decay_t<decltype(p_input.staticValue)>, float>) {
       expression = String::newFormatted("%g", static_cast<double>(p_input.staticValue));
     } else {
@@ -225,6 +227,7 @@ void GLSLMaterialExpressions::writePatternNode(IObject* p_node, String& p_fragme
   ++m_patternCount;
   const String name = String::newFormatted("patternTexture2DMaterialNode%u", m_patternCount);
   pushOutput(p_node, name, 1);
+  m_conversion.acceptFinite(inverse, "pattern node transform");
   const String matrix = zor_writeGLSLMatrix(inverse);
   String text = "vec4 " + name + "()\n{\n";
   text += "    vec3 patternPos = vec3(inUV.x, inUV.y, 1.0);\n";
@@ -245,6 +248,8 @@ void GLSLMaterialExpressions::writePatternNode(IObject* p_node, String& p_fragme
           ? dynamic_cast<IRadialPatternTexture2DMaterialNode*>(p_node)
           : nullptr;
   if (linear != nullptr) {
+    m_conversion.acceptFinite(linear->getStartPoint(), "linear pattern node start point");
+    m_conversion.acceptFinite(linear->getEndPoint(), "linear pattern node end point");
     text += "    vec2 startPoint = " + zor_writeGLSLVector(linear->getStartPoint()) + ";\n";
     text += "    vec2 endPoint = " + zor_writeGLSLVector(linear->getEndPoint()) + ";\n";
     text += "    vec2 gradient = endPoint - startPoint;\n";
@@ -253,6 +258,9 @@ void GLSLMaterialExpressions::writePatternNode(IObject* p_node, String& p_fragme
   } else if (radial != nullptr) {
     const Circle<float>& start = radial->getStartCircle();
     const Circle<float>& end = radial->getEndCircle();
+    m_conversion.acceptFinite(Vector3<float>(start.origin.x, start.origin.y, start.radius),
+                              "radial pattern node start circle");
+    m_conversion.acceptFinite(Vector3<float>(end.origin.x, end.origin.y, end.radius), "radial pattern node end circle");
     text += "    t = zorPatternRadialParameter(patternPos.xy, " + zor_writeGLSLVector(Vector2<float>(start.origin.x, start.origin.y)) +
             ", " + zor_writeGLSLFloat(start.radius) + ", " +
             zor_writeGLSLVector(Vector2<float>(end.origin.x, end.origin.y)) + ", " + zor_writeGLSLFloat(end.radius) +
@@ -271,6 +279,10 @@ void GLSLMaterialExpressions::writePatternNode(IObject* p_node, String& p_fragme
   }
   const Array<ColorRGBAStop<float>>& stops = pattern->getColorStops();
   if (stops.getSize() >= 2) {
+    for (size_t i = 0; i < stops.getSize(); ++i) {
+      m_conversion.acceptFinite(stops[i].color, "pattern node colour stop colour");
+      m_conversion.acceptFinite(stops[i].offset, "pattern node colour stop offset");
+    }
     text += "    vec4 color = " + zor_writeGLSLVector(stops[0].color) + ";\n";
     for (size_t i = 1; i < stops.getSize(); ++i) {
       const double previous = static_cast<double>(stops[i - 1].offset);
@@ -492,6 +504,8 @@ void GLSLMaterialExpressions::writeLightingStage(String& p_fragmentShader, Strin
   } else {
     text += "    vec3 normal = normalize(inNormal);\n";
   }
+  m_conversion.acceptFinite(stage->getShininess(), "lighting stage shininess");
+  m_conversion.acceptFinite(stage->getStrength(), "lighting stage strength");
   // The highlight only on the lit side.
   text += "    if (dot(normal, lightVector) > 0.0) {\n";
   text += "        vec3 halfVector = normalize(lightVector + normalize(inEyePos));\n";

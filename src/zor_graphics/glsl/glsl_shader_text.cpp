@@ -1,5 +1,7 @@
 #include "zor_graphics/glsl/glsl_shader_text.h"
 
+#include <cmath>
+
 #include "zor_common/base/log.h"
 
 namespace zor {
@@ -159,6 +161,51 @@ void GLSLConversion::refuse(const char* p_reason) {
     ZOR_LOG_WARN("%s", p_reason);
   }
   m_refused = TRUE;
+}
+
+bool_t GLSLConversion::acceptFiniteComponents(const float* p_components, unsigned int p_count, const char* p_place) {
+  for (unsigned int i = 0; i < p_count; ++i) {
+    if (!std::isfinite(p_components[i])) {
+      ZOR_LOG_WARN("Material value %s is not a finite number and cannot be written into a shader: %g", p_place,
+                   static_cast<double>(p_components[i]));
+      m_refused = TRUE;
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+bool_t GLSLConversion::acceptFinite(float p_value, const char* p_place) {
+  return acceptFiniteComponents(&p_value, 1, p_place);
+}
+
+bool_t GLSLConversion::acceptFinite(const Vector2<float>& p_value, const char* p_place) {
+  const float components[] = {p_value.x, p_value.y};
+  return acceptFiniteComponents(components, 2, p_place);
+}
+
+bool_t GLSLConversion::acceptFinite(const Vector3<float>& p_value, const char* p_place) {
+  const float components[] = {p_value.x, p_value.y, p_value.z};
+  return acceptFiniteComponents(components, 3, p_place);
+}
+
+bool_t GLSLConversion::acceptFinite(const Vector4<float>& p_value, const char* p_place) {
+  const float components[] = {p_value.x, p_value.y, p_value.z, p_value.w};
+  return acceptFiniteComponents(components, 4, p_place);
+}
+
+bool_t GLSLConversion::acceptFinite(const ColorRGB<float>& p_value, const char* p_place) {
+  const float components[] = {p_value.r, p_value.g, p_value.b};
+  return acceptFiniteComponents(components, 3, p_place);
+}
+
+bool_t GLSLConversion::acceptFinite(const ColorRGBA<float>& p_value, const char* p_place) {
+  const float components[] = {p_value.r, p_value.g, p_value.b, p_value.a};
+  return acceptFiniteComponents(components, 4, p_place);
+}
+
+bool_t GLSLConversion::acceptFinite(const Matrix3x3<float>& p_value, const char* p_place) {
+  return acceptFiniteComponents(p_value.v, Matrix3x3<float>::ELEMENT_COUNT, p_place);
 }
 
 }  // namespace zor

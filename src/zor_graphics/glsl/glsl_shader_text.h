@@ -60,6 +60,15 @@ struct GLSLConversion {
   bool_t acceptName(const String& p_name, const char* p_field);
   // The conversion is refused for p_reason, a WARN line; only the first reason is logged.
   void refuse(const char* p_reason);
+  // TRUE when the stored value is finite in every component: NaN and infinity have no GLSL
+  // literal. Otherwise a WARN naming p_place, and the conversion is refused.
+  bool_t acceptFinite(float p_value, const char* p_place);
+  bool_t acceptFinite(const Vector2<float>& p_value, const char* p_place);
+  bool_t acceptFinite(const Vector3<float>& p_value, const char* p_place);
+  bool_t acceptFinite(const Vector4<float>& p_value, const char* p_place);
+  bool_t acceptFinite(const ColorRGB<float>& p_value, const char* p_place);
+  bool_t acceptFinite(const ColorRGBA<float>& p_value, const char* p_place);
+  bool_t acceptFinite(const Matrix3x3<float>& p_value, const char* p_place);
 
   const IDeviceMaterial* m_deviceMaterial;
   const IMaterial* m_material;
@@ -67,6 +76,9 @@ struct GLSLConversion {
   GLSLLayoutFlags m_flags;
   GLSLCollectedAttributes m_collected;
   bool_t m_refused = FALSE;
+
+ private:
+  bool_t acceptFiniteComponents(const float* p_components, unsigned int p_count, const char* p_place);
 };
 
 }  // namespace zor

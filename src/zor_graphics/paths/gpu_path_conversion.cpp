@@ -96,7 +96,8 @@ class PathWalk {
   void walk(const zor::Path2D<float>& p_path) {
     const zor::Path2D<float>::Commands& commands = p_path.getCommands();
     uint32_t previous = 0;
-    for (auto it = commands.beginConst(); it != commands.endConst(); ++it) {
+    const auto end = commands.endConst();
+    for (auto it = commands.beginConst(); it != end; ++it) {
       ZOR_ASSERT(*it != NULL);
       const uint32_t id = (*it)->getID();
       step(**it, id, previous);
@@ -119,69 +120,71 @@ class PathWalk {
     return Vector2<float>(p_about.x - (p_point.x - p_about.x), p_about.y - (p_point.y - p_about.y));
   }
 
+  // Each command class of the path reports its own ID, which is how the path's consumers tell
+  // them apart (the path's reader makes no command of another class).
   void step(const zor::Path2DCommand<float>& p_command, uint32_t p_id, uint32_t p_previous) {
     switch (p_id) {
-      case 1:
-        if (auto* move = dynamic_cast<const zor::MoveToPath2DCommand<float>*>(&p_command)) {
-          m_current = resolve(move->position);
-          m_builder.moveTo(shift(m_current));
-        }
+      case 1: {
+        const auto* move = static_cast<const zor::MoveToPath2DCommand<float>*>(&p_command);
+        m_current = resolve(move->position);
+        m_builder.moveTo(shift(m_current));
         break;
-      case 2:
-        if (auto* line = dynamic_cast<const zor::LineToPath2DCommand<float>*>(&p_command)) {
-          m_current = resolve(line->position);
-          m_builder.lineTo(shift(m_current));
-        }
+      }
+      case 2: {
+        const auto* line = static_cast<const zor::LineToPath2DCommand<float>*>(&p_command);
+        m_current = resolve(line->position);
+        m_builder.lineTo(shift(m_current));
         break;
-      case 3:
-        if (auto* curve = dynamic_cast<const zor::CurveToPath2DCommand<float>*>(&p_command)) {
-          const Vector2<float> c1 = resolve(curve->p1);
-          const Vector2<float> c2 = resolve(curve->p2);
-          const Vector2<float> end = resolve(curve->p3);
-          m_builder.cubicTo(shift(c1), shift(c2), shift(end));
-          m_current = end;
-          m_lastControl = c2;
-        }
+      }
+      case 3: {
+        const auto* curve = static_cast<const zor::CurveToPath2DCommand<float>*>(&p_command);
+        const Vector2<float> c1 = resolve(curve->p1);
+        const Vector2<float> c2 = resolve(curve->p2);
+        const Vector2<float> end = resolve(curve->p3);
+        m_builder.cubicTo(shift(c1), shift(c2), shift(end));
+        m_current = end;
+        m_lastControl = c2;
         break;
-      case 4:
-        if (auto* smooth = dynamic_cast<const zor::SmoothPath2DCommand<float>*>(&p_command)) {
-          if (p_previous != 3 && p_previous != 4) {
-            m_lastControl = m_current;
-          }
-          const Vector2<float> c1 = reflect(m_lastControl, m_current);
-          const Vector2<float> c2 = resolve(smooth->p2);
-          const Vector2<float> end = resolve(smooth->p3);
-          m_builder.cubicTo(shift(c1), shift(c2), shift(end));
-          m_current = end;
-          m_lastControl = c2;
+      }
+      case 4: {
+        const auto* smooth = static_cast<const zor::SmoothPath2DCommand<float>*>(&p_command);
+        if (p_previous != 3 && p_previous != 4) {
+          m_lastControl = m_current;
         }
+        const Vector2<float> c1 = reflect(m_lastControl, m_current);
+        const Vector2<float> c2 = resolve(smooth->p2);
+        const Vector2<float> end = resolve(smooth->p3);
+        m_builder.cubicTo(shift(c1), shift(c2), shift(end));
+        m_current = end;
+        m_lastControl = c2;
         break;
-      case 5:
-        if (auto* quad = dynamic_cast<const zor::QuadCurveToPath2DCommand<float>*>(&p_command)) {
-          const Vector2<float> control = resolve(quad->p1);
-          const Vector2<float> end = resolve(quad->p2);
-          m_builder.quadTo(shift(control), shift(end));
-          m_current = end;
-          m_lastControl = control;
+      }
+      case 5: {
+        const auto* quad = static_cast<const zor::QuadCurveToPath2DCommand<float>*>(&p_command);
+        const Vector2<float> control = resolve(quad->p1);
+        const Vector2<float> end = resolve(quad->p2);
+        m_builder.quadTo(shift(control), shift(end));
+        m_current = end;
+        m_lastControl = control;
+        break;
+      }
+      case 6: {
+        const auto* quad = static_cast<const zor::QuadSmoothPath2DCommand<float>*>(&p_command);
+        if (p_previous != 5 && p_previous != 6) {
+          m_lastControl = m_current;
         }
+        const Vector2<float> control = reflect(m_lastControl, m_current);
+        const Vector2<float> end = resolve(quad->p2);
+        m_builder.quadTo(shift(control), shift(end));
+        m_current = end;
+        m_lastControl = control;
         break;
-      case 6:
-        if (auto* quad = dynamic_cast<const zor::QuadSmoothPath2DCommand<float>*>(&p_command)) {
-          if (p_previous != 5 && p_previous != 6) {
-            m_lastControl = m_current;
-          }
-          const Vector2<float> control = reflect(m_lastControl, m_current);
-          const Vector2<float> end = resolve(quad->p2);
-          m_builder.quadTo(shift(control), shift(end));
-          m_current = end;
-          m_lastControl = control;
-        }
+      }
+      case 7: {
+        const auto* arc = static_cast<const zor::ArcPath2DCommand<float>*>(&p_command);
+        arcTo(*arc);
         break;
-      case 7:
-        if (auto* arc = dynamic_cast<const zor::ArcPath2DCommand<float>*>(&p_command)) {
-          arcTo(*arc);
-        }
-        break;
+      }
       case 255:
         m_builder.closePath();
         break;
@@ -392,7 +395,8 @@ bool buildShape(GPUPathDataBuilder& p_builder, const zor::Shape2D<float>* p_shap
 namespace zor {
 
 bool_t extern_buildGPUPathDataFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_rect, GPUPathData& p_path) {
-  p_path.clear();
+  // A device converts its shapes into the same path again and again: the arrays keep their storage.
+  p_path.clearKeepingStorage();
   if (p_shape == nullptr) {
     return FALSE;
   }

@@ -41,10 +41,6 @@ GPUPathDataBuilder::GPUPathDataBuilder(GPUPathData& p_path)
       m_contourOpen(false),
       m_boundsInitialised(false) {}
 
-uint32_t GPUPathDataBuilder::getCurrentContourIndex() const {
-  return static_cast<uint32_t>(m_path.m_contours.getSize()) - 1u;
-}
-
 void GPUPathDataBuilder::extendPathBounds(const Vector2<float>& p_point) {
   if (m_boundsInitialised) {
     growPathBounds(m_path.m_bounds, p_point);
@@ -71,47 +67,12 @@ void GPUPathDataBuilder::moveTo(const Vector2<float>& p_point) {
   extendPathBounds(p_point);
 }
 
-void GPUPathDataBuilder::lineTo(const Vector2<float>& p_point) {
-  if (!m_hasCurrentPoint) {
-    moveTo(p_point);
-    return;
-  }
-  addSegment(GPUPathSegment(GPUPathSegment::TYPE_LINE, m_currentPoint, p_point, p_point, p_point,
-                            getCurrentContourIndex()));
-  m_currentPoint = p_point;
-}
-
-void GPUPathDataBuilder::cubicTo(const Vector2<float>& p_control1, const Vector2<float>& p_control2,
-                                 const Vector2<float>& p_end) {
-  if (!m_hasCurrentPoint) {
-    moveTo(p_end);
-    return;
-  }
-  addSegment(GPUPathSegment(GPUPathSegment::TYPE_CUBIC, m_currentPoint, p_control1, p_control2, p_end,
-                            getCurrentContourIndex()));
-  m_currentPoint = p_end;
-}
-
 void GPUPathDataBuilder::quadTo(const Vector2<float>& p_control, const Vector2<float>& p_end) {
   const float k = 0.6666667f;
   const Vector2<float> current = m_currentPoint;
   const Vector2<float> control1(current.x + (p_control.x - current.x) * k, current.y + (p_control.y - current.y) * k);
   const Vector2<float> control2(p_end.x + (p_control.x - p_end.x) * k, p_end.y + (p_control.y - p_end.y) * k);
   cubicTo(control1, control2, p_end);
-}
-
-void GPUPathDataBuilder::addSegment(const GPUPathSegment& p_segment) {
-  m_path.m_segments.pushBack(p_segment);
-  GPUPathContour& contour = m_path.m_contours[m_path.m_contours.getSize() - 1];
-  if (contour.m_segmentsCount == 0) {
-    contour.m_bounds = Rect<float>(p_segment.m_p0.x, p_segment.m_p0.y, 0, 0);
-  }
-  contour.m_segmentsCount += 1;
-  contour.m_end = p_segment.m_p3;
-  for (const Vector2<float>* point : {&p_segment.m_p0, &p_segment.m_p1, &p_segment.m_p2, &p_segment.m_p3}) {
-    growPathBounds(contour.m_bounds, *point);
-    extendPathBounds(*point);
-  }
 }
 
 void GPUPathDataBuilder::closePath() {

@@ -2,19 +2,35 @@
 
 #include <cstddef>
 
+namespace {
+
+// Sized straight from what the array holds, so that a caller's array refilled with a path of the
+// same size keeps its buffer and nothing is copied or constructed; every element is written after.
+// An array whose size may not change (bound fixed-size data, a model that refuses) is emptied into
+// the default model first, as it always was.
+template <typename T>
+bool sizeFor(zor::Array<T>& p_array, size_t p_size) {
+  if (p_array.resize(p_size)) {
+    return true;
+  }
+  p_array.clear();
+  return p_array.resize(p_size);
+}
+
+}  // namespace
+
 namespace zor {
 
 bool_t extern_buildGPUPathShaderData(const GPUPathData& p_path, Array<GPUPathContourShaderData>& p_contours,
                                      Array<GPUPathSegmentShaderData>& p_segments) {
-  p_contours.clear();
-  p_segments.clear();
   const size_t contourCount = p_path.m_contours.getSize();
   const size_t segmentCount = p_path.m_segments.getSize();
   if (contourCount == 0 || segmentCount == 0) {
+    p_contours.clear();
+    p_segments.clear();
     return FALSE;
   }
-  // Sized once from the path's own arrays, then written in place.
-  if (!p_contours.resize(contourCount) || !p_segments.resize(segmentCount)) {
+  if (!sizeFor(p_contours, contourCount) || !sizeFor(p_segments, segmentCount)) {
     p_contours.clear();
     p_segments.clear();
     return FALSE;

@@ -9,9 +9,9 @@
 
 namespace zor {
 
-// Empties both arrays first (their storage is given back), so a caller that packs a path each
-// frame may hand in the same two arrays. FALSE, both arrays empty, when the path lacks contours or
-// segments.
+// Overwrites both arrays, sized to the path's, so a caller that packs a path each frame may hand in
+// the same two arrays and keep their storage. FALSE, both arrays empty, when the path lacks
+// contours or segments.
 bool_t extern_buildGPUPathShaderData(const GPUPathData& p_path, Array<GPUPathContourShaderData>& p_contours,
                                      Array<GPUPathSegmentShaderData>& p_segments);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -585,6 +586,50 @@ TEST_F(GLSLGeneratorTest, AStoredNameThatIsNoIdentifierRefusesTheMaterialNamingT
     EXPECT_FALSE(answer) << row.second;
     EXPECT_TRUE(contains(log, "WARN")) << log;
     EXPECT_TRUE(contains(log, std::string("Material field ") + row.second + " is not an identifier")) << log;
+    EXPECT_TRUE(fixture.m_vertex.empty()) << row.second;
+    EXPECT_TRUE(fixture.m_fragment.empty()) << row.second;
+  }
+}
+
+// NaN and infinity read from a material file have no GLSL literal ("nan" and "inf" do not
+// compile), so a material storing one where it would be written gets no shaders.
+TEST_F(GLSLGeneratorTest, AStoredValueThatIsNotFiniteRefusesTheMaterialNamingItsPlace) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<std::pair<std::function<void(MaterialFixture&)>, const char*>> rows = {
+      {[nan](MaterialFixture& f) { f.baseColor(functionOver(f, "max", {scalar(f, nan), scalar(f, 1.0f)})); },
+       "scalarMaterialNode"},
+      {[inf](MaterialFixture& f) { f.baseColor(colour(f, 1, -inf, 0, 1)); }, "colorRGBAMaterialNode"},
+      {[inf](MaterialFixture& f) { f.m_material->setDiscardAlphaThreshold(inf); }, "discard alpha threshold"},
+      {[nan](MaterialFixture& f) {
+         f.lighting()->setDiffuse(referenceTo(colour(f, 1, 0, 0, 1)));
+         f.lighting()->setShininess(nan);
+       },
+       "lighting stage shininess"},
+      {[nan](MaterialFixture& f) {
+         f.plainLayout();
+         zor::LinearPatternTexture2DMaterialNode* linear = f.add(new zor::LinearPatternTexture2DMaterialNode());
+         linear->getMutableEndPoint() = zor::Vector2<float>(nan, 0.0f);
+         stops(linear, {{ColorRGBA<float>(1, 0, 0, 1), 0.0f}, {ColorRGBA<float>(0, 0, 1, 1), 1.0f}});
+         f.baseColor(linear);
+       },
+       "linear pattern node end point"},
+      {[inf](MaterialFixture& f) {
+         f.plainLayout();
+         zor::RadialPatternTexture2DMaterialNode* radial = f.add(new zor::RadialPatternTexture2DMaterialNode());
+         stops(radial, {{ColorRGBA<float>(1, 0, 0, 1), 0.0f}, {ColorRGBA<float>(0, 0, 1, 1), inf}});
+         f.baseColor(radial);
+       },
+       "pattern node colour stop offset"},
+  };
+  for (const auto& row : rows) {
+    MaterialFixture fixture;
+    row.first(fixture);
+    bool answer = true;
+    const std::string log = captureStdout([&] { answer = fixture.generate(); });
+    EXPECT_FALSE(answer) << row.second;
+    EXPECT_TRUE(contains(log, "WARN")) << log;
+    EXPECT_TRUE(contains(log, std::string("Material value ") + row.second + " is not a finite number")) << log;
     EXPECT_TRUE(fixture.m_vertex.empty()) << row.second;
     EXPECT_TRUE(fixture.m_fragment.empty()) << row.second;
   }

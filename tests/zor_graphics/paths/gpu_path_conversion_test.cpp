@@ -212,6 +212,62 @@ TEST_F(GPUPathConversionTest, TheRectangleBoundsAndACircleClosedOnlyWhereRoundin
   EXPECT_EQ(count == 5, !(start.x == end.x && start.y == end.y));
 }
 
+bool sameRect(const Rect<float>& p_a, const Rect<float>& p_b) {
+  return p_a.x == p_b.x && p_a.y == p_b.y && p_a.width == p_b.width && p_a.height == p_b.height;
+}
+
+// Every field of both paths alike, bounds included.
+void expectSamePath(const GPUPathData& p_actual, const GPUPathData& p_expected, const std::string& p_case) {
+  EXPECT_TRUE(sameRect(p_actual.m_bounds, p_expected.m_bounds)) << p_case;
+  EXPECT_TRUE(sameRect(p_actual.m_shapeRect, p_expected.m_shapeRect)) << p_case;
+  EXPECT_EQ(p_actual.m_shapeID, p_expected.m_shapeID) << p_case;
+  ASSERT_EQ(p_actual.m_contours.getSize(), p_expected.m_contours.getSize()) << p_case;
+  for (size_t i = 0; i < p_actual.m_contours.getSize(); ++i) {
+    const GPUPathContour& a = p_actual.m_contours[i];
+    const GPUPathContour& e = p_expected.m_contours[i];
+    EXPECT_TRUE(a.m_firstSegment == e.m_firstSegment && a.m_segmentsCount == e.m_segmentsCount &&
+                a.m_closed == e.m_closed && a.m_start == e.m_start && a.m_end == e.m_end &&
+                sameRect(a.m_bounds, e.m_bounds))
+        << p_case << " contour " << i;
+  }
+  ASSERT_EQ(p_actual.m_segments.getSize(), p_expected.m_segments.getSize()) << p_case;
+  for (size_t i = 0; i < p_actual.m_segments.getSize(); ++i) {
+    const GPUPathSegment& a = p_actual.m_segments[i];
+    const GPUPathSegment& e = p_expected.m_segments[i];
+    EXPECT_TRUE(a.m_type == e.m_type && a.m_p0 == e.m_p0 && a.m_p1 == e.m_p1 && a.m_p2 == e.m_p2 &&
+                a.m_p3 == e.m_p3 && a.m_contourIndex == e.m_contourIndex && sameRect(a.m_bounds, e.m_bounds))
+        << p_case << " segment " << i;
+  }
+}
+
+// A device converts its shapes into one path over and over: what the path held before must not
+// show through, and its buffers are kept rather than grown into again.
+TEST_F(GPUPathConversionTest, ShapesConvertedIntoOnePathGiveWhatAFreshPathGivesAndKeepItsStorage) {
+  const Rect<float> rect(0, 0, 20, 20);
+  // More segments and contours than any shape of the table.
+  std::string text;
+  for (int i = 0; i < 64; ++i) {
+    text += "M" + std::to_string(i) + " 0 L" + std::to_string(i) + " 1 C1 2 3 4 5 6 ";
+  }
+  ShapePtr large = svgPath(at(0, 0), text.c_str());
+  GPUPathData reused;
+  ASSERT_TRUE(extern_buildGPUPathDataFromShape2D(large.get(), rect, reused));
+  const GPUPathSegment* segmentStorage = reused.m_segments.getData();
+  const GPUPathContour* contourStorage = reused.m_contours.getData();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const ConversionCase& c : CASES) {
+      ShapePtr shape = c.m_make();
+      GPUPathData fresh;
+      const bool_t expected = extern_buildGPUPathDataFromShape2D(shape.get(), rect, fresh);
+      EXPECT_EQ(extern_buildGPUPathDataFromShape2D(shape.get(), rect, reused), expected) << c.m_name;
+      expectSamePath(reused, fresh, c.m_name);
+    }
+  }
+  ASSERT_TRUE(extern_buildGPUPathDataFromShape2D(large.get(), rect, reused));
+  EXPECT_EQ(reused.m_segments.getData(), segmentStorage);
+  EXPECT_EQ(reused.m_contours.getData(), contourStorage);
+}
+
 TEST_F(GPUPathConversionTest, KindsNotConvertedAndANullShapeAnswerFalse) {
   const Rect<float> rect(1, 2, 3, 4);
   GPUPathData path;

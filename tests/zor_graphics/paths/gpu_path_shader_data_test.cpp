@@ -92,4 +92,31 @@ TEST(GPUPathShaderDataTest, ASecondCallRefillsTheSameArraysAndAPathMissingEither
   EXPECT_TRUE(segments.isEmpty());
 }
 
+// A device packs a path each frame into the same two arrays: their buffers stay, and a shorter
+// path after a longer one leaves nothing of the longer behind.
+TEST(GPUPathShaderDataTest, TheCallersArraysKeepTheirBuffersAndAShorterPathPacksAsIntoFreshArrays) {
+  GPUPathData path;
+  buildTwoContours(path);
+  Array<GPUPathContourShaderData> contours;
+  Array<GPUPathSegmentShaderData> segments;
+  ASSERT_TRUE(extern_buildGPUPathShaderData(path, contours, segments));
+  const GPUPathContourShaderData* contourStorage = contours.getData();
+  const GPUPathSegmentShaderData* segmentStorage = segments.getData();
+  ASSERT_TRUE(extern_buildGPUPathShaderData(path, contours, segments));
+  EXPECT_EQ(contours.getData(), contourStorage);
+  EXPECT_EQ(segments.getData(), segmentStorage);
+
+  GPUPathData shorter;
+  GPUPathDataBuilder builder(shorter);
+  builder.moveTo(V(1, 1));
+  builder.lineTo(V(3, 2));
+  builder.finish();
+  Array<GPUPathContourShaderData> freshContours;
+  Array<GPUPathSegmentShaderData> freshSegments;
+  ASSERT_TRUE(extern_buildGPUPathShaderData(shorter, freshContours, freshSegments));
+  ASSERT_TRUE(extern_buildGPUPathShaderData(shorter, contours, segments));
+  EXPECT_EQ(wordsOf(contours), wordsOf(freshContours));
+  EXPECT_EQ(wordsOf(segments), wordsOf(freshSegments));
+}
+
 }  // namespace zor_gpu_path_shader_data_test

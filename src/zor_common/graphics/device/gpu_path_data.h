@@ -5,6 +5,7 @@
 // is a format shared with those shaders.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,8 +20,15 @@ namespace zor {
 
 // The box grown to hold the point. The far edges are taken from before the near ones move, so the
 // box keeps everything it held; segments, contours and whole paths all grow their bounds this way,
-// so that each rounds like the others.
-void growPathBounds(Rect<float>& p_bounds, const Vector2<float>& p_point);
+// so that each rounds like the others. Inline: a path grows boxes several times for every segment.
+inline void growPathBounds(Rect<float>& p_bounds, const Vector2<float>& p_point) {
+  const float x = std::min(p_bounds.x, p_point.x);
+  const float y = std::min(p_bounds.y, p_point.y);
+  p_bounds.width = std::max(p_bounds.x + p_bounds.width, p_point.x) - x;
+  p_bounds.height = std::max(p_bounds.y + p_bounds.height, p_point.y) - y;
+  p_bounds.x = x;
+  p_bounds.y = y;
+}
 
 // One segment of a path. A line keeps its end point in p1, p2 and p3; consumers treat every type
 // other than 0 as a cubic curve.
@@ -33,7 +41,18 @@ class GPUPathSegment {
   // The bounds grow from p0 by p1, p2 and p3, so they hold every control point and with them the
   // whole segment: the path shaders' fill test skips a segment by its bounds alone.
   GPUPathSegment(uint32_t p_type, const Vector2<float>& p_p0, const Vector2<float>& p_p1, const Vector2<float>& p_p2,
-                 const Vector2<float>& p_p3, uint32_t p_contourIndex);
+                 const Vector2<float>& p_p3, uint32_t p_contourIndex)
+      : m_type(p_type),
+        m_p0(p_p0),
+        m_p1(p_p1),
+        m_p2(p_p2),
+        m_p3(p_p3),
+        m_bounds(p_p0.x, p_p0.y, 0, 0),
+        m_contourIndex(p_contourIndex) {
+    growPathBounds(m_bounds, m_p1);
+    growPathBounds(m_bounds, m_p2);
+    growPathBounds(m_bounds, m_p3);
+  }
 
   void clear();
 
@@ -70,6 +89,10 @@ class GPUPathData {
 
   // Both arrays give their storage back and return to the default allocation model.
   void clear();
+  // As clear, but both arrays keep their buffers and grow only from then on, so that a path
+  // rebuilt again and again is not grown into afresh each time. An array bound to a caller's
+  // fixed-size data is forgotten, as clear forgets it.
+  void clearKeepingStorage();
   // Looks at the segments only.
   bool_t isEmpty() const { return m_segments.isEmpty(); }
 
