@@ -135,7 +135,8 @@ zor_project/aspects:
 zor_project/attributes:
 zor_project/element:
 zor_project/levels: element
-zor_project/: aspects attributes element levels
+zor_project/templates: aspects
+zor_project/: aspects attributes element levels templates
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:

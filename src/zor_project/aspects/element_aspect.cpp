@@ -1,17 +1,15 @@
 #include "zor_project/aspects/element_aspect.h"
 
 #include "zor_common/base/log.h"
-#include "zor_common/serialization/object_entries.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/serialization/record_items.h"
+#include "zor_project/aspects/variable_items.h"
 
 namespace zor {
 
 namespace {
 
-// Far above any look, low enough that a forged count cannot make a reader loop for long.
-constexpr uint32_t kMaxElementLayers = 1u << 16;
-constexpr uint32_t kMaxAspectVariables = 1u << 16;
+constexpr uint32_t kMaxElementLayers = kMaxVariableItems;
 
 struct ElementAspectKeys {
   String m_normal{"Normal"};
@@ -52,96 +50,9 @@ bool_t isWritten(const AspectVariable* p_variable) {
   return descriptor == nullptr || !descriptor->isTemporary();
 }
 
-bool_t writeVariables(ISerializer* p_serializer, AspectVariablesByName* p_variables, bool_t p_attributePass,
-                      bool_t p_structurePass, bool_t& p_flag) {
-  ISerializer* tli = zor_getEntrySerializer(p_serializer);
-  Array<const AspectVariable*> written;
-  if (p_variables != nullptr) {
-    for (auto it = p_variables->beginConst(); it != p_variables->endConst(); ++it) {
-      if (isWritten(it->m_second)) {
-        written.pushBack(it->m_second);
-      }
-    }
-  }
-  const String& structure = keys().m_variableStructure;
-  if (p_structurePass) {
-    for (size_t i = 0; i < written.getSize(); ++i) {
-      if (tli->beginWriteHeaderStructure(structure)) {
-        written[i]->writeSerialized(p_serializer, TRUE, p_flag);
-        tli->endWriteHeaderStructure();
-      }
-    }
-    return p_serializer->writeHeaderVariable(keys().m_aspectVariables, 253, 254, structure);
-  }
-  if (!RecordFields::isWrittenInPass(p_serializer, RecordFieldRoleEnum::ELEMENT, p_attributePass)) {
-    return TRUE;
-  }
-  if (!tli->beginWriteMultipleVariables(keys().m_aspectVariables, static_cast<uint32_t>(written.getSize()), 254)) {
-    return FALSE;
-  }
-  for (size_t i = 0; i < written.getSize(); ++i) {
-    if (!tli->beginWriteUnknownSingleVariableItem(static_cast<uint32_t>(i), keys().m_variableType)) {
-      tli->endWriteMultipleVariables();
-      return FALSE;
-    }
-    bool_t flag = FALSE;
-    const bool_t succeeded = written[i]->writeSerialized(p_serializer, FALSE, flag);
-    tli->endWriteSingleVariableItem();
-    if (!succeeded) {
-      tli->endWriteMultipleVariables();
-      return FALSE;
-    }
-  }
-  tli->endWriteMultipleVariables();
-  return TRUE;
-}
-
-// The items of "aspectVariables", in order, into p_read; an item of any type but AspectVariable
-// fails the read before anything is made for it.
-bool_t readVariables(IDeserializer* p_deserializer, Array<AspectVariable*>& p_read) {
-  IDeserializer* tli = zor_getEntryDeserializer(p_deserializer);
-  bool_t present = FALSE;
-  if (!tli->beginReadMultipleVariables(keys().m_aspectVariables, present, nullptr)) {
-    return FALSE;
-  }
-  if (!present) {
-    return TRUE;
-  }
-  const uint32_t count = tli->getNumberOfItems();
-  bool_t succeeded = TRUE;
-  for (uint32_t i = 0; succeeded && i < count; ++i) {
-    if (i == kMaxAspectVariables) {
-      ZOR_LOG_WARN("Unable to read %u items of aspectVariables: at most %u are accepted", count, kMaxAspectVariables);
-      succeeded = FALSE;
-      break;
-    }
-    String typeName;
-    if (!tli->beginReadUnknownSingleVariableItem(i, typeName)) {
-      succeeded = FALSE;
-      break;
-    }
-    // An empty name stands for a null item, which has no end call.
-    if (typeName.getLength() == 0) {
-      continue;
-    }
-    if (typeName != keys().m_variableType) {
-      ZOR_LOG_WARN("Item %u of aspectVariables holds type %s, not AspectVariable: read refused", i,
-                   typeName.getData());
-      tli->endReadSingleVariableItem();
-      succeeded = FALSE;
-      break;
-    }
-    AspectVariable* variable = new AspectVariable();
-    succeeded = variable->readSerialized(p_deserializer);
-    tli->endReadSingleVariableItem();
-    if (succeeded) {
-      p_read.pushBack(variable);
-    } else {
-      variable->release();
-    }
-  }
-  tli->endReadMultipleVariables(254);
-  return succeeded;
+const VariableItemNames& variableItems() {
+  static const VariableItemNames s_names = {keys().m_aspectVariables, keys().m_variableType, keys().m_variableStructure};
+  return s_names;
 }
 
 }  // namespace
@@ -234,7 +145,7 @@ bool_t ElementAspectLevel::readSerialized_This(IDeserializer* p_deserializer) {
     return FALSE;
   }
   Array<AspectVariable*> read;
-  const bool_t succeeded = readVariables(p_deserializer, read);
+  const bool_t succeeded = VariableItems<AspectVariable>::read(p_deserializer, variableItems(), read);
   // Every variable with a value is kept under its value's name, the first of a name winning.
   for (size_t i = 0; i < read.getSize(); ++i) {
     if (succeeded) {
@@ -260,7 +171,20 @@ bool_t ElementAspectLevel::writeSerialized_This(ISerializer* p_serializer, bool_
                                    p_flag) &&
          RecordItems::writeArray(p_serializer, keys().m_elementLayers, m_elementLayers, p_attributePass,
                                  p_structurePass, p_flag) &&
-         writeVariables(p_serializer, m_aspectVariables, p_attributePass, p_structurePass, p_flag);
+         VariableItems<AspectVariable>::write(p_serializer, variableItems(), writtenVariables(), p_attributePass,
+                                              p_structurePass, p_flag);
+}
+
+Array<const AspectVariable*> ElementAspectLevel::writtenVariables() const {
+  Array<const AspectVariable*> written;
+  if (m_aspectVariables != nullptr) {
+    for (auto it = m_aspectVariables->beginConst(); it != m_aspectVariables->endConst(); ++it) {
+      if (isWritten(it->m_second)) {
+        written.pushBack(it->m_second);
+      }
+    }
+  }
+  return written;
 }
 
 void ElementAspect::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {

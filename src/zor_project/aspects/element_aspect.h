@@ -48,6 +48,8 @@ struct ElementAspectLevel {
   // Files p_variable under its value's name, taking over its reference; FALSE, the variable
   // released, when it has no value or the name is filed already.
   bool_t fileVariable(AspectVariable* p_variable);
+  // The variables a document carries, in the map's order.
+  Array<const AspectVariable*> writtenVariables() const;
 
   String m_feature;
   String m_state;
