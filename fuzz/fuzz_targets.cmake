@@ -67,6 +67,7 @@ set(ZOR_FUZZ_TARGETS
     session_control_frames
     virtual_session_report
     project_value_readers
+    widget_readers
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -121,3 +122,4 @@ set(ZOR_FUZZ_LIBS_element_tree_readers zor_project)
 set(ZOR_FUZZ_LIBS_session_control_frames zor_remote)
 set(ZOR_FUZZ_LIBS_virtual_session_report zor_remote)
 set(ZOR_FUZZ_LIBS_project_value_readers zor_core)
+set(ZOR_FUZZ_LIBS_widget_readers zor_project)

@@ -13,6 +13,7 @@
 #include "zor_core/core_test_support.h"
 #include "zor_core/serialization/support/zbf_reader_document.h"
 #include "zor_project/element/element_test_support.h"
+#include "zor_project/aspects/widget_seeds.h"
 #include "zor_project/project_test_support.h"
 
 namespace zor_element_aspect_test {
@@ -300,6 +301,7 @@ TEST_F(ElementAspectTest, EveryStoredVariableRoundTripsAndTakesItsDeclarationByN
     EXPECT_EQ(back->getAspectVariables(FALSE)->getSize(), 3u);
     back->release();
   }
+  zor_widget_test::writeWidgetSeeds(aspect, "aspect");
   aspect->release();
 }
 

@@ -13,6 +13,7 @@
 #include "zor_core/core_test_support.h"
 #include "zor_core/serialization/support/zbf_reader_document.h"
 #include "zor_project/element/element_test_support.h"
+#include "zor_project/aspects/widget_seeds.h"
 #include "zor_project/project_test_support.h"
 
 namespace zor_template_test {
@@ -198,6 +199,8 @@ TEST_F(TemplateTest, EveryValueRoundTripsInEveryFormatAndInstance) {
     EXPECT_EQ(writeDocument(format.m_serializer, back3D), bytes3D);
     back3D->release();
   }
+  zor_widget_test::writeWidgetSeeds(look2D, "template2d");
+  zor_widget_test::writeWidgetSeeds(look3D, "template3d");
   look3D->release();
   look2D->release();
 }
