@@ -278,6 +278,11 @@ bool_t ElementAspect::setAspectVariableValue(const String& p_name, VariableValue
     AspectVariable* variable = found->m_second;
     ZOR_ASSERT(variable != NULL);
     variable->setDescriptor(descriptor);
+    // The stored value itself comes with a reference of the caller's, which is given back.
+    if (variable->getValue() == p_value) {
+      p_value->release();
+      return TRUE;
+    }
     if (!variable->setValue(p_value)) {
       p_value->release();
       return FALSE;

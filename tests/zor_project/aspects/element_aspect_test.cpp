@@ -131,6 +131,12 @@ TEST_F(ElementAspectTest, ValuesAreStoredOnlyUnderADeclaredNameAndType) {
   EXPECT_TRUE(aspect->setAspectVariableValueString(String("caption"), String("second")));
   ASSERT_EQ(aspect->getAspectVariables(FALSE)->getSize(), 1u);
   const AspectVariable* caption = variable(aspect, "caption");
+  // Handing the stored value back in with a reference of one's own leaves one reference held.
+  VariableValue* stored = caption->getValue();
+  stored->addRef();
+  const unsigned int held = stored->getRefCount();
+  EXPECT_TRUE(aspect->setAspectVariableValue(String("caption"), stored));
+  EXPECT_EQ(stored->getRefCount(), held - 1);
   EXPECT_EQ(std::string(caption->getValue()->getValueString().getData()), "second");
   EXPECT_EQ(caption->getDescriptor(), m_descriptors->find(String("caption"))->m_second);
   // The whole path names the variable; anything longer goes to the object's own paths.
