@@ -133,10 +133,12 @@ zor_geometry/tessellation:
 zor_geometry/collision:
 zor_geometry/shapes: tessellation
 zor_geometry/: collision shapes
+zor_project/aspects:
 zor_project/attributes:
 zor_project/element:
 zor_project/levels: element
-zor_project/: attributes element levels
+zor_project/templates: aspects
+zor_project/: aspects attributes element levels templates
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:

@@ -9,6 +9,7 @@
 
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/application/version.h"
+#include "zor_common/project/i_animation.h"
 #include "zor_common/project/i_audio_attribute.h"
 #include "zor_common/project/i_element.h"
 #include "zor_common/project/i_graphics_attribute.h"
@@ -48,7 +49,7 @@ bool createsByName(const char* p_className) {
 }
 
 // The slots the built classes fill; every other slot is kept for a class not built yet.
-const uint32_t kFilledSlots[] = {11, 12, 13, 22, 23, 24, 25, 26};
+const uint32_t kFilledSlots[] = {6, 7, 8, 9, 10, 11, 12, 13, 22, 23, 24, 25, 26, 31};
 
 TEST_F(ProjectModule, FillsTheSlotsOfItsBuiltClassesAndKeepsTheOthersEmpty) {
   ASSERT_TRUE(zor::projectInitialize(m_appData));
@@ -63,8 +64,8 @@ TEST_F(ProjectModule, FillsTheSlotsOfItsBuiltClassesAndKeepsTheOthersEmpty) {
     EXPECT_EQ(m_appData->m_project->m_slots[slot] != nullptr, expected) << slot;
   }
   // A reserved slot answers as the slot of a module that is not up.
-  std::string log = captureStdout([] { EXPECT_EQ(zor_createObject<zor::ITemplate2D<double>>(), nullptr); });
-  EXPECT_TRUE(contains(log, "Object allocator of Template2D_double_ is NULL, its module is not initialized. Return NULL"))
+  std::string log = captureStdout([] { EXPECT_EQ(zor_createObject<zor::IAnimation<double>>(), nullptr); });
+  EXPECT_TRUE(contains(log, "Object allocator of Animation_double_ is NULL, its module is not initialized. Return NULL"))
       << log;
   EXPECT_EQ(zor::InterfaceSlot<zor::ITemplate2D<float>>::SLOT, 7u);
   EXPECT_EQ(zor::InterfaceSlot<zor::ITemplate2D<double>>::SLOT, 8u);

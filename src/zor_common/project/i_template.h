@@ -30,7 +30,7 @@ typedef HashMap<String, VariableDescriptor*> VariableDescriptorsByName;
   /* Keyed by each descriptor's name; one reference held to each. */                                               \
   X(PLAIN, const VariableDescriptorsByName&, getVariableDescriptors, (), (), const)                \
   /* FALSE, nothing taken, when a descriptor of that name is held already. */                                      \
-  X(CHECKED, bool_t, pushBackVariableDescriptor, (VariableDescriptor* p_descriptor), (p_descriptor), )             \
+  X(CHECKED, bool_t, insertVariableDescriptor, (VariableDescriptor* p_descriptor), (p_descriptor), )               \
   X(CHECKED, bool_t, removeVariableDescriptor, (const String& p_name), (p_name), )                                 \
   X(PLAIN, void, clearAllVariableDescriptors, (), (), )                                                            \
   /* Never created on demand. */                                                                                   \

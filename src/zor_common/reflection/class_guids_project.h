@@ -11,9 +11,9 @@
   p_row(RESERVED_TEMPLATE, AnimationNode, ANIMATION_NODE, "3b12d0d1-3daa-461d-aeda-7c072d6ee4c1") \
   p_row(RESERVED_TEMPLATE, AnimationAction, ANIMATION_ACTION, "1a0450eb-cfa7-45a1-bdad-3cfe5d9c020c") \
   p_row(RESERVED_TEMPLATE, Animation, ANIMATION, "9f895474-00f8-4fcf-a071-654f11ef09d0") \
-  p_row(RESERVED_CLASS, Template, TEMPLATE, "1175d6e9-7c94-4d36-a74e-d784d22f17ed") \
-  p_row(RESERVED_TEMPLATE, Template2D, TEMPLATE_2D, "10a07da9-afd9-4f3a-a6c9-edcfe9aee331") \
-  p_row(RESERVED_TEMPLATE, Template3D, TEMPLATE_3D, "8855366f-0c77-44cc-bb9b-17fb545f7176") \
+  p_row(CLASS, Template, TEMPLATE, "1175d6e9-7c94-4d36-a74e-d784d22f17ed") \
+  p_row(TEMPLATE_CLASS, Template2D, TEMPLATE_2D, "10a07da9-afd9-4f3a-a6c9-edcfe9aee331") \
+  p_row(TEMPLATE_CLASS, Template3D, TEMPLATE_3D, "8855366f-0c77-44cc-bb9b-17fb545f7176") \
   p_row(CLASS, GraphicsAttribute, GRAPHICS_ATTRIBUTE, "2b0df875-f1cd-426b-9f5a-75edd80f07ae") \
   p_row(CLASS, AudioAttribute, AUDIO_ATTRIBUTE, "208db135-1749-48bb-976a-249d204768cb") \
   p_row(CLASS, PhysicsAttribute, PHYSICS_ATTRIBUTE, "0ff6f3af-6236-425a-81c9-bc0841cd62be") \
@@ -26,7 +26,7 @@
   p_row(TEMPLATE_CLASS, Element3D, ELEMENT_3D, "cd5f30d4-d2fd-423f-b275-84904502ac43") \
   p_row(RESERVED_TEMPLATE, InstanceElement2D, INSTANCE_ELEMENT_2D, "2703cbf0-c507-40f9-969b-4bf984618415") \
   p_row(RESERVED_TEMPLATE, InstanceElement3D, INSTANCE_ELEMENT_3D, "20448491-56f7-4281-b126-b199907d23c1") \
-  p_row(RESERVED_CLASS, ElementAspect, ELEMENT_ASPECT, "1d98fc6a-966d-4ebe-b13a-6881ab81893a") \
+  p_row(CLASS, ElementAspect, ELEMENT_ASPECT, "1d98fc6a-966d-4ebe-b13a-6881ab81893a") \
   p_row(RESERVED_TEMPLATE, MultiAspectElement2D, MULTI_ASPECT_ELEMENT_2D, "7c2ab30e-e013-4e5b-888b-69aa468310f7") \
   p_row(RESERVED_TEMPLATE, MultiAspectElement3D, MULTI_ASPECT_ELEMENT_3D, "7710532b-6671-4167-aeb9-d9ec445de110") \
   p_row(RESERVED_CLASS, Project, PROJECT, "d0f90c31-c7e3-49bc-9fd3-eaca85a69f70") \

@@ -1,0 +1,91 @@
+// Any bytes read as a raw, zbf, XML or JSON data file of an element aspect or a template (every
+// instance), with the project classes registered: a look that reads holds only aspect variables
+// with a value, each filed under its value's name; a template only declarations filed under their
+// names and, as its content, an element flagged as template source. Either writes a document that
+// reads back with as many variables, layers and declarations and, in the binary formats, writes
+// the same bytes again. Text formats keep only well-formed texts byte for byte, which is the core
+// readers' property, checked by their own targets. A path taken from the input answers nothing or
+// a reference that can be released.
+#include <cstdint>
+#include <string>
+
+#include "fuzz_check.h"
+#include "fuzz_core_module.h"
+#include "fuzz_object_round_trip.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/project/i_element.h"
+#include "zor_common/project/i_element_aspect.h"
+#include "zor_common/project/i_template.h"
+#include "zor_common/reflection/variable_reference.h"
+#include "zor_project/project_module.h"
+
+namespace zor_widget_readers_fuzzer {
+
+const char* const FORMATS[] = {"raw", "zbf", "xml", "json"};
+
+bool isBinary(const char* p_format) { return std::string(p_format) == "raw" || std::string(p_format) == "zbf"; }
+
+std::string describeAspect(zor::IElementAspect* p_aspect) {
+  zor::AspectVariablesByName* variables = p_aspect->getAspectVariables(FALSE);
+  std::string shape = std::to_string(p_aspect->getElementLayers()->getSize()) + "/";
+  if (variables == nullptr) {
+    return shape + "-";
+  }
+  for (auto it = variables->begin(); it != variables->end(); ++it) {
+    ZOR_FUZZ_CHECK(it->m_second != nullptr && it->m_second->getValue() != nullptr);
+    if (it->m_second != nullptr && it->m_second->getValue() != nullptr) {
+      ZOR_FUZZ_CHECK(it->m_second->getValue()->getName() == it->m_first);
+    }
+  }
+  return shape + std::to_string(variables->getSize());
+}
+
+std::string describeTemplate(zor::ITemplate* p_template) {
+  const zor::VariableDescriptorsByName& descriptors = p_template->getVariableDescriptors();
+  for (auto it = descriptors.beginConst(); it != descriptors.endConst(); ++it) {
+    ZOR_FUZZ_CHECK(it->m_second != nullptr);
+    if (it->m_second != nullptr) {
+      ZOR_FUZZ_CHECK(it->m_second->getName() == it->m_first);
+    }
+  }
+  zor::IElement* content = p_template->getContent(FALSE);
+  ZOR_FUZZ_CHECK(content == nullptr || content->isTemplateSource());
+  return std::to_string(descriptors.getSize()) + (content != nullptr ? "+" : "-");
+}
+
+void checkPath(zor::IElementAspect* p_aspect, const uint8_t* p_data, size_t p_size) {
+  const size_t length = p_size < 64 ? p_size : 64;
+  const std::string text(reinterpret_cast<const char*>(p_data), length);
+  zor::VariableReference* reference = p_aspect->getVariableReferenceByPath(zor::String(text.c_str()));
+  if (reference != nullptr) {
+    reference->release();
+  }
+}
+
+}  // namespace zor_widget_readers_fuzzer
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
+  using namespace zor_widget_readers_fuzzer;
+  zor_installFuzzCoreModule();
+  static const bool s_registered = [] {
+    ZOR_FUZZ_CHECK(zor::projectInitialize(zor_getApplicationData()));
+    return true;
+  }();
+  (void)s_registered;
+  zor_fuzzForEachObjectFormat<zor::IElementAspect>(
+      p_data, p_size, FORMATS, [&](zor::IElementAspect* p_aspect, const char* p_format) {
+        checkPath(p_aspect, p_data, p_size);
+        const std::string shape = describeAspect(p_aspect);
+        zor_fuzzCheckObjectRoundTrip(p_aspect, p_format, isBinary(p_format), [&shape](zor::IElementAspect* p_again) {
+          ZOR_FUZZ_CHECK(describeAspect(p_again) == shape);
+        });
+      });
+  zor_fuzzForEachObjectFormat<zor::ITemplate>(p_data, p_size, FORMATS, [](zor::ITemplate* p_template, const char* p_format) {
+    const std::string shape = describeTemplate(p_template);
+    zor_fuzzCheckObjectRoundTrip(p_template, p_format, isBinary(p_format), [&shape](zor::ITemplate* p_again) {
+      ZOR_FUZZ_CHECK(describeTemplate(p_again) == shape);
+    });
+  });
+  return 0;
+}
