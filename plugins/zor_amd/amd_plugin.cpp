@@ -3,6 +3,7 @@
 // the framework log when the host logs at TRACE, and registers its decoder, encoder and display
 // capture classes.
 #include "amf_frame_decoder.h"
+#include "amf_frame_encoder.h"
 #include "amf_support.h"
 #include "zor_common/base/log.h"
 #include "zor_common/os/dynamic_library.h"
@@ -113,6 +114,8 @@ ZOR_PLUGIN_EXPORT uint8_t zor_plugin_initialize(void* p_applicationData) {
   }
   zor_addObjectAllocator<AMFFrameDecoder>();
   zor_addObjectAllocator<AMFFrameDecoderContext>();
+  zor_addObjectAllocator<AMFFrameEncoder>();
+  zor_addObjectAllocator<AMFFrameEncoderContext>();
   return 1;
 }
 

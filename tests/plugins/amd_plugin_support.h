@@ -87,6 +87,21 @@ class TestVulkanSharedTexture
   }
 };
 
+// A texture that hands out a whole copy of the handle it was given, mutex included, so that the
+// plug-in sees each record as its producer made it.
+class PassThroughTexture : public TestVulkanSharedTexture {
+ public:
+  void* getSharedHandle() const override { return m_raw; }
+  void setSharedHandle(void* p_handle) override {
+    m_copy = *static_cast<zor::AMFVulkanSharedHandle*>(p_handle);
+    m_raw = &m_copy;
+  }
+
+ private:
+  zor::AMFVulkanSharedHandle m_copy = {};
+  void* m_raw = nullptr;
+};
+
 inline zor::bool_t startVulkanModule(zor::ApplicationData*) { return TRUE; }
 
 // The host with the AMD plug-in and the system module, whose capture base the plug-in's capture

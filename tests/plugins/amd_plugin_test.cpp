@@ -75,6 +75,8 @@ TEST_F(AmdPlugin, InitializeAsksTheRuntimeForVersion152AndRegistersTheClasses) {
   } classes[] = {
       {"AMFFrameDecoder", zor::ZOR_AMF_FRAME_DECODER_CLASS_GUID},
       {"AMFFrameDecoderContext", zor::ZOR_AMF_FRAME_DECODER_CONTEXT_CLASS_GUID},
+      {"AMFFrameEncoder", zor::ZOR_AMF_FRAME_ENCODER_CLASS_GUID},
+      {"AMFFrameEncoderContext", zor::ZOR_AMF_FRAME_ENCODER_CONTEXT_CLASS_GUID},
   };
   for (const auto& c : classes) {
     IObject* byName = zor_createObjectFromName(String(c.name));
@@ -202,14 +204,6 @@ TEST_F(AmdPlugin, TheDecoderRequestsAndDecodesNothing) {
   decoder->release();
 }
 
-// A texture that hands out whatever handle it was given, so the guard sees each record as made.
-class PassThroughTexture : public zor_plugins_test::TestVulkanSharedTexture {
- public:
-  void* getSharedHandle() const override { return m_raw; }
-  void setSharedHandle(void* p_handle) override { m_raw = p_handle; }
-  void* m_raw = nullptr;
-};
-
 bool heldElsewhere(zor::RecursiveMutex& p_mutex) {
   std::atomic<bool> taken{false};
   std::thread other([&] {
@@ -247,7 +241,7 @@ TEST_F(AmdPlugin, OnlyAHandleThatNamesDeviceAndImageIsUsedAndOnlyALongOneLocks) 
     handle.surface = c.surface ? &surface : nullptr;
     handle.mutex = &mutex;
     EXPECT_EQ(zor::zor_getUsableAMFVulkanHandle(&handle) != nullptr, c.usable) << c.what;
-    auto* texture = new PassThroughTexture();
+    auto* texture = new zor_plugins_test::PassThroughTexture();
     texture->setSharedHandle(&handle);
     const uint32_t references = texture->getRefCount();
     {

@@ -139,8 +139,9 @@ class StubSurface : public WithProperties<AMFSurface> {
       StubPlane& plane = m_planes[i];
       plane.m_width = i == 0 ? p_width : (p_width + 1) / 2;
       plane.m_height = i == 0 ? p_height : (p_height + 1) / 2;
-      // Pitches wider than a row, so that a writer that ignores them is caught.
-      plane.m_pitch = i == 0 ? p_width + 16 : ((p_width + 1) / 2) * 2 + 16;
+      // Pitches wider than a row, so that a writer that ignores them is caught; NV12 chroma rows
+      // share the luma pitch.
+      plane.m_pitch = ((p_width + 1) / 2) * 2 + 16;
       if (p_memory == AMF_MEMORY_HOST) {
         m_bytes[i].assign(static_cast<size_t>(plane.m_pitch) * static_cast<size_t>(plane.m_height), 0xEE);
         plane.m_native = m_bytes[i].data();
