@@ -367,8 +367,13 @@ TEST_F(AmdEncoder, TheDeviceMutexIsGivenBackBetweenTries) {
   std::atomic<int> taken{0};
   std::thread producer([&] {
     while (encoding) {
-      if (mutex.tryLock()) {
-        ++taken;
+      // Only while the encoder holds the device and is still trying.
+      auto trying = [] {
+        const int submits = __atomic_load_n(&amfStub()->submits, __ATOMIC_SEQ_CST);
+        return submits > 0 && submits < 1000;
+      };
+      if (trying() && mutex.tryLock()) {
+        taken += trying() ? 1 : 0;
         mutex.unlock();
       }
       std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -379,6 +384,7 @@ TEST_F(AmdEncoder, TheDeviceMutexIsGivenBackBetweenTries) {
   encoding = false;
   producer.join();
   EXPECT_EQ(packed, nullptr);
+  EXPECT_EQ(amfStub()->submits, 1000);
   EXPECT_GT(taken.load(), 50);
   // The context holds the texture, whose handle names this mutex.
   m_context->release();

@@ -283,7 +283,8 @@ class StubComponent : public WithProperties<AMFComponent> {
     return AMF_OK;
   }
   AMF_RESULT SubmitInput(AMFData* p_data) override {
-    ++s_control.submits;
+    // Read by a test's second thread while the encoder submits.
+    __atomic_fetch_add(&s_control.submits, 1, __ATOMIC_SEQ_CST);
     const AMF_RESULT result = nextResult(s_control.submitResults, s_control.submitDefault);
     if (result == AMF_OK && p_data != nullptr) {
       AMFSurface* surface = nullptr;
