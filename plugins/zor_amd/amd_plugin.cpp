@@ -4,6 +4,7 @@
 // capture classes.
 #include "amf_frame_decoder.h"
 #include "amf_frame_encoder.h"
+#include "amf_screen_capture.h"
 #include "amf_support.h"
 #include "zor_common/base/log.h"
 #include "zor_common/os/dynamic_library.h"
@@ -116,6 +117,7 @@ ZOR_PLUGIN_EXPORT uint8_t zor_plugin_initialize(void* p_applicationData) {
   zor_addObjectAllocator<AMFFrameDecoderContext>();
   zor_addObjectAllocator<AMFFrameEncoder>();
   zor_addObjectAllocator<AMFFrameEncoderContext>();
+  zor_addObjectAllocator<AMFScreenCapture>();
   return 1;
 }
 

@@ -29,11 +29,6 @@
 
 namespace zor {
 
-// The bounded waits of one frame: a runtime that keeps its input queue full, or never has output,
-// fails the frame after this many tries instead of holding the device forever.
-inline constexpr uint32_t ZOR_AMF_MAX_TRIES = 1000;
-inline constexpr unsigned int ZOR_AMF_RETRY_SLEEP_MICROSECONDS = 1000;
-
 // 51 - trunc(quality / 100 * 35) for H.264, 255 - trunc(quality / 100 * 205) for AV1.
 uint32_t zor_amfH264QP(uint8_t p_quality);
 uint32_t zor_amfAV1QIndex(uint8_t p_quality);

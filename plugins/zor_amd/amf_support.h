@@ -32,6 +32,12 @@ class ZORAMFTraceWriter : public amf::AMFTraceWriter {
 
 namespace zor {
 
+// The bounded waits on the runtime: a runtime that keeps its input queue full, or never has
+// output, fails the frame after this many tries, a millisecond apart, instead of holding the
+// caller (and a shared device) forever.
+inline constexpr uint32_t ZOR_AMF_MAX_TRIES = 1000;
+inline constexpr unsigned int ZOR_AMF_RETRY_SLEEP_MICROSECONDS = 1000;
+
 // The device type a Vulkan shared texture reports in the first word of getDeviceInfo.
 inline constexpr uint32_t ZOR_VULKAN_DEVICE_INFO = 3;
 
