@@ -38,6 +38,7 @@ module lib_modules/zor_lib_oggvorbis: zor_sample
 module lib_modules/zor_lib_openal: zor_audio
 module plugins/zor_turbojpeg: zor_picture
 module plugins/zor_ffmpeg: zor_picture
+module plugins/zor_amd: zor_picture
 module apps/vyxviewer: zor_picture
 zor_common/base:
 zor_common/memory:
@@ -162,6 +163,8 @@ lib_modules/zor_lib_openal/device: entry_points sound
 lib_modules/zor_lib_openal/: device entry_points sound
 plugins/zor_turbojpeg/:
 plugins/zor_ffmpeg/:
+plugins/zor_amd/runtime:
+plugins/zor_amd/: runtime
 apps/vyxviewer/:
 )";
 
