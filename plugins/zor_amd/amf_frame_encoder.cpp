@@ -457,7 +457,10 @@ IPackedFrameData* AMFFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
   }
   AMFFrameEncoderContextLevel& level = getLevel();
   const FrameCodecInfo* info = level.m_encoder ? level.m_encoder->getCodecInfo() : nullptr;
-  ZOR_ASSERT(info != NULL);
+  if (info == nullptr) {
+    ZOR_LOG_WARN("Cannot encode frame: the context is not initialized");
+    return nullptr;
+  }
 
   ISharedTexture* texture = p_frame->getGPUMemory(FALSE);
   const AMFVulkanSharedHandle* handle = nullptr;

@@ -322,6 +322,9 @@ TEST_F(AmdEncoder, AVulkanTextureIsImportedWithoutACopyAndKeptAliveWhileTheRunti
   EXPECT_TRUE(m_context->deinitialize());
   EXPECT_EQ(gpu.texture->getRefCount(), references);
   EXPECT_EQ(amfStub()->liveObjects, 0);
+  // A context without its encoder refuses the frame rather than ending the process.
+  const std::string log = captureStdout([&] { EXPECT_EQ(m_context->encode(gpu.frame), nullptr); });
+  EXPECT_TRUE(contains(log, "Cannot encode frame: the context is not initialized")) << log;
 }
 
 TEST_F(AmdEncoder, ARuntimeThatNeverTakesInputOrNeverGivesOutputFailsTheFrame) {
