@@ -403,8 +403,13 @@ IScreenData* AMFScreenCapture::captureScreenData(bool_t* p_needsRefresh, bool_t*
 
   IDiffmap* map = zor_createObject<IDiffmap>();
   ZOR_ASSERT(map != NULL);
-  map->init(static_cast<uint32_t>(width), static_cast<uint32_t>(height), BLOCK_SIZE, BLOCK_SIZE,
-            level.m_firstFrame ? 1 : 0);
+  if (!map->init(static_cast<uint32_t>(width), static_cast<uint32_t>(height), BLOCK_SIZE, BLOCK_SIZE,
+                 level.m_firstFrame ? 1 : 0)) {
+    ZOR_LOG_WARN("Unable to make the change map of a %dx%d AMF display frame", width, height);
+    map->release();
+    texture->release();
+    return nullptr;
+  }
   if (!level.m_firstFrame) {
     amf::AMFVariant rects{};
     if (surface->GetProperty(L"DirtyRects", &rects) == amf::AMF_OK && rects.type == amf::AMF_VARIANT_INTERFACE &&
