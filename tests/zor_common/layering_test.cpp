@@ -40,6 +40,7 @@ module lib_modules/zor_lib_cairo: zor_graphics
 module plugins/zor_turbojpeg: zor_picture
 module plugins/zor_ffmpeg: zor_picture
 module plugins/zor_nvidia: zor_picture
+module plugins/zor_amd: zor_picture
 module apps/vyxviewer: zor_picture
 zor_common/base:
 zor_common/memory:
@@ -172,6 +173,8 @@ plugins/zor_turbojpeg/:
 plugins/zor_ffmpeg/:
 plugins/zor_nvidia/runtime:
 plugins/zor_nvidia/: runtime
+plugins/zor_amd/runtime:
+plugins/zor_amd/: runtime
 apps/vyxviewer/:
 )";
 
