@@ -1,12 +1,13 @@
-// The element classes reading a page: a 2,000-element page file in XML loaded into an element
-// tree, against pugixml parsing the same bytes and reading the same keys of every element into a
-// plain record, both in the same run.
+// The element classes reading a page: a 2,000-element page file in XML loaded into a tree of 2D
+// elements, against pugixml parsing the same bytes and reading the same keys of every element (its
+// element level and its 2D level) into a plain record, both in the same run.
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/project/i_element.h"
+#include "zor_common/project/i_element_2d.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
@@ -22,7 +24,8 @@
 
 namespace {
 
-// A page of 40 panels of 49 elements each, every third one moved to the back of its panel.
+// A page of 40 panels of 49 2D elements each, every third one moved to the back of its panel and
+// placed along its panel.
 struct PageFixture {
   std::string m_document;
 
@@ -32,18 +35,19 @@ struct PageFixture {
     if (!zor::projectInitialize(appData)) {
       abort();
     }
-    zor::IElement* page = zor_createObject<zor::IElement>();
+    zor::IElement2D<float>* page = zor_createObject<zor::IElement2D<float>>();
     page->setName(zor::String("page"));
     for (uint32_t panelIndex = 0; panelIndex < 40; ++panelIndex) {
-      zor::IElement* panel = zor_createObject<zor::IElement>();
+      zor::IElement2D<float>* panel = zor_createObject<zor::IElement2D<float>>();
       panel->setName(zor::String("panel"));
       panel->setIndex(panelIndex);
       page->pushBack(panel);
       for (uint32_t i = 0; i < 49; ++i) {
-        zor::IElement* item = zor_createObject<zor::IElement>();
+        zor::IElement2D<float>* item = zor_createObject<zor::IElement2D<float>>();
         item->setName(zor::String("Button"));
         item->setIndex(i);
         item->setVisible(i % 2 == 0);
+        item->getMutableTransform().position = zor::Vector2<float>(static_cast<float>(i * 20), 4.0F);
         panel->pushBack(item);
         if (i % 3 == 0) {
           item->setDrawOrderBack(0);
@@ -90,7 +94,45 @@ struct PlainElement {
   uint32_t m_counts[5] = {};
   int32_t m_rank = 0;
   std::vector<std::pair<int32_t, std::string>> m_drawOrder;
+  // The 2D level's keys, each number, flag and enumeration of their values in document order.
+  std::vector<float> m_level2D;
 };
+
+// A flag as 1 or 0, an enumeration's name by its first letter, a number as itself.
+float plainValue(const char* p_text) {
+  while (*p_text == ' ' || *p_text == '\n') {
+    ++p_text;
+  }
+  if (strncmp(p_text, "TRUE", 4) == 0) {
+    return 1.0F;
+  }
+  if ((*p_text >= 'A' && *p_text <= 'Z') || *p_text == '"') {
+    return static_cast<float>(*p_text);
+  }
+  return strtof(p_text, nullptr);
+}
+
+void readPlainValues(const pugi::xml_node& p_node, std::vector<float>& p_out) {
+  for (const pugi::xml_attribute& attribute : p_node.attributes()) {
+    p_out.push_back(plainValue(attribute.value()));
+  }
+  for (const pugi::xml_node& child : p_node.children()) {
+    if (child.type() == pugi::node_pcdata) {
+      // A matrix's numbers sit in one text, separated by blanks.
+      const char* text = child.value();
+      char* end = nullptr;
+      for (float value = strtof(text, &end); end != text; value = strtof(text, &end)) {
+        p_out.push_back(value);
+        text = end;
+      }
+      if (*text != '\0') {
+        p_out.push_back(plainValue(text));
+      }
+    } else {
+      readPlainValues(child, p_out);
+    }
+  }
+}
 
 void readPlain(const pugi::xml_node& p_node, std::vector<PlainElement>& p_out) {
   static const char* const s_flags[] = {"enabled", "visible", "audible", "collision", "clientPage",
@@ -112,6 +154,16 @@ void readPlain(const pugi::xml_node& p_node, std::vector<PlainElement>& p_out) {
     element.m_counts[i] = static_cast<uint32_t>(strtoul(p_node.child_value(s_counts[i]), nullptr, 10));
   }
   element.m_rank = static_cast<int32_t>(strtol(p_node.child_value("drawOrderRank"), nullptr, 10));
+  static const char* const s_level2D[] = {
+      "transform",       "boundary",        "offsetRect",      "stretchToBoundary", "fitToResourceWidth",
+      "fitToResourceHeight", "clipContent", "parentTransform", "integerPixels",     "displayScalingWidth",
+      "displayScalingHeight", "hConstraintPrev", "vConstraintPrev", "hConstraintNext", "vConstraintNext",
+      "selectedAnimationAction", "animationTime", "animationStatus", "animationCycle", "playBackwards",
+      "solvedRect",      "solvedOrigin",    "contentRect"};
+  element.m_level2D.reserve(64);
+  for (const char* key : s_level2D) {
+    readPlainValues(p_node.child(key), element.m_level2D);
+  }
   for (const pugi::xml_node& entry : p_node.child("drawOrder").children("item")) {
     element.m_drawOrder.emplace_back(entry.attribute("rank").as_int(), entry.attribute("guidRef").value());
   }
