@@ -135,7 +135,8 @@ zor_geometry/: collision shapes
 zor_project/attributes:
 zor_project/element:
 zor_project/levels: element
-zor_project/: attributes element levels
+zor_project/drawing: element levels
+zor_project/: attributes drawing element levels
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:

@@ -40,14 +40,6 @@ TEST(DrawingElementTypeNames, EachInstanceNamesItsFamilyAndType) {
 }  // namespace zor_drawing_wrappers_test
 
 #define DRAWING_WRAPPER_ROWS_NOT_BUILT_YET(p_row)                  \
-  p_row(TEMPLATE_CLASS, ShapeElement2D, SHAPE_ELEMENT_2D, "")      \
-  p_row(TEMPLATE_CLASS, RectangleElement2D, RECTANGLE_ELEMENT_2D, "") \
-  p_row(TEMPLATE_CLASS, CircleElement2D, CIRCLE_ELEMENT_2D, "")    \
-  p_row(TEMPLATE_CLASS, EllipseElement2D, ELLIPSE_ELEMENT_2D, "")  \
-  p_row(TEMPLATE_CLASS, ArcElement2D, ARC_ELEMENT_2D, "")          \
-  p_row(TEMPLATE_CLASS, SplineElement2D, SPLINE_ELEMENT_2D, "")    \
-  p_row(TEMPLATE_CLASS, PathElement2D, PATH_ELEMENT_2D, "")        \
-  p_row(TEMPLATE_CLASS, GraphElement2D, GRAPH_ELEMENT_2D, "")      \
   p_row(TEMPLATE_CLASS, LineElement2D, LINE_ELEMENT_2D, "")        \
   p_row(TEMPLATE_CLASS, RectElement2D, RECT_ELEMENT_2D, "")        \
   p_row(TEMPLATE_CLASS, ClientAreaElement2D, CLIENT_AREA_ELEMENT_2D, "") \
