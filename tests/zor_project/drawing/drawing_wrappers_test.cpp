@@ -40,10 +40,6 @@ TEST(DrawingElementTypeNames, EachInstanceNamesItsFamilyAndType) {
 }  // namespace zor_drawing_wrappers_test
 
 #define DRAWING_WRAPPER_ROWS_NOT_BUILT_YET(p_row)                  \
-  p_row(TEMPLATE_CLASS, LineElement2D, LINE_ELEMENT_2D, "")        \
-  p_row(TEMPLATE_CLASS, RectElement2D, RECT_ELEMENT_2D, "")        \
-  p_row(TEMPLATE_CLASS, ClientAreaElement2D, CLIENT_AREA_ELEMENT_2D, "") \
-  p_row(TEMPLATE_CLASS, FramedRectElement2D, FRAMED_RECT_ELEMENT_2D, "") \
   p_row(TEMPLATE_CLASS, TextElement2D, TEXT_ELEMENT_2D, "")
 
 ZOR_TEST_INTERFACE_WALKS(DrawingNotBuiltYet, DRAWING_WRAPPER_ROWS_NOT_BUILT_YET)

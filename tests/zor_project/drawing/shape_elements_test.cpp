@@ -51,6 +51,8 @@ const SlotCase SLOT_CASES[] = {
     {"CircleElement2D{float}", 2, {true, false, false}},    {"EllipseElement2D{double}", 2, {true, false, false}},
     {"ArcElement2D{float}", 2, {true, false, false}},       {"SplineElement2D{double}", 2, {true, false, false}},
     {"PathElement2D{float}", 2, {true, false, false}},      {"GraphElement2D{double}", 2, {true, false, false}},
+    {"LineElement2D{float}", 2, {true, true, false}},       {"RectElement2D{double}", 2, {true, true, false}},
+    {"ClientAreaElement2D{float}", 2, {true, true, false}}, {"FramedRectElement2D{double}", 2, {true, true, false}},
 };
 
 TEST_F(ShapeElementsTest, EachKindKeepsAttributesInItsOwnSlotsOnly) {
