@@ -1,0 +1,23 @@
+// IPathElement2D<T>: a shape element whose shape is a path (Path2D<T>). Its operations
+// follow IShapeElement2D's and their order is frozen.
+#pragma once
+
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/project/drawing_element_2d_reserved.h"
+#include "zor_common/project/i_shape_element_2d.h"
+#include "zor_common/reflection/interface_traits.h"
+#include "zor_common/shape2d/path2d.h"
+
+namespace zor {
+
+#define ZOR_PATH_ELEMENT_2D_OPERATIONS(X)                                                   \
+  ZOR_SHAPE_ELEMENT_2D_VALUE_OPERATIONS(X, Path2D, Path2D)                                \
+  /* 16 by default. */                                                                  \
+  ZOR_SHAPE_ELEMENT_2D_SEGMENT_OPERATIONS(X, Segments)                                      \
+  X(PLAIN, PathElement2DReserved<T>*, getPathElement2DReserved, (), (), const)
+
+ZOR_DECLARE_TEMPLATE_INTERFACE(IPathElement2D, IShapeElement2D<T>, ZOR_PATH_ELEMENT_2D_OPERATIONS)
+
+}  // namespace zor
+
+ZOR_TEMPLATE_INTERFACE_TRAITS(IPathElement2D, "PathElement2D", Project, PATH_ELEMENT_2D)

@@ -1,0 +1,27 @@
+// The wrapper level of IArcElement2D<T>: each operation forwards to the inner object unchanged.
+// WArcElement2DT<T, I, B> is that level for a class handed out as I that wraps a B; WArcElement2D<T> wraps
+// and is handed out as IArcElement2D<T> itself. The inner object is the project module's ArcElement2D<T>,
+// created from the slot of its instance in the project table.
+#pragma once
+
+#include "zor_common/application/object_factory_slots_project.h"
+#include "zor_common/project/i_arc_element_2d.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/drawing_element_2d_wrapper_services.h"
+#include "zor_common/wrappers/w_shape_element_2d.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename T, typename I = IArcElement2D<T>, typename B = I>
+class WArcElement2DT : public WShapeElement2DT<T, I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_ARC_ELEMENT_2D_OPERATIONS)
+
+  ZOR_DRAWING_ELEMENT_2D_WRAPPER_SERVICES(WArcElement2DT, getArcElement2DReserved)
+};
+
+template <typename T>
+using WArcElement2D = WArcElement2DT<T>;
+
+}  // namespace zor
