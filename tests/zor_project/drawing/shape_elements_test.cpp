@@ -7,11 +7,14 @@
 #include <string>
 
 #include "zor_common/collections/i_array_of_objects.h"
+#include "zor_common/project/i_arc_element_2d.h"
 #include "zor_common/project/i_circle_element_2d.h"
+#include "zor_common/project/i_ellipse_element_2d.h"
 #include "zor_common/project/i_graph_element_2d.h"
 #include "zor_common/project/i_path_element_2d.h"
 #include "zor_common/project/i_rectangle_element_2d.h"
 #include "zor_common/project/i_shape_element_2d.h"
+#include "zor_common/project/i_spline_element_2d.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/serialization/support/zbf_reader_document.h"
