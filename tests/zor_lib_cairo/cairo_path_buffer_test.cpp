@@ -221,6 +221,10 @@ TEST_F(CairoPathBufferTest, KindsWithoutAPathAndDegenerateShapesAreRefused) {
       {"graph of an empty range", new Graph2D<float>(at(0, 0), 10, 10, 2, 2, InterpolationEnum::LINEAR, flat),
        "equals maxRange"},
       {"arc command back to its start", backOnItself, "ends at its start point"},
+      // Beyond cairo's fixed-point range coordinates wrap and arcs are cut into millions of pieces.
+      {"circle beyond cairo's range", new Circle<float>(at(0, 0), 1e30f), "is not finite or beyond"},
+      {"graph of a vanishing range", new Graph2D<float>(at(0, 0), 10, 10, 0, 1e-30, InterpolationEnum::LINEAR, flat),
+       "is not finite or beyond"},
   };
   CairoPathBuffer* kept = make(new Circle<float>(at(0, 0), 5));
   ASSERT_NE(kept, nullptr);

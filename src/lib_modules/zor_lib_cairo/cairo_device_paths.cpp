@@ -51,22 +51,58 @@ Point rotatedAbout(const Point& p_point, const Point& p_centre, double p_angle) 
 
 // Issues the path calls of one shape on a context; every point is shape-local, moved so that the
 // shape's origin lands at (0, 0).
+// Cairo keeps coordinates in 24.8 fixed point: beyond this magnitude they wrap, and an arc of a
+// radius beyond it would be cut into millions of pieces.
+const double COORDINATE_LIMIT = 8388607.0;
+
+bool_t representable(double p_value) { return std::fabs(p_value) <= COORDINATE_LIMIT ? TRUE : FALSE; }
+
 class ShapePath {
  public:
   ShapePath(cairo_t* p_context, const Point& p_offset) : m_cr(p_context), m_off(p_offset) {}
 
+  // FALSE once a value given to cairo was not finite or out of its range; such calls are not made.
+  bool_t isRepresentable() const { return m_representable; }
+  bool_t check(std::initializer_list<double> p_values) const {
+    for (double value : p_values) {
+      if (!representable(value)) {
+        m_representable = FALSE;
+      }
+    }
+    return m_representable;
+  }
+  void rectangle(double p_x, double p_y, double p_w, double p_h) const {
+    if (check({p_x, p_y, p_w, p_h, p_x + p_w, p_y + p_h})) {
+      cairo_rectangle(m_cr, p_x, p_y, p_w, p_h);
+    }
+  }
+  void arc(double p_x, double p_y, double p_r, double p_from, double p_to) const {
+    if (check({p_x, p_y, p_r, p_x + p_r, p_y + p_r, p_x - p_r, p_y - p_r})) {
+      cairo_arc(m_cr, p_x, p_y, p_r, p_from, p_to);
+    }
+  }
+
   Point shifted(const Point& p_p) const { return Point(p_p.x - m_off.x, p_p.y - m_off.y); }
-  void moveTo(const Point& p_p) const { cairo_move_to(m_cr, p_p.x - m_off.x, p_p.y - m_off.y); }
-  void lineTo(const Point& p_p) const { cairo_line_to(m_cr, p_p.x - m_off.x, p_p.y - m_off.y); }
+  void moveTo(const Point& p_p) const { moveToShifted(shifted(p_p)); }
+  void lineTo(const Point& p_p) const { lineToShifted(shifted(p_p)); }
   void curveTo(const Point& p_1, const Point& p_2, const Point& p_3) const {
-    cairo_curve_to(m_cr, p_1.x - m_off.x, p_1.y - m_off.y, p_2.x - m_off.x, p_2.y - m_off.y, p_3.x - m_off.x,
-                   p_3.y - m_off.y);
+    curveToShifted(shifted(p_1), shifted(p_2), shifted(p_3));
   }
   // The same calls for points already moved.
-  void moveToShifted(const Point& p_p) const { cairo_move_to(m_cr, p_p.x, p_p.y); }
-  void lineToShifted(const Point& p_p) const { cairo_line_to(m_cr, p_p.x, p_p.y); }
+  void moveToShifted(const Point& p_p) const {
+    if (check({p_p.x, p_p.y})) {
+      cairo_move_to(m_cr, p_p.x, p_p.y);
+    }
+  }
+  void lineToShifted(const Point& p_p) const {
+    if (check({p_p.x, p_p.y})) {
+      cairo_line_to(m_cr, p_p.x, p_p.y);
+    }
+  }
   void curveToShifted(const Point& p_1, const Point& p_2, const Point& p_3) const {
-    cairo_curve_to(m_cr, p_1.x, p_1.y, p_2.x, p_2.y, p_3.x, p_3.y);
+    if (check({p_1.x, p_1.y, p_2.x, p_2.y, p_3.x, p_3.y})) {
+      cairo_curve_to(m_cr, p_1.x, p_1.y, p_2.x, p_2.y, p_3.x, p_3.y);
+    }
   }
   void close() const { cairo_close_path(m_cr); }
   const Point& offset() const { return m_off; }
@@ -75,10 +111,10 @@ class ShapePath {
   // starts at (0, 0).
   void ellipticArc(double p_a, double p_b, double p_lo, double p_hi, bool_t p_moveFirst) const {
     const double span = p_hi - p_lo;
-    const int n = static_cast<int>(std::ceil(span / 90.0));
-    if (n <= 0) {
+    if (!check({p_lo, p_hi}) || !(span > 0)) {
       return;
     }
+    const int n = static_cast<int>(std::ceil(span / 90.0));
     const double step = span / n;
     for (int k = 0; k < n; ++k) {
       Point piece[4];
@@ -125,6 +161,7 @@ class ShapePath {
  private:
   cairo_t* m_cr;
   Point m_off;
+  mutable bool_t m_representable = TRUE;
 };
 
 Point solveOrigin(const Shape2D<float>& p_shape, float p_width, float p_height) {
@@ -133,21 +170,21 @@ Point solveOrigin(const Shape2D<float>& p_shape, float p_width, float p_height) 
   return toPoint(off);
 }
 
-void buildRoundedRectangle(cairo_t* p_cr, const RoundedRectangle<float>& p_shape, const Point& p_off) {
+void buildRoundedRectangle(const ShapePath& p_path, const RoundedRectangle<float>& p_shape, const Point& p_off) {
   const double w = p_shape.width;
   const double h = p_shape.height;
   const double x0 = -p_off.x;
   const double y0 = -p_off.y;
   if (!p_shape.fillet) {
-    cairo_rectangle(p_cr, x0, y0, w, h);
+    p_path.rectangle(x0, y0, w, h);
     return;
   }
   const double r = p_shape.filletRadius;
-  cairo_arc(p_cr, x0 + r, y0 + r, r, 3.14159265, 4.712388975);
-  cairo_arc(p_cr, x0 + w - r, y0 + r, r, 4.712388975, 6.2831853);
-  cairo_arc(p_cr, x0 + w - r, y0 + h - r, r, 0, 1.570796325);
-  cairo_arc(p_cr, x0 + r, y0 + h - r, r, 1.570796325, 3.14159265);
-  cairo_close_path(p_cr);
+  p_path.arc(x0 + r, y0 + r, r, 3.14159265, 4.712388975);
+  p_path.arc(x0 + w - r, y0 + r, r, 4.712388975, 6.2831853);
+  p_path.arc(x0 + w - r, y0 + h - r, r, 0, 1.570796325);
+  p_path.arc(x0 + r, y0 + h - r, r, 1.570796325, 3.14159265);
+  p_path.close();
 }
 
 void buildExtSpline(const ShapePath& p_path, const ExtSpline2D<float>& p_shape, const Rect<float>& p_rect) {
@@ -409,7 +446,7 @@ cairo_t* CairoGraphicsDevice::pathContext() {
     return m_renderingContext;
   }
   if (m_measuringContext == nullptr) {
-    m_measuringSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    m_measuringSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
     m_measuringContext = cairo_create(m_measuringSurface);
   }
   return m_measuringContext;
@@ -455,7 +492,21 @@ bool_t CairoGraphicsDevice::refreshPathBuffer(CairoPathBuffer* p_buffer) {
   if (p_buffer == nullptr || p_buffer->getShape() == nullptr) {
     return FALSE;
   }
-  const Shape2D<float>& shape = *p_buffer->getShape();
+  cairo_path_t* stroke = nullptr;
+  cairo_path_t* fill = nullptr;
+  if (!zor_buildCairoShapePaths(pathContext(), *p_buffer->getShape(), p_buffer->m_rectangle, stroke, fill)) {
+    return FALSE;
+  }
+  // A stroke outline left by an earlier graph would otherwise be stroked in place of this shape.
+  p_buffer->clearPathData();
+  p_buffer->m_strokeOutline = stroke;
+  p_buffer->m_fillOutline = fill;
+  return TRUE;
+}
+
+bool_t zor_buildCairoShapePaths(cairo_t* p_context, const Shape2D<float>& p_shape, const Rect<float>& p_rect,
+                                cairo_path_t*& p_stroke, cairo_path_t*& p_fill) {
+  const Shape2D<float>& shape = p_shape;
   Point off(0, 0);
   switch (shape.getID()) {
     case 2: {
@@ -496,7 +547,7 @@ bool_t CairoGraphicsDevice::refreshPathBuffer(CairoPathBuffer* p_buffer) {
     default:
       return FALSE;
   }
-  cairo_t* cr = pathContext();
+  cairo_t* cr = p_context;
   // Outlines are kept in user space; whatever matrix the context is left with must not reach them.
   cairo_save(cr);
   cairo_identity_matrix(cr);
@@ -506,11 +557,11 @@ bool_t CairoGraphicsDevice::refreshPathBuffer(CairoPathBuffer* p_buffer) {
   cairo_path_t* stroke = nullptr;
   switch (shape.getID()) {
     case 2:
-      buildRoundedRectangle(cr, static_cast<const RoundedRectangle<float>&>(shape), off);
+      buildRoundedRectangle(path, static_cast<const RoundedRectangle<float>&>(shape), off);
       break;
     case 3: {
       const double r = static_cast<const Circle<float>&>(shape).radius;
-      cairo_arc(cr, r - off.x, r - off.y, r, 0, 6.2831853);
+      path.arc(r - off.x, r - off.y, r, 0, 6.2831853);
       break;
     }
     case 4: {
@@ -531,10 +582,10 @@ bool_t CairoGraphicsDevice::refreshPathBuffer(CairoPathBuffer* p_buffer) {
       break;
     }
     case 8:
-      buildExtSpline(path, static_cast<const ExtSpline2D<float>&>(shape), p_buffer->m_rectangle);
+      buildExtSpline(path, static_cast<const ExtSpline2D<float>&>(shape), p_rect);
       break;
     case 9:
-      built = buildPath2D(path, static_cast<const Path2D<float>&>(shape), p_buffer->m_rectangle);
+      built = buildPath2D(path, static_cast<const Path2D<float>&>(shape), p_rect);
       break;
     case 10: {
       const Graph2D<float>& graph = static_cast<const Graph2D<float>&>(shape);
@@ -552,11 +603,16 @@ bool_t CairoGraphicsDevice::refreshPathBuffer(CairoPathBuffer* p_buffer) {
     default:
       break;
   }
+  if (built && !path.isRepresentable()) {
+    ZOR_LOG_WARN("Shape:0x%p has a coordinate that is not finite or beyond %.0f, unable to build its path",
+                 static_cast<const void*>(&p_shape), COORDINATE_LIMIT);
+    built = FALSE;
+  }
   if (built) {
-    // A stroke outline left by an earlier graph would otherwise be stroked in place of this shape.
-    p_buffer->clearPathData();
-    p_buffer->m_strokeOutline = stroke;
-    p_buffer->m_fillOutline = cairo_copy_path(cr);
+    p_stroke = stroke;
+    p_fill = cairo_copy_path(cr);
+  } else if (stroke != nullptr) {
+    cairo_path_destroy(stroke);
   }
   cairo_new_path(cr);
   cairo_restore(cr);

@@ -59,4 +59,11 @@ class CairoPathBuffer : public WrapperLevelT<CairoPathBuffer, WDevicePathBuffer,
   Shape2D<float>* m_shape = nullptr;
 };
 
+// Turns one shape into cairo paths on p_context, its anchored points solved against p_rect: the
+// complete outline and, for a graph, its open curve (null otherwise), both for the caller. FALSE,
+// with nothing handed out, for a kind that has no path here or a shape too degenerate to draw;
+// the context is left without a path and with its state as it was.
+bool_t zor_buildCairoShapePaths(cairo_t* p_context, const Shape2D<float>& p_shape, const Rect<float>& p_rect,
+                                cairo_path_t*& p_stroke, cairo_path_t*& p_fill);
+
 }  // namespace zor
