@@ -166,7 +166,8 @@ class ShapePath {
 
 Point solveOrigin(const Shape2D<float>& p_shape, float p_width, float p_height) {
   Vector2<float> off(0, 0);
-  p_shape.origin.solveVector(off, Vector2<float>(0, 0), Rect<float>(0, 0, p_width, p_height));
+  // An anchor the solver does not know leaves the axes it did not reach at 0.
+  static_cast<void>(p_shape.origin.solveVector(off, Vector2<float>(0, 0), Rect<float>(0, 0, p_width, p_height)));
   return toPoint(off);
 }
 
@@ -192,7 +193,7 @@ void buildExtSpline(const ShapePath& p_path, const ExtSpline2D<float>& p_shape, 
   Array<Point> points;
   for (size_t i = 0; i < n; ++i) {
     Vector2<float> solved(0, 0);
-    p_shape.points[i].solveVector(solved, Vector2<float>(0, 0), p_rect);
+    static_cast<void>(p_shape.points[i].solveVector(solved, Vector2<float>(0, 0), p_rect));
     points.pushBack(p_path.shifted(toPoint(solved)));
   }
   const bool_t closed = p_shape.closed;
@@ -299,8 +300,8 @@ bool_t buildPath2D(const ShapePath& p_path, const Path2D<float>& p_shape, const 
   uint32_t previous = 0;
   auto solve = [&p_path, &p_rect, &current](const ExtVector2<float>& p_point) {
     Vector2<float> solved(0, 0);
-    p_point.solveVector(solved, Vector2<float>(static_cast<float>(current.x), static_cast<float>(current.y)),
-                        p_rect);
+    static_cast<void>(p_point.solveVector(
+        solved, Vector2<float>(static_cast<float>(current.x), static_cast<float>(current.y)), p_rect));
     return p_path.shifted(toPoint(solved));
   };
   const Path2D<float>::Commands& commands = p_shape.getCommands();
@@ -435,7 +436,8 @@ bool_t buildGraph(const ShapePath& p_path, const Graph2D<float>& p_shape) {
 CairoPathBuffer::~CairoPathBuffer() {
   IGraphicsDevice* owner = getGraphicsDevice(FALSE);
   if (owner != nullptr) {
-    owner->deleteDevicePathBuffer(this);
+    // The outlines are cleared below whatever the device answers.
+    static_cast<void>(owner->deleteDevicePathBuffer(this));
   }
   clearPathData();
   setShape(nullptr);

@@ -326,7 +326,8 @@ void CairoGraphicsDevice::endFrameRendering(bool_t p_present) {
                              static_cast<uint32_t>(drawable->m_surfaceRect.height),
                              static_cast<uint32_t>(cairo_image_surface_get_stride(surfaces->m_frontBuffer)),
                              PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
-    drawable->m_window->drawImage(frame);
+    // A window that cannot show the frame says so itself; the next frame is drawn anyway.
+    static_cast<void>(drawable->m_window->drawImage(frame));
     frame->release();
   }
   state.m_frameRendering = FALSE;
