@@ -74,6 +74,7 @@ set(ZOR_FUZZ_TARGETS
     pipewire_buffers
     texture_update_rules
     device_text_walk
+    cairo_shape_path
     widget_readers
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
@@ -136,4 +137,5 @@ set(ZOR_FUZZ_LIBS_wayland_listeners zor_system)
 set(ZOR_FUZZ_LIBS_pipewire_buffers zor_system)
 set(ZOR_FUZZ_LIBS_texture_update_rules zor_graphics)
 set(ZOR_FUZZ_LIBS_device_text_walk zor_graphics)
+set(ZOR_FUZZ_LIBS_cairo_shape_path zor_lib_cairo)
 set(ZOR_FUZZ_LIBS_widget_readers zor_project)

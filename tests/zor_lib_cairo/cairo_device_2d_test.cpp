@@ -26,64 +26,16 @@
 #include "zor_common/records/object_input_guid_reference.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/recording_fakes.h"
+#include "zor_lib_cairo/cairo_material_attribute.h"
 #include "zor_lib_cairo/cairo_test_support.h"
 
 namespace zor_cairo_device_2d_test {
 
 using namespace zor;
+using zor_cairo_test::MaterialAttribute;
 using zor_cairo_test::pixelAt;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
-
-// A drawing attribute whose material's base colour comes from one node, its device material made
-// by the device under test with the given resources map, or a plain one for a colour.
-class MaterialAttribute : public zor_core_test::RecordingFake<IDrawingAttribute> {
- public:
-  MaterialAttribute(IGraphicsDevice* p_device, IMaterialNode* p_node, const IHashMapOfObjects<IObject*>* p_resources) {
-    m_material = zor_createObject<IMaterial>();
-    m_material->getMutableNodes(FALSE)->pushBack(p_node->getGUID(), p_node, nullptr);
-    IBaseColorMaterialStage* stage = m_material->getMutableBaseColorStage(FALSE);
-    stage->setInput(ObjectInputGUIDReference(nullptr, p_node->getGUID(), 0));
-    stage->setEnabled(TRUE);
-    m_material->relocateMaterialNodes();
-    if (p_device != nullptr) {
-      m_deviceMaterial = p_device->createDeviceMaterial(m_material, p_resources);
-    } else {
-      m_deviceMaterial = zor_createObject<IDeviceMaterial>();
-      m_deviceMaterial->setMaterial(m_material);
-    }
-  }
-  static MaterialAttribute* colour(const ColorRGBA<float>& p_colour) {
-    IColorRGBAMaterialNode* node = zor_createObject<IColorRGBAMaterialNode>();
-    node->getMutableValue().staticValue = p_colour;
-    MaterialAttribute* attribute = new MaterialAttribute(nullptr, node, nullptr);
-    node->release();
-    return attribute;
-  }
-  ~MaterialAttribute() override {
-    if (m_deviceMaterial != nullptr) {
-      m_deviceMaterial->release();
-    }
-    m_material->release();
-  }
-  IDeviceMaterial* getDeviceMaterial(bool_t) const override { return m_deviceMaterial; }
-  IDeviceUniformBuffer* getDeviceUniformBuffer(bool_t) const override { return nullptr; }
-  const UVMapping2D& getUVMapping() const override { return m_mapping; }
-  const Array<int16_t>& getExtendSlots() const override { return m_none; }
-  const Array<int16_t>& getFilteringSlots() const override { return m_none; }
-  float getThickness() const override { return m_thickness; }
-  bool_t getThicknessDS() const override { return FALSE; }
-  int32_t getLineCap() const override { return 0; }
-  int32_t getLineJoin() const override { return 0; }
-
-  float m_thickness = 1;
-  UVMapping2D m_mapping;
-
- private:
-  IMaterial* m_material = nullptr;
-  IDeviceMaterial* m_deviceMaterial = nullptr;
-  Array<int16_t> m_none;
-};
 
 class CairoDevice2DTest : public zor_cairo_test::CairoTest {
  protected:

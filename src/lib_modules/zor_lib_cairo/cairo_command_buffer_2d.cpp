@@ -42,4 +42,13 @@ uint32_t CairoDraw2DRectCommand::getCommandKind() const {
   return static_cast<uint32_t>(DeviceDraw2DCommandKindEnum::RECT);
 }
 
+const String& CairoDraw2DPathBufferCommand::getClassName() const {
+  static const String s_name("CairoDraw2DPathBufferCommand");
+  return s_name;
+}
+
+uint32_t CairoDraw2DPathBufferCommand::getCommandKind() const {
+  return static_cast<uint32_t>(DeviceDraw2DCommandKindEnum::PATH_BUFFER);
+}
+
 }  // namespace zor

@@ -5,6 +5,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/graphics/device/device_draw_commands.h"
+#include "zor_common/graphics/device/i_device_path_buffer.h"
 #include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/vector2.h"
@@ -110,6 +111,30 @@ class CairoDraw2DRectCommand : public CairoDraw2DCommand {
  private:
   CairoHeldAttribute m_fill;
   CairoHeldAttribute m_stroke;
+};
+
+// Fills and strokes a path buffer's outlines; the buffer is held with one reference.
+class CairoDraw2DPathBufferCommand : public CairoDraw2DRectCommand {
+ public:
+  CairoDraw2DPathBufferCommand() = default;
+  CairoDraw2DPathBufferCommand(const CairoDraw2DPathBufferCommand&) = delete;
+  CairoDraw2DPathBufferCommand& operator=(const CairoDraw2DPathBufferCommand&) = delete;
+  ~CairoDraw2DPathBufferCommand() override { setPathBuffer(nullptr); }
+  const String& getClassName() const override;
+  uint32_t getCommandKind() const override;
+  IDevicePathBuffer* getPathBuffer() const { return m_pathBuffer; }
+  void setPathBuffer(IDevicePathBuffer* p_pathBuffer) {
+    if (p_pathBuffer != nullptr) {
+      p_pathBuffer->addRef();
+    }
+    if (m_pathBuffer != nullptr) {
+      m_pathBuffer->release();
+    }
+    m_pathBuffer = p_pathBuffer;
+  }
+
+ private:
+  IDevicePathBuffer* m_pathBuffer = nullptr;
 };
 
 }  // namespace zor

@@ -5,6 +5,7 @@
 #include "lib_modules/zor_lib_cairo/cairo_command_buffer_2d.h"
 #include "lib_modules/zor_lib_cairo/cairo_graphics_device.h"
 #include "lib_modules/zor_lib_cairo/cairo_material_source.h"
+#include "lib_modules/zor_lib_cairo/cairo_path_buffer.h"
 #include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/graphics/device/i_device_material.h"
@@ -177,6 +178,26 @@ void CairoGraphicsDevice::cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, 
   }
 }
 
+void CairoGraphicsDevice::cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_buffer, IDevicePathBuffer* p_path,
+                                              const Matrix3x3<float>* p_transform, IDeviceUniformBuffer*,
+                                              IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) {
+  if (!m_conventions.checkRecording(ZOR_FUNCTION, p_buffer, ZOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID, FALSE,
+                                    DURING_LAYER) ||
+      !m_conventions.checkOwned(ZOR_FUNCTION, p_path, p_path != nullptr ? p_path->getGraphicsDevice(FALSE) : nullptr,
+                                "Path buffer is NULL", "Device path buffer has been created by a different graphics device",
+                                "p_pathBuffer", DeviceResourceKindEnum::PATH_BUFFER, ZOR_CAIRO_PATH_BUFFER_CLASS_GUID)) {
+    return;
+  }
+  CairoDraw2DPathBufferCommand* command = new CairoDraw2DPathBufferCommand();
+  command->setPathBuffer(p_path);
+  if (p_transform != nullptr) {
+    command->setTransform(*p_transform);
+  }
+  command->setFillAttribute(p_fill);
+  command->setStrokeAttribute(p_stroke);
+  p_buffer->getMutableDrawCommands().pushBack(command);
+}
+
 void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matrix3x3<float>& p_matrix) {
   cairo_t* cr = m_renderingContext;
   const cairo_matrix_t matrix = toCairo(p_matrix);
@@ -184,6 +205,7 @@ void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matri
   IDrawingAttribute* stroke = nullptr;
   float originX = 0;
   float originY = 0;
+  CairoPathBuffer* pathBuffer = nullptr;
   const bool_t line = p_command->getCommandKind() == static_cast<uint32_t>(DeviceDraw2DCommandKindEnum::LINE);
   if (line) {
     stroke = static_cast<CairoDraw2DLineCommand*>(p_command)->getAttribute(FALSE);
@@ -193,6 +215,14 @@ void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matri
     stroke = rect->getStrokeAttribute(FALSE);
     originX = rect->m_uvRect.x;
     originY = rect->m_uvRect.y;
+    if (p_command->getCommandKind() == static_cast<uint32_t>(DeviceDraw2DCommandKindEnum::PATH_BUFFER)) {
+      pathBuffer = static_cast<CairoPathBuffer*>(static_cast<CairoDraw2DPathBufferCommand*>(p_command)->getPathBuffer());
+      // A buffer deleted since it was recorded has no outline left to draw.
+      if (pathBuffer->m_fillOutline == nullptr) {
+        ZOR_LOG_WARN("Cairo draw 2D path command:0x%p has NULL path buffer", static_cast<void*>(p_command));
+        return;
+      }
+    }
   }
   cairo_set_matrix(cr, &matrix);
   setupStroke(cr, stroke, m_conventions.getState().m_displayScaling);
@@ -213,6 +243,10 @@ void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matri
       cairo_line_to(cr, mid + bend, l->m_to.y);
       cairo_line_to(cr, l->m_to.x, l->m_to.y);
     }
+  } else if (pathBuffer != nullptr) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_new_path(cr);
+    cairo_append_path(cr, pathBuffer->m_fillOutline);
   } else {
     const Rect<float>& r = static_cast<const CairoDraw2DRectCommand*>(p_command)->m_drawnRect;
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -231,7 +265,15 @@ void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matri
     cairo_fill(cr);
   }
   cairo_identity_matrix(cr);
-  if (stroked) {
+  if (stroked && pathBuffer != nullptr && pathBuffer->m_strokeOutline != nullptr) {
+    // A graph strokes its curve alone, not the base line that closes its fill.
+    cairo_set_matrix(cr, &matrix);
+    cairo_new_path(cr);
+    cairo_append_path(cr, pathBuffer->m_strokeOutline);
+    cairo_identity_matrix(cr);
+    zor_setCairoMaterial(cr, &matrix, stroke, originX, originY);
+    cairo_stroke(cr);
+  } else if (stroked) {
     zor_setCairoMaterial(cr, &matrix, stroke, originX, originY);
     if (kept != nullptr) {
       cairo_new_path(cr);
@@ -290,6 +332,7 @@ void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) 
         break;
       case DeviceDraw2DCommandKindEnum::LINE:
       case DeviceDraw2DCommandKindEnum::RECT:
+      case DeviceDraw2DCommandKindEnum::PATH_BUFFER:
         drawRecord(command, m);
         break;
       default:

@@ -4,6 +4,7 @@
 
 #include "lib_modules/zor_lib_cairo/cairo_drawables.h"
 #include "lib_modules/zor_lib_cairo/cairo_image_texture_2d.h"
+#include "lib_modules/zor_lib_cairo/cairo_path_buffer.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/base/log.h"
 #include "zor_common/collections/i_array_of_objects.h"
@@ -47,7 +48,15 @@ CairoImageTexture2D* asCairoTexture(IDeviceImageTexture2D* p_texture) {
 CairoGraphicsDevice::CairoGraphicsDevice()
     : m_conventions(DeviceBackEndEnum::CAIRO, this), m_renderingContext(nullptr), m_presentingContext(nullptr) {}
 
-CairoGraphicsDevice::~CairoGraphicsDevice() { destroyContexts(); }
+CairoGraphicsDevice::~CairoGraphicsDevice() {
+  destroyContexts();
+  if (m_measuringContext != nullptr) {
+    cairo_destroy(m_measuringContext);
+    cairo_surface_destroy(m_measuringSurface);
+  }
+  // The path buffers stay with their holders.
+  m_pathBuffers.clear();
+}
 
 const String& CairoGraphicsDevice::getLongName() const {
   static const String s_name(zor_getDeviceIdentity(DeviceBackEndEnum::CAIRO).m_longName);
@@ -238,6 +247,10 @@ bool_t CairoGraphicsDevice::prepareForRendering() {
     }
     const Rect<double>& rect = drawable->m_window->getSurfaceRect();
     drawable->m_surfaceRect = Rect<double>(rect.x, rect.y, width, height);
+    for (HashMap<CairoPathBuffer*, CairoPathBuffer*>::const_iterator it = m_pathBuffers.beginConst();
+         it != m_pathBuffers.endConst(); ++it) {
+      refreshPathBuffer(it->m_second);
+    }
     return TRUE;
   }
   if (current->getClassGUID() == ZOR_CAIRO_OFFSCREEN_DRAWABLE_CLASS_GUID) {
@@ -313,7 +326,8 @@ void CairoGraphicsDevice::endFrameRendering(bool_t p_present) {
                              static_cast<uint32_t>(drawable->m_surfaceRect.height),
                              static_cast<uint32_t>(cairo_image_surface_get_stride(surfaces->m_frontBuffer)),
                              PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
-    drawable->m_window->drawImage(frame);
+    // A window that cannot show the frame says so itself; the next frame is drawn anyway.
+    static_cast<void>(drawable->m_window->drawImage(frame));
     frame->release();
   }
   state.m_frameRendering = FALSE;

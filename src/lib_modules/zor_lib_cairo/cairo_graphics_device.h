@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/containers/hash_map.h"
 #include "zor_common/reflection/class_guids_lib_cairo.h"
 #include "zor_common/wrappers/w_graphics_device.h"
 #include "zor_core/object/object_identity.h"
@@ -18,6 +19,8 @@
 #include "zor_graphics/backend/device_conventions.h"
 
 namespace zor {
+
+class CairoPathBuffer;
 
 struct CairoGraphicsDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("CairoGraphicsDevice", ZOR_CAIRO_GRAPHICS_DEVICE_CLASS_GUID)
@@ -65,6 +68,13 @@ class CairoGraphicsDevice
   IDeviceUniformBuffer* createDeviceUniformBuffer(IUniformBuffer* p_values,
                                                   const IUniformBufferDescriptor* p_descriptor) override;
   bool_t deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer) override;
+  bool_t updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_buffer, Shape2D<float>* p_shape,
+                                           const Rect<float>& p_rect) override;
+  IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_rect) override;
+  bool_t deleteDevicePathBuffer(IDevicePathBuffer* p_buffer) override;
+  // Builds the buffer's outlines from its stored shape and rectangle; FALSE for a kind that has no
+  // path here or a shape too degenerate to draw, the old outlines then kept.
+  bool_t refreshPathBuffer(CairoPathBuffer* p_buffer);
 
   bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer*, size_t, size_t, void*) override;
   IDeviceVertexBuffer* createDeviceVertexBuffer(const SortedMap<uint32_t, VertexAttributeInfo>&, size_t,
@@ -95,6 +105,9 @@ class CairoGraphicsDevice
                            const Rect<float>& p_rect4, const Rect<float>& p_rect5,
                            const Matrix3x3<float>& p_transform, IDrawingAttribute* p_fill,
                            IDrawingAttribute* p_stroke) override;
+  void cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_buffer, IDevicePathBuffer* p_path,
+                           const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                           IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override;
   void execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
 
   bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
@@ -115,6 +128,9 @@ class CairoGraphicsDevice
   static cairo_surface_t* renderedSurface(cairo_surface_t* p_front, cairo_surface_t* p_back);
   bool_t makeContexts(const char* p_function, cairo_surface_t* p_front, cairo_surface_t* p_back);
   void destroyContexts();
+  // The rendering context, or before the first preparation a context on the measuring surface,
+  // so that shapes can be turned into paths with no drawable yet.
+  cairo_t* pathContext();
   void recordClipRect(const char* p_function, IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
                       const Matrix3x3<float>& p_transform, bool_t p_restore);
   // Draws one line or rectangle record under p_matrix; one without a material to draw with is
@@ -124,6 +140,10 @@ class CairoGraphicsDevice
   DeviceConventions m_conventions;
   cairo_t* m_renderingContext;
   cairo_t* m_presentingContext;
+  cairo_surface_t* m_measuringSurface = nullptr;
+  cairo_t* m_measuringContext = nullptr;
+  // Every live path buffer made here, key and value the same, held without a reference.
+  HashMap<CairoPathBuffer*, CairoPathBuffer*> m_pathBuffers;
 };
 
 }  // namespace zor
