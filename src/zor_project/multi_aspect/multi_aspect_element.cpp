@@ -178,24 +178,28 @@ bool_t MultiAspectState::readSerialized_This(IDeserializer* p_deserializer) {
   }
   if (list != nullptr) {
     createStore();
-    for (auto it = list->begin(); it != list->end(); ++it) {
+    bool_t filed = TRUE;
+    for (auto it = list->begin(); filed && it != list->end(); ++it) {
       IObject* item = *it;
-      if (!isAspect(item)) {
-        if (item != nullptr) {
-          ZOR_LOG_WARN("An item of class %s among the aspects is left out", item->getClassName().getData());
-        }
+      if (item == nullptr) {
         continue;
       }
-      IElementAspect* aspect = dynamic_cast<IElementAspect*>(item);
+      IElementAspect* aspect = isAspect(item) ? dynamic_cast<IElementAspect*>(item) : nullptr;
       if (aspect == nullptr) {
-        continue;
+        ZOR_LOG_WARN("An item of class %s among the aspects: read refused", item->getClassName().getData());
+        filed = FALSE;
+        break;
       }
+      // The first of a key wins; the list's release drops the others.
       if (!file(aspect)) {
         ZOR_LOG_WARN("A second aspect under the key %s is left out",
                      zor_aspectKey(aspect->getAction(), aspect->getState(), aspect->getFeature()).getData());
       }
     }
     list->release();
+    if (!filed) {
+      return FALSE;
+    }
   }
   if (!RecordFields::readString(p_deserializer, keys().m_feature, m_selectedAspectFeature) ||
       !RecordFields::readString(p_deserializer, keys().m_state, m_selectedAspectState) ||

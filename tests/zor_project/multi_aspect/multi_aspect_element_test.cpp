@@ -19,6 +19,7 @@
 namespace zor_multi_aspect_test {
 
 using namespace zor;
+using zor_core_test::captureStdout;
 using zor_core_test::contains;
 using zor_element_test::addChild;
 using zor_element_test::makeElement;
@@ -308,6 +309,52 @@ TEST_F(MultiAspectElementTest, ACloneHasItsOwnAspectsAndDeclarationsButNoSelecti
   ASSERT_NE(copy->getCurrentAspectElementLayers(), nullptr);
   EXPECT_NE((*copy->getCurrentAspectElementLayers())[0].getObject(), static_cast<IObject*>(look.m_mouseOn));
   copy->release();
+}
+
+}  // namespace zor_multi_aspect_test
+
+namespace zor_multi_aspect_test {
+
+std::string replaced(std::string p_text, const std::string& p_from, const std::string& p_to) {
+  const size_t found = p_text.find(p_from);
+  EXPECT_NE(found, std::string::npos) << p_from;
+  if (found != std::string::npos) {
+    p_text.replace(found, p_from.size(), p_to);
+  }
+  return p_text;
+}
+
+TEST_F(MultiAspectElementTest, AFileKeepsTheFirstAspectOfAKeyAndRefusesAnItemThatIsNoAspect) {
+  Look<IMultiAspectElement2D<float>> look;
+  const std::string xml = writeDocument("XmlSerializer", look.m_look);
+  // The second aspect renamed to the first one's key.
+  const std::string twice = replaced(xml, "action=\"MouseOn\"", "action=\"Normal\"");
+  IMultiAspectElement2D<float>* back = nullptr;
+  const std::string log =
+      captureStdout([&] { back = read<IMultiAspectElement2D<float>>(OBJECT_FORMATS[2], twice); });
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(contains(log, "A second aspect under the key Normal|Normal|Normal is left out")) << log;
+  ASSERT_TRUE(back->setSelectedAspectAction(String("Normal")));
+  VariableReference* reference = back->getVariableReference(String("aspects[Normal|Normal|Normal].hide"));
+  ASSERT_NE(reference, nullptr);
+  reference->release();
+  IElement* layer = dynamic_cast<IElement*>((*back->getCurrentAspectElementLayers())[0].getObject());
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(text(layer->getName()), "normalFrame");
+  EXPECT_FALSE(back->setSelectedAspectAction(String("MouseOn")));
+  back->release();
+
+  // An element filed among the aspects fails the read.
+  const std::string foreign = replaced(replaced(xml, "className=\"ElementAspect\"", "className=\"Element\""),
+                                       "1d98fc6a-966d-4ebe-b13a-6881ab81893a", "4c6f09e9-49c1-4876-b18f-a4925847008a");
+  IMultiAspectElement2D<float>* refused = nullptr;
+  const std::string warned =
+      captureStdout([&] { refused = read<IMultiAspectElement2D<float>>(OBJECT_FORMATS[2], foreign); });
+  EXPECT_EQ(refused, nullptr);
+  EXPECT_TRUE(contains(warned, "An item of class Element among the aspects: read refused")) << warned;
+  if (refused != nullptr) {
+    refused->release();
+  }
 }
 
 }  // namespace zor_multi_aspect_test
