@@ -172,6 +172,32 @@ TEST_F(MultiAspectElementTest, AnAspectPathStoresInEveryMatchAndPushesIntoTheCur
   on->release();
 }
 
+TEST_F(MultiAspectElementTest, ANodeReferenceIsLookedForUnderTheCurrentLayersFirst) {
+  typedef Look<IMultiAspectElement2D<float>> L;
+  L look;
+  // Without a current aspect the element's own tree answers: the first Label, the Normal one's.
+  VariableReference* first = look.m_look->getVariableReference(String("nodes[Label].hidden"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->changeValueBool(TRUE));
+  first->release();
+  EXPECT_TRUE(L::labelHidden(look.m_normal));
+  EXPECT_FALSE(L::labelHidden(look.m_mouseOn));
+  look.m_normal->findByNameAndIndex(String("Label"), 0xFFFFFFFEu, FALSE)->setHidden(FALSE);
+  ASSERT_TRUE(look.m_look->setSelectedAspectAction(String("MouseOn")));
+  look.m_mouseOn->findByNameAndIndex(String("Label"), 0xFFFFFFFEu, FALSE)->setHidden(FALSE);
+  VariableReference* current = look.m_look->getVariableReference(String("nodes[Label].hidden"));
+  ASSERT_NE(current, nullptr);
+  EXPECT_TRUE(current->changeValueBool(TRUE));
+  current->release();
+  EXPECT_TRUE(L::labelHidden(look.m_mouseOn));
+  EXPECT_FALSE(L::labelHidden(look.m_normal));
+  // A path without a head is the element's own.
+  VariableReference* own = look.m_look->getVariableReference(String("hidden"));
+  ASSERT_NE(own, nullptr);
+  own->release();
+  EXPECT_EQ(look.m_look->getVariableReference(String("nodes[Missing].hidden")), nullptr);
+}
+
 TEST_F(MultiAspectElementTest, NodeSelectorsReachTheNamedElementsInTheirIndexRange) {
   struct Case {
     const char* m_path;
