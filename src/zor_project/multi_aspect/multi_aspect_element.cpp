@@ -522,9 +522,7 @@ void MultiAspectElementT<Derived, I, W, Level>::propagateToCurrentAspect() {
 }
 
 template <typename Derived, typename I, typename W, typename Level>
-VariableReference* MultiAspectElementT<Derived, I, W, Level>::findPropagatedReference(const String& p_name,
-                                                                                     const String& p_rest) {
-  (void)p_rest;
+VariableReference* MultiAspectElementT<Derived, I, W, Level>::findPropagatedReference(const String& p_name) {
   I* self = top();
   const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
   if (layers == nullptr) {
@@ -582,7 +580,7 @@ VariableReference* MultiAspectElementT<Derived, I, W, Level>::getVariableReferen
         }
         VariableReference* reference = it->m_second->getVariableReference(rest);
         if (reference == nullptr) {
-          reference = findPropagatedReference(rest, rest);
+          reference = findPropagatedReference(rest);
         }
         if (reference != nullptr) {
           return reference;

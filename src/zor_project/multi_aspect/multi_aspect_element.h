@@ -143,7 +143,7 @@ class MultiAspectElementT : public WrapperLevelT<Derived, W, Level> {
   // Pushes p_value along every propagation path of the declaration named p_name.
   void propagate(const Array<ObjectGUIDReference>& p_layers, const String& p_name, VariableValue* p_value);
   // The first field reference the declaration named p_name reaches in the current layers.
-  VariableReference* findPropagatedReference(const String& p_name, const String& p_rest);
+  VariableReference* findPropagatedReference(const String& p_name);
   // Splits "nodes[pattern,range]" into its parts; FALSE for any other form.
   static bool_t parseNodeSelector(const String& p_content, String& p_pattern, uint32_t& p_first, uint32_t& p_last);
 };

@@ -191,6 +191,18 @@ TEST_F(MultiAspectElementTest, ANodeReferenceIsLookedForUnderTheCurrentLayersFir
   current->release();
   EXPECT_TRUE(L::labelHidden(look.m_mouseOn));
   EXPECT_FALSE(L::labelHidden(look.m_normal));
+  // An aspect without a value of its own answers with the field its declaration feeds in the
+  // current layers, whichever aspect matched.
+  look.m_mouseOn->findByNameAndIndex(String("Label"), 0xFFFFFFFEu, FALSE)->setHidden(FALSE);
+  IElementAspect* gray = zor_createObject<IElementAspect>();
+  gray->setAction(String("Gray"));
+  ASSERT_TRUE(look.m_look->pushBackAspect(gray));
+  gray->release();
+  VariableReference* fed = look.m_look->getVariableReference(String("aspects[Gray|Normal|Normal].hide"));
+  ASSERT_NE(fed, nullptr);
+  EXPECT_TRUE(fed->changeValueBool(TRUE));
+  fed->release();
+  EXPECT_TRUE(L::labelHidden(look.m_mouseOn));
   // A path without a head is the element's own.
   VariableReference* own = look.m_look->getVariableReference(String("hidden"));
   ASSERT_NE(own, nullptr);
