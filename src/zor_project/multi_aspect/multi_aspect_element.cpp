@@ -141,7 +141,8 @@ void MultiAspectState::copy_This(const MultiAspectState& p_src) {
       IElementAspect* aspect = copy != nullptr ? dynamic_cast<IElementAspect*>(copy) : nullptr;
       if (aspect != nullptr) {
         aspect->setVariableDescriptors(m_variableDescriptors);
-        m_aspects->pushBack(it->m_first, aspect, nullptr);
+        // The keys come from a store: each is new here.
+        (void)m_aspects->pushBack(it->m_first, aspect, nullptr);
       }
       if (copy != nullptr) {
         copy->release();
@@ -494,7 +495,8 @@ void MultiAspectElementT<Derived, I, W, Level>::propagate(const Array<ObjectGUID
     for (auto it = targets->begin(); it != targets->end(); ++it) {
       ZOR_ASSERT(*it != NULL);
       if (isElement(*it)) {
-        (*it)->setVariableValue(field, p_value);
+        // A target that refuses the value keeps its own.
+        (void)(*it)->setVariableValue(field, p_value);
       }
     }
     targets->release();
@@ -655,7 +657,8 @@ bool_t MultiAspectElementT<Derived, I, W, Level>::setVariableValue(const String&
           continue;
         }
         matched = TRUE;
-        aspect->setAspectVariableValue(rest, p_value->clone());
+        // An aspect that does not declare the name drops the clone; the others still count.
+        (void)aspect->setAspectVariableValue(rest, p_value->clone());
         if (aspect == self->getCurrentAspect()) {
           const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
           if (layers != nullptr) {
@@ -725,7 +728,8 @@ bool_t MultiAspectElement2D<T>::setSelectedAspectActionAmongSiblings(const Strin
     }
     const bool_t own = static_cast<IObject*>(sibling) == static_cast<IObject*>(self);
     if (!sibling->setSelectedAspectAction(own ? p_ownAction : p_siblingAction)) {
-      sibling->setSelectedAspectAction(String("Normal"));
+      // A sibling without a Normal aspect keeps its selection.
+      (void)sibling->setSelectedAspectAction(String("Normal"));
     }
   }
   parent->release();

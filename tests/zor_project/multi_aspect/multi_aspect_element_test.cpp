@@ -13,6 +13,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/variant/variable_factories.h"
 #include "zor_core/core_test_support.h"
+#include "zor_project/aspects/widget_seeds.h"
 #include "zor_project/element/element_test_support.h"
 #include "zor_project/project_test_support.h"
 
@@ -277,6 +278,9 @@ TEST_F(MultiAspectElementTest, TheLookRoundTripsInEveryFormatAndInstanceKeepingI
   Look<IMultiAspectElement2D<double>> look2D;
   ASSERT_TRUE(look2D.m_look->setSelectedAspectAction(String("MouseOn")));
   Look<IMultiAspectElement3D<float>> look3D;
+  Look<IMultiAspectElement2D<float>> seed;
+  ASSERT_TRUE(seed.m_look->setSelectedAspectAction(String("MouseOn")));
+  zor_widget_test::writeWidgetSeeds(seed.m_look, "look2d");
   for (const ObjectFormat& format : OBJECT_FORMATS) {
     SCOPED_TRACE(format.m_label);
     const std::string bytes2D = writeDocument(format.m_serializer, look2D.m_look);
