@@ -1,11 +1,12 @@
-// Any bytes read as a raw, zbf, XML or JSON data file of an element aspect or a template (every
-// instance), with the project classes registered: a look that reads holds only aspect variables
-// with a value, each filed under its value's name; a template only declarations filed under their
-// names and, as its content, an element flagged as template source. Either writes a document that
-// reads back with as many variables, layers and declarations and, in the binary formats, writes
-// the same bytes again. Text formats keep only well-formed texts byte for byte, which is the core
-// readers' property, checked by their own targets. A path taken from the input answers nothing or
-// a reference that can be released.
+// Any bytes read as a raw, zbf, XML or JSON data file of an element aspect, a template (every
+// instance) or a 2D multi-aspect element, with the project classes registered: an aspect that reads
+// holds only aspect variables with a value, each filed under its value's name; a template only
+// declarations filed under their names and, as its content, an element flagged as template source.
+// Either writes a document that reads back with as many variables, layers and declarations and, in
+// the binary formats, writes the same bytes again. Text formats keep only well-formed texts byte
+// for byte, which is the core readers' property, checked by their own targets. A path taken from
+// the input answers nothing or a reference that can be released; as a look's path, it is looked up
+// and set.
 #include <cstdint>
 #include <string>
 
@@ -16,7 +17,10 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/project/i_element.h"
 #include "zor_common/project/i_element_aspect.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/project/i_template.h"
+#include "zor_common/variant/variable_factories.h"
+#include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_project/project_module.h"
 
@@ -54,6 +58,32 @@ std::string describeTemplate(zor::ITemplate* p_template) {
   return std::to_string(descriptors.getSize()) + (content != nullptr ? "+" : "-");
 }
 
+// A look holds declarations under their names and, current or not, only element aspects.
+std::string describeLook(zor::IMultiAspectElement2D<float>* p_look) {
+  zor::AspectVariableDescriptors* descriptors = p_look->getVariableDescriptors();
+  ZOR_FUZZ_CHECK(descriptors != nullptr);
+  for (auto it = descriptors->begin(); it != descriptors->end(); ++it) {
+    ZOR_FUZZ_CHECK(it->m_second != nullptr && it->m_second->getName() == it->m_first);
+  }
+  zor::IElementAspect* current = p_look->getCurrentAspect();
+  ZOR_FUZZ_CHECK(current == nullptr || current->findClassGUID(ZOR_ELEMENT_ASPECT_CLASS_GUID));
+  return std::to_string(descriptors->getSize()) + (current != nullptr ? "+" : "-");
+}
+
+// The input's first bytes as an aspect or node path: setting and looking up either answers
+// without touching anything outside the look.
+void checkLookPath(zor::IMultiAspectElement2D<float>* p_look, const uint8_t* p_data, size_t p_size) {
+  const size_t length = p_size < 64 ? p_size : 64;
+  const zor::String path(std::string(reinterpret_cast<const char*>(p_data), length).c_str());
+  zor::VariableReference* reference = p_look->getVariableReference(path);
+  if (reference != nullptr) {
+    reference->release();
+  }
+  zor::VariableValue* value = zor_createBooleanVariableValue(zor::String("hide"), TRUE);
+  (void)p_look->setVariableValue(path, value);
+  value->release();
+}
+
 void checkPath(zor::IElementAspect* p_aspect, const uint8_t* p_data, size_t p_size) {
   const size_t length = p_size < 64 ? p_size : 64;
   const std::string text(reinterpret_cast<const char*>(p_data), length);
@@ -87,5 +117,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
       ZOR_FUZZ_CHECK(describeTemplate(p_again) == shape);
     });
   });
+  zor_fuzzForEachObjectFormat<zor::IMultiAspectElement2D<float>>(
+      p_data, p_size, FORMATS, [&](zor::IMultiAspectElement2D<float>* p_look, const char* p_format) {
+        const std::string shape = describeLook(p_look);
+        zor_fuzzCheckObjectRoundTrip(p_look, p_format, isBinary(p_format),
+                                     [&shape](zor::IMultiAspectElement2D<float>* p_again) {
+                                       ZOR_FUZZ_CHECK(describeLook(p_again) == shape);
+                                     });
+        checkLookPath(p_look, p_data, p_size);
+      });
   return 0;
 }

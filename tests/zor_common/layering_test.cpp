@@ -138,9 +138,10 @@ zor_project/aspects:
 zor_project/attributes:
 zor_project/element:
 zor_project/levels: element
+zor_project/multi_aspect: aspects element levels
 zor_project/templates: aspects
 zor_project/drawing: element levels
-zor_project/: aspects attributes drawing element levels templates
+zor_project/: aspects attributes drawing element levels multi_aspect templates
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:
