@@ -107,10 +107,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
     }
     object->release();
   }
-  const std::vector<std::string> expected = {
-      "AMFBrokerScreenCapture",
-      "AMFWorkerSharedTexture"};
-  EXPECT_EQ(standIns, expected);
+  EXPECT_EQ(standIns, std::vector<std::string>{});
 }
 
 TEST_F(RemoteApplicationData, AcceptsAnotherPatchAndRefusesAnotherMinorVersionRegisteringNothing) {
