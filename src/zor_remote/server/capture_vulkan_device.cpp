@@ -41,6 +41,10 @@ void writeU32(uint8_t* p_bytes, uint32_t p_value) {
   }
 }
 
+bool isSemaphoreFdCall(const char* p_name) {
+  return strcmp(p_name, "vkGetSemaphoreFdKHR") == 0 || strcmp(p_name, "vkImportSemaphoreFdKHR") == 0;
+}
+
 bool hasExtension(const VkExtensionProperties* p_list, uint32_t p_count, const char* p_name) {
   for (uint32_t i = 0; i < p_count; ++i) {
     if (strcmp(p_list[i].extensionName, p_name) == 0) {
@@ -305,9 +309,11 @@ bool_t CaptureVulkanDevice::initializeLocked(const AMFFrameDescriptor* p_descrip
     m_description.m_device = VK_NULL_HANDLE;
     return FALSE;
   }
+  // The semaphore descriptor calls belong to an extension that is only enabled with external
+  // semaphores; without it they cannot resolve and are never called.
 #define ZOR_CAPTURE_VULKAN_RESOLVE_DEVICE(p_name)                                                        \
   m_vk.p_name = reinterpret_cast<PFN_##p_name>(m_vk.vkGetDeviceProcAddr(m_description.m_device, #p_name)); \
-  resolved = resolved && m_vk.p_name != nullptr;
+  resolved = resolved && (m_vk.p_name != nullptr || (!m_externalSemaphores && isSemaphoreFdCall(#p_name)));
   ZOR_CAPTURE_VULKAN_DEVICE_FUNCTIONS(ZOR_CAPTURE_VULKAN_RESOLVE_DEVICE)
 #undef ZOR_CAPTURE_VULKAN_RESOLVE_DEVICE
   if (!resolved) {
