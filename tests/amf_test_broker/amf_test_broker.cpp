@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,9 +118,9 @@ int main(int argc, char** argv) {
   }
   printf("ready\n");
   fflush(stdout);
-  zor::DomainSocket* connection = nullptr;
+  std::unique_ptr<zor::DomainSocket> connection;
   for (int i = 0; i < 100 && connection == nullptr; ++i) {
-    connection = server.accept();
+    connection.reset(server.accept());
   }
   if (connection == nullptr) {
     return 3;
@@ -213,6 +214,5 @@ int main(int argc, char** argv) {
   // Until the capture hangs up, so that nothing it still reads is cut off.
   while (recv(fd, request, sizeof(request), 0) > 0) {
   }
-  delete connection;
   return 0;
 }

@@ -38,6 +38,12 @@ AMFBrokerSettings& settings() {
   return s_settings;
 }
 
+// Apart from the client's lock: a client is made while that one is held.
+Mutex& settingsMutex() {
+  static Mutex s_mutex;
+  return s_mutex;
+}
+
 // Waits for p_events with the time left, in whole milliseconds plus one so a short remainder
 // still waits.
 bool waitFor(int p_fd, short p_events, int64_t p_deadline) {
@@ -78,12 +84,12 @@ AMFCaptureClient::~AMFCaptureClient() {
 }
 
 AMFBrokerSettings AMFCaptureClient::getSettings() {
-  MutexGuard guard(getProcessMutex());
+  MutexGuard guard(settingsMutex());
   return settings();
 }
 
 void AMFCaptureClient::setSettings(const AMFBrokerSettings& p_settings) {
-  MutexGuard guard(getProcessMutex());
+  MutexGuard guard(settingsMutex());
   settings() = p_settings;
 }
 
