@@ -52,6 +52,8 @@ packages=(
   libsystemd-dev libsqlite3-dev dbus-daemon
   # the NVIDIA plug-in's OpenGL side: libGL and libEGL, and Mesa's llvmpipe its tests render with
   libgl-dev libegl-dev libgl1-mesa-dri libglx-mesa0
+  # the broker capture's Vulkan device, and Mesa's lavapipe its tests run on
+  libvulkan-dev mesa-vulkan-drivers
 )
 
 missing=()

@@ -18,6 +18,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_picture/picture_module.h"
 #include "zor_remote/remote_module.h"
+#include "zor_system/system_module.h"
 #include "zor_remote/stand_ins/remote_stand_ins.h"
 #include "zor_remote/remote_test_support.h"
 
@@ -107,10 +108,7 @@ TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
     }
     object->release();
   }
-  const std::vector<std::string> expected = {
-      "AMFBrokerScreenCapture",
-      "AMFWorkerSharedTexture"};
-  EXPECT_EQ(standIns, expected);
+  EXPECT_EQ(standIns, std::vector<std::string>{});
 }
 
 TEST_F(RemoteApplicationData, AcceptsAnotherPatchAndRefusesAnotherMinorVersionRegisteringNothing) {
@@ -158,9 +156,10 @@ zor::bool_t failingSystem(zor::ApplicationData*) {
   calls().push_back("system");
   return FALSE;
 }
-zor::bool_t passingSystem(zor::ApplicationData*) {
+// Registers the system classes, on which the remote screen capture's registration builds.
+zor::bool_t passingSystem(zor::ApplicationData* p_appData) {
   calls().push_back("system");
-  return TRUE;
+  return zor::systemInitialize(p_appData);
 }
 
 TEST_F(RemoteApplicationData, KeepsTheApplicationsOwnInitializeFunctionsAndRunsThemInOrder) {

@@ -45,6 +45,3 @@ class RemoteStandIn {
   class p_class : public ObjectLevelT<p_class, p_base##T<I##p_base>, p_class##Level>, public RemoteStandIn {}; \
   }
 
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFBrokerScreenCapture, "AMFBrokerScreenCapture", AMF_BROKER_SCREEN_CAPTURE)
-ZOR_DEFINE_REMOTE_OBJECT_STAND_IN(AMFWorkerSharedTexture, "AMFWorkerSharedTexture", AMF_WORKER_SHARED_TEXTURE)
-
