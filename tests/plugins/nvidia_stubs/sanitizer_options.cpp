@@ -9,6 +9,12 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:swrast_dri.so\nleak:libLLVM\nleak:libGLX_mesa.so\nleak:libEGL_mesa.so\nleak:libglapi.so\nleak:libXext.so\n";
 }
 
+// The driver is not built for ThreadSanitizer either: the locks its render threads share with the
+// calling thread are invisible to it, so what it reports from inside the driver is not ours.
+#if defined(__SANITIZE_THREAD__)
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:swrast_dri.so\n"; }
+#endif
+
 namespace {
 
 __attribute__((constructor)) void keepTheSoftwareDriverLoaded() {
