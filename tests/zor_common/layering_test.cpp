@@ -138,7 +138,8 @@ zor_project/attributes:
 zor_project/element:
 zor_project/levels: element
 zor_project/templates: aspects
-zor_project/: aspects attributes element levels templates
+zor_project/scenes:
+zor_project/: aspects attributes element levels scenes templates
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:
