@@ -49,7 +49,7 @@ bool createsByName(const char* p_className) {
 }
 
 // The slots the built classes fill; every other slot is kept for a class not built yet.
-const uint32_t kFilledSlots[] = {6, 7, 8, 9, 10, 11, 12, 13, 22, 23, 24, 25, 26, 31, 37, 38, 39, 40};
+const uint32_t kFilledSlots[] = {6, 7, 8, 9, 10, 11, 12, 13, 22, 23, 24, 25, 26, 31, 36, 37, 38, 39, 40};
 
 TEST_F(ProjectModule, FillsTheSlotsOfItsBuiltClassesAndKeepsTheOthersEmpty) {
   ASSERT_TRUE(zor::projectInitialize(m_appData));

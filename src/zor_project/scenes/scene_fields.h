@@ -5,6 +5,7 @@
 #pragma once
 
 #include "zor_common/base/types.h"
+#include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/reflection/class_guids_core.h"
@@ -55,6 +56,35 @@ bool_t readObject(IDeserializer* p_deserializer, const String& p_key, const Stri
   return TRUE;
 }
 
+const String& embeddedResourcesPackKey();
+const String& listClassName();
+const String& noClassName();
+
+template <typename T>
+void release(T*& p_member);
+
+// A list whose entries must all be Items: an entry of another class fails the read with a WARN
+// naming it and the key, and the list is dropped, so no reader of the document meets an object
+// of a kind it does not expect.
+template <typename Item>
+bool_t readListOf(IDeserializer* p_deserializer, const String& p_key, const char* p_kind, IListOfObjects*& p_member) {
+  if (!readObject<IListOfObjects>(p_deserializer, p_key, listClassName(), p_member)) {
+    return FALSE;
+  }
+  if (p_member == nullptr) {
+    return TRUE;
+  }
+  for (IListOfObjects::const_iterator it = p_member->beginConst(); it != p_member->endConst(); ++it) {
+    if (*it != nullptr && dynamic_cast<const Item*>(*it) == nullptr) {
+      ZOR_LOG_WARN("Entry of class %s under %s is no %s, refused", (*it)->getClassName().getData(), p_key.getData(),
+                   p_kind);
+      release(p_member);
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
 template <typename T>
 void release(T*& p_member) {
   if (p_member != nullptr) {
@@ -89,10 +119,6 @@ void replace(T*& p_member, T* p_object) {
   release(p_member);
   p_member = p_object;
 }
-
-const String& embeddedResourcesPackKey();
-const String& listClassName();
-const String& noClassName();
 
 }  // namespace SceneFields
 

@@ -1,6 +1,7 @@
 #include "zor_project/scenes/scene_level.h"
 
 #include "zor_common/object/object_clone.h"
+#include "zor_common/project/i_scene.h"
 
 namespace zor {
 
@@ -30,8 +31,7 @@ void SceneLevelLevel::copy_This(const SceneLevelLevel& p_src) {
 
 bool_t SceneLevelLevel::readSerialized_This(IDeserializer* p_deserializer) {
   return SceneFields::readName(p_deserializer, m_name) &&
-         SceneFields::readObject<IListOfObjects>(p_deserializer, scenesKey(), SceneFields::listClassName(),
-                                                 m_scenes) &&
+         SceneFields::readListOf<IScene>(p_deserializer, scenesKey(), "scene", m_scenes) &&
          SceneFields::readObject<IResourcesPack>(p_deserializer, SceneFields::embeddedResourcesPackKey(),
                                                  SceneFields::noClassName(), m_embeddedResourcesPack);
 }
