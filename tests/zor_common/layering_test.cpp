@@ -141,7 +141,8 @@ zor_project/levels: element
 zor_project/multi_aspect: aspects element levels
 zor_project/templates: aspects
 zor_project/drawing: element levels
-zor_project/: aspects attributes drawing element levels multi_aspect templates
+zor_project/scenes:
+zor_project/: aspects attributes drawing element levels multi_aspect scenes templates
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:

@@ -29,11 +29,11 @@
   p_row(CLASS, ElementAspect, ELEMENT_ASPECT, "1d98fc6a-966d-4ebe-b13a-6881ab81893a") \
   p_row(TEMPLATE_CLASS, MultiAspectElement2D, MULTI_ASPECT_ELEMENT_2D, "7c2ab30e-e013-4e5b-888b-69aa468310f7") \
   p_row(TEMPLATE_CLASS, MultiAspectElement3D, MULTI_ASPECT_ELEMENT_3D, "7710532b-6671-4167-aeb9-d9ec445de110") \
-  p_row(RESERVED_CLASS, Project, PROJECT, "d0f90c31-c7e3-49bc-9fd3-eaca85a69f70") \
-  p_row(RESERVED_CLASS, SceneLevel, SCENE_LEVEL, "e1b33cbb-4ff3-4d22-a315-715241b1151c") \
-  p_row(RESERVED_CLASS, SceneEnvironmentPart, SCENE_ENVIRONMENT_PART, "7bb4e420-449d-4a9d-985e-25cfbd9fb5df") \
-  p_row(RESERVED_CLASS, SceneStage, SCENE_STAGE, "25bc7135-daf0-4880-95ef-296149dec9f4") \
-  p_row(RESERVED_CLASS, Scene, SCENE, "97486df0-a610-419b-b9e2-f4b596aab89c") \
+  p_row(CLASS, Project, PROJECT, "d0f90c31-c7e3-49bc-9fd3-eaca85a69f70") \
+  p_row(CLASS, SceneLevel, SCENE_LEVEL, "e1b33cbb-4ff3-4d22-a315-715241b1151c") \
+  p_row(CLASS, SceneEnvironmentPart, SCENE_ENVIRONMENT_PART, "7bb4e420-449d-4a9d-985e-25cfbd9fb5df") \
+  p_row(CLASS, SceneStage, SCENE_STAGE, "25bc7135-daf0-4880-95ef-296149dec9f4") \
+  p_row(CLASS, Scene, SCENE, "97486df0-a610-419b-b9e2-f4b596aab89c") \
   p_row(RESERVED_TEMPLATE, Canvas, CANVAS, "e75ca937-2d8e-4eae-b72f-0c52adfa0f9e") \
   p_row(RESERVED_TEMPLATE, SceneEnvironmentPart2D, SCENE_ENVIRONMENT_PART_2D, "049d5186-9f93-4f00-8f5b-6d5fdad73d55") \
   p_row(RESERVED_TEMPLATE, SceneStage2D, SCENE_STAGE_2D, "2920bc2e-e95b-44a3-b97e-c5d76562730e") \

@@ -1,0 +1,64 @@
+#include "zor_project/scenes/scene_fields.h"
+
+#include "zor_common/object/object_clone.h"
+
+namespace zor {
+
+namespace {
+
+struct SceneKeys {
+  String m_name{"name"};
+  String m_embeddedResourcesPack{"embeddedResourcesPack"};
+  String m_listClass{"ListOfObjects"};
+  String m_none;
+};
+
+const SceneKeys& keys() {
+  static const SceneKeys* const s_keys = new SceneKeys();
+  return *s_keys;
+}
+
+}  // namespace
+
+namespace SceneFields {
+
+bool_t writeName(ISerializer* p_serializer, const String& p_name, bool_t p_attributePass, bool_t p_structurePass,
+                 bool_t& p_flag) {
+  return RecordFields::writeString(p_serializer, keys().m_name, p_name, RecordFieldRoleEnum::ATTRIBUTE,
+                                   p_attributePass, p_structurePass, p_flag);
+}
+
+bool_t readName(IDeserializer* p_deserializer, String& p_name) {
+  return RecordFields::readString(p_deserializer, keys().m_name, p_name);
+}
+
+const String& embeddedResourcesPackKey() { return keys().m_embeddedResourcesPack; }
+const String& listClassName() { return keys().m_listClass; }
+const String& noClassName() { return keys().m_none; }
+
+}  // namespace SceneFields
+
+void NamedPackLevelFields::release_This() {
+  SceneFields::release(m_embeddedResourcesPack);
+  m_name = String();
+}
+
+void NamedPackLevelFields::copy_This(const NamedPackLevelFields& p_src) {
+  m_name = p_src.m_name;
+  m_embeddedResourcesPack = zor_cloneAs(p_src.m_embeddedResourcesPack);
+}
+
+bool_t NamedPackLevelFields::readSerialized_This(IDeserializer* p_deserializer) {
+  return SceneFields::readName(p_deserializer, m_name) &&
+         SceneFields::readObject<IResourcesPack>(p_deserializer, keys().m_embeddedResourcesPack, keys().m_none,
+                                                 m_embeddedResourcesPack);
+}
+
+bool_t NamedPackLevelFields::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
+                                                  bool_t p_structurePass, bool_t& p_flag) const {
+  return SceneFields::writeName(p_serializer, m_name, p_attributePass, p_structurePass, p_flag) &&
+         SceneFields::writeObject<IResourcesPack>(p_serializer, keys().m_embeddedResourcesPack,
+                                                  m_embeddedResourcesPack, p_attributePass, p_structurePass, p_flag);
+}
+
+}  // namespace zor
