@@ -10,9 +10,13 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 // The driver is not built for ThreadSanitizer either: the locks its render threads share with the
-// calling thread are invisible to it, so what it reports from inside the driver is not ours.
+// calling thread are invisible to it, and so are those of the compiler it draws with, so what it
+// reports from inside them is not ours; nor is the order of the unwinder's lock, which its compiler
+// takes to register the code it makes, against ours.
 #if defined(__SANITIZE_THREAD__)
-extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:swrast_dri.so\n"; }
+extern "C" const char* __tsan_default_suppressions() { 
+  return "called_from_lib:swrast_dri.so\ncalled_from_lib:libLLVM-15.so.1\ndeadlock:__register_frame_info_bases\n";
+}
 #endif
 
 namespace {
