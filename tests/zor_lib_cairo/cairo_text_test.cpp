@@ -202,17 +202,15 @@ TEST_F(CairoTextTest, RunTextsReplacePasswordsDropReturnsAndEndWhereCairoWouldRe
       {"ab", 2, "\xFF", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(std::string(zor_getCairoRunText(c.m_text, c.m_length, c.m_glyphText).getData() != nullptr
-                              ? zor_getCairoRunText(c.m_text, c.m_length, c.m_glyphText).getData()
-                              : ""),
-              c.m_run)
-        << c.m_text;
+    const String run = zor_getCairoRunText(c.m_text, c.m_length, c.m_glyphText);
+    EXPECT_EQ(std::string(run.getData() != nullptr ? run.getData() : ""), c.m_run) << c.m_text;
   }
 
   // A password run measures like its replacement, and the run keeps the replacement.
   TextExtents password;
   TextExtents stars;
-  EXPECT_EQ(m_device->calculateTextExtentsPathRendering(m_face, "secret", 6, "*", 0, password), "secret" + 6);
+  const char* secret = "secret";
+  EXPECT_EQ(m_device->calculateTextExtentsPathRendering(m_face, secret, 6, "*", 0, password), secret + 6);
   m_device->calculateTextExtentsPathRendering(m_face, "******", 6, nullptr, 0, stars);
   EXPECT_FLOAT_EQ(password.m_width, stars.m_width);
   EXPECT_FLOAT_EQ(password.m_xAdvance, stars.m_xAdvance);
