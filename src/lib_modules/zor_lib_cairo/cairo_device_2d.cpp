@@ -6,6 +6,7 @@
 #include "lib_modules/zor_lib_cairo/cairo_graphics_device.h"
 #include "lib_modules/zor_lib_cairo/cairo_material_source.h"
 #include "lib_modules/zor_lib_cairo/cairo_path_buffer.h"
+#include "lib_modules/zor_lib_cairo/cairo_text_command.h"
 #include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/graphics/device/i_device_material.h"
@@ -47,6 +48,10 @@ void setupStroke(cairo_t* p_context, IDrawingAttribute* p_stroke, double p_displ
 }
 
 }  // namespace
+
+void zor_setCairoStroke(cairo_t* p_context, IDrawingAttribute* p_stroke, double p_displayScaling) {
+  setupStroke(p_context, p_stroke, p_displayScaling);
+}
 
 IDeviceCommandBuffer2D* CairoGraphicsDevice::beginCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer,
                                                                   const Draw2DEnvironment& p_environment) {
@@ -334,6 +339,9 @@ void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) 
       case DeviceDraw2DCommandKindEnum::RECT:
       case DeviceDraw2DCommandKindEnum::PATH_BUFFER:
         drawRecord(command, m);
+        break;
+      case DeviceDraw2DCommandKindEnum::TEXT:
+        drawText(static_cast<const CairoDraw2DTextCommand*>(command), m);
         break;
       default:
         ZOR_LOG_WARN("Cairo draw 2D command:0x%p has ID:0x%X that is not supported", static_cast<void*>(command),

@@ -46,7 +46,10 @@ CairoImageTexture2D* asCairoTexture(IDeviceImageTexture2D* p_texture) {
 }  // namespace
 
 CairoGraphicsDevice::CairoGraphicsDevice()
-    : m_conventions(DeviceBackEndEnum::CAIRO, this), m_renderingContext(nullptr), m_presentingContext(nullptr) {}
+    : m_conventions(DeviceBackEndEnum::CAIRO, this),
+      m_fonts(zor_getSystemFontFunctions(), m_conventions.getIdentity().m_logTag, 0),
+      m_renderingContext(nullptr),
+      m_presentingContext(nullptr) {}
 
 CairoGraphicsDevice::~CairoGraphicsDevice() {
   destroyContexts();

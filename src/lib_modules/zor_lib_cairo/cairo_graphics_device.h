@@ -17,10 +17,12 @@
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_graphics/backend/device_conventions.h"
+#include "zor_graphics/backend/device_text_layout.h"
 
 namespace zor {
 
 class CairoPathBuffer;
+class CairoDraw2DTextCommand;
 
 struct CairoGraphicsDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("CairoGraphicsDevice", ZOR_CAIRO_GRAPHICS_DEVICE_CLASS_GUID)
@@ -44,6 +46,12 @@ class CairoGraphicsDevice
   IDeviceDrawable* createOffscreenDrawable(int32_t p_width, int32_t p_height, PixelFormatEnum p_format) override;
   bool_t setDrawableForRendering(IDeviceDrawable* p_drawable) override;
   bool_t prepareForRendering() override;
+
+  bool_t updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_face, const HashMap<uint32_t, uint32_t>& p_usedGlyphs) override;
+  IDeviceFontFace* createDeviceFontFace(const FontDescription& p_description) override;
+  bool_t deleteDeviceFontFace(IDeviceFontFace* p_face) override;
+  // Tests put a provider of their own in place of the system layer's fonts.
+  void setFontFunctions(const DeviceFontFunctions& p_functions) { m_fonts.setFunctions(p_functions); }
 
   bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source,
                                        const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
@@ -108,6 +116,43 @@ class CairoGraphicsDevice
   void cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_buffer, IDevicePathBuffer* p_path,
                            const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
                            IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override;
+  DeviceDraw2DTextCommand* cmdDraw2DText(IDeviceCommandBuffer2D* p_buffer, const char* p_text, size_t p_length,
+                                         TextIndentationEnum p_indentation, const FontDescription* p_font,
+                                         const TextPage* p_page, const Rect<float>* p_bounds,
+                                         const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                                         IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke,
+                                         IDrawingAttribute* p_cursor, IDrawingAttribute* p_selection) override;
+  void cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                     IDeviceFontFace* p_face, const HashMap<uint32_t, uint32_t>& p_usedGlyphs) override;
+  void cmdDraw2DTextBitmapRendering(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                    const Vector2<float>& p_position, const Rect<float>& p_clip, const char* p_text,
+                                    size_t p_length, const char* p_glyphText, const char* p_cursor,
+                                    bool_t p_makeRect, bool_t p_trackCursor, bool_t* p_cursorFound,
+                                    float* p_cursorX, bool_t p_selection, const char* p_selectionStart,
+                                    const char* p_selectionEnd, float* p_selectionMinX, float* p_selectionMaxX,
+                                    bool_t* p_selectionFound, float p_cursorY, float p_cursorHeight) override;
+  void cmdDraw2DTextPathRendering(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                  const Vector2<float>& p_position, const Rect<float>& p_clip, const char* p_text,
+                                  size_t p_length, const char* p_glyphText, const char* p_cursor, bool_t p_makeRect,
+                                  bool_t p_trackCursor, bool_t* p_cursorFound, float* p_cursorX,
+                                  bool_t p_selection, const char* p_selectionStart, const char* p_selectionEnd,
+                                  float* p_selectionMinX, float* p_selectionMaxX, bool_t* p_selectionFound,
+                                  float p_cursorY, float p_cursorHeight) override;
+  void cmdDraw2DTextInsertCursor(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                 const Vector2<float>& p_position, const Rect<float>& p_clip, bool_t p_makeRect,
+                                 float p_cursorY, float p_cursorHeight) override;
+  void cmdDraw2DTextInsertSelectionRect(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                        const Rect<float>& p_rect) override;
+  const char* calculateTextExtentsBitmapRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length,
+                                                  const char* p_glyphText, float p_maxWidth,
+                                                  TextExtents& p_extents) override;
+  const char* calculateTextExtentsPathRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length,
+                                                const char* p_glyphText, float p_maxWidth,
+                                                TextExtents& p_extents) override;
+  // p_position: the top left of the line.
+  bool_t pointInTextToRender(IDeviceFontFace* p_face, const Vector2<float>& p_position, const char* p_text,
+                             size_t p_length, const char* p_glyphText, const Vector2<float>& p_point,
+                             float p_lineHeight, uint32_t& p_offset) override;
   void execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
 
   bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
@@ -136,8 +181,14 @@ class CairoGraphicsDevice
   // Draws one line or rectangle record under p_matrix; one without a material to draw with is
   // logged and skipped.
   void drawRecord(DeviceDraw2DCommand* p_command, const Matrix3x3<float>& p_matrix);
+  // Paints one text command under p_matrix: selections, runs, glyph images, then the caret.
+  void drawText(const CairoDraw2DTextCommand* p_command, const Matrix3x3<float>& p_matrix);
+  // The text command checks; the command as this device's, or null.
+  CairoDraw2DTextCommand* checkTextCommand(const char* p_function, IDeviceCommandBuffer2D* p_buffer,
+                                           DeviceDraw2DTextCommand* p_command) const;
 
   DeviceConventions m_conventions;
+  DeviceFontCache m_fonts;
   cairo_t* m_renderingContext;
   cairo_t* m_presentingContext;
   cairo_surface_t* m_measuringSurface = nullptr;

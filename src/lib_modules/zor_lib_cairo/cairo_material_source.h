@@ -12,5 +12,7 @@ namespace zor {
 // p_x and p_y: the drawn element's origin in the command's coordinates.
 void zor_setCairoMaterial(cairo_t* p_context, const cairo_matrix_t* p_matrix, IDrawingAttribute* p_attribute,
                           float p_x, float p_y);
+// The line width, cap and join of a stroke attribute; width 1 without one.
+void zor_setCairoStroke(cairo_t* p_context, IDrawingAttribute* p_stroke, double p_displayScaling);
 
 }  // namespace zor
