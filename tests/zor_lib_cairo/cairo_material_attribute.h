@@ -1,6 +1,8 @@
 // A drawing attribute over a real material for the software device's drawing tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
@@ -24,7 +26,7 @@ class MaterialAttribute : public zor_core_test::RecordingFake<IDrawingAttribute>
  public:
   MaterialAttribute(IGraphicsDevice* p_device, IMaterialNode* p_node, const IHashMapOfObjects<IObject*>* p_resources) {
     m_material = zor_createObject<IMaterial>();
-    m_material->getMutableNodes(FALSE)->pushBack(p_node->getGUID(), p_node, nullptr);
+    EXPECT_TRUE(m_material->getMutableNodes(FALSE)->pushBack(p_node->getGUID(), p_node, nullptr));
     IBaseColorMaterialStage* stage = m_material->getMutableBaseColorStage(FALSE);
     stage->setInput(ObjectInputGUIDReference(nullptr, p_node->getGUID(), 0));
     stage->setEnabled(TRUE);

@@ -18,11 +18,12 @@
 #include <thread>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/picture/i_image.h"
-#include "zor_common/system/monitor_records.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_window.h"
+#include "zor_common/system/monitor_records.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/wayland/runtime_directory_fixture.h"
 #include "zor_system/wayland/wayland_system_display.h"
