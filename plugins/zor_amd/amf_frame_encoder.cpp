@@ -126,10 +126,6 @@ void logRowFailure(LogLevelEnum p_level, const PropertyRow& p_row, amf::AMF_RESU
   }
 }
 
-ColorSpaceEnum firstColorSpace(const FrameCodecInfo& p_info) {
-  return p_info.m_colorSpaces.isEmpty() ? ColorSpaceEnum::NONE : *p_info.m_colorSpaces.beginConst();
-}
-
 HardwareEncoderInfo* makeEncoderInfo(const char* p_codecName, uint32_t p_adapter) {
   HardwareEncoderInfo* info = new HardwareEncoderInfo();
   info->m_proposal.m_codecName = p_codecName;
@@ -310,12 +306,7 @@ uint64_t AMFFrameEncoder::getLibVersion() const { return zor_encodeVersion64(1, 
 void AMFFrameEncoder::initEncoders() {
   AMFFrameEncoderLevel& level = getLevel();
   ZOR_ASSERT(level.m_encoders == NULL);
-  const uint32_t adapter = getAdapterID();
-  HardwareEncoderTable* encoders = new HardwareEncoderTable();
-  encoders->pushBack(makeEncoderInfo("h264", adapter));
-  encoders->pushBack(makeEncoderInfo("av1", adapter));
-  zor_rateHardwareEncoders(*encoders, &validateEncoder);
-  level.m_encoders = encoders;
+  level.m_encoders = zor_newHardwareEncoderTable(getAdapterID(), &makeEncoderInfo, &validateEncoder);
 }
 
 void AMFFrameEncoder::getCodecProposals(List<FrameCodecProposal*>& p_proposals) {
@@ -326,7 +317,7 @@ void AMFFrameEncoder::getCodecProposals(List<FrameCodecProposal*>& p_proposals) 
 }
 
 bool_t AMFFrameEncoder::initialize(const FrameCodecInfo& p_info) {
-  const ColorSpaceEnum colorSpace = firstColorSpace(p_info);
+  const ColorSpaceEnum colorSpace = zor_firstColorSpace(p_info);
   if (colorSpace != ColorSpaceEnum::BT_709 && colorSpace != ColorSpaceEnum::BT_709_FR) {
     return FALSE;
   }
@@ -488,7 +479,7 @@ IPackedFrameData* AMFFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
       texture->addRef();
       level.m_retainedTexture = texture;
     }
-    const bool fullRange = firstColorSpace(*info) == ColorSpaceEnum::BT_709_FR;
+    const bool fullRange = zor_firstColorSpace(*info) == ColorSpaceEnum::BT_709_FR;
     level.m_amfEncoder = createEncoderAMF(info->m_codecName, width, height, level.m_quality, gpuInput,
                                           gpuInput ? handle->device : nullptr, level.m_amfContext, LogLevelEnum::WARN,
                                           fullRange);
@@ -522,7 +513,7 @@ IPackedFrameData* AMFFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
     }
     surface->AddObserver(new AMFImportedTextureObserver(texture));
   } else {
-    surface = createHostSurfaceFromImage(level.m_amfContext, image, firstColorSpace(*info));
+    surface = createHostSurfaceFromImage(level.m_amfContext, image, zor_firstColorSpace(*info));
     if (surface == nullptr) {
       return nullptr;
     }

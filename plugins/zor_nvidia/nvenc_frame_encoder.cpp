@@ -62,10 +62,6 @@ void setConstQP(nvenc::Config& p_config, uint32_t p_qp) {
   p_config.rcParams.constQP.qpIntra = p_qp;
 }
 
-ColorSpaceEnum firstColorSpace(const FrameCodecInfo& p_info) {
-  return p_info.m_colorSpaces.isEmpty() ? ColorSpaceEnum::NONE : *p_info.m_colorSpaces.beginConst();
-}
-
 // What one picture holds of the runtime's resources; whatever was taken goes back in reverse order
 // when it leaves scope, on the failure paths as on success.
 class PictureResources {
@@ -388,12 +384,7 @@ uint64_t NvEncFrameEncoder12_2::getLibVersion() const { return zor_encodeVersion
 void NvEncFrameEncoder12_2::initEncoders() {
   NvEncFrameEncoderLevel& level = getLevel();
   ZOR_ASSERT(level.m_encoders == NULL);
-  const uint32_t adapter = getAdapterID();
-  HardwareEncoderTable* encoders = new HardwareEncoderTable();
-  encoders->pushBack(makeEncoderInfo("h264", adapter));
-  encoders->pushBack(makeEncoderInfo("av1", adapter));
-  zor_rateHardwareEncoders(*encoders, &validateEncoder);
-  level.m_encoders = encoders;
+  level.m_encoders = zor_newHardwareEncoderTable(getAdapterID(), &makeEncoderInfo, &validateEncoder);
 }
 
 void NvEncFrameEncoder12_2::getCodecProposals(List<FrameCodecProposal*>& p_proposals) {
@@ -406,7 +397,7 @@ void NvEncFrameEncoder12_2::getCodecProposals(List<FrameCodecProposal*>& p_propo
 }
 
 bool_t NvEncFrameEncoder12_2::initialize(const FrameCodecInfo& p_info) {
-  const ColorSpaceEnum colorSpace = firstColorSpace(p_info);
+  const ColorSpaceEnum colorSpace = zor_firstColorSpace(p_info);
   if (colorSpace != ColorSpaceEnum::BT_709 && colorSpace != ColorSpaceEnum::BT_709_FR) {
     return FALSE;
   }
@@ -503,7 +494,7 @@ IPackedFrameData* NvEncFrameEncoderContext12_2::encode(IUnpackedFrameData* p_fra
   const IFrameEncoder* encoder = level.m_encoder.get();
   const FrameCodecInfo* codecInfo = encoder != nullptr ? encoder->getCodecInfo() : nullptr;
   ZOR_ASSERT(codecInfo != NULL);
-  const bool fullRange = firstColorSpace(*codecInfo) == ColorSpaceEnum::BT_709_FR;
+  const bool fullRange = zor_firstColorSpace(*codecInfo) == ColorSpaceEnum::BT_709_FR;
 
   ISharedTexture* texture = p_frame != nullptr ? usableTexture(p_frame) : nullptr;
   IImage* image = nullptr;

@@ -10,6 +10,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/negotiation/frame_codec_info.h"
 #include "zor_common/negotiation/frame_codec_proposal.h"
+#include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/records/proposal_type_enum.h"
 
 namespace zor {
@@ -24,6 +25,14 @@ using HardwareEncoderTable = List<HardwareEncoderInfo*>;
 // Whether a session for p_info's codec opens at the range asked for.
 using HardwareEncoderValidate_FUNC = bool (*)(const HardwareEncoderInfo& p_info, bool p_fullRange);
 
+// A new row for p_codecName on adapter p_adapter, its proposal filled as the encoder offers it.
+using HardwareEncoderMake_FUNC = HardwareEncoderInfo* (*)(const char* p_codecName, uint32_t p_adapter);
+
+// The colour space a session is asked for: the first of the negotiated ones, NONE when there is none.
+inline ColorSpaceEnum zor_firstColorSpace(const FrameCodecInfo& p_info) {
+  return p_info.m_colorSpaces.isEmpty() ? ColorSpaceEnum::NONE : *p_info.m_colorSpaces.beginConst();
+}
+
 // Each range whose session opens is offered as optional; a codec that opens at neither is not
 // offered at all.
 inline void zor_rateHardwareEncoders(HardwareEncoderTable& p_table, HardwareEncoderValidate_FUNC p_validate) {
@@ -34,6 +43,16 @@ inline void zor_rateHardwareEncoders(HardwareEncoderTable& p_table, HardwareEnco
     info->m_proposal.m_colorSpaceBT709 = limited ? ProposalTypeEnum::OPTIONAL : ProposalTypeEnum::NONE;
     info->m_valid = full || limited ? 1 : 0;
   }
+}
+
+// The codecs every hardware encoder offers, in the order they are proposed, rated.
+inline HardwareEncoderTable* zor_newHardwareEncoderTable(uint32_t p_adapter, HardwareEncoderMake_FUNC p_make,
+                                                         HardwareEncoderValidate_FUNC p_validate) {
+  HardwareEncoderTable* table = new HardwareEncoderTable();
+  table->pushBack(p_make("h264", p_adapter));
+  table->pushBack(p_make("av1", p_adapter));
+  zor_rateHardwareEncoders(*table, p_validate);
+  return table;
 }
 
 // Frees the table and its rows; a table never built stays null.
