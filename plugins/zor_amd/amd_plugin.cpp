@@ -68,33 +68,11 @@ bool routeTrace() {
 
 }  // namespace
 
-ZOR_PLUGIN_EXPORT const char* zor_plugin_getName() { return s_constants.m_name; }
-ZOR_PLUGIN_EXPORT const char* zor_plugin_getLongName() { return s_constants.m_longName; }
-ZOR_PLUGIN_EXPORT uint64_t zor_plugin_getVersion() { return s_constants.m_version; }
-ZOR_PLUGIN_EXPORT const char* zor_plugin_getGUID() { return s_constants.m_guid; }
-ZOR_PLUGIN_EXPORT const char* zor_plugin_getDescription() { return s_constants.m_description; }
-ZOR_PLUGIN_EXPORT const char* zor_plugin_getNamespace() { return "ZOR"; }
-ZOR_PLUGIN_EXPORT const char* zor_plugin_getDependenciesComponentModules() {
-  return s_constants.m_componentDependencies;
-}
-ZOR_PLUGIN_EXPORT const char* zor_plugin_getDependenciesPluginModules() { return ""; }
-ZOR_PLUGIN_EXPORT uint8_t zor_plugin_isExtensionSupported(const char*, int*) { return 0; }
-ZOR_PLUGIN_EXPORT void* zor_plugin_getProcAddress(const char*) { return nullptr; }
+ZOR_DEFINE_PLUGIN_QUERY_ENTRY_POINTS(s_constants)
 
 ZOR_PLUGIN_EXPORT uint8_t zor_plugin_initialize(void* p_applicationData) {
-  if (!zor_startPluginModule(static_cast<ApplicationData*>(p_applicationData), zor_getFrameworkVersion(),
-                             s_constants.m_messageName, s_dependencies,
-                             static_cast<uint32_t>(sizeof(s_dependencies) / sizeof(s_dependencies[0])),
-                             ZOR_MODULE_NAME, ZOR_FUNCTION)) {
-    return 0;
-  }
-  if (s_amfLibrary != nullptr) {
-    ZOR_LOG_WARN("Component module amd is already initialized");
-    return 0;
-  }
-  s_amfLibrary = zor_loadLibrary(String(amf::AMF_RUNTIME_LIBRARY), TRUE, FALSE, FALSE, FALSE);
-  if (s_amfLibrary == nullptr) {
-    ZOR_LOG_WARN("Unable to load library:%s", amf::AMF_RUNTIME_LIBRARY);
+  if (!ZOR_START_PLUGIN_MODULE(p_applicationData, s_constants, s_dependencies) ||
+      !ZOR_OPEN_PLUGIN_RUNTIME(s_amfLibrary, amf::AMF_RUNTIME_LIBRARY, s_constants)) {
     return 0;
   }
   zor_lib_AMFInit = reinterpret_cast<amf::AMFInit_Fn>(zor_getProcAddress(s_amfLibrary, String(amf::AMF_INIT_NAME)));
@@ -121,14 +99,6 @@ ZOR_PLUGIN_EXPORT uint8_t zor_plugin_initialize(void* p_applicationData) {
   return 1;
 }
 
-ZOR_PLUGIN_EXPORT void zor_plugin_deinitialize() {
-  if (zor_getApplicationData() == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot deinitialize plugin module: %s", s_constants.m_messageName);
-    return;
-  }
-  if (s_amfLibrary != nullptr) {
-    closeRuntime();
-  }
-}
+ZOR_DEFINE_PLUGIN_RUNTIME_DEINITIALIZE(s_constants, s_amfLibrary, closeRuntime)
 
 }  // namespace zor

@@ -126,19 +126,15 @@ void logRowFailure(LogLevelEnum p_level, const PropertyRow& p_row, amf::AMF_RESU
   }
 }
 
-ColorSpaceEnum firstColorSpace(const FrameCodecInfo& p_info) {
-  return p_info.m_colorSpaces.isEmpty() ? ColorSpaceEnum::NONE : *p_info.m_colorSpaces.beginConst();
-}
-
-AMFEncoderInfo* makeEncoderInfo(const char* p_codecName, uint32_t p_adapter) {
-  AMFEncoderInfo* info = new AMFEncoderInfo();
+HardwareEncoderInfo* makeEncoderInfo(const char* p_codecName, uint32_t p_adapter) {
+  HardwareEncoderInfo* info = new HardwareEncoderInfo();
   info->m_proposal.m_codecName = p_codecName;
   info->m_proposal.m_rating = FrameCodecRatingEnum::ULTRA_FAST;
   info->m_proposal.m_adapterID = p_adapter;
   return info;
 }
 
-bool validateEncoder(const AMFEncoderInfo& p_info, bool p_fullRange) {
+bool validateEncoder(const HardwareEncoderInfo& p_info, bool p_fullRange) {
   amf::AMFContext* context = nullptr;
   amf::AMFComponent* component = createEncoderAMF(p_info.m_proposal.m_codecName, VALIDATION_WIDTH, VALIDATION_HEIGHT,
                                                   100, true, nullptr, context, LogLevelEnum::DEBUG, p_fullRange);
@@ -297,14 +293,7 @@ amf::AMFSurface* createHostSurfaceFromImage(amf::AMFContext* p_context, IImage* 
 }
 
 void AMFFrameEncoderLevel::release_This() {
-  if (m_encoders == nullptr) {
-    return;
-  }
-  for (AMFEncoderInfo* info : *m_encoders) {
-    delete info;
-  }
-  delete m_encoders;
-  m_encoders = nullptr;
+  zor_releaseHardwareEncoders(m_encoders);
 }
 
 const String& AMFFrameEncoder::getLibName() const {
@@ -317,33 +306,18 @@ uint64_t AMFFrameEncoder::getLibVersion() const { return zor_encodeVersion64(1, 
 void AMFFrameEncoder::initEncoders() {
   AMFFrameEncoderLevel& level = getLevel();
   ZOR_ASSERT(level.m_encoders == NULL);
-  const uint32_t adapter = getAdapterID();
-  List<AMFEncoderInfo*>* encoders = new List<AMFEncoderInfo*>();
-  encoders->pushBack(makeEncoderInfo("h264", adapter));
-  encoders->pushBack(makeEncoderInfo("av1", adapter));
-  for (AMFEncoderInfo* info : *encoders) {
-    const bool full = validateEncoder(*info, true);
-    const bool limited = validateEncoder(*info, false);
-    info->m_proposal.m_colorSpaceBT709FullRange = full ? ProposalTypeEnum::OPTIONAL : ProposalTypeEnum::NONE;
-    info->m_proposal.m_colorSpaceBT709 = limited ? ProposalTypeEnum::OPTIONAL : ProposalTypeEnum::NONE;
-    info->m_valid = full || limited ? 1 : 0;
-  }
-  level.m_encoders = encoders;
+  level.m_encoders = zor_newHardwareEncoderTable(getAdapterID(), &makeEncoderInfo, &validateEncoder);
 }
 
 void AMFFrameEncoder::getCodecProposals(List<FrameCodecProposal*>& p_proposals) {
   if (getLevel().m_encoders == nullptr) {
     initEncoders();
   }
-  for (const AMFEncoderInfo* info : *getLevel().m_encoders) {
-    if (info->m_valid != 0) {
-      p_proposals.pushBack(new FrameCodecProposal(info->m_proposal));
-    }
-  }
+  zor_appendHardwareEncoderProposals(*getLevel().m_encoders, p_proposals);
 }
 
 bool_t AMFFrameEncoder::initialize(const FrameCodecInfo& p_info) {
-  const ColorSpaceEnum colorSpace = firstColorSpace(p_info);
+  const ColorSpaceEnum colorSpace = zor_firstColorSpace(p_info);
   if (colorSpace != ColorSpaceEnum::BT_709 && colorSpace != ColorSpaceEnum::BT_709_FR) {
     return FALSE;
   }
@@ -351,14 +325,11 @@ bool_t AMFFrameEncoder::initialize(const FrameCodecInfo& p_info) {
     initEncoders();
   }
   AMFFrameEncoderLevel& level = getLevel();
-  for (const AMFEncoderInfo* info : *level.m_encoders) {
-    if (info->m_valid != 0 && info->m_proposal.m_codecName == p_info.m_codecName &&
-        info->m_proposal.m_codecImplementation == p_info.m_codecImplementation) {
-      level.m_codecInfo = p_info;
-      return TRUE;
-    }
+  if (!zor_offersHardwareEncoder(*level.m_encoders, p_info)) {
+    return FALSE;
   }
-  return FALSE;
+  level.m_codecInfo = p_info;
+  return TRUE;
 }
 
 void AMFFrameEncoderContextLevel::init_This() {
@@ -508,7 +479,7 @@ IPackedFrameData* AMFFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
       texture->addRef();
       level.m_retainedTexture = texture;
     }
-    const bool fullRange = firstColorSpace(*info) == ColorSpaceEnum::BT_709_FR;
+    const bool fullRange = zor_firstColorSpace(*info) == ColorSpaceEnum::BT_709_FR;
     level.m_amfEncoder = createEncoderAMF(info->m_codecName, width, height, level.m_quality, gpuInput,
                                           gpuInput ? handle->device : nullptr, level.m_amfContext, LogLevelEnum::WARN,
                                           fullRange);
@@ -542,7 +513,7 @@ IPackedFrameData* AMFFrameEncoderContext::encode(IUnpackedFrameData* p_frame) {
     }
     surface->AddObserver(new AMFImportedTextureObserver(texture));
   } else {
-    surface = createHostSurfaceFromImage(level.m_amfContext, image, firstColorSpace(*info));
+    surface = createHostSurfaceFromImage(level.m_amfContext, image, zor_firstColorSpace(*info));
     if (surface == nullptr) {
       return nullptr;
     }

@@ -26,6 +26,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_picture/codec/frame_codec_classes.h"
+#include "zor_picture/codec/hardware_encoder_table.h"
 
 namespace zor {
 
@@ -42,11 +43,6 @@ amf::AMFComponent* createEncoderAMF(const String& p_codecName, uint32_t p_width,
 // A host NV12 surface holding the image; null with the reason logged.
 amf::AMFSurface* createHostSurfaceFromImage(amf::AMFContext* p_context, IImage* p_image, ColorSpaceEnum p_colorSpace);
 
-struct AMFEncoderInfo {
-  FrameCodecProposal m_proposal;
-  uint8_t m_valid = 0;
-};
-
 struct AMFFrameEncoderLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("AMFFrameEncoder", ZOR_AMF_FRAME_ENCODER_CLASS_GUID)
 
@@ -57,7 +53,7 @@ struct AMFFrameEncoderLevel : StatelessLevelSteps {
   void release_This();
 
   FrameCodecInfo m_codecInfo;
-  List<AMFEncoderInfo*>* m_encoders = nullptr;
+  HardwareEncoderTable* m_encoders = nullptr;
 };
 
 struct AMFFrameEncoderContextLevel : StatelessLevelSteps {

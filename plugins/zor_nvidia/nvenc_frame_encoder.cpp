@@ -62,10 +62,6 @@ void setConstQP(nvenc::Config& p_config, uint32_t p_qp) {
   p_config.rcParams.constQP.qpIntra = p_qp;
 }
 
-ColorSpaceEnum firstColorSpace(const FrameCodecInfo& p_info) {
-  return p_info.m_colorSpaces.isEmpty() ? ColorSpaceEnum::NONE : *p_info.m_colorSpaces.beginConst();
-}
-
 // What one picture holds of the runtime's resources; whatever was taken goes back in reverse order
 // when it leaves scope, on the failure paths as on success.
 class PictureResources {
@@ -96,8 +92,8 @@ class PictureResources {
   bool m_locked = false;
 };
 
-NvEncEncoderInfo* makeEncoderInfo(const char* p_codecName, uint32_t p_adapter) {
-  NvEncEncoderInfo* info = new NvEncEncoderInfo();
+HardwareEncoderInfo* makeEncoderInfo(const char* p_codecName, uint32_t p_adapter) {
+  HardwareEncoderInfo* info = new HardwareEncoderInfo();
   FrameCodecProposal& proposal = info->m_proposal;
   proposal.m_codecName = p_codecName;
   proposal.m_rating = FrameCodecRatingEnum::ULTRA_FAST;
@@ -113,7 +109,7 @@ NvEncEncoderInfo* makeEncoderInfo(const char* p_codecName, uint32_t p_adapter) {
   return info;
 }
 
-bool validateEncoder(const NvEncEncoderInfo& p_info, bool p_fullRange) {
+bool validateEncoder(const HardwareEncoderInfo& p_info, bool p_fullRange) {
   NvEncUploadContext* upload = new NvEncUploadContext();
   if (!upload->initializeOffscreen()) {
     ZOR_LOG_DEBUG("Unable to create an OpenGL context for NvEnc validation");
@@ -375,15 +371,7 @@ ContextContent::ContextContent() {
 ContextContent::~ContextContent() { delete m_converter; }
 
 void NvEncFrameEncoderLevel::release_This() {
-  if (m_encoders == nullptr) {
-    return;
-  }
-  for (NvEncEncoderInfo* info : *m_encoders) {
-    ZOR_ASSERT(info != NULL);
-    delete info;
-  }
-  delete m_encoders;
-  m_encoders = nullptr;
+  zor_releaseHardwareEncoders(m_encoders);
 }
 
 const String& NvEncFrameEncoder12_2::getLibName() const {
@@ -396,18 +384,7 @@ uint64_t NvEncFrameEncoder12_2::getLibVersion() const { return zor_encodeVersion
 void NvEncFrameEncoder12_2::initEncoders() {
   NvEncFrameEncoderLevel& level = getLevel();
   ZOR_ASSERT(level.m_encoders == NULL);
-  const uint32_t adapter = getAdapterID();
-  List<NvEncEncoderInfo*>* encoders = new List<NvEncEncoderInfo*>();
-  encoders->pushBack(makeEncoderInfo("h264", adapter));
-  encoders->pushBack(makeEncoderInfo("av1", adapter));
-  for (NvEncEncoderInfo* info : *encoders) {
-    const bool full = validateEncoder(*info, true);
-    const bool limited = validateEncoder(*info, false);
-    info->m_proposal.m_colorSpaceBT709FullRange = full ? ProposalTypeEnum::OPTIONAL : ProposalTypeEnum::NONE;
-    info->m_proposal.m_colorSpaceBT709 = limited ? ProposalTypeEnum::OPTIONAL : ProposalTypeEnum::NONE;
-    info->m_valid = full || limited ? 1 : 0;
-  }
-  level.m_encoders = encoders;
+  level.m_encoders = zor_newHardwareEncoderTable(getAdapterID(), &makeEncoderInfo, &validateEncoder);
 }
 
 void NvEncFrameEncoder12_2::getCodecProposals(List<FrameCodecProposal*>& p_proposals) {
@@ -416,15 +393,11 @@ void NvEncFrameEncoder12_2::getCodecProposals(List<FrameCodecProposal*>& p_propo
     initEncoders();
   }
   ZOR_ASSERT(getLevel().m_encoders != NULL);
-  for (const NvEncEncoderInfo* info : *getLevel().m_encoders) {
-    if (info->m_valid != 0) {
-      p_proposals.pushBack(new FrameCodecProposal(info->m_proposal));
-    }
-  }
+  zor_appendHardwareEncoderProposals(*getLevel().m_encoders, p_proposals);
 }
 
 bool_t NvEncFrameEncoder12_2::initialize(const FrameCodecInfo& p_info) {
-  const ColorSpaceEnum colorSpace = firstColorSpace(p_info);
+  const ColorSpaceEnum colorSpace = zor_firstColorSpace(p_info);
   if (colorSpace != ColorSpaceEnum::BT_709 && colorSpace != ColorSpaceEnum::BT_709_FR) {
     return FALSE;
   }
@@ -433,14 +406,11 @@ bool_t NvEncFrameEncoder12_2::initialize(const FrameCodecInfo& p_info) {
     initEncoders();
   }
   NvEncFrameEncoderLevel& level = getLevel();
-  for (const NvEncEncoderInfo* info : *level.m_encoders) {
-    if (info->m_valid != 0 && info->m_proposal.m_codecName == p_info.m_codecName &&
-        info->m_proposal.m_codecImplementation == p_info.m_codecImplementation) {
-      level.m_codecInfo = p_info;
-      return TRUE;
-    }
+  if (!zor_offersHardwareEncoder(*level.m_encoders, p_info)) {
+    return FALSE;
   }
-  return FALSE;
+  level.m_codecInfo = p_info;
+  return TRUE;
 }
 
 void NvEncFrameEncoderContextLevel::init_This() {
@@ -524,7 +494,7 @@ IPackedFrameData* NvEncFrameEncoderContext12_2::encode(IUnpackedFrameData* p_fra
   const IFrameEncoder* encoder = level.m_encoder.get();
   const FrameCodecInfo* codecInfo = encoder != nullptr ? encoder->getCodecInfo() : nullptr;
   ZOR_ASSERT(codecInfo != NULL);
-  const bool fullRange = firstColorSpace(*codecInfo) == ColorSpaceEnum::BT_709_FR;
+  const bool fullRange = zor_firstColorSpace(*codecInfo) == ColorSpaceEnum::BT_709_FR;
 
   ISharedTexture* texture = p_frame != nullptr ? usableTexture(p_frame) : nullptr;
   IImage* image = nullptr;

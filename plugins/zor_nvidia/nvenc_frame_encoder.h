@@ -24,6 +24,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_picture/codec/frame_codec_classes.h"
+#include "zor_picture/codec/hardware_encoder_table.h"
 
 class NvEncNV12Converter;
 class NvEncUploadContext;
@@ -38,11 +39,6 @@ void* createEncoderNvEnc12_2(const zor::String& p_codecName, CodecTypeEnum& p_co
                              zor::nvenc::Config& p_encodeConfig, zor::LogLevelEnum p_failureLevel, bool p_fullRange);
 
 namespace zor {
-
-struct NvEncEncoderInfo {
-  FrameCodecProposal m_proposal;
-  uint8_t m_valid = 0;
-};
 
 // The state of one session; a new one for every session.
 struct ContextContent {
@@ -64,7 +60,7 @@ struct NvEncFrameEncoderLevel : StatelessLevelSteps {
   void release_This();
 
   FrameCodecInfo m_codecInfo;
-  List<NvEncEncoderInfo*>* m_encoders = nullptr;
+  HardwareEncoderTable* m_encoders = nullptr;
 };
 
 struct NvEncFrameEncoderContextLevel : StatelessLevelSteps {

@@ -4,6 +4,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/compression/compression.h"
+#include "zor_common/os/dynamic_library.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/object_factory.h"
@@ -165,6 +166,21 @@ zor::bool_t zor_startPluginModule(zor::ApplicationData* p_applicationData, uint6
                    "Unable to initialize component module dependency: %s", p_dependencies[i].m_name);
       return FALSE;
     }
+  }
+  return TRUE;
+}
+
+zor::bool_t zor_openPluginRuntime(void** p_library, const char* p_libraryName, const char* p_messageName,
+                                  const char* p_logModule, const char* p_function) {
+  if (*p_library != nullptr) {
+    zor_printLog(p_logModule, FALSE, zor::LogLevelEnum::WARN, p_function, "Component module %s is already initialized",
+                 p_messageName);
+    return FALSE;
+  }
+  *p_library = zor_loadLibrary(zor::String(p_libraryName), TRUE, FALSE, FALSE, FALSE);
+  if (*p_library == nullptr) {
+    zor_printLog(p_logModule, FALSE, zor::LogLevelEnum::WARN, p_function, "Unable to load library:%s", p_libraryName);
+    return FALSE;
   }
   return TRUE;
 }

@@ -72,6 +72,13 @@ zor::bool_t zor_startPluginModule(zor::ApplicationData* p_applicationData, uint6
                                   const char* p_messageName, const PluginModuleDependency* p_dependencies,
                                   uint32_t p_count, const char* p_logModule, const char* p_function);
 
+// The next step of a plug-in that holds a runtime library open until it is de-initialised: a
+// second start while *p_library is open is refused ("Component module <p_messageName> is already
+// initialized"), otherwise p_libraryName is opened into *p_library ("Unable to load library:
+// <p_libraryName>" when it cannot be). Lines go under p_logModule and p_function as above.
+zor::bool_t zor_openPluginRuntime(void** p_library, const char* p_libraryName, const char* p_messageName,
+                                  const char* p_logModule, const char* p_function);
+
 // The two in a module's initialise function, under its own name and function text.
 #define ZOR_START_COMPONENT_MODULE(p_applicationData, p_moduleName) \
   zor_startComponentModule((p_applicationData), zor_getFrameworkVersion(), (p_moduleName), ZOR_MODULE_NAME, ZOR_FUNCTION)

@@ -4,6 +4,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
+#include "zor_common/picture/i_image.h"
 
 namespace zor {
 
@@ -702,6 +703,19 @@ void Window::checkDragResize(Window* p_window) {
     p_window->raiseEvent(level.m_eventPaint);
     level.m_resizing = FALSE;
   }
+}
+
+void zor_drawMonochromeCursor(IImage* p_color, const IImage* p_xorMask, uint32_t p_width, uint32_t p_height) {
+  p_color->clearColor(ColorRGBA<float>(0, 0, 0, 0));
+  // White shifted in each direction, black on top.
+  const int w = static_cast<int>(p_width) - 2;
+  const int h = static_cast<int>(p_height) - 2;
+  const Rect<int> outline[] = {Rect<int>(0, 1, w, h), Rect<int>(2, 1, w, h), Rect<int>(1, 0, w, h),
+                               Rect<int>(1, 2, w, h)};
+  for (const Rect<int>& rect : outline) {
+    (void)p_color->drawMask(Vector2<int>(1, 1), p_xorMask, rect, ColorRGBA<float>(1, 1, 1, 1));
+  }
+  (void)p_color->drawMask(Vector2<int>(1, 1), p_xorMask, Rect<int>(1, 1, w, h), ColorRGBA<float>(0, 0, 0, 1));
 }
 
 }  // namespace zor

@@ -389,4 +389,8 @@ class Window : public ObjectLevelT<Window, ObjectT<IWindow>, WindowLevel, Window
 // The factor by which a monitor's size is divided to give the room windows are laid out in.
 double zor_getMonitorLayoutFactor(const MonitorDisplay& p_monitor);
 
+// Draws a monochrome cursor into p_color, as large as p_xorMask: the mask's shape in black with a
+// one-pixel white outline, so that it shows on any background; the rest is left transparent.
+void zor_drawMonochromeCursor(IImage* p_color, const IImage* p_xorMask, uint32_t p_width, uint32_t p_height);
+
 }  // namespace zor

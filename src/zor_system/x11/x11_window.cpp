@@ -472,16 +472,7 @@ bool_t X11Window::setPointerCursor(const IImage* p_color, const IImage* p_andMas
   }
   IImage* colorImage = newImage(width, height, PixelFormatEnum::BGRA_32);
   ZOR_ASSERT(colorImage != NULL);
-  colorImage->clearColor(ColorRGBA<float>(0, 0, 0, 0));
-  // A black shape with a one-pixel white outline: white shifted in each direction, black on top.
-  const int w = static_cast<int>(width) - 2;
-  const int h = static_cast<int>(height) - 2;
-  const Rect<int> outline[] = {Rect<int>(0, 1, w, h), Rect<int>(2, 1, w, h), Rect<int>(1, 0, w, h),
-                               Rect<int>(1, 2, w, h)};
-  for (const Rect<int>& rect : outline) {
-    (void)colorImage->drawMask(Vector2<int>(1, 1), xorMaskImage, rect, ColorRGBA<float>(1, 1, 1, 1));
-  }
-  (void)colorImage->drawMask(Vector2<int>(1, 1), xorMaskImage, Rect<int>(1, 1, w, h), ColorRGBA<float>(0, 0, 0, 1));
+  zor_drawMonochromeCursor(colorImage, xorMaskImage, width, height);
   xorMaskImage->release();
   bool_t defined = FALSE;
   if (p_scale == 1.0) {
