@@ -186,39 +186,6 @@ bool_t Element2DLevel<T>::readSerialized_This(IDeserializer* p_deserializer) {
          RecordItems::readNested(d, k.m_solvedRect, m_solvedRect);
 }
 
-// ---- The companion ----
-
-template <typename T>
-Element2DCompanion<T>::Element2DCompanion(IObject* p_object) : m_object(p_object) {
-  ZOR_ASSERT(m_object != NULL);
-}
-
-template <typename T>
-Element2D<T>* Element2DCompanion<T>::element() const {
-  return static_cast<Element2D<T>*>(m_object);
-}
-
-template <typename T>
-Element2DLevel<T>& Element2DCompanion<T>::level() const {
-  return element()->getLevel();
-}
-
-template <typename T>
-void Element2DCompanion<T>::copy_This(const IObject* p_src) {
-  element()->copy_Backwards(p_src);
-}
-
-template <typename T>
-bool_t Element2DCompanion<T>::readSerialized_This(IDeserializer* p_deserializer) {
-  return element()->readSerialized_Backwards(p_deserializer);
-}
-
-template <typename T>
-bool_t Element2DCompanion<T>::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
-                                                   bool_t p_structurePass, bool_t& p_flag, bool_t p_withoutNodes) {
-  return element()->writeLevels(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes);
-}
-
 // ---- The element ----
 
 template <typename T>

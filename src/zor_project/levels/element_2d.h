@@ -28,6 +28,7 @@
 #include "zor_common/variant/object_guid_reference.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_project/levels/element_companion.h"
 #include "zor_project/levels/module_element_wrapper.h"
 
 namespace zor {
@@ -98,18 +99,14 @@ struct Element2DLevel {
 
 // The 2D element's companion: its run-time values and its level services.
 template <typename T>
-class Element2DCompanion final : public Element2DReserved<T> {
+class Element2DCompanion final : public ElementCompanionT<Element2DReserved<T>, Element2D<T>, Element2DLevel<T>> {
  public:
-  // p_object is the element under construction; null fails the assertion "m_object != NULL".
-  explicit Element2DCompanion(IObject* p_object);
-  ~Element2DCompanion() override {}
-  Element2DCompanion(const Element2DCompanion&) = delete;
-  Element2DCompanion& operator=(const Element2DCompanion&) = delete;
+  using ElementCompanionT<Element2DReserved<T>, Element2D<T>, Element2DLevel<T>>::ElementCompanionT;
 
 #define ZOR_ELEMENT_2D_RUN_TIME_VALUE(p_type, p_name, p_member)                            \
-  const p_type& get##p_name() const override { return level().p_member; }                 \
-  p_type& getMutable##p_name() override { return level().p_member; }                      \
-  void set##p_name(const p_type& p_value) override { level().p_member = p_value; }
+  const p_type& get##p_name() const override { return this->level().p_member; }           \
+  p_type& getMutable##p_name() override { return this->level().p_member; }                \
+  void set##p_name(const p_type& p_value) override { this->level().p_member = p_value; }
   ZOR_ELEMENT_2D_RUN_TIME_VALUE(Matrix3x3<T>, ContentMatrix, m_contentMatrix)
   ZOR_ELEMENT_2D_RUN_TIME_VALUE(Rect<T>, ParentRect, m_parentRect)
   ZOR_ELEMENT_2D_RUN_TIME_VALUE(Rect<T>, SolvedRect, m_solvedRect)
@@ -120,22 +117,8 @@ class Element2DCompanion final : public Element2DReserved<T> {
   ZOR_ELEMENT_2D_RUN_TIME_VALUE(Matrix3x3<T>, ElementMatrix, m_elementMatrix)
   ZOR_ELEMENT_2D_RUN_TIME_VALUE(T, DisplayScaling, m_displayScaling)
 #undef ZOR_ELEMENT_2D_RUN_TIME_VALUE
-  IElement2D<T>* getPreviousElement() const override { return level().m_previousElement; }
-  void setPreviousElement(IElement2D<T>* p_element) override { level().m_previousElement = p_element; }
-
-  void init_This() override { level().init_This(); }
-  void release_This() override { level().release_This(); }
-  void copy_This(const IObject* p_src) override;
-  bool_t readSerialized_This(IDeserializer* p_deserializer) override;
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag, bool_t p_withoutNodes) override;
-  void destroy() override { delete this; }
-
- private:
-  Element2D<T>* element() const;
-  Element2DLevel<T>& level() const;
-
-  IObject* m_object;
+  IElement2D<T>* getPreviousElement() const override { return this->level().m_previousElement; }
+  void setPreviousElement(IElement2D<T>* p_element) override { this->level().m_previousElement = p_element; }
 };
 
 template <typename Owner>

@@ -100,39 +100,6 @@ bool_t Element3DLevel<T>::readSerialized_This(IDeserializer* p_deserializer) {
                                      m_animationCycle, m_playBackwards);
 }
 
-// ---- The companion ----
-
-template <typename T>
-Element3DCompanion<T>::Element3DCompanion(IObject* p_object) : m_object(p_object) {
-  ZOR_ASSERT(m_object != NULL);
-}
-
-template <typename T>
-Element3D<T>* Element3DCompanion<T>::element() const {
-  return static_cast<Element3D<T>*>(m_object);
-}
-
-template <typename T>
-Element3DLevel<T>& Element3DCompanion<T>::level() const {
-  return element()->getLevel();
-}
-
-template <typename T>
-void Element3DCompanion<T>::copy_This(const IObject* p_src) {
-  element()->copy_Backwards(p_src);
-}
-
-template <typename T>
-bool_t Element3DCompanion<T>::readSerialized_This(IDeserializer* p_deserializer) {
-  return element()->readSerialized_Backwards(p_deserializer);
-}
-
-template <typename T>
-bool_t Element3DCompanion<T>::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
-                                                   bool_t p_structurePass, bool_t& p_flag, bool_t p_withoutNodes) {
-  return element()->writeLevels(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes);
-}
-
 // ---- The element ----
 
 template <typename T>
