@@ -189,22 +189,6 @@ bool_t Element2DLevel<T>::readSerialized_This(IDeserializer* p_deserializer) {
 // ---- The element ----
 
 template <typename T>
-bool_t Element2D<T>::readSerialized(IDeserializer* p_deserializer) {
-  if (Helper::readSerialized(p_deserializer)) {
-    return TRUE;
-  }
-  this->clear();
-  return FALSE;
-}
-
-template <typename T>
-bool_t Element2D<T>::writeLevels(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                 bool_t& p_flag, bool_t p_withoutNodes) {
-  return Wrapper::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes) &&
-         this->getLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
-}
-
-template <typename T>
 void Element2D<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {
   Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
   Element2DLevel<T>& level = this->getLevel();
@@ -251,22 +235,6 @@ VariableReference* Element2D<T>::getVariableReferenceByPath(const String& p_path
     }
   }
   return Helper::getVariableReferenceByPath(p_path);
-}
-
-template <typename T>
-IPhysicsAttribute* Element2D<T>::getPhysicsAttribute(uint32_t p_index) {
-  return ElementLevels::getPhysicsAttribute(this->m_interfaceObject, p_index);
-}
-
-template <typename T>
-void Element2D<T>::setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) {
-  ElementLevels::setPhysicsAttribute(this->m_interfaceObject, p_index, p_attribute);
-}
-
-template <typename T>
-void Element2D<T>::setAnimation(IAnimation<T>* p_animation) {
-  Element2DLevel<T>& level = this->getLevel();
-  ElementLevels::setAnimation(level.m_animation, level.m_selectedAction, p_animation);
 }
 
 template <typename T>

@@ -29,7 +29,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_project/levels/element_companion.h"
-#include "zor_project/levels/module_element_wrapper.h"
+#include "zor_project/levels/element_wrapper_level.h"
 
 namespace zor {
 
@@ -125,27 +125,16 @@ template <typename Owner>
 using Element2DCompanionOf = Element2DCompanion<typename Owner::LevelState::CoordinateType>;
 
 template <typename T>
-class Element2D : public WrapperLevelT<Element2D<T>, ModuleElementWrapperT<IElement2D<T>>, Element2DLevel<T>,
-                                       Element2DCompanionOf> {
-  typedef WrapperLevelT<Element2D<T>, ModuleElementWrapperT<IElement2D<T>>, Element2DLevel<T>, Element2DCompanionOf>
-      Helper;
-  typedef ModuleElementWrapperT<IElement2D<T>> Wrapper;
+class Element2D : public ElementWrapperLevelT<Element2D<T>, IElement2D<T>, Element2DLevel<T>, Element2DCompanionOf> {
+  typedef ElementWrapperLevelT<Element2D<T>, IElement2D<T>, Element2DLevel<T>, Element2DCompanionOf> Helper;
 
  public:
   Element2D() = default;
 
   // ---- Object and element services ----
-  // A read that fails leaves the element as clear leaves it.
-  bool_t readSerialized(IDeserializer* p_deserializer) override;
-  // Every level, the children written as a null object with p_withoutNodes.
-  bool_t writeLevels(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag,
-                     bool_t p_withoutNodes);
   // The element's paths, then the constraints' GUIDs.
   void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) override;
   VariableReference* getVariableReferenceByPath(const String& p_path) override;
-  // Slot 1 of the physics attributes only; every other slot holds nothing.
-  IPhysicsAttribute* getPhysicsAttribute(uint32_t p_index) override;
-  void setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) override;
 
   // ---- Fields ----
 #define ZOR_ELEMENT_2D_VALUE(p_type, p_name, p_member)                                        \
@@ -173,14 +162,7 @@ class Element2D : public WrapperLevelT<Element2D<T>, ModuleElementWrapperT<IElem
   ZOR_ELEMENT_2D_VALUE(ObjectGUIDReference, VConstraintPrev, m_vConstraintPrev)
   ZOR_ELEMENT_2D_VALUE(ObjectGUIDReference, HConstraintNext, m_hConstraintNext)
   ZOR_ELEMENT_2D_VALUE(ObjectGUIDReference, VConstraintNext, m_vConstraintNext)
-  IAnimation<T>* getAnimation() const override { return this->getLevel().m_animation; }
-  void setAnimation(IAnimation<T>* p_animation) override;
-  const String& getSelectedAnimationAction() const override { return this->getLevel().m_selectedAnimationAction; }
   bool_t selectAnimationAction(const String& p_name) override;
-  ZOR_ELEMENT_2D_SCALAR(double, AnimationTime, m_animationTime)
-  ZOR_ELEMENT_2D_SCALAR(AnimationStatusEnum, AnimationStatus, m_animationStatus)
-  ZOR_ELEMENT_2D_SCALAR(AnimationCycleEnum, AnimationCycle, m_animationCycle)
-  ZOR_ELEMENT_2D_FLAG(PlayBackwards, m_playBackwards)
   ZOR_ELEMENT_2D_FLAG(Element2DStateFlag, m_element2DStateFlag)
   ZOR_ELEMENT_2D_FLAG(GraphicsUpdated, m_graphicsUpdated)
   ZOR_ELEMENT_2D_FLAG(TransformUpdated, m_transformUpdated)

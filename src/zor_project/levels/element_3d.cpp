@@ -103,32 +103,6 @@ bool_t Element3DLevel<T>::readSerialized_This(IDeserializer* p_deserializer) {
 // ---- The element ----
 
 template <typename T>
-bool_t Element3D<T>::readSerialized(IDeserializer* p_deserializer) {
-  if (Helper::readSerialized(p_deserializer)) {
-    return TRUE;
-  }
-  this->clear();
-  return FALSE;
-}
-
-template <typename T>
-bool_t Element3D<T>::writeLevels(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                 bool_t& p_flag, bool_t p_withoutNodes) {
-  return Wrapper::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes) &&
-         this->getLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
-}
-
-template <typename T>
-IPhysicsAttribute* Element3D<T>::getPhysicsAttribute(uint32_t p_index) {
-  return ElementLevels::getPhysicsAttribute(this->m_interfaceObject, p_index);
-}
-
-template <typename T>
-void Element3D<T>::setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) {
-  ElementLevels::setPhysicsAttribute(this->m_interfaceObject, p_index, p_attribute);
-}
-
-template <typename T>
 template <typename F>
 void Element3D<T>::forEachChild3D(F p_do) {
   IListOfObjects* nodes = this->getNodes();
@@ -157,12 +131,6 @@ void Element3D<T>::collectMatrices(const Matrix4x4<T>& p_root, Array<Matrix4x4<T
 }
 
 template <typename T>
-void Element3D<T>::setAnimation(IAnimation<T>* p_animation) {
-  Element3DLevel<T>& level = this->getLevel();
-  ElementLevels::setAnimation(level.m_animation, level.m_selectedAction, p_animation);
-}
-
-template <typename T>
 bool_t Element3D<T>::selectAnimationAction(const String& p_name) {
   Element3DLevel<T>& level = this->getLevel();
   level.m_animationState = 0;
@@ -185,7 +153,7 @@ bool_t Element3D<T>::copyAnimationFromElement3D(const IElement3D<T>* p_source) {
     if (destination == nullptr) {
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "dstAnimation != NULL");
     }
-    setAnimation(destination);
+    this->setAnimation(destination);
     destination->release();
   }
   const IHashMapOfObjects<String>* actions = source->getActions();
