@@ -471,12 +471,13 @@ IListOfObjects* MultiAspectElementT<Derived, I, W, Level>::findTargets(const Arr
 }
 
 template <typename Derived, typename I, typename W, typename Level>
-void MultiAspectElementT<Derived, I, W, Level>::propagate(const Array<ObjectGUIDReference>& p_layers,
-                                                          const String& p_name, VariableValue* p_value) {
+template <typename F>
+bool_t MultiAspectElementT<Derived, I, W, Level>::visitPropagationTargets(const Array<ObjectGUIDReference>& p_layers,
+                                                                         const String& p_name, F p_visit) {
   AspectVariableDescriptors* descriptors = top()->getVariableDescriptors();
   auto found = descriptors->findConst(p_name);
   if (found == descriptors->endConst()) {
-    return;
+    return FALSE;
   }
   ZOR_ASSERT(found->m_second != NULL);
   const List<String>& paths = found->m_second->getPropagationPaths();
@@ -492,15 +493,28 @@ void MultiAspectElementT<Derived, I, W, Level>::propagate(const Array<ObjectGUID
       continue;
     }
     IListOfObjects* targets = findTargets(p_layers, pattern, range.m_first, range.m_second);
-    for (auto it = targets->begin(); it != targets->end(); ++it) {
+    const bool_t done = p_visit(targets, field);
+    targets->release();
+    if (done) {
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+template <typename Derived, typename I, typename W, typename Level>
+void MultiAspectElementT<Derived, I, W, Level>::propagate(const Array<ObjectGUIDReference>& p_layers,
+                                                          const String& p_name, VariableValue* p_value) {
+  (void)visitPropagationTargets(p_layers, p_name, [&](IListOfObjects* p_targets, const String& p_field) {
+    for (auto it = p_targets->begin(); it != p_targets->end(); ++it) {
       ZOR_ASSERT(*it != NULL);
       if (isElement(*it)) {
         // A target that refuses the value keeps its own.
-        (void)(*it)->setVariableValue(field, p_value);
+        (void)(*it)->setVariableValue(p_field, p_value);
       }
     }
-    targets->release();
-  }
+    return FALSE;
+  });
 }
 
 template <typename Derived, typename I, typename W, typename Level>
@@ -525,41 +539,19 @@ void MultiAspectElementT<Derived, I, W, Level>::propagateToCurrentAspect() {
 
 template <typename Derived, typename I, typename W, typename Level>
 VariableReference* MultiAspectElementT<Derived, I, W, Level>::findPropagatedReference(const String& p_name) {
-  I* self = top();
-  const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
+  const Array<ObjectGUIDReference>* layers = top()->getCurrentAspectElementLayers();
   if (layers == nullptr) {
     return nullptr;
   }
-  AspectVariableDescriptors* descriptors = self->getVariableDescriptors();
-  auto found = descriptors->findConst(p_name);
-  if (found == descriptors->endConst()) {
-    return nullptr;
-  }
-  ZOR_ASSERT(found->m_second != NULL);
-  const List<String>& paths = found->m_second->getPropagationPaths();
-  for (auto path = paths.beginConst(); path != paths.endConst(); ++path) {
-    String head;
-    String field;
-    if (!splitHead(*path, head, field)) {
-      continue;
-    }
-    Pair<unsigned int, unsigned int> range(kAnyIndex, kAnyIndex);
-    const String pattern = head.parseBracketsStringAndIndexRange(keys().m_nodesWord, '[', ']', &range);
-    if (pattern.getLength() == 0) {
-      continue;
-    }
-    IListOfObjects* targets = findTargets(*layers, pattern, range.m_first, range.m_second);
-    VariableReference* reference = nullptr;
-    for (auto it = targets->begin(); reference == nullptr && it != targets->end(); ++it) {
+  VariableReference* reference = nullptr;
+  (void)visitPropagationTargets(*layers, p_name, [&](IListOfObjects* p_targets, const String& p_field) {
+    for (auto it = p_targets->begin(); reference == nullptr && it != p_targets->end(); ++it) {
       ZOR_ASSERT(*it != NULL);
-      reference = (*it)->getVariableReference(field);
+      reference = (*it)->getVariableReference(p_field);
     }
-    targets->release();
-    if (reference != nullptr) {
-      return reference;
-    }
-  }
-  return nullptr;
+    return reference != nullptr ? TRUE : FALSE;
+  });
+  return reference;
 }
 
 template <typename Derived, typename I, typename W, typename Level>
