@@ -585,14 +585,9 @@ VariableReference* MultiAspectElementT<Derived, I, W, Level>::getVariableReferen
       uint32_t first = kAnyIndex;
       uint32_t last = kAnyIndex;
       if (parseNodeSelector(content, pattern, first, last)) {
-        const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
-        for (size_t i = 0; layers != nullptr && i < layers->getSize(); ++i) {
-          IObject* bound = (*layers)[i].getObject();
-          IElement* layer = isElement(bound) ? dynamic_cast<IElement*>(bound) : nullptr;
-          if (layer == nullptr) {
-            continue;
-          }
-          IListOfObjects* found = layer->findElementsByNameAndIndexRange(pattern, first, last, TRUE, nullptr);
+        // The first field reference among the elements under p_root that match.
+        auto firstReference = [&](IElement* p_root) -> VariableReference* {
+          IListOfObjects* found = p_root->findElementsByNameAndIndexRange(pattern, first, last, TRUE, nullptr);
           VariableReference* reference = nullptr;
           if (found != nullptr) {
             for (auto it = found->begin(); reference == nullptr && it != found->end(); ++it) {
@@ -602,21 +597,20 @@ VariableReference* MultiAspectElementT<Derived, I, W, Level>::getVariableReferen
             }
             found->release();
           }
-          if (reference != nullptr) {
+          return reference;
+        };
+        const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
+        for (size_t i = 0; layers != nullptr && i < layers->getSize(); ++i) {
+          IObject* bound = (*layers)[i].getObject();
+          IElement* layer = isElement(bound) ? dynamic_cast<IElement*>(bound) : nullptr;
+          if (layer == nullptr) {
+            continue;
+          }
+          if (VariableReference* reference = firstReference(layer)) {
             return reference;
           }
         }
-        IListOfObjects* found = self->findElementsByNameAndIndexRange(pattern, first, last, TRUE, nullptr);
-        VariableReference* reference = nullptr;
-        if (found != nullptr) {
-          for (auto it = found->begin(); reference == nullptr && it != found->end(); ++it) {
-            if (isElement(*it)) {
-              reference = (*it)->getVariableReference(rest);
-            }
-          }
-          found->release();
-        }
-        if (reference != nullptr) {
+        if (VariableReference* reference = firstReference(self)) {
           return reference;
         }
       }
