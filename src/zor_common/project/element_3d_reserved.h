@@ -9,6 +9,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/math/matrix4x4.h"
+#include "zor_common/project/element_level_reserved.h"
 
 namespace zor {
 
@@ -21,12 +22,8 @@ class Element3DReserved {
  public:
   virtual ~Element3DReserved() = 0;
 
-  virtual const Matrix4x4<T>& getGlobalMatrix() const = 0;
-  virtual Matrix4x4<T>& getMutableGlobalMatrix() = 0;
-  virtual void setGlobalMatrix(const Matrix4x4<T>& p_matrix) = 0;
-  virtual const Matrix4x4<T>& getOffsetMatrix() const = 0;
-  virtual Matrix4x4<T>& getMutableOffsetMatrix() = 0;
-  virtual void setOffsetMatrix(const Matrix4x4<T>& p_matrix) = 0;
+  ZOR_RESERVED_VALUE(Matrix4x4<T>, GlobalMatrix)
+  ZOR_RESERVED_VALUE(Matrix4x4<T>, OffsetMatrix)
   virtual uint32_t getMatrixIndex() const = 0;
   virtual void setMatrixIndex(uint32_t p_index) = 0;
   // TRUE while the state word is zero or positive; selecting an action resets it.
@@ -36,14 +33,7 @@ class Element3DReserved {
   virtual uint8_t getEngineFlag() const = 0;
   virtual void setEngineFlag(uint8_t p_value) = 0;
 
-  // As for the 2D companion.
-  virtual void init_This() = 0;
-  virtual void release_This() = 0;
-  virtual void copy_This(const IObject* p_src) = 0;
-  virtual bool_t readSerialized_This(IDeserializer* p_deserializer) = 0;
-  virtual bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                      bool_t& p_flag, bool_t p_withoutNodes) = 0;
-  virtual void destroy() = 0;
+  ZOR_RESERVED_LEVEL_SERVICES
 };
 
 template <typename T>

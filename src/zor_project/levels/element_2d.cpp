@@ -186,56 +186,7 @@ bool_t Element2DLevel<T>::readSerialized_This(IDeserializer* p_deserializer) {
          RecordItems::readNested(d, k.m_solvedRect, m_solvedRect);
 }
 
-// ---- The companion ----
-
-template <typename T>
-Element2DCompanion<T>::Element2DCompanion(IObject* p_object) : m_object(p_object) {
-  ZOR_ASSERT(m_object != NULL);
-}
-
-template <typename T>
-Element2D<T>* Element2DCompanion<T>::element() const {
-  return static_cast<Element2D<T>*>(m_object);
-}
-
-template <typename T>
-Element2DLevel<T>& Element2DCompanion<T>::level() const {
-  return element()->getLevel();
-}
-
-template <typename T>
-void Element2DCompanion<T>::copy_This(const IObject* p_src) {
-  element()->copy_Backwards(p_src);
-}
-
-template <typename T>
-bool_t Element2DCompanion<T>::readSerialized_This(IDeserializer* p_deserializer) {
-  return element()->readSerialized_Backwards(p_deserializer);
-}
-
-template <typename T>
-bool_t Element2DCompanion<T>::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
-                                                   bool_t p_structurePass, bool_t& p_flag, bool_t p_withoutNodes) {
-  return element()->writeLevels(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes);
-}
-
 // ---- The element ----
-
-template <typename T>
-bool_t Element2D<T>::readSerialized(IDeserializer* p_deserializer) {
-  if (Helper::readSerialized(p_deserializer)) {
-    return TRUE;
-  }
-  this->clear();
-  return FALSE;
-}
-
-template <typename T>
-bool_t Element2D<T>::writeLevels(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                 bool_t& p_flag, bool_t p_withoutNodes) {
-  return Wrapper::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes) &&
-         this->getLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
-}
 
 template <typename T>
 void Element2D<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {
@@ -284,22 +235,6 @@ VariableReference* Element2D<T>::getVariableReferenceByPath(const String& p_path
     }
   }
   return Helper::getVariableReferenceByPath(p_path);
-}
-
-template <typename T>
-IPhysicsAttribute* Element2D<T>::getPhysicsAttribute(uint32_t p_index) {
-  return ElementLevels::getPhysicsAttribute(this->m_interfaceObject, p_index);
-}
-
-template <typename T>
-void Element2D<T>::setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) {
-  ElementLevels::setPhysicsAttribute(this->m_interfaceObject, p_index, p_attribute);
-}
-
-template <typename T>
-void Element2D<T>::setAnimation(IAnimation<T>* p_animation) {
-  Element2DLevel<T>& level = this->getLevel();
-  ElementLevels::setAnimation(level.m_animation, level.m_selectedAction, p_animation);
 }
 
 template <typename T>

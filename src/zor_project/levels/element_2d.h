@@ -28,7 +28,8 @@
 #include "zor_common/variant/object_guid_reference.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/wrapper_level.h"
-#include "zor_project/levels/module_element_wrapper.h"
+#include "zor_project/levels/element_companion.h"
+#include "zor_project/levels/element_wrapper_level.h"
 
 namespace zor {
 
@@ -98,18 +99,14 @@ struct Element2DLevel {
 
 // The 2D element's companion: its run-time values and its level services.
 template <typename T>
-class Element2DCompanion final : public Element2DReserved<T> {
+class Element2DCompanion final : public ElementCompanionT<Element2DReserved<T>, Element2D<T>, Element2DLevel<T>> {
  public:
-  // p_object is the element under construction; null fails the assertion "m_object != NULL".
-  explicit Element2DCompanion(IObject* p_object);
-  ~Element2DCompanion() override {}
-  Element2DCompanion(const Element2DCompanion&) = delete;
-  Element2DCompanion& operator=(const Element2DCompanion&) = delete;
+  using ElementCompanionT<Element2DReserved<T>, Element2D<T>, Element2DLevel<T>>::ElementCompanionT;
 
 #define ZOR_ELEMENT_2D_RUN_TIME_VALUE(p_type, p_name, p_member)                            \
-  const p_type& get##p_name() const override { return level().p_member; }                 \
-  p_type& getMutable##p_name() override { return level().p_member; }                      \
-  void set##p_name(const p_type& p_value) override { level().p_member = p_value; }
+  const p_type& get##p_name() const override { return this->level().p_member; }           \
+  p_type& getMutable##p_name() override { return this->level().p_member; }                \
+  void set##p_name(const p_type& p_value) override { this->level().p_member = p_value; }
   ZOR_ELEMENT_2D_RUN_TIME_VALUE(Matrix3x3<T>, ContentMatrix, m_contentMatrix)
   ZOR_ELEMENT_2D_RUN_TIME_VALUE(Rect<T>, ParentRect, m_parentRect)
   ZOR_ELEMENT_2D_RUN_TIME_VALUE(Rect<T>, SolvedRect, m_solvedRect)
@@ -120,49 +117,24 @@ class Element2DCompanion final : public Element2DReserved<T> {
   ZOR_ELEMENT_2D_RUN_TIME_VALUE(Matrix3x3<T>, ElementMatrix, m_elementMatrix)
   ZOR_ELEMENT_2D_RUN_TIME_VALUE(T, DisplayScaling, m_displayScaling)
 #undef ZOR_ELEMENT_2D_RUN_TIME_VALUE
-  IElement2D<T>* getPreviousElement() const override { return level().m_previousElement; }
-  void setPreviousElement(IElement2D<T>* p_element) override { level().m_previousElement = p_element; }
-
-  void init_This() override { level().init_This(); }
-  void release_This() override { level().release_This(); }
-  void copy_This(const IObject* p_src) override;
-  bool_t readSerialized_This(IDeserializer* p_deserializer) override;
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag, bool_t p_withoutNodes) override;
-  void destroy() override { delete this; }
-
- private:
-  Element2D<T>* element() const;
-  Element2DLevel<T>& level() const;
-
-  IObject* m_object;
+  IElement2D<T>* getPreviousElement() const override { return this->level().m_previousElement; }
+  void setPreviousElement(IElement2D<T>* p_element) override { this->level().m_previousElement = p_element; }
 };
 
 template <typename Owner>
 using Element2DCompanionOf = Element2DCompanion<typename Owner::LevelState::CoordinateType>;
 
 template <typename T>
-class Element2D : public WrapperLevelT<Element2D<T>, ModuleElementWrapperT<IElement2D<T>>, Element2DLevel<T>,
-                                       Element2DCompanionOf> {
-  typedef WrapperLevelT<Element2D<T>, ModuleElementWrapperT<IElement2D<T>>, Element2DLevel<T>, Element2DCompanionOf>
-      Helper;
-  typedef ModuleElementWrapperT<IElement2D<T>> Wrapper;
+class Element2D : public ElementWrapperLevelT<Element2D<T>, IElement2D<T>, Element2DLevel<T>, Element2DCompanionOf> {
+  typedef ElementWrapperLevelT<Element2D<T>, IElement2D<T>, Element2DLevel<T>, Element2DCompanionOf> Helper;
 
  public:
   Element2D() = default;
 
   // ---- Object and element services ----
-  // A read that fails leaves the element as clear leaves it.
-  bool_t readSerialized(IDeserializer* p_deserializer) override;
-  // Every level, the children written as a null object with p_withoutNodes.
-  bool_t writeLevels(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag,
-                     bool_t p_withoutNodes);
   // The element's paths, then the constraints' GUIDs.
   void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) override;
   VariableReference* getVariableReferenceByPath(const String& p_path) override;
-  // Slot 1 of the physics attributes only; every other slot holds nothing.
-  IPhysicsAttribute* getPhysicsAttribute(uint32_t p_index) override;
-  void setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) override;
 
   // ---- Fields ----
 #define ZOR_ELEMENT_2D_VALUE(p_type, p_name, p_member)                                        \
@@ -190,14 +162,7 @@ class Element2D : public WrapperLevelT<Element2D<T>, ModuleElementWrapperT<IElem
   ZOR_ELEMENT_2D_VALUE(ObjectGUIDReference, VConstraintPrev, m_vConstraintPrev)
   ZOR_ELEMENT_2D_VALUE(ObjectGUIDReference, HConstraintNext, m_hConstraintNext)
   ZOR_ELEMENT_2D_VALUE(ObjectGUIDReference, VConstraintNext, m_vConstraintNext)
-  IAnimation<T>* getAnimation() const override { return this->getLevel().m_animation; }
-  void setAnimation(IAnimation<T>* p_animation) override;
-  const String& getSelectedAnimationAction() const override { return this->getLevel().m_selectedAnimationAction; }
   bool_t selectAnimationAction(const String& p_name) override;
-  ZOR_ELEMENT_2D_SCALAR(double, AnimationTime, m_animationTime)
-  ZOR_ELEMENT_2D_SCALAR(AnimationStatusEnum, AnimationStatus, m_animationStatus)
-  ZOR_ELEMENT_2D_SCALAR(AnimationCycleEnum, AnimationCycle, m_animationCycle)
-  ZOR_ELEMENT_2D_FLAG(PlayBackwards, m_playBackwards)
   ZOR_ELEMENT_2D_FLAG(Element2DStateFlag, m_element2DStateFlag)
   ZOR_ELEMENT_2D_FLAG(GraphicsUpdated, m_graphicsUpdated)
   ZOR_ELEMENT_2D_FLAG(TransformUpdated, m_transformUpdated)

@@ -100,66 +100,7 @@ bool_t Element3DLevel<T>::readSerialized_This(IDeserializer* p_deserializer) {
                                      m_animationCycle, m_playBackwards);
 }
 
-// ---- The companion ----
-
-template <typename T>
-Element3DCompanion<T>::Element3DCompanion(IObject* p_object) : m_object(p_object) {
-  ZOR_ASSERT(m_object != NULL);
-}
-
-template <typename T>
-Element3D<T>* Element3DCompanion<T>::element() const {
-  return static_cast<Element3D<T>*>(m_object);
-}
-
-template <typename T>
-Element3DLevel<T>& Element3DCompanion<T>::level() const {
-  return element()->getLevel();
-}
-
-template <typename T>
-void Element3DCompanion<T>::copy_This(const IObject* p_src) {
-  element()->copy_Backwards(p_src);
-}
-
-template <typename T>
-bool_t Element3DCompanion<T>::readSerialized_This(IDeserializer* p_deserializer) {
-  return element()->readSerialized_Backwards(p_deserializer);
-}
-
-template <typename T>
-bool_t Element3DCompanion<T>::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
-                                                   bool_t p_structurePass, bool_t& p_flag, bool_t p_withoutNodes) {
-  return element()->writeLevels(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes);
-}
-
 // ---- The element ----
-
-template <typename T>
-bool_t Element3D<T>::readSerialized(IDeserializer* p_deserializer) {
-  if (Helper::readSerialized(p_deserializer)) {
-    return TRUE;
-  }
-  this->clear();
-  return FALSE;
-}
-
-template <typename T>
-bool_t Element3D<T>::writeLevels(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                 bool_t& p_flag, bool_t p_withoutNodes) {
-  return Wrapper::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes) &&
-         this->getLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
-}
-
-template <typename T>
-IPhysicsAttribute* Element3D<T>::getPhysicsAttribute(uint32_t p_index) {
-  return ElementLevels::getPhysicsAttribute(this->m_interfaceObject, p_index);
-}
-
-template <typename T>
-void Element3D<T>::setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) {
-  ElementLevels::setPhysicsAttribute(this->m_interfaceObject, p_index, p_attribute);
-}
 
 template <typename T>
 template <typename F>
@@ -190,12 +131,6 @@ void Element3D<T>::collectMatrices(const Matrix4x4<T>& p_root, Array<Matrix4x4<T
 }
 
 template <typename T>
-void Element3D<T>::setAnimation(IAnimation<T>* p_animation) {
-  Element3DLevel<T>& level = this->getLevel();
-  ElementLevels::setAnimation(level.m_animation, level.m_selectedAction, p_animation);
-}
-
-template <typename T>
 bool_t Element3D<T>::selectAnimationAction(const String& p_name) {
   Element3DLevel<T>& level = this->getLevel();
   level.m_animationState = 0;
@@ -218,7 +153,7 @@ bool_t Element3D<T>::copyAnimationFromElement3D(const IElement3D<T>* p_source) {
     if (destination == nullptr) {
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "dstAnimation != NULL");
     }
-    setAnimation(destination);
+    this->setAnimation(destination);
     destination->release();
   }
   const IHashMapOfObjects<String>* actions = source->getActions();

@@ -26,7 +26,8 @@
 #include "zor_common/text/string.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/wrapper_level.h"
-#include "zor_project/levels/module_element_wrapper.h"
+#include "zor_project/levels/element_companion.h"
+#include "zor_project/levels/element_wrapper_level.h"
 
 namespace zor {
 
@@ -74,62 +75,31 @@ struct Element3DLevel {
 };
 
 template <typename T>
-class Element3DCompanion final : public Element3DReserved<T> {
+class Element3DCompanion final : public ElementCompanionT<Element3DReserved<T>, Element3D<T>, Element3DLevel<T>> {
  public:
-  // p_object is the element under construction; null fails the assertion "m_object != NULL".
-  explicit Element3DCompanion(IObject* p_object);
-  ~Element3DCompanion() override {}
-  Element3DCompanion(const Element3DCompanion&) = delete;
-  Element3DCompanion& operator=(const Element3DCompanion&) = delete;
+  using ElementCompanionT<Element3DReserved<T>, Element3D<T>, Element3DLevel<T>>::ElementCompanionT;
 
-  const Matrix4x4<T>& getGlobalMatrix() const override { return level().m_globalMatrix; }
-  Matrix4x4<T>& getMutableGlobalMatrix() override { return level().m_globalMatrix; }
-  void setGlobalMatrix(const Matrix4x4<T>& p_matrix) override { level().m_globalMatrix = p_matrix; }
-  const Matrix4x4<T>& getOffsetMatrix() const override { return level().m_offsetMatrix; }
-  Matrix4x4<T>& getMutableOffsetMatrix() override { return level().m_offsetMatrix; }
-  void setOffsetMatrix(const Matrix4x4<T>& p_matrix) override { level().m_offsetMatrix = p_matrix; }
-  uint32_t getMatrixIndex() const override { return level().m_matrixIndex; }
-  void setMatrixIndex(uint32_t p_index) override { level().m_matrixIndex = p_index; }
-  bool_t isAnimationStateSet() const override { return level().m_animationState >= 0 ? TRUE : FALSE; }
-  void setAnimationStateSet(bool_t p_value) override { level().m_animationState = p_value ? 0 : -1; }
-  uint8_t getEngineFlag() const override { return level().m_engineFlag; }
-  void setEngineFlag(uint8_t p_value) override { level().m_engineFlag = p_value; }
-
-  void init_This() override { level().init_This(); }
-  void release_This() override { level().release_This(); }
-  void copy_This(const IObject* p_src) override;
-  bool_t readSerialized_This(IDeserializer* p_deserializer) override;
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag, bool_t p_withoutNodes) override;
-  void destroy() override { delete this; }
-
- private:
-  Element3D<T>* element() const;
-  Element3DLevel<T>& level() const;
-
-  IObject* m_object;
+  const Matrix4x4<T>& getGlobalMatrix() const override { return this->level().m_globalMatrix; }
+  Matrix4x4<T>& getMutableGlobalMatrix() override { return this->level().m_globalMatrix; }
+  void setGlobalMatrix(const Matrix4x4<T>& p_matrix) override { this->level().m_globalMatrix = p_matrix; }
+  const Matrix4x4<T>& getOffsetMatrix() const override { return this->level().m_offsetMatrix; }
+  Matrix4x4<T>& getMutableOffsetMatrix() override { return this->level().m_offsetMatrix; }
+  void setOffsetMatrix(const Matrix4x4<T>& p_matrix) override { this->level().m_offsetMatrix = p_matrix; }
+  uint32_t getMatrixIndex() const override { return this->level().m_matrixIndex; }
+  void setMatrixIndex(uint32_t p_index) override { this->level().m_matrixIndex = p_index; }
+  bool_t isAnimationStateSet() const override { return this->level().m_animationState >= 0 ? TRUE : FALSE; }
+  void setAnimationStateSet(bool_t p_value) override { this->level().m_animationState = p_value ? 0 : -1; }
+  uint8_t getEngineFlag() const override { return this->level().m_engineFlag; }
+  void setEngineFlag(uint8_t p_value) override { this->level().m_engineFlag = p_value; }
 };
 
 template <typename Owner>
 using Element3DCompanionOf = Element3DCompanion<typename Owner::LevelState::CoordinateType>;
 
 template <typename T>
-class Element3D : public WrapperLevelT<Element3D<T>, ModuleElementWrapperT<IElement3D<T>>, Element3DLevel<T>,
-                                       Element3DCompanionOf> {
-  typedef WrapperLevelT<Element3D<T>, ModuleElementWrapperT<IElement3D<T>>, Element3DLevel<T>, Element3DCompanionOf>
-      Helper;
-  typedef ModuleElementWrapperT<IElement3D<T>> Wrapper;
-
+class Element3D : public ElementWrapperLevelT<Element3D<T>, IElement3D<T>, Element3DLevel<T>, Element3DCompanionOf> {
  public:
   Element3D() = default;
-
-  // A read that fails leaves the element as clear leaves it.
-  bool_t readSerialized(IDeserializer* p_deserializer) override;
-  bool_t writeLevels(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag,
-                     bool_t p_withoutNodes);
-  // Slot 1 of the physics attributes only.
-  IPhysicsAttribute* getPhysicsAttribute(uint32_t p_index) override;
-  void setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) override;
 
   void assignMatrixIndex(uint32_t& p_counter) override;
   void collectMatrices(const Matrix4x4<T>& p_root, Array<Matrix4x4<T>>& p_matrices) override;
@@ -140,18 +110,7 @@ class Element3D : public WrapperLevelT<Element3D<T>, ModuleElementWrapperT<IElem
   void setParentTransform(bool_t p_value) override { this->getLevel().m_parentTransform = p_value; }
   bool_t isClearDepthBuffer() const override { return this->getLevel().m_clearDepthBuffer; }
   void setClearDepthBuffer(bool_t p_value) override { this->getLevel().m_clearDepthBuffer = p_value; }
-  IAnimation<T>* getAnimation() const override { return this->getLevel().m_animation; }
-  void setAnimation(IAnimation<T>* p_animation) override;
-  const String& getSelectedAnimationAction() const override { return this->getLevel().m_selectedAnimationAction; }
   bool_t selectAnimationAction(const String& p_name) override;
-  double getAnimationTime() const override { return this->getLevel().m_animationTime; }
-  void setAnimationTime(double p_time) override { this->getLevel().m_animationTime = p_time; }
-  AnimationStatusEnum getAnimationStatus() const override { return this->getLevel().m_animationStatus; }
-  void setAnimationStatus(AnimationStatusEnum p_status) override { this->getLevel().m_animationStatus = p_status; }
-  AnimationCycleEnum getAnimationCycle() const override { return this->getLevel().m_animationCycle; }
-  void setAnimationCycle(AnimationCycleEnum p_cycle) override { this->getLevel().m_animationCycle = p_cycle; }
-  bool_t isPlayBackwards() const override { return this->getLevel().m_playBackwards; }
-  void setPlayBackwards(bool_t p_value) override { this->getLevel().m_playBackwards = p_value; }
   bool_t isUpdatePending() const override { return this->getLevel().m_updatePending; }
   void setUpdatePending(bool_t p_value) override { this->getLevel().m_updatePending = p_value; }
   bool_t copyAnimationFromElement3D(const IElement3D<T>* p_source) override;

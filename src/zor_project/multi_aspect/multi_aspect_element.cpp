@@ -471,12 +471,13 @@ IListOfObjects* MultiAspectElementT<Derived, I, W, Level>::findTargets(const Arr
 }
 
 template <typename Derived, typename I, typename W, typename Level>
-void MultiAspectElementT<Derived, I, W, Level>::propagate(const Array<ObjectGUIDReference>& p_layers,
-                                                          const String& p_name, VariableValue* p_value) {
+template <typename F>
+bool_t MultiAspectElementT<Derived, I, W, Level>::visitPropagationTargets(const Array<ObjectGUIDReference>& p_layers,
+                                                                         const String& p_name, F p_visit) {
   AspectVariableDescriptors* descriptors = top()->getVariableDescriptors();
   auto found = descriptors->findConst(p_name);
   if (found == descriptors->endConst()) {
-    return;
+    return FALSE;
   }
   ZOR_ASSERT(found->m_second != NULL);
   const List<String>& paths = found->m_second->getPropagationPaths();
@@ -492,15 +493,28 @@ void MultiAspectElementT<Derived, I, W, Level>::propagate(const Array<ObjectGUID
       continue;
     }
     IListOfObjects* targets = findTargets(p_layers, pattern, range.m_first, range.m_second);
-    for (auto it = targets->begin(); it != targets->end(); ++it) {
+    const bool_t done = p_visit(targets, field);
+    targets->release();
+    if (done) {
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+template <typename Derived, typename I, typename W, typename Level>
+void MultiAspectElementT<Derived, I, W, Level>::propagate(const Array<ObjectGUIDReference>& p_layers,
+                                                          const String& p_name, VariableValue* p_value) {
+  (void)visitPropagationTargets(p_layers, p_name, [&](IListOfObjects* p_targets, const String& p_field) {
+    for (auto it = p_targets->begin(); it != p_targets->end(); ++it) {
       ZOR_ASSERT(*it != NULL);
       if (isElement(*it)) {
         // A target that refuses the value keeps its own.
-        (void)(*it)->setVariableValue(field, p_value);
+        (void)(*it)->setVariableValue(p_field, p_value);
       }
     }
-    targets->release();
-  }
+    return FALSE;
+  });
 }
 
 template <typename Derived, typename I, typename W, typename Level>
@@ -525,41 +539,19 @@ void MultiAspectElementT<Derived, I, W, Level>::propagateToCurrentAspect() {
 
 template <typename Derived, typename I, typename W, typename Level>
 VariableReference* MultiAspectElementT<Derived, I, W, Level>::findPropagatedReference(const String& p_name) {
-  I* self = top();
-  const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
+  const Array<ObjectGUIDReference>* layers = top()->getCurrentAspectElementLayers();
   if (layers == nullptr) {
     return nullptr;
   }
-  AspectVariableDescriptors* descriptors = self->getVariableDescriptors();
-  auto found = descriptors->findConst(p_name);
-  if (found == descriptors->endConst()) {
-    return nullptr;
-  }
-  ZOR_ASSERT(found->m_second != NULL);
-  const List<String>& paths = found->m_second->getPropagationPaths();
-  for (auto path = paths.beginConst(); path != paths.endConst(); ++path) {
-    String head;
-    String field;
-    if (!splitHead(*path, head, field)) {
-      continue;
-    }
-    Pair<unsigned int, unsigned int> range(kAnyIndex, kAnyIndex);
-    const String pattern = head.parseBracketsStringAndIndexRange(keys().m_nodesWord, '[', ']', &range);
-    if (pattern.getLength() == 0) {
-      continue;
-    }
-    IListOfObjects* targets = findTargets(*layers, pattern, range.m_first, range.m_second);
-    VariableReference* reference = nullptr;
-    for (auto it = targets->begin(); reference == nullptr && it != targets->end(); ++it) {
+  VariableReference* reference = nullptr;
+  (void)visitPropagationTargets(*layers, p_name, [&](IListOfObjects* p_targets, const String& p_field) {
+    for (auto it = p_targets->begin(); reference == nullptr && it != p_targets->end(); ++it) {
       ZOR_ASSERT(*it != NULL);
-      reference = (*it)->getVariableReference(field);
+      reference = (*it)->getVariableReference(p_field);
     }
-    targets->release();
-    if (reference != nullptr) {
-      return reference;
-    }
-  }
-  return nullptr;
+    return reference != nullptr ? TRUE : FALSE;
+  });
+  return reference;
 }
 
 template <typename Derived, typename I, typename W, typename Level>
@@ -593,14 +585,9 @@ VariableReference* MultiAspectElementT<Derived, I, W, Level>::getVariableReferen
       uint32_t first = kAnyIndex;
       uint32_t last = kAnyIndex;
       if (parseNodeSelector(content, pattern, first, last)) {
-        const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
-        for (size_t i = 0; layers != nullptr && i < layers->getSize(); ++i) {
-          IObject* bound = (*layers)[i].getObject();
-          IElement* layer = isElement(bound) ? dynamic_cast<IElement*>(bound) : nullptr;
-          if (layer == nullptr) {
-            continue;
-          }
-          IListOfObjects* found = layer->findElementsByNameAndIndexRange(pattern, first, last, TRUE, nullptr);
+        // The first field reference among the elements under p_root that match.
+        auto firstReference = [&](IElement* p_root) -> VariableReference* {
+          IListOfObjects* found = p_root->findElementsByNameAndIndexRange(pattern, first, last, TRUE, nullptr);
           VariableReference* reference = nullptr;
           if (found != nullptr) {
             for (auto it = found->begin(); reference == nullptr && it != found->end(); ++it) {
@@ -610,21 +597,20 @@ VariableReference* MultiAspectElementT<Derived, I, W, Level>::getVariableReferen
             }
             found->release();
           }
-          if (reference != nullptr) {
+          return reference;
+        };
+        const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
+        for (size_t i = 0; layers != nullptr && i < layers->getSize(); ++i) {
+          IObject* bound = (*layers)[i].getObject();
+          IElement* layer = isElement(bound) ? dynamic_cast<IElement*>(bound) : nullptr;
+          if (layer == nullptr) {
+            continue;
+          }
+          if (VariableReference* reference = firstReference(layer)) {
             return reference;
           }
         }
-        IListOfObjects* found = self->findElementsByNameAndIndexRange(pattern, first, last, TRUE, nullptr);
-        VariableReference* reference = nullptr;
-        if (found != nullptr) {
-          for (auto it = found->begin(); reference == nullptr && it != found->end(); ++it) {
-            if (isElement(*it)) {
-              reference = (*it)->getVariableReference(rest);
-            }
-          }
-          found->release();
-        }
-        if (reference != nullptr) {
+        if (VariableReference* reference = firstReference(self)) {
           return reference;
         }
       }

@@ -140,6 +140,11 @@ class MultiAspectElementT : public WrapperLevelT<Derived, W, Level> {
   // The elements among p_layers and their descendants (client pages not entered) that match.
   IListOfObjects* findTargets(const Array<ObjectGUIDReference>& p_layers, const String& p_pattern, uint32_t p_first,
                               uint32_t p_last) const;
+  // p_visit(targets, field) for the targets in p_layers of each propagation path of the
+  // declaration named p_name, in path order, until it answers TRUE; the targets are released after
+  // each call. TRUE when a call answered TRUE.
+  template <typename F>
+  bool_t visitPropagationTargets(const Array<ObjectGUIDReference>& p_layers, const String& p_name, F p_visit);
   // Pushes p_value along every propagation path of the declaration named p_name.
   void propagate(const Array<ObjectGUIDReference>& p_layers, const String& p_name, VariableValue* p_value);
   // The first field reference the declaration named p_name reaches in the current layers.
