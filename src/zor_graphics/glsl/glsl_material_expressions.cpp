@@ -498,7 +498,7 @@ void GLSLMaterialExpressions::writeLightingStage(String& p_fragmentShader, Strin
   p_call += ")";
   text += "{\n";
   text += "    vec3 lightVector = normalize(vec3(-0.3, -0.5, 1.0));\n";
-  text += "    vec3 spec = vec3(0.0, 0.0, 0.0);\n";
+  text += "    vec3 highlight = vec3(0.0, 0.0, 0.0);\n";
   if (withNormalMap && m_conversion.m_flags.m_hasTangentSpace) {
     text += "    vec3 normal = normalize(normalMap.xyz * 2.0 - 1.0) * inTbnMatrix;\n";
   } else {
@@ -511,9 +511,9 @@ void GLSLMaterialExpressions::writeLightingStage(String& p_fragmentShader, Strin
   text += "        vec3 halfVector = normalize(lightVector + normalize(inEyePos));\n";
   text += "        float specVal = pow(max(dot(halfVector, normal), 0.0), " + zor_writeGLSLFloat(stage->getShininess()) +
           ") * " + zor_writeGLSLFloat(stage->getStrength()) + ";\n";
-  text += "        spec = specular.xyz * specVal;\n";
+  text += "        highlight = specular.xyz * specVal;\n";
   text += "    }\n";
-  text += "    return vec4(spec + diffuse.xyz * min(max(dot(normal, lightVector), 0.0) + ambient.xyz, 1.0), diffuse.w);\n";
+  text += "    return vec4(highlight + diffuse.xyz * min(max(dot(normal, lightVector), 0.0) + ambient.xyz, 1.0), diffuse.w);\n";
   text += "}\n\n";
   p_fragmentShader += text;
 }

@@ -307,7 +307,7 @@ TEST_F(ElementAspectTest, EveryStoredVariableRoundTripsAndTakesItsDeclarationByN
     EXPECT_EQ(back->getAspectVariables(FALSE)->getSize(), 3u);
     back->release();
   }
-  zor_widget_test::writeWidgetSeeds(aspect, "aspect");
+  zor_widget_test::writeWidgetSeeds(aspect, "element_look_layers");
   aspect->release();
 }
 
