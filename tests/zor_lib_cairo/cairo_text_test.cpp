@@ -342,4 +342,25 @@ TEST_F(CairoTextTest, EachStepRefusesWhatItCannotUse) {
   buffer->release();
 }
 
+// cairo keeps the faces it drew with past their last reference (its caches hold their own) and
+// closes them when the caches let them go, which can be after the font back end shut down.
+TEST_F(CairoTextTest, AFaceCairoStillHoldsIsClosedSafelyAfterTheFontBackEndShutsDown) {
+  IDeviceCommandBuffer2D* buffer = nullptr;
+  CairoDraw2DTextCommand* command = record(buffer, m_red);
+  pathRun(buffer, command, Vector2<float>(10, 30), "Hello", 5, nullptr);
+  m_device->endCommandBuffer2D(buffer);
+  frame(buffer);
+  command->release();
+  buffer->release();
+  // The reference a cache of cairo's would keep.
+  cairo_font_face_t* cached = cairo_font_face_reference(static_cast<CairoFontFace*>(m_face)->getCairoFace());
+  m_face->release();
+  m_face = nullptr;
+  deinitializeFreeType();
+  cairo_font_face_destroy(cached);
+  ASSERT_TRUE(initializeFreeType());
+  m_face = m_device->createDeviceFontFace(m_description);
+  EXPECT_NE(m_face, nullptr);
+}
+
 }  // namespace zor_cairo_text_test

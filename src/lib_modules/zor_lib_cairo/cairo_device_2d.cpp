@@ -302,8 +302,17 @@ void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) 
   const CairoCommandBuffer2D* buffer = static_cast<const CairoCommandBuffer2D*>(p_buffer);
   cairo_identity_matrix(cr);
   cairo_reset_clip(cr);
-  cairo_rectangle(cr, buffer->m_scissor.x, buffer->m_scissor.y, buffer->m_scissor.width, buffer->m_scissor.height);
-  cairo_clip(cr);
+  // A scissor that covers the whole target clips nothing, and a clip makes cairo composite
+  // every command through it.
+  cairo_surface_t* target = cairo_get_target(cr);
+  const Rect<int>& scissor = buffer->m_scissor;
+  const bool covers = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE && scissor.x <= 0 && scissor.y <= 0 &&
+                      static_cast<int64_t>(scissor.x) + scissor.width >= cairo_image_surface_get_width(target) &&
+                      static_cast<int64_t>(scissor.y) + scissor.height >= cairo_image_surface_get_height(target);
+  if (!covers) {
+    cairo_rectangle(cr, scissor.x, scissor.y, scissor.width, scissor.height);
+    cairo_clip(cr);
+  }
   Matrix3x3<float> viewport;
   viewport.setTranslation(Vector2<float>(static_cast<float>(buffer->m_viewport.x),
                                          static_cast<float>(buffer->m_viewport.y)));

@@ -1,5 +1,7 @@
 #include "lib_modules/zor_lib_cairo/cairo_image_texture_2d.h"
 
+#include <cstring>
+
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/base/log.h"
 #include "zor_common/picture/frame_codec_enums.h"
@@ -32,16 +34,62 @@ IImage* bindSurface(cairo_surface_t* p_surface, PixelFormatEnum p_storageFormat)
   return image;
 }
 
+// True when p_bytes bytes of each of p_height rows, p_pitch apart from p_offset, lie in p_size.
+bool isBlockInside(uint64_t p_size, size_t p_offset, uint32_t p_pitch, uint32_t p_height, size_t p_bytes) {
+  if (p_height == 0 || p_bytes == 0) {
+    return true;
+  }
+  const uint64_t last = static_cast<uint64_t>(p_offset) + static_cast<uint64_t>(p_height - 1) * p_pitch + p_bytes;
+  return last <= p_size;
+}
+
+// A region whose pixels are stored as they arrive goes row by row: a received frame of the
+// surface's own layout needs no conversion, and the converter would ask the processor for its
+// instruction sets once per changed block. FALSE when the region does not lie in both images.
+bool_t copyRegion(const IImage* p_src, IImage* p_dst, const TextureRegion& p_region, size_t p_srcOffset,
+                  size_t p_dstOffset, size_t p_pixelBytes) {
+  const uint32_t height = static_cast<uint32_t>(p_region.m_height);
+  const size_t rowBytes = static_cast<size_t>(p_region.m_width) * p_pixelBytes;
+  const uint32_t width = static_cast<uint32_t>(p_region.m_width);
+  if (!isBlockInside(p_src->getSize(), p_srcOffset, p_src->getPitch(), height, rowBytes)) {
+    ZOR_LOG_WARN("Unable to convert: block of %ux%u at offset %zu lies outside srcImage", width, height, p_srcOffset);
+    return FALSE;
+  }
+  if (!isBlockInside(p_dst->getSize(), p_dstOffset, p_dst->getPitch(), height, rowBytes)) {
+    ZOR_LOG_WARN("Unable to convert: block of %ux%u at offset %zu lies outside dstImage", width, height, p_dstOffset);
+    return FALSE;
+  }
+  const uint8_t* src = p_src->getData() + p_srcOffset;
+  uint8_t* dst = p_dst->getData() + p_dstOffset;
+  for (uint32_t y = 0; y < height; ++y) {
+    memcpy(dst + static_cast<size_t>(y) * p_dst->getPitch(), src + static_cast<size_t>(y) * p_src->getPitch(),
+           rowBytes);
+  }
+  return TRUE;
+}
+
 // Converts each region from p_src into p_dst; FALSE at the first failure.
 // Image data is premultiplied as cairo's alpha surfaces expect; surface data already is.
 bool_t convertRegions(const IImage* p_src, IImage* p_dst, const Array<TextureRegion>& p_regions,
                       bool_t p_premultiply) {
   const size_t srcBytes = bytesPerPixel(p_src->getFormat());
   const size_t dstBytes = bytesPerPixel(p_dst->getFormat());
+  // Cairo ignores the padding byte of its 24-bit surfaces, so only premultiplying alpha needs the
+  // converter when both layouts match.
+  PixelFormatDescriptor descriptor;
+  const bool_t stored = p_src->getFormat() == p_dst->getFormat() && srcBytes > 0 &&
+                        zor_getPixelFormatDescriptor(p_src->getFormat(), descriptor) &&
+                        (!p_premultiply || descriptor.m_bits[3] == 0);
   for (size_t i = 0; i < p_regions.getSize(); ++i) {
     const TextureRegion& r = p_regions[i];
     const size_t srcOffset = static_cast<size_t>(r.m_srcY) * p_src->getPitch() + static_cast<size_t>(r.m_srcX) * srcBytes;
     const size_t dstOffset = static_cast<size_t>(r.m_dstY) * p_dst->getPitch() + static_cast<size_t>(r.m_dstX) * dstBytes;
+    if (stored) {
+      if (!copyRegion(p_src, p_dst, r, srcOffset, dstOffset, srcBytes)) {
+        return FALSE;
+      }
+      continue;
+    }
     if (!p_src->convert(srcOffset, static_cast<uint32_t>(r.m_width), static_cast<uint32_t>(r.m_height), p_dst,
                         dstOffset, p_premultiply)) {
       return FALSE;

@@ -33,6 +33,30 @@ constexpr uint32_t MAX_GLYPH_SIDE = 1024;
 // and the two tables below, kept for the process.
 FT_Library s_library = nullptr;
 
+// Faces handed out are closed by their holders, and a holder may close one after the module has
+// shut down (cairo keeps the faces it drew with in its own caches): FT_Done_FreeType frees every
+// face of the library, so a later FT_Done_Face would free one twice. The library object therefore
+// outlives the shutdown until the last face handed out is closed.
+struct LibraryLife {
+  Mutex m_mutex;
+  // Between initialisation and shutdown: faces can be made.
+  bool m_open = false;
+  size_t m_faces = 0;
+};
+
+LibraryLife& libraryLife() {
+  static LibraryLife* s_life = new LibraryLife();
+  return *s_life;
+}
+
+void closeLibrary() {
+  const FT_Error error = FT_Done_FreeType(s_library);
+  if (error != 0) {
+    ZOR_LOG_WARN("Unable to release FreeType library object with error:%d.\n", error);
+  }
+  s_library = nullptr;
+}
+
 struct SystemFontTable {
   Mutex m_mutex;
   HashMap<String, String> m_paths;
@@ -121,8 +145,12 @@ const zor::BuiltinFont* findBuiltinFont(const String& p_name) {
 }  // namespace
 
 zor::bool_t initializeFreeType() {
-  // A second initialisation without a shutdown between keeps the object the faces were made with.
+  LibraryLife& life = libraryLife();
+  LockGuard<Mutex> guard(life.m_mutex);
+  // A second initialisation without a shutdown between keeps the object the faces were made with,
+  // and so does one after a shutdown that faces still open kept the object alive through.
   if (s_library != nullptr) {
+    life.m_open = true;
     return TRUE;
   }
   const FT_Error error = FT_Init_FreeType(&s_library);
@@ -131,18 +159,20 @@ zor::bool_t initializeFreeType() {
     s_library = nullptr;
     return FALSE;
   }
+  life.m_open = true;
   return TRUE;
 }
 
 void deinitializeFreeType() {
-  if (s_library == nullptr) {
+  LibraryLife& life = libraryLife();
+  LockGuard<Mutex> guard(life.m_mutex);
+  if (s_library == nullptr || !life.m_open) {
     return;
   }
-  const FT_Error error = FT_Done_FreeType(s_library);
-  if (error != 0) {
-    ZOR_LOG_WARN("Unable to release FreeType library object with error:%d.\n", error);
+  life.m_open = false;
+  if (life.m_faces == 0) {
+    closeLibrary();
   }
-  s_library = nullptr;
 }
 
 namespace zor {
@@ -154,10 +184,9 @@ void setSystemFontDirectories(const Array<String>& p_directories) {
   table.m_directoriesSet = TRUE;
 }
 
-FontFace extern_createFontFaceFromDescription(const FontDescription& p_description) {
-  if (s_library == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "ftLibraryObject != NULL");
-  }
+namespace {
+
+FontFace createFace(const FontDescription& p_description) {
   String path;
   bool_t installed = FALSE;
   {
@@ -248,12 +277,42 @@ FontFace extern_createFontFaceFromDescription(const FontDescription& p_descripti
   return face;
 }
 
+}  // namespace
+
+FontFace extern_createFontFaceFromDescription(const FontDescription& p_description) {
+  LibraryLife& life = libraryLife();
+  {
+    LockGuard<Mutex> guard(life.m_mutex);
+    if (s_library == nullptr || !life.m_open) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "ftLibraryObject != NULL");
+    }
+  }
+  FontFace face = createFace(p_description);
+  if (face != nullptr) {
+    LockGuard<Mutex> guard(life.m_mutex);
+    ++life.m_faces;
+  }
+  return face;
+}
+
 bool_t extern_deleteFontFace(FontFace p_face) {
-  if (FT_Done_Face(static_cast<FT_Face>(p_face)) != 0) {
+  if (p_face == nullptr) {
     ZOR_LOG_WARN("Unable to delete font face: 0x%p", p_face);
     return FALSE;
   }
-  return TRUE;
+  LibraryLife& life = libraryLife();
+  LockGuard<Mutex> guard(life.m_mutex);
+  const bool_t deleted = FT_Done_Face(static_cast<FT_Face>(p_face)) == 0 ? TRUE : FALSE;
+  if (!deleted) {
+    ZOR_LOG_WARN("Unable to delete font face: 0x%p", p_face);
+  }
+  if (life.m_faces > 0) {
+    --life.m_faces;
+  }
+  if (!life.m_open && life.m_faces == 0 && s_library != nullptr) {
+    closeLibrary();
+  }
+  return deleted;
 }
 
 bool_t extern_setFontSize(FontFace p_face, float p_size) {

@@ -187,4 +187,23 @@ TEST_F(FreeTypeFonts, AGlyphBeyondTheSideLimitAndANullFaceAreRefused) {
   EXPECT_EQ(metrics.m_height, 5.0f);
 }
 
+// A holder may close its faces after the back end shut down (a renderer's cache keeps faces past
+// it): the library object lives until the last face is closed, so the face stays usable and its
+// closing frees it once; a new start reuses the object.
+TEST_F(FreeTypeFonts, AFaceClosedAfterShutdownIsStillValidUntilItIsClosed) {
+  FT_Face face = create("Liberation Serif", FALSE, FALSE);
+  ASSERT_NE(face, nullptr);
+  deinitializeFreeType();
+  EXPECT_TRUE(zor_system_setFontSize(face, 20.0f));
+  GlyphBitmapInfo* glyph = zor_system_convertGlyphToBitmap(face, 'W', 0);
+  ASSERT_NE(glyph, nullptr);
+  EXPECT_NE(glyph->m_image, nullptr);
+  glyph->release();
+  EXPECT_TRUE(zor_system_deleteFontFace(face));
+  ASSERT_TRUE(initializeFreeType());
+  FT_Face again = create("Liberation Serif", FALSE, FALSE);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(zor_system_deleteFontFace(again));
+}
+
 }  // namespace zor_freetype_fonts_test
