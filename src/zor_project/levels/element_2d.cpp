@@ -34,11 +34,6 @@ struct Element2DKeys {
   String m_hConstraintNext{"hConstraintNext"};
   String m_vConstraintNext{"vConstraintNext"};
   String m_animation{"animation"};
-  String m_selectedAnimationAction{"selectedAnimationAction"};
-  String m_animationTime{"animationTime"};
-  String m_animationStatus{"animationStatus"};
-  String m_animationCycle{"animationCycle"};
-  String m_playBackwards{"playBackwards"};
   String m_solvedRect{"solvedRect"};
   String m_solvedOrigin{"solvedOrigin"};
   String m_contentRect{"contentRect"};
@@ -65,18 +60,12 @@ void Element2DLevel<T>::init_This() {
   m_integerPixels = TRUE;
   m_displayScalingWidth = TRUE;
   m_displayScalingHeight = TRUE;
-  m_animation = nullptr;
-  m_selectedAnimationAction.clear();
-  m_animationTime = 0.0;
-  m_animationStatus = AnimationStatusEnum::STOP;
-  m_animationCycle = AnimationCycleEnum::ONCE;
-  m_playBackwards = FALSE;
+  ElementLevels::initAnimation(*this);
   m_element2DStateFlag = TRUE;
   m_graphicsUpdated = TRUE;
   m_transformUpdated = FALSE;
   m_displayScaling = static_cast<T>(1);
   m_previousElement = nullptr;
-  m_selectedAction = nullptr;
 }
 
 template <typename T>
@@ -117,12 +106,7 @@ void Element2DLevel<T>::copy_This(const Element2DLevel& p_src) {
   m_vConstraintPrev = p_src.m_vConstraintPrev;
   m_hConstraintNext = p_src.m_hConstraintNext;
   m_vConstraintNext = p_src.m_vConstraintNext;
-  m_animation = zor_cloneAs(p_src.m_animation);
-  m_selectedAnimationAction = p_src.m_selectedAnimationAction;
-  m_animationTime = p_src.m_animationTime;
-  m_animationStatus = p_src.m_animationStatus;
-  m_animationCycle = p_src.m_animationCycle;
-  m_playBackwards = p_src.m_playBackwards;
+  ElementLevels::copyAnimation(*this, p_src);
   m_parentRect = p_src.m_parentRect;
   m_solvedRect = p_src.m_solvedRect;
   m_solvedOrigin = p_src.m_solvedOrigin;
@@ -154,8 +138,7 @@ bool_t Element2DLevel<T>::writeSerialized_This(ISerializer* p_serializer, bool_t
          RecordItems::writeNested(s, k.m_hConstraintNext, m_hConstraintNext, a, h, f) &&
          RecordItems::writeNested(s, k.m_vConstraintNext, m_vConstraintNext, a, h, f) &&
          AnimationSelection::write<T>(s, k.m_animation, m_animation, a, h, f) &&
-         ElementLevels::writePlayback(s, m_selectedAnimationAction, m_animationTime, m_animationStatus,
-                                      m_animationCycle, m_playBackwards, a, h, f) &&
+         ElementLevels::writePlayback(s, *this, a, h, f) &&
          RecordItems::writeNested(s, k.m_solvedRect, m_solvedRect, a, h, f);
 }
 
@@ -181,8 +164,7 @@ bool_t Element2DLevel<T>::readSerialized_This(IDeserializer* p_deserializer) {
          RecordItems::readNested(d, k.m_hConstraintNext, m_hConstraintNext) &&
          RecordItems::readNested(d, k.m_vConstraintNext, m_vConstraintNext) &&
          AnimationSelection::read<T>(d, k.m_animation, m_animation) &&
-         ElementLevels::readPlayback(d, m_selectedAnimationAction, m_animationTime, m_animationStatus,
-                                     m_animationCycle, m_playBackwards) &&
+         ElementLevels::readPlayback(d, *this) &&
          RecordItems::readNested(d, k.m_solvedRect, m_solvedRect);
 }
 

@@ -38,17 +38,11 @@ template <typename T>
 void Element3DLevel<T>::init_This() {
   m_parentTransform = TRUE;
   m_clearDepthBuffer = FALSE;
-  m_animation = nullptr;
-  m_selectedAnimationAction.clear();
-  m_animationTime = 0.0;
-  m_animationStatus = AnimationStatusEnum::STOP;
-  m_animationCycle = AnimationCycleEnum::ONCE;
-  m_playBackwards = FALSE;
+  ElementLevels::initAnimation(*this);
   m_updatePending = TRUE;
   m_matrixIndex = 0;
   m_animationState = 0;
   m_engineFlag = 0;
-  m_selectedAction = nullptr;
 }
 
 template <typename T>
@@ -65,12 +59,7 @@ void Element3DLevel<T>::copy_This(const Element3DLevel& p_src) {
   m_transform = p_src.m_transform;
   m_parentTransform = p_src.m_parentTransform;
   m_clearDepthBuffer = p_src.m_clearDepthBuffer;
-  m_animation = zor_cloneAs(p_src.m_animation);
-  m_selectedAnimationAction = p_src.m_selectedAnimationAction;
-  m_animationTime = p_src.m_animationTime;
-  m_animationStatus = p_src.m_animationStatus;
-  m_animationCycle = p_src.m_animationCycle;
-  m_playBackwards = p_src.m_playBackwards;
+  ElementLevels::copyAnimation(*this, p_src);
 }
 
 template <typename T>
@@ -85,8 +74,7 @@ bool_t Element3DLevel<T>::writeSerialized_This(ISerializer* p_serializer, bool_t
                                     p_structurePass, p_flag) &&
          AnimationSelection::write<T>(p_serializer, k.m_animation, m_animation, p_attributePass, p_structurePass,
                                       p_flag) &&
-         ElementLevels::writePlayback(p_serializer, m_selectedAnimationAction, m_animationTime, m_animationStatus,
-                                      m_animationCycle, m_playBackwards, p_attributePass, p_structurePass, p_flag);
+         ElementLevels::writePlayback(p_serializer, *this, p_attributePass, p_structurePass, p_flag);
 }
 
 template <typename T>
@@ -96,8 +84,7 @@ bool_t Element3DLevel<T>::readSerialized_This(IDeserializer* p_deserializer) {
          RecordFields::readBoolean(p_deserializer, k.m_parentTransform, m_parentTransform) &&
          RecordFields::readBoolean(p_deserializer, k.m_clearDepthBuffer, m_clearDepthBuffer) &&
          AnimationSelection::read<T>(p_deserializer, k.m_animation, m_animation) &&
-         ElementLevels::readPlayback(p_deserializer, m_selectedAnimationAction, m_animationTime, m_animationStatus,
-                                     m_animationCycle, m_playBackwards);
+         ElementLevels::readPlayback(p_deserializer, *this);
 }
 
 // ---- The element ----

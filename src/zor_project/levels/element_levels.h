@@ -12,6 +12,7 @@
 #include "zor_common/math/matrix3x3.h"
 #include "zor_common/math/vector2.h"
 #include "zor_common/math/vector3.h"
+#include "zor_common/object/object_clone.h"
 #include "zor_common/project/i_element.h"
 #include "zor_common/project/i_physics_attribute.h"
 #include "zor_common/project/project_enums.h"
@@ -41,6 +42,42 @@ struct ElementLevels {
                               bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   static bool_t readPlayback(IDeserializer* p_deserializer, String& p_selected, double& p_time,
                              AnimationStatusEnum& p_status, AnimationCycleEnum& p_cycle, bool_t& p_backwards);
+  // The same over a level's fields of those names.
+  template <typename L>
+  static bool_t writePlayback(ISerializer* p_serializer, const L& p_level, bool_t p_attributePass,
+                              bool_t p_structurePass, bool_t& p_flag) {
+    return writePlayback(p_serializer, p_level.m_selectedAnimationAction, p_level.m_animationTime,
+                         p_level.m_animationStatus, p_level.m_animationCycle, p_level.m_playBackwards,
+                         p_attributePass, p_structurePass, p_flag);
+  }
+  template <typename L>
+  static bool_t readPlayback(IDeserializer* p_deserializer, L& p_level) {
+    return readPlayback(p_deserializer, p_level.m_selectedAnimationAction, p_level.m_animationTime,
+                        p_level.m_animationStatus, p_level.m_animationCycle, p_level.m_playBackwards);
+  }
+
+  // A new level's animation: none held, none selected, stopped at time 0, played once forwards.
+  template <typename L>
+  static void initAnimation(L& p_level) {
+    p_level.m_animation = nullptr;
+    p_level.m_selectedAction = nullptr;
+    p_level.m_selectedAnimationAction.clear();
+    p_level.m_animationTime = 0.0;
+    p_level.m_animationStatus = AnimationStatusEnum::STOP;
+    p_level.m_animationCycle = AnimationCycleEnum::ONCE;
+    p_level.m_playBackwards = FALSE;
+  }
+  // A copy holds a clone of the source's animation and its playback, and no selected action
+  // until one is selected again.
+  template <typename L>
+  static void copyAnimation(L& p_level, const L& p_src) {
+    p_level.m_animation = zor_cloneAs(p_src.m_animation);
+    p_level.m_selectedAnimationAction = p_src.m_selectedAnimationAction;
+    p_level.m_animationTime = p_src.m_animationTime;
+    p_level.m_animationStatus = p_src.m_animationStatus;
+    p_level.m_animationCycle = p_src.m_animationCycle;
+    p_level.m_playBackwards = p_src.m_playBackwards;
+  }
 
   // The attribute at the physics slot of p_element's array, or null for any other index.
   static IPhysicsAttribute* getPhysicsAttribute(IElement* p_element, uint32_t p_index);
