@@ -6,8 +6,8 @@
 // flattens the item tree into the items to show and makes, for each item on screen, the instance
 // element that draws it, handing it the look as aspect variables.
 //
-// The default item font family is a free sans-serif face that the install script's font package
-// ships; nothing depends on it being installed. The class answers "float" or "double" as its
+// The default item font is "Liberation Sans" at size 10 without style, a family the install
+// script's font package ships; nothing depends on it being installed. The class answers "float" or "double" as its
 // template type name. The plain get and set operations only read or store their member; setting
 // an item look member by path also flags its group as changed for unfoldElementsOnScreen. Its
 // operations follow IElement2D's and their order is frozen.

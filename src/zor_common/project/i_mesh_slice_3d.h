@@ -150,7 +150,8 @@ typedef Array<Pair<uint32_t, uint32_t>> MeshDirtyRanges;
   /* p_smoothingAngle degrees: 0 keeps each face's normal, 180 averages them all. FALSE while the */         \
   /* normals are disabled. A vertex number past the vertex count, and a face whose polygon index */          \
   /* lies outside the hull, contribute nothing. */                                                           \
-  X(CHECKED, bool_t, calculateNormals, (PolygonHull3D<T> & p_hull, bool_t p_recalculateHullNormals, float p_smoothingAngle), \
+  X(CHECKED, bool_t, calculateNormals,                                                                       \
+    (PolygonHull3D<T> & p_hull, bool_t p_recalculateHullNormals, float p_smoothingAngle),                     \
     (p_hull, p_recalculateHullNormals, p_smoothingAngle), )                                                  \
   X(PLAIN, MeshSlice3DReserved<T>*, getMeshSlice3DReserved, (), (), const)
 

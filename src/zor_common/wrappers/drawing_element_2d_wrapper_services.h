@@ -5,4 +5,5 @@
 
 #include "zor_common/wrappers/element_level_wrapper_services.h"
 
-#define ZOR_DRAWING_ELEMENT_2D_WRAPPER_SERVICES(p_wrapper, p_getter) ZOR_ELEMENT_LEVEL_WRAPPER_SERVICES(p_wrapper, p_getter)
+#define ZOR_DRAWING_ELEMENT_2D_WRAPPER_SERVICES(p_wrapper, p_getter) \
+  ZOR_ELEMENT_LEVEL_WRAPPER_SERVICES(p_wrapper, p_getter)

@@ -1,8 +1,9 @@
-// The wrapper level of IContainerViewElement2D<T>: each operation forwards to the inner object unchanged.
-// WContainerViewElement2DT<T, I, B> is that level for a class handed out as I that wraps a B;
-// WContainerViewElement2D<T> wraps and is handed out as IContainerViewElement2D<T> itself; the GUI's list, tree, menu and property views derive from it.
-// The inner object is the project module's ContainerViewElement2D<T>, created from the slot of its instance in
-// the project table (empty until that class is built).
+// The wrapper level of IContainerViewElement2D<T>: each operation forwards to the inner object
+// unchanged. WContainerViewElement2DT<T, I, B> is that level for a class handed out as I that wraps
+// a B; WContainerViewElement2D<T> wraps and is handed out as IContainerViewElement2D<T> itself; the
+// GUI's list, tree, menu and property views derive from it. The inner object is the project
+// module's ContainerViewElement2D<T>, created from the slot of its instance in the project table
+// (empty until that class is built).
 #pragma once
 
 #include "zor_common/application/object_factory_slots_project.h"

@@ -1,8 +1,9 @@
-// The wrapper level of IDockingLayoutElement2D<T>: each operation forwards to the inner object unchanged.
-// WDockingLayoutElement2DT<T, I, B> is that level for a class handed out as I that wraps a B;
-// WDockingLayoutElement2D<T> wraps and is handed out as IDockingLayoutElement2D<T> itself; the GUI's docking layout derives from it.
-// The inner object is the project module's DockingLayoutElement2D<T>, created from the slot of its instance in
-// the project table (empty until that class is built).
+// The wrapper level of IDockingLayoutElement2D<T>: each operation forwards to the inner object
+// unchanged. WDockingLayoutElement2DT<T, I, B> is that level for a class handed out as I that wraps
+// a B; WDockingLayoutElement2D<T> wraps and is handed out as IDockingLayoutElement2D<T> itself; the
+// GUI's docking layout derives from it. The inner object is the project module's
+// DockingLayoutElement2D<T>, created from the slot of its instance in the project table (empty
+// until that class is built).
 #pragma once
 
 #include "zor_common/application/object_factory_slots_project.h"
