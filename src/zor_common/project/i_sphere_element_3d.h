@@ -1,0 +1,24 @@
+// ISphereElement3D<T>: a 3D shape element that owns a sphere value with the segment counts the shape
+// generator divides it by (rotationSegments 32, verticalSegments 16 by default); its box is the
+// sphere's. Its operations follow IShapeElement3D's and their order is frozen.
+#pragma once
+
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/project/geometry_element_3d_reserved.h"
+#include "zor_common/project/i_shape_element_3d.h"
+#include "zor_common/reflection/interface_traits.h"
+#include "zor_common/shape3d/sphere.h"
+
+namespace zor {
+
+#define ZOR_SPHERE_ELEMENT_3D_OPERATIONS(X) \
+  ZOR_SHAPE_ELEMENT_3D_VALUE_OPERATIONS(X, Sphere, Sphere)                          \
+  ZOR_SHAPE_ELEMENT_3D_SEGMENT_OPERATIONS(X, RotationSegments)                      \
+  ZOR_SHAPE_ELEMENT_3D_SEGMENT_OPERATIONS(X, VerticalSegments)                      \
+  X(PLAIN, SphereElement3DReserved<T>*, getSphereElement3DReserved, (), (), const)
+
+ZOR_DECLARE_TEMPLATE_INTERFACE(ISphereElement3D, IShapeElement3D<T>, ZOR_SPHERE_ELEMENT_3D_OPERATIONS)
+
+}  // namespace zor
+
+ZOR_TEMPLATE_INTERFACE_TRAITS(ISphereElement3D, "SphereElement3D", Project, SPHERE_ELEMENT_3D)

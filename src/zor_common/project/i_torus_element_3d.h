@@ -1,0 +1,25 @@
+// ITorusElement3D<T>: a 3D shape element that owns a torus value with the segment counts the shape
+// generator divides it by (rotationSegments 32, tubeSegments 24, filletSegments 8 by default); its box
+// is the torus's. Its operations follow IShapeElement3D's and their order is frozen.
+#pragma once
+
+#include "zor_common/object/interface_operations.h"
+#include "zor_common/project/geometry_element_3d_reserved.h"
+#include "zor_common/project/i_shape_element_3d.h"
+#include "zor_common/reflection/interface_traits.h"
+#include "zor_common/shape3d/torus.h"
+
+namespace zor {
+
+#define ZOR_TORUS_ELEMENT_3D_OPERATIONS(X) \
+  ZOR_SHAPE_ELEMENT_3D_VALUE_OPERATIONS(X, Torus, Torus)                          \
+  ZOR_SHAPE_ELEMENT_3D_SEGMENT_OPERATIONS(X, RotationSegments)                    \
+  ZOR_SHAPE_ELEMENT_3D_SEGMENT_OPERATIONS(X, TubeSegments)                        \
+  ZOR_SHAPE_ELEMENT_3D_SEGMENT_OPERATIONS(X, FilletSegments)                      \
+  X(PLAIN, TorusElement3DReserved<T>*, getTorusElement3DReserved, (), (), const)
+
+ZOR_DECLARE_TEMPLATE_INTERFACE(ITorusElement3D, IShapeElement3D<T>, ZOR_TORUS_ELEMENT_3D_OPERATIONS)
+
+}  // namespace zor
+
+ZOR_TEMPLATE_INTERFACE_TRAITS(ITorusElement3D, "TorusElement3D", Project, TORUS_ELEMENT_3D)

@@ -1,0 +1,51 @@
+// The private companions of the view item, the container view and the docking layout as the
+// interface layer sees them: the level services their wrappers run, and the container view's
+// list of checked items. The view item stands on a tree node and the two views on the 2D element,
+// so each level writes with the flag that writes the children as a null object. The project module
+// implements them; the order of their operations is frozen.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/project/element_level_reserved.h"
+
+namespace zor {
+
+class IDeserializer;
+class IListOfObjects;
+class IObject;
+class ISerializer;
+
+// The companion of a view level that keeps no run-time value of its own.
+class ViewLevelReserved {
+ public:
+  virtual ~ViewLevelReserved() = 0;
+
+  ZOR_RESERVED_LEVEL_SERVICES
+};
+
+inline ViewLevelReserved::~ViewLevelReserved() {}
+
+class ContainerViewReserved {
+ public:
+  virtual ~ContainerViewReserved() = 0;
+
+  // The items the user checked, created on the first call; with p_addRef the caller receives a
+  // reference of its own.
+  virtual IListOfObjects* getMutableCheckedItems(bool_t p_addRef) = 0;
+
+  ZOR_RESERVED_LEVEL_SERVICES
+};
+
+inline ContainerViewReserved::~ContainerViewReserved() {}
+
+static_assert(sizeof(ViewLevelReserved) == sizeof(void*) && sizeof(ContainerViewReserved) == sizeof(void*),
+              "the companions' interfaces hold no data");
+
+template <typename T>
+using ViewItemReserved = ViewLevelReserved;
+template <typename T>
+using ContainerViewElement2DReserved = ContainerViewReserved;
+template <typename T>
+using DockingLayoutElement2DReserved = ViewLevelReserved;
+
+}  // namespace zor

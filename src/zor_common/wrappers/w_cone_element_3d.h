@@ -1,0 +1,28 @@
+// The wrapper level of IConeElement3D<T>: each operation forwards to the inner object unchanged.
+// WConeElement3DT<T, I, B> is that level for a class handed out as I that wraps a B; WConeElement3D<T>
+// wraps and is handed out as IConeElement3D<T> itself. The inner object is the project module's
+// ConeElement3D<T>, created from the slot of its instance in the project table (empty until that
+// class is built).
+#pragma once
+
+#include "zor_common/application/object_factory_slots_project.h"
+#include "zor_common/project/i_cone_element_3d.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/element_level_wrapper_services.h"
+#include "zor_common/wrappers/w_shape_element_3d.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename T, typename I = IConeElement3D<T>, typename B = I>
+class WConeElement3DT : public WShapeElement3DT<T, I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_CONE_ELEMENT_3D_OPERATIONS)
+
+  ZOR_ELEMENT_LEVEL_WRAPPER_SERVICES(WConeElement3DT, getConeElement3DReserved)
+};
+
+template <typename T>
+using WConeElement3D = WConeElement3DT<T>;
+
+}  // namespace zor
