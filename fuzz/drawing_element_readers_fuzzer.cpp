@@ -1,6 +1,6 @@
 // Any bytes read as a zbf, XML or JSON data file of one of the 13 2D drawing element classes
 // (the shape element and its seven kinds, the line, rect, client area, framed rect and text), in
-// either instance, with the project classes registered. A drawing element that reads keeps no
+// either instance, with the project classes registered; a zbf file's checksum is renewed first. A drawing element that reads keeps no
 // attribute array longer than its kind's slots, holds a shape value of its own kind and coordinate
 // type only, no segment count above the readers' limit and an indentation that names a member; it
 // writes a document that reads back into the same class with the same shape and writes the same
@@ -8,12 +8,14 @@
 // malformed lead byte to cover the bytes after it, which is the core readers' property, checked by
 // their own targets). A path text from the input, against the element read, answers nothing or a
 // reference that can be released, and setting a value by it answers.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <typeinfo>
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
+#include "fuzz_generated.h"
 #include "fuzz_object_round_trip.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/collections/i_array_of_objects.h"
@@ -37,7 +39,20 @@
 
 namespace zor_drawing_element_readers_fuzzer {
 
-const char* const FORMATS[] = {"zbf", "xml", "json"};
+const char* const BINARY_FORMATS[] = {"zbf"};
+const char* const TEXT_FORMATS[] = {"xml", "json"};
+
+// A zbf data file carries a checksum of its payload, which almost every change of the payload
+// breaks: the input's payload gets a checksum of its own, so that a changed payload reaches the
+// reader. Any other input stays as it is.
+FuzzBytes renewChecksum(const uint8_t* p_data, size_t p_size) {
+  static const FuzzBytes s_prefix = fuzz_generated::frameDataFile(fuzz_generated::Bytes(), true);
+  constexpr size_t HEADER = 32;
+  if (p_size < HEADER || !std::equal(s_prefix.begin(), s_prefix.begin() + 16, p_data)) {
+    return FuzzBytes(p_data, p_data + p_size);
+  }
+  return fuzz_generated::frameDataFile(fuzz_generated::Bytes(p_data + HEADER, p_data + p_size), true);
+}
 
 // The readers refuse counts above this.
 constexpr uint32_t MAX_SEGMENTS = 65536;
@@ -201,13 +216,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
     return true;
   }();
   (void)s_registered;
-  zor_fuzzForEachObjectFormat<zor::IElement2D<float>>(
-      p_data, p_size, FORMATS, [&](zor::IElement2D<float>* p_element, const char* p_format) {
-        checkElement(p_element, p_format, p_data, p_size);
-      });
-  zor_fuzzForEachObjectFormat<zor::IElement2D<double>>(
-      p_data, p_size, FORMATS, [&](zor::IElement2D<double>* p_element, const char* p_format) {
-        checkElement(p_element, p_format, p_data, p_size);
-      });
+  const FuzzBytes binary = renewChecksum(p_data, p_size);
+  auto checkFloat = [&](zor::IElement2D<float>* p_element, const char* p_format) {
+    checkElement(p_element, p_format, p_data, p_size);
+  };
+  auto checkDouble = [&](zor::IElement2D<double>* p_element, const char* p_format) {
+    checkElement(p_element, p_format, p_data, p_size);
+  };
+  zor_fuzzForEachObjectFormat<zor::IElement2D<float>>(binary.data(), binary.size(), BINARY_FORMATS, checkFloat);
+  zor_fuzzForEachObjectFormat<zor::IElement2D<double>>(binary.data(), binary.size(), BINARY_FORMATS, checkDouble);
+  zor_fuzzForEachObjectFormat<zor::IElement2D<float>>(p_data, p_size, TEXT_FORMATS, checkFloat);
+  zor_fuzzForEachObjectFormat<zor::IElement2D<double>>(p_data, p_size, TEXT_FORMATS, checkDouble);
   return 0;
 }
