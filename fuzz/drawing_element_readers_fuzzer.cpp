@@ -1,13 +1,14 @@
 // Any bytes read as a zbf, XML or JSON data file of one of the 13 2D drawing element classes
 // (the shape element and its seven kinds, the line, rect, client area, framed rect and text), in
-// either instance, with the project classes registered; a zbf file's checksum is renewed first. A drawing element that reads keeps no
-// attribute array longer than its kind's slots, holds a shape value of its own kind and coordinate
-// type only, no segment count above the readers' limit and an indentation that names a member; it
-// writes a document that reads back into the same class with the same shape and writes the same
-// bytes (in XML and JSON when that document is well-formed UTF-8: the text readers take a
-// malformed lead byte to cover the bytes after it, which is the core readers' property, checked by
-// their own targets). A path text from the input, against the element read, answers nothing or a
-// reference that can be released, and setting a value by it answers.
+// either instance, with the project classes registered; a zbf file's checksum is renewed first.
+// A drawing element that reads keeps no attribute array longer than its kind's slots, holds a
+// shape value of its own kind and coordinate type only, no segment count above the readers' limit
+// and an indentation that names a member; it writes a document that reads back into the same
+// class with the same shape and writes the same bytes (in XML and JSON when that document is
+// well-formed UTF-8: the text readers take a malformed lead byte to cover the bytes after it,
+// which is the core readers' property, checked by their own targets). A path text from the input,
+// against the element read, answers nothing or a reference that can be released, and setting a
+// value by it answers.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -68,7 +69,8 @@ bool isWellFormedUTF8(const FuzzBytes& p_bytes) {
   const size_t length = p_bytes.size();
   for (size_t i = 0; i < length;) {
     const unsigned char lead = p_bytes[i];
-    const size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 4;
+    const size_t extra =
+        lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 4;
     if (extra == 4 || i + extra >= length + (extra == 0 ? 1 : 0)) {
       return false;
     }

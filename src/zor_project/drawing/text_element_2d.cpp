@@ -30,7 +30,8 @@ const TextKeys& textKeys() {
 
 const char* const* indentationNames() {
   static const char* const s_names[INDENTATION_COUNT] = {
-      zor_getTextIndentationString(TextIndentationEnum::LEFT), zor_getTextIndentationString(TextIndentationEnum::CENTER),
+      zor_getTextIndentationString(TextIndentationEnum::LEFT),
+      zor_getTextIndentationString(TextIndentationEnum::CENTER),
       zor_getTextIndentationString(TextIndentationEnum::RIGHT),
       zor_getTextIndentationString(TextIndentationEnum::JUSTIFIED)};
   return s_names;

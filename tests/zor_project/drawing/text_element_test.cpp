@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "zor_common/collections/i_array_of_objects.h"
+#include "zor_common/project/i_graphics_attribute.h"
 #include "zor_common/project/i_text_element_2d.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
@@ -316,6 +318,40 @@ TEST_F(TextElementTest, AnAbsentIndentationReadsAsLeftAndOneThatNamesNoMemberIsR
       back->release();
     }
   }
+}
+
+TEST_F(TextElementTest, TheTextIsKeptAsStoredAndAStoredAttributeArrayKeepsItsFourSlotsOnly) {
+  ITextElement2D<float>* text = zor_createObject<ITextElement2D<float>>();
+  // Not UTF-8: the element neither checks nor mends what it draws.
+  const std::string bytes = "\xff\xfe caf\xc3 \x01";
+  text->setText(String(bytes.c_str()));
+  IGraphicsAttribute* attribute = zor_createObject<IGraphicsAttribute>();
+  for (uint32_t slot = 0; slot < 4; ++slot) {
+    text->setGraphicsAttribute(slot, attribute);
+  }
+  attribute->release();
+  ITextElement2D<float>* back = readAs<ITextElement2D<float>>("ZbfDeserializer", writeDocument("ZbfSerializer", text));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(std::string(back->getText().getData(), back->getText().getLength()), bytes);
+  ASSERT_NE(back->getGraphicsAttributes(), nullptr);
+  EXPECT_EQ(back->getGraphicsAttributes()->getSize(), 4u);
+  back->release();
+
+  text->setText(String("Hi"));
+  std::string xml = writeDocument("XmlSerializer", text);
+  text->release();
+  const char* const item = "<item className=\"GraphicsAttribute\"";
+  const size_t at = xml.find(item);
+  ASSERT_NE(at, std::string::npos) << xml;
+  const std::string line = xml.substr(at, xml.find('\n', at) + 1 - at);
+  xml.insert(at, line + line);
+  const std::string log =
+      zor_core_test::captureStdout([&] { back = readAs<ITextElement2D<float>>("XmlDeserializer", xml); });
+  ASSERT_NE(back, nullptr) << log;
+  EXPECT_EQ(back->getGraphicsAttributes()->getSize(), 4u);
+  EXPECT_NE(back->getGraphicsAttribute(3), nullptr);
+  EXPECT_TRUE(zor_core_test::contains(log, "Graphics attributes beyond slot 3 dropped: the element keeps 4")) << log;
+  back->release();
 }
 
 struct PathCase {
