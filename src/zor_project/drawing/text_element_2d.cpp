@@ -99,7 +99,14 @@ bool_t TextElement2DFields::write(ISerializer* p_serializer, const String& p_tex
                                   const FontDescription& p_font, const TextPage& p_page, bool_t p_attributePass,
                                   bool_t p_structurePass, bool_t& p_flag) {
   const TextKeys& k = textKeys();
-  const uint8_t indentation = static_cast<uint8_t>(p_indentation);
+  // A path reaches the field as an Int32: a value no reader would take back is not written.
+  const int32_t value = static_cast<int32_t>(p_indentation);
+  if (!p_structurePass && (value < 0 || value >= INDENTATION_COUNT)) {
+    ZOR_LOG_WARN("Value %d of %s names no member of its enumeration, write refused", static_cast<int>(value),
+                 k.m_indentation.getData());
+    return FALSE;
+  }
+  const uint8_t indentation = static_cast<uint8_t>(value);
   return RecordFields::writeString(p_serializer, k.m_text, p_text, CONTENT, p_attributePass, p_structurePass,
                                    p_flag) &&
          RecordFields::writeUInt8(p_serializer, k.m_indentation, indentation, &convertIndentationName, CONTENT,

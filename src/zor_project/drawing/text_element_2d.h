@@ -9,7 +9,8 @@
 // drawing elements, a get by path under an empty attribute slot logs which one is missing, since
 // the widget looks read the cursor and selection through such paths.
 //
-// Page files are untrusted: an indentation that names no member fails the read with a WARN.
+// Page files are untrusted: an indentation that names no member fails the read with a WARN, and
+// one set so through its path fails the write the same way.
 #pragma once
 
 #include <cstdint>

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "zor_common/collections/i_array_of_objects.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/project/i_graphics_attribute.h"
 #include "zor_common/project/i_text_element_2d.h"
+#include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/serialization/support/zbf_reader_document.h"
@@ -352,6 +354,25 @@ TEST_F(TextElementTest, TheTextIsKeptAsStoredAndAStoredAttributeArrayKeepsItsFou
   EXPECT_NE(back->getGraphicsAttribute(3), nullptr);
   EXPECT_TRUE(zor_core_test::contains(log, "Graphics attributes beyond slot 3 dropped: the element keeps 4")) << log;
   back->release();
+}
+
+TEST_F(TextElementTest, AnIndentationSetPastTheMembersThroughItsPathIsNotWritten) {
+  ITextElement2D<double>* text = zor_createObject<ITextElement2D<double>>();
+  VariableReference* indentation = refer(text, "indentation");
+  ASSERT_NE(indentation, nullptr);
+  EXPECT_TRUE(indentation->changeValueInt32(7));
+  indentation->release();
+  for (const ObjectFormat& format : OBJECT_FORMATS) {
+    SCOPED_TRACE(format.m_label);
+    Array<unsigned char> data;
+    bool_t saved = TRUE;
+    const std::string log = zor_core_test::captureStdout(
+        [&] { saved = zor_saveToData(text, data, String(format.m_label), FALSE, String()); });
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(zor_core_test::contains(log, "Value 7 of indentation names no member of its enumeration, write refused"))
+        << log;
+  }
+  text->release();
 }
 
 struct PathCase {
