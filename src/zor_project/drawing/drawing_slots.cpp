@@ -122,6 +122,16 @@ bool_t DrawingSlots::setAttributeValue(IObject* p_element, uint32_t p_count, uin
   return attribute->setVariableValue(p_rest, p_value);
 }
 
+VariableReference* DrawingSlots::referAttributeNamingMissing(IObject* p_element, uint32_t p_count, uint32_t p_slot,
+                                                            const String& p_rest) {
+  IGraphicsAttribute* attribute = getGraphics(p_element, p_count, p_slot);
+  if (attribute == nullptr) {
+    ZOR_LOG_WARN("Unable to find '%s' attribute", slotName(p_slot).getData());
+    return nullptr;
+  }
+  return attribute->getVariableReference(p_rest);
+}
+
 void DrawingSlots::trimToSlots(IObject* p_element, uint32_t p_count, uint32_t p_mask) {
   ElementLevel& level = elementLevel(p_element);
   trim(level.m_graphicsAttributes, p_count, "Graphics");

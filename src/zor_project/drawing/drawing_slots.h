@@ -40,6 +40,9 @@ struct DrawingSlots {
   // and gives false.
   static bool_t setAttributeValue(IObject* p_element, uint32_t p_count, uint32_t p_slot, const String& p_rest,
                                   VariableValue* p_value);
+  // The reference into the attribute at p_slot; an empty slot logs as the set does and gives null.
+  static VariableReference* referAttributeNamingMissing(IObject* p_element, uint32_t p_count, uint32_t p_slot,
+                                                        const String& p_rest);
 
   // Drops the attributes that lie beyond the kind's slots, with a WARN line, after a read.
   static void trimToSlots(IObject* p_element, uint32_t p_count, uint32_t p_mask);

@@ -1,6 +1,5 @@
-// The wrappers of the 2D drawing element interfaces: every operation of each chain reaches the
-// inner object through its own slot (the test machine's forwarding walk over their rows as the
-// kinds they take once built), and their type names in both instances.
+// The wrappers of the 2D drawing element interfaces: their type names and class GUIDs in both
+// instances (the module's walks reach every operation of each chain through their rows).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,7 +38,3 @@ TEST(DrawingElementTypeNames, EachInstanceNamesItsFamilyAndType) {
 
 }  // namespace zor_drawing_wrappers_test
 
-#define DRAWING_WRAPPER_ROWS_NOT_BUILT_YET(p_row)                  \
-  p_row(TEMPLATE_CLASS, TextElement2D, TEXT_ELEMENT_2D, "")
-
-ZOR_TEST_INTERFACE_WALKS(DrawingNotBuiltYet, DRAWING_WRAPPER_ROWS_NOT_BUILT_YET)

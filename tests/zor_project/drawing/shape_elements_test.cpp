@@ -56,6 +56,7 @@ const SlotCase SLOT_CASES[] = {
     {"PathElement2D{float}", 2, {true, false, false}},      {"GraphElement2D{double}", 2, {true, false, false}},
     {"LineElement2D{float}", 2, {true, true, false}},       {"RectElement2D{double}", 2, {true, true, false}},
     {"ClientAreaElement2D{float}", 2, {true, true, false}}, {"FramedRectElement2D{double}", 2, {true, true, false}},
+    {"TextElement2D{float}", 4, {true, true, false}},       {"TextElement2D{double}", 4, {true, true, false}},
 };
 
 TEST_F(ShapeElementsTest, EachKindKeepsAttributesInItsOwnSlotsOnly) {
