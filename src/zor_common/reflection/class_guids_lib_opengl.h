@@ -6,7 +6,7 @@
 #include "zor_common/reflection/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_LIB_OPENGL(p_row) \
-  p_row(GUID_ONLY, OpenGLDevice, OPENGL_DEVICE, "b0116169-178d-402c-8fd1-a5ce51e358f1") \
+  p_row(BY_NAME, OpenGLDevice, OPENGL_DEVICE, "b0116169-178d-402c-8fd1-a5ce51e358f1") \
   p_row(GUID_ONLY, OpenGLWindowDrawable, OPENGL_WINDOW_DRAWABLE, "feab5dab-966a-4c55-beac-1e0fac937cbf") \
   p_row(GUID_ONLY, OpenGLOffscreenDrawable, OPENGL_OFFSCREEN_DRAWABLE, "67e9511a-d11d-4592-9b96-84549793d50a") \
   p_row(GUID_ONLY, OpenGLVertexBuffer, OPENGL_VERTEX_BUFFER, "81a99b4d-c4bc-4d02-8d30-4a6205b85415") \
