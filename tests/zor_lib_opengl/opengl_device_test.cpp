@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's runtime; the compiler ships no header for it here.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lib_modules/zor_lib_opengl/opengl_config_choice.h"
@@ -260,7 +266,12 @@ TEST_F(OpenGLDeviceX11, AWindowOfAVisualWithoutConfigIsRefusedAndTheProcessGoesO
   XCloseDisplay(display);
 }
 
+// The memory the process holds. Under AddressSanitizer freed blocks wait in its quarantine, which
+// the resident size counts, so there the heap in use is the measure.
 long residentKilobytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
   long pages = 0;
   long resident = 0;
   FILE* statm = std::fopen("/proc/self/statm", "r");
@@ -271,9 +282,52 @@ long residentKilobytes() {
     std::fclose(statm);
   }
   return resident * 4;
+#endif
 }
 
-TEST_F(OpenGLDeviceX11, RepeatedDevicesLeaveNoContextBehind) {
+// The GL objects made and deleted, counted by wrappers put in the entry-point table.
+struct ObjectCounts {
+  static inline int64_t s_live = 0;
+  static inline decltype(&::glGenTextures) s_genTextures = nullptr;
+  static inline decltype(&::glDeleteTextures) s_deleteTextures = nullptr;
+  static inline decltype(&::glGenBuffers) s_genBuffers = nullptr;
+  static inline decltype(&::glDeleteBuffers) s_deleteBuffers = nullptr;
+  static inline decltype(&::glCreateProgram) s_createProgram = nullptr;
+  static inline decltype(&::glDeleteProgram) s_deleteProgram = nullptr;
+  static inline decltype(&::glGenFramebuffers) s_genFramebuffers = nullptr;
+  static inline decltype(&::glDeleteFramebuffers) s_deleteFramebuffers = nullptr;
+
+  static void count(GLsizei p_count, const GLuint* p_names, int64_t p_sign) {
+    for (GLsizei i = 0; i < p_count; ++i) {
+      s_live += p_names[i] != 0 ? p_sign : 0;
+    }
+  }
+  static void APIENTRY genTextures(GLsizei n, GLuint* p) { s_genTextures(n, p), count(n, p, 1); }
+  static void APIENTRY deleteTextures(GLsizei n, const GLuint* p) { count(n, p, -1), s_deleteTextures(n, p); }
+  static void APIENTRY genBuffers(GLsizei n, GLuint* p) { s_genBuffers(n, p), count(n, p, 1); }
+  static void APIENTRY deleteBuffers(GLsizei n, const GLuint* p) { count(n, p, -1), s_deleteBuffers(n, p); }
+  static GLuint APIENTRY createProgram() {
+    const GLuint program = s_createProgram();
+    count(1, &program, 1);
+    return program;
+  }
+  static void APIENTRY deleteProgram(GLuint p) { count(1, &p, -1), s_deleteProgram(p); }
+  static void APIENTRY genFramebuffers(GLsizei n, GLuint* p) { s_genFramebuffers(n, p), count(n, p, 1); }
+  static void APIENTRY deleteFramebuffers(GLsizei n, const GLuint* p) { count(n, p, -1), s_deleteFramebuffers(n, p); }
+
+  static void install(OpenGLEntryPoints& p_gl) {
+    s_genTextures = std::exchange(p_gl.glGenTextures, &genTextures);
+    s_deleteTextures = std::exchange(p_gl.glDeleteTextures, &deleteTextures);
+    s_genBuffers = std::exchange(p_gl.glGenBuffers, &genBuffers);
+    s_deleteBuffers = std::exchange(p_gl.glDeleteBuffers, &deleteBuffers);
+    s_createProgram = std::exchange(p_gl.glCreateProgram, &createProgram);
+    s_deleteProgram = std::exchange(p_gl.glDeleteProgram, &deleteProgram);
+    s_genFramebuffers = std::exchange(p_gl.glGenFramebuffers, &genFramebuffers);
+    s_deleteFramebuffers = std::exchange(p_gl.glDeleteFramebuffers, &deleteFramebuffers);
+  }
+};
+
+TEST_F(OpenGLDeviceX11, RepeatedDevicesLeaveNoContextNorGLObjectBehind) {
   startWindow(64, 64);
   auto currentContext =
       reinterpret_cast<decltype(&::glXGetCurrentContext)>(zor_openGLGetProcAddress("glXGetCurrentContext"));
@@ -283,13 +337,22 @@ TEST_F(OpenGLDeviceX11, RepeatedDevicesLeaveNoContextBehind) {
     OpenGLDevice* device = new OpenGLDevice();
     ASSERT_TRUE(device->initialize(m_window, viewerSettings())) << i;
     EXPECT_NE(currentContext(), nullptr);
+    if (i == 1) {
+      // The driver compiles these once; the memory its compiler keeps is left out of the measure.
+      EXPECT_TRUE(device->createFixedPrograms(TRUE));
+    }
     device->release();
     EXPECT_EQ(currentContext(), nullptr) << i;
-    if (i == 1) {
+    if (i == 0) {
+      // The table is linked once for every later device: counted from the second on.
+      ObjectCounts::install(zor_openGLState().m_gl);
+    } else if (i == 2) {
       // The driver's one-time allocations are made by then.
       before = residentKilobytes();
     }
   }
+  // Each device made its fallback texture and its two fallback buffers, one also the two programs.
+  EXPECT_EQ(ObjectCounts::s_live, 0);
   EXPECT_LT(residentKilobytes() - before, 20 * 1024);
 }
 
