@@ -122,6 +122,9 @@ TEST_F(OpenGLDeviceX11, MakesACompatibilityContextOfAtLeast43OnTheNearestConfig)
   zor_gl().glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
   EXPECT_GE(major * 10 + minor, 43);
   EXPECT_NE(profile & GL_CONTEXT_COMPATIBILITY_PROFILE_BIT, 0);
+  EXPECT_STREQ(m_device->getName().getData(), "OpenGL");
+  EXPECT_EQ(m_device->getGraphicsDeviceType(), GraphicsDeviceTypeEnum::OPENGL);
+  EXPECT_EQ(m_device->getClassGUID(), ZOR_OPENGL_DEVICE_CLASS_GUID);
   EXPECT_EQ(m_device->createOffscreenDrawable(64, 64, PixelFormatEnum::BGRA_32), nullptr);
   EXPECT_TRUE(m_device->prepareForRendering());
 

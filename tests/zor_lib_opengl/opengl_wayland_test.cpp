@@ -163,4 +163,17 @@ TEST_F(OpenGLDeviceWayland, InitialisesOnTheSurfaceAndReadsBackAClearedFrame) {
   drawable->release();
 }
 
+TEST_F(OpenGLDeviceWayland, WithoutTheBridgeLibraryAWaylandWindowIsRefused) {
+  openGLDeinitialize();
+  const OpenGLLibraryNames names = {"libGL.so.1", "libzor-missing-wayland-egl.so.1", "libEGL.so.1"};
+  zor_openGLSetLibraryNames(&names);
+  ASSERT_TRUE(libOpenGLInitialize(m_appData));
+  m_device = new OpenGLDevice();
+  bool_t initialized = TRUE;
+  const std::string log =
+      zor_opengl_test::captureStdout([&] { initialized = m_device->initialize(m_window, GraphicsDeviceSettings()); });
+  EXPECT_FALSE(initialized);
+  EXPECT_TRUE(zor_opengl_test::contains(log, "Unable to load required EGL context creation functions")) << log;
+}
+
 }  // namespace zor_opengl_wayland_test
