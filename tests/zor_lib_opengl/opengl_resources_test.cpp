@@ -17,6 +17,7 @@
 #include "zor_common/graphics/device/i_device_index_buffer.h"
 #include "zor_common/graphics/device/i_device_storage_buffer.h"
 #include "zor_common/graphics/device/i_device_vertex_buffer.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/graphics/values/vertex_attribute_info.h"
 #include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/picture/i_image.h"
@@ -325,6 +326,36 @@ TEST_F(OpenGLResources, CopiesThroughEitherDriverPathGiveTheSameTexels) {
   source->release();
   direct->release();
   framebuffer->release();
+}
+
+TEST_F(OpenGLResources, AnImageTextureFollowsItsResourcesSizeAndSharedTexturesAreNotImported) {
+  IImageTexture2D* resource = zor_createObject<IImageTexture2D>();
+  resource->initImageData(16, 8, PixelFormatEnum::BGRA_32, PixelFormatEnum::NONE, 0);
+  std::memset(resource->getImage()->getData(), 0x5A, 16 * 8 * 4);
+  IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2D(resource);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texels(texture), std::vector<uint8_t>(16 * 8 * 4, 0x5A));
+  // A new size makes the texture anew at that size.
+  resource->initImageData(4, 2, PixelFormatEnum::BGRA_32, PixelFormatEnum::NONE, 0);
+  std::memset(resource->getImage()->getData(), 0x33, 4 * 2 * 4);
+  ASSERT_TRUE(m_device->updateImageTexture2D(texture, resource));
+  EXPECT_EQ(texture->getWidth(), 4u);
+  EXPECT_EQ(texels(texture), std::vector<uint8_t>(4 * 2 * 4, 0x33));
+  ASSERT_TRUE(m_device->deleteDeviceImageTexture2D(texture));
+  EXPECT_EQ(static_cast<OpenGLImageTexture2D*>(texture)->getTextureName(), 0u);
+  EXPECT_EQ(texture->getWidth(), 0u);
+  texture->release();
+  resource->release();
+
+  OpenGLSharedTexture* shared = new OpenGLSharedTexture();
+  const std::string log = captureStdout([&] {
+    EXPECT_EQ(m_device->createDeviceImageTexture2DFromSharedTexture(shared), nullptr);
+    EXPECT_EQ(m_device->createDeviceImageTexture2DFromSharedTexture(nullptr), nullptr);
+  });
+  EXPECT_TRUE(contains(log, "Shared texture is not compatible with the OpenGL device")) << log;
+  EXPECT_TRUE(contains(log, "Cannot import an OpenGL shared texture with an uninitialized device or NULL texture"))
+      << log;
+  shared->release();
 }
 
 class OpenGLSharedTextureHolder : public zor_opengl_test::OpenGLTest {};
