@@ -246,6 +246,31 @@ TEST_F(OpenGLResources, ImageUploadsReadBackAndPeerRectanglesStayInside) {
   texture->release();
 }
 
+TEST_F(OpenGLResources, AFormatTheDriverCannotReadIsConvertedRectangleByRectangle) {
+  IImage* frame = image(8, 4, PixelFormatEnum::ARGB_32, 4,
+                        [](uint32_t x, uint32_t y, uint32_t b) { return static_cast<uint8_t>(x * 20 + y * 5 + b * 50); });
+  IImage* reference = image(8, 4, PixelFormatEnum::RGBA_32, 4, [](uint32_t, uint32_t, uint32_t) { return 0; });
+  ASSERT_TRUE(frame->convert(0, 8, 4, reference, 0, FALSE));
+  IImage* zero = image(8, 4, PixelFormatEnum::RGBA_32, 4, [](uint32_t, uint32_t, uint32_t) { return 0; });
+  IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2DFromImage(0, 0, PixelFormatEnum::NONE, zero);
+  ASSERT_NE(texture, nullptr);
+  Array<Rect<int>> changed;
+  changed.pushBack(Rect<int>(1, 1, 2, 2));
+  changed.pushBack(Rect<int>(5, 0, 3, 4));
+  ASSERT_TRUE(m_device->updateDeviceTexture2DSubImage(texture, Rect<int>(0, 0, 8, 4), &changed, 0, 0, frame));
+  const std::vector<uint8_t> stored = texels(texture, GL_RGBA);
+  for (uint32_t y = 0; y < 4; ++y) {
+    for (uint32_t x = 0; x < 8; ++x) {
+      const bool inside = (x >= 1 && x < 3 && y >= 1 && y < 3) || x >= 5;
+      for (uint32_t b = 0; b < 4; ++b) {
+        EXPECT_EQ(stored[(y * 8 + x) * 4 + b], inside ? reference->getData()[(y * 8 + x) * 4 + b] : 0)
+            << x << "," << y << " byte " << b;
+      }
+    }
+  }
+  texture->release();
+}
+
 TEST_F(OpenGLResources, AFrameWhosePaddingIsZeroSamplesOpaque) {
   // Red in BGRX with a padding byte of 0, drawn with blending over a blue clear.
   IImage* frame = image(4, 4, PixelFormatEnum::BGRX_32, 4,
