@@ -32,7 +32,7 @@ struct OpenGLBufferObject {
   size_t m_size = 0;
 
   void release();
-  // p_kind names the buffer in the messages ("vertex", "index").
+  // p_index: the messages name an index buffer, else a vertex buffer.
   bool_t upload(const char* p_function, bool_t p_index, size_t p_offset, size_t p_size, const void* p_data);
 };
 

@@ -12,24 +12,24 @@ namespace zor {
 namespace {
 
 // How the driver reads a source format as it is; FALSE for one converted to RGBA_32 first.
-bool_t directUpload(PixelFormatEnum p_format, GLenum& p_format_, uint32_t& p_bytes) {
+bool_t directUpload(PixelFormatEnum p_format, GLenum& p_uploadFormat, uint32_t& p_bytes) {
   switch (p_format) {
     case PixelFormatEnum::RGBA_32:
     case PixelFormatEnum::RGBX_32:
-      p_format_ = GL_RGBA;
+      p_uploadFormat = GL_RGBA;
       p_bytes = 4;
       return TRUE;
     case PixelFormatEnum::BGRA_32:
     case PixelFormatEnum::BGRX_32:
-      p_format_ = GL_BGRA;
+      p_uploadFormat = GL_BGRA;
       p_bytes = 4;
       return TRUE;
     case PixelFormatEnum::RGB_24:
-      p_format_ = GL_RGB;
+      p_uploadFormat = GL_RGB;
       p_bytes = 3;
       return TRUE;
     case PixelFormatEnum::BGR_24:
-      p_format_ = GL_BGR;
+      p_uploadFormat = GL_BGR;
       p_bytes = 3;
       return TRUE;
     default:
