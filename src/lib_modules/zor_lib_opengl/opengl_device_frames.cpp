@@ -5,6 +5,7 @@
 #include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_storage_buffer.h"
 #include "zor_common/system/i_window.h"
+#include "zor_system/x11/x11_error_trap.h"
 
 namespace zor {
 
@@ -103,7 +104,14 @@ bool_t OpenGLDevice::setDrawableForRendering(IDeviceDrawable* p_drawable) {
     return FALSE;
   }
   auto makeCurrent = reinterpret_cast<decltype(&::glXMakeCurrent)>(zor_openGLGetProcAddress("glXMakeCurrent"));
-  if (makeCurrent == nullptr || !makeCurrent(drawable->m_x11Display, drawable->m_x11Window, m_glxContext)) {
+  bool_t current = FALSE;
+  if (makeCurrent != nullptr) {
+    // A window of another visual draws an X error rather than a failed call.
+    X11ErrorTrap trap;
+    current = makeCurrent(drawable->m_x11Display, drawable->m_x11Window, m_glxContext) &&
+              !trap.check(drawable->m_x11Display);
+  }
+  if (!current) {
     ZOR_LOG_WARN("Unable to make OpenGL GLX drawable current");
     return FALSE;
   }
