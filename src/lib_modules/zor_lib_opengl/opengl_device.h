@@ -1,0 +1,156 @@
+// OpenGLDevice, the OpenGL graphics device: a 4.3 compatibility context made through GLX on an X11
+// window or through EGL on a Wayland window, current on the thread that initialised it, on which
+// every later operation must run. It clears and presents frames, compiles the generated GLSL after
+// adapting it to the OpenGL profile, and holds buffers and image textures. It draws nothing yet
+// beyond clears; offscreen drawables and frame capture are not available on it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "lib_modules/zor_lib_opengl/opengl_functions.h"
+#include "zor_common/base/types.h"
+#include "zor_common/graphics/device/i_glsl_generator.h"
+#include "zor_common/programs/i_program_compiler.h"
+#include "zor_common/reflection/class_guids_lib_opengl.h"
+#include "zor_common/wrappers/w_graphics_device.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/object/wrapper_level.h"
+#include "zor_graphics/backend/device_conventions.h"
+
+namespace zor {
+
+class OpenGLImageTexture2D;
+
+struct OpenGLDeviceLevel : StatelessLevelSteps {
+  ZOR_CLASS_IDENTITY("OpenGLDevice", ZOR_OPENGL_DEVICE_CLASS_GUID)
+};
+
+class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLDeviceLevel> {
+ public:
+  OpenGLDevice();
+  ~OpenGLDevice() override;
+
+  const String& getLongName() const override;
+  const String& getName() const override;
+  const String& getDescription() const override;
+  GraphicsDeviceTypeEnum getGraphicsDeviceType() const override { return GraphicsDeviceTypeEnum::OPENGL; }
+  void getCapabilities(HashMap<uint32_t, uint32_t>& p_capabilities) const override;
+  bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override;
+  uint32_t getPreferredBlockWidth() const override { return 1; }
+  uint32_t getPreferredBlockHeight() const override { return 1; }
+  IDeviceDrawable* createWindowDrawable(IWindow* p_window) override;
+  IDeviceDrawable* createOffscreenDrawable(int32_t, int32_t, PixelFormatEnum) override { return nullptr; }
+  bool_t setDrawableForRendering(IDeviceDrawable* p_drawable) override;
+  bool_t prepareForRendering() override { return m_conventions.getState().m_initialized; }
+
+  bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source,
+                                       const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
+                                       IImage* p_image) override;
+  bool_t copyDeviceTexture2D(IDeviceImageTexture2D* p_destination, const Rect<int>& p_source,
+                             const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
+                             IDeviceImageTexture2D* p_sourceTexture) override;
+  IDeviceImageTexture2D* createDeviceImageTexture2DFromImage(int32_t p_width, int32_t p_height,
+                                                             PixelFormatEnum p_format, IImage* p_image) override;
+  IDeviceImageTexture2D* createDeviceImageTexture2DFromSharedTexture(ISharedTexture* p_shared) override;
+  bool_t updateImageTexture2D(IDeviceImageTexture2D* p_texture, IImageTexture2D* p_source) override;
+  IDeviceImageTexture2D* createDeviceImageTexture2D(IImageTexture2D* p_source) override;
+  bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* p_texture) override;
+
+  bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                         void* p_data) override;
+  IDeviceVertexBuffer* createDeviceVertexBuffer(const SortedMap<uint32_t, VertexAttributeInfo>& p_attributes,
+                                                size_t p_size, void* p_data) override;
+  bool_t deleteDeviceVertexBuffer(IDeviceVertexBuffer* p_buffer) override;
+  bool_t updateDeviceIndexBufferSubData(IDeviceIndexBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                        void* p_data) override;
+  IDeviceIndexBuffer* createDeviceIndexBuffer(VariableTypeEnum p_type, size_t p_size, void* p_data) override;
+  bool_t deleteDeviceIndexBuffer(IDeviceIndexBuffer* p_buffer) override;
+  bool_t updateDeviceStorageBufferSubData(IDeviceStorageBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                          void* p_data) override;
+  IDeviceStorageBuffer* createDeviceStorageBuffer(size_t p_size, void* p_data) override;
+  bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer* p_buffer) override;
+
+  bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
+  void endFrameRendering(bool_t p_present) override;
+  void setViewport(const Rect<int>& p_viewport) override;
+  void setScissor(const Rect<int>& p_scissor) override;
+  void setDisplayScaling(double p_scaling) override { m_conventions.getState().m_displayScaling = p_scaling; }
+  void clearColor(const ColorRGBA<float>& p_color) override;
+  void clearDepth(float p_depth) override;
+
+  // The pixel size of the current drawable, 0 x 0 without one; follows its window each time a
+  // drawable is set for rendering.
+  void updateFramebufferSize();
+  // A top-left rectangle in OpenGL's bottom-left window coordinates (unchanged without a height).
+  Rect<int> flipRectY(const Rect<int>& p_rect) const;
+  int32_t getFramebufferWidth() const { return m_framebufferWidth; }
+  int32_t getFramebufferHeight() const { return m_framebufferHeight; }
+
+  // The generated GLSL 450 in the 4.3 compatibility profile: push-constant blocks become uniform
+  // blocks at bindings 12 (vertex) and 13 (fragment), their members at std140 offsets.
+  // Idempotent.
+  static String adaptShaderSource(const String& p_source, ShaderStageEnum p_stage);
+  // 0 on failure, the driver's log and the adapted text logged; no shader is left behind.
+  GLuint compileShader(ShaderStageEnum p_stage, const String& p_source);
+  // The shaders stay attached; the caller deletes them. 0 on failure, nothing left behind.
+  GLuint linkProgram(GLuint p_vertexShader, GLuint p_fragmentShader);
+  void bindUniformBlock(GLuint p_program, const char* p_blockName, GLuint p_binding);
+  // The solid-colour program and, when asked, the textured one, each made once.
+  bool_t createFixedPrograms(bool_t p_textured);
+  GLuint getSolidColorProgram() const { return m_solidColorProgram; }
+  GLuint getTexturedProgram() const { return m_texturedProgram; }
+
+  IGLSLGenerator* getGLSLGenerator() const { return m_glslGenerator; }
+  // Whether storage buffers live in integer textures, as the generator's target reads them.
+  bool_t storageInTextures() const;
+  const DeviceConventions& getConventions() const { return m_conventions; }
+  GLXContext getGLXContext() const { return m_glxContext; }
+  EGLContext getEGLContext() const { return m_eglContext; }
+  EGLDisplay getEGLDisplay() const { return m_eglDisplay; }
+  EGLConfig getEGLConfig() const { return m_eglConfig; }
+
+  // A uniform buffer for the 2D and 3D executions, bound to its binding index.
+  bool_t createUniformBufferObject(GLuint p_bindingIndex, size_t p_size, const void* p_data, GLuint& p_buffer);
+
+ private:
+  bool_t initializeGLX(IWindow* p_window);
+  bool_t initializeEGL(IWindow* p_window);
+  bool_t initEmptyImageTexture2D();
+  void releaseDeviceObjects();
+  // The device's own fallback resources name it as their owner, as every resource does; that
+  // reference is given back at once so that the device and its resources do not keep each other
+  // alive, and taken again just before the resource is released.
+  void holdOwnResource(IObject* p_resource);
+  template <typename R>
+  void dropOwnResource(R*& p_resource) {
+    if (p_resource != nullptr) {
+      addRef();
+      p_resource->release();
+      p_resource = nullptr;
+    }
+  }
+
+  DeviceConventions m_conventions;
+  int32_t m_framebufferWidth = 0;
+  int32_t m_framebufferHeight = 0;
+  IGLSLGenerator* m_glslGenerator = nullptr;
+  GLuint m_solidColorProgram = 0;
+  GLuint m_texturedProgram = 0;
+  IDeviceImageTexture2D* m_emptyImageTexture2D = nullptr;
+  GLuint m_textureCopyFramebuffer = 0;
+  IDeviceStorageBuffer* m_emptyPathContoursStorageBuffer = nullptr;
+  IDeviceStorageBuffer* m_emptyPathSegmentsStorageBuffer = nullptr;
+  Display* m_x11Display = nullptr;
+  GLXContext m_glxContext = nullptr;
+  Window m_glxDrawable = 0;
+  EGLDisplay m_eglDisplay = EGL_NO_DISPLAY;
+  EGLConfig m_eglConfig = nullptr;
+  EGLContext m_eglContext = EGL_NO_CONTEXT;
+  EGLSurface m_eglSurface = EGL_NO_SURFACE;
+  EGLSurface m_eglCurrentSurface = EGL_NO_SURFACE;
+  wl_egl_window* m_eglWindow = nullptr;
+};
+
+}  // namespace zor

@@ -1,0 +1,18 @@
+// The OpenGL device module's classes, one row each (the kinds: reflection/class_guids.h). The
+// device and the shared texture are created by name; the device makes every other class itself.
+// A GUID once given never changes. Included by the code that names these classes.
+#pragma once
+
+#include "zor_common/reflection/class_guids.h"
+
+#define ZOR_CLASS_GUID_ROWS_LIB_OPENGL(p_row) \
+  p_row(BY_NAME, OpenGLDevice, OPENGL_DEVICE, "b0116169-178d-402c-8fd1-a5ce51e358f1") \
+  p_row(GUID_ONLY, OpenGLWindowDrawable, OPENGL_WINDOW_DRAWABLE, "feab5dab-966a-4c55-beac-1e0fac937cbf") \
+  p_row(GUID_ONLY, OpenGLOffscreenDrawable, OPENGL_OFFSCREEN_DRAWABLE, "67e9511a-d11d-4592-9b96-84549793d50a") \
+  p_row(GUID_ONLY, OpenGLVertexBuffer, OPENGL_VERTEX_BUFFER, "81a99b4d-c4bc-4d02-8d30-4a6205b85415") \
+  p_row(GUID_ONLY, OpenGLIndexBuffer, OPENGL_INDEX_BUFFER, "0196ee19-7fe0-4500-9638-9eb5f9d045f3") \
+  p_row(GUID_ONLY, OpenGLStorageBuffer, OPENGL_STORAGE_BUFFER, "0421aa09-ddab-4419-b9d3-8170ef0a75a3") \
+  p_row(GUID_ONLY, OpenGLImageTexture2D, OPENGL_IMAGE_TEXTURE_2D, "49b65236-1a79-4ca3-ac84-4fd5439caf10") \
+  p_row(BY_NAME, OpenGLSharedTexture, OPENGL_SHARED_TEXTURE, "6e9013e4-ee7a-4729-9727-c8311ad70f4c")
+
+ZOR_DECLARE_MODULE_CLASS_GUIDS(LibOpenGL, ZOR_CLASS_GUID_ROWS_LIB_OPENGL)
