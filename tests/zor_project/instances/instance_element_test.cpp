@@ -445,10 +445,13 @@ TEST_F(InstanceElementTest, ThreeStoredVariablesSurviveEveryFormatBeforeAndAfter
 }
 
 template <typename K>
-void roundTripsBound() {
+void roundTripsBound(const char* p_seed) {
   Button<K> button;
   ASSERT_TRUE(button.m_instance->setAspectVariableValueBool(String("labelHidden"), TRUE));
   ASSERT_TRUE(button.m_instance->setSelectedAspectAction(String("MouseOn")));
+  if (p_seed != nullptr) {
+    zor_widget_test::writeWidgetSeeds(button.m_instance, p_seed);
+  }
   for (const ObjectFormat& format : OBJECT_FORMATS) {
     SCOPED_TRACE(format.m_label);
     for (IObject* object : std::initializer_list<IObject*>{button.m_template, button.m_instance}) {
@@ -463,10 +466,10 @@ void roundTripsBound() {
 }
 
 TEST_F(InstanceElementTest, TheButtonsTemplateAndInstanceRoundTripInBothInstancesIn2DAnd3D) {
-  roundTripsBound<Flat<float>>();
-  roundTripsBound<Flat<double>>();
-  roundTripsBound<Solid<float>>();
-  roundTripsBound<Solid<double>>();
+  roundTripsBound<Flat<float>>(nullptr);
+  roundTripsBound<Flat<double>>("instance2d_double");
+  roundTripsBound<Solid<float>>("instance3d");
+  roundTripsBound<Solid<double>>(nullptr);
 }
 
 TEST_F(InstanceElementTest, TheTemplateGUIDIsCollectedAndReplacedAndTheUnfoldedAspectSearched) {
