@@ -1,8 +1,9 @@
 // What an instance element costs on the way to the screen, each against the plain work it stands
 // for, in the same run: switching a look between two aspects of 20 variables over 3 layers (a
-// pointer moving over a button) against a loop that sets the same fields to the same values with
-// setVariableValueByPath, and unfolding a template's 50-element content into an instance against
-// cloning the same tree.
+// pointer moving over a button) against a loop that sets the same fields to the same values through
+// each target's setVariableValue (its setVariableValueByPath answers only a level's table rows,
+// which the 2D rectangles are not), and unfolding a template's 50-element content into an instance
+// against cloning the same tree.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
