@@ -4,6 +4,7 @@
 // unfolding, and what a document cannot make the element hold.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,55 @@ TEST_F(InstanceElementTest, AValueIsCheckedAgainstTheBoundTemplateAndPushedAlong
   EXPECT_EQ(width(button.m_look), 0.0f);
   EXPECT_FALSE(button.m_normal->isHidden(TRUE));
   EXPECT_EQ(namesOf(instance->getAspectVariables(FALSE)), (std::vector<std::string>{"width", "labelHidden", "tag"}));
+}
+
+TEST_F(InstanceElementTest, TheTypedSettersMakeAValueOfTheirTypeAndOwnOnlyTheOwnedObject) {
+  FlatButton button;
+  IInstanceElement2D<float>* instance = button.m_instance;
+  IObject* object = FlatButton::element("held");
+  String* shared = new String("shared");
+  struct Case {
+    const char* m_name;
+    VariableDescriptor* m_descriptor;
+    std::function<bool_t()> m_set;
+  };
+  const Case cases[] = {
+      {"int8", declare<int8_t>("int8", {}), [&] { return instance->setAspectVariableValueInt8(String("int8"), -3); }},
+      {"uint64", declare<uint64_t>("uint64", {}),
+       [&] { return instance->setAspectVariableValueUInt64(String("uint64"), 1ull << 40); }},
+      {"vector", declare<Vector2<float>>("vector", {}),
+       [&] { return instance->setAspectVariableValueVector2Float(String("vector"), Vector2<float>(1, 2)); }},
+      {"matrix", declare<Matrix3x3<double>>("matrix", {}),
+       [&] { return instance->setAspectVariableValueMatrix3x3Double(String("matrix"), Matrix3x3<double>()); }},
+      {"extRect", declare<ExtRect<float>>("extRect", {}),
+       [&] { return instance->setAspectVariableValueExtRectFloat(String("extRect"), ExtRect<float>()); }},
+      {"color", declare<ColorRGBA<float>>("color", {}),
+       [&] { return instance->setAspectVariableValueColorRGBAFloat(String("color"), ColorRGBA<float>()); }},
+      {"guid", declare<GUID_t>("guid", {}),
+       [&] { return instance->setAspectVariableValueGUID(String("guid"), object->getGUID()); }},
+      {"text", declare<String*>("text", {}),
+       [&] { return instance->setAspectVariableValueStringRef(String("text"), shared); }},
+      {"borrowed", declare<IObject*>("borrowed", {}),
+       [&] { return instance->setAspectVariableValueObjectRef(String("borrowed"), object); }},
+      {"owned", declare<IObject*>("owned", {}),
+       [&] { return instance->setAspectVariableValueOwnedObjectRef(String("owned"), object); }},
+      {"link", declare<ObjectGUIDReference>("link", {}),
+       [&] { return instance->setAspectVariableValueObjectGUIDReference(String("link"), ObjectGUIDReference()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    ASSERT_TRUE(button.m_template->insertVariableDescriptor(c.m_descriptor));
+    c.m_descriptor->release();
+    ASSERT_TRUE(c.m_set());
+    auto stored = instance->getAspectVariables(FALSE)->findConst(String(c.m_name));
+    ASSERT_NE(stored, instance->getAspectVariables(FALSE)->endConst());
+    EXPECT_EQ(stored->m_second->getValue()->getType(), c.m_descriptor->getType());
+    EXPECT_EQ(text(stored->m_second->getValue()->getName()), c.m_name);
+  }
+  EXPECT_TRUE(instance->getAspectVariables(FALSE)->findConst(String("borrowed"))->m_second->getValue()->isBorrowedObject());
+  EXPECT_FALSE(instance->getAspectVariables(FALSE)->findConst(String("owned"))->m_second->getValue()->isBorrowedObject());
+  shared->release();
+  object->release();
 }
 
 TEST_F(InstanceElementTest, AVariableSetAgainMovesToTheEndAndTheLastOneWritingAPathWins) {
