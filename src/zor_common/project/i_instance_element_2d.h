@@ -14,12 +14,12 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/project/aspect_variable_setters.h"
-#include "zor_common/variant/guid_reference.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/project/i_element_aspect.h"
 #include "zor_common/project/i_template_2d.h"
 #include "zor_common/reflection/interface_traits.h"
 #include "zor_common/text/string.h"
+#include "zor_common/variant/guid_reference.h"
 #include "zor_common/variant/variable_value.h"
 
 namespace zor {
