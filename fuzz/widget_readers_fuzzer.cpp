@@ -1,10 +1,13 @@
 // Any bytes read as a raw, zbf, XML or JSON data file of an element aspect, a template (every
-// instance) or a 2D multi-aspect element, with the project classes registered: an aspect that reads
+// instance), a multi-aspect element (2D in both instances, 3D) or an instance element (2D in both
+// instances, 3D), with the project classes registered: an aspect that reads
 // holds only aspect variables with a value, each filed under its value's name; a template only
 // declarations filed under their names and, as its content, an element flagged as template source.
 // Either writes a document that reads back with as many variables, layers and declarations and, in
 // the binary formats, writes the same bytes again. Text formats keep only well-formed texts byte
-// for byte, which is the core readers' property, checked by their own targets. A path taken from
+// for byte, which is the core readers' property, checked by their own targets. An instance that
+// reads holds only variables with a value, each under its value's name, has no unfolded aspect
+// and keeps every variable through its round trip. A path taken from
 // the input answers nothing or a reference that can be released; as a look's path, it is looked up
 // and set.
 #include <cstdint>
@@ -17,7 +20,10 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/project/i_element.h"
 #include "zor_common/project/i_element_aspect.h"
+#include "zor_common/project/i_instance_element_2d.h"
+#include "zor_common/project/i_instance_element_3d.h"
 #include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_multi_aspect_element_3d.h"
 #include "zor_common/project/i_template.h"
 #include "zor_common/variant/variable_factories.h"
 #include "zor_common/reflection/class_guids_project.h"
@@ -59,7 +65,8 @@ std::string describeTemplate(zor::ITemplate* p_template) {
 }
 
 // A look holds declarations under their names and, current or not, only element aspects.
-std::string describeLook(zor::IMultiAspectElement2D<float>* p_look) {
+template <typename L>
+std::string describeLook(L* p_look) {
   zor::AspectVariableDescriptors* descriptors = p_look->getVariableDescriptors();
   ZOR_FUZZ_CHECK(descriptors != nullptr);
   for (auto it = descriptors->begin(); it != descriptors->end(); ++it) {
@@ -70,9 +77,38 @@ std::string describeLook(zor::IMultiAspectElement2D<float>* p_look) {
   return std::to_string(descriptors->getSize()) + (current != nullptr ? "+" : "-");
 }
 
+// A read instance is unbound and not unfolded, and each variable it holds has a value filed under
+// that value's name.
+template <typename I>
+std::string describeInstance(I* p_instance) {
+  ZOR_FUZZ_CHECK(p_instance->getUnfoldedAspect() == nullptr);
+  ZOR_FUZZ_CHECK(p_instance->getReference().getObject() == nullptr);
+  zor::AspectVariablesByName* variables = p_instance->getAspectVariables(FALSE);
+  if (variables == nullptr) {
+    return "-";
+  }
+  for (auto it = variables->begin(); it != variables->end(); ++it) {
+    ZOR_FUZZ_CHECK(it->m_second != nullptr && it->m_second->getValue() != nullptr);
+    if (it->m_second != nullptr && it->m_second->getValue() != nullptr) {
+      ZOR_FUZZ_CHECK(it->m_second->getValue()->getName() == it->m_first);
+    }
+  }
+  return std::to_string(variables->getSize()) + p_instance->getSelectedAspectAction().getData();
+}
+
+template <typename I>
+void checkInstances(const uint8_t* p_data, size_t p_size) {
+  zor_fuzzForEachObjectFormat<I>(p_data, p_size, FORMATS, [](I* p_instance, const char* p_format) {
+    const std::string shape = describeInstance(p_instance);
+    zor_fuzzCheckObjectRoundTrip(p_instance, p_format, isBinary(p_format),
+                                 [&shape](I* p_again) { ZOR_FUZZ_CHECK(describeInstance(p_again) == shape); });
+  });
+}
+
 // The input's first bytes as an aspect or node path: setting and looking up either answers
 // without touching anything outside the look.
-void checkLookPath(zor::IMultiAspectElement2D<float>* p_look, const uint8_t* p_data, size_t p_size) {
+template <typename L>
+void checkLookPath(L* p_look, const uint8_t* p_data, size_t p_size) {
   const size_t length = p_size < 64 ? p_size : 64;
   const zor::String path(std::string(reinterpret_cast<const char*>(p_data), length).c_str());
   zor::VariableReference* reference = p_look->getVariableReference(path);
@@ -91,6 +127,16 @@ void checkPath(zor::IElementAspect* p_aspect, const uint8_t* p_data, size_t p_si
   if (reference != nullptr) {
     reference->release();
   }
+}
+
+template <typename L>
+void checkLooks(const uint8_t* p_data, size_t p_size) {
+  zor_fuzzForEachObjectFormat<L>(p_data, p_size, FORMATS, [&](L* p_look, const char* p_format) {
+    const std::string shape = describeLook(p_look);
+    zor_fuzzCheckObjectRoundTrip(p_look, p_format, isBinary(p_format),
+                                 [&shape](L* p_again) { ZOR_FUZZ_CHECK(describeLook(p_again) == shape); });
+    checkLookPath(p_look, p_data, p_size);
+  });
 }
 
 }  // namespace zor_widget_readers_fuzzer
@@ -117,14 +163,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
       ZOR_FUZZ_CHECK(describeTemplate(p_again) == shape);
     });
   });
-  zor_fuzzForEachObjectFormat<zor::IMultiAspectElement2D<float>>(
-      p_data, p_size, FORMATS, [&](zor::IMultiAspectElement2D<float>* p_look, const char* p_format) {
-        const std::string shape = describeLook(p_look);
-        zor_fuzzCheckObjectRoundTrip(p_look, p_format, isBinary(p_format),
-                                     [&shape](zor::IMultiAspectElement2D<float>* p_again) {
-                                       ZOR_FUZZ_CHECK(describeLook(p_again) == shape);
-                                     });
-        checkLookPath(p_look, p_data, p_size);
-      });
+  checkLooks<zor::IMultiAspectElement2D<float>>(p_data, p_size);
+  checkLooks<zor::IMultiAspectElement2D<double>>(p_data, p_size);
+  checkLooks<zor::IMultiAspectElement3D<float>>(p_data, p_size);
+  checkInstances<zor::IInstanceElement2D<float>>(p_data, p_size);
+  checkInstances<zor::IInstanceElement2D<double>>(p_data, p_size);
+  checkInstances<zor::IInstanceElement3D<float>>(p_data, p_size);
   return 0;
 }

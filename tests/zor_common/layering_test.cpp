@@ -140,10 +140,11 @@ zor_project/attributes:
 zor_project/element:
 zor_project/levels: element
 zor_project/multi_aspect: aspects element levels
+zor_project/instances: aspects element levels multi_aspect
 zor_project/templates: aspects
 zor_project/drawing: element levels
 zor_project/scenes:
-zor_project/: aspects attributes drawing element levels multi_aspect scenes templates
+zor_project/: aspects attributes drawing element instances levels multi_aspect scenes templates
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:

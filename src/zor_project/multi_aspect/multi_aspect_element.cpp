@@ -555,68 +555,89 @@ VariableReference* MultiAspectElementT<Derived, I, W, Level>::findPropagatedRefe
 }
 
 template <typename Derived, typename I, typename W, typename Level>
+typename MultiAspectElementT<Derived, I, W, Level>::PathTarget MultiAspectElementT<Derived, I, W, Level>::parsePath(
+    const String& p_path) const {
+  PathTarget target;
+  String head;
+  if (!splitHead(p_path, head, target.m_rest)) {
+    return target;
+  }
+  String word;
+  const String content = head.parseBracketsString('[', ']', &word);
+  if (content.getLength() == 0) {
+    return target;
+  }
+  if (word == keys().m_aspectsWord && this->getLevel().m_aspects != nullptr) {
+    target.m_head = ASPECTS;
+    target.m_pattern = content;
+  } else if (word == keys().m_nodesWord) {
+    target.m_head = parseNodeSelector(content, target.m_pattern, target.m_first, target.m_last) ? NODES : BAD_NODES;
+  }
+  return target;
+}
+
+template <typename Derived, typename I, typename W, typename Level>
+template <typename F>
+bool_t MultiAspectElementT<Derived, I, W, Level>::visitMatchingAspects(const String& p_pattern, F p_visit) {
+  IHashMapOfObjects<String>* aspects = this->getLevel().m_aspects;
+  for (auto it = aspects->begin(); it != aspects->end(); ++it) {
+    ZOR_ASSERT(it->m_second != NULL);
+    if (!isAspect(it->m_second) || !it->m_first.compareTruncatedString(p_pattern)) {
+      continue;
+    }
+    IElementAspect* aspect = dynamic_cast<IElementAspect*>(it->m_second);
+    if (aspect != nullptr && p_visit(aspect)) {
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+template <typename Derived, typename I, typename W, typename Level>
 VariableReference* MultiAspectElementT<Derived, I, W, Level>::getVariableReference(const String& p_path) {
   if (p_path.getLength() == 0) {
     return nullptr;
   }
   I* self = top();
-  String head;
-  String rest;
-  if (splitHead(p_path, head, rest)) {
-    String word;
-    const String content = head.parseBracketsString('[', ']', &word);
-    IHashMapOfObjects<String>* aspects = this->getLevel().m_aspects;
-    if (aspects != nullptr && content.getLength() != 0 && word == keys().m_aspectsWord) {
-      for (auto it = aspects->begin(); it != aspects->end(); ++it) {
-        ZOR_ASSERT(it->m_second != NULL);
-        if (!isAspect(it->m_second) || !it->m_first.compareTruncatedString(content)) {
-          continue;
-        }
-        VariableReference* reference = it->m_second->getVariableReference(rest);
-        if (reference == nullptr) {
-          reference = findPropagatedReference(rest);
-        }
-        if (reference != nullptr) {
-          return reference;
-        }
+  const PathTarget target = parsePath(p_path);
+  VariableReference* reference = nullptr;
+  if (target.m_head == ASPECTS) {
+    (void)visitMatchingAspects(target.m_pattern, [&](IElementAspect* p_aspect) {
+      reference = p_aspect->getVariableReference(target.m_rest);
+      if (reference == nullptr) {
+        reference = findPropagatedReference(target.m_rest);
       }
-    } else if (content.getLength() != 0 && word == keys().m_nodesWord) {
-      String pattern;
-      uint32_t first = kAnyIndex;
-      uint32_t last = kAnyIndex;
-      if (parseNodeSelector(content, pattern, first, last)) {
-        // The first field reference among the elements under p_root that match.
-        auto firstReference = [&](IElement* p_root) -> VariableReference* {
-          IListOfObjects* found = p_root->findElementsByNameAndIndexRange(pattern, first, last, TRUE, nullptr);
-          VariableReference* reference = nullptr;
-          if (found != nullptr) {
-            for (auto it = found->begin(); reference == nullptr && it != found->end(); ++it) {
-              if (isElement(*it)) {
-                reference = (*it)->getVariableReference(rest);
-              }
-            }
-            found->release();
-          }
-          return reference;
-        };
-        const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
-        for (size_t i = 0; layers != nullptr && i < layers->getSize(); ++i) {
-          IObject* bound = (*layers)[i].getObject();
-          IElement* layer = isElement(bound) ? dynamic_cast<IElement*>(bound) : nullptr;
-          if (layer == nullptr) {
-            continue;
-          }
-          if (VariableReference* reference = firstReference(layer)) {
-            return reference;
+      return reference != nullptr ? TRUE : FALSE;
+    });
+  } else if (target.m_head == NODES) {
+    // The first field reference among the elements under p_root that match.
+    auto firstReference = [&](IElement* p_root) -> VariableReference* {
+      IListOfObjects* found =
+          p_root->findElementsByNameAndIndexRange(target.m_pattern, target.m_first, target.m_last, TRUE, nullptr);
+      VariableReference* first = nullptr;
+      if (found != nullptr) {
+        for (auto it = found->begin(); first == nullptr && it != found->end(); ++it) {
+          if (isElement(*it)) {
+            first = (*it)->getVariableReference(target.m_rest);
           }
         }
-        if (VariableReference* reference = firstReference(self)) {
-          return reference;
-        }
+        found->release();
+      }
+      return first;
+    };
+    const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
+    for (size_t i = 0; reference == nullptr && layers != nullptr && i < layers->getSize(); ++i) {
+      IObject* bound = (*layers)[i].getObject();
+      IElement* layer = isElement(bound) ? dynamic_cast<IElement*>(bound) : nullptr;
+      if (layer != nullptr) {
+        reference = firstReference(layer);
       }
     }
+    if (reference == nullptr) {
+      reference = firstReference(self);
+    }
   }
-  return self->getVariableReferenceByPath(p_path);
+  return reference != nullptr ? reference : self->getVariableReferenceByPath(p_path);
 }
 
 template <typename Derived, typename I, typename W, typename Level>
@@ -625,56 +646,41 @@ bool_t MultiAspectElementT<Derived, I, W, Level>::setVariableValue(const String&
     return FALSE;
   }
   I* self = top();
-  String head;
-  String rest;
-  if (splitHead(p_path, head, rest)) {
-    String word;
-    const String content = head.parseBracketsString('[', ']', &word);
-    IHashMapOfObjects<String>* aspects = this->getLevel().m_aspects;
-    if (aspects != nullptr && content.getLength() != 0 && word == keys().m_aspectsWord) {
-      bool_t matched = FALSE;
-      for (auto it = aspects->begin(); it != aspects->end(); ++it) {
-        ZOR_ASSERT(it->m_second != NULL);
-        if (!isAspect(it->m_second) || !it->m_first.compareTruncatedString(content)) {
-          continue;
-        }
-        IElementAspect* aspect = dynamic_cast<IElementAspect*>(it->m_second);
-        if (aspect == nullptr) {
-          continue;
-        }
-        matched = TRUE;
-        // An aspect that does not declare the name drops the clone; the others still count.
-        (void)aspect->setAspectVariableValue(rest, p_value->clone());
-        if (aspect == self->getCurrentAspect()) {
-          const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
-          if (layers != nullptr) {
-            propagate(*layers, rest, p_value);
-          }
+  const PathTarget target = parsePath(p_path);
+  if (target.m_head == ASPECTS) {
+    bool_t matched = FALSE;
+    (void)visitMatchingAspects(target.m_pattern, [&](IElementAspect* p_aspect) {
+      matched = TRUE;
+      // An aspect that does not declare the name drops the clone; the others still count.
+      (void)p_aspect->setAspectVariableValue(target.m_rest, p_value->clone());
+      if (p_aspect == self->getCurrentAspect()) {
+        const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
+        if (layers != nullptr) {
+          propagate(*layers, target.m_rest, p_value);
         }
       }
-      return matched;
+      return FALSE;
+    });
+    return matched;
+  }
+  if (target.m_head == BAD_NODES) {
+    return FALSE;
+  }
+  if (target.m_head == NODES) {
+    IListOfObjects* found =
+        self->findElementsByNameAndIndexRange(target.m_pattern, target.m_first, target.m_last, TRUE, nullptr);
+    if (found == nullptr) {
+      return FALSE;
     }
-    if (content.getLength() != 0 && word == keys().m_nodesWord) {
-      String pattern;
-      uint32_t first = kAnyIndex;
-      uint32_t last = kAnyIndex;
-      if (!parseNodeSelector(content, pattern, first, last)) {
-        return FALSE;
+    bool_t any = FALSE;
+    for (auto it = found->begin(); it != found->end(); ++it) {
+      ZOR_ASSERT(*it != NULL);
+      if (isElement(*it) && (*it)->setVariableValue(target.m_rest, p_value)) {
+        any = TRUE;
       }
-      IListOfObjects* found = self->findElementsByNameAndIndexRange(pattern, first, last, TRUE, nullptr);
-      if (found == nullptr) {
-        return FALSE;
-      }
-      bool_t any = FALSE;
-      for (auto it = found->begin(); it != found->end(); ++it) {
-        ZOR_ASSERT(*it != NULL);
-        if (isElement(*it) && (*it)->setVariableValue(rest, p_value)) {
-          any = TRUE;
-        }
-      }
-      found->release();
-      return any;
     }
+    found->release();
+    return any;
   }
   if (self->setVariableValueByPath(p_path, p_value)) {
     return TRUE;

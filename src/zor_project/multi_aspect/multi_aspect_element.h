@@ -151,6 +151,26 @@ class MultiAspectElementT : public WrapperLevelT<Derived, W, Level> {
   VariableReference* findPropagatedReference(const String& p_name);
   // Splits "nodes[pattern,range]" into its parts; FALSE for any other form.
   static bool_t parseNodeSelector(const String& p_content, String& p_pattern, uint32_t& p_first, uint32_t& p_last);
+
+  // What a path's head names: the aspects whose keys match a pattern, the descendant elements of
+  // a node selector, a node selector that does not parse, or nothing (the element's own path).
+  enum PathHead { OWN_PATH, ASPECTS, NODES, BAD_NODES };
+  struct PathTarget {
+    PathHead m_head = OWN_PATH;
+    // After the head's ".".
+    String m_rest;
+    // The aspect pattern, or the node selector's name pattern and range.
+    String m_pattern;
+    uint32_t m_first = 0;
+    uint32_t m_last = 0;
+  };
+  // The head of p_path, for both the look-up and the write of a path; aspects are named only when
+  // the element has a store.
+  PathTarget parsePath(const String& p_path) const;
+  // p_visit(aspect) for every filed element aspect whose key matches p_pattern, in filing order,
+  // until it answers TRUE; TRUE when one did.
+  template <typename F>
+  bool_t visitMatchingAspects(const String& p_pattern, F p_visit);
 };
 
 template <typename T>
