@@ -27,8 +27,10 @@ struct GridStageCellExtent {
 // there is a block. The product is taken in 64 bits: 65536 × 65536 cells are not 0 cells.
 template <typename T>
 zor::bool_t zor_isGridStageUsable(const zor::IGridSceneStage3D<T>& p_stage) {
-  const uint64_t cells = static_cast<uint64_t>(p_stage.getHBlocks()) * p_stage.getVBlocks();
-  return cells != 0 && p_stage.getBlockWidth() != T() && p_stage.getBlockDepth() != T() &&
+  const uint32_t columns = p_stage.getHBlocks();
+  const uint32_t rows = p_stage.getVBlocks();
+  const uint64_t cells = static_cast<uint64_t>(columns) * rows;
+  return columns != 0 && rows != 0 && p_stage.getBlockWidth() != T() && p_stage.getBlockDepth() != T() &&
                  p_stage.getGrid().getSize() >= cells && p_stage.getBlocks().getSize() != 0
              ? TRUE
              : FALSE;

@@ -4,20 +4,26 @@
 // of lists holding other classes and of packs of an unknown class.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/project/i_graphics_attribute.h"
 #include "zor_common/project/i_grid_scene_stage_3d.h"
 #include "zor_common/project/i_light_volume_scene_environment_part_3d.h"
+#include "zor_common/project/i_project.h"
 #include "zor_common/project/i_scene_2d.h"
 #include "zor_common/project/i_scene_3d.h"
 #include "zor_common/project/i_scene_environment_part_2d.h"
 #include "zor_common/project/i_scene_environment_part_3d.h"
+#include "zor_common/project/i_scene_level.h"
 #include "zor_common/project/i_scene_stage_2d.h"
 #include "zor_common/project/i_scene_stage_3d.h"
 #include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/serialization/support/zbf_reader_document.h"
 #include "zor_project/scenes/scene_document_support.h"
@@ -171,6 +177,121 @@ TEST_F(SceneDocumentsTest, EveryClassHasItsIdentityItsKeysInTheOrderOfEachFormat
     }
     object->release();
   }
+}
+
+// A grid stage of 3 × 2 cells naming its two blocks, with an entry past them.
+IGridSceneStage3D<double>* makeGridStage() {
+  IGridSceneStage3D<double>* grid = zor_createObject<IGridSceneStage3D<double>>();
+  grid->setName(String("grid"));
+  grid->setHBlocks(3);
+  grid->setVBlocks(2);
+  grid->setBlockWidth(1.5);
+  grid->setBlockDepth(2.0);
+  for (uint32_t entry : {1u, 0u, 2u, 2u, 3u, 1u}) {
+    grid->getMutableGrid().pushBack(entry);
+  }
+  grid->getMutableBlocks().resize(2);
+  grid->getMutableBlocks()[1].m_floor = TRUE;
+  grid->getMutableBlocks()[1].m_floorHeight = 0.25;
+  grid->getMutableCollisionAttributes(FALSE);
+  return grid;
+}
+
+// A project of one level holding a 2D scene with a stage and a 3D scene with a grid stage, a
+// plain stage and a light volume.
+IProject* makeProject() {
+  IProject* project = zor_createObject<IProject>();
+  project->setName(String("atlas"));
+  ISceneLevel* level = zor_createObject<ISceneLevel>();
+  level->setName(String("first"));
+  IScene2D<float>* flat = zor_createObject<IScene2D<float>>();
+  flat->getMutableSpace(FALSE);
+  flat->setGravityForce(9.80665);
+  ISceneStage2D<float>* flatStage = zor_createObject<ISceneStage2D<float>>();
+  EXPECT_TRUE(flat->getMutableStages(FALSE)->pushBack(flatStage));
+  flatStage->release();
+  IScene3D<double>* deep = zor_createObject<IScene3D<double>>();
+  deep->getMutableSpace(FALSE);
+  IGridSceneStage3D<double>* grid = makeGridStage();
+  ISceneStage3D<double>* plain = zor_createObject<ISceneStage3D<double>>();
+  EXPECT_TRUE(deep->getMutableStages(FALSE)->pushBack(grid));
+  EXPECT_TRUE(deep->getMutableStages(FALSE)->pushBack(plain));
+  grid->release();
+  plain->release();
+  ILightVolumeSceneEnvironmentPart3D<double>* volume = zor_createObject<ILightVolumeSceneEnvironmentPart3D<double>>();
+  volume->getMutableTransformMatrix().v[12] = 4.0;
+  EXPECT_TRUE(deep->getMutableEnvironmentParts(FALSE)->pushBack(volume));
+  volume->release();
+  EXPECT_TRUE(level->getMutableScenes(FALSE)->pushBack(flat));
+  EXPECT_TRUE(level->getMutableScenes(FALSE)->pushBack(deep));
+  flat->release();
+  deep->release();
+  EXPECT_TRUE(project->getMutableSceneLevels(FALSE)->pushBack(level));
+  level->release();
+  return project;
+}
+
+std::string classesOf(const IListOfObjects* p_list) {
+  std::string classes;
+  for (auto it = p_list->beginConst(); it != p_list->endConst(); ++it) {
+    classes += std::string(classes.empty() ? "" : " ") + (*it)->getClassName().getData();
+  }
+  return classes;
+}
+
+// With ZOR_WRITE_SCENE_DOCUMENT_SEEDS=<directory>, the data files of the project, the grid stage
+// and the light volume are the seeds of the scene document readers' fuzz target.
+void writeSeeds(IObject* p_object, const char* p_stem) {
+  const char* seeds = getenv("ZOR_WRITE_SCENE_DOCUMENT_SEEDS");
+  if (seeds == nullptr) {
+    return;
+  }
+  for (const char* format : {"zbf", "xml", "json"}) {
+    Array<unsigned char> data;
+    ASSERT_TRUE(zor_saveToData(p_object, data, String(format), FALSE, String()));
+    const std::string path = std::string(seeds) + "/" + p_stem + "." + format;
+    FILE* file = fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    EXPECT_EQ(fwrite(data.getData(), 1, data.getSize(), file), data.getSize());
+    fclose(file);
+  }
+}
+
+TEST_F(SceneDocumentsTest, AProjectOfScenesOfEveryKindRoundTripsInEveryFormatWithItsListsInOrder) {
+  IProject* project = makeProject();
+  for (const ObjectFormat& format : OBJECT_FORMATS) {
+    SCOPED_TRACE(format.m_label);
+    const std::string bytes = writeDocument(format.m_serializer, project);
+    IProject* back = readAs<IProject>(format.m_deserializer, bytes);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(writeDocument(format.m_serializer, back), bytes);
+    const ISceneLevel* level = dynamic_cast<const ISceneLevel*>(*back->getSceneLevels()->beginConst());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(classesOf(level->getScenes()), "Scene2D{float} Scene3D{double}");
+    auto scene = level->getScenes()->beginConst();
+    ++scene;
+    const IScene3D<double>* deep = dynamic_cast<const IScene3D<double>*>(*scene);
+    ASSERT_NE(deep, nullptr);
+    EXPECT_EQ(classesOf(deep->getStages()), "GridSceneStage3D{double} SceneStage3D{double}");
+    EXPECT_EQ(classesOf(deep->getEnvironmentParts()), "LightVolumeSceneEnvironmentPart3D{double}");
+    const IGridSceneStage3D<double>* grid = dynamic_cast<const IGridSceneStage3D<double>*>(*deep->getStages()->beginConst());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->getGrid().getSize(), 6u);
+    ASSERT_EQ(grid->getBlocks().getSize(), 2u);
+    EXPECT_EQ(grid->getBlocks()[1].m_floorHeight, 0.25);
+    back->release();
+  }
+  writeSeeds(project, "project");
+  IGridSceneStage3D<double>* grid = makeGridStage();
+  writeSeeds(grid, "grid_stage");
+  grid->release();
+  ILightVolumeSceneEnvironmentPart3D<float>* volume = zor_createObject<ILightVolumeSceneEnvironmentPart3D<float>>();
+  IGraphicsAttribute* attribute = zor_createObject<IGraphicsAttribute>();
+  volume->setTextureAttribute(attribute);
+  attribute->release();
+  writeSeeds(volume, "light_volume");
+  volume->release();
+  project->release();
 }
 
 // A scene with one item in the list under p_key, made by p_fill.
