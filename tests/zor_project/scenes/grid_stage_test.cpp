@@ -248,6 +248,28 @@ TEST_F(GridStageTest, ABlockStoredAbsentStaysADefaultBlockInItsPlace) {
   stage->release();
 }
 
+// Each block costs its full size even when stored as an empty item, so the count is bounded.
+TEST_F(GridStageTest, MoreBlocksThanTheReaderAcceptsFailTheReadBeforeAnyIsRead) {
+  IGridSceneStage3D<float>* stage = makeStage<float>();
+  const std::string xml = writeDocument("XmlSerializer", stage);
+  const size_t open = xml.find("<blocks>");
+  const size_t close = xml.find("</blocks>");
+  ASSERT_TRUE(open != std::string::npos && close != std::string::npos) << xml;
+  std::string items;
+  for (uint32_t i = 0; i < 65537; ++i) {
+    items += "<item/>";
+  }
+  const std::string many = xml.substr(0, open + 8) + items + xml.substr(close);
+  IObject* read = nullptr;
+  const std::string log = captureStdout([&] { read = zor_element_test::readDocument("XmlDeserializer", many); });
+  EXPECT_EQ(read, nullptr);
+  EXPECT_TRUE(contains(log, "Unable to read 65537 items of blocks: at most 65536 are accepted")) << log;
+  if (read != nullptr) {
+    read->release();
+  }
+  stage->release();
+}
+
 // Until the mesh classes are built no stored aspect can be one.
 TEST_F(GridStageTest, AGraphicsAspectOfAnotherClassFailsTheReadNamingItsClass) {
   IGridSceneStage3D<float>* stage = makeStage<float>();

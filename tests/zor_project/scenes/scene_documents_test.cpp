@@ -280,6 +280,16 @@ TEST_F(SceneDocumentsTest, AProjectOfScenesOfEveryKindRoundTripsInEveryFormatWit
     ASSERT_EQ(grid->getBlocks().getSize(), 2u);
     EXPECT_EQ(grid->getBlocks()[1].m_floorHeight, 0.25);
     back->release();
+    // The binary formats end at a count of bytes, so a cut anywhere fails a key and the read.
+    if (format.m_label == std::string("raw") || format.m_label == std::string("zbf")) {
+      for (size_t keep : {bytes.size() / 3, bytes.size() / 2, bytes.size() - 2}) {
+        IObject* cut = readDocument(format.m_deserializer, bytes.substr(0, keep));
+        EXPECT_EQ(cut, nullptr) << keep;
+        if (cut != nullptr) {
+          cut->release();
+        }
+      }
+    }
   }
   writeSeeds(project, "project");
   IGridSceneStage3D<double>* grid = makeGridStage();
