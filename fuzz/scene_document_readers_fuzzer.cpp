@@ -120,7 +120,8 @@ void checkDocument(const zor::IObject* p_object) {
 bool isWellFormedUTF8(const FuzzBytes& p_bytes) {
   for (size_t i = 0; i < p_bytes.size();) {
     const uint8_t lead = p_bytes[i];
-    const size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 4;
+    const size_t extra =
+        lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 4;
     if (extra == 4 || i + extra >= p_bytes.size() + (extra == 0 ? 1 : 0)) {
       return false;
     }

@@ -1,9 +1,11 @@
-// The wrapper level of ILightVolumeSceneEnvironmentPart3D<T>: each operation forwards to the inner object unchanged.
-// WLightVolumeSceneEnvironmentPart3DT<T, I, B> is that level for a class handed out as I that wraps a B;
-// WLightVolumeSceneEnvironmentPart3D<T> wraps and is handed out as ILightVolumeSceneEnvironmentPart3D<T> itself. The inner object is the
-// project module's LightVolumeSceneEnvironmentPart3D<T>, created from the slot of its instance in the project table.
+// The wrapper level of ILightVolumeSceneEnvironmentPart3D<T>: each operation forwards to the inner
+// object unchanged. WLightVolumeSceneEnvironmentPart3DT<T, I, B> is that level for a class handed
+// out as I that wraps a B; WLightVolumeSceneEnvironmentPart3D<T> wraps and is handed out as
+// ILightVolumeSceneEnvironmentPart3D<T> itself. The inner object is the project module's
+// LightVolumeSceneEnvironmentPart3D<T>, created from the slot of its instance in the project table.
 //
-// Its level services run on the inner object's companion for LightVolumeSceneEnvironmentPart3D<T>, as WSceneEnvironmentPart3D's do.
+// Its level services run on the inner object's companion for LightVolumeSceneEnvironmentPart3D<T>,
+// as WSceneEnvironmentPart3D's do.
 #pragma once
 
 #include "zor_common/application/object_factory_slots_project.h"

@@ -1,9 +1,11 @@
-// The wrapper level of ISceneEnvironmentPart3D<T>: each operation forwards to the inner object unchanged.
-// WSceneEnvironmentPart3DT<T, I, B> is that level for a class handed out as I that wraps a B;
-// WSceneEnvironmentPart3D<T> wraps and is handed out as ISceneEnvironmentPart3D<T> itself. The inner object is the
-// project module's SceneEnvironmentPart3D<T>, created from the slot of its instance in the project table.
+// The wrapper level of ISceneEnvironmentPart3D<T>: each operation forwards to the inner object
+// unchanged. WSceneEnvironmentPart3DT<T, I, B> is that level for a class handed out as I that wraps
+// a B; WSceneEnvironmentPart3D<T> wraps and is handed out as ISceneEnvironmentPart3D<T> itself. The
+// inner object is the project module's SceneEnvironmentPart3D<T>, created from the slot of its
+// instance in the project table.
 //
-// Its level services run on the inner object's companion for SceneEnvironmentPart3D<T>, as WSceneEnvironmentPart's do.
+// Its level services run on the inner object's companion for SceneEnvironmentPart3D<T>, as
+// WSceneEnvironmentPart's do.
 #pragma once
 
 #include "zor_common/application/object_factory_slots_project.h"

@@ -26,8 +26,8 @@ namespace zor {
 // the identity.
 template <typename T>
 struct LightVolumeSceneEnvironmentPart3DLevel {
-  ZOR_CLASS_TEMPLATE_IDENTITY("LightVolumeSceneEnvironmentPart3D", ZOR_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_CLASS_GUID,
-                              T)
+  ZOR_CLASS_TEMPLATE_IDENTITY("LightVolumeSceneEnvironmentPart3D",
+                              ZOR_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_CLASS_GUID, T)
 
   LightVolumeSceneEnvironmentPart3DLevel() = default;
   LightVolumeSceneEnvironmentPart3DLevel(const LightVolumeSceneEnvironmentPart3DLevel&) = delete;

@@ -83,10 +83,11 @@ struct SceneEnvironmentPart2DLevel : StatelessLevelSteps {
 
 template <typename T>
 class SceneEnvironmentPart2D
-    : public WrapperLevelT<SceneEnvironmentPart2D<T>,
-                           ModuleSceneWrapperT<WSceneEnvironmentPartT<ISceneEnvironmentPart2D<T>, ISceneEnvironmentPart>,
-                                               SceneEnvironmentPart>,
-                           SceneEnvironmentPart2DLevel<T>> {
+    : public WrapperLevelT<
+          SceneEnvironmentPart2D<T>,
+          ModuleSceneWrapperT<WSceneEnvironmentPartT<ISceneEnvironmentPart2D<T>, ISceneEnvironmentPart>,
+                              SceneEnvironmentPart>,
+          SceneEnvironmentPart2DLevel<T>> {
  public:
   SceneEnvironmentPart2DReserved* getSceneEnvironmentPart2DReserved() const override {
     return this->getLevelReserved();

@@ -125,10 +125,11 @@ struct SceneEnvironmentPart3DLevel : StatelessLevelSteps {
 
 template <typename T>
 class SceneEnvironmentPart3D
-    : public WrapperLevelT<SceneEnvironmentPart3D<T>,
-                           ModuleSceneWrapperT<WSceneEnvironmentPartT<ISceneEnvironmentPart3D<T>, ISceneEnvironmentPart>,
-                                               SceneEnvironmentPart>,
-                           SceneEnvironmentPart3DLevel<T>> {
+    : public WrapperLevelT<
+          SceneEnvironmentPart3D<T>,
+          ModuleSceneWrapperT<WSceneEnvironmentPartT<ISceneEnvironmentPart3D<T>, ISceneEnvironmentPart>,
+                              SceneEnvironmentPart>,
+          SceneEnvironmentPart3DLevel<T>> {
  public:
   SceneEnvironmentPart3DReserved* getSceneEnvironmentPart3DReserved() const override {
     return this->getLevelReserved();

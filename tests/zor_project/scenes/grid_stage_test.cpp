@@ -286,7 +286,8 @@ TEST_F(GridStageTest, AGraphicsAspectOfAnotherClassFailsTheReadNamingItsClass) {
   IObject* read = nullptr;
   const std::string log = captureStdout([&] { read = zor_element_test::readDocument("XmlDeserializer", xml); });
   EXPECT_EQ(read, nullptr) << xml;
-  EXPECT_TRUE(contains(log, "Graphics aspect of class Element3D{float} under graphicsAspect is no MeshElement3D{float}"))
+  EXPECT_TRUE(
+      contains(log, "Graphics aspect of class Element3D{float} under graphicsAspect is no MeshElement3D{float}"))
       << log;
   if (read != nullptr) {
     read->release();

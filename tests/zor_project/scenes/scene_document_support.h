@@ -1,5 +1,5 @@
-// Shared by the tests of the 2D and 3D scene documents: documents read back as an interface, the
-// replacement of one piece of a document's text, and an object whose references are counted.
+// Shared by the tests of the 2D and 3D scene documents: documents read back as an interface, a
+// stretch of a document's text replaced, and clones seen as their interface.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -274,7 +274,8 @@ TEST_F(SceneDocumentsTest, AProjectOfScenesOfEveryKindRoundTripsInEveryFormatWit
     ASSERT_NE(deep, nullptr);
     EXPECT_EQ(classesOf(deep->getStages()), "GridSceneStage3D{double} SceneStage3D{double}");
     EXPECT_EQ(classesOf(deep->getEnvironmentParts()), "LightVolumeSceneEnvironmentPart3D{double}");
-    const IGridSceneStage3D<double>* grid = dynamic_cast<const IGridSceneStage3D<double>*>(*deep->getStages()->beginConst());
+    const IGridSceneStage3D<double>* grid =
+        dynamic_cast<const IGridSceneStage3D<double>*>(*deep->getStages()->beginConst());
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->getGrid().getSize(), 6u);
     ASSERT_EQ(grid->getBlocks().getSize(), 2u);

@@ -149,8 +149,10 @@ TEST_F(SceneSpacesTest, TheGravityForceKeepsDoublePrecisionInTheFloatInstancesIn
   EXPECT_EQ(xml.substr(0, xml.find('>')).find("gravityForce"), std::string::npos) << xml;
   for (const ObjectFormat& format : OBJECT_FORMATS) {
     SCOPED_TRACE(format.m_label);
-    IScene2D<float>* flatBack = readAs<IScene2D<float>>(format.m_deserializer, writeDocument(format.m_serializer, flat));
-    IScene3D<float>* deepBack = readAs<IScene3D<float>>(format.m_deserializer, writeDocument(format.m_serializer, deep));
+    IScene2D<float>* flatBack =
+        readAs<IScene2D<float>>(format.m_deserializer, writeDocument(format.m_serializer, flat));
+    IScene3D<float>* deepBack =
+        readAs<IScene3D<float>>(format.m_deserializer, writeDocument(format.m_serializer, deep));
     ASSERT_NE(flatBack, nullptr);
     ASSERT_NE(deepBack, nullptr);
     EXPECT_EQ(flatBack->getGravityForce(), 9.80665);
@@ -237,8 +239,9 @@ TEST_F(SceneSpacesTest, ALightVolumeKeepsTheAttributeItHoldsAndReadsAnAbsentMatr
   volume->getMutableTransformMatrix().v[3] = 1.0 / 3.0;
   for (const ObjectFormat& format : OBJECT_FORMATS) {
     SCOPED_TRACE(format.m_label);
+    const std::string bytes = writeDocument(format.m_serializer, volume);
     ILightVolumeSceneEnvironmentPart3D<double>* back =
-        readAs<ILightVolumeSceneEnvironmentPart3D<double>>(format.m_deserializer, writeDocument(format.m_serializer, volume));
+        readAs<ILightVolumeSceneEnvironmentPart3D<double>>(format.m_deserializer, bytes);
     ASSERT_NE(back, nullptr);
     EXPECT_NE(back->getTextureAttribute(), nullptr);
     EXPECT_NE(back->getTextureAttribute(), attribute);
