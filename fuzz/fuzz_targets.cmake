@@ -77,6 +77,7 @@ set(ZOR_FUZZ_TARGETS
     cairo_shape_path
     widget_readers
     drawing_element_readers
+    scene_document_readers
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -130,6 +131,7 @@ set(ZOR_FUZZ_LIBS_shape_generator zor_geometry)
 set(ZOR_FUZZ_LIBS_gpu_path_conversion zor_graphics)
 set(ZOR_FUZZ_LIBS_glsl_generator zor_graphics)
 set(ZOR_FUZZ_LIBS_element_tree_readers zor_project)
+set(ZOR_FUZZ_LIBS_scene_document_readers zor_project)
 set(ZOR_FUZZ_LIBS_session_control_frames zor_remote)
 set(ZOR_FUZZ_LIBS_virtual_session_report zor_remote)
 set(ZOR_FUZZ_LIBS_project_value_readers zor_core)

@@ -1,6 +1,7 @@
 #include "zor_project/scenes/scene_fields.h"
 
 #include "zor_common/object/object_clone.h"
+#include "zor_project/scenes/space_scene_fields.h"
 
 namespace zor {
 
@@ -11,6 +12,9 @@ struct SceneKeys {
   String m_embeddedResourcesPack{"embeddedResourcesPack"};
   String m_listClass{"ListOfObjects"};
   String m_none;
+  String m_space{"space"};
+  String m_stages{"stages"};
+  String m_gravityForce{"gravityForce"};
 };
 
 const SceneKeys& keys() {
@@ -32,9 +36,19 @@ bool_t readName(IDeserializer* p_deserializer, String& p_name) {
   return RecordFields::readString(p_deserializer, keys().m_name, p_name);
 }
 
+bool_t writeDouble(ISerializer* p_serializer, const String& p_key, double p_value, bool_t p_attributePass,
+                   bool_t p_structurePass, bool_t& p_flag) {
+  return RecordFields::writeDouble(p_serializer, p_key, p_value, RecordFieldRoleEnum::ELEMENT, p_attributePass,
+                                   p_structurePass, p_flag);
+}
+
 const String& embeddedResourcesPackKey() { return keys().m_embeddedResourcesPack; }
 const String& listClassName() { return keys().m_listClass; }
 const String& noClassName() { return keys().m_none; }
+const String& spaceKey() { return keys().m_space; }
+const String& stagesKey() { return keys().m_stages; }
+const String& gravityForceKey() { return keys().m_gravityForce; }
+const String& spaceName() { return keys().m_space; }
 
 }  // namespace SceneFields
 

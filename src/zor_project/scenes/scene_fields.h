@@ -66,9 +66,12 @@ void release(T*& p_member);
 // A list whose entries must all be Items: an entry of another class fails the read with a WARN
 // naming it and the key, and the list is dropped, so no reader of the document meets an object
 // of a kind it does not expect.
+// p_defaultClass is the class a stored list of a class no factory makes is read as; with none
+// such a list is skipped.
 template <typename Item>
-bool_t readListOf(IDeserializer* p_deserializer, const String& p_key, const char* p_kind, IListOfObjects*& p_member) {
-  if (!readObject<IListOfObjects>(p_deserializer, p_key, listClassName(), p_member)) {
+bool_t readListOf(IDeserializer* p_deserializer, const String& p_key, const char* p_kind, const String& p_defaultClass,
+                  IListOfObjects*& p_member) {
+  if (!readObject<IListOfObjects>(p_deserializer, p_key, p_defaultClass, p_member)) {
     return FALSE;
   }
   if (p_member == nullptr) {
@@ -93,6 +96,11 @@ void release(T*& p_member) {
   }
 }
 
+template <typename Item>
+bool_t readListOf(IDeserializer* p_deserializer, const String& p_key, const char* p_kind, IListOfObjects*& p_member) {
+  return readListOf<Item>(p_deserializer, p_key, p_kind, listClassName(), p_member);
+}
+
 // The member, created on its first use (a failed creation ends the process naming p_condition
 // for the caller p_function), with one reference more for the caller when p_addRef.
 template <typename T>
@@ -108,6 +116,23 @@ T* createdOnFirstUse(T*& p_member, bool_t p_addRef, const char* p_function, cons
   }
   return p_member;
 }
+
+// The same for a named element (a scene's space, a canvas's root), named p_name only when it is
+// made here: an element read from a document keeps its stored name.
+template <typename T>
+T* createdNamedOnFirstUse(T*& p_member, bool_t p_addRef, const char* p_function, const char* p_condition,
+                          const String& p_name) {
+  const bool_t made = p_member == nullptr ? TRUE : FALSE;
+  T* member = createdOnFirstUse(p_member, p_addRef, p_function, p_condition);
+  if (made) {
+    member->setName(p_name);
+  }
+  return member;
+}
+
+// A plain double in the second pass, as a child entry of text formats.
+bool_t writeDouble(ISerializer* p_serializer, const String& p_key, double p_value, bool_t p_attributePass,
+                   bool_t p_structurePass, bool_t& p_flag);
 
 // Takes a reference to p_object before letting go of the held one, so setting the object already
 // held keeps it alive; the caller keeps its own reference.
