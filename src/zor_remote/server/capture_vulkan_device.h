@@ -136,6 +136,10 @@ class CaptureVulkanDevice : public RefCountedData {
   const uint8_t* getDeviceUUID() const { return m_deviceUUID; }
   const uint8_t* getDriverUUID() const { return m_driverUUID; }
   const CaptureVulkanFunctions& getFunctions() const { return m_vk; }
+  // The table every call of the device goes through, for a test to replace an entry with one that
+  // brings about what the software driver never does (a fence that never signals). Changed only
+  // between operations, under the device's mutex.
+  CaptureVulkanFunctions& getDispatch() { return m_vk; }
   uint32_t getQueueFamily() const { return m_queueFamily; }
   // The queue family the acquire barrier takes a frame from.
   uint32_t getAcquireSourceFamily() const { return m_foreignQueueFamily ? VK_QUEUE_FAMILY_FOREIGN_EXT : VK_QUEUE_FAMILY_EXTERNAL; }
@@ -147,7 +151,11 @@ class CaptureVulkanDevice : public RefCountedData {
 
   bool_t initializeLocked(const AMFFrameDescriptor* p_descriptor, uint32_t p_vendorID, bool_t p_amfInterop,
                           bool_t p_semaphores);
+  struct RuntimeExtensionNames;
+
   bool_t choosePhysicalDevice(const AMFFrameDescriptor* p_descriptor, uint32_t p_vendorID);
+  // Opens the media runtime and asks a context of it for the device extensions it needs.
+  bool_t queryRuntimeExtensions(RuntimeExtensionNames& p_names);
   bool_t checkVulkan(VkResult p_result, const char* p_step);
   // The frame image of the given size with its memory requirements, or VK_NULL_HANDLE.
   VkImage createFrameImage(uint32_t p_width, uint32_t p_height, VkMemoryRequirements& p_requirements,
@@ -161,6 +169,7 @@ class CaptureVulkanDevice : public RefCountedData {
 
   AMFVulkanDeviceDescription m_description;
   void* m_library = nullptr;
+  void* m_amfLibrary = nullptr;
   bool_t m_initializeTried = FALSE;
   uint8_t m_deviceUUID[16] = {};
   uint8_t m_driverUUID[16] = {};
