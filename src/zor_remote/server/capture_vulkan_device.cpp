@@ -495,6 +495,26 @@ uint32_t CaptureVulkanDevice::findMemoryType(uint32_t p_allowed, VkMemoryPropert
   return UINT32_MAX;
 }
 
+void CaptureVulkanDevice::describeFrameImage(uint32_t p_width, uint32_t p_height,
+                                             VkExternalMemoryImageCreateInfo& p_external, VkImageCreateInfo& p_info) {
+  p_external = {};
+  p_external.sType = VK_STRUCTURE_TYPE_EXTERNAL_MEMORY_IMAGE_CREATE_INFO;
+  p_external.handleTypes = VK_EXTERNAL_MEMORY_HANDLE_TYPE_OPAQUE_FD_BIT;
+  p_info = {};
+  p_info.sType = VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO;
+  p_info.pNext = &p_external;
+  p_info.imageType = VK_IMAGE_TYPE_2D;
+  p_info.format = VK_FORMAT_B8G8R8A8_UNORM;
+  p_info.extent = {p_width, p_height, 1};
+  p_info.mipLevels = 1;
+  p_info.arrayLayers = 1;
+  p_info.samples = VK_SAMPLE_COUNT_1_BIT;
+  p_info.tiling = VK_IMAGE_TILING_OPTIMAL;
+  p_info.usage = FRAME_USAGE;
+  p_info.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
+  p_info.initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+}
+
 VkImage CaptureVulkanDevice::createFrameImage(uint32_t p_width, uint32_t p_height,
                                               VkMemoryRequirements& p_requirements, uint32_t& p_typeIndex) {
   if (p_width < MIN_FRAME_WIDTH || p_width > MAX_FRAME_WIDTH || p_height < MIN_FRAME_HEIGHT ||
@@ -502,21 +522,8 @@ VkImage CaptureVulkanDevice::createFrameImage(uint32_t p_width, uint32_t p_heigh
     return VK_NULL_HANDLE;
   }
   VkExternalMemoryImageCreateInfo external = {};
-  external.sType = VK_STRUCTURE_TYPE_EXTERNAL_MEMORY_IMAGE_CREATE_INFO;
-  external.handleTypes = VK_EXTERNAL_MEMORY_HANDLE_TYPE_OPAQUE_FD_BIT;
   VkImageCreateInfo info = {};
-  info.sType = VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO;
-  info.pNext = &external;
-  info.imageType = VK_IMAGE_TYPE_2D;
-  info.format = VK_FORMAT_B8G8R8A8_UNORM;
-  info.extent = {p_width, p_height, 1};
-  info.mipLevels = 1;
-  info.arrayLayers = 1;
-  info.samples = VK_SAMPLE_COUNT_1_BIT;
-  info.tiling = VK_IMAGE_TILING_OPTIMAL;
-  info.usage = FRAME_USAGE;
-  info.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
-  info.initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+  describeFrameImage(p_width, p_height, external, info);
   VkImage image = VK_NULL_HANDLE;
   if (!checkVulkan(m_vk.vkCreateImage(m_description.m_device, &info, nullptr, &image), "create frame image")) {
     return VK_NULL_HANDLE;

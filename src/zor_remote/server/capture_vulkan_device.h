@@ -145,6 +145,14 @@ class CaptureVulkanDevice : public RefCountedData {
   uint32_t getAcquireSourceFamily() const { return m_foreignQueueFamily ? VK_QUEUE_FAMILY_FOREIGN_EXT : VK_QUEUE_FAMILY_EXTERNAL; }
   // How many images were copied off the GPU by this device.
   uint32_t getReadBackCount() const { return m_readBacks; }
+  VkQueue getQueue() const { return m_queue; }
+  // The lowest memory type allowed by p_allowed that has every one of p_flags, or UINT32_MAX.
+  uint32_t findMemoryType(uint32_t p_allowed, VkMemoryPropertyFlags p_flags) const;
+  // A frame image as the device takes it over, which is also how a broker must make it: 2D
+  // B8G8R8A8_UNORM, one level and layer, optimal tiling, usage 0x8F, memory of the opaque-file-
+  // descriptor kind described by p_external.
+  static void describeFrameImage(uint32_t p_width, uint32_t p_height, VkExternalMemoryImageCreateInfo& p_external,
+                                 VkImageCreateInfo& p_info);
 
  private:
   friend class CaptureVulkanImage;
@@ -160,8 +168,6 @@ class CaptureVulkanDevice : public RefCountedData {
   // The frame image of the given size with its memory requirements, or VK_NULL_HANDLE.
   VkImage createFrameImage(uint32_t p_width, uint32_t p_height, VkMemoryRequirements& p_requirements,
                            uint32_t& p_typeIndex);
-  // The lowest allowed memory type that has p_flags, or UINT32_MAX.
-  uint32_t findMemoryType(uint32_t p_allowed, VkMemoryPropertyFlags p_flags) const;
   // Submits the recorded command buffer and waits for the fence; a failure loses the device.
   bool_t submitAndWait(VkSemaphore p_wait, VkSemaphore p_signal);
   bool_t beginCommands();
