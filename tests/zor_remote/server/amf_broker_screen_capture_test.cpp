@@ -358,7 +358,7 @@ TEST_F(AMFBrokerCapture, AForgedBrokerAnswerEndsTheConnectionWithNothingLeftOpen
       {"forge,2,format"},  {"forge,2,memtype"},    {"forge,2,rects"},  {"forge,2,size0"},
       {"forge,2,sizebig"}, {"forge,2,full2"},      {"forge,2,allocation"}, {"forge,2,short"},
       {"forge,2,nofd"},    {"forge,2,twofds"},     {"forge,2,replysize"},  {"same,5"},
-      {"new,1,1"},
+      {"forge,2,threefds"}, {"new,1,1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);

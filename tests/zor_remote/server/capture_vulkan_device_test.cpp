@@ -41,7 +41,7 @@ amf_stub::AmfStubControl* amfStub() {
   return control != nullptr ? control() : nullptr;
 }
 
-size_t countOpenDescriptors() {
+size_t openDescriptorCount() {
   size_t count = 0;
   DIR* directory = opendir("/proc/self/fd");
   while (directory != nullptr && readdir(directory) != nullptr) {
@@ -155,9 +155,9 @@ TEST_F(CaptureVulkanTransfer, RefusesFramesItCannotTakeAndClosesTheirDescriptors
     }
     const int semaphoreFD = dup(fd);
     // The exporter keeps a descriptor of its own for each frame; only the two handed over go.
-    const size_t before = countOpenDescriptors();
+    const size_t before = openDescriptorCount();
     EXPECT_EQ(m_device->importFrame(c.width, c.height, frame, fd, semaphoreFD), nullptr);
-    EXPECT_EQ(countOpenDescriptors(), before - 2);
+    EXPECT_EQ(openDescriptorCount(), before - 2);
   }
   // A refused frame leaves the device usable.
   int fd = -1;
@@ -307,9 +307,9 @@ TEST_F(CaptureVulkanTransfer, AFenceThatNeverSignalsLosesTheDeviceForGood) {
   EXPECT_EQ(m_device->readBack(image), nullptr);
   int fd = -1;
   ASSERT_TRUE(m_exporter.exportFrame(16, 16, makePattern(16, 16, 6), fd, descriptor));
-  const size_t before = countOpenDescriptors();
+  const size_t before = openDescriptorCount();
   EXPECT_EQ(m_device->importFrame(16, 16, descriptor, fd, -1), nullptr);
-  EXPECT_EQ(countOpenDescriptors(), before - 1);
+  EXPECT_EQ(openDescriptorCount(), before - 1);
   EXPECT_EQ(s_waitTimeout, 0u);
   image->release();
 }
