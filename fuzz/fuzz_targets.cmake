@@ -76,6 +76,7 @@ set(ZOR_FUZZ_TARGETS
     device_text_walk
     cairo_shape_path
     widget_readers
+    amf_broker_frames
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -139,3 +140,4 @@ set(ZOR_FUZZ_LIBS_texture_update_rules zor_graphics)
 set(ZOR_FUZZ_LIBS_device_text_walk zor_graphics)
 set(ZOR_FUZZ_LIBS_cairo_shape_path zor_lib_cairo)
 set(ZOR_FUZZ_LIBS_widget_readers zor_project)
+set(ZOR_FUZZ_LIBS_amf_broker_frames zor_remote)
