@@ -6,6 +6,7 @@
 #include "zor_common/picture/i_unpacked_frame_data.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_picture/codec/hardware_encoder_context_guards.h"
 #include "zor_picture/yuv/yuv_converters.h"
 
 namespace zor {
@@ -367,26 +368,15 @@ void AMFFrameEncoderContextLevel::init_videoEncoder(bool p_keepFrameCounter) {
 }
 
 bool_t AMFFrameEncoderContext::initialize(IFrameEncoder* p_encoder) {
-  AMFFrameEncoderContextLevel& level = getLevel();
-  if (level.m_encoder) {
-    ZOR_LOG_WARN("Already initialized. Cannot initialize");
-    return FALSE;
-  }
-  if (p_encoder == nullptr || !(p_encoder->getClassGUID() == ZOR_AMF_FRAME_ENCODER_CLASS_GUID)) {
-    ZOR_LOG_WARN("Frame encoder is not amf. Cannot initialize");
-    return FALSE;
-  }
-  level.m_encoder = RefPtr<IFrameEncoder>::share(p_encoder);
-  return TRUE;
+  return zor_takeHardwareEncoder(ZOR_MODULE_NAME, ZOR_FUNCTION, getLevel().m_encoder, p_encoder,
+                                 ZOR_AMF_FRAME_ENCODER_CLASS_GUID, "amf");
 }
 
 bool_t AMFFrameEncoderContext::deinitialize() {
   AMFFrameEncoderContextLevel& level = getLevel();
-  if (!level.m_encoder) {
-    ZOR_LOG_WARN("Not initialized. Cannot deinitialize");
+  if (!zor_dropHardwareEncoder(ZOR_MODULE_NAME, ZOR_FUNCTION, level.m_encoder)) {
     return FALSE;
   }
-  level.m_encoder.reset();
   level.release_videoEncoder();
   level.init_videoEncoder(false);
   return TRUE;

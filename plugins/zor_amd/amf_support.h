@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "runtime/amf_runtime.h"
+#include "zor_picture/codec/amf_runtime.h"
 #include "zor_common/base/types.h"
 #include "zor_common/picture/i_shared_texture.h"
 #include "zor_common/zor_threading/recursive_mutex.h"

@@ -14,6 +14,7 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/zor_threading/mutex_guard.h"
+#include "zor_picture/codec/hardware_encoder_context_guards.h"
 
 namespace {
 
@@ -432,26 +433,15 @@ void NvEncFrameEncoderContextLevel::release_This() {
 }
 
 bool_t NvEncFrameEncoderContext12_2::initialize(IFrameEncoder* p_encoder) {
-  NvEncFrameEncoderContextLevel& level = getLevel();
-  if (level.m_encoder) {
-    ZOR_LOG_WARN("Already initialized. Cannot initialize");
-    return FALSE;
-  }
-  if (p_encoder == nullptr || !(p_encoder->getClassGUID() == ZOR_NVENC_FRAME_ENCODER_CLASS_GUID)) {
-    ZOR_LOG_WARN("Frame encoder is not NvEnc. Cannot initialize");
-    return FALSE;
-  }
-  level.m_encoder = RefPtr<IFrameEncoder>::share(p_encoder);
-  return TRUE;
+  return zor_takeHardwareEncoder(ZOR_MODULE_NAME, ZOR_FUNCTION, getLevel().m_encoder, p_encoder,
+                                 ZOR_NVENC_FRAME_ENCODER_CLASS_GUID, "NvEnc");
 }
 
 bool_t NvEncFrameEncoderContext12_2::deinitialize() {
   NvEncFrameEncoderContextLevel& level = getLevel();
-  if (!level.m_encoder) {
-    ZOR_LOG_WARN("Not initialized. Cannot deinitialize");
+  if (!zor_dropHardwareEncoder(ZOR_MODULE_NAME, ZOR_FUNCTION, level.m_encoder)) {
     return FALSE;
   }
-  level.m_encoder.reset();
   release_videoEncoder(level);
   delete level.m_uploadContext;
   level.m_uploadContext = nullptr;

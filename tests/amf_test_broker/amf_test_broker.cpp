@@ -7,7 +7,7 @@
 //   steps: new,<id>,<full>[,l,t,r,b]...   a frame (pixels from its id), its rectangles
 //          same,<id>                       no new frame
 //          forge,<id>,<what>               format, memtype, rects, size0, sizebig, full2, allocation,
-//                                          short, nofd, twofds, replysize
+//                                          short, nofd, twofds, threefds, replysize
 // It prints "ready" once listening and ends when the capture closes the connection.
 #include <sys/socket.h>
 #include <unistd.h>
@@ -199,6 +199,9 @@ int main(int argc, char** argv) {
       const int both[2] = {memoryFD, semaphoreFD};
       if (forged == "twofds") {
         sent = sent && sendDescriptors(fd, both, 2) && sendDescriptors(fd, &semaphoreFD, 1);
+      } else if (forged == "threefds") {
+        sent = sent && sendDescriptors(fd, &memoryFD, 1) && sendDescriptors(fd, &semaphoreFD, 1) &&
+               sendDescriptors(fd, &semaphoreFD, 1);
       } else if (forged == "nofd") {
         sent = sent && sendDescriptors(fd, &memoryFD, 1) && sendDescriptors(fd, nullptr, 0);
       } else {

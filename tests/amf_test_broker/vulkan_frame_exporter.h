@@ -1,6 +1,8 @@
 // What a capture broker does on its GPU, for the tests: a Vulkan device on lavapipe that fills a
 // BGRA image with given pixels and exports its memory as an opaque file descriptor, with the
-// frame descriptor the capture expects for it.
+// frame descriptor the capture expects for it. The device is set up as the capture sets up its own
+// (a device of its own, in an instance of its own) and chooses memory types the same way; what is
+// the broker's alone is the export, the upload and the release to the importer.
 #pragma once
 
 #include <cstdint>
@@ -24,24 +26,22 @@ class VulkanFrameExporter {
                    zor::AMFFrameDescriptor& p_descriptor);
 
  private:
-  uint32_t findMemoryType(uint32_t p_allowed, VkMemoryPropertyFlags p_flags) const;
+  // What the broker calls beyond the capture device's table.
+  struct Extra {
+    PFN_vkFreeCommandBuffers vkFreeCommandBuffers = nullptr;
+    PFN_vkQueueWaitIdle vkQueueWaitIdle = nullptr;
+    PFN_vkCmdCopyBufferToImage vkCmdCopyBufferToImage = nullptr;
+  };
 
-  VkInstance m_instance = VK_NULL_HANDLE;
-  VkPhysicalDevice m_physical = VK_NULL_HANDLE;
+  zor::CaptureVulkanDevice* m_gpu = nullptr;
   VkDevice m_device = VK_NULL_HANDLE;
-  VkQueue m_queue = VK_NULL_HANDLE;
-  uint32_t m_family = 0;
   VkCommandPool m_pool = VK_NULL_HANDLE;
-  VkPhysicalDeviceMemoryProperties m_memory = {};
-  uint8_t m_deviceUUID[16] = {};
-  uint8_t m_driverUUID[16] = {};
+  Extra m_extra;
   struct Frame {
     VkImage image;
     VkDeviceMemory memory;
   };
   std::vector<Frame> m_frames;
-  PFN_vkGetInstanceProcAddr m_getInstanceProcAddr = nullptr;
-  void* m_library = nullptr;
 };
 
 // Pixels a test can recognise: every byte depends on the position and the seed.

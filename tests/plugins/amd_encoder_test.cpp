@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "amd_plugin_support.h"
 #include "zor_common/containers/list.h"
@@ -325,6 +326,47 @@ TEST_F(AmdEncoder, AVulkanTextureIsImportedWithoutACopyAndKeptAliveWhileTheRunti
   // A context without its encoder refuses the frame rather than ending the process.
   const std::string log = captureStdout([&] { EXPECT_EQ(m_context->encode(gpu.frame), nullptr); });
   EXPECT_TRUE(contains(log, "Cannot encode frame: the context is not initialized")) << log;
+}
+
+// The WARN lines of a log from their level on, the time stamp before it left out.
+std::vector<std::string> warnLines(const std::string& p_log) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < p_log.size()) {
+    size_t end = p_log.find('\n', start);
+    end = end == std::string::npos ? p_log.size() : end;
+    const size_t level = p_log.find("WARN", start);
+    if (level < end) {
+      lines.push_back(p_log.substr(level, end - level));
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+// One encoder at a time, and only the plug-in's own; each refusal is the context's own line.
+TEST_F(AmdEncoder, TheContextTakesOneEncoderOfItsOwnClass) {
+  start("h264", ColorSpaceEnum::BT_709);
+  auto* jpeg = dynamic_cast<zor::IFrameEncoder*>(zor_createObjectFromName(String("JpegFrameEncoder")));
+  ASSERT_NE(jpeg, nullptr);
+  const std::string log = captureStdout([&] {
+    EXPECT_FALSE(m_context->initialize(m_encoder));
+    EXPECT_TRUE(m_context->deinitialize());
+    EXPECT_EQ(m_context->getEncoder(), nullptr);
+    EXPECT_FALSE(m_context->deinitialize());
+    EXPECT_FALSE(m_context->initialize(nullptr));
+    EXPECT_FALSE(m_context->initialize(jpeg));
+    EXPECT_TRUE(m_context->initialize(m_encoder));
+  });
+  EXPECT_EQ(m_context->getEncoder(), m_encoder);
+  const std::string initialize =
+      "WARN  zor_amd.so virtual bool_t zor::AMFFrameEncoderContext::initialize(zor::IFrameEncoder*) - ";
+  const std::string deinitialize = "WARN  zor_amd.so virtual bool_t zor::AMFFrameEncoderContext::deinitialize() - ";
+  EXPECT_EQ(warnLines(log), (std::vector<std::string>{initialize + "Already initialized. Cannot initialize",
+                                                      deinitialize + "Not initialized. Cannot deinitialize",
+                                                      initialize + "Frame encoder is not amf. Cannot initialize"}))
+      << log;
+  jpeg->release();
 }
 
 TEST_F(AmdEncoder, ARuntimeThatNeverTakesInputOrNeverGivesOutputFailsTheFrame) {

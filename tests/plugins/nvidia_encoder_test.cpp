@@ -142,6 +142,48 @@ TEST_F(NvEncEncoder, ProposesTheCodecsWhosePathsOpen) {
   EXPECT_EQ(m_encoder->getLibVersion(), zor_encodeVersion64(12, 2, 72));
 }
 
+// The WARN lines of a log from their level on, the time stamp before it left out.
+std::vector<std::string> warnLines(const std::string& p_log) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < p_log.size()) {
+    size_t end = p_log.find('\n', start);
+    end = end == std::string::npos ? p_log.size() : end;
+    const size_t level = p_log.find("WARN", start);
+    if (level < end) {
+      lines.push_back(p_log.substr(level, end - level));
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+// One encoder at a time, and only the plug-in's own; each refusal is the context's own line.
+TEST_F(NvEncEncoder, TheContextTakesOneEncoderOfItsOwnClass) {
+  makeContext("h264", ColorSpaceEnum::BT_709);
+  auto* jpeg = dynamic_cast<IFrameEncoder*>(zor_createObjectFromName(zor::String("JpegFrameEncoder")));
+  ASSERT_NE(jpeg, nullptr);
+  const std::string log = captureStdout([&] {
+    EXPECT_FALSE(m_context->initialize(m_encoder));
+    EXPECT_TRUE(m_context->deinitialize());
+    EXPECT_EQ(m_context->getEncoder(), nullptr);
+    EXPECT_FALSE(m_context->deinitialize());
+    EXPECT_FALSE(m_context->initialize(nullptr));
+    EXPECT_FALSE(m_context->initialize(jpeg));
+    EXPECT_TRUE(m_context->initialize(m_encoder));
+  });
+  EXPECT_EQ(m_context->getEncoder(), m_encoder);
+  const std::string initialize =
+      "WARN  zor_nvidia.so virtual bool_t zor::NvEncFrameEncoderContext12_2::initialize(zor::IFrameEncoder*) - ";
+  const std::string deinitialize =
+      "WARN  zor_nvidia.so virtual bool_t zor::NvEncFrameEncoderContext12_2::deinitialize() - ";
+  EXPECT_EQ(warnLines(log), (std::vector<std::string>{initialize + "Already initialized. Cannot initialize",
+                                                      deinitialize + "Not initialized. Cannot deinitialize",
+                                                      initialize + "Frame encoder is not NvEnc. Cannot initialize"}))
+      << log;
+  jpeg->release();
+}
+
 TEST_F(NvEncEncoder, AcceptsOnlyBT709FirstInTheAgreement) {
   EXPECT_TRUE(m_encoder->initialize(info("h264", ColorSpaceEnum::BT_709)));
   EXPECT_TRUE(m_encoder->initialize(info("av1", ColorSpaceEnum::BT_709_FR)));

@@ -179,8 +179,7 @@ plugins/zor_turbojpeg/:
 plugins/zor_ffmpeg/:
 plugins/zor_nvidia/runtime:
 plugins/zor_nvidia/: runtime
-plugins/zor_amd/runtime:
-plugins/zor_amd/: runtime
+plugins/zor_amd/:
 apps/vyxviewer/:
 )";
 

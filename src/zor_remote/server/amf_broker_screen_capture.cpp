@@ -239,10 +239,12 @@ IDiffmap* AMFBrokerScreenCapture::createDiffmap(uint32_t p_width, uint32_t p_hei
   for (uint32_t i = 0; i < count; ++i) {
     const int32_t* r = p_descriptor.m_rectangles[i];
     // In 64 bits: the broker's values may sit at the int limits.
-    const int64_t left = r[0] < 0 ? 0 : r[0];
-    const int64_t top = r[1] < 0 ? 0 : r[1];
-    const int64_t right = r[2] > static_cast<int64_t>(p_width) ? p_width : r[2];
-    const int64_t bottom = r[3] > static_cast<int64_t>(p_height) ? p_height : r[3];
+    // Every side as a signed value: a negative right or bottom mixed with the unsigned size would
+    // wrap and stretch the rectangle over the whole frame.
+    const int64_t left = r[0] < 0 ? 0 : int64_t{r[0]};
+    const int64_t top = r[1] < 0 ? 0 : int64_t{r[1]};
+    const int64_t right = r[2] > int64_t{p_width} ? int64_t{p_width} : int64_t{r[2]};
+    const int64_t bottom = r[3] > int64_t{p_height} ? int64_t{p_height} : int64_t{r[3]};
     if (right <= left || bottom <= top) {
       continue;
     }

@@ -166,12 +166,12 @@ bool_t AMFCaptureClient::exchange(const uint8_t* p_request, uint8_t* p_reply, in
 
 bool_t AMFCaptureClient::connect(const char*& p_reason) {
   p_reason = "privileged AMF broker is unavailable";
-  m_socket = new DomainClientSocket(m_settings.m_socketName, 10000, 1);
+  DomainClientSocket* socket = new DomainClientSocket(m_settings.m_socketName, 10000, 1);
+  m_socket = socket;
   int32_t pid = 0;
   uint64_t uid = 1;
   bool_t isRoot = FALSE;
-  if (m_socket->getSocket() < 0 || !m_socket->connect() || !m_socket->getPeerCredentials(pid, uid, isRoot) ||
-      uid != 0) {
+  if (socket->getSocket() < 0 || !socket->connect() || !socket->getPeerCredentials(pid, uid, isRoot) || uid != 0) {
     closeSocket();
     return FALSE;
   }
@@ -187,6 +187,33 @@ bool_t AMFCaptureClient::connect(const char*& p_reason) {
   }
   p_reason = nullptr;
   return TRUE;
+}
+
+void AMFCaptureClient::adoptConnection(DomainSocket* p_socket) {
+  closeSocket();
+  m_socket = p_socket;
+}
+
+int64_t AMFCaptureClient::getTime() const { return zor_getCurrentTime(); }
+
+CaptureVulkanImage* AMFCaptureClient::takeFrame(const AMFFrameDescriptor& p_descriptor, int p_memoryFD,
+                                                int p_semaphoreFD) {
+  int memoryFD = p_memoryFD;
+  int semaphoreFD = p_semaphoreFD;
+  if (m_device == nullptr) {
+    m_device = new CaptureVulkanDevice();
+    if (!m_device->initialize(&p_descriptor, m_settings.m_vendorID, m_settings.m_amfInterop, m_settings.m_semaphores)) {
+      ::close(memoryFD);
+      ::close(semaphoreFD);
+      return nullptr;
+    }
+  }
+  // Without semaphore support the frame's semaphore has no use here.
+  if (!m_device->hasExternalSemaphores()) {
+    ::close(semaphoreFD);
+    semaphoreFD = -1;
+  }
+  return m_device->importFrame(m_width, m_height, p_descriptor, memoryFD, semaphoreFD);
 }
 
 AMFWorkerSharedTexture* AMFCaptureClient::fail() {
@@ -214,7 +241,7 @@ AMFWorkerSharedTexture* AMFCaptureClient::requestFrame(uint64_t& p_frameID, AMFF
     p_failed = TRUE;
     return nullptr;
   }
-  const int64_t now = zor_getCurrentTime();
+  const int64_t now = getTime();
   if (m_texture != nullptr && now - m_lastRequestTime < REQUEST_INTERVAL_NS) {
     return currentFrame(p_frameID, p_descriptor);
   }
@@ -260,28 +287,20 @@ AMFWorkerSharedTexture* AMFCaptureClient::requestFrame(uint64_t& p_frameID, AMFF
         }
       }
     } closeOnExit{memoryFD, semaphoreFD};
-    if (memoryFD < 0 || semaphoreFD < 0 || !descriptor.isInRange()) {
+    // The broker sends nothing unasked: anything waiting behind the two descriptors (a third one,
+    // say) means the frame is not what it claims.
+    uint8_t behind = 0;
+    const bool more = memoryFD >= 0 && semaphoreFD >= 0 &&
+                      recv(m_socket->getSocket(), &behind, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    if (memoryFD < 0 || semaphoreFD < 0 || !descriptor.isInRange() || more) {
       p_failed = TRUE;
       return fail();
-    }
-    if (m_device == nullptr) {
-      m_device = new CaptureVulkanDevice();
-      if (!m_device->initialize(&descriptor, m_settings.m_vendorID, m_settings.m_amfInterop,
-                                m_settings.m_semaphores)) {
-        p_failed = TRUE;
-        return fail();
-      }
-    }
-    // Without semaphore support the frame's semaphore has no use here.
-    if (!m_device->hasExternalSemaphores()) {
-      ::close(semaphoreFD);
-      semaphoreFD = -1;
     }
     const int memory = memoryFD;
     const int semaphore = semaphoreFD;
     memoryFD = -1;
     semaphoreFD = -1;
-    CaptureVulkanImage* image = m_device->importFrame(m_width, m_height, descriptor, memory, semaphore);
+    CaptureVulkanImage* image = takeFrame(descriptor, memory, semaphore);
     if (image == nullptr) {
       p_failed = TRUE;
       return fail();
@@ -310,7 +329,7 @@ AMFWorkerSharedTexture* AMFCaptureClient::requestFrame(uint64_t& p_frameID, AMFF
     p_failed = TRUE;
     return fail();
   }
-  m_lastRequestTime = zor_getCurrentTime();
+  m_lastRequestTime = getTime();
   return currentFrame(p_frameID, p_descriptor);
 }
 

@@ -65,6 +65,16 @@ class AMFCaptureClient : public RefCountedData {
 
   uint32_t m_users = 0;
 
+ protected:
+  // For a program that plays the broker itself: the client talks over p_socket, whose first
+  // exchange is taken as done, and owns it from now on.
+  void adoptConnection(DomainSocket* p_socket);
+  // The monotonic clock the pace of requests is kept by.
+  virtual int64_t getTime() const;
+  // Takes a checked frame over into the client's GPU device; both descriptors are consumed or
+  // closed whatever the outcome. The image comes with one reference.
+  virtual CaptureVulkanImage* takeFrame(const AMFFrameDescriptor& p_descriptor, int p_memoryFD, int p_semaphoreFD);
+
  private:
   AMFWorkerSharedTexture* fail();
   AMFWorkerSharedTexture* currentFrame(uint64_t& p_frameID, AMFFrameDescriptor& p_descriptor);
@@ -76,7 +86,7 @@ class AMFCaptureClient : public RefCountedData {
 
   uint32_t m_width;
   uint32_t m_height;
-  DomainClientSocket* m_socket = nullptr;
+  DomainSocket* m_socket = nullptr;
   CaptureVulkanDevice* m_device = nullptr;
   AMFWorkerSharedTexture* m_texture = nullptr;
   AMFFrameDescriptor m_descriptor;

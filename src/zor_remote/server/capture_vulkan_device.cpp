@@ -11,6 +11,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/lock_guard.h"
+#include "zor_picture/codec/amf_runtime.h"
 
 namespace zor {
 
@@ -22,6 +23,7 @@ constexpr uint32_t MIN_FRAME_HEIGHT = 16;
 constexpr uint32_t MAX_FRAME_HEIGHT = 4320;
 constexpr uint32_t MAX_QUEUE_FAMILIES = 64;
 constexpr uint32_t MAX_DEVICE_EXTENSIONS = 4096;
+constexpr uint32_t MAX_RUNTIME_EXTENSIONS = 256;
 constexpr VkImageUsageFlags FRAME_USAGE = 0x8F;
 
 void closeDescriptor(int& p_fd) {
@@ -55,6 +57,17 @@ bool hasExtension(const VkExtensionProperties* p_list, uint32_t p_count, const c
 }
 
 }  // namespace
+
+struct CaptureVulkanDevice::RuntimeExtensionNames {
+  RuntimeExtensionNames() = default;
+  RuntimeExtensionNames(const RuntimeExtensionNames&) = delete;
+  RuntimeExtensionNames& operator=(const RuntimeExtensionNames&) = delete;
+  ~RuntimeExtensionNames() { delete[] m_storage; }
+
+  uint32_t m_count = 0;
+  char (*m_storage)[VK_MAX_EXTENSION_NAME_SIZE] = nullptr;
+  const char* m_names[MAX_RUNTIME_EXTENSIONS] = {};
+};
 
 void AMFFrameDescriptor::readWire(const uint8_t* p_bytes) {
   m_format = readU32(p_bytes);
@@ -110,6 +123,9 @@ CaptureVulkanDevice::~CaptureVulkanDevice() {
     if (m_library != nullptr) {
       zor_freeLibrary(m_library);
     }
+    if (m_amfLibrary != nullptr) {
+      zor_freeLibrary(m_amfLibrary);
+    }
   }
 }
 
@@ -129,6 +145,52 @@ bool_t CaptureVulkanDevice::initialize(const AMFFrameDescriptor* p_descriptor, u
   }
   m_initializeTried = TRUE;
   return initializeLocked(p_descriptor, p_vendorID, p_amfInterop, p_semaphores);
+}
+
+bool_t CaptureVulkanDevice::queryRuntimeExtensions(RuntimeExtensionNames& p_names) {
+  m_amfLibrary = zor_loadLibrary(String(amf::AMF_RUNTIME_LIBRARY), FALSE, FALSE, FALSE, TRUE);
+  if (m_amfLibrary == nullptr) {
+    return FALSE;
+  }
+  const amf::AMFInit_Fn init =
+      reinterpret_cast<amf::AMFInit_Fn>(zor_getProcAddress(m_amfLibrary, String(amf::AMF_INIT_NAME)));
+  amf::AMFFactory* factory = nullptr;
+  if (init == nullptr || init(amf::AMF_REQUESTED_VERSION, &factory) != amf::AMF_OK || factory == nullptr) {
+    return FALSE;
+  }
+  amf::AMFContext* context = nullptr;
+  if (factory->CreateContext(&context) != amf::AMF_OK || context == nullptr) {
+    return FALSE;
+  }
+  amf::AMFContext1* extended = nullptr;
+  bool found = context->QueryInterface(amf::AMFInterfaceID::CONTEXT1, reinterpret_cast<void**>(&extended)) ==
+                   amf::AMF_OK &&
+               extended != nullptr;
+  if (found) {
+    size_t count = 0;
+    found = extended->GetVulkanDeviceExtensions(&count, nullptr) == amf::AMF_OK && count <= MAX_RUNTIME_EXTENSIONS;
+    const char* names[MAX_RUNTIME_EXTENSIONS] = {};
+    if (found && count > 0) {
+      found = extended->GetVulkanDeviceExtensions(&count, names) == amf::AMF_OK && count <= MAX_RUNTIME_EXTENSIONS;
+    }
+    if (found && count > 0) {
+      p_names.m_storage = new char[count][VK_MAX_EXTENSION_NAME_SIZE];
+      for (size_t i = 0; found && i < count; ++i) {
+        // A name that does not end within Vulkan's bound is no extension's.
+        const size_t length = names[i] != nullptr ? strnlen(names[i], VK_MAX_EXTENSION_NAME_SIZE) : 0;
+        found = length > 0 && length < VK_MAX_EXTENSION_NAME_SIZE;
+        if (found) {
+          memcpy(p_names.m_storage[i], names[i], length + 1);
+          p_names.m_names[i] = p_names.m_storage[i];
+        }
+      }
+      p_names.m_count = found ? static_cast<uint32_t>(count) : 0;
+    }
+    extended->Release();
+  }
+  context->Terminate();
+  context->Release();
+  return found ? TRUE : FALSE;
 }
 
 bool_t CaptureVulkanDevice::choosePhysicalDevice(const AMFFrameDescriptor* p_descriptor, uint32_t p_vendorID) {
@@ -228,7 +290,7 @@ bool_t CaptureVulkanDevice::initializeLocked(const AMFFrameDescriptor* p_descrip
   if (m_vk.vkEnumerateDeviceExtensionProperties(physical, nullptr, &extensionCount, available) != VK_SUCCESS) {
     return FALSE;
   }
-  const char* enabled[2] = {};
+  const char* enabled[2 + MAX_RUNTIME_EXTENSIONS] = {};
   uint32_t enabledCount = 0;
   if (!hasExtension(available, extensionCount, "VK_KHR_external_memory_fd")) {
     return FALSE;
@@ -241,15 +303,21 @@ bool_t CaptureVulkanDevice::initializeLocked(const AMFFrameDescriptor* p_descrip
     enabled[enabledCount++] = "VK_KHR_external_semaphore_fd";
   }
   m_externalSemaphores = p_semaphores;
+  // The runtime's names are copied: its context goes before the device is made.
+  RuntimeExtensionNames runtimeNames;
   if (p_amfInterop) {
-    // The media runtime's device extensions come from its context, which this module cannot reach
-    // without the vendor plug-in's runtime layer: the interop device is refused rather than built
-    // without the extensions the runtime needs.
-    void* amf = zor_loadLibrary(String("libamfrt64.so.1"), FALSE, FALSE, FALSE, TRUE);
-    if (amf != nullptr) {
-      zor_freeLibrary(amf);
+    if (!queryRuntimeExtensions(runtimeNames)) {
+      return FALSE;
     }
-    return FALSE;
+    for (uint32_t i = 0; i < runtimeNames.m_count; ++i) {
+      bool present = false;
+      for (uint32_t e = 0; e < enabledCount; ++e) {
+        present = present || strcmp(enabled[e], runtimeNames.m_names[i]) == 0;
+      }
+      if (!present) {
+        enabled[enabledCount++] = runtimeNames.m_names[i];
+      }
+    }
   }
   // The foreign family is only named when its extension is on; the core external family serves
   // otherwise.
@@ -295,8 +363,36 @@ bool_t CaptureVulkanDevice::initializeLocked(const AMFFrameDescriptor* p_descrip
   }
   m_queueFamily = chosen;
 
+  // The features of the runtime's extensions that need them are asked for and passed on as the
+  // device reports them.
+  VkPhysicalDeviceSynchronization2Features synchronization2 = {};
+  synchronization2.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_SYNCHRONIZATION_2_FEATURES;
+  VkPhysicalDeviceDescriptorIndexingFeatures descriptorIndexing = {};
+  descriptorIndexing.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_DESCRIPTOR_INDEXING_FEATURES;
+  VkPhysicalDeviceShaderAtomicInt64Features atomicInt64 = {};
+  atomicInt64.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_SHADER_ATOMIC_INT64_FEATURES;
+  VkPhysicalDeviceCoherentMemoryFeaturesAMD coherentMemory = {};
+  coherentMemory.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_COHERENT_MEMORY_FEATURES_AMD;
+  const struct FeatureLink {
+    const char* m_extension;
+    VkBaseOutStructure* m_features;
+  } featureLinks[] = {
+      {"VK_KHR_synchronization2", reinterpret_cast<VkBaseOutStructure*>(&synchronization2)},
+      {"VK_EXT_descriptor_indexing", reinterpret_cast<VkBaseOutStructure*>(&descriptorIndexing)},
+      {"VK_KHR_shader_atomic_int64", reinterpret_cast<VkBaseOutStructure*>(&atomicInt64)},
+      {"VK_AMD_device_coherent_memory", reinterpret_cast<VkBaseOutStructure*>(&coherentMemory)},
+  };
   VkPhysicalDeviceFeatures2 features = {};
   features.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_FEATURES_2;
+  for (const FeatureLink& link : featureLinks) {
+    for (uint32_t e = 0; e < enabledCount; ++e) {
+      if (strcmp(enabled[e], link.m_extension) == 0) {
+        link.m_features->pNext = static_cast<VkBaseOutStructure*>(features.pNext);
+        features.pNext = link.m_features;
+        break;
+      }
+    }
+  }
   m_vk.vkGetPhysicalDeviceFeatures2(physical, &features);
   VkDeviceCreateInfo deviceInfo = {};
   deviceInfo.sType = VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO;
@@ -399,6 +495,26 @@ uint32_t CaptureVulkanDevice::findMemoryType(uint32_t p_allowed, VkMemoryPropert
   return UINT32_MAX;
 }
 
+void CaptureVulkanDevice::describeFrameImage(uint32_t p_width, uint32_t p_height,
+                                             VkExternalMemoryImageCreateInfo& p_external, VkImageCreateInfo& p_info) {
+  p_external = {};
+  p_external.sType = VK_STRUCTURE_TYPE_EXTERNAL_MEMORY_IMAGE_CREATE_INFO;
+  p_external.handleTypes = VK_EXTERNAL_MEMORY_HANDLE_TYPE_OPAQUE_FD_BIT;
+  p_info = {};
+  p_info.sType = VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO;
+  p_info.pNext = &p_external;
+  p_info.imageType = VK_IMAGE_TYPE_2D;
+  p_info.format = VK_FORMAT_B8G8R8A8_UNORM;
+  p_info.extent = {p_width, p_height, 1};
+  p_info.mipLevels = 1;
+  p_info.arrayLayers = 1;
+  p_info.samples = VK_SAMPLE_COUNT_1_BIT;
+  p_info.tiling = VK_IMAGE_TILING_OPTIMAL;
+  p_info.usage = FRAME_USAGE;
+  p_info.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
+  p_info.initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+}
+
 VkImage CaptureVulkanDevice::createFrameImage(uint32_t p_width, uint32_t p_height,
                                               VkMemoryRequirements& p_requirements, uint32_t& p_typeIndex) {
   if (p_width < MIN_FRAME_WIDTH || p_width > MAX_FRAME_WIDTH || p_height < MIN_FRAME_HEIGHT ||
@@ -406,21 +522,8 @@ VkImage CaptureVulkanDevice::createFrameImage(uint32_t p_width, uint32_t p_heigh
     return VK_NULL_HANDLE;
   }
   VkExternalMemoryImageCreateInfo external = {};
-  external.sType = VK_STRUCTURE_TYPE_EXTERNAL_MEMORY_IMAGE_CREATE_INFO;
-  external.handleTypes = VK_EXTERNAL_MEMORY_HANDLE_TYPE_OPAQUE_FD_BIT;
   VkImageCreateInfo info = {};
-  info.sType = VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO;
-  info.pNext = &external;
-  info.imageType = VK_IMAGE_TYPE_2D;
-  info.format = VK_FORMAT_B8G8R8A8_UNORM;
-  info.extent = {p_width, p_height, 1};
-  info.mipLevels = 1;
-  info.arrayLayers = 1;
-  info.samples = VK_SAMPLE_COUNT_1_BIT;
-  info.tiling = VK_IMAGE_TILING_OPTIMAL;
-  info.usage = FRAME_USAGE;
-  info.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
-  info.initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+  describeFrameImage(p_width, p_height, external, info);
   VkImage image = VK_NULL_HANDLE;
   if (!checkVulkan(m_vk.vkCreateImage(m_description.m_device, &info, nullptr, &image), "create frame image")) {
     return VK_NULL_HANDLE;

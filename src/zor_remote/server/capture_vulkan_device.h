@@ -136,24 +136,38 @@ class CaptureVulkanDevice : public RefCountedData {
   const uint8_t* getDeviceUUID() const { return m_deviceUUID; }
   const uint8_t* getDriverUUID() const { return m_driverUUID; }
   const CaptureVulkanFunctions& getFunctions() const { return m_vk; }
+  // The table every call of the device goes through, for a test to replace an entry with one that
+  // brings about what the software driver never does (a fence that never signals). Changed only
+  // between operations, under the device's mutex.
+  CaptureVulkanFunctions& getDispatch() { return m_vk; }
   uint32_t getQueueFamily() const { return m_queueFamily; }
   // The queue family the acquire barrier takes a frame from.
   uint32_t getAcquireSourceFamily() const { return m_foreignQueueFamily ? VK_QUEUE_FAMILY_FOREIGN_EXT : VK_QUEUE_FAMILY_EXTERNAL; }
   // How many images were copied off the GPU by this device.
   uint32_t getReadBackCount() const { return m_readBacks; }
+  VkQueue getQueue() const { return m_queue; }
+  // The lowest memory type allowed by p_allowed that has every one of p_flags, or UINT32_MAX.
+  uint32_t findMemoryType(uint32_t p_allowed, VkMemoryPropertyFlags p_flags) const;
+  // A frame image as the device takes it over, which is also how a broker must make it: 2D
+  // B8G8R8A8_UNORM, one level and layer, optimal tiling, usage 0x8F, memory of the opaque-file-
+  // descriptor kind described by p_external.
+  static void describeFrameImage(uint32_t p_width, uint32_t p_height, VkExternalMemoryImageCreateInfo& p_external,
+                                 VkImageCreateInfo& p_info);
 
  private:
   friend class CaptureVulkanImage;
 
   bool_t initializeLocked(const AMFFrameDescriptor* p_descriptor, uint32_t p_vendorID, bool_t p_amfInterop,
                           bool_t p_semaphores);
+  struct RuntimeExtensionNames;
+
   bool_t choosePhysicalDevice(const AMFFrameDescriptor* p_descriptor, uint32_t p_vendorID);
+  // Opens the media runtime and asks a context of it for the device extensions it needs.
+  bool_t queryRuntimeExtensions(RuntimeExtensionNames& p_names);
   bool_t checkVulkan(VkResult p_result, const char* p_step);
   // The frame image of the given size with its memory requirements, or VK_NULL_HANDLE.
   VkImage createFrameImage(uint32_t p_width, uint32_t p_height, VkMemoryRequirements& p_requirements,
                            uint32_t& p_typeIndex);
-  // The lowest allowed memory type that has p_flags, or UINT32_MAX.
-  uint32_t findMemoryType(uint32_t p_allowed, VkMemoryPropertyFlags p_flags) const;
   // Submits the recorded command buffer and waits for the fence; a failure loses the device.
   bool_t submitAndWait(VkSemaphore p_wait, VkSemaphore p_signal);
   bool_t beginCommands();
@@ -161,6 +175,7 @@ class CaptureVulkanDevice : public RefCountedData {
 
   AMFVulkanDeviceDescription m_description;
   void* m_library = nullptr;
+  void* m_amfLibrary = nullptr;
   bool_t m_initializeTried = FALSE;
   uint8_t m_deviceUUID[16] = {};
   uint8_t m_driverUUID[16] = {};

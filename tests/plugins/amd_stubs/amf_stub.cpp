@@ -233,8 +233,24 @@ class StubContext : public WithProperties<AMFContext1> {
     *p_out = new StubSurface(AMF_MEMORY_VULKAN, AMF_SURFACE_BGRA, native->iWidth, native->iHeight);
     return AMF_OK;
   }
+  AMF_RESULT GetVulkanDeviceExtensions(size_t* p_count, const char** p_names) override {
+    s_control.calls.push_back("Context.GetVulkanDeviceExtensions");
+    if (s_control.vulkanExtensionsResult != AMF_OK) {
+      return s_control.vulkanExtensionsResult;
+    }
+    const size_t available = s_control.vulkanExtensions.size();
+    if (p_names != nullptr) {
+      for (size_t i = 0; i < available && i < *p_count; ++i) {
+        p_names[i] = s_control.vulkanExtensions[i].c_str();
+      }
+      *p_count = available < *p_count ? available : *p_count;
+    } else {
+      *p_count = available;
+    }
+    return AMF_OK;
+  }
   AMF_RESULT QueryInterface(AMFInterfaceID p_id, void** p_out) override {
-    if (p_id != AMFInterfaceID::CONTEXT1) {
+    if (p_id != AMFInterfaceID::CONTEXT1 || s_control.contextQueryResult != AMF_OK) {
       *p_out = nullptr;
       return AMF_NO_INTERFACE;
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/amf_runtime.h"
+#include "zor_picture/codec/amf_runtime.h"
 
 namespace amf_stub {
 
@@ -25,6 +25,10 @@ struct AmfStubControl {
   amf::AMF_RESULT getDebugResult = amf::AMF_OK;
   amf::AMF_RESULT createContextResult = amf::AMF_OK;
   amf::AMF_RESULT initVulkanResult = amf::AMF_OK;
+  amf::AMF_RESULT contextQueryResult = amf::AMF_OK;
+  // What the extended context names as the Vulkan device extensions the runtime needs.
+  amf::AMF_RESULT vulkanExtensionsResult = amf::AMF_OK;
+  std::vector<std::string> vulkanExtensions;
   // By component id; a missing id answers AMF_OK.
   std::map<std::wstring, amf::AMF_RESULT> createComponentResults;
   std::map<std::wstring, amf::AMF_RESULT> componentInitResults;

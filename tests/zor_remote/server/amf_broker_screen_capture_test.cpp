@@ -218,6 +218,35 @@ TEST(AMFBrokerWireFormat, TheRequestIsThirtyTwoBytesOfMagicVersionAndSize) {
 // Frame 1 is all changed; frame 2 follows it, so only its rectangles' blocks are (one clamped at
 // the origin, one beyond the frame); nothing is asked within 16 ms; frame 4 skips one, so all is
 // changed again whatever its rectangles say.
+// A damage rectangle, clamped to the frame, sets the 32 x 32 blocks it touches; one that keeps no
+// area inside the frame, on whichever side, sets none.
+using AMFBrokerDamage = zor_remote_test::RemoteModuleReady;
+TEST_F(AMFBrokerDamage, ARectangleSetsTheBlocksItTouchesInsideTheFrame) {
+  const struct Case {
+    const char* name;
+    int32_t rectangle[4];
+    std::vector<uint8_t> blocks;
+  } cases[] = {
+      {"across two blocks", {0, 0, 33, 1}, {1, 1, 0, 0, 0, 0, 0, 0}},
+      {"from beyond the top left", {-5, -5, 10, 10}, {1, 0, 0, 0, 0, 0, 0, 0}},
+      {"to beyond the bottom right", {100, 40, 9000, 9000}, {0, 0, 0, 0, 0, 0, 0, 1}},
+      {"beyond the bottom right", {5000, 5000, 6000, 6000}, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"wholly left of and above the frame", {-40, -40, -1, -1}, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"left of the frame", {-40, 0, -8, 64}, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"empty", {7, 7, 7, 9}, {0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zor::AMFFrameDescriptor descriptor;
+    descriptor.m_rectangleCount = 1;
+    memcpy(descriptor.m_rectangles[0], c.rectangle, sizeof(c.rectangle));
+    zor::IDiffmap* map = zor::AMFBrokerScreenCapture::createDiffmap(128, 64, descriptor, 2, 1);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(map->getData(), map->getData() + map->getHBlocks() * map->getVBlocks()), c.blocks);
+    map->release();
+  }
+}
+
 TEST_F(AMFBrokerCapture, HandsOutBrokerFramesWithTheirDamageAsChangedBlocks) {
   startBroker({"ok", "new,1,1", "new,2,0,0,0,33,1,-5,-5,10,10,5000,5000,6000,6000", "same,2", "new,4,0,0,0,1,1"});
   IScreenCapture* capture = makeCapture();
@@ -358,7 +387,7 @@ TEST_F(AMFBrokerCapture, AForgedBrokerAnswerEndsTheConnectionWithNothingLeftOpen
       {"forge,2,format"},  {"forge,2,memtype"},    {"forge,2,rects"},  {"forge,2,size0"},
       {"forge,2,sizebig"}, {"forge,2,full2"},      {"forge,2,allocation"}, {"forge,2,short"},
       {"forge,2,nofd"},    {"forge,2,twofds"},     {"forge,2,replysize"},  {"same,5"},
-      {"new,1,1"},
+      {"forge,2,threefds"}, {"new,1,1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);

@@ -3,6 +3,7 @@
 // worker's shared texture; frames and devices it must not take are refused with every descriptor
 // closed.
 #include <dirent.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,10 +12,13 @@
 #include <vector>
 
 #include "amf_test_broker/vulkan_frame_exporter.h"
+#include "plugins/amd_stubs/amf_stub_control.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/picture/i_shared_texture.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/zor_threading/lock_guard.h"
+#include "zor_core/core_test_support.h"
 #include "zor_remote/remote_test_support.h"
 #include "zor_remote/server/amf_worker_shared_texture.h"
 #include "zor_remote/server/capture_vulkan_device.h"
@@ -27,7 +31,17 @@ using zor::AMFFrameDescriptor;
 using zor::CaptureVulkanDevice;
 using zor::CaptureVulkanImage;
 
-size_t countOpenDescriptors() {
+// The stub media runtime the device opens by name, found through the library path.
+amf_stub::AmfStubControl* amfStub() {
+  static void* s_library = dlopen("libamfrt64.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (s_library == nullptr) {
+    return nullptr;
+  }
+  auto control = reinterpret_cast<amf_stub::AmfStubControlFunction>(dlsym(s_library, amf_stub::AMF_STUB_CONTROL_NAME));
+  return control != nullptr ? control() : nullptr;
+}
+
+size_t openDescriptorCount() {
   size_t count = 0;
   DIR* directory = opendir("/proc/self/fd");
   while (directory != nullptr && readdir(directory) != nullptr) {
@@ -44,6 +58,9 @@ class CaptureVulkanTransfer : public zor_remote_test::RemoteModuleReady {
   void SetUp() override {
     RemoteModuleReady::SetUp();
     ASSERT_TRUE(m_exporter.ready()) << "lavapipe is not available";
+    m_stub = amfStub();
+    ASSERT_NE(m_stub, nullptr) << "the stub media runtime is not on the library path";
+    m_stub->reset();
   }
   void TearDown() override {
     if (m_device != nullptr) {
@@ -59,6 +76,7 @@ class CaptureVulkanTransfer : public zor_remote_test::RemoteModuleReady {
 
   VulkanFrameExporter m_exporter;
   CaptureVulkanDevice* m_device = nullptr;
+  amf_stub::AmfStubControl* m_stub = nullptr;
 };
 
 TEST_F(CaptureVulkanTransfer, ImportsABrokerFrameAndReadsItBackOnce) {
@@ -137,9 +155,9 @@ TEST_F(CaptureVulkanTransfer, RefusesFramesItCannotTakeAndClosesTheirDescriptors
     }
     const int semaphoreFD = dup(fd);
     // The exporter keeps a descriptor of its own for each frame; only the two handed over go.
-    const size_t before = countOpenDescriptors();
+    const size_t before = openDescriptorCount();
     EXPECT_EQ(m_device->importFrame(c.width, c.height, frame, fd, semaphoreFD), nullptr);
-    EXPECT_EQ(countOpenDescriptors(), before - 2);
+    EXPECT_EQ(openDescriptorCount(), before - 2);
   }
   // A refused frame leaves the device usable.
   int fd = -1;
@@ -169,7 +187,7 @@ TEST_F(CaptureVulkanTransfer, BuildsADeviceOnlyOnTheOneGPUItWasAskedFor) {
       {"a GPU of another vendor", &descriptor, CaptureVulkanDevice::AMD_VENDOR_ID, FALSE, FALSE, false},
       {"a GPU that is not there", &otherGPU, 0, FALSE, FALSE, false},
       {"opaque semaphores lavapipe lacks", &descriptor, 0, FALSE, TRUE, false},
-      {"the media runtime's extensions, without the runtime", &descriptor, 0, TRUE, FALSE, false},
+      {"with the media runtime, which asks for no extension", &descriptor, 0, TRUE, FALSE, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,6 +197,121 @@ TEST_F(CaptureVulkanTransfer, BuildsADeviceOnlyOnTheOneGPUItWasAskedFor) {
     EXPECT_FALSE(device->initialize(c.descriptor, c.vendor, c.amf, c.semaphores));
     device->release();
   }
+}
+
+// With the media runtime the device is made with the extensions a context of the runtime names, the
+// features of those that have them asked for, and the context given back.
+TEST_F(CaptureVulkanTransfer, EnablesTheExtensionsTheMediaRuntimeNames) {
+  int memoryFD = -1;
+  AMFFrameDescriptor descriptor;
+  ASSERT_TRUE(m_exporter.exportFrame(16, 16, makePattern(16, 16, 4), memoryFD, descriptor));
+  m_stub->vulkanExtensions = {"VK_EXT_line_rasterization", "VK_KHR_synchronization2", "VK_KHR_shader_atomic_int64",
+                              "VK_KHR_external_memory_fd"};
+  m_device = new CaptureVulkanDevice();
+  ASSERT_TRUE(m_device->initialize(&descriptor, 0, TRUE, FALSE));
+  EXPECT_EQ(m_stub->requestedVersion, 0x1000500020000u);
+  EXPECT_EQ(m_stub->calls, (std::vector<std::string>{"AMFInit", "Factory.CreateContext",
+                                                     "Context.GetVulkanDeviceExtensions",
+                                                     "Context.GetVulkanDeviceExtensions", "Context.Terminate"}));
+  EXPECT_EQ(m_stub->liveObjects, 0);
+  // An entry point of an extension only the runtime named resolves on this device alone.
+  const VkDevice device = m_device->getDescription()->m_device;
+  EXPECT_NE(m_device->getFunctions().vkGetDeviceProcAddr(device, "vkCmdSetLineStippleEXT"), nullptr);
+  CaptureVulkanDevice* plain = new CaptureVulkanDevice();
+  ASSERT_TRUE(plain->initialize(&descriptor, 0, FALSE, FALSE));
+  EXPECT_EQ(plain->getFunctions().vkGetDeviceProcAddr(plain->getDescription()->m_device, "vkCmdSetLineStippleEXT"),
+            nullptr);
+  plain->release();
+  // The device serves frames as the plain one does.
+  CaptureVulkanImage* image = m_device->importFrame(16, 16, descriptor, memoryFD, -1);
+  ASSERT_NE(image, nullptr);
+  image->release();
+}
+
+TEST_F(CaptureVulkanTransfer, RefusesTheMediaRuntimeDeviceWhenTheRuntimeFails) {
+  int memoryFD = -1;
+  AMFFrameDescriptor descriptor;
+  ASSERT_TRUE(m_exporter.exportFrame(16, 16, makePattern(16, 16, 1), memoryFD, descriptor));
+  close(memoryFD);
+  const struct Case {
+    const char* name;
+    void (*script)(amf_stub::AmfStubControl&);
+    const char* log;
+  } cases[] = {
+      {"the runtime refuses the version", [](amf_stub::AmfStubControl& c) { c.initResult = amf::AMF_FAIL; }, nullptr},
+      {"no context", [](amf_stub::AmfStubControl& c) { c.createContextResult = amf::AMF_FAIL; }, nullptr},
+      {"no extended context", [](amf_stub::AmfStubControl& c) { c.contextQueryResult = amf::AMF_NO_INTERFACE; },
+       nullptr},
+      {"the extension query fails", [](amf_stub::AmfStubControl& c) { c.vulkanExtensionsResult = amf::AMF_FAIL; },
+       nullptr},
+      {"more than 256 extensions",
+       [](amf_stub::AmfStubControl& c) { c.vulkanExtensions.assign(257, "VK_KHR_synchronization2"); }, nullptr},
+      {"an empty name", [](amf_stub::AmfStubControl& c) { c.vulkanExtensions = {"VK_KHR_synchronization2", ""}; },
+       nullptr},
+      {"a name longer than Vulkan's bound",
+       [](amf_stub::AmfStubControl& c) { c.vulkanExtensions = {std::string(VK_MAX_EXTENSION_NAME_SIZE, 'X')}; },
+       nullptr},
+      {"an extension the GPU lacks",
+       [](amf_stub::AmfStubControl& c) { c.vulkanExtensions = {"VK_AMD_device_coherent_memory"}; },
+       "AMF GPU transfer: create device failed (-7)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_stub->reset();
+    c.script(*m_stub);
+    CaptureVulkanDevice* device = new CaptureVulkanDevice();
+    zor::bool_t built = TRUE;
+    const std::string log = zor_core_test::captureStdout([&] { built = device->initialize(&descriptor, 0, TRUE, FALSE); });
+    EXPECT_FALSE(built);
+    EXPECT_EQ(m_stub->liveObjects, 0);
+    if (c.log != nullptr) {
+      EXPECT_TRUE(zor_core_test::contains(log, c.log)) << log;
+    } else {
+      EXPECT_EQ(log, "");
+    }
+    device->release();
+  }
+}
+
+// A queue that takes the transfer and never runs it: its fence never signals.
+VkResult submitNothing(VkQueue, uint32_t, const VkSubmitInfo*, VkFence) { return VK_SUCCESS; }
+PFN_vkWaitForFences s_realWait = nullptr;
+uint64_t s_waitTimeout = 0;
+VkResult recordWait(VkDevice p_device, uint32_t p_count, const VkFence* p_fences, VkBool32 p_all, uint64_t p_timeout) {
+  s_waitTimeout = p_timeout;
+  return s_realWait(p_device, p_count, p_fences, p_all, p_timeout);
+}
+
+TEST_F(CaptureVulkanTransfer, AFenceThatNeverSignalsLosesTheDeviceForGood) {
+  int memoryFD = -1;
+  AMFFrameDescriptor descriptor;
+  ASSERT_TRUE(m_exporter.exportFrame(16, 16, makePattern(16, 16, 5), memoryFD, descriptor));
+  makeDevice(descriptor);
+  CaptureVulkanImage* image = m_device->importFrame(16, 16, descriptor, memoryFD, -1);
+  ASSERT_NE(image, nullptr);
+  {
+    zor::LockGuard<zor::RecursiveMutex> guard(m_device->getMutex());
+    zor::CaptureVulkanFunctions& dispatch = m_device->getDispatch();
+    s_realWait = dispatch.vkWaitForFences;
+    dispatch.vkQueueSubmit = submitNothing;
+    dispatch.vkWaitForFences = recordWait;
+  }
+  zor::IImage* copy = nullptr;
+  const std::string log = zor_core_test::captureStdout([&] { copy = m_device->readBack(image); });
+  EXPECT_EQ(copy, nullptr);
+  EXPECT_TRUE(zor_core_test::contains(log, "AMF GPU transfer: complete GPU transfer failed (2)")) << log;
+  EXPECT_EQ(s_waitTimeout, CaptureVulkanDevice::TRANSFER_TIMEOUT_NS);
+  EXPECT_TRUE(m_device->isLost());
+  // Lost stays lost: nothing more is asked of the device, whatever comes.
+  s_waitTimeout = 0;
+  EXPECT_EQ(m_device->readBack(image), nullptr);
+  int fd = -1;
+  ASSERT_TRUE(m_exporter.exportFrame(16, 16, makePattern(16, 16, 6), fd, descriptor));
+  const size_t before = openDescriptorCount();
+  EXPECT_EQ(m_device->importFrame(16, 16, descriptor, fd, -1), nullptr);
+  EXPECT_EQ(openDescriptorCount(), before - 1);
+  EXPECT_EQ(s_waitTimeout, 0u);
+  image->release();
 }
 
 // The texture takes only handles this module made, and holds the frame while it has one.

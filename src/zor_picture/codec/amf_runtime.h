@@ -1,9 +1,10 @@
-// The calls the AMD plug-in makes into the AMF runtime ("libamfrt64.so.1"), declared by this
-// project: only the interfaces, operations, property names and values the plug-in uses, with the
-// runtime version it asks for (1.5.2.0). The layout follows the runtime's object model (reference
-// counted objects with virtual operations, wide-string property names, variants) as far as the
-// plug-in relies on it; whether it matches a given vendor runtime can only be checked on AMD
-// hardware, so the plug-in is tested against the project's stub runtime alone.
+// The calls the AMD plug-in and the broker capture's GPU device make into the AMF runtime
+// ("libamfrt64.so.1"), declared by this project: only the interfaces, operations, property names
+// and values they use, with the runtime version they ask for (1.5.2.0). The layout follows the
+// runtime's object model (reference counted objects with virtual operations, wide-string property
+// names, variants) as far as its users rely on it; whether it matches a given vendor runtime can
+// only be checked on AMD hardware, so both are tested against the project's stub runtime alone.
+// Header only: each user opens the runtime itself at run time.
 #pragma once
 
 #include <cstddef>
@@ -155,6 +156,10 @@ class AMFContext1 : public AMFContext {
   virtual void* GetVulkanDevice() = 0;
   virtual AMF_RESULT CreateSurfaceFromVulkanNative(void* p_vulkanSurface, AMFSurface** p_surface,
                                                    AMFSurfaceObserver* p_observer) = 0;
+  // The device extensions a Vulkan device must enable for the runtime to work on it. With
+  // p_names null *p_count is set to their number; otherwise at most *p_count names are written
+  // and *p_count is set to how many were. The names stay valid while the context lives.
+  virtual AMF_RESULT GetVulkanDeviceExtensions(size_t* p_count, const char** p_names) = 0;
 };
 
 class AMFComponent : public AMFPropertyStorage {
