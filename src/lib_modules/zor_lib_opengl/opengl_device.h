@@ -22,6 +22,7 @@
 namespace zor {
 
 class OpenGLImageTexture2D;
+class OpenGLMaterial;
 
 struct OpenGLDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OpenGLDevice", ZOR_OPENGL_DEVICE_CLASS_GUID)
@@ -71,6 +72,22 @@ class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLD
                                           void* p_data) override;
   IDeviceStorageBuffer* createDeviceStorageBuffer(size_t p_size, void* p_data) override;
   bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer* p_buffer) override;
+
+  bool_t updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material,
+                              const IHashMapOfObjects<IObject*>* p_deviceTextures) override;
+  IDeviceMaterial* createDeviceMaterial(IMaterial* p_material, const IHashMapOfObjects<IObject*>* p_deviceTextures) override;
+  bool_t deleteDeviceMaterial(IDeviceMaterial* p_deviceMaterial) override;
+  // (Re)builds the material's program; a failure leaves it without one.
+  bool_t refreshMaterial(OpenGLMaterial* p_material);
+  bool_t updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, IUniformBuffer* p_values,
+                                   const IUniformBufferDescriptor* p_descriptor) override;
+  IDeviceUniformBuffer* createDeviceUniformBuffer(IUniformBuffer* p_values,
+                                                  const IUniformBufferDescriptor* p_descriptor) override;
+  bool_t deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer) override;
+  bool_t updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_buffer, Shape2D<float>* p_shape,
+                                           const Rect<float>& p_bounds) override;
+  IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_bounds) override;
+  bool_t deleteDevicePathBuffer(IDevicePathBuffer* p_buffer) override;
 
   bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
   void endFrameRendering(bool_t p_present) override;
