@@ -89,6 +89,19 @@ class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLD
   IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_bounds) override;
   bool_t deleteDevicePathBuffer(IDevicePathBuffer* p_buffer) override;
 
+  // Whole-frame filters, each one full-screen triangle; the blur is a horizontal then a vertical
+  // pass through an offscreen framebuffer. Silent outside a frame.
+  void drawFilterColorMask(const ColorRGBA<float>& p_color) override;
+  void drawFilterImageMask(IDeviceImageTexture2D* p_mask, float p_opacity) override;
+  void drawFilterGaussianBlur(float p_radius) override;
+  // The filter programs and the blur targets, made by the first filter that needs them.
+  bool_t initFilterPrograms();
+  bool_t ensureBlurTargets();
+  void drawFullScreenTriangle(GLuint p_program);
+  void releaseFilterResources();
+  GLuint getBlurProgram() const { return m_blurProgram; }
+  GLuint getBlurTexture(uint32_t p_index) const { return m_blurTextures[p_index & 1]; }
+
   bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
   void endFrameRendering(bool_t p_present) override;
   void setViewport(const Rect<int>& p_viewport) override;
@@ -155,6 +168,14 @@ class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLD
   IGLSLGenerator* m_glslGenerator = nullptr;
   GLuint m_solidColorProgram = 0;
   GLuint m_texturedProgram = 0;
+  GLuint m_filterVertexArray = 0;
+  GLuint m_colorMaskProgram = 0;
+  GLuint m_imageMaskProgram = 0;
+  GLuint m_blurProgram = 0;
+  GLuint m_blurFramebuffer = 0;
+  GLuint m_blurTextures[2] = {0, 0};
+  int32_t m_blurTextureWidth = 0;
+  int32_t m_blurTextureHeight = 0;
   IDeviceImageTexture2D* m_emptyImageTexture2D = nullptr;
   GLuint m_textureCopyFramebuffer = 0;
   IDeviceStorageBuffer* m_emptyPathContoursStorageBuffer = nullptr;
