@@ -148,6 +148,25 @@ TEST_F(OpenGLFilters, TheBlurSpreadsAnEdgeOverItsClampedRadiusOnly) {
   zor_gl().glGetIntegerv(GL_VIEWPORT, viewport);
   EXPECT_EQ(viewport[2], 1280);
   EXPECT_EQ(viewport[3], 720);
+
+  // The blur textures follow the window to its new size.
+  m_window->setRect(Rect<double>(0, 0, 640, 360), FALSE);
+  XSync(xDisplay(), False);
+  ASSERT_TRUE(m_device->setDrawableForRendering(m_drawable));
+  ASSERT_EQ(m_device->getFramebufferWidth(), 640);
+  ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1));
+  m_device->drawFilterGaussianBlur(3);
+  m_device->endFrameRendering(FALSE);
+  for (uint32_t i = 0; i < 2; ++i) {
+    GLint width = 0;
+    GLint height = 0;
+    zor_gl().glBindTexture(GL_TEXTURE_2D, m_device->getBlurTexture(i));
+    zor_gl().glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    zor_gl().glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    EXPECT_EQ(width, 640) << i;
+    EXPECT_EQ(height, 360) << i;
+  }
+  zor_gl().glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 TEST_F(OpenGLFilters, ACaptureAnswersNullAndLeavesTheImageAlone) {
