@@ -1,8 +1,9 @@
 // OpenGLDevice, the OpenGL graphics device: a 4.3 compatibility context made through GLX on an X11
 // window or through EGL on a Wayland window, current on the thread that initialised it, on which
 // every later operation must run. It clears and presents frames, compiles the generated GLSL after
-// adapting it to the OpenGL profile, and holds buffers and image textures. It draws nothing yet
-// beyond clears; offscreen drawables and frame capture are not available on it.
+// adapting it to the OpenGL profile, and holds buffers, image textures, uniform buffers, path
+// buffers and the programs of materials. Of drawing it has the clears and the whole-frame
+// filters; offscreen drawables and frame capture are not available on it.
 #pragma once
 
 #include <cstddef>

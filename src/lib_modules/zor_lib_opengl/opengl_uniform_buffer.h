@@ -1,6 +1,6 @@
 // OpenGLUniformBuffer, the OpenGL device's uniform buffer: one GL_UNIFORM_BUFFER object holding a
 // uniform buffer's values in the std140 placement of the block that receives them. Its store is
-// re-specified only when the layout's length changes; every update rewrites the whole block.
+// reallocated only when the layout's length changes; every update rewrites the whole block.
 #pragma once
 
 #include <cstddef>
