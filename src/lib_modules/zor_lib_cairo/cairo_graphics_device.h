@@ -155,6 +155,13 @@ class CairoGraphicsDevice
                              float p_lineHeight, uint32_t& p_offset) override;
   void execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
 
+  // Paints the colour over the frame within the current clip; alpha not above 0 paints nothing.
+  void drawFilterColorMask(const ColorRGBA<float>& p_color) override;
+  void drawFilterImageMask(IDeviceImageTexture2D* p_mask, float p_value) override;
+  void drawFilterGaussianBlur(float p_radius) override;
+  // The current drawable's front buffer read in its own pixel format and converted into
+  // p_image's, or into a new RGBA_32 image of its size when p_image is null.
+  IImage* captureFramebufferToImage(IImage* p_image) override;
   bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
   void endFrameRendering(bool_t p_present) override;
   void setViewport(const Rect<int>& p_viewport) override { m_conventions.getState().m_viewport = p_viewport; }

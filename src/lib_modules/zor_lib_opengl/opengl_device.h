@@ -1,8 +1,9 @@
 // OpenGLDevice, the OpenGL graphics device: a 4.3 compatibility context made through GLX on an X11
 // window or through EGL on a Wayland window, current on the thread that initialised it, on which
 // every later operation must run. It clears and presents frames, compiles the generated GLSL after
-// adapting it to the OpenGL profile, and holds buffers and image textures. It draws nothing yet
-// beyond clears; offscreen drawables and frame capture are not available on it.
+// adapting it to the OpenGL profile, and holds buffers, image textures, uniform buffers, path
+// buffers and the programs of materials. Of drawing it has the clears and the whole-frame
+// filters; offscreen drawables and frame capture are not available on it.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +23,7 @@
 namespace zor {
 
 class OpenGLImageTexture2D;
+class OpenGLMaterial;
 
 struct OpenGLDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OpenGLDevice", ZOR_OPENGL_DEVICE_CLASS_GUID)
@@ -71,6 +73,35 @@ class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLD
                                           void* p_data) override;
   IDeviceStorageBuffer* createDeviceStorageBuffer(size_t p_size, void* p_data) override;
   bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer* p_buffer) override;
+
+  bool_t updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material,
+                              const IHashMapOfObjects<IObject*>* p_deviceTextures) override;
+  IDeviceMaterial* createDeviceMaterial(IMaterial* p_material, const IHashMapOfObjects<IObject*>* p_deviceTextures) override;
+  bool_t deleteDeviceMaterial(IDeviceMaterial* p_deviceMaterial) override;
+  // (Re)builds the material's program; a failure leaves it without one.
+  bool_t refreshMaterial(OpenGLMaterial* p_material);
+  bool_t updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, IUniformBuffer* p_values,
+                                   const IUniformBufferDescriptor* p_descriptor) override;
+  IDeviceUniformBuffer* createDeviceUniformBuffer(IUniformBuffer* p_values,
+                                                  const IUniformBufferDescriptor* p_descriptor) override;
+  bool_t deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer) override;
+  bool_t updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_buffer, Shape2D<float>* p_shape,
+                                           const Rect<float>& p_bounds) override;
+  IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_bounds) override;
+  bool_t deleteDevicePathBuffer(IDevicePathBuffer* p_buffer) override;
+
+  // Whole-frame filters, each one full-screen triangle; the blur is a horizontal then a vertical
+  // pass through an offscreen framebuffer. Silent outside a frame.
+  void drawFilterColorMask(const ColorRGBA<float>& p_color) override;
+  void drawFilterImageMask(IDeviceImageTexture2D* p_mask, float p_opacity) override;
+  void drawFilterGaussianBlur(float p_radius) override;
+  // The filter programs and the blur targets, made by the first filter that needs them.
+  bool_t initFilterPrograms();
+  bool_t ensureBlurTargets();
+  void drawFullScreenTriangle(GLuint p_program);
+  void releaseFilterResources();
+  GLuint getBlurProgram() const { return m_blurProgram; }
+  GLuint getBlurTexture(uint32_t p_index) const { return m_blurTextures[p_index & 1]; }
 
   bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
   void endFrameRendering(bool_t p_present) override;
@@ -138,6 +169,14 @@ class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLD
   IGLSLGenerator* m_glslGenerator = nullptr;
   GLuint m_solidColorProgram = 0;
   GLuint m_texturedProgram = 0;
+  GLuint m_filterVertexArray = 0;
+  GLuint m_colorMaskProgram = 0;
+  GLuint m_imageMaskProgram = 0;
+  GLuint m_blurProgram = 0;
+  GLuint m_blurFramebuffer = 0;
+  GLuint m_blurTextures[2] = {0, 0};
+  int32_t m_blurTextureWidth = 0;
+  int32_t m_blurTextureHeight = 0;
   IDeviceImageTexture2D* m_emptyImageTexture2D = nullptr;
   GLuint m_textureCopyFramebuffer = 0;
   IDeviceStorageBuffer* m_emptyPathContoursStorageBuffer = nullptr;

@@ -232,6 +232,7 @@ void OpenGLDevice::clearDepth(float p_depth) {
 
 void OpenGLDevice::releaseDeviceObjects() {
   m_conventions.getState().m_currDrawable = nullptr;
+  releaseFilterResources();
   const bool_t linked = zor_openGLIsLinked();
   const OpenGLEntryPoints& gl = zor_gl();
   if (linked) {
