@@ -26,9 +26,11 @@ namespace zor {
 
 class IDeserializer;
 class ISerializer;
+template <typename T>
+class IViewItem;
 
 // The private companion of a 2D instance element: its level services and the container-view item
-// the element was made for. The item is kept as the object it is, with one reference held.
+// the element was made for, with one reference held.
 template <typename T>
 class InstanceElement2DReserved {
  public:
@@ -41,9 +43,9 @@ class InstanceElement2DReserved {
   virtual bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
                                       bool_t& p_flag) = 0;
   // Null without an item; p_addRef adds a reference for the caller.
-  virtual IObject* getViewItem(bool_t p_addRef) const = 0;
+  virtual IViewItem<T>* getViewItem(bool_t p_addRef) const = 0;
   // Holds one reference to p_item (null allowed) in place of the item held.
-  virtual void setViewItem(IObject* p_item) = 0;
+  virtual void setViewItem(IViewItem<T>* p_item) = 0;
   virtual void destroy() = 0;
 };
 

@@ -9,7 +9,9 @@
 // and flag walks skip them and the draw order never lists them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 
 #include "zor_common/application/object_factory_slots_core.h"
@@ -39,6 +41,11 @@
 namespace zor {
 
 class Element;
+
+// Whether p_pattern holds a "*", the one byte that makes a name pattern match more than itself.
+inline bool_t zor_hasNameWildcard(const String& p_pattern) {
+  return p_pattern.getLength() != 0 && std::memchr(p_pattern.getData(), '*', p_pattern.getLength()) != nullptr;
+}
 
 // The element level's own fields and steps. Its copy and read rebuild the draw order, which
 // takes the element itself: the level knows its element from the element's constructor on.
@@ -277,18 +284,42 @@ class Element : public WrapperLevelT<Element, WTreeNodeListOfObjectsT<IElement, 
   ElementReserved* getElementReserved() const override { return getLevelReserved(); }
 
   // ---- For the level's steps ----
-  // p_object as an element, or null. An Element itself, the common node of a page, is told by its
-  // exact type, one compare where the general cast walks the interfaces comparing type names;
-  // every other class, one derived from Element among them, takes the general cast.
+  // p_object as an element, or null. The searches and paths ask this of every node they pass, and
+  // the general cast walks the class graph comparing type names at each step; yet where the
+  // element interface sits relative to p_object is fixed by p_object's dynamic class and by which
+  // of its subobjects p_object designates (its distance from the complete object). So the cast
+  // runs once per such pair and thread, and its answer, that distance or "not an element", is
+  // kept in a small table of this thread's own: no lock, nothing allocated, and a pair pushed
+  // out of the table is only cast again.
   template <typename T>
   static IElement* asElement(T* p_object) {
     if (p_object == nullptr) {
       return nullptr;
     }
-    if (typeid(*p_object) == typeid(Element)) {
-      return static_cast<Element*>(p_object);
+    struct Known {
+      const std::type_info* m_type = nullptr;
+      std::ptrdiff_t m_fromComplete = 0;
+      std::ptrdiff_t m_toElement = 0;
+      bool m_element = false;
+    };
+    constexpr std::size_t kKnownCount = 16;
+    thread_local Known t_known[kKnownCount];
+    const std::type_info* type = &typeid(*p_object);
+    const char* const at = reinterpret_cast<const char*>(p_object);
+    const std::ptrdiff_t fromComplete = at - static_cast<const char*>(dynamic_cast<const void*>(p_object));
+    const std::size_t slot =
+        (reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info) + static_cast<std::size_t>(fromComplete)) %
+        kKnownCount;
+    Known& known = t_known[slot];
+    if (known.m_type != type || known.m_fromComplete != fromComplete) {
+      IElement* element = dynamic_cast<IElement*>(p_object);
+      known.m_type = type;
+      known.m_fromComplete = fromComplete;
+      known.m_element = element != nullptr;
+      known.m_toElement = element != nullptr ? reinterpret_cast<const char*>(element) - at : 0;
+      return element;
     }
-    return dynamic_cast<IElement*>(p_object);
+    return known.m_element ? reinterpret_cast<IElement*>(const_cast<char*>(at) + known.m_toElement) : nullptr;
   }
   // The element as the outside sees it.
   IElement* self() const;

@@ -313,7 +313,9 @@ IElement* Element::findByNameAndIndex(const String& p_name, uint32_t p_index, bo
 
 IListOfObjects* Element::findElementsByNameAndIndexRange(const String& p_name, uint32_t p_first, uint32_t p_last,
                                                          bool_t p_recursive, IListOfObjects* p_list) const {
-  if (self()->getNodes() == nullptr) {
+  // The child list taken once: this runs for every node under a look on each switch of its aspect.
+  IListOfObjects* nodes = self()->getNodes();
+  if (nodes == nullptr) {
     return p_list;
   }
   IListOfObjects* tempList = p_list;
@@ -321,17 +323,24 @@ IListOfObjects* Element::findElementsByNameAndIndexRange(const String& p_name, u
     tempList = zor_createObject<IListOfObjects>();
     ZOR_ASSERT(tempList != NULL);
   }
-  forEachChildElement([&](IElement* p_child) {
-    const uint32_t index = p_child->getIndex();
-    if (p_child->getName().compareTruncatedString(p_name) && (p_first == IElement::ANY_INDEX || p_first <= index) &&
-        (p_last == IElement::ANY_INDEX || p_last >= index)) {
-      tempList->pushBack(p_child);
+  // A name without "*" matches only itself: the plain compare then answers the pattern compare,
+  // which would make its working strings for every node passed.
+  const bool_t wildcard = zor_hasNameWildcard(p_name);
+  for (IListOfObjects::const_iterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
+    IElement* child = *it != nullptr ? asElement(*it) : nullptr;
+    if (child == nullptr) {
+      continue;
     }
-    if (p_recursive && !p_child->isClientPage()) {
-      p_child->findElementsByNameAndIndexRange(p_name, p_first, p_last, TRUE, tempList);
+    const uint32_t index = child->getIndex();
+    const String& name = child->getName();
+    if ((name == p_name || (wildcard && name.compareTruncatedString(p_name))) &&
+        (p_first == IElement::ANY_INDEX || p_first <= index) && (p_last == IElement::ANY_INDEX || p_last >= index)) {
+      tempList->pushBack(child);
     }
-    return FALSE;
-  });
+    if (p_recursive && !child->isClientPage()) {
+      child->findElementsByNameAndIndexRange(p_name, p_first, p_last, TRUE, tempList);
+    }
+  }
   return tempList;
 }
 

@@ -456,27 +456,41 @@ bool_t InstanceElementT<Derived, I, W, Level, ReservedT, Kinds>::select(Selected
     // A copy first: p_name may be the string being replaced.
     const String name(p_name);
     *stored[p_which] = name;
-    return TRUE;
+  } else {
+    switch (p_which) {
+      case FEATURE:
+        if (!look->setSelectedAspectFeature(p_name)) {
+          return FALSE;
+        }
+        level.m_selectedAspectFeature = look->getSelectedAspectFeature();
+        break;
+      case STATE:
+        if (!look->setSelectedAspectState(p_name)) {
+          return FALSE;
+        }
+        level.m_selectedAspectState = look->getSelectedAspectState();
+        break;
+      case ACTION:
+        if (!look->setSelectedAspectAction(p_name)) {
+          return FALSE;
+        }
+        level.m_selectedAspectAction = look->getSelectedAspectAction();
+        break;
+    }
   }
-  switch (p_which) {
-    case FEATURE:
-      if (!look->setSelectedAspectFeature(p_name)) {
-        return FALSE;
+  if constexpr (Kinds::kHasViewItem) {
+    // The item the element shows keeps the selection too, so the container draws it again with
+    // the same look; its answer is the element's.
+    if (level.m_viewItem != nullptr) {
+      switch (p_which) {
+        case FEATURE:
+          return level.m_viewItem->setSelectedAspectFeature(level.m_selectedAspectFeature);
+        case STATE:
+          return level.m_viewItem->setSelectedAspectState(level.m_selectedAspectState);
+        case ACTION:
+          return level.m_viewItem->setSelectedAspectAction(level.m_selectedAspectAction);
       }
-      level.m_selectedAspectFeature = look->getSelectedAspectFeature();
-      break;
-    case STATE:
-      if (!look->setSelectedAspectState(p_name)) {
-        return FALSE;
-      }
-      level.m_selectedAspectState = look->getSelectedAspectState();
-      break;
-    case ACTION:
-      if (!look->setSelectedAspectAction(p_name)) {
-        return FALSE;
-      }
-      level.m_selectedAspectAction = look->getSelectedAspectAction();
-      break;
+    }
   }
   return TRUE;
 }

@@ -25,6 +25,7 @@
 #include "zor_common/project/i_multi_aspect_element_3d.h"
 #include "zor_common/project/i_template_2d.h"
 #include "zor_common/project/i_template_3d.h"
+#include "zor_common/project/i_view_item.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/serialization/i_deserializer.h"
@@ -91,6 +92,7 @@ struct Instance2DKinds {
   static constexpr const GUID_t& kTemplateGUID = ZOR_TEMPLATE_2D_CLASS_GUID;
   static constexpr const GUID_t& kMultiAspectGUID = ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID;
   static constexpr bool kFlagsUnfoldedAspect = true;
+  static constexpr bool kHasViewItem = true;
 };
 
 template <typename T>
@@ -101,6 +103,7 @@ struct Instance3DKinds {
   static constexpr const GUID_t& kTemplateGUID = ZOR_TEMPLATE_3D_CLASS_GUID;
   static constexpr const GUID_t& kMultiAspectGUID = ZOR_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID;
   static constexpr bool kFlagsUnfoldedAspect = false;
+  static constexpr bool kHasViewItem = false;
 };
 
 template <typename Kinds>
@@ -144,8 +147,9 @@ struct InstanceElement2DLevel : InstanceLevelT<Instance2DKinds<T>> {
     InstanceLevelT<Instance2DKinds<T>>::release_This();
   }
 
-  // The container-view item the element was made for; one reference held; never copied.
-  IObject* m_viewItem = nullptr;
+  // The container-view item the element was made for; one reference held; never copied. A
+  // selection the element takes is handed on to it.
+  IViewItem<T>* m_viewItem = nullptr;
 };
 
 template <typename T>
@@ -158,6 +162,8 @@ template <typename Owner>
 class InstanceElement2DCompanion final
     : public InstanceElement2DReserved<typename Owner::LevelState::CoordinateType> {
  public:
+  typedef IViewItem<typename Owner::LevelState::CoordinateType> Item;
+
   // The owner must exist: a companion without one fails the assertion "m_object != NULL".
   explicit InstanceElement2DCompanion(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
   ~InstanceElement2DCompanion() override {}
@@ -174,15 +180,15 @@ class InstanceElement2DCompanion final
                               bool_t& p_flag) override {
     return m_object->writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag);
   }
-  IObject* getViewItem(bool_t p_addRef) const override {
-    IObject* item = m_object->getOwnLevel().m_viewItem;
+  Item* getViewItem(bool_t p_addRef) const override {
+    Item* item = m_object->getOwnLevel().m_viewItem;
     if (item != nullptr && p_addRef) {
       item->addRef();
     }
     return item;
   }
-  void setViewItem(IObject* p_item) override {
-    IObject*& held = m_object->getOwnLevel().m_viewItem;
+  void setViewItem(Item* p_item) override {
+    Item*& held = m_object->getOwnLevel().m_viewItem;
     // The new reference first: the item held may be the one given.
     if (p_item != nullptr) {
       p_item->addRef();

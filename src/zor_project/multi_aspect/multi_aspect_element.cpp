@@ -449,18 +449,19 @@ IListOfObjects* MultiAspectElementT<Derived, I, W, Level>::findTargets(const Arr
                                                                       uint32_t p_last) const {
   IListOfObjects* tempList = zor_createObject<IListOfObjects>();
   ZOR_ASSERT(tempList != NULL);
+  const bool_t wildcard = zor_hasNameWildcard(p_pattern);
   for (size_t i = 0; i < p_layers.getSize(); ++i) {
     IObject* bound = p_layers[i].getObject();
     if (!isElement(bound)) {
       continue;
     }
-    IElement* element = dynamic_cast<IElement*>(bound);
+    IElement* element = Element::asElement(bound);
     if (element == nullptr) {
       continue;
     }
     const uint32_t index = element->getIndex();
     const bool_t inRange = (p_first == kAnyIndex || index >= p_first) && (p_last == kAnyIndex || index <= p_last);
-    if (inRange && (element->getName() == p_pattern || element->getName().compareTruncatedString(p_pattern))) {
+    if (inRange && (element->getName() == p_pattern || (wildcard && element->getName().compareTruncatedString(p_pattern)))) {
       tempList->pushBack(element);
     }
     if (!element->isClientPage()) {
@@ -628,7 +629,7 @@ VariableReference* MultiAspectElementT<Derived, I, W, Level>::getVariableReferen
     const Array<ObjectGUIDReference>* layers = self->getCurrentAspectElementLayers();
     for (size_t i = 0; reference == nullptr && layers != nullptr && i < layers->getSize(); ++i) {
       IObject* bound = (*layers)[i].getObject();
-      IElement* layer = isElement(bound) ? dynamic_cast<IElement*>(bound) : nullptr;
+      IElement* layer = isElement(bound) ? Element::asElement(bound) : nullptr;
       if (layer != nullptr) {
         reference = firstReference(layer);
       }

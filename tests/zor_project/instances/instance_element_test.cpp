@@ -1,6 +1,6 @@
 // Instance elements: values checked against the bound template and pushed into the unfolded
 // aspect, the order they are stored in, transient values, the selection passed to a multi-aspect
-// look and among siblings, feedback values, the record in every format before and after
+// look, among siblings and to the view item, feedback values, the record in every format before and after
 // unfolding, and what a document cannot make the element hold.
 #include <gtest/gtest.h>
 
@@ -17,10 +17,12 @@
 #include "zor_common/project/i_multi_aspect_element_3d.h"
 #include "zor_common/project/i_template_2d.h"
 #include "zor_common/project/i_template_3d.h"
+#include "zor_common/project/i_view_item.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/variant/variable_factories.h"
 #include "zor_common/wrappers/w_instance_element_2d.h"
 #include "zor_core/core_test_support.h"
+#include "zor_core/recording_fakes.h"
 #include "zor_project/aspects/widget_seeds.h"
 #include "zor_project/element/element_test_support.h"
 #include "zor_project/instances/instance_element.h"
@@ -165,6 +167,23 @@ class PagedWidget : public WInstanceElement2D<float> {
  public:
   PagedWidget() { initObjectInterface(); }
   bool_t setFeedbackValue(const String& p_name) override { return p_name == String("PageIndex"); }
+};
+
+// A container-view item that notes each selection handed to it and answers as told.
+class NotingViewItem : public zor_core_test::RecordingFake<IViewItem<float>> {
+ public:
+  bool_t setSelectedAspectFeature(const String& p_value) override { return note("feature", p_value); }
+  bool_t setSelectedAspectState(const String& p_value) override { return note("state", p_value); }
+  bool_t setSelectedAspectAction(const String& p_value) override { return note("action", p_value); }
+
+  std::vector<std::string> m_selections;
+  bool_t m_answer = TRUE;
+
+ private:
+  bool_t note(const char* p_which, const String& p_value) {
+    m_selections.push_back(std::string(p_which) + "=" + text(p_value));
+    return m_answer;
+  }
 };
 
 class InstanceElementTest : public zor_project_test::ProjectTest {
@@ -417,6 +436,38 @@ TEST_F(InstanceElementTest, TheSelectionAmongSiblingsReachesEveryInstanceAndNeed
   IInstanceElement2D<float>* alone = zor_createObject<IInstanceElement2D<float>>();
   EXPECT_FALSE(alone->setSelectedAspectActionAmongSiblings(String("MouseOn"), String("Normal")));
   alone->release();
+}
+
+// The item hears the selection the element ended with (the look's own name), never a refused
+// one, and its answer is the element's; the element holds one reference, never copied.
+TEST_F(InstanceElementTest, TheSelectionTakenIsHandedToTheViewItemWhoseAnswerIsTheElements) {
+  FlatButton button;
+  IInstanceElement2D<float>* instance = button.m_instance;
+  InstanceElement2DReserved<float>* companion = instance->getInstanceElement2DReserved();
+  NotingViewItem* item = new NotingViewItem();
+  const uint32_t alone = item->getRefCount();
+  companion->setViewItem(item);
+  EXPECT_EQ(item->getRefCount(), alone + 1);
+  EXPECT_EQ(companion->getViewItem(FALSE), static_cast<IViewItem<float>*>(item));
+
+  EXPECT_TRUE(instance->setSelectedAspectAction(String("MouseOn")));
+  EXPECT_FALSE(instance->setSelectedAspectAction(String("Click")));
+  EXPECT_TRUE(instance->setSelectedAspectState(String("Normal")));
+  EXPECT_TRUE(instance->setSelectedAspectFeature(String("Normal")));
+  EXPECT_EQ(item->m_selections,
+            (std::vector<std::string>{"action=MouseOn", "state=Normal", "feature=Normal"}));
+  item->m_answer = FALSE;
+  EXPECT_FALSE(instance->setSelectedAspectAction(String("Normal")));
+  EXPECT_EQ(text(instance->getSelectedAspectAction()), "Normal");
+  EXPECT_EQ(item->m_selections.back(), "action=Normal");
+
+  IInstanceElement2D<float>* copy = dynamic_cast<IInstanceElement2D<float>*>(instance->clone());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->getInstanceElement2DReserved()->getViewItem(FALSE), nullptr);
+  copy->release();
+  companion->setViewItem(nullptr);
+  EXPECT_EQ(item->getRefCount(), alone);
+  item->release();
 }
 
 TEST_F(InstanceElementTest, AFeedbackValueIsTakenFromTheFirstPathAndResetOnlyWhenAsked) {
