@@ -9,6 +9,7 @@
 // and flag walks skip them and the draw order never lists them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 
@@ -278,17 +279,39 @@ class Element : public WrapperLevelT<Element, WTreeNodeListOfObjectsT<IElement, 
 
   // ---- For the level's steps ----
   // p_object as an element, or null. An Element itself, the common node of a page, is told by its
-  // exact type, one compare where the general cast walks the interfaces comparing type names;
-  // every other class, one derived from Element among them, takes the general cast.
+  // exact type, one compare where the general cast walks the interfaces comparing type names.
+  // Every other class, one derived from Element among them, takes the general cast, whose answer
+  // for the last class met on this thread is kept: the same class reached through the same place
+  // in the whole object is cast by the same offset, so a page of one element class pays the walk
+  // once. A class seen while an object is being made or destroyed is the class of that stage,
+  // another type, so it never answers for the finished object.
   template <typename T>
   static IElement* asElement(T* p_object) {
     if (p_object == nullptr) {
       return nullptr;
     }
-    if (typeid(*p_object) == typeid(Element)) {
+    const std::type_info& type = typeid(*p_object);
+    if (type == typeid(Element)) {
       return static_cast<Element*>(p_object);
     }
-    return dynamic_cast<IElement*>(p_object);
+    struct LastCast {
+      const std::type_info* m_type;
+      ptrdiff_t m_from;
+      ptrdiff_t m_to;
+      bool m_found;
+    };
+    thread_local LastCast t_last = {nullptr, 0, 0, false};
+    char* whole = static_cast<char*>(dynamic_cast<void*>(p_object));
+    const ptrdiff_t from = reinterpret_cast<char*>(p_object) - whole;
+    if (&type == t_last.m_type && from == t_last.m_from) {
+      return t_last.m_found ? reinterpret_cast<IElement*>(whole + t_last.m_to) : nullptr;
+    }
+    IElement* element = dynamic_cast<IElement*>(p_object);
+    t_last.m_type = &type;
+    t_last.m_from = from;
+    t_last.m_to = element != nullptr ? reinterpret_cast<char*>(element) - whole : 0;
+    t_last.m_found = element != nullptr;
+    return element;
   }
   // The element as the outside sees it.
   IElement* self() const;
