@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <typeinfo>
 
 #include "zor_common/containers/allocator.h"
 
@@ -42,6 +43,10 @@ uint32_t signatureOf(const char* p_name, size_t p_length) {
   return static_cast<uint32_t>(mixed >> 32);
 }
 
+// The lists of an element grow by doubling from 4: they are full when their count is 0 or a
+// power of two from 4 on.
+bool_t isListFull(uint32_t p_count) { return p_count == 0 || (p_count >= 4 && (p_count & (p_count - 1)) == 0); }
+
 WrappedString itemName() {
   WrappedString name;
   name.bindData("item", 4);
@@ -54,6 +59,7 @@ XmlElement::XmlElement() {}
 
 XmlElement::~XmlElement() {
   releaseListChildren();
+  zor_freePooledBlock(m_attributeList);
   if (m_attributes != nullptr) {
     m_attributes->~AttributeMap();
     zor_freePooledBlock(m_attributes);
@@ -63,15 +69,90 @@ XmlElement::~XmlElement() {
 const String& XmlElement::getClassName() const { return zor_getNameAssociatedToType<XmlElement>(); }
 
 const HashMap<WrappedString, WrappedString>& XmlElement::getAttributes() const {
+  if (m_attributeCount != 0) {
+    const_cast<XmlElement*>(this)->moveAttributesToMap();
+  }
   return m_attributes != nullptr ? *m_attributes : s_noAttributes;
 }
 
 HashMap<WrappedString, WrappedString>& XmlElement::getMutableAttributes() {
   if (m_attributes == nullptr) {
+    // Its counter cell comes from the pool like those of the tree the element belongs to.
+    const PooledCounterScope pooledCounters;
     m_attributes = new (zor_allocatePooledBlock(sizeof(AttributeMap))) AttributeMap();
     m_attributes->setAllocatorUnsafe(getPooledAllocator());
   }
+  if (m_attributeCount != 0) {
+    moveAttributesToMap();
+  }
   return *m_attributes;
+}
+
+bool_t XmlElement::findAttribute(const WrappedString& p_name, WrappedString& p_value) const {
+  if (m_attributeCount == 0 && m_attributes == nullptr) {
+    // The shared empty map holds nothing.
+    return FALSE;
+  }
+  if (m_attributeCount == 0) {
+    const HashMap<WrappedString, WrappedString>& attributes = getAttributes();
+    HashMap<WrappedString, WrappedString>::const_iterator found = attributes.findConst(p_name);
+    if (found == attributes.endConst()) {
+      return FALSE;
+    }
+    p_value = found->m_second;
+    return TRUE;
+  }
+  const size_t length = p_name.getLength();
+  for (uint32_t i = 0; i < m_attributeCount; ++i) {
+    const Attribute& attribute = m_attributeList[i];
+    if (attribute.m_nameLength == length && (length == 0 || memcmp(attribute.m_name, p_name.getData(), length) == 0)) {
+      p_value.bindData(attribute.m_value, attribute.m_valueLength);
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+void XmlElement::appendAttribute(const WrappedString& p_name, const WrappedString& p_value) {
+  if (m_attributes != nullptr || p_name.getLength() > UINT32_MAX || p_value.getLength() > UINT32_MAX ||
+      m_attributeCount == UINT32_MAX / 2) {
+    getMutableAttributes().pushBack(p_name, p_value, nullptr);
+    return;
+  }
+  WrappedString present;
+  if (findAttribute(p_name, present)) {
+    return;
+  }
+  // The capacity doubles when the count reaches a power of two from 4 on.
+  if (isListFull(m_attributeCount)) {
+    const uint32_t capacity = m_attributeCount == 0 ? 4 : m_attributeCount * 2;
+    m_attributeList =
+        static_cast<Attribute*>(zor_reallocatePooledBlock(m_attributeList, capacity * sizeof(Attribute)));
+  }
+  Attribute& attribute = m_attributeList[m_attributeCount++];
+  attribute.m_name = p_name.getData();
+  attribute.m_nameLength = static_cast<uint32_t>(p_name.getLength());
+  attribute.m_value = p_value.getData();
+  attribute.m_valueLength = static_cast<uint32_t>(p_value.getLength());
+}
+
+void XmlElement::moveAttributesToMap() {
+  Attribute* list = m_attributeList;
+  const uint32_t count = m_attributeCount;
+  m_attributeList = nullptr;
+  m_attributeCount = 0;
+  HashMap<WrappedString, WrappedString>& attributes = getMutableAttributes();
+  {
+    const PooledCounterScope pooledCounters;
+    for (uint32_t i = 0; i < count; ++i) {
+      WrappedString name;
+      name.bindData(list[i].m_name, list[i].m_nameLength);
+      WrappedString value;
+      value.bindData(list[i].m_value, list[i].m_valueLength);
+      attributes.pushBack(name, value, nullptr);
+    }
+  }
+  zor_freePooledBlock(list);
 }
 
 void XmlElement::setAttributes(const HashMap<WrappedString, WrappedString>& p_attributes) {
@@ -125,11 +206,11 @@ void XmlElement::appendChild(const WrappedString& p_key, XmlElement* p_child) {
     }
     return;
   }
-  if (m_childCount == m_childCapacity) {
-    const uint32_t capacity = m_childCapacity == 0 ? 4 : m_childCapacity * 2;
+  if (isListFull(m_childCount)) {
+    const uint32_t capacity = m_childCount == 0 ? 4 : m_childCount * 2;
     m_children = static_cast<Child*>(zor_reallocatePooledBlock(m_children, capacity * sizeof(Child)));
-    m_childCapacity = capacity;
   }
+  m_distinctNames = FALSE;
   Child& child = m_children[m_childCount++];
   child.m_signature = signatureOf(p_key.getData(), p_key.getLength());
   child.m_name = p_key.getData();
@@ -141,15 +222,59 @@ void XmlElement::appendChild(const WrappedString& p_key, XmlElement* p_child) {
   }
 }
 
+void XmlElement::noteChildrenComplete() {
+  m_distinctNames = FALSE;
+  m_childHint = 0;
+  // Below eight children a scan is as short as the test; above the most scanned, the map answers.
+  constexpr uint32_t SLOTS = 2 * MOST_SCANNED_CHILDREN;
+  if (m_childCount < 8 || m_childCount > MOST_SCANNED_CHILDREN || m_nodes != nullptr) {
+    return;
+  }
+  // An open table of the children's indices by signature, half full at most.
+  uint8_t slots[SLOTS];
+  memset(slots, 0xFF, sizeof(slots));
+  for (uint32_t i = 0; i < m_childCount; ++i) {
+    const Child& child = m_children[i];
+    uint32_t slot = child.m_signature % SLOTS;
+    while (slots[slot] != 0xFF) {
+      const Child& other = m_children[slots[slot]];
+      if (other.m_signature == child.m_signature && other.m_nameLength == child.m_nameLength &&
+          (child.m_nameLength == 0 || memcmp(other.m_name, child.m_name, child.m_nameLength) == 0)) {
+        return;
+      }
+      slot = (slot + 1) % SLOTS;
+    }
+    slots[slot] = static_cast<uint8_t>(i);
+  }
+  m_distinctNames = TRUE;
+}
+
 uint32_t XmlElement::findListChild(const WrappedString& p_key, unsigned long p_index) const {
   const char* name = p_key.getData();
   const size_t length = p_key.getLength();
   const uint32_t signature = signatureOf(name, length);
+  auto matches = [&](const Child& p_child) {
+    return p_child.m_signature == signature && p_child.m_nameLength == length &&
+           (length == 0 || memcmp(p_child.m_name, name, length) == 0);
+  };
+  if (m_distinctNames && p_index == 0) {
+    for (uint32_t i = m_childHint; i < m_childCount; ++i) {
+      if (matches(m_children[i])) {
+        m_childHint = i + 1;
+        return i;
+      }
+    }
+    for (uint32_t i = 0; i < m_childHint && i < m_childCount; ++i) {
+      if (matches(m_children[i])) {
+        m_childHint = i + 1;
+        return i;
+      }
+    }
+    return m_childCount;
+  }
   unsigned long seen = 0;
   for (uint32_t i = 0; i < m_childCount; ++i) {
-    const Child& child = m_children[i];
-    if (child.m_signature == signature && child.m_nameLength == length &&
-        (length == 0 || memcmp(child.m_name, name, length) == 0)) {
+    if (matches(m_children[i])) {
       if (seen == p_index) {
         return i;
       }
@@ -200,7 +325,8 @@ void XmlElement::moveChildrenToMap() {
   zor_freePooledBlock(m_children);
   m_children = nullptr;
   m_childCount = 0;
-  m_childCapacity = 0;
+  m_childHint = 0;
+  m_distinctNames = FALSE;
   // From now on the "item" children are the map's; the list's vector stays valid for whoever
   // holds it until the children are released.
   if (m_items == m_listItems) {
@@ -215,12 +341,23 @@ void XmlElement::releaseListChildren() {
     if (i + 1 < m_childCount) {
       __builtin_prefetch(m_children[i + 1].m_node);
     }
-    m_children[i].m_node->release();
+    Node* node = m_children[i].m_node;
+    // A child of this very class that no one else holds goes without the locked decrement and
+    // the two calls through the table a release takes: nobody can take a reference on it any
+    // more, as taking one needs a reference or a borrowed pointer that this release ends.
+    if (typeid(*node) == typeid(XmlElement) && node->getRefCount() == 0) {
+      XmlElement* element = static_cast<XmlElement*>(node);
+      element->XmlElement::~XmlElement();
+      XmlElement::operator delete(element);
+    } else {
+      node->release();
+    }
   }
   zor_freePooledBlock(m_children);
   m_children = nullptr;
   m_childCount = 0;
-  m_childCapacity = 0;
+  m_childHint = 0;
+  m_distinctNames = FALSE;
   if (m_listItems != nullptr) {
     m_listItems->~NodeArray();
     zor_freePooledBlock(m_listItems);

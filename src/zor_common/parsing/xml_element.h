@@ -54,6 +54,14 @@ class XmlElement : public TreeNodeHashMultiMap<WrappedString> {
   // Attribute name to value, the value without its quotes and undecoded; one value per name. An
   // element that never had an attribute answers one empty map that all such elements share.
   virtual const HashMap<WrappedString, WrappedString>& getAttributes() const;
+  // The value getAttributes() holds for p_name; FALSE when it holds none. Answered from the
+  // parser's list while there is no map, which it does not make.
+  virtual bool_t findAttribute(const WrappedString& p_name, WrappedString& p_value) const;
+  // Adds an attribute after the others, as a map's pushBack does: a name already there keeps its
+  // first value. The parser's way in: the attributes are kept in a list of the element, in their
+  // order, until something asks for the map (getAttributes, getMutableAttributes, setAttributes),
+  // which is then made from the list and holds them from then on.
+  void appendAttribute(const WrappedString& p_name, const WrappedString& p_value);
   // Empties the map, then inserts every entry of p_attributes in its order.
   virtual void setAttributes(const HashMap<WrappedString, WrappedString>& p_attributes);
   // The element's own map, made on the first call.
@@ -73,6 +81,9 @@ class XmlElement : public TreeNodeHashMultiMap<WrappedString> {
   // Stores p_child after every other child under the name p_key, taking over the caller's
   // reference (the caller does not release it). The parser's way in: no map is made.
   void appendChild(const WrappedString& p_key, XmlElement* p_child);
+  // Told by the parser once the element's children are all there: when no two of them share a
+  // name, a lookup may start where the last one ended, since the first match is then the only one.
+  void noteChildrenComplete();
 
   // Releasing the children also forgets the kept "item" vector, which lived in their map.
   void clear() override;
@@ -100,10 +111,25 @@ class XmlElement : public TreeNodeHashMultiMap<WrappedString> {
     Node* m_node;
   };
 
+  // An attribute of the list: its name's view and its value's.
+  struct Attribute {
+    const char* m_name;
+    const char* m_value;
+    uint32_t m_nameLength;
+    uint32_t m_valueLength;
+  };
+
+  // Null while the attributes are in the map or there is none; its capacity is the count
+  // rounded up to a power of two, at least 4.
+  Attribute* m_attributeList = nullptr;
+  uint32_t m_attributeCount = 0;
   // Null while the children are in the map or there is none.
   Child* m_children = nullptr;
   uint32_t m_childCount = 0;
-  uint32_t m_childCapacity = 0;
+  // Where the next lookup of a name starts, after the child found last, while the names of the
+  // children are known to be distinct (see noteChildrenComplete): reads mostly ask for the
+  // children in their order.
+  mutable uint32_t m_childHint = 0;
   // The "item" vector made from the list, kept until the children are released, also after the
   // map took over (getItems then answers the map's).
   mutable NodeArray* m_listItems = nullptr;
@@ -115,9 +141,12 @@ class XmlElement : public TreeNodeHashMultiMap<WrappedString> {
   WrappedString m_content;
   bool_t m_processingInstruction = FALSE;
   bool_t m_endTag = FALSE;
+  bool_t m_distinctNames = FALSE;
   mutable NodeArray* m_items = nullptr;
 
   void makePooledNodes();
+  // Moves the list's attributes into the element's own map, made if need be, in their order.
+  void moveAttributesToMap();
   // Moves the list's children into the map, in their order, and gives the list back.
   void moveChildrenToMap();
   // Gives back every child of the list, the list and its "item" vector.

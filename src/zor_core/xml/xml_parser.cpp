@@ -296,7 +296,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
       case TagStateEnum::QUOTED_VALUE:
         // Only the closing quote ends a value: a "/" or ">" inside it (a path, a URL) is text.
         if (character == '"') {
-          element->getMutableAttributes().pushBack(pendingName, run.take(), nullptr);
+          element->appendAttribute(pendingName, run.take());
           pendingName = WrappedString();
           run.restartAt(cursor + width);
           state = TagStateEnum::ATTRIBUTE_NAME;
@@ -369,6 +369,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     }
   }
   --getLevel().m_depth;
+  element->noteChildrenComplete();
   return handBack(p_cursor, cursor, element);
 }
 
