@@ -47,6 +47,8 @@ uint32_t signatureOf(const char* p_name, size_t p_length) {
 // power of two from 4 on.
 bool_t isListFull(uint32_t p_count) { return p_count == 0 || (p_count >= 4 && (p_count & (p_count - 1)) == 0); }
 
+uint32_t lengthBit(size_t p_length) { return 1u << (p_length % 32); }
+
 WrappedString itemName() {
   WrappedString name;
   name.bindData("item", 4);
@@ -103,6 +105,9 @@ bool_t XmlElement::findAttribute(const WrappedString& p_name, WrappedString& p_v
     return TRUE;
   }
   const size_t length = p_name.getLength();
+  if ((m_attributeLengths & lengthBit(length)) == 0) {
+    return FALSE;
+  }
   for (uint32_t i = 0; i < m_attributeCount; ++i) {
     const Attribute& attribute = m_attributeList[i];
     if (attribute.m_nameLength == length && (length == 0 || memcmp(attribute.m_name, p_name.getData(), length) == 0)) {
@@ -129,6 +134,7 @@ void XmlElement::appendAttribute(const WrappedString& p_name, const WrappedStrin
     m_attributeList =
         static_cast<Attribute*>(zor_reallocatePooledBlock(m_attributeList, capacity * sizeof(Attribute)));
   }
+  m_attributeLengths |= lengthBit(p_name.getLength());
   Attribute& attribute = m_attributeList[m_attributeCount++];
   attribute.m_name = p_name.getData();
   attribute.m_nameLength = static_cast<uint32_t>(p_name.getLength());
@@ -141,6 +147,7 @@ void XmlElement::moveAttributesToMap() {
   const uint32_t count = m_attributeCount;
   m_attributeList = nullptr;
   m_attributeCount = 0;
+  m_attributeLengths = 0;
   HashMap<WrappedString, WrappedString>& attributes = getMutableAttributes();
   {
     const PooledCounterScope pooledCounters;

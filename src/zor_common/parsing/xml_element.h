@@ -123,6 +123,9 @@ class XmlElement : public TreeNodeHashMultiMap<WrappedString> {
   // rounded up to a power of two, at least 4.
   Attribute* m_attributeList = nullptr;
   uint32_t m_attributeCount = 0;
+  // One bit for each length of a name in the list, modulo 32: most names asked for are of no
+  // length the element has, and are answered without reading the list.
+  uint32_t m_attributeLengths = 0;
   // Null while the children are in the map or there is none.
   Child* m_children = nullptr;
   uint32_t m_childCount = 0;

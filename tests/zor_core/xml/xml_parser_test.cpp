@@ -3,6 +3,7 @@
 // diagnostics, the tree's life with the parser, and the parser as a framework object.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -363,6 +364,67 @@ TEST_F(XmlParserTest, LookupsAnswerTheSameBeforeAndAfterTheChildrenMapIsMade) {
                                   return keys;
                                 }() + "item))");
   EXPECT_EQ(ask(), before);
+}
+
+// Lookups in any order answer the first child of the name, also where reads resume after the
+// child found last (an element of distinct names) and where a name comes back after others; and
+// an attribute is answered the same from the parser's list and from the map made later.
+TEST_F(XmlParserTest, LookupsInAnyOrderFindTheFirstOfTheNameAndAttributesKeepTheirFirstValue) {
+  zor::Array<uint8_t>* input = makeBytes(
+      "<rec><k0>0</k0><k1>1</k1><k2>2</k2><k3>3</k3><k4>4</k4><k5>5</k5><k6>6</k6><k7>7</k7><k8>8</k8></rec>"
+      "<dup><a>first</a><k1/><k2/><k3/><k4/><a>second</a><k6/><k7/><k8/></dup>"
+      "<at name=\"n\" x=\"1\" index=\"2\" x=\"3\" empty=\"\"/>");
+  m_parser->setInputData(input);
+  input->release();
+  ASSERT_TRUE(m_parser->parse());
+  const XmlElement* root = m_parser->getElementTree();
+  auto child = [](const XmlElement* p_parent, const char* p_name) {
+    return dynamic_cast<const XmlElement*>(p_parent->findNode(WrappedString(p_name, strlen(p_name)), 0));
+  };
+  const XmlElement* rec = child(root, "rec");
+  const XmlElement* dup = child(root, "dup");
+  const XmlElement* at = child(root, "at");
+  ASSERT_NE(rec, nullptr);
+  ASSERT_NE(dup, nullptr);
+  ASSERT_NE(at, nullptr);
+  const struct {
+    const XmlElement* parent;
+    const char* name;
+    std::string content;
+  } lookups[] = {
+      {rec, "k0", "0"}, {rec, "k1", "1"}, {rec, "k5", "5"}, {rec, "k6", "6"}, {rec, "k2", "2"}, {rec, "k9", "-"},
+      {rec, "k8", "8"}, {rec, "k0", "0"}, {rec, "k8", "8"}, {dup, "k4", ""}, {dup, "a", "first"}, {dup, "k8", ""},
+      {dup, "a", "first"}, {dup, "z", "-"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& lookup : lookups) {
+      SCOPED_TRACE(std::string(lookup.name) + " round " + std::to_string(round));
+      const XmlElement* found = child(lookup.parent, lookup.name);
+      EXPECT_EQ(found != nullptr ? textOf(found->getContent()) : "-", lookup.content);
+    }
+    EXPECT_EQ(textOf(dynamic_cast<const XmlElement*>(dup->findNode(WrappedString("a", 1), 1))->getContent()), "second");
+
+    const struct {
+      const char* name;
+      std::string value;
+    } attributes[] = {{"name", "n"}, {"x", "1"}, {"index", "2"}, {"empty", ""}, {"y", "-"}, {"", "-"}};
+    for (const auto& attribute : attributes) {
+      SCOPED_TRACE(attribute.name);
+      WrappedString value;
+      const bool_t found = at->findAttribute(WrappedString(attribute.name, strlen(attribute.name)), value);
+      EXPECT_EQ(found ? textOf(value) : "-", attribute.value);
+    }
+    WrappedString none;
+    EXPECT_FALSE(rec->findAttribute(WrappedString("x", 1), none));
+    // The second round asks the maps, which the description makes.
+    EXPECT_EQ(describe(at), "at[name=n,x=1,index=2,empty=]");
+    EXPECT_EQ(describe(dup), "dup(a{first} a{second} k1 k2 k3 k4 k6 k7 k8)");
+    describe(rec);
+  }
+  XmlElement* mutableAt = const_cast<XmlElement*>(at);
+  mutableAt->appendAttribute(WrappedString("x", 1), WrappedString("9", 1));
+  mutableAt->appendAttribute(WrappedString("z", 1), WrappedString("4", 1));
+  EXPECT_EQ(describe(at), "at[name=n,x=1,index=2,empty=,z=4]");
 }
 
 // Children added after the parse join the parser's in order, whether the map exists yet or not,
