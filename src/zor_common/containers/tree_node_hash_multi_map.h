@@ -41,11 +41,11 @@ class TreeNodeHashMultiMap : public TreeNodeBase<TreeNodeHashMultiMap<K>> {
   // parent. The number of children of a key is taken before its copies are added, so copying a
   // node's children into itself adds each of them once.
   void copy_This(const TreeNodeHashMultiMap& p_source) {
-    if (p_source.m_nodes == nullptr) {
+    const NodeMap* nodes = p_source.getNodes();
+    if (nodes == nullptr) {
       return;
     }
-    for (typename NodeMap::const_iterator it = p_source.m_nodes->beginConst(); it != p_source.m_nodes->endConst();
-         ++it) {
+    for (typename NodeMap::const_iterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
       const NodeArray& children = it->m_second;
       const size_t count = children.getSize();
       for (size_t i = 0; i < count; ++i) {
@@ -113,7 +113,9 @@ class TreeNodeHashMultiMap : public TreeNodeBase<TreeNodeHashMultiMap<K>> {
   virtual TreeNodeHashMultiMap* getParent() const { return m_parent; }
   // Only stores the pointer: no reference is taken and the new parent's children do not change.
   virtual void setParent(TreeNodeHashMultiMap* p_parent) { m_parent = p_parent; }
-  // Null while the node has no children map.
+  // Null while the node has no children map. The walks over another node's children (copy_This,
+  // the subtree test) go through it, so a node class that keeps its children elsewhere until
+  // they are asked for can hand them out here.
   virtual NodeMap* getNodes() const { return m_nodes; }
 
   // Releases the children and the map; the parent stays.
@@ -127,10 +129,11 @@ class TreeNodeHashMultiMap : public TreeNodeBase<TreeNodeHashMultiMap<K>> {
 
   template <typename F>
   bool_t anyChild(F p_test) const {
-    if (m_nodes == nullptr) {
+    const NodeMap* nodes = getNodes();
+    if (nodes == nullptr) {
       return FALSE;
     }
-    for (typename NodeMap::const_iterator it = m_nodes->beginConst(); it != m_nodes->endConst(); ++it) {
+    for (typename NodeMap::const_iterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
       const NodeArray& children = it->m_second;
       for (size_t i = 0; i < children.getSize(); ++i) {
         if (children[i] != nullptr && p_test(static_cast<const TreeNodeHashMultiMap*>(children[i]))) {
@@ -140,6 +143,10 @@ class TreeNodeHashMultiMap : public TreeNodeBase<TreeNodeHashMultiMap<K>> {
     }
     return FALSE;
   }
+
+  // Makes p_node a child of this node outside the map: its parent is set and the caller's
+  // reference becomes this node's. For a node class that keeps its children itself.
+  void adoptTakenChild(TreeNodeHashMultiMap* p_node) { p_node->m_parent = this; }
 
   TreeNodeHashMultiMap* m_parent;
   NodeMap* m_nodes;

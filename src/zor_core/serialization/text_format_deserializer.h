@@ -371,26 +371,32 @@ class TextFormatDeserializerT : public ObjectLevelT<Derived, Deserializer, Level
 
   // The raw text of the current element's attribute p_name; FALSE when it has none.
   bool_t findAttribute(const String& p_name, WrappedString& p_text) const {
-    const HashMap<WrappedString, WrappedString>& attributes = this->getLevel().m_current->getAttributes();
-    HashMap<WrappedString, WrappedString>::const_iterator found =
-        attributes.findConst(WrappedString(p_name.getData(), p_name.getLength()));
-    if (found == attributes.endConst()) {
-      return FALSE;
+    return findAttributeOf(this->getLevel().m_current, WrappedString(p_name.getData(), p_name.getLength()), p_text);
+  }
+  // An element type that answers one attribute itself (the XML element, whose attributes may not
+  // be in a map yet) is asked so; any other is looked up in its map.
+  static bool_t findAttributeOf(const Element* p_element, const WrappedString& p_name, WrappedString& p_text) {
+    if constexpr (requires { p_element->findAttribute(p_name, p_text); }) {
+      return p_element->findAttribute(p_name, p_text);
+    } else {
+      const HashMap<WrappedString, WrappedString>& attributes = p_element->getAttributes();
+      HashMap<WrappedString, WrappedString>::const_iterator found = attributes.findConst(p_name);
+      if (found == attributes.endConst()) {
+        return FALSE;
+      }
+      p_text = found->m_second;
+      return TRUE;
     }
-    p_text = found->m_second;
-    return TRUE;
   }
   // The attribute p_name of p_element unescaped, or empty.
   template <typename Rules>
   static void readNameAttribute(const Element* p_element, const char* p_name, String& p_out) {
-    const HashMap<WrappedString, WrappedString>& attributes = p_element->getAttributes();
-    HashMap<WrappedString, WrappedString>::const_iterator found =
-        attributes.findConst(WrappedString(p_name, strlen(p_name)));
-    if (found == attributes.endConst()) {
+    WrappedString text;
+    if (!findAttributeOf(p_element, WrappedString(p_name, strlen(p_name)), text)) {
       p_out.clear();
       return;
     }
-    Rules::unescape(String::newFromBytes(found->m_second.getData(), found->m_second.getLength()), p_out);
+    Rules::unescape(String::newFromBytes(text.getData(), text.getLength()), p_out);
   }
 
   // Calls p_visit(text, length) for each closed double-quoted string of p_content, its escapes

@@ -74,16 +74,59 @@ struct NameEnds {
 };
 constexpr NameEnds NAME_ENDS;
 
+// Whether any byte of p_word is p_byte: the borrow of a zero byte of the difference sets its high
+// bit (a byte above a zero one may be flagged too, which does not change the answer).
+constexpr uint64_t holdsByte(uint64_t p_word, unsigned char p_byte) {
+  constexpr uint64_t ONES = 0x0101010101010101ull;
+  constexpr uint64_t HIGHS = 0x8080808080808080ull;
+  const uint64_t matched = p_word ^ (ONES * p_byte);
+  return (matched - ONES) & ~matched & HIGHS;
+}
+
 // Joins the character at p_at (p_width bytes) to the run, then the bytes after it that do not
 // end a name, and returns where the joined bytes end. A byte it stops at goes through the tag's
-// states like any other.
+// states like any other. Eight bytes are looked at a step, as for plain text: a word that may hold
+// a byte ending a name (">" and "?" are told by one test with the low bit set, "=" with "<", which
+// the bytes one by one then tell apart) is read byte by byte.
 const char* joinPlainName(Run& p_run, const char* p_at, size_t p_width, const char* p_end) {
+  constexpr uint64_t ONES = 0x0101010101010101ull;
+  constexpr uint64_t HIGHS = 0x8080808080808080ull;
   const char* plain = p_at + p_width;
+  while (p_end - plain >= 8) {
+    uint64_t word;
+    memcpy(&word, plain, sizeof(word));
+    const uint64_t lowSet = word | ONES;
+    if ((word & HIGHS) | holdsByte(word, ' ') | holdsByte(word, '/') | holdsByte(lowSet, '?') |
+        holdsByte(lowSet, '=')) {
+      break;
+    }
+    plain += 8;
+  }
   while (plain < p_end && !NAME_ENDS.m_ends[static_cast<unsigned char>(*plain)]) {
     ++plain;
   }
   p_run.join(p_at, static_cast<size_t>(plain - p_at));
   return plain;
+}
+
+// Whether the bytes at p_at (a "<") are "</" p_name ">" and would be read as just that end tag:
+// every byte of the name is one the tag's states join to a name without a second look (ASCII, not
+// a space, "/", ">" or "?").
+bool_t closesElement(const char* p_at, const char* p_end, const WrappedString& p_name) {
+  const size_t length = p_name.getLength();
+  if (static_cast<size_t>(p_end - p_at) < length + 3 || p_at[1] != '/' || p_at[length + 2] != '>') {
+    return FALSE;
+  }
+  const char* name = p_name.getData();
+  const char* at = p_at + 2;
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned char byte = static_cast<unsigned char>(name[i]);
+    if (static_cast<unsigned char>(at[i]) != byte || byte >= 0x80 || byte == ' ' || byte == '/' || byte == '>' ||
+        byte == '?') {
+      return FALSE;
+    }
+  }
+  return TRUE;
 }
 
 // Hands the local cursor back to the caller's and returns p_element.
@@ -100,6 +143,7 @@ void XmlParserLevel::init_This() {
   m_elementTree = nullptr;
   m_depth = 0;
   m_tooDeep = FALSE;
+  m_parentClosed = FALSE;
 }
 
 void XmlParserLevel::release_This() {
@@ -148,7 +192,18 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
   if (p_parent != nullptr && cursor != textStart) {
     WrappedString text;
     text.bindData(textStart, static_cast<size_t>(cursor - textStart));
-    p_parent->setContent(text);
+    // The parser's elements are all of this class: no call through the table is needed.
+    p_parent->XmlElement::setContent(text);
+  }
+  // The parent's own end tag, the most common tag after a start tag, is passed without making the
+  // element that the states below would make and the parent would then drop.
+  if (p_parent != nullptr && closesElement(cursor, p_end, p_parent->XmlElement::getName())) {
+    cursor += p_parent->XmlElement::getName().getLength() + 3;
+    if (cursor >= p_end) {
+      p_endOfData = TRUE;
+    }
+    getLevel().m_parentClosed = TRUE;
+    return handBack(p_cursor, cursor, nullptr);
   }
   XmlElement* element = new XmlElement();
   ++cursor;
@@ -179,7 +234,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
           run.restartAt(cursor + width);
         } else if (character == '/' && closing == '/') {
           if (!run.isEmpty()) {
-            element->setName(run.take());
+            element->XmlElement::setName(run.take());
           }
           if (element->getName().getLength() != 0) {
             state = TagStateEnum::SELF_CLOSE;
@@ -189,13 +244,13 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
           run.restartAt(cursor + width);
         } else if (character == '>') {
           if (!run.isEmpty()) {
-            element->setName(run.take());
+            element->XmlElement::setName(run.take());
           }
           state = TagStateEnum::END_OF_START_TAG;
           continue;
         } else if (character == ' ') {
           if (!run.isEmpty()) {
-            element->setName(run.take());
+            element->XmlElement::setName(run.take());
           }
           run.restartAt(cursor + width);
           state = TagStateEnum::ATTRIBUTE_NAME;
@@ -241,7 +296,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
       case TagStateEnum::QUOTED_VALUE:
         // Only the closing quote ends a value: a "/" or ">" inside it (a path, a URL) is text.
         if (character == '"') {
-          element->getMutableAttributes().pushBack(pendingName, run.take(), nullptr);
+          element->appendAttribute(pendingName, run.take());
           pendingName = WrappedString();
           run.restartAt(cursor + width);
           state = TagStateEnum::ATTRIBUTE_NAME;
@@ -298,19 +353,23 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     p_cursor = cursor;
     XmlElement* child = parseElement(p_cursor, p_end, p_endOfData, element);
     cursor = p_cursor;
+    if (getLevel().m_parentClosed) {
+      getLevel().m_parentClosed = FALSE;
+      break;
+    }
     if (child != nullptr) {
       if (child->getEndTag() && child->getName() == element->getName()) {
         child->release();
         break;
       }
-      element->pushBack(child->getName(), child);
-      child->release();
+      element->appendChild(child->getName(), child);
     }
     if (p_endOfData) {
       break;
     }
   }
   --getLevel().m_depth;
+  element->noteChildrenComplete();
   return handBack(p_cursor, cursor, element);
 }
 
@@ -328,14 +387,14 @@ bool_t XmlParser::parse() {
   level.m_elementTree = new XmlElement();
   level.m_depth = 0;
   level.m_tooDeep = FALSE;
+  level.m_parentClosed = FALSE;
   const char* cursor = reinterpret_cast<const char*>(input->getData());
   const char* const end = cursor + input->getSize();
   bool_t endOfData = FALSE;
   while (!endOfData) {
     XmlElement* element = parseElement(cursor, end, endOfData, nullptr);
     if (element != nullptr) {
-      level.m_elementTree->pushBack(element->getName(), element);
-      element->release();
+      level.m_elementTree->appendChild(element->getName(), element);
     }
   }
   if (level.m_tooDeep) {

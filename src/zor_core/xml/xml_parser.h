@@ -41,6 +41,8 @@ class XmlParserLevel : public TransientLevelSteps {
   // deeper than allowed.
   size_t m_depth = 0;
   bool_t m_tooDeep = FALSE;
+  // Set when the last element read was its parent's own end tag, which ends the parent.
+  bool_t m_parentClosed = FALSE;
 };
 
 class XmlParser : public ObjectLevelT<XmlParser, TextParserT<IXmlParser>, XmlParserLevel> {

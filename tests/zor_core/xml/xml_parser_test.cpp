@@ -3,6 +3,8 @@
 // diagnostics, the tree's life with the parser, and the parser as a framework object.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,11 @@ TEST_F(XmlParserTest, DocumentsGiveTheirElementTrees) {
       {"references stay undecoded", "<a>x &amp; y</a>", "a{x &amp; y}"},
       {"the last text before a tag is the content", "<a>\n    <b/>\n</a>", "a{\n}(b)"},
       {"an unclosed element takes the end tag of its parent", "<a><b></a>", "a(b(/a))"},
+      {"another element's end tag is a child", "<a><b></c>t</b></a>", "a(b{t}(/c))"},
+      {"an end tag with a space or attributes still ends its element", "<a><b></b ><c></c k=\"v\"></a>", "a(b c)"},
+      {"an end tag cut short by the end", "<a><b></b", "a(b(/#))"},
+      {"a slash in a processing instruction's name ends its end tag's name",
+       "<?p/q><c/></p/q>", "?p/q(c /p)"},
       {"an end tag at the top level", "</x>", "/x"},
       {"a tab is part of the name", "<a\tk=\"v\"/>", "a\tk=\"v\""},
       {"a comment is an unclosed element", "<!-- note --><b/>", "!--(b)"},
@@ -296,6 +303,183 @@ TEST(XmlElementTest, AnElementHasAMapOfItsOwnFromItsFirstAttribute) {
   fresh->release();
   bare->release();
   other->release();
+}
+
+// The parser's elements answer lookups from their children in document order until something
+// asks for the children map, which then holds them in the same order; so each question is asked
+// before the description (which asks for the maps) and again after it.
+TEST_F(XmlParserTest, LookupsAnswerTheSameBeforeAndAfterTheChildrenMapIsMade) {
+  std::string document = "<r><item>0</item><b x=\"1\"/><item>1</item><c/><b x=\"2\"/></r><wide>";
+  for (int i = 0; i < 100; ++i) {
+    document += "<k" + std::to_string(i) + ">" + std::to_string(i) + "</k" + std::to_string(i) + ">";
+  }
+  document += "<item/></wide>";
+  zor::Array<uint8_t>* input = makeBytes(document);
+  m_parser->setInputData(input);
+  input->release();
+  ASSERT_TRUE(m_parser->parse());
+  const XmlElement* root = m_parser->getElementTree();
+
+  // What each lookup answers, as text: the content or the "x" attribute of the element found.
+  auto found = [](const zor::XmlElement::Node* p_node) -> std::string {
+    const XmlElement* element = dynamic_cast<const XmlElement*>(p_node);
+    if (element == nullptr) {
+      return "-";
+    }
+    zor::HashMap<WrappedString, WrappedString>::const_iterator x = element->getAttributes().findConst(WrappedString("x", 1));
+    return x != element->getAttributes().endConst() ? textOf(x->m_second) : textOf(element->getContent());
+  };
+  auto ask = [&]() {
+    const XmlElement* r = dynamic_cast<const XmlElement*>(root->findNode(WrappedString("r", 1), 0));
+    const XmlElement* wide = dynamic_cast<const XmlElement*>(root->findNode(WrappedString("wide", 4), 0));
+    EXPECT_NE(r, nullptr);
+    EXPECT_NE(wide, nullptr);
+    if (r == nullptr || wide == nullptr) {
+      return std::string();
+    }
+    std::string answers = found(r->findNode(WrappedString("b", 1), 0)) + found(r->findNode(WrappedString("b", 1), 1)) +
+                          found(r->findNode(WrappedString("b", 1), 2)) + found(r->findNode(WrappedString("c", 1), 0)) +
+                          found(r->findNode(WrappedString("d", 1), 0)) + found(r->findNode(WrappedString("", 0), 0));
+    const zor::Array<XmlElement::Node*>* items = r->getItems();
+    answers += " items " + (items != nullptr ? std::to_string(items->getSize()) + found((*items)[1]) : "-");
+    EXPECT_EQ(r->getItems(), items);
+    answers += " wide " + found(wide->findNode(WrappedString("k99", 3), 0)) +
+               found(wide->findNode(WrappedString("k7", 2), 0)) + found(wide->findNode(WrappedString("k100", 4), 0));
+    const zor::Array<XmlElement::Node*>* wideItems = wide->getItems();
+    answers += wideItems != nullptr ? std::to_string(wideItems->getSize()) : "-";
+    const zor::Array<XmlElement::Node*>* bs = r->findVectorOfNodes(WrappedString("b", 1));
+    answers += " b " + (bs != nullptr ? std::to_string(bs->getSize()) : "-");
+    answers += r->findVectorOfNodes(WrappedString("d", 1)) == nullptr ? " no d" : " d";
+    EXPECT_EQ(r->getParent(), root);
+    return answers;
+  };
+  const std::string before = ask();
+  EXPECT_EQ(before, "12--- items 21 wide 997-1 b 2 no d");
+  EXPECT_EQ(describe(root), "#(r(item{0} item{1} b[x=1] b[x=2] c) wide(" +
+                                [] {
+                                  std::string keys;
+                                  for (int i = 0; i < 100; ++i) {
+                                    keys += "k" + std::to_string(i) + "{" + std::to_string(i) + "} ";
+                                  }
+                                  return keys;
+                                }() + "item))");
+  EXPECT_EQ(ask(), before);
+}
+
+// Lookups in any order answer the first child of the name, also where reads resume after the
+// child found last (an element of distinct names) and where a name comes back after others; and
+// an attribute is answered the same from the parser's list and from the map made later.
+TEST_F(XmlParserTest, LookupsInAnyOrderFindTheFirstOfTheNameAndAttributesKeepTheirFirstValue) {
+  zor::Array<uint8_t>* input = makeBytes(
+      "<rec><k0>0</k0><k1>1</k1><k2>2</k2><k3>3</k3><k4>4</k4><k5>5</k5><k6>6</k6><k7>7</k7><k8>8</k8></rec>"
+      "<dup><a>first</a><k1/><k2/><k3/><k4/><a>second</a><k6/><k7/><k8/></dup>"
+      "<at name=\"n\" x=\"1\" index=\"2\" x=\"3\" empty=\"\"/>");
+  m_parser->setInputData(input);
+  input->release();
+  ASSERT_TRUE(m_parser->parse());
+  const XmlElement* root = m_parser->getElementTree();
+  auto child = [](const XmlElement* p_parent, const char* p_name) {
+    return dynamic_cast<const XmlElement*>(p_parent->findNode(WrappedString(p_name, strlen(p_name)), 0));
+  };
+  const XmlElement* rec = child(root, "rec");
+  const XmlElement* dup = child(root, "dup");
+  const XmlElement* at = child(root, "at");
+  ASSERT_NE(rec, nullptr);
+  ASSERT_NE(dup, nullptr);
+  ASSERT_NE(at, nullptr);
+  const struct {
+    const XmlElement* parent;
+    const char* name;
+    std::string content;
+  } lookups[] = {
+      {rec, "k0", "0"}, {rec, "k1", "1"}, {rec, "k5", "5"}, {rec, "k6", "6"}, {rec, "k2", "2"}, {rec, "k9", "-"},
+      {rec, "k8", "8"}, {rec, "k0", "0"}, {rec, "k8", "8"}, {dup, "k4", ""}, {dup, "a", "first"}, {dup, "k8", ""},
+      {dup, "a", "first"}, {dup, "z", "-"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& lookup : lookups) {
+      SCOPED_TRACE(std::string(lookup.name) + " round " + std::to_string(round));
+      const XmlElement* found = child(lookup.parent, lookup.name);
+      EXPECT_EQ(found != nullptr ? textOf(found->getContent()) : "-", lookup.content);
+    }
+    EXPECT_EQ(textOf(dynamic_cast<const XmlElement*>(dup->findNode(WrappedString("a", 1), 1))->getContent()), "second");
+
+    const struct {
+      const char* name;
+      std::string value;
+    } attributes[] = {{"name", "n"}, {"x", "1"}, {"index", "2"}, {"empty", ""}, {"y", "-"}, {"", "-"}};
+    for (const auto& attribute : attributes) {
+      SCOPED_TRACE(attribute.name);
+      WrappedString value;
+      const bool_t found = at->findAttribute(WrappedString(attribute.name, strlen(attribute.name)), value);
+      EXPECT_EQ(found ? textOf(value) : "-", attribute.value);
+    }
+    WrappedString none;
+    EXPECT_FALSE(rec->findAttribute(WrappedString("x", 1), none));
+    // The second round asks the maps, which the description makes.
+    EXPECT_EQ(describe(at), "at[name=n,x=1,index=2,empty=]");
+    EXPECT_EQ(describe(dup), "dup(a{first} a{second} k1 k2 k3 k4 k6 k7 k8)");
+    describe(rec);
+  }
+  XmlElement* mutableAt = const_cast<XmlElement*>(at);
+  mutableAt->appendAttribute(WrappedString("x", 1), WrappedString("9", 1));
+  mutableAt->appendAttribute(WrappedString("z", 1), WrappedString("4", 1));
+  EXPECT_EQ(describe(at), "at[name=n,x=1,index=2,empty=,z=4]");
+}
+
+// Children added after the parse join the parser's in order, whether the map exists yet or not,
+// and a copy of a parsed tree copies every child (the copy walks the source's map).
+TEST_F(XmlParserTest, AParsedTreeTakesNewChildrenAndIsCopiedWhole) {
+  zor::Array<uint8_t>* input = makeBytes("<a><b/><c>t</c></a>");
+  m_parser->setInputData(input);
+  input->release();
+  ASSERT_TRUE(m_parser->parse());
+  XmlElement* root = m_parser->getElementTree();
+  XmlElement* a = dynamic_cast<XmlElement*>(root->findNode(WrappedString("a", 1), 0));
+  ASSERT_NE(a, nullptr);
+  XmlElement* added = new XmlElement();
+  added->setName(WrappedString("b", 1));
+  added->setContent(WrappedString("new", 3));
+  zor::Array<XmlElement::Node*>* bs = a->pushBack(WrappedString("b", 1), added);
+  ASSERT_NE(bs, nullptr);
+  EXPECT_EQ(bs->getSize(), 2u);
+  EXPECT_EQ(added->getParent(), a);
+  EXPECT_EQ(added->getRefCount(), 1u);
+  added->release();
+  XmlElement* item = new XmlElement();
+  item->setName(WrappedString("item", 4));
+  a->appendChild(WrappedString("item", 4), item);
+  ASSERT_NE(a->getItems(), nullptr);
+  EXPECT_EQ(a->getItems()->getSize(), 1u);
+  EXPECT_EQ(describe(root), "#(a(b b{new} c{t} item))");
+
+  // The copy's nodes are plain tree nodes: their shape is compared by names and counts.
+  std::function<std::string(const XmlElement::Node*)> shape = [&](const XmlElement::Node* p_node) {
+    std::string text;
+    const XmlElement::NodeMap* nodes = p_node->getNodes();
+    if (nodes == nullptr) {
+      return text;
+    }
+    for (XmlElement::NodeMap::const_iterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
+      for (size_t i = 0; i < it->m_second.getSize(); ++i) {
+        text += textOf(it->m_first) + "(" + shape(it->m_second[i]) + ")";
+      }
+    }
+    return text;
+  };
+  input = makeBytes("<a><b><d/></b><c/><b/></a>");
+  m_parser->setInputData(input);
+  input->release();
+  ASSERT_TRUE(m_parser->parse());
+  XmlElement* copy = new XmlElement();
+  copy->copy(m_parser->getElementTree());
+  EXPECT_EQ(shape(copy), "a(b(d())b()c())");
+  // A node below itself as the source is staged first.
+  XmlElement* parsed = dynamic_cast<XmlElement*>(m_parser->getElementTree()->findNode(WrappedString("a", 1), 0));
+  ASSERT_NE(parsed, nullptr);
+  parsed->copy(parsed->findNode(WrappedString("b", 1), 0));
+  EXPECT_EQ(shape(m_parser->getElementTree()), "a(d())");
+  copy->release();
 }
 
 TEST_F(XmlParserTest, AsAnObjectItIsNamedAndClearedAndItsClonesHaveNoTree) {
