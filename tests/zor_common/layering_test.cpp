@@ -37,6 +37,7 @@ module lib_modules/zor_lib_openssl: zor_core
 module lib_modules/zor_lib_oggvorbis: zor_sample
 module lib_modules/zor_lib_openal: zor_audio
 module lib_modules/zor_lib_cairo: zor_graphics
+module lib_modules/zor_lib_shaderc: zor_language
 module plugins/zor_turbojpeg: zor_picture
 module plugins/zor_ffmpeg: zor_picture
 module plugins/zor_nvidia: zor_picture
@@ -172,6 +173,7 @@ lib_modules/zor_lib_openal/sound: entry_points
 lib_modules/zor_lib_openal/device: entry_points sound
 lib_modules/zor_lib_openal/: device entry_points sound
 lib_modules/zor_lib_cairo/:
+lib_modules/zor_lib_shaderc/:
 plugins/zor_turbojpeg/:
 plugins/zor_ffmpeg/:
 plugins/zor_nvidia/runtime:
