@@ -1,0 +1,117 @@
+// VulkanGraphicsDevice, the GPU graphics device over Vulkan 1.0: the graphics module creates it by
+// name and initialises it on the program's window. Initialisation builds what does not depend on
+// the window's size (instance, physical and logical device, queues, command pools, the frame's
+// synchronisation objects, the shared descriptor-set and pipeline layouts, the pipeline cache);
+// every Vulkan object it creates is destroyed again, in the reverse order of creation, when the
+// device is released, whether initialisation succeeded or not.
+#pragma once
+
+#include <cstdint>
+
+#include "lib_modules/zor_lib_vulkan/vulkan_api.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_dispatch_table.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/graphics/device/i_glsl_generator.h"
+#include "zor_common/reflection/class_guids_lib_vulkan.h"
+#include "zor_common/wrappers/w_graphics_device.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/object/wrapper_level.h"
+#include "zor_graphics/backend/device_conventions.h"
+
+namespace zor {
+
+struct VulkanGraphicsDeviceLevel : StatelessLevelSteps {
+  ZOR_CLASS_IDENTITY("VulkanGraphicsDevice", ZOR_VULKAN_GRAPHICS_DEVICE_CLASS_GUID)
+};
+
+// The texture-update block of a GPU vendor: ARM 32, Broadcom 128, Imagination 64, else 1.
+uint32_t zor_getVulkanVendorBlockSize(uint32_t p_vendorID);
+
+class VulkanGraphicsDevice
+    : public WrapperLevelT<VulkanGraphicsDevice, WGraphicsDevice, VulkanGraphicsDeviceLevel> {
+ public:
+  // Called after each pass of the dispatch table is filled, before any entry of that pass is
+  // used: the seam through which tests replace entries.
+  typedef void (*DispatchHook_FUNC)(VulkanDispatchTable& p_table, VulkanDispatchLevelEnum p_level, void* p_context);
+
+  VulkanGraphicsDevice();
+  ~VulkanGraphicsDevice() override;
+
+  const String& getLongName() const override;
+  const String& getName() const override;
+  const String& getDescription() const override;
+  GraphicsDeviceTypeEnum getGraphicsDeviceType() const override { return GraphicsDeviceTypeEnum::VULKAN; }
+  void getCapabilities(HashMap<uint32_t, uint32_t>& p_capabilities) const override;
+  // A second call after success and a null window are refused.
+  bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override;
+  uint32_t getPreferredBlockWidth() const override { return m_conventions.getState().m_blockWidth; }
+  uint32_t getPreferredBlockHeight() const override { return m_conventions.getState().m_blockHeight; }
+  void setViewport(const Rect<int>& p_viewport) override { m_conventions.getState().m_viewport = p_viewport; }
+  void setScissor(const Rect<int>& p_scissor) override { m_conventions.getState().m_scissor = p_scissor; }
+  void setDisplayScaling(double p_scaling) override { m_conventions.getState().m_displayScaling = p_scaling; }
+
+  void setDispatchHook(DispatchHook_FUNC p_hook, void* p_context) {
+    m_dispatchHook = p_hook;
+    m_dispatchHookContext = p_context;
+  }
+  VulkanDispatchTable& getDispatchTable() { return m_vk; }
+  const DeviceConventions& getConventions() const { return m_conventions; }
+  VkSampleCountFlagBits getSampleCount() const { return m_sampleCount; }
+  uint32_t getGraphicsQueueFamily() const { return m_graphicsFamily; }
+  uint32_t getPresentQueueFamily() const { return m_presentFamily; }
+  bool_t hasSeparatePresentQueue() const { return m_separatePresentQueue; }
+  IGLSLGenerator* getGLSLGenerator() const { return m_glslGenerator; }
+
+ private:
+  bool_t createInstance();
+  bool_t choosePhysicalDevice();
+  bool_t chooseQueueFamilies(IWindow* p_window);
+  bool_t createLogicalDevice();
+  bool_t createLayouts();
+  bool_t createFrameObjects();
+  // A window surface of the window's display type: Wayland (3) or Xlib (any other).
+  VkSurfaceKHR createSurface(IWindow* p_window);
+  void runDispatchHook(VulkanDispatchLevelEnum p_level);
+  void destroyVulkanObjects();
+
+  DeviceConventions m_conventions;
+  DispatchHook_FUNC m_dispatchHook;
+  void* m_dispatchHookContext;
+
+  VkInstance m_instance;
+  VkPhysicalDevice m_physicalDevice;
+  VkDevice m_device;
+  // Every device-level entry is set: the objects made with them can be destroyed.
+  bool_t m_deviceLevelResolved;
+  VkPhysicalDeviceProperties m_properties;
+  VkPhysicalDeviceMemoryProperties m_memoryProperties;
+  Array<VkQueueFamilyProperties> m_queueFamilies;
+  uint32_t m_graphicsFamily;
+  VkQueue m_graphicsQueue;
+  uint32_t m_presentFamily;
+  VkQueue m_presentQueue;
+  bool_t m_separatePresentQueue;
+  // The surface that only tests presentation support; destroyed as soon as the queues are known,
+  // or at release when initialisation stopped before.
+  VkSurfaceKHR m_probeSurface;
+
+  VkFence m_frameFence;
+  VkSemaphore m_imageAvailableSemaphore;
+  VkSemaphore m_renderFinishedSemaphore;
+  VkSemaphore m_presentReadySemaphore;
+  VkCommandPool m_presentCommandPool;
+  VkCommandPool m_graphicsCommandPool;
+  VkCommandBuffer m_frameCommandBuffer;
+  VkPipelineCache m_pipelineCache;
+  VkSampleCountFlagBits m_sampleCount;
+  VkDescriptorSetLayout m_descriptorSetLayout;
+  VkPipelineLayout m_pipelineLayout;
+
+  VulkanDispatchTable m_vk;
+  IGLSLGenerator* m_glslGenerator;
+};
+
+}  // namespace zor
