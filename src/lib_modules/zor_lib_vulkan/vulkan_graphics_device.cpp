@@ -106,6 +106,7 @@ VulkanGraphicsDevice::VulkanGraphicsDevice()
       m_sampleCount(VK_SAMPLE_COUNT_1_BIT),
       m_descriptorSetLayout(VK_NULL_HANDLE),
       m_pipelineLayout(VK_NULL_HANDLE),
+      m_preRenderingCommandBuffer(VK_NULL_HANDLE),
       m_glslGenerator(nullptr) {
   m_glslGenerator = zor_createObject<IGLSLGenerator>();
   if (m_glslGenerator == nullptr) {
@@ -498,6 +499,7 @@ bool_t VulkanGraphicsDevice::createFrameObjects() {
 void VulkanGraphicsDevice::destroyVulkanObjects() {
   if (m_device != VK_NULL_HANDLE && m_deviceLevelResolved) {
     m_vk.vkDeviceWaitIdle(m_device);
+    releaseMemoryPool();
     m_vk.vkDestroyPipelineCache(m_device, m_pipelineCache, nullptr);
     if (m_frameCommandBuffer != VK_NULL_HANDLE) {
       m_vk.vkFreeCommandBuffers(m_device, m_graphicsCommandPool, 1, &m_frameCommandBuffer);

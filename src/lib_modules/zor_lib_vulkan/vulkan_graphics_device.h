@@ -13,6 +13,8 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/sorted_map.h"
+#include "zor_common/graphics/values/vertex_attribute_info.h"
 #include "zor_common/graphics/device/i_glsl_generator.h"
 #include "zor_common/reflection/class_guids_lib_vulkan.h"
 #include "zor_common/wrappers/w_graphics_device.h"
@@ -22,6 +24,8 @@
 #include "zor_graphics/backend/device_conventions.h"
 
 namespace zor {
+
+class VulkanBuffer;
 
 struct VulkanGraphicsDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("VulkanGraphicsDevice", ZOR_VULKAN_GRAPHICS_DEVICE_CLASS_GUID)
@@ -53,6 +57,46 @@ class VulkanGraphicsDevice
   void setScissor(const Rect<int>& p_scissor) override { m_conventions.getState().m_scissor = p_scissor; }
   void setDisplayScaling(double p_scaling) override { m_conventions.getState().m_displayScaling = p_scaling; }
 
+  bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                         void* p_data) override;
+  IDeviceVertexBuffer* createDeviceVertexBuffer(const SortedMap<uint32_t, VertexAttributeInfo>& p_layout,
+                                                size_t p_size, void* p_data) override;
+  bool_t deleteDeviceVertexBuffer(IDeviceVertexBuffer* p_buffer) override;
+  bool_t updateDeviceIndexBufferSubData(IDeviceIndexBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                        void* p_data) override;
+  // Only 16-bit and 32-bit index types: Vulkan 1.0 has no 8-bit indices.
+  IDeviceIndexBuffer* createDeviceIndexBuffer(VariableTypeEnum p_indexType, size_t p_size, void* p_data) override;
+  bool_t deleteDeviceIndexBuffer(IDeviceIndexBuffer* p_buffer) override;
+  bool_t updateDeviceStorageBufferSubData(IDeviceStorageBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                          void* p_data) override;
+  IDeviceStorageBuffer* createDeviceStorageBuffer(size_t p_size, void* p_data) override;
+  bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer* p_buffer) override;
+
+  // The memory pool: a block of at least p_size bytes of the type, from the free list of its size
+  // class (the smallest power of two above p_size) when one is there, else new; null on failure.
+  VkDeviceMemory allocateDeviceMemory(VkDeviceSize p_size, uint32_t p_memoryTypeIndex);
+  // A block of the pool goes back to its free list; any other block is freed at once.
+  void releaseDeviceMemory(VkDeviceMemory p_memory);
+  bool_t findMemoryType(uint32_t p_memoryTypeBits, VkMemoryPropertyFlags p_required, uint32_t& p_index) const;
+  // A new buffer without a VkBuffer yet; the caller owns its one reference.
+  VulkanBuffer* createVulkanBuffer(VkBufferUsageFlags p_usage, VkMemoryPropertyFlags p_properties);
+  // The command buffer uploads are recorded into, allocated and begun on first use; null, with
+  // the line logged, when that fails.
+  VkCommandBuffer getPreRenderingCommandBuffer();
+  // A staging buffer whose copy sits in the pre-rendering command buffer: destroyed, and its
+  // block given back, once that command buffer has run.
+  void addPendingStaging(VkBuffer p_buffer, VkDeviceMemory p_memory);
+  size_t getPendingStagingCount() const { return m_pendingStaging.getSize(); }
+  // A buffer and its block that their owner gives up: destroyed at once, or, while recorded
+  // uploads may still name the buffer, together with the pending staging buffers after they ran.
+  void retireBuffer(VkBuffer p_buffer, VkDeviceMemory p_memory);
+  // Ends, submits and waits for the pre-rendering command buffer when there is one; a frame
+  // begins with it. Answers false with the failing call logged.
+  bool_t submitPendingUploads();
+  // Frees the submitted pre-rendering command buffer and every pending staging buffer.
+  void releasePendingUploads();
+  VkDevice getVkDevice() const { return m_device; }
+
   void setDispatchHook(DispatchHook_FUNC p_hook, void* p_context) {
     m_dispatchHook = p_hook;
     m_dispatchHookContext = p_context;
@@ -76,6 +120,11 @@ class VulkanGraphicsDevice
   VkSurfaceKHR createSurface(IWindow* p_window);
   void runDispatchHook(VulkanDispatchLevelEnum p_level);
   void destroyVulkanObjects();
+  // The pool's blocks, the pending uploads and their command buffer, all freed.
+  void releaseMemoryPool();
+  template <typename R, typename I>
+  R* createBufferResource(const char* p_function, VkBufferUsageFlags p_usage, size_t p_size, void* p_data,
+                          const char* const (&p_texts)[4]);
 
   DeviceConventions m_conventions;
   DispatchHook_FUNC m_dispatchHook;
@@ -109,6 +158,18 @@ class VulkanGraphicsDevice
   VkSampleCountFlagBits m_sampleCount;
   VkDescriptorSetLayout m_descriptorSetLayout;
   VkPipelineLayout m_pipelineLayout;
+
+  // Free blocks by key, the key of every block the pool made, the pending staging buffers and the
+  // command buffer their copies are in. A key is the size class's exponent in the high 32 bits and
+  // the memory type in the low 32, so that no two classes share a list.
+  HashMap<uint64_t, Array<VkDeviceMemory>*> m_freeBlocks;
+  HashMap<VkDeviceMemory, uint64_t> m_blockKeys;
+  struct PendingStaging {
+    VkBuffer m_buffer;
+    VkDeviceMemory m_memory;
+  };
+  Array<PendingStaging> m_pendingStaging;
+  VkCommandBuffer m_preRenderingCommandBuffer;
 
   VulkanDispatchTable m_vk;
   IGLSLGenerator* m_glslGenerator;
