@@ -113,7 +113,25 @@ VkCommandBuffer VulkanGraphicsDevice::getPreRenderingCommandBuffer() {
 }
 
 void VulkanGraphicsDevice::addPendingStaging(VkBuffer p_buffer, VkDeviceMemory p_memory) {
-  m_pendingStaging.pushBack(PendingStaging{p_buffer, p_memory});
+  m_pendingStaging.pushBack(PendingStaging{p_buffer, p_memory, VK_NULL_HANDLE, VK_NULL_HANDLE});
+}
+
+void VulkanGraphicsDevice::retireImage(VkImage p_image, VkImageView p_view, VkDeviceMemory p_memory) {
+  if (m_device == VK_NULL_HANDLE) {
+    return;
+  }
+  if (m_preRenderingCommandBuffer != VK_NULL_HANDLE) {
+    m_pendingStaging.pushBack(PendingStaging{VK_NULL_HANDLE, p_memory, p_image, p_view});
+    return;
+  }
+  m_vk.vkDestroyImageView(m_device, p_view, nullptr);
+  m_vk.vkDestroyImage(m_device, p_image, nullptr);
+  releaseDeviceMemory(p_memory);
+}
+
+void VulkanGraphicsDevice::keepUntilUploadsRan(IObject* p_object) {
+  p_object->addRef();
+  m_preRenderingObjects.pushBack(p_object);
 }
 
 void VulkanGraphicsDevice::retireBuffer(VkBuffer p_buffer, VkDeviceMemory p_memory) {
@@ -177,9 +195,17 @@ void VulkanGraphicsDevice::releasePendingUploads() {
   }
   for (size_t i = 0; i < m_pendingStaging.getSize(); ++i) {
     m_vk.vkDestroyBuffer(m_device, m_pendingStaging[i].m_buffer, nullptr);
+    m_vk.vkDestroyImageView(m_device, m_pendingStaging[i].m_view, nullptr);
+    m_vk.vkDestroyImage(m_device, m_pendingStaging[i].m_image, nullptr);
     releaseDeviceMemory(m_pendingStaging[i].m_memory);
   }
   m_pendingStaging.clear();
+  // Last: releasing a texture may retire its objects, which now go at once.
+  Array<IObject*> kept;
+  kept.swap(m_preRenderingObjects);
+  for (size_t i = 0; i < kept.getSize(); ++i) {
+    kept[i]->release();
+  }
 }
 
 void VulkanGraphicsDevice::releaseMemoryPool() {

@@ -90,12 +90,31 @@ class VulkanGraphicsDevice
   // A buffer and its block that their owner gives up: destroyed at once, or, while recorded
   // uploads may still name the buffer, together with the pending staging buffers after they ran.
   void retireBuffer(VkBuffer p_buffer, VkDeviceMemory p_memory);
+  // The same for an image, its view and its block.
+  void retireImage(VkImage p_image, VkImageView p_view, VkDeviceMemory p_memory);
+  // One reference to p_object, held until the recorded uploads have run.
+  void keepUntilUploadsRan(IObject* p_object);
   // Ends, submits and waits for the pre-rendering command buffer when there is one; a frame
   // begins with it. Answers false with the failing call logged.
   bool_t submitPendingUploads();
   // Frees the submitted pre-rendering command buffer and every pending staging buffer.
   void releasePendingUploads();
   VkDevice getVkDevice() const { return m_device; }
+  // While tests force another block size than the vendor's.
+  void setPreferredBlockSize(uint32_t p_width, uint32_t p_height) {
+    m_conventions.getState().m_blockWidth = p_width;
+    m_conventions.getState().m_blockHeight = p_height;
+  }
+
+  bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source,
+                                       const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
+                                       IImage* p_image) override;
+  // The texture records RGBA_32 whatever p_format asks: that is what it stores.
+  IDeviceImageTexture2D* createDeviceImageTexture2DFromImage(int32_t p_width, int32_t p_height,
+                                                             PixelFormatEnum p_format, IImage* p_image) override;
+  // This device imports no shared texture: always null.
+  IDeviceImageTexture2D* createDeviceImageTexture2DFromSharedTexture(ISharedTexture* p_shared) override;
+  bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* p_texture) override;
 
   void setDispatchHook(DispatchHook_FUNC p_hook, void* p_context) {
     m_dispatchHook = p_hook;
@@ -167,7 +186,10 @@ class VulkanGraphicsDevice
   struct PendingStaging {
     VkBuffer m_buffer;
     VkDeviceMemory m_memory;
+    VkImage m_image;
+    VkImageView m_view;
   };
+  Array<IObject*> m_preRenderingObjects;
   Array<PendingStaging> m_pendingStaging;
   VkCommandBuffer m_preRenderingCommandBuffer;
 
