@@ -107,6 +107,29 @@ VulkanGraphicsDevice::VulkanGraphicsDevice()
       m_descriptorSetLayout(VK_NULL_HANDLE),
       m_pipelineLayout(VK_NULL_HANDLE),
       m_preRenderingCommandBuffer(VK_NULL_HANDLE),
+      m_surfaceDrawable(nullptr),
+      m_swapchain(VK_NULL_HANDLE),
+      m_currentImage(0),
+      m_imageAcquired(FALSE),
+      m_imageSemaphorePending(FALSE),
+      m_windowResizing(FALSE),
+      m_surfaceWidth(0),
+      m_surfaceHeight(0),
+      m_renderPassFormat(VK_FORMAT_UNDEFINED),
+      m_renderPass(VK_NULL_HANDLE),
+      m_colorImage(VK_NULL_HANDLE),
+      m_colorMemory(VK_NULL_HANDLE),
+      m_colorView(VK_NULL_HANDLE),
+      m_depthFormat(VK_FORMAT_UNDEFINED),
+      m_depthImage(VK_NULL_HANDLE),
+      m_depthMemory(VK_NULL_HANDLE),
+      m_depthView(VK_NULL_HANDLE),
+      m_fontSampler(VK_NULL_HANDLE),
+      m_lightVolumeSampler(VK_NULL_HANDLE),
+      m_frameCopy(VK_NULL_HANDLE),
+      m_frameCopyMemory(VK_NULL_HANDLE),
+      m_frameCopyLayout(),
+      m_frameCopyValid(FALSE),
       m_glslGenerator(nullptr) {
   m_glslGenerator = zor_createObject<IGLSLGenerator>();
   if (m_glslGenerator == nullptr) {
@@ -499,6 +522,7 @@ bool_t VulkanGraphicsDevice::createFrameObjects() {
 void VulkanGraphicsDevice::destroyVulkanObjects() {
   if (m_device != VK_NULL_HANDLE && m_deviceLevelResolved) {
     m_vk.vkDeviceWaitIdle(m_device);
+    destroySurfaceObjects();
     releaseMemoryPool();
     m_vk.vkDestroyPipelineCache(m_device, m_pipelineCache, nullptr);
     if (m_frameCommandBuffer != VK_NULL_HANDLE) {

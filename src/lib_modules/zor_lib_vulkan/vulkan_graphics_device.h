@@ -26,6 +26,7 @@
 namespace zor {
 
 class VulkanBuffer;
+class VulkanWindowDrawable;
 
 struct VulkanGraphicsDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("VulkanGraphicsDevice", ZOR_VULKAN_GRAPHICS_DEVICE_CLASS_GUID)
@@ -116,6 +117,28 @@ class VulkanGraphicsDevice
   IDeviceImageTexture2D* createDeviceImageTexture2DFromSharedTexture(ISharedTexture* p_shared) override;
   bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* p_texture) override;
 
+  IDeviceDrawable* createWindowDrawable(IWindow* p_window) override;
+  IDeviceDrawable* createOffscreenDrawable(int32_t p_width, int32_t p_height, PixelFormatEnum p_format) override;
+  bool_t setDrawableForRendering(IDeviceDrawable* p_drawable) override;
+  // Builds the swapchain (or, while the window is resizing, one image of its own), the render
+  // targets, the render pass and the framebuffers for the current window drawable when its pixel
+  // size, format or resizing state changed since the last time.
+  bool_t prepareForRendering() override;
+  bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
+  // Without p_present the frame is rendered, submitted and waited for, and the window keeps its
+  // previous picture.
+  void endFrameRendering(bool_t p_present) override;
+  void clearColor(const ColorRGBA<float>& p_color) override;
+  void clearDepth(float p_depth) override;
+  // The last frame rendered, as the device copied it before presenting it: into p_image, or a new
+  // RGBA_32 image when p_image is null.
+  IImage* captureFramebufferToImage(IImage* p_image) override;
+  // What the device built on p_drawable's surface goes, before the surface itself does.
+  void forgetDrawable(VulkanWindowDrawable* p_drawable);
+  VkFormat getDepthStencilFormat() const { return m_depthFormat; }
+  uint32_t getSurfaceWidth() const { return m_surfaceWidth; }
+  uint32_t getSurfaceHeight() const { return m_surfaceHeight; }
+
   void setDispatchHook(DispatchHook_FUNC p_hook, void* p_context) {
     m_dispatchHook = p_hook;
     m_dispatchHookContext = p_context;
@@ -141,6 +164,21 @@ class VulkanGraphicsDevice
   void destroyVulkanObjects();
   // The pool's blocks, the pending uploads and their command buffer, all freed.
   void releaseMemoryPool();
+  bool_t resizeRenderingSurface();
+  bool_t buildFrameImages(VulkanWindowDrawable* p_drawable, uint32_t p_width, uint32_t p_height);
+  bool_t buildTargets(VulkanWindowDrawable* p_drawable);
+  bool_t buildRenderPass(VkFormat p_format);
+  bool_t buildFramebuffers();
+  bool_t createImage(VkFormat p_format, uint32_t p_width, uint32_t p_height, VkSampleCountFlagBits p_samples,
+                     VkImageTiling p_tiling, VkImageUsageFlags p_usage, VkMemoryPropertyFlags p_properties,
+                     VkImage& p_image, VkDeviceMemory& p_memory);
+  VkImageView createView(VkImage p_image, VkFormat p_format, VkImageAspectFlags p_aspect);
+  // Everything that depends on the surface, in the reverse order of creation.
+  void destroySurfaceObjects();
+  void destroyFrameImages();
+  // A frame fence that nothing will signal again is replaced by a signalled one.
+  void renewFrameFence();
+  VulkanWindowDrawable* currentWindowDrawable() const;
   template <typename R, typename I>
   R* createBufferResource(const char* p_function, VkBufferUsageFlags p_usage, size_t p_size, void* p_data,
                           const char* const (&p_texts)[4]);
@@ -192,6 +230,43 @@ class VulkanGraphicsDevice
   Array<IObject*> m_preRenderingObjects;
   Array<PendingStaging> m_pendingStaging;
   VkCommandBuffer m_preRenderingCommandBuffer;
+
+  // The surface objects, and the drawable whose surface they were built on.
+  VulkanWindowDrawable* m_surfaceDrawable;
+  VkSwapchainKHR m_swapchain;
+  struct FrameImage {
+    VkImage m_ownImage;
+    VkDeviceMemory m_ownMemory;
+    VkImage m_image;
+    VkImageView m_view;
+    VkFramebuffer m_framebuffer;
+  };
+  Array<FrameImage> m_frameImages;
+  uint32_t m_currentImage;
+  // An image acquired and not yet presented: the next frame renders into it again.
+  bool_t m_imageAcquired;
+  // Its image-available semaphore is signalled and no submission has waited on it yet.
+  bool_t m_imageSemaphorePending;
+  bool_t m_windowResizing;
+  uint32_t m_surfaceWidth;
+  uint32_t m_surfaceHeight;
+  VkFormat m_renderPassFormat;
+  VkRenderPass m_renderPass;
+  VkImage m_colorImage;
+  VkDeviceMemory m_colorMemory;
+  VkImageView m_colorView;
+  VkFormat m_depthFormat;
+  VkImage m_depthImage;
+  VkDeviceMemory m_depthMemory;
+  VkImageView m_depthView;
+  VkSampler m_fontSampler;
+  VkSampler m_lightVolumeSampler;
+  // The frame as it was before presentation, copied at the end of every frame into host memory:
+  // what captures and the resizing window read, never a swapchain image once presented.
+  VkImage m_frameCopy;
+  VkDeviceMemory m_frameCopyMemory;
+  VkSubresourceLayout m_frameCopyLayout;
+  bool_t m_frameCopyValid;
 
   VulkanDispatchTable m_vk;
   IGLSLGenerator* m_glslGenerator;
