@@ -13,6 +13,7 @@
 #include "zor_common/graphics/device/i_device_storage_buffer.h"
 #include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/picture/i_image.h"
+#include "zor_core/recording_fakes.h"
 #include "zor_lib_vulkan/vulkan_test_support.h"
 
 namespace zor_vulkan_frames_test {
@@ -212,6 +213,63 @@ TEST_F(VulkanFrames, AnUploadDuringAFrameWaitsForTheNextFrame) {
   frame(0.0f, 0.0f, 0.0f, TRUE);
   EXPECT_EQ(m_device->getPendingStagingCount(), 0u);
   buffer->release();
+}
+
+// A window in the middle of a resize: it lends the real window's display and handle, reports a
+// size of its own and keeps what it is asked to draw.
+class ResizingWindow : public zor_core_test::RecordingFake<IWindow> {
+ public:
+  explicit ResizingWindow(IWindow* p_real) : m_real(p_real) {}
+  const Rect<double>& getSurfaceRect() const override { return m_rect; }
+  double getLogicalToPixelScaling() const override { return 1.0; }
+  double getPixelToOversizedScaling() const override { return 1.0; }
+  bool_t isResizing() const override { return TRUE; }
+  uintptr_t getOSWindow() override { return m_real->getOSWindow(); }
+  uintptr_t getOSDisplay() override { return m_real->getOSDisplay(); }
+  SystemDisplayTypeEnum getSystemDisplayType() const override { return m_real->getSystemDisplayType(); }
+  void setSwapChained(bool_t) override {}
+  bool_t drawImage(const IImage* p_image) override {
+    m_format = p_image->getFormat();
+    m_width = p_image->getWidth();
+    m_height = p_image->getHeight();
+    m_pitch = p_image->getPitch();
+    memcpy(m_firstPixel, p_image->getData(), 4);
+    memcpy(m_lastPixel, p_image->getData() + (m_height - 1) * m_pitch + (m_width - 1) * 4, 4);
+    ++m_draws;
+    return TRUE;
+  }
+
+  IWindow* m_real;
+  Rect<double> m_rect = Rect<double>(0, 0, 100, 60);
+  PixelFormatEnum m_format = PixelFormatEnum::NONE;
+  uint32_t m_width = 0;
+  uint32_t m_height = 0;
+  uint32_t m_pitch = 0;
+  uint8_t m_firstPixel[4] = {};
+  uint8_t m_lastPixel[4] = {};
+  int m_draws = 0;
+};
+
+TEST_F(VulkanFrames, AWindowBeingResizedGetsEachFrameAsAnImageOfItsOwnWidth) {
+  ResizingWindow* resizing = new ResizingWindow(m_window);
+  IDeviceDrawable* drawable = m_device->createWindowDrawable(resizing);
+  ASSERT_NE(drawable, nullptr);
+  ASSERT_TRUE(m_device->setDrawableForRendering(drawable));
+  ASSERT_TRUE(m_device->prepareForRendering());
+  frame(0.2f, 0.4f, 0.6f, TRUE);
+  EXPECT_EQ(resizing->m_draws, 1);
+  EXPECT_EQ(resizing->m_format, PixelFormatEnum::BGRA_32);
+  EXPECT_EQ(resizing->m_width, 100u);
+  EXPECT_EQ(resizing->m_height, 60u);
+  EXPECT_GE(resizing->m_pitch, 400u);
+  for (const uint8_t* pixel : {resizing->m_firstPixel, resizing->m_lastPixel}) {
+    EXPECT_NEAR(pixel[0], 153, 1);
+    EXPECT_NEAR(pixel[1], 102, 1);
+    EXPECT_NEAR(pixel[2], 51, 1);
+  }
+  ASSERT_TRUE(m_device->setDrawableForRendering(m_drawable));
+  drawable->release();
+  resizing->release();
 }
 
 long residentKilobytes() {
