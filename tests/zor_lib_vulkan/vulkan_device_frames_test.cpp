@@ -24,9 +24,18 @@ using zor_vulkan_test::contains;
 
 struct Failures {
   PFN_vkQueueSubmit m_submit = nullptr;
+  PFN_vkGetPhysicalDeviceProperties m_properties = nullptr;
   int m_failSubmits = 0;
+  bool m_singleSample = false;
 };
 Failures s_failures;
+
+// A device whose colour and depth sample counts share no bit above 1.
+void VKAPI_PTR singleSampleProperties(VkPhysicalDevice p_device, VkPhysicalDeviceProperties* p_properties) {
+  s_failures.m_properties(p_device, p_properties);
+  p_properties->limits.framebufferColorSampleCounts = VK_SAMPLE_COUNT_1_BIT | VK_SAMPLE_COUNT_4_BIT;
+  p_properties->limits.framebufferDepthSampleCounts = VK_SAMPLE_COUNT_1_BIT | VK_SAMPLE_COUNT_2_BIT;
+}
 
 VkResult VKAPI_PTR failingOnceSubmit(VkQueue p_queue, uint32_t p_count, const VkSubmitInfo* p_submits, VkFence p_fence) {
   if (s_failures.m_failSubmits > 0) {
@@ -37,6 +46,10 @@ VkResult VKAPI_PTR failingOnceSubmit(VkQueue p_queue, uint32_t p_count, const Vk
 }
 
 void replaceSubmit(VulkanDispatchTable& p_table, VulkanDispatchLevelEnum p_level, void*) {
+  if (p_level == VulkanDispatchLevelEnum::INSTANCE && s_failures.m_singleSample) {
+    s_failures.m_properties = p_table.vkGetPhysicalDeviceProperties;
+    p_table.vkGetPhysicalDeviceProperties = &singleSampleProperties;
+  }
   if (p_level == VulkanDispatchLevelEnum::DEVICE) {
     s_failures.m_submit = p_table.vkQueueSubmit;
     p_table.vkQueueSubmit = &failingOnceSubmit;
@@ -270,6 +283,31 @@ TEST_F(VulkanFrames, AWindowBeingResizedGetsEachFrameAsAnImageOfItsOwnWidth) {
   ASSERT_TRUE(m_device->setDrawableForRendering(m_drawable));
   drawable->release();
   resizing->release();
+}
+
+TEST_F(VulkanFrames, WithOneSampleTheFrameImageIsDrawnIntoWithoutAResolve) {
+  s_failures.m_singleSample = true;
+  VulkanGraphicsDevice* device =
+      dynamic_cast<VulkanGraphicsDevice*>(zor_createObjectFromName(String("VulkanGraphicsDevice")));
+  ASSERT_NE(device, nullptr);
+  device->setDispatchHook(&replaceSubmit, nullptr);
+  ASSERT_TRUE(device->initialize(m_window, GraphicsDeviceSettings()));
+  EXPECT_EQ(device->getSampleCount(), VK_SAMPLE_COUNT_1_BIT);
+  IDeviceDrawable* drawable = device->createWindowDrawable(m_window);
+  ASSERT_NE(drawable, nullptr);
+  device->setDrawableForRendering(drawable);
+  ASSERT_TRUE(device->prepareForRendering());
+  ASSERT_TRUE(device->beginFrameRendering(ColorRGBA<float>(0.2f, 0.4f, 0.6f, 1.0f), 1.0f));
+  device->endFrameRendering(TRUE);
+  IImage* image = device->captureFramebufferToImage(nullptr);
+  ASSERT_NE(image, nullptr);
+  EXPECT_NEAR(image->getData()[0], 51, 1);
+  EXPECT_NEAR(image->getData()[1], 102, 1);
+  EXPECT_NEAR(image->getData()[2], 153, 1);
+  image->release();
+  drawable->release();
+  device->release();
+  // A render pass resolving one sample into one is what the validation layer would report.
 }
 
 long residentKilobytes() {
