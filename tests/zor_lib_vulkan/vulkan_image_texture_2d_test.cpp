@@ -59,7 +59,9 @@ TEST(VulkanCopyRegions, ChangedRectanglesSnapToBlocksAndMergeWithinABlockRow) {
 
 struct Recorded {
   PFN_vkCmdCopyBufferToImage m_copy = nullptr;
+  PFN_vkCmdCopyImage m_copyImage = nullptr;
   std::vector<VkBufferImageCopy> m_regions;
+  std::vector<VkImageCopy> m_imageCopies;
 };
 Recorded s_recorded;
 
@@ -69,10 +71,18 @@ void VKAPI_PTR recordingCopy(VkCommandBuffer p_commands, VkBuffer p_buffer, VkIm
   s_recorded.m_copy(p_commands, p_buffer, p_image, p_layout, p_count, p_regions);
 }
 
+void VKAPI_PTR recordingImageCopy(VkCommandBuffer p_commands, VkImage p_src, VkImageLayout p_srcLayout, VkImage p_dst,
+                                  VkImageLayout p_dstLayout, uint32_t p_count, const VkImageCopy* p_regions) {
+  s_recorded.m_imageCopies.insert(s_recorded.m_imageCopies.end(), p_regions, p_regions + p_count);
+  s_recorded.m_copyImage(p_commands, p_src, p_srcLayout, p_dst, p_dstLayout, p_count, p_regions);
+}
+
 void recordCopies(VulkanDispatchTable& p_table, VulkanDispatchLevelEnum p_level, void*) {
   if (p_level == VulkanDispatchLevelEnum::DEVICE) {
     s_recorded.m_copy = p_table.vkCmdCopyBufferToImage;
     p_table.vkCmdCopyBufferToImage = &recordingCopy;
+    s_recorded.m_copyImage = p_table.vkCmdCopyImage;
+    p_table.vkCmdCopyImage = &recordingImageCopy;
   }
 }
 
@@ -206,6 +216,50 @@ TEST_F(VulkanTexture, BadRectanglesFromAPeerAreRefusedWithNothingStaged) {
   EXPECT_TRUE(s_recorded.m_regions.empty());
   image->release();
   texture->release();
+}
+
+TEST_F(VulkanTexture, ACopyMovesChangedRectanglesRelativeToItsSourceAndChecksBothSides) {
+  IImage* image = gradient(200, 200);
+  IDeviceImageTexture2D* source = m_device->createDeviceImageTexture2DFromImage(200, 200, PixelFormatEnum::RGBA_32, image);
+  IDeviceImageTexture2D* target = m_device->createDeviceImageTexture2DFromImage(60, 60, PixelFormatEnum::RGBA_32, nullptr);
+  ASSERT_NE(source, nullptr);
+  ASSERT_NE(target, nullptr);
+  // The target has no content yet: a first upload gives it its image layout.
+  IImage* small = gradient(60, 60);
+  ASSERT_TRUE(m_device->updateDeviceTexture2DSubImage(target, Rect<int>(0, 0, 60, 60), nullptr, 0, 0, small));
+  Array<Rect<int>> changed;
+  changed.pushBack(Rect<int>(5, 5, 10, 10));
+  ASSERT_TRUE(m_device->copyDeviceTexture2D(target, Rect<int>(100, 100, 50, 50), &changed, 0, 0, source));
+  ASSERT_EQ(s_recorded.m_imageCopies.size(), 1u);
+  const VkImageCopy& copy = s_recorded.m_imageCopies[0];
+  EXPECT_EQ(copy.srcOffset.x, 105);
+  EXPECT_EQ(copy.srcOffset.y, 105);
+  EXPECT_EQ(copy.dstOffset.x, 5);
+  EXPECT_EQ(copy.dstOffset.y, 5);
+  EXPECT_EQ(copy.extent.width, 10u);
+  const struct {
+    Rect<int> m_source;
+    int32_t m_x;
+    const char* m_expected;
+  } cases[] = {
+      {Rect<int>(180, 0, 30, 10), 0, "src x:180 + src width:30 is greater than src texture width:200"},
+      {Rect<int>(0, 0, 30, 10), 40, "dst x:40 + src width:30 is greater than dst texture width:60"},
+  };
+  for (const auto& c : cases) {
+    const std::string log =
+        captureStdout([&] { EXPECT_FALSE(m_device->copyDeviceTexture2D(target, c.m_source, nullptr, c.m_x, 0, source)); });
+    EXPECT_TRUE(contains(log, c.m_expected)) << log;
+  }
+  std::string log =
+      captureStdout([&] { EXPECT_FALSE(m_device->copyDeviceTexture2D(target, Rect<int>(0, 0, 1, 1), nullptr, 0, 0, nullptr)); });
+  EXPECT_TRUE(contains(log, "Src device texture is NULL. Unable to copy")) << log;
+  log = captureStdout([&] { EXPECT_FALSE(m_device->copyDeviceTexture2D(target, Rect<int>(0, 0, 1, 1), nullptr, 0, 0, target)); });
+  EXPECT_TRUE(contains(log, "Unable to copy a device texture into itself")) << log;
+  EXPECT_EQ(s_recorded.m_imageCopies.size(), 1u);
+  small->release();
+  image->release();
+  target->release();
+  source->release();
 }
 
 TEST_F(VulkanTexture, NoImageAndNoSizeIsRefusedAndSharedTexturesAreNotImported) {

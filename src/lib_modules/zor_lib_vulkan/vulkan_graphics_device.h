@@ -110,6 +110,9 @@ class VulkanGraphicsDevice
   bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source,
                                        const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
                                        IImage* p_image) override;
+  bool_t copyDeviceTexture2D(IDeviceImageTexture2D* p_destination, const Rect<int>& p_source,
+                             const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
+                             IDeviceImageTexture2D* p_sourceTexture) override;
   // The texture records RGBA_32 whatever p_format asks: that is what it stores.
   IDeviceImageTexture2D* createDeviceImageTexture2DFromImage(int32_t p_width, int32_t p_height,
                                                              PixelFormatEnum p_format, IImage* p_image) override;

@@ -91,6 +91,7 @@ void zor_getVulkanCopyRegions(const Array<TextureRegion>& p_regions, uint32_t p_
 VulkanImageTexture2D::VulkanImageTexture2D()
     : m_image(VK_NULL_HANDLE),
       m_samplingLayout(VK_IMAGE_LAYOUT_UNDEFINED),
+      m_layout(VK_IMAGE_LAYOUT_UNDEFINED),
       m_imageMemory(VK_NULL_HANDLE),
       m_view(VK_NULL_HANDLE),
       m_rowPitch(0),
@@ -111,6 +112,7 @@ void VulkanImageTexture2D::releaseDeviceResources() {
   }
   m_image = VK_NULL_HANDLE;
   m_samplingLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+  m_layout = VK_IMAGE_LAYOUT_UNDEFINED;
   m_imageMemory = VK_NULL_HANDLE;
   m_view = VK_NULL_HANDLE;
   m_rowPitch = 0;
@@ -228,7 +230,6 @@ bool_t VulkanImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
                  MAX_TEXTURE_SIDE);
     return FALSE;
   }
-  bool_t created = FALSE;
   if (m_image == VK_NULL_HANDLE || p_width != getWidth() || p_height != getHeight() || p_format != getFormat()) {
     releaseDeviceResources();
     setWidth(p_width);
@@ -238,7 +239,6 @@ bool_t VulkanImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
       releaseDeviceResources();
       return FALSE;
     }
-    created = TRUE;
   }
   if (p_image == nullptr) {
     return TRUE;
@@ -300,9 +300,9 @@ bool_t VulkanImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
   staging.size = VK_WHOLE_SIZE;
   vk.vkCmdPipelineBarrier(commands, VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0, nullptr, 1,
                           &staging, 0, nullptr);
-  imageBarrier(vk, commands, m_image, created ? VK_IMAGE_LAYOUT_UNDEFINED : VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
-               VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0, VK_ACCESS_TRANSFER_WRITE_BIT, VK_PIPELINE_STAGE_HOST_BIT,
-               VK_PIPELINE_STAGE_TRANSFER_BIT);
+  // A texture made without pixels has never left the undefined layout, whether created now or not.
+  imageBarrier(vk, commands, m_image, m_layout, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0, VK_ACCESS_TRANSFER_WRITE_BIT,
+               VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT);
   for (size_t i = 0; i < copies.getSize(); ++i) {
     const Rect<int>& c = copies[i];
     VkBufferImageCopy region = {};
@@ -316,7 +316,67 @@ bool_t VulkanImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
   imageBarrier(vk, commands, m_image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
                VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
                VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+  m_layout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
   owner->keepUntilUploadsRan(this);
+  return TRUE;
+}
+
+bool_t VulkanImageTexture2D::copyFromTexture(const Rect<int>& p_source, const Array<Rect<int>>* p_changed,
+                                             VulkanImageTexture2D* p_src, uint32_t p_dstX, uint32_t p_dstY) {
+  VulkanGraphicsDevice* owner = device();
+  if (owner == nullptr) {
+    return FALSE;
+  }
+  if (p_src == nullptr) {
+    ZOR_LOG_WARN("Src device texture is NULL");
+    return FALSE;
+  }
+  if (m_image == VK_NULL_HANDLE || p_src->m_image == VK_NULL_HANDLE) {
+    ZOR_LOG_WARN("Unable to copy a device texture without image");
+    return FALSE;
+  }
+  // Both sides change layout for the copy: one image cannot be in both at once.
+  if (p_src == this) {
+    ZOR_LOG_WARN("Unable to copy a device texture into itself");
+    return FALSE;
+  }
+  const TextureTransferSizes sizes{p_src->getWidth(), p_src->getHeight(), getWidth(), getHeight()};
+  Array<TextureRegion> regions;
+  zor_getTextureTransferRegions(p_source, p_changed, static_cast<int32_t>(p_dstX), static_cast<int32_t>(p_dstY), sizes,
+                                regions);
+  if (regions.isEmpty()) {
+    return TRUE;
+  }
+  const VkCommandBuffer commands = owner->getPreRenderingCommandBuffer();
+  if (commands == VK_NULL_HANDLE) {
+    return FALSE;
+  }
+  VulkanDispatchTable& vk = owner->getDispatchTable();
+  imageBarrier(vk, commands, p_src->m_image, p_src->m_layout, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_TRANSFER_READ_BIT,
+               VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT);
+  imageBarrier(vk, commands, m_image, m_layout, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0, VK_ACCESS_TRANSFER_WRITE_BIT,
+               VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT);
+  for (size_t i = 0; i < regions.getSize(); ++i) {
+    const TextureRegion& r = regions[i];
+    VkImageCopy copy = {};
+    copy.srcSubresource = VkImageSubresourceLayers{VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+    copy.dstSubresource = copy.srcSubresource;
+    copy.srcOffset = VkOffset3D{r.m_srcX, r.m_srcY, 0};
+    copy.dstOffset = VkOffset3D{r.m_dstX, r.m_dstY, 0};
+    copy.extent = VkExtent3D{static_cast<uint32_t>(r.m_width), static_cast<uint32_t>(r.m_height), 1};
+    vk.vkCmdCopyImage(commands, p_src->m_image, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_image,
+                      VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &copy);
+  }
+  imageBarrier(vk, commands, m_image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
+               VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
+               VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+  imageBarrier(vk, commands, p_src->m_image, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+               VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, 0, VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
+               VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+  m_layout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
+  p_src->m_layout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
+  owner->keepUntilUploadsRan(this);
+  owner->keepUntilUploadsRan(p_src);
   return TRUE;
 }
 
@@ -361,6 +421,42 @@ bool_t VulkanGraphicsDevice::updateDeviceTexture2DSubImage(IDeviceImageTexture2D
       !texture->update(p_texture->getWidth(), p_texture->getHeight(), p_texture->getFormat(), p_source, p_changed,
                        p_image, static_cast<uint32_t>(p_x), static_cast<uint32_t>(p_y))) {
     ZOR_LOG_WARN("Unable to update texture data with sub image");
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool_t VulkanGraphicsDevice::copyDeviceTexture2D(IDeviceImageTexture2D* p_destination, const Rect<int>& p_source,
+                                                 const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
+                                                 IDeviceImageTexture2D* p_sourceTexture) {
+  if (!m_conventions.checkInitialized(ZOR_FUNCTION,
+                                      "This graphics device has not been initialized yet. Unable to copy texture data")) {
+    return FALSE;
+  }
+  if (!m_conventions.checkOwned(
+          ZOR_FUNCTION, p_destination, p_destination != nullptr ? p_destination->getGraphicsDevice(FALSE) : nullptr,
+          "Dst device texture is NULL. Unable to copy",
+          "Dst device texture has been created by a different graphics device. Unable to copy", "p_dstTexture",
+          DeviceResourceKindEnum::IMAGE_TEXTURE_2D, ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID) ||
+      !m_conventions.checkOwned(
+          ZOR_FUNCTION, p_sourceTexture,
+          p_sourceTexture != nullptr ? p_sourceTexture->getGraphicsDevice(FALSE) : nullptr,
+          "Src device texture is NULL. Unable to copy",
+          "Src device texture has been created by a different graphics device. Unable to copy", "p_srcTexture",
+          DeviceResourceKindEnum::IMAGE_TEXTURE_2D, ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID)) {
+    return FALSE;
+  }
+  const TextureTransferSizes sizes{p_sourceTexture->getWidth(), p_sourceTexture->getHeight(),
+                                   p_destination->getWidth(), p_destination->getHeight()};
+  if (!zor_checkTextureTransfer(ZOR_MODULE_NAME, ZOR_FUNCTION, TextureTransferEnum::COPY, nullptr, p_source, p_x, p_y,
+                                sizes)) {
+    return FALSE;
+  }
+  VulkanImageTexture2D* destination = dynamic_cast<VulkanImageTexture2D*>(p_destination);
+  if (destination == nullptr ||
+      !destination->copyFromTexture(p_source, p_changed, dynamic_cast<VulkanImageTexture2D*>(p_sourceTexture),
+                                    static_cast<uint32_t>(p_x), static_cast<uint32_t>(p_y))) {
+    ZOR_LOG_WARN("Unable to copy between device textures");
     return FALSE;
   }
   return TRUE;

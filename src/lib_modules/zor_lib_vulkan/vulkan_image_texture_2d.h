@@ -46,6 +46,10 @@ class VulkanImageTexture2D
   // p_dstY), or its changed rectangles relative to p_source; without one only the storage is made.
   bool_t update(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format, const Rect<int>& p_source,
                 const Array<Rect<int>>* p_changed, IImage* p_image, uint32_t p_dstX, uint32_t p_dstY);
+  // Copies p_source of p_src to (p_dstX, p_dstY) on the GPU, changed rectangles relative to
+  // p_source; recorded into the device's pre-rendering command buffer like an upload.
+  bool_t copyFromTexture(const Rect<int>& p_source, const Array<Rect<int>>* p_changed, VulkanImageTexture2D* p_src,
+                         uint32_t p_dstX, uint32_t p_dstY);
   // Destroys the image, its view and the staging buffer (after the uploads already recorded have
   // run); width, height and format stay recorded.
   void releaseDeviceResources();
@@ -62,6 +66,9 @@ class VulkanImageTexture2D
 
   VkImage m_image;
   VkImageLayout m_samplingLayout;
+  // The layout the image is in once the commands recorded so far have run: undefined until its
+  // first upload or copy, whatever the image was created for.
+  VkImageLayout m_layout;
   VkDeviceMemory m_imageMemory;
   VkImageView m_view;
   uint32_t m_rowPitch;
