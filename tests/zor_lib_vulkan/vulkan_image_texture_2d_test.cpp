@@ -7,6 +7,8 @@
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/picture/i_shared_texture.h"
+#include "zor_common/collections/i_array_of_objects.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_lib_vulkan/vulkan_test_support.h"
 
 namespace zor_vulkan_texture_test {
@@ -260,6 +262,26 @@ TEST_F(VulkanTexture, ACopyMovesChangedRectanglesRelativeToItsSourceAndChecksBot
   image->release();
   target->release();
   source->release();
+}
+
+TEST_F(VulkanTexture, ATextureResourceFillsItsDeviceTextureAndOneSubTexturePerAtlasCell) {
+  IImageTexture2D* resource = zor_createObject<IImageTexture2D>();
+  ASSERT_NE(resource, nullptr);
+  resource->initImageData(32, 16, PixelFormatEnum::BGRX_32, PixelFormatEnum::NONE, 0);
+  resource->buildTextureAtlasRects(2, 1);
+  IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2D(resource);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->getWidth(), 32u);
+  EXPECT_EQ(texture->getHeight(), 16u);
+  EXPECT_EQ(texture->getFormat(), PixelFormatEnum::ABGR_32);
+  ASSERT_NE(texture->getTextureAtlas(), nullptr);
+  ASSERT_EQ(texture->getTextureAtlas()->getSize(), 2u);
+  std::string log = captureStdout([&] { EXPECT_EQ(m_device->createDeviceImageTexture2D(nullptr), nullptr); });
+  EXPECT_TRUE(contains(log, "System resource is NULL. Unable to create device texture")) << log;
+  log = captureStdout([&] { EXPECT_FALSE(m_device->updateImageTexture2D(texture, nullptr)); });
+  EXPECT_TRUE(contains(log, "System resource is NULL. Unable to update device texture")) << log;
+  texture->release();
+  resource->release();
 }
 
 TEST_F(VulkanTexture, NoImageAndNoSizeIsRefusedAndSharedTexturesAreNotImported) {

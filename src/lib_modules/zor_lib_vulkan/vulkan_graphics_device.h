@@ -116,6 +116,9 @@ class VulkanGraphicsDevice
   // The texture records RGBA_32 whatever p_format asks: that is what it stores.
   IDeviceImageTexture2D* createDeviceImageTexture2DFromImage(int32_t p_width, int32_t p_height,
                                                              PixelFormatEnum p_format, IImage* p_image) override;
+  // The texture resource's image, or its changed rectangles, then one sub-texture per atlas rectangle.
+  bool_t updateImageTexture2D(IDeviceImageTexture2D* p_texture, IImageTexture2D* p_source) override;
+  IDeviceImageTexture2D* createDeviceImageTexture2D(IImageTexture2D* p_source) override;
   // This device imports no shared texture: always null.
   IDeviceImageTexture2D* createDeviceImageTexture2DFromSharedTexture(ISharedTexture* p_shared) override;
   bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* p_texture) override;

@@ -5,6 +5,8 @@
 #include "lib_modules/zor_lib_vulkan/vulkan_graphics_device.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/base/log.h"
+#include "zor_common/collections/i_array_of_objects.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
 #include "zor_common/runtime/object_factory.h"
@@ -476,6 +478,71 @@ IDeviceImageTexture2D* VulkanGraphicsDevice::createDeviceImageTexture2DFromImage
       !texture->update(static_cast<uint32_t>(p_width), static_cast<uint32_t>(p_height), PixelFormatEnum::RGBA_32, whole,
                        nullptr, p_image, 0, 0)) {
     ZOR_LOG_WARN("Unable to update texture data");
+    texture->release();
+    return nullptr;
+  }
+  return texture;
+}
+
+bool_t VulkanGraphicsDevice::updateImageTexture2D(IDeviceImageTexture2D* p_texture, IImageTexture2D* p_source) {
+  if (!m_conventions.checkInitialized(ZOR_FUNCTION,
+                                      "This graphics device has not been initialized yet. Unable to update device texture")) {
+    return FALSE;
+  }
+  if (p_source == nullptr) {
+    ZOR_LOG_WARN("System resource is NULL. Unable to update device texture");
+    return FALSE;
+  }
+  if (!m_conventions.checkResource(ZOR_FUNCTION, DeviceResourceOperationEnum::UPDATE_IMAGE_TEXTURE_2D, p_texture,
+                                   ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID)) {
+    return FALSE;
+  }
+  VulkanImageTexture2D* texture = dynamic_cast<VulkanImageTexture2D*>(p_texture);
+  IImage* image = p_source->getImage();
+  const Rect<int> whole(0, 0, image != nullptr ? static_cast<int>(image->getWidth()) : 0,
+                        image != nullptr ? static_cast<int>(image->getHeight()) : 0);
+  if (texture == nullptr || !texture->update(p_source->getWidth(), p_source->getHeight(), PixelFormatEnum::ABGR_32,
+                                             whole, p_source->getSecondaryRects(), image, 0, 0)) {
+    ZOR_LOG_WARN("Unable to update texture data");
+    return FALSE;
+  }
+  const Array<Rect<int>>* atlas = p_source->getTextureAtlasRects();
+  if (atlas == nullptr || atlas->getSize() == 0) {
+    return TRUE;
+  }
+  IArrayOfObjects* subTextures = p_texture->getMutableTextureAtlas(FALSE);
+  for (size_t i = 0; i < atlas->getSize(); ++i) {
+    const Rect<int>& rect = (*atlas)[i];
+    IDeviceImageTexture2D* sub = createDeviceImageTexture2DFromImage(rect.width, rect.height, p_source->getFormat(),
+                                                                     nullptr);
+    if (sub == nullptr || subTextures == nullptr) {
+      if (sub != nullptr) {
+        sub->release();
+      }
+      p_texture->deleteTextureAtlas();
+      ZOR_LOG_WARN("Unable to create texture atlas sub textures");
+      return TRUE;
+    }
+    if (!updateDeviceTexture2DSubImage(sub, rect, nullptr, 0, 0, image)) {
+      sub->release();
+      p_texture->deleteTextureAtlas();
+      ZOR_LOG_WARN("Unable to update texture atlas sub textures");
+      return TRUE;
+    }
+    subTextures->pushBack(sub);
+    sub->release();
+  }
+  return TRUE;
+}
+
+IDeviceImageTexture2D* VulkanGraphicsDevice::createDeviceImageTexture2D(IImageTexture2D* p_source) {
+  if (!m_conventions.checkCreation(ZOR_FUNCTION, p_source, "System resource is NULL. Unable to create device texture")) {
+    return nullptr;
+  }
+  VulkanImageTexture2D* texture = new VulkanImageTexture2D();
+  texture->setGraphicsDevice(m_conventions.getOwner());
+  texture->setTexture(p_source);
+  if (!updateImageTexture2D(texture, p_source)) {
     texture->release();
     return nullptr;
   }
