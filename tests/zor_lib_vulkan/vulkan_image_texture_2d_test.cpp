@@ -102,8 +102,9 @@ class VulkanTexture : public zor_vulkan_test::VulkanWindowTest {
   }
   void TearDown() override {
     if (m_device != nullptr) {
-      // Uploads still recorded hold their textures, and the textures the device.
+      // What textures released before their uploads ran left behind goes with the submission.
       EXPECT_TRUE(m_device->submitPendingUploads());
+      EXPECT_EQ(m_device->getPendingStagingCount(), 0u);
     }
     VulkanWindowTest::TearDown();
   }
@@ -282,6 +283,24 @@ TEST_F(VulkanTexture, ATextureResourceFillsItsDeviceTextureAndOneSubTexturePerAt
   EXPECT_TRUE(contains(log, "System resource is NULL. Unable to update device texture")) << log;
   texture->release();
   resource->release();
+}
+
+TEST_F(VulkanTexture, ATextureReleasedBeforeItsUploadRanKeepsItsImageUntilThen) {
+  IImage* image = gradient(64, 64);
+  IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2DFromImage(64, 64, PixelFormatEnum::RGBA_32, image);
+  ASSERT_NE(texture, nullptr);
+  texture->release();
+  // The image, its view, its memory and the staging buffer wait for the recorded copy.
+  EXPECT_GE(m_device->getPendingStagingCount(), 2u);
+  EXPECT_TRUE(m_device->submitPendingUploads());
+  // A device released with uploads still recorded frees them too (the validation layer names
+  // any object left at the destruction of the device).
+  texture = m_device->createDeviceImageTexture2DFromImage(64, 64, PixelFormatEnum::RGBA_32, image);
+  ASSERT_NE(texture, nullptr);
+  texture->release();
+  m_device->release();
+  m_device = nullptr;
+  image->release();
 }
 
 TEST_F(VulkanTexture, NoImageAndNoSizeIsRefusedAndSharedTexturesAreNotImported) {

@@ -129,10 +129,6 @@ void VulkanGraphicsDevice::retireImage(VkImage p_image, VkImageView p_view, VkDe
   releaseDeviceMemory(p_memory);
 }
 
-void VulkanGraphicsDevice::keepUntilUploadsRan(IObject* p_object) {
-  p_object->addRef();
-  m_preRenderingObjects.pushBack(p_object);
-}
 
 void VulkanGraphicsDevice::retireBuffer(VkBuffer p_buffer, VkDeviceMemory p_memory) {
   if (m_device == VK_NULL_HANDLE || (p_buffer == VK_NULL_HANDLE && p_memory == VK_NULL_HANDLE)) {
@@ -200,12 +196,6 @@ void VulkanGraphicsDevice::releasePendingUploads() {
     releaseDeviceMemory(m_pendingStaging[i].m_memory);
   }
   m_pendingStaging.clear();
-  // Last: releasing a texture may retire its objects, which now go at once.
-  Array<IObject*> kept;
-  kept.swap(m_preRenderingObjects);
-  for (size_t i = 0; i < kept.getSize(); ++i) {
-    kept[i]->release();
-  }
 }
 
 void VulkanGraphicsDevice::releaseMemoryPool() {

@@ -91,10 +91,9 @@ class VulkanGraphicsDevice
   // A buffer and its block that their owner gives up: destroyed at once, or, while recorded
   // uploads may still name the buffer, together with the pending staging buffers after they ran.
   void retireBuffer(VkBuffer p_buffer, VkDeviceMemory p_memory);
-  // The same for an image, its view and its block.
+  // The same for an image, its view and its block. A texture released while its uploads are
+  // recorded thus needs no reference of the device's: nothing the commands name goes before them.
   void retireImage(VkImage p_image, VkImageView p_view, VkDeviceMemory p_memory);
-  // One reference to p_object, held until the recorded uploads have run.
-  void keepUntilUploadsRan(IObject* p_object);
   // Ends, submits and waits for the pre-rendering command buffer when there is one; a frame
   // begins with it. Answers false with the failing call logged.
   bool_t submitPendingUploads();
@@ -233,7 +232,6 @@ class VulkanGraphicsDevice
     VkImage m_image;
     VkImageView m_view;
   };
-  Array<IObject*> m_preRenderingObjects;
   Array<PendingStaging> m_pendingStaging;
   VkCommandBuffer m_preRenderingCommandBuffer;
 

@@ -319,7 +319,6 @@ bool_t VulkanImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
                VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
                VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
   m_layout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
-  owner->keepUntilUploadsRan(this);
   return TRUE;
 }
 
@@ -377,8 +376,6 @@ bool_t VulkanImageTexture2D::copyFromTexture(const Rect<int>& p_source, const Ar
                VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
   m_layout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
   p_src->m_layout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
-  owner->keepUntilUploadsRan(this);
-  owner->keepUntilUploadsRan(p_src);
   return TRUE;
 }
 
