@@ -3,6 +3,10 @@
 // released device, initialised or not, leaves no Vulkan object behind (the validation layer
 // reports any at the destruction of the device and the instance).
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "zor_common/variant/variable_descriptor.h"
 
 #include "zor_lib_vulkan/vulkan_test_support.h"
 
@@ -42,6 +46,32 @@ TEST_F(VulkanDeviceInit, InitialisesOnLavapipeWithOneQueueAndFourSamples) {
   }
   const std::string log = captureStdout([&] { EXPECT_FALSE(initialize()); });
   EXPECT_TRUE(contains(log, "This graphics device has been already initialized")) << log;
+}
+
+TEST_F(VulkanDeviceInit, TheStandardUniformBlocksAreLaidOutInTheirOrder) {
+  ASSERT_TRUE(initialize());
+  const struct {
+    const IUniformBufferDescriptor* m_descriptor;
+    const char* m_name;
+    const char* m_typeName;
+    std::vector<std::string> m_variables;
+  } blocks[] = {
+      {m_device->getEnvironmentUniformBufferDescriptor(), "environment", "EnvironmentUBO",
+       {"projectionMatrix", "worldViewMatrix", "time", "fogStartDistance", "fogEndDistance", "fogMaxDecay",
+        "lightVolumeTransformMatrix", "lightVolumeEnabled"}},
+      {m_device->getTransformUniformBufferDescriptor(), "transform", "TransformUBO", {"modelMatrix", "normalMatrix"}},
+  };
+  for (const auto& block : blocks) {
+    SCOPED_TRACE(block.m_name);
+    ASSERT_NE(block.m_descriptor, nullptr);
+    EXPECT_EQ(block.m_descriptor->getName(), String(block.m_name));
+    EXPECT_EQ(block.m_descriptor->getTypeName(), String(block.m_typeName));
+    const Array<VariableDescriptor*>& variables = block.m_descriptor->getDescriptors();
+    ASSERT_EQ(variables.getSize(), block.m_variables.size());
+    for (size_t i = 0; i < variables.getSize(); ++i) {
+      EXPECT_EQ(variables[i]->getName(), String(block.m_variables[i].c_str())) << i;
+    }
+  }
 }
 
 TEST_F(VulkanDeviceInit, RefusesANullWindow) {

@@ -8,6 +8,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/system/system_enums.h"
+#include "zor_common/variant/variable_factories.h"
 
 // The platform structures after the framework's headers, so that Xlib's macros reach none of them.
 #include <X11/Xlib.h>
@@ -130,6 +131,8 @@ VulkanGraphicsDevice::VulkanGraphicsDevice()
       m_frameCopyMemory(VK_NULL_HANDLE),
       m_frameCopyLayout(),
       m_frameCopyValid(FALSE),
+      m_environmentUniformBufferDescriptor(nullptr),
+      m_transformUniformBufferDescriptor(nullptr),
       m_glslGenerator(nullptr) {
   m_glslGenerator = zor_createObject<IGLSLGenerator>();
   if (m_glslGenerator == nullptr) {
@@ -144,6 +147,12 @@ VulkanGraphicsDevice::VulkanGraphicsDevice()
 
 VulkanGraphicsDevice::~VulkanGraphicsDevice() {
   destroyVulkanObjects();
+  for (IUniformBufferDescriptor** descriptor : {&m_transformUniformBufferDescriptor, &m_environmentUniformBufferDescriptor}) {
+    if (*descriptor != nullptr) {
+      (*descriptor)->release();
+      *descriptor = nullptr;
+    }
+  }
   if (m_glslGenerator != nullptr) {
     m_glslGenerator->release();
     m_glslGenerator = nullptr;
@@ -198,6 +207,7 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* p_window, const GraphicsDeviceS
   if (!createLayouts() || !createFrameObjects()) {
     return FALSE;
   }
+  createStandardUniformBlocks();
   state.m_initialized = TRUE;
   return TRUE;
 }
@@ -517,6 +527,49 @@ bool_t VulkanGraphicsDevice::createFrameObjects() {
     return FALSE;
   }
   return TRUE;
+}
+
+void VulkanGraphicsDevice::createStandardUniformBlocks() {
+  if (m_environmentUniformBufferDescriptor == nullptr) {
+    m_environmentUniformBufferDescriptor = zor_createObject<IUniformBufferDescriptor>();
+    if (m_environmentUniformBufferDescriptor == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_environmentUniformBufferDescriptor != NULL");
+    }
+    IUniformBufferDescriptor* environment = m_environmentUniformBufferDescriptor;
+    environment->setName(String("environment"));
+    environment->setTypeName(String("EnvironmentUBO"));
+    const VariableCategoryEnum matrix = VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_MATRIX;
+    const VariableCategoryEnum scalar = VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_SCALAR;
+    environment->pushBackDescriptor(
+        zor_createVariableDescriptor<Matrix4x4<float>>(String("projectionMatrix"), matrix, FALSE, nullptr));
+    environment->pushBackDescriptor(
+        zor_createVariableDescriptor<Matrix4x4<float>>(String("worldViewMatrix"), matrix, FALSE, nullptr));
+    environment->pushBackDescriptor(zor_createVariableDescriptor<float>(String("time"), scalar, FALSE, nullptr));
+    environment->pushBackDescriptor(
+        zor_createVariableDescriptor<float>(String("fogStartDistance"), scalar, FALSE, nullptr));
+    environment->pushBackDescriptor(
+        zor_createVariableDescriptor<float>(String("fogEndDistance"), scalar, FALSE, nullptr));
+    environment->pushBackDescriptor(zor_createVariableDescriptor<ColorRGB<float>>(
+        String("fogMaxDecay"), VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_COLOR, FALSE, nullptr));
+    environment->pushBackDescriptor(
+        zor_createVariableDescriptor<Matrix4x4<float>>(String("lightVolumeTransformMatrix"), matrix, FALSE, nullptr));
+    environment->pushBackDescriptor(
+        zor_createVariableDescriptor<unsigned int>(String("lightVolumeEnabled"), scalar, FALSE, nullptr));
+  }
+  if (m_transformUniformBufferDescriptor == nullptr) {
+    m_transformUniformBufferDescriptor = zor_createObject<IUniformBufferDescriptor>();
+    if (m_transformUniformBufferDescriptor == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_transformUniformBufferDescriptor != NULL");
+    }
+    IUniformBufferDescriptor* transform = m_transformUniformBufferDescriptor;
+    transform->setName(String("transform"));
+    transform->setTypeName(String("TransformUBO"));
+    const VariableCategoryEnum matrix = VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_MATRIX;
+    transform->pushBackDescriptor(
+        zor_createVariableDescriptor<Matrix4x4<float>>(String("modelMatrix"), matrix, FALSE, nullptr));
+    transform->pushBackDescriptor(
+        zor_createVariableDescriptor<Matrix4x4<float>>(String("normalMatrix"), matrix, FALSE, nullptr));
+  }
 }
 
 void VulkanGraphicsDevice::destroyVulkanObjects() {

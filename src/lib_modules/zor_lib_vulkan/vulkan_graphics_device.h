@@ -16,6 +16,7 @@
 #include "zor_common/containers/sorted_map.h"
 #include "zor_common/graphics/values/vertex_attribute_info.h"
 #include "zor_common/graphics/device/i_glsl_generator.h"
+#include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
 #include "zor_common/reflection/class_guids_lib_vulkan.h"
 #include "zor_common/wrappers/w_graphics_device.h"
 #include "zor_core/object/object_identity.h"
@@ -155,6 +156,13 @@ class VulkanGraphicsDevice
   uint32_t getPresentQueueFamily() const { return m_presentFamily; }
   bool_t hasSeparatePresentQueue() const { return m_separatePresentQueue; }
   IGLSLGenerator* getGLSLGenerator() const { return m_glslGenerator; }
+  // The layouts of the environment and transform uniform blocks every pipeline shares.
+  const IUniformBufferDescriptor* getEnvironmentUniformBufferDescriptor() const {
+    return m_environmentUniformBufferDescriptor;
+  }
+  const IUniformBufferDescriptor* getTransformUniformBufferDescriptor() const {
+    return m_transformUniformBufferDescriptor;
+  }
 
  private:
   bool_t createInstance();
@@ -163,6 +171,7 @@ class VulkanGraphicsDevice
   bool_t createLogicalDevice();
   bool_t createLayouts();
   bool_t createFrameObjects();
+  void createStandardUniformBlocks();
   // A window surface of the window's display type: Wayland (3) or Xlib (any other).
   VkSurfaceKHR createSurface(IWindow* p_window);
   void runDispatchHook(VulkanDispatchLevelEnum p_level);
@@ -271,6 +280,9 @@ class VulkanGraphicsDevice
   VkDeviceMemory m_frameCopyMemory;
   VkSubresourceLayout m_frameCopyLayout;
   bool_t m_frameCopyValid;
+
+  IUniformBufferDescriptor* m_environmentUniformBufferDescriptor;
+  IUniformBufferDescriptor* m_transformUniformBufferDescriptor;
 
   VulkanDispatchTable m_vk;
   IGLSLGenerator* m_glslGenerator;
