@@ -896,7 +896,9 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present) {
       image->bindFixedSizeData(static_cast<uint8_t*>(mapping) + m_frameCopyLayout.offset, m_surfaceWidth,
                                m_surfaceHeight, static_cast<uint32_t>(m_frameCopyLayout.rowPitch),
                                PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
-      m_surfaceDrawable->m_window->drawImage(image);
+      if (!m_surfaceDrawable->m_window->drawImage(image)) {
+        ZOR_LOG_WARN("Unable to show the frame in the window being resized");
+      }
       image->release();
       m_vk.vkUnmapMemory(m_device, m_frameCopyMemory);
     }
