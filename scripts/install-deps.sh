@@ -54,6 +54,9 @@ packages=(
   libgl-dev libegl-dev libgl1-mesa-dri libglx-mesa0
   # the broker capture's Vulkan device, and Mesa's lavapipe its tests run on
   libvulkan-dev mesa-vulkan-drivers
+  # the GLSL to SPIR-V compiler of the Vulkan device (shaderc with the static glslang and SPIRV-Tools it
+  # links), and the Vulkan validation layer its tests run under
+  libshaderc-dev glslang-dev spirv-tools vulkan-validationlayers
 )
 
 missing=()

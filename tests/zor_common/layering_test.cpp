@@ -38,6 +38,8 @@ module lib_modules/zor_lib_oggvorbis: zor_sample
 module lib_modules/zor_lib_openal: zor_audio
 module lib_modules/zor_lib_cairo: zor_graphics
 module lib_modules/zor_lib_opengl: zor_graphics
+module lib_modules/zor_lib_shaderc: zor_language
+module lib_modules/zor_lib_vulkan: zor_graphics lib_modules/zor_lib_shaderc
 module plugins/zor_turbojpeg: zor_picture
 module plugins/zor_ffmpeg: zor_picture
 module plugins/zor_nvidia: zor_picture
@@ -175,6 +177,8 @@ lib_modules/zor_lib_openal/device: entry_points sound
 lib_modules/zor_lib_openal/: device entry_points sound
 lib_modules/zor_lib_cairo/:
 lib_modules/zor_lib_opengl/:
+lib_modules/zor_lib_shaderc/:
+lib_modules/zor_lib_vulkan/:
 plugins/zor_turbojpeg/:
 plugins/zor_ffmpeg/:
 plugins/zor_nvidia/runtime:
@@ -190,6 +194,7 @@ const std::set<std::string> kTestSupportFolders = {
     "zor_core/serialization/support",
     "zor_graphics/support",
     "zor_lib_openal/fake",
+    "zor_lib_vulkan/stub",
 };
 
 // Headers whose source sits in a folder above them: each is included below the folders its body

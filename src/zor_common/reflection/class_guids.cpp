@@ -12,6 +12,8 @@
 #include "zor_common/reflection/class_guids_lib_openal.h"
 #include "zor_common/reflection/class_guids_lib_opengl.h"
 #include "zor_common/reflection/class_guids_lib_openssl.h"
+#include "zor_common/reflection/class_guids_lib_shaderc.h"
+#include "zor_common/reflection/class_guids_lib_vulkan.h"
 #include "zor_common/reflection/upcoming/class_guids_physics.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/reflection/class_guids_project.h"
@@ -41,6 +43,8 @@ namespace {
   ZOR_CLASS_GUID_ROWS_LIB_OPENAL(p_entry) \
   ZOR_CLASS_GUID_ROWS_LIB_CAIRO(p_entry) \
   ZOR_CLASS_GUID_ROWS_LIB_OPENGL(p_entry) \
+  ZOR_CLASS_GUID_ROWS_LIB_SHADERC(p_entry) \
+  ZOR_CLASS_GUID_ROWS_LIB_VULKAN(p_entry) \
   ZOR_CLASS_GUID_ROWS_LIB_OPENSSL(p_entry)
 
 #define ZOR_CLASS_GUID_ENTRY(p_class, p_constant, p_text) {#p_class, p_text, &ZOR_##p_constant##_CLASS_GUID},

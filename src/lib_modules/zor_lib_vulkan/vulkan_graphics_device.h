@@ -1,0 +1,291 @@
+// VulkanGraphicsDevice, the GPU graphics device over Vulkan 1.0: the graphics module creates it by
+// name and initialises it on the program's window. Initialisation builds what does not depend on
+// the window's size (instance, physical and logical device, queues, command pools, the frame's
+// synchronisation objects, the shared descriptor-set and pipeline layouts, the pipeline cache);
+// every Vulkan object it creates is destroyed again, in the reverse order of creation, when the
+// device is released, whether initialisation succeeded or not.
+#pragma once
+
+#include <cstdint>
+
+#include "lib_modules/zor_lib_vulkan/vulkan_api.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_dispatch_table.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/sorted_map.h"
+#include "zor_common/graphics/values/vertex_attribute_info.h"
+#include "zor_common/graphics/device/i_glsl_generator.h"
+#include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
+#include "zor_common/reflection/class_guids_lib_vulkan.h"
+#include "zor_common/wrappers/w_graphics_device.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/object/wrapper_level.h"
+#include "zor_graphics/backend/device_conventions.h"
+
+namespace zor {
+
+class VulkanBuffer;
+class VulkanWindowDrawable;
+
+struct VulkanGraphicsDeviceLevel : StatelessLevelSteps {
+  ZOR_CLASS_IDENTITY("VulkanGraphicsDevice", ZOR_VULKAN_GRAPHICS_DEVICE_CLASS_GUID)
+};
+
+// The texture-update block of a GPU vendor: ARM 32, Broadcom 128, Imagination 64, else 1.
+uint32_t zor_getVulkanVendorBlockSize(uint32_t p_vendorID);
+
+class VulkanGraphicsDevice
+    : public WrapperLevelT<VulkanGraphicsDevice, WGraphicsDevice, VulkanGraphicsDeviceLevel> {
+ public:
+  // Called after each pass of the dispatch table is filled, before any entry of that pass is
+  // used: the seam through which tests replace entries.
+  typedef void (*DispatchHook_FUNC)(VulkanDispatchTable& p_table, VulkanDispatchLevelEnum p_level, void* p_context);
+
+  VulkanGraphicsDevice();
+  ~VulkanGraphicsDevice() override;
+
+  const String& getLongName() const override;
+  const String& getName() const override;
+  const String& getDescription() const override;
+  GraphicsDeviceTypeEnum getGraphicsDeviceType() const override { return GraphicsDeviceTypeEnum::VULKAN; }
+  void getCapabilities(HashMap<uint32_t, uint32_t>& p_capabilities) const override;
+  // A second call after success and a null window are refused.
+  bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override;
+  uint32_t getPreferredBlockWidth() const override { return m_conventions.getState().m_blockWidth; }
+  uint32_t getPreferredBlockHeight() const override { return m_conventions.getState().m_blockHeight; }
+  void setViewport(const Rect<int>& p_viewport) override { m_conventions.getState().m_viewport = p_viewport; }
+  void setScissor(const Rect<int>& p_scissor) override { m_conventions.getState().m_scissor = p_scissor; }
+  void setDisplayScaling(double p_scaling) override { m_conventions.getState().m_displayScaling = p_scaling; }
+
+  bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                         void* p_data) override;
+  IDeviceVertexBuffer* createDeviceVertexBuffer(const SortedMap<uint32_t, VertexAttributeInfo>& p_layout,
+                                                size_t p_size, void* p_data) override;
+  bool_t deleteDeviceVertexBuffer(IDeviceVertexBuffer* p_buffer) override;
+  bool_t updateDeviceIndexBufferSubData(IDeviceIndexBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                        void* p_data) override;
+  // Only 16-bit and 32-bit index types: Vulkan 1.0 has no 8-bit indices.
+  IDeviceIndexBuffer* createDeviceIndexBuffer(VariableTypeEnum p_indexType, size_t p_size, void* p_data) override;
+  bool_t deleteDeviceIndexBuffer(IDeviceIndexBuffer* p_buffer) override;
+  bool_t updateDeviceStorageBufferSubData(IDeviceStorageBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                          void* p_data) override;
+  IDeviceStorageBuffer* createDeviceStorageBuffer(size_t p_size, void* p_data) override;
+  bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer* p_buffer) override;
+
+  // The memory pool: a block of at least p_size bytes of the type, from the free list of its size
+  // class (the smallest power of two above p_size) when one is there, else new; null on failure.
+  VkDeviceMemory allocateDeviceMemory(VkDeviceSize p_size, uint32_t p_memoryTypeIndex);
+  // A block of the pool goes back to its free list; any other block is freed at once.
+  void releaseDeviceMemory(VkDeviceMemory p_memory);
+  bool_t findMemoryType(uint32_t p_memoryTypeBits, VkMemoryPropertyFlags p_required, uint32_t& p_index) const;
+  // A new buffer without a VkBuffer yet; the caller owns its one reference.
+  VulkanBuffer* createVulkanBuffer(VkBufferUsageFlags p_usage, VkMemoryPropertyFlags p_properties);
+  // The command buffer uploads are recorded into, allocated and begun on first use; null, with
+  // the line logged, when that fails.
+  VkCommandBuffer getPreRenderingCommandBuffer();
+  // A staging buffer whose copy sits in the pre-rendering command buffer: destroyed, and its
+  // block given back, once that command buffer has run.
+  void addPendingStaging(VkBuffer p_buffer, VkDeviceMemory p_memory);
+  size_t getPendingStagingCount() const { return m_pendingStaging.getSize(); }
+  // A buffer and its block that their owner gives up: destroyed at once, or, while recorded
+  // uploads may still name the buffer, together with the pending staging buffers after they ran.
+  void retireBuffer(VkBuffer p_buffer, VkDeviceMemory p_memory);
+  // The same for an image, its view and its block. A texture released while its uploads are
+  // recorded thus needs no reference of the device's: nothing the commands name goes before them.
+  void retireImage(VkImage p_image, VkImageView p_view, VkDeviceMemory p_memory);
+  // Ends, submits and waits for the pre-rendering command buffer when there is one; a frame
+  // begins with it. Answers false with the failing call logged.
+  bool_t submitPendingUploads();
+  // Frees the submitted pre-rendering command buffer and every pending staging buffer.
+  void releasePendingUploads();
+  VkDevice getVkDevice() const { return m_device; }
+  // While tests force another block size than the vendor's.
+  void setPreferredBlockSize(uint32_t p_width, uint32_t p_height) {
+    m_conventions.getState().m_blockWidth = p_width;
+    m_conventions.getState().m_blockHeight = p_height;
+  }
+
+  bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source,
+                                       const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
+                                       IImage* p_image) override;
+  bool_t copyDeviceTexture2D(IDeviceImageTexture2D* p_destination, const Rect<int>& p_source,
+                             const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
+                             IDeviceImageTexture2D* p_sourceTexture) override;
+  // The texture records RGBA_32 whatever p_format asks: that is what it stores.
+  IDeviceImageTexture2D* createDeviceImageTexture2DFromImage(int32_t p_width, int32_t p_height,
+                                                             PixelFormatEnum p_format, IImage* p_image) override;
+  // The texture resource's image, or its changed rectangles, then one sub-texture per atlas rectangle.
+  bool_t updateImageTexture2D(IDeviceImageTexture2D* p_texture, IImageTexture2D* p_source) override;
+  IDeviceImageTexture2D* createDeviceImageTexture2D(IImageTexture2D* p_source) override;
+  // This device imports no shared texture: always null.
+  IDeviceImageTexture2D* createDeviceImageTexture2DFromSharedTexture(ISharedTexture* p_shared) override;
+  bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* p_texture) override;
+
+  IDeviceDrawable* createWindowDrawable(IWindow* p_window) override;
+  IDeviceDrawable* createOffscreenDrawable(int32_t p_width, int32_t p_height, PixelFormatEnum p_format) override;
+  bool_t setDrawableForRendering(IDeviceDrawable* p_drawable) override;
+  // Builds the swapchain (or, while the window is resizing, one image of its own), the render
+  // targets, the render pass and the framebuffers for the current window drawable when its pixel
+  // size, format or resizing state changed since the last time.
+  bool_t prepareForRendering() override;
+  bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
+  // Without p_present the frame is rendered, submitted and waited for, and the window keeps its
+  // previous picture.
+  void endFrameRendering(bool_t p_present) override;
+  void clearColor(const ColorRGBA<float>& p_color) override;
+  void clearDepth(float p_depth) override;
+  // The last frame rendered, as the device copied it before presenting it: into p_image, or a new
+  // RGBA_32 image when p_image is null.
+  IImage* captureFramebufferToImage(IImage* p_image) override;
+  // What the device built on p_drawable's surface goes, before the surface itself does.
+  void forgetDrawable(VulkanWindowDrawable* p_drawable);
+  VkFormat getDepthStencilFormat() const { return m_depthFormat; }
+  uint32_t getSurfaceWidth() const { return m_surfaceWidth; }
+  uint32_t getSurfaceHeight() const { return m_surfaceHeight; }
+
+  void setDispatchHook(DispatchHook_FUNC p_hook, void* p_context) {
+    m_dispatchHook = p_hook;
+    m_dispatchHookContext = p_context;
+  }
+  VulkanDispatchTable& getDispatchTable() { return m_vk; }
+  const DeviceConventions& getConventions() const { return m_conventions; }
+  VkSampleCountFlagBits getSampleCount() const { return m_sampleCount; }
+  uint32_t getGraphicsQueueFamily() const { return m_graphicsFamily; }
+  uint32_t getPresentQueueFamily() const { return m_presentFamily; }
+  bool_t hasSeparatePresentQueue() const { return m_separatePresentQueue; }
+  IGLSLGenerator* getGLSLGenerator() const { return m_glslGenerator; }
+  // The layouts of the environment and transform uniform blocks every pipeline shares.
+  const IUniformBufferDescriptor* getEnvironmentUniformBufferDescriptor() const {
+    return m_environmentUniformBufferDescriptor;
+  }
+  const IUniformBufferDescriptor* getTransformUniformBufferDescriptor() const {
+    return m_transformUniformBufferDescriptor;
+  }
+
+ private:
+  bool_t createInstance();
+  bool_t choosePhysicalDevice();
+  bool_t chooseQueueFamilies(IWindow* p_window);
+  bool_t createLogicalDevice();
+  bool_t createLayouts();
+  bool_t createFrameObjects();
+  void createStandardUniformBlocks();
+  // A window surface of the window's display type: Wayland (3) or Xlib (any other).
+  VkSurfaceKHR createSurface(IWindow* p_window);
+  void runDispatchHook(VulkanDispatchLevelEnum p_level);
+  void destroyVulkanObjects();
+  // The pool's blocks, the pending uploads and their command buffer, all freed.
+  void releaseMemoryPool();
+  bool_t resizeRenderingSurface();
+  bool_t buildFrameImages(VulkanWindowDrawable* p_drawable, uint32_t p_width, uint32_t p_height);
+  bool_t buildTargets(VulkanWindowDrawable* p_drawable);
+  bool_t buildRenderPass(VkFormat p_format);
+  bool_t buildFramebuffers();
+  bool_t createImage(VkFormat p_format, uint32_t p_width, uint32_t p_height, VkSampleCountFlagBits p_samples,
+                     VkImageTiling p_tiling, VkImageUsageFlags p_usage, VkMemoryPropertyFlags p_properties,
+                     VkImage& p_image, VkDeviceMemory& p_memory);
+  VkImageView createView(VkImage p_image, VkFormat p_format, VkImageAspectFlags p_aspect);
+  // Everything that depends on the surface, in the reverse order of creation.
+  void destroySurfaceObjects();
+  void destroyFrameImages();
+  // A frame fence that nothing will signal again is replaced by a signalled one.
+  void renewFrameFence();
+  VulkanWindowDrawable* currentWindowDrawable() const;
+  template <typename R, typename I>
+  R* createBufferResource(const char* p_function, VkBufferUsageFlags p_usage, size_t p_size, void* p_data,
+                          const char* const (&p_texts)[4]);
+
+  DeviceConventions m_conventions;
+  DispatchHook_FUNC m_dispatchHook;
+  void* m_dispatchHookContext;
+
+  VkInstance m_instance;
+  VkPhysicalDevice m_physicalDevice;
+  VkDevice m_device;
+  // Every device-level entry is set: the objects made with them can be destroyed.
+  bool_t m_deviceLevelResolved;
+  VkPhysicalDeviceProperties m_properties;
+  VkPhysicalDeviceMemoryProperties m_memoryProperties;
+  Array<VkQueueFamilyProperties> m_queueFamilies;
+  uint32_t m_graphicsFamily;
+  VkQueue m_graphicsQueue;
+  uint32_t m_presentFamily;
+  VkQueue m_presentQueue;
+  bool_t m_separatePresentQueue;
+  // The surface that only tests presentation support; destroyed as soon as the queues are known,
+  // or at release when initialisation stopped before.
+  VkSurfaceKHR m_probeSurface;
+
+  VkFence m_frameFence;
+  VkSemaphore m_imageAvailableSemaphore;
+  VkSemaphore m_renderFinishedSemaphore;
+  VkSemaphore m_presentReadySemaphore;
+  VkCommandPool m_presentCommandPool;
+  VkCommandPool m_graphicsCommandPool;
+  VkCommandBuffer m_frameCommandBuffer;
+  VkPipelineCache m_pipelineCache;
+  VkSampleCountFlagBits m_sampleCount;
+  VkDescriptorSetLayout m_descriptorSetLayout;
+  VkPipelineLayout m_pipelineLayout;
+
+  // Free blocks by key, the key of every block the pool made, the pending staging buffers and the
+  // command buffer their copies are in. A key is the size class's exponent in the high 32 bits and
+  // the memory type in the low 32, so that no two classes share a list.
+  HashMap<uint64_t, Array<VkDeviceMemory>*> m_freeBlocks;
+  HashMap<VkDeviceMemory, uint64_t> m_blockKeys;
+  struct PendingStaging {
+    VkBuffer m_buffer;
+    VkDeviceMemory m_memory;
+    VkImage m_image;
+    VkImageView m_view;
+  };
+  Array<PendingStaging> m_pendingStaging;
+  VkCommandBuffer m_preRenderingCommandBuffer;
+
+  // The surface objects, and the drawable whose surface they were built on.
+  VulkanWindowDrawable* m_surfaceDrawable;
+  VkSwapchainKHR m_swapchain;
+  struct FrameImage {
+    VkImage m_ownImage;
+    VkDeviceMemory m_ownMemory;
+    VkImage m_image;
+    VkImageView m_view;
+    VkFramebuffer m_framebuffer;
+  };
+  Array<FrameImage> m_frameImages;
+  uint32_t m_currentImage;
+  // An image acquired and not yet presented: the next frame renders into it again.
+  bool_t m_imageAcquired;
+  // Its image-available semaphore is signalled and no submission has waited on it yet.
+  bool_t m_imageSemaphorePending;
+  bool_t m_windowResizing;
+  uint32_t m_surfaceWidth;
+  uint32_t m_surfaceHeight;
+  VkFormat m_renderPassFormat;
+  VkRenderPass m_renderPass;
+  VkImage m_colorImage;
+  VkDeviceMemory m_colorMemory;
+  VkImageView m_colorView;
+  VkFormat m_depthFormat;
+  VkImage m_depthImage;
+  VkDeviceMemory m_depthMemory;
+  VkImageView m_depthView;
+  VkSampler m_fontSampler;
+  VkSampler m_lightVolumeSampler;
+  // The frame as it was before presentation, copied at the end of every frame into host memory:
+  // what captures and the resizing window read, never a swapchain image once presented.
+  VkImage m_frameCopy;
+  VkDeviceMemory m_frameCopyMemory;
+  VkSubresourceLayout m_frameCopyLayout;
+  bool_t m_frameCopyValid;
+
+  IUniformBufferDescriptor* m_environmentUniformBufferDescriptor;
+  IUniformBufferDescriptor* m_transformUniformBufferDescriptor;
+
+  VulkanDispatchTable m_vk;
+  IGLSLGenerator* m_glslGenerator;
+};
+
+}  // namespace zor

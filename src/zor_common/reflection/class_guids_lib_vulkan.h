@@ -1,0 +1,20 @@
+// The Vulkan device module's classes, one row each (the kinds: reflection/class_guids.h). The
+// device and the shared texture are created by name (the shared texture by another module's
+// capture); the device makes every other class itself. A GUID once given never changes. Included
+// by the code that names these classes.
+#pragma once
+
+#include "zor_common/reflection/class_guids.h"
+
+#define ZOR_CLASS_GUID_ROWS_LIB_VULKAN(p_row) \
+  p_row(BY_NAME, VulkanGraphicsDevice, VULKAN_GRAPHICS_DEVICE, "43a51590-930e-48fb-8132-26e9e3003eba") \
+  p_row(BY_NAME, VulkanSharedTexture, VULKAN_SHARED_TEXTURE, "dd52dea6-b1d4-4992-bf0a-ae6ecafa7dee") \
+  p_row(GUID_ONLY, VulkanWindowDrawable, VULKAN_WINDOW_DRAWABLE, "e4968de7-72bf-4b7c-8803-6a23de37d02f") \
+  p_row(GUID_ONLY, VulkanOffscreenDrawable, VULKAN_OFFSCREEN_DRAWABLE, "ee665b74-9b90-4862-b401-84018cc23bcd") \
+  p_row(GUID_ONLY, VulkanBuffer, VULKAN_BUFFER, "8ed6212a-375e-4711-ae0a-5632315276a2") \
+  p_row(GUID_ONLY, VulkanVertexBuffer, VULKAN_VERTEX_BUFFER, "f7e5a68d-c8b2-4e25-b3b5-7437bd417d8e") \
+  p_row(GUID_ONLY, VulkanIndexBuffer, VULKAN_INDEX_BUFFER, "5d6bbb8b-b42e-4d22-8585-f15be32d1898") \
+  p_row(GUID_ONLY, VulkanStorageBuffer, VULKAN_STORAGE_BUFFER, "e6b0a9de-c78c-49ae-90ab-46e83027e518") \
+  p_row(GUID_ONLY, VulkanImageTexture2D, VULKAN_IMAGE_TEXTURE_2D, "9c452bf2-1ef9-408f-8c2c-e43896f1dcfc")
+
+ZOR_DECLARE_MODULE_CLASS_GUIDS(LibVulkan, ZOR_CLASS_GUID_ROWS_LIB_VULKAN)
