@@ -8,6 +8,7 @@
 
 #include "lib_modules/zor_lib_cairo/cairo_drawables.h"
 #include "zor_common/application/object_factory_slots_picture.h"
+#include "zor_common/graphics/device/i_device_command_buffer_2d.h"
 #include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/runtime/object_factory.h"
