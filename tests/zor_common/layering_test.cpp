@@ -134,6 +134,7 @@ zor_geometry/tessellation:
 zor_geometry/collision:
 zor_geometry/shapes: tessellation
 zor_geometry/: collision shapes
+zor_project/animation:
 zor_project/aspects:
 zor_project/attributes:
 zor_project/element:
@@ -142,7 +143,7 @@ zor_project/multi_aspect: aspects element levels
 zor_project/templates: aspects
 zor_project/drawing: element levels
 zor_project/scenes:
-zor_project/: aspects attributes drawing element levels multi_aspect scenes templates
+zor_project/: animation aspects attributes drawing element levels multi_aspect scenes templates
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:

@@ -8,9 +8,9 @@
 #include "zor_common/reflection/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_PROJECT(p_row) \
-  p_row(RESERVED_TEMPLATE, AnimationNode, ANIMATION_NODE, "3b12d0d1-3daa-461d-aeda-7c072d6ee4c1") \
-  p_row(RESERVED_TEMPLATE, AnimationAction, ANIMATION_ACTION, "1a0450eb-cfa7-45a1-bdad-3cfe5d9c020c") \
-  p_row(RESERVED_TEMPLATE, Animation, ANIMATION, "9f895474-00f8-4fcf-a071-654f11ef09d0") \
+  p_row(TEMPLATE_CLASS, AnimationNode, ANIMATION_NODE, "3b12d0d1-3daa-461d-aeda-7c072d6ee4c1") \
+  p_row(TEMPLATE_CLASS, AnimationAction, ANIMATION_ACTION, "1a0450eb-cfa7-45a1-bdad-3cfe5d9c020c") \
+  p_row(TEMPLATE_CLASS, Animation, ANIMATION, "9f895474-00f8-4fcf-a071-654f11ef09d0") \
   p_row(CLASS, Template, TEMPLATE, "1175d6e9-7c94-4d36-a74e-d784d22f17ed") \
   p_row(TEMPLATE_CLASS, Template2D, TEMPLATE_2D, "10a07da9-afd9-4f3a-a6c9-edcfe9aee331") \
   p_row(TEMPLATE_CLASS, Template3D, TEMPLATE_3D, "8855366f-0c77-44cc-bb9b-17fb545f7176") \
