@@ -143,7 +143,8 @@ zor_project/multi_aspect: aspects element levels
 zor_project/templates: aspects
 zor_project/drawing: element levels
 zor_project/scenes:
-zor_project/: animation aspects attributes drawing element levels multi_aspect scenes templates
+zor_project/solids: drawing element levels
+zor_project/: animation aspects attributes drawing element levels multi_aspect scenes solids templates
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:

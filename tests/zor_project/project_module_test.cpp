@@ -52,7 +52,8 @@ bool createsByName(const char* p_className) {
 // The slots the built classes fill; every other slot is kept for a class not built yet.
 const uint32_t kFilledSlots[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 22, 23, 24, 25, 26, 31, 32, 33, 34, 35, 36, 37, 38,
                                  39, 40, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77,
-                                 78, 79, 80, 81, 82, 83, 84};
+                                 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97,
+                                 98, 99, 100, 101, 102};
 
 TEST_F(ProjectModule, FillsTheSlotsOfItsBuiltClassesAndKeepsTheOthersEmpty) {
   ASSERT_TRUE(zor::projectInitialize(m_appData));
