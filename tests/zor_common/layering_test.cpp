@@ -137,6 +137,7 @@ zor_geometry/tessellation:
 zor_geometry/collision:
 zor_geometry/shapes: tessellation
 zor_geometry/: collision shapes
+zor_project/animation:
 zor_project/aspects:
 zor_project/attributes:
 zor_project/element:
@@ -146,7 +147,8 @@ zor_project/instances: aspects element levels multi_aspect
 zor_project/templates: aspects
 zor_project/drawing: element levels
 zor_project/scenes:
-zor_project/: aspects attributes drawing element instances levels multi_aspect scenes templates
+zor_project/solids: drawing element levels
+zor_project/: animation aspects attributes drawing element instances levels multi_aspect scenes solids templates
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:

@@ -55,9 +55,6 @@ TEST(ProjectWrappersDeathTest, AWrapperWithoutItsClassEndsTheProcessNamingItsInt
 
 #define PROJECT_WRAPPER_ROWS_NOT_BUILT_YET(p_row) \
   p_row(CLASS, Template, TEMPLATE, "")             \
-  p_row(TEMPLATE_CLASS, Template3D, TEMPLATE_3D, "")      \
-  p_row(TEMPLATE_CLASS, AnimationNode, ANIMATION_NODE, "") \
-  p_row(TEMPLATE_CLASS, AnimationAction, ANIMATION_ACTION, "") \
-  p_row(TEMPLATE_CLASS, Animation, ANIMATION, "")
+  p_row(TEMPLATE_CLASS, Template3D, TEMPLATE_3D, "")
 
 ZOR_TEST_INTERFACE_WALKS(ProjectNotBuiltYet, PROJECT_WRAPPER_ROWS_NOT_BUILT_YET)

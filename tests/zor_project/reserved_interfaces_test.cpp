@@ -63,15 +63,6 @@ TEST_F(ReservedInterfaces, EachInstanceIsCreatedFromTheEmptySlotOfItsRowWithTheW
       RESERVED_TEMPLATE_CASES(IViewColumn, "ViewColumn", 16),
       RESERVED_TEMPLATE_CASES(IContainerViewElement2D, "ContainerViewElement2D", 18),
       RESERVED_TEMPLATE_CASES(IDockingLayoutElement2D, "DockingLayoutElement2D", 20),
-      RESERVED_TEMPLATE_CASES(IShapeElement3D, "ShapeElement3D", 85),
-      RESERVED_TEMPLATE_CASES(ICuboidElement3D, "CuboidElement3D", 87),
-      RESERVED_TEMPLATE_CASES(ISphereElement3D, "SphereElement3D", 89),
-      RESERVED_TEMPLATE_CASES(ITorusElement3D, "TorusElement3D", 91),
-      RESERVED_TEMPLATE_CASES(ICapsuleElement3D, "CapsuleElement3D", 93),
-      RESERVED_TEMPLATE_CASES(ICylinderElement3D, "CylinderElement3D", 95),
-      RESERVED_TEMPLATE_CASES(IConeElement3D, "ConeElement3D", 97),
-      RESERVED_TEMPLATE_CASES(ITubeElement3D, "TubeElement3D", 99),
-      RESERVED_TEMPLATE_CASES(IPlaneElement3D, "PlaneElement3D", 101),
       RESERVED_TEMPLATE_CASES(IExtrusionElement3D, "ExtrusionElement3D", 103),
       RESERVED_TEMPLATE_CASES(ILatheElement3D, "LatheElement3D", 105),
       RESERVED_TEMPLATE_CASES(IBoneBinding3D, "BoneBinding3D", 107),
@@ -113,15 +104,6 @@ TEST(ReservedInterfaceContracts, TheirNumbersAreTheOnesTheContractsName) {
   p_row(TEMPLATE_CLASS, ViewColumn, VIEW_COLUMN, "")                                   \
   p_row(TEMPLATE_CLASS, ContainerViewElement2D, CONTAINER_VIEW_ELEMENT_2D, "")         \
   p_row(TEMPLATE_CLASS, DockingLayoutElement2D, DOCKING_LAYOUT_ELEMENT_2D, "")         \
-  p_row(TEMPLATE_CLASS, ShapeElement3D, SHAPE_ELEMENT_3D, "")                          \
-  p_row(TEMPLATE_CLASS, CuboidElement3D, CUBOID_ELEMENT_3D, "")                        \
-  p_row(TEMPLATE_CLASS, SphereElement3D, SPHERE_ELEMENT_3D, "")                        \
-  p_row(TEMPLATE_CLASS, TorusElement3D, TORUS_ELEMENT_3D, "")                          \
-  p_row(TEMPLATE_CLASS, CapsuleElement3D, CAPSULE_ELEMENT_3D, "")                      \
-  p_row(TEMPLATE_CLASS, CylinderElement3D, CYLINDER_ELEMENT_3D, "")                    \
-  p_row(TEMPLATE_CLASS, ConeElement3D, CONE_ELEMENT_3D, "")                            \
-  p_row(TEMPLATE_CLASS, TubeElement3D, TUBE_ELEMENT_3D, "")                            \
-  p_row(TEMPLATE_CLASS, PlaneElement3D, PLANE_ELEMENT_3D, "")                          \
   p_row(TEMPLATE_CLASS, ExtrusionElement3D, EXTRUSION_ELEMENT_3D, "")                  \
   p_row(TEMPLATE_CLASS, LatheElement3D, LATHE_ELEMENT_3D, "")                          \
   p_row(TEMPLATE_CLASS, BoneBinding3D, BONE_BINDING_3D, "")                            \

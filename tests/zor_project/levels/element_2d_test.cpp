@@ -57,13 +57,6 @@ TEST_F(Element2DTest, BothInstancesComeFromTheirSlotsNamesAndGUID) {
   EXPECT_TRUE(floats->getClassGUID() == doubles->getClassGUID());
   floats->release();
   doubles->release();
-  // The animation classes are not built yet: their slots answer as every empty slot does.
-  const std::string log = zor_core_test::captureStdout([] {
-    EXPECT_EQ(zor_createObject<IAnimation<float>>(), nullptr);
-    EXPECT_EQ(zor_createObject<IAnimationAction<double>>(), nullptr);
-  });
-  EXPECT_TRUE(zor_core_test::contains(log, "Object allocator of Animation_float_ is NULL")) << log;
-  EXPECT_TRUE(zor_core_test::contains(log, "Object allocator of AnimationAction_double_ is NULL")) << log;
 }
 
 TEST_F(Element2DTest, ANewElementHasItsDefaults) {
@@ -220,8 +213,8 @@ TEST_F(Element2DTest, ADocumentsEnumerationOutsideItsMembersOrAForeignAnimationF
       {"<animationCycle> ONCE", "<animationCycle> 7", "Value 7 of animationCycle names no member"},
       {"<selectedAnimationAction>", "<animation className=\"Element\" />\n<selectedAnimationAction>",
        "Entry animation of class Element is no animation"},
-      {"<selectedAnimationAction>", "<animation className=\"Animation{float}\" />\n<selectedAnimationAction>",
-       "Entry animation of class Animation{float} is no animation"},
+      {"<selectedAnimationAction>", "<animation className=\"Animation{double}\" />\n<selectedAnimationAction>",
+       "Entry animation of class Animation{double} is no animation"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_to);
