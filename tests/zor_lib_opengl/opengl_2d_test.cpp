@@ -19,6 +19,10 @@
 #include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/graphics/materials/i_base_color_material_stage.h"
 #include "zor_common/graphics/materials/i_color_rgba_material_node.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
+#include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
+#include "zor_common/picture/i_image.h"
+#include "lib_modules/zor_lib_opengl/opengl_image_texture_2d.h"
 #include "zor_common/graphics/materials/i_material.h"
 #include "zor_common/graphics/values/graphics_records.h"
 #include "zor_common/records/object_input_guid_reference.h"
@@ -53,6 +57,27 @@ class Attribute : public zor_core_test::RecordingFake<IDrawingAttribute> {
     node->release();
     material->release();
     return new Attribute(deviceMaterial);
+  }
+  // A material whose base colour is one image node sampling p_resource, made by p_device.
+  static Attribute* picture(IGraphicsDevice* p_device, IImageTexture2D* p_resource, IDeviceImageTexture2D* p_texture,
+                            int16_t p_filtering) {
+    IImageTexture2DMaterialNode* node = zor_createObject<IImageTexture2DMaterialNode>();
+    node->getMutableTexture().staticValue.refObject(p_resource, p_resource->getGUID());
+    node->getMutableFiltering().staticValue = p_filtering;
+    IMaterial* material = zor_createObject<IMaterial>();
+    EXPECT_TRUE(material->getMutableNodes(FALSE)->pushBack(node->getGUID(), node, nullptr));
+    IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);
+    stage->setInput(ObjectInputGUIDReference(nullptr, node->getGUID(), 0));
+    stage->setEnabled(TRUE);
+    material->relocateMaterialNodes();
+    IHashMapOfObjects<IObject*>* resources = zor_createObject<IHashMapOfObjects<IObject*>>();
+    EXPECT_TRUE(resources->pushBack(p_resource, p_texture, nullptr));
+    Attribute* attribute = new Attribute(p_device->createDeviceMaterial(material, resources));
+    attribute->m_materialAttribute = TRUE;
+    resources->release();
+    node->release();
+    material->release();
+    return attribute;
   }
   ~Attribute() override {
     if (m_deviceMaterial != nullptr) {
@@ -298,6 +323,81 @@ TEST_F(OpenGL2D, ALineWithItsShapeFlagClearIsAnElbowAndWithItSetIsStraight) {
     }
     m_device->endFrameRendering(FALSE);
   }
+}
+
+TEST_F(OpenGL2D, AFrameUploadedByChangedRectanglesDrawsAsANearestTexturedRectanglePixelForPixel) {
+  const int width = 1920;
+  const int height = 1080;
+  start(width, height);
+  IImageTexture2D* resource = zor_createObject<IImageTexture2D>();
+  resource->initImageData(width, height, PixelFormatEnum::BGRA_32, PixelFormatEnum::NONE, 0);
+  IImage* first = resource->getImage();
+  const auto source = [](int p_x, int p_y) {
+    return 0xFF000000u | static_cast<uint32_t>((p_x * 7 + p_y) & 0xFF) << 16 |
+           static_cast<uint32_t>((p_x ^ p_y) & 0xFF) << 8 | static_cast<uint32_t>((p_y * 3) & 0xFF);
+  };
+  // The first frame differs from the source in every changed block: it holds zeros there.
+  std::vector<Rect<int>> blocks = {{0, 0, 64, 64}, {640, 320, 128, 64}, {1856, 1016, 64, 64}, {900, 0, 64, 1080}};
+  const auto changed = [&blocks](int p_x, int p_y) {
+    for (const Rect<int>& block : blocks) {
+      if (p_x >= block.x && p_x < block.x + block.width && p_y >= block.y && p_y < block.y + block.height) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (int y = 0; y < height; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(first->getData() + static_cast<size_t>(y) * first->getPitch());
+    for (int x = 0; x < width; ++x) {
+      row[x] = changed(x, y) ? 0xFF000000u : source(x, y);
+    }
+  }
+  IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2D(resource);
+  ASSERT_NE(texture, nullptr);
+  IImage* next = zor_createObject<IImage>();
+  next->init(width, height, width * 4, PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+  for (int y = 0; y < height; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(next->getData() + static_cast<size_t>(y) * next->getPitch());
+    for (int x = 0; x < width; ++x) {
+      row[x] = source(x, y);
+    }
+  }
+  Array<Rect<int>> rects;
+  for (const Rect<int>& block : blocks) {
+    rects.pushBack(block);
+  }
+  ASSERT_TRUE(m_device->updateDeviceTexture2DSubImage(texture, Rect<int>(0, 0, width, height), &rects, 0, 0, next));
+  Attribute* pictured = Attribute::picture(m_device, resource, texture, 0);
+  m_attributes.push_back(pictured);
+  ASSERT_NE(pictured->getDeviceMaterial(FALSE), nullptr);
+  begin();
+  fullRect(pictured);
+  drawFrame();
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+  zor_gl().glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  zor_gl().glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int mismatches = 0;
+  for (int y = 0; y < height && mismatches < 5; ++y) {
+    for (int x = 0; x < width && mismatches < 5; ++x) {
+      const uint8_t* pixel = &pixels[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
+      const uint32_t expected = source(x, y);
+      const uint32_t drawn = 0xFF000000u | static_cast<uint32_t>(pixel[0]) << 16 |
+                             static_cast<uint32_t>(pixel[1]) << 8 | pixel[2];
+      if (drawn != expected) {
+        ++mismatches;
+        ADD_FAILURE() << "(" << x << ", " << y << ") is " << std::hex << drawn << " not " << expected;
+      }
+    }
+  }
+  // The sampling of the material's texture follows its filtering: nearest.
+  GLint filter = 0;
+  zor_gl().glBindTexture(GL_TEXTURE_2D, static_cast<OpenGLImageTexture2D*>(texture)->getTextureName());
+  zor_gl().glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+  EXPECT_EQ(filter, GL_NEAREST);
+  m_device->endFrameRendering(FALSE);
+  next->release();
+  texture->release();
+  resource->release();
 }
 
 TEST_F(OpenGL2D, ADisabledOrMateriallessFillDrawsNothing) {
