@@ -400,6 +400,30 @@ TEST_F(OpenGL2D, AFrameUploadedByChangedRectanglesDrawsAsANearestTexturedRectang
   resource->release();
 }
 
+TEST_F(OpenGL2D, ACommandsTransformActsBeforeItsBuffersAndAStrokeOutlinesTheRectangle) {
+  start(200, 120);
+  Draw2DEnvironment environment;
+  environment.m_transform.translate(Vector2<float>(100, 0));
+  m_buffer = m_device->beginCommandBuffer2D(nullptr, environment);
+  ASSERT_NE(m_buffer, nullptr);
+  Matrix3x3<float> doubled;
+  doubled.scale(Vector2<float>(2, 2));
+  // Filled: (10, 10, 20, 20) doubled, then moved right by 100: x 120 to 160, y 20 to 60.
+  m_device->cmdDraw2DRect(m_buffer, Rect<float>(), Rect<float>(10, 10, 20, 20), &doubled, nullptr, colour(1, 0, 0),
+                          nullptr);
+  // Outlined only: (-90, 80, 40, 30) moved right by 100.
+  m_device->cmdDraw2DRect(m_buffer, Rect<float>(), Rect<float>(-90, 80, 40, 30), nullptr, nullptr, nullptr,
+                          colour(0, 1, 0));
+  drawFrame();
+  expectProbes({{121, 21, 255, 0, 0}, {159, 59, 255, 0, 0}, {119, 30, 0, 0, 0}, {161, 30, 0, 0, 0},
+                {30, 30, 0, 0, 0}, {30, 95, 0, 0, 0}});
+  EXPECT_TRUE(litNear(30, 80));
+  EXPECT_TRUE(litNear(50, 95));
+  EXPECT_TRUE(litNear(30, 110));
+  EXPECT_TRUE(litNear(10, 95));
+  m_device->endFrameRendering(FALSE);
+}
+
 TEST_F(OpenGL2D, ADisabledOrMateriallessFillDrawsNothing) {
   start(160, 120);
   Attribute* disabled = colour(1, 0, 0);
