@@ -24,6 +24,10 @@ namespace zor {
 
 class OpenGLImageTexture2D;
 class OpenGLMaterial;
+class OpenGLPathBuffer;
+class OpenGLDraw2DLineCommand;
+class OpenGLDraw2DRectCommand;
+class OpenGLDraw2DPathBufferCommand;
 
 struct OpenGLDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OpenGLDevice", ZOR_OPENGL_DEVICE_CLASS_GUID)
@@ -103,6 +107,51 @@ class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLD
   GLuint getBlurProgram() const { return m_blurProgram; }
   GLuint getBlurTexture(uint32_t p_index) const { return m_blurTextures[p_index & 1]; }
 
+  // 2D command buffers: recorded inside or outside frames, drawn by each execution anew, nested
+  // clips counted in the stencil buffer.
+  IDeviceCommandBuffer2D* beginCommandBuffer2D(IDeviceCommandBuffer2D* p_update,
+                                               const Draw2DEnvironment& p_environment) override;
+  void endCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
+  void cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                            const Matrix3x3<float>& p_transform) override;
+  void cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                                const Matrix3x3<float>& p_transform) override;
+  void cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Vector2<float>& p_from,
+                     const Vector2<float>& p_to, double p_bendPercentage, bool_t p_shape,
+                     const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                     IDrawingAttribute* p_stroke) override;
+  void cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Rect<float>& p_rect,
+                     const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                     IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override;
+  void cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, bool_t p_stretch,
+                           const Rect<float>& p_cropRect, const Rect<float>& p_overRect, const Rect<float>& p_outerRect,
+                           const Rect<float>& p_innerRect, const Rect<float>& p_filledRect,
+                           const Matrix3x3<float>& p_transform, IDrawingAttribute* p_fill,
+                           IDrawingAttribute* p_frame) override;
+  void cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_buffer, IDevicePathBuffer* p_path,
+                           const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                           IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override;
+  void execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
+
+  // A rectangle, or the quad a path is filled or stroked in, drawn with the program of the
+  // attribute's material; FALSE when the attribute has none (the caller falls back).
+  bool_t draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<float>& p_transform, const Rect<float>& p_reference,
+                            const Rect<float>& p_rect, IDrawingAttribute* p_attribute, bool_t p_stroke,
+                            OpenGLPathBuffer* p_pathBuffer);
+  // The same, FALSE at once for an attribute that is null, disabled or carries no material.
+  bool_t drawEnabledRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<float>& p_transform,
+                                 const Rect<float>& p_reference, const Rect<float>& p_rect,
+                                 IDrawingAttribute* p_attribute, bool_t p_stroke, OpenGLPathBuffer* p_pathBuffer);
+  // Units 6 (mask) and 7 (light volume) and the material's textures from unit 8 on.
+  void bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGraphicsAttribute* p_attribute,
+                            IDeviceImageTexture2D* p_lightVolume);
+  void bindStorageTexture(OpenGLMaterial* p_material, const char* p_uniform, GLuint p_unit,
+                          IDeviceStorageBuffer* p_storage);
+  // The texture a material slot draws with; the device's empty texture stands for the default.
+  OpenGLImageTexture2D* resolveMaterialTexture(IMaterialGraphicsAttribute* p_attribute, int32_t p_slot,
+                                               uint32_t p_textureIndex);
+  OpenGLImageTexture2D* getFirstMaterialTexture(IMaterialGraphicsAttribute* p_attribute);
+
   bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
   void endFrameRendering(bool_t p_present) override;
   void setViewport(const Rect<int>& p_viewport) override;
@@ -146,6 +195,15 @@ class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLD
   bool_t createUniformBufferObject(GLuint p_bindingIndex, size_t p_size, const void* p_data, GLuint& p_buffer);
 
  private:
+  // Initialised, buffer present and of this device's class; no frame check.
+  bool_t checkRecording2D(const char* p_function, IDeviceCommandBuffer2D* p_buffer) const;
+  void recordClipRect(const char* p_function, IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                      const Matrix3x3<float>& p_transform, bool_t p_restore);
+  void drawLine(GLuint p_program, GLint p_colorLocation, const Matrix3x3<float>& p_m,
+                const OpenGLDraw2DLineCommand* p_line);
+  void drawRect(GLuint p_program, GLint p_colorLocation, GLuint p_pointBuffer, const Matrix3x3<float>& p_m,
+                const OpenGLDraw2DRectCommand* p_rect);
+  void drawPath(GLuint p_pointBuffer, const OpenGLDraw2DPathBufferCommand* p_command);
   bool_t initializeGLX(IWindow* p_window);
   bool_t initializeEGL(IWindow* p_window);
   bool_t initEmptyImageTexture2D();
