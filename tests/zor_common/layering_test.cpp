@@ -152,7 +152,7 @@ zor_project/: animation aspects attributes drawing element instances levels mult
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:
-zor_graphics/backend: device resources
+zor_graphics/backend: device glsl resources
 zor_graphics/paths:
 zor_graphics/glsl: device
 zor_graphics/attributes:
