@@ -1,9 +1,10 @@
 // The Vulkan device against a bare Vulkan loop on the same loader and driver (lavapipe), at
 // 1920 x 1080 in a window under Xvfb: each frame uploads 10 % of the frame's 32 x 32 blocks into a
 // texture, clears the frame and presents it. The bare loop converts the same blocks into one
-// staging buffer, copies them with vkCmdCopyBufferToImage, clears the swapchain image and presents
-// it; the device adds its checks, its region walk, its render pass and the copy of every frame
-// that captures read.
+// staging buffer, copies them with vkCmdCopyBufferToImage, and runs the same render pass as the
+// device (a 4-sample colour target and a 4-sample D32S8 depth target cleared, the colour resolved
+// into the swapchain image) before it presents in the device's present mode; the device adds its
+// checks, its region walk and its frame cycle.
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 
@@ -131,15 +132,17 @@ void deviceFrames(benchmark::State& p_state) {
 // The entry points the bare loop calls, fetched as the device fetches them.
 #define BARE_ENTRIES(X)                                                                                         \
   X(vkDestroyInstance) X(vkEnumeratePhysicalDevices) X(vkGetPhysicalDeviceMemoryProperties) X(vkCreateDevice)   \
-  X(vkDestroyDevice) X(vkGetDeviceQueue) X(vkCreateXlibSurfaceKHR) X(vkDestroySurfaceKHR)                        \
-  X(vkGetPhysicalDeviceSurfaceCapabilitiesKHR) X(vkCreateSwapchainKHR) X(vkDestroySwapchainKHR)                  \
-  X(vkGetSwapchainImagesKHR) X(vkAcquireNextImageKHR) X(vkQueuePresentKHR) X(vkCreateBuffer) X(vkDestroyBuffer)  \
-  X(vkCreateImage) X(vkDestroyImage) X(vkGetBufferMemoryRequirements) X(vkGetImageMemoryRequirements)            \
-  X(vkAllocateMemory) X(vkFreeMemory) X(vkBindBufferMemory) X(vkBindImageMemory) X(vkMapMemory)                  \
-  X(vkCreateCommandPool) X(vkDestroyCommandPool) X(vkAllocateCommandBuffers) X(vkBeginCommandBuffer)             \
-  X(vkEndCommandBuffer) X(vkResetCommandBuffer) X(vkCmdPipelineBarrier) X(vkCmdCopyBufferToImage)                \
-  X(vkCmdClearColorImage) X(vkQueueSubmit) X(vkQueueWaitIdle) X(vkCreateSemaphore) X(vkDestroySemaphore)         \
-  X(vkDeviceWaitIdle)
+  X(vkDestroyDevice) X(vkGetDeviceQueue) X(vkCreateXlibSurfaceKHR) X(vkDestroySurfaceKHR)                       \
+  X(vkGetPhysicalDeviceSurfaceCapabilitiesKHR) X(vkCreateSwapchainKHR) X(vkDestroySwapchainKHR)                 \
+  X(vkGetSwapchainImagesKHR) X(vkAcquireNextImageKHR) X(vkQueuePresentKHR) X(vkCreateBuffer) X(vkDestroyBuffer) \
+  X(vkCreateImage) X(vkDestroyImage) X(vkGetBufferMemoryRequirements) X(vkGetImageMemoryRequirements)           \
+  X(vkAllocateMemory) X(vkFreeMemory) X(vkBindBufferMemory) X(vkBindImageMemory) X(vkMapMemory)                 \
+  X(vkCreateCommandPool) X(vkDestroyCommandPool) X(vkAllocateCommandBuffers) X(vkBeginCommandBuffer)            \
+  X(vkEndCommandBuffer) X(vkResetCommandBuffer) X(vkCmdPipelineBarrier) X(vkCmdCopyBufferToImage)               \
+  X(vkQueueSubmit) X(vkQueueWaitIdle) X(vkCreateSemaphore) X(vkDestroySemaphore)                                \
+  X(vkDeviceWaitIdle) X(vkGetPhysicalDeviceSurfacePresentModesKHR) X(vkCreateImageView) X(vkDestroyImageView)   \
+  X(vkCreateRenderPass) X(vkDestroyRenderPass) X(vkCreateFramebuffer) X(vkDestroyFramebuffer)                   \
+  X(vkCmdBeginRenderPass) X(vkCmdEndRenderPass)
 
 struct Bare {
 #define BARE_MEMBER(p_name) PFN_##p_name p_name = nullptr;
@@ -169,6 +172,108 @@ void barrier(Bare& p_vk, VkCommandBuffer p_commands, VkImage p_image, VkImageLay
   b.subresourceRange = VkImageSubresourceRange{VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
   p_vk.vkCmdPipelineBarrier(p_commands, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, 0, 0,
                             nullptr, 0, nullptr, 1, &b);
+}
+
+// A device-local image and its view, as the device makes its targets.
+struct Target {
+  VkImage m_image = VK_NULL_HANDLE;
+  VkDeviceMemory m_memory = VK_NULL_HANDLE;
+  VkImageView m_view = VK_NULL_HANDLE;
+};
+
+VkImageView imageView(Bare& p_vk, VkDevice p_device, VkImage p_image, VkFormat p_format, VkImageAspectFlags p_aspect) {
+  VkImageViewCreateInfo info = {};
+  info.sType = VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO;
+  info.image = p_image;
+  info.viewType = VK_IMAGE_VIEW_TYPE_2D;
+  info.format = p_format;
+  info.subresourceRange = VkImageSubresourceRange{p_aspect, 0, 1, 0, 1};
+  VkImageView view = VK_NULL_HANDLE;
+  if (p_vk.vkCreateImageView(p_device, &info, nullptr, &view) != VK_SUCCESS) {
+    abort();
+  }
+  return view;
+}
+
+Target sampledTarget(Bare& p_vk, VkDevice p_device, const VkPhysicalDeviceMemoryProperties& p_memory, VkExtent2D p_extent,
+                     VkFormat p_format, VkImageUsageFlags p_usage, VkImageAspectFlags p_aspect) {
+  VkImageCreateInfo info = {};
+  info.sType = VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO;
+  info.imageType = VK_IMAGE_TYPE_2D;
+  info.format = p_format;
+  info.extent = VkExtent3D{p_extent.width, p_extent.height, 1};
+  info.mipLevels = 1;
+  info.arrayLayers = 1;
+  info.samples = VK_SAMPLE_COUNT_4_BIT;
+  info.tiling = VK_IMAGE_TILING_OPTIMAL;
+  info.usage = p_usage;
+  Target target;
+  if (p_vk.vkCreateImage(p_device, &info, nullptr, &target.m_image) != VK_SUCCESS) {
+    abort();
+  }
+  VkMemoryRequirements requirements = {};
+  p_vk.vkGetImageMemoryRequirements(p_device, target.m_image, &requirements);
+  VkMemoryAllocateInfo allocation = {};
+  allocation.sType = VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO;
+  allocation.allocationSize = requirements.size;
+  allocation.memoryTypeIndex = memoryType(p_memory, requirements.memoryTypeBits, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+  p_vk.vkAllocateMemory(p_device, &allocation, nullptr, &target.m_memory);
+  p_vk.vkBindImageMemory(p_device, target.m_image, target.m_memory, 0);
+  target.m_view = imageView(p_vk, p_device, target.m_image, p_format, p_aspect);
+  return target;
+}
+
+void destroyTarget(Bare& p_vk, VkDevice p_device, Target& p_target) {
+  p_vk.vkDestroyImageView(p_device, p_target.m_view, nullptr);
+  p_vk.vkDestroyImage(p_device, p_target.m_image, nullptr);
+  p_vk.vkFreeMemory(p_device, p_target.m_memory, nullptr);
+}
+
+// The device's pass: 4-sample colour and depth cleared, the colour stored and resolved into the
+// swapchain image.
+VkRenderPass renderPass(Bare& p_vk, VkDevice p_device) {
+  VkAttachmentDescription attachments[3] = {};
+  attachments[0].format = VK_FORMAT_B8G8R8A8_UNORM;
+  attachments[0].samples = VK_SAMPLE_COUNT_4_BIT;
+  attachments[0].loadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
+  attachments[0].storeOp = VK_ATTACHMENT_STORE_OP_STORE;
+  attachments[0].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
+  attachments[0].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
+  attachments[0].finalLayout = VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL;
+  attachments[1].format = VK_FORMAT_D32_SFLOAT_S8_UINT;
+  attachments[1].samples = VK_SAMPLE_COUNT_4_BIT;
+  attachments[1].loadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
+  attachments[1].storeOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
+  attachments[1].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
+  attachments[1].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
+  attachments[1].finalLayout = VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL;
+  attachments[2].format = VK_FORMAT_B8G8R8A8_UNORM;
+  attachments[2].samples = VK_SAMPLE_COUNT_1_BIT;
+  attachments[2].loadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
+  attachments[2].storeOp = VK_ATTACHMENT_STORE_OP_STORE;
+  attachments[2].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
+  attachments[2].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
+  attachments[2].finalLayout = VK_IMAGE_LAYOUT_PRESENT_SRC_KHR;
+  const VkAttachmentReference colour = {0, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
+  const VkAttachmentReference depth = {1, VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL};
+  const VkAttachmentReference resolve = {2, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
+  VkSubpassDescription subpass = {};
+  subpass.pipelineBindPoint = VK_PIPELINE_BIND_POINT_GRAPHICS;
+  subpass.colorAttachmentCount = 1;
+  subpass.pColorAttachments = &colour;
+  subpass.pResolveAttachments = &resolve;
+  subpass.pDepthStencilAttachment = &depth;
+  VkRenderPassCreateInfo info = {};
+  info.sType = VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO;
+  info.attachmentCount = 3;
+  info.pAttachments = attachments;
+  info.subpassCount = 1;
+  info.pSubpasses = &subpass;
+  VkRenderPass pass = VK_NULL_HANDLE;
+  if (p_vk.vkCreateRenderPass(p_device, &info, nullptr, &pass) != VK_SUCCESS) {
+    abort();
+  }
+  return pass;
 }
 
 void bareFrames(benchmark::State& p_state) {
@@ -229,7 +334,17 @@ void bareFrames(benchmark::State& p_state) {
   swapchainInfo.imageUsage = VK_IMAGE_USAGE_TRANSFER_DST_BIT | VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT;
   swapchainInfo.preTransform = VK_SURFACE_TRANSFORM_IDENTITY_BIT_KHR;
   swapchainInfo.compositeAlpha = VK_COMPOSITE_ALPHA_OPAQUE_BIT_KHR;
+  // The device's choice without vertical sync: mailbox where listed, else immediate.
   swapchainInfo.presentMode = VK_PRESENT_MODE_IMMEDIATE_KHR;
+  count = 0;
+  vk.vkGetPhysicalDeviceSurfacePresentModesKHR(physical, surface, &count, nullptr);
+  std::vector<VkPresentModeKHR> modes(count);
+  vk.vkGetPhysicalDeviceSurfacePresentModesKHR(physical, surface, &count, modes.data());
+  for (VkPresentModeKHR mode : modes) {
+    if (mode == VK_PRESENT_MODE_MAILBOX_KHR) {
+      swapchainInfo.presentMode = mode;
+    }
+  }
   swapchainInfo.clipped = VK_TRUE;
   VkSwapchainKHR swapchain = VK_NULL_HANDLE;
   if (vk.vkCreateSwapchainKHR(device, &swapchainInfo, nullptr, &swapchain) != VK_SUCCESS) {
@@ -239,6 +354,32 @@ void bareFrames(benchmark::State& p_state) {
   vk.vkGetSwapchainImagesKHR(device, swapchain, &count, nullptr);
   std::vector<VkImage> images(count);
   vk.vkGetSwapchainImagesKHR(device, swapchain, &count, images.data());
+  Target colourTarget = sampledTarget(vk, device, memory, capabilities.currentExtent, VK_FORMAT_B8G8R8A8_UNORM,
+                                      VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT,
+                                      VK_IMAGE_ASPECT_COLOR_BIT);
+  Target depthTarget = sampledTarget(vk, device, memory, capabilities.currentExtent, VK_FORMAT_D32_SFLOAT_S8_UINT,
+                                     VK_IMAGE_USAGE_DEPTH_STENCIL_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSIENT_ATTACHMENT_BIT,
+                                     VK_IMAGE_ASPECT_DEPTH_BIT | VK_IMAGE_ASPECT_STENCIL_BIT);
+  const VkRenderPass pass = renderPass(vk, device);
+  std::vector<VkImageView> views;
+  std::vector<VkFramebuffer> framebuffers;
+  for (VkImage swapchainImage : images) {
+    views.push_back(imageView(vk, device, swapchainImage, VK_FORMAT_B8G8R8A8_UNORM, VK_IMAGE_ASPECT_COLOR_BIT));
+    const VkImageView attachments[3] = {colourTarget.m_view, depthTarget.m_view, views.back()};
+    VkFramebufferCreateInfo framebufferInfo = {};
+    framebufferInfo.sType = VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO;
+    framebufferInfo.renderPass = pass;
+    framebufferInfo.attachmentCount = 3;
+    framebufferInfo.pAttachments = attachments;
+    framebufferInfo.width = capabilities.currentExtent.width;
+    framebufferInfo.height = capabilities.currentExtent.height;
+    framebufferInfo.layers = 1;
+    VkFramebuffer framebuffer = VK_NULL_HANDLE;
+    if (vk.vkCreateFramebuffer(device, &framebufferInfo, nullptr, &framebuffer) != VK_SUCCESS) {
+      abort();
+    }
+    framebuffers.push_back(framebuffer);
+  }
   // The texture and its one staging buffer.
   VkImageCreateInfo textureInfo = {};
   textureInfo.sType = VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO;
@@ -332,11 +473,19 @@ void bareFrames(benchmark::State& p_state) {
     vk.vkCmdCopyBufferToImage(commands, staging, texture, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
                               static_cast<uint32_t>(regions.size()), regions.data());
     barrier(vk, commands, texture, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL);
-    barrier(vk, commands, images[index], VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL);
-    const VkClearColorValue colour = {{0.2f, 0.4f, 0.6f, 1.0f}};
-    const VkImageSubresourceRange range = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-    vk.vkCmdClearColorImage(commands, images[index], VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &colour, 1, &range);
-    barrier(vk, commands, images[index], VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR);
+    VkClearValue clears[3] = {};
+    clears[0].color = VkClearColorValue{{0.2f, 0.4f, 0.6f, 1.0f}};
+    clears[1].depthStencil = VkClearDepthStencilValue{1.0f, 0};
+    clears[2].color = clears[0].color;
+    VkRenderPassBeginInfo passBegin = {};
+    passBegin.sType = VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO;
+    passBegin.renderPass = pass;
+    passBegin.framebuffer = framebuffers[index];
+    passBegin.renderArea = VkRect2D{{0, 0}, capabilities.currentExtent};
+    passBegin.clearValueCount = 3;
+    passBegin.pClearValues = clears;
+    vk.vkCmdBeginRenderPass(commands, &passBegin, VK_SUBPASS_CONTENTS_INLINE);
+    vk.vkCmdEndRenderPass(commands);
     vk.vkEndCommandBuffer(commands);
     first = false;
     const VkPipelineStageFlags stage = VK_PIPELINE_STAGE_ALL_COMMANDS_BIT;
@@ -365,6 +514,13 @@ void bareFrames(benchmark::State& p_state) {
   vk.vkDestroySemaphore(device, rendered, nullptr);
   vk.vkDestroySemaphore(device, acquired, nullptr);
   vk.vkDestroyCommandPool(device, pool, nullptr);
+  for (size_t i = 0; i < framebuffers.size(); ++i) {
+    vk.vkDestroyFramebuffer(device, framebuffers[i], nullptr);
+    vk.vkDestroyImageView(device, views[i], nullptr);
+  }
+  vk.vkDestroyRenderPass(device, pass, nullptr);
+  destroyTarget(vk, device, depthTarget);
+  destroyTarget(vk, device, colourTarget);
   vk.vkDestroyBuffer(device, staging, nullptr);
   vk.vkFreeMemory(device, stagingMemory, nullptr);
   vk.vkDestroyImage(device, texture, nullptr);

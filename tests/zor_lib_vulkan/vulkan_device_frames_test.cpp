@@ -24,6 +24,8 @@ using zor_vulkan_test::contains;
 
 struct Failures {
   PFN_vkQueueSubmit m_submit = nullptr;
+  PFN_vkCmdCopyImage m_copyImage = nullptr;
+  int m_imageCopies = 0;
   PFN_vkGetPhysicalDeviceProperties m_properties = nullptr;
   int m_failSubmits = 0;
   bool m_singleSample = false;
@@ -45,6 +47,13 @@ VkResult VKAPI_PTR failingOnceSubmit(VkQueue p_queue, uint32_t p_count, const Vk
   return s_failures.m_submit(p_queue, p_count, p_submits, p_fence);
 }
 
+void VKAPI_PTR countingCopyImage(VkCommandBuffer p_commands, VkImage p_source, VkImageLayout p_sourceLayout,
+                                 VkImage p_target, VkImageLayout p_targetLayout, uint32_t p_count,
+                                 const VkImageCopy* p_regions) {
+  ++s_failures.m_imageCopies;
+  s_failures.m_copyImage(p_commands, p_source, p_sourceLayout, p_target, p_targetLayout, p_count, p_regions);
+}
+
 void replaceSubmit(VulkanDispatchTable& p_table, VulkanDispatchLevelEnum p_level, void*) {
   if (p_level == VulkanDispatchLevelEnum::INSTANCE && s_failures.m_singleSample) {
     s_failures.m_properties = p_table.vkGetPhysicalDeviceProperties;
@@ -53,6 +62,8 @@ void replaceSubmit(VulkanDispatchTable& p_table, VulkanDispatchLevelEnum p_level
   if (p_level == VulkanDispatchLevelEnum::DEVICE) {
     s_failures.m_submit = p_table.vkQueueSubmit;
     p_table.vkQueueSubmit = &failingOnceSubmit;
+    s_failures.m_copyImage = p_table.vkCmdCopyImage;
+    p_table.vkCmdCopyImage = &countingCopyImage;
   }
 }
 
@@ -177,6 +188,26 @@ TEST_F(VulkanFrames, AFrameNotPresentedLeavesThePreviousPictureInTheWindow) {
   EXPECT_EQ(captureMismatch(0, 0, 255), 0.0);
   // The image kept for the frame not presented serves the next, which is presented.
   frame(0.0f, 1.0f, 0.0f, TRUE);
+  EXPECT_EQ(windowMismatch(0, 255, 0), 0.0);
+}
+
+// With several samples the target keeps the frame: nothing is copied into host memory until a
+// capture asks, and the capture still reads the rendered frame, never a presented image.
+TEST_F(VulkanFrames, FramesCopyNothingForCapturesUntilACaptureAsks) {
+  ASSERT_NE(m_device->getSampleCount(), VK_SAMPLE_COUNT_1_BIT);
+  for (int i = 0; i < 3; ++i) {
+    frame(1.0f, 0.0f, 0.0f, TRUE);
+  }
+  frame(0.0f, 0.0f, 1.0f, TRUE);
+  EXPECT_EQ(s_failures.m_imageCopies, 0);
+  EXPECT_EQ(captureMismatch(0, 0, 255), 0.0);
+  EXPECT_EQ(s_failures.m_imageCopies, 1);
+  // Inside a frame the capture is the last frame ended; once this one ends, it is this one.
+  ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0.0f, 1.0f, 0.0f, 1.0f), 1.0f));
+  EXPECT_EQ(captureMismatch(0, 0, 255), 0.0);
+  m_device->endFrameRendering(TRUE);
+  EXPECT_EQ(captureMismatch(0, 255, 0), 0.0);
+  EXPECT_EQ(captureMismatch(0, 255, 0), 0.0);
   EXPECT_EQ(windowMismatch(0, 255, 0), 0.0);
 }
 

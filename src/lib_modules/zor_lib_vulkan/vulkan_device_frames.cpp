@@ -28,6 +28,30 @@ void windowTarget(IWindow* p_window, uint32_t& p_width, uint32_t& p_height, Rect
   p_height = static_cast<uint32_t>(std::trunc(p_rect.height));
 }
 
+void colourBarrier(VulkanDispatchTable& p_vk, VkCommandBuffer p_commands, VkImage p_image, VkImageLayout p_from,
+                   VkImageLayout p_to, VkAccessFlags p_srcAccess, VkAccessFlags p_dstAccess) {
+  VkImageMemoryBarrier b = {};
+  b.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
+  b.srcAccessMask = p_srcAccess;
+  b.dstAccessMask = p_dstAccess;
+  b.oldLayout = p_from;
+  b.newLayout = p_to;
+  b.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+  b.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+  b.image = p_image;
+  b.subresourceRange = VkImageSubresourceRange{VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
+  p_vk.vkCmdPipelineBarrier(p_commands, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, 0, 0,
+                            nullptr, 0, nullptr, 1, &b);
+}
+
+VkImageCopy wholeImageCopy(uint32_t p_width, uint32_t p_height) {
+  VkImageCopy region = {};
+  region.srcSubresource = VkImageSubresourceLayers{VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+  region.dstSubresource = region.srcSubresource;
+  region.extent = VkExtent3D{p_width, p_height, 1};
+  return region;
+}
+
 }  // namespace
 
 VulkanWindowDrawable::~VulkanWindowDrawable() {
@@ -253,6 +277,10 @@ void VulkanGraphicsDevice::destroySurfaceObjects() {
   m_frameCopy = VK_NULL_HANDLE;
   m_frameCopyMemory = VK_NULL_HANDLE;
   m_frameCopyValid = FALSE;
+  m_vk.vkDestroyImage(m_device, m_captureResolve, nullptr);
+  m_vk.vkFreeMemory(m_device, m_captureResolveMemory, nullptr);
+  m_captureResolve = VK_NULL_HANDLE;
+  m_captureResolveMemory = VK_NULL_HANDLE;
   m_vk.vkDestroyRenderPass(m_device, m_renderPass, nullptr);
   m_renderPass = VK_NULL_HANDLE;
   m_renderPassFormat = VK_FORMAT_UNDEFINED;
@@ -429,15 +457,25 @@ bool_t VulkanGraphicsDevice::buildTargets(VulkanWindowDrawable* p_drawable) {
   m_colorView = VK_NULL_HANDLE;
   m_colorImage = VK_NULL_HANDLE;
   m_colorMemory = VK_NULL_HANDLE;
-  // With one sample the frame image is the colour attachment itself: nothing to resolve.
+  m_vk.vkDestroyImage(m_device, m_captureResolve, nullptr);
+  m_vk.vkFreeMemory(m_device, m_captureResolveMemory, nullptr);
+  m_captureResolve = VK_NULL_HANDLE;
+  m_captureResolveMemory = VK_NULL_HANDLE;
+  // With one sample the frame image is the colour attachment itself: nothing to resolve. With
+  // several, the target keeps the frame after the pass, for a capture to resolve when it is asked.
   if (m_sampleCount != VK_SAMPLE_COUNT_1_BIT) {
     if (!createImage(p_drawable->m_format, m_surfaceWidth, m_surfaceHeight, m_sampleCount, VK_IMAGE_TILING_OPTIMAL,
-                     VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSIENT_ATTACHMENT_BIT,
+                     VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT,
                      VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, m_colorImage, m_colorMemory)) {
       return FALSE;
     }
     m_colorView = createView(m_colorImage, p_drawable->m_format, VK_IMAGE_ASPECT_COLOR_BIT);
     if (m_colorView == VK_NULL_HANDLE) {
+      return FALSE;
+    }
+    if (!createImage(p_drawable->m_format, m_surfaceWidth, m_surfaceHeight, VK_SAMPLE_COUNT_1_BIT,
+                     VK_IMAGE_TILING_OPTIMAL, VK_IMAGE_USAGE_TRANSFER_DST_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT,
+                     VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, m_captureResolve, m_captureResolveMemory)) {
       return FALSE;
     }
   }
@@ -558,7 +596,7 @@ bool_t VulkanGraphicsDevice::buildRenderPass(VkFormat p_format) {
   attachments[0].format = p_format;
   attachments[0].samples = m_sampleCount;
   attachments[0].loadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
-  attachments[0].storeOp = multisampled ? VK_ATTACHMENT_STORE_OP_DONT_CARE : VK_ATTACHMENT_STORE_OP_STORE;
+  attachments[0].storeOp = VK_ATTACHMENT_STORE_OP_STORE;
   attachments[0].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
   attachments[0].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
   attachments[0].initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
@@ -799,37 +837,21 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present) {
   }
   m_conventions.getState().m_frameRendering = FALSE;
   m_vk.vkCmdEndRenderPass(m_frameCommandBuffer);
-  // The frame image as rendered, copied into host memory before it is presented.
-  const VkImage frame = m_frameImages[m_currentImage].m_image;
-  const auto barrier = [&](VkImage p_image, VkImageLayout p_from, VkImageLayout p_to, VkAccessFlags p_srcAccess,
-                           VkAccessFlags p_dstAccess) {
-    VkImageMemoryBarrier b = {};
-    b.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
-    b.srcAccessMask = p_srcAccess;
-    b.dstAccessMask = p_dstAccess;
-    b.oldLayout = p_from;
-    b.newLayout = p_to;
-    b.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-    b.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-    b.image = p_image;
-    b.subresourceRange = VkImageSubresourceRange{VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-    m_vk.vkCmdPipelineBarrier(m_frameCommandBuffer, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT,
-                              VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, 0, 0, nullptr, 0, nullptr, 1, &b);
-  };
-  barrier(frame, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_MEMORY_READ_BIT,
-          VK_ACCESS_TRANSFER_READ_BIT);
-  barrier(m_frameCopy, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
-          VK_ACCESS_TRANSFER_WRITE_BIT);
-  VkImageCopy region = {};
-  region.srcSubresource = VkImageSubresourceLayers{VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
-  region.dstSubresource = region.srcSubresource;
-  region.extent = VkExtent3D{m_surfaceWidth, m_surfaceHeight, 1};
-  m_vk.vkCmdCopyImage(m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_frameCopy,
-                      VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
-  barrier(m_frameCopy, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_GENERAL, VK_ACCESS_TRANSFER_WRITE_BIT,
-          VK_ACCESS_HOST_READ_BIT);
-  barrier(frame, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_ACCESS_TRANSFER_READ_BIT,
-          VK_ACCESS_MEMORY_READ_BIT);
+  if (copiesEveryFrame()) {
+    // The frame image as rendered, copied into host memory before it is presented.
+    const VkImage frame = m_frameImages[m_currentImage].m_image;
+    const VkImageCopy region = wholeImageCopy(m_surfaceWidth, m_surfaceHeight);
+    colourBarrier(m_vk, m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR,
+                  VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_MEMORY_READ_BIT, VK_ACCESS_TRANSFER_READ_BIT);
+    colourBarrier(m_vk, m_frameCommandBuffer, m_frameCopy, VK_IMAGE_LAYOUT_UNDEFINED,
+                  VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0, VK_ACCESS_TRANSFER_WRITE_BIT);
+    m_vk.vkCmdCopyImage(m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_frameCopy,
+                        VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
+    colourBarrier(m_vk, m_frameCommandBuffer, m_frameCopy, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                  VK_IMAGE_LAYOUT_GENERAL, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_HOST_READ_BIT);
+    colourBarrier(m_vk, m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+                  VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_ACCESS_TRANSFER_READ_BIT, VK_ACCESS_MEMORY_READ_BIT);
+  }
   VkResult result = m_vk.vkEndCommandBuffer(m_frameCommandBuffer);
   if (result != VK_SUCCESS) {
     ZOR_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
@@ -910,6 +932,80 @@ void VulkanGraphicsDevice::clearColor(const ColorRGBA<float>&) { (void)m_convent
 
 void VulkanGraphicsDevice::clearDepth(float) { (void)m_conventions.checkFrameDrawing(ZOR_FUNCTION); }
 
+bool_t VulkanGraphicsDevice::copiesEveryFrame() const {
+  return m_windowResizing || m_sampleCount == VK_SAMPLE_COUNT_1_BIT ? TRUE : FALSE;
+}
+
+bool_t VulkanGraphicsDevice::copyLastFrameForCapture() {
+  if (copiesEveryFrame()) {
+    return TRUE;
+  }
+  VkCommandBufferAllocateInfo info = {};
+  info.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
+  info.commandPool = m_graphicsCommandPool;
+  info.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
+  info.commandBufferCount = 1;
+  VkCommandBuffer commands = VK_NULL_HANDLE;
+  VkResult result = m_vk.vkAllocateCommandBuffers(m_device, &info, &commands);
+  if (result != VK_SUCCESS) {
+    ZOR_LOG_WARN("vkAllocateCommandBuffers returned error: 0x%X", static_cast<unsigned int>(result));
+    return FALSE;
+  }
+  VkCommandBufferBeginInfo begin = {};
+  begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
+  begin.flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT;
+  result = m_vk.vkBeginCommandBuffer(commands, &begin);
+  if (result == VK_SUCCESS) {
+    // The target is left as the last frame's pass stored it, and goes back so for the next capture.
+    colourBarrier(m_vk, commands, m_colorImage, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL,
+                  VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT,
+                  VK_ACCESS_TRANSFER_READ_BIT);
+    colourBarrier(m_vk, commands, m_captureResolve, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
+                  VK_ACCESS_TRANSFER_WRITE_BIT);
+    VkImageResolve resolve = {};
+    resolve.srcSubresource = VkImageSubresourceLayers{VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+    resolve.dstSubresource = resolve.srcSubresource;
+    resolve.extent = VkExtent3D{m_surfaceWidth, m_surfaceHeight, 1};
+    m_vk.vkCmdResolveImage(commands, m_colorImage, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_captureResolve,
+                           VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &resolve);
+    colourBarrier(m_vk, commands, m_colorImage, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+                  VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL, VK_ACCESS_TRANSFER_READ_BIT,
+                  VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT);
+    colourBarrier(m_vk, commands, m_captureResolve, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                  VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_TRANSFER_READ_BIT);
+    colourBarrier(m_vk, commands, m_frameCopy, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
+                  VK_ACCESS_TRANSFER_WRITE_BIT);
+    const VkImageCopy region = wholeImageCopy(m_surfaceWidth, m_surfaceHeight);
+    m_vk.vkCmdCopyImage(commands, m_captureResolve, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_frameCopy,
+                        VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
+    colourBarrier(m_vk, commands, m_frameCopy, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_GENERAL,
+                  VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_HOST_READ_BIT);
+    result = m_vk.vkEndCommandBuffer(commands);
+    if (result != VK_SUCCESS) {
+      ZOR_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
+    }
+  } else {
+    ZOR_LOG_WARN("vkBeginCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
+  }
+  if (result == VK_SUCCESS) {
+    VkSubmitInfo submit = {};
+    submit.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
+    submit.commandBufferCount = 1;
+    submit.pCommandBuffers = &commands;
+    result = m_vk.vkQueueSubmit(m_graphicsQueue, 1, &submit, VK_NULL_HANDLE);
+    if (result != VK_SUCCESS) {
+      ZOR_LOG_WARN("vkQueueSubmit returned error: 0x%X", static_cast<unsigned int>(result));
+    } else {
+      result = m_vk.vkQueueWaitIdle(m_graphicsQueue);
+      if (result != VK_SUCCESS) {
+        ZOR_LOG_WARN("vkQueueWaitIdle returned error: 0x%X", static_cast<unsigned int>(result));
+      }
+    }
+  }
+  m_vk.vkFreeCommandBuffers(m_device, m_graphicsCommandPool, 1, &commands);
+  return result == VK_SUCCESS ? TRUE : FALSE;
+}
+
 IImage* VulkanGraphicsDevice::captureFramebufferToImage(IImage* p_image) {
   VulkanWindowDrawable* drawable = currentWindowDrawable();
   if (drawable == nullptr) {
@@ -917,7 +1013,7 @@ IImage* VulkanGraphicsDevice::captureFramebufferToImage(IImage* p_image) {
                  static_cast<void*>(m_conventions.getState().m_currDrawable));
     return nullptr;
   }
-  if (!m_frameCopyValid || drawable != m_surfaceDrawable) {
+  if (!m_frameCopyValid || drawable != m_surfaceDrawable || !copyLastFrameForCapture()) {
     ZOR_LOG_WARN("Unable to capture framebuffer to vulkan image");
     return nullptr;
   }

@@ -131,6 +131,8 @@ VulkanGraphicsDevice::VulkanGraphicsDevice()
       m_frameCopyMemory(VK_NULL_HANDLE),
       m_frameCopyLayout(),
       m_frameCopyValid(FALSE),
+      m_captureResolve(VK_NULL_HANDLE),
+      m_captureResolveMemory(VK_NULL_HANDLE),
       m_environmentUniformBufferDescriptor(nullptr),
       m_transformUniformBufferDescriptor(nullptr),
       m_glslGenerator(nullptr) {

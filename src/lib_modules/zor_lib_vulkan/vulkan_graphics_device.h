@@ -192,6 +192,11 @@ class VulkanGraphicsDevice
   void destroyFrameImages();
   // A frame fence that nothing will signal again is replaced by a signalled one.
   void renewFrameFence();
+  // Whether every frame is copied into host memory as it ends: with one sample the frame image is
+  // the swapchain image, gone once presented, and the resizing window shows each frame's copy.
+  bool_t copiesEveryFrame() const;
+  // The multisampled target of the last frame, resolved and copied into host memory for a capture.
+  bool_t copyLastFrameForCapture();
   VulkanWindowDrawable* currentWindowDrawable() const;
   template <typename R, typename I>
   R* createBufferResource(const char* p_function, VkBufferUsageFlags p_usage, size_t p_size, void* p_data,
@@ -274,12 +279,15 @@ class VulkanGraphicsDevice
   VkImageView m_depthView;
   VkSampler m_fontSampler;
   VkSampler m_lightVolumeSampler;
-  // The frame as it was before presentation, copied at the end of every frame into host memory:
-  // what captures and the resizing window read, never a swapchain image once presented.
+  // The frame as it was before presentation, in host memory: what captures and the resizing window
+  // read, never a swapchain image once presented. With several samples the target keeps the frame
+  // and only a capture resolves it (through m_captureResolve) into this copy.
   VkImage m_frameCopy;
   VkDeviceMemory m_frameCopyMemory;
   VkSubresourceLayout m_frameCopyLayout;
   bool_t m_frameCopyValid;
+  VkImage m_captureResolve;
+  VkDeviceMemory m_captureResolveMemory;
 
   IUniformBufferDescriptor* m_environmentUniformBufferDescriptor;
   IUniformBufferDescriptor* m_transformUniformBufferDescriptor;

@@ -305,16 +305,21 @@ bool_t VulkanImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
   // A texture made without pixels has never left the undefined layout, whether created now or not.
   imageBarrier(vk, commands, m_image, m_layout, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0, VK_ACCESS_TRANSFER_WRITE_BIT,
                VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT);
+  // All the rectangles in one copy command: the driver walks them in one go.
+  Array<VkBufferImageCopy> bufferCopies;
+  bufferCopies.resize(copies.getSize());
   for (size_t i = 0; i < copies.getSize(); ++i) {
     const Rect<int>& c = copies[i];
-    VkBufferImageCopy region = {};
+    VkBufferImageCopy& region = bufferCopies[i];
+    region = VkBufferImageCopy{};
     region.bufferOffset = static_cast<VkDeviceSize>(c.x) * 4 + static_cast<VkDeviceSize>(c.y) * m_rowPitch;
     region.bufferRowLength = m_rowPitch / 4;
     region.imageSubresource = VkImageSubresourceLayers{VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
     region.imageOffset = VkOffset3D{c.x, c.y, 0};
     region.imageExtent = VkExtent3D{static_cast<uint32_t>(c.width), static_cast<uint32_t>(c.height), 1};
-    vk.vkCmdCopyBufferToImage(commands, m_staging, m_image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
   }
+  vk.vkCmdCopyBufferToImage(commands, m_staging, m_image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                            static_cast<uint32_t>(bufferCopies.getSize()), bufferCopies.getData());
   imageBarrier(vk, commands, m_image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
                VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
                VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
