@@ -146,7 +146,8 @@ zor_project/instances: aspects element levels multi_aspect
 zor_project/templates: aspects
 zor_project/drawing: element levels
 zor_project/scenes:
-zor_project/: aspects attributes drawing element instances levels multi_aspect scenes templates
+zor_project/views: aspects
+zor_project/: aspects attributes drawing element instances levels multi_aspect scenes templates views
 zor_graphics/device:
 zor_graphics/materials:
 zor_graphics/resources:
