@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "lib_modules/zor_lib_vulkan/vulkan_buffer.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/variant/variable_descriptor.h"
 
 #include "zor_lib_vulkan/vulkan_test_support.h"
@@ -100,8 +102,23 @@ struct Seam {
   uint32_t m_vendorID = 0;
   const char* m_droppedExtension = nullptr;
   const char* m_failingEntry = nullptr;
+  PFN_vkCreateBuffer m_createBuffer = nullptr;
+  // A storage buffer of this size fails its creation.
+  VkDeviceSize m_failingStorageSize = 0;
 };
 Seam s_seam;
+
+VkResult VKAPI_PTR createBufferFailingForOneStorageSize(VkDevice p_device, const VkBufferCreateInfo* p_info,
+                                                        const VkAllocationCallbacks* p_allocator, VkBuffer* p_buffer) {
+  if ((p_info->usage & VK_BUFFER_USAGE_STORAGE_BUFFER_BIT) != 0 && p_info->size == s_seam.m_failingStorageSize) {
+    return VK_ERROR_OUT_OF_DEVICE_MEMORY;
+  }
+  return s_seam.m_createBuffer(p_device, p_info, p_allocator, p_buffer);
+}
+
+VkResult VKAPI_PTR failingCreateImage(VkDevice, const VkImageCreateInfo*, const VkAllocationCallbacks*, VkImage*) {
+  return VK_ERROR_OUT_OF_DEVICE_MEMORY;
+}
 
 void VKAPI_PTR propertiesOfAnotherVendor(VkPhysicalDevice p_device, VkPhysicalDeviceProperties* p_properties) {
   s_seam.m_properties(p_device, p_properties);
@@ -142,6 +159,11 @@ void replaceEntries(VulkanDispatchTable& p_table, VulkanDispatchLevelEnum p_leve
     if (s_seam.m_droppedExtension != nullptr) {
       p_table.vkEnumerateDeviceExtensionProperties = &extensionsWithoutOne;
     }
+  } else if (s_seam.m_failingStorageSize != 0) {
+    s_seam.m_createBuffer = p_table.vkCreateBuffer;
+    p_table.vkCreateBuffer = &createBufferFailingForOneStorageSize;
+  } else if (s_seam.m_failingEntry != nullptr && std::strcmp(s_seam.m_failingEntry, "vkCreateImage") == 0) {
+    p_table.vkCreateImage = &failingCreateImage;
   } else if (s_seam.m_failingEntry != nullptr && std::strcmp(s_seam.m_failingEntry, "vkCreateFence") == 0) {
     p_table.vkCreateFence = &failingCreateFence;
   } else if (s_seam.m_failingEntry != nullptr && std::strcmp(s_seam.m_failingEntry, "vkCreatePipelineCache") == 0) {
@@ -192,6 +214,53 @@ TEST_F(VulkanDeviceInit, AMissingDeviceExtensionOrAFailingCreationFailsAndLeaves
         captureStdout([&] { EXPECT_FALSE(m_device->initialize(m_window, GraphicsDeviceSettings())); });
     EXPECT_TRUE(contains(log, c.m_expected)) << log;
     // The validation layer names any object left at the destruction of the device or instance.
+    m_device->release();
+    m_device = nullptr;
+  }
+}
+
+TEST_F(VulkanDeviceInit, TheBuiltInResourcesAreMadeAndHoldNoReferenceOnTheDevice) {
+  ASSERT_TRUE(initialize());
+  // The test's own reference is the only one: the device and its own resources do not keep each
+  // other alive.
+  EXPECT_EQ(m_device->getRefCount(), 0u);
+  IDeviceImageTexture2D* texture = m_device->getEmptyImageTexture2D();
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->getWidth(), 32u);
+  EXPECT_EQ(texture->getHeight(), 32u);
+  EXPECT_EQ(texture->getGraphicsDevice(FALSE), m_device);
+  const VulkanStorageBuffer* contours = dynamic_cast<VulkanStorageBuffer*>(m_device->getEmptyPathContoursStorageBuffer());
+  const VulkanStorageBuffer* segments = dynamic_cast<VulkanStorageBuffer*>(m_device->getEmptyPathSegmentsStorageBuffer());
+  ASSERT_NE(contours, nullptr);
+  ASSERT_NE(segments, nullptr);
+  EXPECT_EQ(contours->getSize(), 48u);
+  EXPECT_EQ(segments->getSize(), 64u);
+}
+
+TEST_F(VulkanDeviceInit, AFailingBuiltInResourceFailsTheInitialisationAndLeavesNothing) {
+  const struct {
+    const char* m_failingEntry;
+    VkDeviceSize m_failingStorageSize;
+    const char* m_expected;
+  } cases[] = {
+      {"vkCreateImage", 0, "Unable to create Vulkan fallback texture"},
+      {nullptr, 48, "Unable to create Vulkan fallback path contour buffer"},
+      {nullptr, 64, "Unable to create Vulkan fallback path segment buffer"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_expected);
+    s_seam = Seam();
+    s_seam.m_failingEntry = c.m_failingEntry;
+    s_seam.m_failingStorageSize = c.m_failingStorageSize;
+    ASSERT_NE(newDevice(), nullptr);
+    m_device->setDispatchHook(&replaceEntries, nullptr);
+    const std::string log =
+        captureStdout([&] { EXPECT_FALSE(m_device->initialize(m_window, GraphicsDeviceSettings())); });
+    EXPECT_TRUE(contains(log, c.m_expected)) << log;
+    EXPECT_FALSE(m_device->getConventions().getState().m_initialized);
+    // What was made before holds no reference on the device, and goes with it: the validation
+    // layer names any object left at the destruction of the device.
+    EXPECT_EQ(m_device->getRefCount(), 0u);
     m_device->release();
     m_device = nullptr;
   }

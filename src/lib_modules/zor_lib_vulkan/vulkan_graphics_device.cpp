@@ -3,8 +3,13 @@
 #include <iterator>
 
 #include "lib_modules/zor_lib_vulkan/vulkan_module.h"
+#include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/base/log.h"
 #include "zor_common/containers/hash_set.h"
+#include "zor_common/graphics/device/gpu_path_data.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
+#include "zor_common/graphics/device/i_device_storage_buffer.h"
+#include "zor_common/picture/i_image.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/system/system_enums.h"
@@ -148,6 +153,9 @@ VulkanGraphicsDevice::VulkanGraphicsDevice()
 }
 
 VulkanGraphicsDevice::~VulkanGraphicsDevice() {
+  // The count has wrapped past its last holder; one reference back lets the own resources give
+  // theirs without destroying the device a second time.
+  addRef();
   destroyVulkanObjects();
   for (IUniformBufferDescriptor** descriptor : {&m_transformUniformBufferDescriptor, &m_environmentUniformBufferDescriptor}) {
     if (*descriptor != nullptr) {
@@ -211,6 +219,69 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* p_window, const GraphicsDeviceS
   }
   createStandardUniformBlocks();
   state.m_initialized = TRUE;
+  if (!createBuiltInResources()) {
+    state.m_initialized = FALSE;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+template <typename R, typename Create>
+void VulkanGraphicsDevice::holdOwnResource(OwnResource<R>& p_own, Create p_create) {
+  dropOwnResource(p_own);
+  const uint32_t before = getRefCount();
+  p_own.m_resource = p_create();
+  p_own.m_deviceReferences = getRefCount() - before;
+  for (uint32_t i = 0; i < p_own.m_deviceReferences; ++i) {
+    release();
+  }
+}
+
+template <typename R>
+void VulkanGraphicsDevice::dropOwnResource(OwnResource<R>& p_own) {
+  for (uint32_t i = 0; i < p_own.m_deviceReferences; ++i) {
+    addRef();
+  }
+  p_own.m_deviceReferences = 0;
+  if (p_own.m_resource != nullptr) {
+    p_own.m_resource->release();
+    p_own.m_resource = nullptr;
+  }
+}
+
+bool_t VulkanGraphicsDevice::createBuiltInResources() {
+  holdOwnResource(m_emptyImageTexture2D, [this]() {
+    IImage* image = zor_createObject<IImage>();
+    if (image == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "image != NULL");
+    }
+    image->init(32, 32, 0, PixelFormatEnum::RGBA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+    image->clearColor(ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f));
+    IDeviceImageTexture2D* texture =
+        m_conventions.getOwner()->createDeviceImageTexture2DFromImage(32, 32, PixelFormatEnum::RGBA_32, image);
+    image->release();
+    return texture;
+  });
+  if (m_emptyImageTexture2D.m_resource == nullptr) {
+    ZOR_LOG_WARN("Unable to create Vulkan fallback texture");
+    return FALSE;
+  }
+  holdOwnResource(m_emptyPathContoursStorageBuffer, [this]() {
+    GPUPathContourShaderData contour;
+    return m_conventions.getOwner()->createDeviceStorageBuffer(sizeof(contour), &contour);
+  });
+  if (m_emptyPathContoursStorageBuffer.m_resource == nullptr) {
+    ZOR_LOG_WARN("Unable to create Vulkan fallback path contour buffer");
+    return FALSE;
+  }
+  holdOwnResource(m_emptyPathSegmentsStorageBuffer, [this]() {
+    GPUPathSegmentShaderData segment;
+    return m_conventions.getOwner()->createDeviceStorageBuffer(sizeof(segment), &segment);
+  });
+  if (m_emptyPathSegmentsStorageBuffer.m_resource == nullptr) {
+    ZOR_LOG_WARN("Unable to create Vulkan fallback path segment buffer");
+    return FALSE;
+  }
   return TRUE;
 }
 
@@ -575,6 +646,11 @@ void VulkanGraphicsDevice::createStandardUniformBlocks() {
 }
 
 void VulkanGraphicsDevice::destroyVulkanObjects() {
+  // The own resources first, while the objects they name are still there; in the reverse order of
+  // their creation.
+  dropOwnResource(m_emptyPathSegmentsStorageBuffer);
+  dropOwnResource(m_emptyPathContoursStorageBuffer);
+  dropOwnResource(m_emptyImageTexture2D);
   if (m_device != VK_NULL_HANDLE && m_deviceLevelResolved) {
     m_vk.vkDeviceWaitIdle(m_device);
     destroySurfaceObjects();

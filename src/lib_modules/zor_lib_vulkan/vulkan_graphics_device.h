@@ -163,6 +163,15 @@ class VulkanGraphicsDevice
   const IUniformBufferDescriptor* getTransformUniformBufferDescriptor() const {
     return m_transformUniformBufferDescriptor;
   }
+  // What is bound where a material or a path leaves a texture or storage binding empty: a 32 x 32
+  // opaque black texture and one default contour and segment record.
+  IDeviceImageTexture2D* getEmptyImageTexture2D() const { return m_emptyImageTexture2D.m_resource; }
+  IDeviceStorageBuffer* getEmptyPathContoursStorageBuffer() const {
+    return m_emptyPathContoursStorageBuffer.m_resource;
+  }
+  IDeviceStorageBuffer* getEmptyPathSegmentsStorageBuffer() const {
+    return m_emptyPathSegmentsStorageBuffer.m_resource;
+  }
 
  private:
   bool_t createInstance();
@@ -172,6 +181,8 @@ class VulkanGraphicsDevice
   bool_t createLayouts();
   bool_t createFrameObjects();
   void createStandardUniformBlocks();
+  // The device's own resources, made through its own operations once it counts as initialised.
+  bool_t createBuiltInResources();
   // A window surface of the window's display type: Wayland (3) or Xlib (any other).
   VkSurfaceKHR createSurface(IWindow* p_window);
   void runDispatchHook(VulkanDispatchLevelEnum p_level);
@@ -291,6 +302,21 @@ class VulkanGraphicsDevice
 
   IUniformBufferDescriptor* m_environmentUniformBufferDescriptor;
   IUniformBufferDescriptor* m_transformUniformBufferDescriptor;
+  // A resource of the device's own names the device as its owner, as every resource does. The
+  // references it took on the device are given back at once, so that the device and its own
+  // resources do not keep each other alive, and taken again just before the resource goes.
+  template <typename R>
+  struct OwnResource {
+    R* m_resource = nullptr;
+    uint32_t m_deviceReferences = 0;
+  };
+  template <typename R, typename Create>
+  void holdOwnResource(OwnResource<R>& p_own, Create p_create);
+  template <typename R>
+  void dropOwnResource(OwnResource<R>& p_own);
+  OwnResource<IDeviceImageTexture2D> m_emptyImageTexture2D;
+  OwnResource<IDeviceStorageBuffer> m_emptyPathContoursStorageBuffer;
+  OwnResource<IDeviceStorageBuffer> m_emptyPathSegmentsStorageBuffer;
 
   VulkanDispatchTable m_vk;
   IGLSLGenerator* m_glslGenerator;
