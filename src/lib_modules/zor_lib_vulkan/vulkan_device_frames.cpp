@@ -257,6 +257,9 @@ VkImageView VulkanGraphicsDevice::createView(VkImage p_image, VkFormat p_format,
 void VulkanGraphicsDevice::destroyFrameImages() {
   for (size_t i = m_frameImages.getSize(); i > 0; --i) {
     FrameImage& record = m_frameImages[i - 1];
+    if (record.m_ownershipCommands != VK_NULL_HANDLE && m_presentCommandPool != VK_NULL_HANDLE) {
+      m_vk.vkFreeCommandBuffers(m_device, m_presentCommandPool, 1, &record.m_ownershipCommands);
+    }
     m_vk.vkDestroyFramebuffer(m_device, record.m_framebuffer, nullptr);
     m_vk.vkDestroyImageView(m_device, record.m_view, nullptr);
     m_vk.vkFreeMemory(m_device, record.m_ownMemory, nullptr);
@@ -444,10 +447,60 @@ bool_t VulkanGraphicsDevice::buildFrameImages(VulkanWindowDrawable* p_drawable, 
     if (record.m_view == VK_NULL_HANDLE) {
       return FALSE;
     }
+    if (m_separatePresentQueue) {
+      m_frameImages[i].m_ownershipCommands = recordOwnershipTransfer(record.m_image);
+      if (m_frameImages[i].m_ownershipCommands == VK_NULL_HANDLE) {
+        return FALSE;
+      }
+    }
   }
   m_surfaceWidth = extent.width;
   m_surfaceHeight = extent.height;
   return TRUE;
+}
+
+void VulkanGraphicsDevice::ownershipBarrier(VkCommandBuffer p_commands, VkImage p_image) {
+  VkImageMemoryBarrier barrier = {};
+  barrier.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
+  barrier.oldLayout = VK_IMAGE_LAYOUT_PRESENT_SRC_KHR;
+  barrier.newLayout = VK_IMAGE_LAYOUT_PRESENT_SRC_KHR;
+  barrier.srcQueueFamilyIndex = m_graphicsFamily;
+  barrier.dstQueueFamilyIndex = m_presentFamily;
+  barrier.image = p_image;
+  barrier.subresourceRange = VkImageSubresourceRange{VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
+  m_vk.vkCmdPipelineBarrier(p_commands, VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT, VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT, 0,
+                            0, nullptr, 0, nullptr, 1, &barrier);
+}
+
+VkCommandBuffer VulkanGraphicsDevice::recordOwnershipTransfer(VkImage p_image) {
+  VkCommandBufferAllocateInfo info = {};
+  info.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
+  info.commandPool = m_presentCommandPool;
+  info.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
+  info.commandBufferCount = 1;
+  VkCommandBuffer commands = VK_NULL_HANDLE;
+  VkResult result = m_vk.vkAllocateCommandBuffers(m_device, &info, &commands);
+  if (result != VK_SUCCESS) {
+    ZOR_LOG_WARN("vkAllocateCommandBuffers returned error: 0x%X", static_cast<unsigned int>(result));
+    return VK_NULL_HANDLE;
+  }
+  VkCommandBufferBeginInfo begin = {};
+  begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
+  begin.flags = VK_COMMAND_BUFFER_USAGE_SIMULTANEOUS_USE_BIT;
+  result = m_vk.vkBeginCommandBuffer(commands, &begin);
+  if (result != VK_SUCCESS) {
+    ZOR_LOG_WARN("vkBeginCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
+    m_vk.vkFreeCommandBuffers(m_device, m_presentCommandPool, 1, &commands);
+    return VK_NULL_HANDLE;
+  }
+  ownershipBarrier(commands, p_image);
+  result = m_vk.vkEndCommandBuffer(commands);
+  if (result != VK_SUCCESS) {
+    ZOR_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
+    m_vk.vkFreeCommandBuffers(m_device, m_presentCommandPool, 1, &commands);
+    return VK_NULL_HANDLE;
+  }
+  return commands;
 }
 
 bool_t VulkanGraphicsDevice::buildTargets(VulkanWindowDrawable* p_drawable) {
@@ -852,13 +905,18 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present) {
     colourBarrier(m_vk, m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
                   VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_ACCESS_TRANSFER_READ_BIT, VK_ACCESS_MEMORY_READ_BIT);
   }
+  const bool_t usesSwapchain = m_windowResizing ? FALSE : TRUE;
+  const bool_t transfersOwnership = usesSwapchain && p_present && m_separatePresentQueue ? TRUE : FALSE;
+  if (transfersOwnership) {
+    // The graphics queue's half of the hand-over; the present queue's half is the record's own.
+    ownershipBarrier(m_frameCommandBuffer, m_frameImages[m_currentImage].m_image);
+  }
   VkResult result = m_vk.vkEndCommandBuffer(m_frameCommandBuffer);
   if (result != VK_SUCCESS) {
     ZOR_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
     renewFrameFence();
     return;
   }
-  const bool_t usesSwapchain = m_windowResizing ? FALSE : TRUE;
   // The acquired image's semaphore is waited on whether the frame is presented or not.
   const bool_t waitsForImage = usesSwapchain && m_imageSemaphorePending ? TRUE : FALSE;
   const bool_t presents = usesSwapchain && p_present ? TRUE : FALSE;
@@ -879,6 +937,23 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present) {
     return;
   }
   m_imageSemaphorePending = FALSE;
+  if (transfersOwnership) {
+    VkSubmitInfo transfer = {};
+    transfer.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
+    transfer.waitSemaphoreCount = 1;
+    transfer.pWaitSemaphores = &m_renderFinishedSemaphore;
+    transfer.pWaitDstStageMask = &stage;
+    transfer.commandBufferCount = 1;
+    transfer.pCommandBuffers = &m_frameImages[m_currentImage].m_ownershipCommands;
+    transfer.signalSemaphoreCount = 1;
+    transfer.pSignalSemaphores = &m_presentReadySemaphore;
+    result = m_vk.vkQueueSubmit(m_presentQueue, 1, &transfer, VK_NULL_HANDLE);
+    if (result != VK_SUCCESS) {
+      ZOR_LOG_WARN("vkQueueSubmit returned error: 0x%X", static_cast<unsigned int>(result));
+      m_vk.vkQueueWaitIdle(m_graphicsQueue);
+      return;
+    }
+  }
   // Without a present the image stays acquired, and the next frame renders into it again.
   if (presents) {
     m_imageAcquired = FALSE;
@@ -887,7 +962,7 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present) {
     VkPresentInfoKHR present = {};
     present.sType = VK_STRUCTURE_TYPE_PRESENT_INFO_KHR;
     present.waitSemaphoreCount = 1;
-    present.pWaitSemaphores = &m_renderFinishedSemaphore;
+    present.pWaitSemaphores = transfersOwnership ? &m_presentReadySemaphore : &m_renderFinishedSemaphore;
     present.swapchainCount = 1;
     present.pSwapchains = &m_swapchain;
     present.pImageIndices = &m_currentImage;

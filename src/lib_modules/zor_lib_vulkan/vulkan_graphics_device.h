@@ -192,6 +192,12 @@ class VulkanGraphicsDevice
   bool_t resizeRenderingSurface();
   bool_t buildFrameImages(VulkanWindowDrawable* p_drawable, uint32_t p_width, uint32_t p_height);
   bool_t buildTargets(VulkanWindowDrawable* p_drawable);
+  // One primary command buffer of the present pool, for simultaneous use, that holds the
+  // ownership barrier of p_image; null, with the failing call logged, when that fails.
+  VkCommandBuffer recordOwnershipTransfer(VkImage p_image);
+  // The barrier that gives a swapchain image from the graphics family to the present family (the
+  // release on the graphics queue, the acquire on the present queue: the same barrier).
+  void ownershipBarrier(VkCommandBuffer p_commands, VkImage p_image);
   bool_t buildRenderPass(VkFormat p_format);
   bool_t buildFramebuffers();
   bool_t createImage(VkFormat p_format, uint32_t p_width, uint32_t p_height, VkSampleCountFlagBits p_samples,
@@ -269,6 +275,9 @@ class VulkanGraphicsDevice
     VkImage m_image;
     VkImageView m_view;
     VkFramebuffer m_framebuffer;
+    // With a separate present queue: recorded once, submitted to the present queue every frame,
+    // it hands the image from the graphics family over to the present family.
+    VkCommandBuffer m_ownershipCommands;
   };
   Array<FrameImage> m_frameImages;
   uint32_t m_currentImage;
