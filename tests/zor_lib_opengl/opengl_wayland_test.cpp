@@ -1,54 +1,22 @@
 // The OpenGL device on Wayland through EGL: Weston's headless back end in a runtime directory of
 // the test's own, a bare surface of the test's making behind a window of the Wayland type, and a
 // cleared frame read back from the driver.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <wayland-client.h>
 
-#include <chrono>
-#include <cstring>
-#include <filesystem>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "zor_common/graphics/device/i_device_drawable.h"
 #include "zor_lib_opengl/opengl_test_support.h"
+#include "zor_system/wayland/wayland_surface_window.h"
+#include "zor_system/wayland/weston_headless_server.h"
 
 namespace zor_opengl_wayland_test {
 
 using namespace zor;
 using zor_opengl_test::PixelRGB;
 using zor_opengl_test::readPixel;
-
-// A window of the Wayland type over the test's surface.
-class SurfaceWindow : public zor_core_test::RecordingFake<IWindow> {
- public:
-  uintptr_t getOSWindow() override { return reinterpret_cast<uintptr_t>(m_surface); }
-  uintptr_t getOSDisplay() override { return reinterpret_cast<uintptr_t>(m_display); }
-  SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::WAYLAND; }
-  const Rect<double>& getSurfaceRect() const override { return m_rect; }
-  double getLogicalToPixelScaling() const override { return 1.0; }
-  double getPixelToOversizedScaling() const override { return 1.0; }
-  wl_display* m_display = nullptr;
-  wl_surface* m_surface = nullptr;
-  Rect<double> m_rect = Rect<double>(0, 0, 64, 48);
-};
-
-void onGlobal(void* p_data, wl_registry* p_registry, uint32_t p_name, const char* p_interface, uint32_t) {
-  if (std::strcmp(p_interface, wl_compositor_interface.name) == 0) {
-    *static_cast<wl_compositor**>(p_data) =
-        static_cast<wl_compositor*>(wl_registry_bind(p_registry, p_name, &wl_compositor_interface, 1));
-  }
-}
-void onGlobalRemove(void*, wl_registry*, uint32_t) {}
-const wl_registry_listener REGISTRY_LISTENER = {&onGlobal, &onGlobalRemove};
 
 class OpenGLDeviceWayland : public zor_opengl_test::OpenGLTest {
  protected:
@@ -57,85 +25,29 @@ class OpenGLDeviceWayland : public zor_opengl_test::OpenGLTest {
     if (IsSkipped() || HasFatalFailure()) {
       return;
     }
-    const char* runtime = getenv("XDG_RUNTIME_DIR");
-    m_savedRuntimeDir = runtime != nullptr ? runtime : "";
-    m_hadRuntimeDir = runtime != nullptr;
-    char pattern[] = "/tmp/zor_opengl_weston_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_runtimeDir = pattern;
-    chmod(pattern, 0700);
-    setenv("XDG_RUNTIME_DIR", pattern, 1);
-    const std::string environment = "XDG_RUNTIME_DIR=" + m_runtimeDir;
-    std::vector<std::string> arguments = {"weston",      "--backend=headless-backend.so",       "--use-pixman",
-                                          "--socket=zor-gl", "--no-config", "--log=" + m_runtimeDir + "/weston.log"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-      argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    std::string path = "PATH=/usr/bin:/bin";
-    std::vector<char*> envp = {const_cast<char*>(environment.c_str()), path.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawnp(&m_pid, "weston", &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-      m_pid = -1;
+    m_server = std::make_unique<zor_wayland_test::WestonHeadlessServer>("zor-gl", std::vector<std::string>{"--use-pixman"});
+    if (m_server->getState() == zor_wayland_test::WestonHeadlessServer::StateEnum::NOT_SPAWNED) {
       GTEST_SKIP() << "weston could not be started";
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!std::filesystem::exists(m_runtimeDir + "/zor-gl") && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(std::filesystem::exists(m_runtimeDir + "/zor-gl")) << "weston did not open its socket within 10 s";
-    m_display = wl_display_connect("zor-gl");
-    ASSERT_NE(m_display, nullptr);
-    wl_registry* registry = wl_display_get_registry(m_display);
-    wl_registry_add_listener(registry, &REGISTRY_LISTENER, &m_compositor);
-    wl_display_roundtrip(m_display);
-    wl_registry_destroy(registry);
-    ASSERT_NE(m_compositor, nullptr);
-    m_window = new SurfaceWindow();
-    m_window->m_display = m_display;
-    m_window->m_surface = wl_compositor_create_surface(m_compositor);
+    ASSERT_EQ(m_server->getState(), zor_wayland_test::WestonHeadlessServer::StateEnum::LISTENING)
+        << "weston did not open its socket within 10 s";
+    m_client = std::make_unique<zor_wayland_test::SurfaceClient>(m_server->getSocket());
+    ASSERT_NE(m_client->getDisplay(), nullptr);
+    ASSERT_NE(m_client->getCompositor(), nullptr);
+    m_window = m_client->getWindow();
   }
   void TearDown() override {
     if (m_device != nullptr) {
       m_device->release();
     }
-    if (m_window != nullptr) {
-      wl_surface_destroy(m_window->m_surface);
-      m_window->release();
-    }
-    if (m_compositor != nullptr) {
-      wl_compositor_destroy(m_compositor);
-    }
-    if (m_display != nullptr) {
-      wl_display_disconnect(m_display);
-    }
-    if (m_pid > 0) {
-      kill(m_pid, SIGTERM);
-      waitpid(m_pid, nullptr, 0);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(m_runtimeDir, ignored);
-    if (m_hadRuntimeDir) {
-      setenv("XDG_RUNTIME_DIR", m_savedRuntimeDir.c_str(), 1);
-    } else {
-      unsetenv("XDG_RUNTIME_DIR");
-    }
+    m_client.reset();
+    m_server.reset();
     OpenGLTest::TearDown();
   }
 
-  pid_t m_pid = -1;
-  std::string m_runtimeDir;
-  std::string m_savedRuntimeDir;
-  bool m_hadRuntimeDir = false;
-  wl_display* m_display = nullptr;
-  wl_compositor* m_compositor = nullptr;
-  SurfaceWindow* m_window = nullptr;
+  std::unique_ptr<zor_wayland_test::WestonHeadlessServer> m_server;
+  std::unique_ptr<zor_wayland_test::SurfaceClient> m_client;
+  zor_wayland_test::SurfaceWindow* m_window = nullptr;
   OpenGLDevice* m_device = nullptr;
 };
 
