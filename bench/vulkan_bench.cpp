@@ -229,48 +229,12 @@ void destroyTarget(Bare& p_vk, VkDevice p_device, Target& p_target) {
   p_vk.vkFreeMemory(p_device, p_target.m_memory, nullptr);
 }
 
-// The device's pass: 4-sample colour and depth cleared, the colour stored and resolved into the
-// swapchain image.
+// The device's own pass, as lavapipe gives it: 4-sample colour and depth cleared, the colour
+// resolved into the swapchain image.
 VkRenderPass renderPass(Bare& p_vk, VkDevice p_device) {
-  VkAttachmentDescription attachments[3] = {};
-  attachments[0].format = VK_FORMAT_B8G8R8A8_UNORM;
-  attachments[0].samples = VK_SAMPLE_COUNT_4_BIT;
-  attachments[0].loadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
-  attachments[0].storeOp = VK_ATTACHMENT_STORE_OP_STORE;
-  attachments[0].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
-  attachments[0].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
-  attachments[0].finalLayout = VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL;
-  attachments[1].format = VK_FORMAT_D32_SFLOAT_S8_UINT;
-  attachments[1].samples = VK_SAMPLE_COUNT_4_BIT;
-  attachments[1].loadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
-  attachments[1].storeOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
-  attachments[1].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
-  attachments[1].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
-  attachments[1].finalLayout = VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL;
-  attachments[2].format = VK_FORMAT_B8G8R8A8_UNORM;
-  attachments[2].samples = VK_SAMPLE_COUNT_1_BIT;
-  attachments[2].loadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
-  attachments[2].storeOp = VK_ATTACHMENT_STORE_OP_STORE;
-  attachments[2].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
-  attachments[2].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
-  attachments[2].finalLayout = VK_IMAGE_LAYOUT_PRESENT_SRC_KHR;
-  const VkAttachmentReference colour = {0, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
-  const VkAttachmentReference depth = {1, VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL};
-  const VkAttachmentReference resolve = {2, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
-  VkSubpassDescription subpass = {};
-  subpass.pipelineBindPoint = VK_PIPELINE_BIND_POINT_GRAPHICS;
-  subpass.colorAttachmentCount = 1;
-  subpass.pColorAttachments = &colour;
-  subpass.pResolveAttachments = &resolve;
-  subpass.pDepthStencilAttachment = &depth;
-  VkRenderPassCreateInfo info = {};
-  info.sType = VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO;
-  info.attachmentCount = 3;
-  info.pAttachments = attachments;
-  info.subpassCount = 1;
-  info.pSubpasses = &subpass;
+  const VulkanFramePass description(VK_FORMAT_B8G8R8A8_UNORM, VK_FORMAT_D32_SFLOAT_S8_UINT, VK_SAMPLE_COUNT_4_BIT);
   VkRenderPass pass = VK_NULL_HANDLE;
-  if (p_vk.vkCreateRenderPass(p_device, &info, nullptr, &pass) != VK_SUCCESS) {
+  if (p_vk.vkCreateRenderPass(p_device, &description.m_info, nullptr, &pass) != VK_SUCCESS) {
     abort();
   }
   return pass;

@@ -261,19 +261,7 @@ OpenGLPathBuffer::~OpenGLPathBuffer() {
   if (owner != nullptr) {
     static_cast<void>(owner->deleteDevicePathBuffer(this));
   }
-  clearPath();
-}
-
-void OpenGLPathBuffer::clearPath() {
-  if (m_contours != nullptr) {
-    m_contours->release();
-    m_contours = nullptr;
-  }
-  if (m_segments != nullptr) {
-    m_segments->release();
-    m_segments = nullptr;
-  }
-  m_pathData.clear();
+  clearPathData();
 }
 
 IDevicePathBuffer* OpenGLDevice::createDevicePathBufferFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_bounds) {
@@ -299,39 +287,7 @@ bool_t OpenGLDevice::updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_buff
   if (buffer == nullptr) {
     return FALSE;
   }
-  GPUPathData path;
-  if (!zor_graphics_buildGPUPathDataFromShape2D(p_shape, p_bounds, path)) {
-    ZOR_LOG_WARN("Unable to build GPU path data from Shape2D");
-    return FALSE;
-  }
-  Array<GPUPathContourShaderData> contourRecords;
-  Array<GPUPathSegmentShaderData> segmentRecords;
-  if (!zor_graphics_buildGPUPathShaderData(path, contourRecords, segmentRecords)) {
-    ZOR_LOG_WARN("Unable to build GPU path shader data");
-    return FALSE;
-  }
-  IDeviceStorageBuffer* contours =
-      createDeviceStorageBuffer(contourRecords.getSize() * sizeof(GPUPathContourShaderData), contourRecords.getData());
-  if (contours == nullptr) {
-    ZOR_LOG_WARN("Unable to create GPU path contours storage buffer");
-    return FALSE;
-  }
-  IDeviceStorageBuffer* segments =
-      createDeviceStorageBuffer(segmentRecords.getSize() * sizeof(GPUPathSegmentShaderData), segmentRecords.getData());
-  if (segments == nullptr) {
-    contours->release();
-    ZOR_LOG_WARN("Unable to create GPU path segments storage buffer");
-    return FALSE;
-  }
-  buffer->clearPath();
-  buffer->m_pathData.m_shapeRect = path.m_shapeRect;
-  buffer->m_pathData.m_bounds = path.m_bounds;
-  buffer->m_pathData.m_shapeID = path.m_shapeID;
-  buffer->m_pathData.m_contours.copy(&path.m_contours);
-  buffer->m_pathData.m_segments.copy(&path.m_segments);
-  buffer->m_contours = contours;
-  buffer->m_segments = segments;
-  return TRUE;
+  return zor_updateDevicePathStorage(m_conventions, ZOR_FUNCTION, this, p_shape, p_bounds, *buffer);
 }
 
 bool_t OpenGLDevice::deleteDevicePathBuffer(IDevicePathBuffer* p_buffer) {
@@ -339,7 +295,7 @@ bool_t OpenGLDevice::deleteDevicePathBuffer(IDevicePathBuffer* p_buffer) {
                                   p_buffer, ZOR_OPENGL_PATH_BUFFER_CLASS_GUID, [](IDevicePathBuffer* p_resource) {
                                     OpenGLPathBuffer* buffer = dynamic_cast<OpenGLPathBuffer*>(p_resource);
                                     if (buffer != nullptr) {
-                                      buffer->clearPath();
+                                      buffer->clearPathData();
                                     }
                                   });
 }

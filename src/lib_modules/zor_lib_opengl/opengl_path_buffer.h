@@ -3,13 +3,12 @@
 // (shader storage buffers, or integer textures where the shaders read storage from textures).
 #pragma once
 
-#include "zor_common/graphics/device/gpu_path_data.h"
-#include "zor_common/graphics/device/i_device_storage_buffer.h"
 #include "zor_common/reflection/class_guids_lib_opengl.h"
 #include "zor_common/wrappers/w_device_path_buffer.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_graphics/backend/device_path_storage.h"
 
 namespace zor {
 
@@ -17,19 +16,13 @@ struct OpenGLPathBufferLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OpenGLPathBuffer", ZOR_OPENGL_PATH_BUFFER_CLASS_GUID)
 };
 
-class OpenGLPathBuffer : public WrapperLevelT<OpenGLPathBuffer, WDevicePathBuffer, OpenGLPathBufferLevel> {
+class OpenGLPathBuffer : public WrapperLevelT<OpenGLPathBuffer, WDevicePathBuffer, OpenGLPathBufferLevel>,
+                         public DevicePathStorage {
  public:
   OpenGLPathBuffer() = default;
   OpenGLPathBuffer(const OpenGLPathBuffer&) = delete;
   OpenGLPathBuffer& operator=(const OpenGLPathBuffer&) = delete;
   ~OpenGLPathBuffer() override;
-
-  // Both storage buffers released and the path data emptied, its arrays freed.
-  void clearPath();
-
-  GPUPathData m_pathData;
-  IDeviceStorageBuffer* m_contours = nullptr;
-  IDeviceStorageBuffer* m_segments = nullptr;
 };
 
 }  // namespace zor

@@ -254,6 +254,32 @@ VkImageView VulkanGraphicsDevice::createView(VkImage p_image, VkFormat p_format,
   return view;
 }
 
+bool_t VulkanGraphicsDevice::createImageWithView(VkFormat p_format, uint32_t p_width, uint32_t p_height,
+                                                 VkSampleCountFlagBits p_samples, VkImageUsageFlags p_usage,
+                                                 VkImageAspectFlags p_aspect, VkImage& p_image,
+                                                 VkDeviceMemory& p_memory, VkImageView& p_view) {
+  if (!createImage(p_format, p_width, p_height, p_samples, VK_IMAGE_TILING_OPTIMAL, p_usage,
+                   VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, p_image, p_memory)) {
+    return FALSE;
+  }
+  p_view = createView(p_image, p_format, p_aspect);
+  return p_view != VK_NULL_HANDLE ? TRUE : FALSE;
+}
+
+void VulkanGraphicsDevice::destroyImageObjects(VkImageView& p_view, VkImage& p_image, VkDeviceMemory& p_memory) {
+  m_vk.vkDestroyImageView(m_device, p_view, nullptr);
+  m_vk.vkDestroyImage(m_device, p_image, nullptr);
+  m_vk.vkFreeMemory(m_device, p_memory, nullptr);
+  p_view = VK_NULL_HANDLE;
+  p_image = VK_NULL_HANDLE;
+  p_memory = VK_NULL_HANDLE;
+}
+
+void VulkanGraphicsDevice::destroyImageObjects(VkImage& p_image, VkDeviceMemory& p_memory) {
+  VkImageView none = VK_NULL_HANDLE;
+  destroyImageObjects(none, p_image, p_memory);
+}
+
 void VulkanGraphicsDevice::destroyFrameImages() {
   for (size_t i = m_frameImages.getSize(); i > 0; --i) {
     FrameImage& record = m_frameImages[i - 1];
@@ -261,9 +287,7 @@ void VulkanGraphicsDevice::destroyFrameImages() {
       m_vk.vkFreeCommandBuffers(m_device, m_presentCommandPool, 1, &record.m_ownershipCommands);
     }
     m_vk.vkDestroyFramebuffer(m_device, record.m_framebuffer, nullptr);
-    m_vk.vkDestroyImageView(m_device, record.m_view, nullptr);
-    m_vk.vkFreeMemory(m_device, record.m_ownMemory, nullptr);
-    m_vk.vkDestroyImage(m_device, record.m_ownImage, nullptr);
+    destroyImageObjects(record.m_view, record.m_ownImage, record.m_ownMemory);
   }
   m_frameImages.clear();
   m_imageAcquired = FALSE;
@@ -275,34 +299,18 @@ void VulkanGraphicsDevice::destroySurfaceObjects() {
   if (m_device == VK_NULL_HANDLE || !m_deviceLevelResolved) {
     return;
   }
-  m_vk.vkDestroyImage(m_device, m_frameCopy, nullptr);
-  m_vk.vkFreeMemory(m_device, m_frameCopyMemory, nullptr);
-  m_frameCopy = VK_NULL_HANDLE;
-  m_frameCopyMemory = VK_NULL_HANDLE;
+  destroyImageObjects(m_frameCopy, m_frameCopyMemory);
   m_frameCopyValid = FALSE;
-  m_vk.vkDestroyImage(m_device, m_captureResolve, nullptr);
-  m_vk.vkFreeMemory(m_device, m_captureResolveMemory, nullptr);
-  m_captureResolve = VK_NULL_HANDLE;
-  m_captureResolveMemory = VK_NULL_HANDLE;
+  destroyImageObjects(m_captureResolve, m_captureResolveMemory);
   m_vk.vkDestroyRenderPass(m_device, m_renderPass, nullptr);
   m_renderPass = VK_NULL_HANDLE;
   m_renderPassFormat = VK_FORMAT_UNDEFINED;
-  m_vk.vkDestroyImageView(m_device, m_depthView, nullptr);
-  m_vk.vkDestroyImage(m_device, m_depthImage, nullptr);
-  m_vk.vkFreeMemory(m_device, m_depthMemory, nullptr);
-  m_depthView = VK_NULL_HANDLE;
-  m_depthImage = VK_NULL_HANDLE;
-  m_depthMemory = VK_NULL_HANDLE;
+  destroyImageObjects(m_depthView, m_depthImage, m_depthMemory);
   m_vk.vkDestroySampler(m_device, m_lightVolumeSampler, nullptr);
   m_vk.vkDestroySampler(m_device, m_fontSampler, nullptr);
   m_lightVolumeSampler = VK_NULL_HANDLE;
   m_fontSampler = VK_NULL_HANDLE;
-  m_vk.vkDestroyImageView(m_device, m_colorView, nullptr);
-  m_vk.vkDestroyImage(m_device, m_colorImage, nullptr);
-  m_vk.vkFreeMemory(m_device, m_colorMemory, nullptr);
-  m_colorView = VK_NULL_HANDLE;
-  m_colorImage = VK_NULL_HANDLE;
-  m_colorMemory = VK_NULL_HANDLE;
+  destroyImageObjects(m_colorView, m_colorImage, m_colorMemory);
   destroyFrameImages();
   m_vk.vkDestroySwapchainKHR(m_device, m_swapchain, nullptr);
   m_swapchain = VK_NULL_HANDLE;
@@ -319,19 +327,18 @@ bool_t VulkanGraphicsDevice::buildFrameImages(VulkanWindowDrawable* p_drawable, 
     m_swapchain = VK_NULL_HANDLE;
     destroyFrameImages();
     FrameImage record = {};
-    if (!createImage(p_drawable->m_format, p_width, p_height, VK_SAMPLE_COUNT_1_BIT, VK_IMAGE_TILING_OPTIMAL,
-                     VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT,
-                     VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, record.m_ownImage, record.m_ownMemory)) {
-      m_vk.vkFreeMemory(m_device, record.m_ownMemory, nullptr);
-      m_vk.vkDestroyImage(m_device, record.m_ownImage, nullptr);
+    if (!createImageWithView(
+            p_drawable->m_format, p_width, p_height, VK_SAMPLE_COUNT_1_BIT,
+            VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT,
+            VK_IMAGE_ASPECT_COLOR_BIT, record.m_ownImage, record.m_ownMemory, record.m_view)) {
+      destroyImageObjects(record.m_view, record.m_ownImage, record.m_ownMemory);
       return FALSE;
     }
     record.m_image = record.m_ownImage;
-    record.m_view = createView(record.m_image, p_drawable->m_format, VK_IMAGE_ASPECT_COLOR_BIT);
     m_frameImages.pushBack(record);
     m_surfaceWidth = p_width;
     m_surfaceHeight = p_height;
-    return record.m_view != VK_NULL_HANDLE;
+    return TRUE;
   }
   VkSurfaceCapabilitiesKHR capabilities = {};
   VkResult result =
@@ -473,28 +480,13 @@ void VulkanGraphicsDevice::ownershipBarrier(VkCommandBuffer p_commands, VkImage 
 }
 
 VkCommandBuffer VulkanGraphicsDevice::recordOwnershipTransfer(VkImage p_image) {
-  VkCommandBufferAllocateInfo info = {};
-  info.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-  info.commandPool = m_presentCommandPool;
-  info.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
-  info.commandBufferCount = 1;
-  VkCommandBuffer commands = VK_NULL_HANDLE;
-  VkResult result = m_vk.vkAllocateCommandBuffers(m_device, &info, &commands);
-  if (result != VK_SUCCESS) {
-    ZOR_LOG_WARN("vkAllocateCommandBuffers returned error: 0x%X", static_cast<unsigned int>(result));
-    return VK_NULL_HANDLE;
-  }
-  VkCommandBufferBeginInfo begin = {};
-  begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-  begin.flags = VK_COMMAND_BUFFER_USAGE_SIMULTANEOUS_USE_BIT;
-  result = m_vk.vkBeginCommandBuffer(commands, &begin);
-  if (result != VK_SUCCESS) {
-    ZOR_LOG_WARN("vkBeginCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
-    m_vk.vkFreeCommandBuffers(m_device, m_presentCommandPool, 1, &commands);
+  VkCommandBuffer commands =
+      beginPrimaryCommandBuffer(m_presentCommandPool, VK_COMMAND_BUFFER_USAGE_SIMULTANEOUS_USE_BIT, FALSE);
+  if (commands == VK_NULL_HANDLE) {
     return VK_NULL_HANDLE;
   }
   ownershipBarrier(commands, p_image);
-  result = m_vk.vkEndCommandBuffer(commands);
+  const VkResult result = m_vk.vkEndCommandBuffer(commands);
   if (result != VK_SUCCESS) {
     ZOR_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
     m_vk.vkFreeCommandBuffers(m_device, m_presentCommandPool, 1, &commands);
@@ -504,26 +496,14 @@ VkCommandBuffer VulkanGraphicsDevice::recordOwnershipTransfer(VkImage p_image) {
 }
 
 bool_t VulkanGraphicsDevice::buildTargets(VulkanWindowDrawable* p_drawable) {
-  m_vk.vkDestroyImageView(m_device, m_colorView, nullptr);
-  m_vk.vkDestroyImage(m_device, m_colorImage, nullptr);
-  m_vk.vkFreeMemory(m_device, m_colorMemory, nullptr);
-  m_colorView = VK_NULL_HANDLE;
-  m_colorImage = VK_NULL_HANDLE;
-  m_colorMemory = VK_NULL_HANDLE;
-  m_vk.vkDestroyImage(m_device, m_captureResolve, nullptr);
-  m_vk.vkFreeMemory(m_device, m_captureResolveMemory, nullptr);
-  m_captureResolve = VK_NULL_HANDLE;
-  m_captureResolveMemory = VK_NULL_HANDLE;
+  destroyImageObjects(m_colorView, m_colorImage, m_colorMemory);
+  destroyImageObjects(m_captureResolve, m_captureResolveMemory);
   // With one sample the frame image is the colour attachment itself: nothing to resolve. With
   // several, the target keeps the frame after the pass, for a capture to resolve when it is asked.
   if (m_sampleCount != VK_SAMPLE_COUNT_1_BIT) {
-    if (!createImage(p_drawable->m_format, m_surfaceWidth, m_surfaceHeight, m_sampleCount, VK_IMAGE_TILING_OPTIMAL,
-                     VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT,
-                     VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, m_colorImage, m_colorMemory)) {
-      return FALSE;
-    }
-    m_colorView = createView(m_colorImage, p_drawable->m_format, VK_IMAGE_ASPECT_COLOR_BIT);
-    if (m_colorView == VK_NULL_HANDLE) {
+    if (!createImageWithView(p_drawable->m_format, m_surfaceWidth, m_surfaceHeight, m_sampleCount,
+                             VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT,
+                             VK_IMAGE_ASPECT_COLOR_BIT, m_colorImage, m_colorMemory, m_colorView)) {
       return FALSE;
     }
     if (!createImage(p_drawable->m_format, m_surfaceWidth, m_surfaceHeight, VK_SAMPLE_COUNT_1_BIT,
@@ -560,12 +540,7 @@ bool_t VulkanGraphicsDevice::buildTargets(VulkanWindowDrawable* p_drawable) {
     m_lightVolumeSampler = VK_NULL_HANDLE;
     return FALSE;
   }
-  m_vk.vkDestroyImageView(m_device, m_depthView, nullptr);
-  m_vk.vkDestroyImage(m_device, m_depthImage, nullptr);
-  m_vk.vkFreeMemory(m_device, m_depthMemory, nullptr);
-  m_depthView = VK_NULL_HANDLE;
-  m_depthImage = VK_NULL_HANDLE;
-  m_depthMemory = VK_NULL_HANDLE;
+  destroyImageObjects(m_depthView, m_depthImage, m_depthMemory);
   const struct {
     VkFormat m_format;
     uint32_t m_depth;
@@ -607,23 +582,16 @@ bool_t VulkanGraphicsDevice::buildTargets(VulkanWindowDrawable* p_drawable) {
                   getVkFormatName(m_depthFormat), static_cast<unsigned int>(settings.m_depthBits),
                   static_cast<unsigned int>(settings.m_stencilBits), getVkFormatName(m_depthFormat));
   }
-  if (!createImage(m_depthFormat, m_surfaceWidth, m_surfaceHeight, m_sampleCount, VK_IMAGE_TILING_OPTIMAL,
-                   VK_IMAGE_USAGE_DEPTH_STENCIL_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSIENT_ATTACHMENT_BIT,
-                   VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, m_depthImage, m_depthMemory)) {
-    return FALSE;
-  }
   const VkImageAspectFlags aspect = candidates[chosen].m_stencil != 0
                                         ? VK_IMAGE_ASPECT_DEPTH_BIT | VK_IMAGE_ASPECT_STENCIL_BIT
                                         : VK_IMAGE_ASPECT_DEPTH_BIT;
-  m_depthView = createView(m_depthImage, m_depthFormat, aspect);
-  if (m_depthView == VK_NULL_HANDLE) {
+  if (!createImageWithView(m_depthFormat, m_surfaceWidth, m_surfaceHeight, m_sampleCount,
+                           VK_IMAGE_USAGE_DEPTH_STENCIL_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSIENT_ATTACHMENT_BIT,
+                           aspect, m_depthImage, m_depthMemory, m_depthView)) {
     return FALSE;
   }
   // The frame copy: host memory in the frame's own format and size.
-  m_vk.vkDestroyImage(m_device, m_frameCopy, nullptr);
-  m_vk.vkFreeMemory(m_device, m_frameCopyMemory, nullptr);
-  m_frameCopy = VK_NULL_HANDLE;
-  m_frameCopyMemory = VK_NULL_HANDLE;
+  destroyImageObjects(m_frameCopy, m_frameCopyMemory);
   m_frameCopyValid = FALSE;
   if (!createImage(p_drawable->m_format, m_surfaceWidth, m_surfaceHeight, VK_SAMPLE_COUNT_1_BIT, VK_IMAGE_TILING_LINEAR,
                    VK_IMAGE_USAGE_TRANSFER_DST_BIT,
@@ -636,6 +604,71 @@ bool_t VulkanGraphicsDevice::buildTargets(VulkanWindowDrawable* p_drawable) {
   return TRUE;
 }
 
+VulkanFramePass::VulkanFramePass(VkFormat p_colour, VkFormat p_depth, VkSampleCountFlagBits p_samples)
+    : m_attachments(),
+      m_colour{0, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL},
+      m_depth{1, VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL},
+      m_resolve{2, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL},
+      m_subpass(),
+      m_dependencies(),
+      m_info() {
+  const bool_t multisampled = p_samples != VK_SAMPLE_COUNT_1_BIT ? TRUE : FALSE;
+  // 0: what is drawn into (the multisampled target, or the frame image itself with one sample).
+  m_attachments[0].format = p_colour;
+  m_attachments[0].samples = p_samples;
+  m_attachments[0].loadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
+  m_attachments[0].storeOp = VK_ATTACHMENT_STORE_OP_STORE;
+  m_attachments[0].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
+  m_attachments[0].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
+  m_attachments[0].initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+  m_attachments[0].finalLayout =
+      multisampled ? VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL : VK_IMAGE_LAYOUT_PRESENT_SRC_KHR;
+  // 1: depth and stencil.
+  m_attachments[1].format = p_depth;
+  m_attachments[1].samples = p_samples;
+  m_attachments[1].loadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
+  m_attachments[1].storeOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
+  m_attachments[1].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
+  m_attachments[1].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
+  m_attachments[1].initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+  m_attachments[1].finalLayout = VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL;
+  // 2: the frame image the samples resolve into.
+  m_attachments[2].format = p_colour;
+  m_attachments[2].samples = VK_SAMPLE_COUNT_1_BIT;
+  m_attachments[2].loadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
+  m_attachments[2].storeOp = VK_ATTACHMENT_STORE_OP_STORE;
+  m_attachments[2].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
+  m_attachments[2].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
+  m_attachments[2].initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+  m_attachments[2].finalLayout = VK_IMAGE_LAYOUT_PRESENT_SRC_KHR;
+  m_subpass.pipelineBindPoint = VK_PIPELINE_BIND_POINT_GRAPHICS;
+  m_subpass.colorAttachmentCount = 1;
+  m_subpass.pColorAttachments = &m_colour;
+  m_subpass.pResolveAttachments = multisampled ? &m_resolve : nullptr;
+  m_subpass.pDepthStencilAttachment = &m_depth;
+  m_dependencies[0].srcSubpass = VK_SUBPASS_EXTERNAL;
+  m_dependencies[0].dstSubpass = 0;
+  m_dependencies[0].srcStageMask = VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT;
+  m_dependencies[0].dstStageMask = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
+  m_dependencies[0].srcAccessMask = VK_ACCESS_MEMORY_READ_BIT;
+  m_dependencies[0].dstAccessMask = VK_ACCESS_COLOR_ATTACHMENT_READ_BIT | VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
+  m_dependencies[0].dependencyFlags = VK_DEPENDENCY_BY_REGION_BIT;
+  m_dependencies[1].srcSubpass = 0;
+  m_dependencies[1].dstSubpass = VK_SUBPASS_EXTERNAL;
+  m_dependencies[1].srcStageMask = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
+  m_dependencies[1].dstStageMask = VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT;
+  m_dependencies[1].srcAccessMask = VK_ACCESS_COLOR_ATTACHMENT_READ_BIT | VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
+  m_dependencies[1].dstAccessMask = VK_ACCESS_MEMORY_READ_BIT;
+  m_dependencies[1].dependencyFlags = VK_DEPENDENCY_BY_REGION_BIT;
+  m_info.sType = VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO;
+  m_info.attachmentCount = multisampled ? 3 : 2;
+  m_info.pAttachments = m_attachments;
+  m_info.subpassCount = 1;
+  m_info.pSubpasses = &m_subpass;
+  m_info.dependencyCount = 2;
+  m_info.pDependencies = m_dependencies;
+}
+
 bool_t VulkanGraphicsDevice::buildRenderPass(VkFormat p_format) {
   if (m_renderPass != VK_NULL_HANDLE && m_renderPassFormat == p_format) {
     return TRUE;
@@ -643,69 +676,8 @@ bool_t VulkanGraphicsDevice::buildRenderPass(VkFormat p_format) {
   m_vk.vkDestroyRenderPass(m_device, m_renderPass, nullptr);
   m_renderPass = VK_NULL_HANDLE;
   m_renderPassFormat = VK_FORMAT_UNDEFINED;
-  const bool_t multisampled = m_sampleCount != VK_SAMPLE_COUNT_1_BIT ? TRUE : FALSE;
-  VkAttachmentDescription attachments[3] = {};
-  // 0: what is drawn into (the multisampled target, or the frame image itself with one sample).
-  attachments[0].format = p_format;
-  attachments[0].samples = m_sampleCount;
-  attachments[0].loadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
-  attachments[0].storeOp = VK_ATTACHMENT_STORE_OP_STORE;
-  attachments[0].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
-  attachments[0].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
-  attachments[0].initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
-  attachments[0].finalLayout =
-      multisampled ? VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL : VK_IMAGE_LAYOUT_PRESENT_SRC_KHR;
-  // 1: depth and stencil.
-  attachments[1].format = m_depthFormat;
-  attachments[1].samples = m_sampleCount;
-  attachments[1].loadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
-  attachments[1].storeOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
-  attachments[1].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
-  attachments[1].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
-  attachments[1].initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
-  attachments[1].finalLayout = VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL;
-  // 2: the frame image the samples resolve into.
-  attachments[2].format = p_format;
-  attachments[2].samples = VK_SAMPLE_COUNT_1_BIT;
-  attachments[2].loadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
-  attachments[2].storeOp = VK_ATTACHMENT_STORE_OP_STORE;
-  attachments[2].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
-  attachments[2].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
-  attachments[2].initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
-  attachments[2].finalLayout = VK_IMAGE_LAYOUT_PRESENT_SRC_KHR;
-  const VkAttachmentReference colour = {0, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
-  const VkAttachmentReference depth = {1, VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL};
-  const VkAttachmentReference resolve = {2, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
-  VkSubpassDescription subpass = {};
-  subpass.pipelineBindPoint = VK_PIPELINE_BIND_POINT_GRAPHICS;
-  subpass.colorAttachmentCount = 1;
-  subpass.pColorAttachments = &colour;
-  subpass.pResolveAttachments = multisampled ? &resolve : nullptr;
-  subpass.pDepthStencilAttachment = &depth;
-  VkSubpassDependency dependencies[2] = {};
-  dependencies[0].srcSubpass = VK_SUBPASS_EXTERNAL;
-  dependencies[0].dstSubpass = 0;
-  dependencies[0].srcStageMask = VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT;
-  dependencies[0].dstStageMask = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
-  dependencies[0].srcAccessMask = VK_ACCESS_MEMORY_READ_BIT;
-  dependencies[0].dstAccessMask = VK_ACCESS_COLOR_ATTACHMENT_READ_BIT | VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
-  dependencies[0].dependencyFlags = VK_DEPENDENCY_BY_REGION_BIT;
-  dependencies[1].srcSubpass = 0;
-  dependencies[1].dstSubpass = VK_SUBPASS_EXTERNAL;
-  dependencies[1].srcStageMask = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
-  dependencies[1].dstStageMask = VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT;
-  dependencies[1].srcAccessMask = VK_ACCESS_COLOR_ATTACHMENT_READ_BIT | VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
-  dependencies[1].dstAccessMask = VK_ACCESS_MEMORY_READ_BIT;
-  dependencies[1].dependencyFlags = VK_DEPENDENCY_BY_REGION_BIT;
-  VkRenderPassCreateInfo info = {};
-  info.sType = VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO;
-  info.attachmentCount = multisampled ? 3 : 2;
-  info.pAttachments = attachments;
-  info.subpassCount = 1;
-  info.pSubpasses = &subpass;
-  info.dependencyCount = 2;
-  info.pDependencies = dependencies;
-  const VkResult result = m_vk.vkCreateRenderPass(m_device, &info, nullptr, &m_renderPass);
+  const VulkanFramePass pass(p_format, m_depthFormat, m_sampleCount);
+  const VkResult result = m_vk.vkCreateRenderPass(m_device, &pass.m_info, nullptr, &m_renderPass);
   if (result != VK_SUCCESS) {
     ZOR_LOG_WARN("vkCreateRenderPass returned error: 0x%X", static_cast<unsigned int>(result));
     m_renderPass = VK_NULL_HANDLE;
@@ -1015,54 +987,39 @@ bool_t VulkanGraphicsDevice::copyLastFrameForCapture() {
   if (copiesEveryFrame()) {
     return TRUE;
   }
-  VkCommandBufferAllocateInfo info = {};
-  info.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-  info.commandPool = m_graphicsCommandPool;
-  info.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
-  info.commandBufferCount = 1;
-  VkCommandBuffer commands = VK_NULL_HANDLE;
-  VkResult result = m_vk.vkAllocateCommandBuffers(m_device, &info, &commands);
-  if (result != VK_SUCCESS) {
-    ZOR_LOG_WARN("vkAllocateCommandBuffers returned error: 0x%X", static_cast<unsigned int>(result));
+  VkCommandBuffer commands =
+      beginPrimaryCommandBuffer(m_graphicsCommandPool, VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT, FALSE);
+  if (commands == VK_NULL_HANDLE) {
     return FALSE;
   }
-  VkCommandBufferBeginInfo begin = {};
-  begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-  begin.flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT;
-  result = m_vk.vkBeginCommandBuffer(commands, &begin);
-  if (result == VK_SUCCESS) {
-    // The target is left as the last frame's pass stored it, and goes back so for the next capture.
-    colourBarrier(m_vk, commands, m_colorImage, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL,
-                  VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT,
-                  VK_ACCESS_TRANSFER_READ_BIT);
-    colourBarrier(m_vk, commands, m_captureResolve, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
-                  VK_ACCESS_TRANSFER_WRITE_BIT);
-    VkImageResolve resolve = {};
-    resolve.srcSubresource = VkImageSubresourceLayers{VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
-    resolve.dstSubresource = resolve.srcSubresource;
-    resolve.extent = VkExtent3D{m_surfaceWidth, m_surfaceHeight, 1};
-    m_vk.vkCmdResolveImage(commands, m_colorImage, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_captureResolve,
-                           VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &resolve);
-    colourBarrier(m_vk, commands, m_colorImage, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
-                  VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL, VK_ACCESS_TRANSFER_READ_BIT,
-                  VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT);
-    colourBarrier(m_vk, commands, m_captureResolve, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
-                  VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_TRANSFER_READ_BIT);
-    colourBarrier(m_vk, commands, m_frameCopy, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
-                  VK_ACCESS_TRANSFER_WRITE_BIT);
-    const VkImageCopy region = wholeImageCopy(m_surfaceWidth, m_surfaceHeight);
-    m_vk.vkCmdCopyImage(commands, m_captureResolve, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_frameCopy,
-                        VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
-    colourBarrier(m_vk, commands, m_frameCopy, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_GENERAL,
-                  VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_HOST_READ_BIT);
-    result = m_vk.vkEndCommandBuffer(commands);
-    if (result != VK_SUCCESS) {
-      ZOR_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
-    }
+  // The target is left as the last frame's pass stored it, and goes back so for the next capture.
+  colourBarrier(m_vk, commands, m_colorImage, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL,
+                VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT,
+                VK_ACCESS_TRANSFER_READ_BIT);
+  colourBarrier(m_vk, commands, m_captureResolve, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
+                VK_ACCESS_TRANSFER_WRITE_BIT);
+  VkImageResolve resolve = {};
+  resolve.srcSubresource = VkImageSubresourceLayers{VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+  resolve.dstSubresource = resolve.srcSubresource;
+  resolve.extent = VkExtent3D{m_surfaceWidth, m_surfaceHeight, 1};
+  m_vk.vkCmdResolveImage(commands, m_colorImage, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_captureResolve,
+                         VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &resolve);
+  colourBarrier(m_vk, commands, m_colorImage, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+                VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL, VK_ACCESS_TRANSFER_READ_BIT,
+                VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT);
+  colourBarrier(m_vk, commands, m_captureResolve, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_TRANSFER_READ_BIT);
+  colourBarrier(m_vk, commands, m_frameCopy, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
+                VK_ACCESS_TRANSFER_WRITE_BIT);
+  const VkImageCopy region = wholeImageCopy(m_surfaceWidth, m_surfaceHeight);
+  m_vk.vkCmdCopyImage(commands, m_captureResolve, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_frameCopy,
+                      VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
+  colourBarrier(m_vk, commands, m_frameCopy, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_GENERAL,
+                VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_HOST_READ_BIT);
+  VkResult result = m_vk.vkEndCommandBuffer(commands);
+  if (result != VK_SUCCESS) {
+    ZOR_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
   } else {
-    ZOR_LOG_WARN("vkBeginCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
-  }
-  if (result == VK_SUCCESS) {
     VkSubmitInfo submit = {};
     submit.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
     submit.commandBufferCount = 1;

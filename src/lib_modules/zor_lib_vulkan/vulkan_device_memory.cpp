@@ -85,31 +85,40 @@ VulkanBuffer* VulkanGraphicsDevice::createVulkanBuffer(VkBufferUsageFlags p_usag
   return buffer;
 }
 
-VkCommandBuffer VulkanGraphicsDevice::getPreRenderingCommandBuffer() {
-  if (m_preRenderingCommandBuffer != VK_NULL_HANDLE) {
-    return m_preRenderingCommandBuffer;
-  }
+VkCommandBuffer VulkanGraphicsDevice::beginPrimaryCommandBuffer(VkCommandPool p_pool, VkCommandBufferUsageFlags p_flags,
+                                                                bool_t p_uploadWording) {
   VkCommandBufferAllocateInfo info = {};
   info.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-  info.commandPool = m_graphicsCommandPool;
+  info.commandPool = p_pool;
   info.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
   info.commandBufferCount = 1;
   VkCommandBuffer commands = VK_NULL_HANDLE;
   VkResult result = m_vk.vkAllocateCommandBuffers(m_device, &info, &commands);
   if (result != VK_SUCCESS) {
-    ZOR_LOG_WARN("vkAllocateCommandBuffers failed with error:0x%X", static_cast<unsigned int>(result));
+    ZOR_LOG_WARN(p_uploadWording ? "vkAllocateCommandBuffers failed with error:0x%X"
+                                 : "vkAllocateCommandBuffers returned error: 0x%X",
+                 static_cast<unsigned int>(result));
     return VK_NULL_HANDLE;
   }
   VkCommandBufferBeginInfo begin = {};
   begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
+  begin.flags = p_flags;
   result = m_vk.vkBeginCommandBuffer(commands, &begin);
   if (result != VK_SUCCESS) {
-    ZOR_LOG_WARN("vkBeginCommandBuffer failed with error:0x%X", static_cast<unsigned int>(result));
-    m_vk.vkFreeCommandBuffers(m_device, m_graphicsCommandPool, 1, &commands);
+    ZOR_LOG_WARN(p_uploadWording ? "vkBeginCommandBuffer failed with error:0x%X"
+                                 : "vkBeginCommandBuffer returned error: 0x%X",
+                 static_cast<unsigned int>(result));
+    m_vk.vkFreeCommandBuffers(m_device, p_pool, 1, &commands);
     return VK_NULL_HANDLE;
   }
-  m_preRenderingCommandBuffer = commands;
   return commands;
+}
+
+VkCommandBuffer VulkanGraphicsDevice::getPreRenderingCommandBuffer() {
+  if (m_preRenderingCommandBuffer == VK_NULL_HANDLE) {
+    m_preRenderingCommandBuffer = beginPrimaryCommandBuffer(m_graphicsCommandPool, 0, TRUE);
+  }
+  return m_preRenderingCommandBuffer;
 }
 
 void VulkanGraphicsDevice::addPendingStaging(VkBuffer p_buffer, VkDeviceMemory p_memory) {

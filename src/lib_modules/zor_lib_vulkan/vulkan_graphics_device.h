@@ -33,6 +33,24 @@ struct VulkanGraphicsDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("VulkanGraphicsDevice", ZOR_VULKAN_GRAPHICS_DEVICE_CLASS_GUID)
 };
 
+// The frame's render pass: 0 what is drawn into (the multisampled target, or with one sample the
+// frame image itself), 1 depth and stencil, and with several samples 2 the frame image the samples
+// resolve into; colour, depth and stencil cleared, the frame stored for presentation. m_info points
+// into the record itself, which therefore is neither copied nor moved.
+struct VulkanFramePass {
+  VulkanFramePass(VkFormat p_colour, VkFormat p_depth, VkSampleCountFlagBits p_samples);
+  VulkanFramePass(const VulkanFramePass&) = delete;
+  VulkanFramePass& operator=(const VulkanFramePass&) = delete;
+
+  VkAttachmentDescription m_attachments[3];
+  VkAttachmentReference m_colour;
+  VkAttachmentReference m_depth;
+  VkAttachmentReference m_resolve;
+  VkSubpassDescription m_subpass;
+  VkSubpassDependency m_dependencies[2];
+  VkRenderPassCreateInfo m_info;
+};
+
 // The texture-update block of a GPU vendor: ARM 32, Broadcom 128, Imagination 64, else 1.
 uint32_t zor_getVulkanVendorBlockSize(uint32_t p_vendorID);
 
@@ -106,6 +124,13 @@ class VulkanGraphicsDevice
     m_conventions.getState().m_blockWidth = p_width;
     m_conventions.getState().m_blockHeight = p_height;
   }
+
+  // A new path buffer filled from the shape, or null with the failing step logged.
+  IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_rect) override;
+  // A failure keeps the buffer's previous data and storage buffers.
+  bool_t updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_buffer, Shape2D<float>* p_shape,
+                                           const Rect<float>& p_rect) override;
+  bool_t deleteDevicePathBuffer(IDevicePathBuffer* p_buffer) override;
 
   bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source,
                                        const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
@@ -204,6 +229,19 @@ class VulkanGraphicsDevice
                      VkImageTiling p_tiling, VkImageUsageFlags p_usage, VkMemoryPropertyFlags p_properties,
                      VkImage& p_image, VkDeviceMemory& p_memory);
   VkImageView createView(VkImage p_image, VkFormat p_format, VkImageAspectFlags p_aspect);
+  // A device-local image of optimal tiling, its memory and a view of it; false, with the failing
+  // call logged, leaves what was made for the caller to destroy.
+  bool_t createImageWithView(VkFormat p_format, uint32_t p_width, uint32_t p_height, VkSampleCountFlagBits p_samples,
+                             VkImageUsageFlags p_usage, VkImageAspectFlags p_aspect, VkImage& p_image,
+                             VkDeviceMemory& p_memory, VkImageView& p_view);
+  // Destroys the view, the image and the memory that are set, and forgets them.
+  void destroyImageObjects(VkImageView& p_view, VkImage& p_image, VkDeviceMemory& p_memory);
+  void destroyImageObjects(VkImage& p_image, VkDeviceMemory& p_memory);
+  // One primary command buffer of p_pool, begun with p_flags; null, with the failing call logged,
+  // when that fails. The upload operations word their lines "failed with error:", the others
+  // "returned error:".
+  VkCommandBuffer beginPrimaryCommandBuffer(VkCommandPool p_pool, VkCommandBufferUsageFlags p_flags,
+                                            bool_t p_uploadWording);
   // Everything that depends on the surface, in the reverse order of creation.
   void destroySurfaceObjects();
   void destroyFrameImages();

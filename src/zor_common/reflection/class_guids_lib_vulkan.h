@@ -15,6 +15,7 @@
   p_row(GUID_ONLY, VulkanVertexBuffer, VULKAN_VERTEX_BUFFER, "f7e5a68d-c8b2-4e25-b3b5-7437bd417d8e") \
   p_row(GUID_ONLY, VulkanIndexBuffer, VULKAN_INDEX_BUFFER, "5d6bbb8b-b42e-4d22-8585-f15be32d1898") \
   p_row(GUID_ONLY, VulkanStorageBuffer, VULKAN_STORAGE_BUFFER, "e6b0a9de-c78c-49ae-90ab-46e83027e518") \
-  p_row(GUID_ONLY, VulkanImageTexture2D, VULKAN_IMAGE_TEXTURE_2D, "9c452bf2-1ef9-408f-8c2c-e43896f1dcfc")
+  p_row(GUID_ONLY, VulkanImageTexture2D, VULKAN_IMAGE_TEXTURE_2D, "9c452bf2-1ef9-408f-8c2c-e43896f1dcfc") \
+  p_row(GUID_ONLY, VulkanPathBuffer, VULKAN_PATH_BUFFER, "ce80b91d-d434-4efd-95cc-538776cc326a")
 
 ZOR_DECLARE_MODULE_CLASS_GUIDS(LibVulkan, ZOR_CLASS_GUID_ROWS_LIB_VULKAN)
