@@ -1,11 +1,13 @@
 // The device on Wayland: Weston's headless back end in a runtime directory of the test's own, a bare
 // surface of the test's making behind a window of the Wayland type, lavapipe under the validation
-// layer. Initialisation tests presentation on a Wayland surface, and a window drawable gets a
-// surface and a format of its own there.
+// layer. Initialisation tests presentation on a Wayland surface, a window drawable gets a surface
+// and a format of its own there, and a cleared frame is presented to it and captured.
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "zor_common/graphics/device/i_device_drawable.h"
+#include "zor_common/picture/i_image.h"
 #include "zor_lib_vulkan/vulkan_test_support.h"
 #include "zor_system/wayland/wayland_surface_window.h"
 #include "zor_system/wayland/weston_headless_server.h"
@@ -53,7 +55,7 @@ class VulkanWayland : public zor_vulkan_test::VulkanModuleTest {
   VulkanGraphicsDevice* m_device = nullptr;
 };
 
-TEST_F(VulkanWayland, InitialisesOnAWaylandSurfaceAndMakesItsDrawableThere) {
+TEST_F(VulkanWayland, InitialisesOnAWaylandSurfaceAndPresentsAFrameThere) {
   m_device = dynamic_cast<VulkanGraphicsDevice*>(zor_createObjectFromName(String("VulkanGraphicsDevice")));
   ASSERT_NE(m_device, nullptr);
   ASSERT_TRUE(m_device->initialize(m_window, GraphicsDeviceSettings()));
@@ -68,6 +70,28 @@ TEST_F(VulkanWayland, InitialisesOnAWaylandSurfaceAndMakesItsDrawableThere) {
   EXPECT_TRUE(contains(log, "Selected pixel format:VK_FORMAT_B8G8R8A8_UNORM with color space:"
                             "VK_COLOR_SPACE_SRGB_NONLINEAR_KHR for vulkan surface"))
       << log;
+  // A frame on the surface: presented without a complaint, and captured as cleared.
+  ASSERT_TRUE(m_device->setDrawableForRendering(drawable));
+  ASSERT_TRUE(m_device->prepareForRendering());
+  const std::string framed = captureStdout([&] {
+    EXPECT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0.2f, 0.4f, 0.6f, 1.0f), 1.0f));
+    m_device->endFrameRendering(TRUE);
+  });
+  EXPECT_FALSE(contains(framed, "WARN")) << framed;
+  IImage* image = m_device->captureFramebufferToImage(nullptr);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->getWidth(), 64u);
+  EXPECT_EQ(image->getHeight(), 48u);
+  size_t wrong = 0;
+  for (uint32_t y = 0; y < image->getHeight(); ++y) {
+    const uint8_t* row = image->getData() + y * image->getPitch();
+    for (uint32_t x = 0; x < image->getWidth(); ++x) {
+      const uint8_t* p = row + x * 4;
+      wrong += std::abs(p[0] - 51) > 1 || std::abs(p[1] - 102) > 1 || std::abs(p[2] - 153) > 1 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrong, 0u);
+  image->release();
   // The drawable gives the window back as it goes.
   drawable->release();
   EXPECT_FALSE(m_window->m_swapChained);
