@@ -62,8 +62,6 @@ TEST_F(ReservedInterfaces, EachInstanceIsCreatedFromTheEmptySlotOfItsRowWithTheW
       RESERVED_TEMPLATE_CASES(IViewItem, "ViewItem", 14),
       RESERVED_TEMPLATE_CASES(IContainerViewElement2D, "ContainerViewElement2D", 18),
       RESERVED_TEMPLATE_CASES(IDockingLayoutElement2D, "DockingLayoutElement2D", 20),
-      RESERVED_TEMPLATE_CASES(IExtrusionElement3D, "ExtrusionElement3D", 103),
-      RESERVED_TEMPLATE_CASES(ILatheElement3D, "LatheElement3D", 105),
       RESERVED_TEMPLATE_CASES(IBoneBinding3D, "BoneBinding3D", 107),
       RESERVED_TEMPLATE_CASES(IPolygonHullElement3D, "PolygonHullElement3D", 109),
       {"MeshVertexAttributes", 111, &tableSlot<zor::IMeshVertexAttributes>, &create<zor::IMeshVertexAttributes>},
@@ -102,8 +100,6 @@ TEST(ReservedInterfaceContracts, TheirNumbersAreTheOnesTheContractsName) {
   p_row(TEMPLATE_CLASS, ViewItem, VIEW_ITEM, "")                                       \
   p_row(TEMPLATE_CLASS, ContainerViewElement2D, CONTAINER_VIEW_ELEMENT_2D, "")         \
   p_row(TEMPLATE_CLASS, DockingLayoutElement2D, DOCKING_LAYOUT_ELEMENT_2D, "")         \
-  p_row(TEMPLATE_CLASS, ExtrusionElement3D, EXTRUSION_ELEMENT_3D, "")                  \
-  p_row(TEMPLATE_CLASS, LatheElement3D, LATHE_ELEMENT_3D, "")                          \
   p_row(TEMPLATE_CLASS, BoneBinding3D, BONE_BINDING_3D, "")                            \
   p_row(TEMPLATE_CLASS, PolygonHullElement3D, POLYGON_HULL_ELEMENT_3D, "")             \
   p_row(CLASS, MeshVertexAttributes, MESH_VERTEX_ATTRIBUTES, "")                       \
