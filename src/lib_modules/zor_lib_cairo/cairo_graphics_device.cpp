@@ -61,25 +61,6 @@ CairoGraphicsDevice::~CairoGraphicsDevice() {
   m_pathBuffers.clear();
 }
 
-const String& CairoGraphicsDevice::getLongName() const {
-  static const String s_name(zor_getDeviceIdentity(DeviceBackEndEnum::CAIRO).m_longName);
-  return s_name;
-}
-
-const String& CairoGraphicsDevice::getName() const {
-  static const String s_name(zor_getDeviceIdentity(DeviceBackEndEnum::CAIRO).m_name);
-  return s_name;
-}
-
-const String& CairoGraphicsDevice::getDescription() const {
-  static const String s_description(zor_getDeviceIdentity(DeviceBackEndEnum::CAIRO).m_description);
-  return s_description;
-}
-
-void CairoGraphicsDevice::getCapabilities(HashMap<uint32_t, uint32_t>& p_capabilities) const {
-  zor_fillDeviceCapabilities(DeviceBackEndEnum::CAIRO, p_capabilities);
-}
-
 bool_t CairoGraphicsDevice::initialize(IWindow*, const GraphicsDeviceSettings& p_settings) {
   DeviceState& state = m_conventions.getState();
   if (state.m_initialized) {

@@ -62,17 +62,9 @@ class CairoDraw2DTextCommand : public DeviceDraw2DTextCommand {
   IDrawingAttribute* getSelectionAttribute(bool_t p_addRef) const { return m_selection.get(p_addRef); }
   void setSelectionAttribute(IDrawingAttribute* p_attribute) { m_selection.set(p_attribute); }
 
-  CairoFontFace* getFontFace() const { return m_fontFace; }
+  CairoFontFace* getFontFace() const { return m_fontFace.get(FALSE); }
   // Holds p_face with one reference.
-  void setFontFace(CairoFontFace* p_face) {
-    if (p_face != nullptr) {
-      p_face->addRef();
-    }
-    if (m_fontFace != nullptr) {
-      m_fontFace->release();
-    }
-    m_fontFace = p_face;
-  }
+  void setFontFace(CairoFontFace* p_face) { m_fontFace.set(p_face); }
 
   Array<CairoGlyphImage> m_glyphImages;
   Array<CairoTextRun> m_runs;
@@ -85,7 +77,7 @@ class CairoDraw2DTextCommand : public DeviceDraw2DTextCommand {
   CairoHeldAttribute m_stroke;
   CairoHeldAttribute m_cursor;
   CairoHeldAttribute m_selection;
-  CairoFontFace* m_fontFace = nullptr;
+  DeviceHeld<CairoFontFace> m_fontFace;
 };
 
 // The text a path run holds: the characters of p_text, or with a glyph text (a password) its first

@@ -79,25 +79,6 @@ void OpenGLDevice::holdOwnResource(IObject* p_resource) {
   }
 }
 
-const String& OpenGLDevice::getLongName() const {
-  static const String s_name(zor_getDeviceIdentity(DeviceBackEndEnum::OPENGL).m_longName);
-  return s_name;
-}
-
-const String& OpenGLDevice::getName() const {
-  static const String s_name(zor_getDeviceIdentity(DeviceBackEndEnum::OPENGL).m_name);
-  return s_name;
-}
-
-const String& OpenGLDevice::getDescription() const {
-  static const String s_description(zor_getDeviceIdentity(DeviceBackEndEnum::OPENGL).m_description);
-  return s_description;
-}
-
-void OpenGLDevice::getCapabilities(HashMap<uint32_t, uint32_t>& p_capabilities) const {
-  zor_fillDeviceCapabilities(DeviceBackEndEnum::OPENGL, p_capabilities);
-}
-
 bool_t OpenGLDevice::storageInTextures() const {
   return m_glslGenerator != nullptr && m_glslGenerator->getStorageInTextures() != 0;
 }

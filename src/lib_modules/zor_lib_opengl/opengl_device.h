@@ -33,16 +33,11 @@ struct OpenGLDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OpenGLDevice", ZOR_OPENGL_DEVICE_CLASS_GUID)
 };
 
-class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLDeviceLevel> {
+class OpenGLDevice : public GraphicsDeviceT<OpenGLDevice, OpenGLDeviceLevel, DeviceBackEndEnum::OPENGL> {
  public:
   OpenGLDevice();
   ~OpenGLDevice() override;
 
-  const String& getLongName() const override;
-  const String& getName() const override;
-  const String& getDescription() const override;
-  GraphicsDeviceTypeEnum getGraphicsDeviceType() const override { return GraphicsDeviceTypeEnum::OPENGL; }
-  void getCapabilities(HashMap<uint32_t, uint32_t>& p_capabilities) const override;
   bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override;
   uint32_t getPreferredBlockWidth() const override { return 1; }
   uint32_t getPreferredBlockHeight() const override { return 1; }

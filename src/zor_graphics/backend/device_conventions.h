@@ -21,6 +21,8 @@
 #include "zor_common/layout/rect.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_graphics_device.h"
+#include "zor_core/object/wrapper_level.h"
 
 namespace zor {
 
@@ -180,6 +182,28 @@ class DeviceConventions {
   const DeviceIdentity* m_identity;
   IGraphicsDevice* m_device;
   DeviceState m_state;
+};
+
+// A device class whose names, type and capabilities are its back end's constant identity.
+template <typename Derived, typename Level, DeviceBackEndEnum B>
+class GraphicsDeviceT : public WrapperLevelT<Derived, WGraphicsDevice, Level> {
+ public:
+  const String& getLongName() const override {
+    static const String s_name(zor_getDeviceIdentity(B).m_longName);
+    return s_name;
+  }
+  const String& getName() const override {
+    static const String s_name(zor_getDeviceIdentity(B).m_name);
+    return s_name;
+  }
+  const String& getDescription() const override {
+    static const String s_description(zor_getDeviceIdentity(B).m_description);
+    return s_description;
+  }
+  GraphicsDeviceTypeEnum getGraphicsDeviceType() const override { return zor_getDeviceIdentity(B).m_type; }
+  void getCapabilities(HashMap<uint32_t, uint32_t>& p_capabilities) const override {
+    zor_fillDeviceCapabilities(B, p_capabilities);
+  }
 };
 
 // The delete operations' shape: after the checks the resource frees its device-side objects and
