@@ -24,7 +24,7 @@ cairo_matrix_t toCairo(const Matrix3x3<float>& p_m) {
   return matrix;
 }
 
-IDeviceImageTexture2D* makeGlyphTexture(void* p_device, GlyphBitmapInfo* p_bitmap) {
+IDeviceImageTexture2D* makeGlyphTexture(void* p_device, GlyphBitmapInfo* p_bitmap, Rect<float>&) {
   CairoImageTexture2D* texture = new CairoImageTexture2D();
   texture->setGraphicsDevice(static_cast<CairoGraphicsDevice*>(p_device));
   if (!texture->update(0, 0, PixelFormatEnum::NONE, 0, nullptr, p_bitmap->m_image, 0, 0)) {

@@ -55,7 +55,9 @@ void logDepthStencilBits(const char* p_function) {
 
 }  // namespace
 
-OpenGLDevice::OpenGLDevice() : m_conventions(DeviceBackEndEnum::OPENGL, this) {
+OpenGLDevice::OpenGLDevice()
+    : m_conventions(DeviceBackEndEnum::OPENGL, this),
+      m_fonts(zor_getSystemFontFunctions(), m_conventions.getIdentity().m_logTag, 1) {
   m_glslGenerator = zor_createObject<IGLSLGenerator>();
   ZOR_ASSERT(m_glslGenerator != NULL);
   m_glslGenerator->setStorageBindingBase(3);

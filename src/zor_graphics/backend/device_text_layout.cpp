@@ -230,7 +230,9 @@ DeviceGlyph* DeviceFontCache::makeGlyph(const char* p_function, uint32_t p_codeP
   }
   DeviceGlyph* glyph = new DeviceGlyph();
   if (bitmap->m_image != nullptr) {
-    glyph->m_texture = p_makeTexture(p_context, bitmap);
+    glyph->m_textureRect = Rect<float>(0, 0, static_cast<float>(bitmap->m_image->getWidth()),
+                                       static_cast<float>(bitmap->m_image->getHeight()));
+    glyph->m_texture = p_makeTexture(p_context, bitmap, glyph->m_textureRect);
     if (glyph->m_texture == nullptr) {
       delete glyph;
       bitmap->release();

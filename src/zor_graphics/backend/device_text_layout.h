@@ -60,6 +60,9 @@ struct DeviceGlyph {
   Vector2<float> m_bearing = Vector2<float>(0, 0);
   Vector2<float> m_advance = Vector2<float>(0, 0);
   IDeviceImageTexture2D* m_texture = nullptr;
+  // Where the bitmap lies in the texture: (0, 0, bitmap width, bitmap height) in a texture of its
+  // own, its cell in a texture shared with other glyphs; all 0 without pixels.
+  Rect<float> m_textureRect = Rect<float>(0, 0, 0, 0);
 };
 
 // The glyphs of one font face: a table for code points 0 to 255, a map above. It owns them.
@@ -81,8 +84,11 @@ class DeviceGlyphSet {
   HashMap<uint32_t, DeviceGlyph*> m_others;
 };
 
-// Makes a glyph's texture from its bitmap (LUMINANCE_8 coverage); null when it cannot.
-typedef IDeviceImageTexture2D* (*DeviceGlyphTextureMaker)(void* p_context, GlyphBitmapInfo* p_bitmap);
+// Makes a glyph's texture from its bitmap (LUMINANCE_8 coverage); null when it cannot. A maker that
+// places the bitmap in a shared texture writes its cell to p_textureRect, which comes in as the
+// whole bitmap.
+typedef IDeviceImageTexture2D* (*DeviceGlyphTextureMaker)(void* p_context, GlyphBitmapInfo* p_bitmap,
+                                                          Rect<float>& p_textureRect);
 
 // A device's cache of system font faces by cache name and its one glyph conversion.
 class DeviceFontCache {

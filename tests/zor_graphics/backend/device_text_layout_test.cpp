@@ -82,7 +82,9 @@ GlyphBitmapInfo* fixedConvert(FontFace, uint32_t p_charCode, uint32_t p_border) 
 const DeviceFontFunctions FIXED_FONTS = {&fixedCreate,  &fixedDelete,  &fixedSetFontSize,
                                          &fixedSetCharSize, &fixedMetrics, &fixedConvert};
 
-IDeviceImageTexture2D* makeTexture(void*, GlyphBitmapInfo*) { return new zor_graphics_test::FakeImageTexture2D(); }
+IDeviceImageTexture2D* makeTexture(void*, GlyphBitmapInfo*, Rect<float>&) {
+  return new zor_graphics_test::FakeImageTexture2D();
+}
 
 class DeviceTextLayoutTest : public zor_graphics_test::GraphicsTest {
  protected:
