@@ -91,27 +91,8 @@ DeviceDraw2DTextCommand* OpenGLDevice::cmdDraw2DText(
     m_conventions.warn(ZOR_FUNCTION, "The argument commandBuffer is NULL or is not an OpenGL command buffer 2D");
     return nullptr;
   }
-  OpenGLDraw2DTextCommand* command = new OpenGLDraw2DTextCommand();
-  command->setText(p_text);
-  command->setTextLength(p_length);
-  command->setIndentation(p_indentation);
-  command->setFontDescription(p_font);
-  command->setTextPage(p_page);
-  command->setTextRect(p_bounds);
-  if (p_transform != nullptr) {
-    command->setTransform(*p_transform);
-  }
-  if (p_uniformBuffer != nullptr) {
-    command->setUniformBuffer(p_uniformBuffer);
-  }
-  command->setFillAttribute(p_fill);
-  command->setStrokeAttribute(p_stroke);
-  command->setCursorAttribute(p_cursor);
-  command->setSelectionAttribute(p_selection);
-  // The list keeps one reference, the caller the creation one.
-  command->addRef();
-  p_buffer->getMutableDrawCommands().pushBack(command);
-  return command;
+  return zor_recordDeviceTextCommand<OpenGLDraw2DTextCommand>(p_buffer, p_text, p_length, p_indentation, p_font, p_page,
+      p_bounds, p_transform, p_uniformBuffer, p_fill, p_stroke, p_cursor, p_selection);
 }
 
 void OpenGLDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D* p_buffer,
@@ -148,25 +129,10 @@ void OpenGLDevice::cmdDraw2DTextBitmapRendering(
     m_conventions.warn(ZOR_FUNCTION, "OpenGL text command has NULL font face");
     return;
   }
-  DeviceTextRun run;
-  run.m_position = p_position;
-  run.m_clip = p_clip;
-  run.m_text = p_text;
-  run.m_length = p_length;
-  run.m_glyphText = p_glyphText;
-  run.m_cursor = p_cursor;
-  run.m_makeRect = p_makeRect;
-  run.m_trackCursor = p_trackCursor;
-  run.m_cursorFound = p_cursorFound;
-  run.m_cursorX = p_cursorX;
-  run.m_selection = p_selection;
-  run.m_selectionStart = p_selectionStart;
-  run.m_selectionEnd = p_selectionEnd;
-  run.m_selectionMinX = p_selectionMinX;
-  run.m_selectionMaxX = p_selectionMaxX;
-  run.m_selectionFound = p_selectionFound;
-  run.m_cursorY = p_cursorY;
-  run.m_cursorHeight = p_cursorHeight;
+  DeviceTextRun run = zor_makeDeviceTextRun(p_position, p_clip, p_text, p_length, p_glyphText, p_cursor, p_makeRect,
+                                            p_trackCursor, p_cursorFound, p_cursorX, p_selection, p_selectionStart,
+                                            p_selectionEnd, p_selectionMinX, p_selectionMaxX, p_selectionFound,
+                                            p_cursorY, p_cursorHeight);
   run.m_hasCursorAttribute = command->getCursorAttribute(FALSE) != nullptr ? TRUE : FALSE;
   run.m_hasSelectionAttribute = command->getSelectionAttribute(FALSE) != nullptr ? TRUE : FALSE;
   zor_walkDeviceTextRun(command->getFontFace()->getGlyphs(), run, command->m_caret, &recordGlyphQuad, command);
@@ -195,13 +161,8 @@ void OpenGLDevice::cmdDraw2DTextInsertSelectionRect(IDeviceCommandBuffer2D* p_bu
 const char* OpenGLDevice::calculateTextExtentsBitmapRendering(IDeviceFontFace* p_face, const char* p_text,
                                                               size_t p_length, const char* p_glyphText,
                                                               float p_maxWidth, TextExtents& p_extents) {
-  if (!m_conventions.checkMeasurement(ZOR_FUNCTION, p_face,
-                                      p_face != nullptr ? p_face->getGraphicsDevice(FALSE) : nullptr, FALSE,
-                                      ZOR_OPENGL_FONT_FACE_CLASS_GUID)) {
-    return p_text;
-  }
-  return zor_measureDeviceText(asFace(p_face)->getGlyphs(), p_text, p_length, p_glyphText, p_maxWidth, FALSE,
-                               p_extents);
+  return zor_measureDeviceFaceText<OpenGLFontFace>(m_conventions, ZOR_FUNCTION, p_face,
+      ZOR_OPENGL_FONT_FACE_CLASS_GUID, p_text, p_length, p_glyphText, p_maxWidth, FALSE, p_extents);
 }
 
 const char* OpenGLDevice::calculateTextExtentsPathRendering(IDeviceFontFace* p_face, const char* p_text, size_t,
@@ -214,13 +175,8 @@ const char* OpenGLDevice::calculateTextExtentsPathRendering(IDeviceFontFace* p_f
 bool_t OpenGLDevice::pointInTextToRender(IDeviceFontFace* p_face, const Vector2<float>& p_position,
                                          const char* p_text, size_t p_length, const char* p_glyphText,
                                          const Vector2<float>& p_point, float p_lineHeight, uint32_t& p_offset) {
-  if (!m_conventions.checkMeasurement(ZOR_FUNCTION, p_face,
-                                      p_face != nullptr ? p_face->getGraphicsDevice(FALSE) : nullptr, TRUE,
-                                      ZOR_OPENGL_FONT_FACE_CLASS_GUID)) {
-    return FALSE;
-  }
-  return zor_pointInDeviceText(asFace(p_face)->getGlyphs(), p_position, p_text, p_length, p_glyphText, p_point,
-                               p_lineHeight, p_offset);
+  return zor_pointInDeviceFaceText<OpenGLFontFace>(m_conventions, ZOR_FUNCTION, p_face,
+      ZOR_OPENGL_FONT_FACE_CLASS_GUID, p_position, p_text, p_length, p_glyphText, p_point, p_lineHeight, p_offset);
 }
 
 }  // namespace zor

@@ -26,7 +26,7 @@ struct OpenGLTextDrawRange {
   uint32_t m_vertexCount = 0;
 };
 
-class OpenGLDraw2DTextCommand : public DeviceDraw2DTextCommand {
+class OpenGLDraw2DTextCommand : public DeviceDraw2DTextCommandT<OpenGLFontFace> {
  public:
   OpenGLDraw2DTextCommand();
   OpenGLDraw2DTextCommand(const OpenGLDraw2DTextCommand&) = delete;
@@ -37,17 +37,6 @@ class OpenGLDraw2DTextCommand : public DeviceDraw2DTextCommand {
   const String& getClassName() const override;
   const GUID_t& getClassGUID() const override;
   bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-
-  IDrawingAttribute* getFillAttribute(bool_t p_addRef) const { return m_fill.get(p_addRef); }
-  void setFillAttribute(IDrawingAttribute* p_attribute) { m_fill.set(p_attribute); }
-  IDrawingAttribute* getStrokeAttribute(bool_t p_addRef) const { return m_stroke.get(p_addRef); }
-  void setStrokeAttribute(IDrawingAttribute* p_attribute) { m_stroke.set(p_attribute); }
-  IDrawingAttribute* getCursorAttribute(bool_t p_addRef) const { return m_cursor.get(p_addRef); }
-  void setCursorAttribute(IDrawingAttribute* p_attribute) { m_cursor.set(p_attribute); }
-  IDrawingAttribute* getSelectionAttribute(bool_t p_addRef) const { return m_selection.get(p_addRef); }
-  void setSelectionAttribute(IDrawingAttribute* p_attribute) { m_selection.set(p_attribute); }
-  OpenGLFontFace* getFontFace() const { return m_fontFace.get(FALSE); }
-  void setFontFace(OpenGLFontFace* p_face) { m_fontFace.set(p_face); }
 
   // Empties the lists of the glyph index map, then lists each code point anew, empty.
   void resetGlyphIndices(const HashMap<uint32_t, uint32_t>& p_usedGlyphs);
@@ -71,11 +60,6 @@ class OpenGLDraw2DTextCommand : public DeviceDraw2DTextCommand {
  private:
   void clearGlyphIndices();
 
-  OpenGLHeld<IDrawingAttribute> m_fill;
-  OpenGLHeld<IDrawingAttribute> m_stroke;
-  OpenGLHeld<IDrawingAttribute> m_cursor;
-  OpenGLHeld<IDrawingAttribute> m_selection;
-  OpenGLHeld<OpenGLFontFace> m_fontFace;
   HashMap<uint32_t, Array<uint32_t>*> m_glyphIndices;
 };
 

@@ -162,4 +162,59 @@ class DeviceDraw2DRectCommandT : public B {
   DeviceHeld<IDrawingAttribute> m_stroke;
 };
 
+// A text record with its fill, stroke, cursor and selection attributes and the font face F it
+// was prepared with, each held with one reference.
+template <typename F>
+class DeviceDraw2DTextCommandT : public DeviceDraw2DTextCommand {
+ public:
+  IDrawingAttribute* getFillAttribute(bool_t p_addRef) const { return m_fill.get(p_addRef); }
+  void setFillAttribute(IDrawingAttribute* p_attribute) { m_fill.set(p_attribute); }
+  IDrawingAttribute* getStrokeAttribute(bool_t p_addRef) const { return m_stroke.get(p_addRef); }
+  void setStrokeAttribute(IDrawingAttribute* p_attribute) { m_stroke.set(p_attribute); }
+  IDrawingAttribute* getCursorAttribute(bool_t p_addRef) const { return m_cursor.get(p_addRef); }
+  void setCursorAttribute(IDrawingAttribute* p_attribute) { m_cursor.set(p_attribute); }
+  IDrawingAttribute* getSelectionAttribute(bool_t p_addRef) const { return m_selection.get(p_addRef); }
+  void setSelectionAttribute(IDrawingAttribute* p_attribute) { m_selection.set(p_attribute); }
+  F* getFontFace() const { return m_fontFace.get(FALSE); }
+  void setFontFace(F* p_face) { m_fontFace.set(p_face); }
+
+ private:
+  DeviceHeld<IDrawingAttribute> m_fill;
+  DeviceHeld<IDrawingAttribute> m_stroke;
+  DeviceHeld<IDrawingAttribute> m_cursor;
+  DeviceHeld<IDrawingAttribute> m_selection;
+  DeviceHeld<F> m_fontFace;
+};
+
+// A new text record C with what cmdDraw2DText was given, appended to the buffer; the list keeps
+// one reference, the caller gets the creation one.
+template <typename C>
+C* zor_recordDeviceTextCommand(IDeviceCommandBuffer2D* p_buffer, const char* p_text, size_t p_length,
+                               TextIndentationEnum p_indentation, const FontDescription* p_font,
+                               const TextPage* p_page, const Rect<float>* p_bounds,
+                               const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                               IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke, IDrawingAttribute* p_cursor,
+                               IDrawingAttribute* p_selection) {
+  C* command = new C();
+  command->setText(p_text);
+  command->setTextLength(p_length);
+  command->setIndentation(p_indentation);
+  command->setFontDescription(p_font);
+  command->setTextPage(p_page);
+  command->setTextRect(p_bounds);
+  if (p_transform != nullptr) {
+    command->setTransform(*p_transform);
+  }
+  if (p_uniformBuffer != nullptr) {
+    command->setUniformBuffer(p_uniformBuffer);
+  }
+  command->setFillAttribute(p_fill);
+  command->setStrokeAttribute(p_stroke);
+  command->setCursorAttribute(p_cursor);
+  command->setSelectionAttribute(p_selection);
+  command->addRef();
+  p_buffer->getMutableDrawCommands().pushBack(command);
+  return command;
+}
+
 }  // namespace zor
