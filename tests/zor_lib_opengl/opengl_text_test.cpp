@@ -297,4 +297,49 @@ TEST_F(OpenGLText, TheTextOperationsRefuseWhatTheyCannotUse) {
   m_device->endFrameRendering(FALSE);
 }
 
+TEST_F(OpenGLText, GlyphVerticesAreBuiltAgainOnlyWhenTheTransformOrTheFaceChanged) {
+  startText(200, 120);
+  const char* text = "Hi";
+  ASSERT_TRUE(m_device->updateDeviceFontFaceUsedGlyphs(m_face, used(text)));
+  OpenGLDraw2DTextCommand* command = record(text, colour(1, 1, 1));
+  bitmapRun(command, Vector2<float>(20, 40), text);
+  drawFrame();
+  m_device->endFrameRendering(FALSE);
+  ASSERT_NE(command->m_vertexBuffer, 0u);
+  ASSERT_EQ(command->m_drawRanges.getSize(), 1u);
+  EXPECT_EQ(command->m_drawRanges[0].m_vertexCount, 12u);
+  const auto firstX = [&] {
+    float vertex[4] = {-1, -1, -1, -1};
+    zor_gl().glBindBuffer(GL_ARRAY_BUFFER, command->m_vertexBuffer);
+    zor_gl().glGetBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertex), vertex);
+    zor_gl().glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return vertex[0];
+  };
+  const float built = firstX();
+  // Marked in the buffer: an unchanged command draws from it without uploading again.
+  const float mark[4] = {-7, -7, -7, -7};
+  zor_gl().glBindBuffer(GL_ARRAY_BUFFER, command->m_vertexBuffer);
+  zor_gl().glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(mark), mark);
+  zor_gl().glBindBuffer(GL_ARRAY_BUFFER, 0);
+  ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1));
+  m_device->execCommandBuffer2D(m_buffer);
+  m_device->endFrameRendering(FALSE);
+  EXPECT_FLOAT_EQ(firstX(), -7.0f);
+  // A new buffer transform builds them again, moved.
+  Matrix3x3<float> moved;
+  moved.setValue(6, 5.0f);
+  m_buffer->setTransform(moved);
+  ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1));
+  m_device->execCommandBuffer2D(m_buffer);
+  m_device->endFrameRendering(FALSE);
+  EXPECT_FLOAT_EQ(firstX(), built + 5.0f);
+  // A reset face has no glyphs left: the next execution builds nothing to draw.
+  EXPECT_TRUE(m_device->deleteDeviceFontFace(m_face));
+  ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1));
+  m_device->execCommandBuffer2D(m_buffer);
+  m_device->endFrameRendering(FALSE);
+  EXPECT_EQ(command->m_drawRanges.getSize(), 0u);
+  EXPECT_EQ(command->m_builtGeneration, m_face->getGlyphGeneration());
+}
+
 }  // namespace zor_opengl_text_test
