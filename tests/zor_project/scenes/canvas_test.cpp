@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -20,6 +22,10 @@
 #include "zor_common/project/canvas_reserved.h"
 #include "zor_common/project/i_canvas.h"
 #include "zor_common/project/i_element_2d.h"
+#include "zor_common/project/i_framed_rect_element_2d.h"
+#include "zor_common/project/i_rectangle_element_2d.h"
+#include "zor_common/project/i_text_element_2d.h"
+#include "zor_common/runtime/data_file.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/base64.h"
@@ -270,6 +276,66 @@ TEST_F(CanvasTest, ACanvasWithoutARootWritesAnEmptyEntryAndReadsBackWithoutOneIn
     back->release();
   }
   canvas->release();
+}
+
+// A page as the GUI holds one: a root of a panel, a text and a rectangle, the panel holding a
+// framed rect.
+template <typename T>
+ICanvas<T>* makePage() {
+  ICanvas<T>* canvas = zor_createObject<ICanvas<T>>();
+  canvas->setName(String("login"));
+  IElement2D<T>* root = canvas->getMutableRoot(FALSE);
+  IElement2D<T>* panel = makeElement<T>("panel");
+  IElement2D<T>* text = zor_createObject<ITextElement2D<T>>();
+  IElement2D<T>* shape = zor_createObject<IRectangleElement2D<T>>();
+  IElement2D<T>* frame = zor_createObject<IFramedRectElement2D<T>>();
+  EXPECT_TRUE(root->pushBack(panel) && root->pushBack(text) && root->pushBack(shape) && panel->pushBack(frame));
+  for (IElement2D<T>* element : {panel, text, shape, frame}) {
+    element->release();
+  }
+  return canvas;
+}
+
+// With ZOR_WRITE_PAGE_DOCUMENT_SEEDS=<directory>, these pages are the seeds of the page documents'
+// fuzz target.
+void writeSeeds(IObject* p_page, const char* p_stem) {
+  const char* seeds = getenv("ZOR_WRITE_PAGE_DOCUMENT_SEEDS");
+  if (seeds == nullptr) {
+    return;
+  }
+  for (const char* format : {"raw", "zbf", "xml", "json"}) {
+    Array<unsigned char> data;
+    ASSERT_TRUE(zor_saveToData(p_page, data, String(format), FALSE, String()));
+    const std::string path = std::string(seeds) + "/" + p_stem + "." + format;
+    FILE* file = fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    EXPECT_EQ(fwrite(data.getData(), 1, data.getSize(), file), data.getSize());
+    fclose(file);
+  }
+}
+
+template <typename T>
+void expectThePageRoundTrips(const char* p_stem) {
+  ICanvas<T>* page = makePage<T>();
+  writeSeeds(page, p_stem);
+  for (const ObjectFormat& format : OBJECT_FORMATS) {
+    SCOPED_TRACE(format.m_label);
+    const std::string bytes = writeDocument(format.m_serializer, page);
+    ICanvas<T>* back = readAs<ICanvas<T>>(format.m_deserializer, bytes);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->getRoot(), nullptr);
+    EXPECT_EQ(std::string(back->getName().getData()), "login");
+    ASSERT_NE(back->getRoot()->getNodes(), nullptr);
+    EXPECT_EQ(back->getRoot()->getNodes()->getSize(), 3u);
+    EXPECT_EQ(writeDocument(format.m_serializer, back), bytes);
+    back->release();
+  }
+  page->release();
+}
+
+TEST_F(CanvasTest, APageOfDrawingElementsRoundTripsInEveryFormatAndInstance) {
+  expectThePageRoundTrips<float>("page_float");
+  expectThePageRoundTrips<double>("page_double");
 }
 
 // ---- Page documents that do not hold a canvas's root ----
