@@ -34,7 +34,7 @@
   p_row(CLASS, SceneEnvironmentPart, SCENE_ENVIRONMENT_PART, "7bb4e420-449d-4a9d-985e-25cfbd9fb5df") \
   p_row(CLASS, SceneStage, SCENE_STAGE, "25bc7135-daf0-4880-95ef-296149dec9f4") \
   p_row(CLASS, Scene, SCENE, "97486df0-a610-419b-b9e2-f4b596aab89c") \
-  p_row(RESERVED_TEMPLATE, Canvas, CANVAS, "e75ca937-2d8e-4eae-b72f-0c52adfa0f9e") \
+  p_row(TEMPLATE_CLASS, Canvas, CANVAS, "e75ca937-2d8e-4eae-b72f-0c52adfa0f9e") \
   p_row(TEMPLATE_CLASS, SceneEnvironmentPart2D, SCENE_ENVIRONMENT_PART_2D, "049d5186-9f93-4f00-8f5b-6d5fdad73d55") \
   p_row(TEMPLATE_CLASS, SceneStage2D, SCENE_STAGE_2D, "2920bc2e-e95b-44a3-b97e-c5d76562730e") \
   p_row(TEMPLATE_CLASS, Scene2D, SCENE_2D, "e19caf37-b8d3-45db-bef5-54fbeabccdb6") \
