@@ -1,4 +1,4 @@
-// MeshSlice3D<T>: the drawable piece of a mesh element. Its vertices name points of the element's
+// MeshSlice3D<T>: the drawable part of a mesh element. Its vertices name points of the element's
 // polygon hull; its triangles and quads join them; its channels (one table, mesh_slice_channels.h)
 // hold one element a vertex, four for bone weights and indices, while enabled and none while
 // disabled. Beside that it keeps what the 3D graphics engine draws it with and never stores: the
