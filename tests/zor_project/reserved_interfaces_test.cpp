@@ -62,10 +62,7 @@ TEST_F(ReservedInterfaces, EachInstanceIsCreatedFromTheEmptySlotOfItsRowWithTheW
       RESERVED_TEMPLATE_CASES(IViewItem, "ViewItem", 14),
       RESERVED_TEMPLATE_CASES(IContainerViewElement2D, "ContainerViewElement2D", 18),
       RESERVED_TEMPLATE_CASES(IDockingLayoutElement2D, "DockingLayoutElement2D", 20),
-      RESERVED_TEMPLATE_CASES(IBoneBinding3D, "BoneBinding3D", 107),
       RESERVED_TEMPLATE_CASES(IPolygonHullElement3D, "PolygonHullElement3D", 109),
-      {"MeshVertexAttributes", 111, &tableSlot<zor::IMeshVertexAttributes>, &create<zor::IMeshVertexAttributes>},
-      RESERVED_TEMPLATE_CASES(IMeshSlice3D, "MeshSlice3D", 112),
       RESERVED_TEMPLATE_CASES(IMeshElement3D, "MeshElement3D", 114),
   };
   for (const ReservedSlotCase& c : cases) {
@@ -100,10 +97,7 @@ TEST(ReservedInterfaceContracts, TheirNumbersAreTheOnesTheContractsName) {
   p_row(TEMPLATE_CLASS, ViewItem, VIEW_ITEM, "")                                       \
   p_row(TEMPLATE_CLASS, ContainerViewElement2D, CONTAINER_VIEW_ELEMENT_2D, "")         \
   p_row(TEMPLATE_CLASS, DockingLayoutElement2D, DOCKING_LAYOUT_ELEMENT_2D, "")         \
-  p_row(TEMPLATE_CLASS, BoneBinding3D, BONE_BINDING_3D, "")                            \
   p_row(TEMPLATE_CLASS, PolygonHullElement3D, POLYGON_HULL_ELEMENT_3D, "")             \
-  p_row(CLASS, MeshVertexAttributes, MESH_VERTEX_ATTRIBUTES, "")                       \
-  p_row(TEMPLATE_CLASS, MeshSlice3D, MESH_SLICE_3D, "")                                \
   p_row(TEMPLATE_CLASS, MeshElement3D, MESH_ELEMENT_3D, "")
 
 ZOR_TEST_INTERFACE_WALKS(ReservedNotBuiltYet, RESERVED_INTERFACE_ROWS_NOT_BUILT_YET)
