@@ -80,6 +80,8 @@ class VulkanFrames : public zor_vulkan_test::VulkanWindowTest {
     ASSERT_NE(newDevice(), nullptr);
     m_device->setDispatchHook(&replaceSubmit, nullptr);
     ASSERT_TRUE(m_device->initialize(m_window, GraphicsDeviceSettings()));
+    // The device's own defaults are uploaded at initialisation, before the submissions counted.
+    ASSERT_TRUE(m_device->submitPendingUploads());
     m_log = captureStdout([&] { m_drawable = m_device->createWindowDrawable(m_window); });
     ASSERT_NE(m_drawable, nullptr) << m_log;
     ASSERT_TRUE(m_device->setDrawableForRendering(m_drawable));

@@ -75,6 +75,8 @@ class VulkanMemory : public zor_vulkan_test::VulkanWindowTest {
     ASSERT_NE(newDevice(), nullptr);
     m_device->setDispatchHook(&countEntries, nullptr);
     ASSERT_TRUE(m_device->initialize(m_window, GraphicsDeviceSettings()));
+    // The device's own defaults are uploaded at initialisation: not what these tests count.
+    ASSERT_TRUE(m_device->submitPendingUploads());
     s_counts.m_allocationSizes.clear();
   }
   uint32_t hostVisibleType() {

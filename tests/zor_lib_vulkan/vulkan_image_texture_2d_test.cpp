@@ -99,6 +99,10 @@ class VulkanTexture : public zor_vulkan_test::VulkanWindowTest {
     ASSERT_NE(newDevice(), nullptr);
     m_device->setDispatchHook(&recordCopies, nullptr);
     ASSERT_TRUE(m_device->initialize(m_window, GraphicsDeviceSettings()));
+    // The device's own defaults are uploaded at initialisation: not what these tests record.
+    ASSERT_TRUE(m_device->submitPendingUploads());
+    s_recorded.m_regions.clear();
+    s_recorded.m_imageCopies.clear();
   }
   void TearDown() override {
     if (m_device != nullptr) {

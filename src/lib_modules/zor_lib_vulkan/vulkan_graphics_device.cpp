@@ -148,6 +148,10 @@ VulkanGraphicsDevice::VulkanGraphicsDevice()
 }
 
 VulkanGraphicsDevice::~VulkanGraphicsDevice() {
+  // The count has reached zero; one reference back lets the own resources give theirs without
+  // destroying the device a second time.
+  addRef();
+  releaseDrawingObjects();
   destroyVulkanObjects();
   for (IUniformBufferDescriptor** descriptor : {&m_transformUniformBufferDescriptor, &m_environmentUniformBufferDescriptor}) {
     if (*descriptor != nullptr) {
@@ -211,6 +215,7 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* p_window, const GraphicsDeviceS
   }
   createStandardUniformBlocks();
   state.m_initialized = TRUE;
+  createDrawingDefaults();
   return TRUE;
 }
 
@@ -452,7 +457,8 @@ bool_t VulkanGraphicsDevice::createLayouts() {
     m_descriptorSetLayout = VK_NULL_HANDLE;
     return FALSE;
   }
-  const VkPushConstantRange ranges[2] = {{VK_SHADER_STAGE_VERTEX_BIT, 0, 104}, {VK_SHADER_STAGE_FRAGMENT_BIT, 64, 56}};
+  // The vertex range reaches the viewport size the generated vertex shaders read at 104 and 108.
+  const VkPushConstantRange ranges[2] = {{VK_SHADER_STAGE_VERTEX_BIT, 0, 112}, {VK_SHADER_STAGE_FRAGMENT_BIT, 64, 56}};
   VkPipelineLayoutCreateInfo layoutInfo = {};
   layoutInfo.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO;
   layoutInfo.setLayoutCount = 1;

@@ -17,6 +17,7 @@
 #include "zor_common/graphics/values/vertex_attribute_info.h"
 #include "zor_common/graphics/device/i_glsl_generator.h"
 #include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
+#include "zor_common/programs/i_program_compiler.h"
 #include "zor_common/reflection/class_guids_lib_vulkan.h"
 #include "zor_common/wrappers/w_graphics_device.h"
 #include "zor_core/object/object_identity.h"
@@ -27,7 +28,13 @@
 namespace zor {
 
 class VulkanBuffer;
+class VulkanImageTexture2D;
+class VulkanMaterial;
+class VulkanStorageBuffer;
+class VulkanUniformBuffer;
 class VulkanWindowDrawable;
+class IMaterialGraphicsAttribute;
+class IShaderProgramCompiler;
 
 struct VulkanGraphicsDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("VulkanGraphicsDevice", ZOR_VULKAN_GRAPHICS_DEVICE_CLASS_GUID)
@@ -164,6 +171,57 @@ class VulkanGraphicsDevice
     return m_transformUniformBufferDescriptor;
   }
 
+  // Materials: each device material becomes a fill and a line pipeline from the GLSL the
+  // generator writes for it, rebuilt whenever the rendering surface changes.
+  bool_t updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material,
+                              const IHashMapOfObjects<IObject*>* p_deviceTextures) override;
+  IDeviceMaterial* createDeviceMaterial(IMaterial* p_material,
+                                        const IHashMapOfObjects<IObject*>* p_deviceTextures) override;
+  bool_t deleteDeviceMaterial(IDeviceMaterial* p_deviceMaterial) override;
+  // SPIR-V of p_source in a new shader module the caller destroys; null with the line logged.
+  VkShaderModule compileShaderToSPIRV(ShaderStageEnum p_stage, const String& p_source);
+  bool_t refreshMaterial(VulkanMaterial* p_material);
+  // The pipeline that raises (or, with p_decrement, lowers) the stencil value inside a clip shape.
+  VkPipeline createScissorLevelPipeline(bool_t p_decrement);
+  VkPipeline getScissorLevelPipeline(bool_t p_decrement) const {
+    return p_decrement ? m_scissorDecrementPipeline : m_scissorIncrementPipeline;
+  }
+
+  // Uniform buffers: a uniform buffer's values in the std140 placement of its descriptor.
+  bool_t updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, IUniformBuffer* p_values,
+                                   const IUniformBufferDescriptor* p_descriptor) override;
+  IDeviceUniformBuffer* createDeviceUniformBuffer(IUniformBuffer* p_values,
+                                                  const IUniformBufferDescriptor* p_descriptor) override;
+  bool_t deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer) override;
+
+  // Descriptor sets of the one shared layout, allocated from p_pool: bindings 0 and 1 only, or
+  // every binding a material draw reads. A failed allocation is logged and answers false.
+  bool_t initDescriptorSetForTransform(VulkanUniformBuffer* p_environment, VulkanUniformBuffer* p_transform,
+                                       VkDescriptorPool p_pool, VkDescriptorSet& p_set);
+  bool_t initDescriptorSetForMaterial(VulkanUniformBuffer* p_environment, VulkanUniformBuffer* p_transform,
+                                      VulkanUniformBuffer* p_materialBlock, uint32_t& p_textureWidth,
+                                      uint32_t& p_textureHeight, IMaterialGraphicsAttribute* p_attribute,
+                                      VkDescriptorPool p_pool, VkDescriptorSet& p_set,
+                                      VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments);
+  // Appends one image info and one write per material texture, from binding p_baseBinding +
+  // p_imageInfoCount on. p_writes and p_imageInfos have room for MAX_MATERIAL_TEXTURES more
+  // entries: textures past that are left out with one WARN line.
+  void bindTextureToDescriptorSet(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes, uint32_t& p_writeCount,
+                                  uint32_t p_baseBinding, VkDescriptorImageInfo* p_imageInfos,
+                                  uint32_t& p_imageInfoCount, uint32_t& p_textureWidth, uint32_t& p_textureHeight,
+                                  IMaterialGraphicsAttribute* p_attribute);
+  // The device texture a texture binding samples: the default texture where nothing else is.
+  VulkanImageTexture2D* resolveMaterialTexture(IMaterialGraphicsAttribute* p_attribute, int32_t p_slot,
+                                               uint32_t p_textureIndex);
+  VulkanUniformBuffer* getTransformDeviceUniformBuffer() const { return m_transformDeviceUniformBuffer; }
+  VulkanImageTexture2D* getEmptyImageTexture2D() const { return m_emptyImageTexture2D; }
+  VkPipelineLayout getPipelineLayout() const { return m_pipelineLayout; }
+  VkRenderPass getRenderPass() const { return m_renderPass; }
+  VkCommandPool getGraphicsCommandPool() const { return m_graphicsCommandPool; }
+
+  // Bindings 8 to 15 of the shared layout.
+  static constexpr uint32_t MAX_MATERIAL_TEXTURES = 8;
+
  private:
   bool_t createInstance();
   bool_t choosePhysicalDevice();
@@ -198,6 +256,23 @@ class VulkanGraphicsDevice
   // The multisampled target of the last frame, resolved and copied into host memory for a capture.
   bool_t copyLastFrameForCapture();
   VulkanWindowDrawable* currentWindowDrawable() const;
+  // The defaults every draw may bind (identity transform block, empty texture, empty path
+  // records), made once the device is initialised.
+  void createDrawingDefaults();
+  // The defaults, the scissor-level pipelines and the compiler go; the materials keep their
+  // objects for their owners.
+  void releaseDrawingObjects();
+  // After a new render pass: every registered material rebuilt, the scissor-level pipelines made.
+  void refreshMaterialsForSurface();
+  // An own resource gives back the references it holds on this device (it would otherwise keep
+  // the device alive); p_held receives how many, which dropOwnResource takes again.
+  template <typename R>
+  R* holdOwnResource(R* p_resource, uint32_t p_countBefore, uint32_t& p_held);
+  template <typename R>
+  void dropOwnResource(R*& p_resource, uint32_t& p_held);
+  VkPipeline createPipeline(VkShaderModule p_vertex, VkShaderModule p_fragment,
+                            const VkPipelineVertexInputStateCreateInfo& p_vertexInput, VkPrimitiveTopology p_topology,
+                            VkPolygonMode p_polygonMode, int32_t p_scissorLevel);
   template <typename R, typename I>
   R* createBufferResource(const char* p_function, VkBufferUsageFlags p_usage, size_t p_size, void* p_data,
                           const char* const (&p_texts)[4]);
@@ -294,6 +369,18 @@ class VulkanGraphicsDevice
 
   VulkanDispatchTable m_vk;
   IGLSLGenerator* m_glslGenerator;
+
+  IShaderProgramCompiler* m_shaderProgramCompiler = nullptr;
+  // Every material made here and not deleted, in the order of creation; no references.
+  HashMap<VulkanMaterial*, VulkanMaterial*> m_materials;
+  VkPipeline m_scissorIncrementPipeline = VK_NULL_HANDLE;
+  VkPipeline m_scissorDecrementPipeline = VK_NULL_HANDLE;
+  VulkanUniformBuffer* m_transformDeviceUniformBuffer = nullptr;
+  VulkanImageTexture2D* m_emptyImageTexture2D = nullptr;
+  VulkanStorageBuffer* m_emptyPathContoursStorageBuffer = nullptr;
+  VulkanStorageBuffer* m_emptyPathSegmentsStorageBuffer = nullptr;
+  // The references on this device each default holds, given back while the device holds it.
+  uint32_t m_defaultReferences[4] = {0, 0, 0, 0};
 };
 
 }  // namespace zor

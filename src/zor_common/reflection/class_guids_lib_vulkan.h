@@ -15,6 +15,8 @@
   p_row(GUID_ONLY, VulkanVertexBuffer, VULKAN_VERTEX_BUFFER, "f7e5a68d-c8b2-4e25-b3b5-7437bd417d8e") \
   p_row(GUID_ONLY, VulkanIndexBuffer, VULKAN_INDEX_BUFFER, "5d6bbb8b-b42e-4d22-8585-f15be32d1898") \
   p_row(GUID_ONLY, VulkanStorageBuffer, VULKAN_STORAGE_BUFFER, "e6b0a9de-c78c-49ae-90ab-46e83027e518") \
-  p_row(GUID_ONLY, VulkanImageTexture2D, VULKAN_IMAGE_TEXTURE_2D, "9c452bf2-1ef9-408f-8c2c-e43896f1dcfc")
+  p_row(GUID_ONLY, VulkanImageTexture2D, VULKAN_IMAGE_TEXTURE_2D, "9c452bf2-1ef9-408f-8c2c-e43896f1dcfc") \
+  p_row(GUID_ONLY, VulkanMaterial, VULKAN_MATERIAL, "27ea1070-bdad-40bb-93a6-642e0b47bde7") \
+  p_row(GUID_ONLY, VulkanUniformBuffer, VULKAN_UNIFORM_BUFFER, "cf470b74-feb0-476b-931e-6eb568e36d70")
 
 ZOR_DECLARE_MODULE_CLASS_GUIDS(LibVulkan, ZOR_CLASS_GUID_ROWS_LIB_VULKAN)
