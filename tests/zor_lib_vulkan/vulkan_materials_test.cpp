@@ -209,7 +209,8 @@ TEST_F(VulkanMaterials, SamplersFollowExtendAndFilteringAndEqualSettingsShareOne
     EXPECT_EQ(s_spy.m_samplers[i].magFilter, expected[i].m_filter) << i;
     EXPECT_EQ(s_spy.m_samplers[i].minFilter, expected[i].m_filter) << i;
   }
-  ASSERT_EQ(images.size(), 9u);
+  // Bindings 6 to 14 as bound, 15 with the default texture: every binding of the set is written.
+  ASSERT_EQ(images.size(), 10u);
   for (uint32_t i = 0; i < images.size(); ++i) {
     EXPECT_EQ(images[i].m_binding, 6 + i);
   }
@@ -231,12 +232,12 @@ TEST_F(VulkanMaterials, AFailedSamplerIsNotCachedAndTheDrawSamplesThroughTheDefa
   std::vector<zor_vulkan_test::DescriptorWrite> images;
   const std::string log = captureStdout([&] { images = materialSet(attribute); });
   EXPECT_TRUE(contains(log, "vkCreateSampler returned error: 0x")) << log;
-  ASSERT_EQ(images.size(), 3u);
+  ASSERT_EQ(images.size(), 10u);
   EXPECT_NE(images[2].m_sampler, VK_NULL_HANDLE);
   EXPECT_EQ(images[2].m_sampler, images[0].m_sampler);
   images = materialSet(attribute);
   EXPECT_EQ(s_spy.m_samplers.size(), 2u);
-  ASSERT_EQ(images.size(), 3u);
+  ASSERT_EQ(images.size(), 10u);
   EXPECT_NE(images[2].m_sampler, images[0].m_sampler);
 }
 

@@ -612,6 +612,84 @@ bool_t VulkanGraphicsDevice::deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_b
                                   });
 }
 
+void VulkanGraphicsDevice::completeDescriptorSet(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes,
+                                                 uint32_t& p_writeCount, VkDescriptorBufferInfo* p_buffers,
+                                                 VkDescriptorImageInfo* p_images, uint32_t p_imageCount) {
+  uint32_t imageCount = p_imageCount;
+  bool_t written[16] = {};
+  for (uint32_t i = 0; i < p_writeCount; ++i) {
+    if (p_writes[i].dstBinding < 16) {
+      written[p_writes[i].dstBinding] = TRUE;
+    }
+  }
+  // The buffer writes come first, each with the next buffer info: the infos in use are as many.
+  uint32_t bufferCount = 0;
+  for (uint32_t i = 0; i < p_writeCount; ++i) {
+    if (p_writes[i].pBufferInfo != nullptr) {
+      ++bufferCount;
+    }
+  }
+  for (uint32_t binding = 0; binding < 16; ++binding) {
+    if (written[binding]) {
+      continue;
+    }
+    VkWriteDescriptorSet& write = p_writes[p_writeCount];
+    if (binding < 6) {
+      VulkanBufferHolder* buffer = nullptr;
+      VkDescriptorType type = VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER;
+      if (binding < 3) {
+        buffer = m_transformDeviceUniformBuffer;
+      } else {
+        buffer = binding == 5 ? m_emptyPathSegmentsStorageBuffer : m_emptyPathContoursStorageBuffer;
+        type = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
+      }
+      if (buffer == nullptr || buffer->getVkBuffer() == VK_NULL_HANDLE || bufferCount >= 6) {
+        continue;
+      }
+      uniformBufferWrite(write, p_buffers[bufferCount++], p_set, binding, type, buffer->getVkBuffer(),
+                         buffer->getSize());
+    } else {
+      if (m_emptyImageTexture2D == nullptr || m_emptyImageTexture2D->getVkImageView() == VK_NULL_HANDLE ||
+          m_fontSampler == VK_NULL_HANDLE || imageCount >= 10) {
+        continue;
+      }
+      VkDescriptorImageInfo& image = p_images[imageCount++];
+      image.sampler = binding == 7 ? m_lightVolumeSampler : m_fontSampler;
+      image.imageView = m_emptyImageTexture2D->getVkImageView();
+      image.imageLayout = m_emptyImageTexture2D->getSamplingLayout();
+      write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
+      write.dstSet = p_set;
+      write.dstBinding = binding;
+      write.descriptorCount = 1;
+      write.descriptorType = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
+      write.pImageInfo = &image;
+    }
+    ++p_writeCount;
+  }
+}
+
+uint32_t VulkanGraphicsDevice::writeDefaultSamplers(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes,
+                                                   VkDescriptorImageInfo* p_images) {
+  if (m_emptyImageTexture2D == nullptr || m_emptyImageTexture2D->getVkImageView() == VK_NULL_HANDLE ||
+      m_fontSampler == VK_NULL_HANDLE || m_lightVolumeSampler == VK_NULL_HANDLE) {
+    return 0;
+  }
+  const VkSampler samplers[2] = {m_fontSampler, m_lightVolumeSampler};
+  for (uint32_t i = 0; i < 2; ++i) {
+    p_images[i].sampler = samplers[i];
+    p_images[i].imageView = m_emptyImageTexture2D->getVkImageView();
+    p_images[i].imageLayout = m_emptyImageTexture2D->getSamplingLayout();
+    VkWriteDescriptorSet& write = p_writes[i];
+    write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
+    write.dstSet = p_set;
+    write.dstBinding = 6 + i;
+    write.descriptorCount = 1;
+    write.descriptorType = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
+    write.pImageInfo = &p_images[i];
+  }
+  return 2;
+}
+
 bool_t VulkanGraphicsDevice::initDescriptorSetForTransform(VulkanUniformBuffer* p_environment,
                                                            VulkanUniformBuffer* p_transform, VkDescriptorPool p_pool,
                                                            VkDescriptorSet& p_set) {
@@ -626,8 +704,9 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForTransform(VulkanUniformBuffer* 
     p_set = VK_NULL_HANDLE;
     return FALSE;
   }
-  VkWriteDescriptorSet writes[2] = {};
-  VkDescriptorBufferInfo infos[2] = {};
+  VkWriteDescriptorSet writes[16] = {};
+  VkDescriptorBufferInfo infos[6] = {};
+  VkDescriptorImageInfo images[10] = {};
   uint32_t count = 0;
   const struct {
     VulkanUniformBuffer* m_buffer;
@@ -640,6 +719,8 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForTransform(VulkanUniformBuffer* 
       ++count;
     }
   }
+  count += writeDefaultSamplers(p_set, writes + count, images);
+  completeDescriptorSet(p_set, writes, count, infos, images, 2);
   m_vk.vkUpdateDescriptorSets(m_device, count, writes, 0, nullptr);
   return TRUE;
 }
@@ -690,27 +771,13 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForMaterial(
       ++writeCount;
     }
   }
-  uint32_t imageCount = 0;
-  if (m_emptyImageTexture2D != nullptr && m_emptyImageTexture2D->getVkImageView() != VK_NULL_HANDLE) {
-    const VkSampler samplers[2] = {m_fontSampler, m_lightVolumeSampler};
-    for (uint32_t i = 0; i < 2; ++i) {
-      images[i].sampler = samplers[i];
-      images[i].imageView = m_emptyImageTexture2D->getVkImageView();
-      images[i].imageLayout = m_emptyImageTexture2D->getSamplingLayout();
-      VkWriteDescriptorSet& write = writes[writeCount++];
-      write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
-      write.dstSet = p_set;
-      write.dstBinding = 6 + i;
-      write.descriptorCount = 1;
-      write.descriptorType = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
-      write.pImageInfo = &images[i];
-    }
-  }
-  imageCount = 2;
+  writeCount += writeDefaultSamplers(p_set, writes + writeCount, images);
+  uint32_t imageCount = 2;
   if (p_attribute != nullptr) {
     bindTextureToDescriptorSet(p_set, writes, writeCount, 6, images, imageCount, p_textureWidth, p_textureHeight,
                                p_attribute);
   }
+  completeDescriptorSet(p_set, writes, writeCount, buffers, images, imageCount);
   m_vk.vkUpdateDescriptorSets(m_device, writeCount, writes, 0, nullptr);
   return TRUE;
 }

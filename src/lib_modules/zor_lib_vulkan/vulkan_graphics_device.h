@@ -28,6 +28,7 @@
 namespace zor {
 
 class VulkanBuffer;
+class VulkanCommandBuffer2D;
 class VulkanImageTexture2D;
 class VulkanMaterial;
 class VulkanStorageBuffer;
@@ -222,6 +223,34 @@ class VulkanGraphicsDevice
   // Bindings 8 to 15 of the shared layout.
   static constexpr uint32_t MAX_MATERIAL_TEXTURES = 8;
 
+  // 2D drawing: recorded outside frames, built once when recording ends into one secondary
+  // command buffer, executed inside frames.
+  IDeviceCommandBuffer2D* beginCommandBuffer2D(IDeviceCommandBuffer2D* p_update,
+                                               const Draw2DEnvironment& p_environment) override;
+  void endCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
+  void cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                            const Matrix3x3<float>& p_transform) override;
+  void cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                                const Matrix3x3<float>& p_transform) override;
+  void cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Vector2<float>& p_from,
+                     const Vector2<float>& p_to, double p_bendPercentage, bool_t p_shape,
+                     const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                     IDrawingAttribute* p_stroke) override;
+  void cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Rect<float>& p_rect,
+                     const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                     IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override;
+  void cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, bool_t p_stretch,
+                           const Rect<float>& p_cropRect, const Rect<float>& p_overRect,
+                           const Rect<float>& p_outerRect, const Rect<float>& p_innerRect,
+                           const Rect<float>& p_filledRect, const Matrix3x3<float>& p_transform,
+                           IDrawingAttribute* p_fill, IDrawingAttribute* p_frame) override;
+  void execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
+  // The device's viewport and scissor, recorded into p_commands.
+  void setViewportAndScissor(VkCommandBuffer p_commands);
+  // The inverse of the attribute's UV mapping placed at p_reference, as textureMatrixV0 to V8.
+  void pushTextureMatrix(VkCommandBuffer p_commands, IDrawingAttribute* p_attribute, uint32_t p_textureWidth,
+                         uint32_t p_textureHeight, const Rect<float>& p_reference);
+
  private:
   bool_t createInstance();
   bool_t choosePhysicalDevice();
@@ -270,6 +299,20 @@ class VulkanGraphicsDevice
   R* holdOwnResource(R* p_resource, uint32_t p_countBefore, uint32_t& p_held);
   template <typename R>
   void dropOwnResource(R*& p_resource, uint32_t& p_held);
+  void recordClipRect(const char* p_function, IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                      const Matrix3x3<float>& p_transform, bool_t p_restore);
+  // The build of a recorded buffer; false, with the failing call logged, leaves it without a
+  // secondary command buffer.
+  bool_t buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffer);
+  // Bindings 6 and 7: the default texture with the font and the light volume sampler, as two
+  // writes into p_writes; none before the first surface made the samplers.
+  // Every binding of the layout the writes leave out gets a default (the identity transform
+  // block, the empty path records, the default texture): a driver may read every binding of a
+  // set, not only those the shaders use.
+  void completeDescriptorSet(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes, uint32_t& p_writeCount,
+                             VkDescriptorBufferInfo* p_buffers, VkDescriptorImageInfo* p_images, uint32_t p_imageCount);
+  uint32_t writeDefaultSamplers(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes,
+                                VkDescriptorImageInfo* p_images);
   VkPipeline createPipeline(VkShaderModule p_vertex, VkShaderModule p_fragment,
                             const VkPipelineVertexInputStateCreateInfo& p_vertexInput, VkPrimitiveTopology p_topology,
                             VkPolygonMode p_polygonMode, int32_t p_scissorLevel);
