@@ -8,7 +8,12 @@
 #include <string>
 
 #include "lib_modules/zor_lib_vulkan/vulkan_command_buffer_2d.h"
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/graphics/device/i_device_command_buffer_2d.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
+#include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
 #include "zor_common/graphics/values/graphics_records.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/system/system_enums.h"
@@ -156,12 +161,21 @@ TEST_F(Vulkan2D, DrawsPushTheirAttributeBitsAndTheirOwnTransform) {
   clip(0, 0, 50, 50);
   rect(Rect<float>(0, 0, 20, 20), blue);
   rect(Rect<float>(0, 0, 20, 20), blue, &shift);
+  // Filled and outlined: the same four vertices, as triangles and as edges.
+  m_device->cmdDraw2DRect(m_buffer, Rect<float>(0, 0, 0, 0), Rect<float>(25, 25, 10, 10), nullptr, nullptr, blue,
+                          blue);
   drawFrame();
   const std::vector<uint32_t> bits = attributeBits();
-  ASSERT_EQ(bits.size(), 3u);
+  ASSERT_EQ(bits.size(), 4u);
   EXPECT_EQ(bits[0], 1u);
   EXPECT_EQ(bits[1], 26u);
   EXPECT_EQ(bits[2], 27u);
+  EXPECT_EQ(bits[3], 26u);
+  ASSERT_EQ(s_spy.m_draws.size(), 5u);
+  EXPECT_EQ(s_spy.m_draws[3].m_count, 6u);
+  EXPECT_EQ(s_spy.m_draws[3].m_first, 18u);
+  EXPECT_EQ(s_spy.m_draws[4].m_count, 8u);
+  EXPECT_EQ(s_spy.m_draws[4].m_first, 24u);
   size_t transforms = 0;
   for (const zor_vulkan_test::PushConstants& push : s_spy.m_pushes) {
     if (push.m_offset == 0) {
@@ -192,6 +206,11 @@ class ResizingWindow : public zor_core_test::RecordingFake<IWindow> {
   bool_t drawImage(const IImage* p_image) override {
     m_format = p_image->getFormat();
     std::memcpy(m_pixel, p_image->getData() + 20 * p_image->getPitch() + 20 * 4, 4);
+    m_rows.assign(p_image->getHeight(), std::vector<uint8_t>());
+    for (uint32_t y = 0; y < p_image->getHeight(); ++y) {
+      const uint8_t* row = p_image->getData() + y * p_image->getPitch();
+      m_rows[y].assign(row, row + p_image->getWidth() * 4);
+    }
     return TRUE;
   }
 
@@ -199,6 +218,7 @@ class ResizingWindow : public zor_core_test::RecordingFake<IWindow> {
   Rect<double> m_rect = Rect<double>(0, 0, 64, 48);
   PixelFormatEnum m_format = PixelFormatEnum::NONE;
   uint8_t m_pixel[4] = {};
+  std::vector<std::vector<uint8_t>> m_rows;
 };
 
 TEST_F(Vulkan2D, AHalfTransparentRectangleLeavesTheFrameThreeQuartersOpaque) {
@@ -241,6 +261,80 @@ TEST_F(Vulkan2D, RecordingInsideAFrameIsRefusedAndAnUnendedBufferDrawsNothing) {
   ASSERT_NE(m_image, nullptr);
   expectRGB(40, 40, 0, 0, 0);
   EXPECT_EQ(m_buffer->getDrawCommands().getSize(), 1u);
+}
+
+// How each remote frame reaches the screen: a BGRA_32 frame uploaded by changed rectangles into a
+// device texture and drawn as one NEAREST textured rectangle of its own size.
+TEST_F(Vulkan2D, AFrameUploadedByChangedRectanglesIsDrawnPixelForPixel) {
+  const uint32_t width = 1920;
+  const uint32_t height = 1080;
+  ResizingWindow* resizing = new ResizingWindow(m_window);
+  resizing->m_rect = Rect<double>(0, 0, width, height);
+  IDeviceDrawable* drawable = m_device->createWindowDrawable(resizing);
+  ASSERT_NE(drawable, nullptr);
+  ASSERT_TRUE(m_device->setDrawableForRendering(drawable));
+  ASSERT_TRUE(m_device->prepareForRendering());
+  m_device->setViewport(Rect<int>(0, 0, width, height));
+  m_device->setScissor(Rect<int>(0, 0, width, height));
+  std::vector<uint8_t> source(width * height * 4);
+  for (uint32_t y = 0; y < height; ++y) {
+    for (uint32_t x = 0; x < width; ++x) {
+      uint8_t* p = source.data() + (y * width + x) * 4;
+      p[0] = static_cast<uint8_t>(x * 7 + y);
+      p[1] = static_cast<uint8_t>(y * 3);
+      p[2] = static_cast<uint8_t>(x ^ y);
+      p[3] = 255;
+    }
+  }
+  IImage* image = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID, String(""));
+  image->bindFixedSizeData(source.data(), width, height, width * 4, PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB,
+                           PixelFormatEnum::NONE, 0);
+  VulkanImageTexture2D* frame = texture(width, height);
+  Array<Rect<int>> changed;
+  for (int band = 0; band < 4; ++band) {
+    changed.pushBack(Rect<int>(0, band * 270, static_cast<int>(width), 270));
+  }
+  ASSERT_TRUE(m_device->updateDeviceTexture2DSubImage(frame, Rect<int>(0, 0, width, height), &changed, 0, 0, image));
+  image->release();
+  IImageTexture2D* resource = hold(zor_createObject<IImageTexture2D>());
+  IImageTexture2DMaterialNode* node = zor_createObject<IImageTexture2DMaterialNode>();
+  node->getMutableTexture().staticValue.refObject(resource, resource->getGUID());
+  node->getMutableFiltering().staticValue = 0;
+  IMaterial* material = hold(zor_createObject<IMaterial>());
+  ASSERT_TRUE(material->getMutableNodes(FALSE)->pushBack(node->getGUID(), node, nullptr));
+  IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);
+  stage->setInput(ObjectInputGUIDReference(nullptr, node->getGUID(), 0));
+  stage->setEnabled(TRUE);
+  material->relocateMaterialNodes();
+  node->release();
+  IHashMapOfObjects<IObject*>* resources = hold(zor_createObject<IHashMapOfObjects<IObject*>>());
+  ASSERT_TRUE(resources->pushBack(resource, frame, nullptr));
+  Attribute* picture = hold(new Attribute(m_device->createDeviceMaterial(material, resources)));
+  ASSERT_NE(picture->m_deviceMaterial, nullptr);
+  begin();
+  const Rect<float> whole(0, 0, static_cast<float>(width), static_cast<float>(height));
+  m_device->cmdDraw2DRect(m_buffer, whole, whole, nullptr, nullptr, picture, nullptr);
+  m_device->endCommandBuffer2D(m_buffer);
+  ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f));
+  m_device->execCommandBuffer2D(m_buffer);
+  m_device->endFrameRendering(TRUE);
+  ASSERT_EQ(resizing->m_rows.size(), height);
+  size_t wrong = 0;
+  for (uint32_t y = 0; y < height; ++y) {
+    for (uint32_t x = 0; x < width; ++x) {
+      const uint8_t* expected = source.data() + (y * width + x) * 4;
+      const uint8_t* drawn = resizing->m_rows[y].data() + x * 4;
+      if (expected[0] != drawn[0] || expected[1] != drawn[1] || expected[2] != drawn[2]) {
+        ++wrong;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0u);
+  m_buffer->release();
+  m_buffer = nullptr;
+  ASSERT_TRUE(m_device->setDrawableForRendering(m_drawable));
+  drawable->release();
+  resizing->release();
 }
 
 }  // namespace zor_vulkan_2d_test
