@@ -247,6 +247,20 @@ TEST_F(Vulkan2D, AHalfTransparentRectangleLeavesTheFrameThreeQuartersOpaque) {
   resizing->release();
 }
 
+TEST_F(Vulkan2D, ALineIsAStraightSegmentOfTheLinePipeline) {
+  Attribute* red = colour(1, 0, 0);
+  begin();
+  m_device->cmdDraw2DLine(m_buffer, Rect<float>(0, 0, 0, 0), Vector2<float>(10, 20.5f), Vector2<float>(100, 20.5f), 0.5,
+                          FALSE, nullptr, nullptr, red);
+  drawFrame();
+  ASSERT_EQ(s_spy.m_draws.size(), 1u);
+  EXPECT_EQ(s_spy.m_draws[0].m_count, 2u);
+  EXPECT_EQ(attributeBits(), std::vector<uint32_t>{26u});
+  EXPECT_GT(at(50, 20).r, 100);
+  expectRGB(50, 25, 0, 0, 0);
+  expectRGB(120, 20, 0, 0, 0);
+}
+
 TEST_F(Vulkan2D, RecordingInsideAFrameIsRefusedAndAnUnendedBufferDrawsNothing) {
   Attribute* red = colour(1, 0, 0);
   begin();
