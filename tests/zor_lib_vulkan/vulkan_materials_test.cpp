@@ -118,6 +118,21 @@ TEST_F(VulkanMaterials, TheCompositionMaterialGetsItsPipelinesOnceTheDeviceHasAS
   EXPECT_EQ(m_device->createDeviceMaterial(nullptr, nullptr), nullptr);
 }
 
+TEST_F(VulkanMaterials, AMaterialWhoseShadersDoNotCompileIsNotMade) {
+  prepare();
+  IMaterial* material = compositionMaterial();
+  IUniformBufferDescriptor* descriptor = material->getMutableUniformBufferDescriptor(FALSE);
+  descriptor->setName(String("materialBlock"));
+  // Not a GLSL identifier: no shader can be made of the material.
+  descriptor->setTypeName(String("2 bad"));
+  descriptor->pushBackDescriptor(
+      new VariableDescriptor(VariableTypeEnum::ZOR_VARIABLE_FLOAT, VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_SCALAR, TRUE));
+  IDeviceMaterial* deviceMaterial = nullptr;
+  const std::string log = captureStdout([&] { deviceMaterial = m_device->createDeviceMaterial(material, nullptr); });
+  EXPECT_EQ(deviceMaterial, nullptr);
+  EXPECT_TRUE(contains(log, "Unable to compile")) << log;
+}
+
 TEST_F(VulkanMaterials, VertexInputIsTheMaterialLayoutOrTheTwentyEightByte2DVertex) {
   IMaterial* plain = compositionMaterial();
   IMaterial* empty = compositionMaterial();
