@@ -153,13 +153,6 @@ uint32_t samplerKeyOf(const VkSamplerCreateInfo& p_info) {
   return h;
 }
 
-VulkanUniformBuffer* asVulkanUniformBuffer(IDeviceUniformBuffer* p_buffer) {
-  if (p_buffer == nullptr || !p_buffer->findClassGUID(ZOR_VULKAN_UNIFORM_BUFFER_CLASS_GUID)) {
-    return nullptr;
-  }
-  return dynamic_cast<VulkanUniformBuffer*>(p_buffer);
-}
-
 void uniformBufferWrite(VkWriteDescriptorSet& p_write, VkDescriptorBufferInfo& p_info, VkDescriptorSet p_set,
                         uint32_t p_binding, VkDescriptorType p_type, VkBuffer p_buffer, VkDeviceSize p_size) {
   p_info.buffer = p_buffer;
