@@ -264,11 +264,11 @@ TEST_F(ViewItemTest, ChildrenAndCellsAreViewItemsOfTheSameType) {
     IObject* object = readDocument(format.m_deserializer, writeDocument(format.m_serializer, item));
     Item* back = object != nullptr ? dynamic_cast<Item*>(object) : nullptr;
     ASSERT_NE(back, nullptr) << format.m_label;
-    const IHashMapOfObjects<String>* read = back->getCells();
-    ASSERT_NE(read, nullptr) << format.m_label;
-    EXPECT_EQ(read->getSize(), 2u) << format.m_label;
-    auto found = read->findConst(String("A"));
-    ASSERT_TRUE(found != read->endConst()) << format.m_label;
+    const IHashMapOfObjects<String>* readCells = back->getCells();
+    ASSERT_NE(readCells, nullptr) << format.m_label;
+    EXPECT_EQ(readCells->getSize(), 2u) << format.m_label;
+    auto found = readCells->findConst(String("A"));
+    ASSERT_TRUE(found != readCells->endConst()) << format.m_label;
     EXPECT_STREQ(dynamic_cast<Item*>(found->m_second)->getName().getData(), "first");
     back->release();
   }
