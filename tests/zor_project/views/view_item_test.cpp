@@ -247,6 +247,22 @@ TEST_F(ViewItemTest, ChildrenAndCellsAreViewItemsOfTheSameType) {
   EXPECT_TRUE(zor_core_test::contains(log, "Child of class ViewItem{double} is no view item of this type, refused"))
       << log;
 
+  // A document whose child names the double instance reads without that child (refused with the
+  // same line, which the log does not repeat).
+  Item* parent = zor_createObject<Item>();
+  addChild(parent, "Row", 0);
+  std::string xml = writeDocument("XmlSerializer", parent);
+  parent->release();
+  const std::string floatName = "ViewItem{float}";
+  const size_t child = xml.find(floatName, xml.find(floatName) + floatName.size());
+  ASSERT_NE(child, std::string::npos) << xml;
+  xml.replace(child, floatName.size(), "ViewItem{double}");
+  IObject* read = readDocument("XmlDeserializer", xml);
+  Item* withoutChild = read != nullptr ? dynamic_cast<Item*>(read) : nullptr;
+  ASSERT_NE(withoutChild, nullptr);
+  EXPECT_EQ(withoutChild->getNodes(), nullptr);
+  withoutChild->release();
+
   // Two cells of column A, one of B and an object that is no item: A's first and B come back.
   IHashMapOfObjects<String>* cells = item->getMutableCells(FALSE);
   EXPECT_EQ(item->getMutableCells(FALSE), cells);
