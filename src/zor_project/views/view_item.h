@@ -178,6 +178,9 @@ struct ViewItemLevel : ViewAspectFields {
   RefPtr<IHashMapOfObjects<String>> m_cells;
 };
 
+template <typename T>
+using ViewItemWrapper = WTreeNodeListOfObjectsT<IViewItem<T>, ITreeNodeListOfObjects>;
+
 // The item's companion: the level services, the write taking the flag that writes the children as
 // a null object.
 template <typename Owner>
@@ -197,10 +200,8 @@ class ViewItemCompanion final : public ViewItemReserved<typename Owner::LevelSta
   }
   bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
                               bool_t& p_flag, bool_t p_withoutNodes) override {
-    typedef WTreeNodeListOfObjectsT<IViewItem<typename Owner::LevelState::CoordinateType>, ITreeNodeListOfObjects>
-        Wrapper;
-    return m_object->Wrapper::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag,
-                                                        p_withoutNodes) &&
+    return m_object->ViewItemWrapper<typename Owner::LevelState::CoordinateType>::writeSerialized_Backwards(
+               p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes) &&
            m_object->getOwnLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
   }
   void destroy() override { delete this; }
@@ -208,9 +209,6 @@ class ViewItemCompanion final : public ViewItemReserved<typename Owner::LevelSta
  private:
   Owner* m_object;
 };
-
-template <typename T>
-using ViewItemWrapper = WTreeNodeListOfObjectsT<IViewItem<T>, ITreeNodeListOfObjects>;
 
 template <typename T>
 class ViewItem : public WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>, ViewItemCompanion> {

@@ -3,13 +3,17 @@
 // the values of the look's variables across reads, copies and the instance element.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/project/i_instance_element_2d.h"
 #include "zor_common/project/i_template_2d.h"
 #include "zor_common/project/i_view_item.h"
+#include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/variant/variable_factories.h"
 #include "zor_project/element/element_test_support.h"
@@ -85,6 +89,24 @@ struct Look {
   }
   ITemplate2D<float>* m_template;
 };
+
+// With ZOR_WRITE_VIEW_ITEM_SEEDS=<directory>, p_item's data files in the four formats are the
+// seeds of the view item documents' fuzz target.
+void writeSeeds(IObject* p_item) {
+  const char* seeds = getenv("ZOR_WRITE_VIEW_ITEM_SEEDS");
+  if (seeds == nullptr) {
+    return;
+  }
+  for (const ObjectFormat& format : OBJECT_FORMATS) {
+    Array<unsigned char> data;
+    ASSERT_TRUE(zor_saveToData(p_item, data, String(format.m_label), FALSE, String()));
+    const std::string path = std::string(seeds) + "/items." + format.m_label;
+    FILE* file = fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    EXPECT_EQ(fwrite(data.getData(), 1, data.getSize(), file), data.getSize());
+    fclose(file);
+  }
+}
 
 class ViewItemTest : public zor_project_test::ProjectTest {};
 
@@ -354,6 +376,11 @@ TEST_F(ViewItemTest, ValuesSurviveEveryFormatAndReachTheInstanceAfterBinding) {
     ASSERT_TRUE(item->setAspectVariableValueFloat(String("width"), 3.0f));
     ASSERT_TRUE(item->setAspectVariableValueString(String("tag"), String("t")));
     addChild(item, "Row", 0);
+    Item* cell = newItem("cell", 0);
+    cell->setColumn(String("A"));
+    EXPECT_TRUE(item->getMutableCells(FALSE)->pushBack(String("A"), cell, nullptr));
+    cell->release();
+    writeSeeds(item);
     IObject* object = readDocument(format.m_deserializer, writeDocument(format.m_serializer, item));
     item->release();
     Item* back = object != nullptr ? dynamic_cast<Item*>(object) : nullptr;
