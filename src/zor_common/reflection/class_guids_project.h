@@ -17,7 +17,7 @@
   p_row(CLASS, GraphicsAttribute, GRAPHICS_ATTRIBUTE, "2b0df875-f1cd-426b-9f5a-75edd80f07ae") \
   p_row(CLASS, AudioAttribute, AUDIO_ATTRIBUTE, "208db135-1749-48bb-976a-249d204768cb") \
   p_row(CLASS, PhysicsAttribute, PHYSICS_ATTRIBUTE, "0ff6f3af-6236-425a-81c9-bc0841cd62be") \
-  p_row(RESERVED_TEMPLATE, ViewItem, VIEW_ITEM, "89284ed4-7851-4ef2-bcba-583a57f9f96e") \
+  p_row(TEMPLATE_CLASS, ViewItem, VIEW_ITEM, "89284ed4-7851-4ef2-bcba-583a57f9f96e") \
   p_row(TEMPLATE_CLASS, ViewColumn, VIEW_COLUMN, "80fe4e69-14fd-44f6-b602-fc66f13f0f84") \
   p_row(RESERVED_TEMPLATE, ContainerViewElement2D, CONTAINER_VIEW_ELEMENT_2D, "bfd2b67a-32e7-4057-8472-4956bcd86bd9") \
   p_row(RESERVED_TEMPLATE, DockingLayoutElement2D, DOCKING_LAYOUT_ELEMENT_2D, "15d98810-1284-48d8-905e-c82faaf8fe07") \
