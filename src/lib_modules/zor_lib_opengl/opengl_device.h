@@ -288,6 +288,24 @@ class OpenGLDevice : public GraphicsDeviceT<OpenGLDevice, OpenGLDeviceLevel, Dev
   EGLSurface m_eglSurface = EGL_NO_SURFACE;
   EGLSurface m_eglCurrentSurface = EGL_NO_SURFACE;
   wl_egl_window* m_eglWindow = nullptr;
+
+ public:
+  // 3D command buffers: recorded outside frames, their environment kept as values, and walked by
+  // each execution, which makes its uniform blocks and vertex arrays for the moment.
+  IDeviceCommandBuffer3D* beginCommandBuffer3D(IDeviceCommandBuffer3D* p_update,
+                                               const Draw3DEnvironment& p_environment) override;
+  void endCommandBuffer3D(IDeviceCommandBuffer3D* p_buffer) override;
+  void cmdDraw3DVertexBuffer(IDeviceCommandBuffer3D* p_buffer, IDeviceVertexBuffer* p_vertexBuffer,
+                             IDeviceIndexBuffer* p_indexBuffer, uint32_t p_firstIndex, uint32_t p_indexCount,
+                             const Matrix4x4<float>* p_transform, IMaterialGraphicsAttribute* p_material,
+                             IDeviceUniformBuffer* p_uniformBuffer, IDeviceStorageBuffer* p_storageBuffer) override;
+  void cmdDraw3DClearDepthBuffer(IDeviceCommandBuffer3D* p_buffer, const Rect<float>& p_rect, float p_depth) override;
+  void execCommandBuffer3D(IDeviceCommandBuffer3D* p_buffer) override;
+
+ private:
+  void drawVertexBuffer3D(const class OpenGLCommandBuffer3D* p_buffer,
+                          const class OpenGLDraw3DVertexBufferCommand* p_command);
+  void bindStorage3D(class OpenGLMaterial* p_material, IDeviceStorageBuffer* p_storage);
 };
 
 }  // namespace zor
