@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "lib_modules/zor_lib_opengl/opengl_buffers.h"
+#include "lib_modules/zor_lib_opengl/opengl_uniform_buffer.h"
 #include "zor_common/graphics/device/i_device_image_texture_3d.h"
+#include "zor_common/graphics/materials/i_uniform_buffer.h"
+#include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
+#include "zor_common/variant/variable_descriptor.h"
+#include "zor_common/variant/variable_value.h"
 #include "zor_lib_opengl/opengl_3d_fixture.h"
 
 namespace zor_opengl_3d_test {
@@ -152,6 +158,98 @@ TEST_F(OpenGL3D, TheDepthTestKeepsTheNearerSquareUntilADepthClear) {
     EXPECT_TRUE(isRGB(at(kSize / 2, kSize / 2), row.m_r, 0, row.m_b)) << row.m_nearFirst << row.m_clearBetween;
     EXPECT_TRUE(isRGB(at(kSize / 2 + 30, kSize / 2), 0, 0, 255));
     m_device->endFrameRendering(FALSE);
+  }
+}
+
+TEST_F(OpenGL3D, TheEnvironmentsFogReachesTheShaders) {
+  // Eye distance 3 of a fog from 2 to 4 with a decay of 0.75: a factor of 0.25 ^ 0.5, half lit.
+  m_environment.m_fogStart = 2;
+  m_environment.m_fogEnd = 4;
+  m_environment.m_fogDecay = 0.75f;
+  begin();
+  draw(vertices(square(0, 0, -3, 1)), indices(squareIndices()), colour(1, 1, 1));
+  drawFrame();
+  const PixelRGB pixel = at(kSize / 2, kSize / 2);
+  EXPECT_TRUE(isRGB(pixel, 128, 128, 128)) << pixel.r << " " << pixel.g << " " << pixel.b;
+}
+
+TEST_F(OpenGL3D, ADrawWithATransformBlockOfItsOwnIsPlacedByIt) {
+  // TransformUBO: the model matrix moves the square to the right, the normal matrix is unused.
+  IUniformBufferDescriptor* descriptor = hold(zor_createObject<IUniformBufferDescriptor>());
+  descriptor->setName(String("transform"));
+  descriptor->setTypeName(String("TransformUBO"));
+  descriptor->setBindingPoint(1);
+  for (const char* name : {"modelMatrix", "normalMatrix"}) {
+    VariableDescriptor* declaration = new VariableDescriptor(VariableTypeEnum::ZOR_VARIABLE_MATRIX4x4_FLOAT,
+                                                             VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_SCALAR, TRUE);
+    declaration->setName(String(name));
+    descriptor->pushBackDescriptor(declaration);
+  }
+  IUniformBuffer* values = hold(zor_createObject<IUniformBuffer>());
+  const Matrix4x4<float> model = translation(1, 0, 0);
+  Matrix4x4<float> identity;
+  identity.setIdentity();
+  for (uint32_t i = 0; i < 2; ++i) {
+    VariableValue* value = new VariableValue(VariableTypeEnum::ZOR_VARIABLE_MATRIX4x4_FLOAT);
+    value->setValueMatrix4x4Float(i == 0 ? model : identity);
+    ASSERT_TRUE(values->setUniform(i, value));
+  }
+  IDeviceUniformBuffer* block = hold(m_device->createDeviceUniformBuffer(values, descriptor));
+  ASSERT_NE(block, nullptr);
+  begin();
+  m_device->cmdDraw3DVertexBuffer(m_buffer, vertices(square(0, 0, -3, 1)), indices(squareIndices()), 0, 0, nullptr,
+                                  colour(0, 1, 1), block, nullptr);
+  drawFrame();
+  EXPECT_TRUE(isRGB(at(project(0, 0, -3, &model)), 0, 255, 255));
+  EXPECT_TRUE(isBlack(at(project(0, 0, -3))));
+}
+
+TEST_F(OpenGL3D, TheLastDrawsMaterialBlockAndStorageStayBound) {
+  IUniformBufferDescriptor* descriptor = hold(zor_createObject<IUniformBufferDescriptor>());
+  descriptor->setName(String("materialBlock"));
+  descriptor->setTypeName(String("MaterialBlock"));
+  descriptor->setBindingPoint(2);
+  VariableDescriptor* declaration = new VariableDescriptor(VariableTypeEnum::ZOR_VARIABLE_FLOAT,
+                                                           VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_SCALAR, TRUE);
+  declaration->setName(String("strength"));
+  descriptor->pushBackDescriptor(declaration);
+  IUniformBuffer* values = hold(zor_createObject<IUniformBuffer>());
+  ASSERT_TRUE(values->setUniform(0, new VariableValue(VariableTypeEnum::ZOR_VARIABLE_FLOAT)));
+  IDeviceUniformBuffer* block = hold(m_device->createDeviceUniformBuffer(values, descriptor));
+  ASSERT_NE(block, nullptr);
+  Attribute* material = colour(1, 0, 1);
+  material->setDeviceUniformBuffer(block);
+  uint8_t bones[64] = {};
+  OpenGLStorageBuffer* storage =
+      static_cast<OpenGLStorageBuffer*>(hold(m_device->createDeviceStorageBuffer(sizeof(bones), bones)));
+  ASSERT_NE(storage, nullptr);
+  begin();
+  m_device->cmdDraw3DVertexBuffer(m_buffer, vertices(square(0, 0, -3, 1)), indices(squareIndices()), 0, 0, nullptr,
+                                  material, nullptr, storage);
+  drawFrame();
+  EXPECT_TRUE(isRGB(at(kSize / 2, kSize / 2), 255, 0, 255));
+  const OpenGLEntryPoints& gl = zor_gl();
+  GLint bound = 0;
+  gl.glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, 2, &bound);
+  EXPECT_EQ(static_cast<GLuint>(bound), static_cast<OpenGLUniformBuffer*>(block)->m_buffer);
+  if (storage->m_textureMode) {
+    gl.glActiveTexture(GL_TEXTURE3);
+    gl.glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    gl.glActiveTexture(GL_TEXTURE0);
+    EXPECT_EQ(static_cast<GLuint>(bound), storage->m_texture);
+  } else {
+    gl.glGetIntegeri_v(GL_SHADER_STORAGE_BUFFER_BINDING, 3, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), storage->m_buffer);
+    for (GLuint binding : {4u, 5u}) {
+      gl.glGetIntegeri_v(GL_SHADER_STORAGE_BUFFER_BINDING, binding, &bound);
+      EXPECT_NE(bound, 0) << binding;
+      EXPECT_NE(static_cast<GLuint>(bound), storage->m_buffer) << binding;
+    }
+  }
+  // The blocks made for the draw and the environment's are gone again.
+  for (GLuint binding : {0u, 12u, 13u}) {
+    gl.glGetIntegeri_v(GL_UNIFORM_BUFFER_BINDING, binding, &bound);
+    EXPECT_EQ(bound, 0) << binding;
   }
 }
 
