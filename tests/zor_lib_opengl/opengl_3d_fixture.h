@@ -110,7 +110,9 @@ class OpenGL3D : public zor_opengl_test::OpenGLX11Test {
                               VariableTypeEnum p_type = VariableTypeEnum::ZOR_VARIABLE_UINT16) {
     std::vector<uint8_t> bytes;
     for (uint32_t index : p_indices) {
-      const size_t size = p_type == VariableTypeEnum::ZOR_VARIABLE_UINT8 ? 1 : p_type == VariableTypeEnum::ZOR_VARIABLE_UINT16 ? 2 : 4;
+      const size_t size = p_type == VariableTypeEnum::ZOR_VARIABLE_UINT8    ? 1
+                          : p_type == VariableTypeEnum::ZOR_VARIABLE_UINT16 ? 2
+                                                                            : 4;
       for (size_t b = 0; b < size; ++b) {
         bytes.push_back(static_cast<uint8_t>(index >> (8 * b)));
       }

@@ -27,8 +27,12 @@ class ForeignVolume : public zor_core_test::RecordingFake<IDeviceImageTexture3D>
 // A 3D command buffer of no device.
 class ForeignBuffer : public zor_core_test::RecordingFake<IDeviceCommandBuffer3D> {};
 
-// A vertex buffer no device made.
+// Vertex and index buffers no device made.
 class ForeignVertexBuffer : public zor_core_test::RecordingFake<IDeviceVertexBuffer> {
+ public:
+  IGraphicsDevice* getGraphicsDevice(bool_t) const override { return nullptr; }
+};
+class ForeignIndexBuffer : public zor_core_test::RecordingFake<IDeviceIndexBuffer> {
  public:
   IGraphicsDevice* getGraphicsDevice(bool_t) const override { return nullptr; }
 };
@@ -116,15 +120,16 @@ TEST_F(OpenGL3D, ACubeUnderAPerspectiveCoversTheSilhouetteItsProjectionGives) {
   ASSERT_LT(topLeft.y, bottomRight.y);
   // Moved right: right of the centre.
   EXPECT_GT(topLeft.x + bottomRight.x, static_cast<float>(kSize));
-  const std::vector<Vector2<float>> inside = {
-      Vector2<float>(topLeft.x + 1.5f, topLeft.y + 1.5f), Vector2<float>(bottomRight.x - 1.5f, topLeft.y + 1.5f),
-      Vector2<float>(topLeft.x + 1.5f, bottomRight.y - 1.5f), Vector2<float>(bottomRight.x - 1.5f, bottomRight.y - 1.5f),
-      Vector2<float>((topLeft.x + bottomRight.x) / 2, (topLeft.y + bottomRight.y) / 2)};
+  const float middleX = (topLeft.x + bottomRight.x) / 2;
+  const float middleY = (topLeft.y + bottomRight.y) / 2;
+  const std::vector<Vector2<float>> inside = {Vector2<float>(topLeft.x + 1.5f, topLeft.y + 1.5f),
+                                             Vector2<float>(bottomRight.x - 1.5f, topLeft.y + 1.5f),
+                                             Vector2<float>(topLeft.x + 1.5f, bottomRight.y - 1.5f),
+                                             Vector2<float>(bottomRight.x - 1.5f, bottomRight.y - 1.5f),
+                                             Vector2<float>(middleX, middleY)};
   for (const Vector2<float>& point : inside) {
     EXPECT_TRUE(isRGB(at(point), 0, 255, 0)) << point.x << ", " << point.y;
   }
-  const float middleX = (topLeft.x + bottomRight.x) / 2;
-  const float middleY = (topLeft.y + bottomRight.y) / 2;
   const std::vector<Vector2<float>> outside = {
       Vector2<float>(topLeft.x - 1.5f, middleY), Vector2<float>(bottomRight.x + 1.5f, middleY),
       Vector2<float>(middleX, topLeft.y - 1.5f), Vector2<float>(middleX, bottomRight.y + 1.5f)};
@@ -407,24 +412,33 @@ TEST_F(OpenGL3D, EachOperationChecksItsPreconditionsInOrder) {
   IDeviceVertexBuffer* mesh = vertices(square(0, 0, -2, 1));
   IDeviceIndexBuffer* quad = indices(squareIndices());
   ForeignVertexBuffer* foreign = hold(new ForeignVertexBuffer());
+  ForeignIndexBuffer* foreignIndices = hold(new ForeignIndexBuffer());
   ForeignBuffer* wrong = hold(new ForeignBuffer());
   begin();
   draw(mesh, quad, red);
   const Rect<float> all(-1, -1, 2, 2);
+  const auto record = [&](IDeviceCommandBuffer3D* p_buffer, IDeviceVertexBuffer* p_vertices,
+                          IDeviceIndexBuffer* p_indices) {
+    m_device->cmdDraw3DVertexBuffer(p_buffer, p_vertices, p_indices, 0, 0, nullptr, red, nullptr, nullptr);
+  };
   const struct {
     const char* m_line;
     std::function<void()> m_call;
   } outsideFrame[] = {
-      {"The argument commandBuffer is NULL", [&] { m_device->cmdDraw3DVertexBuffer(nullptr, mesh, quad, 0, 0, nullptr, red, nullptr, nullptr); }},
-      {"The argument commandBuffer:0x", [&] { m_device->cmdDraw3DVertexBuffer(wrong, mesh, quad, 0, 0, nullptr, red, nullptr, nullptr); }},
-      {"Device vertex buffer is NULL", [&] { m_device->cmdDraw3DVertexBuffer(m_buffer, nullptr, quad, 0, 0, nullptr, red, nullptr, nullptr); }},
-      {"Device vertex buffer has been created by a different graphics device", [&] { m_device->cmdDraw3DVertexBuffer(m_buffer, foreign, quad, 0, 0, nullptr, red, nullptr, nullptr); }},
-      {"Index buffer is NULL", [&] { m_device->cmdDraw3DVertexBuffer(m_buffer, mesh, nullptr, 0, 0, nullptr, red, nullptr, nullptr); }},
+      {"The argument commandBuffer is NULL", [&] { record(nullptr, mesh, quad); }},
+      {"The argument commandBuffer:0x", [&] { record(wrong, mesh, quad); }},
+      {"Device vertex buffer is NULL", [&] { record(m_buffer, nullptr, quad); }},
+      {"Device vertex buffer has been created by a different graphics device",
+       [&] { record(m_buffer, foreign, quad); }},
+      {"Index buffer is NULL", [&] { record(m_buffer, mesh, nullptr); }},
+      {"Device index buffer has been created by a different graphics device",
+       [&] { record(m_buffer, mesh, foreignIndices); }},
       {"The argument commandBuffer is NULL", [&] { m_device->cmdDraw3DClearDepthBuffer(nullptr, all, 1); }},
       {"is not an OpenGL command buffer 3D", [&] { m_device->cmdDraw3DClearDepthBuffer(wrong, all, 1); }},
       {"The argument commandBuffer is NULL", [&] { m_device->endCommandBuffer3D(nullptr); }},
       {"is not an OpenGL command buffer 3D", [&] { m_device->endCommandBuffer3D(wrong); }},
-      {"Unable to draw if the frame rendering hasn't been started before", [&] { m_device->execCommandBuffer3D(m_buffer); }},
+      {"Unable to draw if the frame rendering hasn't been started before",
+       [&] { m_device->execCommandBuffer3D(m_buffer); }},
   };
   for (const auto& row : outsideFrame) {
     const std::string log = captureStdout(row.m_call);
@@ -439,7 +453,8 @@ TEST_F(OpenGL3D, EachOperationChecksItsPreconditionsInOrder) {
     std::function<void()> m_call;
   } insideFrame[] = {
       {"This operation cannot be performed during the rendering", [&] { draw(mesh, quad, red); }},
-      {"This operation cannot be performed during the rendering", [&] { m_device->cmdDraw3DClearDepthBuffer(m_buffer, all, 1); }},
+      {"This operation cannot be performed during the rendering",
+       [&] { m_device->cmdDraw3DClearDepthBuffer(m_buffer, all, 1); }},
       {"The argument commandBuffer is NULL", [&] { m_device->execCommandBuffer3D(nullptr); }},
       {"is not an OpenGL command buffer 3D", [&] { m_device->execCommandBuffer3D(wrong); }},
   };

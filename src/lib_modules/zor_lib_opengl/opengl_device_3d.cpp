@@ -258,7 +258,8 @@ void OpenGLDevice::cmdDraw3DVertexBuffer(IDeviceCommandBuffer3D* p_buffer, IDevi
                                 ZOR_OPENGL_VERTEX_BUFFER_CLASS_GUID) ||
       !m_conventions.checkOwned(ZOR_FUNCTION, p_indexBuffer,
                                 p_indexBuffer != nullptr ? p_indexBuffer->getGraphicsDevice(FALSE) : nullptr,
-                                "Index buffer is NULL", "Device index buffer has been created by a different graphics device",
+                                "Index buffer is NULL",
+                                "Device index buffer has been created by a different graphics device",
                                 "p_indexBuffer", DeviceResourceKindEnum::INDEX_BUFFER,
                                 ZOR_OPENGL_INDEX_BUFFER_CLASS_GUID)) {
     return;
