@@ -114,11 +114,7 @@ bool_t VulkanDraw2DCommand::findClassGUID(const GUID_t& p_classGUID) const {
 const String& VulkanDraw2DClipRectCommand::getClassName() const {
   static const String s_set("VulkanDraw2DSetClipRectCommand");
   static const String s_restore("VulkanDraw2DRestoreClipRectCommand");
-  return m_restore ? s_restore : s_set;
-}
-
-uint32_t VulkanDraw2DClipRectCommand::getCommandKind() const {
-  return kindOf(m_restore ? DeviceDraw2DCommandKindEnum::RESTORE_CLIP_RECT : DeviceDraw2DCommandKindEnum::SET_CLIP_RECT);
+  return isRestore() ? s_restore : s_set;
 }
 
 const String& VulkanDraw2DLineCommand::getClassName() const {
@@ -126,14 +122,10 @@ const String& VulkanDraw2DLineCommand::getClassName() const {
   return s_name;
 }
 
-uint32_t VulkanDraw2DLineCommand::getCommandKind() const { return kindOf(DeviceDraw2DCommandKindEnum::LINE); }
-
 const String& VulkanDraw2DRectCommand::getClassName() const {
   static const String s_name("VulkanDraw2DRectCommand");
   return s_name;
 }
-
-uint32_t VulkanDraw2DRectCommand::getCommandKind() const { return kindOf(DeviceDraw2DCommandKindEnum::RECT); }
 
 IDeviceCommandBuffer2D* VulkanGraphicsDevice::beginCommandBuffer2D(IDeviceCommandBuffer2D* p_update,
                                                                    const Draw2DEnvironment& p_environment) {
