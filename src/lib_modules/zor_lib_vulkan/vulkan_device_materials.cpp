@@ -644,6 +644,21 @@ void VulkanGraphicsDevice::completeDescriptorSet(VkDescriptorSet p_set, VkWriteD
   }
 }
 
+bool_t VulkanGraphicsDevice::allocateDescriptorSet(VkDescriptorPool p_pool, VkDescriptorSet& p_set) {
+  VkDescriptorSetAllocateInfo allocate = {};
+  allocate.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
+  allocate.descriptorPool = p_pool;
+  allocate.descriptorSetCount = 1;
+  allocate.pSetLayouts = &m_descriptorSetLayout;
+  const VkResult result = m_vk.vkAllocateDescriptorSets(m_device, &allocate, &p_set);
+  if (result != VK_SUCCESS) {
+    ZOR_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<unsigned int>(result));
+    p_set = VK_NULL_HANDLE;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 uint32_t VulkanGraphicsDevice::writeDefaultSamplers(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes,
                                                    VkDescriptorImageInfo* p_images) {
   if (m_emptyImageTexture2D.m_resource == nullptr || m_emptyImageTexture2D.m_resource->getVkImageView() == VK_NULL_HANDLE ||
@@ -669,15 +684,7 @@ uint32_t VulkanGraphicsDevice::writeDefaultSamplers(VkDescriptorSet p_set, VkWri
 bool_t VulkanGraphicsDevice::initDescriptorSetForTransform(VulkanUniformBuffer* p_environment,
                                                            VulkanUniformBuffer* p_transform, VkDescriptorPool p_pool,
                                                            VkDescriptorSet& p_set) {
-  VkDescriptorSetAllocateInfo allocate = {};
-  allocate.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
-  allocate.descriptorPool = p_pool;
-  allocate.descriptorSetCount = 1;
-  allocate.pSetLayouts = &m_descriptorSetLayout;
-  const VkResult result = m_vk.vkAllocateDescriptorSets(m_device, &allocate, &p_set);
-  if (result != VK_SUCCESS) {
-    ZOR_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<unsigned int>(result));
-    p_set = VK_NULL_HANDLE;
+  if (!allocateDescriptorSet(p_pool, p_set)) {
     return FALSE;
   }
   VkWriteDescriptorSet writes[16] = {};
@@ -705,15 +712,7 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForMaterial(
     VulkanUniformBuffer* p_environment, VulkanUniformBuffer* p_transform, VulkanUniformBuffer* p_materialBlock,
     uint32_t& p_textureWidth, uint32_t& p_textureHeight, IMaterialGraphicsAttribute* p_attribute,
     VkDescriptorPool p_pool, VkDescriptorSet& p_set, VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments) {
-  VkDescriptorSetAllocateInfo allocate = {};
-  allocate.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
-  allocate.descriptorPool = p_pool;
-  allocate.descriptorSetCount = 1;
-  allocate.pSetLayouts = &m_descriptorSetLayout;
-  const VkResult result = m_vk.vkAllocateDescriptorSets(m_device, &allocate, &p_set);
-  if (result != VK_SUCCESS) {
-    ZOR_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<unsigned int>(result));
-    p_set = VK_NULL_HANDLE;
+  if (!allocateDescriptorSet(p_pool, p_set)) {
     return FALSE;
   }
   VkWriteDescriptorSet writes[16] = {};

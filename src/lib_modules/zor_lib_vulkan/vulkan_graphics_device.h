@@ -357,6 +357,8 @@ class VulkanGraphicsDevice
   // set, not only those the shaders use.
   void completeDescriptorSet(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes, uint32_t& p_writeCount,
                              VkDescriptorBufferInfo* p_buffers, VkDescriptorImageInfo* p_images, uint32_t p_imageCount);
+  // One set of the shared layout from p_pool; on failure a WARN and p_set null.
+  bool_t allocateDescriptorSet(VkDescriptorPool p_pool, VkDescriptorSet& p_set);
   uint32_t writeDefaultSamplers(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes,
                                 VkDescriptorImageInfo* p_images);
   VkPipeline createPipeline(VkShaderModule p_vertex, VkShaderModule p_fragment,
