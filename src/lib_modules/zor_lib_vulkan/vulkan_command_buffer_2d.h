@@ -73,6 +73,11 @@ class VulkanDraw2DCommand : public DeviceDraw2DCommand {
   Matrix4x4<float> m_transform4;
 };
 
+// The shared record steps keep a Vulkan record's transform in its 4 x 4 form.
+inline void zor_setRecordTransform(VulkanDraw2DCommand& p_command, const Matrix3x3<float>& p_transform) {
+  p_command.setCommandTransform(p_transform);
+}
+
 // Set (kind 1) or restore (kind 2) a clip rectangle.
 class VulkanDraw2DClipRectCommand : public DeviceDraw2DClipRectCommandT<VulkanDraw2DCommand> {
  public:
