@@ -61,9 +61,7 @@ IDeviceFontFace* CairoGraphicsDevice::createDeviceFontFace(const FontDescription
 }
 
 bool_t CairoGraphicsDevice::deleteDeviceFontFace(IDeviceFontFace* p_face) {
-  return zor_deleteDeviceResource(m_conventions, ZOR_FUNCTION, DeviceResourceOperationEnum::DELETE_FONT_FACE, p_face,
-                                  ZOR_CAIRO_FONT_FACE_CLASS_GUID,
-                                  [](IDeviceFontFace* p_resource) { asCairoFace(p_resource)->resetFontFace(); });
+  return zor_deleteDeviceFontFace<CairoFontFace>(m_conventions, ZOR_FUNCTION, p_face, ZOR_CAIRO_FONT_FACE_CLASS_GUID);
 }
 
 bool_t CairoGraphicsDevice::updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_face,

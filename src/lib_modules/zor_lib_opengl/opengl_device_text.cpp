@@ -33,9 +33,7 @@ IDeviceFontFace* OpenGLDevice::createDeviceFontFace(const FontDescription& p_des
 }
 
 bool_t OpenGLDevice::deleteDeviceFontFace(IDeviceFontFace* p_face) {
-  return zor_deleteDeviceResource(m_conventions, ZOR_FUNCTION, DeviceResourceOperationEnum::DELETE_FONT_FACE, p_face,
-                                  ZOR_OPENGL_FONT_FACE_CLASS_GUID,
-                                  [](IDeviceFontFace* p_resource) { asFace(p_resource)->resetFontFace(); });
+  return zor_deleteDeviceFontFace<OpenGLFontFace>(m_conventions, ZOR_FUNCTION, p_face, ZOR_OPENGL_FONT_FACE_CLASS_GUID);
 }
 
 bool_t OpenGLDevice::updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_face,
@@ -144,9 +142,7 @@ const char* OpenGLDevice::calculateTextExtentsBitmapRendering(IDeviceFontFace* p
 
 const char* OpenGLDevice::calculateTextExtentsPathRendering(IDeviceFontFace* p_face, const char* p_text, size_t,
                                                             const char*, float, TextExtents&) {
-  m_conventions.warn(ZOR_FUNCTION, p_face == nullptr ? "The argument fontFace is NULL. Unable to calculate text extents"
-                                                     : "Path rendering is not supported");
-  return p_text;
+  return zor_refuseDevicePathTextMeasurement(m_conventions, ZOR_FUNCTION, p_face, p_text);
 }
 
 bool_t OpenGLDevice::pointInTextToRender(IDeviceFontFace* p_face, const Vector2<float>& p_position,

@@ -352,6 +352,13 @@ Rect<float> zor_makeDeviceTextCaret(float p_x, float p_cursorY, float p_cursorHe
   return caret;
 }
 
+const char* zor_refuseDevicePathTextMeasurement(const DeviceConventions& p_conventions, const char* p_function,
+                                                const IDeviceFontFace* p_face, const char* p_text) {
+  p_conventions.warn(p_function, p_face == nullptr ? "The argument fontFace is NULL. Unable to calculate text extents"
+                                                   : "Path rendering is not supported");
+  return p_text;
+}
+
 void zor_placeDeviceTextCaret(DeviceTextCaret& p_caret, float p_x, float p_cursorY, float p_cursorHeight,
                               const Rect<float>& p_clip) {
   p_caret.m_present = TRUE;

@@ -231,6 +231,15 @@ F* zor_createDeviceFontFace(const DeviceConventions& p_conventions, const char* 
   return face;
 }
 
+// The deletion of a font face F: the resource checks, then the face's reset.
+template <typename F>
+bool_t zor_deleteDeviceFontFace(const DeviceConventions& p_conventions, const char* p_function, IDeviceFontFace* p_face,
+                                const GUID_t& p_faceClassGUID) {
+  return zor_deleteDeviceResource(p_conventions, p_function, DeviceResourceOperationEnum::DELETE_FONT_FACE, p_face,
+                                  p_faceClassGUID,
+                                  [](IDeviceFontFace* p_resource) { dynamic_cast<F*>(p_resource)->resetFontFace(); });
+}
+
 // The used-glyph update of a font face F: the resource checks, then every missing glyph made
 // through p_makeTexture with p_context (null: the face itself).
 template <typename F>
@@ -265,6 +274,11 @@ void zor_placeDeviceTextCommandRun(C& p_command, DeviceTextGlyphSink p_sink, con
   run.m_hasSelectionAttribute = p_command.getSelectionAttribute(FALSE) != nullptr ? TRUE : FALSE;
   zor_walkDeviceTextRun(p_command.getFontFace()->getGlyphs(), run, p_command.m_caret, p_sink, &p_command);
 }
+
+// The path text measurement of a device that draws bitmap text only: a WARN (the null face's
+// text, else "Path rendering is not supported") and the text pointer.
+const char* zor_refuseDevicePathTextMeasurement(const DeviceConventions& p_conventions, const char* p_function,
+                                                const IDeviceFontFace* p_face, const char* p_text);
 
 // The measurement and hit test of a device whose font face class F keeps its glyphs in a
 // DeviceGlyphSet: the checks of the conventions first (the text pointer or FALSE when one fails).
