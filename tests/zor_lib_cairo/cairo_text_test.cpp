@@ -17,7 +17,7 @@
 #include "zor_common/records/font_description.h"
 #include "zor_lib_cairo/cairo_material_attribute.h"
 #include "zor_lib_cairo/cairo_test_support.h"
-#include "zor_system/fonts/freetype_fonts.h"
+#include "zor_graphics/backend/dejavu_font_functions.h"
 
 namespace zor_cairo_text_test {
 
@@ -26,10 +26,6 @@ using zor_cairo_test::MaterialAttribute;
 using zor_cairo_test::pixelAt;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
-
-const DeviceFontFunctions FREETYPE = {&extern_createFontFaceFromDescription, &extern_deleteFontFace,
-                                      &extern_setFontSize,                    &extern_setCharSize,
-                                      &extern_getFontSizeMetrics,             &extern_convertGlyphToBitmap};
 
 const uint32_t BLACK = 0xFF000000u;
 const int WIDTH = 200;
@@ -49,16 +45,8 @@ class CairoTextTest : public zor_cairo_test::CairoTest {
  protected:
   void SetUp() override {
     CairoTest::SetUp();
-    // The scan of the first face creation finds the DejaVu files wherever the machine has more.
-    static const bool s_fonts = [] {
-      initializeFreeType();
-      Array<String> directories;
-      directories.pushBack(String("/usr/share/fonts/truetype/dejavu"));
-      setSystemFontDirectories(directories);
-      return true;
-    }();
-    (void)s_fonts;
-    m_device->setFontFunctions(FREETYPE);
+    zor_graphics_test::useDejaVuFonts();
+    m_device->setFontFunctions(zor_graphics_test::freeTypeFontFunctions());
     initialize();
     m_device->setScissor(Rect<int>(0, 0, WIDTH, HEIGHT));
     m_drawable = m_device->createOffscreenDrawable(WIDTH, HEIGHT, PixelFormatEnum::BGRA_32);

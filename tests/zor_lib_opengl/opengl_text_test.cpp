@@ -9,7 +9,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/records/font_description.h"
 #include "zor_lib_opengl/opengl_2d_fixture.h"
-#include "zor_system/fonts/freetype_fonts.h"
+#include "zor_graphics/backend/dejavu_font_functions.h"
 
 namespace zor_opengl_text_test {
 
@@ -18,23 +18,12 @@ using zor_opengl_2d_test::Attribute;
 using zor_opengl_test::captureStdout;
 using zor_opengl_test::contains;
 
-const DeviceFontFunctions FREETYPE = {&extern_createFontFaceFromDescription, &extern_deleteFontFace,
-                                      &extern_setFontSize,                    &extern_setCharSize,
-                                      &extern_getFontSizeMetrics,             &extern_convertGlyphToBitmap};
-
 class OpenGLText : public zor_opengl_2d_test::OpenGL2D {
  protected:
   void startText(int p_width, int p_height) {
-    static const bool s_fonts = [] {
-      initializeFreeType();
-      Array<String> directories;
-      directories.pushBack(String("/usr/share/fonts/truetype/dejavu"));
-      setSystemFontDirectories(directories);
-      return true;
-    }();
-    (void)s_fonts;
+    zor_graphics_test::useDejaVuFonts();
     start(p_width, p_height);
-    m_device->setFontFunctions(FREETYPE);
+    m_device->setFontFunctions(zor_graphics_test::freeTypeFontFunctions());
     m_face = static_cast<OpenGLFontFace*>(m_device->createDeviceFontFace(m_description));
     ASSERT_NE(m_face, nullptr);
   }

@@ -120,17 +120,8 @@ void CairoGraphicsDevice::cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const 
                                     DURING_LAYER)) {
     return;
   }
-  CairoDraw2DLineCommand* command = new CairoDraw2DLineCommand();
-  command->m_uvRect = p_bounds;
-  command->m_from = p_from;
-  command->m_to = p_to;
-  command->m_bendPercentage = p_width;
-  command->m_shape = p_flag;
-  if (p_transform != nullptr) {
-    command->setTransform(*p_transform);
-  }
-  command->setAttribute(p_stroke);
-  p_buffer->getMutableDrawCommands().pushBack(command);
+  static_cast<void>(zor_recordDeviceLineCommand<CairoDraw2DLineCommand>(p_buffer, p_bounds, p_from, p_to, p_width,
+                                                                        p_flag, p_transform, nullptr, p_stroke));
 }
 
 void CairoGraphicsDevice::cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
@@ -142,15 +133,8 @@ void CairoGraphicsDevice::cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const 
                                     DURING_LAYER)) {
     return;
   }
-  CairoDraw2DRectCommand* command = new CairoDraw2DRectCommand();
-  command->m_uvRect = p_bounds;
-  command->m_drawnRect = p_rect;
-  if (p_transform != nullptr) {
-    command->setTransform(*p_transform);
-  }
-  command->setFillAttribute(p_fill);
-  command->setStrokeAttribute(p_stroke);
-  p_buffer->getMutableDrawCommands().pushBack(command);
+  static_cast<void>(zor_recordDeviceRectCommand<CairoDraw2DRectCommand>(p_buffer, p_bounds, p_rect, p_transform,
+                                                                        nullptr, p_fill, p_stroke));
 }
 
 void CairoGraphicsDevice::cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
@@ -163,23 +147,15 @@ void CairoGraphicsDevice::cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, 
                                     DURING_LAYER)) {
     return;
   }
-  FramedRect framed;
-  framed.m_destination = p_bounds;
-  framed.m_stretchToBoundary = p_flag;
-  framed.m_cropRect = p_rect1;
-  framed.m_overRect = p_rect2;
-  framed.m_outerRect = p_rect3;
-  framed.m_innerRect = p_rect4;
-  framed.m_filledRect = p_rect5;
-  framed.m_transform = p_transform;
+  const FramedRect framed =
+      zor_makeFramedRect(p_bounds, p_flag, p_rect1, p_rect2, p_rect3, p_rect4, p_rect5, p_transform);
   Array<FramedRectPiece> pieces;
   zor_decomposeFramedRect(DeviceBackEndEnum::CAIRO, framed, p_fill != nullptr, p_stroke != nullptr, pieces);
+  const Rect<float> noReference(0, 0, 0, 0);
   for (size_t i = 0; i < pieces.getSize(); ++i) {
-    CairoDraw2DRectCommand* command = new CairoDraw2DRectCommand();
-    command->m_drawnRect = pieces[i].m_rect;
-    command->setTransform(pieces[i].m_transform);
-    command->setFillAttribute(pieces[i].m_fillIsFrame ? p_stroke : p_fill);
-    p_buffer->getMutableDrawCommands().pushBack(command);
+    static_cast<void>(zor_recordDeviceRectCommand<CairoDraw2DRectCommand>(
+        p_buffer, noReference, pieces[i].m_rect, &pieces[i].m_transform, nullptr,
+        pieces[i].m_fillIsFrame ? p_stroke : p_fill, nullptr));
   }
 }
 

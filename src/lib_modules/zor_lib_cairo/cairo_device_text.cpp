@@ -48,21 +48,10 @@ CairoFontFace* asCairoFace(IDeviceFontFace* p_face) { return dynamic_cast<CairoF
 }  // namespace
 
 IDeviceFontFace* CairoGraphicsDevice::createDeviceFontFace(const FontDescription& p_description) {
-  if (!m_conventions.checkInitialized(ZOR_FUNCTION)) {
+  CairoFontFace* face = zor_createDeviceFontFace<CairoFontFace>(m_conventions, ZOR_FUNCTION, m_fonts, p_description);
+  if (face == nullptr) {
     return nullptr;
   }
-  CairoFontFace* face = new CairoFontFace();
-  face->setGraphicsDevice(this);
-  face->setDescription(p_description);
-  FontFace system = m_fonts.acquireFontFace(ZOR_FUNCTION, p_description);
-  if (system == nullptr) {
-    face->release();
-    return nullptr;
-  }
-  face->setSystemFace(system);
-  FontSizeMetrics metrics;
-  m_fonts.readFontSizeMetrics(system, p_description.m_size, metrics);
-  face->setFontSizeMetrics(metrics);
   if (!face->makeCairoFace(m_fonts.getFunctions())) {
     ZOR_LOG_WARN("Unable to create cairo font face");
     face->release();
@@ -72,23 +61,14 @@ IDeviceFontFace* CairoGraphicsDevice::createDeviceFontFace(const FontDescription
 }
 
 bool_t CairoGraphicsDevice::deleteDeviceFontFace(IDeviceFontFace* p_face) {
-  if (!m_conventions.checkResource(ZOR_FUNCTION, DeviceResourceOperationEnum::DELETE_FONT_FACE, p_face,
-                                   ZOR_CAIRO_FONT_FACE_CLASS_GUID)) {
-    return FALSE;
-  }
-  asCairoFace(p_face)->resetFontFace();
-  return TRUE;
+  return zor_deleteDeviceFontFace<CairoFontFace>(m_conventions, ZOR_FUNCTION, p_face, ZOR_CAIRO_FONT_FACE_CLASS_GUID);
 }
 
 bool_t CairoGraphicsDevice::updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_face,
                                                            const HashMap<uint32_t, uint32_t>& p_usedGlyphs) {
-  if (!m_conventions.checkResource(ZOR_FUNCTION, DeviceResourceOperationEnum::UPDATE_FONT_FACE_USED_GLYPHS, p_face,
-                                   ZOR_CAIRO_FONT_FACE_CLASS_GUID)) {
-    return FALSE;
-  }
-  CairoFontFace* face = asCairoFace(p_face);
-  return m_fonts.updateUsedGlyphs(ZOR_FUNCTION, face->getDescription(), face->getSystemFace(), face->getGlyphs(),
-                                  p_usedGlyphs, &makeGlyphTexture, this);
+  return zor_updateDeviceFaceUsedGlyphs<CairoFontFace>(m_conventions, ZOR_FUNCTION, m_fonts, p_face,
+                                                       ZOR_CAIRO_FONT_FACE_CLASS_GUID, p_usedGlyphs, &makeGlyphTexture,
+                                                       this);
 }
 
 CairoDraw2DTextCommand* CairoGraphicsDevice::checkTextCommand(const char* p_function, IDeviceCommandBuffer2D* p_buffer,
@@ -141,13 +121,10 @@ void CairoGraphicsDevice::cmdDraw2DTextBitmapRendering(
   if (command == nullptr || command->getFontFace() == nullptr) {
     return;
   }
-  DeviceTextRun run = zor_makeDeviceTextRun(p_position, p_clip, p_text, p_length, p_glyphText, p_cursor, p_makeRect,
-                                            p_trackCursor, p_cursorFound, p_cursorX, p_selection, p_selectionStart,
-                                            p_selectionEnd, p_selectionMinX, p_selectionMaxX, p_selectionFound,
-                                            p_cursorY, p_cursorHeight);
-  run.m_hasCursorAttribute = command->getCursorAttribute(FALSE) != nullptr ? TRUE : FALSE;
-  run.m_hasSelectionAttribute = command->getSelectionAttribute(FALSE) != nullptr ? TRUE : FALSE;
-  zor_walkDeviceTextRun(command->getFontFace()->getGlyphs(), run, command->m_caret, &recordGlyphImage, command);
+  zor_placeDeviceTextCommandRun(*command, &recordGlyphImage, p_position, p_clip, p_text, p_length, p_glyphText,
+                                p_cursor, p_makeRect, p_trackCursor, p_cursorFound, p_cursorX, p_selection,
+                                p_selectionStart, p_selectionEnd, p_selectionMinX, p_selectionMaxX, p_selectionFound,
+                                p_cursorY, p_cursorHeight);
 }
 
 void CairoGraphicsDevice::cmdDraw2DTextPathRendering(IDeviceCommandBuffer2D* p_buffer,
@@ -175,8 +152,7 @@ void CairoGraphicsDevice::cmdDraw2DTextInsertCursor(IDeviceCommandBuffer2D* p_bu
   if (command == nullptr || !p_makeRect) {
     return;
   }
-  command->m_caret.m_present = TRUE;
-  command->m_caret.m_rect = zor_makeDeviceTextCaret(p_position.x - 1, p_cursorY, p_cursorHeight, p_clip);
+  zor_placeDeviceTextCaret(command->m_caret, p_position.x - 1, p_cursorY, p_cursorHeight, p_clip);
 }
 
 void CairoGraphicsDevice::cmdDraw2DTextInsertSelectionRect(IDeviceCommandBuffer2D* p_buffer,

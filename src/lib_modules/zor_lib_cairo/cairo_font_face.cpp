@@ -23,17 +23,15 @@ void closeOwnedSystemFace(void* p_data) {
 }  // namespace
 
 void CairoFontFace::resetFontFace() {
-  m_glyphs.reset();
+  resetFaceRecord();
   if (m_cairoFace != nullptr) {
     cairo_font_face_destroy(m_cairoFace);
     m_cairoFace = nullptr;
   }
-  m_description = FontDescription();
-  m_systemFace = nullptr;
 }
 
 bool_t CairoFontFace::makeCairoFace(const DeviceFontFunctions& p_functions) {
-  FontFace own = p_functions.m_createFontFaceFromDescription(m_description);
+  FontFace own = p_functions.m_createFontFaceFromDescription(getDescription());
   if (own == nullptr) {
     return FALSE;
   }

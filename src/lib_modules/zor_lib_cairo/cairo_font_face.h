@@ -15,7 +15,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
-#include "zor_graphics/backend/device_text_layout.h"
+#include "zor_graphics/backend/device_font_face.h"
 
 namespace zor {
 
@@ -23,9 +23,9 @@ struct CairoFontFaceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("CairoFontFace", ZOR_CAIRO_FONT_FACE_CLASS_GUID)
 };
 
-class CairoFontFace : public WrapperLevelT<CairoFontFace, WDeviceFontFace, CairoFontFaceLevel> {
+class CairoFontFace : public DeviceFontFaceT<CairoFontFace, CairoFontFaceLevel> {
  public:
-  CairoFontFace() : m_systemFace(nullptr), m_cairoFace(nullptr) {}
+  CairoFontFace() : m_cairoFace(nullptr) {}
   ~CairoFontFace() override { resetFontFace(); }
 
   // Drops the glyphs, the cairo face, the description and the system handle; the system face
@@ -36,23 +36,14 @@ class CairoFontFace : public WrapperLevelT<CairoFontFace, WDeviceFontFace, Cairo
   // last holder here, so the system face is closed only when cairo lets the face go.
   bool_t makeCairoFace(const DeviceFontFunctions& p_functions);
 
-  const DeviceGlyph* getGlyph(uint32_t p_codePoint) const { return m_glyphs.getGlyph(p_codePoint); }
-  DeviceGlyphSet& getGlyphs() { return m_glyphs; }
-  const FontDescription& getDescription() const { return m_description; }
-  void setDescription(const FontDescription& p_description) { m_description = p_description; }
-  FontFace getSystemFace() const { return m_systemFace; }
-  void setSystemFace(FontFace p_face) { m_systemFace = p_face; }
   cairo_font_face_t* getCairoFace() const { return m_cairoFace; }
   // The size text is drawn at: the description's points at 96 pixels an inch.
-  double getCairoFontSize() const { return static_cast<double>(m_description.m_size) * 96.0 / 72.0; }
+  double getCairoFontSize() const { return static_cast<double>(getDescription().m_size) * 96.0 / 72.0; }
   // Sets this face and its size on p_context.
   void selectInto(cairo_t* p_context) const;
 
  private:
-  FontDescription m_description;
-  FontFace m_systemFace;
   cairo_font_face_t* m_cairoFace;
-  DeviceGlyphSet m_glyphs;
 };
 
 }  // namespace zor

@@ -373,20 +373,8 @@ void OpenGLDevice::cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const Rect<fl
   if (!checkRecording2D(ZOR_FUNCTION, p_buffer) || p_stroke == nullptr) {
     return;
   }
-  OpenGLDraw2DLineCommand* command = new OpenGLDraw2DLineCommand();
-  command->m_uvRect = p_bounds;
-  command->m_from = p_from;
-  command->m_to = p_to;
-  command->m_bendPercentage = p_bendPercentage;
-  command->m_shape = p_shape;
-  if (p_transform != nullptr) {
-    command->setTransform(*p_transform);
-  }
-  if (p_uniformBuffer != nullptr) {
-    command->setUniformBuffer(p_uniformBuffer);
-  }
-  command->setAttribute(p_stroke);
-  p_buffer->getMutableDrawCommands().pushBack(command);
+  static_cast<void>(zor_recordDeviceLineCommand<OpenGLDraw2DLineCommand>(
+      p_buffer, p_bounds, p_from, p_to, p_bendPercentage, p_shape, p_transform, p_uniformBuffer, p_stroke));
 }
 
 void OpenGLDevice::cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
@@ -397,18 +385,8 @@ void OpenGLDevice::cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<fl
       !zor_isDrawnRectRecorded(DeviceBackEndEnum::OPENGL, p_rect)) {
     return;
   }
-  OpenGLDraw2DRectCommand* command = new OpenGLDraw2DRectCommand();
-  command->m_uvRect = p_bounds;
-  command->m_drawnRect = p_rect;
-  if (p_transform != nullptr) {
-    command->setTransform(*p_transform);
-  }
-  if (p_uniformBuffer != nullptr) {
-    command->setUniformBuffer(p_uniformBuffer);
-  }
-  command->setFillAttribute(p_fill);
-  command->setStrokeAttribute(p_stroke);
-  p_buffer->getMutableDrawCommands().pushBack(command);
+  static_cast<void>(zor_recordDeviceRectCommand<OpenGLDraw2DRectCommand>(p_buffer, p_bounds, p_rect, p_transform,
+                                                                         p_uniformBuffer, p_fill, p_stroke));
 }
 
 void OpenGLDevice::cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
@@ -420,15 +398,8 @@ void OpenGLDevice::cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const R
       !(p_bounds.width > 0) || !(p_bounds.height > 0)) {
     return;
   }
-  FramedRect framed;
-  framed.m_destination = p_bounds;
-  framed.m_stretchToBoundary = p_stretch;
-  framed.m_cropRect = p_cropRect;
-  framed.m_overRect = p_overRect;
-  framed.m_outerRect = p_outerRect;
-  framed.m_innerRect = p_innerRect;
-  framed.m_filledRect = p_filledRect;
-  framed.m_transform = p_transform;
+  const FramedRect framed = zor_makeFramedRect(p_bounds, p_stretch, p_cropRect, p_overRect, p_outerRect, p_innerRect,
+                                               p_filledRect, p_transform);
   Array<FramedRectPiece> pieces;
   zor_decomposeFramedRect(DeviceBackEndEnum::OPENGL, framed, p_fill != nullptr, p_frame != nullptr, pieces);
   const Rect<float> noReference(0, 0, 0, 0);

@@ -1,6 +1,4 @@
 // The OpenGL device's materials, uniform buffers and path buffers.
-#include <cstring>
-
 #include "lib_modules/zor_lib_opengl/opengl_buffers.h"
 #include "lib_modules/zor_lib_opengl/opengl_device.h"
 #include "lib_modules/zor_lib_opengl/opengl_material.h"
@@ -138,17 +136,12 @@ bool_t OpenGLDevice::updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMa
 
 IDeviceMaterial* OpenGLDevice::createDeviceMaterial(IMaterial* p_material,
                                                     const IHashMapOfObjects<IObject*>* p_deviceTextures) {
-  if (!m_conventions.checkCreation(ZOR_FUNCTION, p_material, "System resource is NULL. Unable to create device material")) {
-    return nullptr;
-  }
-  OpenGLMaterial* material = new OpenGLMaterial();
-  material->setGraphicsDevice(m_conventions.getOwner());
-  material->setMaterial(p_material);
-  if (!m_conventions.getOwner()->updateDeviceMaterial(material, p_material, p_deviceTextures)) {
-    material->release();
-    return nullptr;
-  }
-  return material;
+  return zor_createDeviceResource<OpenGLMaterial>(
+      m_conventions, ZOR_FUNCTION, p_material, "System resource is NULL. Unable to create device material",
+      [p_material](OpenGLMaterial* p_resource) { p_resource->setMaterial(p_material); },
+      [p_material, p_deviceTextures](IGraphicsDevice* p_owner, OpenGLMaterial* p_resource) {
+        return p_owner->updateDeviceMaterial(p_resource, p_material, p_deviceTextures);
+      });
 }
 
 bool_t OpenGLDevice::deleteDeviceMaterial(IDeviceMaterial* p_deviceMaterial) {
@@ -187,17 +180,10 @@ bool_t OpenGLDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, I
   if (buffer == nullptr) {
     return FALSE;
   }
-  const Array<VariableDescriptor*>& declarations = p_descriptor->getDescriptors();
-  const Array<VariableValue*>& values = p_values->getUniforms();
-  // Values are placed by their position among the declarations: lists of different lengths
-  // would put values under the wrong names.
-  if (declarations.getSize() != values.getSize()) {
-    ZOR_LOG_WARN("Uniform buffer descriptor:0x%p mismatches uniform buffer:0x%p. Unable to update uniform buffer data",
-                 static_cast<const void*>(p_descriptor), static_cast<const void*>(p_values));
+  UniformBlockLayout layout;
+  if (!zor_layoutUniformValues(m_conventions, ZOR_FUNCTION, p_descriptor, p_values, layout)) {
     return FALSE;
   }
-  UniformBlockLayout layout;
-  zor_layoutUniformBlock(declarations, layout);
   if (layout.m_length == 0) {
     ZOR_LOG_WARN("Uniform buffer size is 0. Unable to update uniform buffer data");
     return FALSE;
@@ -215,11 +201,11 @@ bool_t OpenGLDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, I
   }
   buffer->m_bindingPoint = p_descriptor->getBindingPoint();
   Array<uint8_t> block;
-  if (!block.resize(layout.m_length)) {
+  UniformFillResultEnum filled = UniformFillResultEnum::COMPLETE;
+  if (!zor_packUniformBlock(layout, p_values->getUniforms(), block, filled)) {
     return FALSE;
   }
-  std::memset(block.getData(), 0, layout.m_length);
-  if (zor_fillUniformBlock(layout, values, block.getData()) == UniformFillResultEnum::OVERFLOW) {
+  if (filled == UniformFillResultEnum::OVERFLOW) {
     ZOR_LOG_WARN("Uniform value data exceeds uniform buffer size. Skipping remaining uniform values");
   }
   return buffer->uploadData(0, layout.m_length, block.getData());
@@ -227,17 +213,12 @@ bool_t OpenGLDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, I
 
 IDeviceUniformBuffer* OpenGLDevice::createDeviceUniformBuffer(IUniformBuffer* p_values,
                                                               const IUniformBufferDescriptor* p_descriptor) {
-  if (!m_conventions.checkCreation(ZOR_FUNCTION, p_values, "Uniform buffer is NULL. Unable to create uniform buffer data")) {
-    return nullptr;
-  }
-  OpenGLUniformBuffer* buffer = new OpenGLUniformBuffer();
-  buffer->setGraphicsDevice(m_conventions.getOwner());
-  buffer->setUniformBuffer(p_values);
-  if (!m_conventions.getOwner()->updateDeviceUniformBuffer(buffer, p_values, p_descriptor)) {
-    buffer->release();
-    return nullptr;
-  }
-  return buffer;
+  return zor_createDeviceResource<OpenGLUniformBuffer>(
+      m_conventions, ZOR_FUNCTION, p_values, "Uniform buffer is NULL. Unable to create uniform buffer data",
+      [p_values](OpenGLUniformBuffer* p_resource) { p_resource->setUniformBuffer(p_values); },
+      [p_values, p_descriptor](IGraphicsDevice* p_owner, OpenGLUniformBuffer* p_resource) {
+        return p_owner->updateDeviceUniformBuffer(p_resource, p_values, p_descriptor);
+      });
 }
 
 bool_t OpenGLDevice::deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer) {
@@ -259,16 +240,11 @@ OpenGLPathBuffer::~OpenGLPathBuffer() {
 }
 
 IDevicePathBuffer* OpenGLDevice::createDevicePathBufferFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_bounds) {
-  if (!m_conventions.checkInitialized(ZOR_FUNCTION)) {
-    return nullptr;
-  }
-  OpenGLPathBuffer* buffer = new OpenGLPathBuffer();
-  buffer->setGraphicsDevice(m_conventions.getOwner());
-  if (!m_conventions.getOwner()->updateDevicePathBufferFromShape2D(buffer, p_shape, p_bounds)) {
-    buffer->release();
-    return nullptr;
-  }
-  return buffer;
+  return zor_createDeviceResource<OpenGLPathBuffer>(
+      m_conventions, ZOR_FUNCTION, nullptr, nullptr, [](OpenGLPathBuffer*) {},
+      [p_shape, &p_bounds](IGraphicsDevice* p_owner, OpenGLPathBuffer* p_resource) {
+        return p_owner->updateDevicePathBufferFromShape2D(p_resource, p_shape, p_bounds);
+      });
 }
 
 bool_t OpenGLDevice::updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_buffer, Shape2D<float>* p_shape,

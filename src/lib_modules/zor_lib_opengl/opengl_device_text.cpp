@@ -29,39 +29,18 @@ OpenGLFontFace* asFace(IDeviceFontFace* p_face) { return dynamic_cast<OpenGLFont
 }  // namespace
 
 IDeviceFontFace* OpenGLDevice::createDeviceFontFace(const FontDescription& p_description) {
-  if (!m_conventions.checkInitialized(ZOR_FUNCTION)) {
-    return nullptr;
-  }
-  OpenGLFontFace* face = new OpenGLFontFace();
-  face->setGraphicsDevice(m_conventions.getOwner());
-  face->setDescription(p_description);
-  FontFace system = m_fonts.acquireFontFace(ZOR_FUNCTION, p_description);
-  if (system == nullptr) {
-    face->release();
-    return nullptr;
-  }
-  face->setSystemFace(system);
-  FontSizeMetrics metrics;
-  m_fonts.readFontSizeMetrics(system, p_description.m_size, metrics);
-  face->setFontSizeMetrics(metrics);
-  return face;
+  return zor_createDeviceFontFace<OpenGLFontFace>(m_conventions, ZOR_FUNCTION, m_fonts, p_description);
 }
 
 bool_t OpenGLDevice::deleteDeviceFontFace(IDeviceFontFace* p_face) {
-  return zor_deleteDeviceResource(m_conventions, ZOR_FUNCTION, DeviceResourceOperationEnum::DELETE_FONT_FACE, p_face,
-                                  ZOR_OPENGL_FONT_FACE_CLASS_GUID,
-                                  [](IDeviceFontFace* p_resource) { asFace(p_resource)->resetFontFace(); });
+  return zor_deleteDeviceFontFace<OpenGLFontFace>(m_conventions, ZOR_FUNCTION, p_face, ZOR_OPENGL_FONT_FACE_CLASS_GUID);
 }
 
 bool_t OpenGLDevice::updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_face,
                                                     const HashMap<uint32_t, uint32_t>& p_usedGlyphs) {
-  if (!m_conventions.checkResource(ZOR_FUNCTION, DeviceResourceOperationEnum::UPDATE_FONT_FACE_USED_GLYPHS, p_face,
-                                   ZOR_OPENGL_FONT_FACE_CLASS_GUID)) {
-    return FALSE;
-  }
-  OpenGLFontFace* face = asFace(p_face);
-  return m_fonts.updateUsedGlyphs(ZOR_FUNCTION, face->getDescription(), face->getSystemFace(), face->getGlyphs(),
-                                  p_usedGlyphs, &placeGlyph, face);
+  return zor_updateDeviceFaceUsedGlyphs<OpenGLFontFace>(m_conventions, ZOR_FUNCTION, m_fonts, p_face,
+                                                        ZOR_OPENGL_FONT_FACE_CLASS_GUID, p_usedGlyphs, &placeGlyph,
+                                                        nullptr);
 }
 
 OpenGLDraw2DTextCommand* OpenGLDevice::findTextCommand(IDeviceCommandBuffer2D* p_buffer,
@@ -129,13 +108,10 @@ void OpenGLDevice::cmdDraw2DTextBitmapRendering(
     m_conventions.warn(ZOR_FUNCTION, "OpenGL text command has NULL font face");
     return;
   }
-  DeviceTextRun run = zor_makeDeviceTextRun(p_position, p_clip, p_text, p_length, p_glyphText, p_cursor, p_makeRect,
-                                            p_trackCursor, p_cursorFound, p_cursorX, p_selection, p_selectionStart,
-                                            p_selectionEnd, p_selectionMinX, p_selectionMaxX, p_selectionFound,
-                                            p_cursorY, p_cursorHeight);
-  run.m_hasCursorAttribute = command->getCursorAttribute(FALSE) != nullptr ? TRUE : FALSE;
-  run.m_hasSelectionAttribute = command->getSelectionAttribute(FALSE) != nullptr ? TRUE : FALSE;
-  zor_walkDeviceTextRun(command->getFontFace()->getGlyphs(), run, command->m_caret, &recordGlyphQuad, command);
+  zor_placeDeviceTextCommandRun(*command, &recordGlyphQuad, p_position, p_clip, p_text, p_length, p_glyphText, p_cursor,
+                                p_makeRect, p_trackCursor, p_cursorFound, p_cursorX, p_selection, p_selectionStart,
+                                p_selectionEnd, p_selectionMinX, p_selectionMaxX, p_selectionFound, p_cursorY,
+                                p_cursorHeight);
 }
 
 void OpenGLDevice::cmdDraw2DTextInsertCursor(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
@@ -145,8 +121,7 @@ void OpenGLDevice::cmdDraw2DTextInsertCursor(IDeviceCommandBuffer2D* p_buffer, D
   if (command == nullptr || !p_makeRect) {
     return;
   }
-  command->m_caret.m_present = TRUE;
-  command->m_caret.m_rect = zor_makeDeviceTextCaret(p_position.x - 1, p_cursorY, p_cursorHeight, p_clip);
+  zor_placeDeviceTextCaret(command->m_caret, p_position.x - 1, p_cursorY, p_cursorHeight, p_clip);
 }
 
 void OpenGLDevice::cmdDraw2DTextInsertSelectionRect(IDeviceCommandBuffer2D* p_buffer,
@@ -167,9 +142,7 @@ const char* OpenGLDevice::calculateTextExtentsBitmapRendering(IDeviceFontFace* p
 
 const char* OpenGLDevice::calculateTextExtentsPathRendering(IDeviceFontFace* p_face, const char* p_text, size_t,
                                                             const char*, float, TextExtents&) {
-  m_conventions.warn(ZOR_FUNCTION, p_face == nullptr ? "The argument fontFace is NULL. Unable to calculate text extents"
-                                                     : "Path rendering is not supported");
-  return p_text;
+  return zor_refuseDevicePathTextMeasurement(m_conventions, ZOR_FUNCTION, p_face, p_text);
 }
 
 bool_t OpenGLDevice::pointInTextToRender(IDeviceFontFace* p_face, const Vector2<float>& p_position,

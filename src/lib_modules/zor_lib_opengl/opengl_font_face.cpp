@@ -33,13 +33,11 @@ bool_t findCell(OpenGLGlyphAtlas& p_atlas, uint32_t p_w, uint32_t p_h) {
 
 void OpenGLFontFace::resetFontFace() {
   ++m_glyphGeneration;
-  m_description = FontDescription();
-  m_glyphs.reset();
+  resetFaceRecord();
   for (size_t i = 0; i < m_atlases.getSize(); ++i) {
     delete m_atlases[i];
   }
   m_atlases.clear();
-  m_systemFace = nullptr;
 }
 
 OpenGLGlyphAtlas* OpenGLFontFace::makeAtlas() {

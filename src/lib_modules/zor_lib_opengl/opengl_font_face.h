@@ -20,7 +20,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
-#include "zor_graphics/backend/device_text_layout.h"
+#include "zor_graphics/backend/device_font_face.h"
 
 namespace zor {
 
@@ -51,7 +51,7 @@ struct OpenGLFontFaceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OpenGLFontFace", ZOR_OPENGL_FONT_FACE_CLASS_GUID)
 };
 
-class OpenGLFontFace : public WrapperLevelT<OpenGLFontFace, WDeviceFontFace, OpenGLFontFaceLevel> {
+class OpenGLFontFace : public DeviceFontFaceT<OpenGLFontFace, OpenGLFontFaceLevel> {
  public:
   OpenGLFontFace() = default;
   ~OpenGLFontFace() override { resetFontFace(); }
@@ -65,13 +65,6 @@ class OpenGLFontFace : public WrapperLevelT<OpenGLFontFace, WDeviceFontFace, Ope
   // the texture. The texture comes with one reference for the caller; null when none can be made.
   OpenGLImageTexture2D* placeGlyphBitmap(IImage* p_bitmap, Rect<float>& p_rect);
 
-  const DeviceGlyph* getGlyph(uint32_t p_codePoint) const { return m_glyphs.getGlyph(p_codePoint); }
-  DeviceGlyphSet& getGlyphs() { return m_glyphs; }
-  const DeviceGlyphSet& getGlyphs() const { return m_glyphs; }
-  const FontDescription& getDescription() const { return m_description; }
-  void setDescription(const FontDescription& p_description) { m_description = p_description; }
-  FontFace getSystemFace() const { return m_systemFace; }
-  void setSystemFace(FontFace p_face) { m_systemFace = p_face; }
   // Raised by every reset: text built from older glyphs is built again.
   uint32_t getGlyphGeneration() const { return m_glyphGeneration; }
   size_t getAtlasCount() const { return m_atlases.getSize(); }
@@ -81,9 +74,6 @@ class OpenGLFontFace : public WrapperLevelT<OpenGLFontFace, WDeviceFontFace, Ope
   // A new empty atlas with its cleared texture, or null (nothing logged).
   OpenGLGlyphAtlas* makeAtlas();
 
-  FontDescription m_description;
-  FontFace m_systemFace = nullptr;
-  DeviceGlyphSet m_glyphs;
   Array<OpenGLGlyphAtlas*> m_atlases;
   uint32_t m_glyphGeneration = 0;
 };

@@ -114,11 +114,7 @@ bool_t VulkanDraw2DCommand::findClassGUID(const GUID_t& p_classGUID) const {
 const String& VulkanDraw2DClipRectCommand::getClassName() const {
   static const String s_set("VulkanDraw2DSetClipRectCommand");
   static const String s_restore("VulkanDraw2DRestoreClipRectCommand");
-  return m_restore ? s_restore : s_set;
-}
-
-uint32_t VulkanDraw2DClipRectCommand::getCommandKind() const {
-  return kindOf(m_restore ? DeviceDraw2DCommandKindEnum::RESTORE_CLIP_RECT : DeviceDraw2DCommandKindEnum::SET_CLIP_RECT);
+  return isRestore() ? s_restore : s_set;
 }
 
 const String& VulkanDraw2DLineCommand::getClassName() const {
@@ -126,14 +122,10 @@ const String& VulkanDraw2DLineCommand::getClassName() const {
   return s_name;
 }
 
-uint32_t VulkanDraw2DLineCommand::getCommandKind() const { return kindOf(DeviceDraw2DCommandKindEnum::LINE); }
-
 const String& VulkanDraw2DRectCommand::getClassName() const {
   static const String s_name("VulkanDraw2DRectCommand");
   return s_name;
 }
-
-uint32_t VulkanDraw2DRectCommand::getCommandKind() const { return kindOf(DeviceDraw2DCommandKindEnum::RECT); }
 
 IDeviceCommandBuffer2D* VulkanGraphicsDevice::beginCommandBuffer2D(IDeviceCommandBuffer2D* p_update,
                                                                    const Draw2DEnvironment& p_environment) {
@@ -220,21 +212,9 @@ void VulkanGraphicsDevice::cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const
     return;
   }
   VulkanCommandBuffer2D* buffer = static_cast<VulkanCommandBuffer2D*>(p_buffer);
-  VulkanDraw2DLineCommand* command = new VulkanDraw2DLineCommand();
-  command->m_uvRect = p_bounds;
-  command->m_from = p_from;
-  command->m_to = p_to;
-  command->m_bendPercentage = p_bendPercentage;
-  command->m_shape = p_shape;
-  if (p_transform != nullptr) {
-    command->setCommandTransform(*p_transform);
-  }
-  if (p_uniformBuffer != nullptr) {
-    command->setUniformBuffer(p_uniformBuffer);
-  }
-  command->setAttribute(p_stroke);
+  VulkanDraw2DLineCommand* command = zor_recordDeviceLineCommand<VulkanDraw2DLineCommand>(
+      p_buffer, p_bounds, p_from, p_to, p_bendPercentage, p_shape, p_transform, p_uniformBuffer, p_stroke);
   command->m_setIndex = buffer->m_descriptorSetCounter++;
-  buffer->getMutableDrawCommands().pushBack(command);
 }
 
 void VulkanGraphicsDevice::cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
@@ -246,24 +226,14 @@ void VulkanGraphicsDevice::cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const
     return;
   }
   VulkanCommandBuffer2D* buffer = static_cast<VulkanCommandBuffer2D*>(p_buffer);
-  VulkanDraw2DRectCommand* command = new VulkanDraw2DRectCommand();
-  command->m_uvRect = p_bounds;
-  command->m_drawnRect = p_rect;
-  if (p_transform != nullptr) {
-    command->setCommandTransform(*p_transform);
-  }
-  if (p_uniformBuffer != nullptr) {
-    command->setUniformBuffer(p_uniformBuffer);
-  }
-  command->setFillAttribute(p_fill);
-  command->setStrokeAttribute(p_stroke);
+  VulkanDraw2DRectCommand* command = zor_recordDeviceRectCommand<VulkanDraw2DRectCommand>(
+      p_buffer, p_bounds, p_rect, p_transform, p_uniformBuffer, p_fill, p_stroke);
   if (p_fill != nullptr) {
     command->m_fillSetIndex = buffer->m_descriptorSetCounter++;
   }
   if (p_stroke != nullptr) {
     command->m_strokeSetIndex = buffer->m_descriptorSetCounter++;
   }
-  buffer->getMutableDrawCommands().pushBack(command);
 }
 
 void VulkanGraphicsDevice::cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
@@ -275,26 +245,18 @@ void VulkanGraphicsDevice::cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer,
   if (!m_conventions.checkRecording(ZOR_FUNCTION, p_buffer, ZOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID, FALSE)) {
     return;
   }
-  FramedRect framed;
-  framed.m_destination = p_bounds;
-  framed.m_stretchToBoundary = p_stretch;
-  framed.m_cropRect = p_cropRect;
-  framed.m_overRect = p_overRect;
-  framed.m_outerRect = p_outerRect;
-  framed.m_innerRect = p_innerRect;
-  framed.m_filledRect = p_filledRect;
-  framed.m_transform = p_transform;
+  const FramedRect framed = zor_makeFramedRect(p_bounds, p_stretch, p_cropRect, p_overRect, p_outerRect, p_innerRect,
+                                               p_filledRect, p_transform);
   Array<FramedRectPiece> pieces;
   zor_decomposeFramedRect(DeviceBackEndEnum::VULKAN, framed, p_fill != nullptr, p_frame != nullptr, pieces);
   VulkanCommandBuffer2D* buffer = static_cast<VulkanCommandBuffer2D*>(p_buffer);
+  const Rect<float> noReference(0, 0, 0, 0);
   for (size_t i = 0; i < pieces.getSize(); ++i) {
     const FramedRectPiece& piece = pieces[i];
-    VulkanDraw2DRectCommand* command = new VulkanDraw2DRectCommand();
-    command->m_drawnRect = piece.m_rect;
-    command->setCommandTransform(piece.m_transform);
-    command->setFillAttribute(piece.m_fillIsFrame ? p_frame : p_fill);
+    VulkanDraw2DRectCommand* command = zor_recordDeviceRectCommand<VulkanDraw2DRectCommand>(
+        p_buffer, noReference, piece.m_rect, &piece.m_transform, nullptr, piece.m_fillIsFrame ? p_frame : p_fill,
+        nullptr);
     command->m_fillSetIndex = buffer->m_descriptorSetCounter++;
-    buffer->getMutableDrawCommands().pushBack(command);
   }
 }
 

@@ -2,8 +2,6 @@
 // generated GLSL, the fill and line pipelines of each material and the two scissor-level
 // pipelines of clipping, the std140 uniform buffers, the descriptor sets of the one shared layout,
 // the samplers of material textures, and the defaults a draw binds where it has nothing of its own.
-#include <cstring>
-
 #include "lib_modules/zor_lib_vulkan/vulkan_buffer.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_graphics_device.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_image_texture_2d.h"
@@ -479,17 +477,15 @@ bool_t VulkanGraphicsDevice::updateDeviceMaterial(IDeviceMaterial* p_deviceMater
 
 IDeviceMaterial* VulkanGraphicsDevice::createDeviceMaterial(IMaterial* p_material,
                                                             const IHashMapOfObjects<IObject*>* p_deviceTextures) {
-  if (!m_conventions.checkCreation(ZOR_FUNCTION, p_material, "System resource is NULL. Unable to create device material")) {
-    return nullptr;
+  VulkanMaterial* material = zor_createDeviceResource<VulkanMaterial>(
+      m_conventions, ZOR_FUNCTION, p_material, "System resource is NULL. Unable to create device material",
+      [p_material](VulkanMaterial* p_resource) { p_resource->setMaterial(p_material); },
+      [p_material, p_deviceTextures](IGraphicsDevice* p_owner, VulkanMaterial* p_resource) {
+        return p_owner->updateDeviceMaterial(p_resource, p_material, p_deviceTextures);
+      });
+  if (material != nullptr) {
+    m_materials.pushBack(material, material, nullptr);
   }
-  VulkanMaterial* material = new VulkanMaterial();
-  material->setGraphicsDevice(m_conventions.getOwner());
-  material->setMaterial(p_material);
-  if (!m_conventions.getOwner()->updateDeviceMaterial(material, p_material, p_deviceTextures)) {
-    material->release();
-    return nullptr;
-  }
-  m_materials.pushBack(material, material, nullptr);
   return material;
 }
 
@@ -527,17 +523,10 @@ bool_t VulkanGraphicsDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_b
   if (buffer == nullptr) {
     return FALSE;
   }
-  const Array<VariableDescriptor*>& declarations = p_descriptor->getDescriptors();
-  const Array<VariableValue*>& values = p_values->getUniforms();
-  // Values are placed by their position among the declarations: lists of different lengths
-  // would put values under the wrong names.
-  if (declarations.getSize() != values.getSize()) {
-    ZOR_LOG_WARN("Uniform buffer descriptor:0x%p mismatches uniform buffer:0x%p. Unable to update uniform buffer data",
-                 static_cast<const void*>(p_descriptor), static_cast<const void*>(p_values));
+  UniformBlockLayout layout;
+  if (!zor_layoutUniformValues(m_conventions, ZOR_FUNCTION, p_descriptor, p_values, layout)) {
     return FALSE;
   }
-  UniformBlockLayout layout;
-  zor_layoutUniformBlock(declarations, layout);
   for (size_t i = 0; i < layout.m_placements.getSize(); ++i) {
     const unsigned long long index = i;
     switch (layout.m_placements[i]) {
@@ -571,28 +560,22 @@ bool_t VulkanGraphicsDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_b
   }
   buffer->m_bindingPoint = p_descriptor->getBindingPoint();
   Array<uint8_t> block;
-  if (!block.resize(layout.m_length)) {
+  UniformFillResultEnum filled = UniformFillResultEnum::COMPLETE;
+  if (!zor_packUniformBlock(layout, p_values->getUniforms(), block, filled)) {
     return FALSE;
   }
-  std::memset(block.getData(), 0, layout.m_length);
-  static_cast<void>(zor_fillUniformBlock(layout, values, block.getData()));
   static_cast<void>(buffer->uploadData(0, layout.m_length, block.getData()));
   return TRUE;
 }
 
 IDeviceUniformBuffer* VulkanGraphicsDevice::createDeviceUniformBuffer(IUniformBuffer* p_values,
                                                                       const IUniformBufferDescriptor* p_descriptor) {
-  if (!m_conventions.checkCreation(ZOR_FUNCTION, p_values, "Uniform buffer is NULL. Unable to create uniform buffer data")) {
-    return nullptr;
-  }
-  VulkanUniformBuffer* buffer = new VulkanUniformBuffer();
-  buffer->setGraphicsDevice(m_conventions.getOwner());
-  buffer->setUniformBuffer(p_values);
-  if (!m_conventions.getOwner()->updateDeviceUniformBuffer(buffer, p_values, p_descriptor)) {
-    buffer->release();
-    return nullptr;
-  }
-  return buffer;
+  return zor_createDeviceResource<VulkanUniformBuffer>(
+      m_conventions, ZOR_FUNCTION, p_values, "Uniform buffer is NULL. Unable to create uniform buffer data",
+      [p_values](VulkanUniformBuffer* p_resource) { p_resource->setUniformBuffer(p_values); },
+      [p_values, p_descriptor](IGraphicsDevice* p_owner, VulkanUniformBuffer* p_resource) {
+        return p_owner->updateDeviceUniformBuffer(p_resource, p_values, p_descriptor);
+      });
 }
 
 bool_t VulkanGraphicsDevice::deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer) {
@@ -661,6 +644,21 @@ void VulkanGraphicsDevice::completeDescriptorSet(VkDescriptorSet p_set, VkWriteD
   }
 }
 
+bool_t VulkanGraphicsDevice::allocateDescriptorSet(VkDescriptorPool p_pool, VkDescriptorSet& p_set) {
+  VkDescriptorSetAllocateInfo allocate = {};
+  allocate.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
+  allocate.descriptorPool = p_pool;
+  allocate.descriptorSetCount = 1;
+  allocate.pSetLayouts = &m_descriptorSetLayout;
+  const VkResult result = m_vk.vkAllocateDescriptorSets(m_device, &allocate, &p_set);
+  if (result != VK_SUCCESS) {
+    ZOR_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<unsigned int>(result));
+    p_set = VK_NULL_HANDLE;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 uint32_t VulkanGraphicsDevice::writeDefaultSamplers(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes,
                                                    VkDescriptorImageInfo* p_images) {
   if (m_emptyImageTexture2D.m_resource == nullptr || m_emptyImageTexture2D.m_resource->getVkImageView() == VK_NULL_HANDLE ||
@@ -686,15 +684,7 @@ uint32_t VulkanGraphicsDevice::writeDefaultSamplers(VkDescriptorSet p_set, VkWri
 bool_t VulkanGraphicsDevice::initDescriptorSetForTransform(VulkanUniformBuffer* p_environment,
                                                            VulkanUniformBuffer* p_transform, VkDescriptorPool p_pool,
                                                            VkDescriptorSet& p_set) {
-  VkDescriptorSetAllocateInfo allocate = {};
-  allocate.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
-  allocate.descriptorPool = p_pool;
-  allocate.descriptorSetCount = 1;
-  allocate.pSetLayouts = &m_descriptorSetLayout;
-  const VkResult result = m_vk.vkAllocateDescriptorSets(m_device, &allocate, &p_set);
-  if (result != VK_SUCCESS) {
-    ZOR_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<unsigned int>(result));
-    p_set = VK_NULL_HANDLE;
+  if (!allocateDescriptorSet(p_pool, p_set)) {
     return FALSE;
   }
   VkWriteDescriptorSet writes[16] = {};
@@ -722,15 +712,7 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForMaterial(
     VulkanUniformBuffer* p_environment, VulkanUniformBuffer* p_transform, VulkanUniformBuffer* p_materialBlock,
     uint32_t& p_textureWidth, uint32_t& p_textureHeight, IMaterialGraphicsAttribute* p_attribute,
     VkDescriptorPool p_pool, VkDescriptorSet& p_set, VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments) {
-  VkDescriptorSetAllocateInfo allocate = {};
-  allocate.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
-  allocate.descriptorPool = p_pool;
-  allocate.descriptorSetCount = 1;
-  allocate.pSetLayouts = &m_descriptorSetLayout;
-  const VkResult result = m_vk.vkAllocateDescriptorSets(m_device, &allocate, &p_set);
-  if (result != VK_SUCCESS) {
-    ZOR_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<unsigned int>(result));
-    p_set = VK_NULL_HANDLE;
+  if (!allocateDescriptorSet(p_pool, p_set)) {
     return FALSE;
   }
   VkWriteDescriptorSet writes[16] = {};

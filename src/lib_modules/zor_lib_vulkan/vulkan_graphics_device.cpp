@@ -92,6 +92,7 @@ uint32_t zor_getVulkanVendorBlockSize(uint32_t p_vendorID) {
 
 VulkanGraphicsDevice::VulkanGraphicsDevice()
     : m_conventions(DeviceBackEndEnum::VULKAN, this),
+      m_fonts(zor_getSystemFontFunctions(), m_conventions.getIdentity().m_logTag, 1),
       m_dispatchHook(nullptr),
       m_dispatchHookContext(nullptr),
       m_instance(VK_NULL_HANDLE),

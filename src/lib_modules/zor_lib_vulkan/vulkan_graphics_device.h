@@ -24,6 +24,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_graphics/backend/device_conventions.h"
+#include "zor_graphics/backend/device_text_layout.h"
 
 namespace zor {
 
@@ -155,6 +156,23 @@ class VulkanGraphicsDevice
   // This device imports no shared texture: always null.
   IDeviceImageTexture2D* createDeviceImageTexture2DFromSharedTexture(ISharedTexture* p_shared) override;
   bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* p_texture) override;
+
+  // Font faces with one texture per glyph; bitmap text only: path text is not measured.
+  bool_t updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_face, const HashMap<uint32_t, uint32_t>& p_usedGlyphs) override;
+  IDeviceFontFace* createDeviceFontFace(const FontDescription& p_description) override;
+  bool_t deleteDeviceFontFace(IDeviceFontFace* p_face) override;
+  const char* calculateTextExtentsBitmapRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length,
+                                                  const char* p_glyphText, float p_maxWidth,
+                                                  TextExtents& p_extents) override;
+  const char* calculateTextExtentsPathRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length,
+                                                const char* p_glyphText, float p_maxWidth,
+                                                TextExtents& p_extents) override;
+  // p_position: the top left of the line.
+  bool_t pointInTextToRender(IDeviceFontFace* p_face, const Vector2<float>& p_position, const char* p_text,
+                             size_t p_length, const char* p_glyphText, const Vector2<float>& p_point,
+                             float p_lineHeight, uint32_t& p_offset) override;
+  // Tests put a provider of their own in place of the system layer's fonts.
+  void setFontFunctions(const DeviceFontFunctions& p_functions) { m_fonts.setFunctions(p_functions); }
 
   IDeviceDrawable* createWindowDrawable(IWindow* p_window) override;
   IDeviceDrawable* createOffscreenDrawable(int32_t p_width, int32_t p_height, PixelFormatEnum p_format) override;
@@ -357,6 +375,8 @@ class VulkanGraphicsDevice
   // set, not only those the shaders use.
   void completeDescriptorSet(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes, uint32_t& p_writeCount,
                              VkDescriptorBufferInfo* p_buffers, VkDescriptorImageInfo* p_images, uint32_t p_imageCount);
+  // One set of the shared layout from p_pool; on failure a WARN and p_set null.
+  bool_t allocateDescriptorSet(VkDescriptorPool p_pool, VkDescriptorSet& p_set);
   uint32_t writeDefaultSamplers(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes,
                                 VkDescriptorImageInfo* p_images);
   VkPipeline createPipeline(VkShaderModule p_vertex, VkShaderModule p_fragment,
@@ -367,6 +387,7 @@ class VulkanGraphicsDevice
                           const char* const (&p_texts)[4]);
 
   DeviceConventions m_conventions;
+  DeviceFontCache m_fonts;
   DispatchHook_FUNC m_dispatchHook;
   void* m_dispatchHookContext;
 

@@ -15,17 +15,11 @@ VulkanPathBuffer::~VulkanPathBuffer() {
 
 IDevicePathBuffer* VulkanGraphicsDevice::createDevicePathBufferFromShape2D(Shape2D<float>* p_shape,
                                                                            const Rect<float>& p_rect) {
-  if (!m_conventions.checkInitialized(ZOR_FUNCTION)) {
-    return nullptr;
-  }
-  VulkanPathBuffer* buffer = new VulkanPathBuffer();
-  buffer->setGraphicsDevice(m_conventions.getOwner());
-  // Through the interface, so that a derived device's update runs.
-  if (!m_conventions.getOwner()->updateDevicePathBufferFromShape2D(buffer, p_shape, p_rect)) {
-    buffer->release();
-    return nullptr;
-  }
-  return buffer;
+  return zor_createDeviceResource<VulkanPathBuffer>(
+      m_conventions, ZOR_FUNCTION, nullptr, nullptr, [](VulkanPathBuffer*) {},
+      [p_shape, &p_rect](IGraphicsDevice* p_owner, VulkanPathBuffer* p_resource) {
+        return p_owner->updateDevicePathBufferFromShape2D(p_resource, p_shape, p_rect);
+      });
 }
 
 bool_t VulkanGraphicsDevice::updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_buffer, Shape2D<float>* p_shape,

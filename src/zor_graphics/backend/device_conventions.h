@@ -219,6 +219,26 @@ bool_t zor_deleteDeviceResource(const DeviceConventions& p_conventions, const ch
   return TRUE;
 }
 
+// The create operations' shape: the creation checks (a null p_nullSourceMessage: initialised
+// alone), a new resource owned by the device's top-level object and bound to its source by p_bind,
+// then the update through the top-level object, so that a derived device's update runs. A failed
+// update releases the new resource and the operation answers null.
+template <typename R, typename Bind, typename Update>
+R* zor_createDeviceResource(const DeviceConventions& p_conventions, const char* p_function, const void* p_source,
+                            const char* p_nullSourceMessage, Bind p_bind, Update p_update) {
+  if (!p_conventions.checkCreation(p_function, p_source, p_nullSourceMessage)) {
+    return nullptr;
+  }
+  R* resource = new R();
+  resource->setGraphicsDevice(p_conventions.getOwner());
+  p_bind(resource);
+  if (!p_update(p_conventions.getOwner(), resource)) {
+    resource->release();
+    return nullptr;
+  }
+  return resource;
+}
+
 // The update operations' opening: initialised (with the operation's own text), the system object
 // that is the source of the update present, then the resource checks.
 template <typename R>

@@ -352,6 +352,19 @@ Rect<float> zor_makeDeviceTextCaret(float p_x, float p_cursorY, float p_cursorHe
   return caret;
 }
 
+const char* zor_refuseDevicePathTextMeasurement(const DeviceConventions& p_conventions, const char* p_function,
+                                                const IDeviceFontFace* p_face, const char* p_text) {
+  p_conventions.warn(p_function, p_face == nullptr ? "The argument fontFace is NULL. Unable to calculate text extents"
+                                                   : "Path rendering is not supported");
+  return p_text;
+}
+
+void zor_placeDeviceTextCaret(DeviceTextCaret& p_caret, float p_x, float p_cursorY, float p_cursorHeight,
+                              const Rect<float>& p_clip) {
+  p_caret.m_present = TRUE;
+  p_caret.m_rect = zor_makeDeviceTextCaret(p_x, p_cursorY, p_cursorHeight, p_clip);
+}
+
 Rect<float> zor_makeDeviceTextSelection(const Rect<float>& p_rect) {
   return Rect<float>(p_rect.x, p_rect.y, p_rect.width, p_rect.height + 1);
 }
@@ -378,8 +391,7 @@ void zor_walkDeviceTextRun(const DeviceGlyphSet& p_glyphs, const DeviceTextRun& 
     const float caretX = pen.x + glyph->m_bearing.x - 1;
     if (p_run.m_trackCursor && p_at == p_run.m_cursor && p_run.m_hasCursorAttribute) {
       if (p_run.m_makeRect) {
-        p_caret.m_present = TRUE;
-        p_caret.m_rect = zor_makeDeviceTextCaret(caretX, p_run.m_cursorY, p_run.m_cursorHeight, p_run.m_clip);
+        zor_placeDeviceTextCaret(p_caret, caretX, p_run.m_cursorY, p_run.m_cursorHeight, p_run.m_clip);
       }
       if (p_run.m_cursorX != nullptr) {
         *p_run.m_cursorX = caretX;

@@ -159,6 +159,9 @@ struct DeviceTextCaret {
 
 // A caret 1 wide at x; one that falls at most 3 pixels left of the clip is moved onto its edge.
 Rect<float> zor_makeDeviceTextCaret(float p_x, float p_cursorY, float p_cursorHeight, const Rect<float>& p_clip);
+// Makes the caret present with the rectangle zor_makeDeviceTextCaret gives.
+void zor_placeDeviceTextCaret(DeviceTextCaret& p_caret, float p_x, float p_cursorY, float p_cursorHeight,
+                              const Rect<float>& p_clip);
 // A selection rectangle as stored: one pixel taller, so that adjacent lines' selections meet.
 Rect<float> zor_makeDeviceTextSelection(const Rect<float>& p_rect);
 
@@ -204,6 +207,78 @@ typedef void (*DeviceTextGlyphSink)(void* p_context, uint32_t p_codePoint, const
 // Places the glyphs of one line, moves the command's caret and widens the selection bounds.
 void zor_walkDeviceTextRun(const DeviceGlyphSet& p_glyphs, const DeviceTextRun& p_run, DeviceTextCaret& p_caret,
                            DeviceTextGlyphSink p_sink, void* p_context);
+
+// A new font face F of the device over the system face of the description, with its metrics at
+// the description's size; null (and the new face released) when the system has no such face.
+template <typename F>
+F* zor_createDeviceFontFace(const DeviceConventions& p_conventions, const char* p_function, DeviceFontCache& p_fonts,
+                            const FontDescription& p_description) {
+  if (!p_conventions.checkInitialized(p_function)) {
+    return nullptr;
+  }
+  F* face = new F();
+  face->setGraphicsDevice(p_conventions.getOwner());
+  face->setDescription(p_description);
+  FontFace system = p_fonts.acquireFontFace(p_function, p_description);
+  if (system == nullptr) {
+    face->release();
+    return nullptr;
+  }
+  face->setSystemFace(system);
+  FontSizeMetrics metrics;
+  p_fonts.readFontSizeMetrics(system, p_description.m_size, metrics);
+  face->setFontSizeMetrics(metrics);
+  return face;
+}
+
+// The deletion of a font face F: the resource checks, then the face's reset.
+template <typename F>
+bool_t zor_deleteDeviceFontFace(const DeviceConventions& p_conventions, const char* p_function, IDeviceFontFace* p_face,
+                                const GUID_t& p_faceClassGUID) {
+  return zor_deleteDeviceResource(p_conventions, p_function, DeviceResourceOperationEnum::DELETE_FONT_FACE, p_face,
+                                  p_faceClassGUID,
+                                  [](IDeviceFontFace* p_resource) { dynamic_cast<F*>(p_resource)->resetFontFace(); });
+}
+
+// The used-glyph update of a font face F: the resource checks, then every missing glyph made
+// through p_makeTexture with p_context (null: the face itself).
+template <typename F>
+bool_t zor_updateDeviceFaceUsedGlyphs(const DeviceConventions& p_conventions, const char* p_function,
+                                      DeviceFontCache& p_fonts, IDeviceFontFace* p_face,
+                                      const GUID_t& p_faceClassGUID, const HashMap<uint32_t, uint32_t>& p_usedGlyphs,
+                                      DeviceGlyphTextureMaker p_makeTexture, void* p_context) {
+  if (!p_conventions.checkResource(p_function, DeviceResourceOperationEnum::UPDATE_FONT_FACE_USED_GLYPHS, p_face,
+                                   p_faceClassGUID)) {
+    return FALSE;
+  }
+  F* face = dynamic_cast<F*>(p_face);
+  return p_fonts.updateUsedGlyphs(p_function, face->getDescription(), face->getSystemFace(), face->getGlyphs(),
+                                  p_usedGlyphs, p_makeTexture, p_context != nullptr ? p_context : face);
+}
+
+// One bitmap rendering call on a text record C that has a font face: its run, with the record's
+// cursor and selection attributes, walked over the face's glyphs into the record's caret and p_sink.
+template <typename C>
+void zor_placeDeviceTextCommandRun(C& p_command, DeviceTextGlyphSink p_sink, const Vector2<float>& p_position,
+                                   const Rect<float>& p_clip, const char* p_text, size_t p_length,
+                                   const char* p_glyphText, const char* p_cursor, bool_t p_makeRect,
+                                   bool_t p_trackCursor, bool_t* p_cursorFound, float* p_cursorX, bool_t p_selection,
+                                   const char* p_selectionStart, const char* p_selectionEnd, float* p_selectionMinX,
+                                   float* p_selectionMaxX, bool_t* p_selectionFound, float p_cursorY,
+                                   float p_cursorHeight) {
+  DeviceTextRun run = zor_makeDeviceTextRun(p_position, p_clip, p_text, p_length, p_glyphText, p_cursor, p_makeRect,
+                                            p_trackCursor, p_cursorFound, p_cursorX, p_selection, p_selectionStart,
+                                            p_selectionEnd, p_selectionMinX, p_selectionMaxX, p_selectionFound,
+                                            p_cursorY, p_cursorHeight);
+  run.m_hasCursorAttribute = p_command.getCursorAttribute(FALSE) != nullptr ? TRUE : FALSE;
+  run.m_hasSelectionAttribute = p_command.getSelectionAttribute(FALSE) != nullptr ? TRUE : FALSE;
+  zor_walkDeviceTextRun(p_command.getFontFace()->getGlyphs(), run, p_command.m_caret, p_sink, &p_command);
+}
+
+// The path text measurement of a device that draws bitmap text only: a WARN (the null face's
+// text, else "Path rendering is not supported") and the text pointer.
+const char* zor_refuseDevicePathTextMeasurement(const DeviceConventions& p_conventions, const char* p_function,
+                                                const IDeviceFontFace* p_face, const char* p_text);
 
 // The measurement and hit test of a device whose font face class F keeps its glyphs in a
 // DeviceGlyphSet: the checks of the conventions first (the text pointer or FALSE when one fails).

@@ -62,6 +62,14 @@ bool_t zor_checkCommandBuffer2DExecution(const DeviceConventions& p_conventions,
 
 float zor_guardFramedRectScale(float p_scale) { return p_scale > 0.00001f ? p_scale : 0.00001f; }
 
+FramedRect zor_makeFramedRect(const Rect<float>& p_destination, bool_t p_stretchToBoundary, const Rect<float>& p_cropRect,
+                              const Rect<float>& p_overRect, const Rect<float>& p_outerRect,
+                              const Rect<float>& p_innerRect, const Rect<float>& p_filledRect,
+                              const Matrix3x3<float>& p_transform) {
+  return FramedRect{p_destination, p_stretchToBoundary, p_cropRect, p_overRect, p_outerRect, p_innerRect,
+                    p_filledRect, p_transform};
+}
+
 void zor_decomposeFramedRect(DeviceBackEndEnum p_backEnd, const FramedRect& p_framed, bool_t p_hasFill,
                              bool_t p_hasFrame, Array<FramedRectPiece>& p_pieces) {
   p_pieces.clear();

@@ -62,6 +62,12 @@ struct FramedRectPiece {
   bool_t m_strokeIsFrame = FALSE;
 };
 
+// The framed rectangle of one cmdDraw2DFramedRect call, from its arguments in their order.
+FramedRect zor_makeFramedRect(const Rect<float>& p_destination, bool_t p_stretchToBoundary, const Rect<float>& p_cropRect,
+                              const Rect<float>& p_overRect, const Rect<float>& p_outerRect,
+                              const Rect<float>& p_innerRect, const Rect<float>& p_filledRect,
+                              const Matrix3x3<float>& p_transform);
+
 // The scale guard of OpenGL and Cairo: factors not above 0.00001 become 0.00001.
 float zor_guardFramedRectScale(float p_scale);
 
@@ -162,6 +168,58 @@ class DeviceDraw2DRectCommandT : public B {
   DeviceHeld<IDrawingAttribute> m_stroke;
 };
 
+// How a record keeps the transform it is recorded with: as the shared record's own. A device
+// whose records keep it in another form declares this for its record base beside that base.
+inline void zor_setRecordTransform(DeviceDraw2DCommand& p_command, const Matrix3x3<float>& p_transform) {
+  p_command.setTransform(p_transform);
+}
+
+// The transform and uniform buffer a record is given, each when present.
+template <typename C>
+void zor_setRecordDrawState(C& p_command, const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer) {
+  if (p_transform != nullptr) {
+    zor_setRecordTransform(p_command, *p_transform);
+  }
+  if (p_uniformBuffer != nullptr) {
+    p_command.setUniformBuffer(p_uniformBuffer);
+  }
+}
+
+// A new line record C with what cmdDraw2DLine was given, appended to the buffer, whose list keeps
+// the one reference; the record is answered borrowed.
+template <typename C>
+C* zor_recordDeviceLineCommand(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
+                               const Vector2<float>& p_from, const Vector2<float>& p_to, double p_bendPercentage,
+                               bool_t p_shape, const Matrix3x3<float>* p_transform,
+                               IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_stroke) {
+  C* command = new C();
+  command->m_uvRect = p_bounds;
+  command->m_from = p_from;
+  command->m_to = p_to;
+  command->m_bendPercentage = p_bendPercentage;
+  command->m_shape = p_shape;
+  zor_setRecordDrawState(*command, p_transform, p_uniformBuffer);
+  command->setAttribute(p_stroke);
+  p_buffer->getMutableDrawCommands().pushBack(command);
+  return command;
+}
+
+// A new rectangle record C with what cmdDraw2DRect was given, appended as a line record is.
+template <typename C>
+C* zor_recordDeviceRectCommand(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
+                               const Rect<float>& p_rect, const Matrix3x3<float>* p_transform,
+                               IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_fill,
+                               IDrawingAttribute* p_stroke) {
+  C* command = new C();
+  command->m_uvRect = p_bounds;
+  command->m_drawnRect = p_rect;
+  zor_setRecordDrawState(*command, p_transform, p_uniformBuffer);
+  command->setFillAttribute(p_fill);
+  command->setStrokeAttribute(p_stroke);
+  p_buffer->getMutableDrawCommands().pushBack(command);
+  return command;
+}
+
 // A text record with its fill, stroke, cursor and selection attributes and the font face F it
 // was prepared with, each held with one reference.
 template <typename F>
@@ -202,12 +260,7 @@ C* zor_recordDeviceTextCommand(IDeviceCommandBuffer2D* p_buffer, const char* p_t
   command->setFontDescription(p_font);
   command->setTextPage(p_page);
   command->setTextRect(p_bounds);
-  if (p_transform != nullptr) {
-    command->setTransform(*p_transform);
-  }
-  if (p_uniformBuffer != nullptr) {
-    command->setUniformBuffer(p_uniformBuffer);
-  }
+  zor_setRecordDrawState(*command, p_transform, p_uniformBuffer);
   command->setFillAttribute(p_fill);
   command->setStrokeAttribute(p_stroke);
   command->setCursorAttribute(p_cursor);

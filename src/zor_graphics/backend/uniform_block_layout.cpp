@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "zor_common/base/log.h"
 #include "zor_common/math/matrix3x3.h"
+#include "zor_graphics/backend/device_conventions.h"
 #include "zor_graphics/glsl/glsl_shader_text.h"
 
 namespace zor {
@@ -137,6 +139,29 @@ UniformFillResultEnum zor_fillUniformBlock(const UniformBlockLayout& p_layout, c
     }
   }
   return UniformFillResultEnum::COMPLETE;
+}
+
+bool_t zor_layoutUniformValues(const DeviceConventions& p_conventions, const char* p_function,
+                               const IUniformBufferDescriptor* p_descriptor, const IUniformBuffer* p_values,
+                               UniformBlockLayout& p_layout) {
+  if (p_descriptor->getDescriptors().getSize() != p_values->getUniforms().getSize()) {
+    zor_printLog(p_conventions.getIdentity().m_logTag, FALSE, LogLevelEnum::WARN, p_function,
+                 "Uniform buffer descriptor:0x%p mismatches uniform buffer:0x%p. Unable to update uniform buffer data",
+                 static_cast<const void*>(p_descriptor), static_cast<const void*>(p_values));
+    return FALSE;
+  }
+  zor_layoutUniformBlock(p_descriptor->getDescriptors(), p_layout);
+  return TRUE;
+}
+
+bool_t zor_packUniformBlock(const UniformBlockLayout& p_layout, const Array<VariableValue*>& p_values,
+                            Array<uint8_t>& p_block, UniformFillResultEnum& p_result) {
+  if (!p_block.resize(p_layout.m_length)) {
+    return FALSE;
+  }
+  std::memset(p_block.getData(), 0, p_layout.m_length);
+  p_result = zor_fillUniformBlock(p_layout, p_values, p_block.getData());
+  return TRUE;
 }
 
 SamplerAddressEnum zor_chooseSamplerAddress(int32_t p_extend) {

@@ -9,10 +9,14 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/graphics/materials/i_uniform_buffer.h"
+#include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
 #include "zor_common/variant/variable_descriptor.h"
 #include "zor_common/variant/variable_value.h"
 
 namespace zor {
+
+class DeviceConventions;
 
 // The alignment and size of a declared type in a std140 block; FALSE for a type that has no GLSL
 // form or no row of the table (64-bit integers, strings, double matrices ...).
@@ -39,6 +43,13 @@ struct UniformBlockLayout {
 // Each declaration at the first multiple of its alignment past the previous one, in list order.
 void zor_layoutUniformBlock(const Array<VariableDescriptor*>& p_declarations, UniformBlockLayout& p_layout);
 
+// An update's layout: the values are placed by their position among the declarations, so lists
+// of different lengths would put values under the wrong names; those log a WARN under the
+// device's tag and answer FALSE.
+bool_t zor_layoutUniformValues(const DeviceConventions& p_conventions, const char* p_function,
+                               const IUniformBufferDescriptor* p_descriptor, const IUniformBuffer* p_values,
+                               UniformBlockLayout& p_layout);
+
 enum class UniformFillResultEnum : uint32_t {
   COMPLETE = 0,
   // A value did not fit between its offset and the end: it and the values after it are left out.
@@ -50,6 +61,11 @@ enum class UniformFillResultEnum : uint32_t {
 // type as its own bytes. Null values and values without a placed declaration are skipped.
 UniformFillResultEnum zor_fillUniformBlock(const UniformBlockLayout& p_layout, const Array<VariableValue*>& p_values,
                                            uint8_t* p_block);
+
+// The block bytes of an upload: p_layout.m_length zeroed bytes with the values written in.
+// FALSE when the bytes cannot be had; p_result tells whether every value fitted.
+bool_t zor_packUniformBlock(const UniformBlockLayout& p_layout, const Array<VariableValue*>& p_values,
+                            Array<uint8_t>& p_block, UniformFillResultEnum& p_result);
 
 enum class SamplerAddressEnum : uint32_t { CLAMP_TO_EDGE = 0, REPEAT, MIRRORED_REPEAT };
 enum class SamplerFilterEnum : uint32_t { NEAREST = 0, LINEAR, CUBIC };
