@@ -145,7 +145,7 @@ bool_t buildTextVertices(OpenGLDraw2DTextCommand* p_command, const Matrix3x3<flo
   const OpenGLFontFace* face = p_command->getFontFace();
   p_command->m_drawRanges.clear();
   Array<TextVertex> vertices;
-  const HashMap<uint32_t, Array<uint32_t>*>& indices = p_command->getGlyphIndices();
+  const HashMap<uint32_t, Array<uint32_t>*>& indices = p_command->m_glyphQuads.getIndices();
   for (HashMap<uint32_t, Array<uint32_t>*>::const_iterator it = indices.beginConst(); it != indices.endConst();
        ++it) {
     const DeviceGlyph* glyph = face->getGlyph(it->m_first);

@@ -14,16 +14,6 @@ IDeviceImageTexture2D* placeGlyph(void* p_face, GlyphBitmapInfo* p_bitmap, Rect<
   return static_cast<OpenGLFontFace*>(p_face)->placeGlyphBitmap(p_bitmap->m_image, p_textureRect);
 }
 
-void recordGlyphQuad(void* p_command, uint32_t p_codePoint, const DeviceGlyph&, const Rect<float>& p_quad) {
-  OpenGLDraw2DTextCommand* command = static_cast<OpenGLDraw2DTextCommand*>(p_command);
-  Array<uint32_t>* indices = command->findGlyphIndices(p_codePoint);
-  if (indices == nullptr) {
-    return;
-  }
-  indices->pushBack(static_cast<uint32_t>(command->m_glyphQuads.getSize()));
-  command->m_glyphQuads.pushBack(p_quad);
-}
-
 OpenGLFontFace* asFace(IDeviceFontFace* p_face) { return dynamic_cast<OpenGLFontFace*>(p_face); }
 
 }  // namespace
@@ -90,7 +80,7 @@ void OpenGLDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D* p_buffe
                             DeviceResourceKindEnum::FONT_FACE);
   command->m_rebuild = TRUE;
   command->setFontFace(asFace(p_face));
-  command->resetGlyphIndices(p_usedGlyphs);
+  command->m_glyphQuads.listCodePoints(p_usedGlyphs);
 }
 
 void OpenGLDevice::cmdDraw2DTextBitmapRendering(
@@ -108,10 +98,10 @@ void OpenGLDevice::cmdDraw2DTextBitmapRendering(
     m_conventions.warn(ZOR_FUNCTION, "OpenGL text command has NULL font face");
     return;
   }
-  zor_placeDeviceTextCommandRun(*command, &recordGlyphQuad, p_position, p_clip, p_text, p_length, p_glyphText, p_cursor,
-                                p_makeRect, p_trackCursor, p_cursorFound, p_cursorX, p_selection, p_selectionStart,
-                                p_selectionEnd, p_selectionMinX, p_selectionMaxX, p_selectionFound, p_cursorY,
-                                p_cursorHeight);
+  zor_placeDeviceTextCommandRun(*command, &zor_sinkDeviceTextGlyphQuad<OpenGLDraw2DTextCommand>, p_position, p_clip,
+                                p_text, p_length, p_glyphText, p_cursor, p_makeRect, p_trackCursor, p_cursorFound,
+                                p_cursorX, p_selection, p_selectionStart, p_selectionEnd, p_selectionMinX,
+                                p_selectionMaxX, p_selectionFound, p_cursorY, p_cursorHeight);
 }
 
 void OpenGLDevice::cmdDraw2DTextInsertCursor(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,

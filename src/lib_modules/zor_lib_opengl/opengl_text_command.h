@@ -11,10 +11,10 @@
 #include "lib_modules/zor_lib_opengl/opengl_font_face.h"
 #include "lib_modules/zor_lib_opengl/opengl_functions.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/containers/hash_map.h"
 #include "zor_common/graphics/device/device_draw_commands.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix3x3.h"
+#include "zor_graphics/backend/device_text_glyph_quads.h"
 #include "zor_graphics/backend/device_text_layout.h"
 
 namespace zor {
@@ -38,14 +38,9 @@ class OpenGLDraw2DTextCommand : public DeviceDraw2DTextCommandT<OpenGLFontFace> 
   const GUID_t& getClassGUID() const override;
   bool_t findClassGUID(const GUID_t& p_classGUID) const override;
 
-  // Empties the lists of the glyph index map, then lists each code point anew, empty.
-  void resetGlyphIndices(const HashMap<uint32_t, uint32_t>& p_usedGlyphs);
-  // The list of a code point's quads; null for a code point that was not prepared.
-  Array<uint32_t>* findGlyphIndices(uint32_t p_codePoint) const;
-  const HashMap<uint32_t, Array<uint32_t>*>& getGlyphIndices() const { return m_glyphIndices; }
-
-  // The glyph quads (left, top, width, height) in the command's coordinates.
-  Array<Rect<float>> m_glyphQuads;
+  // The glyph quads (left, top, width, height) in the command's coordinates, listed under the
+  // code points the command was prepared with.
+  DeviceTextGlyphQuads m_glyphQuads;
   DeviceTextCaret m_caret;
   // As stored: one pixel taller than inserted.
   Array<Rect<float>> m_selections;
@@ -56,11 +51,6 @@ class OpenGLDraw2DTextCommand : public DeviceDraw2DTextCommandT<OpenGLFontFace> 
   bool_t m_rebuild = TRUE;
   Matrix3x3<float> m_builtTransform;
   uint32_t m_builtGeneration = 0;
-
- private:
-  void clearGlyphIndices();
-
-  HashMap<uint32_t, Array<uint32_t>*> m_glyphIndices;
 };
 
 }  // namespace zor

@@ -7,6 +7,7 @@
 #include "lib_modules/zor_lib_vulkan/vulkan_buffer.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_graphics_device.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_material.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_text_command.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_uniform_buffer.h"
 #include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
@@ -25,9 +26,13 @@ uint32_t kindOf(DeviceDraw2DCommandKindEnum p_kind) { return static_cast<uint32_
 // The attribute bits of the generated shaders that the 2D draws set.
 constexpr uint32_t BIT_APPLY_TRANSFORM = 0x01;
 constexpr uint32_t BIT_TEX_COORDS_IN_PIXELS = 0x02;
+constexpr uint32_t BIT_USE_TEXTURE_MASK = 0x04;
 constexpr uint32_t BIT_UV_MAPPING_TEXTURE_1 = 0x08;
 constexpr uint32_t BIT_USE_TEXTURE_MATRIX = 0x10;
 constexpr uint32_t MATERIAL_BITS = BIT_TEX_COORDS_IN_PIXELS | BIT_UV_MAPPING_TEXTURE_1 | BIT_USE_TEXTURE_MATRIX;
+// The caret and selection of a text command; its glyphs add the mask of their texture.
+constexpr uint32_t TEXT_BITS = BIT_TEX_COORDS_IN_PIXELS | BIT_UV_MAPPING_TEXTURE_1;
+constexpr uint32_t GLYPH_BITS = TEXT_BITS | BIT_USE_TEXTURE_MASK;
 
 // Offsets in the one push-constant area.
 constexpr uint32_t PUSH_TRANSFORM = 0;
@@ -48,21 +53,6 @@ Vertex2D vertexAt(float p_x, float p_y, float p_u, float p_v, bool_t p_ownPositi
   return vertex;
 }
 
-VulkanMaterial* materialOf(const IDrawingAttribute* p_attribute) {
-  IDeviceMaterial* material = p_attribute != nullptr ? p_attribute->getDeviceMaterial(FALSE) : nullptr;
-  if (material == nullptr || !material->findClassGUID(ZOR_VULKAN_MATERIAL_CLASS_GUID)) {
-    return nullptr;
-  }
-  return dynamic_cast<VulkanMaterial*>(material);
-}
-
-VulkanUniformBuffer* uniformBufferOf(IDeviceUniformBuffer* p_buffer) {
-  if (p_buffer == nullptr || !p_buffer->findClassGUID(ZOR_VULKAN_UNIFORM_BUFFER_CLASS_GUID)) {
-    return nullptr;
-  }
-  return dynamic_cast<VulkanUniformBuffer*>(p_buffer);
-}
-
 template <typename T>
 void releaseHeld(T*& p_object) {
   if (p_object != nullptr) {
@@ -72,6 +62,21 @@ void releaseHeld(T*& p_object) {
 }
 
 }  // namespace
+
+VulkanMaterial* zor_vulkanMaterialOf(const IDrawingAttribute* p_attribute) {
+  IDeviceMaterial* material = p_attribute != nullptr ? p_attribute->getDeviceMaterial(FALSE) : nullptr;
+  if (material == nullptr || !material->findClassGUID(ZOR_VULKAN_MATERIAL_CLASS_GUID)) {
+    return nullptr;
+  }
+  return dynamic_cast<VulkanMaterial*>(material);
+}
+
+VulkanUniformBuffer* zor_vulkanUniformBufferOf(IDeviceUniformBuffer* p_buffer) {
+  if (p_buffer == nullptr || !p_buffer->findClassGUID(ZOR_VULKAN_UNIFORM_BUFFER_CLASS_GUID)) {
+    return nullptr;
+  }
+  return dynamic_cast<VulkanUniformBuffer*>(p_buffer);
+}
 
 VulkanCommandBuffer2D::~VulkanCommandBuffer2D() {
   releaseBuild();
@@ -173,7 +178,7 @@ IDeviceCommandBuffer2D* VulkanGraphicsDevice::beginCommandBuffer2D(IDeviceComman
   environment->getUniform(2)->setValueFloat(p_environment.m_time);
   environment->getUniform(6)->setValueMatrix4x4Float(Matrix4x4<float>());
   buffer->m_environmentDeviceUniformBuffer =
-      uniformBufferOf(createDeviceUniformBuffer(environment, m_environmentUniformBufferDescriptor));
+      zor_vulkanUniformBufferOf(createDeviceUniformBuffer(environment, m_environmentUniformBufferDescriptor));
   buffer->setGraphicsDevice(m_conventions.getOwner());
   buffer->m_commandPool = m_graphicsCommandPool;
   return buffer;
@@ -292,8 +297,9 @@ namespace {
 
 // The pushes every 2D draw of a command starts with: its attribute bits, its transform when it has
 // one, and the viewport the generated vertex shaders read.
+template <typename C>
 void pushDrawState(VulkanDispatchTable& p_vk, VkCommandBuffer p_commands, VkPipelineLayout p_layout,
-                   const VulkanDraw2DCommand& p_command, uint32_t p_bits, const Rect<int>& p_viewport) {
+                   const C& p_command, uint32_t p_bits, const Rect<int>& p_viewport) {
   const uint32_t bits = p_bits | (p_command.m_hasTransform ? BIT_APPLY_TRANSFORM : 0u);
   p_vk.vkCmdPushConstants(p_commands, p_layout, BOTH_STAGES, PUSH_ATTRIBUTE_BITS, 4, &bits);
   if (p_command.m_hasTransform) {
@@ -398,7 +404,7 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
   // First pass: descriptor sets and geometry.
   for (List<DeviceDraw2DCommand*>::const_iterator it = commands.beginConst(); it != commands.endConst(); ++it) {
     DeviceDraw2DCommand* command = *it;
-    VulkanUniformBuffer* transform = uniformBufferOf(command->getUniformBuffer(FALSE));
+    VulkanUniformBuffer* transform = zor_vulkanUniformBufferOf(command->getUniformBuffer(FALSE));
     if (transform == nullptr) {
       transform = m_transformDeviceUniformBuffer.m_resource;
     }
@@ -413,12 +419,12 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
       case DeviceDraw2DCommandKindEnum::LINE: {
         VulkanDraw2DLineCommand* line = static_cast<VulkanDraw2DLineCommand*>(command);
         IDrawingAttribute* attribute = line->getAttribute(FALSE);
-        if (materialOf(attribute) == nullptr) {
+        if (zor_vulkanMaterialOf(attribute) == nullptr) {
           break;
         }
         static_cast<void>(initDescriptorSetForMaterial(
-            environment, transform, uniformBufferOf(attribute->getDeviceUniformBuffer(FALSE)), line->m_textureWidth,
-            line->m_textureHeight, attribute, pool, sets[line->m_setIndex], nullptr, nullptr));
+            environment, transform, zor_vulkanUniformBufferOf(attribute->getDeviceUniformBuffer(FALSE)),
+            line->m_textureWidth, line->m_textureHeight, attribute, pool, sets[line->m_setIndex], nullptr, nullptr));
         const uint32_t p = static_cast<uint32_t>(lineVertices.getSize());
         lineIndices.pushBack(p);
         lineIndices.pushBack(p + 1);
@@ -431,18 +437,28 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
         IDrawingAttribute* fill = rect->getFillAttribute(FALSE);
         IDrawingAttribute* stroke = rect->getStrokeAttribute(FALSE);
         // The rectangle keeps its number even without a material, so the numbers stay in step.
-        if (materialOf(fill) != nullptr) {
+        if (zor_vulkanMaterialOf(fill) != nullptr) {
           static_cast<void>(initDescriptorSetForMaterial(
-              environment, transform, uniformBufferOf(fill->getDeviceUniformBuffer(FALSE)), rect->m_fillTextureWidth,
-              rect->m_fillTextureHeight, fill, pool, sets[rect->m_fillSetIndex], nullptr, nullptr));
+              environment, transform, zor_vulkanUniformBufferOf(fill->getDeviceUniformBuffer(FALSE)),
+              rect->m_fillTextureWidth, rect->m_fillTextureHeight, fill, pool, sets[rect->m_fillSetIndex], nullptr, nullptr));
         }
-        if (materialOf(stroke) != nullptr) {
+        if (zor_vulkanMaterialOf(stroke) != nullptr) {
           static_cast<void>(initDescriptorSetForMaterial(
-              environment, transform, uniformBufferOf(stroke->getDeviceUniformBuffer(FALSE)),
+              environment, transform, zor_vulkanUniformBufferOf(stroke->getDeviceUniformBuffer(FALSE)),
               rect->m_strokeTextureWidth, rect->m_strokeTextureHeight, stroke, pool, sets[rect->m_strokeSetIndex],
               nullptr, nullptr));
         }
         addRect(rect->m_drawnRect);
+        break;
+      }
+      case DeviceDraw2DCommandKindEnum::TEXT: {
+        VulkanDraw2DTextCommand* text = dynamic_cast<VulkanDraw2DTextCommand*>(command);
+        if (text != nullptr) {
+          static_cast<void>(buildTextGeometry(text));
+          break;
+        }
+        ZOR_LOG_WARN("Vulkan draw 2D command:0x%p has class name:%s that is not supported", static_cast<void*>(command),
+                     command->getClassName().getData());
         break;
       }
       default:
@@ -522,7 +538,7 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
       case DeviceDraw2DCommandKindEnum::LINE: {
         VulkanDraw2DLineCommand* line = static_cast<VulkanDraw2DLineCommand*>(command);
         IDrawingAttribute* attribute = line->getAttribute(FALSE);
-        VulkanMaterial* material = materialOf(attribute);
+        VulkanMaterial* material = zor_vulkanMaterialOf(attribute);
         if (material == nullptr) {
           break;
         }
@@ -537,8 +553,8 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
         VulkanDraw2DRectCommand* rect = static_cast<VulkanDraw2DRectCommand*>(command);
         IDrawingAttribute* fill = rect->getFillAttribute(FALSE);
         IDrawingAttribute* stroke = rect->getStrokeAttribute(FALSE);
-        VulkanMaterial* fillMaterial = materialOf(fill);
-        VulkanMaterial* strokeMaterial = materialOf(stroke);
+        VulkanMaterial* fillMaterial = zor_vulkanMaterialOf(fill);
+        VulkanMaterial* strokeMaterial = zor_vulkanMaterialOf(stroke);
         if (fillMaterial != nullptr || strokeMaterial != nullptr) {
           pushDrawState(m_vk, secondary, m_pipelineLayout, *rect, MATERIAL_BITS, viewport);
         }
@@ -556,6 +572,13 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
         ++rectNumber;
         break;
       }
+      case DeviceDraw2DCommandKindEnum::TEXT: {
+        VulkanDraw2DTextCommand* text = dynamic_cast<VulkanDraw2DTextCommand*>(command);
+        if (text != nullptr) {
+          drawTextCommand(secondary, text, clipLevel);
+        }
+        break;
+      }
       default:
         ZOR_LOG_WARN("Vulkan draw 2D command:0x%p has ID:0x%X that is not supported", static_cast<void*>(command),
                      command->getCommandKind());
@@ -568,6 +591,101 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
     return FALSE;
   }
   return TRUE;
+}
+
+bool_t VulkanGraphicsDevice::buildTextGeometry(VulkanDraw2DTextCommand* p_command) {
+  if (zor_vulkanMaterialOf(p_command->getFillAttribute(FALSE)) == nullptr) {
+    return FALSE;
+  }
+  const size_t glyphs = p_command->m_glyphQuads.getSize();
+  const size_t q = glyphs + (p_command->m_caret.m_present ? 1 : 0) + p_command->m_selections.getSize();
+  if (q == 0) {
+    return FALSE;
+  }
+  Array<Vertex2D> vertices;
+  Array<uint32_t> indices;
+  const auto addQuad = [&](const Rect<float>& p_rect) {
+    const uint32_t k = static_cast<uint32_t>(vertices.getSize());
+    vertices.pushBack(vertexAt(p_rect.x, p_rect.y, 0, 0, FALSE));
+    vertices.pushBack(vertexAt(p_rect.x + p_rect.width, p_rect.y, 1, 0, FALSE));
+    vertices.pushBack(vertexAt(p_rect.x, p_rect.y + p_rect.height, 0, 1, FALSE));
+    vertices.pushBack(vertexAt(p_rect.x + p_rect.width, p_rect.y + p_rect.height, 1, 1, FALSE));
+    for (uint32_t index : {k, k + 1, k + 2, k + 3, k + 2, k + 1}) {
+      indices.pushBack(index);
+    }
+  };
+  for (size_t i = 0; i < glyphs; ++i) {
+    addQuad(p_command->m_glyphQuads[i]);
+  }
+  if (p_command->m_caret.m_present) {
+    p_command->m_caretQuadIndex = static_cast<uint32_t>(glyphs);
+    addQuad(p_command->m_caret.m_rect);
+  }
+  for (size_t i = 0; i < p_command->m_selections.getSize(); ++i) {
+    addQuad(p_command->m_selections[i]);
+  }
+  VulkanBuffer* vertexBuffer = geometryBuffer(this, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT,
+                                              vertices.getSize() * sizeof(Vertex2D), vertices.getData());
+  VulkanBuffer* indexBuffer =
+      geometryBuffer(this, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, indices.getSize() * 4, indices.getData());
+  p_command->setGeometry(vertexBuffer, indexBuffer);
+  return vertexBuffer != nullptr && indexBuffer != nullptr;
+}
+
+void VulkanGraphicsDevice::drawTextCommand(VkCommandBuffer p_commands, VulkanDraw2DTextCommand* p_command,
+                                           uint32_t p_clipLevel) {
+  VulkanMaterial* fill = zor_vulkanMaterialOf(p_command->getFillAttribute(FALSE));
+  if (fill == nullptr || p_command->m_vertexBuffer == nullptr || p_command->m_indexBuffer == nullptr) {
+    return;
+  }
+  VulkanMaterial* cursor = zor_vulkanMaterialOf(p_command->getCursorAttribute(FALSE));
+  VulkanMaterial* selection = zor_vulkanMaterialOf(p_command->getSelectionAttribute(FALSE));
+  const Rect<int> viewport = m_conventions.getState().m_viewport;
+  pushDrawState(m_vk, p_commands, m_pipelineLayout, *p_command, TEXT_BITS, viewport);
+  const VkDeviceSize noOffset = 0;
+  const VkBuffer vertexBuffer = p_command->m_vertexBuffer->getVkBuffer();
+  m_vk.vkCmdBindVertexBuffers(p_commands, 0, 1, &vertexBuffer, &noOffset);
+  m_vk.vkCmdBindIndexBuffer(p_commands, p_command->m_indexBuffer->getVkBuffer(), 0, VK_INDEX_TYPE_UINT32);
+  const auto bind = [&](VkPipeline p_pipeline, VkDescriptorSet p_set) {
+    m_vk.vkCmdBindPipeline(p_commands, VK_PIPELINE_BIND_POINT_GRAPHICS, p_pipeline);
+    m_vk.vkCmdBindDescriptorSets(p_commands, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipelineLayout, 0, 1, &p_set, 0,
+                                 nullptr);
+  };
+  const auto drawQuad = [&](uint32_t p_quad) {
+    m_vk.vkCmdSetStencilReference(p_commands, VK_STENCIL_FACE_FRONT_AND_BACK, p_clipLevel);
+    m_vk.vkCmdDrawIndexed(p_commands, 6, 1, 6 * p_quad, 0, 0);
+  };
+  const uint32_t glyphs = static_cast<uint32_t>(p_command->m_glyphQuads.getSize());
+  const uint32_t withCaret = p_command->m_caret.m_present ? 1 : 0;
+  if (!p_command->m_selections.isEmpty() && selection != nullptr && selection->m_fillPipeline != VK_NULL_HANDLE &&
+      p_command->m_selectionSet != VK_NULL_HANDLE) {
+    bind(selection->m_fillPipeline, p_command->m_selectionSet);
+    for (size_t i = 0; i < p_command->m_selectionIndices.getSize(); ++i) {
+      drawQuad(p_command->m_selectionIndices[i] + glyphs + withCaret);
+    }
+  }
+  if (glyphs != 0 && fill->m_fillPipeline != VK_NULL_HANDLE) {
+    const uint32_t bits = GLYPH_BITS | (p_command->m_hasTransform ? BIT_APPLY_TRANSFORM : 0u);
+    m_vk.vkCmdPushConstants(p_commands, m_pipelineLayout, BOTH_STAGES, PUSH_ATTRIBUTE_BITS, 4, &bits);
+    const HashMap<uint32_t, Array<uint32_t>*>& lists = p_command->m_glyphQuads.getIndices();
+    for (HashMap<uint32_t, Array<uint32_t>*>::const_iterator it = lists.beginConst(); it != lists.endConst(); ++it) {
+      const VkDescriptorSet set = p_command->findGlyphSet(it->m_first);
+      if (set == VK_NULL_HANDLE || it->m_second == nullptr || it->m_second->isEmpty()) {
+        continue;
+      }
+      bind(fill->m_fillPipeline, set);
+      for (size_t i = 0; i < it->m_second->getSize(); ++i) {
+        drawQuad((*it->m_second)[i]);
+      }
+    }
+  }
+  if (withCaret != 0 && cursor != nullptr && cursor->m_fillPipeline != VK_NULL_HANDLE &&
+      p_command->m_caretSet != VK_NULL_HANDLE) {
+    const uint32_t bits = TEXT_BITS | (p_command->m_hasTransform ? BIT_APPLY_TRANSFORM : 0u);
+    m_vk.vkCmdPushConstants(p_commands, m_pipelineLayout, BOTH_STAGES, PUSH_ATTRIBUTE_BITS, 4, &bits);
+    bind(cursor->m_fillPipeline, p_command->m_caretSet);
+    drawQuad(static_cast<uint32_t>(static_cast<int32_t>(p_command->m_caretQuadIndex) + p_command->m_caretQuadOffset));
+  }
 }
 
 void VulkanGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) {

@@ -711,7 +711,8 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForTransform(VulkanUniformBuffer* 
 bool_t VulkanGraphicsDevice::initDescriptorSetForMaterial(
     VulkanUniformBuffer* p_environment, VulkanUniformBuffer* p_transform, VulkanUniformBuffer* p_materialBlock,
     uint32_t& p_textureWidth, uint32_t& p_textureHeight, IMaterialGraphicsAttribute* p_attribute,
-    VkDescriptorPool p_pool, VkDescriptorSet& p_set, VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments) {
+    VkDescriptorPool p_pool, VkDescriptorSet& p_set, VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments,
+    VulkanImageTexture2D* p_glyphTexture) {
   if (!allocateDescriptorSet(p_pool, p_set)) {
     return FALSE;
   }
@@ -746,7 +747,13 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForMaterial(
       ++writeCount;
     }
   }
-  writeCount += writeDefaultSamplers(p_set, writes + writeCount, images);
+  const uint32_t samplerWrites = writeDefaultSamplers(p_set, writes + writeCount, images);
+  writeCount += samplerWrites;
+  // Binding 6 samples the glyph, with the font sampler already in place.
+  if (samplerWrites != 0 && p_glyphTexture != nullptr && p_glyphTexture->getVkImageView() != VK_NULL_HANDLE) {
+    images[0].imageView = p_glyphTexture->getVkImageView();
+    images[0].imageLayout = p_glyphTexture->getSamplingLayout();
+  }
   uint32_t imageCount = 2;
   if (p_attribute != nullptr) {
     bindTextureToDescriptorSet(p_set, writes, writeCount, 6, images, imageCount, p_textureWidth, p_textureHeight,

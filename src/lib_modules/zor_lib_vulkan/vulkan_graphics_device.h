@@ -31,6 +31,7 @@ namespace zor {
 class VulkanBuffer;
 class VulkanCommandBuffer2D;
 class VulkanImageTexture2D;
+class VulkanDraw2DTextCommand;
 class VulkanMaterial;
 class VulkanStorageBuffer;
 class VulkanUniformBuffer;
@@ -250,14 +251,16 @@ class VulkanGraphicsDevice
   bool_t deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer) override;
 
   // Descriptor sets of the one shared layout, allocated from p_pool: bindings 0 and 1 only, or
-  // every binding a material draw reads. A failed allocation is logged and answers false.
+  // every binding a material draw reads (a glyph's texture, when given, at binding 6 with the font
+  // sampler). A failed allocation is logged and answers false.
   bool_t initDescriptorSetForTransform(VulkanUniformBuffer* p_environment, VulkanUniformBuffer* p_transform,
                                        VkDescriptorPool p_pool, VkDescriptorSet& p_set);
   bool_t initDescriptorSetForMaterial(VulkanUniformBuffer* p_environment, VulkanUniformBuffer* p_transform,
                                       VulkanUniformBuffer* p_materialBlock, uint32_t& p_textureWidth,
                                       uint32_t& p_textureHeight, IMaterialGraphicsAttribute* p_attribute,
                                       VkDescriptorPool p_pool, VkDescriptorSet& p_set,
-                                      VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments);
+                                      VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments,
+                                      VulkanImageTexture2D* p_glyphTexture = nullptr);
   // Appends one image info and one write per material texture, from binding p_baseBinding +
   // p_imageInfoCount on. p_writes and p_imageInfos have room for MAX_MATERIAL_TEXTURES more
   // entries: textures past that are left out with one WARN line.
@@ -504,6 +507,41 @@ class VulkanGraphicsDevice
   HashMap<VulkanMaterial*, VulkanMaterial*> m_materials;
   VkPipeline m_scissorIncrementPipeline = VK_NULL_HANDLE;
   VkPipeline m_scissorDecrementPipeline = VK_NULL_HANDLE;
+
+ public:
+  // Text commands: each prepared with one descriptor set per glyph texture (and one for the caret
+  // and one for the selection), filled with glyph quads by the bitmap runs, built into vertex and
+  // index buffers of their own when the command buffer ends. Path text is not drawn.
+  DeviceDraw2DTextCommand* cmdDraw2DText(IDeviceCommandBuffer2D* p_buffer, const char* p_text, size_t p_length,
+                                         TextIndentationEnum p_indentation, const FontDescription* p_font,
+                                         const TextPage* p_page, const Rect<float>* p_bounds,
+                                         const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                                         IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke,
+                                         IDrawingAttribute* p_cursor, IDrawingAttribute* p_selection) override;
+  void cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                     IDeviceFontFace* p_face, const HashMap<uint32_t, uint32_t>& p_usedGlyphs) override;
+  void cmdDraw2DTextBitmapRendering(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                    const Vector2<float>& p_position, const Rect<float>& p_clip, const char* p_text,
+                                    size_t p_length, const char* p_glyphText, const char* p_cursor,
+                                    bool_t p_makeRect, bool_t p_trackCursor, bool_t* p_cursorFound,
+                                    float* p_cursorX, bool_t p_selection, const char* p_selectionStart,
+                                    const char* p_selectionEnd, float* p_selectionMinX, float* p_selectionMaxX,
+                                    bool_t* p_selectionFound, float p_cursorY, float p_cursorHeight) override;
+  void cmdDraw2DTextInsertCursor(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                 const Vector2<float>& p_position, const Rect<float>& p_clip, bool_t p_makeRect,
+                                 float p_cursorY, float p_cursorHeight) override;
+  void cmdDraw2DTextInsertSelectionRect(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                        const Rect<float>& p_rect) override;
+
+ private:
+  // The text command checks after cmdDraw2DText, each failure a WARN; null when one fails.
+  VulkanDraw2DTextCommand* findTextCommand(const char* p_function, IDeviceCommandBuffer2D* p_buffer,
+                                           DeviceDraw2DTextCommand* p_command) const;
+  // The command's glyph, caret and selection quads in a vertex and an index buffer of its own;
+  // false when it has nothing to draw or no fill material.
+  bool_t buildTextGeometry(VulkanDraw2DTextCommand* p_command);
+  // The selection, then the glyphs texture by texture, then the caret, into p_commands.
+  void drawTextCommand(VkCommandBuffer p_commands, VulkanDraw2DTextCommand* p_command, uint32_t p_clipLevel);
 };
 
 }  // namespace zor
