@@ -77,7 +77,8 @@ struct ViewItemSteps {
 template <typename T>
 struct ViewItemLevel : ViewAspectFields {
   ZOR_CLASS_TEMPLATE_IDENTITY("ViewItem", ZOR_VIEW_ITEM_CLASS_GUID, T)
-  typedef T CoordinateType;
+  // Its write takes the flag that writes the children as a null object.
+  typedef ViewItemReserved<T> ReservedInterface;
 
   // The first nine rows are written in their order; the selected names are written after the
   // cells and the aspect variables, and the tree depth is never written.
@@ -182,40 +183,11 @@ struct ViewItemLevel : ViewAspectFields {
 template <typename T>
 using ViewItemWrapper = WTreeNodeListOfObjectsT<IViewItem<T>, ITreeNodeListOfObjects>;
 
-// The item's companion: the level services, the write taking the flag that writes the children as
-// a null object.
-template <typename Owner>
-class ViewItemCompanion final : public ViewItemReserved<typename Owner::LevelState::CoordinateType> {
- public:
-  // The owner must exist: a companion without one fails the assertion "m_object != NULL".
-  explicit ViewItemCompanion(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
-  ~ViewItemCompanion() override {}
-  ViewItemCompanion(const ViewItemCompanion&) = delete;
-  ViewItemCompanion& operator=(const ViewItemCompanion&) = delete;
-
-  void init_This() override { LevelStepsT<typename Owner::LevelState>::init(m_object->getOwnLevel()); }
-  void release_This() override { LevelStepsT<typename Owner::LevelState>::release(m_object->getOwnLevel()); }
-  void copy_This(const IObject* p_src) override { m_object->copy_Backwards(p_src); }
-  bool_t readSerialized_This(IDeserializer* p_deserializer) override {
-    return m_object->readSerialized_Backwards(p_deserializer);
-  }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag, bool_t p_withoutNodes) override {
-    return m_object->ViewItemWrapper<typename Owner::LevelState::CoordinateType>::writeSerialized_Backwards(
-               p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes) &&
-           m_object->getOwnLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
-  }
-  void destroy() override { delete this; }
-
- private:
-  Owner* m_object;
-};
-
 template <typename T>
 class ViewItem
-    : public ViewAspectObjectT<T, ViewItem<T>, WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>, ViewItemCompanion>,
+    : public ViewAspectObjectT<T, ViewItem<T>, WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>>,
                                IViewItem<T>> {
-  typedef WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>, ViewItemCompanion> Helper;
+  typedef WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>> Helper;
   typedef ViewAspectObjectT<T, ViewItem<T>, Helper, IViewItem<T>> Aspect;
   typedef ViewItemLevel<T> Level;
 
