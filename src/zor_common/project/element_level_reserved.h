@@ -23,7 +23,8 @@
                                       bool_t p_structurePass, bool_t& p_flag __VA_ARGS__) = 0;   \
   virtual void destroy() = 0;
 
-// A level that stands on a tree node (an element, a view item): with p_withoutNodes the children are written as a null object.
+// A level that stands on a tree node (an element, a view item): with p_withoutNodes the children
+// are written as a null object.
 #define ZOR_RESERVED_LEVEL_SERVICES ZOR_RESERVED_LEVEL_SERVICES_WRITING(, bool_t p_withoutNodes)
 // A level that does not stand on a tree node (a scene's, a canvas's).
 #define ZOR_RESERVED_OBJECT_LEVEL_SERVICES ZOR_RESERVED_LEVEL_SERVICES_WRITING()

@@ -54,7 +54,8 @@ struct ViewColumnLevel : ViewAspectFields {
 
 template <typename T>
 class ViewColumn
-    : public ViewAspectObjectT<T, ViewColumn<T>, WrapperLevelT<ViewColumn<T>, WObjectT<IViewColumn<T>, IObject>, ViewColumnLevel<T>>,
+    : public ViewAspectObjectT<T, ViewColumn<T>,
+                               WrapperLevelT<ViewColumn<T>, WObjectT<IViewColumn<T>, IObject>, ViewColumnLevel<T>>,
                                IViewColumn<T>> {
   typedef WrapperLevelT<ViewColumn<T>, WObjectT<IViewColumn<T>, IObject>, ViewColumnLevel<T>> Helper;
 
