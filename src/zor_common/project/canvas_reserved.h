@@ -8,6 +8,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix3x3.h"
+#include "zor_common/project/element_level_reserved.h"
 #include "zor_common/project/unfolded_canvas_element_metadata.h"
 
 namespace zor {
@@ -41,13 +42,7 @@ class ICanvasReserved {
   // and sets the transform to the identity. The canvas's own release frees the buffer as well.
   virtual void clearUnfoldedCanvasMetadata() = 0;
 
-  virtual void init_This() = 0;
-  virtual void release_This() = 0;
-  virtual void copy_This(const IObject* p_src) = 0;
-  virtual bool_t readSerialized_This(IDeserializer* p_deserializer) = 0;
-  virtual bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                      bool_t& p_flag) = 0;
-  virtual void destroy() = 0;
+  ZOR_RESERVED_OBJECT_LEVEL_SERVICES
 };
 
 template <typename T>

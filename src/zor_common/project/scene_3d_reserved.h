@@ -10,12 +10,9 @@
 #include "zor_common/engine/unfolded_element_3d_metadata.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix4x4.h"
+#include "zor_common/project/unfolded_scene_reserved.h"
 
 namespace zor {
-
-class IDeserializer;
-class IObject;
-class ISerializer;
 
 // One block, so the engines reach the records, the rectangle and the matrices through a single
 // reference. Never copied or stored with the scene.
@@ -27,27 +24,8 @@ struct UnfoldedElements3D {
   Matrix4x4<T> m_secondMatrix;
 };
 
+// Its clear zeroes the rectangle and sets both matrices to the identity.
 template <typename T>
-class IScene3DReserved {
- public:
-  virtual ~IScene3DReserved() = 0;
-
-  virtual const UnfoldedElements3D<T>& getUnfoldedElements() const = 0;
-  virtual UnfoldedElements3D<T>& getMutableUnfoldedElements() = 0;
-  // Releases every record's references that are set, frees the records' storage, zeroes the
-  // rectangle and sets both matrices to the identity.
-  virtual void clearUnfoldedElements() = 0;
-
-  virtual void init_This() = 0;
-  virtual void release_This() = 0;
-  virtual void copy_This(const IObject* p_src) = 0;
-  virtual bool_t readSerialized_This(IDeserializer* p_deserializer) = 0;
-  virtual bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                                      bool_t& p_flag) = 0;
-  virtual void destroy() = 0;
-};
-
-template <typename T>
-inline IScene3DReserved<T>::~IScene3DReserved() {}
+using IScene3DReserved = IUnfoldedSceneReserved<UnfoldedElements3D<T>>;
 
 }  // namespace zor

@@ -29,8 +29,11 @@
 //
 // A level may take further trailing arguments in copy_This and writeSerialized_This (the object
 // collections' clone flag, the tree nodes' flag of absent children), with defaults for the plain
-// calls: copy_Backwards and writeSerialized_Backwards pass them on to this level only. A class
-// whose companion has operations of its own names the companion template as the fourth parameter.
+// calls: copy_Backwards passes them on to this level only, writeSerialized_Backwards to this
+// level's step when it takes them and else to B's write (a level above a tree node, whose
+// companion writes with the tree node's flag). A level whose companion has an interface of its
+// own names it as ReservedInterface; a class whose companion has operations of its own names the
+// companion template, derived from ObjectLevelReservedT, as the fourth parameter.
 #pragma once
 
 #include <type_traits>
@@ -155,17 +158,36 @@ class ObjectLevelStateT {
 };
 
 
-// The companion of one class level: one field, the owner, and the owner's steps. init_This and
-// release_This act on the owner's own level; copy, read and write take in every level from
-// Object up.
-template <typename Owner>
-class ObjectLevelReservedT final : public ObjectReserved {
+// The interface of a level's companion: the one the level names as ReservedInterface (a companion
+// with operations of its own before the level services, such as a scene's unfolded area), else
+// ObjectReserved.
+template <typename Level>
+struct LevelReservedInterfaceOf {
+  typedef ObjectReserved Type;
+};
+template <typename Level>
+  requires requires { typename Level::ReservedInterface; }
+struct LevelReservedInterfaceOf<Level> {
+  typedef typename Level::ReservedInterface Type;
+};
+
+// Whether a companion interface writes with the tree nodes' trailing flag of absent children (the
+// companion of a level that stands on a tree node, such as a view item's).
+template <typename Reserved>
+concept ReservedWritesWithoutNodes = requires(Reserved& p_reserved, ISerializer* p_serializer, bool_t& p_flag) {
+  p_reserved.writeSerialized_This(p_serializer, FALSE, FALSE, p_flag, FALSE);
+};
+
+// The owner's steps over companion interface Reserved; WriteExtra are the trailing arguments of
+// the interface's write, handed on to the owner's.
+template <typename Owner, typename Reserved, typename... WriteExtra>
+class ObjectLevelReservedStepsT : public Reserved {
  public:
   // The owner must exist: a companion without one fails the assertion "m_object != NULL".
-  explicit ObjectLevelReservedT(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
-  ~ObjectLevelReservedT() override {}
-  ObjectLevelReservedT(const ObjectLevelReservedT&) = delete;
-  ObjectLevelReservedT& operator=(const ObjectLevelReservedT&) = delete;
+  explicit ObjectLevelReservedStepsT(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
+  ~ObjectLevelReservedStepsT() override {}
+  ObjectLevelReservedStepsT(const ObjectLevelReservedStepsT&) = delete;
+  ObjectLevelReservedStepsT& operator=(const ObjectLevelReservedStepsT&) = delete;
 
   void init_This() override { LevelStepsT<typename Owner::LevelState>::init(m_object->getOwnLevel()); }
   void release_This() override { LevelStepsT<typename Owner::LevelState>::release(m_object->getOwnLevel()); }
@@ -175,15 +197,32 @@ class ObjectLevelReservedT final : public ObjectReserved {
     return m_object->readSerialized_Backwards(p_deserializer);
   }
   bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) override {
-    return m_object->writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag);
+                              bool_t& p_flag, WriteExtra... p_extra) override {
+    return m_object->writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag, p_extra...);
   }
   void destroy() override { delete this; }
 
- private:
+ protected:
   // The owner's own level, which exists from before the companion is made to after it is
   // destroyed.
   Owner* m_object;
+};
+
+template <typename Owner, typename Reserved = typename LevelReservedInterfaceOf<typename Owner::LevelState>::Type>
+using ObjectLevelReservedBaseT = std::conditional_t<ReservedWritesWithoutNodes<Reserved>,
+                                                    ObjectLevelReservedStepsT<Owner, Reserved, bool_t>,
+                                                    ObjectLevelReservedStepsT<Owner, Reserved>>;
+
+// The companion of one class level: one field, the owner, and the owner's steps. init_This and
+// release_This act on the owner's own level; copy, read and write take in every level from
+// Object up. Its interface is the level's (LevelReservedInterfaceOf); a companion with
+// operations of its own derives from this one and reaches the owner through m_object.
+template <typename Owner>
+class ObjectLevelReservedT : public ObjectLevelReservedBaseT<Owner> {
+  typedef ObjectLevelReservedBaseT<Owner> Steps;
+
+ public:
+  using Steps::Steps;
 };
 
 // Everything of the helper but the getLevel accessors, for a class whose interface has an
@@ -301,11 +340,21 @@ class ObjectLevelCoreT : public LevelBaseOf<Level, Base, ObjectLevelCoreT<Derive
   bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
     return Base::readSerialized_Backwards(p_deserializer) && Steps::read(State::m_level, p_deserializer);
   }
+  // Trailing arguments go to this level's step when it takes them (a tree node's own flag of
+  // absent children), else to the base's write (a level above a tree node).
   template <typename... Extra>
   bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
                                    bool_t& p_flag, Extra... p_extra) {
-    return Base::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag) &&
-           Steps::write(State::m_level, p_serializer, p_attributePass, p_structurePass, p_flag, p_extra...);
+    if constexpr (sizeof...(Extra) == 0 || requires {
+                    State::m_level.writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag,
+                                                        p_extra...);
+                  }) {
+      return Base::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag) &&
+             Steps::write(State::m_level, p_serializer, p_attributePass, p_structurePass, p_flag, p_extra...);
+    } else {
+      return Base::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag, p_extra...) &&
+             Steps::write(State::m_level, p_serializer, p_attributePass, p_structurePass, p_flag);
+    }
   }
 
   // A level whose table is reached by path answers its rows' keys; every other path, and every

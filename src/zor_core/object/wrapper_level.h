@@ -57,6 +57,11 @@ class WrapperLevelBaseT : public W {
       return W::writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
     }
   }
+  // The level above asks for the children as a null object with p_withoutNodes.
+  bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                                   bool_t& p_flag, bool_t p_withoutNodes) {
+    return W::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes);
+  }
 };
 
 template <typename Derived, typename W, typename Level,

@@ -133,6 +133,7 @@ template <typename T>
 struct InstanceElement2DLevel : InstanceLevelT<Instance2DKinds<T>> {
   ZOR_CLASS_TEMPLATE_IDENTITY("InstanceElement2D", ZOR_INSTANCE_ELEMENT_2D_CLASS_GUID, T)
   typedef T CoordinateType;
+  typedef InstanceElement2DReserved<T> ReservedInterface;
 
   void release_This() {
     if (m_viewItem != nullptr) {
@@ -154,36 +155,21 @@ struct InstanceElement3DLevel : InstanceLevelT<Instance3DKinds<T>> {
 
 // The 2D instance's companion: the level services and the view item.
 template <typename Owner>
-class InstanceElement2DCompanion final
-    : public InstanceElement2DReserved<typename Owner::LevelState::CoordinateType> {
+class InstanceElement2DCompanion final : public ObjectLevelReservedT<Owner> {
  public:
   typedef IViewItem<typename Owner::LevelState::CoordinateType> Item;
 
-  // The owner must exist: a companion without one fails the assertion "m_object != NULL".
-  explicit InstanceElement2DCompanion(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
-  ~InstanceElement2DCompanion() override {}
-  InstanceElement2DCompanion(const InstanceElement2DCompanion&) = delete;
-  InstanceElement2DCompanion& operator=(const InstanceElement2DCompanion&) = delete;
+  using ObjectLevelReservedT<Owner>::ObjectLevelReservedT;
 
-  void init_This() override { LevelStepsT<typename Owner::LevelState>::init(m_object->getOwnLevel()); }
-  void release_This() override { LevelStepsT<typename Owner::LevelState>::release(m_object->getOwnLevel()); }
-  void copy_This(const IObject* p_src) override { m_object->copy_Backwards(p_src); }
-  bool_t readSerialized_This(IDeserializer* p_deserializer) override {
-    return m_object->readSerialized_Backwards(p_deserializer);
-  }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) override {
-    return m_object->writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag);
-  }
   Item* getViewItem(bool_t p_addRef) const override {
-    Item* item = m_object->getOwnLevel().m_viewItem;
+    Item* item = this->m_object->getOwnLevel().m_viewItem;
     if (item != nullptr && p_addRef) {
       item->addRef();
     }
     return item;
   }
   void setViewItem(Item* p_item) override {
-    Item*& held = m_object->getOwnLevel().m_viewItem;
+    Item*& held = this->m_object->getOwnLevel().m_viewItem;
     // The new reference first: the item held may be the one given.
     if (p_item != nullptr) {
       p_item->addRef();
@@ -193,10 +179,6 @@ class InstanceElement2DCompanion final
     }
     held = p_item;
   }
-  void destroy() override { delete this; }
-
- private:
-  Owner* m_object;
 };
 
 // The operations both classes share; Derived is the class, I its interface.

@@ -48,6 +48,7 @@ struct CanvasLevel {
   ZOR_CLASS_TEMPLATE_IDENTITY("Canvas", ZOR_CANVAS_CLASS_GUID, T)
   typedef T Coordinate;
   typedef UnfoldedCanvasElementMetadata<T> Record;
+  typedef ICanvasReserved<T> ReservedInterface;
 
   CanvasLevel() = default;
   CanvasLevel(const CanvasLevel&) = delete;
@@ -125,43 +126,24 @@ struct CanvasLevel {
 // The canvas's companion: the engines' way to its unfolded data, and the level services that the
 // canvas wrappers run.
 template <typename Owner>
-class CanvasReserved final : public ICanvasReserved<typename Owner::LevelState::Coordinate> {
+class CanvasReserved final : public ObjectLevelReservedT<Owner> {
   typedef typename Owner::LevelState Level;
   typedef typename Level::Coordinate T;
 
  public:
-  // The owner must exist: a companion without one fails the assertion "m_object != NULL".
-  explicit CanvasReserved(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
-  ~CanvasReserved() override {}
-  CanvasReserved(const CanvasReserved&) = delete;
-  CanvasReserved& operator=(const CanvasReserved&) = delete;
+  using ObjectLevelReservedT<Owner>::ObjectLevelReservedT;
 
   const UnfoldedCanvasMetadata<T>* getUnfoldedCanvasMetadata() const override {
-    return m_object->getOwnLevel().unfoldedOnOwnThread();
+    return this->m_object->getOwnLevel().unfoldedOnOwnThread();
   }
   UnfoldedCanvasMetadata<T>* getMutableUnfoldedCanvasMetadata() override {
-    return m_object->getOwnLevel().unfoldedOnOwnThread();
+    return this->m_object->getOwnLevel().unfoldedOnOwnThread();
   }
   void clearUnfoldedCanvasMetadata() override {
-    Level& level = m_object->getOwnLevel();
+    Level& level = this->m_object->getOwnLevel();
     level.unfoldedOnOwnThread();
     level.emptyUnfolded(TRUE);
   }
-
-  void init_This() override { LevelStepsT<Level>::init(m_object->getOwnLevel()); }
-  void release_This() override { LevelStepsT<Level>::release(m_object->getOwnLevel()); }
-  void copy_This(const IObject* p_src) override { m_object->copy_Backwards(p_src); }
-  bool_t readSerialized_This(IDeserializer* p_deserializer) override {
-    return m_object->readSerialized_Backwards(p_deserializer);
-  }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) override {
-    return m_object->writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag);
-  }
-  void destroy() override { delete this; }
-
- private:
-  Owner* m_object;
 };
 
 template <typename T>

@@ -32,35 +32,15 @@ class ModuleSceneWrapperT : public W {
 // The companion of a scene level whose state has an unfolded area m_unfolded, its emptying step
 // clearUnfoldedElements, and names its companion interface ReservedInterface.
 template <typename Owner>
-class UnfoldedSceneCompanionT final : public Owner::LevelState::ReservedInterface {
-  typedef typename Owner::LevelState Level;
-  typedef typename Level::UnfoldedArea Area;
+class UnfoldedSceneCompanionT final : public ObjectLevelReservedT<Owner> {
+  typedef typename Owner::LevelState::UnfoldedArea Area;
 
  public:
-  // The owner must exist: a companion without one fails the assertion "m_object != NULL".
-  explicit UnfoldedSceneCompanionT(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
-  ~UnfoldedSceneCompanionT() override {}
-  UnfoldedSceneCompanionT(const UnfoldedSceneCompanionT&) = delete;
-  UnfoldedSceneCompanionT& operator=(const UnfoldedSceneCompanionT&) = delete;
+  using ObjectLevelReservedT<Owner>::ObjectLevelReservedT;
 
-  const Area& getUnfoldedElements() const override { return m_object->getOwnLevel().m_unfolded; }
-  Area& getMutableUnfoldedElements() override { return m_object->getOwnLevel().m_unfolded; }
-  void clearUnfoldedElements() override { m_object->getOwnLevel().clearUnfoldedElements(); }
-
-  void init_This() override { LevelStepsT<Level>::init(m_object->getOwnLevel()); }
-  void release_This() override { LevelStepsT<Level>::release(m_object->getOwnLevel()); }
-  void copy_This(const IObject* p_src) override { m_object->copy_Backwards(p_src); }
-  bool_t readSerialized_This(IDeserializer* p_deserializer) override {
-    return m_object->readSerialized_Backwards(p_deserializer);
-  }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag) override {
-    return m_object->writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag);
-  }
-  void destroy() override { delete this; }
-
- private:
-  Owner* m_object;
+  const Area& getUnfoldedElements() const override { return this->m_object->getOwnLevel().m_unfolded; }
+  Area& getMutableUnfoldedElements() override { return this->m_object->getOwnLevel().m_unfolded; }
+  void clearUnfoldedElements() override { this->m_object->getOwnLevel().clearUnfoldedElements(); }
 };
 
 // Releases every set reference of every record, frees the records' storage (back to the default

@@ -14,6 +14,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_project/views/view_aspect_fields.h"
+#include "zor_project/views/view_aspect_object.h"
 
 namespace zor {
 
@@ -52,18 +53,13 @@ struct ViewColumnLevel : ViewAspectFields {
 };
 
 template <typename T>
-class ViewColumn : public WrapperLevelT<ViewColumn<T>, WObjectT<IViewColumn<T>, IObject>, ViewColumnLevel<T>> {
+class ViewColumn
+    : public ViewAspectObjectT<T, ViewColumn<T>,
+                               WrapperLevelT<ViewColumn<T>, WObjectT<IViewColumn<T>, IObject>, ViewColumnLevel<T>>,
+                               IViewColumn<T>> {
   typedef WrapperLevelT<ViewColumn<T>, WObjectT<IViewColumn<T>, IObject>, ViewColumnLevel<T>> Helper;
 
  public:
-  void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const override {
-    Helper::collectResourceGUIDReferences(p_recursive, p_out);
-    this->getLevel().collectTemplate(p_out);
-  }
-  void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) override {
-    Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
-    this->getLevel().replaceTemplate(p_map);
-  }
   // "name", "visible" and "hidden" with nothing after them; the width and the look are not
   // reached by path.
   VariableReference* getVariableReferenceByPath(const String& p_path) override {
@@ -97,41 +93,8 @@ class ViewColumn : public WrapperLevelT<ViewColumn<T>, WObjectT<IViewColumn<T>, 
     width = p_width;
     this->getTLIObject()->setDirty(TRUE);
   }
-  AspectVariablesByName* getAspectVariables(bool_t p_addRef) const override {
-    return this->getLevel().getVariables(p_addRef);
-  }
-  ZOR_ASPECT_VARIABLE_SETTER_KINDS(ZOR_ASPECT_VARIABLE_SETTER_OVERRIDE, outer()->)
-  bool_t setAspectVariableValue(const String& p_name, VariableValue* p_value) override {
-    if (!this->getLevel().setVariable(p_name, p_value)) {
-      return FALSE;
-    }
-    this->getTLIObject()->setDirty(TRUE);
-    return TRUE;
-  }
-  const GUIDReference<ITemplate>& getAspectTemplate() const override { return this->getLevel().m_aspectTemplate; }
-  GUIDReference<ITemplate>* getMutableAspectTemplate() override { return &this->getLevel().m_aspectTemplate; }
-  void setAspectTemplate(const GUIDReference<ITemplate>& p_template) override {
-    if (!this->getLevel().isOtherTemplate(p_template)) {
-      return;
-    }
-    this->getLevel().m_aspectTemplate = p_template;
-    this->getTLIObject()->setDirty(TRUE);
-  }
   IElement2D<T>* createInstanceElementToMatchItem() override { return zor_createObject<IInstanceElement2D<T>>(); }
-  bool_t updateInstanceElementToMatchItem(IElement2D<T>*) override { return TRUE; }
-  // The outermost object's dirty flag and map, so that a column built around this one counts.
-  bool_t copyAspectVariablesToInstanceElement(IElement2D<T>* p_element) const override {
-    IViewColumn<T>* top = outer();
-    return zor_copyViewAspectVariables<T>(top->isDirty(), top->getAspectVariables(FALSE), p_element);
-  }
   ViewColumnReserved<T>* getViewColumnReserved() const override { return this->getLevelReserved(); }
-
- private:
-  IViewColumn<T>* outer() const {
-    IObject* tli = this->getTLIObject();
-    IViewColumn<T>* column = tli != nullptr ? dynamic_cast<IViewColumn<T>*>(tli) : nullptr;
-    return column != nullptr ? column : const_cast<ViewColumn*>(this);
-  }
 };
 
 }  // namespace zor

@@ -33,6 +33,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_project/views/view_aspect_fields.h"
+#include "zor_project/views/view_aspect_object.h"
 
 // GET_SET_SELECTED(getter, setter): as GET_SET_CHANGED, the setter answering TRUE.
 #define ZOR_RECORD_ACCESSORS_GET_SET_SELECTED(p_getter, p_setter) ZOR_VIEW_GET_SET_SELECTED, p_getter, p_setter
@@ -76,7 +77,8 @@ struct ViewItemSteps {
 template <typename T>
 struct ViewItemLevel : ViewAspectFields {
   ZOR_CLASS_TEMPLATE_IDENTITY("ViewItem", ZOR_VIEW_ITEM_CLASS_GUID, T)
-  typedef T CoordinateType;
+  // Its write takes the flag that writes the children as a null object.
+  typedef ViewItemReserved<T> ReservedInterface;
 
   // The first nine rows are written in their order; the selected names are written after the
   // cells and the aspect variables, and the tree depth is never written.
@@ -181,50 +183,16 @@ struct ViewItemLevel : ViewAspectFields {
 template <typename T>
 using ViewItemWrapper = WTreeNodeListOfObjectsT<IViewItem<T>, ITreeNodeListOfObjects>;
 
-// The item's companion: the level services, the write taking the flag that writes the children as
-// a null object.
-template <typename Owner>
-class ViewItemCompanion final : public ViewItemReserved<typename Owner::LevelState::CoordinateType> {
- public:
-  // The owner must exist: a companion without one fails the assertion "m_object != NULL".
-  explicit ViewItemCompanion(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
-  ~ViewItemCompanion() override {}
-  ViewItemCompanion(const ViewItemCompanion&) = delete;
-  ViewItemCompanion& operator=(const ViewItemCompanion&) = delete;
-
-  void init_This() override { LevelStepsT<typename Owner::LevelState>::init(m_object->getOwnLevel()); }
-  void release_This() override { LevelStepsT<typename Owner::LevelState>::release(m_object->getOwnLevel()); }
-  void copy_This(const IObject* p_src) override { m_object->copy_Backwards(p_src); }
-  bool_t readSerialized_This(IDeserializer* p_deserializer) override {
-    return m_object->readSerialized_Backwards(p_deserializer);
-  }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag, bool_t p_withoutNodes) override {
-    return m_object->ViewItemWrapper<typename Owner::LevelState::CoordinateType>::writeSerialized_Backwards(
-               p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes) &&
-           m_object->getOwnLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
-  }
-  void destroy() override { delete this; }
-
- private:
-  Owner* m_object;
-};
-
 template <typename T>
-class ViewItem : public WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>, ViewItemCompanion> {
-  typedef WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>, ViewItemCompanion> Helper;
+class ViewItem
+    : public ViewAspectObjectT<T, ViewItem<T>, WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>>,
+                               IViewItem<T>> {
+  typedef WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>> Helper;
+  typedef ViewAspectObjectT<T, ViewItem<T>, Helper, IViewItem<T>> Aspect;
   typedef ViewItemLevel<T> Level;
 
  public:
   // ---- Object services ----
-  void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const override {
-    Helper::collectResourceGUIDReferences(p_recursive, p_out);
-    this->getLevel().collectTemplate(p_out);
-  }
-  void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) override {
-    Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
-    this->getLevel().replaceTemplate(p_map);
-  }
   VariableReference* getVariableReference(const String& p_path) override;
   VariableReference* getVariableReferenceByPath(const String& p_path) override;
   bool_t setVariableValue(const String& p_path, VariableValue* p_value) override;
@@ -258,39 +226,11 @@ class ViewItem : public WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemL
   }
   void releaseCells() override { this->getLevel().m_cells.reset(); }
 
-  // ---- The look ----
-  AspectVariablesByName* getAspectVariables(bool_t p_addRef) const override {
-    return this->getLevel().getVariables(p_addRef);
-  }
-  ZOR_ASPECT_VARIABLE_SETTER_KINDS(ZOR_ASPECT_VARIABLE_SETTER_OVERRIDE, outer()->)
-  bool_t setAspectVariableValue(const String& p_name, VariableValue* p_value) override {
-    if (!this->getLevel().setVariable(p_name, p_value)) {
-      return FALSE;
-    }
-    this->getTLIObject()->setDirty(TRUE);
-    return TRUE;
-  }
-  const GUIDReference<ITemplate>& getAspectTemplate() const override { return this->getLevel().m_aspectTemplate; }
-  GUIDReference<ITemplate>* getMutableAspectTemplate() override { return &this->getLevel().m_aspectTemplate; }
-  void setAspectTemplate(const GUIDReference<ITemplate>& p_template) override {
-    if (!this->getLevel().isOtherTemplate(p_template)) {
-      return;
-    }
-    this->getLevel().m_aspectTemplate = p_template;
-    this->getTLIObject()->setDirty(TRUE);
-  }
-
   // ---- The instance element ----
   IElement2D<T>* createInstanceElementToMatchItem() override {
     IInstanceElement2D<T>* newInstanceElement = zor_createObject<IInstanceElement2D<T>>();
     ZOR_ASSERT(newInstanceElement != NULL);
     return newInstanceElement;
-  }
-  bool_t updateInstanceElementToMatchItem(IElement2D<T>*) override { return TRUE; }
-  // The outermost object's dirty flag and map, so that an item built around this one counts.
-  bool_t copyAspectVariablesToInstanceElement(IElement2D<T>* p_element) const override {
-    IViewItem<T>* top = outer();
-    return zor_copyViewAspectVariables<T>(top->isDirty(), top->getAspectVariables(FALSE), p_element);
   }
 
   // ---- No font of its own ----
@@ -303,11 +243,7 @@ class ViewItem : public WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemL
   ViewItemReserved<T>* getViewItemReserved() const override { return this->getLevelReserved(); }
 
  private:
-  IViewItem<T>* outer() const {
-    IObject* tli = this->getTLIObject();
-    IViewItem<T>* item = tli != nullptr ? dynamic_cast<IViewItem<T>*>(tli) : nullptr;
-    return item != nullptr ? item : const_cast<ViewItem*>(this);
-  }
+  using Aspect::outer;
   // A null child is let through, as the tree keeps it; anything but a view item of this T is
   // refused with a WARN line.
   static bool_t acceptsChild(ITreeNodeListOfObjects* p_node) {

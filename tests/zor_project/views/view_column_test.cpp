@@ -14,6 +14,7 @@
 #include "zor_common/variant/variable_factories.h"
 #include "zor_project/element/element_test_support.h"
 #include "zor_project/project_test_support.h"
+#include "zor_project/views/view_test_support.h"
 
 namespace zor_view_column_test {
 
@@ -22,37 +23,11 @@ using zor_element_test::OBJECT_FORMATS;
 using zor_element_test::ObjectFormat;
 using zor_element_test::readDocument;
 using zor_element_test::writeDocument;
-
-std::vector<std::string> namesOf(const AspectVariablesByName* p_variables) {
-  std::vector<std::string> names;
-  if (p_variables != nullptr) {
-    for (auto it = p_variables->beginConst(); it != p_variables->endConst(); ++it) {
-      names.push_back(it->m_first.getData());
-    }
-  }
-  return names;
-}
-
-// A 2D template that declares "width" (float) and "tag" (String).
-struct Look {
-  Look() {
-    m_template = zor_createObject<ITemplate2D<float>>();
-    VariableDescriptor* width = zor_createVariableDescriptor<float>(String("width"), VariableCategoryEnum(), FALSE,
-                                                                   static_cast<const float*>(nullptr));
-    VariableDescriptor* tag = zor_createVariableDescriptor<String>(String("tag"), VariableCategoryEnum(), FALSE,
-                                                                   static_cast<const String*>(nullptr));
-    EXPECT_TRUE(m_template->insertVariableDescriptor(width));
-    EXPECT_TRUE(m_template->insertVariableDescriptor(tag));
-    width->release();
-    tag->release();
-  }
-  ~Look() { m_template->release(); }
-  void bind(IViewColumn<float>* p_column) const {
-    p_column->getMutableAspectTemplate()->refObject(m_template, m_template->getGUID());
-    p_column->getMutableAspectTemplate()->setDirty(FALSE);
-  }
-  ITemplate2D<float>* m_template;
-};
+using zor_view_test::declare;
+using zor_view_test::expectBothValuesHandedOn;
+using zor_view_test::expectValuesCheckedAgainstTheBoundTemplate;
+using zor_view_test::Look;
+using zor_view_test::namesOf;
 
 class ViewColumnTest : public zor_project_test::ProjectTest {};
 
@@ -86,26 +61,8 @@ TEST_F(ViewColumnTest, ANameOrWidthSetterComparesFirstAndTheFlagSettersMarkEvery
 }
 
 TEST_F(ViewColumnTest, AValueIsRefusedWithoutACleanBoundTemplateDeclaringItsNameAndType) {
-  Look look;
   IViewColumn<float>* column = zor_createObject<IViewColumn<float>>();
-  EXPECT_FALSE(column->setAspectVariableValueFloat(String("width"), 1.0f)) << "unbound";
-  column->getMutableAspectTemplate()->refObject(look.m_template, look.m_template->getGUID());
-  EXPECT_FALSE(column->setAspectVariableValueFloat(String("width"), 1.0f)) << "dirty reference";
-  IObject* plain = zor_createObject<IInstanceElement2D<float>>();
-  column->getMutableAspectTemplate()->refObject(plain, GUID_t());
-  column->getMutableAspectTemplate()->setDirty(FALSE);
-  EXPECT_FALSE(column->setAspectVariableValueFloat(String("width"), 1.0f)) << "no template";
-  plain->release();
-  look.bind(column);
-  EXPECT_FALSE(column->setAspectVariableValueFloat(String("height"), 1.0f)) << "undeclared";
-  EXPECT_FALSE(column->setAspectVariableValueDouble(String("width"), 1.0)) << "other type";
-  EXPECT_EQ(column->getAspectVariables(FALSE), nullptr);
-  column->setDirty(FALSE);
-  EXPECT_TRUE(column->setAspectVariableValueFloat(String("width"), 1.0f));
-  EXPECT_TRUE(column->isDirty());
-  EXPECT_TRUE(column->setAspectVariableValueString(String("tag"), String("a")));
-  EXPECT_TRUE(column->setAspectVariableValueFloat(String("width"), 2.0f));
-  EXPECT_EQ(namesOf(column->getAspectVariables(FALSE)), (std::vector<std::string>{"tag", "width"}));
+  expectValuesCheckedAgainstTheBoundTemplate(column);
   column->release();
 }
 
@@ -135,14 +92,10 @@ TEST_F(ViewColumnTest, ValuesReadBeforeBindingAreKeptAndReachTheInstanceAfterBin
 
     look.bind(back);
     IInstanceElement2D<float>* instance = zor_createObject<IInstanceElement2D<float>>();
-    instance->getMutableReference().refObject(look.m_template, look.m_template->getGUID());
-    instance->getMutableReference().setDirty(FALSE);
+    look.bindInstance(instance);
     // Binding happens at the next value set; the read values then carry the template's descriptors.
     EXPECT_TRUE(back->setAspectVariableValueString(String("tag"), String("u")));
-    back->setDirty(TRUE);
-    EXPECT_TRUE(back->copyAspectVariablesToInstanceElement(instance));
-    EXPECT_EQ(namesOf(instance->getAspectVariables(FALSE)), (std::vector<std::string>{"width", "tag"}))
-        << format.m_label;
+    expectBothValuesHandedOn(back, instance, format.m_label);
     instance->release();
     back->release();
   }
@@ -151,14 +104,8 @@ TEST_F(ViewColumnTest, ValuesReadBeforeBindingAreKeptAndReachTheInstanceAfterBin
 TEST_F(ViewColumnTest, AReadValueTheBoundTemplateDoesNotDeclareIsDroppedAtBinding) {
   Look look;
   ITemplate2D<float>* wide = zor_createObject<ITemplate2D<float>>();
-  VariableDescriptor* extra = zor_createVariableDescriptor<float>(String("extra"), VariableCategoryEnum(), FALSE,
-                                                                  static_cast<const float*>(nullptr));
-  VariableDescriptor* width = zor_createVariableDescriptor<float>(String("width"), VariableCategoryEnum(), FALSE,
-                                                                  static_cast<const float*>(nullptr));
-  EXPECT_TRUE(wide->insertVariableDescriptor(extra));
-  EXPECT_TRUE(wide->insertVariableDescriptor(width));
-  extra->release();
-  width->release();
+  declare<float>(wide, "extra");
+  declare<float>(wide, "width");
   IViewColumn<float>* column = zor_createObject<IViewColumn<float>>();
   column->getMutableAspectTemplate()->refObject(wide, wide->getGUID());
   column->getMutableAspectTemplate()->setDirty(FALSE);

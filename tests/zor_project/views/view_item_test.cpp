@@ -18,6 +18,7 @@
 #include "zor_common/variant/variable_factories.h"
 #include "zor_project/element/element_test_support.h"
 #include "zor_project/project_test_support.h"
+#include "zor_project/views/view_test_support.h"
 #include "zor_core/core_test_support.h"
 
 namespace zor_view_item_test {
@@ -27,19 +28,13 @@ using zor_element_test::OBJECT_FORMATS;
 using zor_element_test::ObjectFormat;
 using zor_element_test::readDocument;
 using zor_element_test::writeDocument;
+using zor_view_test::expectBothValuesHandedOn;
+using zor_view_test::expectValuesCheckedAgainstTheBoundTemplate;
+using zor_view_test::Look;
+using zor_view_test::namesOf;
 
 typedef IViewItem<float> Item;
 constexpr uint32_t ANY = Item::ANY_INDEX;
-
-std::vector<std::string> namesOf(const AspectVariablesByName* p_variables) {
-  std::vector<std::string> names;
-  if (p_variables != nullptr) {
-    for (auto it = p_variables->beginConst(); it != p_variables->endConst(); ++it) {
-      names.push_back(it->m_first.getData());
-    }
-  }
-  return names;
-}
 
 Item* newItem(const char* p_name, uint32_t p_index) {
   Item* item = zor_createObject<Item>();
@@ -68,27 +63,6 @@ std::vector<std::string> listed(IListOfObjects* p_list) {
   }
   return out;
 }
-
-// A 2D template that declares "width" (float) and "tag" (String).
-struct Look {
-  Look() {
-    m_template = zor_createObject<ITemplate2D<float>>();
-    VariableDescriptor* width = zor_createVariableDescriptor<float>(String("width"), VariableCategoryEnum(), FALSE,
-                                                                   static_cast<const float*>(nullptr));
-    VariableDescriptor* tag = zor_createVariableDescriptor<String>(String("tag"), VariableCategoryEnum(), FALSE,
-                                                                   static_cast<const String*>(nullptr));
-    EXPECT_TRUE(m_template->insertVariableDescriptor(width));
-    EXPECT_TRUE(m_template->insertVariableDescriptor(tag));
-    width->release();
-    tag->release();
-  }
-  ~Look() { m_template->release(); }
-  void bind(Item* p_item) const {
-    p_item->getMutableAspectTemplate()->refObject(m_template, m_template->getGUID());
-    p_item->getMutableAspectTemplate()->setDirty(FALSE);
-  }
-  ITemplate2D<float>* m_template;
-};
 
 // With ZOR_WRITE_VIEW_ITEM_SEEDS=<directory>, p_item's data files in the four formats are the
 // seeds of the view item documents' fuzz target.
@@ -341,27 +315,8 @@ TEST_F(ViewItemTest, XmlHoldsTheScalarsAsAttributesAndTheRestAsElementsInKeyOrde
 }
 
 TEST_F(ViewItemTest, AValueIsRefusedWithoutACleanBoundTemplateDeclaringItsNameAndType) {
-  Look look;
   Item* item = zor_createObject<Item>();
-  EXPECT_FALSE(item->setAspectVariableValueFloat(String("width"), 1.0f)) << "unbound";
-  item->getMutableAspectTemplate()->refObject(look.m_template, look.m_template->getGUID());
-  EXPECT_FALSE(item->setAspectVariableValueFloat(String("width"), 1.0f)) << "dirty reference";
-  IObject* plain = zor_createObject<IInstanceElement2D<float>>();
-  item->getMutableAspectTemplate()->refObject(plain, GUID_t());
-  item->getMutableAspectTemplate()->setDirty(FALSE);
-  EXPECT_FALSE(item->setAspectVariableValueFloat(String("width"), 1.0f)) << "no template";
-  plain->release();
-  look.bind(item);
-  EXPECT_FALSE(item->setAspectVariableValueFloat(String("height"), 1.0f)) << "undeclared";
-  EXPECT_FALSE(item->setAspectVariableValueInt32(String("tag"), 1)) << "other type";
-  EXPECT_FALSE(item->setAspectVariableValue(String("tag"), nullptr));
-  EXPECT_EQ(item->getAspectVariables(FALSE), nullptr);
-  item->setDirty(FALSE);
-  EXPECT_TRUE(item->setAspectVariableValueFloat(String("width"), 1.0f));
-  EXPECT_TRUE(item->isDirty());
-  EXPECT_TRUE(item->setAspectVariableValueString(String("tag"), String("a")));
-  EXPECT_TRUE(item->setAspectVariableValueFloat(String("width"), 2.0f));
-  EXPECT_EQ(namesOf(item->getAspectVariables(FALSE)), (std::vector<std::string>{"tag", "width"}));
+  expectValuesCheckedAgainstTheBoundTemplate(item);
   item->release();
 }
 
@@ -401,17 +356,13 @@ TEST_F(ViewItemTest, ValuesSurviveEveryFormatAndReachTheInstanceAfterBinding) {
     IElement2D<float>* element = back->createInstanceElementToMatchItem();
     IInstanceElement2D<float>* instance = dynamic_cast<IInstanceElement2D<float>*>(element);
     ASSERT_NE(instance, nullptr);
-    instance->getMutableReference().refObject(look.m_template, look.m_template->getGUID());
-    instance->getMutableReference().setDirty(FALSE);
+    look.bindInstance(instance);
     // The read values take the template's descriptors at the next value set.
     EXPECT_TRUE(back->setAspectVariableValueString(String("tag"), String("u")));
     back->setDirty(FALSE);
     EXPECT_TRUE(back->copyAspectVariablesToInstanceElement(instance));
     EXPECT_EQ(instance->getAspectVariables(FALSE), nullptr) << "a clean item copies nothing";
-    back->setDirty(TRUE);
-    EXPECT_TRUE(back->copyAspectVariablesToInstanceElement(instance));
-    EXPECT_EQ(namesOf(instance->getAspectVariables(FALSE)), (std::vector<std::string>{"width", "tag"}))
-        << format.m_label;
+    expectBothValuesHandedOn(back, instance, format.m_label);
     instance->release();
     back->release();
   }

@@ -1,0 +1,97 @@
+// Shared by the view item and view column tests: a 2D template that declares two variables, the
+// references bound to it, the names of a set of variables in their order, the checks a value
+// passes before it is stored, and the values handed to an instance element.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zor_common/project/i_element_aspect.h"
+#include "zor_common/project/i_instance_element_2d.h"
+#include "zor_common/project/i_template_2d.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/string.h"
+#include "zor_common/variant/variable_factories.h"
+
+namespace zor_view_test {
+
+inline std::vector<std::string> namesOf(const zor::AspectVariablesByName* p_variables) {
+  std::vector<std::string> names;
+  if (p_variables != nullptr) {
+    for (auto it = p_variables->beginConst(); it != p_variables->endConst(); ++it) {
+      names.push_back(it->m_first.getData());
+    }
+  }
+  return names;
+}
+
+// Declares the variable p_name of type V in p_template.
+template <typename V>
+void declare(zor::ITemplate2D<float>* p_template, const char* p_name) {
+  zor::VariableDescriptor* descriptor = zor_createVariableDescriptor<V>(
+      zor::String(p_name), zor::VariableCategoryEnum(), FALSE, static_cast<const V*>(nullptr));
+  EXPECT_TRUE(p_template->insertVariableDescriptor(descriptor));
+  descriptor->release();
+}
+
+// A 2D template that declares "width" (float) and "tag" (String).
+struct Look {
+  Look() {
+    m_template = zor_createObject<zor::ITemplate2D<float>>();
+    declare<float>(m_template, "width");
+    declare<zor::String>(m_template, "tag");
+  }
+  ~Look() { m_template->release(); }
+  // p_object's template reference bound to the look and clean: an item's or a column's.
+  template <typename O>
+  void bind(O* p_object) const {
+    p_object->getMutableAspectTemplate()->refObject(m_template, m_template->getGUID());
+    p_object->getMutableAspectTemplate()->setDirty(FALSE);
+  }
+  void bindInstance(zor::IInstanceElement2D<float>* p_instance) const {
+    p_instance->getMutableReference().refObject(m_template, m_template->getGUID());
+    p_instance->getMutableReference().setDirty(FALSE);
+  }
+  zor::ITemplate2D<float>* m_template;
+};
+
+// A dirty item or column holding "width" and "tag" hands both, in their order, to p_instance.
+template <typename O>
+void expectBothValuesHandedOn(O* p_object, zor::IInstanceElement2D<float>* p_instance, const char* p_label) {
+  p_object->setDirty(TRUE);
+  EXPECT_TRUE(p_object->copyAspectVariablesToInstanceElement(p_instance)) << p_label;
+  EXPECT_EQ(namesOf(p_instance->getAspectVariables(FALSE)), (std::vector<std::string>{"width", "tag"})) << p_label;
+}
+
+// An item's or a column's values are refused while its reference is unbound, dirty or bound to
+// no template, and for a name the template does not declare or a value of another type; a value
+// taken marks the object dirty, and a replaced one moves to the end.
+template <typename O>
+void expectValuesCheckedAgainstTheBoundTemplate(O* p_object) {
+  using zor::String;
+  Look look;
+  EXPECT_FALSE(p_object->setAspectVariableValueFloat(String("width"), 1.0f)) << "unbound";
+  p_object->getMutableAspectTemplate()->refObject(look.m_template, look.m_template->getGUID());
+  EXPECT_FALSE(p_object->setAspectVariableValueFloat(String("width"), 1.0f)) << "dirty reference";
+  zor::IObject* plain = zor_createObject<zor::IInstanceElement2D<float>>();
+  p_object->getMutableAspectTemplate()->refObject(plain, zor::GUID_t());
+  p_object->getMutableAspectTemplate()->setDirty(FALSE);
+  EXPECT_FALSE(p_object->setAspectVariableValueFloat(String("width"), 1.0f)) << "no template";
+  plain->release();
+  look.bind(p_object);
+  EXPECT_FALSE(p_object->setAspectVariableValueFloat(String("height"), 1.0f)) << "undeclared";
+  EXPECT_FALSE(p_object->setAspectVariableValueInt32(String("tag"), 1)) << "other type";
+  EXPECT_FALSE(p_object->setAspectVariableValueDouble(String("width"), 1.0)) << "other type";
+  EXPECT_FALSE(p_object->setAspectVariableValue(String("tag"), nullptr));
+  EXPECT_EQ(p_object->getAspectVariables(FALSE), nullptr);
+  p_object->setDirty(FALSE);
+  EXPECT_TRUE(p_object->setAspectVariableValueFloat(String("width"), 1.0f));
+  EXPECT_TRUE(p_object->isDirty());
+  EXPECT_TRUE(p_object->setAspectVariableValueString(String("tag"), String("a")));
+  EXPECT_TRUE(p_object->setAspectVariableValueFloat(String("width"), 2.0f));
+  EXPECT_EQ(namesOf(p_object->getAspectVariables(FALSE)), (std::vector<std::string>{"tag", "width"}));
+}
+
+}  // namespace zor_view_test
