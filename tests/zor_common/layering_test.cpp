@@ -33,6 +33,8 @@ module zor_system: zor_picture zor_sample
 module zor_audio: zor_project zor_sample zor_system
 module zor_graphics: zor_project zor_system
 module zor_remote: zor_sample zor_system
+module zor_engine: zor_graphics zor_project
+module zor_physics: zor_geometry zor_project
 module lib_modules/zor_lib_openssl: zor_core
 module lib_modules/zor_lib_oggvorbis: zor_sample
 module lib_modules/zor_lib_openal: zor_audio
@@ -168,6 +170,8 @@ zor_remote/sessions: messages
 zor_remote/stand_ins: messages
 zor_remote/connections: messages pipelines threads
 zor_remote/: connections messages pipelines server sessions stand_ins
+zor_engine/:
+zor_physics/:
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport
